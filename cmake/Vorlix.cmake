@@ -1,0 +1,41 @@
+# Helpers shared by every subsystem folder.
+
+set(VORLIX_PCH_CORE <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QList>
+    <QtCore/QHash> <QtCore/QMap> <QtCore/QDateTime> <QtCore/QObject> <vector> <memory> <optional>
+    <functional> <string>)
+set(VORLIX_PCH_WIDGETS ${VORLIX_PCH_CORE} <QtWidgets/QWidget> <QtWidgets/QDialog>
+    <QtWidgets/QLabel> <QtWidgets/QPushButton> <QtWidgets/QLayout>)
+
+function(_vorlix_common target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# vorlix_library(<name> [UI] SOURCES ... [PUBLIC_LINK ...] [PRIVATE_LINK ...])
+# Logic libraries must not link Widgets; pass UI for a forms library.
+function(vorlix_library name)
+  cmake_parse_arguments(A "UI" "" "SOURCES;PUBLIC_LINK;PRIVATE_LINK" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  _vorlix_common(${name})
+  if(A_UI)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets)
+    target_precompile_headers(${name} PRIVATE ${VORLIX_PCH_WIDGETS})
+  else()
+    target_precompile_headers(${name} PRIVATE ${VORLIX_PCH_CORE})
+  endif()
+  target_link_libraries(${name} PUBLIC Qt6::Core ${A_PUBLIC_LINK} PRIVATE ${A_PRIVATE_LINK})
+endfunction()
+
+# vorlix_test(<name> SOURCES ... LINK ... [UI])
+# One test binary per subsystem; widgets run on the offscreen platform.
+function(vorlix_test name)
+  cmake_parse_arguments(A "UI" "" "SOURCES;LINK" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  _vorlix_common(${name})
+  target_link_libraries(${name} PRIVATE vorlix_testsupport ${A_LINK} GTest::gtest)
+  target_precompile_headers(${name} PRIVATE ${VORLIX_PCH_CORE} <gtest/gtest.h>)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    TIMEOUT 900)
+endfunction()

@@ -1,0 +1,33 @@
+#include "base/prompt.h"
+
+namespace vorlix {
+
+namespace {
+SilentPrompt g_silent;
+Prompt* g_current = &g_silent;
+} // namespace
+
+int SilentPrompt::ask(Icon, const QString&, int buttons, int defaultButton)
+{
+    if (defaultButton != NoButton)
+        return defaultButton;
+    if (buttons & Cancel)
+        return Cancel;
+    if (buttons & No)
+        return No;
+    return Ok;
+}
+
+Prompt& Prompt::current()
+{
+    return *g_current;
+}
+
+Prompt* Prompt::install(Prompt* p)
+{
+    Prompt* previous = g_current;
+    g_current = p ? p : &g_silent;
+    return previous == &g_silent ? nullptr : previous;
+}
+
+} // namespace vorlix
