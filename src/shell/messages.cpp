@@ -1,0 +1,87 @@
+#include "shell/messages.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <array>
+#include <atomic>
+
+namespace vorlix {
+
+namespace {
+
+    using Texts = std::array<QString, 3>; // Polish, English, German
+
+    // Rows "id<TAB>pl<TAB>en<TAB>de"; '#' starts a comment line. Texts are
+    // kept exactly, trailing blanks included (some are followed by a value).
+    QHash<int, Texts> parseCatalogue(const QByteArray& data)
+    {
+        QHash<int, Texts> table;
+        for (QByteArray line : data.split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> cols = line.split('\t');
+            bool ok = false;
+            const int id = cols.value(0).toInt(&ok);
+            if (!ok)
+                continue;
+            Texts texts;
+            for (int i = 0; i < 3; ++i)
+                texts[size_t(i)] = QString::fromUtf8(cols.value(i + 1));
+            table.insert(id, texts);
+        }
+        return table;
+    }
+
+    const QHash<int, Texts>& catalogue()
+    {
+        static const QHash<int, Texts> table = [] {
+            QFile file(QStringLiteral(":/vorlix/messages.tsv"));
+            return file.open(QIODevice::ReadOnly) ? parseCatalogue(file.readAll()) : QHash<int, Texts>();
+        }();
+        return table;
+    }
+
+    std::atomic<int> currentLanguage { int(Language::Polish) };
+
+} // namespace
+
+QString LoadStr(int id, Language language)
+{
+    const auto& table = catalogue();
+    auto it = table.constFind(id);
+    if (it == table.constEnd())
+        return {};
+    const QString& text = (*it)[size_t(language)];
+    // An untranslated entry shows the Polish text rather than nothing.
+    return text.isEmpty() ? (*it)[0] : text;
+}
+
+QString LoadStr(int id) { return LoadStr(id, CurrentLanguage()); }
+
+QString LoadStringOrDefault(int id, const QString& def)
+{
+    QString text = LoadStr(id);
+    return text.isEmpty() ? def : text;
+}
+
+void SetCurrentLanguage(Language language) { currentLanguage.store(int(language)); }
+
+Language CurrentLanguage() { return Language(currentLanguage.load()); }
+
+Language LanguageOfLocale(int localeId)
+{
+    switch (localeId) {
+    case 1033:
+    case 2057:
+        return Language::English;
+    case 1031:
+        return Language::German;
+    default:
+        return Language::Polish;
+    }
+}
+
+} // namespace vorlix
