@@ -1,0 +1,259 @@
+#pragma once
+// An in-memory table of typed rows with a cursor, the vocabulary the data
+// modules are written in: FieldByName, Edit/Post/Cancel, Append/Insert,
+// Delete, First/Next/Eof, Locate, filters, sort orders and events.
+//
+// Every posted insert, edit and delete is kept in a change log until it is
+// merged (MergeChangeLog, or ApplyUpdates of SqlDataSet) or dropped
+// (CancelUpdates). UndoLastChange takes back the newest entry.
+//
+// This class alone is the light in-memory dataset: AddField, then
+// CreateDataSet. SqlDataSet loads its rows from a query and writes its log
+// back to the database.
+//
+// Handlers may call DataSet::Abort() to cancel the operation that raised
+// them; the operation then returns false and leaves the data as it was.
+
+#include "base/dataset/field.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+namespace vorlix
+{
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+// Pending state of a row in the change log.
+enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+
+enum LocateOption { LocateCaseInsensitive = 0x1, LocatePartialKey = 0x2 };
+
+// Thrown by DataSet::Abort(); the dataset operation catches it.
+struct DataSetAbort {
+};
+
+class DataSet : public QObject
+{
+    Q_OBJECT
+public:
+    using Event = std::function<void(DataSet&)>;
+    using Bookmark = quint64; // 0 = none
+
+    explicit DataSet(QObject* parent = nullptr);
+    ~DataSet() override;
+
+    // Cancels the operation a handler was called for.
+    [[noreturn]] static void Abort() { throw DataSetAbort {}; }
+
+    // --- fields ---
+    // Adds a field before the dataset is opened. Calculated fields live only
+    // in memory; a SqlDataSet keeps them across reopening.
+    Field& AddField(const QString& name, FieldType type, int size = 0, bool calculated = false);
+    Field& AddCalcField(const QString& name, FieldType type, int size = 0)
+    {
+        return AddField(name, type, size, true);
+    }
+    // Case-insensitive, like the database's own column names. Throws DataSetError.
+    Field& FieldByName(const QString& name) const;
+    Field* FindField(const QString& name) const;
+    int FieldCount() const { return int(m_fields.size()); }
+    Field& FieldAt(int index) const { return *m_fields[size_t(index)]; }
+    QStringList FieldNames() const;
+
+    // --- opening ---
+    // The in-memory dataset starts empty with the fields added so far.
+    void CreateDataSet();
+    // Removes every row and forgets the change log (stays open).
+    void EmptyDataSet();
+    // Runs the query (SqlDataSet) or reopens the in-memory rows; false on failure.
+    virtual bool Open();
+    virtual void Close();
+    bool Active() const { return m_state != DataSetState::Inactive; }
+    DataSetState State() const { return m_state; }
+    // The database's own text of the last failure; empty after a success.
+    const QString& LastError() const { return m_lastError; }
+
+    // --- navigation (a row in Edit/Insert state is posted first) ---
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int MoveBy(int distance);
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    bool IsEmpty() const { return m_view.empty(); }
+    int RecordCount() const { return int(m_view.size()); }
+    // 1-based position in the current (filtered, sorted) view; 0 when empty.
+    int RecNo() const;
+    void SetRecNo(int recNo);
+    Bookmark GetBookmark() const;
+    bool GotoBookmark(Bookmark bookmark);
+    bool BookmarkValid(Bookmark bookmark) const;
+
+    // Moves to the first row whose fields (";"-separated) equal the values.
+    bool Locate(const QString& keyFields, const QVariantList& keyValues, int options = 0);
+    bool Locate(const QString& keyField, const QVariant& keyValue, int options = 0)
+    {
+        return Locate(keyField, QVariantList { keyValue }, options);
+    }
+    // The value of resultField in the first row whose keyField equals keyValue,
+    // without moving the cursor; invalid when there is none.
+    QVariant Lookup(const QString& keyField, const QVariant& keyValue, const QString& resultField) const;
+
+    // --- editing ---
+    bool Edit();
+    bool Insert(); // a new row before the current one
+    bool Append(); // a new row at the end
+    bool Post();
+    void Cancel();
+    bool Delete();
+    // Posts a pending edit or insert; false when a handler refused it.
+    bool CheckBrowseMode();
+
+    // --- change log ---
+    // Rows with pending changes (inserted, modified or deleted).
+    int ChangeCount() const;
+    UpdateStatus RowUpdateStatus() const;
+    // Takes back the newest change; false when the log is empty.
+    bool UndoLastChange(bool followChange = true);
+    // Drops every pending change: rows return to their loaded values.
+    void CancelUpdates();
+    // Accepts every pending change as the new loaded state.
+    void MergeChangeLog();
+
+    // --- views ---
+    // Only rows for which OnFilterRecord returns true are seen while Filtered.
+    std::function<bool(DataSet&)> OnFilterRecord;
+    bool Filtered() const { return m_filtered; }
+    void SetFiltered(bool on);
+    // Rebuilds the view after the filter's conditions changed.
+    void Refilter();
+    // Sort order: field names separated by ';', ascending (NULL first); empty =
+    // load order. Posted rows move to their place.
+    QString IndexFieldNames() const { return m_indexFieldNames; }
+    void SetIndexFieldNames(const QString& names);
+
+    // --- controls ---
+    // While disabled (a counter), views get no notifications; they are reset
+    // when the counter returns to zero.
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return m_controlsDisabled > 0; }
+
+    // Runs OnCalcFields again for every row.
+    void RecalcFields();
+
+    // --- access for views (row = 0-based position in the view) ---
+    QVariant ValueAt(int row, int fieldIndex) const;
+
+    // --- events ---
+    Event AfterOpen;
+    Event BeforeClose;
+    Event BeforeInsert;
+    Event AfterInsert;
+    Event BeforeEdit;
+    Event BeforePost;
+    Event AfterPost;
+    Event AfterCancel;
+    Event BeforeDelete;
+    Event AfterDelete;
+    Event AfterScroll;
+    // Sets calculated fields of the row being calculated.
+    Event OnCalcFields;
+
+signals:
+    // For views; not emitted while controls are disabled.
+    void reset();
+    void rowChanged(int row);
+    void rowInserted(int row);
+    void rowRemoved(int row);
+    void currentChanged(int row);
+
+protected:
+    struct Row {
+        Bookmark uid = 0;
+        QVariantList values;
+        QVariantList original; // empty while equal to values
+        UpdateStatus status = UpdateStatus::Unmodified;
+        bool deleted = false;
+    };
+
+    // Replaces every row by freshly loaded values (one list per row, in field order).
+    void LoadRows(std::vector<QVariantList>&& rows);
+    // Makes the dataset open in Browse state on the loaded rows and runs the events.
+    void FinishOpen();
+    void SetLastError(const QString& text) { m_lastError = text; }
+    struct ColumnDef {
+        QString name;
+        FieldType type;
+        int size;
+    };
+    // Makes the columns the data fields, in this order, followed by the
+    // calculated fields. Fields of the same name are kept (with their handlers);
+    // other non-calculated fields are dropped. Repeated names get "_1", "_2"...
+    void SetDataFields(const std::vector<ColumnDef>& columns);
+    const std::vector<std::unique_ptr<Row>>& Rows() const { return m_rows; }
+    // Sets a value of a row as stored (its loaded value too), without events.
+    void SetStoredValue(Bookmark uid, int fieldIndex, const QVariant& value);
+    static const QVariantList& OriginalValues(const Row& row)
+    {
+        return row.original.isEmpty() ? row.values : row.original;
+    }
+
+private:
+    friend class Field;
+    struct LogEntry {
+        enum Kind { Inserted, Modified, Deleted } kind;
+        Bookmark uid;
+        QVariantList before;
+        QVariantList beforeOriginal;
+        UpdateStatus beforeStatus;
+    };
+
+    Row* CurrentRow() const;
+    Row* ReadRow() const; // the probed row, or the current one
+    Row* FindRow(Bookmark uid) const;
+    size_t NaturalIndex(Bookmark uid) const;
+    int ViewIndex(Bookmark uid) const;
+    void RebuildView();
+    bool Accepts(Row* row);
+    bool LessInOrder(const Row* a, const Row* b) const;
+    void CalcRow(Row* row);
+    void SetCursor(int index, bool fireScroll);
+    void Scrolled();
+    bool StartInsert(bool append);
+    void RemoveRowObject(Bookmark uid);
+    void NotifyReset();
+    void NotifyRowChanged(int row);
+    void FieldAssigned(Field& field);
+    bool RunHandler(const Event& handler);
+    QVariantList NullRow() const;
+
+    std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<QString, Field*> m_fieldsByName;
+    QHash<QString, Field*> m_fieldsByLowerName;
+    std::vector<std::unique_ptr<Row>> m_rows; // load order, deleted rows included
+    std::vector<Row*> m_view; // visible rows in view order
+    std::vector<int> m_sortFields;
+    std::vector<LogEntry> m_log;
+    DataSetState m_state = DataSetState::Inactive;
+    int m_cursor = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    Row* m_probe = nullptr;
+    bool m_calculating = false;
+    QVariantList m_editBackup;
+    Bookmark m_nextUid = 1;
+    bool m_filtered = false;
+    QString m_indexFieldNames;
+    int m_controlsDisabled = 0;
+    bool m_missedNotice = false;
+    QString m_lastError;
+};
+
+} // namespace vorlix

@@ -1,0 +1,153 @@
+#include "base/dataset/datasetmodel.h"
+
+#include "base/dataset/dataset.h"
+
+namespace vorlix
+{
+
+DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent)
+    : QAbstractTableModel(parent)
+{
+    setDataSet(dataSet);
+}
+
+void DataSetModel::setDataSet(DataSet* dataSet)
+{
+    beginResetModel();
+    if (m_dataSet)
+        disconnect(m_dataSet, nullptr, this, nullptr);
+    m_dataSet = dataSet;
+    if (m_dataSet) {
+        connect(m_dataSet, &DataSet::reset, this, [this] {
+            beginResetModel();
+            rebuildColumns();
+            endResetModel();
+        });
+        connect(m_dataSet, &DataSet::rowChanged, this, [this](int row) {
+            if (!m_columns.empty())
+                emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
+        });
+        connect(m_dataSet, &DataSet::rowInserted, this, [this](int row) {
+            beginInsertRows({}, row, row);
+            endInsertRows();
+        });
+        connect(m_dataSet, &DataSet::rowRemoved, this, [this](int row) {
+            beginRemoveRows({}, row, row);
+            endRemoveRows();
+        });
+        connect(m_dataSet, &DataSet::currentChanged, this, &DataSetModel::currentRowChanged);
+    }
+    rebuildColumns();
+    endResetModel();
+}
+
+void DataSetModel::rebuildColumns()
+{
+    m_columns.clear();
+    if (!m_dataSet)
+        return;
+    for (int i = 0; i < m_dataSet->FieldCount(); ++i)
+        if (m_dataSet->FieldAt(i).Visible)
+            m_columns.push_back(i);
+}
+
+int DataSetModel::fieldIndex(int column) const
+{
+    return column >= 0 && column < int(m_columns.size()) ? m_columns[size_t(column)] : -1;
+}
+
+int DataSetModel::columnOf(const QString& fieldName) const
+{
+    if (!m_dataSet)
+        return -1;
+    const Field* f = m_dataSet->FindField(fieldName);
+    if (!f)
+        return -1;
+    for (size_t c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c] == f->Index())
+            return int(c);
+    return -1;
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_dataSet ? 0 : m_dataSet->RecordCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    if (!m_dataSet || !index.isValid())
+        return {};
+    const int fi = fieldIndex(index.column());
+    if (fi < 0)
+        return {};
+    const QVariant v = m_dataSet->ValueAt(index.row(), fi);
+    if (role == Qt::EditRole)
+        return v;
+    if (role != Qt::DisplayRole)
+        return {};
+    if (!v.isValid())
+        return QString();
+    switch (m_dataSet->FieldAt(fi).DataType()) {
+    case FieldType::Float:
+        return m_locale.toString(v.toDouble(), 'g', 15);
+    case FieldType::DateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? m_locale.toString(dt.date(), QStringLiteral("yyyy-MM-dd"))
+                                        : m_locale.toString(dt, QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
+    default:
+        return v;
+    }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || !m_dataSet)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const int fi = fieldIndex(section);
+    if (fi < 0)
+        return {};
+    const Field& f = m_dataSet->FieldAt(fi);
+    return f.DisplayLabel.isEmpty() ? f.FieldName() : f.DisplayLabel;
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    const int fi = fieldIndex(index.column());
+    if (m_dataSet && fi >= 0 && !m_dataSet->FieldAt(fi).ReadOnly)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!m_dataSet || !index.isValid() || role != Qt::EditRole)
+        return false;
+    const int fi = fieldIndex(index.column());
+    if (fi < 0)
+        return false;
+    if (m_dataSet->RecNo() != index.row() + 1)
+        m_dataSet->SetRecNo(index.row() + 1);
+    if (m_dataSet->RecNo() != index.row() + 1 || !m_dataSet->Edit())
+        return false;
+    try {
+        m_dataSet->FieldAt(fi).SetValue(value);
+    } catch (const DataSetError&) {
+        m_dataSet->Cancel();
+        return false;
+    }
+    if (!m_dataSet->Post()) {
+        m_dataSet->Cancel();
+        return false;
+    }
+    return true;
+}
+
+} // namespace vorlix

@@ -1,0 +1,47 @@
+#pragma once
+// Shows a DataSet in Qt item views: one row per visible record, one column
+// per visible field. Editing a cell edits and posts that record.
+
+#include <QAbstractTableModel>
+#include <QLocale>
+#include <QPointer>
+
+namespace vorlix
+{
+
+class DataSet;
+
+class DataSetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit DataSetModel(DataSet* dataSet = nullptr, QObject* parent = nullptr);
+
+    void setDataSet(DataSet* dataSet);
+    DataSet* dataSet() const { return m_dataSet; }
+    // Index of the dataset field shown in a column, or -1.
+    int fieldIndex(int column) const;
+    int columnOf(const QString& fieldName) const;
+    // Numbers and dates are shown in this locale (Polish by default).
+    void setLocale(const QLocale& locale) { m_locale = locale; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+signals:
+    // The dataset's cursor moved to this row (-1: none).
+    void currentRowChanged(int row);
+
+private:
+    void rebuildColumns();
+
+    QPointer<DataSet> m_dataSet;
+    std::vector<int> m_columns; // field index per column
+    QLocale m_locale { QLocale::Polish, QLocale::Poland };
+};
+
+} // namespace vorlix

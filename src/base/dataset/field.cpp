@@ -1,0 +1,325 @@
+#include "base/dataset/field.h"
+
+#include "base/dataset/dataset.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    const QString DateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+    bool isNull(const QVariant& v)
+    {
+        return !v.isValid() || v.isNull();
+    }
+
+    double parseFloat(QString text, bool* ok)
+    {
+        text = text.trimmed();
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return text.toDouble(ok);
+    }
+
+    QString typeName(FieldType type)
+    {
+        switch (type) {
+        case FieldType::Integer:
+            return QStringLiteral("integer");
+        case FieldType::Float:
+            return QStringLiteral("float");
+        case FieldType::DateTime:
+            return QStringLiteral("date");
+        case FieldType::Boolean:
+            return QStringLiteral("boolean");
+        default:
+            return QStringLiteral("value");
+        }
+    }
+
+} // namespace
+
+QString DateTimeText(const QDateTime& value)
+{
+    return value.isValid() ? value.toString(DateFormat) : QString();
+}
+
+QDateTime DateTimeFromText(const QString& text)
+{
+    QDateTime dt = QDateTime::fromString(text, DateFormat);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(text, Qt::ISODate);
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid())
+            dt = QDateTime(d, QTime(0, 0));
+    }
+    return dt;
+}
+
+int CompareFieldValues(FieldType type, const QVariant& a, const QVariant& b)
+{
+    const bool na = isNull(a), nb = isNull(b);
+    if (na || nb)
+        return na == nb ? 0 : (na ? -1 : 1);
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::Boolean: {
+        const qint64 x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::Float: {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::DateTime: {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case FieldType::Blob: {
+        const QByteArray x = a.toByteArray(), y = b.toByteArray();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    default: {
+        const int c = QString::localeAwareCompare(a.toString(), b.toString());
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    }
+}
+
+bool SameFieldValue(FieldType type, const QVariant& a, const QVariant& b)
+{
+    const bool na = isNull(a), nb = isNull(b);
+    if (na || nb)
+        return na == nb;
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::Boolean:
+        return a.toLongLong() == b.toLongLong();
+    case FieldType::Float:
+        return a.toDouble() == b.toDouble();
+    case FieldType::DateTime:
+        return a.toDateTime() == b.toDateTime();
+    case FieldType::Blob:
+        return a.toByteArray() == b.toByteArray();
+    default:
+        return a.toString() == b.toString();
+    }
+}
+
+Field::Field(DataSet* owner, const QString& name, FieldType type, int size, bool calculated)
+    : m_owner(owner)
+    , m_name(name)
+    , m_type(type)
+    , m_size(size)
+    , m_calculated(calculated)
+{
+}
+
+QVariant Field::Value() const
+{
+    const auto* row = m_owner->ReadRow();
+    return row ? row->values.at(m_index) : QVariant();
+}
+
+QVariant Field::OldValue() const
+{
+    const auto* row = m_owner->ReadRow();
+    return row ? DataSet::OriginalValues(*row).at(m_index) : QVariant();
+}
+
+int Field::AsInteger() const
+{
+    return int(AsLargeInt());
+}
+
+qint64 Field::AsLargeInt() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return 0;
+    if (m_type == FieldType::Float)
+        return qint64(std::llround(v.toDouble()));
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    if (ok)
+        return n;
+    const double d = parseFloat(v.toString(), &ok);
+    return ok ? qint64(std::llround(d)) : 0;
+}
+
+double Field::AsFloat() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return 0.0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok)
+        return d;
+    return parseFloat(v.toString(), &ok);
+}
+
+QString Field::AsString() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return QString();
+    switch (m_type) {
+    case FieldType::Float:
+        return QString::number(v.toDouble(), 'g', 15);
+    case FieldType::DateTime:
+        return DateTimeText(v.toDateTime());
+    case FieldType::Boolean:
+        return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return v.toString();
+    }
+}
+
+QDateTime Field::AsDateTime() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return QDateTime();
+    if (v.metaType().id() == QMetaType::QString)
+        return DateTimeFromText(v.toString());
+    return v.toDateTime();
+}
+
+bool Field::AsBoolean() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return false;
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toLower();
+        return !(s.isEmpty() || s == QLatin1String("0") || s == QLatin1String("false"));
+    }
+    return v.toBool();
+}
+
+QVariant Field::Convert(const QVariant& value) const
+{
+    if (isNull(value))
+        return QVariant();
+    const int id = value.metaType().id();
+    const bool isText = id == QMetaType::QString;
+    if (isText && value.toString().isEmpty() && m_type != FieldType::Text && m_type != FieldType::Memo
+        && m_type != FieldType::Unknown)
+        return QVariant();
+    bool ok = true;
+    switch (m_type) {
+    case FieldType::Integer: {
+        if (id == QMetaType::Int)
+            return value;
+        if (id == QMetaType::Double || id == QMetaType::Float) {
+            const double d = value.toDouble();
+            return QVariant(int(std::llround(d)));
+        }
+        qint64 n = value.toLongLong(&ok);
+        if (!ok && isText) {
+            const double d = parseFloat(value.toString(), &ok);
+            ok = ok && d == std::floor(d);
+            n = qint64(d);
+        }
+        if (!ok)
+            break;
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return QVariant(int(n));
+        return QVariant(n);
+    }
+    case FieldType::Float: {
+        if (id == QMetaType::Double)
+            return value;
+        const double d = isText ? parseFloat(value.toString(), &ok) : value.toDouble(&ok);
+        if (!ok)
+            break;
+        return QVariant(d);
+    }
+    case FieldType::Text:
+    case FieldType::Memo: {
+        QString s;
+        if (id == QMetaType::QDateTime)
+            s = DateTimeText(value.toDateTime());
+        else if (id == QMetaType::Double)
+            s = QString::number(value.toDouble(), 'g', 15);
+        else
+            s = value.toString();
+        if (m_type == FieldType::Text && m_size > 0 && s.size() > m_size)
+            s.truncate(m_size);
+        return QVariant(s);
+    }
+    case FieldType::DateTime: {
+        QDateTime dt;
+        if (isText)
+            dt = DateTimeFromText(value.toString());
+        else if (id == QMetaType::QDate)
+            dt = QDateTime(value.toDate(), QTime(0, 0));
+        else
+            dt = value.toDateTime();
+        if (!dt.isValid()) {
+            ok = false;
+            break;
+        }
+        return QVariant(dt);
+    }
+    case FieldType::Boolean: {
+        if (isText) {
+            const QString s = value.toString().trimmed().toLower();
+            if (s == QLatin1String("1") || s == QLatin1String("true"))
+                return QVariant(true);
+            if (s == QLatin1String("0") || s == QLatin1String("false"))
+                return QVariant(false);
+            ok = false;
+            break;
+        }
+        return QVariant(value.toBool());
+    }
+    case FieldType::Blob:
+        return QVariant(value.toByteArray());
+    case FieldType::Unknown:
+        return value;
+    }
+    throw DataSetError(QStringLiteral("'%1' is not a valid %2 for field %3")
+                           .arg(value.toString(), typeName(m_type), m_name));
+}
+
+void Field::SetValue(const QVariant& value)
+{
+    assign(Convert(value), true);
+}
+
+bool Field::SetQuietly(const QVariant& value)
+{
+    const QVariant converted = Convert(value);
+    if (SameFieldValue(m_type, Value(), converted))
+        return false;
+    assign(converted, false);
+    return true;
+}
+
+void Field::assign(const QVariant& converted, bool fire)
+{
+    auto* row = m_owner->ReadRow();
+    const bool inCalc = m_owner->m_calculating;
+    const DataSetState state = m_owner->m_state;
+    if (!row || (!inCalc && state != DataSetState::Edit && state != DataSetState::Insert))
+        throw DataSetError(QStringLiteral("Dataset not in edit or insert mode (field %1)").arg(m_name));
+    if (inCalc && !m_calculated)
+        throw DataSetError(QStringLiteral("Field %1 cannot be set while calculating").arg(m_name));
+    if (ReadOnly && !inCalc)
+        throw DataSetError(QStringLiteral("Field %1 cannot be modified").arg(m_name));
+    row->values[m_index] = converted;
+    if (!inCalc)
+        m_owner->FieldAssigned(*this);
+    if (fire && OnChange)
+        OnChange(*this);
+}
+
+} // namespace vorlix

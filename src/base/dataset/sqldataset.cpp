@@ -1,0 +1,415 @@
+#include "base/dataset/sqldataset.h"
+
+#include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <map>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // OIDs of the server's text types.
+    constexpr int PgText = 25;
+    constexpr int PgBpChar = 1042;
+    constexpr int PgVarChar = 1043;
+
+    FieldType typeOfDeclaration(const QString& declared, int* size)
+    {
+        static const QRegularExpression sized(QStringLiteral(R"(^\s*(\w+)\s*\(\s*(\d+)\s*\))"));
+        const QString d = declared.trimmed().toUpper();
+        const auto m = sized.match(d);
+        const QString base = m.hasMatch() ? m.captured(1) : d.section(QLatin1Char(' '), 0, 0);
+        if (base == QLatin1String("DATETIME") || base == QLatin1String("DATE")
+            || base == QLatin1String("TIMESTAMP"))
+            return FieldType::DateTime;
+        if (base.contains(QLatin1String("INT")))
+            return FieldType::Integer;
+        if (base == QLatin1String("DOUBLE") || base == QLatin1String("FLOAT")
+            || base == QLatin1String("REAL"))
+            return FieldType::Float;
+        if (base == QLatin1String("BOOLEAN") || base == QLatin1String("BIT"))
+            return FieldType::Boolean;
+        if (base == QLatin1String("BLOB"))
+            return FieldType::Blob;
+        if (m.hasMatch()) {
+            *size = m.captured(2).toInt();
+            return FieldType::Text;
+        }
+        if (base == QLatin1String("TEXT") || base == QLatin1String("MEMO") || base == QLatin1String("CLOB"))
+            return FieldType::Memo;
+        return FieldType::Text;
+    }
+
+    QVariant normalized(FieldType type, const QVariant& v)
+    {
+        const int id = v.metaType().id();
+        switch (type) {
+        case FieldType::Integer:
+            if (id == QMetaType::Int)
+                return v;
+            if (id == QMetaType::LongLong) {
+                const qint64 n = v.toLongLong();
+                if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+                    return QVariant(int(n));
+                return v;
+            }
+            return QVariant(v.toInt());
+        case FieldType::Float:
+            return id == QMetaType::Double ? v : QVariant(v.toDouble());
+        case FieldType::DateTime:
+            return id == QMetaType::QString ? QVariant(DateTimeFromText(v.toString()))
+                                            : QVariant(v.toDateTime());
+        case FieldType::Boolean:
+            return QVariant(v.toBool());
+        case FieldType::Text:
+        case FieldType::Memo:
+            return id == QMetaType::QString ? v : QVariant(v.toString());
+        default:
+            return v;
+        }
+    }
+
+} // namespace
+
+SqlDataSet::SqlDataSet(QObject* parent)
+    : DataSet(parent)
+{
+}
+
+SqlDataSet::SqlDataSet(const QSqlDatabase& db, const QString& sql, QObject* parent)
+    : DataSet(parent)
+    , m_db(db)
+    , m_sql(sql)
+{
+}
+
+SqlDataSet::~SqlDataSet() = default;
+
+FieldType SqlDataSet::DetectType(
+    const QSqlField& field, int* size, QHash<QString, QHash<QString, QString>>& declared) const
+{
+    *size = 0;
+    switch (field.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return FieldType::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FieldType::Float;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return FieldType::DateTime;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    default:
+        break;
+    }
+    if (SqlDialect() == Dialect::Server) {
+        const int oid = field.typeID();
+        if (oid == PgText)
+            return FieldType::Memo;
+        if ((oid == PgVarChar || oid == PgBpChar) && field.length() > 0)
+            *size = field.length();
+        return FieldType::Text;
+    }
+    // The file driver reports dates and sized texts as plain text: read the declaration.
+    const QString table = field.tableName();
+    if (table.isEmpty())
+        return FieldType::Text;
+    if (!declared.contains(table)) {
+        QHash<QString, QString> columns;
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(Dialect::File, table))))
+            while (q.next())
+                columns.insert(q.value(1).toString().toLower(), q.value(2).toString());
+        declared.insert(table, columns);
+    }
+    const QString decl = declared.value(table).value(field.name().toLower());
+    return decl.isEmpty() ? FieldType::Text : typeOfDeclaration(decl, size);
+}
+
+bool SqlDataSet::Open()
+{
+    if (Active())
+        Close();
+    if (!m_db.isOpen()) {
+        SetLastError(QStringLiteral("Brak połączenia z bazą danych"));
+        return false;
+    }
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    bool ok;
+    QVariantMap used;
+    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
+        if (m_sql.contains(QLatin1Char(':') + it.key()))
+            used.insert(it.key(), it.value());
+    if (used.isEmpty()) {
+        ok = q.exec(m_sql);
+    } else {
+        ok = q.prepare(m_sql);
+        if (ok) {
+            BindValues(q, SqlDialect(), used);
+            ok = q.exec();
+        }
+    }
+    if (!ok) {
+        SetLastError(DatabaseErrorText(q.lastError()));
+        return false;
+    }
+    const QSqlRecord record = q.record();
+    const int columns = record.count();
+    std::vector<ColumnDef> defs;
+    defs.reserve(size_t(columns));
+    QHash<QString, QHash<QString, QString>> declared;
+    for (int i = 0; i < columns; ++i) {
+        int size = 0;
+        const FieldType type = DetectType(record.field(i), &size, declared);
+        defs.push_back({ record.fieldName(i), type, size });
+    }
+    SetDataFields(defs);
+
+    std::vector<QVariantList> rows;
+    const int width = FieldCount();
+    while (q.next()) {
+        QVariantList values;
+        values.resize(width);
+        for (int i = 0; i < columns; ++i)
+            if (!q.isNull(i))
+                values[i] = normalized(defs[size_t(i)].type, q.value(i));
+        rows.push_back(std::move(values));
+    }
+    if (q.lastError().isValid()) {
+        SetLastError(DatabaseErrorText(q.lastError()));
+        return false;
+    }
+    q.finish();
+    LoadRows(std::move(rows));
+    FinishOpen();
+    return true;
+}
+
+bool SqlDataSet::Refresh()
+{
+    QVariant key;
+    if (Active() && !IsEmpty())
+        if (Field* f = FindField(m_keyField))
+            key = f->Value();
+    Close();
+    if (!Open())
+        return false;
+    if (key.isValid())
+        Locate(m_keyField, key);
+    return true;
+}
+
+QString SqlDataSet::ColumnOf(const Field& field) const
+{
+    return field.Origin.isEmpty() ? field.FieldName() : field.Origin;
+}
+
+bool SqlDataSet::ApplyUpdates()
+{
+    if (!CheckBrowseMode()) {
+        SetLastError(QStringLiteral("Zmiana wiersza została odrzucona"));
+        return false;
+    }
+    if (ChangeCount() == 0)
+        return true;
+    Transaction transaction(m_db);
+    if (!transaction.Active()) {
+        SetLastError(transaction.LastError());
+        return false;
+    }
+    if (!WriteUpdates()) {
+        transaction.Rollback();
+        DiscardWrite();
+        return false;
+    }
+    if (!transaction.Commit()) {
+        SetLastError(transaction.LastError());
+        DiscardWrite();
+        return false;
+    }
+    AcceptWrite();
+    return true;
+}
+
+bool SqlDataSet::WriteUpdates()
+{
+    m_newKeys.clear();
+    SetLastError(QString());
+    if (!CheckBrowseMode()) {
+        SetLastError(QStringLiteral("Zmiana wiersza została odrzucona"));
+        return false;
+    }
+    if (ChangeCount() == 0)
+        return true;
+    const Field* key = FindField(m_keyField);
+    if (m_updateTable.isEmpty() || !key) {
+        SetLastError(QStringLiteral("Zbiór %1 nie ma tabeli do zapisu").arg(objectName()));
+        return false;
+    }
+    const Dialect dialect = SqlDialect();
+    const QString table = QuoteName(dialect, m_updateTable);
+    const QString keyColumn = QuoteName(dialect, ColumnOf(*key));
+    const int keyIndex = key->Index();
+
+    std::map<QString, std::unique_ptr<QSqlQuery>> prepared;
+    auto run = [&](const QString& sql, const QVariantList& values) -> QSqlQuery* {
+        auto& slot = prepared[sql];
+        if (!slot) {
+            slot = std::make_unique<QSqlQuery>(m_db);
+            if (!slot->prepare(sql)) {
+                SetLastError(DatabaseErrorText(slot->lastError()));
+                return nullptr;
+            }
+        }
+        for (int i = 0; i < values.size(); ++i)
+            slot->bindValue(i, SqlValue(dialect, values[i]));
+        if (!slot->exec()) {
+            SetLastError(DatabaseErrorText(slot->lastError()));
+            return nullptr;
+        }
+        return slot.get();
+    };
+    std::vector<const Field*> writable;
+    for (int i = 0; i < FieldCount(); ++i) {
+        const Field& f = FieldAt(i);
+        if (!f.Calculated() && f.InUpdate && f.Index() != keyIndex)
+            writable.push_back(&f);
+    }
+
+    for (const auto& row : Rows()) {
+        if (!row->deleted || row->status == UpdateStatus::Inserted)
+            continue;
+        if (!run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn),
+                { OriginalValues(*row).at(keyIndex) }))
+            return false;
+    }
+    for (const auto& row : Rows()) {
+        if (row->deleted || row->status != UpdateStatus::Modified)
+            continue;
+        QStringList sets;
+        QVariantList values;
+        const QVariantList& original = OriginalValues(*row);
+        for (const Field* f : writable) {
+            const int i = f->Index();
+            if (SameFieldValue(f->DataType(), original.at(i), row->values.at(i)))
+                continue;
+            sets << QuoteName(dialect, ColumnOf(*f)) + QStringLiteral(" = ?");
+            values << row->values.at(i);
+        }
+        if (sets.isEmpty())
+            continue;
+        values << original.at(keyIndex);
+        QSqlQuery* q = run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                               .arg(table, sets.join(QStringLiteral(", ")), keyColumn),
+            values);
+        if (!q)
+            return false;
+        if (q->numRowsAffected() == 0) {
+            SetLastError(QStringLiteral(
+                "Nie znaleziono zmienianego wiersza (%1 = %2): mógł zostać usunięty przez innego użytkownika")
+                             .arg(m_updateTable, original.at(keyIndex).toString()));
+            return false;
+        }
+    }
+    for (const auto& row : Rows()) {
+        if (row->deleted || row->status != UpdateStatus::Inserted)
+            continue;
+        QStringList columns, marks;
+        QVariantList values;
+        for (const Field* f : writable) {
+            const QVariant& v = row->values.at(f->Index());
+            if (!v.isValid() || v.isNull())
+                continue; // the column's default applies
+            columns << QuoteName(dialect, ColumnOf(*f));
+            marks << QStringLiteral("?");
+            values << v;
+        }
+        const QString sql = columns.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, keyColumn)
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                  .arg(
+                      table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), keyColumn);
+        QSqlQuery* q = run(sql, values);
+        if (!q)
+            return false;
+        if (!q->next()) {
+            SetLastError(DatabaseErrorText(q->lastError()));
+            return false;
+        }
+        m_newKeys.emplace_back(row->uid, normalized(key->DataType(), q->value(0)));
+        q->finish();
+    }
+    return true;
+}
+
+void SqlDataSet::AcceptWrite()
+{
+    const Field* key = FindField(m_keyField);
+    if (key)
+        for (const auto& [uid, value] : m_newKeys)
+            SetStoredValue(uid, key->Index(), value);
+    m_newKeys.clear();
+    MergeChangeLog();
+}
+
+void SqlDataSet::DiscardWrite()
+{
+    m_newKeys.clear();
+}
+
+bool ApplyUpdatesTogether(const std::vector<SqlDataSet*>& dataSets, SqlDataSet** failed)
+{
+    if (failed)
+        *failed = nullptr;
+    std::vector<SqlDataSet*> pending;
+    for (SqlDataSet* ds : dataSets) {
+        if (!ds->CheckBrowseMode()) {
+            if (failed)
+                *failed = ds;
+            return false;
+        }
+        if (ds->ChangeCount() > 0)
+            pending.push_back(ds);
+    }
+    if (pending.empty())
+        return true;
+    Transaction transaction(pending.front()->Connection());
+    auto fail = [&](SqlDataSet* culprit) {
+        transaction.Rollback();
+        for (SqlDataSet* ds : pending)
+            ds->DiscardWrite();
+        if (failed)
+            *failed = culprit;
+        return false;
+    };
+    if (!transaction.Active()) {
+        pending.front()->SetLastError(transaction.LastError());
+        return fail(pending.front());
+    }
+    for (SqlDataSet* ds : pending)
+        if (!ds->WriteUpdates())
+            return fail(ds);
+    if (!transaction.Commit()) {
+        pending.front()->SetLastError(transaction.LastError());
+        return fail(pending.front());
+    }
+    for (SqlDataSet* ds : pending)
+        ds->AcceptWrite();
+    return true;
+}
+
+} // namespace vorlix

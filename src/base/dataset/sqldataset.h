@@ -1,0 +1,82 @@
+#pragma once
+// A DataSet loaded by a query on a QSqlDatabase and written back to one
+// table. Values reach the SQL only as bound parameters (":NAME" in the text).
+//
+// ApplyUpdates writes the change log in one transaction: deletes, updates of
+// the changed columns, inserts. Inserted rows receive the ids the database
+// gave them. A failure rolls back, keeps the log and leaves the database's
+// own text in LastError(). ApplyUpdatesTogether does the same for several
+// datasets as one unit; WriteUpdates/AcceptWrite/DiscardWrite serve a caller
+// that owns the transaction.
+
+#include "base/dataset/dataset.h"
+#include "base/dataset/sqlsupport.h"
+
+#include <QSqlDatabase>
+
+class QSqlField;
+
+namespace vorlix
+{
+
+class SqlDataSet : public DataSet
+{
+    Q_OBJECT
+public:
+    explicit SqlDataSet(QObject* parent = nullptr);
+    SqlDataSet(const QSqlDatabase& db, const QString& sql, QObject* parent = nullptr);
+    ~SqlDataSet() override;
+
+    void SetConnection(const QSqlDatabase& db) { m_db = db; }
+    const QSqlDatabase& Connection() const { return m_db; }
+    Dialect SqlDialect() const { return DialectOf(m_db); }
+
+    void SetSql(const QString& sql) { m_sql = sql; }
+    const QString& Sql() const { return m_sql; }
+    // A parameter ":name" of the query (name without the colon, case as written).
+    void SetParam(const QString& name, const QVariant& value) { m_params.insert(name, value); }
+    QVariant Param(const QString& name) const { return m_params.value(name); }
+    void ClearParams() { m_params.clear(); }
+
+    // The table the change log is written to, and its key field (a field name
+    // of this dataset, whose Origin names the column). Without an update
+    // table the dataset is read-only for the database.
+    void SetUpdateTable(const QString& table) { m_updateTable = table; }
+    const QString& UpdateTable() const { return m_updateTable; }
+    void SetKeyField(const QString& field) { m_keyField = field; }
+    const QString& KeyField() const { return m_keyField; }
+
+    bool Open() override;
+    // Closes and opens again, keeping the cursor on the same key when it is still there.
+    bool Refresh();
+
+    // Writes the change log in a transaction of its own; see the file comment.
+    bool ApplyUpdates();
+
+    // Inside a transaction the caller owns: writes the log and keeps it.
+    bool WriteUpdates();
+    // After the caller committed: takes the new ids and merges the log.
+    void AcceptWrite();
+    // After the caller rolled back: forgets what WriteUpdates noted.
+    void DiscardWrite();
+
+private:
+    friend bool ApplyUpdatesTogether(const std::vector<SqlDataSet*>&, SqlDataSet**);
+    FieldType DetectType(
+        const QSqlField& field, int* size, QHash<QString, QHash<QString, QString>>& declared) const;
+    QString ColumnOf(const Field& field) const;
+
+    QSqlDatabase m_db;
+    QString m_sql;
+    QVariantMap m_params;
+    QString m_updateTable;
+    QString m_keyField = QStringLiteral("id");
+    std::vector<std::pair<Bookmark, QVariant>> m_newKeys; // written, not yet accepted
+};
+
+// Applies the logs of several datasets on one connection in one transaction,
+// in the order given. On failure everything is rolled back, every log is
+// kept, and *failed (when given) names the dataset whose LastError() tells why.
+bool ApplyUpdatesTogether(const std::vector<SqlDataSet*>& dataSets, SqlDataSet** failed = nullptr);
+
+} // namespace vorlix

@@ -1,0 +1,124 @@
+#include "base/dataset/sqlsupport.h"
+
+#include "base/dataset/field.h"
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+namespace vorlix
+{
+
+Dialect DialectOf(const QSqlDatabase& db)
+{
+    return db.driverName().startsWith(QLatin1String("QPSQL")) ? Dialect::Server : Dialect::File;
+}
+
+QString QuoteName(Dialect dialect, const QString& name)
+{
+    QString n = dialect == Dialect::Server ? name.toLower() : name;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+QVariant SqlValue(Dialect dialect, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant();
+    switch (value.metaType().id()) {
+    case QMetaType::QDateTime:
+        return DateTimeText(value.toDateTime());
+    case QMetaType::QDate:
+        return DateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
+    case QMetaType::Bool:
+        return dialect == Dialect::File ? QVariant(value.toBool() ? 1 : 0) : value;
+    default:
+        return value;
+    }
+}
+
+void BindValues(QSqlQuery& query, Dialect dialect, const QVariantMap& params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        query.bindValue(QLatin1Char(':') + it.key(), SqlValue(dialect, it.value()));
+}
+
+QString DatabaseErrorText(const QSqlError& error)
+{
+    const QString db = error.databaseText().trimmed();
+    return db.isEmpty() ? error.text().trimmed() : db;
+}
+
+namespace
+{
+
+    bool run(
+        QSqlQuery& q, const QSqlDatabase& db, const QString& sql, const QVariantMap& params, QString* error)
+    {
+        bool ok;
+        if (params.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            ok = q.prepare(sql);
+            if (ok) {
+                BindValues(q, DialectOf(db), params);
+                ok = q.exec();
+            }
+        }
+        if (!ok && error)
+            *error = DatabaseErrorText(q.lastError());
+        return ok;
+    }
+
+} // namespace
+
+bool ExecSql(const QSqlDatabase& db, const QString& sql, const QVariantMap& params, QString* error)
+{
+    QSqlQuery q(db);
+    return run(q, db, sql, params, error);
+}
+
+std::optional<QVariant> SelectValue(
+    const QSqlDatabase& db, const QString& sql, const QVariantMap& params, QString* error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!run(q, db, sql, params, error) || !q.next())
+        return std::nullopt;
+    return q.isNull(0) ? QVariant() : q.value(0);
+}
+
+Transaction::Transaction(QSqlDatabase db)
+    : m_db(std::move(db))
+{
+    m_active = m_db.transaction();
+    if (!m_active)
+        m_error = DatabaseErrorText(m_db.lastError());
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        Rollback();
+}
+
+bool Transaction::Commit()
+{
+    if (!m_active)
+        return false;
+    if (!m_db.commit()) {
+        m_error = DatabaseErrorText(m_db.lastError());
+        Rollback();
+        return false;
+    }
+    m_active = false;
+    return true;
+}
+
+void Transaction::Rollback()
+{
+    if (m_active)
+        m_db.rollback();
+    m_active = false;
+}
+
+} // namespace vorlix

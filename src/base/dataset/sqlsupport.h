@@ -1,0 +1,61 @@
+#pragma once
+// What the dataset layer and the database module share about SQL: the two
+// dialects, bound values, error texts and a transaction guard.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+class QSqlQuery;
+
+namespace vorlix
+{
+
+// File: an SQLite file. Server: a PostgreSQL database.
+enum class Dialect { File, Server };
+
+Dialect DialectOf(const QSqlDatabase& db);
+// A quoted identifier; the server folds our unquoted schema names to lower case.
+QString QuoteName(Dialect dialect, const QString& name);
+// The value as it is bound: dates become "yyyy-MM-dd HH:mm:ss" text in both
+// dialects (the server driver would shift them to UTC), booleans 0/1 on files.
+QVariant SqlValue(Dialect dialect, const QVariant& value);
+// Binds ":name" placeholders from params (names without the colon).
+void BindValues(QSqlQuery& query, Dialect dialect, const QVariantMap& params);
+// The database's own text when it gives one, else the driver's.
+QString DatabaseErrorText(const QSqlError& error);
+
+// Runs one statement with bound values; false sets *error to the database's text.
+bool ExecSql(
+    const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {}, QString* error = nullptr);
+// The first column of the first row; std::nullopt when there is no row or
+// the query failed (then *error is set).
+std::optional<QVariant> SelectValue(
+    const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {}, QString* error = nullptr);
+
+// Begins a transaction at construction and rolls it back on destruction
+// unless Commit() succeeded.
+class Transaction
+{
+public:
+    explicit Transaction(QSqlDatabase db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // False when the transaction could not begin (see LastError()).
+    bool Active() const { return m_active; }
+    bool Commit();
+    void Rollback();
+    const QString& LastError() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    bool m_active = false;
+    QString m_error;
+};
+
+} // namespace vorlix

@@ -1,0 +1,258 @@
+// The in-memory dataset: cursor, states, change log, events, views.
+
+#include "base/dataset/dataset.h"
+#include "base/dataset/datasetmodel.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+
+namespace
+{
+
+class DataSetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ds.AddField(QStringLiteral("id"), FieldType::Integer);
+        ds.AddField(QStringLiteral("lp"), FieldType::Integer);
+        ds.AddField(QStringLiteral("name"), FieldType::Text, 8);
+        ds.AddField(QStringLiteral("value"), FieldType::Float);
+        ds.CreateDataSet();
+        for (int i = 1; i <= 3; ++i)
+            add(i, i * 10, QStringLiteral("row%1").arg(i), i * 1.5);
+        ds.MergeChangeLog();
+        ds.First();
+    }
+    void add(int id, int lp, const QString& name, const QVariant& value)
+    {
+        ASSERT_TRUE(ds.Append());
+        ds.FieldByName(QStringLiteral("id")).SetValue(id);
+        ds.FieldByName(QStringLiteral("lp")).SetValue(lp);
+        ds.FieldByName(QStringLiteral("name")).SetValue(name);
+        ds.FieldByName(QStringLiteral("value")).SetValue(value);
+        ASSERT_TRUE(ds.Post());
+    }
+    QStringList names()
+    {
+        QStringList out;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            out << ds.FieldByName(QStringLiteral("name")).AsString();
+        return out;
+    }
+    Field& f(const char* name) { return ds.FieldByName(QString::fromLatin1(name)); }
+
+    DataSet ds;
+};
+
+TEST_F(DataSetTest, NavigatesAndReportsEofBof)
+{
+    EXPECT_EQ(ds.RecordCount(), 3);
+    EXPECT_TRUE(ds.Bof());
+    EXPECT_EQ(ds.RecNo(), 1);
+    ds.Next();
+    ds.Next();
+    EXPECT_FALSE(ds.Eof());
+    ds.Next();
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(f("id").AsInteger(), 3);
+    ds.Prior();
+    EXPECT_EQ(ds.RecNo(), 2);
+    EXPECT_EQ(names(), (QStringList { "row1", "row2", "row3" }));
+}
+
+TEST_F(DataSetTest, NullStaysDistinctFromZeroAndConversionsHold)
+{
+    ASSERT_TRUE(ds.Edit());
+    f("value").SetValue(QStringLiteral("2,5")); // either decimal separator
+    EXPECT_DOUBLE_EQ(f("value").AsFloat(), 2.5);
+    f("value").SetValue(0);
+    EXPECT_FALSE(f("value").IsNull());
+    f("value").SetValue(QString()); // empty text clears a number
+    EXPECT_TRUE(f("value").IsNull());
+    EXPECT_EQ(f("value").AsFloat(), 0.0);
+    f("name").SetValue(QStringLiteral("much too long"));
+    EXPECT_EQ(f("name").AsString(), QStringLiteral("much too"));
+    EXPECT_THROW(f("lp").SetValue(QStringLiteral("abc")), DataSetError);
+    EXPECT_THROW(ds.FieldByName(QStringLiteral("missing")), DataSetError);
+    EXPECT_EQ(&ds.FieldByName(QStringLiteral("NAME")), &f("name"));
+    ds.Cancel();
+    EXPECT_DOUBLE_EQ(f("value").AsFloat(), 1.5);
+    EXPECT_THROW(f("value").SetValue(1), DataSetError); // browse state
+}
+
+TEST_F(DataSetTest, ChangeLogCountsUndoesAndCancels)
+{
+    ds.SetRecNo(2);
+    ASSERT_TRUE(ds.Edit());
+    f("name").SetValue(QStringLiteral("edited"));
+    ASSERT_TRUE(ds.Post());
+    EXPECT_EQ(ds.RowUpdateStatus(), UpdateStatus::Modified);
+    EXPECT_EQ(f("name").OldValue().toString(), QStringLiteral("row2"));
+    ds.First();
+    ASSERT_TRUE(ds.Delete());
+    add(4, 40, QStringLiteral("row4"), QVariant());
+    EXPECT_EQ(ds.ChangeCount(), 3);
+    EXPECT_EQ(names(), (QStringList { "edited", "row3", "row4" }));
+
+    ASSERT_TRUE(ds.UndoLastChange()); // the insert
+    EXPECT_EQ(names(), (QStringList { "edited", "row3" }));
+    ASSERT_TRUE(ds.UndoLastChange()); // the delete, back in its place
+    EXPECT_EQ(names(), (QStringList { "row1", "edited", "row3" }));
+    EXPECT_EQ(ds.ChangeCount(), 1);
+
+    ds.Last();
+    ds.Edit();
+    f("lp").SetValue(99);
+    ds.Post();
+    ds.CancelUpdates();
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    EXPECT_EQ(names(), (QStringList { "row1", "row2", "row3" }));
+    EXPECT_EQ(ds.Lookup(QStringLiteral("id"), 3, QStringLiteral("lp")).toInt(), 30);
+    EXPECT_FALSE(ds.UndoLastChange());
+}
+
+TEST_F(DataSetTest, EditedBackOrInsertedThenDeletedLeavesNothingPending)
+{
+    ds.Edit();
+    f("name").SetValue(QStringLiteral("x"));
+    ds.Post();
+    ds.Edit();
+    f("name").SetValue(QStringLiteral("row1"));
+    ds.Post();
+    add(5, 50, QStringLiteral("tmp"), 1);
+    ds.Delete();
+    EXPECT_EQ(ds.ChangeCount(), 0);
+}
+
+TEST_F(DataSetTest, HandlersCanRefuseAndSetDefaults)
+{
+    ds.AfterInsert = [](DataSet& d) { d.FieldByName(QStringLiteral("lp")).SetValue(-1); };
+    ds.BeforePost = [](DataSet& d) {
+        if (d.FieldByName(QStringLiteral("name")).IsNull())
+            DataSet::Abort();
+    };
+    ds.BeforeDelete = [](DataSet& d) {
+        if (d.FieldByName(QStringLiteral("id")).AsInteger() == 1)
+            DataSet::Abort();
+    };
+    ASSERT_TRUE(ds.Append());
+    EXPECT_EQ(f("lp").AsInteger(), -1);
+    EXPECT_FALSE(ds.Post());
+    EXPECT_EQ(ds.State(), DataSetState::Insert);
+    ds.Cancel();
+    EXPECT_EQ(ds.RecordCount(), 3);
+    ds.First();
+    EXPECT_FALSE(ds.Delete());
+    EXPECT_EQ(ds.RecordCount(), 3);
+    EXPECT_EQ(ds.ChangeCount(), 0);
+}
+
+TEST_F(DataSetTest, OnChangeFiresUnlessQuietOrDetached)
+{
+    int fired = 0;
+    f("value").OnChange = [&](Field&) { ++fired; };
+    ds.Edit();
+    f("value").SetValue(7);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(f("value").SetQuietly(7)); // same value: nothing assigned
+    EXPECT_TRUE(f("value").SetQuietly(8));
+    EXPECT_EQ(f("value").AsFloat(), 8.0);
+    {
+        HandlerDetach detach(f("value").OnChange);
+        f("value").SetValue(9);
+    }
+    EXPECT_EQ(fired, 1);
+    f("value").SetValue(10);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(DataSetTest, FilterSortLocateAndCalculatedFields)
+{
+    DataSet mem;
+    mem.AddField(QStringLiteral("kind"), FieldType::Integer);
+    mem.AddField(QStringLiteral("lp"), FieldType::Integer);
+    mem.AddCalcField(QStringLiteral("lp_idx"), FieldType::Integer);
+    mem.OnCalcFields = [](DataSet& d) {
+        d.FieldByName(QStringLiteral("lp_idx"))
+            .SetValue(d.FieldByName(QStringLiteral("lp")).AsInteger() / 10);
+    };
+    mem.CreateDataSet();
+    for (auto [kind, lp] : { std::pair { 1, 30 }, { 2, 10 }, { 1, 10 }, { 1, 20 } }) {
+        mem.Append();
+        mem.FieldByName(QStringLiteral("kind")).SetValue(kind);
+        mem.FieldByName(QStringLiteral("lp")).SetValue(lp);
+        mem.Post();
+    }
+    int kind = 1;
+    mem.OnFilterRecord
+        = [&](DataSet& d) { return d.FieldByName(QStringLiteral("kind")).AsInteger() == kind; };
+    mem.SetFiltered(true);
+    mem.SetIndexFieldNames(QStringLiteral("lp"));
+    auto lps = [&] {
+        QList<int> out;
+        for (mem.First(); !mem.Eof(); mem.Next())
+            out << mem.FieldByName(QStringLiteral("lp")).AsInteger();
+        return out;
+    };
+    EXPECT_EQ(lps(), (QList<int> { 10, 20, 30 }));
+    ASSERT_TRUE(mem.Locate(QStringLiteral("lp"), 30));
+    EXPECT_EQ(mem.FieldByName(QStringLiteral("lp_idx")).AsInteger(), 3);
+    mem.Edit();
+    mem.FieldByName(QStringLiteral("lp")).SetValue(5); // posted row moves to its place
+    mem.Post();
+    EXPECT_EQ(mem.RecNo(), 1);
+    EXPECT_EQ(mem.FieldByName(QStringLiteral("lp_idx")).AsInteger(), 0);
+    mem.Edit();
+    mem.FieldByName(QStringLiteral("kind")).SetValue(2); // and leaves the filter
+    mem.Post();
+    EXPECT_EQ(lps(), (QList<int> { 10, 20 }));
+    kind = 2;
+    mem.Refilter();
+    EXPECT_EQ(lps(), (QList<int> { 5, 10 }));
+    EXPECT_FALSE(mem.Locate(QStringLiteral("lp"), 20));
+    EXPECT_EQ(mem.ChangeCount(), 4);
+}
+
+TEST_F(DataSetTest, LocateOptionsOnText)
+{
+    EXPECT_TRUE(ds.Locate(QStringLiteral("name"), QStringLiteral("ROW2"), LocateCaseInsensitive));
+    EXPECT_EQ(f("id").AsInteger(), 2);
+    EXPECT_TRUE(ds.Locate(QStringLiteral("name;lp"), { QStringLiteral("row"), 30 }, LocatePartialKey));
+    EXPECT_EQ(f("id").AsInteger(), 3);
+    EXPECT_FALSE(ds.Locate(QStringLiteral("name"), QStringLiteral("ROW2")));
+    EXPECT_EQ(f("id").AsInteger(), 3); // a failed locate does not move
+}
+
+TEST_F(DataSetTest, ModelFollowsDatasetAndControlsCounter)
+{
+    DataSetModel model(&ds);
+    f("id").Visible = false;
+    f("name").DisplayLabel = QStringLiteral("Nazwa");
+    model.setDataSet(&ds);
+    EXPECT_EQ(model.columnCount(), 3);
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nazwa"));
+    EXPECT_EQ(model.data(model.index(0, 2)).toString(), QStringLiteral("1,5"));
+
+    EXPECT_TRUE(model.setData(model.index(1, 1), QStringLiteral("grid")));
+    EXPECT_EQ(ds.RecNo(), 2);
+    EXPECT_EQ(ds.State(), DataSetState::Browse);
+    EXPECT_EQ(f("name").AsString(), QStringLiteral("grid"));
+
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    ds.DisableControls();
+    ds.DisableControls();
+    add(9, 90, QStringLiteral("bulk"), 1);
+    ds.EnableControls();
+    EXPECT_EQ(resets.count(), 0);
+    ds.EnableControls();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(model.rowCount(), 4);
+}
+
+} // namespace
