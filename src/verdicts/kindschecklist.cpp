@@ -1,0 +1,157 @@
+// Kinds judged by a list of conditions that must all hold, and the
+// appliance test kind 22 whose relation is part of the row.
+
+#include "verdicts/rowcalc.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace vorlix::verdicts
+{
+
+namespace
+{
+
+    const QString Yes = QStringLiteral("Tak");
+
+    bool allAtMost(const RowCalc& c, int first, int last, const Reading& limit)
+    {
+        for (int n = first; n <= last; ++n)
+            if (!atMost(c.v(n), limit))
+                return false;
+        return true;
+    }
+
+    bool allAtLeast(const RowCalc& c, int first, int last, const Reading& limit)
+    {
+        for (int n = first; n <= last; ++n)
+            if (!atLeast(c.v(n), limit))
+                return false;
+        return true;
+    }
+
+    bool answeredYes(const RowCalc& c, MeasField f)
+    {
+        return c.str(f) == Yes;
+    }
+
+    // An unanswered check passes; an answer must be "Tak".
+    bool yesWhenAnswered(const RowCalc& c, MeasField f)
+    {
+        const QString s = c.str(f);
+        return s.isEmpty() || s == Yes;
+    }
+
+    bool checkList(const RowCalc& c, int kind)
+    {
+        const Reading insulation = Reading::number(c.settings.IZORwValue);
+        switch (kind) {
+        case 9:
+            return atLeast(c.v(1), c.v(2)) && answeredYes(c, MeasField::string2)
+                && answeredYes(c, MeasField::string3) && answeredYes(c, MeasField::string4);
+        case 10:
+            return atMost(c.v(1), c.v(2)) && answeredYes(c, MeasField::string1)
+                && answeredYes(c, MeasField::string2) && answeredYes(c, MeasField::string3)
+                && allAtLeast(c, 3, 5, c.v(6)) && atLeast(c.v(7), c.v(8)) && atLeast(c.v(9), c.v(10))
+                && atLeast(c.v(11), c.v(12)) && atLeast(c.v(13), c.v(14));
+        case 18:
+        case 19:
+            return allAtMost(c, 4, 6, Reading::number(1)) && allAtLeast(c, 7, 12, insulation);
+        case 27:
+            return allAtMost(c, 3, 5, Reading::number(100));
+        case 34:
+            return atMost(c.v(3), c.v(4)) && atMost(c.v(10), 10) && atMost(c.v(11), 10)
+                && atLeast(c.v(12), insulation) && atLeast(c.v(13), insulation)
+                && yesWhenAnswered(c, MeasField::string4) && yesWhenAnswered(c, MeasField::string2)
+                && atMost(c.v(15), 300) && atMost(c.v(16), 200);
+        case 35:
+            return atMost(c.v(1), 10) && atLeast(c.v(5), insulation);
+        case 39:
+            return allAtMost(c, 7, 9, c.v(10)) && allAtMost(c, 4, 6, Reading::number(0.1));
+        default:
+            return false;
+        }
+    }
+
+    // The tolerance amount of a relation such as "3%", "+3%", "-3%" or "+/-3%":
+    // an amount in the unit of the values. Either decimal separator is read,
+    // whatever the user's locale.
+    std::optional<double> toleranceAmount(QString text)
+    {
+        for (QChar ch : { QLatin1Char('%'), QLatin1Char('+'), QLatin1Char('-'), QLatin1Char('/') }) {
+            const qsizetype at = text.indexOf(ch);
+            if (at >= 0)
+                text.remove(at, 1);
+        }
+        text = text.trimmed();
+        if (text.count(QLatin1Char(',')) + text.count(QLatin1Char('.')) > 1)
+            return std::nullopt;
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double p = QLocale::c().toDouble(text, &ok);
+        if (!ok || !std::isfinite(p))
+            return std::nullopt;
+        return p;
+    }
+
+    bool relationHolds(const QString& relation, const Reading& measured, const Reading& required)
+    {
+        if (relation == QLatin1String("<"))
+            return lessThan(measured, required);
+        if (relation == QLatin1String("<="))
+            return atMost(measured, required);
+        if (relation == QLatin1String("==") || relation == QLatin1String("="))
+            return equalTo(measured, required);
+        if (relation == QLatin1String(">="))
+            return atLeast(measured, required);
+        if (relation == QLatin1String(">"))
+            return greaterThan(measured, required);
+        if (!relation.contains(QLatin1Char('%')))
+            return false;
+
+        const bool plus = relation.contains(QLatin1Char('+'));
+        const bool minus = relation.contains(QLatin1Char('-'));
+        const auto amount = toleranceAmount(relation);
+        if (!amount)
+            return false;
+        const Reading p = Reading::number(*amount);
+        const Reading low = required - p;
+        const Reading high = required + p;
+        const bool up = atLeast(measured, required) && atMost(measured, high);
+        const bool down = atLeast(measured, low) && atMost(measured, required);
+        if (plus && minus)
+            return up || down;
+        if (plus)
+            return up;
+        if (minus)
+            return down;
+        return atLeast(measured, low) && atMost(measured, high);
+    }
+
+} // namespace
+
+void ruleCheckList(RowCalc& c)
+{
+    if (c.isRemark())
+        return;
+    c.verdict(checkList(c, static_cast<int>(c.num(MeasField::type_id).value_or(0))));
+}
+
+void ruleAppliance(RowCalc& c)
+{
+    if (c.isRemark())
+        return;
+    const Reading measured = c.v(1);
+    const Reading required = c.v(2);
+    if (measured.isEmpty() && required.isEmpty())
+        return;
+    if (measured.isFault() || required.isFault())
+        c.verdict(false);
+    else if (measured.isEmpty() || required.isEmpty())
+        c.verdict(true);
+    else
+        c.verdict(relationHolds(c.str(MeasField::string2), measured, required));
+}
+
+} // namespace vorlix::verdicts

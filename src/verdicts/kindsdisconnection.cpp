@@ -1,0 +1,220 @@
+// Kinds whose required values follow from the disconnection current Ia of
+// the circuit's protective device: 4 (SWZ), 31 (SWZL) and 11 (POCHR).
+
+#include "verdicts/protectioncatalogue.h"
+#include "verdicts/rowcalc.h"
+
+namespace vorlix::verdicts
+{
+
+namespace
+{
+
+    const QString NotTested = QStringLiteral("Nie badano");
+
+    bool isSet(const std::optional<double>& v, double what)
+    {
+        return v && *v == what;
+    }
+
+    // Ia for the row's device, or 0 when a rating is not a plain number.
+    double deviceCurrent(RowCalc& c, double ref, bool isRcd, const Reading& multiplier)
+    {
+        const Reading in = c.v(1);
+        const Reading time = c.v(6);
+        if (!in.isNumber() || !time.isNumber())
+            return 0.0;
+        return c.engine.DisconnectionCurrent(static_cast<int>(ref), isRcd,
+            multiplier.isNumber() ? multiplier.value() : 1.0, time.value(), in.value());
+    }
+
+    // earth_kr of the header; an empty one becomes 1.0 first.
+    Reading earthCoefficient(RowCalc& c)
+    {
+        if (const auto kr = c.head(HeaderField::earth_kr))
+            return Reading::number(*kr);
+        if (!c.header.setEarthKr(1.0))
+            throw CalcFailure {};
+        return Reading::number(1.0);
+    }
+
+    // Links the description in string1 to the catalogue: a text typed by hand
+    // or marked with "?" gets the device's id and type once it matches one
+    // exactly, and keeps the "?" while it matches none.
+    void linkDeviceByDescription(RowCalc& c)
+    {
+        QString s = c.str(MeasField::string1);
+        if (s.isEmpty()) {
+            c.writeField(MeasField::ref1, QVariant());
+            return;
+        }
+        if (!c.num(MeasField::ref1) && !s.endsWith(QLatin1Char('?')))
+            s += QLatin1Char('?');
+        if (!s.endsWith(QLatin1Char('?')))
+            return;
+        s.chop(1);
+        ProtectionCatalogue* catalogue = c.engine.catalogue();
+        const auto device = catalogue ? catalogue->findByDescription(s) : std::nullopt;
+        if (device) {
+            c.writeField(MeasField::ref1, device->id);
+            c.writeField(MeasField::vinteger1, device->type ? QVariant(*device->type) : QVariant());
+            c.writeField(MeasField::string1, s);
+        } else {
+            c.writeField(MeasField::string1, QString(s + QLatin1Char('?')));
+        }
+    }
+
+    // value4 := wspwk x value5 / value2 unless typed by hand (vinteger2 1).
+    void requiredFromVoltage(RowCalc& c)
+    {
+        const Reading ia = c.v(2);
+        const Reading u = c.v(5);
+        if (ia.isEmpty() || u.isEmpty() || isSet(c.num(MeasField::vinteger2), 1.0))
+            return;
+        if (greaterThan(ia, 0)) {
+            const Reading z = RowCalc::require(c.headReading(HeaderField::wspwk) * u / ia);
+            c.write(4, roundDecimals(z, c.settings.SSWZsDecimals));
+        } else {
+            c.clear(4);
+        }
+    }
+
+    // The networks TN (1-3) and TT (4); an empty net_id counts here too.
+    void earthedNetwork(RowCalc& c)
+    {
+        if (c.v(2).isEmpty() || c.v(5).isEmpty())
+            return;
+        requiredFromVoltage(c);
+        const Reading z = c.v(3);
+        if (greaterThan(z, 0))
+            c.write(7, roundDecimals(z * earthCoefficient(c), c.settings.SSWReDecimals));
+        else
+            c.clear(7);
+    }
+
+    // The IT network: the first earth fault, then value4 and value7.
+    void isolatedNetwork(RowCalc& c)
+    {
+        const Reading current = c.v(8);
+        const Reading resistance = c.v(9);
+        if (greaterThan(current, 0) && greaterThan(resistance, 0)) {
+            const Reading limit = RowCalc::require(
+                c.settings.SWZITLeakageMethod == 1 ? c.headReading(HeaderField::voltage_uo) : c.v(5));
+            const Reading touch = current * resistance / Reading::number(1000);
+            c.writeField(
+                MeasField::string2, atMost(touch, limit) ? c.settings.ResultYes : c.settings.ResultNo);
+        } else {
+            c.writeField(MeasField::string2, NotTested);
+        }
+
+        if (!isSet(c.num(MeasField::vinteger2), 1.0)) {
+            const Reading ia = c.v(2);
+            if (greaterThan(ia, 0)) {
+                const double m = isSet(c.head(HeaderField::itneutral), 1.0) ? 1.0 : 1.732;
+                const Reading z = RowCalc::require(c.headReading(HeaderField::wspwk) * Reading::number(m)
+                    * c.headReading(HeaderField::voltage_uo) / (Reading::number(2) * ia));
+                c.write(4, roundDecimals(z, c.settings.SSWZsDecimals));
+            } else {
+                c.write(4, Reading::number(0));
+            }
+        }
+
+        const Reading z = c.v(3);
+        if (z.isEmpty())
+            c.clear(7);
+        else if (z.isFault() || (z.isNumber() && z.value() < 0))
+            c.write(7, z); // a flagged reading is carried over as it is
+        else if (greaterThan(z, 0))
+            c.write(7, roundDecimals(z * earthCoefficient(c), c.settings.SSWReDecimals));
+    }
+
+} // namespace
+
+void disconnectionCurrentStep(RowCalc& c)
+{
+    const auto ref = c.num(MeasField::ref1);
+    if (!ref || c.v(1).isEmpty() || c.v(6).isEmpty()) {
+        c.clear(2);
+        return;
+    }
+    if (c.v(10).isEmpty())
+        c.row.setWithHandler(valueField(10), 1.0); // runs the row once more, nested
+    const auto type = c.num(MeasField::vinteger1);
+    const bool isRcd = type && *type != 0;
+    const double ia = deviceCurrent(c, *ref, isRcd, c.v(10));
+    if (ia > 0)
+        c.write(2, Reading::number(ia));
+    else
+        c.clear(2);
+}
+
+void ruleDisconnection(RowCalc& c)
+{
+    linkDeviceByDescription(c);
+    disconnectionCurrentStep(c);
+
+    const auto net = c.head(HeaderField::net_id);
+    if (!net || *net <= 4)
+        earthedNetwork(c);
+    else
+        isolatedNetwork(c);
+
+    if (c.isRemark() || !net || *net < 1 || *net > 5)
+        return;
+    const Reading z = c.v(3);
+    const Reading limit = c.v(4);
+    bool ok = greaterThan(c.v(1), 0) && greaterThan(c.v(2), 0) && greaterThan(z, 0);
+    if (*net < 4)
+        ok = ok && atMost(z, limit);
+    else
+        ok = ok && atMost(c.v(7), limit) && (*net == 4 || c.str(MeasField::string2) == c.settings.ResultYes);
+    c.verdict(ok);
+}
+
+void ruleLineImpedance(RowCalc& c)
+{
+    disconnectionCurrentStep(c);
+    requiredFromVoltage(c);
+
+    // No remark test: the verdict replaces "Uwagi" too.
+    const Reading limit = c.v(4);
+    const Reading loops[] = { c.v(7), c.v(8), c.v(9) };
+    if (limit.isEmpty() || (loops[0].isEmpty() && loops[1].isEmpty() && loops[2].isEmpty())) {
+        c.setResult(QStringLiteral("Brak"));
+        return;
+    }
+    bool ok = greaterThan(limit, 0);
+    for (const Reading& z : loops)
+        if (z.isPresent())
+            ok = ok && greaterThan(z, 0) && atMost(z, limit);
+    c.verdict(ok);
+}
+
+void ruleConductorContinuity(RowCalc& c)
+{
+    const auto ref = c.num(MeasField::ref1);
+    if (ref && c.v(1).isPresent() && c.v(6).isPresent()) {
+        const auto type = c.num(MeasField::vinteger1);
+        const bool residual = type && *type != 0;
+        const double ia = deviceCurrent(c, *ref, residual, Reading::number(residual ? 1.0 : 0.0));
+        if (ia > 0)
+            c.write(2, Reading::number(ia));
+        else
+            c.clear(2);
+    }
+
+    const Reading ia = c.v(2);
+    if (ia.isPresent() && !equalTo(ia, Reading::number(0))) {
+        const auto manual = c.num(MeasField::vinteger2);
+        if (manual && *manual != 1) {
+            const Reading rd = RowCalc::require(c.v(3) / ia);
+            c.write(5, roundDecimals(rd, c.settings.SSWZsDecimals));
+        }
+    }
+
+    if (c.isRemark())
+        return;
+    c.verdict(atLeast(c.v(5), c.v(4)));
+}
+
+} // namespace vorlix::verdicts

@@ -1,0 +1,91 @@
+#include "verdicts/measrow.h"
+
+#include <QStringList>
+
+namespace vorlix::verdicts
+{
+
+namespace
+{
+
+    const QStringList& measNames()
+    {
+        static const QStringList names = [] {
+            QStringList n { QStringLiteral("type_id"), QStringLiteral("isgroup"), QStringLiteral("result") };
+            for (int i = 1; i <= 16; ++i)
+                n << QStringLiteral("value%1").arg(i);
+            for (int i = 1; i <= 4; ++i)
+                n << QStringLiteral("string%1").arg(i);
+            n << QStringLiteral("ref1") << QStringLiteral("vinteger1") << QStringLiteral("vinteger2");
+            return n;
+        }();
+        return names;
+    }
+
+    bool hasCalculationHandler(MeasField f)
+    {
+        return (f >= MeasField::value1 && f <= MeasField::value16) || f == MeasField::ref1
+            || f == MeasField::string2;
+    }
+
+} // namespace
+
+QString measFieldName(MeasField f)
+{
+    return measNames().value(static_cast<int>(f));
+}
+
+MeasField valueField(int n)
+{
+    Q_ASSERT(n >= 1 && n <= 16);
+    return static_cast<MeasField>(static_cast<int>(MeasField::value1) + n - 1);
+}
+
+QString headerFieldName(HeaderField f)
+{
+    static const char* const names[] = { "net_id", "voltage_uo", "wspwk", "itneutral", "earth_kr",
+        "kableFELV", "kableTcalc", "kableLcalc", "meas_temp", "earth_type_id", "earth_state_id" };
+    return QString::fromLatin1(names[static_cast<int>(f)]);
+}
+
+std::optional<double> MeasRowAccess::number(MeasField f) const
+{
+    const QVariant v = get(f);
+    if (v.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return d;
+}
+
+QString MeasRowAccess::text(MeasField f) const
+{
+    return get(f).toString();
+}
+
+void MemoryMeasRow::setWithHandler(MeasField f, const QVariant& v)
+{
+    m_fields[static_cast<int>(f)] = v;
+    if (onChange && hasCalculationHandler(f))
+        onChange();
+}
+
+bool MemoryMeasRow::beginEdit()
+{
+    if (!editable)
+        return false;
+    ++editCount;
+    return true;
+}
+
+bool MemoryProtHeader::setEarthKr(std::optional<double> v)
+{
+    if (!editable)
+        return false;
+    m_fields[static_cast<int>(HeaderField::earth_kr)] = v;
+    return true;
+}
+
+} // namespace vorlix::verdicts

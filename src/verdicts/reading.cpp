@@ -1,0 +1,213 @@
+#include "verdicts/reading.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace vorlix::verdicts
+{
+
+namespace
+{
+
+    // Codes travel through text and SQL floats; a marker is its code to 12 digits.
+    bool isCode(double v, double code)
+    {
+        return v == code || std::fabs(v - code) <= std::fabs(code) * 1e-12;
+    }
+
+    double pow10(int n)
+    {
+        static const double table[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+            1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+        if (n >= 0 && n <= 22)
+            return table[n];
+        return std::pow(10.0, n);
+    }
+
+    // Scales by 10^n without the inexact factor 10^-n: negative n divides.
+    double scale(double v, int n)
+    {
+        return n >= 0 ? v * pow10(n) : v / pow10(-n);
+    }
+
+    // Marks rank for arithmetic: a faulty operand wins over a met one.
+    const Reading* markOf(const Reading& a, const Reading& b, Reading::Kind k)
+    {
+        if (a.kind() == k)
+            return &a;
+        if (b.kind() == k)
+            return &b;
+        return nullptr;
+    }
+
+    double asDouble(const Reading& r)
+    {
+        return r.kind() == Reading::Kind::Infinite ? std::numeric_limits<double>::infinity() : r.value();
+    }
+
+    template <typename Op> Reading arith(const Reading& a, const Reading& b, Op op)
+    {
+        if (a.isEmpty() || b.isEmpty())
+            return Reading::empty();
+        if (const Reading* m = markOf(a, b, Reading::Kind::Fault))
+            return *m;
+        if (const Reading* m = markOf(a, b, Reading::Kind::Meets))
+            return *m;
+        const double r = op(asDouble(a), asDouble(b));
+        if (std::isnan(r) || r == -std::numeric_limits<double>::infinity())
+            return Reading::empty();
+        if (std::isinf(r))
+            return Reading::fromStored(MarkInfinite);
+        return Reading::number(cleanDecimal(r));
+    }
+
+    enum class Op { Less, Greater, Equal, AtMost, AtLeast };
+
+    bool compare(const Reading& a, const Reading& b, Op op)
+    {
+        // A faulty reading fails every test, also against an empty limit.
+        if (a.isFault() || b.isFault())
+            return false;
+        if (a.isEmpty() || b.isEmpty()) {
+            if (a.isEmpty() && b.isEmpty())
+                return op != Op::Less && op != Op::Greater;
+            return op == Op::AtMost || op == Op::AtLeast;
+        }
+        if (a.kind() == Reading::Kind::Meets || b.kind() == Reading::Kind::Meets)
+            return true;
+        const double x = asDouble(a);
+        const double y = asDouble(b);
+        switch (op) {
+        case Op::Less:
+            return x < y;
+        case Op::Greater:
+            return x > y;
+        case Op::Equal:
+            return x == y;
+        case Op::AtMost:
+            return x <= y;
+        case Op::AtLeast:
+            return x >= y;
+        }
+        return false;
+    }
+
+} // namespace
+
+Reading Reading::fromStored(const std::optional<double>& stored)
+{
+    if (!stored || std::isnan(*stored))
+        return {};
+    const double v = *stored;
+    if (v < 0 && v >= -4.5) {
+        if (isCode(v, MarkFault) || isCode(v, MarkWarning))
+            return Reading(Kind::Fault, isCode(v, MarkWarning) ? MarkWarning : MarkFault);
+        if (isCode(v, MarkMissing))
+            return {};
+        if (isCode(v, MarkInfinite))
+            return Reading(Kind::Infinite, MarkInfinite);
+    } else if (v >= 1E100) {
+        if (isCode(v, MarkMeets))
+            return Reading(Kind::Meets, MarkMeets);
+        if (isCode(v, MarkCorrect))
+            return Reading(Kind::Meets, MarkCorrect);
+    }
+    if (std::isinf(v))
+        return v > 0 ? Reading(Kind::Infinite, MarkInfinite) : Reading();
+    return number(v);
+}
+
+std::optional<double> Reading::toStored() const
+{
+    if (m_kind == Kind::Empty)
+        return std::nullopt;
+    return m_value;
+}
+
+bool lessThan(const Reading& a, const Reading& b)
+{
+    return compare(a, b, Op::Less);
+}
+bool greaterThan(const Reading& a, const Reading& b)
+{
+    return compare(a, b, Op::Greater);
+}
+bool equalTo(const Reading& a, const Reading& b)
+{
+    return compare(a, b, Op::Equal);
+}
+bool atMost(const Reading& a, const Reading& b)
+{
+    return compare(a, b, Op::AtMost);
+}
+bool atLeast(const Reading& a, const Reading& b)
+{
+    return compare(a, b, Op::AtLeast);
+}
+
+Reading operator+(const Reading& a, const Reading& b)
+{
+    return arith(a, b, [](double x, double y) { return x + y; });
+}
+Reading operator-(const Reading& a, const Reading& b)
+{
+    return arith(a, b, [](double x, double y) { return x - y; });
+}
+Reading operator*(const Reading& a, const Reading& b)
+{
+    return arith(a, b, [](double x, double y) { return x * y; });
+}
+Reading operator/(const Reading& a, const Reading& b)
+{
+    return arith(a, b, [](double x, double y) { return x / y; });
+}
+
+double cleanDecimal(double x)
+{
+    if (!std::isfinite(x) || x == 0.0)
+        return x;
+    char buf[40];
+    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    double back = x;
+    std::from_chars(buf, written.ptr, back);
+    return back;
+}
+
+double roundUpToSignificant(double value, int significant)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return std::isnan(value) ? 0.0 : value;
+    value = cleanDecimal(value);
+    const int magnitude = static_cast<int>(std::ceil(std::log10(std::fabs(value))));
+    const int n = significant - magnitude;
+    const double e = cleanDecimal(scale(value, n));
+    return scale(std::ceil(e), -n);
+}
+
+double roundDecimals(double value, int decimals, int significant)
+{
+    if (std::isnan(value))
+        return 0.0;
+    if (std::isinf(value))
+        return value;
+    const double e = cleanDecimal(scale(value, decimals));
+    double r = 0.0;
+    if (e > 0)
+        r = std::floor(e + 0.5);
+    else if (e < 0)
+        r = -std::floor(-e + 0.5);
+    double result = scale(r, -decimals);
+    if (significant > 0)
+        result = roundUpToSignificant(result, significant);
+    return result;
+}
+
+Reading roundDecimals(const Reading& r, int decimals, int significant)
+{
+    if (!r.isNumber())
+        return r;
+    return Reading::number(roundDecimals(r.value(), decimals, significant));
+}
+
+} // namespace vorlix::verdicts

@@ -1,0 +1,101 @@
+#pragma once
+// A value of a result row as the verdict rules judge it. Besides plain
+// numbers a value field may hold marker codes that the grid shows as words;
+// they are judged by what they mean, never by their number:
+//   -1 "<!>" and -2 "!"  a reading flagged as faulty: it fails every test it takes part in
+//   -3 "brak"            no reading: the same as an empty field
+//   -4 "∞"               an infinite reading: above every number
+//   1E101 "spełnia", 1E102 "prawidłowa"  the reading meets its condition: every test holds
+// An empty field takes part in comparisons by the empty-value rule: tests
+// of "at most" and "at least" hold, "less", "greater" and "equal" do not.
+
+#include <optional>
+
+namespace vorlix::verdicts
+{
+
+inline constexpr double MarkFault = -1.0;
+inline constexpr double MarkWarning = -2.0;
+inline constexpr double MarkMissing = -3.0;
+inline constexpr double MarkInfinite = -4.0;
+inline constexpr double MarkMeets = 1E101;
+inline constexpr double MarkCorrect = 1E102;
+
+class Reading
+{
+public:
+    enum class Kind { Empty, Number, Infinite, Meets, Fault };
+
+    Reading() = default;
+    static Reading number(double v) { return Reading(Kind::Number, v); }
+    static Reading empty() { return Reading(); }
+    // Decodes a stored field value, markers included.
+    static Reading fromStored(const std::optional<double>& stored);
+
+    Kind kind() const { return m_kind; }
+    bool isEmpty() const { return m_kind == Kind::Empty; }
+    bool isPresent() const { return m_kind != Kind::Empty; }
+    bool isNumber() const { return m_kind == Kind::Number; }
+    bool isFault() const { return m_kind == Kind::Fault; }
+    // The plain number; only meaningful when isNumber().
+    double value() const { return m_value; }
+    // What goes back into the field: the number or the marker code.
+    std::optional<double> toStored() const;
+
+    bool operator==(const Reading& o) const { return m_kind == o.m_kind && m_value == o.m_value; }
+
+private:
+    Reading(Kind k, double v)
+        : m_kind(k)
+        , m_value(v)
+    {
+    }
+    Kind m_kind = Kind::Empty;
+    double m_value = 0.0; // the number, or the code of a marker
+};
+
+// Comparisons under the empty-value rule and the meaning of the markers.
+bool lessThan(const Reading& a, const Reading& b);
+bool greaterThan(const Reading& a, const Reading& b);
+bool equalTo(const Reading& a, const Reading& b);
+bool atMost(const Reading& a, const Reading& b);
+bool atLeast(const Reading& a, const Reading& b);
+inline bool lessThan(const Reading& a, double b)
+{
+    return lessThan(a, Reading::number(b));
+}
+inline bool greaterThan(const Reading& a, double b)
+{
+    return greaterThan(a, Reading::number(b));
+}
+inline bool atMost(const Reading& a, double b)
+{
+    return atMost(a, Reading::number(b));
+}
+inline bool atLeast(const Reading& a, double b)
+{
+    return atLeast(a, Reading::number(b));
+}
+
+// Arithmetic: an empty operand gives an empty result; a marked operand hands
+// its mark on (a faulty reading before a met one); an undefined result such
+// as ∞/∞ is empty. Plain results lose their binary tail (see cleanDecimal).
+Reading operator+(const Reading& a, const Reading& b);
+Reading operator-(const Reading& a, const Reading& b);
+Reading operator*(const Reading& a, const Reading& b);
+Reading operator/(const Reading& a, const Reading& b);
+
+// The nearest double to x written with 15 significant digits, so that
+// 0.1 * 3 reads 0.3 again; infinities and NaN pass unchanged.
+double cleanDecimal(double x);
+
+// Half away from zero to `decimals` places (negative: tens, hundreds...),
+// then, when significant > 0, up to that many significant digits. Rounds
+// the decimal value the user sees: 1.005 to 2 places is 1.01, 20.1 up to
+// 4 digits stays 20.1. Not a number gives 0.
+double roundDecimals(double value, int decimals, int significant = 0);
+double roundUpToSignificant(double value, int significant);
+// Rounds a plain number; markers and empty pass unchanged.
+Reading roundDecimals(const Reading& r, int decimals, int significant = 0);
+
+} // namespace vorlix::verdicts

@@ -1,0 +1,66 @@
+#include "verdicts/resulttable.h"
+
+#include "base/prompt.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace vorlix
+{
+
+TResultTable::TResultTable(MeasKind kind, int netId, int kableFELV, bool showSymbol, const QSqlDatabase& db,
+    const TableTitleSource& titles)
+    : Kind(kind)
+    , NetId(netId)
+    , KableFELV(kableFELV)
+    , Title(KindTitle(kind, titles))
+    , Symbol(KindSymbol(kind, db))
+    , CreatedKind(kind)
+    , ShowSymbol(showSymbol)
+{
+}
+
+void TResultTable::SetParams(MeasKind kind, int netId, int kableFELV, int showSymbol)
+{
+    if (kind >= 0)
+        Kind = kind;
+    if (netId >= 0)
+        NetId = netId;
+    if (kableFELV >= 0)
+        KableFELV = kableFELV;
+    if (showSymbol >= 0)
+        ShowSymbol = showSymbol == 1;
+}
+
+QString TResultTable::KindSymbol(MeasKind kind, const QSqlDatabase& db)
+{
+    QString symbol = QStringLiteral("BRAK");
+    if (!db.isOpen())
+        return symbol;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT symbol FROM p_kind WHERE id = ?"))) {
+        Prompt::current().error(q.lastError().text());
+        return symbol;
+    }
+    q.addBindValue(kind);
+    if (!q.exec()) {
+        Prompt::current().error(q.lastError().text());
+        return symbol;
+    }
+    if (q.next()) {
+        const QString found = q.value(0).toString();
+        if (!q.next())
+            symbol = found;
+    }
+    return symbol;
+}
+
+QString TResultTable::KindTitle(MeasKind kind, const TableTitleSource& titles)
+{
+    if (MeasKinds::titleFromSettings(kind) && titles)
+        return titles(kind);
+    return MeasKinds::defaultTitle(kind);
+}
+
+} // namespace vorlix

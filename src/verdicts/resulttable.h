@@ -1,0 +1,48 @@
+#pragma once
+// The descriptor of one result table: its kind, the protocol's network type
+// and FELV flag, the symbol column switch, and the kind's title and symbol.
+// The structure tree keeps one per table node. The grid layout of each kind
+// is built by the editor from these members.
+
+#include "verdicts/measkind.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+
+namespace vorlix
+{
+
+// The user's table title of a kind 2-22 as the settings hold it now.
+using TableTitleSource = std::function<QString(MeasKind kind)>;
+
+class TResultTable
+{
+public:
+    // Symbol from p_kind of db, Title from titles (the built-in title when
+    // no source is given).
+    TResultTable(MeasKind kind, int netId, int kableFELV, bool showSymbol, const QSqlDatabase& db,
+        const TableTitleSource& titles);
+
+    // Each argument below 0 leaves its member; showSymbol shows the symbol
+    // column exactly when it is 1.
+    void SetParams(MeasKind kind, int netId, int kableFELV, int showSymbol);
+    void SetTitle(const QString& title) { Title = title; }
+
+    // The p_kind symbol of the kind, "BRAK" when p_kind has no row for it.
+    // A database error is shown to the user and gives "BRAK".
+    static QString KindSymbol(MeasKind kind, const QSqlDatabase& db);
+    // Read afresh on every call: kinds 2-22 from the titles source.
+    static QString KindTitle(MeasKind kind, const TableTitleSource& titles);
+
+    MeasKind Kind;
+    int NetId;
+    int KableFELV;
+    QString Title;
+    QString Symbol;
+    const MeasKind CreatedKind;
+    bool ShowSymbol;
+};
+
+} // namespace vorlix

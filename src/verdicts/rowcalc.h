@@ -1,0 +1,81 @@
+#pragma once
+// Internal: what one kind's rule works with while it calculates a row.
+
+#include "verdicts/reading.h"
+#include "verdicts/verdictengine.h"
+
+namespace vorlix::verdicts
+{
+
+// Ends the calculation of a row quietly (an empty value a rule must convert).
+struct CalcFailure {
+};
+
+class RowCalc
+{
+public:
+    RowCalc(const VerdictEngine& engine, MeasRowAccess& row, ProtHeaderAccess& header)
+        : engine(engine)
+        , settings(engine.settings())
+        , row(row)
+        , header(header)
+    {
+    }
+
+    // valueN as the rules judge it (markers decoded, "brak" empty).
+    Reading v(int n) const { return Reading::fromStored(row.number(valueField(n))); }
+    std::optional<double> num(MeasField f) const { return row.number(f); }
+    QString str(MeasField f) const { return row.text(f); }
+    std::optional<double> head(HeaderField f) const { return header.get(f); }
+    Reading headReading(HeaderField f) const
+    {
+        const auto h = header.get(f);
+        return h ? Reading::number(*h) : Reading::empty();
+    }
+
+    bool isRemark() const { return row.text(MeasField::result) == RemarkMarker; }
+    void setResult(const QString& text);
+    void verdict(bool positive) { setResult(positive ? settings.ResultYes : settings.ResultNo); }
+
+    // Writes valueN with its change handler detached; skips an equal value.
+    void write(int n, const Reading& r);
+    void clear(int n) { write(n, Reading::empty()); }
+    void writeField(MeasField f, const QVariant& v);
+
+    // A computed value that must be a number; empty fails the calculation.
+    static const Reading& require(const Reading& r)
+    {
+        if (r.isEmpty())
+            throw CalcFailure {};
+        return r;
+    }
+
+    const VerdictEngine& engine;
+    const VerdictSettings& settings;
+    MeasRowAccess& row;
+    ProtHeaderAccess& header;
+};
+
+using KindRule = void (*)(RowCalc&);
+
+// One rule per group of kinds; each looks at type_id where a group differs.
+void ruleInsulation(RowCalc& c); // 2, 3
+void ruleDisconnection(RowCalc& c); // 4
+void ruleLineImpedance(RowCalc& c); // 31
+void ruleRcd(RowCalc& c); // 5
+void ruleEarthing(RowCalc& c); // 6
+void ruleCable(RowCalc& c); // 7
+void ruleSingleComparison(RowCalc& c); // 8, 12, 14, 17, 20, 21, 23, 24, 25, 32, 33, 37
+void ruleCheckList(RowCalc& c); // 9, 10, 18, 19, 27, 34, 35, 39
+void ruleAppliance(RowCalc& c); // 22
+void ruleConductorContinuity(RowCalc& c); // 11
+void ruleTransformerInsulation(RowCalc& c); // 26
+
+// The temperature coefficient of a cable insulation material at t °C.
+double cableTemperatureCoefficient(const QString& material, double t);
+
+// Step B of kinds 4 and 31 (and, with its own arguments, of kind 11):
+// Ia from the device into value2.
+void disconnectionCurrentStep(RowCalc& c);
+
+} // namespace vorlix::verdicts

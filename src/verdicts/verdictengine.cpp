@@ -1,0 +1,183 @@
+#include "verdicts/verdictengine.h"
+
+#include "verdicts/protectioncatalogue.h"
+#include "verdicts/rowcalc.h"
+
+#include <cmath>
+#include <exception>
+
+namespace vorlix::verdicts
+{
+
+namespace
+{
+
+    // result is a text of up to 32 characters in the database.
+    constexpr int ResultWidth = 32;
+
+    // Kind ids 0..39; kinds without rules stay null.
+    struct DispatchTable {
+        KindRule rules[40] = {};
+        constexpr DispatchTable()
+        {
+            rules[2] = rules[3] = ruleInsulation;
+            rules[4] = ruleDisconnection;
+            rules[5] = ruleRcd;
+            rules[6] = ruleEarthing;
+            rules[7] = ruleCable;
+            for (int k : { 8, 12, 14, 17, 20, 21, 23, 24, 25, 32, 33, 37 })
+                rules[k] = ruleSingleComparison;
+            for (int k : { 9, 10, 18, 19, 27, 34, 35, 39 })
+                rules[k] = ruleCheckList;
+            rules[11] = ruleConductorContinuity;
+            rules[22] = ruleAppliance;
+            rules[26] = ruleTransformerInsulation;
+            rules[31] = ruleLineImpedance;
+        }
+    };
+    constexpr DispatchTable Dispatch;
+
+    // Numbers typed by the user and numbers that went through arithmetic or
+    // text compare equal when they agree to 12 digits.
+    bool sameNumber(double a, double b)
+    {
+        return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
+    }
+
+    // The trip-point column for a disconnection time: t_01 .. t_5.
+    int timeColumn(double time)
+    {
+        static const double times[] = { 0.1, 0.2, 0.4, 1.0, 4.0, 5.0 };
+        for (int i = 0; i < 6; ++i)
+            if (sameNumber(time, times[i]))
+                return i;
+        return -1;
+    }
+
+    const double EarthCoefficients[3][3] = { { 1.4, 2.2, 3.0 }, { 1.2, 1.6, 2.0 }, { 1.1, 1.2, 1.3 } };
+
+} // namespace
+
+VerdictEngine::VerdictEngine(VerdictSettings settings, ProtectionCatalogue* catalogue)
+    : m_settings(std::move(settings))
+    , m_catalogue(catalogue)
+{
+}
+
+void VerdictEngine::CalculateMeasLine(
+    MeasRowAccess& row, ProtHeaderAccess& header, const CalcFlags& flags) const
+{
+    if (flags.NoCalculation || flags.AppendingLine || flags.NoLineHandlers || flags.CopyingRecord)
+        return;
+    if (row.number(MeasField::isgroup) == 1.0)
+        return;
+    try {
+        if (!row.beginEdit())
+            return;
+        const auto type = row.number(MeasField::type_id);
+        const int kind = type ? static_cast<int>(*type) : 0;
+        if (kind < 0 || kind >= 40 || !Dispatch.rules[kind])
+            return;
+        RowCalc calc(*this, row, header);
+        Dispatch.rules[kind](calc);
+    } catch (const CalcFailure&) {
+        // The row keeps what was written before the failure and no new verdict.
+    } catch (const std::exception&) {
+        // A write the row's dataset refused ends the row the same way.
+    }
+}
+
+int VerdictEngine::FindCharacteristicRowId(int deviceId, double ratedCurrent) const
+{
+    if (!m_catalogue)
+        return -1;
+    int found = -1;
+    int count = 0;
+    for (const CharacteristicRow& r : m_catalogue->characteristics(deviceId)) {
+        if (r.in && sameNumber(*r.in, ratedCurrent)) {
+            found = r.id;
+            ++count;
+        }
+    }
+    return count == 1 ? found : -1;
+}
+
+double VerdictEngine::DisconnectionCurrent(
+    int deviceId, bool isRcd, double multiplier, double time, double ratedCurrent) const
+{
+    if (!std::isfinite(ratedCurrent))
+        return 0.0;
+    if (isRcd) {
+        const double k = (multiplier >= 1.0 && multiplier <= 10.0) ? multiplier : 1.0;
+        return roundDecimals(cleanDecimal(k * ratedCurrent / 1000.0), m_settings.SSWIaRCDDecimals);
+    }
+    if (!m_catalogue || !m_catalogue->device(deviceId))
+        return 0.0;
+    const QList<CharacteristicRow> points = m_catalogue->characteristics(deviceId);
+    const CharacteristicRow* point = nullptr;
+    if (ratedCurrent == std::floor(ratedCurrent)) {
+        for (const CharacteristicRow& r : points) {
+            if (r.in && sameNumber(*r.in, ratedCurrent)) {
+                point = &r;
+                break;
+            }
+        }
+    } else {
+        // A fractional rating is only taken when the device has exactly one such point.
+        const int id = FindCharacteristicRowId(deviceId, ratedCurrent);
+        for (const CharacteristicRow& r : points)
+            if (id >= 0 && r.id == id && r.in && sameNumber(*r.in, ratedCurrent))
+                point = &r;
+    }
+    if (!point)
+        return 0.0;
+    const int column = timeColumn(time);
+    if (column < 0 || !point->t[column])
+        return 0.0;
+    return roundDecimals(*point->t[column], m_settings.SSWIaDecimals);
+}
+
+void UpdateEarthCoefficient(ProtHeaderAccess& header)
+{
+    if (!header.beginProtocolEdit())
+        return;
+    const auto type = header.get(HeaderField::earth_type_id);
+    const auto state = header.get(HeaderField::earth_state_id);
+    const auto outside = [](const std::optional<double>& id) { return id && (*id < 1 || *id > 3); };
+    if (outside(type) || outside(state)) {
+        header.setEarthKr(1.0);
+        return;
+    }
+    // An empty id cannot index the table: earth_kr keeps its value.
+    if (!type || !state)
+        return;
+    header.setEarthKr(EarthCoefficients[static_cast<int>(*type) - 1][static_cast<int>(*state) - 1]);
+}
+
+void RowCalc::setResult(const QString& text)
+{
+    const QString value = text.left(ResultWidth);
+    const QVariant current = row.get(MeasField::result);
+    if (!current.isNull() && current.toString() == value)
+        return;
+    row.setQuietly(MeasField::result, value);
+}
+
+void RowCalc::write(int n, const Reading& r)
+{
+    const MeasField f = valueField(n);
+    const std::optional<double> stored = r.toStored();
+    if (row.number(f) == stored && row.get(f).isNull() == !stored)
+        return;
+    row.setQuietly(f, stored ? QVariant(*stored) : QVariant());
+}
+
+void RowCalc::writeField(MeasField f, const QVariant& v)
+{
+    const QVariant current = row.get(f);
+    if (current.isNull() == v.isNull() && (v.isNull() || current == v))
+        return;
+    row.setQuietly(f, v);
+}
+
+} // namespace vorlix::verdicts

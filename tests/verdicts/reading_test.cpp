@@ -1,0 +1,100 @@
+#include "verdicts/reading.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorlix::verdicts;
+
+namespace
+{
+
+Reading r(double v)
+{
+    return Reading::fromStored(v);
+}
+
+} // namespace
+
+TEST(Reading, RoundsTheDecimalValueTheUserSees)
+{
+    struct {
+        double value;
+        int decimals, significant;
+        double want;
+    } cases[] = {
+        { 2.5, 0, 0, 3 },
+        { -2.5, 0, 0, -3 },
+        { -2.4, 0, 0, -2 },
+        { 1.23456, 2, 0, 1.23 },
+        { 1234, -2, 0, 1200 },
+        { 1.005, 2, 0, 1.01 },
+        { 2.875, 2, 0, 2.88 },
+        { 0.625, 2, 0, 0.63 },
+        { 0.04321, 4, 2, 0.044 },
+        { 20.1, 1, 4, 20.1 },
+        { 12345.67, 1, 4, 12350 },
+        { 500, 1, 4, 500 },
+        { 0.0, 3, 0, 0.0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " " << c.decimals << " " << c.significant);
+        EXPECT_EQ(roundDecimals(c.value, c.decimals, c.significant), c.want);
+    }
+    EXPECT_EQ(roundUpToSignificant(0.07, 1), 0.07);
+    EXPECT_EQ(roundUpToSignificant(20.1, 3), 20.1);
+    EXPECT_EQ(roundUpToSignificant(101, 2), 110);
+    EXPECT_EQ(roundUpToSignificant(100, 2), 100);
+    EXPECT_EQ(roundUpToSignificant(0.0123, 2), 0.013);
+    EXPECT_EQ(roundUpToSignificant(-123, 2), -120);
+    EXPECT_EQ(roundDecimals(std::nan(""), 2), 0.0);
+}
+
+TEST(Reading, ArithmeticDropsBinaryTails)
+{
+    EXPECT_EQ((r(0.1) * r(3)).value(), 0.3);
+    EXPECT_EQ((r(230) + r(0.1)).value(), 230.1);
+    EXPECT_TRUE(atMost(r(0.1) * r(3), r(0.3)));
+}
+
+TEST(Reading, MarkersAreJudgedByMeaning)
+{
+    const Reading limit = r(1.0);
+    struct {
+        double stored;
+        bool passesMinimum, passesMaximum, present;
+    } cases[] = {
+        { MarkInfinite, true, false, true },
+        { MarkMeets, true, true, true },
+        { MarkCorrect, true, true, true },
+        { MarkMissing, true, true, false },
+        { MarkFault, false, false, true },
+        { MarkWarning, false, false, true },
+        { 0.5, false, true, true },
+        { -5, false, true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const Reading v = r(c.stored);
+        EXPECT_EQ(atLeast(v, limit), c.passesMinimum);
+        EXPECT_EQ(atMost(v, limit), c.passesMaximum);
+        EXPECT_EQ(v.isPresent(), c.present);
+    }
+    // A faulty reading fails even where an empty limit lets everything pass.
+    EXPECT_TRUE(atLeast(r(0.5), Reading::empty()));
+    EXPECT_FALSE(atLeast(r(MarkFault), Reading::empty()));
+    // Two empty values are equal; one empty value is neither less nor greater.
+    EXPECT_TRUE(equalTo(Reading::empty(), Reading::empty()));
+    EXPECT_FALSE(lessThan(Reading::empty(), limit));
+    EXPECT_FALSE(greaterThan(Reading::empty(), limit));
+}
+
+TEST(Reading, MarksCarryThroughArithmetic)
+{
+    EXPECT_EQ((r(MarkInfinite) * r(1.6)).toStored(), MarkInfinite);
+    EXPECT_EQ((r(MarkMeets) * r(1.6)).toStored(), MarkMeets);
+    EXPECT_EQ((r(MarkMeets) * r(MarkFault)).toStored(), MarkFault);
+    EXPECT_EQ((r(2) / r(MarkInfinite)).toStored(), 0.0);
+    EXPECT_TRUE((r(MarkInfinite) / r(MarkInfinite)).isEmpty());
+    EXPECT_TRUE((r(MarkMissing) * r(2)).isEmpty());
+    EXPECT_TRUE((Reading::empty() + r(2)).isEmpty());
+    EXPECT_EQ(roundDecimals(r(MarkMeets), 1, 4).toStored(), MarkMeets);
+}
