@@ -1,5 +1,7 @@
 #include "verdicts/reading.h"
 
+#include "shell/utils.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,21 +16,6 @@ namespace
     bool isCode(double v, double code)
     {
         return v == code || std::fabs(v - code) <= std::fabs(code) * 1e-12;
-    }
-
-    double pow10(int n)
-    {
-        static const double table[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
-            1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
-        if (n >= 0 && n <= 22)
-            return table[n];
-        return std::pow(10.0, n);
-    }
-
-    // Scales by 10^n without the inexact factor 10^-n: negative n divides.
-    double scale(double v, int n)
-    {
-        return n >= 0 ? v * pow10(n) : v / pow10(-n);
     }
 
     // Marks rank for arithmetic: a faulty operand wins over a met one.
@@ -174,40 +161,11 @@ double cleanDecimal(double x)
     return back;
 }
 
-double roundUpToSignificant(double value, int significant)
-{
-    if (value == 0.0 || !std::isfinite(value))
-        return std::isnan(value) ? 0.0 : value;
-    value = cleanDecimal(value);
-    const int magnitude = static_cast<int>(std::ceil(std::log10(std::fabs(value))));
-    const int n = significant - magnitude;
-    const double e = cleanDecimal(scale(value, n));
-    return scale(std::ceil(e), -n);
-}
-
-double roundDecimals(double value, int decimals, int significant)
-{
-    if (std::isnan(value))
-        return 0.0;
-    if (std::isinf(value))
-        return value;
-    const double e = cleanDecimal(scale(value, decimals));
-    double r = 0.0;
-    if (e > 0)
-        r = std::floor(e + 0.5);
-    else if (e < 0)
-        r = -std::floor(-e + 0.5);
-    double result = scale(r, -decimals);
-    if (significant > 0)
-        result = roundUpToSignificant(result, significant);
-    return result;
-}
-
 Reading roundDecimals(const Reading& r, int decimals, int significant)
 {
     if (!r.isNumber())
         return r;
-    return Reading::number(roundDecimals(r.value(), decimals, significant));
+    return Reading::number(RoundDecimals(r.value(), decimals, significant));
 }
 
 } // namespace vorlix::verdicts

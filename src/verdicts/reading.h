@@ -89,13 +89,7 @@ Reading operator/(const Reading& a, const Reading& b);
 // 0.1 * 3 reads 0.3 again; infinities and NaN pass unchanged.
 double cleanDecimal(double x);
 
-// Half away from zero to `decimals` places (negative: tens, hundreds...),
-// then, when significant > 0, up to that many significant digits. Rounds
-// the decimal value the user sees: 1.005 to 2 places is 1.01, 20.1 up to
-// 4 digits stays 20.1. Not a number gives 0.
-double roundDecimals(double value, int decimals, int significant = 0);
-double roundUpToSignificant(double value, int significant);
-// Rounds a plain number; markers and empty pass unchanged.
+// RoundDecimals of a plain number; markers and empty pass unchanged.
 Reading roundDecimals(const Reading& r, int decimals, int significant = 0);
 
 } // namespace vorlix::verdicts

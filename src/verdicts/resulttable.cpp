@@ -1,6 +1,7 @@
 #include "verdicts/resulttable.h"
 
 #include "base/prompt.h"
+#include "shell/settings.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -61,6 +62,16 @@ QString TResultTable::KindTitle(MeasKind kind, const TableTitleSource& titles)
     if (MeasKinds::titleFromSettings(kind) && titles)
         return titles(kind);
     return MeasKinds::defaultTitle(kind);
+}
+
+} // namespace vorlix
+
+namespace vorlix
+{
+
+TableTitleSource TResultTable::TitlesOf(const TSettings& settings)
+{
+    return [&settings](MeasKind kind) { return settings.TableTitleOfKind(kind); };
 }
 
 } // namespace vorlix

@@ -14,6 +14,8 @@
 namespace vorlix
 {
 
+class TSettings;
+
 // The user's table title of a kind 2-22 as the settings hold it now.
 using TableTitleSource = std::function<QString(MeasKind kind)>;
 
@@ -35,6 +37,8 @@ public:
     static QString KindSymbol(MeasKind kind, const QSqlDatabase& db);
     // Read afresh on every call: kinds 2-22 from the titles source.
     static QString KindTitle(MeasKind kind, const TableTitleSource& titles);
+    // The table titles the settings object holds at the time of each call.
+    static TableTitleSource TitlesOf(const TSettings& settings);
 
     MeasKind Kind;
     int NetId;

@@ -3,6 +3,8 @@
 #include "verdicts/protectioncatalogue.h"
 #include "verdicts/rowcalc.h"
 
+#include "shell/utils.h"
+
 #include <cmath>
 #include <exception>
 
@@ -109,7 +111,7 @@ double VerdictEngine::DisconnectionCurrent(
         return 0.0;
     if (isRcd) {
         const double k = (multiplier >= 1.0 && multiplier <= 10.0) ? multiplier : 1.0;
-        return roundDecimals(cleanDecimal(k * ratedCurrent / 1000.0), m_settings.SSWIaRCDDecimals);
+        return RoundDecimals(k * ratedCurrent / 1000.0, m_settings.SSWIaRCDDecimals);
     }
     if (!m_catalogue || !m_catalogue->device(deviceId))
         return 0.0;
@@ -134,7 +136,7 @@ double VerdictEngine::DisconnectionCurrent(
     const int column = timeColumn(time);
     if (column < 0 || !point->t[column])
         return 0.0;
-    return roundDecimals(*point->t[column], m_settings.SSWIaDecimals);
+    return RoundDecimals(*point->t[column], m_settings.SSWIaDecimals);
 }
 
 void UpdateEarthCoefficient(ProtHeaderAccess& header)

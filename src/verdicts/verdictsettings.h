@@ -5,6 +5,11 @@
 
 #include <QString>
 
+namespace vorlix
+{
+class TSettings;
+}
+
 namespace vorlix::verdicts
 {
 
@@ -18,6 +23,9 @@ struct VerdictSettings {
     int KABLER1kmDecimals = 1;
     double IZORwValue = 1.0;
     int SWZITLeakageMethod = 0;
+
+    // The values of the program's settings object now.
+    static VerdictSettings from(const TSettings& settings);
 };
 
 } // namespace vorlix::verdicts

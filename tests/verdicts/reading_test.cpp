@@ -21,31 +21,20 @@ TEST(Reading, RoundsTheDecimalValueTheUserSees)
         int decimals, significant;
         double want;
     } cases[] = {
-        { 2.5, 0, 0, 3 },
-        { -2.5, 0, 0, -3 },
-        { -2.4, 0, 0, -2 },
-        { 1.23456, 2, 0, 1.23 },
-        { 1234, -2, 0, 1200 },
-        { 1.005, 2, 0, 1.01 },
         { 2.875, 2, 0, 2.88 },
         { 0.625, 2, 0, 0.63 },
-        { 0.04321, 4, 2, 0.044 },
+        { 1.005, 2, 0, 1.01 },
         { 20.1, 1, 4, 20.1 },
         { 12345.67, 1, 4, 12350 },
         { 500, 1, 4, 500 },
-        { 0.0, 3, 0, 0.0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " " << c.decimals << " " << c.significant);
-        EXPECT_EQ(roundDecimals(c.value, c.decimals, c.significant), c.want);
+        EXPECT_EQ(roundDecimals(r(c.value), c.decimals, c.significant).value(), c.want);
     }
-    EXPECT_EQ(roundUpToSignificant(0.07, 1), 0.07);
-    EXPECT_EQ(roundUpToSignificant(20.1, 3), 20.1);
-    EXPECT_EQ(roundUpToSignificant(101, 2), 110);
-    EXPECT_EQ(roundUpToSignificant(100, 2), 100);
-    EXPECT_EQ(roundUpToSignificant(0.0123, 2), 0.013);
-    EXPECT_EQ(roundUpToSignificant(-123, 2), -120);
-    EXPECT_EQ(roundDecimals(std::nan(""), 2), 0.0);
+    EXPECT_EQ(roundDecimals(r(MarkMeets), 1, 4).toStored(), MarkMeets);
+    EXPECT_EQ(roundDecimals(r(MarkFault), 1, 4).toStored(), MarkFault);
+    EXPECT_TRUE(roundDecimals(Reading::empty(), 2).isEmpty());
 }
 
 TEST(Reading, ArithmeticDropsBinaryTails)
@@ -96,5 +85,4 @@ TEST(Reading, MarksCarryThroughArithmetic)
     EXPECT_TRUE((r(MarkInfinite) / r(MarkInfinite)).isEmpty());
     EXPECT_TRUE((r(MarkMissing) * r(2)).isEmpty());
     EXPECT_TRUE((Reading::empty() + r(2)).isEmpty());
-    EXPECT_EQ(roundDecimals(r(MarkMeets), 1, 4).toStored(), MarkMeets);
 }

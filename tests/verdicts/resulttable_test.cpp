@@ -1,4 +1,5 @@
 #include "scriptedprompt.h"
+#include "shell/settings.h"
 #include "verdicts/resulttable.h"
 
 #include <QSqlError>
