@@ -1,0 +1,434 @@
+// Laying out one band: events of its views, docking, text, stretching and
+// splitting across a page end.
+
+#include "reportengine/engine.h"
+#include "reportengine/reportdataset.h"
+#include "reportengine/valuetext.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <algorithm>
+#include <numeric>
+
+namespace vorlix::report
+{
+
+namespace
+{
+
+    bool overlapsVertically(const QRectF& a, const QRectF& b)
+    {
+        return a.top() <= b.bottom() + 0.01 && b.top() <= a.bottom() + 0.01;
+    }
+
+    QString textOf(const std::vector<TextFragment>& fragments)
+    {
+        QString text;
+        double lastBaseline = -1e9;
+        for (const TextFragment& f : fragments) {
+            if (!text.isEmpty() && std::abs(f.baseline - lastBaseline) > 3)
+                text += QLatin1Char('\n');
+            else if (!text.isEmpty())
+                text += QLatin1Char(' ');
+            text += f.text;
+            lastBaseline = f.baseline;
+        }
+        return text;
+    }
+
+    void mapDocumentFonts(QTextDocument& doc, const TextMeasurer& measure)
+    {
+        doc.setDefaultFont(measure.resolve(doc.defaultFont()));
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment frag = it.fragment();
+                const QStringList families = frag.charFormat().fontFamilies().toStringList();
+                if (families.isEmpty())
+                    continue;
+                const QString mapped = mappedFamily(families.first());
+                if (mapped == families.first())
+                    continue;
+                QTextCursor c(&doc);
+                c.setPosition(frag.position());
+                c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+                QTextCharFormat f;
+                f.setFontFamilies(QStringList { mapped });
+                c.mergeCharFormat(f);
+            }
+        }
+    }
+
+} // namespace
+
+void Engine::dock(Band& band, double width, std::vector<QRectF>& rects)
+{
+    const size_t n = band.views.size();
+    rects.resize(n);
+    std::vector<size_t> order(n);
+    for (size_t i = 0; i < n; ++i) {
+        const View& v = *band.views[i];
+        rects[i] = QRectF(v.align == Align::Right ? width : v.left, v.top, v.width, v.height);
+        order[i] = i;
+    }
+    // By left edge; of equal ones the later created counts as further left.
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (std::abs(rects[a].left() - rects[b].left()) > 0.001)
+            return rects[a].left() < rects[b].left();
+        return band.views[a]->creationOrder() > band.views[b]->creationOrder();
+    });
+    auto neighbour = [&](size_t pos, int step) -> const QRectF* {
+        for (long k = long(pos) + step; k >= 0 && k < long(n); k += step)
+            if (overlapsVertically(rects[order[k]], rects[order[pos]]))
+                return &rects[order[k]];
+        return nullptr;
+    };
+    for (size_t p = 0; p < n; ++p) {
+        const Align a = band.views[order[p]]->align;
+        if (a == Align::Left || a == Align::Width) {
+            const QRectF* prev = neighbour(p, -1);
+            rects[order[p]].moveLeft(prev ? prev->right() : 0);
+        }
+    }
+    for (size_t p = n; p-- > 0;) {
+        if (band.views[order[p]]->align == Align::Right) {
+            const QRectF* next = neighbour(p, 1);
+            rects[order[p]].moveRight(next ? next->left() : width);
+        }
+    }
+    for (size_t p = 0; p < n; ++p) {
+        QRectF& r = rects[order[p]];
+        switch (band.views[order[p]]->align) {
+        case Align::Width: {
+            const QRectF* next = neighbour(p, 1);
+            r.setRight(std::max(r.left(), next ? next->left() : width));
+            break;
+        }
+        case Align::Center:
+            r.moveLeft((width - r.width()) / 2);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+Engine::LaidBand Engine::layoutBand(Band& band, double width)
+{
+    struct Saved {
+        double left, top, width, height;
+        QString text;
+        QFont font;
+        QColor color;
+    };
+    std::vector<Saved> saved;
+    saved.reserve(band.views.size());
+    for (const auto& v : band.views) {
+        Saved s { v->left, v->top, v->width, v->height, {}, {}, {} };
+        if (auto* m = dynamic_cast<MemoView*>(v.get())) {
+            s.text = m->text;
+            s.font = m->font;
+            s.color = m->textColor;
+        }
+        saved.push_back(std::move(s));
+    }
+    for (const auto& v : band.views)
+        fire(*v);
+
+    std::vector<QRectF> rects;
+    dock(band, width, rects);
+
+    LaidBand lb;
+    for (size_t i = 0; i < band.views.size(); ++i) {
+        View& v = *band.views[i];
+        if (!v.visible)
+            continue; // keeps its room, prints nothing
+        LaidItem li;
+        li.view = &v;
+        li.item.name = v.name();
+        li.item.rect = v.align == Align::Client ? QRectF(0, 0, width, band.height) : rects[i];
+        li.item.frame = v.frame;
+        li.item.fill = v.fill;
+        li.item.hint = v.hint;
+        switch (v.type()) {
+        case ReportObject::Type::Memo:
+            layoutMemo(static_cast<MemoView&>(v), li);
+            break;
+        case ReportObject::Type::Rich:
+            layoutRich(static_cast<RichView&>(v), li);
+            break;
+        case ReportObject::Type::Picture:
+            li.item.kind = DisplayItem::Kind::Picture;
+            break;
+        case ReportObject::Type::Line:
+            li.item.kind = DisplayItem::Kind::Line;
+            li.item.line = QLineF(0, 0, v.width, v.height);
+            break;
+        default:
+            break;
+        }
+        if (v.stretchMode == StretchMode::ActualHeight)
+            li.item.rect.setHeight(li.contentHeight);
+        lb.items.push_back(std::move(li));
+    }
+
+    lb.height = band.height;
+    if (band.stretched)
+        for (const LaidItem& li : lb.items)
+            lb.height = std::max(lb.height, li.item.rect.bottom());
+    for (LaidItem& li : lb.items) {
+        QRectF& r = li.item.rect;
+        if (li.view->stretchMode == StretchMode::MaxHeight)
+            r.setHeight(std::max(r.height(), lb.height - r.top()));
+        if (li.view->align == Align::Bottom)
+            r.moveTop(lb.height - r.height());
+        if (li.view->align == Align::Client)
+            r = QRectF(0, 0, width, lb.height);
+        if (li.item.kind == DisplayItem::Kind::Text && li.item.rotation == 0) {
+            const double room = r.height() - 2 * li.gapY - li.textHeight;
+            const double shift
+                = li.vAlign == VAlign::Center ? room / 2 : (li.vAlign == VAlign::Bottom ? room : 0);
+            if (shift > 0) {
+                li.item.textOrigin.ry() += shift;
+                for (double& b : li.breaks)
+                    b += shift;
+            }
+        }
+        if (li.item.kind == DisplayItem::Kind::Picture)
+            layoutPicture(static_cast<PictureView&>(*li.view), li);
+    }
+    if (band.fill.isValid()) {
+        LaidItem fill;
+        fill.item.kind = DisplayItem::Kind::Fill;
+        fill.item.name = band.name();
+        fill.item.rect = QRectF(0, 0, width, lb.height);
+        fill.item.fill = band.fill;
+        lb.items.insert(lb.items.begin(), std::move(fill));
+    }
+
+    for (size_t i = 0; i < band.views.size(); ++i) {
+        View& v = *band.views[i];
+        const Saved& s = saved[i];
+        v.left = s.left, v.top = s.top, v.width = s.width, v.height = s.height;
+        if (auto* m = dynamic_cast<MemoView*>(&v)) {
+            m->text = s.text;
+            m->font = s.font;
+            m->textColor = s.color;
+        }
+    }
+    return lb;
+}
+
+void Engine::layoutMemo(MemoView& memo, LaidItem& li)
+{
+    QString text;
+    if (!memo.dataField.isEmpty() && memo.text.isEmpty()) {
+        memo.value = field(memo.dataSet, memo.dataField);
+        const bool zero = !memo.value.isValid() || memo.value.isNull()
+            || (isNumeric(memo.value) && memo.value.toDouble() == 0);
+        text = memo.hideZeros && zero ? QString() : valueToText(memo.value, m_work->locale);
+    } else if (memo.allowExpressions) {
+        text = expandText(memo.text, memo.hideZeros, &memo.value);
+    } else {
+        text = memo.text;
+    }
+    memo.text = text;
+    if (memo.onAfterData)
+        memo.onAfterData(*this, memo);
+    text = memo.text;
+
+    QFont font = memo.font;
+    if (font.family().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) {
+        text = mapSymbolText(text);
+        font.setFamily(m_work->symbolFace);
+    }
+    const std::vector<TextRun> runs = parseMarkup(text, memo.allowHtmlTags);
+    const bool rotated = memo.rotation != 0;
+    const QRectF& r = li.item.rect;
+    const double boxWidth = (rotated ? r.height() : r.width()) - 2 * memo.gapX;
+    TextBlock block = m_measure.layout(runs, font, std::max(0.0, boxWidth), memo.wordWrap, memo.hAlign);
+
+    DisplayItem& d = li.item;
+    d.kind = DisplayItem::Kind::Text;
+    d.font = m_measure.resolve(font);
+    d.color = memo.textColor;
+    d.rotation = rotated ? 90 : 0;
+    d.textOrigin = QPointF(memo.gapX, memo.gapY);
+    for (TextLine& line : block.lines) {
+        li.breaks.push_back(memo.gapY + line.top + line.height);
+        for (TextFragment& f : line.fragments)
+            d.fragments.push_back(std::move(f));
+    }
+    d.text = textOf(d.fragments);
+    li.textHeight = block.height;
+    li.gapY = memo.gapY;
+    li.vAlign = memo.vAlign;
+    li.contentHeight = d.fragments.empty() ? 0 : block.height + 2 * memo.gapY;
+    li.splittable = !rotated;
+    if (rotated) {
+        // The rotated box is as high as the memo is wide.
+        const double room = r.width() - 2 * memo.gapY - block.height;
+        const double shift
+            = memo.vAlign == VAlign::Center ? room / 2 : (memo.vAlign == VAlign::Bottom ? room : 0);
+        d.textOrigin.ry() += std::max(0.0, shift);
+        li.contentHeight = r.height();
+    }
+}
+
+void Engine::layoutRich(RichView& rich, LaidItem& li)
+{
+    auto doc = std::make_shared<QTextDocument>();
+    if (!rich.dataField.isEmpty()) {
+        const QString data = valueToText(field(rich.dataSet, rich.dataField), m_work->locale);
+        if (m_work->richTextLoader)
+            m_work->richTextLoader(data, *doc);
+        else if (Qt::mightBeRichText(data))
+            doc->setHtml(data);
+        else
+            doc->setPlainText(data);
+    } else {
+        doc.reset(rich.document()->clone());
+        doc->setParent(nullptr);
+    }
+    doc->setDocumentMargin(0);
+    mapDocumentFonts(*doc, m_measure);
+    if (rich.allowExpressions) {
+        for (QTextBlock b = doc->lastBlock(); b.isValid(); b = b.previous()) {
+            const QString text = b.text();
+            const auto spans = bracketSpans(text);
+            for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
+                const QString value = expandText(text.mid(it->start, it->length));
+                QTextCursor c(doc.get());
+                c.setPosition(b.position() + it->start + 1);
+                const QTextCharFormat format = c.charFormat();
+                c.setPosition(b.position() + it->start);
+                c.setPosition(b.position() + it->start + it->length, QTextCursor::KeepAnchor);
+                c.insertText(value, format);
+            }
+        }
+    }
+    doc->documentLayout()->setPaintDevice(&m_measure.device());
+    doc->setTextWidth(std::max(1.0, li.item.rect.width() - 2 * rich.gapX));
+    const double height = doc->isEmpty() ? 0 : doc->size().height();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QRectF br = doc->documentLayout()->blockBoundingRect(b);
+        const QTextLayout* tl = b.layout();
+        for (int i = 0; tl && i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            li.breaks.push_back(rich.gapY + br.top() + line.y() + line.height());
+        }
+    }
+    li.item.kind = DisplayItem::Kind::Rich;
+    li.item.text = doc->toPlainText();
+    li.item.textOrigin = QPointF(rich.gapX, rich.gapY);
+    li.item.doc = std::move(doc);
+    li.item.docHeight = height;
+    li.contentHeight = height > 0 ? height + 2 * rich.gapY : 0;
+    li.splittable = true;
+}
+
+void Engine::layoutPicture(PictureView& pic, LaidItem& li)
+{
+    QImage image = pic.image;
+    if (!pic.dataField.isEmpty()) {
+        const QVariant v = field(pic.dataSet, pic.dataField);
+        if (v.typeId() == QMetaType::QByteArray)
+            image = QImage::fromData(v.toByteArray());
+        else if (!v.toString().isEmpty())
+            image = QImage(v.toString());
+    }
+    DisplayItem& d = li.item;
+    d.image = image;
+    if (image.isNull())
+        return;
+    const QSizeF box = d.rect.size();
+    QSizeF size(image.width(), image.height());
+    if (pic.stretched)
+        size = pic.keepAspect ? size.scaled(box, Qt::KeepAspectRatio) : box;
+    QPointF at(0, 0);
+    if (pic.center)
+        at = QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2);
+    d.imageRect = QRectF(at, size);
+}
+
+bool Engine::split(LaidBand& band, double at, LaidBand& rest)
+{
+    LaidBand first;
+    first.height = at;
+    rest = LaidBand {};
+    bool placed = false;
+    for (LaidItem& li : band.items) {
+        QRectF& r = li.item.rect;
+        if (r.bottom() <= at + 0.01) {
+            placed |= li.item.kind != DisplayItem::Kind::Fill;
+            first.items.push_back(std::move(li));
+            continue;
+        }
+        if (r.top() >= at - 0.01) {
+            r.translate(0, -at);
+            rest.items.push_back(std::move(li));
+            continue;
+        }
+        // Straddles the cut.
+        double cut = -1;
+        if (li.item.kind == DisplayItem::Kind::Fill) {
+            cut = at - r.top();
+        } else if (li.splittable) {
+            for (double b : li.breaks)
+                if (b > li.item.textOrigin.y() + 0.01 && r.top() + b <= at + 0.01)
+                    cut = b;
+            if (li.breaks.empty())
+                cut = at - r.top(); // frame only: it continues on the next page
+        }
+        if (cut < 0) {
+            r.moveTop(0);
+            rest.items.push_back(std::move(li));
+            continue;
+        }
+        LaidItem src = std::move(li);
+        const QRectF r0 = src.item.rect;
+        LaidItem head = src;
+        LaidItem tail = src;
+        head.item.rect.setHeight(at - r0.top());
+        const double shift = cut - head.item.textOrigin.y();
+        head.breaks.clear();
+        tail.breaks.clear();
+        for (double b : src.breaks)
+            (b <= cut + 0.01 ? head.breaks : tail.breaks).push_back(b);
+        for (double& b : tail.breaks)
+            b -= shift;
+        if (head.item.kind == DisplayItem::Kind::Text) {
+            head.item.fragments.clear();
+            tail.item.fragments.clear();
+            const double originY = head.item.textOrigin.y();
+            for (const TextFragment& f : src.item.fragments) {
+                if (originY + f.baseline < cut) {
+                    head.item.fragments.push_back(f);
+                } else {
+                    TextFragment moved = f;
+                    moved.baseline -= shift;
+                    tail.item.fragments.push_back(moved);
+                }
+            }
+            head.item.text = textOf(head.item.fragments);
+            tail.item.text = textOf(tail.item.fragments);
+        } else if (head.item.kind == DisplayItem::Kind::Rich) {
+            head.item.docHeight = shift;
+            tail.item.docTop += shift;
+            tail.item.docHeight -= shift;
+        }
+        const double tailContent = tail.contentHeight - shift;
+        tail.item.rect = QRectF(r0.left(), 0, r0.width(), std::max(r0.bottom() - at, tailContent));
+        placed |= head.item.kind != DisplayItem::Kind::Fill;
+        first.items.push_back(std::move(head));
+        rest.items.push_back(std::move(tail));
+    }
+    rest.height = std::max(0.0, band.height - at);
+    for (const LaidItem& li : rest.items)
+        rest.height = std::max(rest.height, li.item.rect.bottom());
+    band = std::move(first);
+    return placed;
+}
+
+} // namespace vorlix::report

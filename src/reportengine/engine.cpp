@@ -1,0 +1,599 @@
+#include "reportengine/engine.h"
+
+#include "base/appservices.h"
+#include "base/prompt.h"
+#include "reportengine/reportdataset.h"
+#include "reportengine/valuetext.h"
+
+#include <QDate>
+
+namespace vorlix::report
+{
+
+// A data band with what belongs to it on its page, found from band order:
+// headers and group headers above it, footers below, detail bands after it.
+struct Engine::DataNode {
+    Band* band = nullptr;
+    Band* header = nullptr;
+    Band* footer = nullptr;
+    struct Group {
+        Band* header = nullptr;
+        Band* footer = nullptr;
+    };
+    std::vector<Group> groups;
+    std::vector<std::unique_ptr<DataNode>> details;
+    DataNode* parent = nullptr;
+};
+
+Engine::Engine(const Report& tmpl)
+    : m_tmpl(tmpl)
+{
+}
+Engine::~Engine() = default;
+
+bool Engine::prepare()
+{
+    m_work = m_tmpl.clone();
+    m_out = PreparedReport {};
+    m_out.title = m_work->title;
+    m_out.creator = m_work->creator;
+    m_errorSet.clear();
+    m_exprCache.clear();
+    m_stopped = false;
+    m_totalPages = 0;
+    m_pass = 0;
+    m_finalPass = false;
+
+    const ReportEvents& ev = m_work->events;
+    const QString text = QStringLiteral("Przygotowanie raportu");
+    if (ev.progressStart)
+        ev.progressStart(text, 0);
+    else
+        AppServices::current().showStatusProgress(1, text, 0);
+
+    if (ev.beginDoc)
+        ev.beginDoc(*this);
+    if (ev.startReport)
+        ev.startReport(*this);
+    const int passes = m_work->doublePass ? 2 : 1;
+    for (int p = 1; p <= passes && !m_stopped; ++p) {
+        m_pass = p;
+        m_finalPass = p == passes;
+        m_out.pages.clear();
+        m_out.outline = OutlineItem {};
+        runPass();
+        m_totalPages = int(m_out.pages.size());
+    }
+
+    if (ev.progressStop)
+        ev.progressStop();
+    else
+        AppServices::current().showStatusProgress(2);
+    return !m_stopped && m_out.errors.isEmpty();
+}
+
+void Engine::reportErrors() const
+{
+    if (m_out.errors.isEmpty())
+        return;
+    Prompt::current().error(QStringLiteral("Raport zawiera błędy."), m_out.errors.join(QLatin1Char('\n')));
+}
+
+void Engine::runPass()
+{
+    m_pageDef = nullptr;
+    m_sheetDef = nullptr;
+    m_sheetFooter = nullptr;
+    m_reprint.clear();
+    m_lineNo.clear();
+    m_outlinePath.clear();
+    for (const auto& page : m_work->pages()) {
+        if (m_stopped)
+            break;
+        runPage(*page);
+    }
+    finishSheet();
+}
+
+std::vector<std::unique_ptr<Engine::DataNode>> Engine::structure(ReportPage& page)
+{
+    std::vector<std::unique_ptr<DataNode>> top;
+    DataNode* last = nullptr; // most recent data node, any level
+    Band* pendingHeader = nullptr;
+    std::vector<Band*> pendingGroups;
+    auto attach = [&](DataNode* node) {
+        node->header = pendingHeader;
+        for (Band* g : pendingGroups)
+            node->groups.push_back({ g, nullptr });
+        pendingHeader = nullptr;
+        pendingGroups.clear();
+        last = node;
+    };
+    for (const auto& b : page.bands) {
+        Band* band = b.get();
+        switch (band->bandType) {
+        case BandType::Header:
+            pendingHeader = band;
+            break;
+        case BandType::GroupHeader:
+            pendingGroups.push_back(band);
+            break;
+        case BandType::MasterData: {
+            auto node = std::make_unique<DataNode>();
+            node->band = band;
+            attach(node.get());
+            top.push_back(std::move(node));
+            break;
+        }
+        case BandType::DetailData:
+        case BandType::SubdetailData: {
+            DataNode* parent = last;
+            const int depth = band->bandType == BandType::DetailData ? 1 : 2;
+            auto level = [](DataNode* n) {
+                int d = 0;
+                for (; n && n->parent; n = n->parent)
+                    ++d;
+                return d;
+            };
+            while (parent && level(parent) >= depth)
+                parent = parent->parent;
+            if (!parent)
+                break;
+            auto node = std::make_unique<DataNode>();
+            node->band = band;
+            node->parent = parent;
+            attach(node.get());
+            parent->details.push_back(std::move(node));
+            break;
+        }
+        case BandType::Footer:
+            for (DataNode* n = last; n; n = n->parent)
+                if (!n->footer) {
+                    n->footer = band;
+                    break;
+                }
+            break;
+        case BandType::GroupFooter: {
+            bool done = false;
+            for (DataNode* n = last; n && !done; n = n->parent)
+                for (auto g = n->groups.rbegin(); g != n->groups.rend(); ++g)
+                    if (!g->footer) {
+                        g->footer = band;
+                        done = true;
+                        break;
+                    }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return top;
+}
+
+void Engine::runPage(ReportPage& page)
+{
+    if (!page.visible)
+        return;
+    auto nodes = structure(page);
+    if (!page.printIfEmpty) {
+        bool empty = true;
+        for (const auto& n : nodes) {
+            const ReportDataset* ds = dataset(n->band->dataSetName);
+            if (ds ? !ds->isEmpty() : (n->band->dataSetName.isEmpty() && n->band->rowCount > 0))
+                empty = false;
+        }
+        if (empty)
+            return;
+    }
+    m_pageDef = &page;
+    if (!(page.printOnPreviousPage && m_sheetDef)) {
+        finishSheet();
+        startSheet(page);
+    }
+    printBand(page.band(BandType::ReportTitle));
+    for (const auto& n : nodes) {
+        if (m_stopped)
+            return;
+        runData(*n);
+    }
+    printBand(page.band(BandType::ReportSummary));
+}
+
+void Engine::startSheet(ReportPage& page)
+{
+    m_out.pages.push_back(PreparedPage { QSizeF(mm(page.paperWidth), mm(page.paperHeight)), {} });
+    m_sheetDef = &page;
+    m_sheetFooter = page.band(BandType::PageFooter);
+    m_curY = mm(page.topMargin);
+    m_bottom = mm(page.paperHeight - page.bottomMargin);
+    if (m_sheetFooter && m_sheetFooter->visible)
+        m_bottom -= m_sheetFooter->height;
+    m_inPageBand = true;
+    if (page.onPageBeforePrint)
+        page.onPageBeforePrint(*this, page);
+    fire(page);
+    printBand(page.band(BandType::PageHeader));
+    for (Band* b : m_reprint)
+        printBand(b);
+    m_inPageBand = false;
+    m_freshY = m_curY;
+}
+
+void Engine::finishSheet()
+{
+    if (!m_sheetDef || m_out.pages.empty())
+        return;
+    ReportPage& page = *m_sheetDef;
+    if (Band* footer = m_sheetFooter) {
+        m_inPageBand = true;
+        fire(*footer);
+        if (footer->visible) {
+            LaidBand lb = layoutBand(*footer, page.printWidth() - footer->left);
+            emitBand(
+                lb, mm(page.leftMargin) + footer->left, mm(page.paperHeight - page.bottomMargin) - lb.height);
+        }
+        m_inPageBand = false;
+    }
+    m_sheetDef = nullptr;
+    progressStep();
+}
+
+void Engine::progressStep()
+{
+    const ReportEvents& ev = m_work->events;
+    const bool go = ev.progressStep ? ev.progressStep() : AppServices::current().showStatusProgress(0);
+    if (!go)
+        m_stopped = true;
+}
+
+void Engine::newPage()
+{
+    if (m_inPageBand || !m_pageDef)
+        return;
+    finishSheet();
+    startSheet(*m_pageDef);
+}
+
+void Engine::fire(ReportObject& obj)
+{
+    if (m_work->events.beforePrint)
+        m_work->events.beforePrint(*this, obj);
+    if (obj.onBeforePrint)
+        obj.onBeforePrint(*this, obj);
+}
+
+double Engine::chainHeight(Band* band) const
+{
+    double h = 0;
+    for (int guard = 0; band && guard < 100; band = band->child, ++guard)
+        if (band->visible)
+            h += band->height;
+    return h;
+}
+
+bool Engine::printBand(Band* band, bool withChildren)
+{
+    if (!band || m_stopped || !m_sheetDef)
+        return false;
+    fire(*band);
+    if (!band->visible) {
+        if (withChildren && band->printChildIfInvisible)
+            printBand(band->child);
+        return false;
+    }
+    if (!m_inPageBand) {
+        if (band->startNewPage && m_curY > m_freshY + 0.01)
+            newPage();
+        if ((band->keepChild || band->keepTogether) && band->child) {
+            const double need = band->height + chainHeight(band->child);
+            if (need > m_bottom - m_curY && m_curY > m_freshY + 0.01)
+                newPage();
+        }
+    }
+    const ReportPage& page = m_inPageBand ? *m_sheetDef : *m_pageDef;
+    LaidBand lb = layoutBand(*band, page.printWidth() - band->left);
+    placeBand(*band, lb);
+    if (withChildren && band->child && band->child != band)
+        printBand(band->child);
+    return true;
+}
+
+void Engine::placeBand(Band& band, LaidBand& lb)
+{
+    const double x = mm(m_sheetDef->leftMargin) + band.left;
+    for (int guard = 0; guard < 10000 && !m_stopped; ++guard) {
+        const double avail = m_bottom - m_curY;
+        const bool fresh = m_curY <= m_freshY + 0.01;
+        if (m_inPageBand || lb.height <= avail + 0.01 || (fresh && !band.allowSplit)) {
+            // A band taller than an empty sheet prints there cut off.
+            emitBand(lb, mm(m_sheetDef->leftMargin) + band.left, m_curY);
+            m_curY += lb.height;
+            return;
+        }
+        if (band.allowSplit && avail > 0) {
+            LaidBand rest;
+            LaidBand head = lb;
+            if (split(head, avail, rest)) {
+                emitBand(head, x, m_curY);
+                m_curY += head.height;
+                newPage();
+                lb = std::move(rest);
+                continue;
+            }
+            if (fresh) {
+                emitBand(lb, x, m_curY);
+                m_curY += lb.height;
+                return;
+            }
+        }
+        newPage();
+    }
+}
+
+void Engine::emitBand(const LaidBand& lb, double x, double y)
+{
+    if (m_out.pages.empty())
+        return;
+    auto& items = m_out.pages.back().items;
+    for (const LaidItem& li : lb.items) {
+        DisplayItem d = li.item;
+        d.rect.translate(x, y);
+        items.push_back(std::move(d));
+    }
+}
+
+void Engine::printRecord(DataNode& node)
+{
+    printBand(node.band);
+    for (const auto& detail : node.details)
+        runData(*detail);
+}
+
+void Engine::runData(DataNode& node)
+{
+    Band* band = node.band;
+    ReportDataset* ds = nullptr;
+    if (!band->dataSetName.isEmpty()) {
+        ds = dataset(band->dataSetName);
+        if (!ds) {
+            addError(QStringLiteral("Nieznany zbiór danych: %1").arg(band->dataSetName));
+            return;
+        }
+        ds->first();
+    }
+    const bool empty = ds ? ds->eof() : band->rowCount <= 0;
+    if (empty) {
+        if (band->printIfEmpty) {
+            printBand(node.header);
+            printBand(node.footer);
+        }
+        return;
+    }
+    bool headerPushed = false;
+    if (node.header) {
+        if (band->keepHeader && chainHeight(node.header) + band->height > m_bottom - m_curY
+            && m_curY > m_freshY + 0.01)
+            newPage();
+        printBand(node.header);
+        if (node.header->reprintOnNewPage) {
+            m_reprint.push_back(node.header);
+            headerPushed = true;
+        }
+    }
+    m_lineNo.push_back(0);
+    if (band->columns > 1) {
+        printRecordColumns(node, ds);
+    } else if (!ds) {
+        for (int r = 0; r < band->rowCount && !m_stopped; ++r) {
+            m_lineNo.back() = r + 1;
+            printRecord(node);
+        }
+    } else {
+        const int n = int(node.groups.size());
+        std::vector<bool> pushed(n, false);
+        auto values = [&] {
+            QStringList v;
+            for (const auto& g : node.groups)
+                v << valueToText(evaluate(g.header->condition), m_work->locale);
+            return v;
+        };
+        auto headers = [&](int from) {
+            for (int i = from; i < n; ++i) {
+                printBand(node.groups[i].header);
+                if (node.groups[i].header->reprintOnNewPage) {
+                    m_reprint.push_back(node.groups[i].header);
+                    pushed[i] = true;
+                }
+            }
+        };
+        auto footers = [&](int from) {
+            for (int i = n - 1; i >= from; --i) {
+                if (pushed[i]) {
+                    std::erase(m_reprint, node.groups[i].header);
+                    pushed[i] = false;
+                }
+                printBand(node.groups[i].footer);
+            }
+        };
+        QStringList current = values();
+        headers(0);
+        int row = 0;
+        while (!ds->eof() && !m_stopped) {
+            m_lineNo.back() = ++row;
+            printRecord(node);
+            ds->next();
+            if (ds->eof()) {
+                ds->prior();
+                footers(0);
+                ds->next();
+                break;
+            }
+            const QStringList next = values();
+            int level = 0;
+            while (level < n && next[level] == current[level])
+                ++level;
+            if (level < n) {
+                ds->prior();
+                footers(level);
+                ds->next();
+                headers(level);
+            }
+            current = next;
+        }
+    }
+    m_lineNo.pop_back();
+    if (headerPushed)
+        std::erase(m_reprint, node.header);
+    printBand(node.footer);
+}
+
+void Engine::printRecordColumns(DataNode& node, ReportDataset* ds)
+{
+    Band& band = *node.band;
+    const double full = m_pageDef->printWidth() - band.left;
+    const int n = band.columns;
+    const double width = band.columnWidth > 0 ? band.columnWidth : (full - band.columnGap * (n - 1)) / n;
+    std::vector<LaidBand> row;
+    auto flush = [&] {
+        if (row.empty())
+            return;
+        LaidBand joined;
+        for (size_t c = 0; c < row.size(); ++c) {
+            joined.height = std::max(joined.height, row[c].height);
+            for (LaidItem& li : row[c].items) {
+                li.item.rect.translate(c * (width + band.columnGap), 0);
+                joined.items.push_back(std::move(li));
+            }
+        }
+        row.clear();
+        placeBand(band, joined);
+    };
+    int r = 0;
+    while (!m_stopped && (ds ? !ds->eof() : r < band.rowCount)) {
+        m_lineNo.back() = ++r;
+        fire(band);
+        if (band.visible) {
+            row.push_back(layoutBand(band, width));
+            if (int(row.size()) == n)
+                flush();
+        }
+        if (ds)
+            ds->next();
+    }
+    flush();
+}
+
+void Engine::addAnchor(const QString& name)
+{
+    m_out.anchors.insert(name, pageNo());
+}
+
+int Engine::anchorPage(const QString& name) const
+{
+    return m_out.anchors.value(name, 0);
+}
+
+void Engine::addOutline(const QString& text)
+{
+    OutlineItem* node = &m_out.outline;
+    for (int i : m_outlinePath)
+        node = &node->children[i];
+    node->children.push_back({ text, std::max(0, pageNo() - 1), m_curY, {} });
+    m_outlinePath.push_back(int(node->children.size()) - 1);
+}
+
+void Engine::outlineUp()
+{
+    if (!m_outlinePath.empty())
+        m_outlinePath.pop_back();
+}
+
+void Engine::addError(const QString& message)
+{
+    if (!m_errorSet.contains(message)) {
+        m_errorSet.insert(message);
+        m_out.errors.append(message);
+    }
+}
+
+QVariant Engine::evaluate(const QString& expression)
+{
+    auto it = m_exprCache.constFind(expression);
+    if (it == m_exprCache.constEnd()) {
+        QString err;
+        auto parsed = Expression::parse(expression, &err);
+        if (!parsed)
+            addError(QStringLiteral("Błąd w wyrażeniu [%1]: %2").arg(expression, err));
+        it = m_exprCache.insert(expression, parsed);
+    }
+    return *it ? (*it)->evaluate(*this) : QVariant();
+}
+
+QString Engine::expandText(const QString& text, bool hideZeros, QVariant* lastValue)
+{
+    if (!text.contains(QLatin1Char('[')))
+        return text;
+    QString out;
+    for (const TextPart& part : splitBracketed(text)) {
+        if (!part.expression) {
+            out += part.text;
+            continue;
+        }
+        const QVariant v = evaluate(part.text);
+        if (lastValue)
+            *lastValue = v;
+        const bool zero = !v.isValid() || v.isNull() || (isNumeric(v) && v.toDouble() == 0);
+        if (!(hideZeros && zero))
+            out += valueToText(v, m_work->locale);
+    }
+    return out;
+}
+
+QVariant Engine::field(const QString& dsName, const QString& fieldName)
+{
+    ReportDataset* ds = dataset(dsName);
+    if (!ds) {
+        addError(QStringLiteral("Nieznany zbiór danych: %1").arg(dsName));
+        return {};
+    }
+    auto v = ds->value(fieldName);
+    if (!v) {
+        addError(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(dsName, fieldName));
+        return {};
+    }
+    return *v;
+}
+
+QVariant Engine::variable(const QString& name)
+{
+    const QString key = name.toLower();
+    if (key == QLatin1String("page#") || key == QLatin1String("page"))
+        return pageNo();
+    if (key == QLatin1String("totalpages#") || key == QLatin1String("totalpages"))
+        return m_totalPages;
+    if (key == QLatin1String("line#") || key == QLatin1String("line"))
+        return m_lineNo.empty() ? 0 : m_lineNo.back();
+    if (key == QLatin1String("date"))
+        return QDate::currentDate();
+    if (key == QLatin1String("time"))
+        return QTime::currentTime();
+    if (m_work->events.getValue)
+        if (auto v = m_work->events.getValue(name))
+            return *v;
+    if (m_work->hasVariable(name))
+        return m_work->variable(name);
+    addError(QStringLiteral("Nieznana zmienna: %1").arg(name));
+    return {};
+}
+
+std::optional<QVariant> Engine::callFunction(const QString& name, const QVariantList& args)
+{
+    if (const Report::Function* fn = m_work->function(name))
+        return (*fn)(*this, args);
+    if (name.compare(QLatin1String("GetAnchorPage"), Qt::CaseInsensitive) == 0)
+        return anchorPage(args.value(0).toString());
+    return std::nullopt;
+}
+
+} // namespace vorlix::report

@@ -1,0 +1,128 @@
+#pragma once
+// One preparation of a report: a fresh working copy of the template, the
+// begin-document and start events, then one or two passes that lay the
+// bands out into pages. Handlers get the engine to read the run's state,
+// break pages, place anchors and outline entries and evaluate expressions.
+
+#include "reportengine/expression.h"
+#include "reportengine/preparedreport.h"
+#include "reportengine/report.h"
+#include "reportengine/textlayout.h"
+
+#include <QSet>
+
+class QPrinter;
+
+namespace vorlix::report
+{
+
+class Engine : private ExpressionContext
+{
+public:
+    explicit Engine(const Report& tmpl);
+    ~Engine() override;
+
+    // Lays the report out; false when it was stopped or errors were collected.
+    bool prepare();
+    const PreparedReport& prepared() const { return m_out; }
+    const QStringList& errors() const { return m_out.errors; }
+    // Tells the collected errors once, through the prompt.
+    void reportErrors() const;
+
+    // The working copy of this preparation.
+    Report& report() { return *m_work; }
+
+    // For handlers while the report runs.
+    int pass() const { return m_pass; }
+    bool finalPass() const { return m_finalPass; }
+    int pageNo() const { return int(m_out.pages.size()); }
+    int totalPages() const { return m_totalPages; }
+    double freeSpace() const { return m_bottom - m_curY; }
+    void newPage();
+    void addAnchor(const QString& name);
+    int anchorPage(const QString& name) const;
+    void addOutline(const QString& text);
+    void outlineUp();
+    QVariant evaluate(const QString& expression);
+    QString expandText(const QString& text, bool hideZeros = false, QVariant* lastValue = nullptr);
+    void addError(const QString& message);
+    void stop() { m_stopped = true; }
+    bool stopped() const { return m_stopped; }
+    ReportDataset* dataset(const QString& name) const { return m_work->dataset(name); }
+
+    // Output of the prepared pages.
+    bool exportPdf(const QString& fileName, QString* error = nullptr) const;
+    bool print(QPrinter& printer) const;
+
+private:
+    struct DataNode;
+    struct LaidItem {
+        DisplayItem item; // rect relative to the band's top left
+        std::vector<double> breaks; // where the content may be cut, from the item's top
+        bool splittable = false;
+        double contentHeight = 0; // height the content needs, gaps included
+        double textHeight = 0; // text block alone, for vertical alignment
+        View* view = nullptr;
+        VAlign vAlign = VAlign::Top;
+        double gapY = 0;
+    };
+    struct LaidBand {
+        double height = 0;
+        std::vector<LaidItem> items;
+    };
+
+    // ExpressionContext
+    QVariant field(const QString& dataset, const QString& field) override;
+    QVariant variable(const QString& name) override;
+    std::optional<QVariant> callFunction(const QString& name, const QVariantList& args) override;
+    QLocale locale() const override { return m_work->locale; }
+    void error(const QString& message) override { addError(message); }
+
+    void runPass();
+    void runPage(ReportPage& page);
+    std::vector<std::unique_ptr<DataNode>> structure(ReportPage& page);
+    void runData(DataNode& node);
+    void printRecordColumns(DataNode& node, ReportDataset* ds);
+    bool printBand(Band* band, bool withChildren = true);
+    void placeBand(Band& band, LaidBand& laid);
+    void emitBand(const LaidBand& laid, double x, double y);
+    void startSheet(ReportPage& page);
+    void finishSheet();
+    double chainHeight(Band* band) const;
+    void fire(ReportObject& obj);
+    void printRecord(DataNode& node);
+    void progressStep();
+
+    // bandlayout.cpp
+    LaidBand layoutBand(Band& band, double width);
+    void layoutMemo(MemoView& memo, LaidItem& out);
+    void layoutRich(RichView& rich, LaidItem& out);
+    void layoutPicture(PictureView& pic, LaidItem& out);
+    static void dock(Band& band, double width, std::vector<QRectF>& rects);
+    static bool split(LaidBand& band, double at, LaidBand& rest);
+
+    const Report& m_tmpl;
+    std::unique_ptr<Report> m_work;
+    PreparedReport m_out;
+    TextMeasurer m_measure;
+    QHash<QString, std::shared_ptr<const Expression>> m_exprCache;
+    QSet<QString> m_errorSet;
+
+    int m_pass = 0;
+    bool m_finalPass = false;
+    int m_totalPages = 0;
+    bool m_stopped = false;
+    bool m_inPageBand = false;
+
+    ReportPage* m_pageDef = nullptr; // page whose bands run now
+    Band* m_sheetFooter = nullptr; // footer printed at the end of the current sheet
+    ReportPage* m_sheetDef = nullptr;
+    double m_curY = 0;
+    double m_bottom = 0;
+    double m_freshY = 0;
+    std::vector<Band*> m_reprint; // headers repeated on a new sheet
+    std::vector<int> m_lineNo; // record numbers of the data bands running
+    std::vector<int> m_outlinePath; // child indices from the outline's root
+};
+
+} // namespace vorlix::report

@@ -1,0 +1,284 @@
+#include "reportengine/report.h"
+
+#include "reportengine/reportdataset.h"
+
+#include <QImageReader>
+
+namespace vorlix::report
+{
+
+MemoView::MemoView()
+{
+    font = QFont(QStringLiteral("Arial"));
+    font.setPointSizeF(10);
+}
+
+RichView::RichView()
+    : m_doc(std::make_unique<QTextDocument>())
+{
+}
+
+RichView::RichView(const RichView& other)
+    : View(other)
+    , allowExpressions(other.allowExpressions)
+    , gapX(other.gapX)
+    , gapY(other.gapY)
+    , m_doc(other.m_doc->clone())
+{
+    m_doc->setParent(nullptr);
+}
+
+void RichView::setDocument(const QTextDocument& doc)
+{
+    m_doc.reset(doc.clone());
+    m_doc->setParent(nullptr);
+}
+
+bool PictureView::loadFromFile(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage img = reader.read();
+    if (img.isNull())
+        return false;
+    image = std::move(img);
+    return true;
+}
+
+Band::Band(const Band& other)
+    : ReportObject(other)
+    , bandType(other.bandType)
+    , stretched(other.stretched)
+    , allowSplit(other.allowSplit)
+    , keepTogether(other.keepTogether)
+    , keepChild(other.keepChild)
+    , keepHeader(other.keepHeader)
+    , keepFooter(other.keepFooter)
+    , startNewPage(other.startNewPage)
+    , printChildIfInvisible(other.printChildIfInvisible)
+    , printIfEmpty(other.printIfEmpty)
+    , reprintOnNewPage(other.reprintOnNewPage)
+    , fill(other.fill)
+    , child(other.child)
+    , dataSetName(other.dataSetName)
+    , rowCount(other.rowCount)
+    , condition(other.condition)
+    , columns(other.columns)
+    , columnWidth(other.columnWidth)
+    , columnGap(other.columnGap)
+    , m_page(other.m_page)
+{
+}
+
+Band* ReportPage::band(BandType t) const
+{
+    for (const auto& b : bands)
+        if (b->bandType == t)
+            return b.get();
+    return nullptr;
+}
+
+Report::Report() = default;
+Report::~Report() = default;
+
+bool Report::claim(const QString& name, ReportObject* obj)
+{
+    if (name.isEmpty())
+        return true;
+    const QString key = name.toLower();
+    if (m_names.contains(key))
+        return false;
+    m_names.insert(key, obj);
+    obj->m_name = name;
+    return true;
+}
+
+ReportPage* Report::addPage(const QString& name)
+{
+    if (m_names.contains(name.toLower()))
+        return nullptr;
+    auto page = std::make_unique<ReportPage>();
+    claim(name, page.get());
+    m_pages.push_back(std::move(page));
+    return m_pages.back().get();
+}
+
+Band* Report::addBand(ReportPage* page, BandType type, const QString& name)
+{
+    if (!page || m_names.contains(name.toLower()))
+        return nullptr;
+    auto band = std::make_unique<Band>(type);
+    claim(name, band.get());
+    band->m_page = page;
+    band->width = page->printWidth();
+    page->bands.push_back(std::move(band));
+    return page->bands.back().get();
+}
+
+template <class T> T* Report::addView(Band* band, const QString& name)
+{
+    if (!band || m_names.contains(name.toLower()))
+        return nullptr;
+    auto view = std::make_unique<T>();
+    claim(name, view.get());
+    view->m_band = band;
+    view->m_order = ++m_order;
+    band->views.push_back(std::move(view));
+    return static_cast<T*>(band->views.back().get());
+}
+
+MemoView* Report::addMemo(Band* band, const QString& name)
+{
+    return addView<MemoView>(band, name);
+}
+RichView* Report::addRich(Band* band, const QString& name)
+{
+    return addView<RichView>(band, name);
+}
+PictureView* Report::addPicture(Band* band, const QString& name)
+{
+    return addView<PictureView>(band, name);
+}
+LineView* Report::addLine(Band* band, const QString& name)
+{
+    return addView<LineView>(band, name);
+}
+
+ReportObject* Report::findObject(const QString& name) const
+{
+    return m_names.value(name.toLower(), nullptr);
+}
+
+std::unique_ptr<Report> Report::clone() const
+{
+    auto r = std::make_unique<Report>();
+    r->events = events;
+    r->richTextLoader = richTextLoader;
+    r->title = title;
+    r->creator = creator;
+    r->doublePass = doublePass;
+    r->locale = locale;
+    r->symbolFace = symbolFace;
+    r->m_styles = m_styles;
+    r->m_variables = m_variables;
+    r->m_datasets = m_datasets;
+    r->m_functions = m_functions;
+    r->m_order = m_order;
+    QHash<const Band*, Band*> bandMap;
+    for (const auto& page : m_pages) {
+        auto p = std::make_unique<ReportPage>();
+        static_cast<ReportObject&>(*p) = static_cast<const ReportObject&>(*page);
+        p->paperWidth = page->paperWidth;
+        p->paperHeight = page->paperHeight;
+        p->leftMargin = page->leftMargin;
+        p->topMargin = page->topMargin;
+        p->rightMargin = page->rightMargin;
+        p->bottomMargin = page->bottomMargin;
+        p->printOnPreviousPage = page->printOnPreviousPage;
+        p->printIfEmpty = page->printIfEmpty;
+        p->onPageBeforePrint = page->onPageBeforePrint;
+        r->claim(page->name(), p.get());
+        for (const auto& band : page->bands) {
+            auto b = std::make_unique<Band>(*band);
+            b->m_page = p.get();
+            r->claim(band->name(), b.get());
+            for (const auto& view : band->views) {
+                auto v = view->cloneView();
+                v->m_band = b.get();
+                r->claim(view->name(), v.get());
+                b->views.push_back(std::move(v));
+            }
+            bandMap.insert(band.get(), b.get());
+            p->bands.push_back(std::move(b));
+        }
+        r->m_pages.push_back(std::move(p));
+    }
+    for (const auto& page : r->m_pages)
+        for (const auto& band : page->bands)
+            if (band->child)
+                band->child = bandMap.value(band->child, nullptr);
+    return r;
+}
+
+void Report::setStyle(const Style& style)
+{
+    for (Style& s : m_styles) {
+        if (s.name.compare(style.name, Qt::CaseInsensitive) == 0) {
+            s = style;
+            return;
+        }
+    }
+    m_styles.append(style);
+}
+
+Style* Report::style(const QString& name)
+{
+    for (Style& s : m_styles)
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &s;
+    return nullptr;
+}
+
+void Report::applyStyle(View& view, const QString& name)
+{
+    const Style* s = style(name);
+    if (!s) {
+        view.style.clear();
+        return;
+    }
+    view.style = s->name;
+    view.frame = s->frame;
+    view.fill = s->fill;
+    if (auto* memo = dynamic_cast<MemoView*>(&view)) {
+        memo->font = s->font;
+        memo->textColor = s->color;
+    }
+}
+
+void Report::applyStyles()
+{
+    for (const auto& page : m_pages)
+        for (const auto& band : page->bands)
+            for (const auto& view : band->views)
+                if (!view->style.isEmpty())
+                    applyStyle(*view, view->style);
+}
+
+void Report::setVariable(const QString& name, const QVariant& value)
+{
+    m_variables.insert(name.toLower(), { name, value });
+}
+
+bool Report::hasVariable(const QString& name) const
+{
+    return m_variables.contains(name.toLower());
+}
+
+QVariant Report::variable(const QString& name) const
+{
+    return m_variables.value(name.toLower()).second;
+}
+
+void Report::addDataset(ReportDataset* dataset)
+{
+    if (dataset)
+        m_datasets.insert(dataset->name().toLower(), dataset);
+}
+
+ReportDataset* Report::dataset(const QString& name) const
+{
+    return m_datasets.value(name.toLower(), nullptr);
+}
+
+void Report::registerFunction(const QString& name, Function fn)
+{
+    m_functions.insert(name.toLower(), std::move(fn));
+}
+
+const Report::Function* Report::function(const QString& name) const
+{
+    auto it = m_functions.constFind(name.toLower());
+    return it == m_functions.constEnd() ? nullptr : &*it;
+}
+
+} // namespace vorlix::report

@@ -1,0 +1,117 @@
+#pragma once
+// Datasets a report walks: named, with field names, aliases under which
+// expressions may also read a field (<Protokół."Numer">), calculated fields,
+// and First/Next/Prior/Eof navigation with a 1-based record number.
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vorlix::report
+{
+
+class ReportDataset
+{
+public:
+    using Calculated = std::function<QVariant(const ReportDataset&)>;
+
+    explicit ReportDataset(QString name)
+        : m_name(std::move(name))
+    {
+    }
+    virtual ~ReportDataset() = default;
+    ReportDataset(const ReportDataset&) = delete;
+    ReportDataset& operator=(const ReportDataset&) = delete;
+
+    const QString& name() const { return m_name; }
+
+    virtual QStringList fieldNames() const = 0;
+    virtual int recordCount() const = 0;
+    virtual void first() = 0;
+    virtual void next() = 0;
+    virtual void prior() = 0;
+    virtual bool eof() const = 0;
+    virtual bool bof() const = 0;
+    // 1 for the first record; 0 when the dataset is empty.
+    virtual int recNo() const = 0;
+
+    // Field, alias or calculated field, case-insensitive; nullopt when unknown.
+    std::optional<QVariant> value(const QString& field) const;
+    bool hasField(const QString& field) const;
+    void setAlias(const QString& field, const QString& alias);
+    void addCalculated(const QString& name, Calculated calc);
+    bool isEmpty() const { return recordCount() == 0; }
+
+protected:
+    virtual int fieldIndex(const QString& lowerName) const = 0;
+    virtual QVariant rawValue(int index) const = 0;
+
+private:
+    QString m_name;
+    QHash<QString, QString> m_aliases; // lower-case alias -> lower-case field
+    QHash<QString, Calculated> m_calculated;
+};
+
+// Rows held in memory; also the base of the SQL dataset, which reads its
+// query's rows into it.
+class MemoryDataset : public ReportDataset
+{
+public:
+    MemoryDataset(QString name, QStringList fields);
+
+    QStringList fieldNames() const override { return m_fields; }
+    int recordCount() const override { return int(m_rows.size()); }
+    void first() override { m_pos = 0; }
+    void next() override
+    {
+        if (m_pos < recordCount())
+            ++m_pos;
+    }
+    void prior() override
+    {
+        if (m_pos >= 0)
+            --m_pos;
+    }
+    bool eof() const override { return m_pos >= recordCount(); }
+    bool bof() const override { return m_pos < 0; }
+    int recNo() const override { return (m_pos >= 0 && m_pos < recordCount()) ? m_pos + 1 : 0; }
+
+    void clear() { m_rows.clear(), m_pos = 0; }
+    // Values in field order; missing trailing values stay null.
+    void appendRow(QVariantList values);
+    void setValue(const QString& field, const QVariant& value);
+
+protected:
+    int fieldIndex(const QString& lowerName) const override { return m_index.value(lowerName, -1); }
+    QVariant rawValue(int index) const override;
+    void setFields(QStringList fields);
+
+private:
+    QStringList m_fields;
+    QHash<QString, int> m_index;
+    std::vector<QVariantList> m_rows;
+    int m_pos = 0;
+};
+
+// The rows of one SELECT with bound parameters; values never become SQL text.
+class SqlDataset : public MemoryDataset
+{
+public:
+    explicit SqlDataset(QString name)
+        : MemoryDataset(std::move(name), {})
+    {
+    }
+    // Runs the statement; false with lastError() set when it fails.
+    bool open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {});
+    const QString& lastError() const { return m_error; }
+
+private:
+    QString m_error;
+};
+
+} // namespace vorlix::report

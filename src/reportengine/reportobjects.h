@@ -1,0 +1,222 @@
+#pragma once
+// The objects of a report template: pages, bands and the views in them.
+// Properties are plain members, as the template and the code building it
+// set them; the engine reads them while it lays out a working copy.
+
+#include "reportengine/reporttypes.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QTextDocument>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vorlix::report
+{
+
+class Band;
+class Engine;
+class Report;
+class ReportPage;
+
+class ReportObject
+{
+public:
+    enum class Type { Page, Band, Memo, Rich, Picture, Line };
+    using Handler = std::function<void(Engine&, ReportObject&)>;
+
+    virtual ~ReportObject() = default;
+    virtual Type type() const = 0;
+    const QString& name() const { return m_name; }
+
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool visible = true;
+    int tag = 0;
+    QString tagStr;
+    Handler onBeforePrint;
+
+protected:
+    friend class Report;
+    QString m_name;
+};
+
+class View : public ReportObject
+{
+public:
+    Align align = Align::None;
+    StretchMode stretchMode = StretchMode::None;
+    Frame frame;
+    QColor fill; // invalid: no fill
+    QString style;
+    QString hint; // shown by the preview under the mouse
+    QString dataSet;
+    QString dataField;
+
+    Band* band() const { return m_band; }
+    int creationOrder() const { return m_order; }
+    virtual std::unique_ptr<View> cloneView() const = 0;
+
+protected:
+    friend class Report;
+    Band* m_band = nullptr;
+    int m_order = 0;
+};
+
+class MemoView : public View
+{
+public:
+    MemoView();
+    Type type() const override { return Type::Memo; }
+    std::unique_ptr<View> cloneView() const override { return std::make_unique<MemoView>(*this); }
+
+    QString text;
+    QFont font;
+    QColor textColor = Qt::black;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    bool allowExpressions = true;
+    bool hideZeros = false;
+    bool allowHtmlTags = false;
+    bool wordWrap = true;
+    double gapX = 2;
+    double gapY = 1;
+    int rotation = 0; // 0 or 90 (bottom to top)
+    std::function<void(Engine&, MemoView&)> onAfterData;
+
+    // Value of the last expression of the current printing; read by after-data handlers.
+    QVariant value;
+};
+
+class RichView : public View
+{
+public:
+    RichView();
+    RichView(const RichView& other);
+    Type type() const override { return Type::Rich; }
+    std::unique_ptr<View> cloneView() const override { return std::make_unique<RichView>(*this); }
+
+    QTextDocument* document() { return m_doc.get(); }
+    const QTextDocument* document() const { return m_doc.get(); }
+    // Takes a copy of the document.
+    void setDocument(const QTextDocument& doc);
+
+    bool allowExpressions = true;
+    double gapX = 2;
+    double gapY = 1;
+
+private:
+    std::unique_ptr<QTextDocument> m_doc;
+};
+
+class PictureView : public View
+{
+public:
+    Type type() const override { return Type::Picture; }
+    std::unique_ptr<View> cloneView() const override { return std::make_unique<PictureView>(*this); }
+    // JPEG, PNG, BMP, GIF; false when the file cannot be read.
+    bool loadFromFile(const QString& path);
+
+    QImage image;
+    bool stretched = true; // fitted to the box, else drawn at its own size
+    bool keepAspect = true;
+    bool center = false;
+};
+
+class LineView : public View
+{
+public:
+    Type type() const override { return Type::Line; }
+    std::unique_ptr<View> cloneView() const override { return std::make_unique<LineView>(*this); }
+    // From (left, top) to (left + width, top + height) in the frame's width and colour.
+};
+
+enum class BandType {
+    ReportTitle,
+    ReportSummary,
+    PageHeader,
+    PageFooter,
+    Header,
+    Footer,
+    MasterData,
+    DetailData,
+    SubdetailData,
+    GroupHeader,
+    GroupFooter,
+    Child,
+};
+
+class Band : public ReportObject
+{
+public:
+    explicit Band(BandType t)
+        : bandType(t)
+    {
+    }
+    // Copies the properties, not the views.
+    Band(const Band& other);
+    Type type() const override { return Type::Band; }
+    bool isData() const
+    {
+        return bandType == BandType::MasterData || bandType == BandType::DetailData
+            || bandType == BandType::SubdetailData;
+    }
+
+    const BandType bandType;
+    std::vector<std::unique_ptr<View>> views;
+    ReportPage* page() const { return m_page; }
+
+    bool stretched = false;
+    bool allowSplit = false;
+    bool keepTogether = false;
+    bool keepChild = false;
+    bool keepHeader = false;
+    bool keepFooter = false;
+    bool startNewPage = false;
+    bool printChildIfInvisible = false;
+    bool printIfEmpty = false; // data band: header and footer print without records
+    bool reprintOnNewPage = false; // header and group header
+    QColor fill;
+    Band* child = nullptr;
+
+    QString dataSetName; // data bands; without one a band prints rowCount times
+    int rowCount = 1;
+    QString condition; // group header: an expression whose change starts a group
+    int columns = 1;
+    double columnWidth = 0;
+    double columnGap = 0;
+
+private:
+    friend class Report;
+    ReportPage* m_page = nullptr;
+};
+
+class ReportPage : public ReportObject
+{
+public:
+    Type type() const override { return Type::Page; }
+    using PageHandler = std::function<void(Engine&, ReportPage&)>;
+
+    // Paper and margins in millimetres.
+    double paperWidth = 210;
+    double paperHeight = 297;
+    double leftMargin = 10;
+    double topMargin = 10;
+    double rightMargin = 10;
+    double bottomMargin = 10;
+    bool printOnPreviousPage = false;
+    bool printIfEmpty = true;
+    PageHandler onPageBeforePrint;
+
+    std::vector<std::unique_ptr<Band>> bands;
+    double printWidth() const { return mm(paperWidth - leftMargin - rightMargin); }
+    double printHeight() const { return mm(paperHeight - topMargin - bottomMargin); }
+    Band* band(BandType t) const;
+};
+
+} // namespace vorlix::report

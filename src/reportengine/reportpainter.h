@@ -1,0 +1,21 @@
+#pragma once
+// The one paint path of prepared pages: PDF, printer and preview all draw
+// the display list through paintPage.
+
+#include "reportengine/preparedreport.h"
+
+class QPainter;
+class QPrinter;
+
+namespace vorlix::report
+{
+
+// Draws a page on a painter whose device has the given resolution; the
+// painter's origin is the paper's top left corner.
+void paintPage(QPainter& painter, const PreparedPage& page, double deviceDpi);
+
+// PDF with text that can be extracted and fonts embedded.
+bool writePdf(const PreparedReport& report, const QString& fileName, QString* error = nullptr);
+bool printPages(const PreparedReport& report, QPrinter& printer);
+
+} // namespace vorlix::report

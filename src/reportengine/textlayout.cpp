@@ -1,0 +1,344 @@
+#include "reportengine/textlayout.h"
+
+#include <QRegularExpression>
+
+namespace vorlix::report
+{
+
+QString mappedFamily(const QString& family)
+{
+    static const struct {
+        const char* from;
+        const char* to;
+    } map[] = {
+        { "arial", "Liberation Sans" },
+        { "arial ce", "Liberation Sans" },
+        { "helvetica", "Liberation Sans" },
+        { "ms sans serif", "Liberation Sans" },
+        { "microsoft sans serif", "Liberation Sans" },
+        { "times new roman", "Liberation Serif" },
+        { "times new roman ce", "Liberation Serif" },
+        { "times", "Liberation Serif" },
+        { "courier new", "Liberation Mono" },
+        { "courier", "Liberation Mono" },
+        { "calibri", "Carlito" },
+        { "tahoma", "DejaVu Sans" },
+        { "verdana", "DejaVu Sans" },
+        { "segoe ui", "DejaVu Sans" },
+    };
+    const QString key = family.trimmed().toLower();
+    for (const auto& m : map)
+        if (key == QLatin1String(m.from))
+            return QString::fromLatin1(m.to);
+    return family;
+}
+
+QString mapSymbolText(const QString& text)
+{
+    // Letters of the Symbol face and the few signs tables use, by code.
+    static const char16_t upper[26] = { u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ',
+        u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ' };
+    static const char16_t lower[26] = { u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ',
+        u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ' };
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 'A' && u <= 'Z')
+            out += QChar(upper[u - 'A']);
+        else if (u >= 'a' && u <= 'z')
+            out += QChar(lower[u - 'a']);
+        else {
+            switch (u) {
+            case 0xA3:
+                out += QChar(u'≤');
+                break;
+            case 0xB3:
+                out += QChar(u'≥');
+                break;
+            case 0xA5:
+                out += QChar(u'∞');
+                break;
+            case 0xB4:
+                out += QChar(u'×');
+                break;
+            case 0xB8:
+                out += QChar(u'÷');
+                break;
+            case 0xB9:
+                out += QChar(u'≠');
+                break;
+            case 0xBB:
+                out += QChar(u'≈');
+                break;
+            case 0xD6:
+                out += QChar(u'√');
+                break;
+            case '-':
+                out += QChar(u'−');
+                break;
+            default:
+                out += c;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<TextRun> parseMarkup(const QString& text, bool tags)
+{
+    std::vector<TextRun> runs;
+    if (!tags) {
+        runs.push_back({ text });
+        return runs;
+    }
+    static const QRegularExpression tagRe(
+        QStringLiteral("<(/?)(b|i|u|sub|sup)>"), QRegularExpression::CaseInsensitiveOption);
+    int bold = 0, italic = 0, underline = 0, sub = 0, sup = 0;
+    QString current;
+    auto flush = [&] {
+        if (current.isEmpty())
+            return;
+        runs.push_back({ current, bold > 0, italic > 0, underline > 0, sup > 0 ? 1 : (sub > 0 ? -1 : 0) });
+        current.clear();
+    };
+    int pos = 0;
+    auto it = tagRe.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        current += text.mid(pos, m.capturedStart() - pos);
+        pos = m.capturedEnd();
+        flush();
+        const int delta = m.capturedLength(1) ? -1 : 1;
+        const QString tag = m.captured(2).toLower();
+        int* counter = tag == QLatin1String("b") ? &bold
+            : tag == QLatin1String("i")          ? &italic
+            : tag == QLatin1String("u")          ? &underline
+            : tag == QLatin1String("sub")        ? &sub
+                                                 : &sup;
+        *counter = std::max(0, *counter + delta);
+    }
+    current += text.mid(pos);
+    flush();
+    return runs;
+}
+
+TextMeasurer::TextMeasurer()
+    : m_device(4, 4, QImage::Format_ARGB32_Premultiplied)
+{
+    m_device.setDotsPerMeterX(3780);
+    m_device.setDotsPerMeterY(3780);
+}
+
+QFont TextMeasurer::resolve(const QFont& font) const
+{
+    QFont f(font);
+    f.setFamily(mappedFamily(font.family()));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+const QFontMetricsF& TextMeasurer::metrics(const QFont& resolved)
+{
+    const QString key = resolved.key();
+    if (auto it = m_metrics.constFind(key); it != m_metrics.constEnd())
+        return **it;
+    m_owned.push_back(std::make_unique<QFontMetricsF>(resolved, &m_device));
+    m_metrics.insert(key, m_owned.back().get());
+    return *m_owned.back();
+}
+
+namespace
+{
+
+    struct Piece {
+        QString text;
+        int style = 0; // index into the style list
+        bool space = false;
+        double width = 0;
+    };
+
+    struct StyleFont {
+        QFont font;
+        double shift = 0;
+        double ascent = 0;
+        double descent = 0;
+    };
+
+} // namespace
+
+TextBlock TextMeasurer::layout(
+    const std::vector<TextRun>& runs, const QFont& baseFont, double width, bool wordWrap, HAlign align)
+{
+    const QFont base = resolve(baseFont);
+    const QFontMetricsF& bm = metrics(base);
+    std::vector<StyleFont> styles;
+    QHash<int, int> styleIndex;
+    auto styleOf = [&](const TextRun& r) {
+        const int key = (r.bold ? 1 : 0) | (r.italic ? 2 : 0) | (r.underline ? 4 : 0) | ((r.shift + 1) << 3);
+        if (auto it = styleIndex.constFind(key); it != styleIndex.constEnd())
+            return *it;
+        StyleFont s;
+        s.font = base;
+        if (r.bold)
+            s.font.setBold(true);
+        if (r.italic)
+            s.font.setItalic(true);
+        if (r.underline)
+            s.font.setUnderline(true);
+        if (r.shift != 0) {
+            s.font.setPointSizeF(base.pointSizeF() * 0.66);
+            s.shift = r.shift < 0 ? bm.ascent() * 0.25 : -bm.ascent() * 0.4;
+        }
+        const QFontMetricsF& m = metrics(s.font);
+        s.ascent = m.ascent() - s.shift;
+        s.descent = m.descent() + s.shift;
+        styles.push_back(s);
+        styleIndex.insert(key, int(styles.size()) - 1);
+        return int(styles.size()) - 1;
+    };
+
+    // Paragraphs of words and spaces.
+    std::vector<std::vector<Piece>> paragraphs(1);
+    for (const TextRun& run : runs) {
+        const int st = styleOf(run);
+        const QString& t = run.text;
+        for (int i = 0; i < t.size(); ++i) {
+            const QChar c = t[i];
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                if (c == QLatin1Char('\r') && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n'))
+                    ++i;
+                paragraphs.emplace_back();
+                continue;
+            }
+            const bool space = c == QLatin1Char(' ') || c == QLatin1Char('\t');
+            auto& para = paragraphs.back();
+            if (!para.empty() && para.back().style == st && para.back().space == space)
+                para.back().text += space ? QChar(' ') : c;
+            else
+                para.push_back({ QString(space ? QChar(' ') : c), st, space });
+        }
+    }
+
+    TextBlock block;
+    double y = 0;
+    const double lineSpacing = 2;
+    auto measure = [&](Piece& p) { p.width = metrics(styles[p.style].font).horizontalAdvance(p.text); };
+
+    auto emitLine = [&](std::vector<Piece>& pieces, bool lastOfParagraph) {
+        while (!pieces.empty() && pieces.back().space)
+            pieces.pop_back();
+        double ascent = bm.ascent(), descent = bm.descent(), lineWidth = 0;
+        int spaces = 0;
+        for (const Piece& p : pieces) {
+            ascent = std::max(ascent, styles[p.style].ascent);
+            descent = std::max(descent, styles[p.style].descent);
+            lineWidth += p.width;
+            if (p.space)
+                ++spaces;
+        }
+        TextLine line;
+        line.top = y;
+        line.height = ascent + descent + lineSpacing;
+        const bool justify = align == HAlign::Block && !lastOfParagraph && spaces > 0 && wordWrap;
+        double x = 0;
+        if (align == HAlign::Right)
+            x = width - lineWidth;
+        else if (align == HAlign::Center)
+            x = (width - lineWidth) / 2;
+        const double extra = justify ? (width - lineWidth) / spaces : 0;
+        for (const Piece& p : pieces) {
+            if (p.space) {
+                x += p.width + extra;
+                if (!justify && !line.fragments.empty()
+                    && line.fragments.back().font == styles[p.style].font) {
+                    line.fragments.back().text += p.text;
+                    line.fragments.back().width += p.width;
+                }
+                continue;
+            }
+            const StyleFont& s = styles[p.style];
+            if (!justify && !line.fragments.empty() && line.fragments.back().font == s.font
+                && std::abs(line.fragments.back().x + line.fragments.back().width - x) < 0.01) {
+                line.fragments.back().text += p.text;
+                line.fragments.back().width += p.width;
+            } else {
+                line.fragments.push_back({ p.text, s.font, x, y + ascent + s.shift, p.width });
+            }
+            x += p.width;
+        }
+        block.width = std::max(block.width, lineWidth);
+        y += line.height;
+        block.lines.push_back(std::move(line));
+        pieces.clear();
+    };
+
+    for (auto& para : paragraphs) {
+        std::vector<Piece> line;
+        double lineWidth = 0;
+        // Words: runs of non-space pieces, possibly in several styles.
+        size_t i = 0;
+        while (i < para.size()) {
+            size_t j = i;
+            std::vector<Piece> word;
+            if (para[i].space) {
+                Piece sp = para[i];
+                measure(sp);
+                if (!line.empty() || !wordWrap || lineWidth == 0) {
+                    line.push_back(sp);
+                    lineWidth += sp.width;
+                }
+                ++i;
+                continue;
+            }
+            while (j < para.size() && !para[j].space) {
+                Piece p = para[j];
+                measure(p);
+                word.push_back(p);
+                ++j;
+            }
+            double wordWidth = 0;
+            for (const Piece& p : word)
+                wordWidth += p.width;
+            if (wordWrap && lineWidth + wordWidth > width + 0.01 && lineWidth > 0) {
+                emitLine(line, false);
+                lineWidth = 0;
+            }
+            if (wordWrap && wordWidth > width + 0.01) {
+                // A word wider than the box breaks between letters.
+                for (Piece& p : word) {
+                    const QFontMetricsF& m = metrics(styles[p.style].font);
+                    QString chunk;
+                    for (QChar c : p.text) {
+                        const double w = m.horizontalAdvance(chunk + c);
+                        if (lineWidth + w > width + 0.01 && (lineWidth > 0 || !chunk.isEmpty())) {
+                            if (!chunk.isEmpty()) {
+                                line.push_back({ chunk, p.style, false, m.horizontalAdvance(chunk) });
+                            }
+                            emitLine(line, false);
+                            lineWidth = 0;
+                            chunk.clear();
+                        }
+                        chunk += c;
+                    }
+                    if (!chunk.isEmpty()) {
+                        const double w = m.horizontalAdvance(chunk);
+                        line.push_back({ chunk, p.style, false, w });
+                        lineWidth += w;
+                    }
+                }
+            } else {
+                for (Piece& p : word)
+                    line.push_back(p);
+                lineWidth += wordWidth;
+            }
+            i = j;
+        }
+        emitLine(line, true);
+    }
+    block.height = y;
+    return block;
+}
+
+} // namespace vorlix::report

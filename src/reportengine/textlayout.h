@@ -1,0 +1,72 @@
+#pragma once
+// Text of memos: Windows faces mapped to the installed ones, the "Symbol"
+// face drawn through its letters' Unicode meaning, the small tag subset
+// <b> <i> <u> <sub> <sup>, and word-wrapped lines measured at 96 dpi.
+
+#include "reportengine/reporttypes.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace vorlix::report
+{
+
+QString mappedFamily(const QString& family);
+QString mapSymbolText(const QString& text);
+
+struct TextRun {
+    QString text;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int shift = 0; // -1 subscript, 1 superscript
+};
+// Known tags are applied (case-insensitive; unclosed ones end with the text);
+// anything else, "<!>" for one, stays text.
+std::vector<TextRun> parseMarkup(const QString& text, bool tags);
+
+struct TextFragment {
+    QString text;
+    QFont font;
+    double x = 0;
+    double baseline = 0; // from the top of the text block
+    double width = 0;
+};
+
+struct TextLine {
+    double top = 0;
+    double height = 0;
+    std::vector<TextFragment> fragments;
+};
+
+struct TextBlock {
+    std::vector<TextLine> lines;
+    double height = 0;
+    double width = 0; // widest line
+};
+
+// Measures with fonts at 96 dpi; keeps metrics per font for one engine run.
+class TextMeasurer
+{
+public:
+    TextMeasurer();
+    // The face actually used: mapped family, no hinting.
+    QFont resolve(const QFont& font) const;
+    const QFontMetricsF& metrics(const QFont& resolved);
+    QImage& device() { return m_device; }
+
+    // Lays out runs in a box of the given width; the base font is resolved here.
+    TextBlock layout(
+        const std::vector<TextRun>& runs, const QFont& base, double width, bool wordWrap, HAlign align);
+
+private:
+    QImage m_device;
+    QHash<QString, QFontMetricsF*> m_metrics;
+    std::vector<std::unique_ptr<QFontMetricsF>> m_owned;
+};
+
+} // namespace vorlix::report
