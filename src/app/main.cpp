@@ -1,5 +1,6 @@
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
+#include "shell/settings.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -10,6 +11,10 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Brindlewerk"));
     QApplication::setApplicationName(QStringLiteral("Vorlix"));
     QApplication::setApplicationDisplayName(vorlix::ProgramTitle);
+
+    vorlix::TSettings settings;
+    settings.LoadFromRegistry();
+    settings.SwitchLanguage(settings.LangId);
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("VORLIX+ wersja ") + vorlix::ProgramVersion);

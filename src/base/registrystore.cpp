@@ -14,13 +14,23 @@ namespace vorlix {
 
 namespace {
 
-    // INI values come back as text; anything else (a @ByteArray, a list)
-    // is not a number, a flag or a date.
+    // Values come back as text from the file, or with the type they were
+    // written with while the file is cached in this process. A @ByteArray
+    // or a list is neither a number, a flag nor a date.
     std::optional<QString> asText(const QVariant& v)
     {
-        if (!v.isValid() || v.metaType().id() != QMetaType::QString)
+        switch (v.metaType().id()) {
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+        case QMetaType::Double:
+            return v.toString().trimmed();
+        default:
             return std::nullopt;
-        return v.toString().trimmed();
+        }
     }
 
 } // namespace

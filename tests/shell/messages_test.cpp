@@ -1,0 +1,39 @@
+#include "shell/messages.h"
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+
+TEST(Messages, TextsByIdKeepTheirTrailingBlank)
+{
+    EXPECT_EQ(LoadStr(21370, Language::Polish) + QStringLiteral("C:/b.mdb"), QStringLiteral("Baza danych: C:/b.mdb"));
+    EXPECT_EQ(LoadStr(26010, Language::Polish), QStringLiteral("Kartoteka protokołów"));
+    EXPECT_EQ(LoadStr(21670, Language::Polish).left(26), QStringLiteral("Czy chcesz kontynuować? Br"));
+}
+
+TEST(Messages, MissingIdGivesEmptyTextOrTheDefault)
+{
+    EXPECT_EQ(LoadStr(12345), QString());
+    EXPECT_EQ(LoadStringOrDefault(12345, QStringLiteral("lp.")), QStringLiteral("lp."));
+    EXPECT_EQ(LoadStringOrDefault(25140, QStringLiteral("x")), QStringLiteral("Ocena"));
+}
+
+TEST(Messages, SwitchLanguageChangesTheTextsShown)
+{
+    TSettings settings;
+    settings.SwitchLanguage(2057);
+    EXPECT_EQ(settings.LangId, 2057);
+    EXPECT_EQ(LoadStr(21260), QStringLiteral("Alarms"));
+    settings.SwitchLanguage(1031);
+    EXPECT_EQ(LoadStr(21260), QStringLiteral("Alarme"));
+    settings.SwitchLanguage(1045);
+    EXPECT_EQ(LoadStr(21260), QStringLiteral("Alarmy"));
+
+    EXPECT_EQ(TSettings::LanguageIndexOf(1033), 1);
+    EXPECT_EQ(TSettings::LanguageIndexOf(2057), 1);
+    EXPECT_EQ(TSettings::LanguageIndexOf(1031), 2);
+    EXPECT_EQ(TSettings::LanguageIndexOf(1040), 0);
+    EXPECT_EQ(TSettings::LocaleOfLanguageIndex(2), 1031);
+    EXPECT_EQ(TSettings::LocaleOfLanguageIndex(7), 1045);
+}

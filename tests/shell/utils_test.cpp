@@ -1,0 +1,142 @@
+#include "shell/utils.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace vorlix;
+
+TEST(Utils, RoundDecimals)
+{
+    struct Case {
+        double value;
+        int n, m;
+        double expected;
+    };
+    const Case cases[] = {
+        { 2.5, 0, 0, 3 },
+        { -2.5, 0, 0, -3 },
+        { -2.4, 0, 0, -2 },
+        { 1.23456, 2, 0, 1.23 },
+        { 1234, -2, 0, 1200 },
+        { 1.005, 2, 0, 1.01 }, // the shown value, not the binary 1.00499...
+        { 0.04321, 4, 2, 0.044 },
+        { 0.285, 2, 0, 0.29 },
+        { 0.1 + 0.2, 1, 0, 0.3 },
+        { 9.995, 2, 0, 10.0 },
+        { 1e300, 2, 0, 1e300 },
+        { 4.5e15, 0, 0, 4.5e15 }, // beyond int range: no overflow
+        { 0.0004, 2, 0, 0 },
+        { 0.005, 2, 0, 0.01 },
+        { 0, 3, 2, 0 },
+        { std::nan(""), 2, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " n=" << c.n << " m=" << c.m);
+        EXPECT_EQ(RoundDecimals(c.value, c.n, c.m), c.expected);
+    }
+}
+
+TEST(Utils, RoundUpToSignificant)
+{
+    const struct {
+        double value;
+        int m;
+        double expected;
+    } cases[] = {
+        { 0.07, 1, 0.07 }, { 20.1, 3, 20.1 }, { 100, 2, 100 }, { 101, 2, 110 }, { 123, 2, 130 },
+        { 0.0123, 2, 0.013 }, { -123, 2, -120 }, { 0, 3, 0 }, { 999, 2, 1000 }, { 3e12 + 1, 1, 4e12 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " m=" << c.m);
+        EXPECT_EQ(RoundUpToSignificant(c.value, c.m), c.expected);
+    }
+}
+
+TEST(Utils, RandomNearValueStaysInRangeWithItsDecimals)
+{
+    for (int i = 0; i < 500; ++i) {
+        const double v = RandomNearValue(100, 10, 1);
+        ASSERT_GE(v, 90);
+        ASSERT_LE(v, 110);
+        EXPECT_DOUBLE_EQ(v, std::round(v * 10) / 10);
+    }
+}
+
+TEST(Utils, IncrementTrailingNumber)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        { "PR0099", "PR0100" }, { "A9", "A10" }, { "Obwód", "Obwód1" }, { "", "1" }, { "999", "1000" },
+        { "x-12345678901234567899", "x-12345678901234567900" }, { "7a", "7a1" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IncrementTrailingNumber(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+}
+
+TEST(Utils, ParseValueWithUnitAcceptsBothSeparatorsInAnyLocale)
+{
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        { ">1000", 1000 }, { "1,2 GΩ", 1200 }, { "1.2 GΩ", 1200 }, { "12 mA", 0.012 }, { "5 kΩ", -1 },
+        { "230 V", 230 }, { "0,45 MΩ", 0.45 }, { "35 ms", 35 }, { "?", -1 }, { "", -1 },
+    };
+    for (const QString& locale : { QStringLiteral("pl_PL"), QStringLiteral("en_US") }) {
+        QLocale::setDefault(QLocale(locale));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.text << " in " << locale.toStdString());
+            EXPECT_DOUBLE_EQ(ParseValueWithUnit(QString::fromUtf8(c.text)), c.expected);
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(Utils, SmallConversions)
+{
+    EXPECT_EQ(PolishMonthName(0), QString());
+    EXPECT_EQ(PolishMonthName(13), QString());
+    EXPECT_EQ(PolishMonthName(11), QStringLiteral("Listopada"));
+    EXPECT_EQ(PolishMonthName(10), QStringLiteral("Październik"));
+
+    EXPECT_EQ(ParseIntOrMinusOne(QStringLiteral("   ")), -1);
+    EXPECT_EQ(ParseIntOrMinusOne(QStringLiteral("abc")), -1);
+    EXPECT_EQ(ParseIntOrMinusOne(QString()), -1);
+    EXPECT_EQ(ParseIntOrMinusOne(QStringLiteral("-42")), -42);
+
+    EXPECT_EQ(FormatIsoDate(QDate(2024, 3, 7)), QStringLiteral("2024-03-07"));
+    EXPECT_EQ(FormatTwoDecimals(772), QStringLiteral("7.72"));
+    EXPECT_EQ(FormatTwoDecimals(5), QStringLiteral("0.05"));
+
+    EXPECT_EQ(TextAfterDash(QStringLiteral("Hala A")), QStringLiteral("Hala A"));
+    EXPECT_EQ(TextAfterDash(QStringLiteral("12 - Hala A - B")), QStringLiteral("Hala A - B"));
+    EXPECT_EQ(TextAfterDash(QStringLiteral("Hala - ")), QString());
+    EXPECT_TRUE(TextStartsWith(QString(), QString()));
+    EXPECT_FALSE(TextStartsWith(QStringLiteral("ab"), QStringLiteral("abc")));
+
+    QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
+    EXPECT_EQ(LocalizeDecimalSeparator(QStringLiteral("1.2.3")), QStringLiteral("1,2.3"));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(LocalizeDecimalSeparator(QStringLiteral("1,5")), QStringLiteral("1.5"));
+}
+
+TEST(Utils, ParseDottedDateTime)
+{
+    EXPECT_EQ(ParseDottedDateTime(QStringLiteral("07.03.2024")), QDateTime(QDate(2024, 3, 7), QTime(0, 0)));
+    EXPECT_EQ(ParseDottedDateTime(QStringLiteral("7.3.2024 14:05:09")),
+              QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
+    EXPECT_EQ(ParseDottedDateTime(QStringLiteral("31.02.2024")), std::nullopt);
+    EXPECT_EQ(ParseDottedDateTime(QStringLiteral("2024-03-07")), std::nullopt);
+}
+
+TEST(Utils, SerialPortNamesAddsConfiguredPortsQuotedAsCommaText)
+{
+    const QString names = SerialPortNames(QStringLiteral("/dev/pts/7; /tmp/my port ;/dev/pts/7"));
+    EXPECT_TRUE(names.endsWith(QStringLiteral("/dev/pts/7,\"/tmp/my port\""))) << names.toStdString();
+    EXPECT_EQ(names.count(QStringLiteral("/dev/pts/7")), 1);
+}
