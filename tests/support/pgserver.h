@@ -1,0 +1,50 @@
+#pragma once
+// A throwaway PostgreSQL cluster for the test process: made with initdb in a
+// temporary folder on first use (as the "postgres" system user when the tests
+// run as root), reached through a socket in that folder, removed at exit.
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <memory>
+
+namespace vorlix::test
+{
+
+class PgServer
+{
+public:
+    // The running server, started on first call; nullptr when it cannot run
+    // (see unavailableReason()).
+    static PgServer* instance();
+    static QString unavailableReason();
+    // Under CI a missing server is a failure, never a skip.
+    static bool required();
+
+    ~PgServer();
+
+    QString host() const { return m_socketDir; } // the socket folder
+    int port() const { return 5432; }
+    QString user() const { return QStringLiteral("postgres"); }
+
+    // A name no database of this server has yet.
+    QString newDatabaseName();
+    // Creates an empty database and returns its name.
+    QString createDatabase();
+    // A connection (under its own name) to a database of this server; the caller opens it.
+    QSqlDatabase connection(const QString& database, const QString& connectionName) const;
+
+private:
+    PgServer() = default;
+    bool start(QString* reason);
+    void stop();
+
+    QString m_root;
+    QString m_socketDir;
+    QString m_binDir;
+    bool m_asRoot = false;
+    bool m_running = false;
+    int m_counter = 0;
+};
+
+} // namespace vorlix::test
