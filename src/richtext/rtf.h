@@ -1,0 +1,47 @@
+#pragma once
+// Rich text as the program stores and exchanges it: RTF bytes read into and
+// written from a QTextDocument. Foots, documents, templates and the XML
+// exchange all go through these few functions.
+
+#include <QByteArray>
+#include <QString>
+#include <QTextFormat>
+
+class QTextDocument;
+
+namespace vorlix
+{
+
+struct RtfResult {
+    bool ok = false;
+    QString error; // in the user's language; empty when ok
+};
+
+namespace Rtf
+{
+
+    // Tab leaders have no place in QTextOption::Tab; a block keeps them in this
+    // property as a QVariantList of TabLeader values, parallel to tabPositions().
+    inline constexpr int TabLeadersProperty = QTextFormat::UserProperty + 0x5254;
+    enum class TabLeader { None = 0, Dot, MiddleDot, Hyphen, Underline, ThickLine, Equal };
+
+    // Fills doc with the RTF text. On failure doc is left as it was and the
+    // result carries a message for the user.
+    RtfResult read(const QByteArray& rtf, QTextDocument* doc);
+
+    // The document as RTF (code page 1250 declared, every non-ASCII letter as \uN).
+    QByteArray write(const QTextDocument& doc);
+
+    // The text of an RTF document: paragraphs and table rows end with "\n",
+    // cells are separated by a tab. Empty for a damaged document.
+    QString toPlainText(const QByteArray& rtf);
+
+    // An RTF document holding the text, one paragraph per line.
+    QByteArray fromPlainText(
+        const QString& text, const QString& family = QStringLiteral("Tahoma"), qreal pointSize = 8);
+
+    // True when the bytes start like an RTF document.
+    bool isRtf(const QByteArray& bytes);
+
+} // namespace Rtf
+} // namespace vorlix

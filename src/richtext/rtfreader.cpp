@@ -1,0 +1,1154 @@
+#include "rtfreader.h"
+
+#include "rtflexer.h"
+#include "symbolfont.h"
+
+#include <QTextListFormat>
+
+#include <string_view>
+#include <unordered_map>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    enum Cmd {
+        // header and destinations
+        cAnsi,
+        cMac,
+        cPc,
+        cPca,
+        cAnsiCpg,
+        cDeff,
+        cFontTbl,
+        cColorTbl,
+        cSkipDest,
+        cListTable,
+        cList,
+        cListLevel,
+        cLevelText,
+        cLevelNfc,
+        cListId,
+        cOverrideTable,
+        cOverride,
+        cLs,
+        cIlvl,
+        cPn,
+        cPnBullet,
+        cPnBody,
+        cPnLevel,
+        cPnStyle,
+        cF,
+        cFCharset,
+        cRed,
+        cGreen,
+        cBlue,
+        // characters
+        cPlain,
+        cFs,
+        cB,
+        cI,
+        cUl,
+        cUlNone,
+        cStrike,
+        cV,
+        cSub,
+        cSuper,
+        cNoSupSub,
+        cUp,
+        cDn,
+        cCf,
+        cBg,
+        // paragraphs
+        cPard,
+        cAlign,
+        cLi,
+        cRi,
+        cFi,
+        cSb,
+        cSa,
+        cSl,
+        cSlMult,
+        cTabKind,
+        cLeader,
+        cTx,
+        cTb,
+        cPageBb,
+        cInTbl,
+        // tables
+        cTrowd,
+        cCellx,
+        cTrLeft,
+        cTrGaph,
+        cCell,
+        cRow,
+        cCellBorder,
+        cRowBorder,
+        cBorderNone,
+        cBorderStyle,
+        // text
+        cPar,
+        cPage,
+        cLine,
+        cTab,
+        cChar,
+        cU,
+        cUc,
+    };
+
+    struct Entry {
+        Cmd cmd;
+        int value = 0;
+    };
+
+    const std::unordered_map<std::string_view, Entry>& commands()
+    {
+        static const std::unordered_map<std::string_view, Entry> table = [] {
+            std::unordered_map<std::string_view, Entry> t = {
+                { "ansi", { cAnsi } },
+                { "mac", { cMac } },
+                { "pc", { cPc } },
+                { "pca", { cPca } },
+                { "ansicpg", { cAnsiCpg } },
+                { "deff", { cDeff } },
+                { "fonttbl", { cFontTbl } },
+                { "colortbl", { cColorTbl } },
+                { "listtable", { cListTable } },
+                { "list", { cList } },
+                { "listlevel", { cListLevel } },
+                { "leveltext", { cLevelText } },
+                { "levelnfc", { cLevelNfc } },
+                { "levelnfcn", { cLevelNfc } },
+                { "listid", { cListId } },
+                { "listoverridetable", { cOverrideTable } },
+                { "listoverride", { cOverride } },
+                { "ls", { cLs } },
+                { "ilvl", { cIlvl } },
+                { "pn", { cPn } },
+                { "pnlvlblt", { cPnBullet } },
+                { "pnlvlbody", { cPnBody } },
+                { "pnlvl", { cPnLevel } },
+                { "pndec", { cPnStyle, QTextListFormat::ListDecimal } },
+                { "pnucltr", { cPnStyle, QTextListFormat::ListUpperAlpha } },
+                { "pnlcltr", { cPnStyle, QTextListFormat::ListLowerAlpha } },
+                { "pnucrm", { cPnStyle, QTextListFormat::ListUpperRoman } },
+                { "pnlcrm", { cPnStyle, QTextListFormat::ListLowerRoman } },
+                { "f", { cF } },
+                { "fcharset", { cFCharset } },
+                { "red", { cRed } },
+                { "green", { cGreen } },
+                { "blue", { cBlue } },
+
+                { "plain", { cPlain } },
+                { "fs", { cFs } },
+                { "b", { cB } },
+                { "i", { cI } },
+                { "ul", { cUl } },
+                { "ulnone", { cUlNone } },
+                { "strike", { cStrike } },
+                { "striked", { cStrike } },
+                { "v", { cV } },
+                { "sub", { cSub } },
+                { "super", { cSuper } },
+                { "nosupersub", { cNoSupSub } },
+                { "up", { cUp } },
+                { "dn", { cDn } },
+                { "cf", { cCf } },
+                { "cb", { cBg } },
+                { "highlight", { cBg } },
+                { "chcbpat", { cBg } },
+
+                { "pard", { cPard } },
+                { "ql", { cAlign, 0 } },
+                { "qc", { cAlign, 1 } },
+                { "qr", { cAlign, 2 } },
+                { "qj", { cAlign, 3 } },
+                { "qd", { cAlign, 3 } },
+                { "li", { cLi } },
+                { "lin", { cLi } },
+                { "ri", { cRi } },
+                { "rin", { cRi } },
+                { "fi", { cFi } },
+                { "sb", { cSb } },
+                { "sa", { cSa } },
+                { "sl", { cSl } },
+                { "slmult", { cSlMult } },
+                { "tqr", { cTabKind, 1 } },
+                { "tqc", { cTabKind, 2 } },
+                { "tqdec", { cTabKind, 3 } },
+                { "tldot", { cLeader, 1 } },
+                { "tlmdot", { cLeader, 2 } },
+                { "tlhyph", { cLeader, 3 } },
+                { "tlul", { cLeader, 4 } },
+                { "tlth", { cLeader, 5 } },
+                { "tleq", { cLeader, 6 } },
+                { "tx", { cTx } },
+                { "tb", { cTb } },
+                { "pagebb", { cPageBb } },
+                { "intbl", { cInTbl } },
+
+                { "trowd", { cTrowd } },
+                { "cellx", { cCellx } },
+                { "trleft", { cTrLeft } },
+                { "trgaph", { cTrGaph } },
+                { "cell", { cCell } },
+                { "nestcell", { cPar } },
+                { "row", { cRow } },
+                { "nestrow", { cPar } },
+                { "clbrdrt", { cCellBorder } },
+                { "clbrdrl", { cCellBorder } },
+                { "clbrdrb", { cCellBorder } },
+                { "clbrdrr", { cCellBorder } },
+                { "trbrdrt", { cRowBorder } },
+                { "trbrdrl", { cRowBorder } },
+                { "trbrdrb", { cRowBorder } },
+                { "trbrdrr", { cRowBorder } },
+                { "trbrdrh", { cRowBorder } },
+                { "trbrdrv", { cRowBorder } },
+                { "brdrnone", { cBorderNone } },
+                { "brdrnil", { cBorderNone } },
+
+                { "par", { cPar } },
+                { "sect", { cPar } },
+                { "column", { cPar } },
+                { "page", { cPage } },
+                { "line", { cLine } },
+                { "tab", { cTab } },
+                { "u", { cU } },
+                { "uc", { cUc } },
+                { "emdash", { cChar, 0x2014 } },
+                { "endash", { cChar, 0x2013 } },
+                { "bullet", { cChar, 0x2022 } },
+                { "lquote", { cChar, 0x2018 } },
+                { "rquote", { cChar, 0x2019 } },
+                { "ldblquote", { cChar, 0x201C } },
+                { "rdblquote", { cChar, 0x201D } },
+                { "emspace", { cChar, 0x2003 } },
+                { "enspace", { cChar, 0x2002 } },
+                { "qmspace", { cChar, 0x2005 } },
+                { "zwj", { cChar, 0x200D } },
+                { "zwnj", { cChar, 0x200C } },
+                { "zwbo", { cChar, 0x200B } },
+                { "zwnbo", { cChar, 0xFEFF } },
+                { "ltrmark", { cChar, 0x200E } },
+                { "rtlmark", { cChar, 0x200F } },
+            };
+            for (const char* w : { "brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash", "brdrhair",
+                     "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrtriple", "brdrwavy", "brdrinset",
+                     "brdroutset", "brdremboss", "brdrengrave" })
+                t.emplace(w, Entry { cBorderStyle });
+            // Groups whose text is no part of the body.
+            for (const char* w : { "stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
+                     "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
+                     "fldinst", "pntext", "listtext", "pntxta", "pntxtb", "xe", "tc", "txe", "rxe",
+                     "nonshppict", "shp", "shpinst", "shptxt", "do", "template", "revtbl", "filetbl",
+                     "fontemb", "fontfile", "docvar", "background", "comment", "ftnsep", "ftnsepc", "ftncn",
+                     "aftnsep", "aftnsepc", "aftncn", "atnauthor", "atndate", "atnicn", "atnid", "atnref",
+                     "atntime", "atrfend", "atrfstart", "author", "operator", "title", "subject", "keywords",
+                     "doccomm", "company", "buptim", "creatim", "printim", "revtim", "bkmkstart", "bkmkend",
+                     "listname", "levelnumbers", "panose", "falt", "generator", "objdata", "objclass",
+                     "result", "datafield", "formfield", "pgdsctbl", "userprops", "protusertbl", "xmlnstbl",
+                     "rsidtbl", "themedata", "colorschememapping", "datastore", "latentstyles", "mmathPr" })
+                t.emplace(w, Entry { cSkipDest });
+            return t;
+        }();
+        return table;
+    }
+
+    QByteArray codecName(int codepage)
+    {
+        switch (codepage) {
+        case 437:
+            return "IBM437";
+        case 850:
+            return "IBM850";
+        case 852:
+            return "IBM852";
+        case 866:
+            return "IBM866";
+        case 932:
+            return "Shift_JIS";
+        case 936:
+            return "GBK";
+        case 949:
+            return "windows-949";
+        case 950:
+            return "Big5";
+        case 10000:
+            return "macintosh";
+        case 65001:
+            return "UTF-8";
+        default:
+            return "windows-" + QByteArray::number(codepage);
+        }
+    }
+
+    int codepageOfCharset(int charset)
+    {
+        switch (charset) {
+        case 0:
+            return 1252;
+        case 77:
+            return 10000;
+        case 128:
+            return 932;
+        case 129:
+            return 949;
+        case 134:
+            return 936;
+        case 136:
+            return 950;
+        case 161:
+            return 1253;
+        case 162:
+            return 1254;
+        case 163:
+            return 1258;
+        case 177:
+            return 1255;
+        case 178:
+            return 1256;
+        case 186:
+            return 1257;
+        case 204:
+            return 1251;
+        case 222:
+            return 874;
+        case 238:
+            return 1250;
+        case 254:
+            return 437;
+        case 255:
+            return 850;
+        default:
+            return 0; // the document's code page
+        }
+    }
+
+    // Windows 3.x named its code-page variants of a face with a suffix.
+    int codepageOfFaceSuffix(const QString& name)
+    {
+        static const struct {
+            const char* suffix;
+            int codepage;
+        } suffixes[] = { { " CE", 1250 }, { " Cyr", 1251 }, { " Greek", 1253 }, { " Tur", 1254 },
+            { " Baltic", 1257 } };
+        for (const auto& s : suffixes)
+            if (name.endsWith(QLatin1String(s.suffix)))
+                return s.codepage;
+        return 0;
+    }
+
+    int styleOfNfc(int nfc, const QString& levelText)
+    {
+        switch (nfc) {
+        case 1:
+            return QTextListFormat::ListUpperRoman;
+        case 2:
+            return QTextListFormat::ListLowerRoman;
+        case 3:
+            return QTextListFormat::ListUpperAlpha;
+        case 4:
+            return QTextListFormat::ListLowerAlpha;
+        case 23: {
+            // The bullet character tells the shape; the first is the length byte.
+            const QString shape = levelText.mid(1, 1);
+            if (shape == u"o" || shape == u"\u25CB" || shape == u"\u25E6")
+                return QTextListFormat::ListCircle;
+            if (shape == u"\u25AA" || shape == u"\u25A0" || shape == u"\u00A7")
+                return QTextListFormat::ListSquare;
+            return QTextListFormat::ListDisc;
+        }
+        default:
+            return QTextListFormat::ListDecimal;
+        }
+    }
+
+    int clampTwips(int v)
+    {
+        return qBound(-31680, v, 31680);
+    }
+
+} // namespace
+
+RtfReader::RtfReader(const QByteArray& data)
+    : data_(data)
+{
+}
+
+void RtfReader::fail(const QString& message)
+{
+    if (error_.isEmpty())
+        error_ = message;
+    done_ = true;
+}
+
+RtfResult RtfReader::parse()
+{
+    if (data_.size() > MaxInputSize)
+        return { false, QStringLiteral("Plik RTF jest zbyt duży.") };
+    qsizetype start = 0;
+    if (data_.startsWith("\xEF\xBB\xBF"))
+        start = 3;
+    while (start < data_.size() && QChar::isSpace(uchar(data_[start])))
+        ++start;
+    if (!QByteArrayView(data_).sliced(start).startsWith("{\\rtf"))
+        return { false, QStringLiteral("Nieprawidłowy plik RTF: brak nagłówka {\\rtf.") };
+
+    RtfLexer lexer(data_, start);
+    while (!done_) {
+        const RtfToken t = lexer.next();
+        if (t.kind == RtfToken::End || t.kind == RtfToken::Truncated) {
+            fail(QStringLiteral("Nieprawidłowy plik RTF: plik jest urwany (niezamknięta grupa)."));
+            break;
+        }
+        onToken(t);
+    }
+    if (!error_.isEmpty())
+        return { false, error_ };
+    return { true, {} };
+}
+
+void RtfReader::onToken(const RtfToken& t)
+{
+    if (t.kind == RtfToken::GroupOpen) {
+        onGroupOpen();
+        return;
+    }
+    if (t.kind == RtfToken::GroupClose) {
+        onGroupClose();
+        return;
+    }
+    if (stack_.back().dest == Dest::Skip)
+        return;
+    const bool atGroupStart = groupStart_;
+    groupStart_ = false;
+    switch (t.kind) {
+    case RtfToken::Text:
+        onBytes(t.word);
+        break;
+    case RtfToken::HexByte:
+        if (ucSkip_ > 0) {
+            --ucSkip_;
+            break;
+        }
+        onBytes(QByteArrayView(reinterpret_cast<const char*>(&t.byte), 1));
+        break;
+    case RtfToken::Binary:
+        if (ucSkip_ > 0)
+            --ucSkip_;
+        break;
+    case RtfToken::ControlSymbol:
+        if (t.symbol == '*') {
+            starPending_ = atGroupStart;
+            break;
+        }
+        if (ucSkip_ > 0) {
+            --ucSkip_;
+            break;
+        }
+        onSymbol(t.symbol);
+        break;
+    case RtfToken::ControlWord:
+        if (ucSkip_ > 0) {
+            --ucSkip_;
+            starPending_ = false;
+            break;
+        }
+        onWord(t.word, t.hasParam, t.param);
+        starPending_ = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::onGroupOpen()
+{
+    flushBytes();
+    ucSkip_ = 0;
+    if (int(stack_.size()) >= MaxDepth) {
+        fail(QStringLiteral("Nieprawidłowy plik RTF: zbyt głębokie zagnieżdżenie grup."));
+        return;
+    }
+    if (stack_.empty()) {
+        stack_.emplace_back();
+    } else {
+        State s = stack_.back();
+        s.opensDest = false;
+        stack_.push_back(std::move(s));
+    }
+    groupStart_ = true;
+    starPending_ = false;
+}
+
+void RtfReader::onGroupClose()
+{
+    flushBytes();
+    ucSkip_ = 0;
+    groupStart_ = false;
+    starPending_ = false;
+    if (stack_.size() == 1) {
+        // The document's own group: what is left open ends here.
+        if (!runs_.isEmpty())
+            place(takeParagraph());
+        closeTable();
+        stack_.clear();
+        done_ = true;
+        return;
+    }
+    const State closed = std::move(stack_.back());
+    stack_.pop_back();
+    if (!closed.opensDest)
+        return;
+    switch (closed.dest) {
+    case Dest::FontTable:
+        if (fontNumber_ >= 0 && (!fontNameBytes_.isEmpty() || !fontName_.isEmpty()))
+            commitFont();
+        break;
+    case Dest::ListLevel:
+        if (!lists_.isEmpty() && lists_.last().levelStyles.size() < 9)
+            lists_.last().levelStyles.append(styleOfNfc(levelNfc_, levelText_));
+        break;
+    case Dest::Override:
+        if (overrideLs_ > 0 && overrides_.size() < 4096)
+            overrides_.insert(overrideLs_, overrideId_);
+        break;
+    case Dest::Pn: {
+        State& top = stack_.back();
+        top.pnStyle = pnBullet_ ? int(QTextListFormat::ListDisc) : pnStyle_;
+        top.pnLevel = pnLevel_;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool RtfReader::openDestination(int cmd)
+{
+    State& s = stack_.back();
+    Dest d = s.dest;
+    switch (cmd) {
+    case cSkipDest:
+        d = Dest::Skip;
+        break;
+    case cFontTbl:
+        d = Dest::FontTable;
+        break;
+    case cColorTbl:
+        d = Dest::ColorTable;
+        break;
+    case cListTable:
+        d = Dest::ListTable;
+        break;
+    case cOverrideTable:
+        d = Dest::OverrideTable;
+        break;
+    case cList:
+        if (s.dest != Dest::ListTable)
+            return false;
+        d = Dest::List;
+        if (lists_.size() < 1024)
+            lists_.append(ListDef {});
+        break;
+    case cListLevel:
+        if (s.dest != Dest::List)
+            return false;
+        d = Dest::ListLevel;
+        levelNfc_ = 0;
+        levelText_.clear();
+        break;
+    case cLevelText:
+        if (s.dest != Dest::ListLevel)
+            return false;
+        d = Dest::LevelText;
+        break;
+    case cOverride:
+        if (s.dest != Dest::OverrideTable)
+            return false;
+        d = Dest::Override;
+        overrideId_ = overrideLs_ = 0;
+        break;
+    case cPn:
+        if (s.dest != Dest::Normal)
+            return false;
+        d = Dest::Pn;
+        pnBullet_ = false;
+        pnStyle_ = QTextListFormat::ListDecimal;
+        pnLevel_ = 0;
+        break;
+    default:
+        return false;
+    }
+    flushBytes();
+    s.dest = d;
+    s.opensDest = true;
+    return true;
+}
+
+void RtfReader::onWord(QByteArrayView word, bool hasParam, int param)
+{
+    const auto& table = commands();
+    const auto found = table.find(std::string_view(word.data(), size_t(word.size())));
+    if (found == table.end()) {
+        if (starPending_) {
+            flushBytes();
+            stack_.back().dest = Dest::Skip;
+        }
+        return;
+    }
+    const Entry e = found->second;
+    if (openDestination(e.cmd))
+        return;
+    if (starPending_) {
+        // An ignorable group led by a word that is no destination of ours.
+        flushBytes();
+        stack_.back().dest = Dest::Skip;
+        return;
+    }
+    flushBytes();
+    State& s = stack_.back();
+    const bool on = !hasParam || param != 0;
+
+    // Words that mean something inside the tables of the header.
+    switch (s.dest) {
+    case Dest::FontTable:
+        if (e.cmd == cF) {
+            if (fontNumber_ >= 0 && (!fontNameBytes_.isEmpty() || !fontName_.isEmpty()))
+                commitFont();
+            fontNumber_ = param;
+            fontNameBytes_.clear();
+            fontName_.clear();
+            if (model_.fonts.size() < 4096)
+                model_.fonts.insert(param, RtfFont {});
+        } else if (e.cmd == cFCharset && model_.fonts.contains(fontNumber_)) {
+            model_.fonts[fontNumber_].charset = param;
+        } else if (e.cmd == cU) {
+            fontName_ += QString::fromLatin1(fontNameBytes_) + QChar(char16_t(param));
+            fontNameBytes_.clear();
+            ucSkip_ = s.uc;
+        }
+        return;
+    case Dest::ColorTable:
+        if (e.cmd == cRed)
+            red_ = qBound(0, param, 255);
+        else if (e.cmd == cGreen)
+            green_ = qBound(0, param, 255);
+        else if (e.cmd == cBlue)
+            blue_ = qBound(0, param, 255);
+        return;
+    case Dest::List:
+        if (e.cmd == cListId && !lists_.isEmpty())
+            lists_.last().id = param;
+        return;
+    case Dest::ListLevel:
+        if (e.cmd == cLevelNfc)
+            levelNfc_ = param;
+        return;
+    case Dest::LevelText:
+        if (e.cmd == cU) {
+            levelText_ += QChar(char16_t(param));
+            ucSkip_ = s.uc;
+        }
+        return;
+    case Dest::Override:
+        if (e.cmd == cListId)
+            overrideId_ = param;
+        else if (e.cmd == cLs)
+            overrideLs_ = param;
+        return;
+    case Dest::Pn:
+        if (e.cmd == cPnBullet)
+            pnBullet_ = true;
+        else if (e.cmd == cPnBody)
+            pnLevel_ = 0;
+        else if (e.cmd == cPnLevel)
+            pnLevel_ = qBound(0, param - 1, 8);
+        else if (e.cmd == cPnStyle)
+            pnStyle_ = e.value;
+        return;
+    case Dest::ListTable:
+    case Dest::OverrideTable:
+    case Dest::Skip:
+        return;
+    case Dest::Normal:
+        break;
+    }
+
+    RtfChar& c = s.chr;
+    RtfParagraph& p = s.para;
+    switch (e.cmd) {
+    case cAnsi:
+        codepage_ = 1252;
+        break;
+    case cMac:
+        codepage_ = 10000;
+        break;
+    case cPc:
+        codepage_ = 437;
+        break;
+    case cPca:
+        codepage_ = 850;
+        break;
+    case cAnsiCpg:
+        codepage_ = param > 0 ? param : 1252;
+        break;
+    case cDeff:
+        model_.defaultFont = param;
+        break;
+    case cF:
+        c.font = param;
+        break;
+    case cPlain:
+        c = RtfChar {};
+        break;
+    case cFs:
+        c.halfPoints = hasParam ? qBound(2, param, 3276) : 24;
+        break;
+    case cB:
+        c.bold = on;
+        break;
+    case cI:
+        c.italic = on;
+        break;
+    case cUl:
+        c.underline = on;
+        break;
+    case cUlNone:
+        c.underline = false;
+        break;
+    case cStrike:
+        c.strike = on;
+        break;
+    case cV:
+        c.hidden = on;
+        break;
+    case cSub:
+        c.vertical = 2;
+        break;
+    case cSuper:
+        c.vertical = 1;
+        break;
+    case cNoSupSub:
+        c.vertical = 0;
+        break;
+    case cUp:
+        c.vertical = (!hasParam || param > 0) ? 1 : 0;
+        break;
+    case cDn:
+        c.vertical = (!hasParam || param > 0) ? 2 : 0;
+        break;
+    case cCf:
+        c.foreground = qMax(0, param);
+        break;
+    case cBg:
+        c.background = qMax(0, param);
+        break;
+
+    case cPard: {
+        p = RtfParagraph {};
+        s.ls = s.ilvl = s.pnStyle = s.pnLevel = 0;
+        tab_ = {};
+        break;
+    }
+    case cAlign:
+        p.align = e.value;
+        break;
+    case cLi:
+        p.leftIndent = clampTwips(param);
+        break;
+    case cRi:
+        p.rightIndent = clampTwips(param);
+        break;
+    case cFi:
+        p.firstIndent = clampTwips(param);
+        break;
+    case cSb:
+        p.spaceBefore = qBound(0, param, 31680);
+        break;
+    case cSa:
+        p.spaceAfter = qBound(0, param, 31680);
+        break;
+    case cSl:
+        p.lineSpacing = clampTwips(param);
+        break;
+    case cSlMult:
+        p.lineMultiple = on;
+        break;
+    case cTabKind:
+        tab_.kind = e.value;
+        break;
+    case cLeader:
+        tab_.leader = e.value;
+        break;
+    case cTx:
+        if (p.tabs.size() < 64) {
+            tab_.twips = qBound(0, param, 31680);
+            p.tabs.append(tab_);
+        }
+        tab_ = {};
+        break;
+    case cTb:
+        tab_ = {};
+        break;
+    case cPageBb:
+        p.pageBreakBefore = on;
+        break;
+    case cInTbl:
+        p.inTable = on;
+        break;
+    case cLs:
+        s.ls = qMax(0, param);
+        break;
+    case cIlvl:
+        s.ilvl = qBound(0, param, 8);
+        break;
+
+    case cTrowd:
+        rowDef_ = {};
+        break;
+    case cCellx:
+        if (rowDef_.rights.size() < MaxColumns)
+            rowDef_.rights.append(clampTwips(param));
+        break;
+    case cTrLeft:
+        rowDef_.left = clampTwips(param);
+        break;
+    case cTrGaph:
+        rowDef_.gap = qBound(0, param, 1440);
+        break;
+    case cCellBorder:
+    case cRowBorder:
+        cellBorderPending_ = true;
+        break;
+    case cBorderNone:
+        cellBorderPending_ = false;
+        break;
+    case cBorderStyle:
+        if (cellBorderPending_)
+            rowDef_.border = true;
+        cellBorderPending_ = false;
+        break;
+    case cCell:
+        endCell();
+        break;
+    case cRow:
+        endRow();
+        break;
+
+    case cPar:
+        endParagraph();
+        break;
+    case cPage:
+        if (!runs_.isEmpty())
+            endParagraph();
+        pageBreakPending_ = true;
+        break;
+    case cLine:
+        emitChar(QChar::LineSeparator);
+        break;
+    case cTab:
+        emitChar(u'\t');
+        break;
+    case cChar:
+        emitChar(char16_t(e.value));
+        break;
+    case cU: {
+        const char16_t unit = char16_t(param < 0 ? param + 65536 : param);
+        emitChar(isSymbolFont(c.font) ? symbolToUnicode(unit) : unit);
+        ucSkip_ = s.uc;
+        break;
+    }
+    case cUc:
+        s.uc = qBound(0, param, 10);
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::onSymbol(char c)
+{
+    const Dest d = stack_.back().dest;
+    switch (c) {
+    case '\\':
+    case '{':
+    case '}':
+        onBytes(QByteArrayView(&c, 1));
+        return;
+    default:
+        break;
+    }
+    if (d != Dest::Normal)
+        return;
+    flushBytes();
+    switch (c) {
+    case '~':
+        emitChar(0x00A0);
+        break;
+    case '-':
+        emitChar(0x00AD);
+        break;
+    case '_':
+        emitChar(0x2011);
+        break;
+    case '\n':
+        endParagraph();
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::onBytes(QByteArrayView bytes)
+{
+    while (ucSkip_ > 0 && !bytes.isEmpty()) {
+        --ucSkip_;
+        bytes = bytes.sliced(1);
+    }
+    if (bytes.isEmpty())
+        return;
+    switch (stack_.back().dest) {
+    case Dest::Normal:
+        pending_.append(bytes);
+        break;
+    case Dest::FontTable:
+        for (char b : bytes) {
+            if (b == ';') {
+                if (fontNumber_ >= 0)
+                    commitFont();
+            } else if (fontNameBytes_.size() < 256) {
+                fontNameBytes_.append(b);
+            }
+        }
+        break;
+    case Dest::ColorTable:
+        for (char b : bytes) {
+            if (b != ';')
+                continue;
+            if (model_.colors.size() < 4096)
+                model_.colors.append(red_ < 0 && green_ < 0 && blue_ < 0
+                        ? QColor()
+                        : QColor(qMax(0, red_), qMax(0, green_), qMax(0, blue_)));
+            red_ = green_ = blue_ = -1;
+        }
+        break;
+    case Dest::LevelText:
+        if (levelText_.size() < 64)
+            levelText_ += QString::fromLatin1(bytes.first(qMin<qsizetype>(bytes.size(), 64)));
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::commitFont()
+{
+    RtfFont& f = model_.fonts[fontNumber_];
+    const int cp = codepageOfCharset(f.charset);
+    QStringDecoder* dec = decoderFor(cp ? cp : codepage_);
+    fontName_ += dec ? dec->decode(fontNameBytes_) : QString::fromLatin1(fontNameBytes_);
+    f.name = fontName_.trimmed();
+    f.symbol = f.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+    if (!f.symbol && f.charset <= 1) {
+        if (const int byName = codepageOfFaceSuffix(f.name); byName == 1250)
+            f.charset = 238;
+        else if (byName == 1251)
+            f.charset = 204;
+        else if (byName == 1253)
+            f.charset = 161;
+        else if (byName == 1254)
+            f.charset = 162;
+        else if (byName == 1257)
+            f.charset = 186;
+    }
+    // "Arial CE" and its kin are the plain face in one code page.
+    if (codepageOfFaceSuffix(f.name))
+        f.name = f.name.left(f.name.lastIndexOf(u' '));
+    fontNameBytes_.clear();
+    fontName_.clear();
+    fontNumber_ = -1;
+}
+
+QStringDecoder* RtfReader::decoderFor(int codepage)
+{
+    auto it = decoders_.find(codepage);
+    if (it == decoders_.end()) {
+        auto dec = std::make_unique<QStringDecoder>(
+            codecName(codepage).constData(), QStringConverter::Flag::Stateless);
+        if (!dec->isValid())
+            dec = std::make_unique<QStringDecoder>("windows-1252", QStringConverter::Flag::Stateless);
+        if (!dec->isValid())
+            dec.reset();
+        it = decoders_.emplace(codepage, std::move(dec)).first;
+    }
+    return it->second.get();
+}
+
+int RtfReader::codepageOfFont(int fontNumber) const
+{
+    const auto it = model_.fonts.constFind(fontNumber < 0 ? model_.defaultFont : fontNumber);
+    if (it == model_.fonts.constEnd())
+        return codepage_;
+    const int cp = codepageOfCharset(it->charset);
+    return cp ? cp : codepage_;
+}
+
+bool RtfReader::isSymbolFont(int fontNumber) const
+{
+    const auto it = model_.fonts.constFind(fontNumber < 0 ? model_.defaultFont : fontNumber);
+    return it != model_.fonts.constEnd() && it->symbol;
+}
+
+void RtfReader::flushBytes()
+{
+    if (pending_.isEmpty())
+        return;
+    const int font = stack_.back().chr.font;
+    QString text;
+    if (isSymbolFont(font)) {
+        text.reserve(pending_.size());
+        for (char b : std::as_const(pending_))
+            text.append(QChar(symbolToUnicode(uchar(b))));
+    } else if (QStringDecoder* dec = decoderFor(codepageOfFont(font))) {
+        text = dec->decode(pending_);
+    } else {
+        text = QString::fromLatin1(pending_);
+    }
+    pending_.clear();
+    emitText(text);
+}
+
+void RtfReader::emitChar(char16_t c)
+{
+    emitText(QString(QChar(c)));
+}
+
+void RtfReader::emitText(const QString& input)
+{
+    const State& s = stack_.back();
+    if (s.dest != Dest::Normal || s.chr.hidden || input.isEmpty())
+        return;
+    // Characters that mean structure to QTextDocument never come from the text.
+    QString text;
+    text.reserve(input.size());
+    for (QChar ch : input) {
+        const char16_t u = ch.unicode();
+        if (u == QChar::ParagraphSeparator || u == u'\n' || u == u'\r')
+            text.append(QChar(QChar::LineSeparator));
+        else if ((u < 0x20 && u != u'\t') || u == QChar::ObjectReplacementCharacter || u == 0xFDD0
+            || u == 0xFDD1 || u == 0xFFFE || u == 0xFFFF)
+            continue;
+        else
+            text.append(ch);
+    }
+    if (text.isEmpty())
+        return;
+    chars_ += text.size();
+    if (chars_ > MaxChars) {
+        fail(QStringLiteral("Plik RTF jest zbyt duży."));
+        return;
+    }
+    if (!runs_.isEmpty() && runs_.last().format == s.chr) {
+        runs_.last().text += text;
+    } else if (++runCount_ > MaxRuns) {
+        fail(QStringLiteral("Plik RTF jest zbyt duży."));
+    } else {
+        runs_.append({ text, s.chr });
+    }
+}
+
+RtfParagraph RtfReader::takeParagraph()
+{
+    const State& s = stack_.back();
+    RtfParagraph p = s.para;
+    p.runs = std::move(runs_);
+    runs_.clear();
+    p.mark = s.chr;
+    p.pageBreakBefore = p.pageBreakBefore || pageBreakPending_;
+    pageBreakPending_ = false;
+    if (s.ls > 0) {
+        p.listLevel = s.ilvl;
+        p.listKey = s.ls * 16 + s.ilvl + 1;
+        p.listStyle = QTextListFormat::ListDisc;
+        const auto ov = overrides_.constFind(s.ls);
+        for (const ListDef& l : std::as_const(lists_)) {
+            if (ov != overrides_.constEnd() && l.id == *ov && !l.levelStyles.isEmpty()) {
+                p.listStyle = l.levelStyles.value(s.ilvl, l.levelStyles.first());
+                break;
+            }
+        }
+    } else if (s.pnStyle != 0) {
+        p.listStyle = s.pnStyle;
+        p.listLevel = s.pnLevel;
+        p.listKey = -(s.pnStyle * 16 + s.pnLevel + 1);
+    }
+    if (p.listStyle != 0) {
+        // The list's own indent places the item; the hanging indent of RTF would double it.
+        p.leftIndent = 0;
+        p.firstIndent = 0;
+    }
+    if (++paragraphs_ > MaxParagraphs)
+        fail(QStringLiteral("Plik RTF jest zbyt duży."));
+    return p;
+}
+
+void RtfReader::place(const RtfParagraph& p)
+{
+    if (p.inTable) {
+        cell_.paragraphs.append(p);
+        return;
+    }
+    closeTable();
+    model_.items.append({ false, p, {} });
+}
+
+void RtfReader::endParagraph()
+{
+    place(takeParagraph());
+}
+
+void RtfReader::endCell()
+{
+    cell_.paragraphs.append(takeParagraph());
+    row_.cells.append(std::move(cell_));
+    cell_ = {};
+}
+
+void RtfReader::endRow()
+{
+    if (!runs_.isEmpty())
+        endCell();
+    else if (!cell_.paragraphs.isEmpty()) {
+        row_.cells.append(std::move(cell_));
+        cell_ = {};
+    }
+    if (row_.cells.isEmpty())
+        return;
+    row_.rights = rowDef_.rights;
+    row_.left = rowDef_.left;
+    row_.gap = rowDef_.gap;
+    row_.border = rowDef_.border;
+    cells_ += qMin<int>(MaxColumns, qMax(row_.cells.size(), row_.rights.size()));
+    if (cells_ > MaxCells) {
+        fail(QStringLiteral("Plik RTF jest zbyt duży."));
+        return;
+    }
+    table_.rows.append(std::move(row_));
+    row_ = {};
+}
+
+void RtfReader::closeTable()
+{
+    if (!cell_.paragraphs.isEmpty() || !row_.cells.isEmpty())
+        endRow();
+    if (table_.rows.isEmpty())
+        return;
+    model_.items.append({ true, {}, std::move(table_) });
+    table_ = {};
+}
+
+} // namespace vorlix

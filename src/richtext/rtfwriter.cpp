@@ -1,0 +1,391 @@
+#include "rtfwriter.h"
+
+#include "rtf.h"
+
+#include <QStringDecoder>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    constexpr qreal TwipsPerPixel = 15.0;
+    constexpr int DefaultTableTwips = 9638; // the text width of an A4 page with 2 cm margins
+
+    QByteArray num(qreal v)
+    {
+        return QByteArray::number(qRound(v));
+    }
+
+    int nfcOf(QTextListFormat::Style style)
+    {
+        switch (style) {
+        case QTextListFormat::ListDecimal:
+            return 0;
+        case QTextListFormat::ListUpperRoman:
+            return 1;
+        case QTextListFormat::ListLowerRoman:
+            return 2;
+        case QTextListFormat::ListUpperAlpha:
+            return 3;
+        case QTextListFormat::ListLowerAlpha:
+            return 4;
+        default:
+            return 23;
+        }
+    }
+
+} // namespace
+
+RtfWriter::RtfWriter(const QTextDocument& doc)
+    : doc_(doc)
+{
+    QByteArray high(128, Qt::Uninitialized);
+    for (int i = 0; i < 128; ++i)
+        high[i] = char(0x80 + i);
+    QStringDecoder dec("windows-1250");
+    const QString chars = dec.isValid() ? dec.decode(high) : QString();
+    for (int i = 0; i < chars.size() && i < 128; ++i)
+        if (chars[i] != QChar::ReplacementCharacter)
+            cp1250_.insert(chars[i].unicode(), char(0x80 + i));
+}
+
+QByteArray RtfWriter::write()
+{
+    const QFont def = doc_.defaultFont();
+    defaultFamily_ = def.family();
+    defaultPointSize_ = def.pointSizeF() > 0 ? def.pointSizeF() : 12;
+    collect(doc_.rootFrame());
+    if (fonts_.isEmpty())
+        fonts_.append(defaultFamily_);
+    writeHeader();
+    writeFrame(doc_.rootFrame(), false);
+    out_ += "}\n";
+    return out_;
+}
+
+QString RtfWriter::familyOf(const QTextCharFormat& f) const
+{
+    const QStringList families = f.property(QTextFormat::FontFamilies).toStringList();
+    if (!families.isEmpty() && !families.first().isEmpty())
+        return families.first();
+    const QString family = f.property(QTextFormat::FontFamily).toString();
+    return family.isEmpty() ? defaultFamily_ : family;
+}
+
+void RtfWriter::collectFormat(const QTextCharFormat& f)
+{
+    const QString family = familyOf(f);
+    if (!fonts_.contains(family))
+        fonts_.append(family);
+    const QBrush brushes[] = { f.foreground(), f.background() };
+    for (const QBrush& b : brushes)
+        if (b.style() != Qt::NoBrush && !colors_.contains(b.color().rgb()))
+            colors_.append(b.color().rgb());
+}
+
+void RtfWriter::collect(QTextFrame* frame)
+{
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            collect(child);
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        collectFormat(block.charFormat());
+        if (QTextList* list = block.textList(); list && !lists_.contains(list))
+            lists_.append(list);
+        for (auto f = block.begin(); !f.atEnd(); ++f)
+            collectFormat(f.fragment().charFormat());
+    }
+}
+
+void RtfWriter::writeHeader()
+{
+    out_ += "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1045\\uc1\n{\\fonttbl";
+    for (int i = 0; i < fonts_.size(); ++i) {
+        out_ += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset238 ";
+        QString name = fonts_[i];
+        writeText(name.remove(u';'));
+        out_ += ";}";
+    }
+    out_ += "}\n{\\colortbl;";
+    for (QRgb c : std::as_const(colors_))
+        out_ += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue"
+            + QByteArray::number(qBlue(c)) + ';';
+    out_ += "}\n";
+    if (lists_.isEmpty())
+        return;
+    out_ += "{\\*\\listtable";
+    for (int i = 0; i < lists_.size(); ++i) {
+        const int nfc = nfcOf(lists_[i]->format().style());
+        out_ += "\n{\\list\\listtemplateid" + QByteArray::number(i + 1);
+        for (int level = 0; level < 9; ++level) {
+            out_ += "{\\listlevel\\levelnfc" + QByteArray::number(nfc) + "\\levelnfcn"
+                + QByteArray::number(nfc) + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1";
+            if (nfc != 23) {
+                out_ += "{\\leveltext\\'02\\'0" + QByteArray::number(level) + ".;}{\\levelnumbers\\'01;}";
+            } else {
+                const auto style = lists_[i]->format().style();
+                out_ += style == QTextListFormat::ListCircle ? "{\\leveltext\\'01o;}"
+                    : style == QTextListFormat::ListSquare   ? "{\\leveltext\\'01\\u9642?;}"
+                                                             : "{\\leveltext\\'01\\u8226\\'95;}";
+                out_ += "{\\levelnumbers;}";
+            }
+            out_ += "\\fi-360\\li" + QByteArray::number(720 + 360 * level) + '}';
+        }
+        out_ += "\\listid" + QByteArray::number(i + 1) + '}';
+    }
+    out_ += "}\n{\\*\\listoverridetable";
+    for (int i = 0; i < lists_.size(); ++i)
+        out_ += "{\\listoverride\\listid" + QByteArray::number(i + 1) + "\\listoverridecount0\\ls"
+            + QByteArray::number(i + 1) + '}';
+    out_ += "}\n";
+}
+
+void RtfWriter::writeFrame(QTextFrame* frame, bool inTable)
+{
+    const bool root = frame == doc_.rootFrame();
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            if (auto* table = qobject_cast<QTextTable*>(child); table && !inTable)
+                writeTable(table);
+            else
+                writeFrame(child, inTable);
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        auto next = it;
+        ++next;
+        if (root && block == doc_.begin() && block.length() <= 1 && !next.atEnd()
+            && qobject_cast<QTextTable*>(next.currentFrame()))
+            continue; // the empty block before a leading table comes back by itself
+        // The last paragraph of the document needs no mark unless it is empty.
+        const bool last = root && next.atEnd() && block.length() > 1;
+        writeBlock(block, inTable, last ? "" : "\\par\n");
+    }
+}
+
+void RtfWriter::writeTable(QTextTable* table)
+{
+    const QTextTableFormat tf = table->format();
+    const int columns = table->columns();
+    const QList<QTextLength> widths = tf.columnWidthConstraints();
+    QByteArray rowDef = "\\trowd\\trgaph" + num(tf.cellPadding() * TwipsPerPixel) + "\\trleft0";
+    const QByteArray border = tf.border() > 0
+        ? QByteArray("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\b"
+                     "rdrs\\brdrw10")
+        : QByteArray();
+    qreal right = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QTextLength w = widths.value(c);
+        if (w.type() == QTextLength::FixedLength)
+            right += w.rawValue() * TwipsPerPixel;
+        else if (w.type() == QTextLength::PercentageLength)
+            right += w.rawValue() * DefaultTableTwips / 100.0;
+        else
+            right += qreal(DefaultTableTwips) / columns;
+        rowDef += border + "\\cellx" + num(right);
+    }
+    for (int r = 0; r < table->rows(); ++r) {
+        out_ += rowDef + '\n';
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) {
+                out_ += "\\pard\\intbl\\cell\n"; // covered by a merged cell
+                continue;
+            }
+            QList<QTextBlock> blocks;
+            for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid(); b = b.next()) {
+                if (b.position() > cell.lastPosition())
+                    break;
+                blocks.append(b);
+            }
+            for (int i = 0; i < blocks.size(); ++i)
+                writeBlock(blocks[i], true, i + 1 < blocks.size() ? "\\par\n" : "\\cell\n");
+        }
+        out_ += "\\row\n";
+    }
+}
+
+void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* terminator)
+{
+    const QTextBlockFormat bf = block.blockFormat();
+    out_ += "\\pard";
+    if (inTable)
+        out_ += "\\intbl";
+    const Qt::Alignment a = bf.alignment();
+    out_ += (a & Qt::AlignHCenter)                        ? "\\qc"
+        : (a & Qt::AlignJustify)                          ? "\\qj"
+        : (a & (Qt::AlignRight | Qt::AlignTrailing)) != 0 ? "\\qr"
+                                                          : "\\ql";
+    QTextList* list = block.textList();
+    if (!list) {
+        if (const qreal v = bf.leftMargin() + bf.indent() * doc_.indentWidth(); v != 0)
+            out_ += "\\li" + num(v * TwipsPerPixel);
+        if (bf.textIndent() != 0)
+            out_ += "\\fi" + num(bf.textIndent() * TwipsPerPixel);
+    }
+    if (bf.rightMargin() != 0)
+        out_ += "\\ri" + num(bf.rightMargin() * TwipsPerPixel);
+    if (bf.topMargin() != 0)
+        out_ += "\\sb" + num(bf.topMargin() * TwipsPerPixel);
+    if (bf.bottomMargin() != 0)
+        out_ += "\\sa" + num(bf.bottomMargin() * TwipsPerPixel);
+    switch (bf.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        out_ += "\\sl" + num(bf.lineHeight() * 240 / 100) + "\\slmult1";
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        out_ += "\\sl" + num(bf.lineHeight() * TwipsPerPixel) + "\\slmult0";
+        break;
+    case QTextBlockFormat::FixedHeight:
+        out_ += "\\sl-" + num(bf.lineHeight() * TwipsPerPixel) + "\\slmult0";
+        break;
+    default:
+        break;
+    }
+    const QVariantList leaders = bf.property(Rtf::TabLeadersProperty).toList();
+    const QList<QTextOption::Tab> tabs = bf.tabPositions();
+    for (int i = 0; i < tabs.size(); ++i) {
+        static const char* const leaderWords[]
+            = { "", "\\tldot", "\\tlmdot", "\\tlhyph", "\\tlul", "\\tlth", "\\tleq" };
+        out_ += leaderWords[qBound(0, leaders.value(i).toInt(), 6)];
+        switch (tabs[i].type) {
+        case QTextOption::RightTab:
+            out_ += "\\tqr";
+            break;
+        case QTextOption::CenterTab:
+            out_ += "\\tqc";
+            break;
+        case QTextOption::DelimiterTab:
+            out_ += "\\tqdec";
+            break;
+        default:
+            break;
+        }
+        out_ += "\\tx" + num(tabs[i].position * TwipsPerPixel);
+    }
+    if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        out_ += "\\pagebb";
+    if (list) {
+        const int index = lists_.indexOf(list) + 1;
+        const int level = qBound(0, list->format().indent() - 1, 8);
+        out_ += "\\ls" + QByteArray::number(index) + "\\ilvl" + QByteArray::number(level) + "\\fi-360\\li"
+            + QByteArray::number(720 + 360 * level);
+    }
+    writeCharProps(block.charFormat());
+    out_ += ' ';
+    if (list) {
+        out_ += "{\\listtext";
+        writeCharProps(block.charFormat());
+        out_ += ' ';
+        const int nfc = nfcOf(list->format().style());
+        writeText(nfc == 23 ? QString(QChar(0x2022)) : list->itemText(block));
+        out_ += "\\tab}";
+    }
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.charFormat().isImageFormat())
+            continue;
+        out_ += '{';
+        writeCharProps(fragment.charFormat());
+        out_ += ' ';
+        writeText(fragment.text());
+        out_ += '}';
+    }
+    out_ += terminator;
+}
+
+int RtfWriter::colorIndex(const QColor& c) const
+{
+    return colors_.indexOf(c.rgb()) + 1;
+}
+
+void RtfWriter::writeCharProps(const QTextCharFormat& f)
+{
+    out_ += "\\plain\\f" + QByteArray::number(qMax(0, fonts_.indexOf(familyOf(f))));
+    qreal size = f.fontPointSize();
+    if (size <= 0 && f.hasProperty(QTextFormat::FontPixelSize))
+        size = f.intProperty(QTextFormat::FontPixelSize) * 0.75;
+    if (size <= 0)
+        size = defaultPointSize_;
+    out_ += "\\fs" + num(size * 2);
+    if (f.fontWeight() >= QFont::DemiBold)
+        out_ += "\\b";
+    if (f.fontItalic())
+        out_ += "\\i";
+    if (f.fontUnderline())
+        out_ += "\\ul";
+    if (f.fontStrikeOut())
+        out_ += "\\strike";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out_ += "\\super";
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out_ += "\\sub";
+    if (f.foreground().style() != Qt::NoBrush)
+        out_ += "\\cf" + QByteArray::number(colorIndex(f.foreground().color()));
+    if (f.background().style() != Qt::NoBrush)
+        out_ += "\\highlight" + QByteArray::number(colorIndex(f.background().color()));
+}
+
+void RtfWriter::writeText(const QString& text)
+{
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        switch (u) {
+        case u'\\':
+            out_ += "\\\\";
+            continue;
+        case u'{':
+            out_ += "\\{";
+            continue;
+        case u'}':
+            out_ += "\\}";
+            continue;
+        case u'\t':
+            out_ += "\\tab ";
+            continue;
+        case QChar::LineSeparator:
+            out_ += "\\line ";
+            continue;
+        case QChar::Nbsp:
+            out_ += "\\~";
+            continue;
+        case QChar::SoftHyphen:
+            out_ += "\\-";
+            continue;
+        case 0x2011:
+            out_ += "\\_";
+            continue;
+        case QChar::ObjectReplacementCharacter:
+            continue;
+        default:
+            break;
+        }
+        if (u < 0x20)
+            continue;
+        if (u < 0x80) {
+            out_ += char(u);
+            continue;
+        }
+        out_ += "\\u" + QByteArray::number(int(qint16(u)));
+        const auto fallback = cp1250_.constFind(u);
+        if (fallback != cp1250_.constEnd()) {
+            static const char hex[] = "0123456789abcdef";
+            const uchar b = uchar(*fallback);
+            out_ += "\\'";
+            out_ += hex[b >> 4];
+            out_ += hex[b & 15];
+        } else {
+            out_ += '?';
+        }
+    }
+}
+
+} // namespace vorlix

@@ -1,0 +1,50 @@
+#pragma once
+// Writes a QTextDocument as RTF that this reader, Word and LibreOffice read:
+// code page 1250 declared, every non-ASCII letter as \uN with a cp1250
+// fallback byte, each run in its own group so no format leaks.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QRgb>
+#include <QStringList>
+
+class QTextBlock;
+class QTextCharFormat;
+class QTextDocument;
+class QTextFrame;
+class QTextList;
+class QTextTable;
+
+namespace vorlix
+{
+
+class RtfWriter
+{
+public:
+    explicit RtfWriter(const QTextDocument& doc);
+    QByteArray write();
+
+private:
+    void collect(QTextFrame* frame);
+    void collectFormat(const QTextCharFormat& f);
+    void writeHeader();
+    void writeFrame(QTextFrame* frame, bool inTable);
+    void writeTable(QTextTable* table);
+    void writeBlock(const QTextBlock& block, bool inTable, const char* terminator);
+    void writeCharProps(const QTextCharFormat& f);
+    void writeText(const QString& text);
+    QString familyOf(const QTextCharFormat& f) const;
+    int colorIndex(const QColor& c) const;
+
+    const QTextDocument& doc_;
+    QByteArray out_;
+    QString defaultFamily_;
+    qreal defaultPointSize_ = 12;
+    QStringList fonts_;
+    QList<QRgb> colors_;
+    QList<QTextList*> lists_;
+    QHash<char16_t, char> cp1250_;
+};
+
+} // namespace vorlix
