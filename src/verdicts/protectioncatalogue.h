@@ -2,6 +2,7 @@
 // The protective-device catalogue as the disconnection-current lookup needs
 // it: devices (table protections) and their trip points (protections_ia).
 
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -38,10 +39,10 @@ public:
     virtual QList<CharacteristicRow> characteristics(int deviceId) = 0;
 };
 
-// Reads the catalogue tables of a database connection. Values are always
-// bound parameters. The last device asked for by id and its trip points are
-// kept until another device is asked for or invalidate() is called, as the
-// catalogue's characteristic dataset follows its current device.
+// Reads the catalogue tables of a database connection, values always bound
+// as parameters. The devices are read once and kept, as the program keeps
+// its devices dataset open; the trip points of each device once asked for.
+// Call invalidate() after the catalogue was changed.
 class SqlProtectionCatalogue : public ProtectionCatalogue
 {
 public:
@@ -51,21 +52,17 @@ public:
     std::optional<ProtectionDevice> findByDescription(const QString& description) override;
     std::optional<ProtectionDevice> device(int id) override;
     QList<CharacteristicRow> characteristics(int deviceId) override;
-    // Call after the catalogue was changed.
     void invalidate();
 
 private:
-    std::optional<ProtectionDevice> firstDevice(QSqlQuery* q);
-    QSqlQuery* prepared(std::unique_ptr<QSqlQuery>& q, const QString& sql);
+    void loadDevices();
 
     QSqlDatabase m_db;
-    std::unique_ptr<QSqlQuery> m_byDescription;
-    std::unique_ptr<QSqlQuery> m_byId;
-    std::unique_ptr<QSqlQuery> m_points;
-    // The last device asked for by id, with its trip points once read.
-    std::optional<int> m_cachedId;
-    std::optional<ProtectionDevice> m_cachedDevice;
-    std::optional<QList<CharacteristicRow>> m_cachedPoints;
+    bool m_devicesLoaded = false;
+    QHash<int, ProtectionDevice> m_devices;
+    QHash<QString, int> m_idByDescription; // the lowest id of a description
+    QHash<int, QList<CharacteristicRow>> m_points;
+    std::unique_ptr<QSqlQuery> m_pointsQuery;
 };
 
 } // namespace vorlix::verdicts

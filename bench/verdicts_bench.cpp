@@ -1,0 +1,153 @@
+// Verdicts of a 10,000-row protocol: every row of a mixed table set
+// calculated once, the devices of the disconnection kinds read from an
+// SQLite catalogue. Budget: under 50 ms.
+
+#include "verdicts/protectioncatalogue.h"
+#include "verdicts/verdictengine.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+using namespace vorlix::verdicts;
+using F = MeasField;
+
+namespace
+{
+
+const QString Connection = QStringLiteral("verdicts_bench");
+
+void createCatalogue(const QString& path)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+    db.setDatabaseName(path);
+    db.open();
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("CREATE TABLE protections (id INTEGER PRIMARY KEY AUTOINCREMENT, description "
+                          "VARCHAR(128), type INTEGER, \"in\" DOUBLE PRECISION, manufacturer_id INTEGER, "
+                          "manufacturer VARCHAR(128))"));
+    q.exec(QStringLiteral(
+        "CREATE TABLE protections_ia (id INTEGER PRIMARY KEY AUTOINCREMENT, protection_id "
+        "INTEGER, \"in\" DOUBLE PRECISION, t_01 DOUBLE PRECISION, t_02 DOUBLE PRECISION, "
+        "t_04 DOUBLE PRECISION, t_1 DOUBLE PRECISION, t_4 DOUBLE PRECISION, t_5 DOUBLE PRECISION)"));
+    q.exec(QStringLiteral("CREATE INDEX protections_ia_pid ON protections_ia (protection_id)"));
+    db.transaction();
+    for (int id = 1; id <= 40; ++id) {
+        q.prepare(
+            QStringLiteral("INSERT INTO protections (id, description, type, \"in\") VALUES (?, ?, 0, 16)"));
+        q.addBindValue(id);
+        q.addBindValue(QStringLiteral("S30%1 B").arg(id));
+        q.exec();
+        for (double in : { 6.0, 10.0, 13.0, 16.0, 20.0, 25.0, 32.0 }) {
+            q.prepare(
+                QStringLiteral("INSERT INTO protections_ia (protection_id, \"in\", t_01, t_02, t_04, t_1, "
+                               "t_4, t_5) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+            q.addBindValue(id);
+            q.addBindValue(in);
+            for (int i = 0; i < 6; ++i)
+                q.addBindValue(in * 5);
+            q.exec();
+        }
+    }
+    db.commit();
+}
+
+// Ten kinds in equal share; the disconnection rows run through tables of a
+// few circuits per device, as a switchboard lists them.
+std::vector<MemoryMeasRow> makeRows(int count)
+{
+    const int kinds[] = { 4, 4, 3, 5, 6, 7, 11, 14, 22, 34 };
+    std::vector<MemoryMeasRow> rows(count);
+    for (int i = 0; i < count; ++i) {
+        MemoryMeasRow& r = rows[i];
+        const int kind = kinds[i % 10];
+        r.set(F::type_id, kind).set(F::isgroup, 0).set(F::result, QStringLiteral("Brak"));
+        switch (kind) {
+        case 4:
+        case 11:
+            r.set(F::string1, QStringLiteral("S30%1 B").arg(1 + (i / 40) % 40))
+                .set(F::value1, 16)
+                .set(F::value6, kind == 4 ? 0.4 : 5)
+                .set(F::value10, 1)
+                .set(F::value5, 230)
+                .set(F::value3, 0.5 + (i % 7) * 0.3)
+                .set(F::vinteger2, 0);
+            if (kind == 11)
+                r.set(F::ref1, 1 + (i / 40) % 40).set(F::vinteger1, 0).set(F::value3, 50).set(F::value4, 0.2);
+            break;
+        case 3:
+            for (int n = 1; n <= 10; ++n)
+                r.set(valueField(n), 100 + n + i % 50);
+            r.set(F::value11, 1.0);
+            break;
+        case 5:
+            r.set(F::value1, 30)
+                .set(F::value2, 18 + i % 15)
+                .set(F::value3, 20 + i % 200)
+                .set(F::string2, "Tak");
+            break;
+        case 6:
+            r.set(F::value1, 3.1 + i % 9).set(F::value2, 1.6).set(F::value4, 10);
+            break;
+        case 7:
+            r.set(F::string2, QStringLiteral("Polwinitowa"))
+                .set(F::string1, QStringLiteral("Tak"))
+                .set(F::value1, 100 + i % 2000)
+                .set(F::value3, 20.1 + i % 300);
+            break;
+        case 14:
+            r.set(F::value1, 2 + i % 12).set(F::value4, 10);
+            break;
+        case 22:
+            r.set(F::value1, 228 + i % 7).set(F::value2, 230).set(F::string2, QStringLiteral("3%"));
+            break;
+        case 34:
+            r.set(F::value3, 0.4 + (i % 5) * 0.2)
+                .set(F::value4, 1.44)
+                .set(F::value12, 200)
+                .set(F::value15, 25);
+            break;
+        }
+    }
+    return rows;
+}
+
+void VerdictsOf10000Rows(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    createCatalogue(dir.filePath(QStringLiteral("vorlix.mdb")));
+    {
+        SqlProtectionCatalogue catalogue(QSqlDatabase::database(Connection));
+        MemoryProtHeader header;
+        header.set(HeaderField::net_id, 2).set(HeaderField::wspwk, 1).set(HeaderField::voltage_uo, 230);
+        std::vector<MemoryMeasRow> rows;
+        for (auto _ : state) {
+            state.PauseTiming();
+            rows = makeRows(10000); // the old rows go outside the timing
+            catalogue.invalidate();
+            state.ResumeTiming();
+            const VerdictEngine engine(VerdictSettings {}, &catalogue);
+            for (MemoryMeasRow& row : rows)
+                engine.CalculateMeasLine(row, header);
+            benchmark::DoNotOptimize(rows.data());
+        }
+    }
+    QSqlDatabase::removeDatabase(Connection);
+}
+BENCHMARK(VerdictsOf10000Rows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
