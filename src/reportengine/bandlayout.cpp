@@ -170,6 +170,8 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
         }
         if (v.stretchMode == StretchMode::ActualHeight)
             li.item.rect.setHeight(li.contentHeight);
+        else if (v.stretchMode == StretchMode::MaxHeight)
+            li.item.rect.setHeight(std::max(li.item.rect.height(), li.contentHeight));
         lb.items.push_back(std::move(li));
     }
 
@@ -180,7 +182,7 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
     for (LaidItem& li : lb.items) {
         QRectF& r = li.item.rect;
         if (li.view->stretchMode == StretchMode::MaxHeight)
-            r.setHeight(std::max(r.height(), lb.height - r.top()));
+            r.setHeight(lb.height - r.top());
         if (li.view->align == Align::Bottom)
             r.moveTop(lb.height - r.height());
         if (li.view->align == Align::Client)
@@ -418,15 +420,20 @@ bool Engine::split(LaidBand& band, double at, LaidBand& rest)
             tail.item.docTop += shift;
             tail.item.docHeight -= shift;
         }
-        const double tailContent = tail.contentHeight - shift;
-        tail.item.rect = QRectF(r0.left(), 0, r0.width(), std::max(r0.bottom() - at, tailContent));
-        placed |= head.item.kind != DisplayItem::Kind::Fill;
+        tail.contentHeight = std::max(0.0, src.contentHeight - shift);
+        tail.item.rect = QRectF(r0.left(), 0, r0.width(), std::max(r0.bottom() - at, tail.contentHeight));
+        placed |= !head.item.fragments.empty() || head.item.docHeight > 0;
         first.items.push_back(std::move(head));
         rest.items.push_back(std::move(tail));
     }
     rest.height = std::max(0.0, band.height - at);
     for (const LaidItem& li : rest.items)
         rest.height = std::max(rest.height, li.item.rect.bottom());
+    // The cells of a row stay level on the next page too.
+    for (LaidItem& li : rest.items)
+        if (li.item.kind == DisplayItem::Kind::Fill
+            || (li.view && li.view->stretchMode == StretchMode::MaxHeight))
+            li.item.rect.setBottom(rest.height);
     band = std::move(first);
     return placed;
 }

@@ -2,6 +2,8 @@
 #include "reportengine/reportdataset.h"
 #include "reportengine/valuetext.h"
 
+#include "printers.h"
+
 #include <gtest/gtest.h>
 
 using namespace vorlix::report;

@@ -1,0 +1,119 @@
+#include "reportengine/engine.h"
+#include "reportengine/reportdataset.h"
+
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorlix::report;
+
+namespace
+{
+
+MemoView* memo(Report& r, Band* band, const char* name, Align align, double widthCm, const QString& text = {})
+{
+    MemoView* m = r.addMemo(band, QString::fromLatin1(name));
+    m->align = align;
+    m->width = cm(widthCm);
+    m->height = band->height;
+    m->left = align == Align::Width ? cm(2.5) : 0;
+    m->text = text;
+    m->frame = Frame::all();
+    return m;
+}
+
+} // namespace
+
+TEST(Layout, DockingStacksLeftRightAndFill)
+{
+    Report r;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    Band* band = r.addBand(page, BandType::ReportTitle, QStringLiteral("Row"));
+    band->height = cm(0.5);
+    memo(r, band, "L1", Align::Left, 1)->left = 0;
+    memo(r, band, "L2", Align::Left, 1.5)->left = cm(1);
+    memo(r, band, "W", Align::Width, 1);
+    memo(r, band, "R1", Align::Right, 3);
+    memo(r, band, "R2", Align::Right, 2);
+    memo(r, band, "R3", Align::Right, 1);
+    MemoView* hidden = memo(r, band, "H", Align::Left, 2);
+    hidden->left = cm(1.2);
+    hidden->visible = false;
+    MemoView* zero = memo(r, band, "Z", Align::Right, 0);
+    Q_UNUSED(zero);
+
+    Engine e(r);
+    ASSERT_TRUE(e.prepare()) << e.errors().join(QLatin1Char(',')).toStdString();
+    const PreparedPage& p = e.prepared().pages.at(0);
+    const double x0 = mm(10), right = mm(200);
+    auto rect = [&](const char* n) {
+        const DisplayItem* d = p.find(QString::fromLatin1(n));
+        return d ? d->rect : QRectF();
+    };
+    EXPECT_NEAR(rect("L1").left(), x0, 0.01);
+    EXPECT_NEAR(rect("L2").left(), x0 + cm(1), 0.01);
+    // The hidden memo keeps its room between L2 and the fill; width 0 gives none.
+    EXPECT_EQ(p.find(QStringLiteral("H")), nullptr);
+    EXPECT_NEAR(rect("W").left(), x0 + cm(1 + 1.5 + 2), 0.01);
+    EXPECT_NEAR(rect("R1").right(), right, 0.01);
+    EXPECT_NEAR(rect("R2").right(), right - cm(3), 0.01);
+    EXPECT_NEAR(rect("R3").right(), right - cm(5), 0.01);
+    EXPECT_NEAR(rect("W").right(), rect("R3").left(), 0.01);
+}
+
+TEST(Layout, StretchedRowEndsLevelAndSplitsAcrossPages)
+{
+    Report r;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    MemoryDataset rows(QStringLiteral("rows"), { "lp", "text" });
+    QString longText;
+    for (int i = 0; i < 1500; ++i)
+        longText += QStringLiteral("słowo%1 ").arg(i);
+    rows.appendRow({ 1, QStringLiteral("krótki") });
+    rows.appendRow({ 2, longText });
+    r.addDataset(&rows);
+    Band* data = r.addBand(page, BandType::MasterData, QStringLiteral("Data"));
+    data->dataSetName = QStringLiteral("rows");
+    data->height = cm(0.5);
+    data->stretched = true;
+    data->allowSplit = true;
+    MemoView* lp = memo(r, data, "Lp", Align::Left, 1, QStringLiteral("[rows.\"lp\"]"));
+    lp->stretchMode = StretchMode::MaxHeight;
+    MemoView* text = memo(r, data, "Text", Align::Width, 1, QStringLiteral("[rows.\"text\"]"));
+    text->stretchMode = StretchMode::MaxHeight;
+
+    Engine e(r);
+    ASSERT_TRUE(e.prepare()) << e.errors().join(QLatin1Char(',')).toStdString();
+    const auto& pages = e.prepared().pages;
+    ASSERT_GE(pages.size(), 2u);
+    // First row: both cells as high as the row.
+    const DisplayItem& lp1 = pages[0].items.at(0);
+    const DisplayItem& text1 = pages[0].items.at(1);
+    EXPECT_EQ(lp1.text, QStringLiteral("1"));
+    EXPECT_NEAR(lp1.rect.height(), cm(0.5), 0.01);
+    EXPECT_NEAR(text1.rect.height(), lp1.rect.height(), 0.01);
+    // The long row fills the first page to its bottom and goes on at the top of the next.
+    const DisplayItem& lp2 = pages[0].items.at(2);
+    const DisplayItem& text2 = pages[0].items.at(3);
+    EXPECT_EQ(lp2.text, QStringLiteral("2"));
+    EXPECT_NEAR(text2.rect.bottom(), mm(287), 0.01);
+    EXPECT_NEAR(lp2.rect.bottom(), text2.rect.bottom(), 0.01);
+    EXPECT_TRUE(text2.text.startsWith(QStringLiteral("słowo0 słowo1")));
+    const DisplayItem* rest = pages[1].find(QStringLiteral("Text"));
+    ASSERT_NE(rest, nullptr);
+    EXPECT_NEAR(rest->rect.top(), mm(10), 0.01);
+    // Every word printed once, in order, across the pages.
+    QString all;
+    for (const auto& pg : pages)
+        for (const auto& d : pg.items)
+            if (d.name == QLatin1String("Text") && d.text != QStringLiteral("krótki"))
+                all += d.text + QLatin1Char(' ');
+    QStringList expected;
+    for (int i = 0; i < 1500; ++i)
+        expected << QStringLiteral("słowo%1").arg(i);
+    EXPECT_EQ(all.simplified(), expected.join(QLatin1Char(' ')));
+    const DisplayItem* lastLp = pages.back().find(QStringLiteral("Lp"));
+    const DisplayItem* lastText = pages.back().find(QStringLiteral("Text"));
+    ASSERT_TRUE(lastLp && lastText);
+    EXPECT_NEAR(lastLp->rect.bottom(), lastText->rect.bottom(), 0.01);
+}
