@@ -12,6 +12,27 @@ namespace {
 
     using Texts = std::array<QString, 3>; // Polish, English, German
 
+    // \n in the file is a line break, \\ a backslash.
+    QString unescaped(const QByteArray& raw)
+    {
+        QString text = QString::fromUtf8(raw);
+        if (!text.contains(QLatin1Char('\\')))
+            return text;
+        QString out;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == QLatin1Char('\\') && i + 1 < text.size()) {
+                const QChar next = text[i + 1];
+                if (next == QLatin1Char('n') || next == QLatin1Char('\\')) {
+                    out += next == QLatin1Char('n') ? QLatin1Char('\n') : QLatin1Char('\\');
+                    ++i;
+                    continue;
+                }
+            }
+            out += text[i];
+        }
+        return out;
+    }
+
     // Rows "id<TAB>pl<TAB>en<TAB>de"; '#' starts a comment line. Texts are
     // kept exactly, trailing blanks included (some are followed by a value).
     QHash<int, Texts> parseCatalogue(const QByteArray& data)
@@ -29,7 +50,7 @@ namespace {
                 continue;
             Texts texts;
             for (int i = 0; i < 3; ++i)
-                texts[size_t(i)] = QString::fromUtf8(cols.value(i + 1));
+                texts[size_t(i)] = unescaped(cols.value(i + 1));
             table.insert(id, texts);
         }
         return table;

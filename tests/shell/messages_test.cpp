@@ -10,6 +10,9 @@ TEST(Messages, TextsByIdKeepTheirTrailingBlank)
     EXPECT_EQ(LoadStr(21370, Language::Polish) + QStringLiteral("C:/b.mdb"), QStringLiteral("Baza danych: C:/b.mdb"));
     EXPECT_EQ(LoadStr(26010, Language::Polish), QStringLiteral("Kartoteka protokołów"));
     EXPECT_EQ(LoadStr(21670, Language::Polish).left(26), QStringLiteral("Czy chcesz kontynuować? Br"));
+    EXPECT_TRUE(LoadStr(20150, Language::Polish).contains(QStringLiteral("protokołu \nw kartotece")));
+    // Not translated yet: the Polish text stands in.
+    EXPECT_EQ(LoadStr(22300, Language::German), QStringLiteral("Uwaga"));
 }
 
 TEST(Messages, MissingIdGivesEmptyTextOrTheDefault)
