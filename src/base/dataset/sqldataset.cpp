@@ -218,6 +218,35 @@ QString SqlDataSet::ColumnOf(const Field& field) const
     return field.Origin.isEmpty() ? field.FieldName() : field.Origin;
 }
 
+bool SqlDataSet::LoadTableColumns()
+{
+    if (!m_tableColumns.isEmpty())
+        return true;
+    QSqlQuery q(m_db);
+    bool ok;
+    if (SqlDialect() == Dialect::File) {
+        ok = q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(Dialect::File, m_updateTable)));
+        while (ok && q.next())
+            m_tableColumns.insert(q.value(1).toString().toLower());
+    } else {
+        ok = q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns"
+                                      " WHERE table_schema = current_schema() AND table_name = ?"));
+        q.addBindValue(m_updateTable.toLower());
+        ok = ok && q.exec();
+        while (ok && q.next())
+            m_tableColumns.insert(q.value(0).toString().toLower());
+    }
+    if (!ok) {
+        SetLastError(DatabaseErrorText(q.lastError()));
+        return false;
+    }
+    if (m_tableColumns.isEmpty()) {
+        SetLastError(QStringLiteral("Brak tabeli %1 w bazie danych").arg(m_updateTable));
+        return false;
+    }
+    return true;
+}
+
 bool SqlDataSet::ApplyUpdates()
 {
     if (!CheckBrowseMode()) {
@@ -260,6 +289,8 @@ bool SqlDataSet::WriteUpdates()
         SetLastError(QStringLiteral("Zbiór %1 nie ma tabeli do zapisu").arg(objectName()));
         return false;
     }
+    if (!LoadTableColumns())
+        return false;
     const Dialect dialect = SqlDialect();
     const QString table = QuoteName(dialect, m_updateTable);
     const QString keyColumn = QuoteName(dialect, ColumnOf(*key));
@@ -286,7 +317,8 @@ bool SqlDataSet::WriteUpdates()
     std::vector<const Field*> writable;
     for (int i = 0; i < FieldCount(); ++i) {
         const Field& f = FieldAt(i);
-        if (!f.Calculated() && f.InUpdate && f.Index() != keyIndex)
+        if (!f.Calculated() && f.InUpdate && f.Index() != keyIndex
+            && m_tableColumns.contains(ColumnOf(f).toLower()))
             writable.push_back(&f);
     }
 

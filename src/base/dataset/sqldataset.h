@@ -27,7 +27,11 @@ public:
     SqlDataSet(const QSqlDatabase& db, const QString& sql, QObject* parent = nullptr);
     ~SqlDataSet() override;
 
-    void SetConnection(const QSqlDatabase& db) { m_db = db; }
+    void SetConnection(const QSqlDatabase& db)
+    {
+        m_db = db;
+        m_tableColumns.clear();
+    }
     const QSqlDatabase& Connection() const { return m_db; }
     Dialect SqlDialect() const { return DialectOf(m_db); }
 
@@ -39,9 +43,14 @@ public:
     void ClearParams() { m_params.clear(); }
 
     // The table the change log is written to, and its key field (a field name
-    // of this dataset, whose Origin names the column). Without an update
-    // table the dataset is read-only for the database.
-    void SetUpdateTable(const QString& table) { m_updateTable = table; }
+    // of this dataset, whose Origin names the column). Only fields whose
+    // column the table has are written, so joined columns stay out. Without
+    // an update table the dataset is read-only for the database.
+    void SetUpdateTable(const QString& table)
+    {
+        m_updateTable = table;
+        m_tableColumns.clear();
+    }
     const QString& UpdateTable() const { return m_updateTable; }
     void SetKeyField(const QString& field) { m_keyField = field; }
     const QString& KeyField() const { return m_keyField; }
@@ -65,12 +74,14 @@ private:
     FieldType DetectType(
         const QSqlField& field, int* size, QHash<QString, QHash<QString, QString>>& declared) const;
     QString ColumnOf(const Field& field) const;
+    bool LoadTableColumns();
 
     QSqlDatabase m_db;
     QString m_sql;
     QVariantMap m_params;
     QString m_updateTable;
     QString m_keyField = QStringLiteral("id");
+    QSet<QString> m_tableColumns; // lower case
     std::vector<std::pair<Bookmark, QVariant>> m_newKeys; // written, not yet accepted
 };
 

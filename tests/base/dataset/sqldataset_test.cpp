@@ -187,6 +187,29 @@ TEST_P(SqlDataSetTest, UpdateOfAVanishedRowFails)
     EXPECT_EQ(ds->ChangeCount(), 1);
 }
 
+TEST_P(SqlDataSetTest, JoinedColumnsAreNotWrittenBack)
+{
+    SqlDataSet ds(db,
+        QStringLiteral("SELECT tags.id AS tag_id, tags.item_id, tags.tag, items.label FROM tags"
+                       " LEFT JOIN items ON items.id = tags.item_id ORDER BY tags.id"));
+    ds.SetUpdateTable(QStringLiteral("tags"));
+    ds.SetKeyField(QStringLiteral("tag_id"));
+    ds.AddField(QStringLiteral("tag_id"), FieldType::Integer).Origin = QStringLiteral("id");
+    ASSERT_TRUE(ds.Open()) << ds.LastError().toStdString();
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("tag")).SetValue(QStringLiteral("z"));
+    ds.FieldByName(QStringLiteral("label")).SetValue(QStringLiteral("not mine"));
+    ds.Post();
+    ds.Append();
+    ds.FieldByName(QStringLiteral("item_id")).SetValue(2);
+    ds.FieldByName(QStringLiteral("label")).SetValue(QStringLiteral("neither"));
+    ds.Post();
+    ASSERT_TRUE(ds.ApplyUpdates()) << ds.LastError().toStdString();
+    EXPECT_EQ(dump("SELECT id, item_id, tag FROM tags ORDER BY id"), QStringLiteral("1,1,z;2,2,NULL"));
+    EXPECT_EQ(dump("SELECT label FROM items ORDER BY id"), QStringLiteral("a;b"));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("tag_id")).AsInteger(), 2);
+}
+
 VORLIX_ON_BOTH_DIALECTS(SqlDataSetTest);
 
 } // namespace
