@@ -34,7 +34,7 @@ public:
     bool SaveToRegistry(RegistryStore& store) const;
 
     void SetDefaultFonts();
-    // Documents folder + "/Vorlix"; never empty (the folder may not exist yet).
+    // Documents folder + "/Vorlix"; never empty. LoadFromRegistry makes the folder.
     static QString DocumentsFolder();
     // Folder of the executable with a trailing separator.
     static QString ProgramFolder();

@@ -265,6 +265,8 @@ void TSettings::LoadFromRegistry(RegistryStore& store)
     if (!store.isReadable())
         return;
     store.closeKey();
+    // The folder an installer would make: the default database and backups live there.
+    QDir().mkpath(DocumentsFolder());
 
     Loader loader(store);
     visitValues(*this, loader);

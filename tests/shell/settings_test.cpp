@@ -2,6 +2,7 @@
 #include "shell/settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -76,6 +77,7 @@ TEST_F(SettingsStore, EmptyStoreGivesTheDefaults)
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(s.DataFile, docs + QStringLiteral("/Vorlix/vorlix.mdb"));
     EXPECT_EQ(s.BackupDir, docs + QStringLiteral("/Vorlix/Archiwum"));
+    EXPECT_TRUE(QFileInfo(docs + QStringLiteral("/Vorlix")).isDir());
 
     for (int i = 0; i < SettingsProfiles::Count; ++i) {
         EXPECT_EQ(s.Profiles[i].DefaultPrintFormat, 1);
