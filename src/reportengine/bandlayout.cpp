@@ -20,20 +20,23 @@ namespace
 
     bool overlapsVertically(const QRectF& a, const QRectF& b)
     {
-        return a.top() <= b.bottom() + 0.01 && b.top() <= a.bottom() + 0.01;
+        // Views that only touch do not block each other; one without height is a thin strip.
+        const double aBottom = std::max(a.bottom(), a.top() + 0.02);
+        const double bBottom = std::max(b.bottom(), b.top() + 0.02);
+        return a.top() < bBottom - 0.01 && b.top() < aBottom - 0.01;
     }
 
     QString textOf(const std::vector<TextFragment>& fragments)
     {
         QString text;
-        double lastBaseline = -1e9;
+        const TextFragment* last = nullptr;
         for (const TextFragment& f : fragments) {
-            if (!text.isEmpty() && std::abs(f.baseline - lastBaseline) > 3)
+            if (last && f.line != last->line)
                 text += QLatin1Char('\n');
-            else if (!text.isEmpty())
+            else if (last && last->x + last->width < f.x - 0.5 && !text.endsWith(QLatin1Char(' ')))
                 text += QLatin1Char(' ');
             text += f.text;
-            lastBaseline = f.baseline;
+            last = &f;
         }
         return text;
     }

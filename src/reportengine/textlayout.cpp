@@ -264,7 +264,8 @@ TextBlock TextMeasurer::layout(
                 line.fragments.back().text += p.text;
                 line.fragments.back().width += p.width;
             } else {
-                line.fragments.push_back({ p.text, s.font, x, y + ascent + s.shift, p.width });
+                line.fragments.push_back(
+                    { p.text, s.font, x, y + ascent + s.shift, p.width, int(block.lines.size()) });
             }
             x += p.width;
         }

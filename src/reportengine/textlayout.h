@@ -35,6 +35,7 @@ struct TextFragment {
     double x = 0;
     double baseline = 0; // from the top of the text block
     double width = 0;
+    int line = 0;
 };
 
 struct TextLine {
