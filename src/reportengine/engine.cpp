@@ -236,7 +236,8 @@ void Engine::finishSheet()
         m_inPageBand = false;
     }
     m_sheetDef = nullptr;
-    progressStep();
+    if (!m_stopped)
+        progressStep();
 }
 
 void Engine::progressStep()

@@ -1,0 +1,230 @@
+#include "reportengine/engine.h"
+#include "reportengine/previewmodel.h"
+#include "reportengine/reportdataset.h"
+#include "scriptedprompt.h"
+
+#include "printers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vorlix::report;
+
+namespace
+{
+
+std::unique_ptr<Report> listReport()
+{
+    auto r = std::make_unique<Report>();
+    ReportPage* page = r->addPage(QStringLiteral("Page"));
+    Band* data = r->addBand(page, BandType::MasterData, QStringLiteral("Data"));
+    data->dataSetName = QStringLiteral("items");
+    data->height = cm(1);
+    MemoView* m = r->addMemo(data, QStringLiteral("Name"));
+    m->width = cm(8);
+    m->height = cm(1);
+    m->text = QStringLiteral("[items.\"name\"]");
+    MemoView* mark = r->addMemo(data, QStringLiteral("Mark"));
+    mark->left = cm(9);
+    mark->width = cm(3);
+    mark->height = cm(1);
+    mark->text = QStringLiteral("pilne");
+    return r;
+}
+
+QStringList textsOf(const PreparedReport& prepared, const QString& name)
+{
+    QStringList out;
+    for (const auto& p : prepared.pages)
+        for (const auto& d : p.items)
+            if (d.name == name)
+                out << d.text;
+    return out;
+}
+
+} // namespace
+
+TEST(Engine, TwoPreparationsOfOneTemplateShareNothing)
+{
+    auto tmpl = listReport();
+    MemoryDataset items(QStringLiteral("items"), { "name", "urgent" });
+    items.appendRow({ QStringLiteral("Rozdzielnica"), 1 });
+    items.appendRow({ QStringLiteral("Oprawa"), 0 });
+    tmpl->addDataset(&items);
+    tmpl->doublePass = false;
+    // Each run adds a column on its working copy and hides a memo from its data.
+    tmpl->events.beginDoc = [](Engine& e) {
+        Report& r = e.report();
+        MemoView* added = r.addMemo(r.find<Band>(QStringLiteral("Data")), QStringLiteral("Added"));
+        ASSERT_NE(added, nullptr);
+        added->left = cm(13);
+        added->width = cm(2);
+        added->height = cm(1);
+        added->text = QStringLiteral("[Line#]");
+        e.report().setVariable(QStringLiteral("Run"), e.report().variable(QStringLiteral("Run")).toInt() + 1);
+    };
+    tmpl->find<MemoView>(QStringLiteral("Mark"))->onBeforePrint = [](Engine& e, ReportObject& o) {
+        if (e.evaluate(QStringLiteral("<items.\"urgent\"> == 0")).toBool())
+            o.visible = false;
+    };
+
+    Engine first(*tmpl);
+    ASSERT_TRUE(first.prepare());
+    EXPECT_EQ(textsOf(first.prepared(), QStringLiteral("Name")),
+        QStringList({ QStringLiteral("Rozdzielnica"), QStringLiteral("Oprawa") }));
+    EXPECT_EQ(textsOf(first.prepared(), QStringLiteral("Added")), QStringList({ "1", "2" }));
+    EXPECT_EQ(textsOf(first.prepared(), QStringLiteral("Mark")), QStringList({ "pilne" }));
+
+    items.clear();
+    items.appendRow({ QStringLiteral("Gniazdo"), 1 });
+    Engine second(*tmpl);
+    ASSERT_TRUE(second.prepare());
+    EXPECT_EQ(textsOf(second.prepared(), QStringLiteral("Name")), QStringList({ QStringLiteral("Gniazdo") }));
+    EXPECT_EQ(textsOf(second.prepared(), QStringLiteral("Added")), QStringList({ "1" }));
+    // The memo the first run hid prints again; the run counter starts afresh.
+    EXPECT_EQ(textsOf(second.prepared(), QStringLiteral("Mark")), QStringList({ "pilne" }));
+    EXPECT_EQ(second.report().variable(QStringLiteral("Run")).toInt(), 1);
+    EXPECT_EQ(tmpl->findObject(QStringLiteral("Added")), nullptr);
+    EXPECT_TRUE(tmpl->findObject(QStringLiteral("Mark"))->visible);
+    // The first run's pages are its own.
+    EXPECT_EQ(textsOf(first.prepared(), QStringLiteral("Name")).size(), 2);
+}
+
+TEST(Engine, NamesAreUniqueAndFoundWithoutRegardToCase)
+{
+    Report r;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    Band* band = r.addBand(page, BandType::ReportTitle, QStringLiteral("Title"));
+    ASSERT_NE(r.addMemo(band, QStringLiteral("INSP_Lp_Data_MemoView")), nullptr);
+    EXPECT_EQ(r.addMemo(band, QStringLiteral("insp_lp_data_memoview")), nullptr);
+    EXPECT_EQ(r.addBand(page, BandType::Child, QStringLiteral("TITLE")), nullptr);
+    EXPECT_EQ(r.addMemo(nullptr, QStringLiteral("Free")), nullptr);
+    EXPECT_EQ(band->views.size(), 1u);
+    EXPECT_NE(r.find<MemoView>(QStringLiteral("Insp_LP_Data_MemoView")), nullptr);
+    EXPECT_EQ(r.find<Band>(QStringLiteral("INSP_Lp_Data_MemoView")), nullptr);
+}
+
+TEST(Engine, ValuesComeFromTheHostThenTheDeclaredVariablesAndMissingNamesAreCollected)
+{
+    Report r;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    Band* band = r.addBand(page, BandType::ReportTitle, QStringLiteral("Title"));
+    band->height = cm(1);
+    MemoView* m = r.addMemo(band, QStringLiteral("Text"));
+    m->width = cm(15);
+    m->height = cm(1);
+    m->text = QStringLiteral(
+        "[ResultNo]|[PrintTOC]|[FormatValueUnit(0.0015, \"Ω\")]|[Nic]|[items.\"brak\"]|[Nic]");
+    MemoryDataset items(QStringLiteral("items"), { "name" });
+    r.addDataset(&items);
+    r.setVariable(QStringLiteral("PrintTOC"), 1);
+    r.setVariable(QStringLiteral("ResultNo"), QStringLiteral("z szablonu"));
+    r.events.getValue = [](const QString& name) -> std::optional<QVariant> {
+        if (name == QLatin1String("ResultNo"))
+            return QStringLiteral("negatywna");
+        return std::nullopt;
+    };
+    r.registerFunction(QStringLiteral("FormatValueUnit"), [](Engine&, const QVariantList& a) {
+        return QVariant(QStringLiteral("%1 m%2").arg(a[0].toDouble() * 1000).arg(a[1].toString()));
+    });
+
+    vorlix::test::ScriptedPrompt prompt; // no box while the report prepares
+    Engine e(r);
+    EXPECT_FALSE(e.prepare());
+    EXPECT_EQ(
+        e.prepared().pages.at(0).find(QStringLiteral("Text"))->text, QStringLiteral("negatywna|1|1.5 mΩ|||"));
+    EXPECT_EQ(e.errors(),
+        QStringList(
+            { QStringLiteral("Nieznana zmienna: Nic"), QStringLiteral("Nieznane pole: items.\"brak\"") }));
+    prompt.expectNotice(QStringLiteral("Raport zawiera błędy"));
+    e.reportErrors();
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_TRUE(
+        prompt.log().join(QLatin1Char('\n')).contains(QStringLiteral("Nieznane pole: items.\"brak\"")));
+}
+
+TEST(Engine, ProgressStepsPerPageAndStopsWhenAsked)
+{
+    auto tmpl = listReport();
+    tmpl->find<Band>(QStringLiteral("Data"))->height = cm(10);
+    MemoryDataset items(QStringLiteral("items"), { "name", "urgent" });
+    for (int i = 0; i < 20; ++i)
+        items.appendRow({ QStringLiteral("Pozycja %1").arg(i), 1 });
+    tmpl->addDataset(&items);
+    int starts = 0, steps = 0, stops = 0, stopAfter = 1000;
+    tmpl->events.progressStart = [&](const QString&, int) { ++starts; };
+    tmpl->events.progressStep = [&] { return ++steps < stopAfter; };
+    tmpl->events.progressStop = [&] { ++stops; };
+
+    Engine full(*tmpl);
+    EXPECT_TRUE(full.prepare());
+    EXPECT_EQ(full.prepared().pages.size(), 10u);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(steps, 20); // a step per page in each pass
+    EXPECT_EQ(stops, 1);
+
+    starts = steps = stops = 0;
+    stopAfter = 3; // Esc on the third page
+    Engine stopped(*tmpl);
+    EXPECT_FALSE(stopped.prepare());
+    EXPECT_TRUE(stopped.stopped());
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(stops, 1);
+}
+
+TEST(Engine, PicturesOfEachFormatFitTheirBox)
+{
+    QTemporaryDir dir;
+    QImage img(200, 100, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    Report r;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    Band* band = r.addBand(page, BandType::ReportTitle, QStringLiteral("Title"));
+    band->height = cm(4);
+    int i = 0;
+    for (const char* format : { "jpg", "png", "bmp", "gif" }) {
+        SCOPED_TRACE(format);
+        const QString file = dir.filePath(QStringLiteral("obraz.") + QLatin1String(format));
+        if (QLatin1String(format) == QLatin1String("gif")) {
+            // Qt reads GIF but does not write it: a 2 x 1 blue picture by hand.
+            const char gif[] = "GIF89a\x02\x00\x01\x00\x80\x00\x00\x00\x00\xff\xff\xff\xff"
+                               "\x2c\x00\x00\x00\x00\x02\x00\x01\x00\x00\x02\x02\x04\x0a\x00\x3b";
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(gif, sizeof(gif) - 1);
+        } else {
+            ASSERT_TRUE(img.save(file));
+        }
+        PictureView* pic = r.addPicture(band, QStringLiteral("Pic%1").arg(i));
+        pic->left = cm(4 * i++);
+        pic->width = cm(4);
+        pic->height = cm(4);
+        pic->center = true;
+        ASSERT_TRUE(pic->loadFromFile(file));
+        pic->hint = QStringLiteral("Rysunek w załączniku");
+    }
+    EXPECT_FALSE(PictureView().loadFromFile(dir.filePath(QStringLiteral("brak.png"))));
+    Engine e(r);
+    ASSERT_TRUE(e.prepare());
+    const PreparedPage& p = e.prepared().pages.at(0);
+    const DisplayItem* gif = p.find(QStringLiteral("Pic3"));
+    ASSERT_NE(gif, nullptr);
+    EXPECT_EQ(gif->image.size(), QSize(2, 1));
+    EXPECT_NEAR(gif->imageRect.height(), cm(2), 0.01);
+    const DisplayItem* pic = p.find(QStringLiteral("Pic1"));
+    ASSERT_NE(pic, nullptr);
+    // Twice as wide as high: the full width, centred vertically.
+    EXPECT_NEAR(pic->imageRect.width(), cm(4), 0.01);
+    EXPECT_NEAR(pic->imageRect.height(), cm(2), 0.01);
+    EXPECT_NEAR(pic->imageRect.top(), cm(1), 0.01);
+
+    PreviewModel preview(std::make_shared<PreparedReport>(e.prepared()));
+    ASSERT_EQ(preview.pageCount(), 1);
+    const QImage shown = preview.renderPage(0, 0.5);
+    EXPECT_EQ(shown.size(), QSize(qRound(mm(210) / 2), qRound(mm(297) / 2)));
+    const QPointF centre = pic->rect.center() * 0.5;
+    EXPECT_EQ(QColor(shown.pixel(centre.toPoint())), QColor(Qt::blue));
+    EXPECT_EQ(preview.hintAt(0, centre, 0.5), QStringLiteral("Rysunek w załączniku"));
+    EXPECT_EQ(preview.hintAt(0, QPointF(5, 5), 0.5), QString());
+}
