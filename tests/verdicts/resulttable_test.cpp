@@ -24,6 +24,16 @@ TEST(ResultTable, TitlesOfTheKinds)
         EXPECT_EQ(TResultTable::KindTitle(unknown, titles), "Nieznany");
 }
 
+TEST(ResultTable, KindCatalogue)
+{
+    for (MeasKind kind = MeasKinds::General; kind <= MeasKinds::Last; ++kind)
+        EXPECT_EQ(MeasKinds::info(kind)->id, kind);
+    EXPECT_EQ(MeasKinds::defaultSymbol(31), "SWZL");
+    EXPECT_EQ(MeasKinds::info(39)->pos, 300);
+    EXPECT_EQ(MeasKinds::info(0), nullptr);
+    EXPECT_EQ(MeasKinds::info(40), nullptr);
+}
+
 TEST(ResultTable, SymbolsFromTheKindTable)
 {
     QTemporaryDir dir;

@@ -78,6 +78,11 @@ TEST(VerdictFrame, VerdictTextsFollowTheSettingsOfTheCalculation)
     EXPECT_EQ(after.text(F::result), "Pozytywna");
     EXPECT_EQ(before.text(F::result), "Tak");
 
+    // result holds at most 32 characters.
+    changed.ResultYes = QStringLiteral("Pozytywna ocena po badaniach okresowych");
+    VerdictEngine(changed, nullptr).CalculateMeasLine(after, header);
+    EXPECT_EQ(after.text(F::result), changed.ResultYes.left(32));
+
     // "Nie dotyczy" and "Brak wymogu" are not protected like the remark.
     MemoryMeasRow chosen
         = makeRow({ "", 14, { { F::value1, 50 }, { F::value4, 10 }, { F::result, "Brak wymogu" } }, {}, {} });
