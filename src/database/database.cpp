@@ -1,0 +1,446 @@
+#include "database/database.h"
+
+#include "base/prompt.h"
+#include "shell/settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // A real Access file carries its engine's name at offset 4.
+    bool isJetFile(const QByteArray& header)
+    {
+        const QByteArray tag = header.mid(4, 15);
+        return tag == "Standard Jet DB" || tag == "Standard ACE DB";
+    }
+
+    void showError(const QString& text, const QString& detail = {})
+    {
+        Prompt::current().error(text, detail);
+    }
+
+    // "host", "host:port" or a socket folder.
+    void splitServer(const QString& server, QString* host, int* port)
+    {
+        *host = server;
+        *port = 5432;
+        const int colon = server.lastIndexOf(QLatin1Char(':'));
+        bool numeric = false;
+        if (colon > 0) {
+            const int p = server.mid(colon + 1).toInt(&numeric);
+            if (numeric) {
+                *host = server.left(colon);
+                *port = p;
+            }
+        }
+    }
+
+} // namespace
+
+TDataProt::TDataProt(TSettings& settings, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_dialog(std::make_unique<PromptDBOpenDialog>())
+{
+    MDBScripts = SchemaScripts(Dialect::File);
+    SQLScripts = SchemaScripts(Dialect::Server);
+    CurrentProtocolId = settings.ProtListLastID;
+    CreateDataSets();
+}
+
+TDataProt::~TDataProt()
+{
+    if (!m_connectionName.isEmpty()) {
+        for (SqlDataSet* ds : DataSets()) {
+            ds->Close();
+            ds->SetConnection(QSqlDatabase());
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+SqlDataSet* TDataProt::MakeDataSet(const char* name, const QString& sql, const QString& table)
+{
+    auto* ds = new SqlDataSet(this);
+    ds->setObjectName(QString::fromLatin1(name));
+    ds->SetSql(sql);
+    ds->SetUpdateTable(table);
+    return ds;
+}
+
+void TDataProt::CreateDataSets()
+{
+    protlist_sql = MakeDataSet("protlist_sql",
+        QStringLiteral("SELECT prot.*, customers.id_txt AS customer_id_txt, objects.id_txt AS object_id_txt,"
+                       " p_kind.symbol AS kind_description, p_status.description AS status_description,"
+                       " users.lastname AS user_lastname FROM prot"
+                       " LEFT JOIN p_kind ON p_kind.id = prot.kind_id"
+                       " LEFT JOIN p_status ON p_status.id = prot.status_id"
+                       " LEFT JOIN customers ON customers.id = prot.customer_id"
+                       " LEFT JOIN objects ON objects.id = prot.object_id"
+                       " LEFT JOIN users ON users.id = prot.user_createdby_id"
+                       " ORDER BY number_sort DESC"),
+        QStringLiteral("prot"));
+    protlist_sql->AddCalcField(QStringLiteral("number_calc"), FieldType::Text, 255);
+    protections_sql = MakeDataSet("protections_sql",
+        QStringLiteral("SELECT * FROM protections ORDER BY description ASC"), QStringLiteral("protections"));
+    protectionschar_sql = MakeDataSet("protectionschar_sql",
+        QStringLiteral("SELECT * FROM protections_ia WHERE protection_id=:PROTECTIONID ORDER BY \"in\""),
+        QStringLiteral("protections_ia"));
+    users_sql = MakeDataSet("users_sql", QStringLiteral("SELECT * FROM users"), QStringLiteral("users"));
+    meters_sql = MakeDataSet("meters_sql", QStringLiteral("SELECT * FROM meters"), QStringLiteral("meters"));
+    decisions_sql = MakeDataSet(
+        "decisions_sql", QStringLiteral("SELECT * FROM decisions"), QStringLiteral("decisions"));
+    p_status_sql
+        = MakeDataSet("p_status_sql", QStringLiteral("SELECT * FROM p_status"), QStringLiteral("p_status"));
+    p_type_sql = MakeDataSet("p_type_sql", QStringLiteral("SELECT * FROM p_type"), QStringLiteral("p_type"));
+    osw_norms_sql = MakeDataSet(
+        "osw_norms_sql", QStringLiteral("SELECT * FROM osw_norms WHERE 1=1;"), QStringLiteral("osw_norms"));
+    osw_sql = MakeDataSet("osw_sql",
+        QStringLiteral(
+            "SELECT osw_groups.*, osw_groups.id as osw_groups_id, osw_groups.reference as "
+            "osw_groups_reference, osw_groups.description as osw_groups_description, osw_values.*, "
+            "osw_values.id as osw_values_id, osw_values.reference as osw_values_reference , "
+            "osw_values.description as osw_values_description  FROM osw_groups RIGHT JOIN osw_values ON "
+            "osw_groups.id = osw_values.group_id WHERE osw_groups.norm_id = :NormID;"),
+        QString());
+    osw_groups_sql = MakeDataSet("osw_groups_sql",
+        QStringLiteral("SELECT * FROM osw_groups WHERE osw_groups.norm_id = :NormID;"),
+        QStringLiteral("osw_groups"));
+    osw_values_sql = MakeDataSet("osw_values_sql",
+        QStringLiteral("SELECT * FROM osw_values WHERE osw_values.group_id = :GroupID;"),
+        QStringLiteral("osw_values"));
+    notes_sql = MakeDataSet(
+        "notes_sql", QStringLiteral("SELECT * FROM notes order by sort, firstline"), QStringLiteral("notes"));
+    alarms_sql = MakeDataSet("alarms_sql", QString(), QString()); // built by the alarms refresh
+    alarms_sql->SetParam(QStringLiteral("NoOfDays"), 31);
+    customers_sql = MakeDataSet(
+        "customers_sql", QStringLiteral("SELECT * FROM customers"), QStringLiteral("customers"));
+    objects_sql = MakeDataSet("objects_sql",
+        QStringLiteral("SELECT * FROM objects WHERE customer_id=:CUSTID AND type=:TYPE;"),
+        QStringLiteral("objects"));
+    objects_sql->SetParam(QStringLiteral("CUSTID"), -1);
+    objects_sql->SetParam(QStringLiteral("TYPE"), 0);
+    transfers_sql = MakeDataSet(
+        "transfers_sql", QStringLiteral("SELECT * FROM transfers"), QStringLiteral("transfers"));
+    circuts_sql = MakeDataSet("circuts_sql", QStringLiteral("SELECT * FROM circuts ORDER BY description"),
+        QStringLiteral("circuts"));
+    circuts_groups_sql = MakeDataSet("circuts_groups_sql", QStringLiteral("SELECT * FROM circuts_groups"),
+        QStringLiteral("circuts_groups"));
+    circuts_groups_circuts_sql = MakeDataSet("circuts_groups_circuts_sql",
+        QStringLiteral(
+            "SELECT circuts_groups_circuts.id as circuts_groups_circuts_id, circuts.description as "
+            "description, circuts.id as circuts_id, circuts_groups_circuts.*, circuts.*\n"
+            "FROM circuts_groups_circuts LEFT JOIN circuts ON circuts_groups_circuts.circuit_id = "
+            "circuts.id\n"
+            "WHERE group_id=:GROUPID"),
+        QStringLiteral("circuts_groups_circuts"));
+    circuts_groups_circuts_sql->SetParam(QStringLiteral("GROUPID"), 1);
+    circuts_groups_circuts_sql->SetKeyField(QStringLiteral("circuts_groups_circuts_id"));
+    circuts_groups_circuts_sql->AddField(QStringLiteral("circuts_groups_circuts_id"), FieldType::Integer)
+        .Origin
+        = QStringLiteral("id");
+    p_nets_sql = MakeDataSet("p_nets_sql", QStringLiteral("SELECT * FROM p_nets"), QStringLiteral("p_nets"));
+    p_kind_sql = MakeDataSet("p_kind_sql", QStringLiteral("SELECT * FROM p_kind"), QStringLiteral("p_kind"));
+    p_weather_sql = MakeDataSet(
+        "p_weather_sql", QStringLiteral("SELECT * FROM p_weather"), QStringLiteral("p_weather"));
+    p_earth_sql
+        = MakeDataSet("p_earth_sql", QStringLiteral("SELECT * FROM p_earth"), QStringLiteral("p_earth"));
+    p_earth_state_sql = MakeDataSet(
+        "p_earth_state_sql", QStringLiteral("SELECT * FROM p_earth_state"), QStringLiteral("p_earth_state"));
+    p_earth_type_sql = MakeDataSet(
+        "p_earth_type_sql", QStringLiteral("SELECT * FROM p_earth_type"), QStringLiteral("p_earth_type"));
+    acl_sql = MakeDataSet("acl_sql", QStringLiteral("SELECT * FROM acl"), QStringLiteral("acl"));
+}
+
+std::vector<SqlDataSet*> TDataProt::DataSets() const
+{
+    return { protlist_sql, protections_sql, protectionschar_sql, users_sql, meters_sql, decisions_sql,
+        p_status_sql, p_type_sql, osw_norms_sql, osw_sql, osw_groups_sql, osw_values_sql, notes_sql,
+        alarms_sql, customers_sql, objects_sql, transfers_sql, circuts_sql, circuts_groups_sql,
+        circuts_groups_circuts_sql, p_nets_sql, p_kind_sql, p_weather_sql, p_earth_sql, p_earth_state_sql,
+        p_earth_type_sql, acl_sql };
+}
+
+// --- connection ---
+
+bool TDataProt::Connected() const
+{
+    return !m_connectionName.isEmpty() && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlDatabase TDataProt::Connection() const
+{
+    return m_connectionName.isEmpty() ? QSqlDatabase() : QSqlDatabase::database(m_connectionName, false);
+}
+
+QString TDataProt::GetDatabaseName() const
+{
+    return m_databaseName.isEmpty() ? QStringLiteral("0") : m_databaseName;
+}
+
+void TDataProt::StatusTexts(int alarms, const QString& user, const QString& database)
+{
+    if (OnStatusTexts)
+        OnStatusTexts(alarms, user, database);
+}
+
+int TDataProt::ConnectDatabase(bool useStored)
+{
+    bool stored = useStored;
+    for (;;) {
+        DBOpenChoice choice;
+        choice.connectionType = m_settings.LastConnectionType == 1 ? 1 : 0;
+        choice.file = m_settings.DataFile;
+        choice.server = m_settings.SQLAddress;
+        choice.catalog = m_settings.SQLDatabase;
+        choice.user = m_settings.SQLUser;
+        choice.password = m_settings.SQLPassword;
+        choice.result = DBOpenChoice::Connect;
+        if (!stored) {
+            choice = m_dialog->Execute(choice);
+            m_creating = choice.result == DBOpenChoice::Create;
+            if (choice.result == DBOpenChoice::Closed || choice.result == DBOpenChoice::Close)
+                return 0;
+        }
+        if (choice.result == DBOpenChoice::SaveCopy) {
+            if (BackupDatabase && BackupDatabase(choice.copyFileName, true))
+                Prompt::current().information(
+                    QStringLiteral("Kopia bazy danych została zapisana jako:\n") + choice.copyFileName);
+            else
+                showError(QStringLiteral("Plik nie mógł zostać skopiowany!"));
+            continue;
+        }
+        if (choice.result == DBOpenChoice::Create) {
+            if (choice.connectionType == 1) {
+                CreateServerDatabase(choice.server, choice.catalog, choice.user, choice.password);
+            } else {
+                QString name = Prompt::current().saveFileName(QStringLiteral("Podaj nazwę nowej bazy danych"),
+                    choice.file, QStringLiteral("Baza danych programu VORLIX+ (*.mdb)"));
+                if (!name.isEmpty()) {
+                    const QFileInfo fi(name);
+                    name = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".mdb");
+                    choice.file = name;
+                    CreateJetDatabase(name);
+                }
+            }
+        }
+        const QString target = choice.connectionType == 1 ? choice.server : choice.file;
+        bool ready = false;
+        if (OpenConnection(choice.connectionType, target, choice.catalog, choice.user, choice.password))
+            ready = CreateSchemaIfEmpty(choice.connectionType);
+        m_creating = false;
+        stored = false;
+        if (!ready)
+            continue;
+        SetupLoginMode();
+        if (choice.connectionType == 0)
+            m_settings.LastDataFiles = choice.file + QLatin1Char(';') + m_settings.LastDataFiles;
+        return 1;
+    }
+}
+
+bool TDataProt::OpenConnection(int connectionType, const QString& target, const QString& catalog,
+    const QString& user, const QString& password)
+{
+    StatusTexts(0, QStringLiteral("0"), QStringLiteral("Łączenie z bazą danych..."));
+    CloseConnection();
+    for (SqlDataSet* ds : DataSets())
+        ds->SetConnection(QSqlDatabase());
+    if (!m_connectionName.isEmpty())
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName = QStringLiteral("vorlix-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    QString failure;
+    if (connectionType == 0) {
+        m_dialect = Dialect::File;
+        QFile file(target);
+        QByteArray header;
+        if (!file.open(QIODevice::ReadOnly))
+            failure = QStringLiteral("Nie można otworzyć pliku bazy danych:\n") + target;
+        else
+            header = file.read(100);
+        if (failure.isEmpty() && isJetFile(header))
+            failure
+                = QStringLiteral("Plik jest bazą danych programu Microsoft Access (Jet), której ta wersja "
+                                 "programu nie otwiera:\n")
+                + target;
+        else if (failure.isEmpty() && !header.isEmpty()
+            && !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+            failure = QStringLiteral("Plik nie jest bazą danych programu VORLIX+:\n") + target;
+        if (failure.isEmpty()) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+            db.setDatabaseName(target);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            if (!db.open())
+                failure = DatabaseErrorText(db.lastError());
+        }
+        m_databaseName = target;
+    } else {
+        m_dialect = Dialect::Server;
+        QString host;
+        int port;
+        splitServer(target, &host, &port);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+        db.setHostName(host);
+        db.setPort(port);
+        db.setDatabaseName(catalog);
+        db.setUserName(user);
+        db.setPassword(password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        if (!db.open())
+            failure = DatabaseErrorText(db.lastError());
+        m_databaseName = target + QLatin1Char('\\') + catalog;
+    }
+    if (!failure.isEmpty()) {
+        showError(failure);
+        m_databaseName = QStringLiteral("Brak");
+        return false;
+    }
+    for (SqlDataSet* ds : DataSets())
+        ds->SetConnection(Connection());
+    AfterConnect();
+    if (!Connected()) {
+        m_databaseName = QStringLiteral("Brak");
+        return false;
+    }
+    m_settings.LastConnectionType = connectionType;
+    if (connectionType == 0) {
+        m_settings.DataFile = target;
+    } else {
+        m_settings.SQLAddress = target;
+        m_settings.SQLUser = user;
+        m_settings.SQLPassword = password;
+        m_settings.SQLDatabase = catalog;
+    }
+    return true;
+}
+
+void TDataProt::AfterConnect()
+{
+    QString readError;
+    UpgradeDatabase(&readError);
+    // A brand-new database has no settings table yet; while creating, that is expected.
+    if (!readError.isEmpty() && !m_creating)
+        showError(readError);
+    StatusTexts(0, m_settings.LoggedUserName, GetDatabaseName());
+}
+
+void TDataProt::CloseConnection()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    QSqlDatabase db = Connection();
+    if (!db.isOpen())
+        return;
+    for (SqlDataSet* ds : DataSets())
+        ds->Close();
+    db.close();
+    AfterDisconnect();
+}
+
+void TDataProt::AfterDisconnect()
+{
+    m_databaseName = QStringLiteral("brak");
+    StatusTexts(0, QString(), QStringLiteral("brak"));
+}
+
+// --- login mode ---
+
+int TDataProt::ReadNoLoginSetting()
+{
+    if (!Connected())
+        return m_settings.LoginMode;
+    QString error;
+    const auto value = SelectValue(Connection(),
+        QStringLiteral("SELECT param_str FROM settings WHERE settings.param_name='nologin'"
+                       " ORDER BY id"),
+        {}, &error);
+    if (!error.isEmpty()) {
+        showError(error);
+        m_settings.LoginMode = -1;
+        return -1;
+    }
+    m_settings.LoginMode = value ? value->toString().trimmed().toInt() : -2;
+    return m_settings.LoginMode;
+}
+
+bool TDataProt::SetupLoginMode()
+{
+    const bool off = ReadNoLoginSetting() == 1 && Connected();
+    m_settings.LoggedUserId = -1;
+    if (off) {
+        m_settings.LoggedUserLevel = 1;
+        m_settings.LoggedUserName = QStringLiteral("Administrator");
+        m_settings.LoginMode = 1;
+    } else {
+        m_settings.LoggedUserLevel = 0;
+        m_settings.LoginMode = 0;
+        m_settings.LoggedUserName = QStringLiteral("Brak");
+    }
+    return true;
+}
+
+// --- creating databases ---
+
+bool TDataProt::CreateJetDatabase(const QString& path)
+{
+    if (QFileInfo::exists(path)) {
+        if (Prompt::current().confirm(QStringLiteral("Plik już istnieje! Czy chcesz go usunć?")))
+            QFile::remove(path);
+        return false;
+    }
+    // An empty file is an empty SQLite database; the schema is offered when it is opened.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        showError(file.errorString() + QStringLiteral("\n") + path);
+        return false;
+    }
+    return true;
+}
+
+bool TDataProt::CreateServerDatabase(
+    const QString& server, const QString& catalog, const QString& user, const QString& password)
+{
+    const QString name
+        = QStringLiteral("vorlix-create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QString host;
+        int port;
+        splitServer(server, &host, &port);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(host);
+        db.setPort(port);
+        db.setDatabaseName(QStringLiteral("postgres")); // the maintenance database
+        db.setUserName(user);
+        db.setPassword(password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        QString error;
+        if (!db.open()) {
+            error = DatabaseErrorText(db.lastError());
+        } else {
+            QString quoted = catalog;
+            quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            ok = ExecSql(db, QStringLiteral("CREATE DATABASE \"%1\"").arg(quoted), {}, &error);
+            db.close();
+        }
+        if (!ok)
+            showError(error);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace vorlix

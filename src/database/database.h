@@ -1,0 +1,145 @@
+#pragma once
+// The program's one database module: the connection (an SQLite file or a
+// PostgreSQL database), the shared catalogue datasets, the schema creation
+// and upgrade, the login mode and the settings table of the database.
+//
+// The module never creates a database file by opening it: only
+// CreateJetDatabase makes a new one. Messages go through the prompt.
+
+#include "base/dataset/sqldataset.h"
+#include "database/dbopendialog.h"
+#include "database/schemascripts.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace vorlix
+{
+
+class TSettings;
+
+// The address named in the refusal of a newer database.
+inline const QString MakerWebSite = QStringLiteral("www.brindlewerk.pl");
+
+class TDataProt : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TDataProt(TSettings& settings, QObject* parent = nullptr);
+    ~TDataProt() override;
+
+    // --- connection ---
+    // The connection loop: the stored connection first when useStored, else
+    // (and after every failure) the database dialog. 1 connected and ready, 0 cancelled.
+    int ConnectDatabase(bool useStored);
+    // connectionType 0: target is the file path; 1: target is the server
+    // ("host", "host:port" or a socket folder). True when connected afterwards.
+    bool OpenConnection(int connectionType, const QString& target, const QString& catalog,
+        const QString& user, const QString& password);
+    void CloseConnection();
+    bool Connected() const;
+    QSqlDatabase Connection() const;
+    Dialect DatabaseDialect() const { return m_dialect; }
+    QString GetDatabaseName() const;
+    int AlarmCount() const { return m_alarmCount; }
+
+    // --- login mode ---
+    int ReadNoLoginSetting();
+    bool SetupLoginMode();
+
+    // --- schema ---
+    bool CreateSchemaIfEmpty(int connectionType);
+    // Brings the open database to DatabaseVersion; false (and the connection
+    // closed) when it is newer or an item failed. When the version cannot be
+    // read at all (a database without tables) the connection stays open, false
+    // is returned and *readError (when given) holds the database's text.
+    bool UpgradeDatabase(QString* readError = nullptr);
+    // Creates an empty database file; an existing one is offered for deletion
+    // and nothing is created.
+    bool CreateJetDatabase(const QString& path);
+    bool CreateServerDatabase(
+        const QString& server, const QString& catalog, const QString& user, const QString& password);
+
+    // --- settings table ---
+    QString ReadSettingText(const QString& name, const QString& defaultText, bool* ok = nullptr);
+    QString WriteSettingText(const QString& name, const QString& value);
+    bool LoadTableTitles();
+    void SaveTableTitles();
+
+    // The script lists (file and server dialect).
+    ScriptList MDBScripts;
+    ScriptList SQLScripts;
+
+    // The dialog of the connection loop; a prompt-driven one by default.
+    void SetOpenDialog(std::unique_ptr<DBOpenDialog> dialog) { m_dialog = std::move(dialog); }
+    // Status bar: alarm count, user text, database text ("0" leaves a panel unchanged).
+    std::function<void(int, const QString&, const QString&)> OnStatusTexts;
+    // Runs once a database holding the schema is connected (the session start).
+    std::function<void(TDataProt&)> OnSessionStart;
+    // Copies the open database file (the save-a-copy choice of the dialog).
+    std::function<bool(const QString& fileName, bool silent)> BackupDatabase;
+
+    // Members other parts set or read.
+    bool NoConfirm = false;
+    bool CopyingRecord = false;
+    int CurrentProtocolId = -1;
+    int LastAlarmId = -1;
+    int LastCustomerId = -1;
+    int LastObjectId = -1;
+    int LastNoteId = -1;
+    int LastTransferId = -1;
+    int LastDecisionId = -1;
+
+    // The shared catalogue datasets.
+    SqlDataSet* protlist_sql;
+    SqlDataSet* protections_sql;
+    SqlDataSet* protectionschar_sql;
+    SqlDataSet* users_sql;
+    SqlDataSet* meters_sql;
+    SqlDataSet* decisions_sql;
+    SqlDataSet* p_status_sql;
+    SqlDataSet* p_type_sql;
+    SqlDataSet* osw_norms_sql;
+    SqlDataSet* osw_sql;
+    SqlDataSet* osw_groups_sql;
+    SqlDataSet* osw_values_sql;
+    SqlDataSet* notes_sql;
+    SqlDataSet* alarms_sql;
+    SqlDataSet* customers_sql;
+    SqlDataSet* objects_sql;
+    SqlDataSet* transfers_sql;
+    SqlDataSet* circuts_sql;
+    SqlDataSet* circuts_groups_sql;
+    SqlDataSet* circuts_groups_circuts_sql;
+    SqlDataSet* p_nets_sql;
+    SqlDataSet* p_kind_sql;
+    SqlDataSet* p_weather_sql;
+    SqlDataSet* p_earth_sql;
+    SqlDataSet* p_earth_state_sql;
+    SqlDataSet* p_earth_type_sql;
+    SqlDataSet* acl_sql;
+    std::vector<SqlDataSet*> DataSets() const;
+
+private:
+    void CreateDataSets();
+    SqlDataSet* MakeDataSet(const char* name, const QString& sql, const QString& table);
+    void AfterConnect();
+    void AfterDisconnect();
+    void StatusTexts(int alarms, const QString& user, const QString& database);
+    bool RunUpgradeItems(const ScriptList& scripts, int* version);
+    bool WidenPasswordColumn();
+    void SetLastSettingError(const QString& text) { m_lastSettingError = text; }
+
+    TSettings& m_settings;
+    QString m_connectionName;
+    Dialect m_dialect = Dialect::File;
+    QString m_databaseName;
+    int m_alarmCount = -1;
+    bool m_creating = false;
+    QString m_lastSettingError;
+    std::unique_ptr<DBOpenDialog> m_dialog;
+};
+
+} // namespace vorlix

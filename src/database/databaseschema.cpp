@@ -1,0 +1,184 @@
+// Schema creation in an empty database and the upgrade at every opening.
+
+#include "database/database.h"
+
+#include "base/prompt.h"
+#include "shell/settings.h"
+
+#include <QSqlQuery>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    void showError(const QString& text)
+    {
+        Prompt::current().error(text);
+    }
+
+    const QString StoreVersionSql
+        = QStringLiteral("UPDATE settings SET param_int = :V WHERE param_name = 'number'");
+
+} // namespace
+
+bool TDataProt::CreateSchemaIfEmpty(int connectionType)
+{
+    if (!Connected())
+        return false;
+    const QSqlDatabase db = Connection();
+    QString error;
+    const auto tables = SelectValue(db,
+        connectionType == 1
+            ? QStringLiteral("SELECT count(*) FROM information_schema.tables"
+                             " WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'")
+            : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"),
+        {}, &error);
+    if (!tables) {
+        showError(error);
+        return false;
+    }
+    if (tables->toInt() == 0) {
+        if (!Prompt::current().confirm(QStringLiteral("Baza danych jest pusta, czy utworzyć strukturę?"))) {
+            CloseConnection();
+            return false;
+        }
+        const ScriptList& scripts = connectionType == 1 ? SQLScripts : MDBScripts;
+        // One transaction: a failed creation leaves the database empty, ready for another try.
+        Transaction transaction(db);
+        if (!transaction.Active()) {
+            showError(transaction.LastError());
+            return false;
+        }
+        if (!RunScriptItem(db, scripts.front(), &error)) {
+            transaction.Rollback();
+            showError(error);
+            return false;
+        }
+        if (!transaction.Commit()) {
+            showError(transaction.LastError());
+            return false;
+        }
+        Prompt::current().information(QStringLiteral(
+            "Utworzono nową bazę danych. Połącz się z nową bazą.\nAby uzupełnić dane w nowej bazie "
+            "należy dokonać aktualizacji szablonów, zabezpieczeń oraz norm."));
+        return false;
+    }
+    // Tables of another program are no database of ours.
+    if (!ExecSql(db, QStringLiteral("SELECT * FROM prot WHERE id = 0"), {}, &error)) {
+        showError(error);
+        return false;
+    }
+    if (OnSessionStart)
+        OnSessionStart(*this);
+    for (SqlDataSet* ds : { protections_sql, p_kind_sql, acl_sql }) {
+        if (!ds->Open()) {
+            showError(ds->LastError());
+            return false;
+        }
+    }
+    if (!LoadTableTitles())
+        return false;
+    return true;
+}
+
+bool TDataProt::RunUpgradeItems(const ScriptList& scripts, int* version)
+{
+    const QSqlDatabase db = Connection();
+    for (size_t i = 1; i < scripts.size(); ++i) {
+        const ScriptItem& item = scripts[i];
+        if (item.Ident <= *version)
+            continue;
+        // The item and its version mark stand or fall together.
+        Transaction transaction(db);
+        QString error;
+        bool ok = transaction.Active();
+        if (!ok)
+            error = transaction.LastError();
+        ok = ok && RunScriptItem(db, item, &error);
+        ok = ok && ExecSql(db, StoreVersionSql, { { QStringLiteral("V"), item.Ident } }, &error);
+        if (ok && !transaction.Commit()) {
+            error = transaction.LastError();
+            ok = false;
+        }
+        if (!ok) {
+            transaction.Rollback();
+            showError(error);
+            return false;
+        }
+        *version = item.Ident;
+    }
+    return true;
+}
+
+bool TDataProt::WidenPasswordColumn()
+{
+    // The password hash needs 255 characters; only the server enforces text lengths.
+    if (m_dialect != Dialect::Server)
+        return true;
+    const QSqlDatabase db = Connection();
+    QString error;
+    const auto length = SelectValue(db,
+        QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
+                       " WHERE table_schema = current_schema() AND table_name = 'users'"
+                       " AND column_name = 'password'"),
+        {}, &error);
+    if (!error.isEmpty()) {
+        showError(error);
+        return false;
+    }
+    if (!length || length->isNull() || length->toInt() >= 255)
+        return true;
+    if (!ExecSql(
+            db, QStringLiteral("ALTER TABLE users ALTER COLUMN password TYPE VARCHAR(255)"), {}, &error)) {
+        showError(error);
+        return false;
+    }
+    return true;
+}
+
+bool TDataProt::UpgradeDatabase(QString* readError)
+{
+    if (!Connected())
+        return false;
+    const QSqlDatabase db = Connection();
+    QString error;
+    const auto stored = SelectValue(db,
+        QStringLiteral("SELECT param_int FROM settings WHERE settings.param_name='number' ORDER BY id"), {},
+        &error);
+    if (!error.isEmpty()) {
+        if (readError)
+            *readError = error;
+        return false;
+    }
+    int version = stored ? stored->toInt() : 0;
+    bool ok = true;
+    if (version < DatabaseVersion) {
+        ok = RunUpgradeItems(m_dialect == Dialect::Server ? SQLScripts : MDBScripts, &version);
+        m_settings.ShowTipOfTheDay = true;
+        if (ok)
+            version = DatabaseVersion;
+        if (!ExecSql(db, StoreVersionSql, { { QStringLiteral("V"), version } }, &error)) {
+            showError(error);
+            ok = false;
+        }
+    }
+    if (ok && version <= DatabaseVersion && !WidenPasswordColumn())
+        ok = false;
+    if (ok && version == DatabaseVersion)
+        return true;
+    if (version > DatabaseVersion)
+        showError(QStringLiteral("Baza danych została opracowana nowszą wersją programu. ")
+            + QStringLiteral("Praca z tą bazą nie jest możliwa! Zainstaluj najnowszą wersję ze strony: ")
+            + MakerWebSite + QStringLiteral("!") + QStringLiteral("\n\nWersja bazy danych: ")
+            + QString::number(version) + QStringLiteral(". Wersja programu: ")
+            + QString::number(DatabaseVersion));
+    else
+        showError(QStringLiteral("Wystąpił problem podczas aktualizacji bazy danych z wersji ")
+            + QString::number(version));
+    CloseConnection();
+    return false;
+}
+
+} // namespace vorlix
