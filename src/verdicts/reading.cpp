@@ -2,6 +2,7 @@
 
 #include "shell/utils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -49,6 +50,18 @@ namespace
         return Reading::number(cleanDecimal(r));
     }
 
+    // Equal but for a binary tail of a few units in the last place, as
+    // 0.1 + 0.2 and 0.3: the same number to the user, so the same to a verdict.
+    bool sameDecimal(double x, double y)
+    {
+        if (x == y)
+            return true;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        return std::fabs(x - y)
+            <= 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(x), std::fabs(y));
+    }
+
     enum class Op { Less, Greater, Equal, AtMost, AtLeast };
 
     bool compare(const Reading& a, const Reading& b, Op op)
@@ -65,17 +78,18 @@ namespace
             return true;
         const double x = asDouble(a);
         const double y = asDouble(b);
+        const bool same = sameDecimal(x, y);
         switch (op) {
         case Op::Less:
-            return x < y;
+            return !same && x < y;
         case Op::Greater:
-            return x > y;
+            return !same && x > y;
         case Op::Equal:
-            return x == y;
+            return same;
         case Op::AtMost:
-            return x <= y;
+            return same || x < y;
         case Op::AtLeast:
-            return x >= y;
+            return same || x > y;
         }
         return false;
     }

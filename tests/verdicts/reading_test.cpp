@@ -42,6 +42,13 @@ TEST(Reading, ArithmeticDropsBinaryTails)
     EXPECT_EQ((r(0.1) * r(3)).value(), 0.3);
     EXPECT_EQ((r(230) + r(0.1)).value(), 230.1);
     EXPECT_TRUE(atMost(r(0.1) * r(3), r(0.3)));
+    // Stored values with a binary tail compare as the numbers the user sees.
+    const Reading tail = r(0.1 + 0.2);
+    EXPECT_TRUE(atMost(tail, r(0.3)));
+    EXPECT_TRUE(equalTo(tail, r(0.3)));
+    EXPECT_FALSE(greaterThan(tail, r(0.3)));
+    EXPECT_FALSE(lessThan(r(0.3), tail));
+    EXPECT_TRUE(lessThan(r(0.3), r(0.3000000000001)));
 }
 
 TEST(Reading, MarkersAreJudgedByMeaning)
