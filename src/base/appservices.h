@@ -1,30 +1,73 @@
 #pragma once
-// Services of the main window that logic calls: status-bar progress that
-// Esc stops, balloon notices, status texts. The main window installs its
-// implementation; without one, progress never stops and notices vanish.
+// Services of the main window that logic and the pages of other subsystems
+// call: status texts, the status-bar progress that Esc stops, balloon
+// notices, page switching, the autosave timer, printed marks, grid search
+// keys and record rights. The main window installs its implementation;
+// without one, progress never stops, notices vanish and no page opens.
 
 #include <QString>
+#include <Qt>
 
-namespace vorlix {
+class QAction;
+class QObject;
+class QWidget;
 
-class AppServices {
+namespace vorlix
+{
+
+class AppServices
+{
 public:
     virtual ~AppServices() = default;
 
-    // mode 1 starts a progress of count steps with text; mode 0 steps it and
-    // returns false once the user asked to stop (Esc); any other mode ends it.
-    virtual bool showStatusProgress(int mode, const QString& text = {}, int count = 0) = 0;
-    // A short notice near the tray/status bar, hidden after timeoutMs.
-    virtual void showNotice(const QString& title, const QString& text, int timeoutMs = 2000) = 0;
+    // Alarm count (negative: unchanged), user name and database name ("0": unchanged).
+    virtual void SetStatusTexts(int alarmCount, const QString& userName, const QString& databaseName) = 0;
+    // Mode 1 starts a progress with text and maximum at value; mode 0 steps
+    // to value and returns false while Esc is held; any other mode ends it.
+    virtual bool ShowStatusProgress(int mode, int value, const QString& text, int max) = 0;
+    // A balloon notice for timeMs pointing at control (the status bar when null).
+    virtual void ShowNotice(const QString& text, int timeMs, QWidget* control = nullptr) = 0;
+
+    // Switches the page (-1: none); false when no window is shown or a page refused to close.
+    virtual bool OpenPage(int page, int id) = 0;
+    // The page shown when its class name (without namespace) is className, else null.
+    virtual QWidget* FindPageForm(const QString& className) = 0;
+    virtual void ResetAutosaveTimer() = 0;
+    virtual void MarkProtocolPrinted(int protId) = 0;
+    // The list grids' key handler: Enter moves like Tab, letters and digits
+    // open the search; key becomes 0 when it was used up.
+    virtual void GridSearchKeyDown(
+        QWidget* grid, int& key, Qt::KeyboardModifiers shift, QAction* searchAction, QWidget* searchEdit)
+        = 0;
+    // Whether the logged-in user may change a record created by userId.
+    virtual bool CanModifyRecordOf(int userId) = 0;
+
+    // Shorthands of the progress: a step without a value moves one further.
+    bool showStatusProgress(int mode, const QString& text = {}, int count = 0);
+    // The title is always the program's; it is kept for older callers.
+    void showNotice(const QString& title, const QString& text, int timeoutMs = 2000);
 
     static AppServices& current();
     static AppServices* install(AppServices* s);
+
+private:
+    int m_lastStep = 0;
 };
 
-class NullAppServices : public AppServices {
+// Stands in when no main window runs (batch work, logic tests).
+class NullAppServices : public AppServices
+{
 public:
-    bool showStatusProgress(int, const QString&, int) override { return true; }
-    void showNotice(const QString&, const QString&, int) override {}
+    void SetStatusTexts(int, const QString&, const QString&) override { }
+    bool ShowStatusProgress(int, int, const QString&, int) override { return true; }
+    void ShowNotice(const QString&, int, QWidget*) override { }
+    bool OpenPage(int, int) override { return false; }
+    QWidget* FindPageForm(const QString&) override { return nullptr; }
+    void ResetAutosaveTimer() override { }
+    void MarkProtocolPrinted(int) override { }
+    void GridSearchKeyDown(QWidget*, int&, Qt::KeyboardModifiers, QAction*, QWidget*) override { }
+    // Nobody is logged in without a main window.
+    bool CanModifyRecordOf(int) override { return false; }
 };
 
 } // namespace vorlix

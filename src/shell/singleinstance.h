@@ -1,0 +1,52 @@
+#pragma once
+// One running program per user. The first start holds a per-user marker and
+// listens on a per-user local socket; a later start hands its arguments to
+// it, waits until the running window has taken them, and ends.
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+namespace vorlix
+{
+
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // name: the marker's and socket's name; empty gives the user's own.
+    explicit SingleInstance(const QString& name = {}, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // The per-user name: in the user's runtime folder, so another user's
+    // start finds its own marker.
+    static QString DefaultName();
+
+    // Takes the marker; false when another start of this user holds it.
+    bool TryLock();
+    // Starts listening (after TryLock succeeded). Each hand-over runs
+    // handler with the arguments; the sender is released when it returns.
+    bool Listen(std::function<void(const QStringList&)> handler);
+
+    // For a later start: hands the arguments over, retrying the connection
+    // for up to retryMs while the first start is still coming up. False when
+    // no running program took them.
+    bool HandOver(const QStringList& arguments, int retryMs = 5000) const;
+
+private:
+    void Accept();
+    void Read(QLocalSocket* socket);
+
+    QString m_name;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+    std::function<void(const QStringList&)> m_handler;
+};
+
+} // namespace vorlix

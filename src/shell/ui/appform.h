@@ -1,0 +1,140 @@
+#pragma once
+// The program's main window: it owns the settings for the whole run, hosts
+// one page at a time, runs the first show (database, login, first page) and
+// the exit sequence, carries the status bar with the one progress meter,
+// and opens the files it is handed, dropped or given at start.
+
+#include "base/appservices.h"
+#include "shell/appdatabase.h"
+#include "shell/settings.h"
+#include "shell/ui/pagefactory.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QButtonGroup;
+class QMenu;
+class QProgressBar;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+
+namespace vorlix
+{
+
+class TBalloonHint;
+
+class TAppForm : public QMainWindow, public AppServices
+{
+    Q_OBJECT
+public:
+    // arguments: the command line without the program's name.
+    explicit TAppForm(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TAppForm() override;
+
+    // --- wiring, done by the program before the window is shown ---
+    TPageFactory& Pages() { return m_pages; }
+    void SetDatabaseMaker(AppDatabaseMaker maker) { m_databaseMaker = std::move(maker); }
+    // Runs the login when logins are on; the program ends when it returns
+    // false (still nobody logged in). Unset: no login is asked.
+    std::function<bool()> Login;
+    // The backup copy with its question on exit; true lets the program close.
+    // Unset: no question is asked.
+    std::function<bool()> BackupOnExit;
+    // The tester database import of a dropped or handed-over ".sdf" file,
+    // run while the protocol list is shown.
+    std::function<void(const QString& path)> BenningImport;
+
+    // --- members the other subsystems read ---
+    TSettings Settings;
+    const QString TableClipboardFormat = QStringLiteral("VORLIX.TABLE");
+    const QString StructClipboardFormat = QStringLiteral("VORLIX.STRUCT");
+    QStringList PrintKinds; // kinds the template printout prints, "0".."37"
+    bool SkipBackupOnExit = false;
+    QStringList SavedStatusTexts;
+    // The database module; null until the first show.
+    AppDatabase* DataProt() const { return m_database.get(); }
+
+    QMenuBar* ActionMainMenuBar = nullptr;
+    QToolBar* MainActionToolBar = nullptr;
+    QWidget* MainSectionBar = nullptr;
+    QButtonGroup* SectionItems = nullptr; // ids are page numbers
+    QWidget* MainPanel = nullptr;
+    QStatusBar* MainStatusBar = nullptr;
+    QLabel* StatusPanels[4] = {};
+    QProgressBar* StatusProgressBar = nullptr;
+    QTimer* BackUpTimer = nullptr;
+    TBalloonHint* BalloonHint = nullptr;
+    // The page entries of the main menu (tags 2001 and 2002).
+    QMenu* PageMenu = nullptr;
+    QMenu* ImportMenu = nullptr;
+
+    // --- page host ---
+    bool OpenPage(int page, int id) override;
+    QWidget* FindPageForm(const QString& className) override;
+    QWidget* CurrentPage() const;
+    bool IsEditorShown() const;
+    bool IsListShown() const;
+    bool BackToList();
+    void SetPageCaption(const QString& text);
+    void ResetAutosaveTimer() override;
+
+    // --- status bar, progress and notices ---
+    void SetStatusTexts(int alarmCount, const QString& userName, const QString& databaseName) override;
+    bool ShowStatusProgress(int mode, int value, const QString& text, int max) override;
+    void ShowNotice(const QString& text, int timeMs, QWidget* control = nullptr) override;
+    bool ProgressRunning() const { return m_progressRunning; }
+
+    // --- files, lookup, keys, rights ---
+    void OpenFile(const QString& path);
+    // A later start's arguments: the window comes to the front and opens each.
+    void HandOver(const QStringList& arguments);
+    void MarkProtocolPrinted(int protId) override;
+    void ObjectLookup();
+    void GridSearchKeyDown(QWidget* grid, int& key, Qt::KeyboardModifiers shift, QAction* searchAction,
+        QWidget* searchEdit) override;
+    bool CanModifyRecordOf(int userId) override;
+
+    // --- sequences ---
+    // The first show: database, login, first page, status bar, autosave. Runs once.
+    void FormShow();
+    // The exit sequence; true lets the window close.
+    bool FormCloseQuery();
+    void BackUpTimerTimer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildStatusBar();
+    void ShowBars(bool recordPage);
+    void MarkSection(int page);
+    void RefreshStatus();
+    void ShowPageCaption(int page, int id);
+    void OpenAttachment(const QString& path);
+    void SwitchDatabase(const QString& path);
+
+    TPageFactory m_pages;
+    AppDatabaseMaker m_databaseMaker;
+    std::unique_ptr<AppDatabase> m_database;
+    bool m_shown = false;
+    bool m_progressRunning = false;
+    bool m_escHeld = false;
+};
+
+// The main window while it exists, as the other subsystems' forms reach it.
+extern TAppForm* AppForm;
+
+} // namespace vorlix

@@ -1,0 +1,146 @@
+// The main window's status bar: alarms, user and database panels, the one
+// progress meter that every long loop drives, and balloon notices.
+
+#include "base/constants.h"
+#include "shell/appformrules.h"
+#include "shell/ui/appform.h"
+#include "shell/ui/balloonhint.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    constexpr int PanelWidths[4] = { 150, 200, 500, 150 };
+
+} // namespace
+
+void TAppForm::BuildStatusBar()
+{
+    MainStatusBar = new QStatusBar(this);
+    MainStatusBar->setObjectName(QStringLiteral("MainStatusBar"));
+    MainStatusBar->setSizeGripEnabled(false);
+    MainStatusBar->setMinimumHeight(24);
+    setStatusBar(MainStatusBar);
+    const QString texts[4] = { QStringLiteral("Alarmy: brak"), QStringLiteral("Logowanie: wyłączone"),
+        QStringLiteral("Baza danych: brak"), QString() };
+    for (int i = 0; i < 4; ++i) {
+        StatusPanels[i] = new QLabel(texts[i], MainStatusBar);
+        StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        StatusPanels[i]->setFixedWidth(PanelWidths[i]);
+        StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
+        StatusPanels[i]->setFrameShadow(QFrame::Sunken);
+        StatusPanels[i]->setContentsMargins(4, 0, 4, 0);
+    }
+    StatusPanels[0]->setAlignment(Qt::AlignCenter);
+    StatusPanels[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int i = 0; i < 3; ++i)
+        MainStatusBar->addWidget(StatusPanels[i]);
+    StatusProgressBar = new QProgressBar(MainStatusBar);
+    StatusProgressBar->setObjectName(QStringLiteral("StatusProgressBar"));
+    StatusProgressBar->setFixedWidth(PanelWidths[2]);
+    StatusProgressBar->setTextVisible(false);
+    StatusProgressBar->hide();
+    MainStatusBar->addWidget(StatusProgressBar);
+    MainStatusBar->addPermanentWidget(StatusPanels[3]);
+}
+
+void TAppForm::SetStatusTexts(int alarmCount, const QString& userName, const QString& databaseName)
+{
+    if (alarmCount >= 0)
+        StatusPanels[0]->setText(AlarmStatusText(alarmCount));
+    if (userName != QLatin1String("0"))
+        StatusPanels[1]->setText(UserStatusText(userName));
+    if (databaseName != QLatin1String("0")) {
+        StatusPanels[2]->setText(DatabaseStatusText(databaseName));
+        StatusPanels[2]->setToolTip(StatusPanels[2]->text());
+    }
+}
+
+bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int max)
+{
+    if (mode == 1) {
+        if (!m_progressRunning) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            qApp->installEventFilter(this);
+        }
+        m_progressRunning = true;
+        m_escHeld = false;
+        SavedStatusTexts.clear();
+        for (QLabel* panel : StatusPanels)
+            SavedStatusTexts << panel->text();
+        StatusPanels[1]->hide();
+        StatusPanels[2]->hide();
+        StatusPanels[0]->setText(text);
+        StatusPanels[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        StatusProgressBar->setMaximum(qMax(0, max));
+        StatusProgressBar->setValue(value);
+        StatusProgressBar->show();
+        MainStatusBar->repaint();
+        QCoreApplication::processEvents();
+        return true;
+    }
+    if (mode == 0) {
+        StatusProgressBar->setValue(value);
+        QCoreApplication::processEvents();
+        return !m_escHeld;
+    }
+    StatusPanels[0]->setAlignment(Qt::AlignCenter);
+    StatusProgressBar->hide();
+    StatusPanels[2]->show();
+    for (int i = 0; i < 4 && i < SavedStatusTexts.size(); ++i)
+        StatusPanels[i]->setText(SavedStatusTexts[i]);
+    StatusPanels[1]->show();
+    if (m_progressRunning) {
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+    m_progressRunning = false;
+    m_escHeld = false;
+    return true;
+}
+
+bool TAppForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // While a progress runs, Esc held down is the request to stop. Releases
+    // that the keyboard's auto-repeat sends in between do not count.
+    if (m_progressRunning && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
+            m_escHeld = event->type() == QEvent::KeyPress;
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TAppForm::ShowNotice(const QString& text, int timeMs, QWidget* control)
+{
+    QWidget* target = control ? control : MainStatusBar;
+    const QRect global(target->mapToGlobal(QPoint(0, 0)), target->size());
+    QApplication::beep();
+    BalloonHint->ShowHint(ProgramTitle, text, global, qBound(0, timeMs, 32767));
+}
+
+void TAppForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && BalloonHint && !isActiveWindow())
+        BalloonHint->hide();
+}
+
+void TAppForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (BalloonHint)
+        BalloonHint->hide();
+}
+
+} // namespace vorlix

@@ -1,0 +1,372 @@
+// The main window offscreen: page host and caption, status bar and
+// progress, notices, the file dispatcher, autosave and the exit sequence.
+
+#include "base/constants.h"
+#include "base/registrystore.h"
+#include "scriptedprompt.h"
+#include "shell/ui/appform.h"
+#include "shell/ui/balloonhint.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+
+namespace fakes
+{
+
+// Pages of later subsystems as far as the main window deals with them.
+class TProtListForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TProtListForm(QWidget* owner)
+        : QWidget(owner)
+    {
+        auto* edit = new QAction(this);
+        edit->setObjectName(QStringLiteral("ProtEditAction"));
+        connect(edit, &QAction::triggered, this, [] { AppServices::current().OpenPage(0, 42); });
+    }
+    Q_INVOKABLE void FilterByCustomerObject(int customerId, int objectId)
+    {
+        filtered = { customerId, objectId };
+    }
+    static inline std::pair<int, int> filtered { -1, -1 };
+};
+
+class TProtEditForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TProtEditForm(QWidget* owner)
+        : QWidget(owner)
+    {
+    }
+    Q_INVOKABLE bool HasUnsavedChanges() { return changes; }
+    Q_INVOKABLE bool SaveProtocol()
+    {
+        ++saves;
+        changes = false;
+        return true;
+    }
+    Q_INVOKABLE void AddAttachment(const QString& path) { attached = path; }
+    static inline bool changes = false;
+    static inline bool refuseClose = false;
+    static inline int saves = 0;
+    static inline QString attached;
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuseClose); }
+};
+
+class FakeDatabase : public AppDatabase
+{
+public:
+    int ConnectDatabase(bool useStored) override
+    {
+        ++connects;
+        return connectResult;
+    }
+    bool Connected() const override { return connectResult == 1; }
+    QSqlDatabase Connection() const override { return {}; }
+    QString GetDatabaseName() const override { return name; }
+    int AlarmCount() const override { return alarms; }
+    int RefreshAlarms() override { return alarms; }
+    QString CurrentProtocolText(const QString& field) const override
+    {
+        return field == QLatin1String("number_calc") ? QStringLiteral("12/2024") : QString();
+    }
+    bool ImportProtocolXml(const QString& path) override
+    {
+        imported << path;
+        return true;
+    }
+    void SaveTableTitles() override { ++titleSaves; }
+
+    int connectResult = 1;
+    int connects = 0;
+    int alarms = 0;
+    int titleSaves = 0;
+    QString name = QStringLiteral("/dane/vorlix.mdb");
+    QStringList imported;
+};
+
+} // namespace fakes
+
+namespace
+{
+
+class AppFormTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile::remove(RegistryStore::pathForKey(RegistryKey));
+        fakes::TProtEditForm::changes = false;
+        fakes::TProtEditForm::refuseClose = false;
+        fakes::TProtEditForm::saves = 0;
+        fakes::TProtEditForm::attached.clear();
+        fakes::TProtListForm::filtered = { -1, -1 };
+    }
+
+    // A main window with the two protocol pages and the fake database, shown.
+    std::unique_ptr<TAppForm> Shown(const QStringList& arguments = {})
+    {
+        auto form = std::make_unique<TAppForm>(arguments);
+        form->Pages().Register(0, false, [](QWidget* owner, int) { return new fakes::TProtListForm(owner); });
+        form->Pages().Register(0, true, [](QWidget* owner, int) { return new fakes::TProtEditForm(owner); });
+        form->SetDatabaseMaker([this](TSettings&) {
+            auto db = std::make_unique<fakes::FakeDatabase>();
+            m_db = db.get();
+            return db;
+        });
+        form->show();
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    QString Panel(TAppForm& form, int i) const { return form.StatusPanels[i]->text(); }
+
+    fakes::FakeDatabase* m_db = nullptr;
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(AppFormTest, FirstShowOpensTheListWithItsCaptionAndStatus)
+{
+    auto form = Shown();
+    EXPECT_EQ(m_db->connects, 1);
+    EXPECT_TRUE(form->IsListShown());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("VORLIX+ wersja 7.72 - [Kartoteka protokołów]"));
+    EXPECT_EQ(Panel(*form, 0), QStringLiteral("Brak alarmów"));
+    EXPECT_EQ(Panel(*form, 2), QStringLiteral("Baza danych: /dane/vorlix.mdb"));
+
+    form->SetStatusTexts(3, QStringLiteral("0"), QStringLiteral("0"));
+    EXPECT_EQ(Panel(*form, 0), QStringLiteral("Sprawdź Alarmy: (3)"));
+    EXPECT_EQ(Panel(*form, 2), QStringLiteral("Baza danych: /dane/vorlix.mdb"));
+    form->SetStatusTexts(-1, QString(), QString());
+    EXPECT_EQ(Panel(*form, 0), QStringLiteral("Sprawdź Alarmy: (3)"));
+    EXPECT_EQ(Panel(*form, 1), QStringLiteral("Użytkownik: "));
+    EXPECT_EQ(Panel(*form, 2), QStringLiteral("Baza danych: Brak"));
+}
+
+TEST_F(AppFormTest, PagesSwitchAndARefusingPageStays)
+{
+    TAppForm hidden;
+    EXPECT_FALSE(hidden.OpenPage(0, -1));
+
+    auto form = Shown();
+    ASSERT_TRUE(form->OpenPage(5, -1));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("VORLIX+ wersja 7.72 - [Informacje o programie]"));
+    EXPECT_NE(form->FindPageForm(QStringLiteral("TProgInfoForm")), nullptr);
+    for (QAction* entry : form->ActionMainMenuBar->actions())
+        EXPECT_FALSE(entry->isVisible());
+
+    // A page not built yet shows its caption only.
+    ASSERT_TRUE(form->OpenPage(2, -1));
+    EXPECT_EQ(form->FindPageForm(QStringLiteral("TPendingPage"))
+                  ->findChild<QLabel*>(QStringLiteral("PageTitle"))
+                  ->text(),
+        QStringLiteral("Alarmy"));
+
+    // Id 0 is the list, not the editor.
+    ASSERT_TRUE(form->OpenPage(0, 0));
+    EXPECT_TRUE(form->IsListShown());
+    ASSERT_TRUE(form->OpenPage(0, 42));
+    EXPECT_TRUE(form->IsEditorShown());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("VORLIX+ wersja 7.72 - [Edycja protokołu 12/2024]"));
+    EXPECT_FALSE(form->MainSectionBar->isVisible());
+
+    fakes::TProtEditForm::refuseClose = true;
+    EXPECT_FALSE(form->OpenPage(1, -1));
+    EXPECT_TRUE(form->IsEditorShown());
+
+    // Closing is refused too, yet the titles and settings are saved.
+    form->Settings.AskForBackUp = true;
+    int questions = 0;
+    form->BackupOnExit = [&] { return ++questions, true; };
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(m_db->titleSaves, 1);
+    EXPECT_TRUE(QFile::exists(RegistryStore::pathForKey(RegistryKey)));
+
+    fakes::TProtEditForm::refuseClose = false;
+    form->Settings.LastBackUpDate = QDate::currentDate().addDays(-30);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(form->Settings.LastBackUpDate, QDate::currentDate());
+}
+
+TEST_F(AppFormTest, ProgressGivesBackItsPanelsAndStopsOnEsc)
+{
+    auto form = Shown();
+    form->SetStatusTexts(3, QStringLiteral("Kowalski"), QStringLiteral("0"));
+    const QStringList before { Panel(*form, 0), Panel(*form, 1), Panel(*form, 2), Panel(*form, 3) };
+
+    EXPECT_TRUE(form->ShowStatusProgress(1, 0, QStringLiteral("Drukowanie..."), 10));
+    EXPECT_EQ(Panel(*form, 0), QStringLiteral("Drukowanie..."));
+    EXPECT_TRUE(form->StatusProgressBar->isVisible());
+    EXPECT_EQ(form->StatusProgressBar->maximum(), 10);
+    EXPECT_TRUE(form->ShowStatusProgress(0, 1, {}, 0));
+    EXPECT_EQ(form->StatusProgressBar->value(), 1);
+    // Texts set meanwhile do not survive the end.
+    form->SetStatusTexts(0, QStringLiteral("Nowak"), QStringLiteral("x"));
+
+    // Pressed and released between two steps: not seen.
+    QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        form.get(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_TRUE(form->ShowStatusProgress(0, 2, {}, 0));
+    // Held during a step: the loop stops.
+    QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_FALSE(form->ShowStatusProgress(0, 3, {}, 0));
+
+    EXPECT_TRUE(form->ShowStatusProgress(-1, 0, {}, 0));
+    EXPECT_FALSE(form->StatusProgressBar->isVisible());
+    EXPECT_EQ((QStringList { Panel(*form, 0), Panel(*form, 1), Panel(*form, 2), Panel(*form, 3) }), before);
+    EXPECT_FALSE(form->ProgressRunning());
+
+    // Logic reaches the same progress through the services interface.
+    EXPECT_EQ(&AppServices::current(), static_cast<AppServices*>(form.get()));
+    EXPECT_TRUE(AppServices::current().showStatusProgress(1, QStringLiteral("Import"), 2));
+    EXPECT_TRUE(AppServices::current().showStatusProgress(0));
+    EXPECT_EQ(form->StatusProgressBar->value(), 1);
+    AppServices::current().showStatusProgress(2);
+}
+
+TEST_F(AppFormTest, NoticePointsAtTheStatusBarUnlessToldOtherwise)
+{
+    auto form = Shown();
+    form->ShowNotice(QStringLiteral("Gotowe"), 4000);
+    EXPECT_TRUE(form->BalloonHint->isVisible());
+    EXPECT_EQ(form->BalloonHint->Title(), ProgramTitle);
+    EXPECT_EQ(form->BalloonHint->Text(), QStringLiteral("Gotowe"));
+    EXPECT_EQ(form->BalloonHint->Target(),
+        QRect(form->MainStatusBar->mapToGlobal(QPoint(0, 0)), form->MainStatusBar->size()));
+
+    QWidget* deep = form->StatusPanels[2];
+    form->ShowNotice(QStringLiteral("Tu"), 100, deep);
+    EXPECT_EQ(form->BalloonHint->Target(), QRect(deep->mapToGlobal(QPoint(0, 0)), deep->size()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->BalloonHint->isVisible(); }, 2000));
+}
+
+TEST_F(AppFormTest, DispatcherActsByExtension)
+{
+    auto form = Shown();
+    const auto touch = [&](const QString& name) {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return path;
+    };
+    test::ScriptedPrompt prompt;
+
+    const QString missing = m_dir.filePath(QStringLiteral("brak.xml"));
+    prompt.expectNotice(QStringLiteral("Plik nie istnieje!\n") + missing);
+    form->OpenFile(missing);
+
+    const QString xml = touch(QStringLiteral("Pomiar \"A\" 1.XML"));
+    form->OpenFile(xml);
+    EXPECT_EQ(m_db->imported, QStringList { xml });
+    EXPECT_TRUE(form->IsListShown());
+
+    form->Settings.DataFile = touch(QStringLiteral("vorlix.mdb"));
+    prompt.expectNotice(QStringLiteral("Ten plik już jest otwarty:\n") + form->Settings.DataFile);
+    form->OpenFile(form->Settings.DataFile);
+
+    const QString other = touch(QStringLiteral("inna.mdb"));
+    prompt.expectAsk(QStringLiteral("Czy chczesz otworzyć plik bazy danych:\n") + other, Prompt::No);
+    form->OpenFile(other);
+    EXPECT_EQ(m_db->connects, 1);
+    form->Settings.LastConnectionType = 1;
+    prompt.expectAsk(QStringLiteral("Czy chczesz otworzyć plik bazy danych:"), Prompt::Yes);
+    form->OpenFile(other);
+    EXPECT_EQ(m_db->connects, 2);
+    EXPECT_EQ(form->Settings.DataFile, other);
+    EXPECT_EQ(form->Settings.LastConnectionType, 0);
+    EXPECT_TRUE(form->IsListShown());
+
+    prompt.expectNotice(QStringLiteral("Ten plik nie może być wczytany w ten sposób."));
+    form->OpenFile(touch(QStringLiteral("arkusz.xlsx")));
+
+    // An attachment on the alarms page: nothing, no question.
+    const QString picture = touch(QStringLiteral("zdjęcie.jpg"));
+    form->OpenPage(2, -1);
+    form->OpenFile(picture);
+    // On the list: the list's protocol opens in the editor and takes the file.
+    form->OpenPage(0, -1);
+    prompt.expectAsk(
+        QStringLiteral("Czy chcesz dodać załącznik do protokołu nr: 12/2024\nNazwa pliku: ") + picture,
+        Prompt::Yes);
+    form->OpenFile(picture);
+    EXPECT_TRUE(form->IsEditorShown());
+    EXPECT_EQ(fakes::TProtEditForm::attached, picture);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_F(AppFormTest, HandOverAndDropOpenTheirFiles)
+{
+    auto form = Shown();
+    test::ScriptedPrompt prompt;
+    // No arguments: the window only comes to the front.
+    form->HandOver({});
+
+    const QString first = m_dir.filePath(QStringLiteral("a b.xml"));
+    prompt.expectNotice(QStringLiteral("Plik nie istnieje!\n") + first);
+    form->HandOver({ first });
+
+    // Of three dropped files only the first is opened.
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(first), QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("b.xml"))),
+        QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("c.xml"))) });
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    prompt.expectNotice(QStringLiteral("Plik nie istnieje!\n") + first);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_EQ(prompt.log().size(), 2);
+}
+
+TEST_F(AppFormTest, CommandLineDatabaseAndAutosave)
+{
+    const QString file = m_dir.filePath(QStringLiteral("moja baza.mdb"));
+    {
+        TAppForm form({ QStringLiteral("/x/p.xml"), file, QStringLiteral("/x/OTHER.MDB") });
+        EXPECT_EQ(form.Settings.DataFile, file);
+        EXPECT_EQ(form.PrintKinds.size(), 38);
+        EXPECT_EQ(form.PrintKinds.last(), QStringLiteral("37"));
+    }
+
+    auto form = Shown();
+    form->Settings.BackUpMake = true;
+    form->Settings.BackUpPeriod = 5;
+    form->OpenPage(0, 42);
+    form->BackUpTimerTimer();
+    EXPECT_EQ(fakes::TProtEditForm::saves, 1);
+    EXPECT_FALSE(form->BalloonHint->isVisible());
+    EXPECT_EQ(form->BackUpTimer->interval(), 300000);
+    EXPECT_TRUE(form->BackUpTimer->isActive());
+
+    fakes::TProtEditForm::changes = true;
+    form->BackUpTimerTimer();
+    EXPECT_EQ(fakes::TProtEditForm::saves, 2);
+    EXPECT_TRUE(form->BalloonHint->isVisible());
+    EXPECT_EQ(form->BalloonHint->Text(), QStringLiteral("Nastąpiło automatyczne zapisywanie protokołu."));
+}
+
+#include "appform_test.moc"
