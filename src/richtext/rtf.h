@@ -32,8 +32,8 @@ namespace Rtf
     // The document as RTF (code page 1250 declared, every non-ASCII letter as \uN).
     QByteArray write(const QTextDocument& doc);
 
-    // The text of an RTF document: paragraphs and table rows end with "\n",
-    // cells are separated by a tab. Empty for a damaged document.
+    // The text of an RTF document: one line per paragraph and per table row,
+    // lines separated by "\n", cells by a tab. Empty for a damaged document.
     QString toPlainText(const QByteArray& rtf);
 
     // An RTF document holding the text, one paragraph per line.

@@ -27,6 +27,8 @@ namespace
         void build(QTextDocument* doc)
         {
             QTextCursor cur(doc);
+            // One edit block: the layout runs once at the end, not after every insertion.
+            cur.beginEditBlock();
             Lists lists;
             bool fresh = true;
             for (const RtfItem& item : model_.items) {
@@ -38,10 +40,15 @@ namespace
                     fresh = false;
                 }
             }
+            cur.endEditBlock();
         }
 
     private:
-        using Lists = QHash<int, QTextList*>;
+        // The lists of one container (the document or a cell), by the reader's list key.
+        struct Lists {
+            QHash<int, QTextList*> numbered;
+            QHash<int, QTextList*> oldStyle;
+        };
 
         const RtfFont* font(int number) const
         {
@@ -134,17 +141,17 @@ namespace
                 cur.insertText(run.text, charFormat(run.format));
             if (p.listKey == 0) {
                 // Old-style numbering continues only over unbroken runs of items.
-                for (auto it = lists.begin(); it != lists.end();)
-                    it = it.key() < 0 ? lists.erase(it) : std::next(it);
+                lists.oldStyle.clear();
                 return;
             }
-            if (QTextList* list = lists.value(p.listKey)) {
+            QHash<int, QTextList*>& map = p.listKey < 0 ? lists.oldStyle : lists.numbered;
+            if (QTextList* list = map.value(p.listKey)) {
                 list->add(cur.block());
             } else {
                 QTextListFormat lf;
                 lf.setStyle(QTextListFormat::Style(p.listStyle));
                 lf.setIndent(p.listLevel + 1);
-                lists.insert(p.listKey, cur.createList(lf));
+                map.insert(p.listKey, cur.createList(lf));
             }
         }
 

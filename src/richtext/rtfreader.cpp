@@ -1,345 +1,16 @@
 #include "rtfreader.h"
 
+#include "rtfcommands.h"
 #include "rtflexer.h"
 #include "symbolfont.h"
 
 #include <QTextListFormat>
-
-#include <string_view>
-#include <unordered_map>
 
 namespace vorlix
 {
 
 namespace
 {
-
-    enum Cmd {
-        // header and destinations
-        cAnsi,
-        cMac,
-        cPc,
-        cPca,
-        cAnsiCpg,
-        cDeff,
-        cFontTbl,
-        cColorTbl,
-        cSkipDest,
-        cListTable,
-        cList,
-        cListLevel,
-        cLevelText,
-        cLevelNfc,
-        cListId,
-        cOverrideTable,
-        cOverride,
-        cLs,
-        cIlvl,
-        cPn,
-        cPnBullet,
-        cPnBody,
-        cPnLevel,
-        cPnStyle,
-        cF,
-        cFCharset,
-        cRed,
-        cGreen,
-        cBlue,
-        // characters
-        cPlain,
-        cFs,
-        cB,
-        cI,
-        cUl,
-        cUlNone,
-        cStrike,
-        cV,
-        cSub,
-        cSuper,
-        cNoSupSub,
-        cUp,
-        cDn,
-        cCf,
-        cBg,
-        // paragraphs
-        cPard,
-        cAlign,
-        cLi,
-        cRi,
-        cFi,
-        cSb,
-        cSa,
-        cSl,
-        cSlMult,
-        cTabKind,
-        cLeader,
-        cTx,
-        cTb,
-        cPageBb,
-        cInTbl,
-        // tables
-        cTrowd,
-        cCellx,
-        cTrLeft,
-        cTrGaph,
-        cCell,
-        cRow,
-        cCellBorder,
-        cRowBorder,
-        cBorderNone,
-        cBorderStyle,
-        // text
-        cPar,
-        cPage,
-        cLine,
-        cTab,
-        cChar,
-        cU,
-        cUc,
-    };
-
-    struct Entry {
-        Cmd cmd;
-        int value = 0;
-    };
-
-    const std::unordered_map<std::string_view, Entry>& commands()
-    {
-        static const std::unordered_map<std::string_view, Entry> table = [] {
-            std::unordered_map<std::string_view, Entry> t = {
-                { "ansi", { cAnsi } },
-                { "mac", { cMac } },
-                { "pc", { cPc } },
-                { "pca", { cPca } },
-                { "ansicpg", { cAnsiCpg } },
-                { "deff", { cDeff } },
-                { "fonttbl", { cFontTbl } },
-                { "colortbl", { cColorTbl } },
-                { "listtable", { cListTable } },
-                { "list", { cList } },
-                { "listlevel", { cListLevel } },
-                { "leveltext", { cLevelText } },
-                { "levelnfc", { cLevelNfc } },
-                { "levelnfcn", { cLevelNfc } },
-                { "listid", { cListId } },
-                { "listoverridetable", { cOverrideTable } },
-                { "listoverride", { cOverride } },
-                { "ls", { cLs } },
-                { "ilvl", { cIlvl } },
-                { "pn", { cPn } },
-                { "pnlvlblt", { cPnBullet } },
-                { "pnlvlbody", { cPnBody } },
-                { "pnlvl", { cPnLevel } },
-                { "pndec", { cPnStyle, QTextListFormat::ListDecimal } },
-                { "pnucltr", { cPnStyle, QTextListFormat::ListUpperAlpha } },
-                { "pnlcltr", { cPnStyle, QTextListFormat::ListLowerAlpha } },
-                { "pnucrm", { cPnStyle, QTextListFormat::ListUpperRoman } },
-                { "pnlcrm", { cPnStyle, QTextListFormat::ListLowerRoman } },
-                { "f", { cF } },
-                { "fcharset", { cFCharset } },
-                { "red", { cRed } },
-                { "green", { cGreen } },
-                { "blue", { cBlue } },
-
-                { "plain", { cPlain } },
-                { "fs", { cFs } },
-                { "b", { cB } },
-                { "i", { cI } },
-                { "ul", { cUl } },
-                { "ulnone", { cUlNone } },
-                { "strike", { cStrike } },
-                { "striked", { cStrike } },
-                { "v", { cV } },
-                { "sub", { cSub } },
-                { "super", { cSuper } },
-                { "nosupersub", { cNoSupSub } },
-                { "up", { cUp } },
-                { "dn", { cDn } },
-                { "cf", { cCf } },
-                { "cb", { cBg } },
-                { "highlight", { cBg } },
-                { "chcbpat", { cBg } },
-
-                { "pard", { cPard } },
-                { "ql", { cAlign, 0 } },
-                { "qc", { cAlign, 1 } },
-                { "qr", { cAlign, 2 } },
-                { "qj", { cAlign, 3 } },
-                { "qd", { cAlign, 3 } },
-                { "li", { cLi } },
-                { "lin", { cLi } },
-                { "ri", { cRi } },
-                { "rin", { cRi } },
-                { "fi", { cFi } },
-                { "sb", { cSb } },
-                { "sa", { cSa } },
-                { "sl", { cSl } },
-                { "slmult", { cSlMult } },
-                { "tqr", { cTabKind, 1 } },
-                { "tqc", { cTabKind, 2 } },
-                { "tqdec", { cTabKind, 3 } },
-                { "tldot", { cLeader, 1 } },
-                { "tlmdot", { cLeader, 2 } },
-                { "tlhyph", { cLeader, 3 } },
-                { "tlul", { cLeader, 4 } },
-                { "tlth", { cLeader, 5 } },
-                { "tleq", { cLeader, 6 } },
-                { "tx", { cTx } },
-                { "tb", { cTb } },
-                { "pagebb", { cPageBb } },
-                { "intbl", { cInTbl } },
-
-                { "trowd", { cTrowd } },
-                { "cellx", { cCellx } },
-                { "trleft", { cTrLeft } },
-                { "trgaph", { cTrGaph } },
-                { "cell", { cCell } },
-                { "nestcell", { cPar } },
-                { "row", { cRow } },
-                { "nestrow", { cPar } },
-                { "clbrdrt", { cCellBorder } },
-                { "clbrdrl", { cCellBorder } },
-                { "clbrdrb", { cCellBorder } },
-                { "clbrdrr", { cCellBorder } },
-                { "trbrdrt", { cRowBorder } },
-                { "trbrdrl", { cRowBorder } },
-                { "trbrdrb", { cRowBorder } },
-                { "trbrdrr", { cRowBorder } },
-                { "trbrdrh", { cRowBorder } },
-                { "trbrdrv", { cRowBorder } },
-                { "brdrnone", { cBorderNone } },
-                { "brdrnil", { cBorderNone } },
-
-                { "par", { cPar } },
-                { "sect", { cPar } },
-                { "column", { cPar } },
-                { "page", { cPage } },
-                { "line", { cLine } },
-                { "tab", { cTab } },
-                { "u", { cU } },
-                { "uc", { cUc } },
-                { "emdash", { cChar, 0x2014 } },
-                { "endash", { cChar, 0x2013 } },
-                { "bullet", { cChar, 0x2022 } },
-                { "lquote", { cChar, 0x2018 } },
-                { "rquote", { cChar, 0x2019 } },
-                { "ldblquote", { cChar, 0x201C } },
-                { "rdblquote", { cChar, 0x201D } },
-                { "emspace", { cChar, 0x2003 } },
-                { "enspace", { cChar, 0x2002 } },
-                { "qmspace", { cChar, 0x2005 } },
-                { "zwj", { cChar, 0x200D } },
-                { "zwnj", { cChar, 0x200C } },
-                { "zwbo", { cChar, 0x200B } },
-                { "zwnbo", { cChar, 0xFEFF } },
-                { "ltrmark", { cChar, 0x200E } },
-                { "rtlmark", { cChar, 0x200F } },
-            };
-            for (const char* w : { "brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash", "brdrhair",
-                     "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrtriple", "brdrwavy", "brdrinset",
-                     "brdroutset", "brdremboss", "brdrengrave" })
-                t.emplace(w, Entry { cBorderStyle });
-            // Groups whose text is no part of the body.
-            for (const char* w : { "stylesheet", "info", "pict", "object", "header", "headerl", "headerr",
-                     "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
-                     "fldinst", "pntext", "listtext", "pntxta", "pntxtb", "xe", "tc", "txe", "rxe",
-                     "nonshppict", "shp", "shpinst", "shptxt", "do", "template", "revtbl", "filetbl",
-                     "fontemb", "fontfile", "docvar", "background", "comment", "ftnsep", "ftnsepc", "ftncn",
-                     "aftnsep", "aftnsepc", "aftncn", "atnauthor", "atndate", "atnicn", "atnid", "atnref",
-                     "atntime", "atrfend", "atrfstart", "author", "operator", "title", "subject", "keywords",
-                     "doccomm", "company", "buptim", "creatim", "printim", "revtim", "bkmkstart", "bkmkend",
-                     "listname", "levelnumbers", "panose", "falt", "generator", "objdata", "objclass",
-                     "result", "datafield", "formfield", "pgdsctbl", "userprops", "protusertbl", "xmlnstbl",
-                     "rsidtbl", "themedata", "colorschememapping", "datastore", "latentstyles", "mmathPr" })
-                t.emplace(w, Entry { cSkipDest });
-            return t;
-        }();
-        return table;
-    }
-
-    QByteArray codecName(int codepage)
-    {
-        switch (codepage) {
-        case 437:
-            return "IBM437";
-        case 850:
-            return "IBM850";
-        case 852:
-            return "IBM852";
-        case 866:
-            return "IBM866";
-        case 932:
-            return "Shift_JIS";
-        case 936:
-            return "GBK";
-        case 949:
-            return "windows-949";
-        case 950:
-            return "Big5";
-        case 10000:
-            return "macintosh";
-        case 65001:
-            return "UTF-8";
-        default:
-            return "windows-" + QByteArray::number(codepage);
-        }
-    }
-
-    int codepageOfCharset(int charset)
-    {
-        switch (charset) {
-        case 0:
-            return 1252;
-        case 77:
-            return 10000;
-        case 128:
-            return 932;
-        case 129:
-            return 949;
-        case 134:
-            return 936;
-        case 136:
-            return 950;
-        case 161:
-            return 1253;
-        case 162:
-            return 1254;
-        case 163:
-            return 1258;
-        case 177:
-            return 1255;
-        case 178:
-            return 1256;
-        case 186:
-            return 1257;
-        case 204:
-            return 1251;
-        case 222:
-            return 874;
-        case 238:
-            return 1250;
-        case 254:
-            return 437;
-        case 255:
-            return 850;
-        default:
-            return 0; // the document's code page
-        }
-    }
-
-    // Windows 3.x named its code-page variants of a face with a suffix.
-    int codepageOfFaceSuffix(const QString& name)
-    {
-        static const struct {
-            const char* suffix;
-            int codepage;
-        } suffixes[] = { { " CE", 1250 }, { " Cyr", 1251 }, { " Greek", 1253 }, { " Tur", 1254 },
-            { " Baltic", 1257 } };
-        for (const auto& s : suffixes)
-            if (name.endsWith(QLatin1String(s.suffix)))
-                return s.codepage;
-        return 0;
-    }
 
     int styleOfNfc(int nfc, const QString& levelText)
     {
@@ -551,7 +222,7 @@ bool RtfReader::openDestination(int cmd)
         if (s.dest != Dest::ListTable)
             return false;
         d = Dest::List;
-        if (lists_.size() < 1024)
+        if (lists_.size() < MaxLists)
             lists_.append(ListDef {});
         break;
     case cListLevel:
@@ -591,17 +262,8 @@ bool RtfReader::openDestination(int cmd)
 
 void RtfReader::onWord(QByteArrayView word, bool hasParam, int param)
 {
-    const auto& table = commands();
-    const auto found = table.find(std::string_view(word.data(), size_t(word.size())));
-    if (found == table.end()) {
-        if (starPending_) {
-            flushBytes();
-            stack_.back().dest = Dest::Skip;
-        }
-        return;
-    }
-    const Entry e = found->second;
-    if (openDestination(e.cmd))
+    const RtfCommand* e = rtfCommand(word);
+    if (e && openDestination(e->cmd))
         return;
     if (starPending_) {
         // An ignorable group led by a word that is no destination of ours.
@@ -609,19 +271,25 @@ void RtfReader::onWord(QByteArrayView word, bool hasParam, int param)
         stack_.back().dest = Dest::Skip;
         return;
     }
+    if (!e)
+        return;
     flushBytes();
-    State& s = stack_.back();
-    const bool on = !hasParam || param != 0;
+    if (stack_.back().dest == Dest::Normal)
+        onBodyWord(*e, hasParam, param);
+    else
+        onHeaderWord(*e, param);
+}
 
-    // Words that mean something inside the tables of the header.
+// Words that mean something inside the tables of the header.
+void RtfReader::onHeaderWord(const RtfCommand& e, int param)
+{
+    State& s = stack_.back();
     switch (s.dest) {
     case Dest::FontTable:
         if (e.cmd == cF) {
             if (fontNumber_ >= 0 && (!fontNameBytes_.isEmpty() || !fontName_.isEmpty()))
                 commitFont();
             fontNumber_ = param;
-            fontNameBytes_.clear();
-            fontName_.clear();
             if (model_.fonts.size() < 4096)
                 model_.fonts.insert(param, RtfFont {});
         } else if (e.cmd == cFCharset && model_.fonts.contains(fontNumber_)) {
@@ -631,7 +299,7 @@ void RtfReader::onWord(QByteArrayView word, bool hasParam, int param)
             fontNameBytes_.clear();
             ucSkip_ = s.uc;
         }
-        return;
+        break;
     case Dest::ColorTable:
         if (e.cmd == cRed)
             red_ = qBound(0, param, 255);
@@ -639,27 +307,29 @@ void RtfReader::onWord(QByteArrayView word, bool hasParam, int param)
             green_ = qBound(0, param, 255);
         else if (e.cmd == cBlue)
             blue_ = qBound(0, param, 255);
-        return;
+        break;
     case Dest::List:
-        if (e.cmd == cListId && !lists_.isEmpty())
+        if (e.cmd == cListId && !lists_.isEmpty()) {
             lists_.last().id = param;
-        return;
+            listById_.insert(param, lists_.size() - 1);
+        }
+        break;
     case Dest::ListLevel:
         if (e.cmd == cLevelNfc)
             levelNfc_ = param;
-        return;
+        break;
     case Dest::LevelText:
         if (e.cmd == cU) {
             levelText_ += QChar(char16_t(param));
             ucSkip_ = s.uc;
         }
-        return;
+        break;
     case Dest::Override:
         if (e.cmd == cListId)
             overrideId_ = param;
         else if (e.cmd == cLs)
             overrideLs_ = param;
-        return;
+        break;
     case Dest::Pn:
         if (e.cmd == cPnBullet)
             pnBullet_ = true;
@@ -669,121 +339,59 @@ void RtfReader::onWord(QByteArrayView word, bool hasParam, int param)
             pnLevel_ = qBound(0, param - 1, 8);
         else if (e.cmd == cPnStyle)
             pnStyle_ = e.value;
-        return;
-    case Dest::ListTable:
-    case Dest::OverrideTable:
-    case Dest::Skip:
-        return;
-    case Dest::Normal:
+        break;
+    default:
         break;
     }
+}
 
+void RtfReader::onBodyWord(const RtfCommand& e, bool hasParam, int param)
+{
+    State& s = stack_.back();
     RtfChar& c = s.chr;
     RtfParagraph& p = s.para;
+    const bool on = !hasParam || param != 0;
+    // clang-format off
     switch (e.cmd) {
-    case cAnsi:
-        codepage_ = 1252;
-        break;
-    case cMac:
-        codepage_ = 10000;
-        break;
-    case cPc:
-        codepage_ = 437;
-        break;
-    case cPca:
-        codepage_ = 850;
-        break;
-    case cAnsiCpg:
-        codepage_ = param > 0 ? param : 1252;
-        break;
-    case cDeff:
-        model_.defaultFont = param;
-        break;
-    case cF:
-        c.font = param;
-        break;
-    case cPlain:
-        c = RtfChar {};
-        break;
-    case cFs:
-        c.halfPoints = hasParam ? qBound(2, param, 3276) : 24;
-        break;
-    case cB:
-        c.bold = on;
-        break;
-    case cI:
-        c.italic = on;
-        break;
-    case cUl:
-        c.underline = on;
-        break;
-    case cUlNone:
-        c.underline = false;
-        break;
-    case cStrike:
-        c.strike = on;
-        break;
-    case cV:
-        c.hidden = on;
-        break;
-    case cSub:
-        c.vertical = 2;
-        break;
-    case cSuper:
-        c.vertical = 1;
-        break;
-    case cNoSupSub:
-        c.vertical = 0;
-        break;
-    case cUp:
-        c.vertical = (!hasParam || param > 0) ? 1 : 0;
-        break;
-    case cDn:
-        c.vertical = (!hasParam || param > 0) ? 2 : 0;
-        break;
-    case cCf:
-        c.foreground = qMax(0, param);
-        break;
-    case cBg:
-        c.background = qMax(0, param);
-        break;
+    case cAnsi: codepage_ = 1252; break;
+    case cMac: codepage_ = 10000; break;
+    case cPc: codepage_ = 437; break;
+    case cPca: codepage_ = 850; break;
+    case cAnsiCpg: codepage_ = param > 0 ? param : 1252; break;
+    case cDeff: model_.defaultFont = param; break;
 
-    case cPard: {
+    case cF: c.font = param; break;
+    case cPlain: c = RtfChar {}; break;
+    case cFs: c.halfPoints = hasParam ? qBound(2, param, 3276) : 24; break;
+    case cB: c.bold = on; break;
+    case cI: c.italic = on; break;
+    case cUl: c.underline = on; break;
+    case cUlNone: c.underline = false; break;
+    case cStrike: c.strike = on; break;
+    case cV: c.hidden = on; break;
+    case cSub: c.vertical = 2; break;
+    case cSuper: c.vertical = 1; break;
+    case cNoSupSub: c.vertical = 0; break;
+    case cUp: c.vertical = (!hasParam || param > 0) ? 1 : 0; break;
+    case cDn: c.vertical = (!hasParam || param > 0) ? 2 : 0; break;
+    case cCf: c.foreground = qMax(0, param); break;
+    case cBg: c.background = qMax(0, param); break;
+
+    case cPard:
         p = RtfParagraph {};
         s.ls = s.ilvl = s.pnStyle = s.pnLevel = 0;
         tab_ = {};
         break;
-    }
-    case cAlign:
-        p.align = e.value;
-        break;
-    case cLi:
-        p.leftIndent = clampTwips(param);
-        break;
-    case cRi:
-        p.rightIndent = clampTwips(param);
-        break;
-    case cFi:
-        p.firstIndent = clampTwips(param);
-        break;
-    case cSb:
-        p.spaceBefore = qBound(0, param, 31680);
-        break;
-    case cSa:
-        p.spaceAfter = qBound(0, param, 31680);
-        break;
-    case cSl:
-        p.lineSpacing = clampTwips(param);
-        break;
-    case cSlMult:
-        p.lineMultiple = on;
-        break;
-    case cTabKind:
-        tab_.kind = e.value;
-        break;
-    case cLeader:
-        tab_.leader = e.value;
-        break;
+    case cAlign: p.align = e.value; break;
+    case cLi: p.leftIndent = clampTwips(param); break;
+    case cRi: p.rightIndent = clampTwips(param); break;
+    case cFi: p.firstIndent = clampTwips(param); break;
+    case cSb: p.spaceBefore = qBound(0, param, 31680); break;
+    case cSa: p.spaceAfter = qBound(0, param, 31680); break;
+    case cSl: p.lineSpacing = clampTwips(param); break;
+    case cSlMult: p.lineMultiple = on; break;
+    case cTabKind: tab_.kind = e.value; break;
+    case cLeader: tab_.leader = e.value; break;
     case cTx:
         if (p.tabs.size() < 64) {
             tab_.twips = qBound(0, param, 31680);
@@ -791,83 +399,48 @@ void RtfReader::onWord(QByteArrayView word, bool hasParam, int param)
         }
         tab_ = {};
         break;
-    case cTb:
-        tab_ = {};
-        break;
-    case cPageBb:
-        p.pageBreakBefore = on;
-        break;
-    case cInTbl:
-        p.inTable = on;
-        break;
-    case cLs:
-        s.ls = qMax(0, param);
-        break;
-    case cIlvl:
-        s.ilvl = qBound(0, param, 8);
-        break;
+    case cTb: tab_ = {}; break;
+    case cPageBb: p.pageBreakBefore = on; break;
+    case cInTbl: p.inTable = on; break;
+    case cLs: s.ls = qMax(0, param); break;
+    case cIlvl: s.ilvl = qBound(0, param, 8); break;
 
-    case cTrowd:
-        rowDef_ = {};
-        break;
+    case cTrowd: rowDef_ = {}; break;
     case cCellx:
         if (rowDef_.rights.size() < MaxColumns)
             rowDef_.rights.append(clampTwips(param));
         break;
-    case cTrLeft:
-        rowDef_.left = clampTwips(param);
-        break;
-    case cTrGaph:
-        rowDef_.gap = qBound(0, param, 1440);
-        break;
+    case cTrLeft: rowDef_.left = clampTwips(param); break;
+    case cTrGaph: rowDef_.gap = qBound(0, param, 1440); break;
     case cCellBorder:
-    case cRowBorder:
-        cellBorderPending_ = true;
-        break;
-    case cBorderNone:
-        cellBorderPending_ = false;
-        break;
+    case cRowBorder: cellBorderPending_ = true; break;
+    case cBorderNone: cellBorderPending_ = false; break;
     case cBorderStyle:
-        if (cellBorderPending_)
-            rowDef_.border = true;
+        rowDef_.border = rowDef_.border || cellBorderPending_;
         cellBorderPending_ = false;
         break;
-    case cCell:
-        endCell();
-        break;
-    case cRow:
-        endRow();
-        break;
+    case cCell: endCell(); break;
+    case cRow: endRow(); break;
 
-    case cPar:
-        endParagraph();
-        break;
+    case cPar: endParagraph(); break;
     case cPage:
         if (!runs_.isEmpty())
             endParagraph();
         pageBreakPending_ = true;
         break;
-    case cLine:
-        emitChar(QChar::LineSeparator);
-        break;
-    case cTab:
-        emitChar(u'\t');
-        break;
-    case cChar:
-        emitChar(char16_t(e.value));
-        break;
+    case cLine: emitChar(QChar::LineSeparator); break;
+    case cTab: emitChar(u'\t'); break;
+    case cChar: emitChar(char16_t(e.value)); break;
     case cU: {
         const char16_t unit = char16_t(param < 0 ? param + 65536 : param);
         emitChar(isSymbolFont(c.font) ? symbolToUnicode(unit) : unit);
         ucSkip_ = s.uc;
         break;
     }
-    case cUc:
-        s.uc = qBound(0, param, 10);
-        break;
-    default:
-        break;
+    case cUc: s.uc = qBound(0, param, 10); break;
+    default: break;
     }
+    // clang-format on
 }
 
 void RtfReader::onSymbol(char c)
@@ -978,7 +551,7 @@ QStringDecoder* RtfReader::decoderFor(int codepage)
     auto it = decoders_.find(codepage);
     if (it == decoders_.end()) {
         auto dec = std::make_unique<QStringDecoder>(
-            codecName(codepage).constData(), QStringConverter::Flag::Stateless);
+            codecNameOfCodepage(codepage).constData(), QStringConverter::Flag::Stateless);
         if (!dec->isValid())
             dec = std::make_unique<QStringDecoder>("windows-1252", QStringConverter::Flag::Stateless);
         if (!dec->isValid())
@@ -1074,17 +647,21 @@ RtfParagraph RtfReader::takeParagraph()
         p.listLevel = s.ilvl;
         p.listKey = s.ls * 16 + s.ilvl + 1;
         p.listStyle = QTextListFormat::ListDisc;
-        const auto ov = overrides_.constFind(s.ls);
-        for (const ListDef& l : std::as_const(lists_)) {
-            if (ov != overrides_.constEnd() && l.id == *ov && !l.levelStyles.isEmpty()) {
-                p.listStyle = l.levelStyles.value(s.ilvl, l.levelStyles.first());
-                break;
-            }
-        }
+        const int index = listById_.value(overrides_.value(s.ls, -1), -1);
+        if (index >= 0 && !lists_[index].levelStyles.isEmpty())
+            p.listStyle = lists_[index].levelStyles.value(s.ilvl, lists_[index].levelStyles.first());
     } else if (s.pnStyle != 0) {
         p.listStyle = s.pnStyle;
         p.listLevel = s.pnLevel;
         p.listKey = -(s.pnStyle * 16 + s.pnLevel + 1);
+    }
+    if (p.listKey != 0 && !listKeys_.contains(p.listKey)) {
+        if (listKeys_.size() < MaxLists) {
+            listKeys_.insert(p.listKey);
+        } else {
+            p.listKey = 0;
+            p.listStyle = 0;
+        }
     }
     if (p.listStyle != 0) {
         // The list's own indent places the item; the hanging indent of RTF would double it.

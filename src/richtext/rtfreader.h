@@ -7,6 +7,7 @@
 #include "rtfmodel.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <map>
@@ -17,6 +18,7 @@ namespace vorlix
 {
 
 struct RtfToken;
+struct RtfCommand;
 
 class RtfReader
 {
@@ -28,6 +30,7 @@ public:
     static constexpr int MaxColumns = 63;
     static constexpr qsizetype MaxChars = 16 * 1024 * 1024;
     static constexpr int MaxRuns = 500000;
+    static constexpr int MaxLists = 1024;
 
     explicit RtfReader(const QByteArray& data);
     RtfResult parse();
@@ -70,6 +73,8 @@ private:
     void onGroupOpen();
     void onGroupClose();
     void onWord(QByteArrayView word, bool hasParam, int param);
+    void onHeaderWord(const RtfCommand& e, int param);
+    void onBodyWord(const RtfCommand& e, bool hasParam, int param);
     void onSymbol(char c);
     void onBytes(QByteArrayView bytes);
     void flushBytes();
@@ -119,7 +124,9 @@ private:
     int red_ = -1, green_ = -1, blue_ = -1;
 
     QList<ListDef> lists_;
+    QHash<int, int> listById_; // \listid -> index in lists_
     QHash<int, int> overrides_; // \ls -> \listid
+    QSet<int> listKeys_;
     int levelNfc_ = 0;
     QString levelText_;
     int overrideId_ = 0, overrideLs_ = 0;

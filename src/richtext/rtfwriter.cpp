@@ -62,7 +62,7 @@ QByteArray RtfWriter::write()
     defaultPointSize_ = def.pointSizeF() > 0 ? def.pointSizeF() : 12;
     collect(doc_.rootFrame());
     if (fonts_.isEmpty())
-        fonts_.append(defaultFamily_);
+        addFont(defaultFamily_);
     writeHeader();
     writeFrame(doc_.rootFrame(), false);
     out_ += "}\n";
@@ -78,15 +78,23 @@ QString RtfWriter::familyOf(const QTextCharFormat& f) const
     return family.isEmpty() ? defaultFamily_ : family;
 }
 
+void RtfWriter::addFont(const QString& family)
+{
+    fontIndex_.insert(family, fonts_.size());
+    fonts_.append(family);
+}
+
 void RtfWriter::collectFormat(const QTextCharFormat& f)
 {
     const QString family = familyOf(f);
-    if (!fonts_.contains(family))
-        fonts_.append(family);
+    if (!fontIndex_.contains(family))
+        addFont(family);
     const QBrush brushes[] = { f.foreground(), f.background() };
     for (const QBrush& b : brushes)
-        if (b.style() != Qt::NoBrush && !colors_.contains(b.color().rgb()))
+        if (b.style() != Qt::NoBrush && !colorIndex_.contains(b.color().rgb())) {
             colors_.append(b.color().rgb());
+            colorIndex_.insert(b.color().rgb(), colors_.size());
+        }
 }
 
 void RtfWriter::collect(QTextFrame* frame)
@@ -98,8 +106,10 @@ void RtfWriter::collect(QTextFrame* frame)
         }
         const QTextBlock block = it.currentBlock();
         collectFormat(block.charFormat());
-        if (QTextList* list = block.textList(); list && !lists_.contains(list))
+        if (QTextList* list = block.textList(); list && !listIndex_.contains(list)) {
             lists_.append(list);
+            listIndex_.insert(list, lists_.size());
+        }
         for (auto f = block.begin(); !f.atEnd(); ++f)
             collectFormat(f.fragment().charFormat());
     }
@@ -274,7 +284,7 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
     if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         out_ += "\\pagebb";
     if (list) {
-        const int index = lists_.indexOf(list) + 1;
+        const int index = listIndex_.value(list);
         const int level = qBound(0, list->format().indent() - 1, 8);
         out_ += "\\ls" + QByteArray::number(index) + "\\ilvl" + QByteArray::number(level) + "\\fi-360\\li"
             + QByteArray::number(720 + 360 * level);
@@ -304,12 +314,12 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
 
 int RtfWriter::colorIndex(const QColor& c) const
 {
-    return colors_.indexOf(c.rgb()) + 1;
+    return colorIndex_.value(c.rgb());
 }
 
 void RtfWriter::writeCharProps(const QTextCharFormat& f)
 {
-    out_ += "\\plain\\f" + QByteArray::number(qMax(0, fonts_.indexOf(familyOf(f))));
+    out_ += "\\plain\\f" + QByteArray::number(fontIndex_.value(familyOf(f)));
     qreal size = f.fontPointSize();
     if (size <= 0 && f.hasProperty(QTextFormat::FontPixelSize))
         size = f.intProperty(QTextFormat::FontPixelSize) * 0.75;

@@ -28,6 +28,7 @@ public:
 private:
     void collect(QTextFrame* frame);
     void collectFormat(const QTextCharFormat& f);
+    void addFont(const QString& family);
     void writeHeader();
     void writeFrame(QTextFrame* frame, bool inTable);
     void writeTable(QTextTable* table);
@@ -42,8 +43,11 @@ private:
     QString defaultFamily_;
     qreal defaultPointSize_ = 12;
     QStringList fonts_;
+    QHash<QString, int> fontIndex_;
     QList<QRgb> colors_;
+    QHash<QRgb, int> colorIndex_; // from 1; 0 is the automatic colour
     QList<QTextList*> lists_;
+    QHash<QTextList*, int> listIndex_; // from 1, as \ls numbers
     QHash<char16_t, char> cp1250_;
 };
 

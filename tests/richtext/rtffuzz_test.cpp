@@ -92,7 +92,20 @@ TEST(RtfFuzz, BrokenCorpusEndsWithAResult)
 TEST(RtfFuzz, HostileSizesStayBounded)
 {
     const long before = maxRssKb();
+    QByteArray manyLists = "{\\rtf1", manyFaces = "{\\rtf1{\\fonttbl", manyColors = "{\\colortbl;";
+    for (int i = 1; i <= 3000; ++i)
+        manyLists += "\\pard\\ls" + QByteArray::number(i) + " x\\par";
+    for (int i = 0; i < 5000; ++i) {
+        manyFaces += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
+        manyColors
+            += "\\red" + QByteArray::number(i % 256) + "\\green" + QByteArray::number(i / 256) + "\\blue0;";
+    }
+    manyFaces += "}" + manyColors + "}";
+    for (int i = 0; i < 20000; ++i)
+        manyFaces += "{\\f" + QByteArray::number(i % 5000) + "\\cf" + QByteArray::number(i % 5000) + " x}";
     const QByteArray cases[] = {
+        manyLists + "}",
+        manyFaces + "}",
         "{\\rtf1\\trowd" + repeat("\\cellx100", 200) + repeat("\\cell\\row", 200000) + "}",
         "{\\rtf1" + repeat("\\par", 300000) + "}",
         "{\\rtf1" + repeat("x\\b y\\b0 ", 600000) + "}",
