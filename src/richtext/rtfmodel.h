@@ -14,6 +14,7 @@ namespace vorlix
 struct RtfFont {
     QString name;
     int charset = 1; // \fcharset; 1 is the document's code page
+    int codepage = 0; // set by a face named for its code page ("Arial CE")
     bool symbol = false;
 };
 

@@ -290,6 +290,8 @@ void RtfReader::onHeaderWord(const RtfCommand& e, int param)
             if (fontNumber_ >= 0 && (!fontNameBytes_.isEmpty() || !fontName_.isEmpty()))
                 commitFont();
             fontNumber_ = param;
+            fontNameBytes_.clear();
+            fontName_.clear();
             if (model_.fonts.size() < 4096)
                 model_.fonts.insert(param, RtfFont {});
         } else if (e.cmd == cFCharset && model_.fonts.contains(fontNumber_)) {
@@ -520,27 +522,25 @@ void RtfReader::onBytes(QByteArrayView bytes)
 
 void RtfReader::commitFont()
 {
-    RtfFont& f = model_.fonts[fontNumber_];
+    const auto found = model_.fonts.find(fontNumber_);
+    if (found == model_.fonts.end()) { // beyond the bound of the table
+        fontNameBytes_.clear();
+        fontName_.clear();
+        fontNumber_ = -1;
+        return;
+    }
+    RtfFont& f = *found;
     const int cp = codepageOfCharset(f.charset);
     QStringDecoder* dec = decoderFor(cp ? cp : codepage_);
     fontName_ += dec ? dec->decode(fontNameBytes_) : QString::fromLatin1(fontNameBytes_);
     f.name = fontName_.trimmed();
     f.symbol = f.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
-    if (!f.symbol && f.charset <= 1) {
-        if (const int byName = codepageOfFaceSuffix(f.name); byName == 1250)
-            f.charset = 238;
-        else if (byName == 1251)
-            f.charset = 204;
-        else if (byName == 1253)
-            f.charset = 161;
-        else if (byName == 1254)
-            f.charset = 162;
-        else if (byName == 1257)
-            f.charset = 186;
-    }
     // "Arial CE" and its kin are the plain face in one code page.
-    if (codepageOfFaceSuffix(f.name))
+    if (const int bySuffix = codepageOfFaceSuffix(f.name)) {
+        if (f.charset <= 1)
+            f.codepage = bySuffix;
         f.name = f.name.left(f.name.lastIndexOf(u' '));
+    }
     fontNameBytes_.clear();
     fontName_.clear();
     fontNumber_ = -1;
@@ -566,6 +566,8 @@ int RtfReader::codepageOfFont(int fontNumber) const
     const auto it = model_.fonts.constFind(fontNumber < 0 ? model_.defaultFont : fontNumber);
     if (it == model_.fonts.constEnd())
         return codepage_;
+    if (it->codepage)
+        return it->codepage;
     const int cp = codepageOfCharset(it->charset);
     return cp ? cp : codepage_;
 }
