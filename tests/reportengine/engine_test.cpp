@@ -6,6 +6,10 @@
 #include "printers.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -227,4 +231,123 @@ TEST(Engine, PicturesOfEachFormatFitTheirBox)
     EXPECT_EQ(QColor(shown.pixel(centre.toPoint())), QColor(Qt::blue));
     EXPECT_EQ(preview.hintAt(0, centre, 0.5), QStringLiteral("Rysunek w załączniku"));
     EXPECT_EQ(preview.hintAt(0, QPointF(5, 5), 0.5), QString());
+}
+
+TEST(Engine, SqlDetailReopenedPerMasterWithBoundValues)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("report_sql"));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE meters (id INTEGER, owner TEXT, name TEXT)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO meters VALUES (1, 'O''Brien', 'MPI-530'), (2, 'O''Brien', "
+                                      "'MIC-10'), (3, 'Nowak', 'MRU-200')")));
+    MemoryDataset owners(QStringLiteral("owners"), { "owner" });
+    owners.appendRow({ QStringLiteral("O'Brien") });
+    owners.appendRow({ QStringLiteral("Nowak") });
+    owners.appendRow({ QStringLiteral("x' OR '1'='1") });
+    SqlDataset meters(QStringLiteral("meters"));
+    meters.addCalculated(QStringLiteral("label"), [](const ReportDataset& ds) {
+        return QVariant(
+            QStringLiteral("%1. %2").arg(ds.recNo()).arg(ds.value(QStringLiteral("name"))->toString()));
+    });
+
+    Report r;
+    r.doublePass = false;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    Band* master = r.addBand(page, BandType::MasterData, QStringLiteral("Owners"));
+    master->dataSetName = QStringLiteral("owners");
+    master->height = cm(1);
+    MemoView* owner = r.addMemo(master, QStringLiteral("Owner"));
+    owner->width = cm(5);
+    owner->height = cm(1);
+    owner->text = QStringLiteral("[owners.\"owner\"]");
+    Band* detail = r.addBand(page, BandType::DetailData, QStringLiteral("Meters"));
+    detail->dataSetName = QStringLiteral("meters");
+    detail->height = cm(1);
+    MemoView* meter = r.addMemo(detail, QStringLiteral("Meter"));
+    meter->width = cm(5);
+    meter->height = cm(1);
+    meter->text = QStringLiteral("[meters.\"label\"]");
+    r.addDataset(&owners);
+    r.addDataset(&meters);
+    master->onBeforePrint = [&](Engine& e, ReportObject&) {
+        ASSERT_TRUE(
+            meters.open(db, QStringLiteral("SELECT name FROM meters WHERE owner = :owner ORDER BY id"),
+                { { QStringLiteral("owner"), e.evaluate(QStringLiteral("<owners.\"owner\">")) } }))
+            << meters.lastError().toStdString();
+    };
+
+    Engine e(r);
+    ASSERT_TRUE(e.prepare()) << e.errors().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(e.prepared().pages.at(0).texts(),
+        QStringList({ "O'Brien", "1. MPI-530", "2. MIC-10", "Nowak", "1. MRU-200", "x' OR '1'='1" }));
+    EXPECT_FALSE(meters.open(db, QStringLiteral("SELECT nothing FROM nowhere")));
+    EXPECT_FALSE(meters.lastError().isEmpty());
+}
+
+TEST(Engine, PagesContinueBreakAndSkipAsFlagged)
+{
+    Report r;
+    r.doublePass = false;
+    MemoryDataset items(QStringLiteral("items"), { "name" });
+    for (const char* n : { "a", "b", "c" })
+        items.appendRow({ QString::fromLatin1(n) });
+    MemoryDataset none(QStringLiteral("none"), { "name" });
+    r.addDataset(&items);
+    r.addDataset(&none);
+    auto addPage = [&](const QString& name, const QString& ds) {
+        ReportPage* p = r.addPage(name);
+        Band* b = r.addBand(p, BandType::MasterData, name + QStringLiteral("Data"));
+        b->dataSetName = ds;
+        b->height = cm(1);
+        MemoView* m = r.addMemo(b, name + QStringLiteral("Memo"));
+        m->width = cm(4);
+        m->height = cm(1);
+        m->text = name + QStringLiteral(" [") + ds + QStringLiteral(".\"name\"]");
+        return p;
+    };
+    addPage(QStringLiteral("First"), QStringLiteral("items"));
+    ReportPage* second = addPage(QStringLiteral("Second"), QStringLiteral("items"));
+    second->printOnPreviousPage = true;
+    ReportPage* empty = addPage(QStringLiteral("Empty"), QStringLiteral("none"));
+    empty->printIfEmpty = false;
+    ReportPage* hidden = addPage(QStringLiteral("Hidden"), QStringLiteral("items"));
+    hidden->visible = false;
+    int pageStarts = 0;
+    second->onPageBeforePrint = [&](Engine&, ReportPage&) { ++pageStarts; };
+    // A handler breaks the page before the second row of the second page.
+    r.find<Band>(QStringLiteral("SecondData"))->onBeforePrint = [](Engine& e, ReportObject&) {
+        if (e.evaluate(QStringLiteral("<items.\"name\">")).toString() == QLatin1String("b"))
+            e.newPage();
+    };
+    Engine e(r);
+    ASSERT_TRUE(e.prepare());
+    const auto& pages = e.prepared().pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].texts(), QStringList({ "First a", "First b", "First c", "Second a" }));
+    EXPECT_NEAR(pages[0].items[3].rect.top(), mm(10) + cm(3), 0.01);
+    EXPECT_EQ(pages[1].texts(), QStringList({ "Second b", "Second c" }));
+    EXPECT_NEAR(pages[1].items[0].rect.top(), mm(10), 0.01);
+    EXPECT_EQ(pageStarts, 1);
+}
+
+TEST(Engine, PrintingGoesThroughThePrinterAndTellsAfterwards)
+{
+    auto tmpl = listReport();
+    MemoryDataset items(QStringLiteral("items"), { "name", "urgent" });
+    items.appendRow({ QStringLiteral("Licznik"), 1 });
+    tmpl->addDataset(&items);
+    int printed = 0;
+    tmpl->events.afterPrintReport = [&] { ++printed; };
+    Engine e(*tmpl);
+    ASSERT_TRUE(e.prepare());
+    EXPECT_EQ(printed, 0);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("wydruk.pdf")));
+    ASSERT_TRUE(e.print(printer));
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(QFileInfo(printer.outputFileName()).size() > 0);
 }
