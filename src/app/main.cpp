@@ -4,6 +4,7 @@
 
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
+#include "database/database.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
         vorlix::TAppForm form(app.arguments().mid(1));
         vorlix::WidgetPrompt prompt(&form);
         vorlix::ScopedPrompt installed(&prompt);
+        form.SetDatabaseMaker(
+            [](vorlix::TSettings& settings) { return std::make_unique<vorlix::TDataProt>(settings); });
         instance.Listen([&form](const QStringList& arguments) { form.HandOver(arguments); });
         // Filled also where no window manager maximises it.
         form.setGeometry(form.screen()->availableGeometry());
