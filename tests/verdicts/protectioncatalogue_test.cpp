@@ -28,8 +28,10 @@ protected:
         m_db = openDatabase();
         // The program's own schema, as a new database gets it.
         QString error;
+        ASSERT_TRUE(m_db.transaction());
         ASSERT_TRUE(vorlix::RunScriptItem(m_db, vorlix::SchemaScripts(dialect()).front(), &error))
             << error.toStdString();
+        ASSERT_TRUE(m_db.commit());
         exec(QStringLiteral(
             "INSERT INTO protections (id, description, type, \"in\") VALUES (7, 'S301 B16', 0, 16), "
             "(8, 'S301 B6', 0, 6), (9, 'P304 30mA', 1, 0.03), (10, 'Typ ''D'' 6,3', 0, 6.3)"));
