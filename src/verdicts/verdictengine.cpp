@@ -5,6 +5,7 @@
 
 #include "shell/utils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
