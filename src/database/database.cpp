@@ -1,5 +1,6 @@
 #include "database/database.h"
 
+#include "base/appservices.h"
 #include "base/prompt.h"
 #include "shell/settings.h"
 
@@ -192,8 +193,7 @@ QString TDataProt::GetDatabaseName() const
 
 void TDataProt::StatusTexts(int alarms, const QString& user, const QString& database)
 {
-    if (OnStatusTexts)
-        OnStatusTexts(alarms, user, database);
+    AppServices::current().SetStatusTexts(alarms, user, database);
 }
 
 int TDataProt::ConnectDatabase(bool useStored)

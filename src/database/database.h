@@ -9,6 +9,7 @@
 #include "base/dataset/sqldataset.h"
 #include "database/dbopendialog.h"
 #include "database/schemascripts.h"
+#include "shell/appdatabase.h"
 
 #include <QObject>
 
@@ -23,7 +24,7 @@ class TSettings;
 // The address named in the refusal of a newer database.
 inline const QString MakerWebSite = QStringLiteral("www.brindlewerk.pl");
 
-class TDataProt : public QObject
+class TDataProt : public QObject, public AppDatabase
 {
     Q_OBJECT
 public:
@@ -33,17 +34,17 @@ public:
     // --- connection ---
     // The connection loop: the stored connection first when useStored, else
     // (and after every failure) the database dialog. 1 connected and ready, 0 cancelled.
-    int ConnectDatabase(bool useStored);
+    int ConnectDatabase(bool useStored) override;
     // connectionType 0: target is the file path; 1: target is the server
     // ("host", "host:port" or a socket folder). True when connected afterwards.
     bool OpenConnection(int connectionType, const QString& target, const QString& catalog,
         const QString& user, const QString& password);
     void CloseConnection();
-    bool Connected() const;
-    QSqlDatabase Connection() const;
+    bool Connected() const override;
+    QSqlDatabase Connection() const override;
     Dialect DatabaseDialect() const { return m_dialect; }
-    QString GetDatabaseName() const;
-    int AlarmCount() const { return m_alarmCount; }
+    QString GetDatabaseName() const override;
+    int AlarmCount() const override { return m_alarmCount; }
 
     // --- login mode ---
     int ReadNoLoginSetting();
@@ -66,7 +67,7 @@ public:
     QString ReadSettingText(const QString& name, const QString& defaultText, bool* ok = nullptr);
     QString WriteSettingText(const QString& name, const QString& value);
     bool LoadTableTitles();
-    void SaveTableTitles();
+    void SaveTableTitles() override;
 
     // The script lists (file and server dialect).
     ScriptList MDBScripts;
@@ -74,8 +75,6 @@ public:
 
     // The dialog of the connection loop; a prompt-driven one by default.
     void SetOpenDialog(std::unique_ptr<DBOpenDialog> dialog) { m_dialog = std::move(dialog); }
-    // Status bar: alarm count, user text, database text ("0" leaves a panel unchanged).
-    std::function<void(int, const QString&, const QString&)> OnStatusTexts;
     // Runs once a database holding the schema is connected (the session start).
     std::function<void(TDataProt&)> OnSessionStart;
     // Copies the open database file (the save-a-copy choice of the dialog).
