@@ -4,6 +4,8 @@
 #include "reportengine/engine.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/valuetext.h"
+#include "richtext/rtf.h"
+#include "richtext/symbolfont.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -245,7 +247,7 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
 
     QFont font = memo.font;
     if (font.family().compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) {
-        text = mapSymbolText(text);
+        text = symbolTextToUnicode(text);
         font.setFamily(m_work->symbolFace);
     }
     const std::vector<TextRun> runs = parseMarkup(text, memo.allowHtmlTags);
@@ -285,13 +287,21 @@ void Engine::layoutRich(RichView& rich, LaidItem& li)
 {
     auto doc = std::make_shared<QTextDocument>();
     if (!rich.dataField.isEmpty()) {
-        const QString data = valueToText(field(rich.dataSet, rich.dataField), m_work->locale);
-        if (m_work->richTextLoader)
+        const QVariant value = field(rich.dataSet, rich.dataField);
+        const QString data = valueToText(value, m_work->locale);
+        const QByteArray bytes
+            = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : data.toUtf8();
+        if (m_work->richTextLoader) {
             m_work->richTextLoader(data, *doc);
-        else if (Qt::mightBeRichText(data))
+        } else if (Rtf::isRtf(bytes)) {
+            const RtfResult read = Rtf::read(bytes, doc.get());
+            if (!read.ok)
+                addError(QStringLiteral("%1.\"%2\": %3").arg(rich.dataSet, rich.dataField, read.error));
+        } else if (Qt::mightBeRichText(data)) {
             doc->setHtml(data);
-        else
+        } else {
             doc->setPlainText(data);
+        }
     } else {
         doc.reset(rich.document()->clone());
         doc->setParent(nullptr);

@@ -33,59 +33,6 @@ QString mappedFamily(const QString& family)
     return family;
 }
 
-QString mapSymbolText(const QString& text)
-{
-    // Letters of the Symbol face and the few signs tables use, by code.
-    static const char16_t upper[26] = { u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι', u'ϑ', u'Κ',
-        u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ', u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ' };
-    static const char16_t lower[26] = { u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι', u'ϕ', u'κ',
-        u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ', u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ' };
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 'A' && u <= 'Z')
-            out += QChar(upper[u - 'A']);
-        else if (u >= 'a' && u <= 'z')
-            out += QChar(lower[u - 'a']);
-        else {
-            switch (u) {
-            case 0xA3:
-                out += QChar(u'≤');
-                break;
-            case 0xB3:
-                out += QChar(u'≥');
-                break;
-            case 0xA5:
-                out += QChar(u'∞');
-                break;
-            case 0xB4:
-                out += QChar(u'×');
-                break;
-            case 0xB8:
-                out += QChar(u'÷');
-                break;
-            case 0xB9:
-                out += QChar(u'≠');
-                break;
-            case 0xBB:
-                out += QChar(u'≈');
-                break;
-            case 0xD6:
-                out += QChar(u'√');
-                break;
-            case '-':
-                out += QChar(u'−');
-                break;
-            default:
-                out += c;
-                break;
-            }
-        }
-    }
-    return out;
-}
-
 std::vector<TextRun> parseMarkup(const QString& text, bool tags)
 {
     std::vector<TextRun> runs;

@@ -1,6 +1,6 @@
 #pragma once
 // Text of memos: Windows faces mapped to the installed ones, the "Symbol"
-// face drawn through its letters' Unicode meaning, the small tag subset
+// face drawn through its letters' Unicode meaning (by the caller), the small tag subset
 // <b> <i> <u> <sub> <sup>, and word-wrapped lines measured at 96 dpi.
 
 #include "reportengine/reporttypes.h"
@@ -16,7 +16,6 @@ namespace vorlix::report
 {
 
 QString mappedFamily(const QString& family);
-QString mapSymbolText(const QString& text);
 
 struct TextRun {
     QString text;

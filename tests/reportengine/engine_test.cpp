@@ -1,6 +1,7 @@
 #include "reportengine/engine.h"
 #include "reportengine/previewmodel.h"
 #include "reportengine/reportdataset.h"
+#include "richtext/rtf.h"
 #include "scriptedprompt.h"
 
 #include "printers.h"
@@ -11,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 using namespace vorlix::report;
@@ -350,4 +352,30 @@ TEST(Engine, PrintingGoesThroughThePrinterAndTellsAfterwards)
     ASSERT_TRUE(e.print(printer));
     EXPECT_EQ(printed, 1);
     EXPECT_TRUE(QFileInfo(printer.outputFileName()).size() > 0);
+}
+
+TEST(Engine, RichViewBoundToAFieldReadsItsRtf)
+{
+    MemoryDataset prot(QStringLiteral("prot"), { "notes" });
+    prot.appendRow(
+        { QString::fromLatin1(vorlix::Rtf::fromPlainText(QStringLiteral("Uwagi końcowe\nDruga linia"))) });
+    Report r;
+    r.addDataset(&prot);
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    Band* data = r.addBand(page, BandType::MasterData, QStringLiteral("Data"));
+    data->dataSetName = QStringLiteral("prot");
+    data->stretched = true;
+    RichView* notes = r.addRich(data, QStringLiteral("Notes"));
+    notes->align = Align::Width;
+    notes->stretchMode = StretchMode::ActualHeight;
+    notes->dataSet = QStringLiteral("prot");
+    notes->dataField = QStringLiteral("notes");
+    Engine e(r);
+    ASSERT_TRUE(e.prepare()) << e.errors().join(QLatin1Char(',')).toStdString();
+    const DisplayItem* d = e.prepared().pages.at(0).find(QStringLiteral("Notes"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->text, QStringLiteral("Uwagi końcowe\nDruga linia"));
+    EXPECT_GT(d->rect.height(), cm(0.5));
+    EXPECT_EQ(d->doc->begin().begin().fragment().charFormat().fontFamilies().toStringList().value(0),
+        QStringLiteral("DejaVu Sans"));
 }
