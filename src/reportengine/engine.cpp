@@ -422,6 +422,10 @@ void Engine::runData(DataNode& node)
         int row = 0;
         while (!ds->eof() && !m_stopped) {
             m_lineNo.back() = ++row;
+            // The last record goes to the next page with the footer when both do not fit.
+            if (band->keepFooter && node.footer && ds->recNo() == ds->recordCount()
+                && band->height + chainHeight(node.footer) > m_bottom - m_curY && m_curY > m_freshY + 0.01)
+                newPage();
             printRecord(node);
             ds->next();
             if (ds->eof()) {

@@ -117,3 +117,30 @@ TEST(Layout, StretchedRowEndsLevelAndSplitsAcrossPages)
     ASSERT_TRUE(lastLp && lastText);
     EXPECT_NEAR(lastLp->rect.bottom(), lastText->rect.bottom(), 0.01);
 }
+
+TEST(Layout, KeptFooterTakesTheLastRowAlong)
+{
+    Report r;
+    r.doublePass = false;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    page->paperHeight = 20 + 35; // room for three rows of 1 cm and half a footer
+    MemoryDataset rows(QStringLiteral("rows"), { "lp" });
+    for (int i = 1; i <= 3; ++i)
+        rows.appendRow({ i });
+    r.addDataset(&rows);
+    Band* data = r.addBand(page, BandType::MasterData, QStringLiteral("Data"));
+    data->dataSetName = QStringLiteral("rows");
+    data->height = cm(1);
+    data->keepFooter = true;
+    memo(r, data, "Lp", Align::Left, 1, QStringLiteral("[rows.\"lp\"]"))->height = cm(1);
+    Band* footer = r.addBand(page, BandType::Footer, QStringLiteral("Footer"));
+    footer->height = cm(1);
+    memo(r, footer, "Sum", Align::Left, 3, QStringLiteral("Razem"))->height = cm(1);
+
+    Engine e(r);
+    ASSERT_TRUE(e.prepare());
+    const auto& pages = e.prepared().pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].texts(), QStringList({ "1", "2" }));
+    EXPECT_EQ(pages[1].texts(), QStringList({ "3", "Razem" }));
+}
