@@ -133,6 +133,9 @@ void TAppForm::BuildWindow()
     MainSectionBar = new QWidget(central);
     MainSectionBar->setObjectName(QStringLiteral("MainSectionBar"));
     MainSectionBar->setFixedWidth(150);
+    MainSectionBar->setAttribute(Qt::WA_StyledBackground);
+    MainSectionBar->setStyleSheet(QStringLiteral("#MainSectionBar { background: palette(base); "
+                                                 "border-right: 1px solid palette(mid); }"));
     auto* sectionLayout = new QVBoxLayout(MainSectionBar);
     sectionLayout->setContentsMargins(0, 0, 0, 0);
     sectionLayout->setSpacing(0);
