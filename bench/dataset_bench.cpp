@@ -113,6 +113,33 @@ void DataSetSaveAllChanged(benchmark::State& state)
 }
 BENCHMARK(DataSetSaveAllChanged)->Unit(benchmark::kMillisecond);
 
+void DataSetSaveNewRows(benchmark::State& state)
+{
+    const QSqlDatabase db = database();
+    SqlDataSet ds(db, QStringLiteral("SELECT * FROM m_values WHERE p_id = 2"));
+    ds.SetUpdateTable(QStringLiteral("m_values"));
+    ds.Open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 1; i <= Rows; ++i) {
+            ds.Append();
+            ds.FieldByName(QStringLiteral("p_id")).SetValue(2);
+            ds.FieldByName(QStringLiteral("lp")).SetValue(i * 10000);
+            ds.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nowy %1").arg(i));
+            ds.FieldByName(QStringLiteral("value1")).SetValue(0.5 * i);
+            ds.Post();
+        }
+        state.ResumeTiming();
+        if (!ds.ApplyUpdates())
+            state.SkipWithError(ds.LastError().toStdString().c_str());
+        state.PauseTiming();
+        ExecSql(db, QStringLiteral("DELETE FROM m_values WHERE p_id = 2"));
+        ds.Open();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(DataSetSaveNewRows)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -281,15 +281,23 @@ QVariant DataSet::ValueAt(int row, int fieldIndex) const
     return m_view[size_t(row)]->values.at(fieldIndex);
 }
 
-void DataSet::SetStoredValue(Bookmark uid, int fieldIndex, const QVariant& value)
+void DataSet::SetStoredValues(int fieldIndex, const std::vector<std::pair<Bookmark, QVariant>>& values)
 {
-    Row* row = FindRow(uid);
-    if (!row)
+    if (values.empty())
         return;
-    row->values[fieldIndex] = value;
-    if (!row->original.isEmpty())
-        row->original[fieldIndex] = value;
-    NotifyRowChanged(ViewIndex(uid));
+    QHash<Bookmark, Row*> rows;
+    rows.reserve(qsizetype(m_rows.size()));
+    for (auto& row : m_rows)
+        rows.insert(row->uid, row.get());
+    for (const auto& [uid, value] : values) {
+        Row* row = rows.value(uid);
+        if (!row)
+            continue;
+        row->values[fieldIndex] = value;
+        if (!row->original.isEmpty())
+            row->original[fieldIndex] = value;
+    }
+    NotifyReset();
 }
 
 // --- notifications and handlers ---

@@ -198,8 +198,8 @@ protected:
     // other non-calculated fields are dropped. Repeated names get "_1", "_2"...
     void SetDataFields(const std::vector<ColumnDef>& columns);
     const std::vector<std::unique_ptr<Row>>& Rows() const { return m_rows; }
-    // Sets a value of a row as stored (its loaded value too), without events.
-    void SetStoredValue(Bookmark uid, int fieldIndex, const QVariant& value);
+    // Sets one field of rows as stored (their loaded value too), without events.
+    void SetStoredValues(int fieldIndex, const std::vector<std::pair<Bookmark, QVariant>>& values);
     static const QVariantList& OriginalValues(const Row& row)
     {
         return row.original.isEmpty() ? row.values : row.original;

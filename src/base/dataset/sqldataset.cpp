@@ -392,8 +392,7 @@ void SqlDataSet::AcceptWrite()
 {
     const Field* key = FindField(m_keyField);
     if (key)
-        for (const auto& [uid, value] : m_newKeys)
-            SetStoredValue(uid, key->Index(), value);
+        SetStoredValues(key->Index(), m_newKeys);
     m_newKeys.clear();
     MergeChangeLog();
 }
