@@ -1,6 +1,6 @@
 #pragma once
-// What the connection loop asks of the database dialog: the form is a later
-// piece of work; until then the loop asks through the prompt interface.
+// What the connection loop asks of the database dialog. Until the form
+// exists, the loop asks its questions through the prompt interface.
 
 #include <QString>
 

@@ -234,4 +234,24 @@ TEST_F(DatabaseFileTest, CreatingOverAnExistingFileOnlyOffersItsDeletion)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+TEST(PromptDBOpenDialog, AsksUntilTheChoiceIsComplete)
+{
+    ScriptedPrompt prompt;
+    PromptDBOpenDialog dialog;
+    DBOpenChoice shown;
+    shown.file = QStringLiteral("/data/baza.mdb");
+    // A copy without a name keeps the dialog; a name gets ".mdb".
+    prompt.expectChoose(QStringLiteral("/data/baza.mdb"), 2).expectInput(QString());
+    prompt.expectChoose(QStringLiteral("Otwieranie bazy danych"), 2).expectInput(QStringLiteral("/kopie/k1"));
+    DBOpenChoice c = dialog.Execute(shown);
+    EXPECT_EQ(c.result, DBOpenChoice::SaveCopy);
+    EXPECT_EQ(c.copyFileName, QStringLiteral("/kopie/k1.mdb"));
+    prompt.expectChoose(QStringLiteral("Otwieranie"), 0).expectInput(QStringLiteral("/inna/b.mdb"));
+    c = dialog.Execute(shown);
+    EXPECT_EQ(c.result, DBOpenChoice::Connect);
+    EXPECT_EQ(c.file, QStringLiteral("/inna/b.mdb"));
+    prompt.expectChoose(QStringLiteral("Otwieranie"), -1);
+    EXPECT_EQ(dialog.Execute(shown).result, DBOpenChoice::Closed);
+}
+
 } // namespace

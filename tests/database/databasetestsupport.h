@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the database module's tests.
+// Fixtures the database module's tests share.
 
 #include "database/database.h"
 #include "pgdialecttest.h"

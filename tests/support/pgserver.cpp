@@ -110,7 +110,7 @@ bool PgServer::start(QString* reason)
     }
     const QString options
         = QStringLiteral("-F -k %1 -p %2 -c listen_addresses='' -c wal_level=minimal -c max_wal_senders=0 "
-                         "-c full_page_writes=off -c synchronous_commit=off")
+                         "-c full_page_writes=off -c synchronous_commit=off -c shared_buffers=16MB")
               .arg(m_socketDir)
               .arg(port());
     if (!run(m_binDir + QStringLiteral("/pg_ctl"),
