@@ -96,9 +96,12 @@ TAppForm::TAppForm(const QStringList& arguments, QWidget* parent)
 
 TAppForm::~TAppForm()
 {
-    AppServices::install(nullptr);
+    if (&AppServices::current() == this)
+        AppServices::install(nullptr);
     // Pages may still use the database module while they go.
     qDeleteAll(MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    for (const QPointer<QWidget>& page : std::as_const(m_leaving))
+        delete page.data();
     m_database.reset();
     if (AppForm == this)
         AppForm = nullptr;
@@ -254,10 +257,18 @@ bool TAppForm::OpenPage(int page, int id)
 {
     if (!isVisible())
         return false;
+    m_leaving.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
     for (QWidget* current : MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QPointer<QWidget> guard(current);
         if (!current->close())
             return false;
-        delete current;
+        if (!guard)
+            continue; // it deleted itself on closing
+        // The switch may come from one of the page's own actions: it goes once that has returned.
+        current->hide();
+        current->setParent(this);
+        m_leaving << current;
+        current->deleteLater();
     }
     MarkSection(page);
     ShowBars(id > 0);

@@ -10,6 +10,7 @@
 #include "shell/ui/pagefactory.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -129,6 +130,7 @@ private:
     TPageFactory m_pages;
     AppDatabaseMaker m_databaseMaker;
     std::unique_ptr<AppDatabase> m_database;
+    QList<QPointer<QWidget>> m_leaving; // closed pages not yet deleted
     bool m_shown = false;
     bool m_progressRunning = false;
     bool m_escHeld = false;
