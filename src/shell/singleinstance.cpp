@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -80,13 +81,14 @@ void SingleInstance::Read(QLocalSocket* socket)
     in >> arguments;
     if (!in.commitTransaction())
         return; // more to come
-    // The handler may ask questions; the sender waits meanwhile.
+    // The handler may ask questions; the sender waits meanwhile (or gives up and goes).
+    const QPointer<QLocalSocket> peer(socket);
     if (m_handler)
         m_handler(arguments);
-    if (socket->state() == QLocalSocket::ConnectedState) {
-        socket->write(&Taken, 1);
-        socket->flush();
-        socket->disconnectFromServer();
+    if (peer && peer->state() == QLocalSocket::ConnectedState) {
+        peer->write(&Taken, 1);
+        peer->flush();
+        peer->disconnectFromServer();
     }
 }
 
