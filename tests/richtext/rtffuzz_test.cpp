@@ -18,7 +18,8 @@ using vorlix::test::readFixture;
 namespace
 {
 
-constexpr qint64 CaseBudgetMs = 3000;
+// A hang detector, not a speed budget: loose enough for a loaded 2-core machine.
+constexpr qint64 CaseBudgetMs = 30000;
 
 long maxRssKb()
 {
