@@ -10,6 +10,7 @@
 #include "database/dbopendialog.h"
 #include "database/schemascripts.h"
 #include "shell/appdatabase.h"
+#include "shell/sessions.h"
 
 #include <QObject>
 
@@ -49,6 +50,16 @@ public:
     // --- login mode ---
     int ReadNoLoginSetting();
     bool SetupLoginMode();
+
+    // --- sessions and access ---
+    // A new session object and session row for the connection just made;
+    // false when the row could not be stored.
+    bool StartSession();
+    // The one access test: entry aclId of table acl for userId (-1: the
+    // logged-in user), made stricter by the protocol's status statusId and,
+    // for a status change (entries 5 and 6), by the status to be given.
+    bool CheckAccess(int aclId, int userId = -1, int statusId = -1, int targetStatusId = -1);
+    std::unique_ptr<TSessions> Sessions;
 
     // --- schema ---
     bool CreateSchemaIfEmpty(int connectionType);

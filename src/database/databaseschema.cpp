@@ -70,6 +70,8 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
         showError(error);
         return false;
     }
+    if (!StartSession())
+        return false;
     if (OnSessionStart)
         OnSessionStart(*this);
     for (SqlDataSet* ds : { protections_sql, p_kind_sql, acl_sql }) {

@@ -1,0 +1,86 @@
+#include "shell/login.h"
+
+#include "base/dataset/sqlsupport.h"
+#include "shell/passwords.h"
+#include "shell/settings.h"
+
+namespace vorlix
+{
+
+QString UserLevelName(int level)
+{
+    return level == LevelNone ? QStringLiteral("Brak logowania") : RequiredLevelName(level);
+}
+
+QString RequiredLevelName(int level)
+{
+    switch (level) {
+    case LevelNone:
+        return QStringLiteral("Wszyscy");
+    case LevelAdministrator:
+        return QStringLiteral("Administrator");
+    case LevelManager:
+        return QStringLiteral("Menadżer");
+    case LevelMaster:
+        return QStringLiteral("Mistrz");
+    case LevelMeasurer:
+        return QStringLiteral("Pomiarowiec");
+    default:
+        return QString();
+    }
+}
+
+LoginCheck CheckLogin(const LoginUser& user, const QString& entered)
+{
+    LoginCheck check;
+    const QString stored = user.password.isNull() ? QString() : user.password.toString();
+    const PasswordCheck password = VerifyPassword(entered, stored);
+    const int level = user.isadmin.isNull() ? 0 : user.isadmin.toInt();
+    if (!password.matches) {
+        check.result = level == 0 ? LoginResult::NoRight : LoginResult::WrongPassword;
+        return check;
+    }
+    if (level == 0) {
+        check.result = LoginResult::NoRight;
+        return check;
+    }
+    check.replaceStored = password.mustReplace;
+    // An administrator without a password (a new database) leaves everybody's rights open.
+    check.result = stored.isEmpty() && level == LevelAdministrator ? LoginResult::PasswordRequired
+                                                                   : LoginResult::LoggedIn;
+    return check;
+}
+
+QString LoginRefusalText(LoginResult result)
+{
+    switch (result) {
+    case LoginResult::NoRight:
+        return QStringLiteral("Nie masz uprawnień do logowania!");
+    case LoginResult::WrongPassword:
+        return QStringLiteral("Błędne hasło!");
+    default:
+        return QString();
+    }
+}
+
+void SetLoggedIn(TSettings& settings, const LoginUser& user)
+{
+    settings.LoggedUserLevel = user.isadmin.toInt();
+    settings.LoggedUserId = user.id;
+    settings.LoggedUserName = user.lastname;
+}
+
+void SetLoggedOut(TSettings& settings)
+{
+    settings.LoggedUserLevel = 0;
+    settings.LoggedUserId = -1;
+    settings.LoggedUserName = QStringLiteral("Niezalogowany");
+}
+
+bool StorePasswordHash(const QSqlDatabase& db, int userId, const QString& plain, QString* error)
+{
+    return ExecSql(db, QStringLiteral("UPDATE users SET password = :PASSWORD WHERE id = :ID"),
+        { { QStringLiteral("PASSWORD"), HashPassword(plain) }, { QStringLiteral("ID"), userId } }, error);
+}
+
+} // namespace vorlix

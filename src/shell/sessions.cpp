@@ -1,0 +1,311 @@
+#include "shell/sessions.h"
+
+#include "base/dataset/sqlsupport.h"
+#include "base/prompt.h"
+
+#include <QSqlQuery>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // The server's clock in one zone for every client, whatever zone a client's session uses.
+    const QString ServerNow = QStringLiteral("CAST(timezone('UTC', CURRENT_TIMESTAMP) AS TIMESTAMP(0))");
+    const QString FileNow = QStringLiteral("datetime('now','localtime')");
+
+    void showError(const QString& text)
+    {
+        Prompt::current().error(text);
+    }
+
+    QVariantMap recordParams(const QString& tableName, int recordId)
+    {
+        return { { QStringLiteral("T"), tableName }, { QStringLiteral("R"), recordId } };
+    }
+
+} // namespace
+
+TSessions::TSessions(bool sqlServer, const QString& connectionName)
+    : SqlServer(sqlServer ? 1 : 0)
+    , Connection(connectionName)
+{
+    m_refreshTimer.setInterval(RefreshIntervalMs);
+    m_refreshTimer.callOnTimeout([this] { RefreshLocks(); });
+}
+
+QSqlDatabase TSessions::Db() const
+{
+    return QSqlDatabase::database(Connection, false);
+}
+
+bool TSessions::Connected() const
+{
+    return Db().isOpen();
+}
+
+QString TSessions::Now() const
+{
+    return SqlServer ? ServerNow : FileNow;
+}
+
+bool TSessions::IsKept(const QString& tableName, int recordId) const
+{
+    return m_kept.contains(qMakePair(tableName, recordId));
+}
+
+void TSessions::Forget(const QString& tableName, int recordId)
+{
+    m_kept.removeAll(qMakePair(tableName, recordId));
+    if (m_kept.isEmpty())
+        m_refreshTimer.stop();
+}
+
+void TSessions::EnsureUniqueIndex()
+{
+    // Older databases lack the index. Duplicates left by older copies would
+    // stop it from being made; the oldest row of a record stands. Without the
+    // index (no right to make it) locking still runs in a transaction, so the
+    // failure is not worth stopping the session for.
+    const QSqlDatabase db = Db();
+    const auto present = SelectValue(db,
+        SqlServer ? QStringLiteral("SELECT count(*) FROM pg_indexes WHERE schemaname = current_schema()"
+                                   " AND indexname = 'login_lockings_record_idx'")
+                  : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
+                                   " AND name = 'login_lockings_record_idx'"));
+    if (present && present->toInt() > 0)
+        return;
+    ExecSql(db,
+        QStringLiteral("DELETE FROM login_lockings WHERE id NOT IN"
+                       " (SELECT MIN(id) FROM login_lockings GROUP BY table_name, record_id)"));
+    ExecSql(db,
+        QStringLiteral("CREATE UNIQUE INDEX login_lockings_record_idx"
+                       " ON login_lockings (table_name, record_id)"));
+}
+
+bool TSessions::OpenSession(const QString& computerName)
+{
+    SessionId = -1;
+    m_kept.clear();
+    m_refreshTimer.stop();
+    if (!Connected())
+        return false;
+    const QSqlDatabase db = Db();
+    QString error;
+    const QString staleSessions = SqlServer
+        ? QStringLiteral("DELETE FROM login_session WHERE log_time < ") + ServerNow
+            + QStringLiteral(" - INTERVAL '24 hours'")
+        : QStringLiteral("DELETE FROM login_session WHERE log_time < datetime('now','localtime','-24 hours')");
+    if (!ExecSql(db, staleSessions, {}, &error))
+        showError(error);
+    EnsureUniqueIndex();
+
+    const QVariantMap info { { QStringLiteral("INFO"), QStringLiteral("użytkownik na komputerze ") + computerName } };
+    const QString insert = QStringLiteral("INSERT INTO login_session (user_id, log_time, info) VALUES (-1, ")
+        + Now() + QStringLiteral(", :INFO)");
+    std::optional<QVariant> id;
+    if (SqlServer) {
+        id = SelectValue(db, insert + QStringLiteral(" RETURNING id"), info, &error);
+    } else {
+        QSqlQuery q(db);
+        q.prepare(insert);
+        BindValues(q, Dialect::File, info);
+        if (q.exec())
+            id = q.lastInsertId();
+        else
+            error = DatabaseErrorText(q.lastError());
+    }
+    if (!id || id->toInt() <= 0) {
+        showError(error);
+        return false;
+    }
+    SessionId = id->toInt();
+    return true;
+}
+
+int TSessions::CountLocks(const QString& tableName, int recordId)
+{
+    if (!Connected())
+        return 0;
+    QString error;
+    const auto count = SelectValue(Db(),
+        QStringLiteral("SELECT count(*) FROM login_lockings WHERE table_name = :T AND record_id = :R"),
+        recordParams(tableName, recordId), &error);
+    if (!count) {
+        showError(error);
+        return -1;
+    }
+    return count->toInt();
+}
+
+int TSessions::HolderOf(const QString& tableName, int recordId, QString* error)
+{
+    const auto holder = SelectValue(Db(),
+        QStringLiteral("SELECT session_id FROM login_lockings WHERE table_name = :T AND record_id = :R"
+                       " ORDER BY id"),
+        recordParams(tableName, recordId), error);
+    return holder ? holder->toInt() : 0;
+}
+
+int TSessions::LockRecord(const QString& tableName, int recordId, bool keep)
+{
+    // Without a session row a lock would name nobody, and its holder id would read as "mine".
+    if (!Connected() || SessionId <= 0)
+        return -1;
+    const QSqlDatabase db = Db();
+    const QVariantMap session { { QStringLiteral("SID"), SessionId } };
+    QString error;
+    Transaction transaction(db);
+    bool ok = transaction.Active();
+    if (!ok)
+        error = transaction.LastError();
+    const QString staleLocks = SqlServer
+        ? QStringLiteral("DELETE FROM login_lockings WHERE lock_time < ") + ServerNow
+            + QStringLiteral(" - INTERVAL '120 minutes'")
+        : QStringLiteral(
+            "DELETE FROM login_lockings WHERE lock_time < datetime('now','localtime','-120 minutes')");
+    ok = ok && ExecSql(db, staleLocks, {}, &error);
+
+    // Drop this session's other locks, except those an open editor still needs.
+    if (ok) {
+        QSqlQuery own(db);
+        own.prepare(QStringLiteral(
+            "SELECT id, table_name, record_id FROM login_lockings WHERE session_id = :SID ORDER BY id"));
+        BindValues(own, DialectOf(db), session);
+        ok = own.exec();
+        if (!ok)
+            error = DatabaseErrorText(own.lastError());
+        QList<int> drop;
+        while (ok && own.next())
+            if (!IsKept(own.value(1).toString(), own.value(2).toInt()))
+                drop << own.value(0).toInt();
+        for (int id : drop)
+            ok = ok
+                && ExecSql(db, QStringLiteral("DELETE FROM login_lockings WHERE id = :ID"),
+                    { { QStringLiteral("ID"), id } }, &error);
+    }
+
+    int result = -1;
+    if (ok) {
+        const int holder = HolderOf(tableName, recordId, &error);
+        ok = error.isEmpty();
+        if (ok && holder == SessionId) {
+            // A kept lock of ours: it stays, with a fresh time.
+            ok = ExecSql(db,
+                QStringLiteral("UPDATE login_lockings SET lock_time = ") + Now()
+                    + QStringLiteral(" WHERE table_name = :T AND record_id = :R AND session_id = :SID"),
+                { { QStringLiteral("T"), tableName }, { QStringLiteral("R"), recordId },
+                    { QStringLiteral("SID"), SessionId } },
+                &error);
+            result = 0;
+        } else if (ok && holder != 0) {
+            result = holder;
+        } else if (ok) {
+            // A copy that inserted the same record since our test makes the
+            // unique index skip our row; that copy is then the holder.
+            QSqlQuery insert(db);
+            insert.prepare(QStringLiteral("INSERT INTO login_lockings (record_id, session_id, lock_time, table_name)"
+                                          " VALUES (:R, :SID, ")
+                + Now() + QStringLiteral(", :T) ON CONFLICT DO NOTHING"));
+            BindValues(insert, DialectOf(db),
+                { { QStringLiteral("T"), tableName }, { QStringLiteral("R"), recordId },
+                    { QStringLiteral("SID"), SessionId } });
+            ok = insert.exec();
+            if (!ok)
+                error = DatabaseErrorText(insert.lastError());
+            else if (insert.numRowsAffected() == 1)
+                result = 0;
+            else if (const int other = HolderOf(tableName, recordId, &error); other > 0)
+                result = other;
+            ok = ok && error.isEmpty();
+        }
+    }
+    if (ok && !transaction.Commit()) {
+        error = transaction.LastError();
+        ok = false;
+    }
+    if (!ok) {
+        transaction.Rollback();
+        showError(error);
+        return -1;
+    }
+    if (result == 0 && keep && !IsKept(tableName, recordId)) {
+        m_kept.append(qMakePair(tableName, recordId));
+        m_refreshTimer.start();
+    }
+    return result;
+}
+
+QString TSessions::LockOwnerMessage(int holderId)
+{
+    if (!Connected() || holderId <= 0)
+        return QString();
+    QString error;
+    const auto info = SelectValue(Db(), QStringLiteral("SELECT info FROM login_session WHERE id = :ID"),
+        { { QStringLiteral("ID"), holderId } }, &error);
+    if (!error.isEmpty()) {
+        showError(error);
+        return QString();
+    }
+    return QStringLiteral("Protokół jest edytowany przez ") + (info ? info->toString() : QString())
+        + QStringLiteral(", (sesja:") + QString::number(holderId) + QStringLiteral(")");
+}
+
+int TSessions::UnlockRecord(const QString& tableName, int recordId)
+{
+    if (!Connected())
+        return -1;
+    // Only our own lock: another copy's lock of the same record is not ours to end.
+    QString error;
+    if (!ExecSql(Db(),
+            QStringLiteral(
+                "DELETE FROM login_lockings WHERE table_name = :T AND record_id = :R AND session_id = :SID"),
+            { { QStringLiteral("T"), tableName }, { QStringLiteral("R"), recordId },
+                { QStringLiteral("SID"), SessionId } },
+            &error)) {
+        showError(error);
+        return -1;
+    }
+    Forget(tableName, recordId);
+    return 1;
+}
+
+int TSessions::UnlockAllRecords()
+{
+    if (!Connected())
+        return -1;
+    const QSqlDatabase db = Db();
+    const auto count = SelectValue(
+        db, QStringLiteral("Select count(id) AS RecordCount  from login_lockings WHERE 1=1;"));
+    if (!count)
+        return -1;
+    const int result = count->toInt();
+    if (ExecSql(db, QStringLiteral("DELETE from login_lockings WHERE 1=1;"))) {
+        m_kept.clear();
+        m_refreshTimer.stop();
+    }
+    return result;
+}
+
+int TSessions::RefreshLocks()
+{
+    if (!Connected())
+        return -1;
+    const QSqlDatabase db = Db();
+    int touched = 0;
+    for (const auto& [table, record] : m_kept) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE login_lockings SET lock_time = ") + Now()
+            + QStringLiteral(" WHERE table_name = :T AND record_id = :R AND session_id = :SID"));
+        BindValues(q, DialectOf(db),
+            { { QStringLiteral("T"), table }, { QStringLiteral("R"), record },
+                { QStringLiteral("SID"), SessionId } });
+        if (!q.exec())
+            return -1;
+        touched += q.numRowsAffected();
+    }
+    return touched;
+}
+
+} // namespace vorlix

@@ -1,0 +1,77 @@
+#pragma once
+// Sessions of the program copies working on one database and their record
+// locks (tables login_session and login_lockings). A copy holds its own
+// session row; a lock is a row naming the record and the holder's session.
+//
+// Times come from the database's clock, never the client's. Taking a lock
+// is one transaction, and a unique index on (table_name, record_id) keeps
+// two copies from holding the same record even when they race.
+//
+// A lock taken with keep = true serves an open editor: it survives the
+// copy's later locks (an export or a deletion while the editor is open) and
+// a timer keeps its time fresh so that it does not go stale while edited.
+// UnlockRecord ends it. Other locks of the copy are dropped by its next lock.
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QTimer>
+
+namespace vorlix
+{
+
+class TSessions
+{
+public:
+    // The connection is named, not held, so the database module may close
+    // and remove it while this object lives.
+    TSessions(bool sqlServer, const QString& connectionName);
+    TSessions(const TSessions&) = delete;
+    TSessions& operator=(const TSessions&) = delete;
+
+    // Stores this copy's session row and sets SessionId. False (and SessionId
+    // -1) when not connected or the row could not be stored (the error shown).
+    bool OpenSession(const QString& computerName);
+    // Lock rows of the record; 0 when not connected, -1 on a database error (shown).
+    int CountLocks(const QString& tableName, int recordId);
+    // 0 when this session now holds the lock; the holder's session id when
+    // another one does; -1 when not connected, without a session, or on a
+    // database error (shown).
+    int LockRecord(const QString& tableName, int recordId, bool keep = false);
+    // "Protokół jest edytowany przez <info>, (sesja:<id>)"; empty when not
+    // connected or the id is not above 0.
+    QString LockOwnerMessage(int holderId);
+    // Removes this session's lock of the record; 1 when the delete ran, -1
+    // when not connected or on a database error (shown).
+    int UnlockRecord(const QString& tableName, int recordId);
+    // The repair action: removes every lock of every session and returns how
+    // many there were; -1 when not connected.
+    int UnlockAllRecords();
+    // Moves the time of the kept locks to now (on a protocol save and by the
+    // timer); the rows touched, -1 when not connected or on an error.
+    int RefreshLocks();
+
+    // Interval of the kept locks' refresh; well inside the 120 minutes after
+    // which any copy removes a lock.
+    static constexpr int RefreshIntervalMs = 30 * 60 * 1000;
+
+    const int SqlServer;
+    int SessionId = -1;
+    const QString Connection;
+
+private:
+    QSqlDatabase Db() const;
+    bool Connected() const;
+    // The database's current time as an SQL expression of the dialect.
+    QString Now() const;
+    bool IsKept(const QString& tableName, int recordId) const;
+    void Forget(const QString& tableName, int recordId);
+    void EnsureUniqueIndex();
+    int HolderOf(const QString& tableName, int recordId, QString* error);
+
+    QList<QPair<QString, int>> m_kept;
+    QTimer m_refreshTimer;
+};
+
+} // namespace vorlix

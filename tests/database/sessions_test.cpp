@@ -1,0 +1,224 @@
+// Sessions and record locks of two program copies on one database.
+
+#include "databasetestsupport.h"
+#include "pgserver.h"
+#include "shell/sessions.h"
+
+#include <QUuid>
+
+#include <atomic>
+#include <barrier>
+#include <thread>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+const QString Prot = QStringLiteral("prot");
+
+class SessionsTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        where = databaseAt743();
+        dbA = openDatabase(where);
+        dbB = openDatabase(where);
+    }
+    std::unique_ptr<TSessions> Copy(const QSqlDatabase& db, const QString& computer)
+    {
+        auto s = std::make_unique<TSessions>(dialect() == Dialect::Server, db.connectionName());
+        EXPECT_TRUE(s->OpenSession(computer));
+        EXPECT_GT(s->SessionId, 0);
+        return s;
+    }
+    // Moves every lock's time back by the given minutes on the database's clock.
+    void AgeLocks(int minutes)
+    {
+        const QString sql = dialect() == Dialect::File
+            ? QStringLiteral("UPDATE login_lockings SET lock_time = datetime('now','localtime','-%1 minutes')")
+            : QStringLiteral("UPDATE login_lockings SET lock_time ="
+                             " CAST(timezone('UTC', CURRENT_TIMESTAMP) AS TIMESTAMP(0)) - INTERVAL '%1 minutes'");
+        QString error;
+        ASSERT_TRUE(ExecSql(dbA, sql.arg(minutes), {}, &error)) << error.toStdString();
+    }
+    void TearDown() override
+    {
+        dbA = dbB = QSqlDatabase();
+        DatabaseTest::TearDown();
+    }
+    QString LockRows() { return one(dbA, QStringLiteral("SELECT count(*) FROM login_lockings")); }
+
+    TestDatabase where;
+    QSqlDatabase dbA;
+    QSqlDatabase dbB;
+};
+
+TEST_P(SessionsTest, OneCopyHoldsAProtocolAndTheOtherIsToldWho)
+{
+    ScriptedPrompt prompt;
+    auto a = Copy(dbA, QStringLiteral("BIURO-1"));
+    auto b = Copy(dbB, QStringLiteral("O'Brien-PC")); // an apostrophe is stored as it is
+    EXPECT_NE(a->SessionId, b->SessionId);
+
+    EXPECT_EQ(a->LockRecord(Prot, 10), 0);
+    EXPECT_EQ(a->LockRecord(Prot, 10), 0); // again: still one row
+    EXPECT_EQ(LockRows(), QStringLiteral("1"));
+    EXPECT_EQ(b->CountLocks(Prot, 10), 1);
+
+    EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
+    EXPECT_EQ(b->LockOwnerMessage(a->SessionId),
+        QStringLiteral("Protokół jest edytowany przez użytkownik na komputerze BIURO-1, (sesja:%1)")
+            .arg(a->SessionId));
+    EXPECT_EQ(a->LockOwnerMessage(b->SessionId),
+        QStringLiteral("Protokół jest edytowany przez użytkownik na komputerze O'Brien-PC, (sesja:%1)")
+            .arg(b->SessionId));
+    EXPECT_EQ(a->LockOwnerMessage(0), QString());
+
+    // B's unlock ends only B's own lock: A still holds protocol 10.
+    EXPECT_EQ(b->UnlockRecord(Prot, 10), 1);
+    EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
+
+    // B's refused attempt still dropped B's earlier lock.
+    EXPECT_EQ(b->LockRecord(Prot, 11), 0);
+    EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
+    EXPECT_EQ(a->LockRecord(Prot, 11), 0);
+
+    // A's new lock dropped its lock of 10.
+    EXPECT_EQ(b->LockRecord(Prot, 10), 0);
+    EXPECT_EQ(a->UnlockRecord(Prot, 11), 1);
+    EXPECT_EQ(a->UnlockRecord(Prot, 11), 1); // nothing left to unlock
+    EXPECT_EQ(LockRows(), QStringLiteral("1"));
+
+    // The repair action clears everybody's locks.
+    EXPECT_EQ(a->LockRecord(Prot, 12), 0);
+    EXPECT_EQ(a->UnlockAllRecords(), 2);
+    EXPECT_EQ(a->UnlockAllRecords(), 0);
+}
+
+TEST_P(SessionsTest, LocksGoStaleAfter120MinutesUnlessAnEditorKeepsThem)
+{
+    ScriptedPrompt prompt;
+    auto a = Copy(dbA, QStringLiteral("A"));
+    auto b = Copy(dbB, QStringLiteral("B"));
+
+    ASSERT_EQ(a->LockRecord(Prot, 10), 0);
+    AgeLocks(119);
+    EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
+    AgeLocks(121);
+    EXPECT_EQ(b->LockRecord(Prot, 10), 0);
+    EXPECT_EQ(b->UnlockRecord(Prot, 10), 1);
+
+    // An editor's lock is refreshed on save and by the timer, so it never gets that old.
+    ASSERT_EQ(a->LockRecord(Prot, 20, true), 0);
+    AgeLocks(121);
+    EXPECT_EQ(a->RefreshLocks(), 1);
+    EXPECT_EQ(b->LockRecord(Prot, 20), a->SessionId);
+}
+
+TEST_P(SessionsTest, AnEditorsLockSurvivesTheCopysOtherLocks)
+{
+    ScriptedPrompt prompt;
+    auto a = Copy(dbA, QStringLiteral("A"));
+    auto b = Copy(dbB, QStringLiteral("B"));
+
+    ASSERT_EQ(a->LockRecord(Prot, 10, true), 0); // the editor
+    EXPECT_EQ(a->LockRecord(Prot, 20), 0); // a deletion or export meanwhile
+    EXPECT_EQ(a->LockRecord(Prot, 30), 0); // drops 20, keeps 10
+    EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
+    EXPECT_EQ(b->LockRecord(Prot, 20), 0);
+    EXPECT_EQ(a->LockRecord(Prot, 10), 0); // the editor's own lock is ours
+    EXPECT_EQ(b->LockRecord(Prot, 30), 0); // A's lock of 30 went with that call
+
+    EXPECT_EQ(a->UnlockRecord(Prot, 10), 1); // the editor closes
+    EXPECT_EQ(a->LockRecord(Prot, 40), 0);
+    EXPECT_EQ(b->LockRecord(Prot, 10), 0);
+}
+
+TEST_P(SessionsTest, OldSessionsGoAndAnOrphanLockNamesNobody)
+{
+    ScriptedPrompt prompt;
+    auto a = Copy(dbA, QStringLiteral("A"));
+    ASSERT_EQ(a->LockRecord(Prot, 10), 0);
+    const QString dayAgo = dialect() == Dialect::File
+        ? QStringLiteral("UPDATE login_session SET log_time = datetime('now','localtime','-25 hours')")
+        : QStringLiteral("UPDATE login_session SET log_time ="
+                         " CAST(timezone('UTC', CURRENT_TIMESTAMP) AS TIMESTAMP(0)) - INTERVAL '25 hours'");
+    ASSERT_TRUE(ExecSql(dbA, dayAgo));
+
+    auto b = Copy(dbB, QStringLiteral("B"));
+    EXPECT_EQ(one(dbA, QStringLiteral("SELECT count(*) FROM login_session")), QStringLiteral("1"));
+    EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
+    EXPECT_EQ(b->LockOwnerMessage(a->SessionId),
+        QStringLiteral("Protokół jest edytowany przez , (sesja:%1)").arg(a->SessionId));
+}
+
+TEST_P(SessionsTest, NoConnectionAnswersNotConnected)
+{
+    ScriptedPrompt prompt;
+    TSessions s(dialect() == Dialect::Server, dbA.connectionName());
+    dbA.close();
+    EXPECT_FALSE(s.OpenSession(QStringLiteral("A")));
+    EXPECT_EQ(s.SessionId, -1);
+    EXPECT_EQ(s.CountLocks(Prot, 1), 0);
+    EXPECT_EQ(s.LockRecord(Prot, 1), -1);
+    EXPECT_EQ(s.LockOwnerMessage(1), QString());
+    EXPECT_EQ(s.UnlockRecord(Prot, 1), -1);
+    EXPECT_EQ(s.UnlockAllRecords(), -1);
+}
+
+TEST_P(SessionsTest, TwoCopiesRacingForOneRecordNeverBothGetIt)
+{
+    ScriptedPrompt prompt;
+    // The index alone refuses a second row of a record.
+    Copy(dbA, QStringLiteral("A"));
+    ASSERT_TRUE(ExecSql(dbA,
+        QStringLiteral("INSERT INTO login_lockings (record_id, session_id, table_name) VALUES (5, 1, 'prot')")));
+    EXPECT_FALSE(ExecSql(dbA,
+        QStringLiteral("INSERT INTO login_lockings (record_id, session_id, table_name) VALUES (5, 2, 'prot')")));
+    ASSERT_TRUE(ExecSql(dbA, QStringLiteral("DELETE FROM login_lockings")));
+
+    constexpr int Rounds = 15;
+    std::barrier sync(2);
+    std::atomic<int> winners[Rounds] {};
+    const bool server = dialect() == Dialect::Server;
+    auto copy = [&](int n) {
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = server ? PgServer::instance()->connection(where.database, name)
+                                     : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            if (!server) {
+                db.setDatabaseName(where.file);
+                db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+            }
+            EXPECT_TRUE(db.open());
+            TSessions s(server, name);
+            EXPECT_TRUE(s.OpenSession(QStringLiteral("copy %1").arg(n)));
+            for (int round = 0; round < Rounds; ++round) {
+                sync.arrive_and_wait();
+                const int result = s.LockRecord(Prot, 100 + round);
+                EXPECT_GE(result, 0);
+                if (result == 0)
+                    ++winners[round];
+            }
+            sync.arrive_and_wait();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    };
+    std::thread first(copy, 1);
+    std::thread second(copy, 2);
+    first.join();
+    second.join();
+    for (int round = 0; round < Rounds; ++round)
+        EXPECT_EQ(winners[round].load(), 1) << "round " << round;
+}
+
+VORLIX_ON_BOTH_DIALECTS(SessionsTest);
+
+} // namespace
