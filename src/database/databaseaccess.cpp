@@ -18,8 +18,7 @@ namespace
 
     // The first column of the only row the query gives; nullopt when it gives
     // none or several, or on an error (then *error is set).
-    std::optional<QVariant> OnlyValue(
-        const QSqlDatabase& db, const QString& sql, int id, QString* error)
+    std::optional<QVariant> OnlyValue(const QSqlDatabase& db, const QString& sql, int id, QString* error)
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
@@ -43,8 +42,8 @@ namespace
     // A status's level: 0, NULL or a missing row restrict nothing.
     int StatusLevel(const QSqlDatabase& db, const QString& column, int statusId, QString* error)
     {
-        const auto value = OnlyValue(db,
-            QStringLiteral("SELECT %1 FROM p_status WHERE id = :ID").arg(column), statusId, error);
+        const auto value = OnlyValue(
+            db, QStringLiteral("SELECT %1 FROM p_status WHERE id = :ID").arg(column), statusId, error);
         const int level = value ? value->toInt() : 0;
         return level == 0 ? AnyLevel : level;
     }

@@ -13,7 +13,13 @@ namespace vorlix
 class TSettings;
 
 // Levels of users.isadmin and acl.access_permissions; a smaller number is a higher level.
-enum AccessLevel : int { LevelNone = 0, LevelAdministrator = 1, LevelManager = 2, LevelMaster = 3, LevelMeasurer = 4 };
+enum AccessLevel : int {
+    LevelNone = 0,
+    LevelAdministrator = 1,
+    LevelManager = 2,
+    LevelMaster = 3,
+    LevelMeasurer = 4
+};
 
 // 0 "Brak logowania", 1 "Administrator" ... 4 "Pomiarowiec".
 QString UserLevelName(int level);

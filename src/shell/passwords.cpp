@@ -79,7 +79,8 @@ PasswordCheck VerifyPassword(const QString& entered, const QString& stored)
     const auto key = decode(parts[3]);
     if (!numeric || iterations < 1 || iterations > MaxIterations || !salt || !key || key.decoded.isEmpty())
         return check;
-    check.matches = EqualBytes(Pbkdf2Sha256(entered.toUtf8(), salt.decoded, iterations, int(key.decoded.size())), key.decoded);
+    check.matches = EqualBytes(
+        Pbkdf2Sha256(entered.toUtf8(), salt.decoded, iterations, int(key.decoded.size())), key.decoded);
     return check;
 }
 

@@ -96,12 +96,14 @@ bool TSessions::OpenSession(const QString& computerName)
     const QString staleSessions = SqlServer
         ? QStringLiteral("DELETE FROM login_session WHERE log_time < ") + ServerNow
             + QStringLiteral(" - INTERVAL '24 hours'")
-        : QStringLiteral("DELETE FROM login_session WHERE log_time < datetime('now','localtime','-24 hours')");
+        : QStringLiteral(
+            "DELETE FROM login_session WHERE log_time < datetime('now','localtime','-24 hours')");
     if (!ExecSql(db, staleSessions, {}, &error))
         showError(error);
     EnsureUniqueIndex();
 
-    const QVariantMap info { { QStringLiteral("INFO"), QStringLiteral("użytkownik na komputerze ") + computerName } };
+    const QVariantMap info { { QStringLiteral("INFO"),
+        QStringLiteral("użytkownik na komputerze ") + computerName } };
     const QString insert = QStringLiteral("INSERT INTO login_session (user_id, log_time, info) VALUES (-1, ")
         + Now() + QStringLiteral(", :INFO)");
     std::optional<QVariant> id;
@@ -205,8 +207,9 @@ int TSessions::LockRecord(const QString& tableName, int recordId, bool keep)
             // A copy that inserted the same record since our test makes the
             // unique index skip our row; that copy is then the holder.
             QSqlQuery insert(db);
-            insert.prepare(QStringLiteral("INSERT INTO login_lockings (record_id, session_id, lock_time, table_name)"
-                                          " VALUES (:R, :SID, ")
+            insert.prepare(
+                QStringLiteral("INSERT INTO login_lockings (record_id, session_id, lock_time, table_name)"
+                               " VALUES (:R, :SID, ")
                 + Now() + QStringLiteral(", :T) ON CONFLICT DO NOTHING"));
             BindValues(insert, DialectOf(db),
                 { { QStringLiteral("T"), tableName }, { QStringLiteral("R"), recordId },
@@ -276,8 +279,8 @@ int TSessions::UnlockAllRecords()
     if (!Connected())
         return -1;
     const QSqlDatabase db = Db();
-    const auto count = SelectValue(
-        db, QStringLiteral("Select count(id) AS RecordCount  from login_lockings WHERE 1=1;"));
+    const auto count
+        = SelectValue(db, QStringLiteral("Select count(id) AS RecordCount  from login_lockings WHERE 1=1;"));
     if (!count)
         return -1;
     const int result = count->toInt();

@@ -23,19 +23,27 @@ protected:
         const QSqlDatabase db = module->Connection();
         // Users 101..104 of levels 1..4, 105 of level 0, 106 without a level.
         for (int level = 0; level <= 5; ++level)
-            ASSERT_TRUE(ExecSql(db,
-                QStringLiteral("INSERT INTO users (id, lastname, isadmin) VALUES (:ID, 'u', :L)"),
-                { { QStringLiteral("ID"), 100 + (level == 0 ? 5 : level == 5 ? 6 : level) },
-                    { QStringLiteral("L"), level == 5 ? QVariant() : QVariant(level) } }));
-        ASSERT_TRUE(ExecSql(db, QStringLiteral("INSERT INTO acl (id, description, pos, access_permissions)"
-                                               " VALUES (50, 'wszyscy', 50, 0)")));
+            ASSERT_TRUE(
+                ExecSql(db, QStringLiteral("INSERT INTO users (id, lastname, isadmin) VALUES (:ID, 'u', :L)"),
+                    { { QStringLiteral("ID"),
+                          100
+                              + (level == 0        ? 5
+                                      : level == 5 ? 6
+                                                   : level) },
+                        { QStringLiteral("L"), level == 5 ? QVariant() : QVariant(level) } }));
+        ASSERT_TRUE(ExecSql(db,
+            QStringLiteral("INSERT INTO acl (id, description, pos, access_permissions)"
+                           " VALUES (50, 'wszyscy', 50, 0)")));
         // Status 201 needs level 2 to work on; 202 needs level 1 to be given; 203 restricts nothing.
-        ASSERT_TRUE(ExecSql(db, QStringLiteral("INSERT INTO p_status (id, description, access_permissions,"
-                                               " setstatus_permissions) VALUES (201, 'a', 2, 0)")));
-        ASSERT_TRUE(ExecSql(db, QStringLiteral("INSERT INTO p_status (id, description, access_permissions,"
-                                               " setstatus_permissions) VALUES (202, 'b', 0, 1)")));
-        ASSERT_TRUE(ExecSql(db, QStringLiteral("INSERT INTO p_status (id, description, access_permissions,"
-                                               " setstatus_permissions) VALUES (203, 'c', NULL, NULL)")));
+        ASSERT_TRUE(ExecSql(db,
+            QStringLiteral("INSERT INTO p_status (id, description, access_permissions,"
+                           " setstatus_permissions) VALUES (201, 'a', 2, 0)")));
+        ASSERT_TRUE(ExecSql(db,
+            QStringLiteral("INSERT INTO p_status (id, description, access_permissions,"
+                           " setstatus_permissions) VALUES (202, 'b', 0, 1)")));
+        ASSERT_TRUE(ExecSql(db,
+            QStringLiteral("INSERT INTO p_status (id, description, access_permissions,"
+                           " setstatus_permissions) VALUES (203, 'c', NULL, NULL)")));
         settings.LoginMode = 0;
         settings.LoggedUserId = -1;
     }

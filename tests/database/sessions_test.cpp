@@ -41,9 +41,11 @@ protected:
     void AgeLocks(int minutes)
     {
         const QString sql = dialect() == Dialect::File
-            ? QStringLiteral("UPDATE login_lockings SET lock_time = datetime('now','localtime','-%1 minutes')")
-            : QStringLiteral("UPDATE login_lockings SET lock_time ="
-                             " CAST(timezone('UTC', CURRENT_TIMESTAMP) AS TIMESTAMP(0)) - INTERVAL '%1 minutes'");
+            ? QStringLiteral(
+                "UPDATE login_lockings SET lock_time = datetime('now','localtime','-%1 minutes')")
+            : QStringLiteral(
+                "UPDATE login_lockings SET lock_time ="
+                " CAST(timezone('UTC', CURRENT_TIMESTAMP) AS TIMESTAMP(0)) - INTERVAL '%1 minutes'");
         QString error;
         ASSERT_TRUE(ExecSql(dbA, sql.arg(minutes), {}, &error)) << error.toStdString();
     }
@@ -178,9 +180,11 @@ TEST_P(SessionsTest, TwoCopiesRacingForOneRecordNeverBothGetIt)
     // The index alone refuses a second row of a record.
     Copy(dbA, QStringLiteral("A"));
     ASSERT_TRUE(ExecSql(dbA,
-        QStringLiteral("INSERT INTO login_lockings (record_id, session_id, table_name) VALUES (5, 1, 'prot')")));
+        QStringLiteral(
+            "INSERT INTO login_lockings (record_id, session_id, table_name) VALUES (5, 1, 'prot')")));
     EXPECT_FALSE(ExecSql(dbA,
-        QStringLiteral("INSERT INTO login_lockings (record_id, session_id, table_name) VALUES (5, 2, 'prot')")));
+        QStringLiteral(
+            "INSERT INTO login_lockings (record_id, session_id, table_name) VALUES (5, 2, 'prot')")));
     ASSERT_TRUE(ExecSql(dbA, QStringLiteral("DELETE FROM login_lockings")));
 
     constexpr int Rounds = 15;

@@ -58,7 +58,8 @@ TEST(Passwords, StoredValueCases)
         { "legacy, empty entry", {}, QStringLiteral("tajne"), false, false },
         { "damaged hash is no plain value", QStringLiteral("pbkdf2-sha256$1$x"),
             QStringLiteral("pbkdf2-sha256$1$x"), false, false },
-        { "hash with a bad count", QStringLiteral("abc"), QString(oneRound).replace("$1$", "$0$"), false, false },
+        { "hash with a bad count", QStringLiteral("abc"), QString(oneRound).replace("$1$", "$0$"), false,
+            false },
         { "hash with bad Base64", QStringLiteral("abc"), oneRound + QStringLiteral("!"), false, false },
     };
     for (const Case& c : cases) {
@@ -84,8 +85,8 @@ TEST(Passwords, LoginChecks)
         { "measurer without password", QVariant(), 4, {}, LoginResult::LoggedIn, false },
         { "administrator without password must set one", QVariant(), 1, {}, LoginResult::PasswordRequired,
             false },
-        { "administrator, empty text as no password", QStringLiteral(""), 1, {}, LoginResult::PasswordRequired,
-            false },
+        { "administrator, empty text as no password", QStringLiteral(""), 1, {},
+            LoginResult::PasswordRequired, false },
         { "hashed password", hash, 1, QStringLiteral("p"), LoginResult::LoggedIn, false },
         { "wrong password", hash, 2, QStringLiteral("q"), LoginResult::WrongPassword, false },
         { "legacy password", QStringLiteral("p"), 3, QStringLiteral("p"), LoginResult::LoggedIn, true },
@@ -94,7 +95,8 @@ TEST(Passwords, LoginChecks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const LoginCheck check = CheckLogin({ 7, QStringLiteral("Kowalski"), c.password, c.isadmin }, c.entered);
+        const LoginCheck check
+            = CheckLogin({ 7, QStringLiteral("Kowalski"), c.password, c.isadmin }, c.entered);
         EXPECT_EQ(int(check.result), int(c.result));
         EXPECT_EQ(check.replaceStored, c.replace);
     }

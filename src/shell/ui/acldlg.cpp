@@ -1,0 +1,264 @@
+#include "shell/ui/acldlg.h"
+
+#include "base/dataset/datasetmodel.h"
+#include "base/dataset/sqldataset.h"
+#include "base/prompt.h"
+#include "shell/login.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // The required level as its name, picked from a list.
+    class LevelPickDelegate : public QStyledItemDelegate
+    {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+
+        QString displayText(const QVariant& value, const QLocale&) const override
+        {
+            return value.toString().isEmpty() ? QString() : RequiredLevelName(value.toInt());
+        }
+        QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+        {
+            auto* box = new QComboBox(parent);
+            for (int level = LevelNone; level <= LevelMeasurer; ++level)
+                box->addItem(RequiredLevelName(level), level);
+            return box;
+        }
+        void setEditorData(QWidget* editor, const QModelIndex& index) const override
+        {
+            auto* box = static_cast<QComboBox*>(editor);
+            box->setCurrentIndex(qMax(0, box->findData(index.data(Qt::EditRole).toInt())));
+        }
+        void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+        {
+            model->setData(index, static_cast<QComboBox*>(editor)->currentData(), Qt::EditRole);
+        }
+    };
+
+    QToolButton* NavButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
+    {
+        auto* button = new QToolButton(parent);
+        button->setObjectName(name);
+        button->setText(text);
+        button->setToolTip(tip);
+        parent->layout()->addWidget(button);
+        return button;
+    }
+
+} // namespace
+
+TAclDlg::TAclDlg(SqlDataSet* acl, std::function<bool(int)> checkAccess, QWidget* owner)
+    : QDialog(owner)
+    , m_acl(acl)
+    , m_checkAccess(std::move(checkAccess))
+{
+    setObjectName(QStringLiteral("AclDlg"));
+    setWindowTitle(QStringLiteral("Poziomy dostępu do funkcji programu"));
+
+    m_model = new DataSetModel(nullptr, this);
+    AclDBGrid = new QTableView(this);
+    AclDBGrid->setObjectName(QStringLiteral("AclDBGrid"));
+    AclDBGrid->setModel(m_model);
+    AclDBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    AclDBGrid->verticalHeader()->hide();
+    AclDBGrid->horizontalHeader()->setStretchLastSection(true);
+
+    ACLDBNavigator = new QWidget(this);
+    ACLDBNavigator->setObjectName(QStringLiteral("ACLDBNavigator"));
+    new QHBoxLayout(ACLDBNavigator);
+    ACLDBNavigator->layout()->setContentsMargins(0, 0, 0, 0);
+    PriorBtn = NavButton(
+        ACLDBNavigator, QStringLiteral("PriorBtn"), QStringLiteral("◀"), QStringLiteral("Poprzedni"));
+    NextBtn = NavButton(
+        ACLDBNavigator, QStringLiteral("NextBtn"), QStringLiteral("▶"), QStringLiteral("Następny"));
+    InsertBtn = NavButton(
+        ACLDBNavigator, QStringLiteral("InsertBtn"), QStringLiteral("+"), QStringLiteral("Wstaw"));
+    DeleteBtn
+        = NavButton(ACLDBNavigator, QStringLiteral("DeleteBtn"), QStringLiteral("−"), QStringLiteral("Usuń"));
+    EditBtn
+        = NavButton(ACLDBNavigator, QStringLiteral("EditBtn"), QStringLiteral("▲"), QStringLiteral("Edytuj"));
+    PostBtn
+        = NavButton(ACLDBNavigator, QStringLiteral("PostBtn"), QStringLiteral("✓"), QStringLiteral("Zapisz"));
+    RefreshBtn = NavButton(
+        ACLDBNavigator, QStringLiteral("RefreshBtn"), QStringLiteral("↻"), QStringLiteral("Odśwież"));
+
+    ProtStatusBtn = new QPushButton(QStringLiteral("Statusy protokołów"), this);
+    ProtStatusBtn->setObjectName(QStringLiteral("ProtStatusBtn"));
+    CloseBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    CloseBtn->setDefault(true);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ACLDBNavigator);
+    bottom->addStretch(1);
+    bottom->addWidget(ProtStatusBtn);
+    bottom->addWidget(CloseBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(AclDBGrid, 1);
+    layout->addLayout(bottom);
+    resize(560, 420);
+
+    connect(PriorBtn, &QToolButton::clicked, this, [this] {
+        m_acl->Prior();
+        SelectCurrentRow();
+    });
+    connect(NextBtn, &QToolButton::clicked, this, [this] {
+        m_acl->Next();
+        SelectCurrentRow();
+    });
+    connect(InsertBtn, &QToolButton::clicked, this, [this] {
+        if (m_acl->Insert())
+            SelectCurrentRow();
+    });
+    connect(DeleteBtn, &QToolButton::clicked, this, &TAclDlg::DeleteRecord);
+    connect(EditBtn, &QToolButton::clicked, this, [this] {
+        if (m_acl->Edit())
+            AclDBGrid->edit(AclDBGrid->currentIndex());
+    });
+    connect(PostBtn, &QToolButton::clicked, this, [this] {
+        if (m_acl->CheckBrowseMode())
+            ApplyUpdates();
+    });
+    connect(RefreshBtn, &QToolButton::clicked, this, [this] {
+        if (!m_acl->Refresh())
+            Prompt::current().error(m_acl->LastError());
+        SetUpFields();
+    });
+    connect(ProtStatusBtn, &QPushButton::clicked, this, [this] {
+        if (OnProtocolStatuses)
+            OnProtocolStatuses();
+    });
+    connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(AclDBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) {
+            if (current.isValid() && m_acl->RecNo() != current.row() + 1)
+                m_acl->SetRecNo(current.row() + 1);
+        });
+    AclDBGrid->installEventFilter(this);
+    // Every change the grid posts goes to the database at once.
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
+        if (m_acl->State() == DataSetState::Browse && m_acl->ChangeCount() > 0)
+            ApplyUpdates();
+    });
+}
+
+TAclDlg::~TAclDlg()
+{
+    m_model->setDataSet(nullptr);
+}
+
+void TAclDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TAclDlg::FormShow()
+{
+    SetUpFields();
+    ApplyAccess(m_checkAccess && m_checkAccess(1));
+}
+
+void TAclDlg::SetUpFields()
+{
+    if (!m_acl->Active()) {
+        m_model->setDataSet(m_acl);
+        return;
+    }
+    for (int i = 0; i < m_acl->FieldCount(); ++i)
+        m_acl->FieldAt(i).Visible = false;
+    const struct {
+        const char* name;
+        const char* label;
+        bool readOnly;
+    } columns[] = {
+        { "id", "Id", true },
+        { "description", "Opis działania", true },
+        { "access_permissions", "Wymagane uprawnienia", false },
+    };
+    for (const auto& c : columns) {
+        if (Field* field = m_acl->FindField(QString::fromLatin1(c.name))) {
+            field->Visible = true;
+            field->DisplayLabel = QString::fromUtf8(c.label);
+            field->ReadOnly = c.readOnly;
+        }
+    }
+    m_model->setDataSet(m_acl);
+    const int levelColumn = m_model->columnOf(QStringLiteral("access_permissions"));
+    if (levelColumn >= 0)
+        AclDBGrid->setItemDelegateForColumn(levelColumn, new LevelPickDelegate(AclDBGrid));
+    SelectCurrentRow();
+}
+
+void TAclDlg::ApplyAccess(bool allowed)
+{
+    m_allowed = allowed;
+    AclDBGrid->setEditTriggers(allowed ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                | QAbstractItemView::SelectedClicked
+                                       : QAbstractItemView::NoEditTriggers);
+    InsertBtn->setVisible(allowed);
+    DeleteBtn->setVisible(allowed);
+    EditBtn->setVisible(allowed);
+    PostBtn->setVisible(allowed);
+}
+
+void TAclDlg::SelectCurrentRow()
+{
+    const int row = m_acl->Active() ? m_acl->RecNo() - 1 : -1;
+    if (row >= 0)
+        AclDBGrid->setCurrentIndex(m_model->index(row, qMax(0, AclDBGrid->currentIndex().column())));
+}
+
+void TAclDlg::ApplyUpdates()
+{
+    if (!m_acl->ApplyUpdates())
+        Prompt::current().error(m_acl->LastError());
+}
+
+void TAclDlg::DeleteRecord()
+{
+    if (!m_allowed || !m_acl->Active() || m_acl->IsEmpty())
+        return;
+    if (!Prompt::current().confirm(QStringLiteral("Usunąć rekord?"), Prompt::No))
+        return;
+    if (m_acl->Delete())
+        ApplyUpdates();
+    SelectCurrentRow();
+}
+
+bool TAclDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+Del deletes the row, as in every grid of the program; only with the right.
+    if (watched == AclDBGrid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            DeleteRecord();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAclDlg::done(int result)
+{
+    // An edit still open in the grid is kept, as the navigator's post would.
+    if (m_acl->Active() && m_acl->CheckBrowseMode() && m_acl->ChangeCount() > 0)
+        ApplyUpdates();
+    QDialog::done(result);
+}
+
+} // namespace vorlix

@@ -1,0 +1,132 @@
+// The access-levels dialog on the database module's access list.
+
+#include "database/database.h"
+#include "database/schemascripts.h"
+#include "scriptedprompt.h"
+#include "shell/settings.h"
+#include "shell/ui/acldlg.h"
+
+#include <QAbstractItemDelegate>
+#include <QComboBox>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+class AclDlgTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        settings.DataFile = dir.filePath(QStringLiteral("baza.mdb"));
+        settings.LastConnectionType = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("acldlg"));
+            db.setDatabaseName(settings.DataFile);
+            ASSERT_TRUE(db.open());
+            QString error;
+            ASSERT_TRUE(RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error))
+                << error.toStdString();
+            ASSERT_TRUE(QSqlQuery(db).exec(
+                QStringLiteral("INSERT INTO users (id, lastname, isadmin) VALUES (30, 'Mistrz', 3)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("acldlg"));
+        ScriptedPrompt prompt;
+        module = std::make_unique<TDataProt>(settings);
+        ASSERT_EQ(module->ConnectDatabase(true), 1);
+        settings.LoginMode = 0;
+    }
+    std::unique_ptr<TAclDlg> Show()
+    {
+        auto dlg = std::make_unique<TAclDlg>(
+            module->acl_sql, [this](int aclId) { return module->CheckAccess(aclId); });
+        dlg->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        return dlg;
+    }
+    static QStringList Shown(const TAclDlg& dlg)
+    {
+        QStringList names;
+        for (QToolButton* b : { dlg.PriorBtn, dlg.NextBtn, dlg.InsertBtn, dlg.DeleteBtn, dlg.EditBtn,
+                 dlg.PostBtn, dlg.RefreshBtn })
+            if (b->isVisible())
+                names << b->objectName();
+        return names;
+    }
+
+    QTemporaryDir dir;
+    TSettings settings;
+    std::unique_ptr<TDataProt> module;
+};
+
+TEST_F(AclDlgTest, AdministratorEditsTheRequiredLevelsByName)
+{
+    ScriptedPrompt prompt;
+    settings.LoggedUserId = 5; // the schema's administrator
+    auto dlg = Show();
+    QAbstractItemModel* model = dlg->AclDBGrid->model();
+    ASSERT_EQ(model->columnCount(), 3);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Id"));
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Opis działania"));
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Wymagane uprawnienia"));
+    EXPECT_EQ(model->rowCount(), 13);
+    EXPECT_FALSE(model->flags(model->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_NE(dlg->AclDBGrid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(Shown(*dlg),
+        (QStringList {
+            "PriorBtn", "NextBtn", "InsertBtn", "DeleteBtn", "EditBtn", "PostBtn", "RefreshBtn" }));
+
+    // The pick list of entry 2 ("Wybór bazy danych", level 3).
+    const QModelIndex level = model->index(1, 2);
+    QAbstractItemDelegate* delegate = dlg->AclDBGrid->itemDelegateForIndex(level);
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(delegate->createEditor(dlg->AclDBGrid->viewport(), option, level));
+    auto* box = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_TRUE(box);
+    QStringList names;
+    for (int i = 0; i < box->count(); ++i)
+        names << box->itemText(i);
+    EXPECT_EQ(names, (QStringList { "Wszyscy", "Administrator", "Menadżer", "Mistrz", "Pomiarowiec" }));
+    delegate->setEditorData(box, level);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Mistrz"));
+    box->setCurrentIndex(0);
+    delegate->setModelData(box, model, level);
+
+    // Written at once: the database now lets every logged-in user choose the database.
+    EXPECT_EQ(module->acl_sql->ChangeCount(), 0);
+    QSqlQuery q(module->Connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT access_permissions FROM acl WHERE id = 2")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    settings.LoggedUserId = 30;
+    EXPECT_TRUE(module->CheckAccess(2));
+}
+
+TEST_F(AclDlgTest, OthersOnlyBrowse)
+{
+    ScriptedPrompt prompt;
+    settings.LoggedUserId = 30;
+    auto dlg = Show();
+    EXPECT_EQ(dlg->AclDBGrid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(Shown(*dlg), (QStringList { "PriorBtn", "NextBtn", "RefreshBtn" }));
+    dlg->AclDBGrid->setFocus();
+    QTest::keyClick(dlg->AclDBGrid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(module->acl_sql->RecordCount(), 13);
+
+    dlg->NextBtn->click();
+    dlg->NextBtn->click();
+    EXPECT_EQ(module->acl_sql->RecNo(), 3);
+    EXPECT_EQ(dlg->AclDBGrid->currentIndex().row(), 2);
+}
+
+} // namespace
