@@ -6,6 +6,7 @@
 #include "scriptedprompt.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/balloonhint.h"
+#include "shell/ui/imagesform.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -367,6 +368,18 @@ TEST_F(AppFormTest, CommandLineDatabaseAndAutosave)
     EXPECT_EQ(fakes::TProtEditForm::saves, 2);
     EXPECT_TRUE(form->BalloonHint->isVisible());
     EXPECT_EQ(form->BalloonHint->Text(), QStringLiteral("Nastąpiło automatyczne zapisywanie protokołu."));
+}
+
+TEST(ImagesForm, EveryPictureLoads)
+{
+    const TImagesForm& images = TImagesForm::Instance();
+    EXPECT_EQ(images.SectionBarImageList.size(), 6);
+    for (const QList<QIcon>* list : { &images.SectionBarImageList, &images.HeadersImageList, &images.ProtImageList,
+                                      &images.DBTabsImageList })
+        for (const QIcon& icon : *list)
+            EXPECT_FALSE(icon.pixmap(32, 32).isNull());
+    EXPECT_FALSE(images.PrintedImageList.value(1).pixmap(16, 16).isNull());
+    EXPECT_TRUE(TImagesForm::At(images.DocsImages, 0).isNull());
 }
 
 #include "appform_test.moc"
