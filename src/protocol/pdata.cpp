@@ -1,0 +1,340 @@
+#include "protocol/pdata.h"
+
+#include "base/prompt.h"
+#include "database/database.h"
+#include "protocol/waitcursor.h"
+#include "shell/settings.h"
+#include "verdicts/datasetaccess.h"
+#include "verdicts/protectioncatalogue.h"
+
+namespace vorlix
+{
+
+namespace
+{
+
+    const QString LockTable = QStringLiteral("prot");
+
+    bool editing(const DataSet& ds)
+    {
+        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
+    }
+
+    // Re-enables the controls of datasets on every way out.
+    class ControlsOff
+    {
+    public:
+        explicit ControlsOff(std::vector<SqlDataSet*> sets)
+            : m_sets(std::move(sets))
+        {
+            for (SqlDataSet* ds : m_sets)
+                ds->DisableControls();
+        }
+        ~ControlsOff()
+        {
+            for (SqlDataSet* ds : m_sets)
+                ds->EnableControls();
+        }
+
+    private:
+        std::vector<SqlDataSet*> m_sets;
+    };
+
+} // namespace
+
+TPData::TPData(TDataProt& dataProt, TSettings& settings, QObject* parent)
+    : QObject(parent)
+    , m_dataProt(dataProt)
+    , m_settings(settings)
+{
+    prot_client = MakeDataSet("prot_client", QStringLiteral("prot"), QStringLiteral("id"));
+    prot_struct_client = MakeDataSet("prot_struct_client", QStringLiteral("prot_struct"), QStringLiteral("id"));
+    m_values_client = MakeDataSet("m_values_client", QStringLiteral("m_values"), QStringLiteral("id"));
+    p_meters_client = MakeDataSet("p_meters_client", QStringLiteral("p_meters"), QStringLiteral("p_meters_id"));
+    p_users_client = MakeDataSet("p_users_client", QStringLiteral("p_users"), QStringLiteral("p_users_id"));
+    p_nextdates_client = MakeDataSet("p_nextdates_client", QStringLiteral("p_nextdates"), QStringLiteral("id"));
+    p_docs_client = MakeDataSet("p_docs_client", QStringLiteral("documents"), QStringLiteral("id"));
+
+    // Fields declared ahead keep their settings across every reopening.
+    prot_client->AddCalcField(QStringLiteral("number_calc"), FieldType::Text, 255);
+    m_values_client->AddCalcField(QStringLiteral("lp_idx"), FieldType::Integer);
+    p_meters_client->AddField(QStringLiteral("p_meters_id"), FieldType::Integer).Origin = QStringLiteral("id");
+    p_users_client->AddField(QStringLiteral("p_users_id"), FieldType::Integer).Origin = QStringLiteral("id");
+    for (const char* name : { "meters_id", "description", "type", "serial", "leg_print" })
+        p_meters_client->AddField(QString::fromLatin1(name), FieldType::Unknown).InUpdate = false;
+    for (const char* name : { "users_id", "lastname" })
+        p_users_client->AddField(QString::fromLatin1(name), FieldType::Unknown).InUpdate = false;
+
+    m_values_client->SetIndexFieldNames(QStringLiteral("lp"));
+    p_meters_client->SetIndexFieldNames(QStringLiteral("sort"));
+    p_users_client->SetIndexFieldNames(QStringLiteral("sort"));
+    p_nextdates_client->SetIndexFieldNames(QStringLiteral("sort"));
+    p_docs_client->SetIndexFieldNames(QStringLiteral("sort"));
+    m_values_client->OnFilterRecord = [this](DataSet& ds) { return ResultRowVisible(ds); };
+
+    AskInsertMode = [] {
+        const int choice = Prompt::current().choose(Prompt::Icon::Question, QString(),
+            { QStringLiteral("Wstaw nowy POMIAR powyżej bieżącej pozycji"),
+                QStringLiteral("Wstaw nowy &POMIAR poniżej bieżącej pozycji"),
+                QStringLiteral("Wstaw nowy OPIS powyżej bieżącej pozycji"),
+                QStringLiteral("Wstaw nowy &OPIS poniżej bieżącej pozycji"),
+                QStringLiteral("Dodawaj nowy pomiar poniżej bez pytania.") },
+            1);
+        InsertModeAnswer answer;
+        if (choice == 4) {
+            answer.mode = 1;
+            answer.appendWithoutAsking = true;
+        } else if (choice >= 0 && choice <= 3) {
+            answer.mode = choice;
+        }
+        return answer;
+    };
+    BindHandlers();
+}
+
+TPData::~TPData()
+{
+    UnlockProtocol();
+}
+
+SqlDataSet* TPData::MakeDataSet(const char* name, const QString& table, const QString& keyField)
+{
+    auto* ds = new SqlDataSet(this);
+    ds->setObjectName(QString::fromLatin1(name));
+    ds->SetUpdateTable(table);
+    ds->SetKeyField(keyField);
+    return ds;
+}
+
+std::vector<SqlDataSet*> TPData::DataSets() const
+{
+    return { prot_client, prot_struct_client, m_values_client, p_meters_client, p_users_client,
+        p_nextdates_client, p_docs_client };
+}
+
+void TPData::BindHandlers()
+{
+    using namespace std::placeholders;
+    prot_client->BeforePost = [this](DataSet& ds) { prot_clientBeforePost(ds); };
+    prot_client->BeforeEdit = [this](DataSet&) { RememberHeader(); };
+
+    prot_struct_client->AfterInsert = [this](DataSet& ds) { prot_struct_clientAfterInsert(ds); };
+    prot_struct_client->BeforeEdit = [this](DataSet& ds) { prot_struct_clientBeforeEdit(ds); };
+    prot_struct_client->BeforePost = [this](DataSet& ds) { prot_struct_clientBeforePost(ds); };
+    prot_struct_client->AfterScroll = [this](DataSet& ds) { prot_struct_clientAfterScroll(ds); };
+
+    m_values_client->BeforeInsert = [this](DataSet& ds) { m_values_clientBeforeInsert(ds); };
+    m_values_client->AfterInsert = [this](DataSet& ds) { m_values_clientAfterInsert(ds); };
+    m_values_client->BeforeEdit = [this](DataSet& ds) { m_values_clientBeforeEdit(ds); };
+    m_values_client->BeforePost = [this](DataSet& ds) { m_values_clientBeforePost(ds); };
+    m_values_client->BeforeDelete = [this](DataSet& ds) { m_values_clientBeforeDelete(ds); };
+
+    p_meters_client->AfterInsert = [this](DataSet& ds) { p_meters_clientAfterInsert(ds); };
+    p_meters_client->BeforeInsert = p_meters_client->BeforeEdit
+        = [this](DataSet& ds) { p_meters_clientBeforeEdit(ds); };
+    p_meters_client->BeforeDelete = [this](DataSet& ds) { p_meters_clientBeforeDelete(ds); };
+
+    p_users_client->AfterInsert = [this](DataSet& ds) { p_users_clientAfterInsert(ds); };
+    p_users_client->BeforeInsert = p_users_client->BeforeEdit
+        = [this](DataSet& ds) { p_users_clientBeforeEdit(ds); };
+    p_users_client->BeforeDelete = [this](DataSet& ds) { p_users_clientBeforeDelete(ds); };
+
+    p_nextdates_client->AfterInsert = [this](DataSet& ds) { p_nextdates_clientAfterInsert(ds); };
+    p_nextdates_client->BeforeInsert = p_nextdates_client->BeforeEdit
+        = [this](DataSet& ds) { p_nextdates_clientBeforeEdit(ds); };
+    p_nextdates_client->BeforePost = [this](DataSet& ds) { p_nextdates_clientBeforePost(ds); };
+    p_nextdates_client->BeforeDelete = [this](DataSet& ds) { p_nextdates_clientBeforeDelete(ds); };
+
+    p_docs_client->AfterInsert = [this](DataSet& ds) { p_docs_clientAfterInsert(ds); };
+    p_docs_client->BeforeInsert = p_docs_client->BeforeEdit
+        = [this](DataSet& ds) { p_docs_clientBeforeEdit(ds); };
+    p_docs_client->BeforeDelete = [this](DataSet& ds) { p_docs_clientBeforeDelete(ds); };
+}
+
+// Field handlers, once the fields exist (they survive later reopenings).
+void TPData::BindFields()
+{
+    if (Field* f = prot_client->FindField(QStringLiteral("kind_id")))
+        f->OnChange = [this](Field& s) { prot_clientkind_idChange(s); };
+    if (Field* f = prot_client->FindField(QStringLiteral("kind_filter")))
+        f->OnChange = [this](Field& s) { prot_clientkind_filterChange(s); };
+    if (Field* f = prot_client->FindField(QStringLiteral("customer_id")))
+        f->OnChange = [this](Field& s) { prot_clientcustomer_idChange(s); };
+    if (Field* f = prot_client->FindField(QStringLiteral("object_id")))
+        f->OnChange = [this](Field& s) { prot_clientobject_idChange(s); };
+    if (Field* f = prot_client->FindField(QStringLiteral("earth_type_id")))
+        f->OnChange = [this](Field& s) { prot_clientearth_type_idChange(s); };
+    if (Field* f = prot_client->FindField(QStringLiteral("earth_state_id")))
+        f->OnChange = [this](Field& s) { prot_clientearth_state_idChange(s); };
+    if (Field* f = prot_client->FindField(QStringLiteral("number_calc")))
+        f->ReadOnly = true;
+
+    QStringList calculating { QStringLiteral("ref1"), QStringLiteral("string2") };
+    for (int n = 1; n <= 16; ++n)
+        calculating << QStringLiteral("value%1").arg(n);
+    for (const QString& name : calculating)
+        if (Field* f = m_values_client->FindField(name))
+            f->OnChange = [this](Field&) { CalculateMeasLine(); };
+    m_typeIdField = m_values_client->FindField(QStringLiteral("type_id"));
+    m_structIdField = m_values_client->FindField(QStringLiteral("struct_id"));
+
+    m_measRow = std::make_unique<verdicts::DataSetMeasRow>(*m_values_client);
+    m_header = std::make_unique<verdicts::DataSetProtHeader>(*prot_client, [this] { return BeginProtocolEdit(); });
+}
+
+bool TPData::CopyingRecord() const
+{
+    return m_dataProt.CopyingRecord;
+}
+
+bool TPData::OpenChain(SqlDataSet* ds, const QString& sql)
+{
+    ds->Close();
+    ds->SetSql(sql);
+    ds->SetParam(QStringLiteral("PID"), ProtId);
+    if (ds->Open())
+        return true;
+    m_lastError = ds->LastError();
+    return false;
+}
+
+bool TPData::OpenProtocol(bool lock)
+{
+    if (lock) {
+        TSessions* sessions = m_dataProt.Sessions.get();
+        if (!sessions)
+            return false;
+        // A lock this copy already holds (the editor's, during an export) stays its owner's.
+        const bool heldBefore = sessions->CountLocks(LockTable, ProtId) > 0;
+        if (sessions->LockRecord(LockTable, ProtId, true) != 0)
+            return false;
+        m_lockHeld = !heldBefore;
+    }
+    ControlsOff off(DataSets());
+    for (SqlDataSet* ds : DataSets())
+        if (ds->Connection().connectionName() != m_dataProt.Connection().connectionName())
+            ds->SetConnection(m_dataProt.Connection());
+
+    auto reopen = [this](SqlDataSet* ds, bool always) {
+        if (!ds)
+            return true;
+        if (always)
+            ds->Close();
+        if (ds->Active())
+            return true;
+        if (ds->Open())
+            return true;
+        m_lastError = ds->LastError();
+        return false;
+    };
+    bool ok = reopen(m_dataProt.p_type_sql, true) && reopen(m_dataProt.p_nets_sql, true)
+        && reopen(m_dataProt.p_weather_sql, false) && reopen(m_dataProt.p_earth_sql, false)
+        && reopen(m_dataProt.p_earth_state_sql, false) && reopen(m_dataProt.p_earth_type_sql, false);
+
+    ok = ok && OpenChain(prot_client, QStringLiteral("SELECT * FROM prot WHERE id = :PID"));
+    ok = ok
+        && OpenChain(p_meters_client,
+            QStringLiteral("SELECT p_meters.id AS p_meters_id, p_meters.p_id, p_meters.meter_id, meters.id AS "
+                           "meters_id, p_meters.sort, p_meters.p_leg_print, p_meters.p_type, "
+                           "p_meters.p_description, p_meters.p_serial, p_meters.p_leg_doc, meters.description, "
+                           "meters.type, meters.serial, meters.leg_print FROM p_meters LEFT JOIN meters ON "
+                           "meters.id = p_meters.meter_id WHERE p_meters.p_id = :PID"));
+    ok = ok
+        && OpenChain(p_users_client,
+            QStringLiteral("SELECT p_users.id AS p_users_id, p_users.p_id, p_users.user_id, users.id AS "
+                           "users_id, p_users.user_func, p_users.sort, p_users.p_leg_print, p_users.p_firstname, "
+                           "p_users.p_lastname, p_users.p_leg_name, p_users.p_leg_no, p_users.p_leg_name2, "
+                           "p_users.p_leg_no2, p_users.p_leg_doc, p_users.p_leg_stamp, users.lastname FROM "
+                           "p_users LEFT JOIN users ON users.id = p_users.user_id WHERE p_users.p_id = :PID"));
+    ok = ok && OpenChain(p_nextdates_client, QStringLiteral("SELECT * FROM p_nextdates WHERE p_id = :PID"));
+    ok = ok
+        && OpenChain(p_docs_client, QStringLiteral("SELECT * FROM documents WHERE id > 0 AND prot_id = :PID"));
+    if (ok)
+        EnsureDefaultStructure();
+    if (ok) {
+        // The header's fields exist now: bind before the structure's first scroll touches them.
+        BindFields();
+        ok = OpenChain(prot_struct_client, QStringLiteral("SELECT * FROM prot_struct WHERE prot_id = :PID"));
+    }
+    if (ok) {
+        BindFields();
+        // The view is built once, by the opening itself.
+        ApplyResultFilter();
+        ok = OpenChain(m_values_client, QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = :PID"));
+    }
+    if (!ok) {
+        Prompt::current().error(m_lastError);
+        return false;
+    }
+    BindFields();
+    m_catalogue = std::make_unique<verdicts::SqlProtectionCatalogue>(m_dataProt.Connection());
+    return true;
+}
+
+void TPData::UnlockProtocol()
+{
+    if (!m_lockHeld)
+        return;
+    WaitCursor wait;
+    if (TSessions* sessions = m_dataProt.Sessions.get())
+        sessions->UnlockRecord(LockTable, ProtId);
+    m_lockHeld = false;
+}
+
+bool TPData::BeginProtocolEdit()
+{
+    if (!prot_client->Active() || prot_client->IsEmpty())
+        return false;
+    if (!editing(*prot_client) && !prot_client->Edit())
+        return false;
+    if (prot_client->State() == DataSetState::Edit && m_settings.LoginMode != 1 && m_settings.LoggedUserId > 0) {
+        prot_client->FieldByName(QStringLiteral("user_modifyby_id")).SetValue(m_settings.LoggedUserId);
+        Field& created = prot_client->FieldByName(QStringLiteral("user_createdby_id"));
+        if (created.IsNull())
+            created.SetValue(m_settings.LoggedUserId);
+    }
+    return editing(*prot_client);
+}
+
+void TPData::RememberHeader()
+{
+    m_headerAtEdit.clear();
+    for (int i = 0; i < prot_client->FieldCount(); ++i)
+        m_headerAtEdit << prot_client->FieldAt(i).Value();
+}
+
+// Whether a header field other than the selection and the printed mark
+// differs from the header as loaded (or last saved).
+bool TPData::HeaderChanged() const
+{
+    if (!prot_client->Active() || prot_client->IsEmpty())
+        return false;
+    const bool posted = prot_client->RowUpdateStatus() != UpdateStatus::Unmodified;
+    const bool unposted = editing(*prot_client) && m_headerAtEdit.size() == prot_client->FieldCount();
+    if (!posted && !unposted)
+        return false;
+    static const QStringList ignored { QStringLiteral("kind_filter"), QStringLiteral("node_filter"),
+        QStringLiteral("printed") };
+    for (int i = 0; i < prot_client->FieldCount(); ++i) {
+        const Field& f = prot_client->FieldAt(i);
+        if (f.Calculated() || ignored.contains(f.FieldName(), Qt::CaseInsensitive))
+            continue;
+        const QVariant before = posted ? f.OldValue() : m_headerAtEdit.at(i);
+        if (!SameFieldValue(f.DataType(), before, f.Value()))
+            return true;
+    }
+    return false;
+}
+
+bool TPData::HasUnsavedChanges()
+{
+    for (SqlDataSet* ds : DataSets()) {
+        if (ds == prot_client || !ds->Active())
+            continue;
+        if (ds->ChangeCount() > 0 || editing(*ds))
+            return true;
+    }
+    return HeaderChanged();
+}
+
+} // namespace vorlix

@@ -1,0 +1,210 @@
+#pragma once
+// One protocol held in memory while it is edited, imported, exported or
+// filled by a program step: seven datasets (header, structure nodes, result
+// rows, meters, performers, next-test dates, documents) on the shared
+// connection, their rules as dataset handlers, and the save of all seven as
+// one transaction. Every user of a protocol makes its own instance:
+// construct, set ProtId, OpenProtocol(true), change, SaveProtocol, free.
+
+#include "base/dataset/sqldataset.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vorlix
+{
+
+class TDataProt;
+class TSettings;
+
+namespace verdicts
+{
+    class DataSetMeasRow;
+    class DataSetProtHeader;
+    class SqlProtectionCatalogue;
+}
+
+// Container node types of the structure; any type 1-999 is a result table.
+namespace StructNodeType
+{
+    inline constexpr int Root = 1000;
+    inline constexpr int Building = 1001;
+    inline constexpr int Floor = 1002;
+    inline constexpr int Flat = 1003;
+    inline constexpr int Room = 1004;
+    inline constexpr int Transformer = 1101;
+    inline constexpr int TextDocument = 38;
+}
+
+class TPData : public QObject
+{
+    Q_OBJECT
+public:
+    TPData(TDataProt& dataProt, TSettings& settings, QObject* parent = nullptr);
+    ~TPData() override;
+
+    // --- the seven datasets (the sources of the editor's views) ---
+    SqlDataSet* prot_client;
+    SqlDataSet* prot_struct_client;
+    SqlDataSet* m_values_client;
+    SqlDataSet* p_meters_client;
+    SqlDataSet* p_users_client;
+    SqlDataSet* p_nextdates_client;
+    SqlDataSet* p_docs_client;
+    // In the order the save applies them.
+    std::vector<SqlDataSet*> DataSets() const;
+
+    TDataProt& DataProt() const { return m_dataProt; }
+    TSettings& Settings() const { return m_settings; }
+
+    // --- members other parts read or set ---
+    int ProtId = -1;
+    bool QuietMode = false;
+    bool NoLineHandlers = false;
+    bool NoCalculation = false;
+    bool AppendingLine = false;
+    int NewLineLp = 0;
+    bool NewLineIsGroup = false;
+    QString NewLineSymbol;
+    int NewLineLpTxt = 0;
+    bool RenumberAfterInsert = true;
+    int InsertMode = -1;
+
+    // The answer to the insert-mode question: mode 0-3, or -1 when cancelled;
+    // appendWithoutAsking is the state of its check box.
+    struct InsertModeAnswer {
+        int mode = -1;
+        bool appendWithoutAsking = false;
+    };
+    // Asks the insert-mode question; by default through the prompt's choice
+    // (the four modes, then the check box's text as a fifth choice).
+    std::function<InsertModeAnswer()> AskInsertMode;
+
+    // --- lifecycle ---
+    // With lock the protocol record is locked first; false (nothing opened,
+    // no message) when another session holds it.
+    bool OpenProtocol(bool lock);
+    void UnlockProtocol();
+    bool LockHeld() const { return m_lockHeld; }
+    bool BeginProtocolEdit();
+    bool HasUnsavedChanges();
+    // All seven change logs in one transaction; see pdatasave.cpp.
+    bool SaveProtocol();
+    // The autosave's save: a printed protocol with changes is left for the
+    // user's own save (no question from a timer); false then.
+    bool AutoSaveProtocol();
+
+    // --- result rows ---
+    bool PrepareLineInsert(int mode);
+    void RenumberLines(bool full);
+    void AppendLine(const QString& symbolFlag, const QString& circuit, const QString& result);
+    bool AppendCalculatedLine(const QString& circuit, double value1, double value2, const QString& string1,
+        const QString& string2, const QString& result, int isGroup);
+    bool CopyLineFrom(DataSet& source, int structId, int position);
+    void MoveLinesToNode(int nodeId, int nodeType);
+    void CalculateMeasLine();
+    void UpdateEarthCoefficient();
+
+    // --- header, structure and lists ---
+    void SetCustomerAndObject(int customerId, int objectId, bool noQuestion);
+    // Stores the node at once; its id, or -1 after a database error (LastError()).
+    int AddStructNode(const QString& description, int type, int parentNodeId, int parentNodeType,
+        int pagebreaks, int printintoc, int printtitle);
+    void AddDefaultMeters();
+    void AddMeter(int meterId);
+    void AddDefaultUsers();
+    void AddUser(int userId);
+    void EnsureDefaultStructure();
+    // The database's text of the last failed step.
+    const QString& LastError() const { return m_lastError; }
+
+    // --- bound handlers ---
+    void prot_clientBeforePost(DataSet& ds);
+    void prot_clientkind_idChange(Field& sender);
+    void prot_clientkind_filterChange(Field& sender);
+    void prot_clientcustomer_idChange(Field& sender);
+    void prot_clientobject_idChange(Field& sender);
+    void prot_clientearth_type_idChange(Field& sender);
+    void prot_clientearth_state_idChange(Field& sender);
+    void prot_struct_clientAfterInsert(DataSet& ds);
+    void prot_struct_clientBeforeEdit(DataSet& ds);
+    void prot_struct_clientBeforePost(DataSet& ds);
+    void prot_struct_clientAfterScroll(DataSet& ds);
+    void m_values_clientBeforeInsert(DataSet& ds);
+    void m_values_clientAfterInsert(DataSet& ds);
+    void m_values_clientBeforeEdit(DataSet& ds);
+    void m_values_clientBeforePost(DataSet& ds);
+    void m_values_clientBeforeDelete(DataSet& ds);
+    void p_meters_clientAfterInsert(DataSet& ds);
+    void p_meters_clientBeforeEdit(DataSet& ds);
+    void p_meters_clientBeforeDelete(DataSet& ds);
+    void p_users_clientAfterInsert(DataSet& ds);
+    void p_users_clientBeforeEdit(DataSet& ds);
+    void p_users_clientBeforeDelete(DataSet& ds);
+    void p_nextdates_clientAfterInsert(DataSet& ds);
+    void p_nextdates_clientBeforeEdit(DataSet& ds);
+    void p_nextdates_clientBeforePost(DataSet& ds);
+    void p_nextdates_clientBeforeDelete(DataSet& ds);
+    void p_docs_clientAfterInsert(DataSet& ds);
+    void p_docs_clientBeforeEdit(DataSet& ds);
+    void p_docs_clientBeforeDelete(DataSet& ds);
+
+private:
+    SqlDataSet* MakeDataSet(const char* name, const QString& table, const QString& keyField);
+    void BindHandlers();
+    void BindFields();
+    bool OpenChain(SqlDataSet* ds, const QString& sql);
+    void ApplyResultFilter();
+    bool ResultRowVisible(DataSet& ds) const;
+    bool CopyingRecord() const;
+    bool RowHandlersOff() const;
+    void ApplyNewLineDefaults();
+    int NextTempId(int& counter) { return counter--; }
+    // Stores the header values an edit started from, so that an edit not
+    // yet posted can be compared with them.
+    void RememberHeader();
+    bool HeaderChanged() const;
+    bool WriteChanges(QString* prefix, QString* error);
+    bool RemapNewNodes(QString* error);
+    // Reads the structure again with its pending changes laid over it; storedId
+    // is the node just stored.
+    void ReloadStructureKeepingChanges(int storedId);
+    void AddMeterRow(const QSqlRecord& meter);
+    void AddUserRow(const QSqlRecord& user);
+    bool ListEditAllowed();
+    void AskBeforeDelete(const QString& question, int buttons, int yesButton);
+    QString KindNodeDescription(int kind) const;
+
+    TDataProt& m_dataProt;
+    TSettings& m_settings;
+    bool m_lockHeld = false;
+    QString m_lastError;
+
+    // Temporary ids of new rows, per list; see NextTempId. Nodes start
+    // below -1, which names the root in the header's node_filter.
+    int m_nodeIds = -2;
+    int m_lineIds = -1;
+    int m_meterIds = -1;
+    int m_userIds = -1;
+    int m_nextDateIds = -1;
+    int m_docIds = -1;
+
+    // The result-row view: kind and container of the table shown.
+    std::optional<int> m_filterKind;
+    std::optional<int> m_filterNode;
+    Field* m_typeIdField = nullptr;
+    Field* m_structIdField = nullptr;
+
+    QVariantList m_headerAtEdit;
+    // Old node_id -> stored id of the nodes the last save inserted.
+    QHash<int, int> m_nodeMap;
+
+    std::unique_ptr<verdicts::SqlProtectionCatalogue> m_catalogue;
+    std::unique_ptr<verdicts::DataSetMeasRow> m_measRow;
+    std::unique_ptr<verdicts::DataSetProtHeader> m_header;
+};
+
+} // namespace vorlix

@@ -1,0 +1,533 @@
+// Result rows: ordering keys, numbering, new-row defaults and the checks
+// around insert, edit, post and delete.
+
+#include "base/prompt.h"
+#include "database/database.h"
+#include "protocol/pdata.h"
+#include "protocol/waitcursor.h"
+#include "shell/settings.h"
+#include "shell/utils.h"
+#include "verdicts/datasetaccess.h"
+#include "verdicts/protectioncatalogue.h"
+#include "verdicts/verdictengine.h"
+
+#include <cmath>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    bool editing(const DataSet& ds)
+    {
+        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
+    }
+
+    // Disables a dataset's controls unless they already are; restores them on every way out.
+    class ControlsGuard
+    {
+    public:
+        explicit ControlsGuard(DataSet& ds)
+            : m_ds(ds)
+            , m_disabled(!ds.ControlsDisabled())
+        {
+            if (m_disabled)
+                m_ds.DisableControls();
+        }
+        ~ControlsGuard()
+        {
+            if (m_disabled)
+                m_ds.EnableControls();
+        }
+
+    private:
+        DataSet& m_ds;
+        bool m_disabled;
+    };
+
+    // Restores a flag to its value before the scope.
+    class FlagScope
+    {
+    public:
+        FlagScope(bool& flag, bool value)
+            : m_flag(flag)
+            , m_saved(flag)
+        {
+            m_flag = value;
+        }
+        ~FlagScope() { m_flag = m_saved; }
+
+    private:
+        bool& m_flag;
+        bool m_saved;
+    };
+
+    // Group rows keep no values, except in the kinds whose groups carry them.
+    constexpr int GroupValueKinds[] = { 8, 25 };
+
+} // namespace
+
+bool TPData::RowHandlersOff() const
+{
+    return AppendingLine || NoLineHandlers || CopyingRecord();
+}
+
+bool TPData::PrepareLineInsert(int mode)
+{
+    if (mode < 0 || mode > 3)
+        return false;
+    WaitCursor wait;
+    DataSet& ds = *m_values_client;
+    if (!ds.Active())
+        return false;
+    ControlsGuard controls(ds);
+    Field& lpField = ds.FieldByName(QStringLiteral("lp"));
+    const int current = lpField.AsInteger();
+    const QString symbol = ds.FieldByName(QStringLiteral("symbol")).AsString();
+    NewLineIsGroup = mode == 2 || mode == 3;
+    if (mode == 1 || mode == 3) {
+        int next = -1;
+        if (!ds.IsEmpty() && ds.MoveBy(1) == 1) {
+            next = lpField.AsInteger();
+            ds.MoveBy(-1);
+            NewLineSymbol.clear();
+        } else if (m_settings.IncSymbol && !symbol.isEmpty()) {
+            NewLineSymbol = IncrementTrailingNumber(symbol);
+        }
+        NewLineLp = next <= 0 ? current + 10000 : current + int(std::floor((next - current) / 2.0));
+    } else {
+        int previous = -1;
+        if (!ds.IsEmpty() && ds.MoveBy(-1) == -1) {
+            previous = lpField.AsInteger();
+            ds.MoveBy(1);
+        }
+        NewLineLp
+            = previous <= 0 ? current - 10000 : current - int(std::floor((current - previous) / 2.0));
+    }
+    return true;
+}
+
+void TPData::RenumberLines(bool full)
+{
+    DataSet& ds = *m_values_client;
+    if (!ds.Active() || !ds.CheckBrowseMode())
+        return;
+    ControlsGuard controls(ds);
+    WaitCursor wait;
+    Field& id = ds.FieldByName(QStringLiteral("id"));
+    const QVariant currentId = id.Value();
+    HandlerDetach calc(ds.OnCalcFields);
+    HandlerDetach post(ds.BeforePost);
+
+    if (!full) {
+        Field& lpTxt = ds.FieldByName(QStringLiteral("lp_txt"));
+        if (!ds.IsEmpty() && !lpTxt.AsString().isEmpty() && (editing(ds) || ds.Edit())) {
+            lpTxt.SetValue(QStringLiteral("?"));
+            ds.Post();
+        }
+        return;
+    }
+
+    // Positions and numbers in display order; group rows are skipped by the count.
+    struct Place {
+        int index;
+        int lp;
+        QString text;
+    };
+    QHash<DataSet::Bookmark, Place> places;
+    Field& isgroup = ds.FieldByName(QStringLiteral("isgroup"));
+    int position = 0;
+    int groups = 0;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        ++position;
+        QString text;
+        if (isgroup.AsInteger() == 1)
+            ++groups;
+        else
+            text = QString::number(position - groups);
+        places.insert(ds.GetBookmark(), { position, position * 10000, text });
+    }
+
+    // Written in load order, so that new keys do not move rows while walking.
+    const QString order = ds.IndexFieldNames();
+    ds.SetIndexFieldNames(QString());
+    Field& lp = ds.FieldByName(QStringLiteral("lp"));
+    Field& lpTxt = ds.FieldByName(QStringLiteral("lp_txt"));
+    Field& lpIdx = ds.FieldByName(QStringLiteral("lp_idx"));
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        const Place place = places.value(ds.GetBookmark());
+        if (!ds.Edit())
+            continue;
+        lpIdx.SetValue(place.index);
+        if (lp.IsNull() || lp.AsInteger() != place.lp)
+            lp.SetValue(place.lp);
+        const QVariant text = place.text.isEmpty() ? QVariant() : QVariant(place.text);
+        if (!SameFieldValue(lpTxt.DataType(), lpTxt.Value(), lpTxt.Convert(text)))
+            lpTxt.SetValue(text);
+        ds.Post();
+    }
+    ds.SetIndexFieldNames(order);
+    ds.Locate(QStringLiteral("id"), currentId);
+}
+
+void TPData::m_values_clientBeforeInsert(DataSet& ds)
+{
+    if (!(RowHandlersOff() || QuietMode)) {
+        if (m_settings.AppendMeas == 0) {
+            const InsertModeAnswer answer = AskInsertMode ? AskInsertMode() : InsertModeAnswer {};
+            InsertMode = answer.mode;
+            if (answer.mode >= 0)
+                m_settings.AppendMeas = answer.appendWithoutAsking ? 1 : 0;
+            BeginProtocolEdit();
+        }
+        if (m_settings.AppendMeas == 1)
+            InsertMode = 1;
+        if (!PrepareLineInsert(InsertMode))
+            DataSet::Abort();
+    }
+    // Appending at the end of a long table does not renumber it after every row.
+    if (QuietMode && ds.RecordCount() > 100 && ds.RecNo() == ds.RecordCount())
+        RenumberAfterInsert = false;
+}
+
+void TPData::m_values_clientAfterInsert(DataSet& ds)
+{
+    if (RowHandlersOff())
+        return;
+    auto finish = [&] {
+        if (RenumberAfterInsert)
+            RenumberLines(m_settings.AutoLpCalculate);
+        RenumberAfterInsert = true;
+        if (!editing(ds))
+            ds.Edit();
+    };
+    try {
+        if (ds.State() == DataSetState::Insert) {
+            ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+            ds.FieldByName(QStringLiteral("type_id"))
+                .SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
+            ds.FieldByName(QStringLiteral("lp")).SetValue(NewLineLp);
+            const Field& node = prot_client->FieldByName(QStringLiteral("node_filter"));
+            ds.FieldByName(QStringLiteral("struct_id"))
+                .SetValue(node.IsNull() || node.AsInteger() == -1 ? QVariant() : node.Value());
+            ApplyNewLineDefaults();
+            ds.FieldByName(QStringLiteral("id")).SetValue(NextTempId(m_lineIds));
+            ds.Post();
+            ds.Edit();
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+}
+
+void TPData::ApplyNewLineDefaults()
+{
+    DataSet& ds = *m_values_client;
+    if (!editing(ds))
+        return;
+    auto set = [&](const char* name, const QVariant& value) {
+        ds.FieldByName(QString::fromLatin1(name)).SetValue(value);
+    };
+    auto header = [&](const char* name) { return prot_client->FieldByName(QString::fromLatin1(name)).Value(); };
+    if (NewLineIsGroup) {
+        set("isgroup", 1);
+        set("circuit", QVariant());
+        set("lp_txt", QVariant());
+        return;
+    }
+    set("isgroup", 0);
+    set("result", QStringLiteral("Brak"));
+    set("symbol", NewLineSymbol);
+    set("lp_txt", QString::number(NewLineLpTxt));
+    const QString yes = QStringLiteral("Tak");
+    switch (prot_client->FieldByName(QStringLiteral("kind_filter")).AsInteger()) {
+    case 2:
+    case 3:
+    case 20:
+        set("value11", m_settings.IZORwValue);
+        break;
+    case 4: {
+        const Field& net = prot_client->FieldByName(QStringLiteral("net_id"));
+        if (!net.IsNull()) {
+            const int id = net.AsInteger();
+            if (id < 4) {
+                set("value5", header("voltage_uo"));
+                set("value6", 0.4);
+            } else if (id == 4) {
+                set("value5", header("voltage_ul"));
+                set("value6", 0.2);
+            } else if (id == 5) {
+                set("value5", header("voltage_ul"));
+                set("value6", 0.4);
+                set("string2", QStringLiteral("Nie badano"));
+            }
+        }
+        set("value10", 1);
+        break;
+    }
+    case 5:
+        set("vinteger1", 1);
+        set("value1", 30);
+        set("value6", 0.4);
+        set("value8", 0);
+        set("string2", yes);
+        break;
+    case 6:
+        set("value2", header("earth_kr"));
+        set("value4", 30);
+        set("string1", yes);
+        break;
+    case 7:
+        set("string1", yes);
+        set("value5", m_settings.IZORwValue);
+        set("string2", QStringLiteral("Polwinitowa"));
+        break;
+    case 9:
+        set("string1", QStringLiteral("II"));
+        set("value2", 2);
+        set("string2", yes);
+        set("string3", yes);
+        set("string4", yes);
+        break;
+    case 10:
+        for (const char* name : { "string1", "string2", "string3", "string4" })
+            set(name, yes);
+        set("value6", 2);
+        set("value8", 5);
+        set("value10", 2.5);
+        set("value12", 2.5);
+        set("value14", 2.5);
+        break;
+    case 11:
+        set("string3", QStringLiteral("Przewód ochronny"));
+        set("value3", 50);
+        set("value5", 1);
+        set("value6", 5);
+        break;
+    case 12:
+        set("value4", 10);
+        break;
+    case 15:
+        set("result", m_settings.ResultYes);
+        break;
+    case 17:
+        set("string1", QStringLiteral("Pozytywny"));
+        set("value2", 1000000);
+        break;
+    case 21:
+        set("value2", header("meas_temp"));
+        set("value3", 75);
+        set("value10", 0.05);
+        set("value11", 1);
+        break;
+    case 24:
+        set("value2", 60);
+        break;
+    case 26:
+    case 36:
+        set("value5", 1.2);
+        break;
+    case 31:
+        set("value5", header("voltage_uff"));
+        set("value10", 1);
+        break;
+    case 32:
+        set("value2", 1);
+        break;
+    case 34:
+        set("value7", 6);
+        set("string3", QStringLiteral("A2"));
+        set("value8", 2.5);
+        set("value9", 2.5);
+        set("vinteger1", 1);
+        set("value6", 0.4);
+        set("string4", yes);
+        set("value14", 30);
+        set("string2", yes);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPData::m_values_clientBeforeEdit(DataSet&)
+{
+    if (!BeginProtocolEdit())
+        DataSet::Abort();
+}
+
+void TPData::m_values_clientBeforePost(DataSet& ds)
+{
+    if (RowHandlersOff())
+        return;
+    if (ds.FieldByName(QStringLiteral("isgroup")).AsInteger() != 1)
+        return;
+    const int kind = ds.FieldByName(QStringLiteral("type_id")).AsInteger();
+    if (std::find(std::begin(GroupValueKinds), std::end(GroupValueKinds), kind) != std::end(GroupValueKinds))
+        return;
+    QStringList cleared { QStringLiteral("string1"), QStringLiteral("string2"), QStringLiteral("string3"),
+        QStringLiteral("result") };
+    if (kind != 27)
+        cleared << QStringLiteral("string4");
+    for (int n = 1; n <= 14; ++n)
+        cleared << QStringLiteral("value%1").arg(n);
+    for (const QString& name : cleared)
+        ds.FieldByName(name).SetQuietly(QVariant());
+}
+
+void TPData::m_values_clientBeforeDelete(DataSet&)
+{
+    if (!QuietMode
+        && Prompt::current().ask(Prompt::Icon::Question,
+               QStringLiteral("Czy na pewno usunąć zaznaczoną pozycję z wyników pomiarów?"), Prompt::Yes | Prompt::No,
+               Prompt::Yes)
+            != Prompt::Yes)
+        DataSet::Abort();
+    BeginProtocolEdit();
+}
+
+void TPData::AppendLine(const QString& symbolFlag, const QString& circuit, const QString& result)
+{
+    DataSet& ds = *m_values_client;
+    FlagScope quiet(QuietMode, true);
+    FlagScope appending(AppendingLine, true);
+    PrepareLineInsert(1);
+    if (!ds.Append())
+        return;
+    AppendingLine = false;
+    if (!editing(ds) && !ds.Edit())
+        return;
+    ds.FieldByName(QStringLiteral("lp")).SetValue(NewLineLp);
+    ds.FieldByName(QStringLiteral("type_id")).SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
+    ds.FieldByName(QStringLiteral("p_id")).SetValue(ProtId);
+    ds.FieldByName(QStringLiteral("isgroup")).SetValue(0);
+    ds.FieldByName(QStringLiteral("circuit")).SetValue(circuit);
+    ds.FieldByName(QStringLiteral("result")).SetValue(result);
+    if (!symbolFlag.isEmpty())
+        ds.FieldByName(QStringLiteral("symbol")).SetValue(circuit);
+}
+
+bool TPData::AppendCalculatedLine(const QString& circuit, double value1, double value2, const QString& string1,
+    const QString& string2, const QString& result, int isGroup)
+{
+    DataSet& ds = *m_values_client;
+    FlagScope quiet(QuietMode, true);
+    ds.Last();
+    PrepareLineInsert(isGroup == 1 ? 3 : 1);
+    if (!ds.Append())
+        return false;
+    if (!editing(ds) && !ds.Edit())
+        return false;
+    ds.FieldByName(QStringLiteral("lp")).SetValue(NewLineLp);
+    ds.FieldByName(QStringLiteral("type_id")).SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
+    ds.FieldByName(QStringLiteral("p_id")).SetValue(ProtId);
+    ds.FieldByName(QStringLiteral("isgroup")).SetValue(isGroup);
+    ds.FieldByName(QStringLiteral("circuit")).SetValue(circuit);
+    ds.FieldByName(QStringLiteral("string1")).SetValue(string1);
+    ds.FieldByName(QStringLiteral("string2")).SetValue(string2);
+    if (value1 >= 0)
+        ds.FieldByName(QStringLiteral("value1")).SetValue(value1);
+    if (value2 >= 0)
+        ds.FieldByName(QStringLiteral("value2")).SetValue(value2);
+    ds.FieldByName(QStringLiteral("result")).SetValue(result);
+    if (editing(ds))
+        ds.Post();
+    CalculateMeasLine();
+    return ds.FieldByName(QStringLiteral("result")).AsString() == m_settings.ResultYes;
+}
+
+bool TPData::CopyLineFrom(DataSet& source, int structId, int position)
+{
+    DataSet& ds = *m_values_client;
+    HandlerDetach beforeInsert(ds.BeforeInsert);
+    HandlerDetach afterInsert(ds.AfterInsert);
+    HandlerDetach beforePost(ds.BeforePost);
+    // A copy keeps the verdict of its source.
+    FlagScope noCalculation(NoCalculation, true);
+    if (!ds.Append())
+        return false;
+    for (int i = 0; i < source.FieldCount(); ++i) {
+        const Field& from = source.FieldAt(i);
+        Field* to = ds.FindField(from.FieldName());
+        if (!to || to->Calculated() || to->ReadOnly || to->FieldName().compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            continue;
+        try {
+            to->SetValue(from.IsNull() ? QVariant() : QVariant(from.AsString()));
+        } catch (const DataSetError&) {
+            // a value that does not convert is left out
+        }
+    }
+    // A temporary id of its own: the source's id would name two rows at once.
+    ds.FieldByName(QStringLiteral("id")).SetValue(NextTempId(m_lineIds));
+    ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+    ds.FieldByName(QStringLiteral("struct_id")).SetValue(structId > 0 ? QVariant(structId) : QVariant());
+    if (position > 0) {
+        ds.FieldByName(QStringLiteral("lp")).SetValue(position);
+        if (ds.FieldByName(QStringLiteral("isgroup")).AsInteger() != 1)
+            ds.FieldByName(QStringLiteral("lp_txt")).SetValue(QString::number(position));
+    }
+    return true;
+}
+
+void TPData::MoveLinesToNode(int nodeId, int nodeType)
+{
+    DataSet& ds = *m_values_client;
+    if (!ds.Active())
+        return;
+    ControlsGuard controls(ds);
+    QVariantList ids;
+    Field& id = ds.FieldByName(QStringLiteral("id"));
+    for (ds.First(); !ds.Eof(); ds.Next())
+        ids << id.Value();
+    for (const QVariant& rowId : ids) {
+        if (!ds.Locate(QStringLiteral("id"), rowId) || !ds.Edit())
+            continue;
+        ds.FieldByName(QStringLiteral("struct_id"))
+            .SetValue(nodeType == StructNodeType::Root ? QVariant() : QVariant(nodeId));
+        ds.Post();
+    }
+}
+
+void TPData::CalculateMeasLine()
+{
+    if (NoCalculation || AppendingLine || NoLineHandlers || CopyingRecord())
+        return;
+    if (!m_measRow || !m_header || !m_values_client->Active() || m_values_client->IsEmpty())
+        return;
+    ControlsGuard controls(*m_values_client);
+    const verdicts::CalcFlags flags { NoCalculation, AppendingLine, NoLineHandlers, CopyingRecord() };
+    try {
+        const verdicts::VerdictEngine engine(verdicts::VerdictSettings::from(m_settings), m_catalogue.get());
+        engine.CalculateMeasLine(*m_measRow, *m_header, flags);
+    } catch (...) {
+        // the calculation swallows its own failures
+    }
+}
+
+void TPData::UpdateEarthCoefficient()
+{
+    if (!m_header)
+        return;
+    try {
+        verdicts::UpdateEarthCoefficient(*m_header);
+    } catch (...) {
+        // earth_kr keeps its value
+    }
+}
+
+void TPData::prot_clientearth_type_idChange(Field&)
+{
+    if (!AppendingLine && !QuietMode)
+        UpdateEarthCoefficient();
+}
+
+void TPData::prot_clientearth_state_idChange(Field&)
+{
+    if (!AppendingLine && !QuietMode)
+        UpdateEarthCoefficient();
+}
+
+} // namespace vorlix

@@ -1,0 +1,248 @@
+// The protocol's lists: meters, performers, next-test dates and documents.
+
+#include "base/prompt.h"
+#include "database/database.h"
+#include "protocol/pdata.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    QVariant valueOf(const QSqlRecord& record, const char* name)
+    {
+        const int i = record.indexOf(QString::fromLatin1(name));
+        return i < 0 || record.isNull(i) ? QVariant() : record.value(i);
+    }
+
+    // Rows of a catalogue query; empty after a database error.
+    std::vector<QSqlRecord> catalogueRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+    {
+        std::vector<QSqlRecord> rows;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            return rows;
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            return rows;
+        while (q.next())
+            rows.push_back(q.record());
+        return rows;
+    }
+
+    bool listed(const DataSet& list, const QString& keyField, const QVariant& id)
+    {
+        return list.Lookup(keyField, id, keyField).isValid();
+    }
+
+    // The calibration or licence document: printed unless the catalogue says otherwise.
+    void setLegalDocument(DataSet& list, const QSqlRecord& record)
+    {
+        const QString document = valueOf(record, "leg_doc").toString();
+        if (!document.isEmpty()) {
+            list.FieldByName(QStringLiteral("p_leg_doc")).SetValue(document);
+            list.FieldByName(QStringLiteral("p_leg_print")).SetValue(1 - valueOf(record, "leg_print").toInt());
+        } else {
+            list.FieldByName(QStringLiteral("p_leg_print")).SetValue(1);
+        }
+    }
+
+} // namespace
+
+bool TPData::ListEditAllowed()
+{
+    return BeginProtocolEdit();
+}
+
+void TPData::AskBeforeDelete(const QString& question, int buttons, int yesButton)
+{
+    const int defaultButton = yesButton;
+    if (Prompt::current().ask(Prompt::Icon::Question, question, buttons, defaultButton) != yesButton)
+        DataSet::Abort();
+    BeginProtocolEdit();
+}
+
+// --- meters ---
+
+void TPData::p_meters_clientAfterInsert(DataSet& ds)
+{
+    ds.FieldByName(QStringLiteral("p_meters_id")).SetValue(NextTempId(m_meterIds));
+    ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(m_meterIds));
+    // A row added by hand belongs to this protocol too.
+    ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+}
+
+void TPData::p_meters_clientBeforeEdit(DataSet&)
+{
+    if (!ListEditAllowed())
+        DataSet::Abort();
+}
+
+void TPData::p_meters_clientBeforeDelete(DataSet&)
+{
+    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczony miernik z protokołu?"), Prompt::Ok | Prompt::Cancel,
+        Prompt::Ok);
+}
+
+void TPData::AddMeterRow(const QSqlRecord& meter)
+{
+    DataSet& list = *p_meters_client;
+    const QVariant id = valueOf(meter, "id");
+    if (listed(list, QStringLiteral("meter_id"), id) || !list.Append())
+        return;
+    list.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+    list.FieldByName(QStringLiteral("meter_id")).SetValue(id);
+    list.FieldByName(QStringLiteral("meters_id")).SetValue(id);
+    list.FieldByName(QStringLiteral("p_type")).SetValue(valueOf(meter, "type"));
+    list.FieldByName(QStringLiteral("p_description")).SetValue(valueOf(meter, "description"));
+    list.FieldByName(QStringLiteral("p_serial")).SetValue(valueOf(meter, "serial"));
+    for (const char* shown : { "type", "description", "serial", "leg_print" })
+        list.FieldByName(QString::fromLatin1(shown)).SetValue(valueOf(meter, shown));
+    setLegalDocument(list, meter);
+    list.Post();
+}
+
+void TPData::AddDefaultMeters()
+{
+    // A meter never marked inactive (an empty notactive) is active.
+    for (const QSqlRecord& meter : catalogueRows(m_dataProt.Connection(),
+             QStringLiteral("SELECT * FROM meters WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
+        AddMeterRow(meter);
+}
+
+void TPData::AddMeter(int meterId)
+{
+    const auto rows
+        = catalogueRows(m_dataProt.Connection(), QStringLiteral("SELECT * FROM meters WHERE id = ?"), { meterId });
+    if (rows.size() == 1)
+        AddMeterRow(rows.front());
+}
+
+// --- performers ---
+
+void TPData::p_users_clientAfterInsert(DataSet& ds)
+{
+    ds.FieldByName(QStringLiteral("p_users_id")).SetValue(NextTempId(m_userIds));
+    ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(m_userIds));
+    // A row added by hand belongs to this protocol too.
+    ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+}
+
+void TPData::p_users_clientBeforeEdit(DataSet&)
+{
+    if (!ListEditAllowed())
+        DataSet::Abort();
+}
+
+void TPData::p_users_clientBeforeDelete(DataSet&)
+{
+    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczonego wykonawcę z protokołu?"),
+        Prompt::Ok | Prompt::Cancel, Prompt::Ok);
+}
+
+void TPData::AddUserRow(const QSqlRecord& user)
+{
+    DataSet& list = *p_users_client;
+    const QVariant id = valueOf(user, "id");
+    if (listed(list, QStringLiteral("user_id"), id) || !list.Append())
+        return;
+    list.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+    list.FieldByName(QStringLiteral("user_id")).SetValue(id);
+    list.FieldByName(QStringLiteral("users_id")).SetValue(id);
+    list.FieldByName(QStringLiteral("user_func")).SetValue(valueOf(user, "func"));
+    list.FieldByName(QStringLiteral("lastname")).SetValue(valueOf(user, "lastname"));
+    for (const char* name : { "firstname", "lastname", "leg_name", "leg_name2", "leg_no", "leg_no2", "leg_stamp" })
+        list.FieldByName(QStringLiteral("p_") + QString::fromLatin1(name)).SetValue(valueOf(user, name));
+    setLegalDocument(list, user);
+    list.Post();
+}
+
+void TPData::AddDefaultUsers()
+{
+    for (const QSqlRecord& user : catalogueRows(m_dataProt.Connection(),
+             QStringLiteral("SELECT * FROM users WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
+        AddUserRow(user);
+}
+
+void TPData::AddUser(int userId)
+{
+    const auto rows
+        = catalogueRows(m_dataProt.Connection(), QStringLiteral("SELECT * FROM users WHERE id = ?"), { userId });
+    if (rows.size() == 1)
+        AddUserRow(rows.front());
+}
+
+// --- next-test dates ---
+
+void TPData::p_nextdates_clientAfterInsert(DataSet& ds)
+{
+    ds.FieldByName(QStringLiteral("id")).SetValue(NextTempId(m_nextDateIds));
+    ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(m_nextDateIds));
+    ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+    ds.FieldByName(QStringLiteral("next_date")).SetValue(QDateTime(QDate::currentDate().addYears(5), QTime(0, 0)));
+    ds.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nie później niż"));
+    ds.FieldByName(QStringLiteral("noprint")).SetValue(0);
+    ds.FieldByName(QStringLiteral("noalarm")).SetValue(0);
+}
+
+void TPData::p_nextdates_clientBeforeEdit(DataSet&)
+{
+    if (!ListEditAllowed())
+        DataSet::Abort();
+}
+
+// The header keeps the earliest date that raises an alarm.
+void TPData::p_nextdates_clientBeforePost(DataSet& ds)
+{
+    const QDateTime date = ds.FieldByName(QStringLiteral("next_date")).AsDateTime();
+    const QDateTime headerDate = prot_client->FieldByName(QStringLiteral("next_date")).AsDateTime();
+    if (!date.isValid() || !headerDate.isValid() || headerDate <= date
+        || ds.FieldByName(QStringLiteral("noalarm")).AsInteger() != 0)
+        return;
+    if (BeginProtocolEdit())
+        prot_client->FieldByName(QStringLiteral("next_date")).SetValue(date);
+}
+
+void TPData::p_nextdates_clientBeforeDelete(DataSet&)
+{
+    if (QuietMode) {
+        BeginProtocolEdit();
+        return;
+    }
+    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczoną datę pomiarów z protokołu?"),
+        Prompt::Yes | Prompt::No, Prompt::Yes);
+}
+
+// --- documents ---
+
+void TPData::p_docs_clientAfterInsert(DataSet& ds)
+{
+    // A new document sorts after the ones already there.
+    const int existing = ds.RecordCount() - 1;
+    if (m_docIds >= -existing)
+        m_docIds = -existing;
+    ds.FieldByName(QStringLiteral("id")).SetValue(NextTempId(m_docIds));
+    ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(m_docIds));
+    ds.FieldByName(QStringLiteral("prot_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+    ds.FieldByName(QStringLiteral("noprint")).SetValue(0);
+}
+
+void TPData::p_docs_clientBeforeEdit(DataSet&)
+{
+    if (!ListEditAllowed())
+        DataSet::Abort();
+}
+
+void TPData::p_docs_clientBeforeDelete(DataSet&)
+{
+    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczony dokument z protokołu?"), Prompt::Ok | Prompt::Cancel,
+        Prompt::Ok);
+}
+
+} // namespace vorlix

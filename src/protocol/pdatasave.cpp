@@ -1,0 +1,178 @@
+// The save: the change logs of all seven datasets as one transaction.
+//
+// Nodes, rows and list entries made in memory carry negative temporary ids.
+// Inside the transaction the new structure nodes get node_id := their stored
+// id, and every reference to their temporary node_id (children's
+// parent_node_id, result rows' struct_id, the header's node_filter) follows.
+// Any failure rolls everything back and leaves the change logs as they were.
+
+#include "base/appservices.h"
+#include "base/prompt.h"
+#include "database/database.h"
+#include "protocol/pdata.h"
+#include "protocol/waitcursor.h"
+
+#include <QSqlQuery>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    bool editing(const DataSet& ds)
+    {
+        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
+    }
+
+    bool exec(const QSqlDatabase& db, const QString& sql, const QVariantMap& params, QString* error)
+    {
+        return ExecSql(db, sql, params, error);
+    }
+
+} // namespace
+
+bool TPData::SaveProtocol()
+{
+    WaitCursor wait;
+    if (!prot_client->Active())
+        return false;
+    for (SqlDataSet* ds : { prot_client, m_values_client, p_meters_client, p_users_client, p_nextdates_client,
+             p_docs_client, prot_struct_client })
+        if (ds->Active() && editing(*ds))
+            ds->Post();
+
+    bool pending = false;
+    for (SqlDataSet* ds : DataSets())
+        pending = pending || (ds->Active() && ds->ChangeCount() > 0);
+    if (pending && prot_client->FieldByName(QStringLiteral("printed")).AsInteger() != 0 && !QuietMode) {
+        if (Prompt::current().ask(Prompt::Icon::Question,
+                QStringLiteral("Ten protokół został już wydrukowany,\nczy na pewno chcesz zapisać wykonane zmiany?"),
+                Prompt::Yes | Prompt::No, Prompt::No)
+            != Prompt::Yes)
+            return false;
+        if (BeginProtocolEdit())
+            prot_client->FieldByName(QStringLiteral("printed")).SetValue(0);
+        if (editing(*prot_client))
+            prot_client->Post();
+    }
+
+    QString prefix;
+    QString error;
+    if (!WriteChanges(&prefix, &error)) {
+        Prompt::current().error(prefix + error);
+        return false;
+    }
+    if (TSessions* sessions = m_dataProt.Sessions.get(); sessions && m_lockHeld)
+        sessions->RefreshLocks();
+    AppServices::current().ResetAutosaveTimer();
+    return true;
+}
+
+bool TPData::AutoSaveProtocol()
+{
+    if (!prot_client->Active())
+        return false;
+    if (!QuietMode && prot_client->FieldByName(QStringLiteral("printed")).AsInteger() != 0) {
+        for (SqlDataSet* ds : DataSets())
+            if (ds->Active() && (ds->ChangeCount() > 0 || editing(*ds)))
+                return false;
+    }
+    return SaveProtocol();
+}
+
+bool TPData::WriteChanges(QString* prefix, QString* error)
+{
+    std::vector<SqlDataSet*> pending;
+    for (SqlDataSet* ds : DataSets())
+        if (ds->Active() && ds->ChangeCount() > 0)
+            pending.push_back(ds);
+    if (pending.empty())
+        return true;
+
+    const QSqlDatabase db = m_dataProt.Connection();
+    Transaction transaction(db);
+    auto fail = [&](SqlDataSet* ds, const QString& text) {
+        transaction.Rollback();
+        for (SqlDataSet* p : pending)
+            p->DiscardWrite();
+        *prefix = ds->objectName() + QStringLiteral("->ApplyUpdates. ");
+        *error = text;
+        return false;
+    };
+    if (!transaction.Active())
+        return fail(pending.front(), transaction.LastError());
+
+    m_nodeMap.clear();
+    QString text;
+    for (SqlDataSet* ds : pending) {
+        if (!ds->WriteUpdates())
+            return fail(ds, ds->LastError());
+        if (ds == prot_struct_client && !RemapNewNodes(&text))
+            return fail(ds, text);
+    }
+    const QVariant protId = ProtId;
+    for (auto it = m_nodeMap.cbegin(); it != m_nodeMap.cend(); ++it) {
+        const QVariantMap params { { QStringLiteral("p"), protId }, { QStringLiteral("old"), it.key() },
+            { QStringLiteral("new"), it.value() } };
+        if (!exec(db, QStringLiteral("UPDATE m_values SET struct_id = :new WHERE p_id = :p AND struct_id = :old"),
+                params, &text))
+            return fail(m_values_client, text);
+        if (!exec(db, QStringLiteral("UPDATE prot SET node_filter = :new WHERE id = :p AND node_filter = :old"),
+                params, &text))
+            return fail(prot_client, text);
+    }
+    if (!transaction.Commit())
+        return fail(pending.front(), transaction.LastError());
+
+    for (SqlDataSet* ds : pending)
+        ds->AcceptWrite();
+    const bool remapped = !m_nodeMap.isEmpty();
+    auto wrote = [&](SqlDataSet* ds) { return std::find(pending.begin(), pending.end(), ds) != pending.end(); };
+    // Brings the stored ids and the remapped node references into memory.
+    if (remapped)
+        prot_struct_client->Refresh();
+    if (remapped || wrote(m_values_client))
+        m_values_client->Refresh();
+    if (wrote(p_nextdates_client))
+        p_nextdates_client->Refresh();
+    if (wrote(p_docs_client))
+        p_docs_client->Refresh();
+    Field& nodeFilter = prot_client->FieldByName(QStringLiteral("node_filter"));
+    if (remapped && !nodeFilter.IsNull() && m_nodeMap.contains(nodeFilter.AsInteger())
+        && (editing(*prot_client) || prot_client->Edit())) {
+        // Stored already; only the selection in memory follows.
+        nodeFilter.SetQuietly(m_nodeMap.value(nodeFilter.AsInteger()));
+        ApplyResultFilter();
+    }
+    return true;
+}
+
+// Inside the save's transaction, right after the structure was written.
+bool TPData::RemapNewNodes(QString* error)
+{
+    const QSqlDatabase db = m_dataProt.Connection();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT id, node_id FROM prot_struct WHERE prot_id = ? AND node_id < 0"));
+    q.addBindValue(ProtId);
+    if (!q.exec()) {
+        *error = DatabaseErrorText(q.lastError());
+        return false;
+    }
+    while (q.next())
+        m_nodeMap.insert(q.value(1).toInt(), q.value(0).toInt());
+    q.finish();
+    for (auto it = m_nodeMap.cbegin(); it != m_nodeMap.cend(); ++it) {
+        if (!exec(db,
+                QStringLiteral("UPDATE prot_struct SET parent_node_id = :new WHERE prot_id = :p AND parent_node_id = :old"),
+                { { QStringLiteral("p"), ProtId }, { QStringLiteral("old"), it.key() },
+                    { QStringLiteral("new"), it.value() } },
+                error))
+            return false;
+    }
+    return m_nodeMap.isEmpty()
+        || exec(db, QStringLiteral("UPDATE prot_struct SET node_id = id WHERE prot_id = :p AND node_id < 0"),
+            { { QStringLiteral("p"), ProtId } }, error);
+}
+
+} // namespace vorlix

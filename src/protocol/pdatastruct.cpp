@@ -1,0 +1,385 @@
+// The header's rules, the result-row view, customer and object, and the
+// structure nodes.
+
+#include "base/prompt.h"
+#include "database/database.h"
+#include "protocol/pdata.h"
+#include "shell/settings.h"
+#include "verdicts/resulttable.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    bool editing(const DataSet& ds)
+    {
+        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
+    }
+
+    // The rows of a query with one bound value; empty after a database error.
+    std::vector<QSqlRecord> selectRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+    {
+        std::vector<QSqlRecord> rows;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            return rows;
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec())
+            return rows;
+        while (q.next())
+            rows.push_back(q.record());
+        return rows;
+    }
+
+    QVariant valueOf(const QSqlRecord& record, const char* name)
+    {
+        const int i = record.indexOf(QString::fromLatin1(name));
+        return i < 0 || record.isNull(i) ? QVariant() : record.value(i);
+    }
+
+} // namespace
+
+// --- header ---
+
+void TPData::prot_clientBeforePost(DataSet&)
+{
+}
+
+void TPData::prot_clientkind_idChange(Field& sender)
+{
+    prot_client->FieldByName(QStringLiteral("kind_filter")).SetValue(sender.Value());
+}
+
+void TPData::prot_clientkind_filterChange(Field&)
+{
+    ApplyResultFilter();
+}
+
+void TPData::ApplyResultFilter()
+{
+    m_filterKind.reset();
+    m_filterNode.reset();
+    if (prot_client->Active() && !prot_client->IsEmpty()) {
+        const Field& kind = prot_client->FieldByName(QStringLiteral("kind_filter"));
+        const Field& node = prot_client->FieldByName(QStringLiteral("node_filter"));
+        if (!kind.IsNull())
+            m_filterKind = kind.AsInteger();
+        // -1 names the root, as an empty value does.
+        if (!node.IsNull() && node.AsInteger() != -1)
+            m_filterNode = node.AsInteger();
+    }
+    if (m_values_client->Filtered())
+        m_values_client->Refilter();
+    else
+        m_values_client->SetFiltered(true);
+}
+
+bool TPData::ResultRowVisible(DataSet& ds) const
+{
+    const Field* type = m_typeIdField ? m_typeIdField : ds.FindField(QStringLiteral("type_id"));
+    const Field* node = m_structIdField ? m_structIdField : ds.FindField(QStringLiteral("struct_id"));
+    if (!type || !node)
+        return true;
+    const QVariant kind = type->Value();
+    if (m_filterKind) {
+        if (kind.isNull() || kind.toInt() != *m_filterKind)
+            return false;
+    } else if (m_filterNode && !kind.isNull()) {
+        return false;
+    }
+    const QVariant container = node->Value();
+    if (m_filterNode)
+        return !container.isNull() && container.toInt() == *m_filterNode;
+    return container.isNull();
+}
+
+void TPData::prot_clientcustomer_idChange(Field& sender)
+{
+    QSqlQuery q(m_dataProt.Connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT firm, address FROM customers WHERE id = ?")))
+        return;
+    q.addBindValue(sender.Value());
+    if (!q.exec())
+        return;
+    const bool found = q.next();
+    DataSet& prot = *prot_client;
+    prot.FieldByName(QStringLiteral("customer_firm")).SetValue(found ? q.value(0) : QVariant());
+    prot.FieldByName(QStringLiteral("customer_address")).SetValue(found ? q.value(1) : QVariant());
+    prot.FieldByName(QStringLiteral("object_id")).SetValue(0);
+    for (const char* name : { "object_description", "object_address", "object_voltage" })
+        prot.FieldByName(QString::fromLatin1(name)).SetValue(QVariant());
+}
+
+void TPData::prot_clientobject_idChange(Field& sender)
+{
+    const auto rows = selectRows(m_dataProt.Connection(),
+        QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, appliance_class "
+                       "FROM objects WHERE id = ?"),
+        { sender.Value() });
+    const QSqlRecord object = rows.empty() ? QSqlRecord() : rows.front();
+    DataSet& prot = *prot_client;
+    prot.FieldByName(QStringLiteral("object_description")).SetValue(valueOf(object, "description"));
+    const QVariant type = valueOf(object, "type");
+    prot.FieldByName(QStringLiteral("object_type")).SetValue(type);
+    const QString identity = QStringLiteral("ID: ") + valueOf(object, "id_txt").toString() + QStringLiteral(", SN: ")
+        + valueOf(object, "serial_number").toString();
+    switch (type.toInt()) {
+    case 1:
+        prot.FieldByName(QStringLiteral("object_address")).SetValue(identity);
+        prot.FieldByName(QStringLiteral("object_voltage")).SetValue(valueOf(object, "appliance_class"));
+        break;
+    case 2:
+    case 3:
+        prot.FieldByName(QStringLiteral("object_address")).SetValue(identity);
+        prot.FieldByName(QStringLiteral("object_voltage")).SetValue(valueOf(object, "voltage"));
+        break;
+    default:
+        prot.FieldByName(QStringLiteral("object_address")).SetValue(valueOf(object, "address"));
+        prot.FieldByName(QStringLiteral("object_voltage")).SetValue(valueOf(object, "voltage"));
+        break;
+    }
+}
+
+void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
+{
+    DataSet& prot = *prot_client;
+    if (!prot.Active() || prot.IsEmpty())
+        return;
+    if (!noQuestion && prot.FieldByName(QStringLiteral("customer_id")).AsInteger() > 0
+        && prot.FieldByName(QStringLiteral("object_id")).AsInteger() > 0
+        && Prompt::current().ask(Prompt::Icon::Question,
+               QStringLiteral("Do protokołu jest już przypisany obiekt, czy zmienić?"), Prompt::Yes | Prompt::No,
+               Prompt::Yes)
+            != Prompt::Yes)
+        return;
+    if (!editing(prot))
+        prot.Edit();
+    if (editing(prot)) {
+        prot.FieldByName(QStringLiteral("customer_id")).SetValue(customerId);
+        prot.FieldByName(QStringLiteral("object_id")).SetValue(objectId);
+    }
+
+    const auto rows = selectRows(m_dataProt.Connection(),
+        QStringLiteral("SELECT test_interval FROM objects WHERE id = ? AND customer_id = ?"),
+        { objectId, customerId });
+    if (rows.size() != 1)
+        return;
+    const int months = valueOf(rows.front(), "test_interval").toInt();
+    if (months <= 0)
+        return;
+    DataSet& dates = *p_nextdates_client;
+    if (dates.IsEmpty() && !dates.Append())
+        return;
+    if (!editing(dates) && !dates.Edit())
+        return;
+    const QDateTime measured = prot.FieldByName(QStringLiteral("meas_date")).AsDateTime();
+    if (measured.isValid())
+        dates.FieldByName(QStringLiteral("next_date")).SetValue(measured.addMonths(months));
+    dates.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nie później niż"));
+    dates.Post();
+}
+
+// --- structure nodes ---
+
+void TPData::prot_struct_clientAfterInsert(DataSet& ds)
+{
+    const int id = NextTempId(m_nodeIds);
+    ds.FieldByName(QStringLiteral("id")).SetValue(id);
+    ds.FieldByName(QStringLiteral("prot_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+    ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(id));
+    ds.FieldByName(QStringLiteral("node_id")).SetValue(id);
+    ds.FieldByName(QStringLiteral("pagebreaks")).SetValue(0);
+}
+
+void TPData::prot_struct_clientBeforeEdit(DataSet&)
+{
+    if (!BeginProtocolEdit())
+        DataSet::Abort();
+}
+
+void TPData::prot_struct_clientBeforePost(DataSet& ds)
+{
+    Field& sort = ds.FieldByName(QStringLiteral("sort"));
+    if (editing(ds) && sort.IsNull())
+        sort.SetValue(ds.FieldByName(QStringLiteral("type")).Value());
+}
+
+void TPData::prot_struct_clientAfterScroll(DataSet& ds)
+{
+    if (ds.IsEmpty() || !prot_client->Active() || prot_client->IsEmpty())
+        return;
+    if (!editing(*prot_client) && !prot_client->Edit())
+        return;
+    Field& nodeFilter = prot_client->FieldByName(QStringLiteral("node_filter"));
+    const int type = ds.FieldByName(QStringLiteral("type")).AsInteger();
+    if (type == StructNodeType::Root) {
+        nodeFilter.SetValue(QVariant());
+    } else if (type < StructNodeType::Root) {
+        const bool underRoot = ds.FieldByName(QStringLiteral("parent_node_type")).AsInteger() == StructNodeType::Root;
+        nodeFilter.SetValue(underRoot ? QVariant() : ds.FieldByName(QStringLiteral("parent_node_id")).Value());
+        prot_client->FieldByName(QStringLiteral("kind_filter")).SetValue(type);
+    } else {
+        nodeFilter.SetValue(ds.FieldByName(QStringLiteral("id")).Value());
+    }
+}
+
+QString TPData::KindNodeDescription(int kind) const
+{
+    return TResultTable::KindSymbol(kind, m_dataProt.Connection()) + QStringLiteral(" - ")
+        + TResultTable::KindTitle(kind, TResultTable::TitlesOf(m_settings));
+}
+
+int TPData::AddStructNode(const QString& description, int type, int parentNodeId, int parentNodeType,
+    int pagebreaks, int printintoc, int printtitle)
+{
+    const QString text = description == QLatin1String("0") ? KindNodeDescription(type) : description;
+    const int temporary = NextTempId(m_nodeIds);
+    const QSqlDatabase db = m_dataProt.Connection();
+    QString error;
+    int id = -1;
+    {
+        // Only the new node is stored; other pending structure changes wait for the save.
+        Transaction transaction(db);
+        const auto stored = SelectValue(db,
+            QStringLiteral("INSERT INTO prot_struct (prot_id, description, type, sort, parent_node_id, "
+                           "parent_node_type, pagebreaks, printintoc, printtitle) VALUES (:p, :description, "
+                           ":type, :sort, :parent, :parenttype, :pagebreaks, :printintoc, :printtitle) RETURNING id"),
+            { { QStringLiteral("p"), prot_client->FieldByName(QStringLiteral("id")).Value() },
+                { QStringLiteral("description"), text }, { QStringLiteral("type"), type },
+                { QStringLiteral("sort"), std::abs(temporary) },
+                { QStringLiteral("parent"), parentNodeId > 0 ? QVariant(parentNodeId) : QVariant() },
+                { QStringLiteral("parenttype"), parentNodeType > 0 ? QVariant(parentNodeType) : QVariant() },
+                { QStringLiteral("pagebreaks"), pagebreaks }, { QStringLiteral("printintoc"), printintoc },
+                { QStringLiteral("printtitle"), printtitle } },
+            &error);
+        if (!transaction.Active() || !stored || !stored->isValid()) {
+            m_lastError = transaction.Active() ? error : transaction.LastError();
+            return -1;
+        }
+        id = stored->toInt();
+        if (!ExecSql(db, QStringLiteral("UPDATE prot_struct SET node_id = id WHERE id = :id"),
+                { { QStringLiteral("id"), id } }, &error)
+            || !transaction.Commit()) {
+            m_lastError = error.isEmpty() ? transaction.LastError() : error;
+            return -1;
+        }
+    }
+    ReloadStructureKeepingChanges(id);
+    // Locating runs the after-scroll rule: the header's filters point at the new node.
+    prot_struct_client->Locate(QStringLiteral("id"), id);
+    return id;
+}
+
+// Reads the structure again with the pending changes laid over it once more.
+void TPData::ReloadStructureKeepingChanges(int storedId)
+{
+    SqlDataSet& ds = *prot_struct_client;
+    if (!ds.Active()) {
+        ds.Open();
+        return;
+    }
+    ds.CheckBrowseMode();
+    HandlerDetach scroll(ds.AfterScroll);
+    HandlerDetach beforeInsert(ds.BeforeInsert);
+    HandlerDetach afterInsert(ds.AfterInsert);
+    HandlerDetach beforeEdit(ds.BeforeEdit);
+    HandlerDetach beforePost(ds.BeforePost);
+    HandlerDetach beforeDelete(ds.BeforeDelete);
+    struct Pending {
+        UpdateStatus status;
+        QVariantList values;
+    };
+    std::vector<Pending> pending;
+    QSet<int> present;
+    Field& id = ds.FieldByName(QStringLiteral("id"));
+    const QVariant currentId = id.Value();
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        present.insert(id.AsInteger());
+        const UpdateStatus status = ds.RowUpdateStatus();
+        if (status == UpdateStatus::Unmodified)
+            continue;
+        QVariantList values;
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            values << ds.FieldAt(i).Value();
+        pending.push_back({ status, values });
+    }
+    const bool changed = ds.ChangeCount() > 0;
+    if (!ds.Refresh())
+        return;
+    if (changed) {
+        std::vector<int> deleted;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            if (id.AsInteger() > 0 && id.AsInteger() != storedId && !present.contains(id.AsInteger()))
+                deleted.push_back(id.AsInteger());
+        for (int gone : deleted)
+            if (ds.Locate(QStringLiteral("id"), gone))
+                ds.Delete();
+        for (const Pending& p : pending) {
+            if (p.status == UpdateStatus::Inserted) {
+                if (!ds.Append())
+                    continue;
+            } else if (!ds.Locate(QStringLiteral("id"), p.values.at(id.Index())) || !ds.Edit()) {
+                continue;
+            }
+            for (int i = 0; i < ds.FieldCount() && i < p.values.size(); ++i) {
+                Field& f = ds.FieldAt(i);
+                if (f.Calculated() || f.ReadOnly)
+                    continue;
+                try {
+                    f.SetQuietly(p.values.at(i));
+                } catch (const DataSetError&) {
+                }
+            }
+            ds.Post();
+        }
+    }
+    ds.Locate(QStringLiteral("id"), currentId);
+}
+
+void TPData::EnsureDefaultStructure()
+{
+    const QSqlDatabase db = m_dataProt.Connection();
+    const QVariantMap protocol { { QStringLiteral("p"), ProtId } };
+    const auto roots = SelectValue(
+        db, QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE type = 1000 AND prot_id = :p"), protocol);
+    if (!roots || roots->toInt() > 0)
+        return;
+    QSet<int> kinds;
+    for (const QSqlRecord& r : selectRows(db,
+             QStringLiteral("SELECT DISTINCT type_id FROM m_values WHERE id > 0 AND p_id = ? AND type_id IS NOT NULL"),
+             { ProtId }))
+        kinds.insert(r.value(0).toInt());
+    if (kinds.isEmpty())
+        return;
+    QSet<int> nodes;
+    for (const QSqlRecord& r : selectRows(db, QStringLiteral("SELECT type FROM prot_struct WHERE prot_id = ?"), { ProtId }))
+        nodes.insert(r.value(0).toInt());
+
+    Transaction transaction(db);
+    const auto root = SelectValue(db,
+        QStringLiteral("INSERT INTO prot_struct (prot_id, description, type) VALUES (:p, :d, 1000) RETURNING id"),
+        { { QStringLiteral("p"), ProtId }, { QStringLiteral("d"), QStringLiteral("Wyniki pomiarów") } });
+    if (!root || !root->isValid())
+        return;
+    for (int kind = 2; kind <= 38; ++kind) {
+        if (!kinds.contains(kind) || nodes.contains(kind))
+            continue;
+        if (!ExecSql(db,
+                QStringLiteral("INSERT INTO prot_struct (prot_id, parent_node_id, parent_node_type, description, "
+                               "type) VALUES (:p, :root, 1000, :d, :kind)"),
+                { { QStringLiteral("p"), ProtId }, { QStringLiteral("root"), *root },
+                    { QStringLiteral("d"), KindNodeDescription(kind) }, { QStringLiteral("kind"), kind } }))
+            return;
+    }
+    transaction.Commit();
+}
+
+} // namespace vorlix
