@@ -54,6 +54,7 @@ TDataProt::TDataProt(TSettings& settings, QObject* parent)
     SQLScripts = SchemaScripts(Dialect::Server);
     CurrentProtocolId = settings.ProtListLastID;
     CreateDataSets();
+    InstallCatalogueRules();
 }
 
 TDataProt::~TDataProt()

@@ -132,7 +132,52 @@ public:
     SqlDataSet* acl_sql;
     std::vector<SqlDataSet*> DataSets() const;
 
+    // --- alarms ---
+    // Rebuilds alarms_sql (order: an ORDER BY list of alarm columns, each
+    // optionally ASC or DESC; anything else gives the default order) and
+    // stores the count of due dates, performers and meters in AlarmCount.
+    int RefreshAlarms(const QString& order = {});
+    void DisableProtocolAlarms(int protocolId);
+
+    // --- customer and object codes, import ---
+    // The next free code of the series of text ("Z000009" -> "Z000010");
+    // empty when the database failed (the error is shown).
+    QString NextCustomerIdTxt(const QString& text);
+    QString NextObjectIdTxt(const QString& text);
+    // The id of the one record with that code, else -1.
+    int FindCustomerByIdTxt(const QString& code);
+    int FindObjectByIdTxt(int customerId, const QString& code);
+    // Writes the memory table's current row (fields "<table>__<column>") as a
+    // new row of table; false when it failed (the error is shown).
+    bool AppendImportedRow(
+        DataSet& memoryTable, const QString& table, const QString& parentField, int parentId);
+    // Adds the customers and objects of a ".csv" or ".xls" file that are not
+    // there yet; the number of rows with a customer code, 0 for another kind
+    // of file, -1 for a missing or unreadable file (nothing is written then).
+    int ImportCustomersAndObjects(const QString& fileName);
+
+    // --- row helpers ---
+    // Appends a copy of the current row (all but "id"), left in insert state.
+    void AppendRecordCopy(DataSet& dataSet, bool disableControls);
+    bool ReopenAndLocate(DataSet& dataSet, const QString& keyField);
+    // direction 0 down, 1 up: the row changes place with its neighbour by
+    // exchanging the values of fields.
+    void MoveRecord(DataSet& dataSet, int direction, const QStringList& fields, const QString& keyField);
+    bool SetFieldQuietly(Field& field, const QVariant& value);
+    // groupMode 1 or 0 sets isgroup to it; any other value leaves it.
+    bool ClearFieldsExcept(DataSet& dataSet, const QStringList& keep, int groupMode);
+    int FindIdByValue(const QString& table, const QString& field, double value,
+        const QString& extraField = {}, const QVariant& extraValue = {});
+    bool DeleteProtocolValues(const QString& protocolId);
+    bool DeleteProtocolStructure(const QString& protocolId);
+    bool DeleteProtocolMeters(const QString& protocolId);
+    bool DeleteProtocolUsers(const QString& protocolId);
+    bool DeleteProtocolNextDates(const QString& protocolId);
+    void FixProtectionTypes();
+
 private:
+    // Hangs the catalogue rules on the shared datasets' events.
+    void InstallCatalogueRules();
     void CreateDataSets();
     SqlDataSet* MakeDataSet(const char* name, const QString& sql, const QString& table);
     void AfterConnect();
