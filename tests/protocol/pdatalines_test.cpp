@@ -189,6 +189,43 @@ TEST_P(ResultRowsTest, VerdictFollowsTheValuesUnlessSuppressed)
     EXPECT_TRUE(rows->Delete());
 }
 
+TEST_P(ResultRowsTest, RowsAreCopiedAndMovedBetweenContainers)
+{
+    ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));
+    DataSet source;
+    source.AddField("id", FieldType::Integer);
+    source.AddField("type_id", FieldType::Integer);
+    source.AddField("circuit", FieldType::Text, 255);
+    source.AddField("value1", FieldType::Text, 16);
+    source.AddField("value2", FieldType::Float);
+    source.AddField("result", FieldType::Text, 32);
+    source.AddField("elsewhere", FieldType::Text, 16);
+    source.CreateDataSet();
+    ASSERT_TRUE(source.Append());
+    source.FieldByName("id").SetValue(99);
+    source.FieldByName("type_id").SetValue(4);
+    source.FieldByName("circuit").SetValue(QStringLiteral("Kopia"));
+    source.FieldByName("value1").SetValue(QStringLiteral("brak"));
+    source.FieldByName("value2").SetValue(0.25);
+    source.FieldByName("result").SetValue(QStringLiteral("Tak"));
+    ASSERT_TRUE(source.Post());
+
+    ASSERT_TRUE(data->CopyLineFrom(source, buildingId, 40000));
+    EXPECT_LT(rows->FieldByName("id").AsInteger(), 0);
+    EXPECT_TRUE(rows->FieldByName("value1").IsNull()); // did not convert
+    EXPECT_EQ(rows->FieldByName("value2").AsFloat(), 0.25);
+    EXPECT_EQ(rows->FieldByName("result").AsString(), QStringLiteral("Tak")); // the source's verdict
+    ASSERT_TRUE(rows->Post());
+    EXPECT_EQ(column("circuit"), (QStringList { "Obwód 1", "Obwód 2", "Obwód 3", "Kopia" }));
+
+    data->MoveLinesToNode(rootId, 1000);
+    EXPECT_EQ(rows->RecordCount(), 0);
+    ASSERT_TRUE(data->BeginProtocolEdit());
+    data->prot_client->FieldByName("node_filter").SetValue(QVariant());
+    data->prot_client->FieldByName("kind_filter").SetValue(4);
+    EXPECT_EQ(rows->RecordCount(), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(File, ResultRowsTest, ::testing::Values(Dialect::File), DialectName);
 
 } // namespace
