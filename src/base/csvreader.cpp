@@ -47,7 +47,8 @@ namespace
                     fields->append(field);
                     field.clear();
                 } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                    if (c == QLatin1Char('\r') && m_pos < m_text.size() && m_text.at(m_pos) == QLatin1Char('\n'))
+                    if (c == QLatin1Char('\r') && m_pos < m_text.size()
+                        && m_text.at(m_pos) == QLatin1Char('\n'))
                         ++m_pos;
                     ++m_line;
                     fields->append(field);

@@ -32,7 +32,8 @@ namespace
             QStringLiteral("alarm_object_description"), QStringLiteral("alarm_description"),
             QStringLiteral("alarm_kind"), QStringLiteral("alarm_next_date") };
         static const QRegularExpression item(
-            QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z_.]*)\s*(ASC|DESC)?\s*$)"), QRegularExpression::CaseInsensitiveOption);
+            QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z_.]*)\s*(ASC|DESC)?\s*$)"),
+            QRegularExpression::CaseInsensitiveOption);
         QStringList parts;
         for (const QString& part : order.split(QLatin1Char(','))) {
             const auto m = item.match(part);
@@ -81,19 +82,23 @@ int TDataProt::RefreshAlarms(const QString& order)
             ? QStringLiteral("prot.number_text || '/' || to_char(prot.print_date, 'YYYY')")
             : QStringLiteral("prot.number_text || '/' || strftime('%Y', prot.print_date)");
         QString inner = QStringLiteral(
-            "SELECT prot.object_id, prot.id AS alarm_id, %1 AS alarm_number, prot.print_date AS alarm_print_date,"
+            "SELECT prot.object_id, prot.id AS alarm_id, %1 AS alarm_number, prot.print_date AS "
+            "alarm_print_date,"
             " prot.customer_id AS alarm_customer_id, prot.customer_firm AS alarm_customer_firm,"
-            " prot.object_description AS alarm_object_description, p_nextdates.description AS alarm_description,"
+            " prot.object_description AS alarm_object_description, p_nextdates.description AS "
+            "alarm_description,"
             " p_nextdates.kind_id AS alarm_kind, p_nextdates.next_date AS alarm_next_date")
                             .arg(number);
         // One alarm per object and description: the latest of its due dates.
         if (m_settings.AlertsGroup)
-            inner += QStringLiteral(", row_number() OVER (PARTITION BY prot.object_id, p_nextdates.description"
-                                    " ORDER BY p_nextdates.next_date DESC) AS rn");
+            inner
+                += QStringLiteral(", row_number() OVER (PARTITION BY prot.object_id, p_nextdates.description"
+                                  " ORDER BY p_nextdates.next_date DESC) AS rn");
         // A date whose switch was never set is not switched off.
-        inner += QStringLiteral("\nFROM prot INNER JOIN p_nextdates ON prot.id = p_nextdates.p_id"
-                                "\nWHERE COALESCE(p_nextdates.noalarm, 0) = 0 AND p_nextdates.next_date <= %1")
-                     .arg(periodEnd(dialect));
+        inner
+            += QStringLiteral("\nFROM prot INNER JOIN p_nextdates ON prot.id = p_nextdates.p_id"
+                              "\nWHERE COALESCE(p_nextdates.noalarm, 0) = 0 AND p_nextdates.next_date <= %1")
+                   .arg(periodEnd(dialect));
         QString sql = QStringLiteral("SELECT * FROM (%1) t").arg(inner);
         if (m_settings.AlertsGroup)
             sql += QStringLiteral(" WHERE rn = 1");

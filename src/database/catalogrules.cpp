@@ -23,8 +23,8 @@ namespace
 
     // The protocols that use a record: id, number_text and print_date rows.
     // False when the query failed (the error is shown).
-    bool protocolsUsing(const QSqlDatabase& db, const QString& sql, const QVariant& id,
-        std::vector<QVariantList>* rows)
+    bool protocolsUsing(
+        const QSqlDatabase& db, const QString& sql, const QVariant& id, std::vector<QVariantList>* rows)
     {
         QString error;
         if (!SelectRows(db, sql, { { QStringLiteral("ID"), id } }, rows, &error)) {
@@ -39,10 +39,11 @@ namespace
         QString list;
         for (size_t i = 0; i < rows.size() && i < 10; ++i) {
             const QVariant& date = rows[i].at(2);
-            const QDateTime when = date.metaType().id() == QMetaType::QString ? DateTimeFromText(date.toString())
-                                                                               : date.toDateTime();
-            list += QStringLiteral("\n - protokół nr ") + rows[i].at(1).toString() + QStringLiteral(", z dnia: ")
-                + when.date().toString(QStringLiteral("dd.MM.yyyy"));
+            const QDateTime when = date.metaType().id() == QMetaType::QString
+                ? DateTimeFromText(date.toString())
+                : date.toDateTime();
+            list += QStringLiteral("\n - protokół nr ") + rows[i].at(1).toString()
+                + QStringLiteral(", z dnia: ") + when.date().toString(QStringLiteral("dd.MM.yyyy"));
         }
         return head + QString::number(rows.size()) + QStringLiteral("\n") + list + tail;
     }
@@ -61,7 +62,8 @@ namespace
         return true;
     }
 
-    const QString ProtocolColumns = QStringLiteral("SELECT DISTINCT prot.id, prot.number_text, prot.print_date FROM prot");
+    const QString ProtocolColumns
+        = QStringLiteral("SELECT DISTINCT prot.id, prot.number_text, prot.print_date FROM prot");
 
     // Closes the detail, points its parameter at the master row and opens it again.
     void refreshDetail(SqlDataSet& detail, const QString& param, const DataSet& master)
@@ -112,10 +114,12 @@ void TDataProt::InstallCatalogueRules()
     p_status_sql->AfterInsert = [](DataSet& ds) {
         setDefaults(ds, { { "print", 1 }, { "description", QStringLiteral("Nowy status") } });
     };
-    p_type_sql->AfterInsert
-        = [](DataSet& ds) { setDefaults(ds, { { "description", QStringLiteral("z innych badań") } }); };
+    p_type_sql->AfterInsert = [](DataSet& ds) {
+        setDefaults(ds, { { "description", QStringLiteral("z innych badań") } });
+    };
     osw_groups_sql->AfterInsert = [this](DataSet& ds) {
-        ds.FieldByName(QStringLiteral("norm_id")).SetValue(osw_norms_sql->FieldByName(QStringLiteral("id")).Value());
+        ds.FieldByName(QStringLiteral("norm_id"))
+            .SetValue(osw_norms_sql->FieldByName(QStringLiteral("id")).Value());
     };
     osw_values_sql->AfterInsert = [this](DataSet& ds) {
         ds.FieldByName(QStringLiteral("group_id"))
@@ -161,7 +165,8 @@ void TDataProt::InstallCatalogueRules()
         if (!storeNewRow(sql))
             return;
         ds.Edit();
-        description.SetValue(description.AsString() + QLatin1Char(' ') + ds.FieldByName(QStringLiteral("id")).AsString());
+        description.SetValue(
+            description.AsString() + QLatin1Char(' ') + ds.FieldByName(QStringLiteral("id")).AsString());
     };
 
     // --- the protective devices' type default ---
@@ -171,7 +176,8 @@ void TDataProt::InstallCatalogueRules()
             type.DefaultExpression = QStringLiteral("0");
     };
     protections_sql->BeforePost = [this](DataSet& ds) {
-        if (protectionschar_sql->State() == DataSetState::Edit || protectionschar_sql->State() == DataSetState::Insert)
+        if (protectionschar_sql->State() == DataSetState::Edit
+            || protectionschar_sql->State() == DataSetState::Insert)
             protectionschar_sql->Post();
         Field& type = ds.FieldByName(QStringLiteral("type"));
         type.SetValue(type.DefaultExpression);
@@ -204,12 +210,14 @@ void TDataProt::InstallCatalogueRules()
         QString message;
         if (!usedByProtocols(Connection(),
                 ProtocolColumns
-                    + QStringLiteral(" INNER JOIN p_users ON prot.id = p_users.p_id WHERE p_users.user_id = :ID"
-                                     " ORDER BY prot.id"),
+                    + QStringLiteral(
+                        " INNER JOIN p_users ON prot.id = p_users.p_id WHERE p_users.user_id = :ID"
+                        " ORDER BY prot.id"),
                 ds.FieldByName(QStringLiteral("id")).Value(),
                 QStringLiteral("Istnieją protokoły z wykorzystaniem tego Użytkownika!\nLiczba protokołów: "),
-                QStringLiteral("\n\nAby skasować Użytkownika, nie może on występować w żadnym protokole! Czy mimo "
-                               "to chcesz usunąć użytkownika?"),
+                QStringLiteral(
+                    "\n\nAby skasować Użytkownika, nie może on występować w żadnym protokole! Czy mimo "
+                    "to chcesz usunąć użytkownika?"),
                 &message))
             return;
         // A performer in use is made inactive instead.
@@ -230,8 +238,9 @@ void TDataProt::InstallCatalogueRules()
                                      " WHERE p_meters.meter_id = :ID ORDER BY prot.id"),
                 ds.FieldByName(QStringLiteral("id")).Value(),
                 QStringLiteral("Istnieją protokoły z wykorzystaniem tego Miernika!\nLiczba protokołów: "),
-                QStringLiteral("\n\nAby skasować Miernik, nie może on występować w żadnym protokole! Czy mimo to "
-                               "chcesz usunąć miernik?"),
+                QStringLiteral(
+                    "\n\nAby skasować Miernik, nie może on występować w żadnym protokole! Czy mimo to "
+                    "chcesz usunąć miernik?"),
                 &message))
             return;
         if (confirmed(message)) {
@@ -245,9 +254,11 @@ void TDataProt::InstallCatalogueRules()
         if (!confirmed(QStringLiteral("Czy na pewno usunąć zaznaczony status protokołu?")))
             DataSet::Abort();
         QString message;
-        if (!usedByProtocols(Connection(), ProtocolColumns + QStringLiteral(" WHERE prot.status_id = :ID ORDER BY prot.id"),
+        if (!usedByProtocols(Connection(),
+                ProtocolColumns + QStringLiteral(" WHERE prot.status_id = :ID ORDER BY prot.id"),
                 ds.FieldByName(QStringLiteral("id")).Value(),
-                QStringLiteral("Istnieją protokoły z wykorzystaniem tego statusu protokołu!\nLiczba protokołów: "),
+                QStringLiteral(
+                    "Istnieją protokoły z wykorzystaniem tego statusu protokołu!\nLiczba protokołów: "),
                 QString(), &message))
             return;
         Prompt::current().information(message);
@@ -259,14 +270,17 @@ void TDataProt::InstallCatalogueRules()
         const Field& id = ds.FieldByName(QStringLiteral("id"));
         // The three types the schema creates stay.
         if (!id.IsNull() && id.AsInteger() <= 3) {
-            Prompt::current().information(QStringLiteral("Nie możesz usunąć standardowych rodzajów protokołów"));
+            Prompt::current().information(
+                QStringLiteral("Nie możesz usunąć standardowych rodzajów protokołów"));
             DataSet::Abort();
         }
         QString message;
-        if (!usedByProtocols(Connection(), ProtocolColumns + QStringLiteral(" WHERE prot.type_id = :ID ORDER BY prot.id"),
-                id.Value(),
-                QStringLiteral("Istnieją protokoły z wykorzystaniem tego rodzaju protokołu!\nLiczba protokołów: "),
-                QStringLiteral("\n\nAby skasować ten rodzaj protokołu, nie może on występować w żadnym protokole!"),
+        if (!usedByProtocols(Connection(),
+                ProtocolColumns + QStringLiteral(" WHERE prot.type_id = :ID ORDER BY prot.id"), id.Value(),
+                QStringLiteral(
+                    "Istnieją protokoły z wykorzystaniem tego rodzaju protokołu!\nLiczba protokołów: "),
+                QStringLiteral(
+                    "\n\nAby skasować ten rodzaj protokołu, nie może on występować w żadnym protokole!"),
                 &message))
             return;
         Prompt::current().information(message);
@@ -277,16 +291,19 @@ void TDataProt::InstallCatalogueRules()
             DataSet::Abort();
         const QVariant id = ds.FieldByName(QStringLiteral("id")).Value();
         QString message;
-        if (usedByProtocols(Connection(), ProtocolColumns + QStringLiteral(" WHERE prot.customer_id = :ID ORDER BY prot.id"),
-                id, QStringLiteral("Istnieją protokoły z wykorzystaniem tego zleceniodawcy!\nLiczba protokołów: "),
-                QStringLiteral("\n\nAby usunąć zleceniodawcę, usuń wszystkie protokoły z nim związane!"), &message)) {
+        if (usedByProtocols(Connection(),
+                ProtocolColumns + QStringLiteral(" WHERE prot.customer_id = :ID ORDER BY prot.id"), id,
+                QStringLiteral(
+                    "Istnieją protokoły z wykorzystaniem tego zleceniodawcy!\nLiczba protokołów: "),
+                QStringLiteral("\n\nAby usunąć zleceniodawcę, usuń wszystkie protokoły z nim związane!"),
+                &message)) {
             Prompt::current().ask(Prompt::Icon::Question, message, Prompt::Ok, Prompt::Ok);
             DataSet::Abort();
         }
         QString error;
         const auto objects = SelectValue(Connection(),
-            QStringLiteral("SELECT COUNT(*) FROM objects WHERE customer_id = :ID"), { { QStringLiteral("ID"), id } },
-            &error);
+            QStringLiteral("SELECT COUNT(*) FROM objects WHERE customer_id = :ID"),
+            { { QStringLiteral("ID"), id } }, &error);
         if (!objects) {
             Prompt::current().error(error);
             DataSet::Abort();
@@ -305,10 +322,12 @@ void TDataProt::InstallCatalogueRules()
         if (!NoConfirm && !confirmed(QStringLiteral("Czy na pewno usunąć zaznaczony obiekt?")))
             DataSet::Abort();
         QString message;
-        if (!usedByProtocols(Connection(), ProtocolColumns + QStringLiteral(" WHERE prot.object_id = :ID ORDER BY prot.id"),
+        if (!usedByProtocols(Connection(),
+                ProtocolColumns + QStringLiteral(" WHERE prot.object_id = :ID ORDER BY prot.id"),
                 ds.FieldByName(QStringLiteral("id")).Value(),
                 QStringLiteral("Istnieją protokoły z wykorzystaniem tego obiektu!\nLiczba protokołów: "),
-                QStringLiteral("\n\nAby skasować ten obiekt, nie może on występować w żadnym protokole!"), &message))
+                QStringLiteral("\n\nAby skasować ten obiekt, nie może on występować w żadnym protokole!"),
+                &message))
             return;
         Prompt::current().information(message);
         DataSet::Abort();
@@ -321,9 +340,11 @@ void TDataProt::InstallCatalogueRules()
                 DataSet::Abort();
         };
     };
-    decisions_sql->BeforeDelete = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczoną pozycję z kartoteki uwag i orzeczeń?"));
+    decisions_sql->BeforeDelete
+        = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczoną pozycję z kartoteki uwag i orzeczeń?"));
     circuts_sql->BeforeDelete = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczony obwód z kartoteki?"));
-    circuts_groups_circuts_sql->BeforeDelete = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczony obwód z grupy?"));
+    circuts_groups_circuts_sql->BeforeDelete
+        = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczony obwód z grupy?"));
     acl_sql->BeforeDelete = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczony rekord?"));
     notes_sql->BeforeDelete = [this](DataSet&) {
         if (NoConfirm)

@@ -42,7 +42,8 @@ namespace
 
     // The code after the greatest one of the head of text; defaultCode when
     // the series is empty. Empty on a database error (shown).
-    QString nextCode(const QSqlDatabase& db, const QString& table, const QString& text, const QString& defaultCode)
+    QString nextCode(
+        const QSqlDatabase& db, const QString& table, const QString& text, const QString& defaultCode)
     {
         const SplitCode series = splitCode(text);
         std::vector<QVariantList> rows;

@@ -24,7 +24,8 @@ namespace
     bool appendRow(const QSqlDatabase& db, DataSet& memory, const QString& table, const QString& parentField,
         int parentId, QString* error)
     {
-        SqlDataSet target(db, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(QuoteName(DialectOf(db), table)));
+        SqlDataSet target(
+            db, QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(QuoteName(DialectOf(db), table)));
         target.SetUpdateTable(table);
         if (!target.Open()) {
             *error = target.LastError();
@@ -83,7 +84,8 @@ namespace
 
 } // namespace
 
-bool TDataProt::AppendImportedRow(DataSet& memoryTable, const QString& table, const QString& parentField, int parentId)
+bool TDataProt::AppendImportedRow(
+    DataSet& memoryTable, const QString& table, const QString& parentField, int parentId)
 {
     QString error;
     if (!appendRow(Connection(), memoryTable, table, parentField, parentId, &error)) {
@@ -142,7 +144,8 @@ int TDataProt::ImportCustomersAndObjects(const QString& fileName)
     QString error;
     int failedLine = 0;
     if (!memory.IsEmpty()) {
-        app.ShowStatusProgress(1, 0, QStringLiteral("Importowanie zleceniodawców oraz obiektów"), memory.RecordCount());
+        app.ShowStatusProgress(
+            1, 0, QStringLiteral("Importowanie zleceniodawców oraz obiektów"), memory.RecordCount());
         memory.First();
         for (int i = 0; !memory.Eof(); ++i, memory.Next()) {
             if (!app.ShowStatusProgress(0, i, QString(), 0))
@@ -160,8 +163,11 @@ int TDataProt::ImportCustomersAndObjects(const QString& fileName)
             }
             ++count;
             if (customerId > 0 && withObjects && hasValue(memory, QStringLiteral("objects__"))
-                && FindObjectByIdTxt(customerId, memory.FieldByName(QStringLiteral("objects__id_txt")).AsString()) < 0
-                && !appendRow(db, memory, QStringLiteral("objects"), QStringLiteral("customer_id"), customerId, &error)) {
+                && FindObjectByIdTxt(
+                       customerId, memory.FieldByName(QStringLiteral("objects__id_txt")).AsString())
+                    < 0
+                && !appendRow(db, memory, QStringLiteral("objects"), QStringLiteral("customer_id"),
+                    customerId, &error)) {
                 failedLine = file.lines[size_t(i)];
                 break;
             }

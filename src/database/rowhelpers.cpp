@@ -178,8 +178,8 @@ bool TDataProt::ClearFieldsExcept(DataSet& ds, const QStringList& keep, int grou
     return true;
 }
 
-int TDataProt::FindIdByValue(
-    const QString& table, const QString& field, double value, const QString& extraField, const QVariant& extraValue)
+int TDataProt::FindIdByValue(const QString& table, const QString& field, double value,
+    const QString& extraField, const QVariant& extraValue)
 {
     const Dialect dialect = DatabaseDialect();
     QString sql = QStringLiteral("SELECT id FROM %1 WHERE %2 = :VALUE")
@@ -244,7 +244,8 @@ bool TDataProt::DeleteProtocolNextDates(const QString& protocolId)
 void TDataProt::FixProtectionTypes()
 {
     QString error;
-    if (!ExecSql(Connection(), QStringLiteral("UPDATE protections SET type = 0 WHERE type IS NULL"), {}, &error)) {
+    if (!ExecSql(
+            Connection(), QStringLiteral("UPDATE protections SET type = 0 WHERE type IS NULL"), {}, &error)) {
         Prompt::current().error(error);
         return;
     }

@@ -20,13 +20,15 @@ protected:
     QDateTime daysAhead(int days) const { return QDateTime::currentDateTime().addDays(days); }
     void addDate(int prot, const QString& description, int days, const QVariant& noalarm = 0)
     {
-        exec(QStringLiteral("INSERT INTO p_nextdates (p_id, description, next_date, noalarm) VALUES (:P, :T, :D, :N)"),
+        exec(QStringLiteral(
+                 "INSERT INTO p_nextdates (p_id, description, next_date, noalarm) VALUES (:P, :T, :D, :N)"),
             { { QStringLiteral("P"), prot }, { QStringLiteral("T"), description },
                 { QStringLiteral("D"), daysAhead(days) }, { QStringLiteral("N"), noalarm } });
     }
     void addCertificate(const char* table, int check, int days)
     {
-        exec(QStringLiteral("INSERT INTO %1 (leg_datecheck, leg_date) VALUES (:C, :D)").arg(QLatin1String(table)),
+        exec(QStringLiteral("INSERT INTO %1 (leg_datecheck, leg_date) VALUES (:C, :D)")
+                 .arg(QLatin1String(table)),
             { { QStringLiteral("C"), check }, { QStringLiteral("D"), daysAhead(days) } });
     }
     QStringList listed(const char* column)
@@ -41,10 +43,10 @@ protected:
 
 TEST_P(AlarmsTest, DueDatesWithinThePeriodAndExpiringCertificatesAreCounted)
 {
-    const int a = addProtocol(QStringLiteral("1"), QDateTime(QDate(2023, 6, 1), QTime(9, 0)), QStringLiteral(", object_id"),
-        QStringLiteral(", 1"));
-    const int b = addProtocol(QStringLiteral("2"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)), QStringLiteral(", object_id"),
-        QStringLiteral(", 2"));
+    const int a = addProtocol(QStringLiteral("1"), QDateTime(QDate(2023, 6, 1), QTime(9, 0)),
+        QStringLiteral(", object_id"), QStringLiteral(", 1"));
+    const int b = addProtocol(QStringLiteral("2"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)),
+        QStringLiteral(", object_id"), QStringLiteral(", 2"));
     addDate(a, QStringLiteral("30 dni"), 30);
     addDate(a, QStringLiteral("32 dni"), 32); // beyond the period
     addDate(a, QStringLiteral("rok temu"), -365);
@@ -58,9 +60,10 @@ TEST_P(AlarmsTest, DueDatesWithinThePeriodAndExpiringCertificatesAreCounted)
     EXPECT_EQ(module->RefreshAlarms(), 3 + 1 + 1);
     EXPECT_EQ(module->AlarmCount(), 5);
     EXPECT_EQ(listed("alarm_description"),
-        (QStringList { QStringLiteral("30 dni"), QStringLiteral("bez przełącznika"), QStringLiteral("rok temu") }));
-    EXPECT_EQ(listed("alarm_number"), (QStringList { QStringLiteral("1/2023"), QStringLiteral("2/2024"),
-                                          QStringLiteral("1/2023") }));
+        (QStringList {
+            QStringLiteral("30 dni"), QStringLiteral("bez przełącznika"), QStringLiteral("rok temu") }));
+    EXPECT_EQ(listed("alarm_number"),
+        (QStringList { QStringLiteral("1/2023"), QStringLiteral("2/2024"), QStringLiteral("1/2023") }));
 
     // The caller's order; anything but alarm columns gives the default order.
     module->RefreshAlarms(QStringLiteral("alarm_next_date asc"));
@@ -82,16 +85,17 @@ TEST_P(AlarmsTest, DueDatesWithinThePeriodAndExpiringCertificatesAreCounted)
 TEST_P(AlarmsTest, GroupedAlarmsKeepTheLatestDateOfEachObjectAndDescription)
 {
     settings.AlertsGroup = true;
-    const int a = addProtocol(QStringLiteral("1"), QDateTime(QDate(2023, 6, 1), QTime(9, 0)), QStringLiteral(", object_id"),
-        QStringLiteral(", 1"));
-    const int b = addProtocol(QStringLiteral("2"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)), QStringLiteral(", object_id"),
-        QStringLiteral(", 1"));
+    const int a = addProtocol(QStringLiteral("1"), QDateTime(QDate(2023, 6, 1), QTime(9, 0)),
+        QStringLiteral(", object_id"), QStringLiteral(", 1"));
+    const int b = addProtocol(QStringLiteral("2"), QDateTime(QDate(2024, 6, 1), QTime(9, 0)),
+        QStringLiteral(", object_id"), QStringLiteral(", 1"));
     addDate(a, QStringLiteral("pomiary"), -20);
     addDate(b, QStringLiteral("pomiary"), 5);
     addDate(b, QStringLiteral("odgromowa"), -2);
     EXPECT_EQ(module->RefreshAlarms(), 2);
     EXPECT_EQ(listed("alarm_id"), (QStringList { QString::number(b), QString::number(b) }));
-    EXPECT_EQ(listed("alarm_description"), (QStringList { QStringLiteral("pomiary"), QStringLiteral("odgromowa") }));
+    EXPECT_EQ(listed("alarm_description"),
+        (QStringList { QStringLiteral("pomiary"), QStringLiteral("odgromowa") }));
 }
 
 VORLIX_ON_BOTH_DIALECTS(AlarmsTest);

@@ -21,10 +21,12 @@ protected:
 
 TEST_P(CatalogueRulesTest, PerformerInUseIsListedAndMadeInactiveOnYes)
 {
-    exec(QStringLiteral("INSERT INTO users (id, lastname, add2newprot, notactive) VALUES (7, 'Kowalski', 1, 0)"));
+    exec(QStringLiteral(
+        "INSERT INTO users (id, lastname, add2newprot, notactive) VALUES (7, 'Kowalski', 1, 0)"));
     for (int i = 1; i <= 12; ++i) {
         const int prot = addProtocol(QString::number(i), QDateTime(QDate(2024, 3, i), QTime(10, 0)));
-        exec(QStringLiteral("INSERT INTO p_users (p_id, user_id) VALUES (:P, 7)"), { { QStringLiteral("P"), prot } });
+        exec(QStringLiteral("INSERT INTO p_users (p_id, user_id) VALUES (:P, 7)"),
+            { { QStringLiteral("P"), prot } });
     }
     openAt(*module->users_sql, 7);
     prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczongo pomiarowca?"), Prompt::Yes);
@@ -32,13 +34,14 @@ TEST_P(CatalogueRulesTest, PerformerInUseIsListedAndMadeInactiveOnYes)
     EXPECT_FALSE(module->users_sql->Delete());
 
     const QString message = prompt.log().value(1);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Istnieją protokoły z wykorzystaniem tego Użytkownika!\n"
-                                                  "Liczba protokołów: 12\n\n - protokół nr 1, z dnia: 01.03.2024\n")))
+    EXPECT_TRUE(
+        message.startsWith(QStringLiteral("Istnieją protokoły z wykorzystaniem tego Użytkownika!\n"
+                                          "Liczba protokołów: 12\n\n - protokół nr 1, z dnia: 01.03.2024\n")))
         << message.toStdString();
     EXPECT_EQ(message.count(QStringLiteral("\n - protokół nr ")), 10);
-    EXPECT_TRUE(message.endsWith(QStringLiteral(
-        ", z dnia: 10.03.2024\n\nAby skasować Użytkownika, nie może on występować w żadnym protokole! Czy mimo to "
-        "chcesz usunąć użytkownika?")))
+    EXPECT_TRUE(message.endsWith(QStringLiteral(", z dnia: 10.03.2024\n\nAby skasować Użytkownika, nie może "
+                                                "on występować w żadnym protokole! Czy mimo to "
+                                                "chcesz usunąć użytkownika?")))
         << message.toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT notactive FROM users WHERE id = 7")), QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT add2newprot FROM users WHERE id = 7")), QStringLiteral("0"));
@@ -48,10 +51,12 @@ TEST_P(CatalogueRulesTest, MeterInUseStaysUnchangedOnNo)
 {
     exec(QStringLiteral("INSERT INTO meters (id, type, notactive) VALUES (3, 'MPI', 0)"));
     const int prot = addProtocol(QStringLiteral("5/2024"), QDateTime(QDate(2024, 1, 2), QTime(8, 0)));
-    exec(QStringLiteral("INSERT INTO p_meters (p_id, meter_id) VALUES (:P, 3)"), { { QStringLiteral("P"), prot } });
+    exec(QStringLiteral("INSERT INTO p_meters (p_id, meter_id) VALUES (:P, 3)"),
+        { { QStringLiteral("P"), prot } });
     openAt(*module->meters_sql, 3);
     prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczony miernik?"), Prompt::Yes);
-    prompt.expectAsk(QStringLiteral("Liczba protokołów: 1\n\n - protokół nr 5/2024, z dnia: 02.01.2024"), Prompt::No);
+    prompt.expectAsk(
+        QStringLiteral("Liczba protokołów: 1\n\n - protokół nr 5/2024, z dnia: 02.01.2024"), Prompt::No);
     EXPECT_FALSE(module->meters_sql->Delete());
     EXPECT_EQ(module->meters_sql->ChangeCount(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT notactive FROM meters WHERE id = 3")), QStringLiteral("0"));
@@ -76,20 +81,23 @@ TEST_P(CatalogueRulesTest, StandardTypesAndUsedRecordsAreRefused)
     exec(QStringLiteral("INSERT INTO objects (customer_id, id_txt, type) VALUES (9, 'E1', 0), (9, 'E2', 0)"));
     openAt(*module->customers_sql, 9);
     prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczonego zleceniodawcę?"), Prompt::Yes);
-    prompt.expectAsk(QStringLiteral("Dla tego użytkownika są zdefiniowane obiekty!\nLiczba obiektów: 2\n"), Prompt::Ok);
+    prompt.expectAsk(
+        QStringLiteral("Dla tego użytkownika są zdefiniowane obiekty!\nLiczba obiektów: 2\n"), Prompt::Ok);
     EXPECT_FALSE(module->customers_sql->Delete());
 }
 
 TEST_P(CatalogueRulesTest, NoConfirmSkipsTheQuestionButNeverTheUsageCheck)
 {
     exec(QStringLiteral("INSERT INTO customers (id, id_txt) VALUES (9, 'Z000009')"));
-    exec(QStringLiteral("INSERT INTO objects (id, customer_id, id_txt, type) VALUES (31, 9, 'E1', 0), (32, 9, 'E2', 0)"));
+    exec(QStringLiteral(
+        "INSERT INTO objects (id, customer_id, id_txt, type) VALUES (31, 9, 'E1', 0), (32, 9, 'E2', 0)"));
     addProtocol(QStringLiteral("8"), QDateTime(QDate(2024, 5, 6), QTime(9, 0)), QStringLiteral(", object_id"),
         QStringLiteral(", 31"));
     module->objects_sql->SetParam(QStringLiteral("CUSTID"), 9);
     module->NoConfirm = true;
     openAt(*module->objects_sql, 31);
-    prompt.expectNotice(QStringLiteral("Istnieją protokoły z wykorzystaniem tego obiektu!\nLiczba protokołów: 1\n"));
+    prompt.expectNotice(
+        QStringLiteral("Istnieją protokoły z wykorzystaniem tego obiektu!\nLiczba protokołów: 1\n"));
     EXPECT_FALSE(module->objects_sql->Delete());
     ASSERT_TRUE(module->objects_sql->Locate(QStringLiteral("id"), 32));
     EXPECT_TRUE(module->objects_sql->Delete());

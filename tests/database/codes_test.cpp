@@ -19,17 +19,19 @@ TEST_P(CodesTest, NextCodeIsFreeAndAboveEveryCodeOfItsHead)
     };
     const Case cases[] = {
         { {}, QStringLiteral("Z"), QStringLiteral("Z000001") },
-        { { QStringLiteral("Z000001"), QStringLiteral("Z000002"), QStringLiteral("Z000003"), QStringLiteral("Z000004"),
-              QStringLiteral("Z000005"), QStringLiteral("Z000006"), QStringLiteral("Z000007"),
-              QStringLiteral("Z000008"), QStringLiteral("Z000009") },
+        { { QStringLiteral("Z000001"), QStringLiteral("Z000002"), QStringLiteral("Z000003"),
+              QStringLiteral("Z000004"), QStringLiteral("Z000005"), QStringLiteral("Z000006"),
+              QStringLiteral("Z000007"), QStringLiteral("Z000008"), QStringLiteral("Z000009") },
             QStringLiteral("Z"), QStringLiteral("Z000010") },
         // Numbers compare by value, not as text.
-        { { QStringLiteral("Z999999"), QStringLiteral("Z1000000") }, QStringLiteral("Z"), QStringLiteral("Z1000001") },
+        { { QStringLiteral("Z999999"), QStringLiteral("Z1000000") }, QStringLiteral("Z"),
+            QStringLiteral("Z1000001") },
         // A copy passes its own code: the series is that of its head.
-        { { QStringLiteral("Z000002"), QStringLiteral("Z000007") }, QStringLiteral("Z000002"), QStringLiteral("Z000008") },
+        { { QStringLiteral("Z000002"), QStringLiteral("Z000007") }, QStringLiteral("Z000002"),
+            QStringLiteral("Z000008") },
         // Another head, or another case of it, is another series.
-        { { QStringLiteral("ZA000100"), QStringLiteral("z000050"), QStringLiteral("Z000003") }, QStringLiteral("Z"),
-            QStringLiteral("Z000004") },
+        { { QStringLiteral("ZA000100"), QStringLiteral("z000050"), QStringLiteral("Z000003") },
+            QStringLiteral("Z"), QStringLiteral("Z000004") },
         { { QStringLiteral("ABC") }, QStringLiteral("ABC"), QStringLiteral("ABC1") },
         // LIKE wildcards in the head are plain letters.
         { { QStringLiteral("A_1"), QStringLiteral("AB9"), QStringLiteral("A%5") }, QStringLiteral("A_"),
@@ -41,7 +43,8 @@ TEST_P(CodesTest, NextCodeIsFreeAndAboveEveryCodeOfItsHead)
         SCOPED_TRACE(c.existing.join(QLatin1Char(',')).toStdString() + " / " + c.text.toStdString());
         exec(QStringLiteral("DELETE FROM customers"));
         for (const QString& code : c.existing)
-            exec(QStringLiteral("INSERT INTO customers (id_txt) VALUES (:C)"), { { QStringLiteral("C"), code } });
+            exec(QStringLiteral("INSERT INTO customers (id_txt) VALUES (:C)"),
+                { { QStringLiteral("C"), code } });
         EXPECT_EQ(module->NextCustomerIdTxt(c.text), c.next);
     }
     EXPECT_EQ(module->NextObjectIdTxt(QStringLiteral("E")), QStringLiteral("E000001"));
@@ -51,7 +54,8 @@ TEST_P(CodesTest, NextCodeIsFreeAndAboveEveryCodeOfItsHead)
 
 TEST_P(CodesTest, LookupFindsTheOneRecordWithTheCode)
 {
-    exec(QStringLiteral("INSERT INTO customers (id, id_txt) VALUES (5, 'Z000005'), (6, 'Z000006'), (7, 'Z000006')"));
+    exec(QStringLiteral(
+        "INSERT INTO customers (id, id_txt) VALUES (5, 'Z000005'), (6, 'Z000006'), (7, 'Z000006')"));
     exec(QStringLiteral("INSERT INTO objects (id, customer_id, id_txt) VALUES (20, 5, 'E1'), (21, 6, 'E1')"));
     EXPECT_EQ(module->FindCustomerByIdTxt(QStringLiteral("Z000005")), 5);
     EXPECT_EQ(module->FindCustomerByIdTxt(QStringLiteral("Z000006")), -1); // held twice

@@ -35,8 +35,9 @@ protected:
     }
     QString customersAndObjects()
     {
-        return rows(QStringLiteral("SELECT c.id_txt, c.firm, c.post, o.id_txt, o.description, o.nominal_power, o.type"
-                                   " FROM customers c LEFT JOIN objects o ON o.customer_id = c.id ORDER BY c.id_txt, o.id_txt"));
+        return rows(QStringLiteral(
+            "SELECT c.id_txt, c.firm, c.post, o.id_txt, o.description, o.nominal_power, o.type"
+            " FROM customers c LEFT JOIN objects o ON o.customer_id = c.id ORDER BY c.id_txt, o.id_txt"));
     }
 };
 
@@ -46,10 +47,10 @@ TEST_P(CustomerImportTest, WindowsCodePageFileAddsOnlyWhatIsMissing)
     const QString file = fixture("customers-cp1250.csv");
     // Rows with a customer code count, also when nothing was new in them.
     EXPECT_EQ(module->ImportCustomersAndObjects(file), 3);
-    const QString expected = QStringLiteral(
-        "Z000001|Stara nazwa||E000010|Hala produkcyjna|12.5|0\n"
-        "Z000002|Zakład Energetyczny Łódź|Łódź|E000020|Rozdzielnia główna||0\n"
-        "Z000002|Zakład Energetyczny Łódź|Łódź|E000021|Oświetlenie żółte||0");
+    const QString expected
+        = QStringLiteral("Z000001|Stara nazwa||E000010|Hala produkcyjna|12.5|0\n"
+                         "Z000002|Zakład Energetyczny Łódź|Łódź|E000020|Rozdzielnia główna||0\n"
+                         "Z000002|Zakład Energetyczny Łódź|Łódź|E000021|Oświetlenie żółte||0");
     EXPECT_EQ(customersAndObjects().toStdString(), expected.toStdString());
     EXPECT_EQ(module->ImportCustomersAndObjects(file), 3);
     EXPECT_EQ(customersAndObjects().toStdString(), expected.toStdString());
@@ -70,7 +71,8 @@ TEST_P(CustomerImportTest, BrokenFileNamesItsLineAndChangesNothing)
     };
     const Case cases[] = {
         { "customers-broken.csv", "Wiersz 3 ma 5 pól zamiast 4" },
-        { "customers-badvalue.csv", "Wiersz 3: Nieprawidłowa wartość \"dużo\" w kolumnie objects__nominal_power" },
+        { "customers-badvalue.csv",
+            "Wiersz 3: Nieprawidłowa wartość \"dużo\" w kolumnie objects__nominal_power" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

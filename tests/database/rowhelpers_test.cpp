@@ -44,8 +44,9 @@ public:
     {
         QStringList out;
         for (int i = 0; i < ds.RecordCount(); ++i)
-            out << QStringLiteral("%1:%2:%3").arg(ds.ValueAt(i, 0).toString(), ds.ValueAt(i, 1).toString(),
-                ds.ValueAt(i, 2).toString());
+            out << QStringLiteral("%1:%2:%3")
+                       .arg(ds.ValueAt(i, 0).toString(), ds.ValueAt(i, 1).toString(),
+                           ds.ValueAt(i, 2).toString());
         return out.join(QLatin1Char(' '));
     }
     DataSet ds;
@@ -71,7 +72,8 @@ TEST(RowHelpers, MoveRecordExchangesSortFieldsWithTheNeighbour)
         SCOPED_TRACE(testing::Message() << "row " << c.id << " direction " << c.direction);
         ResultRows r;
         ASSERT_TRUE(r.ds.Locate(QStringLiteral("id"), c.id));
-        module.MoveRecord(r.ds, c.direction, { QStringLiteral("lp"), QStringLiteral("lp_txt") }, QStringLiteral("id"));
+        module.MoveRecord(
+            r.ds, c.direction, { QStringLiteral("lp"), QStringLiteral("lp_txt") }, QStringLiteral("id"));
         EXPECT_EQ(r.rows().toStdString(), c.rows);
         EXPECT_EQ(r.ds.FieldByName(QStringLiteral("id")).AsInteger(), c.id);
     }
@@ -107,8 +109,9 @@ TEST(RowHelpers, QuietAssignmentsAndClearingKeepChangeHandlersSilent)
 
 TEST_P(RowHelpersTest, CopyOfACustomerKeepsEveryColumnButIdAndRunsNoDefaults)
 {
-    exec(QStringLiteral("INSERT INTO customers (id, firm, zip, id_txt) VALUES (1, 'Alfa', '00-950', 'Z000001'),"
-                        " (2, 'Beta', '31-000', 'Z000002')"));
+    exec(QStringLiteral(
+        "INSERT INTO customers (id, firm, zip, id_txt) VALUES (1, 'Alfa', '00-950', 'Z000001'),"
+        " (2, 'Beta', '31-000', 'Z000002')"));
     SqlDataSet& customers = *module->customers_sql;
     ASSERT_TRUE(customers.Open());
     ASSERT_TRUE(customers.Locate(QStringLiteral("id"), 2));
@@ -133,9 +136,11 @@ TEST_P(RowHelpersTest, CopyOfACustomerKeepsEveryColumnButIdAndRunsNoDefaults)
 
 TEST_P(RowHelpersTest, LookupsDeletersAndTypeRepairWorkOnTheirRowsOnly)
 {
-    exec(QStringLiteral("INSERT INTO protections (id, description, type) VALUES (1, 'B16', NULL), (2, 'C20', 1)"));
-    exec(QStringLiteral("INSERT INTO protections_ia (id, protection_id, \"in\") VALUES (10, 1, 16), (11, 1, 16),"
-                        " (12, 1, 20), (13, 2, 20)"));
+    exec(QStringLiteral(
+        "INSERT INTO protections (id, description, type) VALUES (1, 'B16', NULL), (2, 'C20', 1)"));
+    exec(QStringLiteral(
+        "INSERT INTO protections_ia (id, protection_id, \"in\") VALUES (10, 1, 16), (11, 1, 16),"
+        " (12, 1, 20), (13, 2, 20)"));
     EXPECT_EQ(module->FindIdByValue(QStringLiteral("protections_ia"), QStringLiteral("in"), 16,
                   QStringLiteral("protection_id"), 1),
         -1);
@@ -158,10 +163,12 @@ TEST_P(RowHelpersTest, LookupsDeletersAndTypeRepairWorkOnTheirRowsOnly)
     EXPECT_TRUE(module->DeleteProtocolNextDates(QStringLiteral("1")));
     EXPECT_FALSE(module->DeleteProtocolNextDates(QString()));
     for (const char* table : { "m_values", "p_meters", "p_users", "p_nextdates" })
-        EXPECT_EQ(value(QStringLiteral("SELECT MIN(p_id) || '/' || COUNT(*) FROM %1").arg(QLatin1String(table))),
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT MIN(p_id) || '/' || COUNT(*) FROM %1").arg(QLatin1String(table))),
             QStringLiteral("2/1"))
             << table;
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = 1")), QStringLiteral("0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = 1")), QStringLiteral("0"));
 }
 
 VORLIX_ON_BOTH_DIALECTS(RowHelpersTest);
