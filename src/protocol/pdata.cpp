@@ -331,7 +331,7 @@ bool TPData::HasUnsavedChanges()
     for (SqlDataSet* ds : DataSets()) {
         if (ds == prot_client || !ds->Active())
             continue;
-        if (ds->ChangeCount() > 0 || editing(*ds))
+        if (ds->ChangeCount() > 0)
             return true;
     }
     return HeaderChanged();
