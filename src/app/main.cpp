@@ -4,7 +4,9 @@
 
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
+#include "database/backup.h"
 #include "database/database.h"
+#include "database/ui/dbopendlg.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -56,8 +58,12 @@ int main(int argc, char** argv)
         vorlix::TAppForm form(app.arguments().mid(1));
         vorlix::WidgetPrompt prompt(&form);
         vorlix::ScopedPrompt installed(&prompt);
-        form.SetDatabaseMaker(
-            [](vorlix::TSettings& settings) { return std::make_unique<vorlix::TDataProt>(settings); });
+        form.SetDatabaseMaker([](vorlix::TSettings& settings) {
+            auto module = std::make_unique<vorlix::TDataProt>(settings);
+            vorlix::InstallDBOpenDlg(*module, settings);
+            return module;
+        });
+        form.BackupOnExit = [&form] { return vorlix::BackupDatabase(form.Settings, QStringLiteral("0"), false); };
         instance.Listen([&form](const QStringList& arguments) { form.HandOver(arguments); });
         // Filled also where no window manager maximises it.
         form.setGeometry(form.screen()->availableGeometry());

@@ -198,6 +198,12 @@ public:
     bool StatusBarVisible = false;
     bool ScaledForm = false;
     bool CheckIsNewVersion = false;
+    // The maker's addresses: the update site (version answer), the product's
+    // page, the trainings page and the contact e-mail.
+    QString UpdateSite;
+    QString ProductSite;
+    QString TrainingsSite;
+    QString ContactMail;
 
     // Meters and testers
     QString LastComPortUsed;

@@ -233,6 +233,10 @@ namespace {
         v.flagOne("StatusBarVisible", s.StatusBarVisible, true);
         v.flag("ScaledForm", s.ScaledForm, true);
         v.flag("CheckIsNewVersion", s.CheckIsNewVersion, false);
+        v.text("UpdateSite", s.UpdateSite, QStringLiteral("https://www.brindlewerk.pl"));
+        v.text("ProductSite", s.ProductSite, QStringLiteral("https://www.brindlewerk.pl/vorlix"));
+        v.text("TrainingsSite", s.TrainingsSite, QStringLiteral("https://www.brindlewerk.pl/szkolenia"));
+        v.text("ContactMail", s.ContactMail, QStringLiteral("biuro@brindlewerk.pl"));
 
         // Meters and testers
         v.text("LastComPortUsed", s.LastComPortUsed, {});

@@ -1,0 +1,204 @@
+#include "database/backup.h"
+
+#include "base/appservices.h"
+#include "base/dataset/sqlsupport.h"
+#include "base/prompt.h"
+#include "database/database.h"
+#include "shell/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    QString noTrailingSlash(QString path)
+    {
+        while (path.size() > 1 && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))))
+            path.chop(1);
+        return path;
+    }
+
+    // Makes the folder when it is missing; false when it is not a usable folder.
+    bool ensureFolder(const QString& folder)
+    {
+        if (folder.isEmpty())
+            return false;
+        QFileInfo info(folder);
+        if (!info.exists())
+            QDir().mkpath(folder);
+        info.refresh();
+        return info.isDir() && info.isWritable();
+    }
+
+    // The folder part of a target; empty when the name has none.
+    QString folderOf(const QString& fileName)
+    {
+        const int slash = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+        if (slash < 0)
+            return QString();
+        return slash == 0 ? fileName.left(1) : fileName.left(slash);
+    }
+
+} // namespace
+
+QString BackupFileName(const QString& folder, const QDate& day)
+{
+    if (folder.trimmed().isEmpty())
+        return QString();
+    return noTrailingSlash(folder) + QStringLiteral("/Kopia bazy danych z dnia ")
+        + day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".mdb");
+}
+
+bool CopyDatabaseFile(const QString& source, const QString& target, QString* error)
+{
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    // Opening a missing file would make an empty database of it.
+    if (!QFileInfo(source).isFile())
+        return fail(QStringLiteral("Brak pliku bazy danych: ") + source);
+    const QString temporary = target + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128)
+        + QStringLiteral(".tmp");
+    const QString name = QStringLiteral("vorlix-copy-") + QUuid::createUuid().toString(QUuid::Id128);
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(source);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open())
+            failure = DatabaseErrorText(db.lastError());
+        else if (!ExecSql(db, QStringLiteral("VACUUM INTO :target"), { { QStringLiteral("target"), temporary } },
+                     &failure))
+            QFile::remove(temporary);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!failure.isEmpty())
+        return fail(failure);
+    // rename() replaces an existing copy in one step.
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(temporary);
+        return fail(QStringLiteral("Nie można zapisać pliku: ") + target);
+    }
+    return true;
+}
+
+bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, const QDate& today)
+{
+    Prompt& prompt = Prompt::current();
+    QString name = fileName == QLatin1String("0") ? BackupFileName(settings.BackupDir, today) : fileName;
+    if (!silent) {
+        const QStringList answers { QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Inny folder"),
+            QStringLiteral("Anuluj") };
+        for (;;) {
+            const QString last = settings.LastBackUpDate.isValid()
+                ? QLocale().toString(settings.LastBackUpDate, QLocale::ShortFormat)
+                : QString();
+            const int answer = prompt.choose(Prompt::Icon::Question,
+                QStringLiteral("Czy wykonać archiwizację bazy danych?\nNazwa archiwum:\n") + name
+                    + QStringLiteral("\nOstatnia archiwizacja była wykonana w dniu ") + last,
+                answers, 0);
+            if (answer == 2) {
+                const QString folder = prompt.folderName(
+                    QStringLiteral("Wybierz folder do którego zapisać plik archiwum"), folderOf(name));
+                if (!folder.isEmpty())
+                    name = BackupFileName(folder, today);
+                continue;
+            }
+            if (answer == 1)
+                return true;
+            if (answer != 0)
+                return false;
+            break;
+        }
+    }
+
+    // The target's own folder is checked (and made), whatever BackupDir says.
+    const QString folder = fileName == QLatin1String("0") && name.isEmpty() ? settings.BackupDir : folderOf(name);
+    if (name.isEmpty() || !ensureFolder(folder)) {
+        prompt.error(QStringLiteral("Folder kopii zapasowych nie jest poprawny: ") + folder
+            + QStringLiteral("\nSprawdź opcje programu!"));
+        return false;
+    }
+
+    bool warned = false;
+    if (QFileInfo(folder).canonicalFilePath() == QFileInfo(TSettings::ProgramFolder()).canonicalFilePath()) {
+        prompt.information(QStringLiteral(
+            "Kopia bazy danych wykonywana jest w tym samym folderze w którym zainstalowany jest program! "
+            "Zalecamy aby rozdzielić dane od programu, aby to zrobić proszę otworzyć Opcje programu i zmienić "
+            "katalog kopii zapasowych!"));
+        warned = true;
+    }
+
+    QString error;
+    if (!CopyDatabaseFile(settings.DataFile, name, &error)) {
+        // The dialog's copy says so itself; elsewhere nobody else would.
+        if (!silent)
+            prompt.error(QStringLiteral("Plik nie mógł zostać skopiowany!"), error);
+        return false;
+    }
+    if (!silent) {
+        const QString done = QStringLiteral("Archiwizacja została zakończona.");
+        if (warned)
+            prompt.information(done);
+        else
+            AppServices::current().ShowNotice(done, 2000);
+    }
+    return true;
+}
+
+bool CompactDatabase(TDataProt& module)
+{
+    Prompt& prompt = Prompt::current();
+    if (!module.Connected() || module.DatabaseDialect() != Dialect::File) {
+        prompt.information(QStringLiteral("Operacja dostępna tylko dla bazy w pliku"));
+        return false;
+    }
+    const QSqlDatabase db = module.Connection();
+    auto problems = [&db](QString* error) {
+        QStringList lines;
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) {
+            *error = DatabaseErrorText(q.lastError());
+            return QStringList { *error };
+        }
+        while (q.next())
+            lines << q.value(0).toString();
+        if (lines == QStringList { QStringLiteral("ok") })
+            lines.clear();
+        return lines;
+    };
+    QString error;
+    QStringList found = problems(&error);
+    if (!found.isEmpty() && error.isEmpty()) {
+        // Damaged indexes are rebuilt from their tables.
+        ExecSql(db, QStringLiteral("REINDEX"), {}, &error);
+        found = problems(&error);
+    }
+    if (!found.isEmpty()) {
+        prompt.error(QStringLiteral("Baza danych jest uszkodzona i nie może zostać naprawiona."),
+            found.mid(0, 20).join(QLatin1Char('\n')));
+        return false;
+    }
+    error.clear();
+    if (!ExecSql(db, QStringLiteral("VACUUM"), {}, &error)) {
+        prompt.error(QStringLiteral("Kompaktowanie bazy danych nie powiodło się."), error);
+        return false;
+    }
+    prompt.information(QStringLiteral("Kompaktowanie oraz naprawa bazy danych zostały zakończone."));
+    return true;
+}
+
+} // namespace vorlix

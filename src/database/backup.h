@@ -1,0 +1,35 @@
+#pragma once
+// Copies of the open database file: the dated backup with its question (on
+// exit and from the main window), the copy under a name the user chose, and
+// the compaction with an integrity check. A copy is taken through SQLite
+// while the program keeps its connection; it is written beside the target
+// and renamed only when complete, so a failed copy never replaces a good one.
+
+#include <QDate>
+#include <QString>
+
+namespace vorlix
+{
+
+class TDataProt;
+class TSettings;
+
+// folder + "/Kopia bazy danych z dnia yyyy-MM-dd.mdb"; empty for an empty folder.
+QString BackupFileName(const QString& folder, const QDate& day);
+
+// A consistent copy of the database file source at target, through a
+// read-only connection of its own. False sets *error.
+bool CopyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
+
+// fileName "0" is the dated name in BackupDir. Unless silent, asks first
+// ("Tak", "Nie", "Inny folder", "Anuluj") and tells when it is done.
+// True: copied, or "Nie". False: cancelled, invalid folder or failed copy.
+bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent,
+    const QDate& today = QDate::currentDate());
+
+// Integrity check (with a rebuild of the indexes when it fails) and VACUUM
+// of the open database file; reports through the prompt. False when the
+// database is not an open file, is damaged beyond the indexes, or VACUUM failed.
+bool CompactDatabase(TDataProt& module);
+
+} // namespace vorlix
