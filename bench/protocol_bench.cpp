@@ -41,15 +41,18 @@ struct Fixture {
             q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo) "
                                   "VALUES ('1', 1, 4, 2, 230)"));
             protId = q.lastInsertId().toInt();
-            q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description) VALUES (%1, 1000, 'R')")
+            q.exec(
+                QStringLiteral("INSERT INTO prot_struct (prot_id, type, description) VALUES (%1, 1000, 'R')")
+                    .arg(protId));
+            q.exec(QStringLiteral(
+                "INSERT INTO prot_struct (prot_id, type, description, parent_node_type) VALUES "
+                "(%1, 4, 'SWZ', 1000)")
                        .arg(protId));
-            q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type) VALUES "
-                                  "(%1, 4, 'SWZ', 1000)")
-                       .arg(protId));
-            q.prepare(QStringLiteral(
-                "INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, result, value1, "
-                "value2, value3, value4, value5, string1, isgroup) VALUES (?, ?, ?, 4, ?, ?, ?, 'Tak', ?, ?, ?, "
-                "230, 0.4, 'B16', 0)"));
+            q.prepare(QStringLiteral("INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, "
+                                     "symbol, result, value1, "
+                                     "value2, value3, value4, value5, string1, isgroup) VALUES (?, ?, ?, 4, "
+                                     "?, ?, ?, 'Tak', ?, ?, ?, "
+                                     "230, 0.4, 'B16', 0)"));
             for (int i = 1; i <= Rows; ++i) {
                 q.addBindValue(QString::number(i));
                 q.addBindValue(i * 10000);

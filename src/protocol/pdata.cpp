@@ -48,17 +48,21 @@ TPData::TPData(TDataProt& dataProt, TSettings& settings, QObject* parent)
     , m_settings(settings)
 {
     prot_client = MakeDataSet("prot_client", QStringLiteral("prot"), QStringLiteral("id"));
-    prot_struct_client = MakeDataSet("prot_struct_client", QStringLiteral("prot_struct"), QStringLiteral("id"));
+    prot_struct_client
+        = MakeDataSet("prot_struct_client", QStringLiteral("prot_struct"), QStringLiteral("id"));
     m_values_client = MakeDataSet("m_values_client", QStringLiteral("m_values"), QStringLiteral("id"));
-    p_meters_client = MakeDataSet("p_meters_client", QStringLiteral("p_meters"), QStringLiteral("p_meters_id"));
+    p_meters_client
+        = MakeDataSet("p_meters_client", QStringLiteral("p_meters"), QStringLiteral("p_meters_id"));
     p_users_client = MakeDataSet("p_users_client", QStringLiteral("p_users"), QStringLiteral("p_users_id"));
-    p_nextdates_client = MakeDataSet("p_nextdates_client", QStringLiteral("p_nextdates"), QStringLiteral("id"));
+    p_nextdates_client
+        = MakeDataSet("p_nextdates_client", QStringLiteral("p_nextdates"), QStringLiteral("id"));
     p_docs_client = MakeDataSet("p_docs_client", QStringLiteral("documents"), QStringLiteral("id"));
 
     // Fields declared ahead keep their settings across every reopening.
     prot_client->AddCalcField(QStringLiteral("number_calc"), FieldType::Text, 255);
     m_values_client->AddCalcField(QStringLiteral("lp_idx"), FieldType::Integer);
-    p_meters_client->AddField(QStringLiteral("p_meters_id"), FieldType::Integer).Origin = QStringLiteral("id");
+    p_meters_client->AddField(QStringLiteral("p_meters_id"), FieldType::Integer).Origin
+        = QStringLiteral("id");
     p_users_client->AddField(QStringLiteral("p_users_id"), FieldType::Integer).Origin = QStringLiteral("id");
     for (const char* name : { "meters_id", "description", "type", "serial", "leg_print" })
         p_meters_client->AddField(QString::fromLatin1(name), FieldType::Unknown).InUpdate = false;
@@ -179,7 +183,8 @@ void TPData::BindFields()
     m_structIdField = m_values_client->FindField(QStringLiteral("struct_id"));
 
     m_measRow = std::make_unique<verdicts::DataSetMeasRow>(*m_values_client);
-    m_header = std::make_unique<verdicts::DataSetProtHeader>(*prot_client, [this] { return BeginProtocolEdit(); });
+    m_header
+        = std::make_unique<verdicts::DataSetProtHeader>(*prot_client, [this] { return BeginProtocolEdit(); });
 }
 
 bool TPData::CopyingRecord() const
@@ -234,21 +239,24 @@ bool TPData::OpenProtocol(bool lock)
     ok = ok && OpenChain(prot_client, QStringLiteral("SELECT * FROM prot WHERE id = :PID"));
     ok = ok
         && OpenChain(p_meters_client,
-            QStringLiteral("SELECT p_meters.id AS p_meters_id, p_meters.p_id, p_meters.meter_id, meters.id AS "
-                           "meters_id, p_meters.sort, p_meters.p_leg_print, p_meters.p_type, "
-                           "p_meters.p_description, p_meters.p_serial, p_meters.p_leg_doc, meters.description, "
-                           "meters.type, meters.serial, meters.leg_print FROM p_meters LEFT JOIN meters ON "
-                           "meters.id = p_meters.meter_id WHERE p_meters.p_id = :PID"));
+            QStringLiteral(
+                "SELECT p_meters.id AS p_meters_id, p_meters.p_id, p_meters.meter_id, meters.id AS "
+                "meters_id, p_meters.sort, p_meters.p_leg_print, p_meters.p_type, "
+                "p_meters.p_description, p_meters.p_serial, p_meters.p_leg_doc, meters.description, "
+                "meters.type, meters.serial, meters.leg_print FROM p_meters LEFT JOIN meters ON "
+                "meters.id = p_meters.meter_id WHERE p_meters.p_id = :PID"));
     ok = ok
         && OpenChain(p_users_client,
-            QStringLiteral("SELECT p_users.id AS p_users_id, p_users.p_id, p_users.user_id, users.id AS "
-                           "users_id, p_users.user_func, p_users.sort, p_users.p_leg_print, p_users.p_firstname, "
-                           "p_users.p_lastname, p_users.p_leg_name, p_users.p_leg_no, p_users.p_leg_name2, "
-                           "p_users.p_leg_no2, p_users.p_leg_doc, p_users.p_leg_stamp, users.lastname FROM "
-                           "p_users LEFT JOIN users ON users.id = p_users.user_id WHERE p_users.p_id = :PID"));
+            QStringLiteral(
+                "SELECT p_users.id AS p_users_id, p_users.p_id, p_users.user_id, users.id AS "
+                "users_id, p_users.user_func, p_users.sort, p_users.p_leg_print, p_users.p_firstname, "
+                "p_users.p_lastname, p_users.p_leg_name, p_users.p_leg_no, p_users.p_leg_name2, "
+                "p_users.p_leg_no2, p_users.p_leg_doc, p_users.p_leg_stamp, users.lastname FROM "
+                "p_users LEFT JOIN users ON users.id = p_users.user_id WHERE p_users.p_id = :PID"));
     ok = ok && OpenChain(p_nextdates_client, QStringLiteral("SELECT * FROM p_nextdates WHERE p_id = :PID"));
     ok = ok
-        && OpenChain(p_docs_client, QStringLiteral("SELECT * FROM documents WHERE id > 0 AND prot_id = :PID"));
+        && OpenChain(
+            p_docs_client, QStringLiteral("SELECT * FROM documents WHERE id > 0 AND prot_id = :PID"));
     if (ok)
         EnsureDefaultStructure();
     if (ok) {
@@ -260,7 +268,8 @@ bool TPData::OpenProtocol(bool lock)
         BindFields();
         // The view is built once, by the opening itself.
         ApplyResultFilter();
-        ok = OpenChain(m_values_client, QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = :PID"));
+        ok = OpenChain(
+            m_values_client, QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = :PID"));
     }
     if (!ok) {
         Prompt::current().error(m_lastError);
@@ -287,7 +296,8 @@ bool TPData::BeginProtocolEdit()
         return false;
     if (!editing(*prot_client) && !prot_client->Edit())
         return false;
-    if (prot_client->State() == DataSetState::Edit && m_settings.LoginMode != 1 && m_settings.LoggedUserId > 0) {
+    if (prot_client->State() == DataSetState::Edit && m_settings.LoginMode != 1
+        && m_settings.LoggedUserId > 0) {
         prot_client->FieldByName(QStringLiteral("user_modifyby_id")).SetValue(m_settings.LoggedUserId);
         Field& created = prot_client->FieldByName(QStringLiteral("user_createdby_id"));
         if (created.IsNull())

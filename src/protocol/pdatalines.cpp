@@ -102,8 +102,7 @@ bool TPData::PrepareLineInsert(int mode)
             previous = lpField.AsInteger();
             ds.MoveBy(1);
         }
-        NewLineLp
-            = previous <= 0 ? current - 10000 : current - int(std::floor((current - previous) / 2.0));
+        NewLineLp = previous <= 0 ? current - 10000 : current - int(std::floor((current - previous) / 2.0));
     }
     return true;
 }
@@ -204,7 +203,8 @@ void TPData::m_values_clientAfterInsert(DataSet& ds)
     };
     try {
         if (ds.State() == DataSetState::Insert) {
-            ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+            ds.FieldByName(QStringLiteral("p_id"))
+                .SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
             ds.FieldByName(QStringLiteral("type_id"))
                 .SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
             ds.FieldByName(QStringLiteral("lp")).SetValue(NewLineLp);
@@ -231,7 +231,8 @@ void TPData::ApplyNewLineDefaults()
     auto set = [&](const char* name, const QVariant& value) {
         ds.FieldByName(QString::fromLatin1(name)).SetValue(value);
     };
-    auto header = [&](const char* name) { return prot_client->FieldByName(QString::fromLatin1(name)).Value(); };
+    auto header
+        = [&](const char* name) { return prot_client->FieldByName(QString::fromLatin1(name)).Value(); };
     if (NewLineIsGroup) {
         set("isgroup", 1);
         set("circuit", QVariant());
@@ -382,8 +383,8 @@ void TPData::m_values_clientBeforeDelete(DataSet&)
 {
     if (!QuietMode
         && Prompt::current().ask(Prompt::Icon::Question,
-               QStringLiteral("Czy na pewno usunąć zaznaczoną pozycję z wyników pomiarów?"), Prompt::Yes | Prompt::No,
-               Prompt::Yes)
+               QStringLiteral("Czy na pewno usunąć zaznaczoną pozycję z wyników pomiarów?"),
+               Prompt::Yes | Prompt::No, Prompt::Yes)
             != Prompt::Yes)
         DataSet::Abort();
     BeginProtocolEdit();
@@ -401,7 +402,8 @@ void TPData::AppendLine(const QString& symbolFlag, const QString& circuit, const
     if (!editing(ds) && !ds.Edit())
         return;
     ds.FieldByName(QStringLiteral("lp")).SetValue(NewLineLp);
-    ds.FieldByName(QStringLiteral("type_id")).SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
+    ds.FieldByName(QStringLiteral("type_id"))
+        .SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
     ds.FieldByName(QStringLiteral("p_id")).SetValue(ProtId);
     ds.FieldByName(QStringLiteral("isgroup")).SetValue(0);
     ds.FieldByName(QStringLiteral("circuit")).SetValue(circuit);
@@ -410,8 +412,8 @@ void TPData::AppendLine(const QString& symbolFlag, const QString& circuit, const
         ds.FieldByName(QStringLiteral("symbol")).SetValue(circuit);
 }
 
-bool TPData::AppendCalculatedLine(const QString& circuit, double value1, double value2, const QString& string1,
-    const QString& string2, const QString& result, int isGroup)
+bool TPData::AppendCalculatedLine(const QString& circuit, double value1, double value2,
+    const QString& string1, const QString& string2, const QString& result, int isGroup)
 {
     DataSet& ds = *m_values_client;
     FlagScope quiet(QuietMode, true);
@@ -422,7 +424,8 @@ bool TPData::AppendCalculatedLine(const QString& circuit, double value1, double 
     if (!editing(ds) && !ds.Edit())
         return false;
     ds.FieldByName(QStringLiteral("lp")).SetValue(NewLineLp);
-    ds.FieldByName(QStringLiteral("type_id")).SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
+    ds.FieldByName(QStringLiteral("type_id"))
+        .SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
     ds.FieldByName(QStringLiteral("p_id")).SetValue(ProtId);
     ds.FieldByName(QStringLiteral("isgroup")).SetValue(isGroup);
     ds.FieldByName(QStringLiteral("circuit")).SetValue(circuit);
@@ -452,7 +455,8 @@ bool TPData::CopyLineFrom(DataSet& source, int structId, int position)
     for (int i = 0; i < source.FieldCount(); ++i) {
         const Field& from = source.FieldAt(i);
         Field* to = ds.FindField(from.FieldName());
-        if (!to || to->Calculated() || to->ReadOnly || to->FieldName().compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+        if (!to || to->Calculated() || to->ReadOnly
+            || to->FieldName().compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
             continue;
         try {
             to->SetValue(from.IsNull() ? QVariant() : QVariant(from.AsString()));

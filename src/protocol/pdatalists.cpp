@@ -20,7 +20,8 @@ namespace
     }
 
     // Rows of a catalogue query; empty after a database error.
-    std::vector<QSqlRecord> catalogueRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+    std::vector<QSqlRecord> catalogueRows(
+        const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
     {
         std::vector<QSqlRecord> rows;
         QSqlQuery q(db);
@@ -47,7 +48,8 @@ namespace
         const QString document = valueOf(record, "leg_doc").toString();
         if (!document.isEmpty()) {
             list.FieldByName(QStringLiteral("p_leg_doc")).SetValue(document);
-            list.FieldByName(QStringLiteral("p_leg_print")).SetValue(1 - valueOf(record, "leg_print").toInt());
+            list.FieldByName(QStringLiteral("p_leg_print"))
+                .SetValue(1 - valueOf(record, "leg_print").toInt());
         } else {
             list.FieldByName(QStringLiteral("p_leg_print")).SetValue(1);
         }
@@ -86,8 +88,8 @@ void TPData::p_meters_clientBeforeEdit(DataSet&)
 
 void TPData::p_meters_clientBeforeDelete(DataSet&)
 {
-    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczony miernik z protokołu?"), Prompt::Ok | Prompt::Cancel,
-        Prompt::Ok);
+    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczony miernik z protokołu?"),
+        Prompt::Ok | Prompt::Cancel, Prompt::Ok);
 }
 
 void TPData::AddMeterRow(const QSqlRecord& meter)
@@ -112,14 +114,15 @@ void TPData::AddDefaultMeters()
 {
     // A meter never marked inactive (an empty notactive) is active.
     for (const QSqlRecord& meter : catalogueRows(m_dataProt.Connection(),
-             QStringLiteral("SELECT * FROM meters WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
+             QStringLiteral(
+                 "SELECT * FROM meters WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
         AddMeterRow(meter);
 }
 
 void TPData::AddMeter(int meterId)
 {
-    const auto rows
-        = catalogueRows(m_dataProt.Connection(), QStringLiteral("SELECT * FROM meters WHERE id = ?"), { meterId });
+    const auto rows = catalogueRows(
+        m_dataProt.Connection(), QStringLiteral("SELECT * FROM meters WHERE id = ?"), { meterId });
     if (rows.size() == 1)
         AddMeterRow(rows.front());
 }
@@ -157,7 +160,8 @@ void TPData::AddUserRow(const QSqlRecord& user)
     list.FieldByName(QStringLiteral("users_id")).SetValue(id);
     list.FieldByName(QStringLiteral("user_func")).SetValue(valueOf(user, "func"));
     list.FieldByName(QStringLiteral("lastname")).SetValue(valueOf(user, "lastname"));
-    for (const char* name : { "firstname", "lastname", "leg_name", "leg_name2", "leg_no", "leg_no2", "leg_stamp" })
+    for (const char* name :
+        { "firstname", "lastname", "leg_name", "leg_name2", "leg_no", "leg_no2", "leg_stamp" })
         list.FieldByName(QStringLiteral("p_") + QString::fromLatin1(name)).SetValue(valueOf(user, name));
     setLegalDocument(list, user);
     list.Post();
@@ -166,14 +170,15 @@ void TPData::AddUserRow(const QSqlRecord& user)
 void TPData::AddDefaultUsers()
 {
     for (const QSqlRecord& user : catalogueRows(m_dataProt.Connection(),
-             QStringLiteral("SELECT * FROM users WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
+             QStringLiteral(
+                 "SELECT * FROM users WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
         AddUserRow(user);
 }
 
 void TPData::AddUser(int userId)
 {
-    const auto rows
-        = catalogueRows(m_dataProt.Connection(), QStringLiteral("SELECT * FROM users WHERE id = ?"), { userId });
+    const auto rows = catalogueRows(
+        m_dataProt.Connection(), QStringLiteral("SELECT * FROM users WHERE id = ?"), { userId });
     if (rows.size() == 1)
         AddUserRow(rows.front());
 }
@@ -185,7 +190,8 @@ void TPData::p_nextdates_clientAfterInsert(DataSet& ds)
     ds.FieldByName(QStringLiteral("id")).SetValue(NextTempId(m_nextDateIds));
     ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(m_nextDateIds));
     ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
-    ds.FieldByName(QStringLiteral("next_date")).SetValue(QDateTime(QDate::currentDate().addYears(5), QTime(0, 0)));
+    ds.FieldByName(QStringLiteral("next_date"))
+        .SetValue(QDateTime(QDate::currentDate().addYears(5), QTime(0, 0)));
     ds.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nie później niż"));
     ds.FieldByName(QStringLiteral("noprint")).SetValue(0);
     ds.FieldByName(QStringLiteral("noalarm")).SetValue(0);
@@ -229,7 +235,8 @@ void TPData::p_docs_clientAfterInsert(DataSet& ds)
         m_docIds = -existing;
     ds.FieldByName(QStringLiteral("id")).SetValue(NextTempId(m_docIds));
     ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(m_docIds));
-    ds.FieldByName(QStringLiteral("prot_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+    ds.FieldByName(QStringLiteral("prot_id"))
+        .SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
     ds.FieldByName(QStringLiteral("noprint")).SetValue(0);
 }
 
@@ -241,8 +248,8 @@ void TPData::p_docs_clientBeforeEdit(DataSet&)
 
 void TPData::p_docs_clientBeforeDelete(DataSet&)
 {
-    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczony dokument z protokołu?"), Prompt::Ok | Prompt::Cancel,
-        Prompt::Ok);
+    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczony dokument z protokołu?"),
+        Prompt::Ok | Prompt::Cancel, Prompt::Ok);
 }
 
 } // namespace vorlix

@@ -47,7 +47,8 @@ bool TPData::SaveProtocol()
         pending = pending || (ds->Active() && ds->ChangeCount() > 0);
     if (pending && prot_client->FieldByName(QStringLiteral("printed")).AsInteger() != 0 && !QuietMode) {
         if (Prompt::current().ask(Prompt::Icon::Question,
-                QStringLiteral("Ten protokół został już wydrukowany,\nczy na pewno chcesz zapisać wykonane zmiany?"),
+                QStringLiteral(
+                    "Ten protokół został już wydrukowany,\nczy na pewno chcesz zapisać wykonane zmiany?"),
                 Prompt::Yes | Prompt::No, Prompt::No)
             != Prompt::Yes)
             return false;
@@ -115,10 +116,12 @@ bool TPData::WriteChanges(QString* prefix, QString* error)
     for (auto it = m_nodeMap.cbegin(); it != m_nodeMap.cend(); ++it) {
         const QVariantMap params { { QStringLiteral("p"), protId }, { QStringLiteral("old"), it.key() },
             { QStringLiteral("new"), it.value() } };
-        if (!exec(db, QStringLiteral("UPDATE m_values SET struct_id = :new WHERE p_id = :p AND struct_id = :old"),
+        if (!exec(db,
+                QStringLiteral("UPDATE m_values SET struct_id = :new WHERE p_id = :p AND struct_id = :old"),
                 params, &text))
             return fail(m_values_client, text);
-        if (!exec(db, QStringLiteral("UPDATE prot SET node_filter = :new WHERE id = :p AND node_filter = :old"),
+        if (!exec(db,
+                QStringLiteral("UPDATE prot SET node_filter = :new WHERE id = :p AND node_filter = :old"),
                 params, &text))
             return fail(prot_client, text);
     }
@@ -128,7 +131,8 @@ bool TPData::WriteChanges(QString* prefix, QString* error)
     for (SqlDataSet* ds : pending)
         ds->AcceptWrite();
     const bool remapped = !m_nodeMap.isEmpty();
-    auto wrote = [&](SqlDataSet* ds) { return std::find(pending.begin(), pending.end(), ds) != pending.end(); };
+    auto wrote
+        = [&](SqlDataSet* ds) { return std::find(pending.begin(), pending.end(), ds) != pending.end(); };
     // Brings the stored ids and the remapped node references into memory.
     if (remapped)
         prot_struct_client->Refresh();
@@ -164,7 +168,8 @@ bool TPData::RemapNewNodes(QString* error)
     q.finish();
     for (auto it = m_nodeMap.cbegin(); it != m_nodeMap.cend(); ++it) {
         if (!exec(db,
-                QStringLiteral("UPDATE prot_struct SET parent_node_id = :new WHERE prot_id = :p AND parent_node_id = :old"),
+                QStringLiteral("UPDATE prot_struct SET parent_node_id = :new WHERE prot_id = :p AND "
+                               "parent_node_id = :old"),
                 { { QStringLiteral("p"), ProtId }, { QStringLiteral("old"), it.key() },
                     { QStringLiteral("new"), it.value() } },
                 error))

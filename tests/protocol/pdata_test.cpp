@@ -240,11 +240,14 @@ TEST_P(PDataTest, FailureInTheFourthDatasetLeavesTheDatabaseAsBefore)
     ScriptedPrompt prompt;
     settings.AppendMeas = 1;
     if (dialect() == Dialect::File) {
-        sql("CREATE TRIGGER refuse_meters BEFORE INSERT ON p_meters BEGIN SELECT RAISE(ABORT, 'meters refused'); END");
+        sql("CREATE TRIGGER refuse_meters BEFORE INSERT ON p_meters BEGIN SELECT RAISE(ABORT, 'meters "
+            "refused'); END");
     } else {
-        sql("CREATE FUNCTION refuse_meters() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'meters refused'; END $$ "
+        sql("CREATE FUNCTION refuse_meters() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'meters refused'; "
+            "END $$ "
             "LANGUAGE plpgsql");
-        sql("CREATE TRIGGER refuse_meters BEFORE INSERT ON p_meters FOR EACH ROW EXECUTE FUNCTION refuse_meters()");
+        sql("CREATE TRIGGER refuse_meters BEFORE INSERT ON p_meters FOR EACH ROW EXECUTE FUNCTION "
+            "refuse_meters()");
     }
     const QStringList before = protocolRows();
     auto data = openProtocol();

@@ -179,7 +179,8 @@ TEST_P(ResultRowsTest, VerdictFollowsTheValuesUnlessSuppressed)
     ASSERT_TRUE(rows->Post());
 
     // An importer's row: a negative value means none.
-    EXPECT_FALSE(data->AppendCalculatedLine(QStringLiteral("Gniazdo"), -1, 3, {}, {}, QStringLiteral("Brak"), 0));
+    EXPECT_FALSE(
+        data->AppendCalculatedLine(QStringLiteral("Gniazdo"), -1, 3, {}, {}, QStringLiteral("Brak"), 0));
     EXPECT_TRUE(rows->FieldByName("value1").IsNull());
     EXPECT_EQ(rows->FieldByName("value2").AsFloat(), 3.0);
     EXPECT_FALSE(data->QuietMode);
