@@ -95,6 +95,11 @@ void TDataProt::CreateDataSets()
                        " ORDER BY number_sort DESC"),
         QStringLiteral("prot"));
     protlist_sql->AddCalcField(QStringLiteral("number_calc"), FieldType::Text, 255);
+    protlist_sql->OnCalcFields = [this](DataSet& ds) {
+        ds.FieldByName(QStringLiteral("number_calc")).SetValue(ProtocolNumberOfRow(ds));
+    };
+    protlist_sql->BeforePost = [this](DataSet& ds) { protlist_sqlBeforePost(ds); };
+    protlist_sql->BeforeDelete = [this](DataSet& ds) { protlist_sqlBeforeDelete(ds); };
     protections_sql = MakeDataSet("protections_sql",
         QStringLiteral("SELECT * FROM protections ORDER BY description ASC"), QStringLiteral("protections"));
     protectionschar_sql = MakeDataSet("protectionschar_sql",

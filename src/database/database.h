@@ -80,6 +80,54 @@ public:
     bool LoadTableTitles();
     void SaveTableTitles() override;
 
+    // --- protocol numbers ---
+    // The printed number: numberText through the pattern's tokens ("#",
+    // "rrrr", "mm", "$z", "$o"), or numberText itself when nonoparse is 1.
+    static QString FormatProtocolNumber(const QString& pattern, int nonoparse, const QString& numberText,
+        const QDateTime& printDate, const QString& customerCode, const QString& objectCode);
+    // The running number a new protocol of that date's year gets (1 when the
+    // year has none); -1 when a stored number does not fit 32 bits.
+    int LastProtocolNumberOfYear(const QDate& date);
+    int CalcNumberSort(const QString& numberText, const QDateTime& printDate) const;
+    // The leading decimal digits as a number; -1 when there are none or they overflow.
+    static int LeadingNumber(const QString& text);
+    void protlist_sqlBeforePost(DataSet& dataSet);
+    void RecalcAllNumberSort();
+    // The printed number of the current row of a protocol list dataset.
+    QString ProtocolNumberOfRow(const DataSet& dataSet) const;
+
+    // --- protocol list ---
+    void RefreshProtocolList(const QString& searchText, bool searchMode, bool filterMode);
+    QString GetKindDescription(int kindId, const QString& defaultText) const;
+
+    // --- protocol copy (inside the caller's transaction; false sets *error) ---
+    bool CopyProtocolValues(const QString& sourceId, int targetId, QString* error = nullptr);
+    bool CopyProtocolStructure(const QString& sourceId, int targetId, QString* error = nullptr);
+    bool CopyProtocolMeters(const QString& sourceId, int targetId, QString* error = nullptr);
+    bool CopyProtocolUsers(const QString& sourceId, int targetId, QString* error = nullptr);
+    bool CopyProtocolDocuments(const QString& sourceId, int targetId, QString* error = nullptr);
+    bool CopyProtocolMethods(const QString& sourceId, int targetId, QString* error = nullptr);
+    bool CopyProtocolNextDates(const QString& sourceId, int targetId, int shiftDays, QString* error = nullptr);
+    // Gives every node of the protocol its own id as number and moves parent
+    // references and result rows along.
+    bool RemapStructureNodes(int protocolId, QString* error = nullptr);
+    // A new protocol dated today with the next number and copies of all the
+    // source's rows, in one transaction; its id, or -1 (the error shown).
+    int CopyProtocol(int sourceId, const QDate& today);
+
+    // --- protocol deletion ---
+    // The list's delete handler: asks, locks, deletes, and always cancels
+    // the dataset's own delete.
+    void protlist_sqlBeforeDelete(DataSet& dataSet);
+    // The protocol with all its rows, in one transaction; false (the error shown) leaves all.
+    bool DeleteProtocol(int protocolId);
+
+    // --- new protocol ---
+    // Appends a protocol with the defaults and the next number through
+    // protlist_sql; its id, or -1 when none was created.
+    int AddNewProtocol(
+        int kind, int customerId, int objectId, const QDateTime& measDate, int meterId, int userId);
+
     // The script lists (file and server dialect).
     ScriptList MDBScripts;
     ScriptList SQLScripts;

@@ -1,0 +1,112 @@
+// A new protocol: the header row with the program's defaults and the next
+// running number, appended through the protocol list dataset.
+
+#include "base/prompt.h"
+#include "database/database.h"
+#include "database/writetransaction.h"
+#include "shell/settings.h"
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // Days from the measurement to the next test of a new protocol.
+    constexpr int NextTestDays = 1830;
+
+    QDateTime dayOf(const QDate& date)
+    {
+        return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+    }
+
+} // namespace
+
+int TDataProt::AddNewProtocol(
+    int kind, int customerId, int objectId, const QDateTime& measDate, int meterId, int userId)
+{
+    // Filling the protocol with the given customer, object, meter and
+    // performer is the protocol data module's work, once the header exists.
+    Q_UNUSED(customerId);
+    Q_UNUSED(objectId);
+    Q_UNUSED(meterId);
+    Q_UNUSED(userId);
+    if (!Connected() || !protlist_sql->Active())
+        return -1;
+    SqlDataSet& ds = *protlist_sql;
+    const QDate today = QDate::currentDate();
+    QString error;
+    int id = -1;
+    bool posted = false;
+    ds.DisableControls();
+    {
+        // The number is read under the write lock, so no other copy can take it before the insert.
+        WriteTransaction transaction(Connection());
+        try {
+            if (!transaction.Active()) {
+                error = transaction.LastError();
+            } else {
+                const int number = LastProtocolNumberOfYear(today);
+                if (!ds.Append())
+                    throw DataSetError(ds.LastError());
+                auto set = [&](const char* name, const QVariant& value) {
+                    ds.FieldByName(QLatin1String(name)).SetValue(value);
+                };
+                set("kind_id", kind);
+                set("kind_filter", kind == 1 ? 15 : kind);
+                set("node_filter", -1);
+                set("picture_view", 1);
+                set("type_id", 1);
+                set("status_id", 1);
+                set("nonoparse", m_settings.ProtNoNoParse ? 1 : 0);
+                set("pagebreaks", m_settings.ProtPageBreaks ? 1 : 0);
+                for (const char* name : { "nofrontpage", "nolastpage", "printformat", "kableFELV", "printed",
+                         "deleted", "next_date_noprint", "noalarm", "itneutral", "kableLcalc", "kableTcalc" })
+                    set(name, 0);
+                if (m_settings.LoggedUserId > 0)
+                    set("user_createdby_id", m_settings.LoggedUserId);
+                set("number_text", number >= 0 ? QString::number(number) : QStringLiteral("1"));
+                set("print_date", dayOf(today));
+                const QDate measDay = measDate.date();
+                set("meas_date", dayOf(measDay));
+                set("next_date", dayOf(measDay.isValid() ? measDay.addDays(NextTestDays) : QDate()));
+                set("meas_weather_id", 1);
+                set("net_id", 2);
+                set("voltage_uo", 230);
+                set("voltage_uff", 400);
+                set("voltage_ul", 50);
+                set("earth_kr", 1.0);
+                set("meas_temp", 20);
+                set("voltage_prob", 500);
+                set("voltage_probkable", 2500);
+                set("wspwk", 1);
+                if (!ds.Post())
+                    throw DataSetError(QStringLiteral("Zmiana wiersza została odrzucona"));
+                posted = true;
+                if (!ds.WriteUpdates())
+                    error = ds.LastError();
+                else if (!transaction.Commit())
+                    error = transaction.LastError();
+            }
+        } catch (const DataSetError& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        if (error.isEmpty()) {
+            ds.AcceptWrite();
+            id = ds.FieldByName(QStringLiteral("id")).AsInteger();
+        } else {
+            transaction.Rollback();
+            ds.DiscardWrite();
+            if (ds.State() == DataSetState::Insert)
+                ds.Cancel();
+            else if (posted)
+                ds.UndoLastChange();
+        }
+    }
+    ds.EnableControls();
+    if (!error.isEmpty())
+        Prompt::current().error(QStringLiteral("Nie udało się dodać nowego protokołu."), error);
+    return id;
+}
+
+} // namespace vorlix

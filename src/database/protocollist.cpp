@@ -1,0 +1,152 @@
+// The protocol list query: its condition from the list's filters or search,
+// the archive switch and the sort order, all values bound as parameters.
+
+#include "database/database.h"
+#include "database/protlistfilter.h"
+#include "shell/settings.h"
+
+namespace vorlix
+{
+
+namespace
+{
+
+    const QString ProtListSelect
+        = QStringLiteral("SELECT prot.id, prot.print_date, prot.nonoparse, prot.number_text, "
+                         "prot.customer_firm, prot.customer_address,"
+                         " prot.object_description, prot.object_address, prot.deleted, prot.printed, "
+                         "prot.nofrontpage, prot.pagebreaks, prot.nolastpage,"
+                         " prot.printformat, prot.kind_id, prot.kind_filter, prot.type_id, prot.net_id, "
+                         "prot.customer_id, prot.object_id, prot.object_voltage,"
+                         " prot.voltage_uo, prot.voltage_ul, prot.voltage_uff, prot.voltage_ufn, "
+                         "prot.meas_date, prot.meas_temp, prot.meas_weather_id,"
+                         " prot.earth_kind_id, prot.earth_state_id, prot.picture_view, prot.picture, "
+                         "prot.earth_type_id, prot.decision, prot.next_date,"
+                         " prot.earth_kr, prot.add_conditions, prot.voltage_prob, prot.protect_kind, "
+                         "prot.itneutral, prot.noalarm, prot.next_date_noprint,"
+                         " prot.wspwk, prot.kableLcalc, prot.kableTcalc, prot.voltage_probkable, "
+                         "prot.number_sort, prot.kableFELV, prot.node_filter,"
+                         " prot.object_type, prot.user_createdby_id, prot.user_modifyby_id, prot.status_id,"
+                         " customers.id_txt as customer_id_txt, objects.id_txt as object_id_txt,"
+                         " p_kind.symbol as kind_description, p_status.description as status_description,"
+                         " users.lastname as user_lastname"
+                         " FROM (((((prot LEFT JOIN p_kind ON p_kind.id=prot.kind_id)"
+                         " LEFT JOIN p_status ON p_status.id=prot.status_id)"
+                         " LEFT JOIN customers ON customers.id=prot.customer_id)"
+                         " LEFT JOIN objects ON objects.id=prot.object_id)"
+                         " LEFT JOIN users ON users.id=prot.user_createdby_id)");
+
+    // Backslash escapes the LIKE wildcards of a searched text.
+    QString containsPattern(const QString& text)
+    {
+        QString escaped;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+                escaped += QLatin1Char('\\');
+            escaped += c;
+        }
+        return QLatin1Char('%') + escaped + QLatin1Char('%');
+    }
+
+    class ControlsOff
+    {
+    public:
+        explicit ControlsOff(DataSet& ds)
+            : m_ds(ds)
+        {
+            m_ds.DisableControls();
+        }
+        ~ControlsOff() { m_ds.EnableControls(); }
+        ControlsOff(const ControlsOff&) = delete;
+        ControlsOff& operator=(const ControlsOff&) = delete;
+
+    private:
+        DataSet& m_ds;
+    };
+
+} // namespace
+
+void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, bool filterMode)
+{
+    using namespace ProtListFilter;
+    if (!Connected() || !protlist_sql->Active())
+        return; // a closed list is left alone
+    QVariant currentId;
+    if (!protlist_sql->IsEmpty())
+        currentId = protlist_sql->FieldByName(QStringLiteral("id")).Value();
+
+    QString where;
+    QVariantMap params;
+    if (filterMode && m_settings.FilterIsActive) {
+        where = QStringLiteral("(prot.id > 0)");
+        const std::pair<Slot, const QString*> filters[] = {
+            { Slot::Date, &m_settings.FilterDate },
+            { Slot::Customer, &m_settings.FilterCustomer },
+            { Slot::Type, &m_settings.FilterKind },
+            { Slot::Kinds, &m_settings.FilterType },
+            { Slot::Printed, &m_settings.FilterPrinted },
+            { Slot::Status, &m_settings.FilterStatus },
+        };
+        for (const auto& [slot, stored] : filters) {
+            if (const auto term = TermOf(slot, *stored)) {
+                where += QStringLiteral(" AND ") + term->sql;
+                params.insert(term->params);
+            }
+        }
+    } else if (searchMode && !searchText.isEmpty()) {
+        // The file driver's LIKE ignores case already; the server's needs ILIKE.
+        const QString like
+            = DatabaseDialect() == Dialect::Server ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
+        QStringList tests;
+        const char* columns[] = { "customer_firm", "object_description", "object_address" };
+        for (int i = 0; i < 3; ++i) {
+            const QString name = QStringLiteral("SEARCH%1X").arg(i + 1);
+            tests << QStringLiteral("prot.%1 %2 :%3 ESCAPE '\\'").arg(QLatin1String(columns[i]), like, name);
+            params.insert(name, containsPattern(searchText));
+        }
+        where = QLatin1Char('(') + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    } else if (searchMode) {
+        where = QStringLiteral("(1=1)");
+    } else {
+        where = QStringLiteral("(prot.id > 0)");
+    }
+    where += m_settings.ShowArchived ? QStringLiteral(" AND (deleted IS NULL or deleted=0 or deleted=1)")
+                                     : QStringLiteral(" AND (deleted IS NULL or deleted=0)");
+
+    ControlsOff off(*protlist_sql);
+    protlist_sql->Close();
+    protlist_sql->SetSql(ProtListSelect + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ")
+        + SortOrder(m_settings.ProtListSortFilter));
+    protlist_sql->ClearParams();
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        protlist_sql->SetParam(it.key(), it.value());
+    if (!protlist_sql->Open()) {
+        // Not shown: the filters are dropped and take effect at the next rebuild.
+        m_settings.FilterDate.clear();
+        m_settings.FilterCustomer.clear();
+        m_settings.FilterKind.clear();
+        m_settings.FilterType.clear();
+        m_settings.FilterPrinted.clear();
+        m_settings.FilterStatus.clear();
+        m_settings.FilterDateText = QStringLiteral("Dokumenty z okresu: brak filtru");
+        m_settings.FilterCustomerText = QStringLiteral("Zleceniodawca: brak filtru");
+        m_settings.FilterKindText = QStringLiteral("Rodzaj: brak filtru");
+        m_settings.FilterTypeText = QStringLiteral("Typ: brak filtru");
+        m_settings.FilterPrintedText = QStringLiteral("Wydruk: brak filtru");
+        m_settings.FilterStatusText = QStringLiteral("Status: brak filtru");
+        return;
+    }
+    if (currentId.isValid())
+        protlist_sql->Locate(QStringLiteral("id"), currentId);
+}
+
+QString TDataProt::GetKindDescription(int kindId, const QString& defaultText) const
+{
+    if (!p_kind_sql->Active())
+        return defaultText;
+    const QVariant description
+        = p_kind_sql->Lookup(QStringLiteral("id"), kindId, QStringLiteral("description"));
+    return description.isValid() ? description.toString() : defaultText;
+}
+
+} // namespace vorlix

@@ -1,0 +1,200 @@
+// Protocol numbers: the printed number from the numbering pattern, the
+// running number of a year and the integer sort key of the protocol list.
+
+#include "base/appservices.h"
+#include "base/prompt.h"
+#include "database/database.h"
+#include "shell/settings.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <limits>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    QString codeText(const QString& code)
+    {
+        return code == QLatin1String("0") ? QString() : code;
+    }
+
+    QDateTime dateTimeOf(const QVariant& value)
+    {
+        if (value.isNull())
+            return {};
+        return value.metaType().id() == QMetaType::QString ? DateTimeFromText(value.toString())
+                                                           : value.toDateTime();
+    }
+
+    int clampToInt(qint64 value)
+    {
+        return int(
+            std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+
+} // namespace
+
+QString TDataProt::FormatProtocolNumber(const QString& pattern, int nonoparse, const QString& numberText,
+    const QDateTime& printDate, const QString& customerCode, const QString& objectCode)
+{
+    if (nonoparse == 1)
+        return numberText;
+    const QDate date = printDate.date();
+    const QString year = date.isValid() ? QString::number(date.year()) : QString();
+    const QString month
+        = date.isValid() ? QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) : QString();
+    struct Token {
+        QLatin1StringView text;
+        const QString& value;
+    };
+    const QString customer = codeText(customerCode);
+    const QString object = codeText(objectCode);
+    const Token tokens[] = {
+        { QLatin1StringView("#"), numberText },
+        { QLatin1StringView("rrrr"), year },
+        { QLatin1StringView("mm"), month },
+        { QLatin1StringView("$z"), customer },
+        { QLatin1StringView("$o"), object },
+    };
+    // Each token is replaced at its first place in the pattern itself, so a
+    // token inside an inserted text (a code "mm5") stays as it is. Tokens of
+    // different kinds share no character, so their places never overlap.
+    std::vector<std::pair<qsizetype, const Token*>> places;
+    for (const Token& token : tokens) {
+        const qsizetype at = pattern.indexOf(token.text);
+        if (at >= 0)
+            places.emplace_back(at, &token);
+    }
+    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString result;
+    qsizetype from = 0;
+    for (const auto& [at, token] : places) {
+        result += QStringView(pattern).mid(from, at - from);
+        result += token->value;
+        from = at + token->text.size();
+    }
+    result += QStringView(pattern).mid(from);
+    return result;
+}
+
+int TDataProt::LeadingNumber(const QString& text)
+{
+    qint64 value = 0;
+    qsizetype digits = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > std::numeric_limits<int>::max())
+            return -1;
+        ++digits;
+    }
+    return digits > 0 ? int(value) : -1;
+}
+
+int TDataProt::CalcNumberSort(const QString& numberText, const QDateTime& printDate) const
+{
+    const QDate date = printDate.date();
+    qint64 key = LeadingNumber(numberText);
+    if (date.isValid()) {
+        key += qint64(date.year()) * 1000000;
+        if (m_settings.ProtNoFormat.contains(QLatin1String("mm")))
+            key += date.month() * 10000;
+    }
+    // The column holds 32 bits: a huge number keeps the highest key rather than wrapping round.
+    return clampToInt(key);
+}
+
+int TDataProt::LastProtocolNumberOfYear(const QDate& date)
+{
+    if (!Connected())
+        return 1;
+    const QDate first(date.year(), 1, 1);
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(QStringLiteral("SELECT number_text FROM prot WHERE print_date >= :FROM"
+                                       " AND print_date < :TO"));
+    if (ok) {
+        BindValues(q, DatabaseDialect(),
+            { { QStringLiteral("FROM"), QDateTime(first, QTime(0, 0)) },
+                { QStringLiteral("TO"), QDateTime(first.addYears(1), QTime(0, 0)) } });
+        ok = q.exec();
+    }
+    if (!ok) {
+        Prompt::current().error(DatabaseErrorText(q.lastError()));
+        return 1;
+    }
+    int highest = 0;
+    while (q.next()) {
+        const QString text = q.value(0).toString();
+        if (text.isEmpty() || text.front() < QLatin1Char('0') || text.front() > QLatin1Char('9'))
+            continue;
+        const int number = LeadingNumber(text);
+        if (number < 0 || number == std::numeric_limits<int>::max())
+            return -1;
+        highest = std::max(highest, number);
+    }
+    return highest + 1;
+}
+
+void TDataProt::protlist_sqlBeforePost(DataSet& dataSet)
+{
+    dataSet.FieldByName(QStringLiteral("number_sort"))
+        .SetValue(CalcNumberSort(dataSet.FieldByName(QStringLiteral("number_text")).AsString(),
+            dataSet.FieldByName(QStringLiteral("print_date")).AsDateTime()));
+}
+
+QString TDataProt::ProtocolNumberOfRow(const DataSet& dataSet) const
+{
+    auto text = [&](const char* name) {
+        const Field* f = dataSet.FindField(QLatin1String(name));
+        return f ? f->AsString() : QString();
+    };
+    const Field* nonoparse = dataSet.FindField(QStringLiteral("nonoparse"));
+    const Field* printDate = dataSet.FindField(QStringLiteral("print_date"));
+    return FormatProtocolNumber(m_settings.ProtNoFormat, nonoparse ? nonoparse->AsInteger() : 0,
+        text("number_text"), printDate ? printDate->AsDateTime() : QDateTime(), text("customer_id_txt"),
+        text("object_id_txt"));
+}
+
+void TDataProt::RecalcAllNumberSort()
+{
+    if (!Connected())
+        return;
+    QSqlDatabase db = Connection();
+    std::vector<std::tuple<int, QString, QDateTime, QVariant>> rows;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT id, number_text, print_date, number_sort FROM prot ORDER BY id")))
+            return;
+        while (q.next())
+            rows.emplace_back(q.value(0).toInt(), q.value(1).toString(), dateTimeOf(q.value(2)), q.value(3));
+    }
+    AppServices& app = AppServices::current();
+    app.ShowStatusProgress(1, 0, QStringLiteral("Aktualizacja indeksów..."), int(rows.size()));
+    Transaction transaction(db);
+    QSqlQuery update(db);
+    bool ok = transaction.Active()
+        && update.prepare(QStringLiteral("UPDATE prot SET number_sort = :SORT WHERE id = :ID"));
+    for (size_t i = 0; ok && i < rows.size(); ++i) {
+        if (!app.ShowStatusProgress(0, int(i + 1), QString(), 0))
+            break; // Esc: the rows changed so far stay changed
+        const auto& [id, numberText, printDate, stored] = rows[i];
+        const int key = CalcNumberSort(numberText, printDate);
+        if (!stored.isNull() && stored.toInt() == key)
+            continue;
+        BindValues(
+            update, DatabaseDialect(), { { QStringLiteral("SORT"), key }, { QStringLiteral("ID"), id } });
+        ok = update.exec();
+    }
+    if (ok)
+        transaction.Commit();
+    app.ShowStatusProgress(2, 0, QString(), 0);
+}
+
+} // namespace vorlix

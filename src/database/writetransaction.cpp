@@ -1,0 +1,76 @@
+#include "database/writetransaction.h"
+
+#include <QSqlQuery>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // The advisory lock key of protocol numbering on the server.
+    constexpr qint64 NumberingLockKey = 0x564f524c49580001; // "VORLIX" 1
+
+} // namespace
+
+WriteTransaction::WriteTransaction(QSqlDatabase db)
+    : m_db(std::move(db))
+    , m_dialect(DialectOf(m_db))
+{
+    if (m_dialect == Dialect::File) {
+        // The driver's own BEGIN is deferred: the lock would come only at the first write.
+        m_active = Exec(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    m_active = m_db.transaction();
+    if (!m_active) {
+        m_error = DatabaseErrorText(m_db.lastError());
+        return;
+    }
+    if (!Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(NumberingLockKey))) {
+        m_db.rollback();
+        m_active = false;
+    }
+}
+
+WriteTransaction::~WriteTransaction()
+{
+    Rollback();
+}
+
+bool WriteTransaction::Exec(const QString& sql)
+{
+    QSqlQuery q(m_db);
+    if (q.exec(sql))
+        return true;
+    m_error = DatabaseErrorText(q.lastError());
+    return false;
+}
+
+bool WriteTransaction::Commit()
+{
+    if (!m_active)
+        return false;
+    const bool ok = m_dialect == Dialect::File ? Exec(QStringLiteral("COMMIT")) : m_db.commit();
+    if (!ok) {
+        const QString error = m_dialect == Dialect::Server ? DatabaseErrorText(m_db.lastError()) : m_error;
+        Rollback();
+        m_error = error;
+        return false;
+    }
+    m_active = false;
+    return true;
+}
+
+void WriteTransaction::Rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    if (m_dialect == Dialect::File)
+        Exec(QStringLiteral("ROLLBACK"));
+    else
+        m_db.rollback();
+}
+
+} // namespace vorlix

@@ -1,0 +1,36 @@
+#pragma once
+// A transaction for writers that take the next protocol number. It holds
+// the database's write lock from its start: SQLite begins IMMEDIATE, the
+// server takes a transaction-scoped advisory lock. So two copies of the
+// program that add protocols at the same moment are served one after the
+// other and never read the same highest number. Rolls back unless committed.
+
+#include "base/dataset/sqlsupport.h"
+
+namespace vorlix
+{
+
+class WriteTransaction
+{
+public:
+    explicit WriteTransaction(QSqlDatabase db);
+    ~WriteTransaction();
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+
+    // False when the transaction or its lock could not be had (see LastError()).
+    bool Active() const { return m_active; }
+    bool Commit();
+    void Rollback();
+    const QString& LastError() const { return m_error; }
+
+private:
+    bool Exec(const QString& sql);
+
+    QSqlDatabase m_db;
+    Dialect m_dialect;
+    bool m_active = false;
+    QString m_error;
+};
+
+} // namespace vorlix
