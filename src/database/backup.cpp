@@ -43,7 +43,8 @@ namespace
     // The folder part of a target; empty when the name has none.
     QString folderOf(const QString& fileName)
     {
-        const int slash = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+        const int slash
+            = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
         if (slash < 0)
             return QString();
         return slash == 0 ? fileName.left(1) : fileName.left(slash);
@@ -69,8 +70,8 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
     // Opening a missing file would make an empty database of it.
     if (!QFileInfo(source).isFile())
         return fail(QStringLiteral("Brak pliku bazy danych: ") + source);
-    const QString temporary = target + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128)
-        + QStringLiteral(".tmp");
+    const QString temporary
+        = target + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
     const QString name = QStringLiteral("vorlix-copy-") + QUuid::createUuid().toString(QUuid::Id128);
     QString failure;
     {
@@ -79,8 +80,8 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open())
             failure = DatabaseErrorText(db.lastError());
-        else if (!ExecSql(db, QStringLiteral("VACUUM INTO :target"), { { QStringLiteral("target"), temporary } },
-                     &failure))
+        else if (!ExecSql(db, QStringLiteral("VACUUM INTO :target"),
+                     { { QStringLiteral("target"), temporary } }, &failure))
             QFile::remove(temporary);
         db.close();
     }
@@ -100,8 +101,8 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
     Prompt& prompt = Prompt::current();
     QString name = fileName == QLatin1String("0") ? BackupFileName(settings.BackupDir, today) : fileName;
     if (!silent) {
-        const QStringList answers { QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Inny folder"),
-            QStringLiteral("Anuluj") };
+        const QStringList answers { QStringLiteral("Tak"), QStringLiteral("Nie"),
+            QStringLiteral("Inny folder"), QStringLiteral("Anuluj") };
         for (;;) {
             const QString last = settings.LastBackUpDate.isValid()
                 ? QLocale().toString(settings.LastBackUpDate, QLocale::ShortFormat)
@@ -126,7 +127,8 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
     }
 
     // The target's own folder is checked (and made), whatever BackupDir says.
-    const QString folder = fileName == QLatin1String("0") && name.isEmpty() ? settings.BackupDir : folderOf(name);
+    const QString folder
+        = fileName == QLatin1String("0") && name.isEmpty() ? settings.BackupDir : folderOf(name);
     if (name.isEmpty() || !ensureFolder(folder)) {
         prompt.error(QStringLiteral("Folder kopii zapasowych nie jest poprawny: ") + folder
             + QStringLiteral("\nSprawdź opcje programu!"));
@@ -137,7 +139,8 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
     if (QFileInfo(folder).canonicalFilePath() == QFileInfo(TSettings::ProgramFolder()).canonicalFilePath()) {
         prompt.information(QStringLiteral(
             "Kopia bazy danych wykonywana jest w tym samym folderze w którym zainstalowany jest program! "
-            "Zalecamy aby rozdzielić dane od programu, aby to zrobić proszę otworzyć Opcje programu i zmienić "
+            "Zalecamy aby rozdzielić dane od programu, aby to zrobić proszę otworzyć Opcje programu i "
+            "zmienić "
             "katalog kopii zapasowych!"));
         warned = true;
     }

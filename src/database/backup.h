@@ -24,8 +24,8 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
 // fileName "0" is the dated name in BackupDir. Unless silent, asks first
 // ("Tak", "Nie", "Inny folder", "Anuluj") and tells when it is done.
 // True: copied, or "Nie". False: cancelled, invalid folder or failed copy.
-bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent,
-    const QDate& today = QDate::currentDate());
+bool BackupDatabase(
+    TSettings& settings, const QString& fileName, bool silent, const QDate& today = QDate::currentDate());
 
 // Integrity check (with a rebuild of the indexes when it fails) and VACUUM
 // of the open database file; reports through the prompt. False when the

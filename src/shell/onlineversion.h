@@ -20,12 +20,13 @@ int ReadVersionAnswer(const QByteArray& iniText);
 // first). A failure shows "Wystąpił błąd połączenie internetowego: " with the
 // reason and its code, and gives false. timeoutMs: how long the server may
 // stay silent.
-bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& fileName, int timeoutMs = 5000);
+bool DownloadUpdateFile(
+    const QUrl& url, const QString& folder, const QString& fileName, int timeoutMs = 5000);
 
 // siteAddress: the update site ("https://host"); the answer comes from its
 // "/download/lastver.php?ver=<build>&soft=Zuzozad". The published build,
 // 0 when the answer names none, -1 when it could not be fetched.
-int GetOnlineVersion(
-    const QString& siteAddress, const QString& downloadFolder, int build = ProgramBuild, int timeoutMs = 5000);
+int GetOnlineVersion(const QString& siteAddress, const QString& downloadFolder, int build = ProgramBuild,
+    int timeoutMs = 5000);
 
 } // namespace vorlix

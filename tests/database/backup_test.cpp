@@ -20,7 +20,10 @@ namespace
 class NoticeRecorder : public NullAppServices
 {
 public:
-    NoticeRecorder() : m_previous(AppServices::install(this)) { }
+    NoticeRecorder()
+        : m_previous(AppServices::install(this))
+    {
+    }
     ~NoticeRecorder() override { AppServices::install(m_previous); }
     void ShowNotice(const QString& text, int, QWidget*) override { notices << text; }
     QStringList notices;
@@ -95,7 +98,8 @@ TEST_P(BackupTest, DatedCopyHoldsTheDataAndTheConnectionStaysOpen)
     EXPECT_EQ(customersIn(dated(settings.BackupDir)), QStringLiteral("Elektro-Mont,Voltex"));
     EXPECT_EQ(QDir(settings.BackupDir).entryList(QDir::Files),
         QStringList { QStringLiteral("Kopia bazy danych z dnia 2024-05-10.mdb") });
-    EXPECT_EQ(one(module->Connection(), QStringLiteral("SELECT count(*) FROM customers")), QStringLiteral("2"));
+    EXPECT_EQ(
+        one(module->Connection(), QStringLiteral("SELECT count(*) FROM customers")), QStringLiteral("2"));
 }
 
 TEST_P(BackupTest, EveryAnswerOfTheQuestion)
@@ -109,12 +113,14 @@ TEST_P(BackupTest, EveryAnswerOfTheQuestion)
         bool inOther;
     };
     const Case cases[] = {
-        { "Tak", [](ScriptedPrompt& p) { p.expectChoose(QStringLiteral("Czy wykonać"), 0); }, true, true, false },
-        { "Nie", [](ScriptedPrompt& p) { p.expectChoose(QStringLiteral("Czy wykonać"), 1); }, true, false, false },
+        { "Tak", [](ScriptedPrompt& p) { p.expectChoose(QStringLiteral("Czy wykonać"), 0); }, true, true,
+            false },
+        { "Nie", [](ScriptedPrompt& p) { p.expectChoose(QStringLiteral("Czy wykonać"), 1); }, true, false,
+            false },
         { "Anuluj", [](ScriptedPrompt& p) { p.expectChoose(QStringLiteral("Czy wykonać"), 3); }, false, false,
             false },
-        { "closed", [](ScriptedPrompt& p) { p.expectChoose(QStringLiteral("Czy wykonać"), -1); }, false, false,
-            false },
+        { "closed", [](ScriptedPrompt& p) { p.expectChoose(QStringLiteral("Czy wykonać"), -1); }, false,
+            false, false },
         { "Inny folder, then Tak",
             [&](ScriptedPrompt& p) {
                 p.expectChoose(QStringLiteral("Czy wykonać"), 2).expectInput(other);
@@ -149,14 +155,16 @@ TEST_P(BackupTest, InvalidFolderOrFailedCopyKeepsTheOldCopy)
     {
         ScriptedPrompt prompt;
         settings.BackupDir.clear();
-        prompt.expectNotice(QStringLiteral("Folder kopii zapasowych nie jest poprawny: \nSprawdź opcje programu!"));
+        prompt.expectNotice(
+            QStringLiteral("Folder kopii zapasowych nie jest poprawny: \nSprawdź opcje programu!"));
         EXPECT_FALSE(BackupDatabase(settings, QStringLiteral("0"), true, day));
     }
     {
         ScriptedPrompt prompt;
         settings.BackupDir = m_dir.filePath(QStringLiteral("plik"));
         writeFile(settings.BackupDir, "not a folder");
-        prompt.expectNotice(QStringLiteral("Folder kopii zapasowych nie jest poprawny: ") + settings.BackupDir);
+        prompt.expectNotice(
+            QStringLiteral("Folder kopii zapasowych nie jest poprawny: ") + settings.BackupDir);
         EXPECT_FALSE(BackupDatabase(settings, QStringLiteral("0"), true, day));
     }
     {
@@ -202,10 +210,11 @@ TEST(DatabaseFilesTest, RecentListKeepsTenDistinctEntries)
     const QStringList shown = TrimRecentFiles(setting);
     // The empty entry counts among the ten but is not offered.
     EXPECT_EQ(shown,
-        (QStringList { "/d/b1.mdb", "/d/b2.mdb", "/d/b3.mdb", "/d/b4.mdb", "/d/b5.mdb", "/d/b6.mdb", "/d/b7.mdb",
-            "/d/b8.mdb", "/d/b9.mdb" }));
-    EXPECT_EQ(setting, QStringLiteral("/d/b1.mdb;/d/b2.mdb;/d/b3.mdb;;/d/b4.mdb;/d/b5.mdb;/d/b6.mdb;/d/b7.mdb;"
-                                      "/d/b8.mdb;/d/b9.mdb"));
+        (QStringList { "/d/b1.mdb", "/d/b2.mdb", "/d/b3.mdb", "/d/b4.mdb", "/d/b5.mdb", "/d/b6.mdb",
+            "/d/b7.mdb", "/d/b8.mdb", "/d/b9.mdb" }));
+    EXPECT_EQ(setting,
+        QStringLiteral("/d/b1.mdb;/d/b2.mdb;/d/b3.mdb;;/d/b4.mdb;/d/b5.mdb;/d/b6.mdb;/d/b7.mdb;"
+                       "/d/b8.mdb;/d/b9.mdb"));
 }
 
 TEST(DatabaseFilesTest, CopyNamesGetTheExtension)
@@ -232,7 +241,8 @@ TEST(DatabaseFilesTest, RestoreMakesADatedCopyAndRefusesTheOpenFile)
     EXPECT_EQ(RestoreDatabaseCopy(archive, folder, { archive }, now), QString());
     EXPECT_EQ(RestoreDatabaseCopy(QString(), folder, {}, now), QString());
 
-    const QString restored = RestoreDatabaseCopy(archive, folder, { dir.filePath(QStringLiteral("open.mdb")) }, now);
+    const QString restored
+        = RestoreDatabaseCopy(archive, folder, { dir.filePath(QStringLiteral("open.mdb")) }, now);
     EXPECT_EQ(restored, folder + QStringLiteral("/vorlix-pobrane-2024-05-10 14-30-05.mdb"));
     EXPECT_EQ(readAll(restored), QByteArray("archive"));
     EXPECT_TRUE(QFileInfo(restored).isWritable());

@@ -275,14 +275,15 @@ void TDBOpenDlg::GetDataBaseButtonClick()
         prompt.information(LoadStr(22320));
         return;
     }
-    const QString source
-        = prompt.openFileName(LoadStr(22330), TSettings::DocumentsFolder(), LoadStr(22340) + QStringLiteral(" (*.mdb)"));
+    const QString source = prompt.openFileName(
+        LoadStr(22330), TSettings::DocumentsFolder(), LoadStr(22340) + QStringLiteral(" (*.mdb)"));
     if (source.isEmpty())
         return;
     QStringList refused;
     if (m_module && m_module->Connected())
         refused << m_settings.DataFile << DataFileEdit->text();
-    const QString target = RestoreDatabaseCopy(source, TSettings::DocumentsFolder(), refused, QDateTime::currentDateTime());
+    const QString target
+        = RestoreDatabaseCopy(source, TSettings::DocumentsFolder(), refused, QDateTime::currentDateTime());
     if (target.isEmpty()) {
         prompt.error(LoadStr(22360));
         return;
@@ -302,8 +303,9 @@ TDBOpenDlg* InstallDBOpenDlg(TDataProt& module, TSettings& settings)
     auto dialog = std::make_unique<TDBOpenDlg>(settings, &module);
     TDBOpenDlg* shown = dialog.get();
     module.SetOpenDialog(std::move(dialog));
-    module.BackupDatabase
-        = [&settings](const QString& fileName, bool silent) { return BackupDatabase(settings, fileName, silent); };
+    module.BackupDatabase = [&settings](const QString& fileName, bool silent) {
+        return BackupDatabase(settings, fileName, silent);
+    };
     return shown;
 }
 

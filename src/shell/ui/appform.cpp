@@ -36,18 +36,19 @@ namespace
     };
 
     const SectionItem SectionItems[] = {
-        { "Protokoły z pomiarów elektryczny bardzo długa nazwa", Page::Protocols },
-        { "Zleceniodawcy", Page::Customers },
-        { "&Alarmy", Page::Alarms },
-        { "Transfer danych", Page::Transfers },
-        { "Szablony", Page::Templates },
-        { "Informacje", Page::ProgramInfo },
+        { QT_TRANSLATE_NOOP("vorlix::TAppForm", "Protokoły z pomiarów elektryczny bardzo długa nazwa"),
+            Page::Protocols },
+        { QT_TRANSLATE_NOOP("vorlix::TAppForm", "Zleceniodawcy"), Page::Customers },
+        { QT_TRANSLATE_NOOP("vorlix::TAppForm", "&Alarmy"), Page::Alarms },
+        { QT_TRANSLATE_NOOP("vorlix::TAppForm", "Transfer danych"), Page::Transfers },
+        { QT_TRANSLATE_NOOP("vorlix::TAppForm", "Szablony"), Page::Templates },
+        { QT_TRANSLATE_NOOP("vorlix::TAppForm", "Informacje"), Page::ProgramInfo },
     };
 
     // The section bar shows no accelerators.
-    QString WithoutAmpersand(const char* caption)
+    QString WithoutAmpersand(QString caption)
     {
-        return QString::fromUtf8(caption).remove(QLatin1Char('&'));
+        return caption.remove(QLatin1Char('&'));
     }
 
     // Breaks a caption into lines no wider than width, at blanks.
@@ -88,7 +89,7 @@ TAppForm::TAppForm(const QStringList& arguments, QWidget* parent)
     }
     for (int kind = 0; kind <= 37; ++kind)
         PrintKinds << QString::number(kind);
-    Settings.SwitchLanguage(Settings.LangId);
+    SwitchLanguage(Settings.LangId);
     setAcceptDrops(true);
     m_pages.Register(Page::ProgramInfo, false, [](QWidget* owner, int) { return new TProgInfoForm(owner); });
     AppServices::install(this);
@@ -142,7 +143,7 @@ void TAppForm::BuildWindow()
     auto* sectionLayout = new QVBoxLayout(MainSectionBar);
     sectionLayout->setContentsMargins(0, 0, 0, 0);
     sectionLayout->setSpacing(0);
-    auto* sectionTitle = new QLabel(QStringLiteral("Kartoteki"), MainSectionBar);
+    auto* sectionTitle = new QLabel(MainSectionBar);
     sectionTitle->setObjectName(QStringLiteral("SectionTitle"));
     sectionTitle->setAlignment(Qt::AlignCenter);
     sectionTitle->setMinimumHeight(26);
@@ -154,9 +155,6 @@ void TAppForm::BuildWindow()
     for (const SectionItem& section : vorlix::SectionItems) {
         auto* item = new QToolButton(MainSectionBar);
         item->setObjectName(QStringLiteral("SectionItem%1").arg(section.page));
-        const QString caption = WithoutAmpersand(section.caption);
-        item->setText(WrappedCaption(caption, item->fontMetrics(), 130));
-        item->setToolTip(caption);
         item->setIcon(images.SectionBarImageList.value(section.page));
         item->setIconSize(QSize(32, 32));
         item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -168,6 +166,7 @@ void TAppForm::BuildWindow()
         sectionLayout->addWidget(item, 0, Qt::AlignHCenter);
     }
     sectionLayout->addStretch(1);
+    RetranslateSections();
     connect(SectionItems, &QButtonGroup::idClicked, this, [this](int page) { OpenPage(page, -1); });
 
     MainPanel = new QWidget(central);
@@ -196,9 +195,22 @@ void TAppForm::BuildWindow()
     connect(lookup, &QAction::triggered, this, &TAppForm::ObjectLookup);
     addAction(lookup);
 
+    BuildActions();
+
     MainSectionBar->setVisible(Settings.MainTabsView);
     MainStatusBar->setVisible(Settings.StatusBarVisible);
     MainActionToolBar->setVisible(Settings.ToolBarVisible);
+}
+
+void TAppForm::RetranslateSections()
+{
+    MainSectionBar->findChild<QLabel*>(QStringLiteral("SectionTitle"))->setText(tr("Kartoteki"));
+    for (const SectionItem& section : vorlix::SectionItems) {
+        QAbstractButton* item = SectionItems->button(section.page);
+        const QString caption = WithoutAmpersand(tr(section.caption));
+        item->setText(WrappedCaption(caption, item->fontMetrics(), 130));
+        item->setToolTip(caption);
+    }
 }
 
 void TAppForm::MarkSection(int page)

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QLabel;
@@ -23,6 +24,7 @@ class QProgressBar;
 class QStatusBar;
 class QTimer;
 class QToolBar;
+class QUrl;
 
 namespace vorlix
 {
@@ -43,9 +45,21 @@ public:
     // Runs the login when logins are on; the program ends when it returns
     // false (still nobody logged in). Unset: no login is asked.
     std::function<bool()> Login;
-    // The backup copy with its question on exit; true lets the program close.
-    // Unset: no question is asked.
+    // The backup copy with its question, on exit and from the backup action;
+    // true lets the program close. Unset: no question is asked.
     std::function<bool()> BackupOnExit;
+    // The modal dialogs of the other subsystems by class name ("TMetersDlg"),
+    // each returning its modal result. An action without its dialog is disabled.
+    std::map<QString, std::function<int()>> Dialogs;
+    // The database repair: sort keys of the protocol numbers, every record
+    // lock removed, device types set; returns the number of locks removed.
+    std::function<int()> RepairDatabase;
+    // Integrity check and compaction of the database file.
+    std::function<bool()> CompactDatabase;
+    // The published build; unset: asked of the update site in the settings.
+    std::function<int()> OnlineVersion;
+    // Opens an address in the desktop's browser; tests replace it.
+    std::function<void(const QUrl&)> OpenUrl;
     // The tester database import of a dropped or handed-over ".sdf" file,
     // run while the protocol list is shown.
     std::function<void(const QString& path)> BenningImport;
@@ -73,6 +87,46 @@ public:
     // The page entries of the main menu (tags 2001 and 2002).
     QMenu* PageMenu = nullptr;
     QMenu* ImportMenu = nullptr;
+
+    // --- actions ---
+    QAction* DBProtAction = nullptr;
+    QAction* DBObjectsAction = nullptr;
+    QAction* DBAlartstsAction = nullptr;
+    QAction* DBTransfersAct = nullptr;
+    QAction* DBDocsAction = nullptr;
+    QAction* DBInfoAction = nullptr;
+    QAction* DBProtectionsAction = nullptr;
+    QAction* DBMetersAction = nullptr;
+    QAction* DBUsersAction = nullptr;
+    QAction* DBDecisionsAction = nullptr;
+    QAction* DBLightAction = nullptr;
+    QAction* DBProtTypeAction = nullptr;
+    QAction* DBProtStatusAction = nullptr;
+    QAction* FileExitAction = nullptr;
+    QAction* ToolsOptionsAction = nullptr;
+    QAction* ToolsDBConnectAction = nullptr;
+    QAction* ToolsAclAction = nullptr;
+    QAction* ToolsLoginAction = nullptr;
+    QAction* LanguageActionPL = nullptr;
+    QAction* LanguageActionEN = nullptr;
+    QAction* LanguageActionDE = nullptr;
+    QAction* BackUpAct = nullptr;
+    QAction* ToolsSortRecalcAct = nullptr;
+    QAction* JetCompAction = nullptr;
+    QAction* HelpIndexAction = nullptr;
+    QAction* HelpRemoteAction = nullptr;
+    QAction* CheckNewVerAct = nullptr;
+    QAction* VorlixSiteAct = nullptr;
+    QAction* CurseBrowseURL = nullptr;
+    QAction* AboutAction = nullptr;
+    // Enables, shows and marks the actions by the state of the program.
+    void UpdateActions();
+    // tag 0 Polish, 1 English, 2 German; the language in force does nothing.
+    void LanguageActionExecute(int tag);
+    // The catalogue and the forms in the language of localeId.
+    void SwitchLanguage(int localeId);
+    // True when a build newer than build is published; show: tell also when not.
+    bool CheckForNewVersion(int build, bool show);
 
     // --- page host ---
     bool OpenPage(int page, int id) override;
@@ -119,6 +173,34 @@ protected:
 
 private:
     void BuildWindow();
+    void BuildActions();
+    void RetranslateActions();
+    void RetranslateSections();
+    QAction* NewAction(const char* name, void (TAppForm::*handler)());
+    int RunDialog(const QString& className);
+    bool FileDatabaseOpen() const;
+    void OpenAddress(const QString& address);
+    void DBProtectionsActionExecute();
+    void DBMetersActionExecute();
+    void DBUsersActionExecute();
+    void DBDecisionsActionExecute();
+    void DBLightActionExecute();
+    void DBProtTypeActionExecute();
+    void DBProtStatusActionExecute();
+    void FileExitActionExecute();
+    void ToolsOptionsActionExecute();
+    void ToolsDBConnectActionExecute();
+    void ToolsAclActionExecute();
+    void ToolsLoginActionExecute();
+    void BackUpActExecute();
+    void ToolsSortRecalcActExecute();
+    void JetCompActionExecute();
+    void HelpIndexActionExecute();
+    void HelpRemoteActionExecute();
+    void CheckNewVerActExecute();
+    void VorlixSiteActExecute();
+    void CurseBrowseURLExecute();
+    void AboutActionExecute();
     void BuildStatusBar();
     void ShowBars(bool recordPage);
     void MarkSection(int page);

@@ -132,6 +132,10 @@ void TAppForm::ShowNotice(const QString& text, int timeMs, QWidget* control)
 void TAppForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateActions();
+        RetranslateSections();
+    }
     if (event->type() == QEvent::ActivationChange && BalloonHint && !isActiveWindow())
         BalloonHint->hide();
 }

@@ -29,7 +29,11 @@ namespace
 class DialogDriver : public QObject
 {
 public:
-    explicit DialogDriver(TDBOpenDlg* dialog) : m_dialog(dialog) { dialog->installEventFilter(this); }
+    explicit DialogDriver(TDBOpenDlg* dialog)
+        : m_dialog(dialog)
+    {
+        dialog->installEventFilter(this);
+    }
     ~DialogDriver() override { EXPECT_TRUE(steps.empty()) << steps.size() << " steps left"; }
     std::deque<std::function<void(TDBOpenDlg&)>> steps;
 
@@ -110,7 +114,8 @@ TEST_P(DBOpenDlgTest, CreatesAnEmptyDatabaseAndConnects)
         d.ReconectBtn->click();
     });
     ASSERT_EQ(module->ConnectDatabase(false), 1);
-    EXPECT_EQ(one(module->Connection(), QStringLiteral("SELECT param_int FROM settings WHERE param_name = 'number'")),
+    EXPECT_EQ(one(module->Connection(),
+                  QStringLiteral("SELECT param_int FROM settings WHERE param_name = 'number'")),
         QStringLiteral("772"));
     if (dialect() == Dialect::File)
         EXPECT_EQ(settings.DataFile, m_dir.filePath(QStringLiteral("nowa.mdb")));
@@ -130,7 +135,8 @@ TEST_P(DBOpenDlgFileTest, RestoredArchiveIsCopiedUnderItsNameAndOpened)
     const TestDatabase where = databaseAt743();
     ASSERT_TRUE(open(*module, where));
     const QString archive = m_dir.filePath(QStringLiteral("archiwum.mdb"));
-    ASSERT_TRUE(ExecSql(module->Connection(), QStringLiteral("INSERT INTO customers (firm) VALUES ('Z archiwum')")));
+    ASSERT_TRUE(
+        ExecSql(module->Connection(), QStringLiteral("INSERT INTO customers (firm) VALUES ('Z archiwum')")));
     ASSERT_TRUE(CopyDatabaseFile(where.file, archive));
     ASSERT_TRUE(ExecSql(module->Connection(), QStringLiteral("DELETE FROM customers")));
     prompt.allowNotices(false);
@@ -150,14 +156,16 @@ TEST_P(DBOpenDlgFileTest, RestoredArchiveIsCopiedUnderItsNameAndOpened)
     ASSERT_EQ(module->ConnectDatabase(false), 1);
     const QFileInfo restored(settings.DataFile);
     EXPECT_EQ(restored.path(), TSettings::DocumentsFolder());
-    const QDateTime stamp = QDateTime::fromString(
-        restored.fileName().mid(15, 19), QStringLiteral("yyyy-MM-dd HH-mm-ss"));
-    EXPECT_TRUE(restored.fileName().startsWith(QStringLiteral("vorlix-pobrane-"))) << restored.fileName().toStdString();
+    const QDateTime stamp
+        = QDateTime::fromString(restored.fileName().mid(15, 19), QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    EXPECT_TRUE(restored.fileName().startsWith(QStringLiteral("vorlix-pobrane-")))
+        << restored.fileName().toStdString();
     EXPECT_TRUE(restored.fileName().endsWith(QStringLiteral(".mdb")));
     EXPECT_TRUE(stamp >= before.addMSecs(-before.time().msec()) && stamp <= QDateTime::currentDateTime())
         << restored.fileName().toStdString();
     EXPECT_TRUE(settings.LastDataFiles.startsWith(settings.DataFile + QLatin1Char(';')));
-    EXPECT_EQ(one(module->Connection(), QStringLiteral("SELECT firm FROM customers")), QStringLiteral("Z archiwum"));
+    EXPECT_EQ(one(module->Connection(), QStringLiteral("SELECT firm FROM customers")),
+        QStringLiteral("Z archiwum"));
 }
 
 TEST_P(DBOpenDlgFileTest, SavedCopyRecentListAndAccess)
@@ -170,7 +178,8 @@ TEST_P(DBOpenDlgFileTest, SavedCopyRecentListAndAccess)
     prompt.allowNotices(false);
     QStringList recent;
     for (int i = 0; i < 15; ++i)
-        recent << (i % 3 == 2 ? QStringLiteral("/DANE/B%1.MDB").arg(i - 1) : QStringLiteral("/dane/b%1.mdb").arg(i));
+        recent << (i % 3 == 2 ? QStringLiteral("/DANE/B%1.MDB").arg(i - 1)
+                              : QStringLiteral("/dane/b%1.mdb").arg(i));
     settings.LastDataFiles = recent.join(QLatin1Char(';'));
     bool mayChoose = false;
     dlg->MayChooseDatabase = [&mayChoose] { return mayChoose; };
@@ -181,8 +190,9 @@ TEST_P(DBOpenDlgFileTest, SavedCopyRecentListAndAccess)
         EXPECT_EQ(d.LastDataFilesListBox->item(2)->text(), QStringLiteral("/dane/b3.mdb"));
         EXPECT_EQ(settings.LastDataFiles.split(QLatin1Char(';')).size(), 10);
         // Without the right only the database shown can be connected.
-        for (QWidget* w : std::initializer_list<QWidget*> { d.DataFileEdit, d.DataFileBrowseButton,
-                 d.LastDataFilesListBox, d.ServerNameComboBox, d.ServerMoreDatabaseEdit, d.CopyDataBaseButton })
+        for (QWidget* w :
+            std::initializer_list<QWidget*> { d.DataFileEdit, d.DataFileBrowseButton, d.LastDataFilesListBox,
+                d.ServerNameComboBox, d.ServerMoreDatabaseEdit, d.CopyDataBaseButton })
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         EXPECT_TRUE(d.ReconectBtn->isEnabled());
         EXPECT_TRUE(d.CloseAppBtn->isEnabled());
@@ -200,7 +210,8 @@ TEST_P(DBOpenDlgFileTest, SavedCopyRecentListAndAccess)
         d.CopyDataBaseButton->click();
         EXPECT_TRUE(d.isVisible());
         prompt.expectInput(copy);
-        prompt.expectNotice(QStringLiteral("Kopia bazy danych została zapisana jako:\n") + copy + QStringLiteral(".mdb"));
+        prompt.expectNotice(
+            QStringLiteral("Kopia bazy danych została zapisana jako:\n") + copy + QStringLiteral(".mdb"));
         d.CopyDataBaseButton->click();
     });
     driver->steps.push_back([&](TDBOpenDlg& d) {

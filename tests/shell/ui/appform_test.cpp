@@ -172,8 +172,8 @@ TEST_F(AppFormTest, PagesSwitchAndARefusingPageStays)
     ASSERT_TRUE(form->OpenPage(5, -1));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("VORLIX+ wersja 7.72 - [Informacje o programie]"));
     EXPECT_NE(form->FindPageForm(QStringLiteral("TProgInfoForm")), nullptr);
-    for (QAction* entry : form->ActionMainMenuBar->actions())
-        EXPECT_FALSE(entry->isVisible());
+    EXPECT_FALSE(form->PageMenu->menuAction()->isVisible());
+    EXPECT_FALSE(form->ImportMenu->menuAction()->isVisible());
 
     // A page not built yet shows its caption only.
     ASSERT_TRUE(form->OpenPage(2, -1));

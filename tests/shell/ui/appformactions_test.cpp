@@ -1,0 +1,249 @@
+// The main window's actions offscreen: enable rules, the language switch,
+// the version check and the tools that run the database module's work.
+
+#include "base/constants.h"
+#include "base/registrystore.h"
+#include "scriptedprompt.h"
+#include "shell/messages.h"
+#include "shell/ui/appform.h"
+#include "shell/ui/balloonhint.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace stubs
+{
+
+// The protocol list as far as the main window tells it apart.
+class TProtListForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TProtListForm(QWidget* owner)
+        : QWidget(owner)
+    {
+    }
+};
+
+} // namespace stubs
+
+namespace
+{
+
+class StubDatabase : public AppDatabase
+{
+public:
+    int ConnectDatabase(bool useStored) override
+    {
+        stored << useStored;
+        return connected ? 1 : 0;
+    }
+    bool Connected() const override { return connected; }
+    QSqlDatabase Connection() const override { return {}; }
+    QString GetDatabaseName() const override { return QStringLiteral("/dane/vorlix.mdb"); }
+    void ReopenProtocolList() override { ++reopened; }
+
+    bool connected = true;
+    QList<bool> stored;
+    int reopened = 0;
+};
+
+class AppFormActionsTest : public testing::Test
+{
+protected:
+    void SetUp() override { QFile::remove(RegistryStore::pathForKey(RegistryKey)); }
+    void TearDown() override
+    {
+        if (form)
+            form->SwitchLanguage(1045);
+    }
+
+    void Show(bool connected = true)
+    {
+        form = std::make_unique<TAppForm>();
+        form->Pages().Register(0, false, [](QWidget* owner, int) { return new stubs::TProtListForm(owner); });
+        form->SetDatabaseMaker([this, connected](TSettings&) {
+            auto db = std::make_unique<StubDatabase>();
+            db->connected = connected;
+            database = db.get();
+            return db;
+        });
+        form->show();
+        QCoreApplication::processEvents();
+    }
+
+    QString MenuTitle(const char* name) const
+    {
+        return form->findChild<QMenu*>(QLatin1String(name))->title();
+    }
+
+    std::unique_ptr<TAppForm> form;
+    StubDatabase* database = nullptr;
+};
+
+TEST_F(AppFormActionsTest, EnableRulesFollowDatabaseLoginAndLevel)
+{
+    struct Case {
+        bool connected;
+        int connectionType;
+        int loginMode;
+        int level;
+        bool backup;
+        bool login;
+        bool repair;
+    };
+    const Case cases[] = {
+        { true, 0, 1, 1, true, false, true }, // file, logins off: administrator
+        { true, 0, 0, 2, true, true, false },
+        { true, 1, 0, 1, false, true, true }, // server: no backup copies
+        { false, 0, 0, 0, false, true, false }, // no database
+        { true, 0, 0, 4, true, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "connected " << c.connected << " type " << c.connectionType
+                                        << " login " << c.loginMode << " level " << c.level);
+        Show(c.connected);
+        form->Settings.LastConnectionType = c.connectionType;
+        form->Settings.LoginMode = c.loginMode;
+        form->Settings.LoggedUserLevel = c.level;
+        form->UpdateActions();
+        EXPECT_EQ(form->BackUpAct->isEnabled(), c.backup);
+        EXPECT_EQ(form->ToolsLoginAction->isVisible(), c.login);
+        EXPECT_EQ(form->ToolsSortRecalcAct->isEnabled(), c.repair);
+    }
+
+    // Catalogues open only when their dialog is part of the program.
+    EXPECT_FALSE(form->DBMetersAction->isEnabled());
+    int shown = 0;
+    form->Dialogs[QStringLiteral("TMetersDlg")] = [&shown] { return ++shown, 1; };
+    form->UpdateActions();
+    ASSERT_TRUE(form->DBMetersAction->isEnabled());
+    form->DBMetersAction->trigger();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(AppFormActionsTest, LanguageSwitchTurnsWindowAndMessagesIntoEnglishAndBack)
+{
+    Show();
+    auto sectionTitle
+        = [this] { return form->MainSectionBar->findChild<QLabel*>(QStringLiteral("SectionTitle"))->text(); };
+    ASSERT_TRUE(QFile::exists(QStringLiteral(":/i18n/vorlix_en.qm")));
+    EXPECT_TRUE(form->LanguageActionPL->isChecked());
+    EXPECT_EQ(MenuTitle("FileMenu"), QStringLiteral("&Kartoteki"));
+
+    form->LanguageActionEN->trigger();
+    EXPECT_EQ(form->Settings.LangId, 1033);
+    EXPECT_TRUE(form->LanguageActionEN->isChecked());
+    EXPECT_EQ(MenuTitle("FileMenu"), QStringLiteral("&Records"));
+    EXPECT_EQ(MenuTitle("ToolsMenu"), QStringLiteral("&Tools"));
+    EXPECT_EQ(form->BackUpAct->text(), QStringLiteral("&Backup"));
+    EXPECT_EQ(
+        form->CheckNewVerAct->statusTip(), QStringLiteral("Checks whether a new version is available."));
+    EXPECT_EQ(sectionTitle(), QStringLiteral("Records"));
+    EXPECT_EQ(form->SectionItems->button(2)->text(), QStringLiteral("Alarms"));
+    EXPECT_EQ(LoadStr(22360), QStringLiteral("The file could not be retrieved!"));
+    EXPECT_TRUE(form->IsListShown());
+    EXPECT_TRUE(form->windowTitle().endsWith(QLatin1Char('[') + LoadStr(26010) + QLatin1Char(']')))
+        << form->windowTitle().toStdString();
+
+    // The language in force: nothing happens.
+    database->reopened = 0;
+    form->LanguageActionEN->trigger();
+    EXPECT_EQ(database->reopened, 0);
+
+    form->LanguageActionDE->trigger();
+    EXPECT_EQ(form->Settings.LangId, 1031);
+    EXPECT_EQ(form->FileExitAction->text(), QStringLiteral("&Beenden"));
+
+    form->LanguageActionPL->trigger();
+    EXPECT_EQ(form->Settings.LangId, 1045);
+    EXPECT_EQ(MenuTitle("FileMenu"), QStringLiteral("&Kartoteki"));
+    EXPECT_EQ(form->BackUpAct->text(), QStringLiteral("&Archiwizacja"));
+    EXPECT_EQ(sectionTitle(), QStringLiteral("Kartoteki"));
+    EXPECT_EQ(LoadStr(22360), QStringLiteral("Plik nie mógł zostać pobrany!"));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("[Kartoteka protokołów]")));
+}
+
+TEST_F(AppFormActionsTest, VersionCheckTellsOfANewerBuild)
+{
+    Show();
+    ScriptedPrompt prompt;
+    int published = 773;
+    form->OnlineVersion = [&published] { return published; };
+    prompt.expectNotice(QStringLiteral("Na stronie ") + form->Settings.ProductSite
+        + QStringLiteral(" dostępna jest nowa wersja programu. Dostępna wersja w internecie to: 7.73"));
+    EXPECT_TRUE(form->CheckForNewVersion(772, true));
+
+    published = 772;
+    prompt.expectNotice(QStringLiteral("Używasz najnowszej wersji programu."));
+    EXPECT_FALSE(form->CheckForNewVersion(772, true));
+    int updates = 0;
+    form->Dialogs[QStringLiteral("TUpdateDlg")] = [&updates] { return ++updates, 2; };
+    form->CheckNewVerAct->trigger();
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(form->CheckForNewVersion(772, false));
+
+    // A failed fetch says nothing more here.
+    published = -1;
+    EXPECT_FALSE(form->CheckForNewVersion(772, true));
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_F(AppFormActionsTest, OptionsDatabaseRepairAndBackupActions)
+{
+    Show();
+    form->Settings.LoginMode = 0;
+    int logins = 0;
+    form->Login = [&] {
+        ++logins;
+        form->Settings.LoggedUserId = 1;
+        form->Settings.LoggedUserLevel = 1;
+        return true;
+    };
+    // Options answered with the database button: settings taken, then the database dialog.
+    form->Settings.BackUpMake = false;
+    form->Dialogs[QStringLiteral("TOptionsDlg")] = [this] {
+        form->Settings.BackUpPeriod = 7;
+        form->Settings.ToolBarVisible = false;
+        return 4;
+    };
+    form->UpdateActions();
+    form->ToolsOptionsAction->trigger();
+    EXPECT_EQ(form->BackUpTimer->interval(), 7 * 60000);
+    EXPECT_FALSE(form->MainActionToolBar->isVisible());
+    EXPECT_EQ(database->stored, (QList<bool> { true, false }));
+    EXPECT_EQ(logins, 2); // nobody was logged in after the options; then the new database's login
+    EXPECT_TRUE(form->IsListShown());
+
+    int repairs = 0;
+    form->RepairDatabase = [&repairs] { return ++repairs, 3; };
+    database->reopened = 0;
+    form->UpdateActions();
+    form->ToolsSortRecalcAct->trigger();
+    EXPECT_EQ(repairs, 1);
+    EXPECT_EQ(form->BalloonHint->Text(), QStringLiteral("Odblokowana liczba rekordów: 3"));
+    EXPECT_EQ(database->reopened, 1);
+
+    int backups = 0;
+    form->BackupOnExit = [&backups] { return ++backups, false; };
+    form->BackUpAct->trigger();
+    EXPECT_EQ(backups, 1);
+    EXPECT_TRUE(form->IsListShown());
+}
+
+} // namespace
+
+#include "appformactions_test.moc"
