@@ -48,8 +48,11 @@ namespace
 
 // --- header ---
 
-void TPData::prot_clientBeforePost(DataSet&)
+void TPData::prot_clientBeforePost(DataSet& ds)
 {
+    ds.FieldByName(QStringLiteral("number_sort"))
+        .SetValue(m_dataProt.CalcNumberSort(ds.FieldByName(QStringLiteral("number_text")).AsString(),
+            ds.FieldByName(QStringLiteral("print_date")).AsDateTime()));
 }
 
 void TPData::prot_clientkind_idChange(Field& sender)
@@ -129,8 +132,8 @@ void TPData::prot_clientobject_idChange(Field& sender)
     prot.FieldByName(QStringLiteral("object_description")).SetValue(valueOf(object, "description"));
     const QVariant type = valueOf(object, "type");
     prot.FieldByName(QStringLiteral("object_type")).SetValue(type);
-    const QString identity = QStringLiteral("ID: ") + valueOf(object, "id_txt").toString() + QStringLiteral(", SN: ")
-        + valueOf(object, "serial_number").toString();
+    const QString identity = QStringLiteral("ID: ") + valueOf(object, "id_txt").toString()
+        + QStringLiteral(", SN: ") + valueOf(object, "serial_number").toString();
     switch (type.toInt()) {
     case 1:
         prot.FieldByName(QStringLiteral("object_address")).SetValue(identity);
@@ -156,8 +159,8 @@ void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
     if (!noQuestion && prot.FieldByName(QStringLiteral("customer_id")).AsInteger() > 0
         && prot.FieldByName(QStringLiteral("object_id")).AsInteger() > 0
         && Prompt::current().ask(Prompt::Icon::Question,
-               QStringLiteral("Do protokołu jest już przypisany obiekt, czy zmienić?"), Prompt::Yes | Prompt::No,
-               Prompt::Yes)
+               QStringLiteral("Do protokołu jest już przypisany obiekt, czy zmienić?"),
+               Prompt::Yes | Prompt::No, Prompt::Yes)
             != Prompt::Yes)
         return;
     if (!editing(prot))
@@ -193,7 +196,8 @@ void TPData::prot_struct_clientAfterInsert(DataSet& ds)
 {
     const int id = NextTempId(m_nodeIds);
     ds.FieldByName(QStringLiteral("id")).SetValue(id);
-    ds.FieldByName(QStringLiteral("prot_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
+    ds.FieldByName(QStringLiteral("prot_id"))
+        .SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
     ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(id));
     ds.FieldByName(QStringLiteral("node_id")).SetValue(id);
     ds.FieldByName(QStringLiteral("pagebreaks")).SetValue(0);
@@ -223,8 +227,10 @@ void TPData::prot_struct_clientAfterScroll(DataSet& ds)
     if (type == StructNodeType::Root) {
         nodeFilter.SetValue(QVariant());
     } else if (type < StructNodeType::Root) {
-        const bool underRoot = ds.FieldByName(QStringLiteral("parent_node_type")).AsInteger() == StructNodeType::Root;
-        nodeFilter.SetValue(underRoot ? QVariant() : ds.FieldByName(QStringLiteral("parent_node_id")).Value());
+        const bool underRoot
+            = ds.FieldByName(QStringLiteral("parent_node_type")).AsInteger() == StructNodeType::Root;
+        nodeFilter.SetValue(
+            underRoot ? QVariant() : ds.FieldByName(QStringLiteral("parent_node_id")).Value());
         prot_client->FieldByName(QStringLiteral("kind_filter")).SetValue(type);
     } else {
         nodeFilter.SetValue(ds.FieldByName(QStringLiteral("id")).Value());
@@ -249,9 +255,10 @@ int TPData::AddStructNode(const QString& description, int type, int parentNodeId
         // Only the new node is stored; other pending structure changes wait for the save.
         Transaction transaction(db);
         const auto stored = SelectValue(db,
-            QStringLiteral("INSERT INTO prot_struct (prot_id, description, type, sort, parent_node_id, "
-                           "parent_node_type, pagebreaks, printintoc, printtitle) VALUES (:p, :description, "
-                           ":type, :sort, :parent, :parenttype, :pagebreaks, :printintoc, :printtitle) RETURNING id"),
+            QStringLiteral(
+                "INSERT INTO prot_struct (prot_id, description, type, sort, parent_node_id, "
+                "parent_node_type, pagebreaks, printintoc, printtitle) VALUES (:p, :description, "
+                ":type, :sort, :parent, :parenttype, :pagebreaks, :printintoc, :printtitle) RETURNING id"),
             { { QStringLiteral("p"), prot_client->FieldByName(QStringLiteral("id")).Value() },
                 { QStringLiteral("description"), text }, { QStringLiteral("type"), type },
                 { QStringLiteral("sort"), std::abs(temporary) },
@@ -354,18 +361,21 @@ void TPData::EnsureDefaultStructure()
         return;
     QSet<int> kinds;
     for (const QSqlRecord& r : selectRows(db,
-             QStringLiteral("SELECT DISTINCT type_id FROM m_values WHERE id > 0 AND p_id = ? AND type_id IS NOT NULL"),
+             QStringLiteral(
+                 "SELECT DISTINCT type_id FROM m_values WHERE id > 0 AND p_id = ? AND type_id IS NOT NULL"),
              { ProtId }))
         kinds.insert(r.value(0).toInt());
     if (kinds.isEmpty())
         return;
     QSet<int> nodes;
-    for (const QSqlRecord& r : selectRows(db, QStringLiteral("SELECT type FROM prot_struct WHERE prot_id = ?"), { ProtId }))
+    for (const QSqlRecord& r :
+        selectRows(db, QStringLiteral("SELECT type FROM prot_struct WHERE prot_id = ?"), { ProtId }))
         nodes.insert(r.value(0).toInt());
 
     Transaction transaction(db);
     const auto root = SelectValue(db,
-        QStringLiteral("INSERT INTO prot_struct (prot_id, description, type) VALUES (:p, :d, 1000) RETURNING id"),
+        QStringLiteral(
+            "INSERT INTO prot_struct (prot_id, description, type) VALUES (:p, :d, 1000) RETURNING id"),
         { { QStringLiteral("p"), ProtId }, { QStringLiteral("d"), QStringLiteral("Wyniki pomiarów") } });
     if (!root || !root->isValid())
         return;
@@ -373,8 +383,9 @@ void TPData::EnsureDefaultStructure()
         if (!kinds.contains(kind) || nodes.contains(kind))
             continue;
         if (!ExecSql(db,
-                QStringLiteral("INSERT INTO prot_struct (prot_id, parent_node_id, parent_node_type, description, "
-                               "type) VALUES (:p, :root, 1000, :d, :kind)"),
+                QStringLiteral(
+                    "INSERT INTO prot_struct (prot_id, parent_node_id, parent_node_type, description, "
+                    "type) VALUES (:p, :root, 1000, :d, :kind)"),
                 { { QStringLiteral("p"), ProtId }, { QStringLiteral("root"), *root },
                     { QStringLiteral("d"), KindNodeDescription(kind) }, { QStringLiteral("kind"), kind } }))
             return;
