@@ -4,9 +4,8 @@
 
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
-#include "database/backup.h"
 #include "database/database.h"
-#include "database/ui/dbopendlg.h"
+#include "databasetools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -58,12 +57,7 @@ int main(int argc, char** argv)
         vorlix::TAppForm form(app.arguments().mid(1));
         vorlix::WidgetPrompt prompt(&form);
         vorlix::ScopedPrompt installed(&prompt);
-        form.SetDatabaseMaker([](vorlix::TSettings& settings) {
-            auto module = std::make_unique<vorlix::TDataProt>(settings);
-            vorlix::InstallDBOpenDlg(*module, settings);
-            return module;
-        });
-        form.BackupOnExit = [&form] { return vorlix::BackupDatabase(form.Settings, QStringLiteral("0"), false); };
+        vorlix::InstallDatabaseTools(form);
         instance.Listen([&form](const QStringList& arguments) { form.HandOver(arguments); });
         // Filled also where no window manager maximises it.
         form.setGeometry(form.screen()->availableGeometry());

@@ -1,0 +1,50 @@
+#include "databasetools.h"
+
+#include "database/backup.h"
+#include "database/database.h"
+#include "database/ui/dbopendlg.h"
+#include "shell/ui/acldlg.h"
+#include "shell/ui/appform.h"
+
+#include <QAction>
+
+namespace vorlix
+{
+
+void InstallDatabaseTools(TAppForm& form)
+{
+    form.SetDatabaseMaker([](TSettings& settings) {
+        auto module = std::make_unique<TDataProt>(settings);
+        TDataProt* shown = module.get();
+        InstallDBOpenDlg(*module, settings)->MayChooseDatabase = [shown] { return shown->CheckAccess(2); };
+        return module;
+    });
+    form.BackupOnExit = [&form] { return BackupDatabase(form.Settings, QStringLiteral("0"), false); };
+
+    // The module exists from the first show on.
+    auto module = [&form] { return dynamic_cast<TDataProt*>(form.DataProt()); };
+    form.RepairDatabase = [module] {
+        TDataProt* database = module();
+        if (!database || !database->Connected())
+            return 0;
+        database->RecalcAllNumberSort();
+        const int unlocked = database->Sessions ? database->Sessions->UnlockAllRecords() : 0;
+        database->FixProtectionTypes();
+        return qMax(0, unlocked);
+    };
+    form.CompactDatabase = [module] {
+        TDataProt* database = module();
+        return database && CompactDatabase(*database);
+    };
+    form.Dialogs[QStringLiteral("TAclDlg")] = [&form, module] {
+        TDataProt* database = module();
+        if (!database)
+            return 0;
+        TAclDlg dialog(
+            database->acl_sql, [database](int aclId) { return database->CheckAccess(aclId); }, &form);
+        dialog.OnProtocolStatuses = [&form] { form.DBProtStatusAction->trigger(); };
+        return dialog.exec();
+    };
+}
+
+} // namespace vorlix
