@@ -6,6 +6,8 @@
 #include "database/database.h"
 #include "shell/settings.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -29,6 +31,28 @@ namespace
         return value.metaType().id() == QMetaType::QString ? DateTimeFromText(value.toString())
                                                            : value.toDateTime();
     }
+
+    // The hourglass while a long repair runs, when there is a screen to show it on.
+    class WaitCursor
+    {
+    public:
+        WaitCursor()
+            : m_on(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        {
+            if (m_on)
+                QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
+        ~WaitCursor()
+        {
+            if (m_on)
+                QGuiApplication::restoreOverrideCursor();
+        }
+        WaitCursor(const WaitCursor&) = delete;
+        WaitCursor& operator=(const WaitCursor&) = delete;
+
+    private:
+        bool m_on;
+    };
 
     int clampToInt(qint64 value)
     {
@@ -165,6 +189,7 @@ void TDataProt::RecalcAllNumberSort()
 {
     if (!Connected())
         return;
+    WaitCursor wait;
     QSqlDatabase db = Connection();
     std::vector<std::tuple<int, QString, QDateTime, QVariant>> rows;
     {

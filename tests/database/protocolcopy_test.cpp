@@ -202,15 +202,7 @@ TEST_P(ProtocolCopyTest, DeletionAsksLocksAndRemovesEveryRow)
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM login_lockings")), 0);
 
     // Another copy of the program edits the protocol.
-    QSqlDatabase second = openDatabase([&] {
-        TestDatabase where;
-        where.dialect = dialect();
-        if (dialect() == Dialect::File)
-            where.file = db.databaseName();
-        else
-            where.database = db.databaseName();
-        return where;
-    }());
+    QSqlDatabase second = secondConnection();
     TSessions editor(dialect() == Dialect::Server, second.connectionName());
     ASSERT_TRUE(editor.OpenSession(QStringLiteral("KOMPUTER-B")));
     ASSERT_EQ(editor.LockRecord(QStringLiteral("prot"), source), 0);

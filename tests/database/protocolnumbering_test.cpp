@@ -1,8 +1,10 @@
 // Printed numbers, running numbers and sort keys of protocols.
 
+#include "database/writetransaction.h"
 #include "protocoltestsupport.h"
 
 #include <limits>
+#include <optional>
 
 using namespace vorlix;
 using namespace vorlix::test;
@@ -92,6 +94,24 @@ TEST_P(ProtocolNumberingTest, RepairRecomputesEveryKeyWithTheCurrentPattern)
         5 + 2024 * 1000000 + 3 * 10000);
     EXPECT_EQ(count(QStringLiteral("SELECT number_sort FROM prot WHERE id = :I"), { { "I", b } }),
         -1 + 2023 * 1000000 + 10000);
+}
+
+TEST_P(ProtocolNumberingTest, NumberTakersWaitForEachOther)
+{
+    std::optional<WriteTransaction> first(std::in_place, db);
+    ASSERT_TRUE(first->Active()) << first->LastError().toStdString();
+    QSqlDatabase other = secondConnection();
+    ASSERT_TRUE(ExecSql(other,
+        dialect() == Dialect::File ? QStringLiteral("PRAGMA busy_timeout = 200")
+                                   : QStringLiteral("SET lock_timeout = '200ms'")));
+    {
+        WriteTransaction second(other);
+        EXPECT_FALSE(second.Active());
+        EXPECT_FALSE(second.LastError().isEmpty());
+    }
+    first.reset(); // rolled back
+    WriteTransaction second(other);
+    EXPECT_TRUE(second.Active()) << second.LastError().toStdString();
 }
 
 VORLIX_ON_BOTH_DIALECTS(ProtocolNumberingTest);

@@ -39,6 +39,17 @@ protected:
             return QStringLiteral("<%1>").arg(error);
         return !v ? QStringLiteral("<no row>") : v->isNull() ? QStringLiteral("NULL") : v->toString();
     }
+    // A connection of its own to the module's database, as another copy of the program has.
+    QSqlDatabase secondConnection()
+    {
+        TestDatabase where;
+        where.dialect = dialect();
+        if (dialect() == Dialect::File)
+            where.file = db.databaseName();
+        else
+            where.database = db.databaseName();
+        return openDatabase(where);
+    }
     int count(const QString& sql, const QVariantMap& params = {}) { return value(sql, params).toInt(); }
     // A protocol header with the given column values; returns its id.
     int addProtocol(const QVariantMap& values)
