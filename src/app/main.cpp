@@ -9,6 +9,7 @@
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
+#include "shell/ui/logindlg.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -58,6 +59,13 @@ int main(int argc, char** argv)
         vorlix::WidgetPrompt prompt(&form);
         vorlix::ScopedPrompt installed(&prompt);
         vorlix::InstallDatabaseTools(form);
+        form.Login = [&form] {
+            const vorlix::AppDatabase* database = form.DataProt();
+            vorlix::TLoginDlg dialog(
+                &form, database ? database->Connection() : QSqlDatabase(), form.Settings);
+            dialog.exec();
+            return form.Settings.LoginMode != 0 || form.Settings.LoggedUserId >= 0;
+        };
         instance.Listen([&form](const QStringList& arguments) { form.HandOver(arguments); });
         // Filled also where no window manager maximises it.
         form.setGeometry(form.screen()->availableGeometry());

@@ -67,7 +67,7 @@ TAclDlg::TAclDlg(SqlDataSet* acl, std::function<bool(int)> checkAccess, QWidget*
     , m_checkAccess(std::move(checkAccess))
 {
     setObjectName(QStringLiteral("AclDlg"));
-    setWindowTitle(QStringLiteral("Poziomy dostępu do funkcji programu"));
+    setWindowTitle(tr("Poziomy dostępu do funkcji programu"));
 
     m_model = new DataSetModel(nullptr, this);
     AclDBGrid = new QTableView(this);
@@ -81,24 +81,17 @@ TAclDlg::TAclDlg(SqlDataSet* acl, std::function<bool(int)> checkAccess, QWidget*
     ACLDBNavigator->setObjectName(QStringLiteral("ACLDBNavigator"));
     new QHBoxLayout(ACLDBNavigator);
     ACLDBNavigator->layout()->setContentsMargins(0, 0, 0, 0);
-    PriorBtn = NavButton(
-        ACLDBNavigator, QStringLiteral("PriorBtn"), QStringLiteral("◀"), QStringLiteral("Poprzedni"));
-    NextBtn = NavButton(
-        ACLDBNavigator, QStringLiteral("NextBtn"), QStringLiteral("▶"), QStringLiteral("Następny"));
-    InsertBtn = NavButton(
-        ACLDBNavigator, QStringLiteral("InsertBtn"), QStringLiteral("+"), QStringLiteral("Wstaw"));
-    DeleteBtn
-        = NavButton(ACLDBNavigator, QStringLiteral("DeleteBtn"), QStringLiteral("−"), QStringLiteral("Usuń"));
-    EditBtn
-        = NavButton(ACLDBNavigator, QStringLiteral("EditBtn"), QStringLiteral("▲"), QStringLiteral("Edytuj"));
-    PostBtn
-        = NavButton(ACLDBNavigator, QStringLiteral("PostBtn"), QStringLiteral("✓"), QStringLiteral("Zapisz"));
-    RefreshBtn = NavButton(
-        ACLDBNavigator, QStringLiteral("RefreshBtn"), QStringLiteral("↻"), QStringLiteral("Odśwież"));
+    PriorBtn = NavButton(ACLDBNavigator, QStringLiteral("PriorBtn"), QStringLiteral("◀"), tr("Poprzedni"));
+    NextBtn = NavButton(ACLDBNavigator, QStringLiteral("NextBtn"), QStringLiteral("▶"), tr("Następny"));
+    InsertBtn = NavButton(ACLDBNavigator, QStringLiteral("InsertBtn"), QStringLiteral("+"), tr("Wstaw"));
+    DeleteBtn = NavButton(ACLDBNavigator, QStringLiteral("DeleteBtn"), QStringLiteral("−"), tr("Usuń"));
+    EditBtn = NavButton(ACLDBNavigator, QStringLiteral("EditBtn"), QStringLiteral("▲"), tr("Edytuj"));
+    PostBtn = NavButton(ACLDBNavigator, QStringLiteral("PostBtn"), QStringLiteral("✓"), tr("Zapisz"));
+    RefreshBtn = NavButton(ACLDBNavigator, QStringLiteral("RefreshBtn"), QStringLiteral("↻"), tr("Odśwież"));
 
-    ProtStatusBtn = new QPushButton(QStringLiteral("Statusy protokołów"), this);
+    ProtStatusBtn = new QPushButton(tr("Statusy protokołów"), this);
     ProtStatusBtn->setObjectName(QStringLiteral("ProtStatusBtn"));
-    CloseBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+    CloseBtn = new QPushButton(tr("&Zamknij"), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
     CloseBtn->setDefault(true);
 
@@ -187,13 +180,13 @@ void TAclDlg::SetUpFields()
         bool readOnly;
     } columns[] = {
         { "id", "Id", true },
-        { "description", "Opis działania", true },
-        { "access_permissions", "Wymagane uprawnienia", false },
+        { "description", QT_TR_NOOP("Opis działania"), true },
+        { "access_permissions", QT_TR_NOOP("Wymagane uprawnienia"), false },
     };
     for (const auto& c : columns) {
         if (Field* field = m_acl->FindField(QString::fromLatin1(c.name))) {
             field->Visible = true;
-            field->DisplayLabel = QString::fromUtf8(c.label);
+            field->DisplayLabel = tr(c.label);
             field->ReadOnly = c.readOnly;
         }
     }

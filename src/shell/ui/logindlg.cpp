@@ -56,7 +56,7 @@ TLoginDlg::TLoginDlg(QWidget* owner, const QSqlDatabase& connection, TSettings& 
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("LoginDlg"));
-    setWindowTitle(QStringLiteral("Logowanie do VORLIX+"));
+    setWindowTitle(tr("Logowanie do VORLIX+"));
 
     UsersQuery = new SqlDataSet(this);
     UsersQuery->setObjectName(QStringLiteral("UsersQuery"));
@@ -78,9 +78,9 @@ TLoginDlg::TLoginDlg(QWidget* owner, const QSqlDatabase& connection, TSettings& 
     PasswordEdit->setObjectName(QStringLiteral("PasswordEdit"));
     PasswordEdit->setEchoMode(QLineEdit::Password);
 
-    OKBtn = new QPushButton(QStringLiteral("Zaloguj"), this);
-    CancelBtn = new QPushButton(QStringLiteral("Zamknij"), this);
-    LogoutBtn = new QPushButton(QStringLiteral("Wyloguj"), this);
+    OKBtn = new QPushButton(tr("Zaloguj"), this);
+    CancelBtn = new QPushButton(tr("Zamknij"), this);
+    LogoutBtn = new QPushButton(tr("Wyloguj"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     LogoutBtn->setObjectName(QStringLiteral("LogoutBtn"));
@@ -89,7 +89,7 @@ TLoginDlg::TLoginDlg(QWidget* owner, const QSqlDatabase& connection, TSettings& 
     LogoutBtn->setAutoDefault(false);
 
     auto* password = new QHBoxLayout;
-    password->addWidget(new QLabel(QStringLiteral("Hasło:"), this));
+    password->addWidget(new QLabel(tr("Hasło:"), this));
     password->addWidget(PasswordEdit, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(LogoutBtn);
@@ -146,8 +146,8 @@ void TLoginDlg::FormShow()
                 field.Visible = field.FieldName().compare(LevelField, Qt::CaseInsensitive) == 0
                     || field.FieldName().compare(LastNameField, Qt::CaseInsensitive) == 0;
             }
-            UsersQuery->FieldByName(LevelField).DisplayLabel = QStringLiteral("Administrator");
-            UsersQuery->FieldByName(LastNameField).DisplayLabel = QStringLiteral("Imię i Nazwisko");
+            UsersQuery->FieldByName(LevelField).DisplayLabel = tr("Administrator");
+            UsersQuery->FieldByName(LastNameField).DisplayLabel = tr("Imię i Nazwisko");
             m_model->setDataSet(UsersQuery);
             auto* ticks = static_cast<AdministratorTickModel*>(UsersListDBGrid->model());
             ticks->levelColumn = m_model->columnOf(LevelField);
@@ -294,22 +294,21 @@ TNewPasswordDlg::TNewPasswordDlg(QWidget* owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("NewPasswordDlg"));
-    setWindowTitle(QStringLiteral("Hasło administratora"));
+    setWindowTitle(tr("Hasło administratora"));
     NewPasswordEdit = new QLineEdit(this);
     RepeatPasswordEdit = new QLineEdit(this);
     NewPasswordEdit->setEchoMode(QLineEdit::Password);
     RepeatPasswordEdit->setEchoMode(QLineEdit::Password);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     OKBtn = box->button(QDialogButtonBox::Ok);
-    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    box->button(QDialogButtonBox::Cancel)->setText(tr("Anuluj"));
 
-    auto* text = new QLabel(QStringLiteral("Administrator nie ma jeszcze hasła. Ustal hasło, "
-                                           "aby kontynuować pracę."),
-        this);
+    auto* text
+        = new QLabel(tr("Administrator nie ma jeszcze hasła. Ustal hasło, aby kontynuować pracę."), this);
     text->setWordWrap(true);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Nowe hasło:"), NewPasswordEdit);
-    form->addRow(QStringLiteral("Powtórz hasło:"), RepeatPasswordEdit);
+    form->addRow(tr("Nowe hasło:"), NewPasswordEdit);
+    form->addRow(tr("Powtórz hasło:"), RepeatPasswordEdit);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addLayout(form);
