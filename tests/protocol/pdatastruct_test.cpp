@@ -199,6 +199,6 @@ TEST_P(StructureTest, NewProtocolIsFilledWithTheGivenCatalogueRows)
     EXPECT_FALSE(data->HasUnsavedChanges());
 }
 
-INSTANTIATE_TEST_SUITE_P(File, StructureTest, ::testing::Values(Dialect::File), DialectName);
+VORLIX_ON_BOTH_DIALECTS(StructureTest);
 
 } // namespace
