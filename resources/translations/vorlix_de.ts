@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="pl_PL">
 <context>
+    <name>vorlix::TAclDlg</name>
+    <message>
+        <source>Poziomy dostępu do funkcji programu</source>
+        <translation>Zugriffsstufen der Programmfunktionen</translation>
+    </message>
+    <message>
+        <source>Poprzedni</source>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Wstaw</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Statusy protokołów</source>
+        <translation>Protokollstatus</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Opis działania</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Wymagane uprawnienia</source>
+        <translation>Erforderliche Rechte</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TAppForm</name>
     <message>
         <source>Kartoteki</source>
@@ -285,6 +336,60 @@
     <message>
         <source>Pliki bazy danych VORLIX+</source>
         <translation>VORLIX+-Datenbankdateien</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TLoginDlg</name>
+    <message>
+        <source>Logowanie do VORLIX+</source>
+        <translation>Anmeldung bei VORLIX+</translation>
+    </message>
+    <message>
+        <source>Zaloguj</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Hasło:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Imię i Nazwisko</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TNewPasswordDlg</name>
+    <message>
+        <source>Hasło administratora</source>
+        <translation>Administratorpasswort</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Administrator nie ma jeszcze hasła. Ustal hasło, aby kontynuować pracę.</source>
+        <translation>Der Administrator hat noch kein Passwort. Legen Sie ein Passwort fest, um weiterzuarbeiten.</translation>
+    </message>
+    <message>
+        <source>Nowe hasło:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <source>Powtórz hasło:</source>
+        <translation>Passwort wiederholen:</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
 <context>
+    <name>vorlix::TAclDlg</name>
+    <message>
+        <source>Poziomy dostępu do funkcji programu</source>
+        <translation>Access levels of the program's functions</translation>
+    </message>
+    <message>
+        <source>Poprzedni</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Wstaw</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Statusy protokołów</source>
+        <translation>Protocol statuses</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Opis działania</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Wymagane uprawnienia</source>
+        <translation>Required rights</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TAppForm</name>
     <message>
         <source>Kartoteki</source>
@@ -285,6 +336,60 @@
     <message>
         <source>Pliki bazy danych VORLIX+</source>
         <translation>VORLIX+ database files</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TLoginDlg</name>
+    <message>
+        <source>Logowanie do VORLIX+</source>
+        <translation>VORLIX+ login</translation>
+    </message>
+    <message>
+        <source>Zaloguj</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>Hasło:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Imię i Nazwisko</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TNewPasswordDlg</name>
+    <message>
+        <source>Hasło administratora</source>
+        <translation>Administrator password</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Administrator nie ma jeszcze hasła. Ustal hasło, aby kontynuować pracę.</source>
+        <translation>The administrator has no password yet. Set a password to go on working.</translation>
+    </message>
+    <message>
+        <source>Nowe hasło:</source>
+        <translation>New password:</translation>
+    </message>
+    <message>
+        <source>Powtórz hasło:</source>
+        <translation>Repeat password:</translation>
     </message>
 </context>
 </TS>

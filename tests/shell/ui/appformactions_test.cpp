@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/balloonhint.h"
+#include "shell/ui/logindlg.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -157,6 +158,9 @@ TEST_F(AppFormActionsTest, LanguageSwitchTurnsWindowAndMessagesIntoEnglishAndBac
     EXPECT_TRUE(form->IsListShown());
     EXPECT_TRUE(form->windowTitle().endsWith(QLatin1Char('[') + LoadStr(26010) + QLatin1Char(']')))
         << form->windowTitle().toStdString();
+
+    // Dialogs made later come in the language too.
+    EXPECT_EQ(TNewPasswordDlg(form.get()).windowTitle(), QStringLiteral("Administrator password"));
 
     // The language in force: nothing happens.
     database->reopened = 0;
