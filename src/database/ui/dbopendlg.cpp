@@ -6,6 +6,7 @@
 #include "database/databasefiles.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
+#include "shell/ui/imagesform.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -93,8 +94,9 @@ TDBOpenDlg::TDBOpenDlg(TSettings& settings, TDataProt* module, QWidget* parent)
     serverLayout->setRowStretch(4, 1);
     (new QVBoxLayout(MSSQLTabSheet))->addWidget(ServerGroupBox);
 
-    TypePageControl->addTab(AcessTabSheet, QString());
-    TypePageControl->addTab(MSSQLTabSheet, QString());
+    const TImagesForm& images = TImagesForm::Instance();
+    TypePageControl->addTab(AcessTabSheet, TImagesForm::At(images.DBTabsImageList, 0), QString());
+    TypePageControl->addTab(MSSQLTabSheet, TImagesForm::At(images.DBTabsImageList, 1), QString());
 
     ActionGroupBox = new QGroupBox(this);
     ReconectBtn = new QPushButton(ActionGroupBox);
