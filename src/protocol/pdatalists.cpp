@@ -1,5 +1,6 @@
 // The protocol's lists: meters, performers, next-test dates and documents.
 
+#include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -17,24 +18,6 @@ namespace
     {
         const int i = record.indexOf(QString::fromLatin1(name));
         return i < 0 || record.isNull(i) ? QVariant() : record.value(i);
-    }
-
-    // Rows of a catalogue query; empty after a database error.
-    std::vector<QSqlRecord> catalogueRows(
-        const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-    {
-        std::vector<QSqlRecord> rows;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            return rows;
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        if (!q.exec())
-            return rows;
-        while (q.next())
-            rows.push_back(q.record());
-        return rows;
     }
 
     bool listed(const DataSet& list, const QString& keyField, const QVariant& id)
@@ -113,7 +96,7 @@ void TPData::AddMeterRow(const QSqlRecord& meter)
 void TPData::AddDefaultMeters()
 {
     // A meter never marked inactive (an empty notactive) is active.
-    for (const QSqlRecord& meter : catalogueRows(m_dataProt.Connection(),
+    for (const QSqlRecord& meter : SelectRows(m_dataProt.Connection(),
              QStringLiteral(
                  "SELECT * FROM meters WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
         AddMeterRow(meter);
@@ -121,7 +104,7 @@ void TPData::AddDefaultMeters()
 
 void TPData::AddMeter(int meterId)
 {
-    const auto rows = catalogueRows(
+    const auto rows = SelectRows(
         m_dataProt.Connection(), QStringLiteral("SELECT * FROM meters WHERE id = ?"), { meterId });
     if (rows.size() == 1)
         AddMeterRow(rows.front());
@@ -169,7 +152,7 @@ void TPData::AddUserRow(const QSqlRecord& user)
 
 void TPData::AddDefaultUsers()
 {
-    for (const QSqlRecord& user : catalogueRows(m_dataProt.Connection(),
+    for (const QSqlRecord& user : SelectRows(m_dataProt.Connection(),
              QStringLiteral(
                  "SELECT * FROM users WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
         AddUserRow(user);
@@ -177,7 +160,7 @@ void TPData::AddDefaultUsers()
 
 void TPData::AddUser(int userId)
 {
-    const auto rows = catalogueRows(
+    const auto rows = SelectRows(
         m_dataProt.Connection(), QStringLiteral("SELECT * FROM users WHERE id = ?"), { userId });
     if (rows.size() == 1)
         AddUserRow(rows.front());

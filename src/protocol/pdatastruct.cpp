@@ -1,6 +1,7 @@
 // The header's rules, the result-row view, customer and object, and the
 // structure nodes.
 
+#include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -19,23 +20,6 @@ namespace
     bool editing(const DataSet& ds)
     {
         return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
-    // The rows of a query with one bound value; empty after a database error.
-    std::vector<QSqlRecord> selectRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
-    {
-        std::vector<QSqlRecord> rows;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            return rows;
-        for (const QVariant& v : values)
-            q.addBindValue(v);
-        if (!q.exec())
-            return rows;
-        while (q.next())
-            rows.push_back(q.record());
-        return rows;
     }
 
     QVariant valueOf(const QSqlRecord& record, const char* name)
@@ -123,7 +107,7 @@ void TPData::prot_clientcustomer_idChange(Field& sender)
 
 void TPData::prot_clientobject_idChange(Field& sender)
 {
-    const auto rows = selectRows(m_dataProt.Connection(),
+    const auto rows = SelectRows(m_dataProt.Connection(),
         QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, appliance_class "
                        "FROM objects WHERE id = ?"),
         { sender.Value() });
@@ -170,7 +154,7 @@ void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
         prot.FieldByName(QStringLiteral("object_id")).SetValue(objectId);
     }
 
-    const auto rows = selectRows(m_dataProt.Connection(),
+    const auto rows = SelectRows(m_dataProt.Connection(),
         QStringLiteral("SELECT test_interval FROM objects WHERE id = ? AND customer_id = ?"),
         { objectId, customerId });
     if (rows.size() != 1)
@@ -360,7 +344,7 @@ void TPData::EnsureDefaultStructure()
     if (!roots || roots->toInt() > 0)
         return;
     QSet<int> kinds;
-    for (const QSqlRecord& r : selectRows(db,
+    for (const QSqlRecord& r : SelectRows(db,
              QStringLiteral(
                  "SELECT DISTINCT type_id FROM m_values WHERE id > 0 AND p_id = ? AND type_id IS NOT NULL"),
              { ProtId }))
@@ -369,7 +353,7 @@ void TPData::EnsureDefaultStructure()
         return;
     QSet<int> nodes;
     for (const QSqlRecord& r :
-        selectRows(db, QStringLiteral("SELECT type FROM prot_struct WHERE prot_id = ?"), { ProtId }))
+        SelectRows(db, QStringLiteral("SELECT type FROM prot_struct WHERE prot_id = ?"), { ProtId }))
         nodes.insert(r.value(0).toInt());
 
     Transaction transaction(db);

@@ -87,6 +87,22 @@ std::optional<QVariant> SelectValue(
     return q.isNull(0) ? QVariant() : q.value(0);
 }
 
+std::vector<QSqlRecord> SelectRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    std::vector<QSqlRecord> rows;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return rows;
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        return rows;
+    while (q.next())
+        rows.push_back(q.record());
+    return rows;
+}
+
 Transaction::Transaction(QSqlDatabase db)
     : m_db(std::move(db))
 {

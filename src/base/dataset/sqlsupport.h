@@ -4,10 +4,12 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantMap>
 
 #include <optional>
+#include <vector>
 
 class QSqlQuery;
 
@@ -35,6 +37,8 @@ bool ExecSql(
 // the query failed (then *error is set).
 std::optional<QVariant> SelectValue(
     const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {}, QString* error = nullptr);
+// Every row of a query with positional ("?") values; empty after a database error.
+std::vector<QSqlRecord> SelectRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
 // Begins a transaction at construction and rolls it back on destruction
 // unless Commit() succeeded.
