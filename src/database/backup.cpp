@@ -4,6 +4,7 @@
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/database.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -52,15 +53,24 @@ namespace
 
 } // namespace
 
-QString BackupFileName(const QString& folder, const QDate& day)
+QString BackupFileName(const QString& folder, const QString& databaseFile, const QDate& day)
 {
     if (folder.trimmed().isEmpty())
         return QString();
-    return noTrailingSlash(folder) + QStringLiteral("/Kopia bazy danych z dnia ")
-        + day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".mdb");
+    // The database's own name keeps the archives of two databases apart; a
+    // second archive of the day gets a number instead of replacing the first.
+    QString stem = noTrailingSlash(folder) + QStringLiteral("/Kopia bazy danych ");
+    const QString own = QFileInfo(databaseFile).completeBaseName();
+    if (!own.isEmpty())
+        stem += own + QLatin1Char(' ');
+    stem += QStringLiteral("z dnia ") + day.toString(QStringLiteral("yyyy-MM-dd"));
+    QString name = stem + QStringLiteral(".mdb");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = stem + QStringLiteral(" (%1).mdb").arg(n);
+    return name;
 }
 
-bool CopyDatabaseFile(const QString& source, const QString& target, QString* error)
+bool CopyDatabaseFile(const QString& source, const QString& target, QString* error, bool replace)
 {
     auto fail = [error](const QString& text) {
         if (error)
@@ -78,18 +88,30 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(source);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open())
+        QString readError;
+        if (!db.open()) {
             failure = DatabaseErrorText(db.lastError());
-        else if (!ExecSql(db, QStringLiteral("VACUUM INTO :target"),
-                     { { QStringLiteral("target"), temporary } }, &failure))
-            QFile::remove(temporary);
+        } else {
+            // An emptied or foreign file is no copy worth keeping.
+            const auto tables = SelectValue(db,
+                QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), {}, &readError);
+            if (!tables || tables->toInt() == 0)
+                failure = LoadStr(91704) + QLatin1Char('\n') + source
+                    + (readError.isEmpty() ? QString() : QLatin1Char('\n') + readError);
+            else if (!ExecSql(db, QStringLiteral("VACUUM INTO :target"),
+                         { { QStringLiteral("target"), temporary } }, &failure))
+                QFile::remove(temporary);
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     if (!failure.isEmpty())
         return fail(failure);
-    // rename() replaces an existing copy in one step.
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+    // rename() replaces an existing copy in one step; QFile::rename never replaces.
+    const bool moved = replace
+        ? std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) == 0
+        : QFile::rename(temporary, target);
+    if (!moved) {
         QFile::remove(temporary);
         return fail(QStringLiteral("Nie można zapisać pliku: ") + target);
     }
@@ -99,7 +121,8 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
 bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, const QDate& today)
 {
     Prompt& prompt = Prompt::current();
-    QString name = fileName == QLatin1String("0") ? BackupFileName(settings.BackupDir, today) : fileName;
+    const bool dated = fileName == QLatin1String("0");
+    QString name = dated ? BackupFileName(settings.BackupDir, settings.DataFile, today) : fileName;
     if (!silent) {
         const QStringList answers { QStringLiteral("Tak"), QStringLiteral("Nie"),
             QStringLiteral("Inny folder"), QStringLiteral("Anuluj") };
@@ -115,7 +138,7 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
                 const QString folder = prompt.folderName(
                     QStringLiteral("Wybierz folder do którego zapisać plik archiwum"), folderOf(name));
                 if (!folder.isEmpty())
-                    name = BackupFileName(folder, today);
+                    name = BackupFileName(folder, settings.DataFile, today);
                 continue;
             }
             if (answer == 1)
@@ -127,8 +150,7 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
     }
 
     // The target's own folder is checked (and made), whatever BackupDir says.
-    const QString folder
-        = fileName == QLatin1String("0") && name.isEmpty() ? settings.BackupDir : folderOf(name);
+    const QString folder = dated && name.isEmpty() ? settings.BackupDir : folderOf(name);
     if (name.isEmpty() || !ensureFolder(folder)) {
         prompt.error(QStringLiteral("Folder kopii zapasowych nie jest poprawny: ") + folder
             + QStringLiteral("\nSprawdź opcje programu!"));
@@ -146,7 +168,10 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
     }
 
     QString error;
-    if (!CopyDatabaseFile(settings.DataFile, name, &error)) {
+    // A dated archive never replaces another; a copy under a chosen name replaces what the user chose.
+    if (dated && QFileInfo::exists(name))
+        name = BackupFileName(folderOf(name), settings.DataFile, today);
+    if (!CopyDatabaseFile(settings.DataFile, name, &error, !dated)) {
         // The dialog's copy says so itself; elsewhere nobody else would.
         if (!silent)
             prompt.error(QStringLiteral("Plik nie mógł zostać skopiowany!"), error);

@@ -14,14 +14,18 @@ namespace vorlix
 class TDataProt;
 class TSettings;
 
-// folder + "/Kopia bazy danych z dnia yyyy-MM-dd.mdb"; empty for an empty folder.
-QString BackupFileName(const QString& folder, const QDate& day);
+// folder + "/Kopia bazy danych <database's name> z dnia yyyy-MM-dd.mdb", with
+// " (2)", " (3)"... before the extension while that name is taken; empty for an empty folder.
+QString BackupFileName(const QString& folder, const QString& databaseFile, const QDate& day);
 
 // A consistent copy of the database file source at target, through a
-// read-only connection of its own. False sets *error.
-bool CopyDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
+// read-only connection of its own; a database without tables, or a file
+// that is none, is not copied. replace false: an existing target is a
+// failure. False sets *error.
+bool CopyDatabaseFile(
+    const QString& source, const QString& target, QString* error = nullptr, bool replace = true);
 
-// fileName "0" is the dated name in BackupDir. Unless silent, asks first
+// fileName "0" is the dated name in BackupDir, never an existing file. Unless silent, asks first
 // ("Tak", "Nie", "Inny folder", "Anuluj") and tells when it is done.
 // True: copied, or "Nie". False: cancelled, invalid folder or failed copy.
 bool BackupDatabase(

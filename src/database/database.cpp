@@ -2,10 +2,13 @@
 
 #include "base/appservices.h"
 #include "base/prompt.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QUuid>
 
@@ -232,14 +235,21 @@ int TDataProt::ConnectDatabase(bool useStored)
             if (choice.connectionType == 1) {
                 CreateServerDatabase(choice.server, choice.catalog, choice.user, choice.password);
             } else {
+                // The folder is offered, not the open file: a new database never takes its name.
                 QString name = Prompt::current().saveFileName(QStringLiteral("Podaj nazwę nowej bazy danych"),
-                    choice.file, QStringLiteral("Baza danych programu VORLIX+ (*.mdb)"));
-                if (!name.isEmpty()) {
-                    const QFileInfo fi(name);
-                    name = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".mdb");
-                    choice.file = name;
-                    CreateJetDatabase(name);
+                    QFileInfo(choice.file).path(), QStringLiteral("Baza danych programu VORLIX+ (*.mdb)"));
+                if (name.isEmpty()) {
+                    m_creating = false;
+                    continue;
                 }
+                const QFileInfo fi(name);
+                name = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".mdb");
+                // Refused or not replaced: the dialog again, the working connection untouched.
+                if (!CreateJetDatabase(name)) {
+                    m_creating = false;
+                    continue;
+                }
+                choice.file = name;
             }
         }
         const QString target = choice.connectionType == 1 ? choice.server : choice.file;
@@ -261,16 +271,14 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
     const QString& user, const QString& password)
 {
     StatusTexts(0, QStringLiteral("0"), QStringLiteral("Łączenie z bazą danych..."));
-    CloseConnection();
-    for (SqlDataSet* ds : DataSets())
-        ds->SetConnection(QSqlDatabase());
-    if (!m_connectionName.isEmpty())
-        QSqlDatabase::removeDatabase(m_connectionName);
-    m_connectionName = QStringLiteral("vorlix-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-
+    // The new connection is opened beside the working one, which goes only once the new one is open.
+    const QString name = QStringLiteral("vorlix-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const Dialect dialect = connectionType == 0 ? Dialect::File : Dialect::Server;
+    QString databaseName;
     QString failure;
+    QString detail;
     if (connectionType == 0) {
-        m_dialect = Dialect::File;
+        databaseName = target;
         QFile file(target);
         QByteArray header;
         if (!file.open(QIODevice::ReadOnly))
@@ -286,34 +294,63 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
             && !header.startsWith(QByteArray("SQLite format 3\0", 16)))
             failure = QStringLiteral("Plik nie jest bazą danych programu VORLIX+:\n") + target;
         if (failure.isEmpty()) {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(target);
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-            if (!db.open())
-                failure = DatabaseErrorText(db.lastError());
+            if (!db.open()) {
+                failure = LoadStr(91701) + QLatin1Char('\n') + target;
+                detail = DatabaseErrorText(db.lastError());
+            }
         }
-        m_databaseName = target;
     } else {
-        m_dialect = Dialect::Server;
+        databaseName = target + QLatin1Char('\\') + catalog;
         QString host;
         int port;
         splitServer(target, &host, &port);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         db.setHostName(host);
         db.setPort(port);
         db.setDatabaseName(catalog);
         db.setUserName(user);
         db.setPassword(password);
         db.setConnectOptions(QStringLiteral("connect_timeout=5"));
-        if (!db.open())
-            failure = DatabaseErrorText(db.lastError());
-        m_databaseName = target + QLatin1Char('\\') + catalog;
+        if (!db.open()) {
+            failure = LoadStr(91701) + QLatin1Char('\n') + databaseName;
+            detail = DatabaseErrorText(db.lastError());
+        }
     }
-    if (!failure.isEmpty()) {
-        showError(failure);
-        m_databaseName = QStringLiteral("Brak");
+    // The pages on the working connection may refuse to close (unsaved work).
+    const bool refused
+        = failure.isEmpty() && Connected() && BeforeConnectionChange && !BeforeConnectionChange();
+    if (refused) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+        StatusTexts(0, QStringLiteral("0"), GetDatabaseName());
         return false;
     }
+    if (!failure.isEmpty()) {
+        {
+            QSqlDatabase::database(name, false).close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        showError(failure, detail);
+        if (Connected()) {
+            StatusTexts(0, QStringLiteral("0"), GetDatabaseName());
+        } else {
+            m_databaseName = QStringLiteral("Brak");
+            StatusTexts(0, QStringLiteral("0"), m_databaseName);
+        }
+        return false;
+    }
+
+    CloseConnection();
+    for (SqlDataSet* ds : DataSets())
+        ds->SetConnection(QSqlDatabase());
+    if (!m_connectionName.isEmpty())
+        QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName = name;
+    m_dialect = dialect;
+    m_databaseName = databaseName;
     for (SqlDataSet* ds : DataSets())
         ds->SetConnection(Connection());
     AfterConnect();
@@ -331,6 +368,17 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         m_settings.SQLDatabase = catalog;
     }
     return true;
+}
+
+bool TDataProt::IsOpenDatabaseFile(const QString& path) const
+{
+    if (m_dialect != Dialect::File || !Connected())
+        return false;
+    const QFileInfo open(m_databaseName);
+    const QFileInfo asked(path);
+    if (open.exists() && asked.exists())
+        return open.canonicalFilePath() == asked.canonicalFilePath();
+    return QDir::cleanPath(open.absoluteFilePath()) == QDir::cleanPath(asked.absoluteFilePath());
 }
 
 void TDataProt::AfterConnect()
@@ -402,15 +450,18 @@ bool TDataProt::SetupLoginMode()
 
 bool TDataProt::CreateJetDatabase(const QString& path)
 {
-    if (QFileInfo::exists(path)) {
-        if (Prompt::current().confirm(QStringLiteral("Plik już istnieje! Czy chcesz go usunć?")))
-            QFile::remove(path);
+    if (IsOpenDatabaseFile(path)) {
+        showError(LoadStr(91702) + QLatin1Char('\n') + path);
         return false;
     }
-    // An empty file is an empty SQLite database; the schema is offered when it is opened.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        showError(file.errorString() + QStringLiteral("\n") + path);
+    if (QFileInfo::exists(path)
+        && !Prompt::current().confirm(QStringLiteral("Plik już istnieje! Czy chcesz go usunć?")))
+        return false;
+    // An empty file is an empty SQLite database; the schema is offered when it is opened. It is
+    // written beside the target and renamed over it, so an old file goes only for a complete new one.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.commit()) {
+        showError(LoadStr(91703) + QLatin1Char('\n') + path, file.errorString());
         return false;
     }
     return true;

@@ -38,9 +38,12 @@ public:
     int ConnectDatabase(bool useStored) override;
     // connectionType 0: target is the file path; 1: target is the server
     // ("host", "host:port" or a socket folder). True when connected afterwards.
+    // The working connection is closed only once the new one is open.
     bool OpenConnection(int connectionType, const QString& target, const QString& catalog,
         const QString& user, const QString& password);
     void CloseConnection();
+    // True for the file of the open file database (another name of it included).
+    bool IsOpenDatabaseFile(const QString& path) const;
     bool Connected() const override;
     QSqlDatabase Connection() const override;
     Dialect DatabaseDialect() const { return m_dialect; }
@@ -68,8 +71,8 @@ public:
     // read at all (a database without tables) the connection stays open, false
     // is returned and *readError (when given) holds the database's text.
     bool UpgradeDatabase(QString* readError = nullptr);
-    // Creates an empty database file; an existing one is offered for deletion
-    // and nothing is created.
+    // Creates an empty database file. An existing one is replaced, after a
+    // question, only once the new one is complete; the open database is refused.
     bool CreateJetDatabase(const QString& path);
     bool CreateServerDatabase(
         const QString& server, const QString& catalog, const QString& user, const QString& password);
@@ -107,7 +110,8 @@ public:
     bool CopyProtocolUsers(const QString& sourceId, int targetId, QString* error = nullptr);
     bool CopyProtocolDocuments(const QString& sourceId, int targetId, QString* error = nullptr);
     bool CopyProtocolMethods(const QString& sourceId, int targetId, QString* error = nullptr);
-    bool CopyProtocolNextDates(const QString& sourceId, int targetId, int shiftDays, QString* error = nullptr);
+    bool CopyProtocolNextDates(
+        const QString& sourceId, int targetId, int shiftDays, QString* error = nullptr);
     // Gives every node of the protocol its own id as number and moves parent
     // references and result rows along.
     bool RemapStructureNodes(int protocolId, QString* error = nullptr);
@@ -136,6 +140,12 @@ public:
     void SetOpenDialog(std::unique_ptr<DBOpenDialog> dialog) { m_dialog = std::move(dialog); }
     // Runs once a database holding the schema is connected (the session start).
     std::function<void(TDataProt&)> OnSessionStart;
+    void SetBeforeConnectionChange(std::function<bool()> ask) override
+    {
+        BeforeConnectionChange = std::move(ask);
+    }
+    // Asked before a new connection replaces an open one; false keeps the open one.
+    std::function<bool()> BeforeConnectionChange;
     // Copies the open database file (the save-a-copy choice of the dialog).
     std::function<bool(const QString& fileName, bool silent)> BackupDatabase;
 

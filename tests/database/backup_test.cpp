@@ -69,9 +69,11 @@ protected:
         return one(db, QStringLiteral("SELECT group_concat(firm, ',') FROM customers"));
     }
 
-    QString dated(const QString& folder) const
+    QString dated(const QString& folder, const QString& suffix = {}) const
     {
-        return folder + QStringLiteral("/Kopia bazy danych z dnia 2024-05-10.mdb");
+        return folder + QStringLiteral("/Kopia bazy danych ")
+            + QFileInfo(settings.DataFile).completeBaseName() + QStringLiteral(" z dnia 2024-05-10") + suffix
+            + QStringLiteral(".mdb");
     }
 
     const QDate day { 2024, 5, 10 };
@@ -91,13 +93,16 @@ TEST_P(BackupTest, DatedCopyHoldsTheDataAndTheConnectionStaysOpen)
     EXPECT_EQ(services.notices, QStringList { QStringLiteral("Archiwizacja została zakończona.") });
     EXPECT_TRUE(module->Connected());
 
-    // A second copy of the day replaces the first and leaves no temporary file.
+    // A second copy of the day is a second archive beside the first, and no temporary file stays.
     ASSERT_TRUE(ExecSql(module->Connection(),
         QStringLiteral("INSERT INTO customers (firm, id_txt) VALUES ('Voltex', 'Z000002')")));
     ASSERT_TRUE(BackupDatabase(settings, QStringLiteral("0"), true, day));
-    EXPECT_EQ(customersIn(dated(settings.BackupDir)), QStringLiteral("Elektro-Mont,Voltex"));
+    EXPECT_EQ(customersIn(dated(settings.BackupDir)), QStringLiteral("Elektro-Mont"));
+    EXPECT_EQ(customersIn(dated(settings.BackupDir, QStringLiteral(" (2)"))),
+        QStringLiteral("Elektro-Mont,Voltex"));
     EXPECT_EQ(QDir(settings.BackupDir).entryList(QDir::Files),
-        QStringList { QStringLiteral("Kopia bazy danych z dnia 2024-05-10.mdb") });
+        (QStringList { QFileInfo(dated(settings.BackupDir, QStringLiteral(" (2)"))).fileName(),
+            QFileInfo(dated(settings.BackupDir)).fileName() }));
     EXPECT_EQ(
         one(module->Connection(), QStringLiteral("SELECT count(*) FROM customers")), QStringLiteral("2"));
 }
@@ -180,6 +185,47 @@ TEST_P(BackupTest, InvalidFolderOrFailedCopyKeepsTheOldCopy)
         EXPECT_EQ(readAll(target), QByteArray("earlier copy"));
         EXPECT_EQ(QDir(m_dir.path()).entryList({ QStringLiteral("*.tmp") }, QDir::Files), QStringList());
     }
+}
+
+TEST_P(BackupTest, ArchivesOfTwoDatabasesAndOfAnEmptiedOneNeverReplaceEachOther)
+{
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(BackupDatabase(settings, QStringLiteral("0"), true, day));
+    const QString first = dated(settings.BackupDir);
+    const QByteArray firstBytes = readAll(first);
+
+    // Another database of the same day: its own archive.
+    const TestDatabase other = databaseAt743();
+    ASSERT_TRUE(open(*module, other));
+    ASSERT_TRUE(ExecSql(module->Connection(),
+        QStringLiteral("INSERT INTO customers (firm, id_txt) VALUES ('Voltex', 'Z000002')")));
+    ASSERT_TRUE(BackupDatabase(settings, QStringLiteral("0"), true, day));
+    EXPECT_NE(dated(settings.BackupDir), first);
+    EXPECT_EQ(customersIn(dated(settings.BackupDir)), QStringLiteral("Voltex"));
+    EXPECT_EQ(readAll(first), firstBytes);
+
+    // A database cut to nothing, a damaged one, or one without tables is not archived at all.
+    module->CloseConnection();
+    const QStringList before = QDir(settings.BackupDir).entryList(QDir::Files);
+    const std::function<void()> damage[] = {
+        [&] { writeFile(settings.DataFile, QByteArray()); },
+        [&] { writeFile(settings.DataFile, QByteArray("SQLite format 3\0", 16) + QByteArray(84, 'x')); },
+        [&] {
+            QFile::remove(settings.DataFile);
+            QSqlDatabase empty = openDatabase(TestDatabase { Dialect::File, settings.DataFile });
+            ASSERT_TRUE(ExecSql(empty, QStringLiteral("PRAGMA user_version = 1")));
+        },
+    };
+    for (const auto& make : damage) {
+        make();
+        prompt.expectChoose(QStringLiteral("Czy wykonać"), 0);
+        prompt.expectNotice(QStringLiteral("Plik nie mógł zostać skopiowany!"));
+        EXPECT_FALSE(BackupDatabase(settings, QStringLiteral("0"), false, day));
+        EXPECT_FALSE(BackupDatabase(settings, QStringLiteral("0"), true, day));
+    }
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_EQ(QDir(settings.BackupDir).entryList(QDir::Files), before);
+    EXPECT_EQ(readAll(first), firstBytes);
 }
 
 TEST_P(BackupTest, CompactionChecksAndKeepsTheData)

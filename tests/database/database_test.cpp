@@ -2,6 +2,8 @@
 
 #include "databasetestsupport.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 
 using namespace vorlix;
@@ -11,6 +13,24 @@ namespace
 {
 
 using DatabaseModuleTest = DatabaseTest;
+
+QByteArray checksum(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray checksum(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? checksum(file.readAll()) : QByteArray("<missing>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
 
 QString tableCount(const QSqlDatabase& db, Dialect dialect)
 {
@@ -219,19 +239,91 @@ TEST_F(DatabaseFileTest, AccessFilesAndMissingFilesAreRefused)
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.mdb"))));
 }
 
-TEST_F(DatabaseFileTest, CreatingOverAnExistingFileOnlyOffersItsDeletion)
+TEST_F(DatabaseFileTest, CreatingOverAnExistingFileReplacesItOnlyWhenAskedAndNeverTheOpenOne)
 {
     ScriptedPrompt prompt;
     TDataProt module(settings);
     const QString path = dir.filePath(QStringLiteral("baza.mdb"));
     ASSERT_TRUE(module.CreateJetDatabase(path));
-    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    writeBytes(path, "old content");
     prompt.expectAsk(QStringLiteral("Plik już istnieje! Czy chcesz go usunć?"), Prompt::No);
     EXPECT_FALSE(module.CreateJetDatabase(path));
-    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(checksum(path), checksum(QByteArray("old content")));
     prompt.expectAsk(QStringLiteral("Plik już istnieje!"), Prompt::Yes);
-    EXPECT_FALSE(module.CreateJetDatabase(path));
-    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(module.CreateJetDatabase(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("baza.mdb") });
+}
+
+TEST_P(DatabaseModuleTest, CreatingOverTheOpenDatabaseIsRefusedAndLeavesItWhole)
+{
+    if (dialect() != Dialect::File)
+        GTEST_SKIP() << "file databases only";
+    ScriptedPrompt prompt;
+    prompt.allowNotices(true);
+    auto module = makeModule();
+    const TestDatabase where = databaseAt743();
+    ASSERT_TRUE(open(*module, where));
+    ASSERT_TRUE(ExecSql(module->Connection(),
+        QStringLiteral("INSERT INTO customers (firm, id_txt) VALUES ('Elektro-Mont', 'Z000001')")));
+    const QByteArray before = checksum(where.file);
+
+    // Through the dialog's "create", under the open file's own name and under another spelling of it.
+    const QString otherSpelling
+        = QFileInfo(where.file).path() + QStringLiteral("/./") + QFileInfo(where.file).fileName();
+    for (const QString& name : { where.file, otherSpelling }) {
+        SCOPED_TRACE(name.toStdString());
+        prompt.allowNotices(false);
+        dialog->steps.push_back([](const DBOpenChoice& shown) {
+            DBOpenChoice c = shown;
+            c.result = DBOpenChoice::Create;
+            return c;
+        });
+        prompt.expectInput(name);
+        prompt.expectNotice(
+            QStringLiteral("Otwarta baza danych nie może zostać zastąpiona nową bazą:\n") + name);
+        dialog->steps.push_back([&](const DBOpenChoice& shown) {
+            EXPECT_NE(shown.file, QString()); // the dialog comes back with the working database
+            DBOpenChoice c = shown;
+            c.result = DBOpenChoice::Closed;
+            return c;
+        });
+        EXPECT_EQ(module->ConnectDatabase(false), 0);
+        EXPECT_TRUE(prompt.allConsumed());
+        EXPECT_TRUE(module->Connected());
+        EXPECT_EQ(one(module->Connection(), QStringLiteral("SELECT firm FROM customers")),
+            QStringLiteral("Elektro-Mont"));
+    }
+    module->CloseConnection();
+    EXPECT_EQ(checksum(where.file), before);
+}
+
+TEST_P(DatabaseModuleTest, FailedServerConnectionKeepsTheWorkingOne)
+{
+    ScriptedPrompt prompt;
+    prompt.allowNotices(true);
+    auto module = makeModule();
+    const TestDatabase where = databaseAt743();
+    ASSERT_TRUE(open(*module, where));
+    ASSERT_TRUE(module->acl_sql->Open());
+    const QString name = module->GetDatabaseName();
+    prompt.allowNotices(false);
+    // Nothing listens on port 1.
+    prompt.expectNotice(QStringLiteral("Nie udało się połączyć z bazą danych:\n127.0.0.1:1\\VORLIX"));
+    EXPECT_FALSE(module->OpenConnection(1, QStringLiteral("127.0.0.1:1"), QStringLiteral("VORLIX"),
+        QStringLiteral("vorlix"), QStringLiteral("secret")));
+    // The driver's own text comes beneath the program's words.
+    const QString shown = prompt.log().last();
+    EXPECT_TRUE(
+        shown.startsWith(QStringLiteral("Nie udało się połączyć z bazą danych:\n127.0.0.1:1\\VORLIX\n")))
+        << shown.toStdString();
+    EXPECT_TRUE(module->Connected());
+    EXPECT_EQ(module->GetDatabaseName(), name);
+    EXPECT_EQ(module->DatabaseDialect(), dialect());
+    EXPECT_EQ(settings.LastConnectionType, connectionType());
+    EXPECT_EQ(one(module->Connection(), QStringLiteral("SELECT count(*) FROM users")), QStringLiteral("1"));
+    EXPECT_TRUE(module->acl_sql->Active());
 }
 
 TEST(PromptDBOpenDialog, AsksUntilTheChoiceIsComplete)

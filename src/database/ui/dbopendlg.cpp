@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -137,6 +138,13 @@ TDBOpenDlg::TDBOpenDlg(TSettings& settings, TDataProt* module, QWidget* parent)
     connect(DataFileBrowseButton, &QToolButton::clicked, this, &TDBOpenDlg::DataFileBrowseButtonClick);
     connect(LastDataFilesListBox, &QListWidget::itemDoubleClicked, this,
         &TDBOpenDlg::LastDataFilesListBoxDblClick);
+    // The highlighted recent file is the one "Połącz z bazą" opens, both ways round.
+    connect(LastDataFilesListBox, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> picked = LastDataFilesListBox->selectedItems();
+        if (!picked.isEmpty())
+            DataFileEdit->setText(picked.first()->text());
+    });
+    connect(DataFileEdit, &QLineEdit::textChanged, this, &TDBOpenDlg::MarkRecentFile);
     connect(ReconectBtn, &QPushButton::clicked, this, [this] { done(DBOpenChoice::Connect); });
     connect(CloseAppBtn, &QPushButton::clicked, this, [this] { done(DBOpenChoice::Closed); });
     connect(GetDataBaseButton, &QPushButton::clicked, this, &TDBOpenDlg::GetDataBaseButtonClick);
@@ -211,8 +219,12 @@ void TDBOpenDlg::FormShow()
     TypePageControlChange();
     ReconectBtn->setFocus();
 
-    LastDataFilesListBox->clear();
-    LastDataFilesListBox->addItems(TrimRecentFiles(m_settings.LastDataFiles));
+    {
+        const QSignalBlocker quiet(LastDataFilesListBox);
+        LastDataFilesListBox->clear();
+        LastDataFilesListBox->addItems(TrimRecentFiles(m_settings.LastDataFiles));
+    }
+    MarkRecentFile();
 
     // Without a database nobody is logged in: browsing, the recent list and creating still work.
     const bool connected = m_module && m_module->Connected();
@@ -220,6 +232,19 @@ void TDBOpenDlg::FormShow()
     for (QWidget* control : std::initializer_list<QWidget*> { DataFileEdit, DataFileBrowseButton,
              LastDataFilesListBox, ServerNameComboBox, ServerMoreDatabaseEdit, LogGroupBox })
         control->setEnabled(allowed);
+}
+
+void TDBOpenDlg::MarkRecentFile()
+{
+    const QSignalBlocker quiet(LastDataFilesListBox);
+    LastDataFilesListBox->clearSelection();
+    LastDataFilesListBox->setCurrentRow(-1);
+    for (int row = 0; row < LastDataFilesListBox->count(); ++row) {
+        if (LastDataFilesListBox->item(row)->text().compare(DataFileEdit->text(), Qt::CaseInsensitive) == 0) {
+            LastDataFilesListBox->setCurrentRow(row);
+            break;
+        }
+    }
 }
 
 bool TDBOpenDlg::FileDatabaseOpen() const
@@ -250,7 +275,9 @@ void TDBOpenDlg::LastDataFilesListBoxDblClick()
 
 void TDBOpenDlg::DisconnectBtnClick()
 {
-    if (m_module && m_module->Connected())
+    // The pages on the connection close first; one that refuses keeps it.
+    if (m_module && m_module->Connected()
+        && (!m_module->BeforeConnectionChange || m_module->BeforeConnectionChange()))
         m_module->CloseConnection();
     TypePageControlChange();
 }

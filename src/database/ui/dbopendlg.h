@@ -81,6 +81,8 @@ protected:
 private:
     void RetranslateUi();
     bool FileDatabaseOpen() const;
+    // Highlights the recent entry of the file shown, or none.
+    void MarkRecentFile();
 
     TSettings& m_settings;
     TDataProt* m_module;

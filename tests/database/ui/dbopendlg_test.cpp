@@ -231,6 +231,35 @@ TEST_P(DBOpenDlgFileTest, SavedCopyRecentListAndAccess)
         QStringLiteral("772"));
 }
 
+TEST_P(DBOpenDlgFileTest, HighlightedRecentFileIsTheOneConnected)
+{
+    ScriptedPrompt prompt;
+    prompt.allowNotices(true);
+    auto module = makeModuleWithDialog();
+    const TestDatabase first = databaseAt743();
+    const TestDatabase second = databaseAt743();
+    ASSERT_TRUE(open(*module, first));
+    settings.LastDataFiles = QStringList { QStringLiteral("/dane/a.mdb"), second.file, first.file }.join(';');
+
+    driver->steps.push_back([&](TDBOpenDlg& d) {
+        // The open file is shown and highlighted.
+        EXPECT_EQ(d.DataFileEdit->text(), first.file);
+        EXPECT_EQ(d.LastDataFilesListBox->currentRow(), 2);
+        ASSERT_EQ(d.LastDataFilesListBox->selectedItems().size(), 1);
+        EXPECT_EQ(d.LastDataFilesListBox->selectedItems().first()->text(), first.file);
+        // A file from outside the list highlights nothing.
+        prompt.expectInput(QStringLiteral("/inne/x.mdb"));
+        d.DataFileBrowseButton->click();
+        EXPECT_TRUE(d.LastDataFilesListBox->selectedItems().isEmpty());
+        // Picking an entry makes it the file to connect.
+        d.LastDataFilesListBox->setCurrentRow(1);
+        EXPECT_EQ(d.DataFileEdit->text(), second.file);
+        d.ReconectBtn->click();
+    });
+    ASSERT_EQ(module->ConnectDatabase(false), 1);
+    EXPECT_EQ(module->GetDatabaseName(), second.file);
+}
+
 INSTANTIATE_TEST_SUITE_P(File, DBOpenDlgFileTest, ::testing::Values(Dialect::File), DialectName);
 
 } // namespace
