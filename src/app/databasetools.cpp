@@ -1,8 +1,10 @@
 #include "databasetools.h"
 
+#include "base/prompt.h"
 #include "database/backup.h"
 #include "database/database.h"
 #include "database/ui/dbopendlg.h"
+#include "shell/messages.h"
 #include "shell/ui/acldlg.h"
 #include "shell/ui/appform.h"
 
@@ -38,11 +40,15 @@ void InstallDatabaseTools(TAppForm& form)
     };
     form.Dialogs[QStringLiteral("TAclDlg")] = [&form, module] {
         TDataProt* database = module();
-        if (!database)
+        if (!database || !database->Connected()) {
+            Prompt::current().information(LoadStr(91705));
             return 0;
+        }
         TAclDlg dialog(
             database->acl_sql, [database](int aclId) { return database->CheckAccess(aclId); }, &form);
-        dialog.OnProtocolStatuses = [&form] { form.DBProtStatusAction->trigger(); };
+        // The status dictionary's subsystem registers it in the same table.
+        if (form.Dialogs.count(QStringLiteral("TProtStatusDlg")))
+            dialog.OnProtocolStatuses = [&form] { form.Dialogs.at(QStringLiteral("TProtStatusDlg"))(); };
         return dialog.exec();
     };
 }

@@ -44,6 +44,9 @@ public:
 
     // Writes the per-kind table titles into the database's settings table.
     virtual void SaveTableTitles() { }
+    // Asked once a new connection is open and before it replaces the working
+    // one (the pages on the old one close); false keeps the working one.
+    virtual void SetBeforeConnectionChange(std::function<bool()> ask) { }
 };
 
 using AppDatabaseMaker = std::function<std::unique_ptr<AppDatabase>(TSettings&)>;

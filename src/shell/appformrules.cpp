@@ -42,7 +42,7 @@ QString AlarmStatusText(int alarmCount)
 
 QString UserStatusText(const QString& userName)
 {
-    return QStringLiteral("Użytkownik: ") + userName;
+    return LoadStr(91708) + userName;
 }
 
 QString DatabaseStatusText(const QString& databaseName)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 namespace vorlix
 {
@@ -81,15 +82,13 @@ void SingleInstance::Read(QLocalSocket* socket)
     in >> arguments;
     if (!in.commitTransaction())
         return; // more to come
-    // The handler may ask questions; the sender waits meanwhile (or gives up and goes).
-    const QPointer<QLocalSocket> peer(socket);
+    // The sender is released on receipt and ends at once: the handler may ask
+    // questions, and the window may be showing one already.
+    socket->write(&Taken, 1);
+    socket->flush();
+    socket->disconnectFromServer();
     if (m_handler)
-        m_handler(arguments);
-    if (peer && peer->state() == QLocalSocket::ConnectedState) {
-        peer->write(&Taken, 1);
-        peer->flush();
-        peer->disconnectFromServer();
-    }
+        QTimer::singleShot(0, this, [this, arguments] { m_handler(arguments); });
 }
 
 bool SingleInstance::HandOver(const QStringList& arguments, int retryMs) const
@@ -111,9 +110,9 @@ bool SingleInstance::HandOver(const QStringList& arguments, int retryMs) const
     socket.write(message);
     if (!socket.waitForBytesWritten(5000))
         return false;
-    // The running window may be asking the user about the file: no time limit.
+    // The receipt comes at once, whatever the running window is doing.
     while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(-1))
+        if (!socket.waitForReadyRead(5000))
             return false;
     }
     char answer = 0;

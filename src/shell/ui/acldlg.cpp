@@ -75,7 +75,7 @@ TAclDlg::TAclDlg(SqlDataSet* acl, std::function<bool(int)> checkAccess, QWidget*
     AclDBGrid->setModel(m_model);
     AclDBGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     AclDBGrid->verticalHeader()->hide();
-    AclDBGrid->horizontalHeader()->setStretchLastSection(true);
+    AclDBGrid->horizontalHeader()->setStretchLastSection(false);
 
     ACLDBNavigator = new QWidget(this);
     ACLDBNavigator->setObjectName(QStringLiteral("ACLDBNavigator"));
@@ -105,28 +105,38 @@ TAclDlg::TAclDlg(SqlDataSet* acl, std::function<bool(int)> checkAccess, QWidget*
     layout->addLayout(bottom);
     resize(560, 420);
 
+    // Without an open access list (no database) every button does nothing.
     connect(PriorBtn, &QToolButton::clicked, this, [this] {
+        if (!m_acl->Active())
+            return;
+        DropEmptyInsert();
         m_acl->Prior();
         SelectCurrentRow();
     });
     connect(NextBtn, &QToolButton::clicked, this, [this] {
+        if (!m_acl->Active())
+            return;
+        DropEmptyInsert();
         m_acl->Next();
         SelectCurrentRow();
     });
     connect(InsertBtn, &QToolButton::clicked, this, [this] {
-        if (m_acl->Insert())
+        if (m_allowed && m_acl->Active() && m_acl->Insert())
             SelectCurrentRow();
     });
     connect(DeleteBtn, &QToolButton::clicked, this, &TAclDlg::DeleteRecord);
     connect(EditBtn, &QToolButton::clicked, this, [this] {
-        if (m_acl->Edit())
+        if (m_allowed && m_acl->Active() && m_acl->Edit())
             AclDBGrid->edit(AclDBGrid->currentIndex());
     });
     connect(PostBtn, &QToolButton::clicked, this, [this] {
-        if (m_acl->CheckBrowseMode())
+        if (m_acl->Active() && !DropEmptyInsert() && m_acl->CheckBrowseMode())
             ApplyUpdates();
     });
     connect(RefreshBtn, &QToolButton::clicked, this, [this] {
+        if (!m_acl->Active())
+            return;
+        DropEmptyInsert();
         if (!m_acl->Refresh())
             Prompt::current().error(m_acl->LastError());
         SetUpFields();
@@ -163,7 +173,9 @@ void TAclDlg::showEvent(QShowEvent* event)
 void TAclDlg::FormShow()
 {
     SetUpFields();
-    ApplyAccess(m_checkAccess && m_checkAccess(1));
+    ApplyAccess(m_acl->Active() && m_checkAccess && m_checkAccess(1));
+    // The status dictionary is reachable only where the program has it.
+    ProtStatusBtn->setEnabled(bool(OnProtocolStatuses));
 }
 
 void TAclDlg::SetUpFields()
@@ -194,6 +206,13 @@ void TAclDlg::SetUpFields()
     const int levelColumn = m_model->columnOf(QStringLiteral("access_permissions"));
     if (levelColumn >= 0)
         AclDBGrid->setItemDelegateForColumn(levelColumn, new LevelPickDelegate(AclDBGrid));
+    // The descriptions take the room the id and the level leave.
+    QHeaderView* header = AclDBGrid->horizontalHeader();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const int descriptionColumn = m_model->columnOf(QStringLiteral("description"));
+    if (descriptionColumn >= 0)
+        header->setSectionResizeMode(descriptionColumn, QHeaderView::Stretch);
     SelectCurrentRow();
 }
 
@@ -222,12 +241,25 @@ void TAclDlg::ApplyUpdates()
         Prompt::current().error(m_acl->LastError());
 }
 
+bool TAclDlg::DropEmptyInsert()
+{
+    if (m_acl->State() != DataSetState::Insert)
+        return false;
+    for (const char* name : { "description", "access_permissions", "pos" }) {
+        const Field* field = m_acl->FindField(QString::fromLatin1(name));
+        if (field && !field->IsNull() && !field->Value().toString().isEmpty())
+            return false;
+    }
+    m_acl->Cancel();
+    SelectCurrentRow();
+    return true;
+}
+
 void TAclDlg::DeleteRecord()
 {
     if (!m_allowed || !m_acl->Active() || m_acl->IsEmpty())
         return;
-    if (!Prompt::current().confirm(QStringLiteral("Usunąć rekord?"), Prompt::No))
-        return;
+    // The access list's own rule asks before the row goes.
     if (m_acl->Delete())
         ApplyUpdates();
     SelectCurrentRow();
@@ -248,8 +280,8 @@ bool TAclDlg::eventFilter(QObject* watched, QEvent* event)
 
 void TAclDlg::done(int result)
 {
-    // An edit still open in the grid is kept, as the navigator's post would.
-    if (m_acl->Active() && m_acl->CheckBrowseMode() && m_acl->ChangeCount() > 0)
+    // An edit still open in the grid is kept, as the navigator's post would; a new row left empty is not.
+    if (m_acl->Active() && !DropEmptyInsert() && m_acl->CheckBrowseMode() && m_acl->ChangeCount() > 0)
         ApplyUpdates();
     QDialog::done(result);
 }

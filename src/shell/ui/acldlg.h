@@ -1,7 +1,7 @@
 #pragma once
 // "Poziomy dostępu do funkcji programu": the access list (table acl) with
 // the level each guarded function requires. Editable only for users who
-// pass entry 1 of the list itself.
+// pass entry 1 of the list itself; read-only while the list is not open.
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ public:
     TAclDlg(SqlDataSet* acl, std::function<bool(int aclId)> checkAccess, QWidget* owner = nullptr);
     ~TAclDlg() override;
 
-    // Runs the main window's protocol-status action.
+    // Opens the protocol-status dictionary; unset: the button is disabled.
     std::function<void()> OnProtocolStatuses;
 
     QTableView* AclDBGrid = nullptr;
@@ -52,6 +52,8 @@ private:
     void SelectCurrentRow();
     void ApplyUpdates();
     void DeleteRecord();
+    // Cancels a new row nothing was entered in; true when it did.
+    bool DropEmptyInsert();
 
     SqlDataSet* m_acl;
     std::function<bool(int)> m_checkAccess;

@@ -259,10 +259,12 @@ bool TAppForm::IsListShown() const
 bool TAppForm::BackToList()
 {
     if (!IsListShown()) {
-        OpenPage(Page::Protocols, -1);
+        if (!OpenPage(Page::Protocols, -1))
+            return false;
         ShowBars(false);
     }
-    return IsListShown();
+    // Where the list's subsystem is not part of the program, the page standing in for it counts.
+    return IsListShown() || (CurrentPage() && !m_pages.Registered(Page::Protocols, false));
 }
 
 bool TAppForm::OpenPage(int page, int id)
@@ -357,8 +359,11 @@ void TAppForm::FormShow()
     OpenPage(Page::None, -1);
     if (!m_database && m_databaseMaker) {
         m_database = m_databaseMaker(Settings);
-        if (m_database)
+        if (m_database) {
+            m_database->SetBeforeConnectionChange(
+                [this] { return !isVisible() || OpenPage(Page::None, -1); });
             m_database->ConnectDatabase(true);
+        }
     }
     const bool connected = m_database && m_database->Connected();
     if (connected && Settings.LoginMode == 0 && Settings.LoggedUserId < 0 && Login) {

@@ -58,8 +58,8 @@ public:
     std::function<bool()> CompactDatabase;
     // The published build; unset: asked of the update site in the settings.
     std::function<int()> OnlineVersion;
-    // Opens an address in the desktop's browser; tests replace it.
-    std::function<void(const QUrl&)> OpenUrl;
+    // Opens an address in the desktop's browser, false when none took it; tests replace it.
+    std::function<bool(const QUrl&)> OpenUrl;
     // The tester database import of a dropped or handed-over ".sdf" file,
     // run while the protocol list is shown.
     std::function<void(const QString& path)> BenningImport;
@@ -208,6 +208,11 @@ private:
     void ShowPageCaption(int page, int id);
     void OpenAttachment(const QString& path);
     void SwitchDatabase(const QString& path);
+    // A database was just opened: its login when logins are on, then the list.
+    void DatabaseOpened();
+    // The status panels' texts while nothing has been reported, in the language in force.
+    void ShowInitialStatusTexts(bool all);
+    QString m_initialStatus[3];
 
     TPageFactory m_pages;
     AppDatabaseMaker m_databaseMaker;

@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -256,6 +257,8 @@ void TAppForm::UpdateActions()
     ToolsLoginAction->setVisible(Settings.LoginMode != 1);
     ToolsSortRecalcAct->setEnabled(Settings.LoggedUserLevel == 1);
     BackUpAct->setEnabled(FileDatabaseOpen());
+    // The compaction exists for database files only: elsewhere it is not offered at all.
+    JetCompAction->setVisible(CompactDatabase && Settings.LastConnectionType == 0);
     JetCompAction->setEnabled(FileDatabaseOpen() && Settings.LoggedUserLevel == 1 && CompactDatabase);
     const std::pair<QAction*, const char*> dialogActions[] = {
         { DBProtectionsAction, "TProtectionsEditDlg" },
@@ -350,18 +353,25 @@ void TAppForm::ToolsOptionsActionExecute()
 
 void TAppForm::ToolsDBConnectActionExecute()
 {
-    if (!OpenPage(Page::None, -1) || !m_database)
+    if (!m_database)
         return;
-    m_database->ConnectDatabase(false);
-    if (m_database->Connected()) {
+    // The page stays while the dialog is shown; the module closes it only when
+    // another connection is about to take the place of the working one.
+    if (m_database->ConnectDatabase(false) == 1)
+        DatabaseOpened();
+    else if (!m_database->Connected())
         OpenPage(Page::None, -1);
-        if (Settings.LoginMode != 1)
-            ToolsLoginAction->trigger();
-        OpenPage(Page::Protocols, -1);
-    } else {
-        OpenPage(Page::None, -1);
-    }
     SetStatusTexts(m_database->RefreshAlarms(), Settings.LoggedUserName, m_database->GetDatabaseName());
+}
+
+void TAppForm::DatabaseOpened()
+{
+    OpenPage(Page::None, -1);
+    // Called directly: the login action may still be hidden from a database without logins.
+    UpdateActions();
+    if (Settings.LoginMode != 1)
+        ToolsLoginActionExecute();
+    OpenPage(Page::Protocols, -1);
 }
 
 void TAppForm::ToolsLoginActionExecute()
@@ -383,8 +393,13 @@ void TAppForm::LanguageActionExecute(int tag)
     if (QWidget* page = CurrentPage()) {
         page->hide();
         page->show();
-        if (!IsEditorShown())
-            ShowPageCaption(SectionItems->checkedId(), -1);
+        if (!IsEditorShown()) {
+            const int shown = SectionItems->checkedId();
+            // A page standing in for a subsystem shows the caption it was given.
+            if (auto* title = page->findChild<QLabel*>(QStringLiteral("PageTitle")))
+                title->setText(LoadStr(PageCaptionId(shown, false)));
+            ShowPageCaption(shown, -1);
+        }
     }
     RefreshStatus();
 }
@@ -393,6 +408,7 @@ void TAppForm::SwitchLanguage(int localeId)
 {
     Settings.SwitchLanguage(localeId);
     InstallFormTranslations(LanguageOfLocale(localeId));
+    ShowInitialStatusTexts(false);
     // The other windows take theirs from the LanguageChange posted to them.
     RetranslateActions();
     RetranslateSections();
@@ -414,7 +430,7 @@ void TAppForm::ToolsSortRecalcActExecute()
     if (!BackToList() || !RepairDatabase)
         return;
     const int unlocked = RepairDatabase();
-    ShowNotice(QStringLiteral("Odblokowana liczba rekordów: ") + QString::number(unlocked), 2000);
+    ShowNotice(LoadStr(91709) + QString::number(unlocked), 2000);
     if (m_database)
         m_database->ReopenProtocolList();
 }
@@ -453,17 +469,17 @@ bool TAppForm::CheckForNewVersion(int build, bool show)
 void TAppForm::OpenAddress(const QString& address)
 {
     const QUrl url = QUrl::fromUserInput(address);
-    if (OpenUrl)
-        OpenUrl(url);
-    else
-        QDesktopServices::openUrl(url);
+    const bool opened = OpenUrl ? OpenUrl(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        Prompt::current().information(LoadStr(91707) + QLatin1Char('\n') + url.toDisplayString());
 }
 
 void TAppForm::HelpIndexActionExecute()
 {
     const QString help = TSettings::ProgramFolder() + QStringLiteral("vorlix.chm");
+    // The folder the program was built in means nothing to the user.
     if (!QFileInfo::exists(help)) {
-        Prompt::current().information(QStringLiteral("Brak pliku pomocy programu:\n") + help);
+        Prompt::current().information(LoadStr(91706));
         return;
     }
     OpenAddress(help);

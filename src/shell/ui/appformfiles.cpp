@@ -7,6 +7,7 @@
 #include "shell/ui/appform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,6 +21,11 @@ namespace vorlix
 
 void TAppForm::HandOver(const QStringList& arguments)
 {
+    // A question already open is answered first; the files wait for it.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+        QTimer::singleShot(300, this, [this, arguments] { HandOver(arguments); });
+        return;
+    }
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
@@ -80,7 +86,7 @@ void TAppForm::SwitchDatabase(const QString& path)
     Settings.DataFile = path;
     Settings.LastConnectionType = 0;
     if (m_database && m_database->ConnectDatabase(true) == 1)
-        OpenPage(Page::Protocols, -1);
+        DatabaseOpened();
 }
 
 void TAppForm::OpenAttachment(const QString& path)

@@ -3,6 +3,7 @@
 
 #include "base/constants.h"
 #include "shell/appformrules.h"
+#include "shell/messages.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/balloonhint.h"
 
@@ -20,6 +21,25 @@ namespace
 
     constexpr int PanelWidths[4] = { 150, 200, 500, 150 };
 
+    // A panel of its width while there is room; on a small window it gives way,
+    // so that the window can be made as small as 800 x 600.
+    class StatusPanel : public QLabel
+    {
+    public:
+        StatusPanel(int width, QWidget* parent)
+            : QLabel(parent)
+            , m_width(width)
+        {
+            setMinimumWidth(qMin(width, 60));
+            setMaximumWidth(width);
+            setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        }
+        QSize sizeHint() const override { return { m_width, QLabel::sizeHint().height() }; }
+
+    private:
+        int m_width;
+    };
+
 } // namespace
 
 void TAppForm::BuildStatusBar()
@@ -29,12 +49,9 @@ void TAppForm::BuildStatusBar()
     MainStatusBar->setSizeGripEnabled(false);
     MainStatusBar->setMinimumHeight(24);
     setStatusBar(MainStatusBar);
-    const QString texts[4] = { QStringLiteral("Alarmy: brak"), QStringLiteral("Logowanie: wyłączone"),
-        QStringLiteral("Baza danych: brak"), QString() };
     for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new QLabel(texts[i], MainStatusBar);
+        StatusPanels[i] = new StatusPanel(PanelWidths[i], MainStatusBar);
         StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        StatusPanels[i]->setFixedWidth(PanelWidths[i]);
         StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
         StatusPanels[i]->setFrameShadow(QFrame::Sunken);
         StatusPanels[i]->setContentsMargins(4, 0, 4, 0);
@@ -45,11 +62,24 @@ void TAppForm::BuildStatusBar()
         MainStatusBar->addWidget(StatusPanels[i]);
     StatusProgressBar = new QProgressBar(MainStatusBar);
     StatusProgressBar->setObjectName(QStringLiteral("StatusProgressBar"));
-    StatusProgressBar->setFixedWidth(PanelWidths[2]);
+    StatusProgressBar->setMinimumWidth(100);
+    StatusProgressBar->setMaximumWidth(PanelWidths[2]);
     StatusProgressBar->setTextVisible(false);
     StatusProgressBar->hide();
     MainStatusBar->addWidget(StatusProgressBar);
     MainStatusBar->addPermanentWidget(StatusPanels[3]);
+    ShowInitialStatusTexts(true);
+}
+
+void TAppForm::ShowInitialStatusTexts(bool all)
+{
+    const int ids[3] = { 91710, 91711, 91712 };
+    for (int i = 0; i < 3; ++i) {
+        // A panel something was reported in keeps it.
+        if (all || StatusPanels[i]->text() == m_initialStatus[i])
+            StatusPanels[i]->setText(LoadStr(ids[i]));
+        m_initialStatus[i] = LoadStr(ids[i]);
+    }
 }
 
 void TAppForm::SetStatusTexts(int alarmCount, const QString& userName, const QString& databaseName)

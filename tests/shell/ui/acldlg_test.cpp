@@ -8,6 +8,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -127,6 +129,58 @@ TEST_F(AclDlgTest, OthersOnlyBrowse)
     dlg->NextBtn->click();
     EXPECT_EQ(module->acl_sql->RecNo(), 3);
     EXPECT_EQ(dlg->AclDBGrid->currentIndex().row(), 2);
+}
+
+TEST_F(AclDlgTest, AnEmptyNewRowIsNotStoredAndADeleteAsksOnce)
+{
+    ScriptedPrompt prompt;
+    settings.LoggedUserId = 5;
+    auto dlg = Show();
+    // The descriptions are readable: their column takes the room left.
+    const QHeaderView* header = dlg->AclDBGrid->horizontalHeader();
+    EXPECT_GT(header->sectionSize(1), header->sectionSize(0) + header->sectionSize(2));
+    EXPECT_FALSE(dlg->ProtStatusBtn->isEnabled()); // no status dictionary in this program
+
+    auto stored = [this] {
+        QSqlQuery q(module->Connection());
+        return q.exec(QStringLiteral("SELECT count(*) FROM acl")) && q.next() ? q.value(0).toInt() : -1;
+    };
+    dlg->InsertBtn->click();
+    dlg->NextBtn->click();
+    EXPECT_EQ(stored(), 13);
+    dlg->InsertBtn->click();
+    dlg->CloseBtn->click();
+    EXPECT_EQ(stored(), 13);
+    EXPECT_EQ(module->acl_sql->RecordCount(), 13);
+
+    dlg = Show();
+    prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczony rekord?"), Prompt::Yes);
+    dlg->DeleteBtn->click();
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_EQ(stored(), 12);
+}
+
+TEST_F(AclDlgTest, WithoutADatabaseItOnlyShowsAndNothingBreaks)
+{
+    ScriptedPrompt prompt;
+    settings.LoggedUserId = 5;
+    module->CloseConnection();
+    TDataProt unconnected(settings);
+    for (TDataProt* which : { module.get(), &unconnected }) {
+        TAclDlg dlg(which->acl_sql, [which](int aclId) { return which->CheckAccess(aclId); });
+        int statuses = 0;
+        dlg.OnProtocolStatuses = [&statuses] { ++statuses; };
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+        EXPECT_EQ(Shown(dlg), (QStringList { "PriorBtn", "NextBtn", "RefreshBtn" }));
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*> { dlg.InsertBtn, dlg.DeleteBtn,
+                 dlg.EditBtn, dlg.PostBtn, dlg.PriorBtn, dlg.NextBtn, dlg.RefreshBtn, dlg.ProtStatusBtn })
+            b->click();
+        QTest::keyClick(dlg.AclDBGrid, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(statuses, 1);
+        dlg.CloseBtn->click();
+        EXPECT_FALSE(which->acl_sql->Active());
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -49,8 +50,11 @@ public:
     int ConnectDatabase(bool useStored) override
     {
         stored << useStored;
+        if (onConnect)
+            return onConnect();
         return connected ? 1 : 0;
     }
+    std::function<int()> onConnect;
     bool Connected() const override { return connected; }
     QSqlDatabase Connection() const override { return {}; }
     QString GetDatabaseName() const override { return QStringLiteral("/dane/vorlix.mdb"); }
@@ -71,10 +75,12 @@ protected:
             form->SwitchLanguage(1045);
     }
 
-    void Show(bool connected = true)
+    void Show(bool connected = true, bool withList = true)
     {
         form = std::make_unique<TAppForm>();
-        form->Pages().Register(0, false, [](QWidget* owner, int) { return new stubs::TProtListForm(owner); });
+        if (withList)
+            form->Pages().Register(
+                0, false, [](QWidget* owner, int) { return new stubs::TProtListForm(owner); });
         form->SetDatabaseMaker([this, connected](TSettings&) {
             auto db = std::make_unique<StubDatabase>();
             db->connected = connected;
@@ -158,6 +164,9 @@ TEST_F(AppFormActionsTest, LanguageSwitchTurnsWindowAndMessagesIntoEnglishAndBac
     EXPECT_TRUE(form->IsListShown());
     EXPECT_TRUE(form->windowTitle().endsWith(QLatin1Char('[') + LoadStr(26010) + QLatin1Char(']')))
         << form->windowTitle().toStdString();
+    // Qt's own buttons and the status bar follow.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    EXPECT_EQ(form->StatusPanels[1]->text(), QStringLiteral("User: ") + form->Settings.LoggedUserName);
 
     // Dialogs made later come in the language too.
     EXPECT_EQ(TNewPasswordDlg(form.get()).windowTitle(), QStringLiteral("Administrator password"));
@@ -170,6 +179,7 @@ TEST_F(AppFormActionsTest, LanguageSwitchTurnsWindowAndMessagesIntoEnglishAndBac
     form->LanguageActionDE->trigger();
     EXPECT_EQ(form->Settings.LangId, 1031);
     EXPECT_EQ(form->FileExitAction->text(), QStringLiteral("&Beenden"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
 
     form->LanguageActionPL->trigger();
     EXPECT_EQ(form->Settings.LangId, 1045);
@@ -178,6 +188,105 @@ TEST_F(AppFormActionsTest, LanguageSwitchTurnsWindowAndMessagesIntoEnglishAndBac
     EXPECT_EQ(sectionTitle(), QStringLiteral("Kartoteki"));
     EXPECT_EQ(LoadStr(22360), QStringLiteral("Plik nie mógł zostać pobrany!"));
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("[Kartoteka protokołów]")));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Tak"));
+}
+
+TEST_F(AppFormActionsTest, PageStandingInForASubsystemAndStatusPanelsFollowTheLanguage)
+{
+    Show(false, false);
+    auto pageTitle = [this] {
+        auto* title = form->CurrentPage()
+            ? form->CurrentPage()->findChild<QLabel*>(QStringLiteral("PageTitle"))
+            : nullptr;
+        return title ? title->text() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(pageTitle(), QStringLiteral("Kartoteka protokołów"));
+    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Alarmy: brak"));
+    form->LanguageActionEN->trigger();
+    EXPECT_EQ(pageTitle(), QStringLiteral("Protocols register"));
+    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Alarms: none"));
+    EXPECT_EQ(form->StatusPanels[2]->text(), QStringLiteral("Database: /dane/vorlix.mdb"));
+    form->LanguageActionDE->trigger();
+    EXPECT_EQ(pageTitle(), QStringLiteral("Protokollkartei"));
+    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Alarme: keine"));
+}
+
+TEST_F(AppFormActionsTest, DatabaseDialogKeepsThePageAndAnOpenedDatabaseAsksTheLogin)
+{
+    Show();
+    QWidget* list = form->CurrentPage();
+    ASSERT_TRUE(form->IsListShown());
+    int logins = 0;
+    form->Login = [&] {
+        ++logins;
+        form->Settings.LoggedUserId = 7;
+        return true;
+    };
+    // Cancelled: the working database and its page stay as they were.
+    database->onConnect = [] { return 0; };
+    form->ToolsDBConnectAction->trigger();
+    EXPECT_EQ(form->CurrentPage(), list);
+    EXPECT_EQ(logins, 0);
+
+    // Another database with logins, after one without: its login is asked.
+    form->Settings.LoginMode = 1;
+    form->UpdateActions();
+    ASSERT_FALSE(form->ToolsLoginAction->isVisible());
+    database->onConnect = [this] {
+        form->Settings.LoginMode = 0;
+        form->Settings.LoggedUserId = -1;
+        return 1;
+    };
+    form->ToolsDBConnectAction->trigger();
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(form->IsListShown());
+
+    // A database file handed over is the same.
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("inna.mdb"));
+    QFile(other).open(QIODevice::WriteOnly);
+    ScriptedPrompt prompt;
+    prompt.expectAsk(QString(), Prompt::Yes);
+    form->OpenFile(other);
+    EXPECT_EQ(logins, 2);
+}
+
+TEST_F(AppFormActionsTest, RepairHelpBrowserAndSmallWindow)
+{
+    Show(true, false);
+    ScriptedPrompt prompt;
+    form->Settings.LoggedUserLevel = 1;
+    form->RepairDatabase = [] { return 4; };
+    form->UpdateActions();
+    form->ToolsSortRecalcAct->trigger();
+    EXPECT_EQ(form->BalloonHint->Text(), QStringLiteral("Odblokowana liczba rekordów: 4"));
+    int compactions = 0;
+    form->CompactDatabase = [&compactions] { return ++compactions, true; };
+    form->Settings.LastConnectionType = 0;
+    form->UpdateActions();
+    ASSERT_TRUE(form->JetCompAction->isEnabled());
+    form->JetCompAction->trigger();
+    EXPECT_EQ(compactions, 1);
+
+    // No help file: the program's words, no folder of the build.
+    prompt.expectNotice(QStringLiteral("Plik pomocy nie jest zainstalowany razem z programem."));
+    form->HelpIndexAction->trigger();
+    EXPECT_FALSE(prompt.log().last().contains(QLatin1Char('/')));
+    // No browser took the address.
+    form->OpenUrl = [](const QUrl&) { return false; };
+    prompt.expectNotice(
+        QStringLiteral("Nie ustawiono przeglądarki internetowej. Otwórz adres samodzielnie:\n"));
+    form->VorlixSiteAct->trigger();
+    EXPECT_TRUE(prompt.allConsumed());
+
+    form->showNormal();
+    form->resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->minimumSizeHint().width(), 800);
+    EXPECT_LE(form->minimumSizeHint().height(), 600);
+    EXPECT_EQ(form->size(), QSize(800, 600));
+    for (QLabel* panel : form->StatusPanels)
+        EXPECT_GT(panel->width(), 0);
 }
 
 TEST_F(AppFormActionsTest, VersionCheckTellsOfANewerBuild)

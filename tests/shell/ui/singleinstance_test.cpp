@@ -41,7 +41,7 @@ TEST(SingleInstance, MarkerIsHeldOncePerName)
     EXPECT_TRUE(otherUser.TryLock());
 }
 
-TEST(SingleInstance, ArgumentsArriveWholeAndTheSenderWaitsForTheHandler)
+TEST(SingleInstance, ArgumentsArriveWholeAndTheSenderIsReleasedBeforeTheHandlerRuns)
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("run"));
@@ -49,10 +49,12 @@ TEST(SingleInstance, ArgumentsArriveWholeAndTheSenderWaitsForTheHandler)
     ASSERT_TRUE(first.TryLock());
     QStringList received;
     std::atomic<bool> released { false };
+    std::atomic<bool> handled { false };
     ASSERT_TRUE(first.Listen([&](const QStringList& arguments) {
         received = arguments;
-        // The sender is still waiting while the window handles the file.
-        EXPECT_FALSE(released.load());
+        // The window may ask about the file as long as it likes: the later start has gone.
+        EXPECT_TRUE(WaitFor([&] { return released.load(); }, 3000));
+        handled = true;
     }));
 
     const QStringList sent { QStringLiteral("/tmp/a folder/pomiar \"nr 1\".xml"),
@@ -62,7 +64,7 @@ TEST(SingleInstance, ArgumentsArriveWholeAndTheSenderWaitsForTheHandler)
         taken = SingleInstance(name).HandOver(sent, 3000);
         released = true;
     });
-    EXPECT_TRUE(WaitFor([&] { return released.load(); }));
+    EXPECT_TRUE(WaitFor([&] { return handled.load(); }));
     later.join();
     EXPECT_TRUE(taken.load());
     EXPECT_EQ(received, sent);
