@@ -191,7 +191,7 @@ bool CompactDatabase(TDataProt& module)
 {
     Prompt& prompt = Prompt::current();
     if (!module.Connected() || module.DatabaseDialect() != Dialect::File) {
-        prompt.information(QStringLiteral("Operacja dostępna tylko dla bazy w pliku"));
+        prompt.information(LoadStr(22320));
         return false;
     }
     const QSqlDatabase db = module.Connection();

@@ -9,10 +9,12 @@
 #include "shell/ui/imagesform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -325,8 +327,19 @@ TEST_F(AppFormTest, HandOverAndDropOpenTheirFiles)
     form->HandOver({});
 
     const QString first = m_dir.filePath(QStringLiteral("a b.xml"));
-    prompt.expectNotice(QStringLiteral("Plik nie istnieje!\n") + first);
-    form->HandOver({ first });
+    // While the window shows a question, the file waits until it is answered.
+    {
+        QMessageBox question(QMessageBox::Question, QStringLiteral("VORLIX+"), QStringLiteral("?"),
+            QMessageBox::Yes | QMessageBox::No, form.get());
+        question.open();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeModalWidget(), &question);
+        form->HandOver({ first });
+        QTest::qWait(400);
+        EXPECT_TRUE(prompt.log().isEmpty());
+        prompt.expectNotice(QStringLiteral("Plik nie istnieje!\n") + first);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt.allConsumed(); }, 3000));
 
     // Of three dropped files only the first is opened.
     QMimeData data;
