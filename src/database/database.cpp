@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <filesystem>
+
 namespace vorlix
 {
 
@@ -374,11 +376,13 @@ bool TDataProt::IsOpenDatabaseFile(const QString& path) const
 {
     if (m_dialect != Dialect::File || !Connected())
         return false;
-    const QFileInfo open(m_databaseName);
-    const QFileInfo asked(path);
-    if (open.exists() && asked.exists())
-        return open.canonicalFilePath() == asked.canonicalFilePath();
-    return QDir::cleanPath(open.absoluteFilePath()) == QDir::cleanPath(asked.absoluteFilePath());
+    // The same file under any name: a link, another spelling of the path.
+    std::error_code error;
+    if (std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(m_databaseName).toStdString()),
+            std::filesystem::path(QFile::encodeName(path).toStdString()), error))
+        return true;
+    return QDir::cleanPath(QFileInfo(m_databaseName).absoluteFilePath())
+        == QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 void TDataProt::AfterConnect()

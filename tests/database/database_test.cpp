@@ -256,10 +256,10 @@ TEST_F(DatabaseFileTest, CreatingOverAnExistingFileReplacesItOnlyWhenAskedAndNev
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("baza.mdb") });
 }
 
-TEST_P(DatabaseModuleTest, CreatingOverTheOpenDatabaseIsRefusedAndLeavesItWhole)
+using OpenFileTest = DatabaseTest;
+
+TEST_P(OpenFileTest, CreatingOverTheOpenDatabaseIsRefusedAndLeavesItWhole)
 {
-    if (dialect() != Dialect::File)
-        GTEST_SKIP() << "file databases only";
     ScriptedPrompt prompt;
     prompt.allowNotices(true);
     auto module = makeModule();
@@ -269,10 +269,12 @@ TEST_P(DatabaseModuleTest, CreatingOverTheOpenDatabaseIsRefusedAndLeavesItWhole)
         QStringLiteral("INSERT INTO customers (firm, id_txt) VALUES ('Elektro-Mont', 'Z000001')")));
     const QByteArray before = checksum(where.file);
 
-    // Through the dialog's "create", under the open file's own name and under another spelling of it.
+    // Through the dialog's "create", under the open file's own name, another spelling and a link.
     const QString otherSpelling
         = QFileInfo(where.file).path() + QStringLiteral("/./") + QFileInfo(where.file).fileName();
-    for (const QString& name : { where.file, otherSpelling }) {
+    const QString link = QFileInfo(where.file).path() + QStringLiteral("/link.mdb");
+    ASSERT_TRUE(QFile::link(where.file, link));
+    for (const QString& name : { where.file, otherSpelling, link }) {
         SCOPED_TRACE(name.toStdString());
         prompt.allowNotices(false);
         dialog->steps.push_back([](const DBOpenChoice& shown) {
@@ -298,6 +300,8 @@ TEST_P(DatabaseModuleTest, CreatingOverTheOpenDatabaseIsRefusedAndLeavesItWhole)
     module->CloseConnection();
     EXPECT_EQ(checksum(where.file), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(File, OpenFileTest, ::testing::Values(Dialect::File), DialectName);
 
 TEST_P(DatabaseModuleTest, FailedServerConnectionKeepsTheWorkingOne)
 {
