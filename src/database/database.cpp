@@ -331,9 +331,7 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         return false;
     }
     if (!failure.isEmpty()) {
-        {
-            QSqlDatabase::database(name, false).close();
-        }
+        QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
         showError(failure, detail);
         if (Connected()) {
