@@ -20,17 +20,19 @@ namespace
 {
 
     constexpr int PanelWidths[4] = { 150, 200, 500, 150 };
+    // On a small window the database panel and the last one give way.
+    constexpr int PanelMinimumWidths[4] = { 150, 200, 60, 60 };
 
     // A panel of its width while there is room; on a small window it gives way,
     // so that the window can be made as small as 800 x 600.
     class StatusPanel : public QLabel
     {
     public:
-        StatusPanel(int width, QWidget* parent)
+        StatusPanel(int width, int minimumWidth, QWidget* parent)
             : QLabel(parent)
             , m_width(width)
         {
-            setMinimumWidth(qMin(width, 60));
+            setMinimumWidth(minimumWidth);
             setMaximumWidth(width);
             setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         }
@@ -50,7 +52,7 @@ void TAppForm::BuildStatusBar()
     MainStatusBar->setMinimumHeight(24);
     setStatusBar(MainStatusBar);
     for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new StatusPanel(PanelWidths[i], MainStatusBar);
+        StatusPanels[i] = new StatusPanel(PanelWidths[i], PanelMinimumWidths[i], MainStatusBar);
         StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
         StatusPanels[i]->setFrameShadow(QFrame::Sunken);
