@@ -15,6 +15,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace vorlix
 {
@@ -80,6 +81,11 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
     // Opening a missing file would make an empty database of it.
     if (!QFileInfo(source).isFile())
         return fail(QStringLiteral("Brak pliku bazy danych: ") + source);
+    // A copy renamed over the database itself would cut it from its open connection.
+    std::error_code sameError;
+    if (std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(source).toStdString()),
+            std::filesystem::path(QFile::encodeName(target).toStdString()), sameError))
+        return fail(LoadStr(91702) + QLatin1Char('\n') + target);
     const QString temporary
         = target + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
     const QString name = QStringLiteral("vorlix-copy-") + QUuid::createUuid().toString(QUuid::Id128);

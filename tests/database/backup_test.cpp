@@ -173,6 +173,14 @@ TEST_P(BackupTest, InvalidFolderOrFailedCopyKeepsTheOldCopy)
         EXPECT_FALSE(BackupDatabase(settings, QStringLiteral("0"), true, day));
     }
     {
+        // A copy named like the database itself leaves the database as it is.
+        ScriptedPrompt prompt;
+        const QByteArray before = readAll(settings.DataFile);
+        EXPECT_FALSE(BackupDatabase(settings, settings.DataFile, true, day));
+        EXPECT_EQ(readAll(settings.DataFile), before);
+        EXPECT_TRUE(module->Connected());
+    }
+    {
         // A database file that cannot be copied leaves an earlier copy whole.
         ScriptedPrompt prompt;
         const QString target = m_dir.filePath(QStringLiteral("kopia.mdb"));
