@@ -184,7 +184,8 @@ public:
     // Rebuilds alarms_sql (order: an ORDER BY list of alarm columns, each
     // optionally ASC or DESC; anything else gives the default order) and
     // stores the count of due dates, performers and meters in AlarmCount.
-    int RefreshAlarms(const QString& order = {});
+    int RefreshAlarms(const QString& order);
+    int RefreshAlarms() override { return RefreshAlarms(QString()); }
     void DisableProtocolAlarms(int protocolId);
 
     // --- customer and object codes, import ---
