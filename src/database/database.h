@@ -124,9 +124,14 @@ public:
 
     // --- new protocol ---
     // Appends a protocol with the defaults and the next number through
-    // protlist_sql; its id, or -1 when none was created.
+    // protlist_sql; its id, or -1 when none was created. When a customer,
+    // object, meter or performer id is above 0, NewProtocolFiller then gives
+    // the protocol a structure root with an appliance table and those rows.
     int AddNewProtocol(
         int kind, int customerId, int objectId, const QDateTime& measDate, int meterId, int userId);
+    // The second phase of AddNewProtocol, through the protocol data module
+    // (installed by the protocol subsystem); false when it could not be filled.
+    std::function<bool(int protId, int customerId, int objectId, int meterId, int userId)> NewProtocolFiller;
 
     // The script lists (file and server dialect).
     ScriptList MDBScripts;
