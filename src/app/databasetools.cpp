@@ -2,6 +2,7 @@
 
 #include "database/backup.h"
 #include "database/database.h"
+#include "database/ui/connectwait.h"
 #include "database/ui/dbopendlg.h"
 #include "protocol/newprotocol.h"
 #include "shell/ui/acldlg.h"
@@ -18,6 +19,7 @@ void InstallDatabaseTools(TAppForm& form)
         auto module = std::make_unique<TDataProt>(settings);
         TDataProt* shown = module.get();
         InstallDBOpenDlg(*module, settings)->MayChooseDatabase = [shown] { return shown->CheckAccess(2); };
+        InstallConnectWaitWindow(*module);
         InstallNewProtocolFiller(*module, settings);
         return module;
     });

@@ -143,6 +143,10 @@ public:
     std::function<void(TDataProt&)> OnSessionStart;
     // Copies the open database file (the save-a-copy choice of the dialog).
     std::function<bool(const QString& fileName, bool silent)> BackupDatabase;
+    // The wait window of the connection loop, shown while a connection opens
+    // and its database is made ready, for as long as the returned object lives.
+    // Unset: none (batch work, tests).
+    std::function<std::unique_ptr<QObject>(const QString& text)> ConnectWaitWindow;
 
     // Members other parts set or read.
     bool NoConfirm = false;

@@ -6,6 +6,7 @@
 #include "base/registrystore.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
+#include "database/ui/connectwait.h"
 #include "database/ui/dbopendlg.h"
 #include "formcheck.h"
 #include "scriptedprompt.h"
@@ -133,6 +134,11 @@ TEST_F(FormsTest, DialogsAndPagesDrawCleanly)
                 return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return false; });
             } },
         { "program information page", [] { return std::make_unique<TProgInfoForm>(); }, PageSize },
+        { "connection wait window",
+            [] {
+                return std::make_unique<TConnectWaitForm>(
+                    ProgramTitle + QStringLiteral("\nProszę czekać na połączenie z bazą danych..."));
+            } },
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
