@@ -232,6 +232,12 @@ public:
     bool DeleteProtocolUsers(const QString& protocolId);
     bool DeleteProtocolNextDates(const QString& protocolId);
     void FixProtectionTypes();
+    // Every open protocol reads the device catalogue (protections,
+    // protections_ia) anew for its next verdict; call after changing it.
+    void NotifyProtectionsChanged() { emit ProtectionsChanged(); }
+
+signals:
+    void ProtectionsChanged();
 
 private:
     // Hangs the catalogue rules on the shared datasets' events.
