@@ -247,7 +247,8 @@ int TDataProt::ConnectDatabase(bool useStored)
         bool ready = false;
         {
             const std::unique_ptr<QObject> wait = ConnectWaitWindow
-                ? ConnectWaitWindow(ProgramTitle + QStringLiteral("\nProszę czekać na połączenie z bazą danych..."))
+                ? ConnectWaitWindow(
+                    ProgramTitle + QStringLiteral("\nProszę czekać na połączenie z bazą danych..."))
                 : nullptr;
             if (OpenConnection(choice.connectionType, target, choice.catalog, choice.user, choice.password))
                 ready = CreateSchemaIfEmpty(choice.connectionType);

@@ -17,10 +17,10 @@ namespace
 
 void InstallNewProtocolFiller(TDataProt& dataProt, TSettings& settings)
 {
-    dataProt.NewProtocolFiller = [&dataProt, &settings](
-                                     int protId, int customerId, int objectId, int meterId, int userId) {
-        return FillNewProtocol(dataProt, settings, protId, customerId, objectId, meterId, userId);
-    };
+    dataProt.NewProtocolFiller
+        = [&dataProt, &settings](int protId, int customerId, int objectId, int meterId, int userId) {
+              return FillNewProtocol(dataProt, settings, protId, customerId, objectId, meterId, userId);
+          };
 }
 
 bool FillNewProtocol(TDataProt& dataProt, TSettings& settings, int protId, int customerId, int objectId,

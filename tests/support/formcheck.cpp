@@ -189,7 +189,8 @@ namespace
         void TabTexts(QTabBar* bar, const QString& path)
         {
             // Scroll buttons mean that some tabs are out of sight.
-            for (QToolButton* scroll : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QToolButton* scroll :
+                bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (scroll->isVisible()) {
                     faults << path + QStringLiteral(": the tabs do not fit, the tab bar scrolls");
                     break;

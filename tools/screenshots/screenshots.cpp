@@ -68,8 +68,8 @@ public:
 
     void Save(QWidget* widget, const QString& name)
     {
-        const QString file = QDir(m_folder).filePath(QStringLiteral("%1-%2.png").arg(m_number++, 2, 10,
-            QLatin1Char('0')).arg(name));
+        const QString file = QDir(m_folder).filePath(
+            QStringLiteral("%1-%2.png").arg(m_number++, 2, 10, QLatin1Char('0')).arg(name));
         if (widget->grab().save(file))
             std::printf("%s\n", qPrintable(file));
         else
@@ -78,7 +78,8 @@ public:
 
     void Run(QAction* action)
     {
-        m_name = action->objectName().isEmpty() ? action->text().remove(QLatin1Char('&')) : action->objectName();
+        m_name
+            = action->objectName().isEmpty() ? action->text().remove(QLatin1Char('&')) : action->objectName();
         m_shots = 0;
         const QString title = m_form.windowTitle();
         m_timer.start();
@@ -149,7 +150,7 @@ int main(int argc, char** argv)
     ScopedPrompt installed(&prompt);
     InstallDatabaseTools(form);
     // Nothing leaves the machine.
-    form.OpenUrl = [](const QUrl&) { };
+    form.OpenUrl = [](const QUrl&) {};
     form.OnlineVersion = [] { return 0; };
     form.resize(1280, 800);
     form.show();

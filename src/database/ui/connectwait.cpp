@@ -64,8 +64,9 @@ bool TConnectWaitForm::eventFilter(QObject* watched, QEvent* event)
 
 void InstallConnectWaitWindow(TDataProt& module)
 {
-    module.ConnectWaitWindow
-        = [](const QString& text) -> std::unique_ptr<QObject> { return std::make_unique<TConnectWaitForm>(text); };
+    module.ConnectWaitWindow = [](const QString& text) -> std::unique_ptr<QObject> {
+        return std::make_unique<TConnectWaitForm>(text);
+    };
 }
 
 } // namespace vorlix

@@ -61,7 +61,8 @@ namespace
         if (grid->editTriggers() != QAbstractItemView::NoEditTriggers)
             grid->setProperty(EditTriggersProperty, int(grid->editTriggers()));
         const QVariant kept = grid->property(EditTriggersProperty);
-        const auto editable = kept.isValid() ? QAbstractItemView::EditTriggers(kept.toInt()) : DefaultEditTriggers;
+        const auto editable
+            = kept.isValid() ? QAbstractItemView::EditTriggers(kept.toInt()) : DefaultEditTriggers;
         grid->setEditTriggers(access == 0 ? QAbstractItemView::NoEditTriggers : editable);
         grid->setProperty(NoDeleteProperty, access != 1);
     }

@@ -23,8 +23,9 @@ struct Form {
         grid->setEditTriggers(QAbstractItemView::DoubleClicked);
         navigator = new QWidget(&window);
         new QHBoxLayout(navigator);
-        for (NavigatorButton role : { NavigatorButton::Prior, NavigatorButton::Insert, NavigatorButton::Delete,
-                 NavigatorButton::Edit, NavigatorButton::Post, NavigatorButton::Refresh }) {
+        for (NavigatorButton role :
+            { NavigatorButton::Prior, NavigatorButton::Insert, NavigatorButton::Delete, NavigatorButton::Edit,
+                NavigatorButton::Post, NavigatorButton::Refresh }) {
             auto* button = new QToolButton(navigator);
             button->setObjectName(QString::number(int(role)));
             SetNavigatorButton(button, role);
@@ -65,16 +66,16 @@ TEST(ApplyAccessToControl, EachKindOfControlFollowsTheResult)
         bool editable, deletable, enabled;
         QString buttons;
     } cases[] = {
-        { 1, true, true, true, all },
-        { 0, false, false, false, browse },
+        { 1, true, true, true, all }, { 0, false, false, false, browse },
         { -1, true, false, true, browse }, // neither allowed nor refused: no deleting, no hidden edits
         { 1, true, true, true, all }, // and back
     };
     Form form;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.access);
-        for (QWidget* control : { static_cast<QWidget*>(form.grid), form.navigator, static_cast<QWidget*>(form.edit),
-                 static_cast<QWidget*>(form.spin), static_cast<QWidget*>(form.group) })
+        for (QWidget* control :
+            { static_cast<QWidget*>(form.grid), form.navigator, static_cast<QWidget*>(form.edit),
+                static_cast<QWidget*>(form.spin), static_cast<QWidget*>(form.group) })
             ApplyAccessToControl(control, c.access);
         EXPECT_EQ(form.grid->editTriggers() == QAbstractItemView::DoubleClicked, c.editable);
         EXPECT_EQ(GridAllowsDelete(form.grid), c.deletable);

@@ -56,9 +56,10 @@ bool AddDueDates(const QString& path)
             ok = q.exec(QStringLiteral("INSERT INTO prot (id, number_text, print_date, object_id)"
                                        " VALUES (%1, '%1', '2024-01-01 00:00:00', %1)")
                             .arg(i))
-                && q.exec(QStringLiteral("INSERT INTO p_nextdates (p_id, description, next_date, noalarm)"
-                                         " VALUES (%1, 'Pomiary', datetime('now', 'localtime', '+%1 days'), 0)")
-                              .arg(i));
+                && q.exec(
+                    QStringLiteral("INSERT INTO p_nextdates (p_id, description, next_date, noalarm)"
+                                   " VALUES (%1, 'Pomiary', datetime('now', 'localtime', '+%1 days'), 0)")
+                        .arg(i));
         }
         db.close();
     }

@@ -55,8 +55,7 @@ TEST(FormCheck, FindsOverlapsControlsOutsideTheirParentAndCutTexts)
                 (new QLineEdit(&form))->setGeometry(60, 20, 100, 30);
             },
             "overlaps" },
-        { "outside",
-            [](QWidget& form) { (new QLineEdit(&form))->setGeometry(250, 10, 100, 30); },
+        { "outside", [](QWidget& form) { (new QLineEdit(&form))->setGeometry(250, 10, 100, 30); },
             "lies outside its parent" },
         { "cut label",
             [](QWidget& form) {
@@ -122,17 +121,12 @@ TEST_F(FormsTest, DialogsAndPagesDrawCleanly)
         QSize size = {}; // empty: the form's own size
     };
     const Form forms[] = {
-        { "login",
-            [&] { return std::make_unique<TLoginDlg>(nullptr, module->Connection(), settings); } },
+        { "login", [&] { return std::make_unique<TLoginDlg>(nullptr, module->Connection(), settings); } },
         { "new administrator password", [] { return std::make_unique<TNewPasswordDlg>(); } },
         { "access levels",
-            [&] {
-                return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; });
-            } },
+            [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; }); } },
         { "access levels, browse only",
-            [&] {
-                return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return false; });
-            } },
+            [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return false; }); } },
         { "program information page", [] { return std::make_unique<TProgInfoForm>(); }, PageSize },
         { "connection wait window",
             [] {
