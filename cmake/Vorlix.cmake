@@ -7,7 +7,9 @@ set(VORLIX_PCH_WIDGETS ${VORLIX_PCH_CORE} <QtWidgets/QWidget> <QtWidgets/QDialog
     <QtWidgets/QLabel> <QtWidgets/QPushButton> <QtWidgets/QLayout>)
 
 function(_vorlix_common target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # A virtual hidden by a function of another signature is an error: it silently stops overriding.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
+    -Woverloaded-virtual -Werror=overloaded-virtual -Wsuggest-override)
 endfunction()
 
 # vorlix_library(<name> [UI] SOURCES ... [PUBLIC_LINK ...] [PRIVATE_LINK ...])

@@ -3,7 +3,9 @@
 #include "base/prompt.h"
 #include "database/backup.h"
 #include "database/database.h"
+#include "database/ui/connectwait.h"
 #include "database/ui/dbopendlg.h"
+#include "protocol/newprotocol.h"
 #include "shell/messages.h"
 #include "shell/ui/acldlg.h"
 #include "shell/ui/appform.h"
@@ -19,6 +21,8 @@ void InstallDatabaseTools(TAppForm& form)
         auto module = std::make_unique<TDataProt>(settings);
         TDataProt* shown = module.get();
         InstallDBOpenDlg(*module, settings)->MayChooseDatabase = [shown] { return shown->CheckAccess(2); };
+        InstallConnectWaitWindow(*module);
+        InstallNewProtocolFiller(*module, settings);
         return module;
     });
     form.BackupOnExit = [&form] { return BackupDatabase(form.Settings, QStringLiteral("0"), false); };

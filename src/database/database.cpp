@@ -1,6 +1,7 @@
 #include "database/database.h"
 
 #include "base/appservices.h"
+#include "base/constants.h"
 #include "base/prompt.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
@@ -256,8 +257,14 @@ int TDataProt::ConnectDatabase(bool useStored)
         }
         const QString target = choice.connectionType == 1 ? choice.server : choice.file;
         bool ready = false;
-        if (OpenConnection(choice.connectionType, target, choice.catalog, choice.user, choice.password))
-            ready = CreateSchemaIfEmpty(choice.connectionType);
+        {
+            const std::unique_ptr<QObject> wait = ConnectWaitWindow
+                ? ConnectWaitWindow(
+                    ProgramTitle + QStringLiteral("\nProszę czekać na połączenie z bazą danych..."))
+                : nullptr;
+            if (OpenConnection(choice.connectionType, target, choice.catalog, choice.user, choice.password))
+                ready = CreateSchemaIfEmpty(choice.connectionType);
+        }
         m_creating = false;
         stored = false;
         if (!ready)

@@ -128,9 +128,14 @@ public:
 
     // --- new protocol ---
     // Appends a protocol with the defaults and the next number through
-    // protlist_sql; its id, or -1 when none was created.
+    // protlist_sql; its id, or -1 when none was created. When a customer,
+    // object, meter or performer id is above 0, NewProtocolFiller then gives
+    // the protocol a structure root with an appliance table and those rows.
     int AddNewProtocol(
         int kind, int customerId, int objectId, const QDateTime& measDate, int meterId, int userId);
+    // The second phase of AddNewProtocol, through the protocol data module
+    // (installed by the protocol subsystem); false when it could not be filled.
+    std::function<bool(int protId, int customerId, int objectId, int meterId, int userId)> NewProtocolFiller;
 
     // The script lists (file and server dialect).
     ScriptList MDBScripts;
@@ -148,6 +153,10 @@ public:
     std::function<bool()> BeforeConnectionChange;
     // Copies the open database file (the save-a-copy choice of the dialog).
     std::function<bool(const QString& fileName, bool silent)> BackupDatabase;
+    // The wait window of the connection loop, shown while a connection opens
+    // and its database is made ready, for as long as the returned object lives.
+    // Unset: none (batch work, tests).
+    std::function<std::unique_ptr<QObject>(const QString& text)> ConnectWaitWindow;
 
     // Members other parts set or read.
     bool NoConfirm = false;
@@ -194,7 +203,8 @@ public:
     // Rebuilds alarms_sql (order: an ORDER BY list of alarm columns, each
     // optionally ASC or DESC; anything else gives the default order) and
     // stores the count of due dates, performers and meters in AlarmCount.
-    int RefreshAlarms(const QString& order = {});
+    int RefreshAlarms(const QString& order);
+    int RefreshAlarms() override { return RefreshAlarms(QString()); }
     void DisableProtocolAlarms(int protocolId);
 
     // --- customer and object codes, import ---
@@ -232,6 +242,12 @@ public:
     bool DeleteProtocolUsers(const QString& protocolId);
     bool DeleteProtocolNextDates(const QString& protocolId);
     void FixProtectionTypes();
+    // Every open protocol reads the device catalogue (protections,
+    // protections_ia) anew for its next verdict; call after changing it.
+    void NotifyProtectionsChanged() { emit ProtectionsChanged(); }
+
+signals:
+    void ProtectionsChanged();
 
 private:
     // Hangs the catalogue rules on the shared datasets' events.

@@ -1,5 +1,6 @@
 // A new protocol: the header row with the program's defaults and the next
-// running number, appended through the protocol list dataset.
+// running number, appended through the protocol list dataset, then filled
+// with the caller's customer, object, meter and performer.
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -25,12 +26,6 @@ namespace
 int TDataProt::AddNewProtocol(
     int kind, int customerId, int objectId, const QDateTime& measDate, int meterId, int userId)
 {
-    // Filling the protocol with the given customer, object, meter and
-    // performer is the protocol data module's work, once the header exists.
-    Q_UNUSED(customerId);
-    Q_UNUSED(objectId);
-    Q_UNUSED(meterId);
-    Q_UNUSED(userId);
     if (!Connected() || !protlist_sql->Active())
         return -1;
     SqlDataSet& ds = *protlist_sql;
@@ -106,6 +101,12 @@ int TDataProt::AddNewProtocol(
     ds.EnableControls();
     if (!error.isEmpty())
         Prompt::current().error(QStringLiteral("Nie udało się dodać nowego protokołu."), error);
+    // The header stays stored even when the filling fails; the filler reports its own errors.
+    if (id > 0 && (customerId > 0 || objectId > 0 || meterId > 0 || userId > 0)) {
+        Q_ASSERT(NewProtocolFiller);
+        if (NewProtocolFiller)
+            NewProtocolFiller(id, customerId, objectId, meterId, userId);
+    }
     return id;
 }
 

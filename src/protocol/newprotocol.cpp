@@ -15,13 +15,12 @@ namespace
 
 } // namespace
 
-int AddNewProtocolFilled(TDataProt& dataProt, TSettings& settings, int kind, int customerId, int objectId,
-    const QDateTime& measDate, int meterId, int userId)
+void InstallNewProtocolFiller(TDataProt& dataProt, TSettings& settings)
 {
-    const int id = dataProt.AddNewProtocol(kind, -1, -1, measDate, -1, -1);
-    if (id > 0 && (customerId > 0 || objectId > 0 || meterId > 0 || userId > 0))
-        FillNewProtocol(dataProt, settings, id, customerId, objectId, meterId, userId);
-    return id;
+    dataProt.NewProtocolFiller
+        = [&dataProt, &settings](int protId, int customerId, int objectId, int meterId, int userId) {
+              return FillNewProtocol(dataProt, settings, protId, customerId, objectId, meterId, userId);
+          };
 }
 
 bool FillNewProtocol(TDataProt& dataProt, TSettings& settings, int protId, int customerId, int objectId,

@@ -1,10 +1,8 @@
 #pragma once
-// A new protocol filled for a caller that already knows its customer,
-// object, meter or performer: the header row from the database module,
-// then a structure root with one appliance table, the customer and object,
-// the meters and performers, saved through the protocol data module.
-
-#include <QDateTime>
+// The second phase of a new protocol, for a caller that already knows its
+// customer, object, meter or performer: a structure root with one appliance
+// table, the customer and object, the meters and performers, saved through
+// the protocol data module.
 
 namespace vorlix
 {
@@ -12,9 +10,8 @@ namespace vorlix
 class TDataProt;
 class TSettings;
 
-// The new protocol's id, or -1 when none was created. Ids of 0 or below mean none.
-int AddNewProtocolFilled(TDataProt& dataProt, TSettings& settings, int kind, int customerId, int objectId,
-    const QDateTime& measDate, int meterId, int userId);
+// Makes TDataProt::AddNewProtocol fill new protocols through FillNewProtocol.
+void InstallNewProtocolFiller(TDataProt& dataProt, TSettings& settings);
 
 // Fills a protocol just created; false when it could not be opened or saved.
 bool FillNewProtocol(TDataProt& dataProt, TSettings& settings, int protId, int customerId, int objectId,

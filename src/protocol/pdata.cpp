@@ -57,6 +57,7 @@ TPData::TPData(TDataProt& dataProt, TSettings& settings, QObject* parent)
     p_nextdates_client
         = MakeDataSet("p_nextdates_client", QStringLiteral("p_nextdates"), QStringLiteral("id"));
     p_docs_client = MakeDataSet("p_docs_client", QStringLiteral("documents"), QStringLiteral("id"));
+    connect(&dataProt, &TDataProt::ProtectionsChanged, this, &TPData::ReloadProtectionCatalogue);
 
     // Fields declared ahead keep their settings across every reopening.
     prot_client->AddCalcField(QStringLiteral("number_calc"), FieldType::Text, 255);

@@ -107,6 +107,9 @@ public:
     void MoveLinesToNode(int nodeId, int nodeType);
     void CalculateMeasLine();
     void UpdateEarthCoefficient();
+    // The next verdict reads the device catalogue anew; runs by itself when
+    // the database module reports a changed catalogue.
+    void ReloadProtectionCatalogue();
 
     // --- header, structure and lists ---
     void SetCustomerAndObject(int customerId, int objectId, bool noQuestion);

@@ -511,6 +511,12 @@ void TPData::CalculateMeasLine()
     }
 }
 
+void TPData::ReloadProtectionCatalogue()
+{
+    if (m_catalogue)
+        m_catalogue->invalidate();
+}
+
 void TPData::UpdateEarthCoefficient()
 {
     if (!m_header)

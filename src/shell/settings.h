@@ -252,6 +252,9 @@ public:
     void WriteFont(RegistryStore& store, const QString& prefix, const SettingsFont& font) const;
     void ReadTableFoot(RegistryStore& store, const QString& footKey, QByteArray& foot) const;
     void WriteTableFoot(RegistryStore& store, const QString& footKey, const QByteArray& foot) const;
+    // Opens the subkey "\Grid" of the grids' layouts and returns to the main
+    // key. The store keeps a group once it holds a value; until then it is empty.
+    void OpenGridKey(RegistryStore& store) const;
 
 private:
     void BuildKindList();

@@ -286,6 +286,7 @@ void TSettings::LoadFromRegistry(RegistryStore& store)
 
     for (size_t i = 0; i < FontNames.size(); ++i)
         ReadFont(store, QLatin1String(FontNames[i]), font(int(i)));
+    OpenGridKey(store);
 
     for (int i = 0; i < TableSlotCount; ++i) {
         const auto& info = tableSlotInfo(TableSlot(i));
@@ -306,6 +307,7 @@ bool TSettings::SaveToRegistry(RegistryStore& store) const
 
     for (size_t i = 0; i < FontNames.size(); ++i)
         WriteFont(store, QLatin1String(FontNames[i]), font(int(i)));
+    OpenGridKey(store);
 
     for (int i = 0; i < TableSlotCount; ++i)
         WriteTableFoot(store, QLatin1String(tableSlotInfo(TableSlot(i)).footKey), TableFoots[size_t(i)]);
@@ -314,6 +316,12 @@ bool TSettings::SaveToRegistry(RegistryStore& store) const
 
     Profiles.Save(store);
     return store.sync() && ok;
+}
+
+void TSettings::OpenGridKey(RegistryStore& store) const
+{
+    store.openKey(QStringLiteral("\\Grid"));
+    store.closeKey();
 }
 
 void TSettings::ReadFont(RegistryStore& store, const QString& prefix, SettingsFont& f) const

@@ -172,7 +172,9 @@ TEST_P(DatabaseModuleTest, UpgradeItemsRunInOrderAndAFailedOneIsNotRecorded)
         EXPECT_EQ(one(db, QStringLiteral("SELECT param_int FROM settings WHERE param_name = 'number'")),
             QStringLiteral("750"));
         EXPECT_EQ(one(db, QStringLiteral("SELECT count(*) FROM up750")), QStringLiteral("0"));
-        EXPECT_NE(one(db, QStringLiteral("SELECT count(*) FROM up760")), QStringLiteral("0")); // rolled back
+        // The failed item was rolled back whole: its first table is not there.
+        EXPECT_FALSE(db.tables().contains(QStringLiteral("up760")));
+        EXPECT_TRUE(db.tables().contains(QStringLiteral("up750")));
         db.close();
     }
     // Mended, the next opening continues with the failed item.

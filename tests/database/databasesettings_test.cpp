@@ -17,7 +17,8 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         module = makeModule();
-        ASSERT_TRUE(open(*module, databaseAt743()));
+        where = databaseAt743();
+        ASSERT_TRUE(open(*module, where));
         ASSERT_TRUE(module->CreateSchemaIfEmpty(connectionType()));
     }
     QString title(TableSlot slot) const { return settings.TableTitles[size_t(slotIndex(slot))]; }
@@ -27,7 +28,21 @@ protected:
         settings.TableTitles[size_t(slotIndex(slot))] = text;
     }
 
+    // The title rows of the settings table as one text.
+    static QString storedTitles(const QSqlDatabase& db)
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT param_name, param_str FROM settings WHERE param_name LIKE 'Table%'"
+                                   " ORDER BY param_name")))
+            return QStringLiteral("<%1>").arg(q.lastError().text());
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+        return rows.join(QLatin1Char('\n'));
+    }
+
     ScriptedPrompt prompt;
+    TestDatabase where;
     std::unique_ptr<TDataProt> module;
 };
 
@@ -81,10 +96,14 @@ TEST_P(DatabaseSettingsTest, EveryLoadedTitleIsSavedAndLoadedBack)
         QStringLiteral("Tytuł '%1'").arg(slotIndex(TableSlot::RIPODLOG)));
 
     // Without a connection every title returns to its built-in default and nothing is written.
+    const QString rowsBefore = storedTitles(module->Connection());
     module->CloseConnection();
     ASSERT_TRUE(module->LoadTableTitles());
     EXPECT_EQ(title(TableSlot::RITNC), standard(TableSlot::RITNC));
     module->SaveTableTitles();
+    ASSERT_TRUE(open(*module, where));
+    EXPECT_EQ(storedTitles(module->Connection()), rowsBefore);
+    EXPECT_TRUE(rowsBefore.contains(QStringLiteral("Tytuł '%1'").arg(slotIndex(TableSlot::RITNC))));
 }
 
 VORLIX_ON_BOTH_DIALECTS(DatabaseSettingsTest);

@@ -190,6 +190,26 @@ TEST_P(ResultRowsTest, VerdictFollowsTheValuesUnlessSuppressed)
     EXPECT_TRUE(rows->Delete());
 }
 
+TEST_P(ResultRowsTest, DeviceAddedWhileTheProtocolIsOpenIsFoundAfterTheCatalogueChanged)
+{
+    ScriptedPrompt prompt;
+    showRootTable(4);
+    ASSERT_TRUE(rows->Append());
+    rows->FieldByName("string1").SetValue(QStringLiteral("Nowy B16"));
+    data->CalculateMeasLine();
+    EXPECT_EQ(rows->FieldByName("string1").AsString(), QStringLiteral("Nowy B16?"));
+
+    // The device editor stores the device beside the open protocol.
+    const int device = sql(QStringLiteral("INSERT INTO protections (description, type, \"in\")"
+                                          " VALUES ('Nowy B16', 0, 16) RETURNING id"))
+                           .toInt();
+    ASSERT_GT(device, 0);
+    module->NotifyProtectionsChanged();
+    data->CalculateMeasLine();
+    EXPECT_EQ(rows->FieldByName("string1").AsString(), QStringLiteral("Nowy B16"));
+    EXPECT_EQ(rows->FieldByName("ref1").AsInteger(), device);
+}
+
 TEST_P(ResultRowsTest, RowsAreCopiedAndMovedBetweenContainers)
 {
     ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));

@@ -173,8 +173,9 @@ TEST_P(StructureTest, NewProtocolIsFilledWithTheGivenCatalogueRows)
     ASSERT_TRUE(module->protlist_sql->Open()) << module->protlist_sql->LastError().toStdString();
     const int meter = one("SELECT id FROM meters WHERE serial = 'A100'").toInt();
     const int user = one("SELECT id FROM users WHERE lastname = 'Kowalski'").toInt();
-    const int id = AddNewProtocolFilled(*module, settings, 22, customerId, applianceId,
-        QDateTime(QDate(2024, 3, 5), QTime(14, 30)), meter, user);
+    InstallNewProtocolFiller(*module, settings);
+    const int id = module->AddNewProtocol(
+        22, customerId, applianceId, QDateTime(QDate(2024, 3, 5), QTime(14, 30)), meter, user);
     ASSERT_GT(id, 0);
     EXPECT_EQ(module->Sessions->CountLocks("prot", id), 0); // released with the module
 

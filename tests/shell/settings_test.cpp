@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -253,6 +254,19 @@ TEST_F(SettingsStore, FootFlagKeysDifferFromFootKeysWhereTheTableSaysSo)
     EXPECT_TRUE(ini.contains("TableFoot_SSW_Custom=1"));
     EXPECT_TRUE(ini.contains("TableFoot_TRRIS="));
     EXPECT_TRUE(ini.contains("[Profile]"));
+}
+
+TEST_F(SettingsStore, GridGroupKeepsItsValuesAndGetsNoneOfTheMainKey)
+{
+    writeIni("[Grid]\nProtGrid=szerokosci\n");
+    TSettings a = loaded();
+    a.TableFootCustom[slotIndex(TableSlot::SWZ)] = true;
+    ASSERT_TRUE(a.SaveToRegistry());
+    QSettings ini(iniPath(), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("TableFoot_SSW_Custom")).toString(), QStringLiteral("1"));
+    ini.beginGroup(QStringLiteral("Grid"));
+    EXPECT_EQ(ini.childKeys(), QStringList { QStringLiteral("ProtGrid") });
+    EXPECT_EQ(ini.value(QStringLiteral("ProtGrid")).toString(), QStringLiteral("szerokosci"));
 }
 
 TEST_F(SettingsStore, ProfileGettersAndNames)

@@ -215,7 +215,6 @@ DBOpenChoice TDBOpenDlg::Execute(const DBOpenChoice& shown)
 
 void TDBOpenDlg::FormShow()
 {
-    MSSQLTabSheet->setVisible(true);
     TypePageControlChange();
     ReconectBtn->setFocus();
 

@@ -4,6 +4,7 @@
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
 #include "shell/login.h"
+#include "shell/ui/accesscontrol.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -88,6 +89,13 @@ TAclDlg::TAclDlg(SqlDataSet* acl, std::function<bool(int)> checkAccess, QWidget*
     EditBtn = NavButton(ACLDBNavigator, QStringLiteral("EditBtn"), QStringLiteral("▲"), tr("Edytuj"));
     PostBtn = NavButton(ACLDBNavigator, QStringLiteral("PostBtn"), QStringLiteral("✓"), tr("Zapisz"));
     RefreshBtn = NavButton(ACLDBNavigator, QStringLiteral("RefreshBtn"), QStringLiteral("↻"), tr("Odśwież"));
+    SetNavigatorButton(PriorBtn, NavigatorButton::Prior);
+    SetNavigatorButton(NextBtn, NavigatorButton::Next);
+    SetNavigatorButton(InsertBtn, NavigatorButton::Insert);
+    SetNavigatorButton(DeleteBtn, NavigatorButton::Delete);
+    SetNavigatorButton(EditBtn, NavigatorButton::Edit);
+    SetNavigatorButton(PostBtn, NavigatorButton::Post);
+    SetNavigatorButton(RefreshBtn, NavigatorButton::Refresh);
 
     ProtStatusBtn = new QPushButton(tr("Statusy protokołów"), this);
     ProtStatusBtn->setObjectName(QStringLiteral("ProtStatusBtn"));
@@ -219,13 +227,8 @@ void TAclDlg::SetUpFields()
 void TAclDlg::ApplyAccess(bool allowed)
 {
     m_allowed = allowed;
-    AclDBGrid->setEditTriggers(allowed ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                | QAbstractItemView::SelectedClicked
-                                       : QAbstractItemView::NoEditTriggers);
-    InsertBtn->setVisible(allowed);
-    DeleteBtn->setVisible(allowed);
-    EditBtn->setVisible(allowed);
-    PostBtn->setVisible(allowed);
+    ApplyAccessToControl(AclDBGrid, allowed ? 1 : 0);
+    ApplyAccessToControl(ACLDBNavigator, allowed ? 1 : 0);
 }
 
 void TAclDlg::SelectCurrentRow()

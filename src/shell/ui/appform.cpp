@@ -155,7 +155,8 @@ void TAppForm::BuildWindow()
     for (const SectionItem& section : vorlix::SectionItems) {
         auto* item = new QToolButton(MainSectionBar);
         item->setObjectName(QStringLiteral("SectionItem%1").arg(section.page));
-        item->setIcon(images.SectionBarImageList.value(section.page));
+        item->setIcon(
+            TImagesForm::At(images.SectionBarImageList, TImagesForm::SectionImageOfPage(section.page)));
         item->setIconSize(QSize(32, 32));
         item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         item->setAutoRaise(true);

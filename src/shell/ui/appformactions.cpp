@@ -122,7 +122,7 @@ void TAppForm::BuildActions()
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(key);
-        action->setIcon(TImagesForm::At(images.SectionBarImageList, page));
+        action->setIcon(TImagesForm::At(images.SectionBarImageList, TImagesForm::SectionImageOfPage(page)));
         connect(action, &QAction::triggered, this, [this, page] { OpenPage(page, -1); });
         return action;
     };

@@ -44,7 +44,9 @@ TPendingPage::TPendingPage(int page, const QString& caption, QWidget* parent)
     : QWidget(parent)
 {
     auto* icon = new QLabel(this);
-    icon->setPixmap(TImagesForm::At(TImagesForm::Instance().HeadersImageList, page).pixmap(32, 32));
+    icon->setPixmap(
+        TImagesForm::At(TImagesForm::Instance().HeadersImageList, TImagesForm::HeaderImageOfPage(page))
+            .pixmap(32, 32));
     auto* title = new QLabel(caption, this);
     title->setObjectName(QStringLiteral("PageTitle"));
     QFont font = title->font();

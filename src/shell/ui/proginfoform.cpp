@@ -23,7 +23,7 @@ TProgInfoForm::TProgInfoForm(QWidget* owner)
     auto* title = new QToolButton(this);
     title->setObjectName(QStringLiteral("TitleButton"));
     title->setText(LoadStr(21300));
-    title->setIcon(TImagesForm::At(images.HeadersImageList, TImagesForm::InfoImage));
+    title->setIcon(TImagesForm::At(images.HeadersImageList, TImagesForm::InfoHeader));
     title->setIconSize(QSize(32, 32));
     title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     title->setAutoRaise(true);

@@ -383,16 +383,40 @@ TEST_F(AppFormTest, CommandLineDatabaseAndAutosave)
     EXPECT_EQ(form->BalloonHint->Text(), QStringLiteral("Nastąpiło automatyczne zapisywanie protokołu."));
 }
 
-TEST(ImagesForm, EveryPictureLoads)
+TEST(ImagesForm, EveryListIsFullAndEveryPictureIsDrawn)
 {
     const TImagesForm& images = TImagesForm::Instance();
-    EXPECT_EQ(images.SectionBarImageList.size(), 6);
-    for (const QList<QIcon>* list : { &images.SectionBarImageList, &images.HeadersImageList, &images.ProtImageList,
-                                      &images.DBTabsImageList })
-        for (const QIcon& icon : *list)
-            EXPECT_FALSE(icon.pixmap(32, 32).isNull());
-    EXPECT_FALSE(images.PrintedImageList.value(1).pixmap(16, 16).isNull());
-    EXPECT_TRUE(TImagesForm::At(images.DocsImages, 0).isNull());
+    const struct {
+        const char* name;
+        const QList<QIcon>& list;
+        int size;
+        int count;
+        int blank = -1; // the unmarked state of a mark list
+    } lists[] = {
+        { "ProtImageList", images.ProtImageList, 16, 124 },
+        { "SectionBarImageList", images.SectionBarImageList, 32, 16 },
+        { "HeadersImageList", images.HeadersImageList, 32, 15 },
+        { "StructImageList", images.StructImageList, 16, 9 },
+        { "StructMenuImageList", images.StructMenuImageList, 16, 15 },
+        { "PrintedImageList", images.PrintedImageList, 16, 2, 0 },
+        { "DeletedImageList", images.DeletedImageList, 16, 2, 0 },
+        { "DBTabsImageList", images.DBTabsImageList, 16, 2 },
+        { "DocsImages", images.DocsImages, 32, 2 },
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.name);
+        ASSERT_EQ(l.list.size(), l.count);
+        for (int i = 0; i < l.count; ++i) {
+            // A picture, not an empty or unreadable file: some pixels are drawn.
+            const QImage image = l.list[i].pixmap(l.size, l.size).toImage();
+            ASSERT_FALSE(image.isNull()) << i;
+            bool drawn = false;
+            for (int y = 0; y < image.height() && !drawn; ++y)
+                for (int x = 0; x < image.width() && !drawn; ++x)
+                    drawn = qAlpha(image.pixel(x, y)) > 0;
+            EXPECT_EQ(drawn, i != l.blank) << "picture " << i;
+        }
+    }
 }
 
 #include "appform_test.moc"

@@ -1,5 +1,6 @@
 // The main window on the real database module: a database file named at
-// start opens with the list page; a missing one is reported and not made.
+// start opens with the list page; a missing one is reported and not made;
+// due next-test dates show in the status bar.
 
 #include "base/constants.h"
 #include "base/registrystore.h"
@@ -7,6 +8,7 @@
 #include "scriptedprompt.h"
 #include "shell/ui/appform.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -35,6 +37,30 @@ bool MakeDatabaseFile(const QString& path)
         for (const QByteArray& line : script.readAll().split('\n'))
             if (ok && !line.trimmed().isEmpty() && !line.startsWith("--"))
                 ok = q.exec(QString::fromUtf8(line));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("appstart"));
+    return ok;
+}
+
+// Three protocols of three objects, each with a next test due in a few days.
+bool AddDueDates(const QString& path)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("appstart"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery q(db);
+        for (int i = 1; ok && i <= 3; ++i) {
+            ok = q.exec(QStringLiteral("INSERT INTO prot (id, number_text, print_date, object_id)"
+                                       " VALUES (%1, '%1', '2024-01-01 00:00:00', %1)")
+                            .arg(i))
+                && q.exec(
+                    QStringLiteral("INSERT INTO p_nextdates (p_id, description, next_date, noalarm)"
+                                   " VALUES (%1, 'Pomiary', datetime('now', 'localtime', '+%1 days'), 0)")
+                        .arg(i));
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("appstart"));
@@ -78,5 +104,24 @@ TEST(AppStart, MissingDatabaseFileIsReportedAndNotCreated)
     EXPECT_FALSE(QFile::exists(path));
     // The program goes on without a database, on its list page.
     EXPECT_EQ(form->windowTitle(), QStringLiteral("VORLIX+ wersja 7.72 - [Kartoteka protokołów]"));
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST(AppStart, DueDatesShowInTheStatusBarAfterStartAndAfterTheDatabaseDialog)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alarmy.mdb"));
+    ASSERT_TRUE(MakeDatabaseFile(path));
+    ASSERT_TRUE(AddDueDates(path));
+    test::ScriptedPrompt prompt;
+    auto form = Started({ path });
+    ASSERT_TRUE(form->DataProt() && form->DataProt()->Connected());
+    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Sprawdź Alarmy: (3)"));
+
+    // Narzędzia -> Baza danych, connecting to the same file again.
+    prompt.expectChoose(QStringLiteral("Otwieranie bazy danych"), 0).expectInput(path);
+    form->ToolsDBConnectAction->trigger();
+    EXPECT_TRUE(form->DataProt()->Connected());
+    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Sprawdź Alarmy: (3)"));
     EXPECT_TRUE(prompt.allConsumed());
 }

@@ -1,0 +1,167 @@
+// Every dialog and page of the program, shown offscreen on a fresh database:
+// no control overlaps its neighbour, leaves its parent or has its text cut.
+// A new form joins the table below.
+
+#include "base/constants.h"
+#include "base/registrystore.h"
+#include "database/database.h"
+#include "database/schemascripts.h"
+#include "database/ui/connectwait.h"
+#include "database/ui/dbopendlg.h"
+#include "formcheck.h"
+#include "scriptedprompt.h"
+#include "shell/settings.h"
+#include "shell/ui/acldlg.h"
+#include "shell/ui/appform.h"
+#include "shell/ui/logindlg.h"
+#include "shell/ui/proginfoform.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+// The size of a page in the main window of a small screen.
+const QSize PageSize(1000, 640);
+
+// The check itself: each kind of fault in a small made-up form.
+TEST(FormCheck, FindsOverlapsControlsOutsideTheirParentAndCutTexts)
+{
+    const struct {
+        const char* name;
+        std::function<void(QWidget&)> build;
+        const char* fault;
+    } cases[] = {
+        { "clean",
+            [](QWidget& form) {
+                (new QLabel(QStringLiteral("Nazwa:"), &form))->setGeometry(10, 10, 100, 30);
+                (new QPushButton(QStringLiteral("OK"), &form))->setGeometry(120, 10, 80, 30);
+            },
+            nullptr },
+        { "overlap",
+            [](QWidget& form) {
+                (new QLineEdit(&form))->setGeometry(10, 10, 100, 30);
+                (new QLineEdit(&form))->setGeometry(60, 20, 100, 30);
+            },
+            "overlaps" },
+        { "outside", [](QWidget& form) { (new QLineEdit(&form))->setGeometry(250, 10, 100, 30); },
+            "lies outside its parent" },
+        { "cut label",
+            [](QWidget& form) {
+                (new QLabel(QStringLiteral("Ostatnio otwierane pliki:"), &form))->setGeometry(10, 10, 40, 30);
+            },
+            "text cut" },
+        { "cut button",
+            [](QWidget& form) {
+                (new QPushButton(QStringLiteral("Zapisz aktywną bazę jako kopię"), &form))
+                    ->setGeometry(10, 10, 60, 30);
+            },
+            "text cut" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        form.setFixedSize(300, 100);
+        c.build(form);
+        const QStringList faults = FormFaults(form);
+        if (!c.fault) {
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(faults.size(), 1) << faults.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(faults.front().contains(QLatin1String(c.fault))) << faults.front().toStdString();
+        }
+    }
+}
+
+class FormsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QFile::remove(RegistryStore::pathForKey(RegistryKey));
+        settings.DataFile = dir.filePath(QStringLiteral("baza.mdb"));
+        settings.LastConnectionType = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("forms"));
+            db.setDatabaseName(settings.DataFile);
+            ASSERT_TRUE(db.open());
+            QString error;
+            ASSERT_TRUE(RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error))
+                << error.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("forms"));
+        module = std::make_unique<TDataProt>(settings);
+        ASSERT_EQ(module->ConnectDatabase(true), 1);
+    }
+
+    QTemporaryDir dir;
+    ScriptedPrompt prompt;
+    TSettings settings;
+    std::unique_ptr<TDataProt> module;
+};
+
+TEST_F(FormsTest, DialogsAndPagesDrawCleanly)
+{
+    struct Form {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> make;
+        QSize size = {}; // empty: the form's own size
+    };
+    const Form forms[] = {
+        { "login", [&] { return std::make_unique<TLoginDlg>(nullptr, module->Connection(), settings); } },
+        { "new administrator password", [] { return std::make_unique<TNewPasswordDlg>(); } },
+        { "access levels",
+            [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; }); } },
+        { "access levels, browse only",
+            [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return false; }); } },
+        { "program information page", [] { return std::make_unique<TProgInfoForm>(); }, PageSize },
+        { "connection wait window",
+            [] {
+                return std::make_unique<TConnectWaitForm>(
+                    ProgramTitle + QStringLiteral("\nProszę czekać na połączenie z bazą danych..."));
+            } },
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        std::unique_ptr<QWidget> widget = form.make();
+        EXPECT_TRUE(FormIsClean(*widget, form.size));
+    }
+}
+
+TEST_F(FormsTest, DatabaseDialogShowsOnlyTheChosenTab)
+{
+    TDBOpenDlg dialog(settings, module.get());
+    for (int tab : { 0, 1 }) {
+        SCOPED_TRACE(tab);
+        dialog.TypePageControl->setCurrentIndex(tab);
+        dialog.FormShow();
+        EXPECT_TRUE(FormIsClean(dialog));
+        EXPECT_TRUE(dialog.TypePageControl->widget(tab)->isVisible());
+        EXPECT_FALSE(dialog.TypePageControl->widget(1 - tab)->isVisible());
+        dialog.hide();
+    }
+}
+
+TEST_F(FormsTest, MainWindowOnTheRealModule)
+{
+    TAppForm form({ settings.DataFile });
+    form.SetDatabaseMaker([](TSettings& settings) { return std::make_unique<TDataProt>(settings); });
+    EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
+    ASSERT_NE(form.DataProt(), nullptr);
+    EXPECT_TRUE(form.DataProt()->Connected());
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// Starts the main window on a fresh database and writes a PNG of it, of each
+// page its menus open and of every dialog or box its menu actions show, in
+// menu order. Each dialog is drawn once it is on screen and then cancelled.
+// usage: vorlix_screenshots <folder>
+
+#include "base/constants.h"
+#include "base/ui/widgetprompt.h"
+#include "database/schemascripts.h"
+#include "databasetools.h"
+#include "shell/ui/appform.h"
+#include "shell/ui/imagesform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstdio>
+
+using namespace vorlix;
+
+namespace
+{
+
+bool MakeDatabase(const QString& path)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("screenshots"));
+        db.setDatabaseName(path);
+        QString error;
+        ok = db.open() && RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
+        if (!ok)
+            std::fprintf(stderr, "vorlix_screenshots: %s\n", qPrintable(error));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("screenshots"));
+    return ok;
+}
+
+// Waits without blocking the windows.
+void Settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+class Shooter : public QObject
+{
+public:
+    Shooter(TAppForm& form, const QString& folder)
+        : m_form(form)
+        , m_folder(folder)
+    {
+        // A dialog or box shown by an action is drawn and cancelled from this timer.
+        m_timer.setInterval(250);
+        connect(&m_timer, &QTimer::timeout, this, &Shooter::Poll);
+    }
+
+    void Save(QWidget* widget, const QString& name)
+    {
+        const QString file = QDir(m_folder).filePath(
+            QStringLiteral("%1-%2.png").arg(m_number++, 2, 10, QLatin1Char('0')).arg(name));
+        if (widget->grab().save(file))
+            std::printf("%s\n", qPrintable(file));
+        else
+            std::fprintf(stderr, "vorlix_screenshots: cannot write %s\n", qPrintable(file));
+    }
+
+    void Run(QAction* action)
+    {
+        m_name
+            = action->objectName().isEmpty() ? action->text().remove(QLatin1Char('&')) : action->objectName();
+        m_shots = 0;
+        const QString title = m_form.windowTitle();
+        m_timer.start();
+        action->trigger();
+        m_timer.stop();
+        Settle(200);
+        if (m_form.windowTitle() != title)
+            Save(&m_form, m_name);
+    }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_form.window() || m_closing.contains(modal))
+            return;
+        m_closing << modal;
+        Settle(300);
+        Save(modal, m_shots++ == 0 ? m_name : QStringLiteral("%1-%2").arg(m_name).arg(m_shots));
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        m_closing.removeAll(nullptr);
+    }
+
+    TAppForm& m_form;
+    QString m_folder;
+    QTimer m_timer;
+    QString m_name;
+    int m_number = 0;
+    int m_shots = 0;
+    QList<QPointer<QWidget>> m_closing;
+};
+
+void CollectActions(QMenu* menu, QList<QAction*>& actions)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->menu())
+            CollectActions(action->menu(), actions);
+        else if (!action->isSeparator())
+            actions << action;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Brindlewerk"));
+    QApplication::setApplicationName(QStringLiteral("Vorlix"));
+    QApplication::setApplicationDisplayName(ProgramTitle);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: vorlix_screenshots <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const QString database = QDir(folder).filePath(QStringLiteral("vorlix.mdb"));
+    QFile::remove(database);
+    if (!MakeDatabase(database))
+        return 1;
+
+    TImagesForm::Instance();
+    TAppForm form({ database });
+    WidgetPrompt prompt(&form);
+    ScopedPrompt installed(&prompt);
+    InstallDatabaseTools(form);
+    // Nothing leaves the machine.
+    form.OpenUrl = [](const QUrl&) {};
+    form.OnlineVersion = [] { return 0; };
+    form.resize(1280, 800);
+    form.show();
+    for (int i = 0; i < 100 && !form.DataProt(); ++i)
+        Settle(50);
+    Settle(500);
+
+    Shooter shooter(form, folder);
+    shooter.Save(&form, QStringLiteral("main"));
+    QList<QAction*> actions;
+    for (QAction* top : form.ActionMainMenuBar->actions())
+        if (top->menu() && top->isVisible())
+            CollectActions(top->menu(), actions);
+    // Leaving, another language and the database dialog (which may close the database) come last or never.
+    const QList<QAction*> skipped { form.FileExitAction, form.LanguageActionPL, form.LanguageActionEN,
+        form.LanguageActionDE, form.ToolsDBConnectAction };
+    for (QAction* action : actions)
+        if (action->isEnabled() && action->isVisible() && !skipped.contains(action))
+            shooter.Run(action);
+    shooter.Run(form.ToolsDBConnectAction);
+
+    form.SkipBackupOnExit = true;
+    form.BackupOnExit = nullptr;
+    QFile::remove(database);
+    return 0;
+}
