@@ -2,8 +2,10 @@
 // the result rows, the page-break box, renaming in place, drag and drop,
 // a new container with tables, and keys.
 
+#include "editor/ui/checklistdlg.h"
 #include "editor/ui/protstructform.h"
 #include "editor/ui/structtreemodel.h"
+#include "formcheck.h"
 #include "protocol/structtree.h"
 #include "protocoltest.h"
 #include "verdicts/resulttable.h"
@@ -191,6 +193,20 @@ TEST_P(ProtStructFormTest, KeysMoveAndDelete)
     EXPECT_EQ(form->Model()->rowCount(indexOf("Wyniki pomiarów")), 1);
     EXPECT_EQ(data->prot_struct_client->Lookup("description", "RCD", "id"), QVariant());
     EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(ProtStructFormTest, FormsDrawCleanly)
+{
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(FormIsClean(*form, { 320, 420 }));
+    TCheckListDlg checks("Nowa rozdzielnica", "Określ zakres pomiarów:",
+        { "Badanie rezystancji izolacji", "Badanie impedancji pętli zwarcia", "Badanie wyłączników RCD" }, 3u,
+        550);
+    EXPECT_TRUE(FormIsClean(checks));
+    EXPECT_EQ(checks.width(), 550);
+    EXPECT_EQ(checks.Checked(), (QList<bool> { true, true, false }));
+    if (const QString dir = qEnvironmentVariable("VORLIX_SHOTS"); !dir.isEmpty())
+        checks.grab().save(QDir(dir).filePath("checklistdlg.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(File, ProtStructFormTest, ::testing::Values(Dialect::File), DialectName);

@@ -172,7 +172,15 @@ TProtStructForm::TProtStructForm(QWidget* editor, TPData& data, QWidget* parent)
     connect(m_model, &StructTreeModel::textEdited, this, &TProtStructForm::ProtStructTreeViewEndEditItem);
     connect(m_model, &StructTreeModel::checkClicked, this, &TProtStructForm::ProtStructTreeViewItemChecked);
     connect(m_model, &StructTreeModel::treeSelectionChanged, this, &TProtStructForm::SyncSelection);
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { RestoreExpansion({}); });
+    // The view's own moves of the current item while rows go are no selection by the user.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_syncing = true; });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { m_syncing = false; });
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_syncing = true; });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_syncing = false;
+        RestoreExpansion({});
+        SyncSelection(m_tree->Selected());
+    });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first) {
         ProtStructTreeView->expand(parent);
         ProtStructTreeView->expand(m_model->index(first, 0, parent));
@@ -237,11 +245,12 @@ void TProtStructForm::SyncSelection(StructItem* item)
     const QModelIndex index = m_model->indexOf(item);
     if (ProtStructTreeView->currentIndex() == index)
         return;
+    const bool was = m_syncing;
     m_syncing = true;
     ProtStructTreeView->setCurrentIndex(index);
     if (index.isValid())
         ProtStructTreeView->scrollTo(index);
-    m_syncing = false;
+    m_syncing = was;
 }
 
 void TProtStructForm::BuildToolbar()

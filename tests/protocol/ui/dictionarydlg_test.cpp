@@ -1,6 +1,7 @@
 // The protocol status and kind dialogs on the database module's dictionaries.
 
 #include "base/dataset/datasetmodel.h"
+#include "formcheck.h"
 #include "protocol/ui/protstatusdlg.h"
 #include "protocol/ui/prottypedlg.h"
 #include "protocoltest.h"
@@ -169,6 +170,15 @@ TEST_P(DictionaryDlgTest, KindsRefuseStandardRowsAndRefreshKeepsTheRow)
     sql("DELETE FROM p_type WHERE id = :id", { { "id", other } });
     dlg->RefreshBtn->click();
     EXPECT_EQ(kinds.RecNo(), 1);
+}
+
+TEST_P(DictionaryDlgTest, FormsDrawCleanly)
+{
+    ScriptedPrompt prompt;
+    TProtStatusDlg status(*module, [this](int acl) { return module->CheckAccess(acl); });
+    EXPECT_TRUE(FormIsClean(status));
+    TProtTypeDlg kinds(*module, [this](int acl) { return module->CheckAccess(acl); });
+    EXPECT_TRUE(FormIsClean(kinds));
 }
 
 INSTANTIATE_TEST_SUITE_P(File, DictionaryDlgTest, ::testing::Values(Dialect::File), DialectName);

@@ -1,0 +1,234 @@
+#include "formcheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace vorlix::test
+{
+
+namespace
+{
+
+    // Room a button's frame and padding need around its text.
+    constexpr int ButtonPadding = 6;
+
+    QString NameOf(const QWidget* widget)
+    {
+        if (!widget->objectName().isEmpty())
+            return widget->objectName();
+        QString name = QString::fromLatin1(widget->metaObject()->className());
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            text = button->text();
+        else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            text = group->title();
+        if (!text.isEmpty())
+            name += QStringLiteral(" \"%1\"").arg(text.left(40));
+        return name;
+    }
+
+    QString Rect(const QRect& r)
+    {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
+    // Qt's compound controls: their inner widgets are Qt's business.
+    bool IsLeaf(const QWidget* widget)
+    {
+        return widget->inherits("QAbstractButton") || widget->inherits("QComboBox")
+            || widget->inherits("QAbstractSpinBox") || widget->inherits("QLineEdit")
+            || (widget->inherits("QAbstractScrollArea") && !widget->inherits("QScrollArea"))
+            || widget->inherits("QTabBar") || widget->inherits("QMenuBar") || widget->inherits("QProgressBar")
+            || widget->inherits("QAbstractSlider") || widget->inherits("QCalendarWidget")
+            || widget->inherits("QLabel") || widget->inherits("QSizeGrip") || widget->inherits("QRubberBand")
+            || widget->inherits("QSplitterHandle");
+    }
+
+    // The widest line of a caption.
+    int TextWidth(const QWidget* widget, QString text)
+    {
+        // A mnemonic's "&" is not drawn; "&&" is one drawn "&".
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        int width = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            width = qMax(width, widget->fontMetrics().horizontalAdvance(line));
+        return width;
+    }
+
+    int TextHeight(const QWidget* widget, const QString& text)
+    {
+        return int(text.count(QLatin1Char('\n'))) * widget->fontMetrics().lineSpacing()
+            + widget->fontMetrics().height();
+    }
+
+    class Checker
+    {
+    public:
+        QStringList faults;
+
+        void Contents(QWidget* widget, const QString& path)
+        {
+            if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+                TabTexts(tabs->tabBar(), path);
+                if (auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                    Children(stack, path);
+            } else if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
+                // The content may be larger than the view: that is what the scroll bars are for.
+                if (QWidget* content = scroll->widget(); content && content->isVisible())
+                    Children(content, path + QStringLiteral(" > ") + NameOf(content));
+            } else if (!IsLeaf(widget)) {
+                Children(widget, path);
+            }
+        }
+
+    private:
+        void Children(QWidget* parent, const QString& path)
+        {
+            QList<QWidget*> shown;
+            for (QObject* object : parent->children()) {
+                auto* child = qobject_cast<QWidget*>(object);
+                if (child && !child->isWindow() && child->isVisible())
+                    shown << child;
+            }
+            for (int i = 0; i < shown.size(); ++i) {
+                QWidget* child = shown[i];
+                const QString childPath = path + QStringLiteral(" > ") + NameOf(child);
+                if (!parent->rect().contains(child->geometry()))
+                    faults << QStringLiteral("%1 %2 lies outside its parent %3")
+                                  .arg(childPath, Rect(child->geometry()), Rect(parent->rect()));
+                for (int j = i + 1; j < shown.size(); ++j) {
+                    if (child->geometry().intersects(shown[j]->geometry()))
+                        faults << QStringLiteral("%1 %2 overlaps %3 %4")
+                                      .arg(childPath, Rect(child->geometry()), NameOf(shown[j]),
+                                          Rect(shown[j]->geometry()));
+                }
+                Text(child, childPath);
+                Contents(child, childPath);
+            }
+        }
+
+        void Cut(const QString& path, int needed, int has)
+        {
+            faults << QStringLiteral("%1: text cut, needs %2 px, has %3").arg(path).arg(needed).arg(has);
+        }
+
+        void Text(QWidget* widget, const QString& path)
+        {
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                if (label->text().isEmpty() || !label->pixmap().isNull())
+                    return;
+                if (label->wordWrap()) {
+                    const int needed = label->heightForWidth(label->width());
+                    if (needed > label->height())
+                        Cut(path + QStringLiteral(" (height)"), needed, label->height());
+                    return;
+                }
+                const QSize needed = label->sizeHint();
+                if (needed.width() > label->width())
+                    Cut(path, needed.width(), label->width());
+                else if (needed.height() > label->height())
+                    Cut(path + QStringLiteral(" (height)"), needed.height(), label->height());
+            } else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+                const auto* button = static_cast<QAbstractButton*>(widget);
+                if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
+                    Cut(path, button->sizeHint().width(), button->width());
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                if (button->text().isEmpty())
+                    return;
+                const auto* tool = qobject_cast<QToolButton*>(button);
+                if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+                    return;
+                int needed = TextWidth(button, button->text()) + ButtonPadding;
+                int neededHeight = TextHeight(button, button->text());
+                const bool beside = !tool || tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+                const bool under = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+                if (!button->icon().isNull() && beside)
+                    needed += button->iconSize().width() + 4;
+                if (!button->icon().isNull() && under)
+                    neededHeight += button->iconSize().height();
+                if (needed > button->width())
+                    Cut(path, needed, button->width());
+                else if (neededHeight > button->height())
+                    Cut(path + QStringLiteral(" (height)"), neededHeight, button->height());
+            } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                if (group->title().isEmpty())
+                    return;
+                int needed = TextWidth(group, group->title()) + 2 * ButtonPadding;
+                if (group->isCheckable())
+                    needed += group->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, group) + 4;
+                if (needed > group->width())
+                    Cut(path, needed, group->width());
+            } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+                TabTexts(bar, path);
+            }
+        }
+
+        void TabTexts(QTabBar* bar, const QString& path)
+        {
+            // Scroll buttons mean that some tabs are out of sight.
+            for (QToolButton* scroll : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (scroll->isVisible()) {
+                    faults << path + QStringLiteral(": the tabs do not fit, the tab bar scrolls");
+                    break;
+                }
+            }
+            for (int i = 0; i < bar->count(); ++i) {
+                int needed = TextWidth(bar, bar->tabText(i)) + 2 * ButtonPadding;
+                if (!bar->tabIcon(i).isNull())
+                    needed += bar->iconSize().width() + 4;
+                if (needed > bar->tabRect(i).width())
+                    Cut(path + QStringLiteral(" > tab \"%1\"").arg(bar->tabText(i)), needed,
+                        bar->tabRect(i).width());
+            }
+        }
+    };
+
+} // namespace
+
+QStringList FormFaults(QWidget& form, QSize size)
+{
+    if (size.isValid())
+        form.resize(size);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return { NameOf(&form) + QStringLiteral(": not shown") };
+    // Layouts settle through posted events.
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    Checker checker;
+    checker.Contents(&form, NameOf(&form));
+    return checker.faults;
+}
+
+testing::AssertionResult FormIsClean(QWidget& form, QSize size)
+{
+    const QStringList faults = FormFaults(form, size);
+    if (faults.isEmpty())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace vorlix::test

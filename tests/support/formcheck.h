@@ -1,0 +1,33 @@
+#pragma once
+// The forms overlap check: shows a dialog or page offscreen and lists what
+// a person would see as a drawing fault.
+//
+//   TMyDlg dialog(...);
+//   EXPECT_TRUE(vorlix::test::FormIsClean(dialog));          // its default size
+//   EXPECT_TRUE(vorlix::test::FormIsClean(page, { 900, 600 })); // a page at its host's size
+//
+// Faults: two visible sibling controls overlap; a visible control lies
+// (partly) outside its parent; the text of a label, button, check box,
+// group box or tab does not fit. Controls inside Qt's own compound widgets
+// (spin boxes, combo boxes, grids) are not looked into; the pages of a tab
+// widget, a stacked widget and the content of a scroll area are.
+// Add every new dialog and page to a test that calls this.
+
+#include <QSize>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class QWidget;
+
+namespace vorlix::test
+{
+
+// Shows form (resized to size when given, else at the size it takes by
+// itself), waits until it is drawn and returns one line per fault.
+QStringList FormFaults(QWidget& form, QSize size = {});
+
+// FormFaults as a test assertion that prints the faults.
+testing::AssertionResult FormIsClean(QWidget& form, QSize size = {});
+
+} // namespace vorlix::test
