@@ -183,6 +183,30 @@ TEST_P(StructTreeTest, AddingFindsTheRightPlace)
     EXPECT_FALSE(tree->AddContainerNode("Drugi", 1000));
 }
 
+TEST_P(StructTreeTest, NoPlaceBelowANodeWithoutAKind)
+{
+    ScriptedPrompt prompt;
+    sql("INSERT INTO prot_struct (prot_id, type, description, parent_node_id, parent_node_type, sort) VALUES "
+        "(:p, 0, 'Bez rodzaju', :r, 1000, 9)",
+        { { "p", protId }, { "r", rootId } });
+    tree.reset();
+    data.reset();
+    data = openProtocol();
+    tree = std::make_unique<TStructTree>(*data);
+    const int nodes = data->prot_struct_client->RecordCount();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tree->Select(item("Bez rodzaju"));
+        prompt.expectNotice("Na tym poziomie struktury nie można dodać tego obiektu.\nWybierz odpowiednie "
+                            "miejsce dodania.");
+        if (attempt == 0)
+            EXPECT_FALSE(tree->AddContainerNode("Piętro", 1002));
+        else
+            EXPECT_EQ(tree->ContainerForNewContainer(), nullptr);
+    }
+    EXPECT_EQ(data->prot_struct_client->RecordCount(), nodes);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 TEST_P(StructTreeTest, RenamingKeepsTheKindPrefix)
 {
     ScriptedPrompt prompt;
