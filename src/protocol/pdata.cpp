@@ -47,6 +47,12 @@ TPData::TPData(TDataProt& dataProt, TSettings& settings, QObject* parent)
     , m_dataProt(dataProt)
     , m_settings(settings)
 {
+    ProtTypeSrc = dataProt.p_type_sql;
+    ProtNetsSrc = dataProt.p_nets_sql;
+    ProtWeatherSrc = dataProt.p_weather_sql;
+    ProtEarthSrc = dataProt.p_earth_sql;
+    ProtEarthStateSrc = dataProt.p_earth_state_sql;
+    ProtEarthTypeSrc = dataProt.p_earth_type_sql;
     prot_client = MakeDataSet("prot_client", QStringLiteral("prot"), QStringLiteral("id"));
     prot_struct_client
         = MakeDataSet("prot_struct_client", QStringLiteral("prot_struct"), QStringLiteral("id"));

@@ -56,6 +56,15 @@ public:
     SqlDataSet* p_docs_client;
     // In the order the save applies them.
     std::vector<SqlDataSet*> DataSets() const;
+    // The shared dictionaries the editor's header pane looks up (the
+    // database module's p_type_sql, p_nets_sql, p_weather_sql, p_earth_sql,
+    // p_earth_state_sql, p_earth_type_sql), opened by OpenProtocol.
+    SqlDataSet* ProtTypeSrc;
+    SqlDataSet* ProtNetsSrc;
+    SqlDataSet* ProtWeatherSrc;
+    SqlDataSet* ProtEarthSrc;
+    SqlDataSet* ProtEarthStateSrc;
+    SqlDataSet* ProtEarthTypeSrc;
 
     TDataProt& DataProt() const { return m_dataProt; }
     TSettings& Settings() const { return m_settings; }
