@@ -3,6 +3,7 @@
 #include "database/backup.h"
 #include "database/database.h"
 #include "database/ui/dbopendlg.h"
+#include "protocol/xmlimport.h"
 #include "shell/ui/acldlg.h"
 #include "shell/ui/appform.h"
 
@@ -17,6 +18,9 @@ void InstallDatabaseTools(TAppForm& form)
         auto module = std::make_unique<TDataProt>(settings);
         TDataProt* shown = module.get();
         InstallDBOpenDlg(*module, settings)->MayChooseDatabase = [shown] { return shown->CheckAccess(2); };
+        module->XmlImporter = [&settings](TDataProt& database, const QString& fileName, QString* error) {
+            return ImportProtocolXml(database, settings, fileName, error);
+        };
         return module;
     });
     form.BackupOnExit = [&form] { return BackupDatabase(form.Settings, QStringLiteral("0"), false); };
