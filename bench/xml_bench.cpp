@@ -41,7 +41,8 @@ struct Fixture {
             QString error;
             RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
             QSqlQuery q(db);
-            q.exec(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
+            q.exec(QStringLiteral(
+                "INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
             q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo, "
                                   "meas_date) VALUES ('1', 1, 4, 2, 230, '2024-03-05 00:00:00')"));
             protId = q.lastInsertId().toInt();
@@ -53,7 +54,8 @@ struct Fixture {
                        .arg(protId));
             q.prepare(QStringLiteral(
                 "INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, result, "
-                "value1, value2, value3, value4, value5, string1, isgroup, vinteger1, ref1) VALUES (?, ?, ?, 4, "
+                "value1, value2, value3, value4, value5, string1, isgroup, vinteger1, ref1) VALUES (?, ?, ?, "
+                "4, "
                 "?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'S301 B16', 0, 0, 1)"));
             for (int i = 1; i <= Rows; ++i) {
                 q.addBindValue(QString::number(i));

@@ -7,7 +7,11 @@
 #include "database/database.h"
 
 #include <QFile>
+#include <QHash>
 #include <QXmlStreamReader>
+
+#include <string_view>
+#include <unordered_map>
 
 namespace vorlix
 {
@@ -21,68 +25,139 @@ namespace
     // levels; a little room beyond, and nothing like a file of nesting.
     constexpr int MaxDepth = 8;
 
-    std::unique_ptr<XmlElement> Parse(QIODevice& device)
-    {
-        QXmlStreamReader reader(&device);
-        // External entities are never resolved; declarations are refused below.
-        reader.setEntityResolver(nullptr);
-        auto root = std::make_unique<XmlElement>();
-        std::vector<XmlElement*> open;
-        while (!reader.atEnd()) {
-            switch (reader.readNext()) {
-            case QXmlStreamReader::DTD:
-            case QXmlStreamReader::EntityReference:
-                return nullptr;
-            case QXmlStreamReader::StartElement: {
-                if (open.size() >= MaxDepth)
-                    return nullptr;
-                XmlElement* element = nullptr;
-                if (open.empty()) {
-                    if (!root->name.isEmpty())
-                        return nullptr;
-                    element = root.get();
-                } else {
-                    element = &open.back()->children.emplace_back();
-                }
-                element->name = reader.name().toString();
-                open.push_back(element);
-                break;
-            }
-            case QXmlStreamReader::EndElement:
-                open.pop_back();
-                break;
-            case QXmlStreamReader::Characters:
-                if (!open.empty())
-                    open.back()->text += reader.text();
-                break;
-            default:
-                break;
-            }
-        }
-        if (reader.hasError() || root->name.isEmpty())
-            return nullptr;
-        return root;
-    }
-
-    QString Text(const XmlElement& entry, const char* name)
+    QString Text(XmlElement entry, const char* name)
     {
         return entry.ChildText(QLatin1String(name)).value_or(QString());
     }
 
 } // namespace
 
-const XmlElement* XmlElement::Child(const QString& childName) const
+std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& data)
 {
-    for (const XmlElement& c : children)
-        if (c.name == childName)
-            return &c;
-    return nullptr;
+    QXmlStreamReader reader(data);
+    // External entities are never resolved; declarations are refused below.
+    reader.setEntityResolver(nullptr);
+    auto document = std::unique_ptr<XmlDocument>(new XmlDocument);
+    std::vector<Node>& nodes = document->m_nodes;
+    nodes.reserve(size_t(data.size() / 24));
+    document->m_text.reserve(data.size() / 2);
+    std::vector<int> open;
+    // Names by their text without a copy per element; the views point into the stored names.
+    std::unordered_map<std::u16string_view, int> ids;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            return nullptr;
+        case QXmlStreamReader::StartElement: {
+            if (open.size() >= MaxDepth || (open.empty() && !nodes.empty()))
+                return nullptr;
+            const QStringView name = reader.name();
+            const std::u16string_view key(name.utf16(), size_t(name.size()));
+            auto known = ids.find(key);
+            if (known == ids.end()) {
+                const int id = int(document->m_names.size());
+                document->m_names << name.toString();
+                document->m_nameIds.insert(document->m_names.constLast(), id);
+                const QString& stored = document->m_names.constLast();
+                known = ids.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(stored.constData()),
+                                        size_t(stored.size())),
+                               id)
+                            .first;
+            }
+            const int nameId = known->second;
+            const int index = int(nodes.size());
+            Node node;
+            node.name = nameId;
+            node.textStart = document->m_text.size();
+            nodes.push_back(node);
+            if (!open.empty()) {
+                Node& parent = nodes[size_t(open.back())];
+                if (parent.lastChild >= 0)
+                    nodes[size_t(parent.lastChild)].next = index;
+                else
+                    parent.firstChild = index;
+                parent.lastChild = index;
+            }
+            open.push_back(index);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            open.pop_back();
+            break;
+        case QXmlStreamReader::Characters: {
+            if (open.empty())
+                break;
+            Node& node = nodes[size_t(open.back())];
+            // Only a leaf keeps text, and its pieces are the last ones in the pool.
+            if (node.firstChild >= 0 || node.textStart + node.textLength != document->m_text.size())
+                break;
+            const QStringView text = reader.text();
+            document->m_text.append(text);
+            node.textLength += text.size();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (reader.hasError() || nodes.empty())
+        return nullptr;
+    return document;
 }
 
-std::optional<QString> XmlElement::ChildText(const QString& childName) const
+QString XmlElement::Name() const
 {
-    const XmlElement* c = Child(childName);
-    return c ? std::optional<QString>(c->text) : std::nullopt;
+    return IsNull() ? QString() : m_document->m_names.at(m_document->m_nodes[size_t(m_index)].name);
+}
+
+int XmlElement::NameId() const
+{
+    return IsNull() ? -1 : m_document->m_nodes[size_t(m_index)].name;
+}
+
+QString XmlElement::Text() const
+{
+    if (IsNull())
+        return {};
+    const auto& node = m_document->m_nodes[size_t(m_index)];
+    if (node.firstChild >= 0)
+        return {};
+    return m_document->m_text.mid(node.textStart, node.textLength);
+}
+
+bool XmlElement::HasChildren() const
+{
+    return !IsNull() && m_document->m_nodes[size_t(m_index)].firstChild >= 0;
+}
+
+XmlElement XmlElement::FirstChild() const
+{
+    return IsNull() ? XmlElement() : XmlElement(m_document, m_document->m_nodes[size_t(m_index)].firstChild);
+}
+
+XmlElement XmlElement::NextSibling() const
+{
+    return IsNull() ? XmlElement() : XmlElement(m_document, m_document->m_nodes[size_t(m_index)].next);
+}
+
+XmlElement XmlElement::Child(const QString& name) const
+{
+    if (IsNull())
+        return {};
+    const int id = m_document->NameId(name);
+    if (id < 0)
+        return {};
+    for (XmlElement c = FirstChild(); !c.IsNull(); c = c.NextSibling())
+        if (c.NameId() == id)
+            return c;
+    return {};
+}
+
+std::optional<QString> XmlElement::ChildText(const QString& name) const
+{
+    const XmlElement c = Child(name);
+    return c.IsNull() ? std::nullopt : std::optional<QString>(c.Text());
 }
 
 TXml::TXml(TDataProt& dataProt, const QString& fileName)
@@ -95,35 +170,35 @@ TXml::~TXml() = default;
 
 bool TXml::LoadFile()
 {
-    m_root.reset();
+    m_document.reset();
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    m_root = Parse(file);
-    return m_root != nullptr;
+    m_document = XmlDocument::Parse(file.readAll());
+    return m_document != nullptr;
 }
 
 int TXml::CheckHeader(int expectedVersion) const
 {
-    if (!m_root || m_root->name != Root)
+    if (!m_document || m_document->Root().Name() != Root)
         return -1;
-    const XmlElement* settings = m_root->Child(Settings);
-    if (!settings)
+    const XmlElement settings = m_document->Root().Child(Settings);
+    if (settings.IsNull())
         return -1;
-    const auto version = settings->ChildText(QStringLiteral("ProgramVer"));
+    const auto version = settings.ChildText(QStringLiteral("ProgramVer"));
     if (!version)
         return -1;
     bool ok = false;
     const int number = version->trimmed().toInt(&ok);
     if (ok && number == expectedVersion)
         return 0;
-    return settings->ChildText(QStringLiteral("ProgramType")).value_or(QString()) == MobileProgramType ? 1
-                                                                                                        : -1;
+    return settings.ChildText(QStringLiteral("ProgramType")).value_or(QString()) == MobileProgramType ? 1
+                                                                                                      : -1;
 }
 
-const XmlElement* TXml::Section(const QString& name) const
+XmlElement TXml::Section(const QString& name) const
 {
-    return m_root ? m_root->Child(name) : nullptr;
+    return m_document ? m_document->Root().Child(name) : XmlElement();
 }
 
 std::optional<int> TXml::FindId(const QString& sql, const QVariantMap& params)
@@ -137,7 +212,7 @@ std::optional<int> TXml::FindId(const QString& sql, const QVariantMap& params)
     return id->toInt();
 }
 
-int TXml::InsertRow(const QString& table, std::span<const Column> columns, const XmlElement& entry,
+int TXml::InsertRow(const QString& table, std::span<const Column> columns, XmlElement entry,
     const QStringList& skipped, const QVariantMap& fixed)
 {
     const Dialect dialect = m_dataProt.DatabaseDialect();
@@ -160,7 +235,7 @@ int TXml::InsertRow(const QString& table, std::span<const Column> columns, const
         const auto value = ParseValue(*text, column.type);
         if (!value)
             throw XmlImportError(QStringLiteral("Nieprawidłowa wartość \"%1\" w polu %2 (%3).")
-                                     .arg(text->left(64), name, entry.name));
+                                     .arg(text->left(64), name, entry.Name()));
         add(name, *value);
     }
     for (auto it = fixed.cbegin(); it != fixed.cend(); ++it)
@@ -179,11 +254,11 @@ int TXml::InsertRow(const QString& table, std::span<const Column> columns, const
 // gives the new one the next free code, so nothing local is overwritten.
 int TXml::ImportCustomer()
 {
-    const XmlElement* customer = Section(Customer);
-    if (!customer || !customer->Child(QStringLiteral("id_txt")))
+    const XmlElement customer = Section(Customer);
+    if (customer.Child(QStringLiteral("id_txt")).IsNull())
         return -1;
-    const QString code = Text(*customer, "id_txt");
-    const QString firm = Text(*customer, "firm");
+    const QString code = Text(customer, "id_txt");
+    const QString firm = Text(customer, "firm");
     const bool hasCode = !code.isEmpty() && code != QLatin1String("0");
     if (hasCode) {
         if (const auto same = FindId(
@@ -197,7 +272,7 @@ int TXml::ImportCustomer()
     const QString newCode = codeFree ? code : m_dataProt.NextCustomerIdTxt(QStringLiteral("Z"));
     if (newCode.isEmpty())
         throw XmlImportError(QStringLiteral("Nie można nadać kodu zleceniodawcy."));
-    return InsertRow(QStringLiteral("customers"), CustomerColumns(), *customer, {},
+    return InsertRow(QStringLiteral("customers"), CustomerColumns(), customer, {},
         { { QStringLiteral("id_txt"), newCode } });
 }
 
@@ -206,38 +281,36 @@ int TXml::ImportObject(int customerId)
 {
     if (customerId < 0)
         return -1;
-    const XmlElement* object = Section(Object);
-    if (!object || !object->Child(QStringLiteral("id_txt")))
+    const XmlElement object = Section(Object);
+    if (object.Child(QStringLiteral("id_txt")).IsNull())
         return -1;
-    const QString code = Text(*object, "id_txt");
+    const QString code = Text(object, "id_txt");
     const bool hasCode = !code.isEmpty() && code != QLatin1String("0");
     if (hasCode) {
-        const QString serial = Text(*object, "serial_number");
-        if (const auto same = FindId(
-                QStringLiteral("SELECT MIN(id) FROM objects WHERE customer_id = :cu AND id_txt = :c AND "
-                               "(COALESCE(description, '') = :d OR (:s <> '' AND serial_number = :s2))"),
+        const QString serial = Text(object, "serial_number");
+        if (const auto same
+            = FindId(QStringLiteral("SELECT MIN(id) FROM objects WHERE customer_id = :cu AND id_txt = :c AND "
+                                    "(COALESCE(description, '') = :d OR (:s <> '' AND serial_number = :s2))"),
                 { { QStringLiteral("cu"), customerId }, { QStringLiteral("c"), code },
-                    { QStringLiteral("d"), Text(*object, "description") }, { QStringLiteral("s"), serial },
+                    { QStringLiteral("d"), Text(object, "description") }, { QStringLiteral("s"), serial },
                     { QStringLiteral("s2"), serial } }))
             return *same;
     }
     const bool codeFree = hasCode
-        && !FindId(
-            QStringLiteral("SELECT MIN(id) FROM objects WHERE id_txt = :c"), { { QStringLiteral("c"), code } });
+        && !FindId(QStringLiteral("SELECT MIN(id) FROM objects WHERE id_txt = :c"),
+            { { QStringLiteral("c"), code } });
     const QString newCode = codeFree ? code : m_dataProt.NextObjectIdTxt(QStringLiteral("E"));
     if (newCode.isEmpty())
         throw XmlImportError(QStringLiteral("Nie można nadać kodu obiektu."));
-    return InsertRow(QStringLiteral("objects"), ObjectColumns(), *object, {},
+    return InsertRow(QStringLiteral("objects"), ObjectColumns(), object, {},
         { { QStringLiteral("id_txt"), newCode }, { QStringLiteral("customer_id"), customerId } });
 }
 
 QList<int> TXml::ImportMeters()
 {
     QList<int> ids;
-    const XmlElement* meters = Section(Meters);
-    if (!meters)
-        return ids;
-    for (const XmlElement& entry : meters->children) {
+    const XmlElement meters = Section(Meters);
+    for (XmlElement entry = meters.FirstChild(); !entry.IsNull(); entry = entry.NextSibling()) {
         const auto description = entry.ChildText(QStringLiteral("description"));
         if (!description)
             continue;
@@ -255,10 +328,8 @@ QList<int> TXml::ImportMeters()
 QList<int> TXml::ImportUsers()
 {
     QList<int> ids;
-    const XmlElement* users = Section(Users);
-    if (!users)
-        return ids;
-    for (const XmlElement& entry : users->children) {
+    const XmlElement users = Section(Users);
+    for (XmlElement entry = users.FirstChild(); !entry.IsNull(); entry = entry.NextSibling()) {
         const auto lastname = entry.ChildText(QStringLiteral("lastname"));
         if (!lastname)
             continue;
@@ -279,10 +350,8 @@ QList<int> TXml::ImportUsers()
 // Devices are found by description; a missing one is added with its trip points.
 void TXml::ImportProtections()
 {
-    const XmlElement* devices = Section(Devices);
-    if (!devices)
-        return;
-    for (const XmlElement& device : devices->children) {
+    const XmlElement devices = Section(Devices);
+    for (XmlElement device = devices.FirstChild(); !device.IsNull(); device = device.NextSibling()) {
         const auto description = device.ChildText(QStringLiteral("description"));
         if (!description || description->isEmpty())
             continue;
@@ -293,8 +362,8 @@ void TXml::ImportProtections()
         const auto type = ParseValue(Text(device, "type"), ColumnType::Integer);
         if (!type || !type->isValid() || type->toInt() != 0)
             continue;
-        for (const XmlElement& point : device.children)
-            if (!point.children.empty())
+        for (XmlElement point = device.FirstChild(); !point.IsNull(); point = point.NextSibling())
+            if (point.HasChildren())
                 InsertRow(QStringLiteral("protections_ia"), DevicePointColumns(), point, {},
                     { { QStringLiteral("protection_id"), id } });
     }

@@ -12,10 +12,13 @@
 
 #include "protocol/xmlformat.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -40,14 +43,62 @@ private:
     QString m_message;
 };
 
-// One element of the file: its text, or its child elements.
-struct XmlElement {
-    QString name;
-    QString text;
-    std::vector<XmlElement> children;
-    const XmlElement* Child(const QString& childName) const;
+class XmlDocument;
+
+// One element of the loaded file: a light handle into its document.
+class XmlElement
+{
+public:
+    XmlElement() = default;
+    XmlElement(const XmlDocument* document, int index)
+        : m_document(document)
+        , m_index(index)
+    {
+    }
+    bool IsNull() const { return !m_document || m_index < 0; }
+    QString Name() const;
+    // The element's own text (empty for an element with child elements).
+    QString Text() const;
+    bool HasChildren() const;
+    XmlElement FirstChild() const;
+    XmlElement NextSibling() const;
+    // The first child of that name; a null element when there is none.
+    XmlElement Child(const QString& name) const;
     // The text of a child, or nullopt when there is none.
-    std::optional<QString> ChildText(const QString& childName) const;
+    std::optional<QString> ChildText(const QString& name) const;
+    int NameId() const;
+
+private:
+    const XmlDocument* m_document = nullptr;
+    int m_index = -1;
+};
+
+// The whole file as flat element records and one pool of texts, so a file
+// of many thousand entries costs a few allocations, not one per element.
+class XmlDocument
+{
+public:
+    // Nullptr when the data is not well-formed, declares a document type or
+    // entities, or nests deeper than the format does.
+    static std::unique_ptr<XmlDocument> Parse(const QByteArray& data);
+    XmlElement Root() const { return XmlElement(this, m_nodes.empty() ? -1 : 0); }
+    // The id of an element name, -1 when no element of the file has it.
+    int NameId(const QString& name) const { return m_nameIds.value(name, -1); }
+
+private:
+    friend class XmlElement;
+    struct Node {
+        int name = -1;
+        int firstChild = -1;
+        int lastChild = -1;
+        int next = -1;
+        qsizetype textStart = 0;
+        qsizetype textLength = 0;
+    };
+    std::vector<Node> m_nodes;
+    QString m_text;
+    QStringList m_names;
+    QHash<QString, int> m_nameIds;
 };
 
 class TXml
@@ -75,17 +126,15 @@ public:
     void ReadNextDates(TPData& data) const;
     void ReadDocuments(TPData& data) const;
 
-    const XmlElement* Document() const { return m_root.get(); }
-
 private:
-    const XmlElement* Section(const QString& name) const;
-    int InsertRow(const QString& table, std::span<const xmlformat::Column> columns, const XmlElement& entry,
+    XmlElement Section(const QString& name) const;
+    int InsertRow(const QString& table, std::span<const xmlformat::Column> columns, XmlElement entry,
         const QStringList& skipped, const QVariantMap& fixed);
     std::optional<int> FindId(const QString& sql, const QVariantMap& params);
 
     TDataProt& m_dataProt;
     QString m_fileName;
-    std::unique_ptr<XmlElement> m_root;
+    std::unique_ptr<XmlDocument> m_document;
 };
 
 } // namespace vorlix

@@ -37,11 +37,11 @@ namespace
         { "zip", S }, { "post", S }, { "nip", S }, { "firstname", S }, { "lastname", S }, { "phone", S },
         { "fax", S }, { "email", S }, { "id_txt", S } };
 
-    constexpr Column ObjectList[] = { { "id", I }, { "customer_id", I }, { "description", S }, { "address", S },
-        { "voltage", S }, { "id_txt", S }, { "type", I }, { "serial_number", S }, { "appliance_class", S },
-        { "nominal_power", F }, { "line_length", F }, { "line_cross", F }, { "conductors_number", I },
-        { "output_voltage", F }, { "test_stadard", S }, { "test_interval", I }, { "test_date", D },
-        { "test_nextdate", D }, { "benning_sequence", S }, { "nominal_current", F },
+    constexpr Column ObjectList[] = { { "id", I }, { "customer_id", I }, { "description", S },
+        { "address", S }, { "voltage", S }, { "id_txt", S }, { "type", I }, { "serial_number", S },
+        { "appliance_class", S }, { "nominal_power", F }, { "line_length", F }, { "line_cross", F },
+        { "conductors_number", I }, { "output_voltage", F }, { "test_stadard", S }, { "test_interval", I },
+        { "test_date", D }, { "test_nextdate", D }, { "benning_sequence", S }, { "nominal_current", F },
         { "impedance_voltage", F }, { "trafo_couplage", S } };
 
     constexpr Column MeterList[] = { { "id", I }, { "description", S }, { "type", S }, { "serial", S },
@@ -49,9 +49,9 @@ namespace
         { "notactive", I } };
 
     constexpr Column NodeList[] = { { "id", I }, { "prot_id", I }, { "type", I }, { "description", S },
-        { "parent_node_id", I }, { "node_id", I }, { "parent_node_type", I }, { "expanded", I }, { "sort", I },
-        { "selected", I }, { "location", S }, { "doc", S }, { "pagebreaks", I }, { "printintoc", I },
-        { "printtitle", I } };
+        { "parent_node_id", I }, { "node_id", I }, { "parent_node_type", I }, { "expanded", I },
+        { "sort", I }, { "selected", I }, { "location", S }, { "doc", S }, { "pagebreaks", I },
+        { "printintoc", I }, { "printtitle", I } };
 
     // Never a password.
     constexpr Column UserList[] = { { "id", I }, { "firstname", S }, { "lastname", S }, { "firm", S },
@@ -100,17 +100,50 @@ namespace
 
 } // namespace
 
-std::span<const Column> HeaderColumns() { return HeaderList; }
-std::span<const Column> CustomerColumns() { return CustomerList; }
-std::span<const Column> ObjectColumns() { return ObjectList; }
-std::span<const Column> MeterColumns() { return MeterList; }
-std::span<const Column> NodeColumns() { return NodeList; }
-std::span<const Column> UserColumns() { return UserList; }
-std::span<const Column> NextDateColumns() { return NextDateList; }
-std::span<const Column> DocumentColumns() { return DocumentList; }
-std::span<const Column> ResultColumns() { return ResultList; }
-std::span<const Column> DeviceColumns() { return DeviceList; }
-std::span<const Column> DevicePointColumns() { return DevicePointList; }
+std::span<const Column> HeaderColumns()
+{
+    return HeaderList;
+}
+std::span<const Column> CustomerColumns()
+{
+    return CustomerList;
+}
+std::span<const Column> ObjectColumns()
+{
+    return ObjectList;
+}
+std::span<const Column> MeterColumns()
+{
+    return MeterList;
+}
+std::span<const Column> NodeColumns()
+{
+    return NodeList;
+}
+std::span<const Column> UserColumns()
+{
+    return UserList;
+}
+std::span<const Column> NextDateColumns()
+{
+    return NextDateList;
+}
+std::span<const Column> DocumentColumns()
+{
+    return DocumentList;
+}
+std::span<const Column> ResultColumns()
+{
+    return ResultList;
+}
+std::span<const Column> DeviceColumns()
+{
+    return DeviceList;
+}
+std::span<const Column> DevicePointColumns()
+{
+    return DevicePointList;
+}
 
 const Column* FindColumn(std::span<const Column> columns, const QString& name)
 {

@@ -28,8 +28,9 @@ namespace
         data.ProtId = protId;
         data.QuietMode = true;
         if (!data.OpenProtocol(true))
-            throw XmlImportError(data.LastError().isEmpty() ? QStringLiteral("Nie można otworzyć nowego protokołu.")
-                                                            : data.LastError());
+            throw XmlImportError(data.LastError().isEmpty()
+                    ? QStringLiteral("Nie można otworzyć nowego protokołu.")
+                    : data.LastError());
         xml.ReadHeader(data);
         if (answer == 1) {
             xml.ImportProtections();
@@ -108,7 +109,8 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
             if (!dataProt.RemapStructureNodes(protId, &text))
                 throw XmlImportError(text);
             if (selected
-                && !ExecSql(dataProt.Connection(), QStringLiteral("UPDATE prot SET node_filter = :n WHERE id = :p"),
+                && !ExecSql(dataProt.Connection(),
+                    QStringLiteral("UPDATE prot SET node_filter = :n WHERE id = :p"),
                     { { QStringLiteral("n"), *selected }, { QStringLiteral("p"), protId } }, &text))
                 throw XmlImportError(text);
             if (!transaction.Commit())

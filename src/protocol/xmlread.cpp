@@ -22,39 +22,47 @@ namespace
     class ColumnMap
     {
     public:
-        ColumnMap(DataSet& ds, std::span<const Column> columns, const QStringList& skipped)
+        ColumnMap(const XmlDocument& document, DataSet& ds, std::span<const Column> columns,
+            const QStringList& skipped)
         {
             for (const Column& c : columns) {
                 const QString name = QLatin1String(c.name);
-                if (name == QLatin1String("id") || skipped.contains(name))
+                const int id = document.NameId(name);
+                if (id < 0 || name == QLatin1String("id") || skipped.contains(name))
                     continue;
                 Field* field = ds.FindField(name);
-                if (field && !field->Calculated())
-                    m_fields.insert(name, { c.type, field });
+                if (!field || field->Calculated())
+                    continue;
+                if (size_t(id) >= m_fields.size())
+                    m_fields.resize(size_t(id) + 1);
+                m_fields[size_t(id)] = { c.type, field };
             }
         }
 
         // Copies the entry's columns; an unreadable value stops the reading.
-        void Copy(const XmlElement& entry) const
+        void Copy(XmlElement entry) const
         {
-            for (const XmlElement& element : entry.children) {
-                const auto it = m_fields.constFind(element.name);
-                if (it == m_fields.cend())
+            for (XmlElement element = entry.FirstChild(); !element.IsNull();
+                 element = element.NextSibling()) {
+                const size_t id = size_t(element.NameId());
+                if (id >= m_fields.size() || !m_fields[id].field)
                     continue;
-                const auto value = ParseValue(element.text, it->type);
+                const Target& target = m_fields[id];
+                const QString text = element.Text();
+                const auto value = ParseValue(text, target.type);
                 if (!value)
                     throw XmlImportError(QStringLiteral("Nieprawidłowa wartość \"%1\" w polu %2 (%3).")
-                                             .arg(element.text.left(64), element.name, entry.name));
-                it->field->SetValue(*value);
+                                             .arg(text.left(64), element.Name(), entry.Name()));
+                target.field->SetValue(*value);
             }
         }
 
     private:
         struct Target {
-            ColumnType type;
-            Field* field;
+            ColumnType type = ColumnType::Text;
+            Field* field = nullptr;
         };
-        QHash<QString, Target> m_fields;
+        std::vector<Target> m_fields; // by name id of the document
     };
 
     void Post(DataSet& ds)
@@ -105,8 +113,8 @@ namespace
 // Header fields the file never sets: keys, the protocol's own state and who made it.
 void TXml::ReadHeader(TPData& data, const QStringList& only) const
 {
-    const XmlElement* header = Section(Header);
-    if (!header)
+    const XmlElement header = Section(Header);
+    if (header.IsNull())
         return;
     SqlDataSet& prot = *data.prot_client;
     if (!data.BeginProtocolEdit())
@@ -118,13 +126,14 @@ void TXml::ReadHeader(TPData& data, const QStringList& only) const
         Field* field = prot.FindField(name);
         if (Kept.contains(name) || !field || field->Calculated() || (!only.isEmpty() && !only.contains(name)))
             continue;
-        const auto text = header->ChildText(name);
+        const auto text = header.ChildText(name);
         if (!text)
             continue;
         const auto value = ParseValue(*text, c.type);
         // An unreadable value, or an empty date of the protocol, keeps the field.
-        if (!value || (c.type == ColumnType::DateTime && !value->isValid()
-                          && (name == QLatin1String("meas_date") || name == QLatin1String("print_date"))))
+        if (!value
+            || (c.type == ColumnType::DateTime && !value->isValid()
+                && (name == QLatin1String("meas_date") || name == QLatin1String("print_date"))))
             continue;
         field->SetValue(*value);
     }
@@ -137,16 +146,16 @@ void TXml::ReadStructure(TPData& data) const
     // Appending nodes moves the editor's selection; the file's stays.
     const QVariant kindFilter = prot.FieldByName(QStringLiteral("kind_filter")).Value();
     const QVariant nodeFilter = prot.FieldByName(QStringLiteral("node_filter")).Value();
-    const XmlElement* structure = Section(Structure);
-    if (!structure) {
+    const XmlElement structure = Section(Structure);
+    if (structure.IsNull()) {
         Append(nodes);
         nodes.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Wyniki pomiarów"));
         nodes.FieldByName(QStringLiteral("type")).SetValue(StructNodeType::Root);
         nodes.FieldByName(QStringLiteral("prot_id")).SetValue(data.ProtId);
         Post(nodes);
     } else {
-        const ColumnMap map(nodes, NodeColumns(), { QStringLiteral("prot_id") });
-        for (const XmlElement& entry : structure->children) {
+        const ColumnMap map(*m_document, nodes, NodeColumns(), { QStringLiteral("prot_id") });
+        for (XmlElement entry = structure.FirstChild(); !entry.IsNull(); entry = entry.NextSibling()) {
             Append(nodes);
             map.Copy(entry);
             nodes.FieldByName(QStringLiteral("prot_id")).SetValue(data.ProtId);
@@ -161,8 +170,8 @@ void TXml::ReadStructure(TPData& data) const
 
 void TXml::ReadResults(TPData& data) const
 {
-    const XmlElement* results = Section(Results);
-    if (!results)
+    const XmlElement results = Section(Results);
+    if (results.IsNull())
         return;
     // Devices by description: (id, type) of each, in id order.
     QHash<QString, std::vector<std::pair<int, int>>> devices;
@@ -185,7 +194,7 @@ void TXml::ReadResults(TPData& data) const
         }
     } restore { rows, filtered };
 
-    const ColumnMap map(rows, ResultColumns(), { QStringLiteral("p_id") });
+    const ColumnMap map(*m_document, rows, ResultColumns(), { QStringLiteral("p_id") });
     Field& id = rows.FieldByName(QStringLiteral("id"));
     Field& pId = rows.FieldByName(QStringLiteral("p_id"));
     Field& type = rows.FieldByName(QStringLiteral("type_id"));
@@ -193,7 +202,7 @@ void TXml::ReadResults(TPData& data) const
     Field& vinteger1 = rows.FieldByName(QStringLiteral("vinteger1"));
     Field& ref1 = rows.FieldByName(QStringLiteral("ref1"));
     int tempId = 0;
-    for (const XmlElement& entry : results->children) {
+    for (XmlElement entry = results.FirstChild(); !entry.IsNull(); entry = entry.NextSibling()) {
         Append(rows);
         map.Copy(entry);
         id.SetValue(--tempId);
@@ -218,16 +227,16 @@ void TXml::ReadResults(TPData& data) const
 
 void TXml::ReadNextDates(TPData& data) const
 {
-    const XmlElement* dates = Section(NextDates);
-    if (!dates)
+    const XmlElement dates = Section(NextDates);
+    if (dates.IsNull())
         return;
     SqlDataSet& ds = *data.p_nextdates_client;
     ds.First();
     while (!ds.IsEmpty())
         if (!ds.Delete())
             throw XmlImportError(ds.LastError());
-    const ColumnMap map(ds, NextDateColumns(), { QStringLiteral("p_id") });
-    for (const XmlElement& entry : dates->children) {
+    const ColumnMap map(*m_document, ds, NextDateColumns(), { QStringLiteral("p_id") });
+    for (XmlElement entry = dates.FirstChild(); !entry.IsNull(); entry = entry.NextSibling()) {
         Append(ds);
         map.Copy(entry);
         ds.FieldByName(QStringLiteral("p_id")).SetValue(data.ProtId);
@@ -238,12 +247,12 @@ void TXml::ReadNextDates(TPData& data) const
 // Links stay text: nothing opens them here.
 void TXml::ReadDocuments(TPData& data) const
 {
-    const XmlElement* documents = Section(Documents);
-    if (!documents)
+    const XmlElement documents = Section(Documents);
+    if (documents.IsNull())
         return;
     SqlDataSet& ds = *data.p_docs_client;
-    const ColumnMap map(ds, DocumentColumns(), { QStringLiteral("prot_id") });
-    for (const XmlElement& entry : documents->children) {
+    const ColumnMap map(*m_document, ds, DocumentColumns(), { QStringLiteral("prot_id") });
+    for (XmlElement entry = documents.FirstChild(); !entry.IsNull(); entry = entry.NextSibling()) {
         Append(ds);
         map.Copy(entry);
         ds.FieldByName(QStringLiteral("prot_id")).SetValue(data.ProtId);

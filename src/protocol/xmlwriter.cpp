@@ -84,7 +84,8 @@ namespace
         }
 
         // Entries named prefix + id, one per row of the dataset in its order.
-        void Entries(const QString& section, const QString& prefix, DataSet& ds, std::span<const Column> columns)
+        void Entries(
+            const QString& section, const QString& prefix, DataSet& ds, std::span<const Column> columns)
         {
             m_xml.writeStartElement(section);
             const int id = ds.FieldByName(QStringLiteral("id")).Index();
@@ -97,8 +98,8 @@ namespace
         }
 
         // Catalogue entries named by the catalogue's id, one per link row of the protocol.
-        void LinkedEntries(const QString& section, const QString& prefix, DataSet& links, const char* linkField,
-            const char* table, std::span<const Column> columns)
+        void LinkedEntries(const QString& section, const QString& prefix, DataSet& links,
+            const char* linkField, const char* table, std::span<const Column> columns)
         {
             m_xml.writeStartElement(section);
             const int index = links.FieldByName(QLatin1String(linkField)).Index();
@@ -135,7 +136,8 @@ namespace
                     if (!device.value(QStringLiteral("type")).isNull()
                         && device.value(QStringLiteral("type")).toInt() == 0)
                         for (const QSqlRecord& point : SelectRows(m_db,
-                                 QStringLiteral("SELECT * FROM protections_ia WHERE protection_id = ? ORDER BY id"),
+                                 QStringLiteral(
+                                     "SELECT * FROM protections_ia WHERE protection_id = ? ORDER BY id"),
                                  { device.value(QStringLiteral("id")) })) {
                             m_xml.writeStartElement(
                                 tag + QLatin1Char('_') + point.value(QStringLiteral("id")).toString());
@@ -195,7 +197,8 @@ bool TPData::ExportToXml(const QString& fileName)
             { QStringLiteral("voltage"), header("object_voltage") } });
     xml.writeEndElement();
 
-    w.LinkedEntries(Meters, QStringLiteral("Miernik_"), *p_meters_client, "meter_id", "meters", MeterColumns());
+    w.LinkedEntries(
+        Meters, QStringLiteral("Miernik_"), *p_meters_client, "meter_id", "meters", MeterColumns());
     w.Entries(Structure, QStringLiteral("Wezel_"), *prot_struct_client, NodeColumns());
     w.LinkedEntries(Users, QStringLiteral("Wykonawca_"), *p_users_client, "user_id", "users", UserColumns());
     w.Entries(NextDates, QStringLiteral("Data_"), *p_nextdates_client, NextDateColumns());

@@ -44,18 +44,19 @@ protected:
                                  "('S301 B16', 0, 16, 'Legrand') RETURNING id"))
                   .toInt();
         for (const auto& [t01, t5] : { std::pair { 160.0, 80.0 }, std::pair { 150.5, 75.25 } })
-            sql(QStringLiteral("INSERT INTO protections_ia (protection_id, \"in\", t_01, t_5) VALUES (:p, 16, "
-                               ":a, :b)"),
+            sql(QStringLiteral(
+                    "INSERT INTO protections_ia (protection_id, \"in\", t_01, t_5) VALUES (:p, 16, "
+                    ":a, :b)"),
                 { { "p", b16 }, { "a", t01 }, { "b", t5 } });
         // Two descriptions with one tag.
         const int lma
             = sql(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('Łma', 0, 10) "
                                  "RETURNING id"))
                   .toInt();
-        const int cma
-            = sql(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('Ćma', 1, 0.03) "
-                                 "RETURNING id"))
-                  .toInt();
+        const int cma = sql(
+            QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('Ćma', 1, 0.03) "
+                           "RETURNING id"))
+                            .toInt();
         const int rcd = sql(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES "
                                            "('P304 40/0,03', 1, 40) RETURNING id"))
                             .toInt();
@@ -72,10 +73,11 @@ protected:
         sql(QStringLiteral("UPDATE documents SET details = :d, link = 'C:\\Dokumenty\\schemat.pdf'"),
             { { "d", QStringLiteral("{\\rtf1\\ansi Schemat {\\b zasilania} <L1> & N\\par\r\n}") } });
         // The protocol's copies as choosing the customer and object makes them.
-        sql(QStringLiteral("UPDATE prot SET notes = :n, customer_id = :c, object_id = :o, object_description = "
-                           "'Hala produkcyjna', object_address = 'ul. Polna 1', object_voltage = '230/400', "
-                           "object_type = 0, customer_firm = 'Zakład Energetyczny', customer_address = "
-                           "'ul. Długa 5, Opole'"),
+        sql(QStringLiteral(
+                "UPDATE prot SET notes = :n, customer_id = :c, object_id = :o, object_description = "
+                "'Hala produkcyjna', object_address = 'ul. Polna 1', object_voltage = '230/400', "
+                "object_type = 0, customer_firm = 'Zakład Energetyczny', customer_address = "
+                "'ul. Długa 5, Opole'"),
             { { "n", QStringLiteral("Uwagi:\r\n1. \"Gniazda\" <OK>") }, { "c", customerId },
                 { "o", objectId } });
         sql(QStringLiteral(
@@ -130,26 +132,30 @@ protected:
     {
         const QVariantMap p { { "p", id } };
         QStringList all;
-        all << rows(QStringLiteral(
-                        "SELECT print_date, kind_id, kind_filter, type_id, net_id, customer_id, customer_firm, "
-                        "customer_address, object_id, object_description, object_address, object_voltage, "
-                        "voltage_uo, voltage_ul, voltage_uff, meas_date, meas_temp, next_date, earth_kr, notes, "
-                        "number_text, number_sort FROM prot WHERE id = :p"),
+        all << rows(
+            QStringLiteral(
+                "SELECT print_date, kind_id, kind_filter, type_id, net_id, customer_id, customer_firm, "
+                "customer_address, object_id, object_description, object_address, object_voltage, "
+                "voltage_uo, voltage_ul, voltage_uff, meas_date, meas_temp, next_date, earth_kr, notes, "
+                "number_text, number_sort FROM prot WHERE id = :p"),
             p);
-        all << rows(QStringLiteral("SELECT s.type, s.description, s.sort, s.doc, s.parent_node_type, "
-                                   "parent.description FROM prot_struct s LEFT JOIN prot_struct parent ON "
-                                   "parent.prot_id = s.prot_id AND parent.node_id = s.parent_node_id WHERE s.prot_id "
-                                   "= :p ORDER BY s.sort"),
+        all << rows(
+            QStringLiteral("SELECT s.type, s.description, s.sort, s.doc, s.parent_node_type, "
+                           "parent.description FROM prot_struct s LEFT JOIN prot_struct parent ON "
+                           "parent.prot_id = s.prot_id AND parent.node_id = s.parent_node_id WHERE s.prot_id "
+                           "= :p ORDER BY s.sort"),
             p);
-        all << rows(QStringLiteral("SELECT m.lp, m.lp_txt, m.type_id, m.circuit, m.symbol, m.result, m.value1, "
-                                   "m.value2, m.value3, m.string1, m.vinteger1, m.ref1, node.description FROM "
-                                   "m_values m LEFT JOIN prot_struct node ON node.prot_id = m.p_id AND "
-                                   "node.node_id = m.struct_id WHERE m.p_id = :p ORDER BY m.type_id, m.lp"),
+        all << rows(
+            QStringLiteral("SELECT m.lp, m.lp_txt, m.type_id, m.circuit, m.symbol, m.result, m.value1, "
+                           "m.value2, m.value3, m.string1, m.vinteger1, m.ref1, node.description FROM "
+                           "m_values m LEFT JOIN prot_struct node ON node.prot_id = m.p_id AND "
+                           "node.node_id = m.struct_id WHERE m.p_id = :p ORDER BY m.type_id, m.lp"),
             p);
         all << rows(QStringLiteral("SELECT meter_id FROM p_meters WHERE p_id = :p ORDER BY meter_id"), p);
         all << rows(QStringLiteral("SELECT user_id FROM p_users WHERE p_id = :p ORDER BY user_id"), p);
-        all << rows(QStringLiteral(
-                        "SELECT description, next_date, noprint FROM p_nextdates WHERE p_id = :p ORDER BY sort"),
+        all << rows(
+            QStringLiteral(
+                "SELECT description, next_date, noprint FROM p_nextdates WHERE p_id = :p ORDER BY sort"),
             p);
         all << rows(QStringLiteral("SELECT type_id, sort, description, link, details, noprint FROM documents "
                                    "WHERE prot_id = :p ORDER BY sort"),
@@ -167,7 +173,10 @@ protected:
         return all;
     }
 
-    int count(const char* table) { return one(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(); }
+    int count(const char* table)
+    {
+        return one(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+    }
 
     int b16 = -1;
 };
@@ -237,30 +246,36 @@ TEST_P(XmlTest, WhatIsMissingOrDifferentLocallyIsAddedAndNothingLocalIsOverwritt
     // The customer whose code now names another firm stays; the file's gets the next code.
     EXPECT_EQ(one(QStringLiteral("SELECT firm FROM customers WHERE id = :c"), { { "c", customerId } }),
         QStringLiteral("Inna firma"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT c.firm, c.id_txt, o.description, o.id_txt FROM prot p JOIN customers c "
-                                  "ON c.id = p.customer_id JOIN objects o ON o.id = p.object_id WHERE p.id = :p"),
-                  { { "p", id } }),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT c.firm, c.id_txt, o.description, o.id_txt FROM prot p JOIN customers c "
+                            "ON c.id = p.customer_id JOIN objects o ON o.id = p.object_id WHERE p.id = :p"),
+            { { "p", id } }),
         QStringList { QStringLiteral("Zakład Energetyczny|Z000002|Hala produkcyjna|E000003") });
 
     // A performer from a file brings no access level and no password.
-    EXPECT_EQ(rows(QStringLiteral("SELECT u.lastname, u.isadmin, u.password, u.leg_date FROM users u JOIN p_users "
-                                  "pu ON pu.user_id = u.id WHERE pu.p_id = :p"),
-                  { { "p", id } })
-                  .value(0)
-                  .section(QLatin1Char('|'), 0, 2),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT u.lastname, u.isadmin, u.password, u.leg_date FROM users u JOIN p_users "
+                            "pu ON pu.user_id = u.id WHERE pu.p_id = :p"),
+            { { "p", id } })
+            .value(0)
+            .section(QLatin1Char('|'), 0, 2),
         QStringLiteral("Kowalski|0|NULL"));
 
     // Devices of kind-4 rows come from the file with their trip points; rows link to them by description.
-    EXPECT_EQ(rows(QStringLiteral("SELECT p.description, p.type, COUNT(ia.id) FROM protections p LEFT JOIN "
-                                  "protections_ia ia ON ia.protection_id = p.id GROUP BY p.id, p.description, "
-                                  "p.type ORDER BY p.id")),
-        (QStringList { QStringLiteral("S301 B16|0|2"), QStringLiteral("Łma|0|0"), QStringLiteral("Ćma|1|0") }));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT p.description, p.type, COUNT(ia.id) FROM protections p LEFT JOIN "
+                            "protections_ia ia ON ia.protection_id = p.id GROUP BY p.id, p.description, "
+                            "p.type ORDER BY p.id")),
+        (QStringList {
+            QStringLiteral("S301 B16|0|2"), QStringLiteral("Łma|0|0"), QStringLiteral("Ćma|1|0") }));
     // Each row names its device by description, within the row's device type for kinds 4 and 5.
-    EXPECT_EQ(rows(QStringLiteral("SELECT m.type_id, m.string1, CASE WHEN m.ref1 = p.id THEN 'linked' ELSE "
-                                  "'other' END, m.ref1 FROM m_values m LEFT JOIN protections p ON p.description = "
-                                  "m.string1 WHERE m.p_id = :p ORDER BY m.type_id, m.lp"),
-                  { { "p", id } })
-                  .replaceInStrings(QRegularExpression(QStringLiteral("\\|linked\\|\\d+$")), QStringLiteral("|linked")),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT m.type_id, m.string1, CASE WHEN m.ref1 = p.id THEN 'linked' ELSE "
+                            "'other' END, m.ref1 FROM m_values m LEFT JOIN protections p ON p.description = "
+                            "m.string1 WHERE m.p_id = :p ORDER BY m.type_id, m.lp"),
+            { { "p", id } })
+            .replaceInStrings(
+                QRegularExpression(QStringLiteral("\\|linked\\|\\d+$")), QStringLiteral("|linked")),
         (QStringList { QStringLiteral("4|S301 B16|linked"), QStringLiteral("4|Łma|linked"),
             QStringLiteral("4|Ćma|linked"),
             // The RCD's device is neither in the file nor here: no link to the writer's id.
@@ -277,24 +292,27 @@ TEST_P(XmlTest, FileOfTheMobileProgramBringsHeaderDevicesAndResults)
     const int id = import(file);
     ASSERT_GT(id, 0);
     // The file's header, but not its customer, printed mark or status.
-    EXPECT_EQ(rows(QStringLiteral("SELECT p.number_text, p.earth_kr, p.printed, s.description, p.customer_id, "
-                                  "p.notes FROM prot p JOIN p_status s ON s.id = p.status_id WHERE p.id = :p"),
-                  { { "p", id } }),
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT p.number_text, p.earth_kr, p.printed, s.description, p.customer_id, "
+                            "p.notes FROM prot p JOIN p_status s ON s.id = p.status_id WHERE p.id = :p"),
+            { { "p", id } }),
         QStringList { QStringLiteral("M/12|1.25|0|VorlixMobile|0|Pomiary mobilne") });
-    EXPECT_EQ(xmlformat::StoredDateTime(
-                  SelectValue(module->Connection(), QStringLiteral("SELECT meas_date FROM prot WHERE id = :p"),
-                      { { QStringLiteral("p"), id } })
-                      .value_or(QVariant())),
+    EXPECT_EQ(xmlformat::StoredDateTime(SelectValue(module->Connection(),
+                  QStringLiteral("SELECT meas_date FROM prot WHERE id = :p"),
+                  { { QStringLiteral("p"),
+                      id } }).value_or(QVariant())),
         QDateTime(QDate(2024, 4, 1), QTime(9, 30)));
     EXPECT_EQ(count("customers"), customers);
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = :p"), { { "p", id } }),
         QStringLiteral("0"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT m.circuit, m.value1, CASE WHEN m.ref1 = p.id THEN 1 END, ia.t_5 FROM "
-                                  "m_values m LEFT JOIN "
-                                  "protections p ON p.id = m.ref1 LEFT JOIN protections_ia ia ON ia.protection_id "
-                                  "= p.id WHERE m.p_id = :p ORDER BY m.lp"),
-                  { { "p", id } }),
-        (QStringList { QStringLiteral("Gniazda kuchnia|0.42|1|80"), QStringLiteral("Oświetlenie|1.9|NULL|NULL") }));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT m.circuit, m.value1, CASE WHEN m.ref1 = p.id THEN 1 END, ia.t_5 FROM "
+                            "m_values m LEFT JOIN "
+                            "protections p ON p.id = m.ref1 LEFT JOIN protections_ia ia ON ia.protection_id "
+                            "= p.id WHERE m.p_id = :p ORDER BY m.lp"),
+            { { "p", id } }),
+        (QStringList {
+            QStringLiteral("Gniazda kuchnia|0.42|1|80"), QStringLiteral("Oświetlenie|1.9|NULL|NULL") }));
 
     // The status is made once.
     const int again = import(file);
@@ -369,7 +387,8 @@ TEST_P(XmlTest, ImportFailingHalfwayLeavesTheDatabaseAsItWas)
 TEST_P(XmlTest, MainWindowImportShowsWhyAFileIsRefused)
 {
     ScriptedPrompt prompt;
-    EXPECT_FALSE(module->ImportProtocolXml(Fixtures + QStringLiteral("/mobile.xml"))); // no importer installed
+    EXPECT_FALSE(
+        module->ImportProtocolXml(Fixtures + QStringLiteral("/mobile.xml"))); // no importer installed
     module->XmlImporter = [this](TDataProt& db, const QString& fileName, QString* error) {
         return ImportProtocolXml(db, settings, fileName, error);
     };

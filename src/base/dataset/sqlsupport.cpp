@@ -4,8 +4,8 @@
 
 #include <QSqlDriver>
 
-#include <algorithm>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace vorlix
 {
@@ -171,7 +171,8 @@ bool Transaction::Commit()
 {
     if (!m_active)
         return false;
-    const bool ok = m_savepoint.isEmpty() ? m_db.commit() : Exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+    const bool ok
+        = m_savepoint.isEmpty() ? m_db.commit() : Exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
     if (!ok) {
         if (m_savepoint.isEmpty())
             m_error = DatabaseErrorText(m_db.lastError());

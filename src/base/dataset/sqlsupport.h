@@ -38,7 +38,8 @@ bool ExecSql(
 std::optional<QVariant> SelectValue(
     const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {}, QString* error = nullptr);
 // Every row of a query with positional ("?") values; empty after a database error.
-std::vector<QSqlRecord> SelectRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+std::vector<QSqlRecord> SelectRows(
+    const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
 // How many transactions are open on the connection (see Transaction).
 int TransactionDepth(const QSqlDatabase& db);
