@@ -92,8 +92,9 @@ protected:
     {
         const QString path = m_dir.filePath(QStringLiteral("export.xml"));
         auto data = openProtocol();
-        if (selectedNode > 0)
+        if (selectedNode > 0) {
             EXPECT_TRUE(data->prot_struct_client->Locate(QStringLiteral("id"), selectedNode));
+        }
         EXPECT_TRUE(data->ExportToXml(path)) << data->LastError().toStdString();
         return path;
     }
@@ -280,6 +281,30 @@ TEST_P(XmlTest, WhatIsMissingOrDifferentLocallyIsAddedAndNothingLocalIsOverwritt
             QStringLiteral("4|Ćma|linked"),
             // The RCD's device is neither in the file nor here: no link to the writer's id.
             QStringLiteral("5|P304 40/0,03|other|NULL") }));
+}
+
+TEST_P(XmlTest, RowsMissingFromTheCataloguesAreWrittenEmptyAndSkippedOnImport)
+{
+    ScriptedPrompt prompt;
+    sql(QStringLiteral("DELETE FROM customers WHERE id = :c"), { { "c", customerId } });
+    sql(QStringLiteral("DELETE FROM meters WHERE description = 'Miernik izolacji'"));
+    sql(QStringLiteral("DELETE FROM protections WHERE description = 'Łma'"));
+    const int meters = count("meters");
+    const int customers = count("customers");
+    const QByteArray text = readAll(exportProtocol());
+    EXPECT_TRUE(text.contains("<Zleceniodawca/>"));
+    EXPECT_TRUE(text.contains("<Miernik_1/>"));
+    EXPECT_TRUE(text.contains("<_ma/>"));
+
+    const int id = import(m_dir.filePath(QStringLiteral("export.xml")));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(count("meters"), meters);
+    EXPECT_EQ(count("customers"), customers);
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM p_meters WHERE p_id = :p"), { { "p", id } }),
+        QStringLiteral("0"));
+    EXPECT_EQ(one(QStringLiteral("SELECT COALESCE(ref1, -1) FROM m_values WHERE p_id = :p AND string1 = 'Łma'"),
+                  { { "p", id } }),
+        QStringLiteral("-1"));
 }
 
 TEST_P(XmlTest, FileOfTheMobileProgramBringsHeaderDevicesAndResults)
