@@ -1,10 +1,12 @@
 // The exchange file of a protocol of 10,000 result rows: written from the
-// open protocol, and imported whole as a new protocol (parse, catalogues,
-// rows, save and renumbering in one transaction).
+// open protocol, loaded, and imported whole as a new protocol (parse,
+// catalogues, rows, save and renumbering in one transaction), against a bare
+// pass of the stream reader over the same file.
 
 #include "database/database.h"
 #include "database/schemascripts.h"
 #include "protocol/pdata.h"
+#include "protocol/xml.h"
 #include "protocol/xmlimport.h"
 #include "shell/settings.h"
 
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
 
@@ -102,16 +105,57 @@ void ExportXml(benchmark::State& state)
 }
 BENCHMARK(ExportXml)->Unit(benchmark::kMillisecond);
 
+bool written(Fixture& f)
+{
+    if (QFileInfo::exists(f.file))
+        return true;
+    TPData data(*f.module, f.settings);
+    data.ProtId = f.protId;
+    return data.OpenProtocol(true) && data.ExportToXml(f.file);
+}
+
+// The floor of the reading: a bare pass of the stream reader over the same file.
+void BareXmlRead(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    if (!written(f)) {
+        state.SkipWithError("not written");
+        return;
+    }
+    for (auto _ : state) {
+        QFile file(f.file);
+        file.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(file.readAll());
+        qsizetype characters = 0;
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::Characters)
+                characters += reader.text().size();
+        benchmark::DoNotOptimize(characters);
+    }
+}
+BENCHMARK(BareXmlRead)->Unit(benchmark::kMillisecond);
+
+void LoadXml(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    if (!written(f)) {
+        state.SkipWithError("not written");
+        return;
+    }
+    for (auto _ : state) {
+        TXml xml(*f.module, f.file);
+        if (!xml.LoadFile())
+            state.SkipWithError("not loaded");
+    }
+}
+BENCHMARK(LoadXml)->Unit(benchmark::kMillisecond);
+
 void ImportXml(benchmark::State& state)
 {
     Fixture& f = fixture();
-    if (!QFileInfo::exists(f.file)) {
-        TPData data(*f.module, f.settings);
-        data.ProtId = f.protId;
-        if (!data.OpenProtocol(true) || !data.ExportToXml(f.file)) {
-            state.SkipWithError("not written");
-            return;
-        }
+    if (!written(f)) {
+        state.SkipWithError("not written");
+        return;
     }
     for (auto _ : state) {
         QString error;

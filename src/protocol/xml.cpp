@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -39,7 +40,8 @@ std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& data)
     reader.setEntityResolver(nullptr);
     auto document = std::unique_ptr<XmlDocument>(new XmlDocument);
     std::vector<Node>& nodes = document->m_nodes;
-    nodes.reserve(size_t(data.size() / 24));
+    // Every element has a start and an end tag (or one empty-element tag): no regrowth.
+    nodes.reserve(size_t(std::count(data.cbegin(), data.cend(), '<') / 2 + 1));
     document->m_text.reserve(data.size() / 2);
     std::vector<int> open;
     // Names by their text without a copy per element; the views point into the stored names.
