@@ -6,6 +6,7 @@
 #include "database/ui/connectwait.h"
 #include "database/ui/dbopendlg.h"
 #include "protocol/newprotocol.h"
+#include "protocol/xmlimport.h"
 #include "shell/messages.h"
 #include "shell/ui/acldlg.h"
 #include "shell/ui/appform.h"
@@ -23,6 +24,9 @@ void InstallDatabaseTools(TAppForm& form)
         InstallDBOpenDlg(*module, settings)->MayChooseDatabase = [shown] { return shown->CheckAccess(2); };
         InstallConnectWaitWindow(*module);
         InstallNewProtocolFiller(*module, settings);
+        module->XmlImporter = [&settings](TDataProt& database, const QString& fileName, QString* error) {
+            return ImportProtocolXml(database, settings, fileName, error);
+        };
         return module;
     });
     form.BackupOnExit = [&form] { return BackupDatabase(form.Settings, QStringLiteral("0"), false); };

@@ -137,6 +137,17 @@ public:
     // (installed by the protocol subsystem); false when it could not be filled.
     std::function<bool(int protId, int customerId, int objectId, int meterId, int userId)> NewProtocolFiller;
 
+    // --- protocol exchange files ---
+    // Imports the file as a new protocol through XmlImporter and shows why
+    // when it could not; true when a protocol was added.
+    bool ImportProtocolXml(const QString& path) override;
+    // The importer lives with the protocol data module; the program installs
+    // it. It returns the new id, or -1 and the reason (empty when shown already).
+    std::function<int(TDataProt&, const QString& fileName, QString* error)> XmlImporter;
+    // The id of the status with exactly that description; with create a
+    // missing one is added (print 0). -1 when there is none.
+    int FindOrCreateStatus(const QString& description, bool create);
+
     // The script lists (file and server dialect).
     ScriptList MDBScripts;
     ScriptList SQLScripts;

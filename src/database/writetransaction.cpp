@@ -17,9 +17,24 @@ WriteTransaction::WriteTransaction(QSqlDatabase db)
     : m_db(std::move(db))
     , m_dialect(DialectOf(m_db))
 {
+    if (TransactionDepth(m_db) > 0) {
+        // The outer transaction decides; the server's lock is taken again (it is re-entrant).
+        m_nested = std::make_unique<Transaction>(m_db);
+        m_active = m_nested->Active();
+        if (!m_active)
+            m_error = m_nested->LastError();
+        else if (m_dialect == Dialect::Server
+            && !Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(NumberingLockKey))) {
+            m_nested->Rollback();
+            m_active = false;
+        }
+        return;
+    }
     if (m_dialect == Dialect::File) {
         // The driver's own BEGIN is deferred: the lock would come only at the first write.
         m_active = Exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (m_active)
+            EnterTransaction(m_db);
         return;
     }
     m_active = m_db.transaction();
@@ -30,7 +45,9 @@ WriteTransaction::WriteTransaction(QSqlDatabase db)
     if (!Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(NumberingLockKey))) {
         m_db.rollback();
         m_active = false;
+        return;
     }
+    EnterTransaction(m_db);
 }
 
 WriteTransaction::~WriteTransaction()
@@ -51,6 +68,13 @@ bool WriteTransaction::Commit()
 {
     if (!m_active)
         return false;
+    if (m_nested) {
+        m_active = false;
+        if (m_nested->Commit())
+            return true;
+        m_error = m_nested->LastError();
+        return false;
+    }
     const bool ok = m_dialect == Dialect::File ? Exec(QStringLiteral("COMMIT")) : m_db.commit();
     if (!ok) {
         const QString error = m_dialect == Dialect::Server ? DatabaseErrorText(m_db.lastError()) : m_error;
@@ -59,6 +83,7 @@ bool WriteTransaction::Commit()
         return false;
     }
     m_active = false;
+    LeaveTransaction(m_db);
     return true;
 }
 
@@ -67,6 +92,11 @@ void WriteTransaction::Rollback()
     if (!m_active)
         return;
     m_active = false;
+    if (m_nested) {
+        m_nested->Rollback();
+        return;
+    }
+    LeaveTransaction(m_db);
     if (m_dialect == Dialect::File)
         Exec(QStringLiteral("ROLLBACK"));
     else

@@ -4,8 +4,11 @@
 // server takes a transaction-scoped advisory lock. So two copies of the
 // program that add protocols at the same moment are served one after the
 // other and never read the same highest number. Rolls back unless committed.
+// Inside another transaction it is a savepoint of that one (see Transaction).
 
 #include "base/dataset/sqlsupport.h"
+
+#include <memory>
 
 namespace vorlix
 {
@@ -29,6 +32,7 @@ private:
 
     QSqlDatabase m_db;
     Dialect m_dialect;
+    std::unique_ptr<Transaction> m_nested;
     bool m_active = false;
     QString m_error;
 };

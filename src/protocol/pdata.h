@@ -133,6 +133,12 @@ public:
     // The database's text of the last failed step.
     const QString& LastError() const { return m_lastError; }
 
+    // --- exchange file ---
+    // Writes the open protocol to an exchange file, replacing it; false
+    // (LastError()) when the file could not be written. Nothing of the
+    // protocol changes.
+    bool ExportToXml(const QString& fileName);
+
     // --- bound handlers ---
     void prot_clientBeforePost(DataSet& ds);
     void prot_clientkind_idChange(Field& sender);

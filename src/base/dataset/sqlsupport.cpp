@@ -3,7 +3,9 @@
 #include "base/dataset/field.h"
 
 #include <QSqlDriver>
+
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace vorlix
 {
@@ -103,12 +105,45 @@ std::vector<QSqlRecord> SelectRows(const QSqlDatabase& db, const QString& sql, c
     return rows;
 }
 
+namespace
+{
+
+    const char* const DepthProperty = "vorlixTransactionDepth";
+
+} // namespace
+
+int TransactionDepth(const QSqlDatabase& db)
+{
+    const QSqlDriver* driver = db.driver();
+    return driver ? driver->property(DepthProperty).toInt() : 0;
+}
+
+void EnterTransaction(const QSqlDatabase& db)
+{
+    if (QSqlDriver* driver = db.driver())
+        driver->setProperty(DepthProperty, TransactionDepth(db) + 1);
+}
+
+void LeaveTransaction(const QSqlDatabase& db)
+{
+    if (QSqlDriver* driver = db.driver())
+        driver->setProperty(DepthProperty, std::max(0, TransactionDepth(db) - 1));
+}
+
 Transaction::Transaction(QSqlDatabase db)
     : m_db(std::move(db))
 {
-    m_active = m_db.transaction();
-    if (!m_active)
-        m_error = DatabaseErrorText(m_db.lastError());
+    const int depth = TransactionDepth(m_db);
+    if (depth > 0) {
+        m_savepoint = QStringLiteral("vorlix_sp%1").arg(depth);
+        m_active = Exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
+    } else {
+        m_active = m_db.transaction();
+        if (!m_active)
+            m_error = DatabaseErrorText(m_db.lastError());
+    }
+    if (m_active)
+        EnterTransaction(m_db);
 }
 
 Transaction::~Transaction()
@@ -117,24 +152,52 @@ Transaction::~Transaction()
         Rollback();
 }
 
+bool Transaction::Exec(const QString& sql)
+{
+    QSqlQuery q(m_db);
+    if (q.exec(sql))
+        return true;
+    m_error = DatabaseErrorText(q.lastError());
+    return false;
+}
+
+void Transaction::End()
+{
+    m_active = false;
+    LeaveTransaction(m_db);
+}
+
 bool Transaction::Commit()
 {
     if (!m_active)
         return false;
-    if (!m_db.commit()) {
-        m_error = DatabaseErrorText(m_db.lastError());
+    const bool ok
+        = m_savepoint.isEmpty() ? m_db.commit() : Exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+    if (!ok) {
+        if (m_savepoint.isEmpty())
+            m_error = DatabaseErrorText(m_db.lastError());
+        const QString error = m_error;
         Rollback();
+        m_error = error;
         return false;
     }
-    m_active = false;
+    End();
     return true;
 }
 
 void Transaction::Rollback()
 {
-    if (m_active)
+    if (!m_active)
+        return;
+    if (m_savepoint.isEmpty()) {
         m_db.rollback();
-    m_active = false;
+    } else {
+        const QString error = m_error;
+        Exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint);
+        Exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+        m_error = error;
+    }
+    End();
 }
 
 } // namespace vorlix

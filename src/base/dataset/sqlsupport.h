@@ -38,10 +38,21 @@ bool ExecSql(
 std::optional<QVariant> SelectValue(
     const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {}, QString* error = nullptr);
 // Every row of a query with positional ("?") values; empty after a database error.
-std::vector<QSqlRecord> SelectRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+std::vector<QSqlRecord> SelectRows(
+    const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+
+// How many transactions are open on the connection (see Transaction).
+int TransactionDepth(const QSqlDatabase& db);
+// For transaction guards of other kinds: counts one more (or one fewer) open
+// transaction on the connection.
+void EnterTransaction(const QSqlDatabase& db);
+void LeaveTransaction(const QSqlDatabase& db);
 
 // Begins a transaction at construction and rolls it back on destruction
-// unless Commit() succeeded.
+// unless Commit() succeeded. Begun while another is open on the same
+// connection, it is a savepoint of that one: its commit keeps the work for the
+// outer transaction to commit or roll back, so a caller can make several
+// saves one unit.
 class Transaction
 {
 public:
@@ -57,8 +68,12 @@ public:
     const QString& LastError() const { return m_error; }
 
 private:
+    bool Exec(const QString& sql);
+    void End();
+
     QSqlDatabase m_db;
     bool m_active = false;
+    QString m_savepoint; // empty for the outermost
     QString m_error;
 };
 

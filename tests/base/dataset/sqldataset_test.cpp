@@ -210,6 +210,43 @@ TEST_P(SqlDataSetTest, JoinedColumnsAreNotWrittenBack)
     EXPECT_EQ(ds.FieldByName(QStringLiteral("tag_id")).AsInteger(), 2);
 }
 
+TEST_P(SqlDataSetTest, TransactionInsideAnotherIsPartOfIt)
+{
+    auto insert = [&](const char* label) {
+        return ExecSql(db, QStringLiteral("INSERT INTO items (label) VALUES (:l)"),
+            { { QStringLiteral("l"), QString::fromUtf8(label) } });
+    };
+    {
+        Transaction outer(db);
+        ASSERT_TRUE(outer.Active());
+        ASSERT_TRUE(insert("c"));
+        {
+            // Given up after a failed statement: only its own work goes.
+            Transaction inner(db);
+            ASSERT_TRUE(inner.Active());
+            ASSERT_TRUE(insert("d"));
+            EXPECT_FALSE(ExecSql(db, QStringLiteral("INSERT INTO tags (item_id, tag) VALUES (1, 'x')")));
+        }
+        {
+            Transaction inner(db);
+            ASSERT_TRUE(insert("e"));
+            ASSERT_TRUE(inner.Commit());
+        }
+        EXPECT_EQ(dump("SELECT label FROM items ORDER BY id"), QStringLiteral("a;b;c;e"));
+        EXPECT_EQ(TransactionDepth(db), 1);
+    } // the outer one is rolled back: the committed inner one goes with it
+    EXPECT_EQ(dump("SELECT label FROM items ORDER BY id"), QStringLiteral("a;b"));
+    EXPECT_EQ(TransactionDepth(db), 0);
+    {
+        Transaction outer(db);
+        Transaction inner(db);
+        ASSERT_TRUE(insert("f"));
+        ASSERT_TRUE(inner.Commit());
+        ASSERT_TRUE(outer.Commit());
+    }
+    EXPECT_EQ(dump("SELECT label FROM items ORDER BY id"), QStringLiteral("a;b;f"));
+}
+
 VORLIX_ON_BOTH_DIALECTS(SqlDataSetTest);
 
 } // namespace

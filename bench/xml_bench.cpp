@@ -1,0 +1,177 @@
+// The exchange file of a protocol of 10,000 result rows: written from the
+// open protocol, loaded, and imported whole as a new protocol (parse,
+// catalogues, rows, save and renumbering in one transaction), against a bare
+// pass of the stream reader over the same file.
+
+#include "database/database.h"
+#include "database/schemascripts.h"
+#include "protocol/pdata.h"
+#include "protocol/xml.h"
+#include "protocol/xmlimport.h"
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <benchmark/benchmark.h>
+
+using namespace vorlix;
+
+namespace
+{
+
+constexpr int Rows = 10000;
+
+struct Fixture {
+    QTemporaryDir dir;
+    TSettings settings;
+    std::unique_ptr<TDataProt> module;
+    int protId = -1;
+    QString file;
+
+    Fixture()
+    {
+        const QString path = dir.filePath(QStringLiteral("bench.mdb"));
+        file = dir.filePath(QStringLiteral("bench.xml"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+            db.setDatabaseName(path);
+            db.open();
+            Transaction transaction(db);
+            QString error;
+            RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
+            QSqlQuery q(db);
+            q.exec(QStringLiteral(
+                "INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
+            q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo, "
+                                  "meas_date) VALUES ('1', 1, 4, 2, 230, '2024-03-05 00:00:00')"));
+            protId = q.lastInsertId().toInt();
+            q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, node_id) VALUES (%1, "
+                                  "1000, 'R', 1)")
+                       .arg(protId));
+            q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type, "
+                                  "parent_node_id, node_id) VALUES (%1, 4, 'SWZ', 1000, 1, 2)")
+                       .arg(protId));
+            q.prepare(QStringLiteral(
+                "INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, result, "
+                "value1, value2, value3, value4, value5, string1, isgroup, vinteger1, ref1) VALUES (?, ?, ?, "
+                "4, "
+                "?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'S301 B16', 0, 0, 1)"));
+            for (int i = 1; i <= Rows; ++i) {
+                q.addBindValue(QString::number(i));
+                q.addBindValue(i * 10000);
+                q.addBindValue(protId);
+                q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
+                q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
+                q.addBindValue(QStringLiteral("G%1").arg(i));
+                q.addBindValue(0.1 * i);
+                q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
+                q.addBindValue(3.0);
+                q.exec();
+            }
+            transaction.Commit();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        settings.StorePath = dir.filePath(QStringLiteral("settings.ini"));
+        module = std::make_unique<TDataProt>(settings);
+        module->OpenConnection(0, path, {}, {}, {});
+        module->StartSession();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void ExportXml(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    TPData data(*f.module, f.settings);
+    data.ProtId = f.protId;
+    if (!data.OpenProtocol(true) || data.m_values_client->RecordCount() != Rows) {
+        state.SkipWithError("protocol not opened whole");
+        return;
+    }
+    for (auto _ : state)
+        if (!data.ExportToXml(f.file))
+            state.SkipWithError("not written");
+    state.counters["MB"] = double(QFileInfo(f.file).size()) / 1e6;
+}
+BENCHMARK(ExportXml)->Unit(benchmark::kMillisecond);
+
+bool written(Fixture& f)
+{
+    if (QFileInfo::exists(f.file))
+        return true;
+    TPData data(*f.module, f.settings);
+    data.ProtId = f.protId;
+    return data.OpenProtocol(true) && data.ExportToXml(f.file);
+}
+
+// The floor of the reading: a bare pass of the stream reader over the same file.
+void BareXmlRead(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    if (!written(f)) {
+        state.SkipWithError("not written");
+        return;
+    }
+    for (auto _ : state) {
+        QFile file(f.file);
+        file.open(QIODevice::ReadOnly);
+        QXmlStreamReader reader(file.readAll());
+        qsizetype characters = 0;
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::Characters)
+                characters += reader.text().size();
+        benchmark::DoNotOptimize(characters);
+    }
+}
+BENCHMARK(BareXmlRead)->Unit(benchmark::kMillisecond);
+
+void LoadXml(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    if (!written(f)) {
+        state.SkipWithError("not written");
+        return;
+    }
+    for (auto _ : state) {
+        TXml xml(*f.module, f.file);
+        if (!xml.LoadFile())
+            state.SkipWithError("not loaded");
+    }
+}
+BENCHMARK(LoadXml)->Unit(benchmark::kMillisecond);
+
+void ImportXml(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    if (!written(f)) {
+        state.SkipWithError("not written");
+        return;
+    }
+    for (auto _ : state) {
+        QString error;
+        if (ImportProtocolXml(*f.module, f.settings, f.file, &error) <= 0)
+            state.SkipWithError(error.toUtf8().constData());
+    }
+}
+BENCHMARK(ImportXml)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

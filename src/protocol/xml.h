@@ -1,0 +1,140 @@
+#pragma once
+// The reader of a protocol exchange file: checks its version header, copies
+// its header into a protocol's module, finds or adds its customer, object,
+// meters, performers and protective devices in the catalogues, and appends
+// its structure, result rows, next-test dates and documents to the protocol.
+//
+// The file is read whole into a small element tree first; a document type
+// declaration, entities or nesting deeper than the format's refuse the file.
+// Only the format's known columns are copied, each through its fixed type;
+// element names never reach SQL. Failures throw XmlImportError; the caller
+// owns the transaction that undoes what was written.
+
+#include "protocol/xmlformat.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace vorlix
+{
+
+class TDataProt;
+class TPData;
+class DataSet;
+
+class XmlImportError : public std::runtime_error
+{
+public:
+    explicit XmlImportError(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , m_message(message)
+    {
+    }
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+class XmlDocument;
+
+// One element of the loaded file: a light handle into its document.
+class XmlElement
+{
+public:
+    XmlElement() = default;
+    XmlElement(const XmlDocument* document, int index)
+        : m_document(document)
+        , m_index(index)
+    {
+    }
+    bool IsNull() const { return !m_document || m_index < 0; }
+    QString Name() const;
+    // The element's own text (empty for an element with child elements).
+    QString Text() const;
+    bool HasChildren() const;
+    XmlElement FirstChild() const;
+    XmlElement NextSibling() const;
+    // The first child of that name; a null element when there is none.
+    XmlElement Child(const QString& name) const;
+    // The text of a child, or nullopt when there is none.
+    std::optional<QString> ChildText(const QString& name) const;
+    int NameId() const;
+
+private:
+    const XmlDocument* m_document = nullptr;
+    int m_index = -1;
+};
+
+// The whole file as flat element records and one pool of texts, so a file
+// of many thousand entries costs a few allocations, not one per element.
+class XmlDocument
+{
+public:
+    // Nullptr when the data is not well-formed, declares a document type or
+    // entities, or nests deeper than the format does.
+    static std::unique_ptr<XmlDocument> Parse(const QByteArray& data);
+    XmlElement Root() const { return XmlElement(this, m_nodes.empty() ? -1 : 0); }
+    // The id of an element name, -1 when no element of the file has it.
+    int NameId(const QString& name) const { return m_nameIds.value(name, -1); }
+
+private:
+    friend class XmlElement;
+    struct Node {
+        int name = -1;
+        int firstChild = -1;
+        int lastChild = -1;
+        int next = -1;
+        qsizetype textStart = 0;
+        qsizetype textLength = 0;
+    };
+    std::vector<Node> m_nodes;
+    QString m_text;
+    QStringList m_names;
+    QHash<QString, int> m_nameIds;
+};
+
+class TXml
+{
+public:
+    TXml(TDataProt& dataProt, const QString& fileName);
+    ~TXml();
+
+    // Reads and parses the file; false (no message) when it is missing,
+    // not well-formed or not plain elements as the format has them.
+    bool LoadFile();
+    // 0 same version, 1 a file of the mobile program, -1 refused.
+    int CheckHeader(int expectedVersion) const;
+
+    // Copies the header's columns, or only those named.
+    void ReadHeader(TPData& data, const QStringList& only = {}) const;
+    // Catalogue ids, -1 when the file has none.
+    int ImportCustomer();
+    int ImportObject(int customerId);
+    QList<int> ImportMeters();
+    QList<int> ImportUsers();
+    void ImportProtections();
+    void ReadStructure(TPData& data) const;
+    void ReadResults(TPData& data) const;
+    void ReadNextDates(TPData& data) const;
+    void ReadDocuments(TPData& data) const;
+
+private:
+    XmlElement Section(const QString& name) const;
+    int InsertRow(const QString& table, std::span<const xmlformat::Column> columns, XmlElement entry,
+        const QStringList& skipped, const QVariantMap& fixed);
+    std::optional<int> FindId(const QString& sql, const QVariantMap& params);
+
+    TDataProt& m_dataProt;
+    QString m_fileName;
+    std::unique_ptr<XmlDocument> m_document;
+};
+
+} // namespace vorlix

@@ -1,0 +1,136 @@
+#include "protocol/xmlimport.h"
+
+#include "database/database.h"
+#include "database/writetransaction.h"
+#include "protocol/pdata.h"
+#include "protocol/waitcursor.h"
+#include "protocol/xml.h"
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // The shared datasets that may hold rows of a rolled-back import, or miss the new ones.
+    void RefreshShared(TDataProt& dataProt)
+    {
+        for (SqlDataSet* ds : { dataProt.protlist_sql, dataProt.customers_sql, dataProt.objects_sql,
+                 dataProt.meters_sql, dataProt.users_sql, dataProt.protections_sql, dataProt.p_status_sql })
+            if (ds->Active())
+                ds->Refresh();
+    }
+
+    // Fills the protocol just created; throws on a failure.
+    void Fill(TDataProt& dataProt, TSettings& settings, TXml& xml, int answer, int protId)
+    {
+        TPData data(dataProt, settings);
+        data.ProtId = protId;
+        data.QuietMode = true;
+        if (!data.OpenProtocol(true))
+            throw XmlImportError(data.LastError().isEmpty()
+                    ? QStringLiteral("Nie można otworzyć nowego protokołu.")
+                    : data.LastError());
+        xml.ReadHeader(data);
+        if (answer == 1) {
+            xml.ImportProtections();
+            xml.ReadResults(data);
+            const int status = dataProt.FindOrCreateStatus(XmlImportMessages::MobileStatus, true);
+            if (status > 0 && data.BeginProtocolEdit())
+                data.prot_client->FieldByName(QStringLiteral("status_id")).SetValue(status);
+        } else {
+            const int customer = xml.ImportCustomer();
+            const int object = xml.ImportObject(customer);
+            data.SetCustomerAndObject(customer, object, true);
+            for (const int meter : xml.ImportMeters())
+                data.AddMeter(meter);
+            for (const int user : xml.ImportUsers())
+                data.AddUser(user);
+            xml.ImportProtections();
+            xml.ReadStructure(data);
+            xml.ReadResults(data);
+            xml.ReadNextDates(data);
+            xml.ReadDocuments(data);
+            // The steps above fill the header from the catalogues (customer and object copies, the
+            // next-test date); the protocol keeps the file's own values.
+            xml.ReadHeader(data);
+        }
+        if (!data.SaveProtocol())
+            throw XmlImportError(QString()); // the save showed why
+    }
+
+    // The header's selected node named a node of the file; it follows the renumbering.
+    std::optional<int> SelectedNode(TDataProt& dataProt, int protId)
+    {
+        const auto id = SelectValue(dataProt.Connection(),
+            QStringLiteral("SELECT s.id FROM prot p INNER JOIN prot_struct s ON s.prot_id = p.id AND "
+                           "s.node_id = p.node_filter WHERE p.id = :p ORDER BY s.id"),
+            { { QStringLiteral("p"), protId } });
+        return id && !id->isNull() ? std::optional<int>(id->toInt()) : std::nullopt;
+    }
+
+} // namespace
+
+int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& fileName, QString* error)
+{
+    WaitCursor wait;
+    TXml xml(dataProt, fileName);
+    if (!xml.LoadFile()) {
+        *error = XmlImportMessages::OpenFailed + fileName;
+        return -1;
+    }
+    const int answer = xml.CheckHeader(xmlformat::ProgramVersion);
+    if (answer < 0) {
+        *error = XmlImportMessages::OtherVersion + XmlImportMessages::ImportError + fileName;
+        return -1;
+    }
+    if (!dataProt.Connected()) {
+        *error = XmlImportMessages::ImportError.mid(1) + fileName;
+        return -1;
+    }
+    if (!dataProt.protlist_sql->Active() && !dataProt.protlist_sql->Open()) {
+        *error = dataProt.protlist_sql->LastError();
+        return -1;
+    }
+
+    int protId = -1;
+    error->clear();
+    {
+        WriteTransaction transaction(dataProt.Connection());
+        try {
+            if (!transaction.Active())
+                throw XmlImportError(transaction.LastError());
+            protId = dataProt.AddNewProtocol(1, -1, -1, QDateTime::currentDateTime(), -1, -1);
+            if (protId <= 0)
+                throw XmlImportError(QString()); // shown by the module
+            Fill(dataProt, settings, xml, answer, protId);
+            const auto selected = SelectedNode(dataProt, protId);
+            QString text;
+            if (!dataProt.RemapStructureNodes(protId, &text))
+                throw XmlImportError(text);
+            if (selected
+                && !ExecSql(dataProt.Connection(),
+                    QStringLiteral("UPDATE prot SET node_filter = :n WHERE id = :p"),
+                    { { QStringLiteral("n"), *selected }, { QStringLiteral("p"), protId } }, &text))
+                throw XmlImportError(text);
+            if (!transaction.Commit())
+                throw XmlImportError(transaction.LastError());
+        } catch (const XmlImportError& e) {
+            transaction.Rollback();
+            if (!e.message().isEmpty())
+                *error = XmlImportMessages::ImportError.mid(1) + fileName + QLatin1Char('\n') + e.message();
+            protId = -1;
+        } catch (const DataSetError& e) {
+            transaction.Rollback();
+            *error = XmlImportMessages::ImportError.mid(1) + fileName + QLatin1Char('\n') + e.message();
+            protId = -1;
+        }
+    }
+    dataProt.NoConfirm = false;
+    RefreshShared(dataProt);
+    if (protId > 0)
+        dataProt.protlist_sql->Locate(QStringLiteral("id"), protId);
+    return protId;
+}
+
+} // namespace vorlix
