@@ -84,7 +84,8 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
     // A copy renamed over the database itself would cut it from its open connection.
     std::error_code sameError;
     if (std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(source).toStdString()),
-            std::filesystem::path(QFile::encodeName(target).toStdString()), sameError))
+            std::filesystem::path(QFile::encodeName(target).toStdString()), sameError)
+        || DatabaseOpenMarker::isHeld(target))
         return fail(LoadStr(91702) + QLatin1Char('\n') + target);
     const QString temporary
         = target + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");

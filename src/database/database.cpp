@@ -358,6 +358,8 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
     m_connectionName = name;
     m_dialect = dialect;
     m_databaseName = databaseName;
+    if (dialect == Dialect::File)
+        m_openMarker.hold(target);
     for (SqlDataSet* ds : DataSets())
         ds->SetConnection(Connection());
     AfterConnect();
@@ -410,6 +412,7 @@ void TDataProt::CloseConnection()
     for (SqlDataSet* ds : DataSets())
         ds->Close();
     db.close();
+    m_openMarker.release();
     AfterDisconnect();
 }
 
@@ -459,7 +462,7 @@ bool TDataProt::SetupLoginMode()
 
 bool TDataProt::CreateJetDatabase(const QString& path)
 {
-    if (IsOpenDatabaseFile(path)) {
+    if (IsOpenDatabaseFile(path) || DatabaseOpenMarker::isHeld(path)) {
         showError(LoadStr(91702) + QLatin1Char('\n') + path);
         return false;
     }

@@ -8,6 +8,7 @@
 
 #include "base/dataset/sqldataset.h"
 #include "database/dbopendialog.h"
+#include "database/openmarker.h"
 #include "database/schemascripts.h"
 #include "shell/appdatabase.h"
 #include "shell/sessions.h"
@@ -274,6 +275,7 @@ private:
 
     TSettings& m_settings;
     QString m_connectionName;
+    DatabaseOpenMarker m_openMarker;
     Dialect m_dialect = Dialect::File;
     QString m_databaseName;
     int m_alarmCount = -1;

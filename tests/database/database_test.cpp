@@ -1,6 +1,7 @@
 // The database module: creation, upgrade, refusal and the connection loop.
 
 #include "databasetestsupport.h"
+#include "database/backup.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -301,6 +302,35 @@ TEST_P(OpenFileTest, CreatingOverTheOpenDatabaseIsRefusedAndLeavesItWhole)
     }
     module->CloseConnection();
     EXPECT_EQ(checksum(where.file), before);
+}
+
+TEST_P(OpenFileTest, AFileAnotherCopyHoldsOpenIsNeitherReplacedNorBackedUpOver)
+{
+    ScriptedPrompt prompt;
+    prompt.allowNotices(true);
+    auto holder = makeModule(); // stands for another running copy: its own open file description
+    const TestDatabase where = databaseAt743();
+    ASSERT_TRUE(open(*holder, where));
+    const QByteArray before = checksum(where.file);
+
+    TDataProt other(settings);
+    prompt.allowNotices(false);
+    prompt.expectNotice(QStringLiteral("Otwarta baza danych nie może zostać zastąpiona nową bazą:\n") + where.file);
+    EXPECT_FALSE(other.CreateJetDatabase(where.file));
+    QString error;
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.mdb"));
+    ASSERT_TRUE(QFile::copy(where.file, source));
+    EXPECT_FALSE(CopyDatabaseFile(source, where.file, &error, true));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Otwarta baza danych"))) << error.toStdString();
+    EXPECT_EQ(checksum(where.file), before);
+
+    // Once that copy lets go, the file is an ordinary one again.
+    holder->CloseConnection();
+    EXPECT_FALSE(DatabaseOpenMarker::isHeld(where.file));
+    prompt.expectAsk(QStringLiteral("Plik już istnieje!"), Prompt::Yes);
+    EXPECT_TRUE(other.CreateJetDatabase(where.file));
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 INSTANTIATE_TEST_SUITE_P(File, OpenFileTest, ::testing::Values(Dialect::File), DialectName);
