@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -291,4 +292,38 @@ TEST(ResultGrid, PicturesOfMergedGroupTitles)
         EXPECT_TRUE(grid.grab().save(
             QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QString::fromLatin1(p.file))));
     }
+}
+
+TEST(ResultGrid, LpColumnStaysInPlaceWhenScrolledSideways)
+{
+    SampleRows rows;
+    TResultGrid grid;
+    grid.setSourceModel(&rows.model);
+    grid.resize(700, 230);
+    TSettings settings;
+    TResultTable lan(13, 2, 0, true, QSqlDatabase(), {});
+    lan.SetupGrid(grid, settings);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    // Going to the last value brings the far right into view.
+    const int last = columnOf(grid, "value10");
+    grid.setCurrentIndex(grid.gridModel()->index(2, last));
+    ASSERT_GT(grid.horizontalScrollBar()->value(), 0);
+    QTableView* fixed = grid.fixedView();
+    ASSERT_TRUE(fixed->isVisible());
+    EXPECT_EQ(fixed->width(), 40);
+    EXPECT_EQ(fixed->horizontalHeader()->height(), grid.horizontalHeader()->height());
+    EXPECT_EQ(fixed->indexAt(QPoint(10, fixed->rowViewportPosition(2) + 2)).data().toString(), "3");
+    EXPECT_TRUE(grid.grab().save(
+        QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QStringLiteral("grid-lan-lp.png"))));
+
+    // Back to the first data column: it is shown beside Lp, not under it.
+    const QModelIndex circuit = grid.gridModel()->index(0, columnOf(grid, "circuit"));
+    grid.setCurrentIndex(circuit);
+    EXPECT_GE(grid.visualRect(circuit).left(), 40);
+
+    // A layout without fixed columns hides the overlay.
+    grid.SetFixedColumns(0);
+    EXPECT_FALSE(fixed->isVisible());
 }

@@ -182,6 +182,12 @@ void GridHeaderView::paintEvent(QPaintEvent* event)
 {
     if (!model())
         return;
+    // After a sideways scroll only the uncovered strip is repainted, but
+    // the titles of groups that reach out of sight have moved as well.
+    if (offset() != m_paintedOffset) {
+        m_paintedOffset = offset();
+        viewport()->update();
+    }
     QPainter painter(viewport());
     const std::vector<int> heights = rowHeights();
     for (const Cell& cell : cells()) {
@@ -202,8 +208,10 @@ void GridHeaderView::paintEvent(QPaintEvent* event)
                 align = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
         }
         painter.setPen(opt.palette.color(QPalette::ButtonText));
+        // A group scrolled partly out of sight keeps its title in the part still shown.
+        const QRect shown = cell.firstVisual == cell.lastVisual ? rect : rect & viewport()->rect();
         painter.drawText(
-            rect.adjusted(PadX, PadY, -PadX, -PadY), align | Qt::AlignVCenter | Qt::TextWordWrap, cell.text);
+            shown.adjusted(PadX, PadY, -PadX, -PadY), align | Qt::AlignVCenter | Qt::TextWordWrap, cell.text);
     }
 }
 

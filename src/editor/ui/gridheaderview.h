@@ -56,6 +56,8 @@ private:
     QRect cellRect(const Cell& cell, const std::vector<int>& heights) const;
     int textHeight(const QString& text, int width) const;
     void refresh();
+
+    int m_paintedOffset = 0;
 };
 
 } // namespace vorlix

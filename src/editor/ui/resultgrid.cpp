@@ -28,6 +28,7 @@ TResultGrid::TResultGrid(QWidget* parent)
     : QTableView(parent)
     , m_model(new ResultGridModel(this))
     , m_header(new GridHeaderView(this))
+    , m_fixed(new QTableView(this))
 {
     setHorizontalHeader(m_header);
     setModel(m_model);
@@ -35,10 +36,29 @@ TResultGrid::TResultGrid(QWidget* parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
         | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_header->setMinimumSectionSize(8);
     connect(m_header, &QHeaderView::sectionResized, this, &TResultGrid::keepWithinLimits);
+
+    // The overlay shares model and selection; it scrolls only with the rows.
+    m_fixed->setHorizontalHeader(new GridHeaderView(m_fixed));
+    m_fixed->setModel(m_model);
+    m_fixed->setSelectionModel(selectionModel());
+    m_fixed->setFocusPolicy(Qt::NoFocus);
+    m_fixed->setFrameShape(QFrame::NoFrame);
+    m_fixed->verticalHeader()->hide();
+    m_fixed->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_fixed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fixed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fixed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fixed->hide();
+    connect(
+        verticalScrollBar(), &QScrollBar::valueChanged, m_fixed->verticalScrollBar(), &QScrollBar::setValue);
+    connect(
+        m_fixed->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(m_header, &QHeaderView::sectionResized, this, [this] { updateFixedView(); });
 }
 
 void TResultGrid::setSourceModel(QAbstractItemModel* model)
@@ -69,7 +89,58 @@ void TResultGrid::ClearLayout()
             delegate->deleteLater();
     }
     m_model->clearColumns();
-    m_fixedColumns = 0;
+    SetFixedColumns(0);
+}
+
+void TResultGrid::SetFixedColumns(int count)
+{
+    m_fixedColumns = count;
+    updateFixedView();
+}
+
+int TResultGrid::fixedWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < std::min(m_fixedColumns, m_model->columnCount()); ++c)
+        if (!isColumnHidden(c))
+            width += columnWidth(c);
+    return width;
+}
+
+void TResultGrid::updateFixedView()
+{
+    const int width = fixedWidth();
+    if (width == 0) {
+        m_fixed->hide();
+        return;
+    }
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const bool fixed = c < m_fixedColumns && !isColumnHidden(c);
+        m_fixed->setColumnHidden(c, !fixed);
+        if (fixed)
+            m_fixed->setColumnWidth(c, columnWidth(c));
+    }
+    m_fixed->horizontalHeader()->setFixedHeight(m_header->height());
+    m_fixed->setGeometry(frameWidth(), frameWidth(), width, viewport()->height() + m_header->height());
+    m_fixed->show();
+    m_fixed->raise();
+}
+
+void TResultGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    updateFixedView();
+}
+
+void TResultGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || index.column() < m_fixedColumns)
+        return;
+    // A cell is not left under the fixed columns.
+    const int covered = fixedWidth() - visualRect(index).left();
+    if (covered > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - covered);
 }
 
 void TResultGrid::SetStretchColumns(bool on)

@@ -34,12 +34,14 @@ public:
     GridHeaderView* gridHeader() const { return m_header; }
     GridCellDelegate* delegateOf(int column) const;
     int FixedColumns() const { return m_fixedColumns; }
+    // The view that keeps the fixed columns in place over the left edge.
+    QTableView* fixedView() const { return m_fixed; }
 
     void ClearLayout() override;
     bool StretchColumns() const override { return m_stretch; }
     void SetStretchColumns(bool on) override;
     void AddColumn(const GridColumn& column) override;
-    void SetFixedColumns(int count) override { m_fixedColumns = count; }
+    void SetFixedColumns(int count) override;
 
 signals:
     // The ellipsis button of a cell was clicked (index of the grid model).
@@ -48,6 +50,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void updateGeometries() override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 private:
     GridCellDelegate* makeDelegate(const GridColumn& column);
@@ -55,9 +59,13 @@ private:
     // base widths and within their limits.
     void fitColumns();
     void keepWithinLimits(int logical, int oldSize, int newSize);
+    // Shows the fixed columns in the overlay view, sized like their originals.
+    void updateFixedView();
+    int fixedWidth() const;
 
     ResultGridModel* m_model;
     GridHeaderView* m_header;
+    QTableView* m_fixed;
     QPointer<QMenu> m_resultMenu;
     QPointer<QMenu> m_krMenu;
     QPointer<QMenu> m_rdopMenu;
