@@ -22,6 +22,12 @@
 
 #include <gtest/gtest.h>
 
+// The forms overlap check joins the test support on another branch.
+#if __has_include("formcheck.h")
+#include "formcheck.h"
+#define VORLIX_FORM_CHECK 1
+#endif
+
 using namespace vorlix;
 using namespace vorlix::test;
 
@@ -289,6 +295,9 @@ TEST(ResultGrid, PicturesOfMergedGroupTitles)
             if (!cell.caption && cell.text == QString::fromUtf8(p.group))
                 span = cell.lastVisual - cell.firstVisual + 1;
         EXPECT_EQ(span, p.span);
+#ifdef VORLIX_FORM_CHECK
+        EXPECT_TRUE(FormIsClean(grid, grid.size()));
+#endif
         EXPECT_TRUE(grid.grab().save(
             QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QString::fromLatin1(p.file))));
     }
