@@ -63,7 +63,7 @@ int ResultGridModel::findSourceColumn(const QString& field) const
 void ResultGridModel::resolveSources()
 {
     for (Column& c : m_columns)
-        c.source = findSourceColumn(c.spec.field);
+        c.source = findSourceColumn(c.col.field);
 }
 
 void ResultGridModel::clearColumns()
@@ -105,15 +105,15 @@ QVariant ResultGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    const GridColumn& spec = column(index.column());
+    const GridColumn& col = column(index.column());
     switch (role) {
     case Qt::TextAlignmentRole:
-        return int((spec.align == ColumnAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+        return int((col.align == ColumnAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-        return spec.readOnly ? QVariant(ReadOnlyColor) : QVariant();
+        return col.readOnly ? QVariant(ReadOnlyColor) : QVariant();
     case Qt::FontRole: {
         QFont font;
-        font.setPointSize(spec.fontSize);
+        font.setPointSize(col.fontSize);
         return font;
     }
     default:
@@ -146,20 +146,20 @@ QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    const GridColumn& spec = column(section);
+    const GridColumn& col = column(section);
     switch (role) {
     case Qt::DisplayRole:
-        return spec.caption;
+        return col.caption;
     case GridHeaderView::HeaderRole:
-        return spec.header;
+        return col.header;
     case GridHeaderView::HeaderHintRole:
-        return spec.headerHint;
+        return col.headerHint;
     case Qt::ToolTipRole:
-        return spec.hint.isEmpty() ? QVariant() : QVariant(spec.hint);
+        return col.hint.isEmpty() ? QVariant() : QVariant(col.hint);
     case Qt::FontRole:
-        return QFont(spec.titleFont);
+        return QFont(col.titleFont);
     case Qt::TextAlignmentRole:
-        return int((spec.align == ColumnAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+        return int((col.align == ColumnAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
     default:
         return {};
     }

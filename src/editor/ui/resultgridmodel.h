@@ -30,7 +30,7 @@ public:
 
     void clearColumns();
     void addColumn(const GridColumn& column);
-    const GridColumn& column(int c) const { return m_columns[size_t(c)].spec; }
+    const GridColumn& column(int c) const { return m_columns[size_t(c)].col; }
     // -1 when the source has no such field: the column then stays empty.
     int sourceColumn(int c) const { return m_columns[size_t(c)].source; }
     QModelIndex mapToSource(const QModelIndex& index) const;
@@ -44,7 +44,7 @@ public:
 
 private:
     struct Column {
-        GridColumn spec;
+        GridColumn col;
         int source = -1;
     };
     int findSourceColumn(const QString& field) const;
