@@ -74,4 +74,30 @@ TableTitleSource TResultTable::TitlesOf(const TSettings& settings)
     return [&settings](MeasKind kind) { return settings.TableTitleOfKind(kind); };
 }
 
+GridSwitches TResultTable::Switches(const TSettings& settings) const
+{
+    GridSwitches s;
+    s.kind = Kind;
+    s.netId = NetId;
+    s.kableFELV = KableFELV;
+    s.showSymbol = ShowSymbol;
+    s.rcdTestOnly = settings.RCDTestOnly;
+    s.showOdgrCont = settings.ShowODGRCont;
+    s.odbRcdShowIdTd = settings.OdbRCDShowIdTd;
+    s.trriShowK = settings.TRRIShowK;
+    s.bkrtMainValue = settings.BkrtMainValue;
+    return s;
+}
+
+void TResultTable::SetupGrid(ResultGrid& grid, const TSettings& settings) const
+{
+    grid.ClearLayout();
+    const bool stretch = grid.StretchColumns();
+    grid.SetStretchColumns(false);
+    for (const GridColumn& column : GridLayoutOf(Switches(settings)))
+        grid.AddColumn(column);
+    grid.SetFixedColumns(1);
+    grid.SetStretchColumns(stretch);
+}
+
 } // namespace vorlix

@@ -1,9 +1,10 @@
 #pragma once
 // The descriptor of one result table: its kind, the protocol's network type
 // and FELV flag, the symbol column switch, and the kind's title and symbol.
-// The structure tree keeps one per table node. The grid layout of each kind
-// is built by the editor from these members.
+// The structure tree keeps one per table node and the editor lays out its
+// result grid through it.
 
+#include "verdicts/gridlayouts.h"
 #include "verdicts/measkind.h"
 
 #include <QSqlDatabase>
@@ -39,6 +40,12 @@ public:
     static QString KindTitle(MeasKind kind, const TableTitleSource& titles);
     // The table titles the settings object holds at the time of each call.
     static TableTitleSource TitlesOf(const TSettings& settings);
+
+    // What the layout of Kind depends on: the members and the settings now.
+    GridSwitches Switches(const TSettings& settings) const;
+    // Rebuilds the grid's columns for Kind from nothing. The grid does not
+    // stretch while they are added; its stretch mode is restored after.
+    void SetupGrid(ResultGrid& grid, const TSettings& settings) const;
 
     MeasKind Kind;
     int NetId;

@@ -1,0 +1,168 @@
+#include "editor/ui/resultgridmodel.h"
+
+#include "base/dataset/dataset.h"
+#include "base/dataset/datasetmodel.h"
+#include "editor/ui/gridheaderview.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace vorlix
+{
+
+const QColor ResultGridModel::ReadOnlyColor(0xFF, 0xFF, 0xE1);
+
+ResultGridModel::ResultGridModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void ResultGridModel::setSourceModel(QAbstractItemModel* source)
+{
+    beginResetModel();
+    if (m_source)
+        disconnect(m_source, nullptr, this, nullptr);
+    m_source = source;
+    if (m_source) {
+        connect(m_source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(m_source, &QAbstractItemModel::modelReset, this, [this] {
+            resolveSources();
+            endResetModel();
+        });
+        connect(m_source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
+        connect(m_source, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+        connect(m_source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
+        connect(m_source, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+        connect(m_source, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            [this] { emit layoutAboutToBeChanged(); });
+        connect(m_source, &QAbstractItemModel::layoutChanged, this, [this] { emit layoutChanged(); });
+        connect(m_source, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                if (!m_columns.empty())
+                    emit dataChanged(index(from.row(), 0), index(to.row(), columnCount() - 1));
+            });
+    }
+    resolveSources();
+    endResetModel();
+}
+
+int ResultGridModel::findSourceColumn(const QString& field) const
+{
+    if (!m_source)
+        return -1;
+    if (const auto* dataset = qobject_cast<const DataSetModel*>(m_source.data()))
+        return dataset->columnOf(field);
+    for (int c = 0; c < m_source->columnCount(); ++c)
+        if (m_source->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == field)
+            return c;
+    return -1;
+}
+
+void ResultGridModel::resolveSources()
+{
+    for (Column& c : m_columns)
+        c.source = findSourceColumn(c.col.field);
+}
+
+void ResultGridModel::clearColumns()
+{
+    if (m_columns.empty())
+        return;
+    beginRemoveColumns({}, 0, columnCount() - 1);
+    m_columns.clear();
+    endRemoveColumns();
+}
+
+void ResultGridModel::addColumn(const GridColumn& column)
+{
+    const int at = columnCount();
+    beginInsertColumns({}, at, at);
+    m_columns.push_back({ column, findSourceColumn(column.field) });
+    endInsertColumns();
+}
+
+QModelIndex ResultGridModel::mapToSource(const QModelIndex& index) const
+{
+    if (!m_source || !index.isValid())
+        return {};
+    const int source = sourceColumn(index.column());
+    return source < 0 ? QModelIndex() : m_source->index(index.row(), source);
+}
+
+int ResultGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_source ? 0 : m_source->rowCount();
+}
+
+int ResultGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ResultGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const GridColumn& col = column(index.column());
+    switch (role) {
+    case Qt::TextAlignmentRole:
+        return int((col.align == ColumnAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        return col.readOnly ? QVariant(ReadOnlyColor) : QVariant();
+    case Qt::FontRole: {
+        QFont font;
+        font.setPointSize(col.fontSize);
+        return font;
+    }
+    default:
+        break;
+    }
+    const QModelIndex source = mapToSource(index);
+    return source.isValid() ? source.data(role) : QVariant();
+}
+
+bool ResultGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || column(index.column()).readOnly)
+        return false;
+    const QModelIndex source = mapToSource(index);
+    return source.isValid() && m_source->setData(source, value, role);
+}
+
+Qt::ItemFlags ResultGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const QModelIndex source = mapToSource(index);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (source.isValid() && !column(index.column()).readOnly)
+        flags |= source.flags() & Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant ResultGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const GridColumn& col = column(section);
+    switch (role) {
+    case Qt::DisplayRole:
+        return col.caption;
+    case GridHeaderView::HeaderRole:
+        return col.header;
+    case GridHeaderView::HeaderHintRole:
+        return col.headerHint;
+    case Qt::ToolTipRole:
+        return col.hint.isEmpty() ? QVariant() : QVariant(col.hint);
+    case Qt::FontRole:
+        return QFont(col.titleFont);
+    case Qt::TextAlignmentRole:
+        return int((col.align == ColumnAlign::Left ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+} // namespace vorlix
