@@ -22,11 +22,7 @@
 
 #include <gtest/gtest.h>
 
-// The forms overlap check joins the test support on another branch.
-#if __has_include("formcheck.h")
 #include "formcheck.h"
-#define VORLIX_FORM_CHECK 1
-#endif
 
 using namespace vorlix;
 using namespace vorlix::test;
