@@ -11,7 +11,7 @@ QByteArray FlukeIdReply(const QByteArray& maker, const QByteArray& model, const 
 
 QByteArray FlukeMemoryReply(int count, const std::vector<std::vector<qint64>>& records, const QByteArray& status)
 {
-    QByteArray reply = status + ",0,0," + QByteArray::number(count, 16).toUpper();
+    QByteArray reply = status + ",0,0," + QByteArray::number(quint32(count), 16).toUpper();
     for (const auto& record : records)
         for (qint64 field : record)
             reply += ',' + QByteArray::number(quint32(field), 16).toUpper();
