@@ -14,6 +14,10 @@ using metersim::Rule;
 namespace
 {
 
+// The link's clock and the test's own tick in whole milliseconds, started
+// apart: allow one tick either way.
+constexpr int Tick = 1;
+
 QByteArray dropped(const SerialLink& link)
 {
     QByteArray bytes;
@@ -37,7 +41,7 @@ TEST(SerialLinkPty, ReplyInPiecesArrivesWholeWithinItsWait)
     clock.start();
     EXPECT_EQ(pty.link->exchange("Q\r", 300, 255), "0123456789ABCDEFGHIJ");
     // A fixed wait: the whole of it passes, however early the reply is complete.
-    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_GE(clock.elapsed(), 300 - Tick);
     EXPECT_LT(clock.elapsed(), 450);
     EXPECT_EQ(pty.meter.received(), "Q\r");
     EXPECT_EQ(pty.meter.line().baud, 9600);
@@ -51,13 +55,13 @@ TEST(SerialLinkPty, SilentPeerGivesNothingAtTheDeadline)
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(pty.link->exchange("?", waitMs, 255), "");
-        EXPECT_GE(clock.elapsed(), waitMs);
+        EXPECT_GE(clock.elapsed(), waitMs - Tick);
         EXPECT_LT(clock.elapsed(), waitMs + 100);
     }
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(pty.link->exchangeUntilQuiet("?", 200, 400, 255), "");
-    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_GE(clock.elapsed(), 400 - Tick);
     EXPECT_LT(clock.elapsed(), 500);
 }
 
@@ -75,7 +79,7 @@ TEST(SerialLinkPty, EndlessSenderEndsAtTheDeadlineCapped)
 
     clock.restart();
     const QByteArray quiet = pty.link->exchangeUntilQuiet("", 200, 600, 1000);
-    EXPECT_GE(clock.elapsed(), 600);
+    EXPECT_GE(clock.elapsed(), 600 - Tick);
     EXPECT_LT(clock.elapsed(), 700);
     EXPECT_EQ(quiet.size(), 1000);
 }
