@@ -62,9 +62,54 @@ QList<Rule> HtItaliaScript(const QByteArray& reply)
     return { id };
 }
 
+QByteArray KyoritsuFrame(const QByteArray& text)
+{
+    quint8 sum = 0;
+    for (char c : text)
+        sum = quint8(sum + quint8(c));
+    return '\x02' + text + QByteArray::number(sum, 16).toUpper().rightJustified(2, '0') + '\x03';
+}
+
+QByteArray KyoritsuReply(const QByteArray& command, const QByteArray& data)
+{
+    return KyoritsuFrame(command.left(2) + data);
+}
+
+QList<Rule> KyoritsuScript(const QByteArray& identity, int count, const QList<QByteArray>& records)
+{
+    QList<Rule> rules;
+    auto answer = [&](const QByteArray& command, const QByteArray& data) {
+        Rule rule { KyoritsuFrame(command), KyoritsuReply(command, data) };
+        rule.times = -1;
+        rules << rule;
+    };
+    answer("QD", identity);
+    answer("QN", QByteArray::number(count));
+    for (int i = 0; i < records.size(); ++i)
+        answer("QM" + QByteArray::number(i).rightJustified(3, '0'), records.at(i));
+    return rules;
+}
+
+QByteArray MeggerIdReply(const QByteArray& model, const QByteArray& serial)
+{
+    return "Instrument type: " + model + "\r\nSerial number: " + serial + "\r\n";
+}
+
+QList<Rule> MeggerScript(const QByteArray& identity, const QList<QByteArray>& reports)
+{
+    Rule id { "i", identity };
+    id.times = -1;
+    QList<Rule> rules { id };
+    for (int i = 0; i < reports.size(); ++i)
+        rules << Rule { i == 0 ? "d" : "n", reports.at(i) };
+    rules << Rule { reports.isEmpty() ? "d" : "n", "All results downloaded\r\n" };
+    return rules;
+}
+
 QStringList ScriptNames()
 {
-    return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia") };
+    return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
+             QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845") };
 }
 
 QList<Rule> ScriptByName(const QString& name, bool* ok)
@@ -79,6 +124,14 @@ QList<Rule> ScriptByName(const QString& name, bool* ok)
                            FlukeMemoryReply(1, { FlukeModel2Record(1, 4, 2, 1, 550, 0x01, 500, 0x00) }));
     if (name == QLatin1String("htitalia"))
         return HtItaliaScript(HtItaliaReply("MACROTG3", "1234567"));
+    if (name == QLatin1String("kyoritsu6516"))
+        return KyoritsuScript("KEW6516BT 1234567", 2,
+                              { "001,002,1,2,3,0,0,1,0,0.35,,,,,,,,,,12,16A,4",
+                                "001,003,1,2,4,0,0,6,2,>550M,,,,,,,,,,,," });
+    if (name == QLatin1String("megger1845"))
+        return MeggerScript(MeggerIdReply("MFT1845", "1012345"),
+                            { "Job: 1\r\nTest Number: 1\r\nBoard Number: 2\r\nCircuit Number: 3\r\n\r\n\r\n"
+                              "Test Type: Insulation\r\nUiso: 500\r\nRiso: >999\r\n" });
     *ok = false;
     return {};
 }

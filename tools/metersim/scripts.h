@@ -34,6 +34,20 @@ QByteArray HtItaliaRequest();
 QByteArray HtItaliaReply(const QByteArray& model, const QByteArray& serial);
 QList<Rule> HtItaliaScript(const QByteArray& reply);
 
+// Kyoritsu: every command and reply is STX, text, the text's 8-bit sum as
+// two upper-case hex digits, ETX. A reply's text starts with two bytes the
+// driver does not read (here the command's letters), then its data.
+QByteArray KyoritsuFrame(const QByteArray& text);
+QByteArray KyoritsuReply(const QByteArray& command, const QByteArray& data);
+// "QD" gets identity, "QN" the count, "QM" and each index (three digits at
+// least) the record data given for it.
+QList<Rule> KyoritsuScript(const QByteArray& identity, int count, const QList<QByteArray>& records);
+
+// Megger: "i" gets the identity lines, "d" the first report, each "n" the
+// next one, and the "n" after the last "All results downloaded".
+QByteArray MeggerIdReply(const QByteArray& model, const QByteArray& serial);
+QList<Rule> MeggerScript(const QByteArray& identity, const QList<QByteArray>& reports);
+
 // The named scripts of the command-line front end.
 QStringList ScriptNames();
 QList<Rule> ScriptByName(const QString& name, bool* ok);
