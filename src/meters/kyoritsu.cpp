@@ -91,6 +91,7 @@ QByteArray TKyoritsu::RecordCommand(int index)
 
 int TKyoritsu::SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs)
 {
+    LastCommand = command;
     return KeepReply(port.exchange(BuildFrame(command), timeoutMs, ReplyCap()));
 }
 

@@ -61,7 +61,7 @@ double TKyoritsu::DecodeRangeValue(const QByteArray& value, const QByteArray& de
 bool TKyoritsu::DecodeRecord()
 {
     if (ReplyLength <= 6) {
-        AddProblem("QM", QStringLiteral("reply of %1 bytes, no result").arg(ReplyLength));
+        AddProblem(LastCommand, QStringLiteral("reply of %1 bytes, no result").arg(ReplyLength));
         return false;
     }
     // Everything starts afresh, so a record that sets little cannot carry
@@ -297,15 +297,15 @@ bool TKyoritsu::DecodeFixed(const QByteArray& bytes)
         break;
     }
     default:
-        AddProblem("QM", QStringLiteral("no model recognised"));
+        AddProblem(LastCommand, QStringLiteral("no model recognised"));
         return false;
     }
     if (!longEnough && ModelCode != KEW4106 && ModelCode != KEW3552BT) {
-        AddProblem("QM", QStringLiteral("record body of %1 characters, 18 needed").arg(length));
+        AddProblem(LastCommand, QStringLiteral("record body of %1 characters, 18 needed").arg(length));
         return false;
     }
     if (!b.ok()) {
-        AddProblem("QM", b.failure());
+        AddProblem(LastCommand, b.failure());
         return false;
     }
     return true;
@@ -315,7 +315,7 @@ bool TKyoritsu::Decode6516(const QByteArray& body)
 {
     const QList<QByteArray> raw = body.split(',');
     if (raw.size() <= 10) {
-        AddProblem("QM", QStringLiteral("record of %1 fields, more than 10 needed").arg(raw.size()));
+        AddProblem(LastCommand, QStringLiteral("record of %1 fields, more than 10 needed").arg(raw.size()));
         return false;
     }
     QStringList f;

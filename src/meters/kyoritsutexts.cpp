@@ -156,7 +156,7 @@ QString TKyoritsu::GetDescription(int code)
     QString text;
     const QString overRange = d.OverRange ? heading(22670) : QString();
     auto failed = [&] {
-        AddProblem("QM", QStringLiteral("description: ") + body.failure());
+        AddProblem(LastCommand, QStringLiteral("description: ") + body.failure());
         return QString();
     };
     switch (ModelCode) {

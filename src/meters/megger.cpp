@@ -29,6 +29,7 @@ QStringList TMegger::SplitLines(const QString& text)
 
 int TMegger::SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs)
 {
+    LastCommand = command;
     return KeepReply(port.exchange(command, timeoutMs, ReplyCap()));
 }
 

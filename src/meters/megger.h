@@ -68,6 +68,7 @@ public:
     std::function<void(const QString&)> ShowText;
 
 private:
+    bool DecodeLines(const QStringList& lines);
     QStringList ReplyLines() const { return SplitLines(MeterText(ReplyText())); }
 };
 

@@ -67,6 +67,14 @@ double TMegger::ParseValueLine(const QString& line, const QString& name)
 bool TMegger::DecodeRecord()
 {
     const QStringList lines = ReplyLines();
+    const bool decoded = DecodeLines(lines);
+    if (!decoded)
+        AddProblem(LastCommand, QStringLiteral("report of %1 lines with no test it names in full").arg(lines.size()));
+    return decoded;
+}
+
+bool TMegger::DecodeLines(const QStringList& lines)
+{
     for (QString& note : Notes)
         note.clear();
     RecordMegger& d = Decoded;

@@ -69,6 +69,8 @@ protected:
     int ReplyCap() const { return int(ReplyBuffer.size()) - 1; }
     void AddProblem(const QByteArray& command, const QString& what);
 
+    QByteArray LastCommand; // the command whose reply is in ReplyBuffer, for problem lines
+
 public:
     // Meter texts are written in the Central European code page.
     static QString MeterText(const QByteArray& bytes);

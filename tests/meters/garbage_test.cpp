@@ -5,6 +5,8 @@
 #include "base/scriptedseriallink.h"
 #include "meters/fluke.h"
 #include "meters/htitalia.h"
+#include "meters/kyoritsu.h"
+#include "meters/megger.h"
 #include "scripts.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,49 @@ public:
                                                             below(100000) - 50000, below(256), below(1000), below(256)));
         }
         return spoil(sim::FlukeMemoryReply(below(8) - 1, records, below(5) ? "0" : "1"));
+    }
+
+    QByteArray kyoritsuIdentity()
+    {
+        static const char* ids[] = { "KEW6010B 1234567", "MODEL6050 1234567", "KEW6016V1 1234567", "KT65",
+                                     "KEW41061234567",   "KEW3552BT12345678", "KEW6024 1234567",   "KEW6516BT 1" };
+        return sim::KyoritsuReply("QD", spoil(ids[below(8)]));
+    }
+
+    // A record reply: a sound frame around a body of digits (fixed layouts) or
+    // of comma fields (KEW6516BT), now and then with a stray character; or noise.
+    QByteArray kyoritsuRecord()
+    {
+        if (below(5) == 0)
+            return bytes(60);
+        QByteArray body;
+        if (below(2)) {
+            body = QByteArray(below(60), '0');
+            for (char& c : body)
+                c = char('0' + below(10));
+        } else {
+            static const char* fields[] = { "0", "1", "3", "20", "30", "12", "0.35", ">300ms", "16A", "30mA", "", "x", "-1" };
+            for (int n = below(26); n > 0; --n)
+                body += QByteArray(fields[below(int(std::size(fields)))]) + ',';
+        }
+        static const char noise[] = ">.-A ,";
+        if (!body.isEmpty() && below(4) == 0)
+            body[below(int(body.size()))] = noise[below(int(sizeof noise) - 1)];
+        const QByteArray frame = sim::KyoritsuReply("QM", body);
+        return below(8) == 0 ? spoil(frame) : frame;
+    }
+
+    QByteArray meggerReport()
+    {
+        static const char* lines[] = { "Job: 1",         "Test Number: 2", "Board Number: x", "Circuit Number: 4",
+                                       "Test Type: Earth", "Re: 1.5",      "",                "Zs: >0.3",
+                                       "Ik: <7",          "Idn: 0.03",     "RCDt3: 12",       "Riso: 1,2.3",
+                                       "Test Type: Loop, standard Z", "Test Type: RCD Auto, AC", "Test Type: RCD Trip Time, 1/2 I, 0 degrees",
+                                       "Test Type: RCD Ramp, 180 degrees , DC", "Test Type: Insulation", "Test Type: Loop, no trip R1+R2" };
+        QByteArray text;
+        for (int n = below(26); n > 0; --n)
+            text += QByteArray(lines[below(int(std::size(lines)))]) + (below(3) ? "\r\n" : "\n");
+        return below(4) == 0 ? spoil(text) : text;
     }
 
     QByteArray htReply()
@@ -141,4 +186,74 @@ TEST(MeterGarbage, RandomAndCutRepliesThroughEveryDecoder)
     EXPECT_GT(recognised, 300);
     EXPECT_GT(decoded, 1000);
     EXPECT_GT(htRecognised, 300);
+}
+
+TEST(MeterGarbage, KyoritsuAndMeggerReplies)
+{
+    Garbage g(37);
+    const std::array<int, 8> timeouts { 100, 100, 100, 100, 500, 2000, 500, 500 };
+    int decoded = 0, reports = 0;
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        ScriptedSerialLink link;
+        link.expect(TKyoritsu::BuildFrame("QD"), g.below(4) ? g.kyoritsuIdentity() : g.bytes(30));
+        link.expect(TKyoritsu::BuildFrame("QN"), g.below(2) ? sim::KyoritsuReply("QN", g.bytes(4)) : g.bytes(12));
+        link.expect(TKyoritsu::BuildFrame("QM000"), g.kyoritsuRecord());
+        TKyoritsu kew(timeouts);
+        if (!kew.Identify(link)) {
+            ASSERT_FALSE(kew.Problems.isEmpty());
+            EXPECT_TRUE(kew.Problems.last().startsWith(QLatin1String("\"QD\": ")));
+            kew.Found = true;
+            kew.ModelCode = 101 + g.below(7);
+        }
+        kew.CountRecords(link);
+        expectKeptReply(kew, 255);
+        if (kew.ReadRecord(link, 0) > 0 || g.below(2)) {
+            const int problems = int(kew.Problems.size());
+            if (kew.DecodeRecord()) {
+                ++decoded;
+            } else {
+                ASSERT_GT(kew.Problems.size(), problems);
+                EXPECT_TRUE(kew.Problems.last().startsWith(QLatin1String("\"QM000\": ")))
+                    << kew.Problems.last().toStdString();
+            }
+        }
+        expectKeptReply(kew, 255);
+        for (int code : { -1, 1030, 1031, 1035, 0 })
+            kew.GetDescription(code), kew.GetNotes(code);
+        for (int code = 0; code <= 1040; code += code == 1 ? 999 : 1)
+            kew.GetValue(code);
+        kew.GetSymbol();
+        kew.GetTableKind();
+        for (int level = -1; level <= 3; ++level)
+            kew.GetLevelName(kew.StructLevel.GetType(level), kew.StructLevel.GetNumber(level));
+
+        ScriptedSerialLink meggerLink;
+        meggerLink.expect("i", g.below(4) ? sim::MeggerIdReply("MFT1835", "1") : g.bytes(40));
+        meggerLink.expect("d", g.meggerReport());
+        meggerLink.expect("n", g.meggerReport());
+        TMegger megger(timeouts, [](const QString&) {});
+        if (!megger.Identify(meggerLink))
+            megger.Found = true;
+        for (int i = 0; i < 2; ++i) {
+            if (megger.ReadResult(meggerLink, i) <= 0)
+                continue;
+            const int problems = int(megger.Problems.size());
+            if (megger.DecodeRecord())
+                ++reports;
+            else
+                EXPECT_TRUE(megger.Problems.size() > problems
+                            && megger.Problems.last().startsWith(QLatin1String(i == 0 ? "\"d\": " : "\"n\": ")));
+            EXPECT_LE(megger.GetDescription().size(), 245);
+            for (int note = -1; note <= 7; ++note)
+                megger.GetNotes(note);
+            for (int code = 1000; code <= 1013; ++code)
+                megger.GetValue(code);
+            for (int level = -1; level <= 3; ++level)
+                megger.GetLevelName(megger.StructLevel.GetType(level), megger.StructLevel.GetNumber(level));
+        }
+        expectKeptReply(megger, 1023);
+    }
+    EXPECT_GT(decoded, 300);
+    EXPECT_GT(reports, 300);
 }

@@ -300,17 +300,17 @@ TEST(KyoritsuDecode, BodiesThatDoNotFitTheirLayout)
         QByteArray body;
         const char* problem;
     } cases[] = {
-        { 101, "00100512340071001", "\"QM\": record body of 17 characters, 18 needed" },
-        { 101, "001005123400x10010", "\"QM\": body positions 12-13 no number in a body of 18 characters" },
-        { 102, "0010051234007A0010", "\"QM\": body position 14 no number in a body of 18 characters" },
-        { 103, QByteArray(17, '0'), "\"QM\": record body of 17 characters, 18 needed" },
-        { 103, QByteArray(18, '0'), "\"QM\": body position 19 missing in a body of 18 characters" },
-        { 104, "1", "\"QM\": body position 22 missing in a body of 1 characters" },
-        { 104, QByteArray(31, '0'), "\"QM\": body positions 31-32 missing in a body of 31 characters" },
-        { 105, QByteArray(29, '0'), "\"QM\": body position 30 missing in a body of 29 characters" },
-        { 106, QByteArray(19, '0'), "\"QM\": body positions 18-20 missing in a body of 19 characters" },
-        { 106, "000001055010201G60A0", "\"QM\": body positions 16-17 no hexadecimal number in a body of 20 characters" },
-        { 107, "001,002,1,2,3,,,1,1,0.35", "\"QM\": record of 10 fields, more than 10 needed" },
+        { 101, "00100512340071001", "\"QM000\": record body of 17 characters, 18 needed" },
+        { 101, "001005123400x10010", "\"QM000\": body positions 12-13 no number in a body of 18 characters" },
+        { 102, "0010051234007A0010", "\"QM000\": body position 14 no number in a body of 18 characters" },
+        { 103, QByteArray(17, '0'), "\"QM000\": record body of 17 characters, 18 needed" },
+        { 103, QByteArray(18, '0'), "\"QM000\": body position 19 missing in a body of 18 characters" },
+        { 104, "1", "\"QM000\": body position 22 missing in a body of 1 characters" },
+        { 104, QByteArray(31, '0'), "\"QM000\": body positions 31-32 missing in a body of 31 characters" },
+        { 105, QByteArray(29, '0'), "\"QM000\": body position 30 missing in a body of 29 characters" },
+        { 106, QByteArray(19, '0'), "\"QM000\": body positions 18-20 missing in a body of 19 characters" },
+        { 106, "000001055010201G60A0", "\"QM000\": body positions 16-17 no hexadecimal number in a body of 20 characters" },
+        { 107, "001,002,1,2,3,,,1,1,0.35", "\"QM000\": record of 10 fields, more than 10 needed" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.toStdString());
@@ -438,7 +438,7 @@ TEST(KyoritsuTexts, DescriptionDigitsAndShortBodies)
     auto kew = withRecord(101, "0010051234007");
     EXPECT_FALSE(kew->DecodeRecord());
     EXPECT_EQ(kew->GetDescription(-1), "");
-    EXPECT_EQ(kew->Problems.last(), "\"QM\": description: body position 15 missing in a body of 13 characters");
+    EXPECT_EQ(kew->Problems.last(), "\"QM000\": description: body position 15 missing in a body of 13 characters");
     auto sixteen = withRecord(101, "0010051234007100");
     sixteen->DecodeRecord();
     EXPECT_EQ(sixteen->GetDescription(-1), "");
