@@ -9,7 +9,10 @@ QtSerialLink::QtSerialLink(const QString& portName)
     clock_.start();
 }
 
-QtSerialLink::~QtSerialLink() { close(); }
+QtSerialLink::~QtSerialLink()
+{
+    close();
+}
 
 bool QtSerialLink::open(QString* error)
 {
@@ -39,7 +42,10 @@ bool QtSerialLink::result(bool ok, QString* error)
     return ok;
 }
 
-bool QtSerialLink::applyBaudRate(int baud, QString* error) { return result(port_.setBaudRate(baud), error); }
+bool QtSerialLink::applyBaudRate(int baud, QString* error)
+{
+    return result(port_.setBaudRate(baud), error);
+}
 
 bool QtSerialLink::applyDataBits(int bits, QString* error)
 {
@@ -61,12 +67,19 @@ bool QtSerialLink::applyParity(SerialParity parity, QString* error)
 bool QtSerialLink::applyStopBits(SerialStopBits stopBits, QString* error)
 {
     return result(
-        port_.setStopBits(stopBits == SerialStopBits::Two ? QSerialPort::TwoStop : QSerialPort::OneStop), error);
+        port_.setStopBits(stopBits == SerialStopBits::Two ? QSerialPort::TwoStop : QSerialPort::OneStop),
+        error);
 }
 
-bool QtSerialLink::applyRts(bool on, QString* error) { return result(port_.setRequestToSend(on), error); }
+bool QtSerialLink::applyRts(bool on, QString* error)
+{
+    return result(port_.setRequestToSend(on), error);
+}
 
-bool QtSerialLink::applyDtr(bool on, QString* error) { return result(port_.setDataTerminalReady(on), error); }
+bool QtSerialLink::applyDtr(bool on, QString* error)
+{
+    return result(port_.setDataTerminalReady(on), error);
+}
 
 bool QtSerialLink::writeBytes(const QByteArray& bytes, QString* error)
 {
@@ -83,7 +96,10 @@ bool QtSerialLink::writeBytes(const QByteArray& bytes, QString* error)
     return true;
 }
 
-QByteArray QtSerialLink::takeAvailable() { return port_.isOpen() ? port_.readAll() : QByteArray(); }
+QByteArray QtSerialLink::takeAvailable()
+{
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
 
 bool QtSerialLink::waitForData(int ms)
 {

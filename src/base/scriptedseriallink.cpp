@@ -12,12 +12,15 @@ void ScriptedSerialLink::expect(const QByteArray& request, const QList<Piece>& p
 
 void ScriptedSerialLink::schedule(qint64 atMs, const QByteArray& bytes)
 {
-    const auto at = std::upper_bound(arrivals_.begin(), arrivals_.end(), atMs,
-                                     [](qint64 t, const Arrival& a) { return t < a.atMs; });
+    const auto at = std::upper_bound(
+        arrivals_.begin(), arrivals_.end(), atMs, [](qint64 t, const Arrival& a) { return t < a.atMs; });
     arrivals_.insert(at, { atMs, bytes });
 }
 
-void ScriptedSerialLink::arriveAt(qint64 atMs, const QByteArray& bytes) { schedule(atMs, bytes); }
+void ScriptedSerialLink::arriveAt(qint64 atMs, const QByteArray& bytes)
+{
+    schedule(atMs, bytes);
+}
 
 bool ScriptedSerialLink::refusedSetting(const char* name, QString* error) const
 {

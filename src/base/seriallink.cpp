@@ -39,7 +39,9 @@ void SerialLink::setLine(int baud, int dataBits, SerialParity parity, SerialStop
     if (!applyDataBits(dataBits, &error))
         logProblem(QStringLiteral("%1 data bits refused: %2").arg(dataBits).arg(error));
     if (!applyParity(parity, &error)) {
-        const char* name = parity == SerialParity::None ? "no" : parity == SerialParity::Even ? "even" : "odd";
+        const char* name = parity == SerialParity::None ? "no"
+            : parity == SerialParity::Even              ? "even"
+                                                        : "odd";
         logProblem(QStringLiteral("Parity %1 refused: %2").arg(QLatin1String(name), error));
     }
     if (!applyStopBits(stopBits, &error))

@@ -45,7 +45,7 @@ public:
     // pseudo-terminal refuses parity and the control lines) is logged in
     // problems() and the link goes on.
     void setLine(int baud, int dataBits = 8, SerialParity parity = SerialParity::None,
-                 SerialStopBits stopBits = SerialStopBits::One);
+        SerialStopBits stopBits = SerialStopBits::One);
     void setRts(bool on);
     void setDtr(bool on);
 

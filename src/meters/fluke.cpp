@@ -10,11 +10,17 @@ namespace
     const QByteArray MemoryCommand = "~QD 2\r";
     const QByteArray EndCommand = "x";
 
-    bool isBlank(char c) { return c >= 1 && c <= 32; }
+    bool isBlank(char c)
+    {
+        return c >= 1 && c <= 32;
+    }
 
 } // namespace
 
-TFluke::TFluke() : TMeter(65536, 0, 3) { }
+TFluke::TFluke()
+    : TMeter(65536, 0, 3)
+{
+}
 
 QList<QByteArray> TFluke::SplitFields(const QByteArray& text)
 {
@@ -116,7 +122,8 @@ int TFluke::ReadMemory(SerialLink& port)
     const QList<QByteArray> f = SplitFields(ReplyText());
     const int result = !f.isEmpty() && f.at(0) == "0" ? ReplyLength : 0;
     if (result == 0)
-        AddProblem(MemoryCommand, QStringLiteral("status \"%1\" instead of \"0\"").arg(MeterText(f.value(0))));
+        AddProblem(
+            MemoryCommand, QStringLiteral("status \"%1\" instead of \"0\"").arg(MeterText(f.value(0))));
     if (f.size() < 4) {
         AddProblem(MemoryCommand, QStringLiteral("%1 fields, no record count").arg(f.size()));
         return 0;
@@ -136,7 +143,8 @@ int TFluke::ReadMemory(SerialLink& port)
     for (qint64 i = 0; i < count; ++i) {
         const qint64 start = 4 + i * width;
         if (start + needed > f.size()) {
-            AddProblem(MemoryCommand, QStringLiteral("reply ends inside record %1 of %2").arg(i + 1).arg(count));
+            AddProblem(
+                MemoryCommand, QStringLiteral("reply ends inside record %1 of %2").arg(i + 1).arg(count));
             break;
         }
         ResultItem item;
@@ -147,7 +155,8 @@ int TFluke::ReadMemory(SerialLink& port)
         Results.push_back(item);
     }
     if (badFields > 0)
-        AddProblem(MemoryCommand, QStringLiteral("%1 record fields are no hexadecimal numbers, read as 0").arg(badFields));
+        AddProblem(MemoryCommand,
+            QStringLiteral("%1 record fields are no hexadecimal numbers, read as 0").arg(badFields));
     return result;
 }
 

@@ -20,8 +20,9 @@ namespace
     // Shortest decimal text, no exponent, with the user's decimal separator.
     QString shortestText(double value)
     {
-        const QString text = std::fabs(value) < 1e15 ? QString::number(value, 'f', QLocale::FloatingPointShortest)
-                                                     : QString::number(value, 'g', QLocale::FloatingPointShortest);
+        const QString text = std::fabs(value) < 1e15
+            ? QString::number(value, 'f', QLocale::FloatingPointShortest)
+            : QString::number(value, 'g', QLocale::FloatingPointShortest);
         return LocalizeDecimalSeparator(text);
     }
 
@@ -225,15 +226,16 @@ QString TFluke::GetDescription(int index) const
     case 3:
         return LoadStr(22440) + QStringLiteral(", ") + rcdSettings(w);
     case 5:
-        return LoadStr(22420) + QStringLiteral(", ") + pick({ "", "R/2", "x1/2", "x1", "/2", "x5" }, (w >> 3) & 7);
+        return LoadStr(22420) + QStringLiteral(", ")
+            + pick({ "", "R/2", "x1/2", "x1", "/2", "x5" }, (w >> 3) & 7);
     case 6:
         return LoadStr(22410) + QStringLiteral(", ") + pick({ "", "L", "L-N", "L-PE", "N-PE" }, w & 7)
             + pick({ ", 50V", ", 100V", ", 250V", ", 500V", ", 1000V" }, (w >> 7) & 7);
     case 8:
         return LoadStr(22450);
     case 9:
-        return LoadStr(22400) + QString::asprintf(" U=%.1fV, F=%.1fHz", Decoded.U, Decoded.F) + QStringLiteral(", ")
-            + pick({ "L-N", "L-PE", "N-PE" }, w & 7);
+        return LoadStr(22400) + QString::asprintf(" U=%.1fV, F=%.1fHz", Decoded.U, Decoded.F)
+            + QStringLiteral(", ") + pick({ "L-N", "L-PE", "N-PE" }, w & 7);
     case 10:
         return LoadStr(22460);
     default:

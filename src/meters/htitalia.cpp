@@ -5,7 +5,10 @@ namespace vorlix
 
 const QByteArray THtitalia::IdentifyRequest = QByteArray::fromHex("010549a70a04");
 
-THtitalia::THtitalia() : TMeter(256, ModelNone, 3) { }
+THtitalia::THtitalia()
+    : TMeter(256, ModelNone, 3)
+{
+}
 
 int THtitalia::SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs)
 {
@@ -24,8 +27,9 @@ bool THtitalia::Identify(SerialLink& port)
     Found = false;
     const int length = SendCommand(port, IdentifyRequest, 200);
     if (length < 20) {
-        AddProblem(IdentifyRequest, length == 0 ? QStringLiteral("no reply")
-                                                : QStringLiteral("reply of %1 bytes, 20 expected").arg(length));
+        AddProblem(IdentifyRequest,
+            length == 0 ? QStringLiteral("no reply")
+                        : QStringLiteral("reply of %1 bytes, 20 expected").arg(length));
         return false;
     }
     // The reply is read as text: it ends at its first zero byte.

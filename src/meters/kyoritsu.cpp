@@ -54,7 +54,8 @@ quint8 TKyoritsu::ByteSum(const QByteArray& bytes, int count)
 
 QByteArray TKyoritsu::BuildFrame(const QByteArray& command)
 {
-    return STX + command + QByteArray::number(ByteSum(command, int(command.size())), 16).toUpper().rightJustified(2, '0')
+    return STX + command
+        + QByteArray::number(ByteSum(command, int(command.size())), 16).toUpper().rightJustified(2, '0')
         + ETX;
 }
 

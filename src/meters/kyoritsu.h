@@ -56,8 +56,8 @@ public:
     bool DecodeRecord();
     // One coded reading: 0-1999 scaled by the decimals digit, the range
     // codes (9000...) set overRange; *ok false when a text is no number.
-    static double DecodeRangeValue(const QByteArray& value, const QByteArray& decimals, bool& overRange,
-                                   bool* ok = nullptr);
+    static double DecodeRangeValue(
+        const QByteArray& value, const QByteArray& decimals, bool& overRange, bool* ok = nullptr);
 
     double GetValue(MeterQuantityCode code) const;
     QString GetSymbol() const;

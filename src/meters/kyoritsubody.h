@@ -12,7 +12,10 @@ namespace vorlix
 class KyoritsuBody
 {
 public:
-    explicit KyoritsuBody(const QByteArray& body) : body_(body) { }
+    explicit KyoritsuBody(const QByteArray& body)
+        : body_(body)
+    {
+    }
 
     int length() const { return int(body_.size()); }
     bool ok() const { return failure_.isEmpty(); }
@@ -59,7 +62,8 @@ public:
     static bool isInteger(const QByteArray& t)
     {
         const qsizetype start = !t.isEmpty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
-        return t.size() > start && std::all_of(t.begin() + start, t.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return t.size() > start
+            && std::all_of(t.begin() + start, t.end(), [](char c) { return c >= '0' && c <= '9'; });
     }
 
 private:

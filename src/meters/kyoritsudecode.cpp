@@ -30,7 +30,8 @@ namespace
 
 } // namespace
 
-double TKyoritsu::DecodeRangeValue(const QByteArray& value, const QByteArray& decimals, bool& overRange, bool* ok)
+double TKyoritsu::DecodeRangeValue(
+    const QByteArray& value, const QByteArray& decimals, bool& overRange, bool* ok)
 {
     bool good = isDecimal(value) && KyoritsuBody::isInteger(decimals);
     const double x = good ? value.toDouble() : 0;
@@ -46,9 +47,9 @@ double TKyoritsu::DecodeRangeValue(const QByteArray& value, const QByteArray& de
     static const struct {
         int code;
         double value;
-    } codes[] = { { 9000, 0 },    { 9001, 9001 },  { 9010, 1999 }, { 9011, 999 }, { 9012, 499 }, { 9013, 100 },
-                  { 9014, 199.9 }, { 9015, 19.99 }, { 9020, 0 },    { 9021, 2000 }, { 9022, 1000 }, { 9023, 550 },
-                  { 9024, 410 },  { 9025, 11 },    { 9026, 33 },   { 2101, 0 } };
+    } codes[] = { { 9000, 0 }, { 9001, 9001 }, { 9010, 1999 }, { 9011, 999 }, { 9012, 499 }, { 9013, 100 },
+        { 9014, 199.9 }, { 9015, 19.99 }, { 9020, 0 }, { 9021, 2000 }, { 9022, 1000 }, { 9023, 550 },
+        { 9024, 410 }, { 9025, 11 }, { 9026, 33 }, { 2101, 0 } };
     for (const auto& c : codes) {
         if (x == c.code) {
             overRange = true;
@@ -202,7 +203,7 @@ bool TKyoritsu::DecodeFixed(const QByteArray& bytes)
                     double* time;
                     int p, q;
                 } steps[] = { { &d.TdFive180, 32, 36 }, { &d.TdFive0, 27, 31 }, { &d.TdOne180, 22, 26 },
-                              { &d.TdOne0, 17, 21 },    { &d.TdHalf180, 12, 16 }, { &d.TdHalf0, 7, 11 } };
+                    { &d.TdOne0, 17, 21 }, { &d.TdHalf180, 12, 16 }, { &d.TdHalf0, 7, 11 } };
                 for (const auto& s : steps) {
                     *s.time = drv(s.p, s.q);
                     if (!d.OverRange)

@@ -18,14 +18,24 @@ namespace
     // The kinds of the protocol's result tables.
     constexpr int TableKindInsulation = 3, TableKindLoop = 4, TableKindRcd = 5, TableKindContinuity = 11;
 
-    QString heading(int id) { return QStringLiteral(", ") + LoadStr(id); }
-    QString rangePiece(const QString& r) { return QStringLiteral(", ") + LoadStr(22270) + r; }
-    QString phasePiece(const char* p) { return QStringLiteral(", ") + LoadStr(22730) + QString::fromUtf8(p); }
+    QString heading(int id)
+    {
+        return QStringLiteral(", ") + LoadStr(id);
+    }
+    QString rangePiece(const QString& r)
+    {
+        return QStringLiteral(", ") + LoadStr(22270) + r;
+    }
+    QString phasePiece(const char* p)
+    {
+        return QStringLiteral(", ") + LoadStr(22730) + QString::fromUtf8(p);
+    }
 
     // texts[index], or nothing outside the list.
     QString pick(std::initializer_list<const char*> texts, int index)
     {
-        return index >= 0 && size_t(index) < texts.size() ? QString::fromUtf8(*(texts.begin() + index)) : QString();
+        return index >= 0 && size_t(index) < texts.size() ? QString::fromUtf8(*(texts.begin() + index))
+                                                          : QString();
     }
 
 } // namespace
@@ -165,7 +175,8 @@ QString TKyoritsu::GetDescription(int code)
         const int mode = body.digit(15), range = body.digit(16), phase = body.digit(17);
         if (!body.ok())
             return failed();
-        text = (d.Position1 < 10 ? QStringLiteral("Obiekt 0") : QStringLiteral("Obiekt ")) + QString::number(d.Position1);
+        text = (d.Position1 < 10 ? QStringLiteral("Obiekt 0") : QStringLiteral("Obiekt "))
+            + QString::number(d.Position1);
         text += overRange;
         switch (d.Type) {
         case 1:
@@ -273,16 +284,18 @@ QString TKyoritsu::GetDescription(int code)
             text += heading(22780 + 10 * d.Type);
         const double frequency = std::ceil(d.Frequency);
         if (frequency >= 0 && frequency <= 4)
-            text += QStringLiteral(", ") + pick({ "f=Auto", "f=94 Hz", "f=105 Hz", "f=111 Hz", "f=128 Hz" }, int(frequency));
+            text += QStringLiteral(", ")
+                + pick({ "f=Auto", "f=94 Hz", "f=105 Hz", "f=111 Hz", "f=128 Hz" }, int(frequency));
         if (range >= 0 && range <= 5)
-            text += rangePiece(pick({ " 2 ohm", " 20 ohm", " 200 ohm", " 2000 ohm", " 20 kohm", " 200 kohm" }, range));
+            text += rangePiece(
+                pick({ " 2 ohm", " 20 ohm", " 200 ohm", " 2000 ohm", " 20 kohm", " 200 kohm" }, range));
         return text;
     }
     case KEW6024:
         text = overRange;
         if (d.Type == 7)
-            text += QStringLiteral("U = ")
-                + LocalizeDecimalSeparator(QString::number(d.U, 'g', 15)) + QLatin1Char('V');
+            text += QStringLiteral("U = ") + LocalizeDecimalSeparator(QString::number(d.U, 'g', 15))
+                + QLatin1Char('V');
         return text;
     case KEW6516BT: {
         text = LoadStr(22490) + QLatin1Char(' ') + QString::number(d.Position1);
@@ -306,13 +319,14 @@ QString TKyoritsu::GetDescription(int code)
             static const struct {
                 int code;
                 const char* text;
-            } types[] = { { 0, " typ AC" },  { 1, " typ AC-S" }, { 10, ", typ A" }, { 11, " typ A-S" },
-                          { 20, " typ B" },  { 21, " typ B-S" },  { 30, " typ F" },  { 31, " typ F-S" },
-                          { 40, " typ EV" } };
+            } types[] = { { 0, " typ AC" }, { 1, " typ AC-S" }, { 10, ", typ A" }, { 11, " typ A-S" },
+                { 20, " typ B" }, { 21, " typ B-S" }, { 30, " typ F" }, { 31, " typ F-S" },
+                { 40, " typ EV" } };
             for (const auto& t : types)
                 if (t.code == d.RcdType)
                     text += QString::fromUtf8(t.text);
-            text += pick({ " x1/2(+)0", " x1/2(-)180", " x1(+)0", " x1(-)180", " x5(+)0", " x5(-)180" }, code - 1030);
+            text += pick(
+                { " x1/2(+)0", " x1/2(-)180", " x1(+)0", " x1(-)180", " x5(+)0", " x5(-)180" }, code - 1030);
             break;
         }
         case 5:

@@ -50,9 +50,11 @@ bool TMegger::Identify(SerialLink& port)
         ShowText(lines.join(QStringLiteral("\r\n")));
     // The model is on the first line and the serial on the second, whenever they are there.
     if (lines.size() >= 1)
-        ModelName = TrimControls(ReplaceFirst(lines.at(0), QStringLiteral("Instrument type: "), QStringLiteral("Typ: ")));
+        ModelName = TrimControls(
+            ReplaceFirst(lines.at(0), QStringLiteral("Instrument type: "), QStringLiteral("Typ: ")));
     if (lines.size() >= 2)
-        SerialNumber = TrimControls(ReplaceFirst(lines.at(1), QStringLiteral("Serial number: "), QStringLiteral("SN: ")));
+        SerialNumber = TrimControls(
+            ReplaceFirst(lines.at(1), QStringLiteral("Serial number: "), QStringLiteral("SN: ")));
     if (ModelName.contains(QLatin1String("MFT1835")))
         ModelCode = 1;
     else if (ModelName.contains(QLatin1String("MFT1845")))

@@ -35,8 +35,8 @@ public:
 
     // meterTimeouts: the program's eight; showText receives the
     // identification reply for the user to read (the driver shows nothing).
-    explicit TMegger(const std::array<int, 8>& meterTimeouts,
-                     std::function<void(const QString&)> showText = {});
+    explicit TMegger(
+        const std::array<int, 8>& meterTimeouts, std::function<void(const QString&)> showText = {});
 
     bool Identify(SerialLink& port) override;
     int SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs);

@@ -27,14 +27,17 @@ namespace
     }
 
     // Amperes of the report as milliamperes; an absent reading stays absent.
-    double milli(double amperes) { return amperes < 0 ? amperes : amperes * 1000; }
+    double milli(double amperes)
+    {
+        return amperes < 0 ? amperes : amperes * 1000;
+    }
 
 } // namespace
 
 double TMegger::ParseValueLine(const QString& line, const QString& name)
 {
-    static const char* const steps[] = { "1/2xIn, 0 stopni", "1xIn, 0 stopni",  "1xIn, 180 stopni", "2xIn, 0 stopni",
-                                         "2xIn, 180 stopni", "5xIn, 0 stopni", "5xIn, 180 stopni" };
+    static const char* const steps[] = { "1/2xIn, 0 stopni", "1xIn, 0 stopni", "1xIn, 180 stopni",
+        "2xIn, 0 stopni", "2xIn, 180 stopni", "5xIn, 0 stopni", "5xIn, 180 stopni" };
     int markNote = 0;
     for (int i = 0; i < 7; ++i) {
         if (name == QStringLiteral("RCDt%1").arg(i + 1)) {
@@ -69,7 +72,8 @@ bool TMegger::DecodeRecord()
     const QStringList lines = ReplyLines();
     const bool decoded = DecodeLines(lines);
     if (!decoded)
-        AddProblem(LastCommand, QStringLiteral("report of %1 lines with no test it names in full").arg(lines.size()));
+        AddProblem(LastCommand,
+            QStringLiteral("report of %1 lines with no test it names in full").arg(lines.size()));
     return decoded;
 }
 
@@ -103,28 +107,31 @@ bool TMegger::DecodeLines(const QStringList& lines)
     if (n < 7)
         return decoded;
     const QString type = lines.at(6);
-    auto value = [&](int line, const char* name) { return ParseValueLine(lines.at(line), QString::fromUtf8(name)); };
+    auto value
+        = [&](int line, const char* name) { return ParseValueLine(lines.at(line), QString::fromUtf8(name)); };
     auto rcdHeader = [&](bool withPhase) {
-        d.PhaseAngle = !withPhase                                    ? -1
-            : type.contains(QLatin1String(", 0 degrees"))            ? 0
-            : type.contains(QLatin1String(", 180 degrees "))         ? 180
-                                                                     : -1;
+        d.PhaseAngle = !withPhase                            ? -1
+            : type.contains(QLatin1String(", 0 degrees"))    ? 0
+            : type.contains(QLatin1String(", 180 degrees ")) ? 180
+                                                             : -1;
         d.RcdType = type.contains(QLatin1String("AC selective")) ? 1
-            : type.contains(QLatin1String("AC"))                  ? 0
-            : type.contains(QLatin1String("DC selective"))        ? 3
-            : type.contains(QLatin1String("DC"))                  ? 2
-            : type.contains(QLatin1String("Type B,"))             ? 4
-                                                                  : -1;
+            : type.contains(QLatin1String("AC"))                 ? 0
+            : type.contains(QLatin1String("DC selective"))       ? 3
+            : type.contains(QLatin1String("DC"))                 ? 2
+            : type.contains(QLatin1String("Type B,"))            ? 4
+                                                                 : -1;
     };
-    if (containsAny(type, { "Test Type: Loop, no trip Z", "Test Type: Loop, no trip Zref", "Test Type: Loop, standard Z",
-                            "Test Type: Loop, standard Zref" })) {
+    if (containsAny(type,
+            { "Test Type: Loop, no trip Z", "Test Type: Loop, no trip Zref", "Test Type: Loop, standard Z",
+                "Test Type: Loop, standard Zref" })) {
         if (n < 9)
             return decoded;
         d.Kind = 1;
         d.Zs = value(7, "Zs");
         d.Ik = value(8, "Ik");
-    } else if (containsAny(type, { "Test Type: Loop, no trip max Z", "Test Type: Loop, no trip R1+R2",
-                                   "Test Type: Loop, standard max Z", "Test Type: Loop, standard R1+R2" })) {
+    } else if (containsAny(type,
+                   { "Test Type: Loop, no trip max Z", "Test Type: Loop, no trip R1+R2",
+                       "Test Type: Loop, standard max Z", "Test Type: Loop, standard R1+R2" })) {
         if (n < 8)
             return decoded;
         d.Kind = 1;
@@ -178,7 +185,10 @@ bool TMegger::DecodeLines(const QStringList& lines)
     return true;
 }
 
-QString TMegger::GetDescription() const { return ReplyLines().mid(0, 4).join(QLatin1Char('/')).left(245); }
+QString TMegger::GetDescription() const
+{
+    return ReplyLines().mid(0, 4).join(QLatin1Char('/')).left(245);
+}
 
 QString TMegger::GetNotes(int note) const
 {

@@ -47,8 +47,8 @@ QString TMeter::CommandName(const QByteArray& command)
     QByteArray text = command;
     while (text.endsWith('\r') || text.endsWith('\n'))
         text.chop(1);
-    const bool printable
-        = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    const bool printable = !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
     return printable ? QLatin1Char('"') + QString::fromLatin1(text) + QLatin1Char('"')
                      : QString::fromLatin1(command.toHex(' ').toUpper());
 }

@@ -11,8 +11,8 @@ MeterStructLevel::MeterStructLevel(int count)
     , Types(LevelCount, 0)
     , Names(LevelCount)
 {
-    const QString defaults[]
-        = { QStringLiteral("Obiekt"), QStringLiteral("Rozdzielnica"), QStringLiteral("Grupa"), QStringLiteral("Obwód") };
+    const QString defaults[] = { QStringLiteral("Obiekt"), QStringLiteral("Rozdzielnica"),
+        QStringLiteral("Grupa"), QStringLiteral("Obwód") };
     for (int i = 0; i < LevelCount && i < 4; ++i)
         Names[i] = defaults[i];
     Reset();
@@ -53,13 +53,25 @@ void MeterStructLevel::SetName(int level, const QString& name)
         Names[level] = name;
 }
 
-int MeterStructLevel::GetNumber(int level) const { return has(level) ? Numbers.at(level) : 0; }
+int MeterStructLevel::GetNumber(int level) const
+{
+    return has(level) ? Numbers.at(level) : 0;
+}
 
-QString MeterStructLevel::GetNumberText(int level) const { return QString::number(GetNumber(level)); }
+QString MeterStructLevel::GetNumberText(int level) const
+{
+    return QString::number(GetNumber(level));
+}
 
-int MeterStructLevel::GetType(int level) const { return has(level) ? Types.at(level) : -1; }
+int MeterStructLevel::GetType(int level) const
+{
+    return has(level) ? Types.at(level) : -1;
+}
 
-QString MeterStructLevel::GetName(int level) const { return has(level) ? Names.at(level) : QString(); }
+QString MeterStructLevel::GetName(int level) const
+{
+    return has(level) ? Names.at(level) : QString();
+}
 
 int MeterStructLevel::GetDepth() const
 {

@@ -10,7 +10,10 @@ namespace vorlix
 class TTenmars : public TMeter
 {
 public:
-    TTenmars() : TMeter(256, 600, 0) { }
+    TTenmars()
+        : TMeter(256, 600, 0)
+    {
+    }
 
     bool Identify(SerialLink&) override { return false; }
 };

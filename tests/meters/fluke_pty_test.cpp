@@ -10,7 +10,7 @@ namespace sim = vorlix::metersim;
 TEST(FlukePty, SessionWith1664FC)
 {
     QList<sim::Rule> script = sim::FlukeScript(sim::FlukeIdReply("FLUKE", "1664FC", "V2.04", "12345678"),
-                                               sim::FlukeMemoryReply(1, { sim::FlukeModel2Record(1, 4, 2, 1, 550, 0x01, 500, 0x00) }));
+        sim::FlukeMemoryReply(1, { sim::FlukeModel2Record(1, 4, 2, 1, 550, 0x01, 500, 0x00) }));
     // The memory trickles in; the driver waits until it stops growing.
     script[1].chunkSize = 16;
     script[1].chunkGapMs = 60;

@@ -36,7 +36,8 @@ std::unique_ptr<TFluke> withItem(int model, std::array<qint32, 10> words)
     return fluke;
 }
 
-std::array<qint32, 10> words(qint32 w7, qint32 raw1 = 1234, qint32 flags1 = 2, qint32 raw2 = 500, qint32 flags2 = 0)
+std::array<qint32, 10> words(
+    qint32 w7, qint32 raw1 = 1234, qint32 flags1 = 2, qint32 raw2 = 500, qint32 flags2 = 0)
 {
     return { 3, 5, 7, raw1, flags1, raw2, flags2, w7, 0, 0 };
 }
@@ -74,10 +75,18 @@ TEST(FlukeReply, HexFields)
         qint32 value;
         bool ok;
     } cases[] = {
-        { "0", 0, true },           { "ff", 255, true },        { "1C00", 0x1C00, true },
-        { "FFFFFFFF", -1, true },   { "7FFFFFFF", 0x7FFFFFFF, true }, { "80000000", qint32(0x80000000), true },
-        { "123456789", 0, false },  { "-1", 0, false },         { "+1", 0, false },
-        { "", 0, false },           { "1g", 0, false },         { "0x10", 0, false },
+        { "0", 0, true },
+        { "ff", 255, true },
+        { "1C00", 0x1C00, true },
+        { "FFFFFFFF", -1, true },
+        { "7FFFFFFF", 0x7FFFFFFF, true },
+        { "80000000", qint32(0x80000000), true },
+        { "123456789", 0, false },
+        { "-1", 0, false },
+        { "+1", 0, false },
+        { "", 0, false },
+        { "1g", 0, false },
+        { "0x10", 0, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field.toStdString());
@@ -103,7 +112,9 @@ TEST(FlukeIdentify, RecognisesByModelName)
         { "0,FLUKE 1653,a,b,c", false, 0, "FLUKE 1653", "a SN:b" },
         { "0,fluke 1664FC,a,b,c", false, 0, "fluke 1664FC", "a SN:b" },
         { "0,\"MY FLUKE 1664FC\",x,a,b,c", true, 2, "MY FLUKE 1664FC x", "a SN:b" },
-        { "0,FLUKE \xa3\xf3" "d\x9f,a,b,c", false, 0, "FLUKE Łódź", "a SN:b" },
+        { "0,FLUKE \xa3\xf3"
+          "d\x9f,a,b,c",
+            false, 0, "FLUKE Łódź", "a SN:b" },
         { "", false, 0, "", "" },
     };
     for (const auto& c : cases) {
@@ -152,8 +163,10 @@ TEST(FlukeMemory, RepliesSplitIntoItems)
         { "count FFFFFFFF", "1654B", FlukeMemoryReply(-1, { m1(1) }), true, 0, 0 },
         { "count no number", "1654B", "0,0,0,x1,1,2,3\r", true, 0, 1 },
         { "model 2 whole", "1664FC", m2Text, true, 1, 0 },
-        { "model 2 cut before field 14", "1664FC", m2Text.left(m2Text.lastIndexOf(",0,0,0,0,0")), true, 0, 1 },
-        { "model 2 needs fields 0 to 14 only", "1664FC", "0,0,0,1,1,4,2,0,0,1,0,0,226,1F4,0,0,0,1,0\r", true, 1, 0 },
+        { "model 2 cut before field 14", "1664FC", m2Text.left(m2Text.lastIndexOf(",0,0,0,0,0")), true, 0,
+            1 },
+        { "model 2 needs fields 0 to 14 only", "1664FC", "0,0,0,1,1,4,2,0,0,1,0,0,226,1F4,0,0,0,1,0\r", true,
+            1, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,8 +370,13 @@ TEST(FlukeTexts, LevelNames)
         int type, number;
         QString name;
     } cases[] = {
-        { -1, 0, "Wyniki pomiarów" }, { 0, 2, "Rozdzielnica 2" }, { 1, 12, "Obwód 12" }, { 2, 0, "Gniazdo" },
-        { 2, -3, "Gniazdo" },         { 5, 3, "Typ nr 5 3" },     { -7, 1, "Typ nr -7 1" },
+        { -1, 0, "Wyniki pomiarów" },
+        { 0, 2, "Rozdzielnica 2" },
+        { 1, 12, "Obwód 12" },
+        { 2, 0, "Gniazdo" },
+        { 2, -3, "Gniazdo" },
+        { 5, 3, "Typ nr 5 3" },
+        { -7, 1, "Typ nr -7 1" },
     };
     TFluke fluke;
     for (const auto& c : cases)

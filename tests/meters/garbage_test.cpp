@@ -22,7 +22,10 @@ namespace
 class Garbage
 {
 public:
-    explicit Garbage(unsigned seed) : rng_(seed) { }
+    explicit Garbage(unsigned seed)
+        : rng_(seed)
+    {
+    }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
@@ -59,10 +62,10 @@ public:
         const int n = below(6);
         for (int i = 0; i < n; ++i) {
             const int pick = below(2);
-            records.push_back(pick ? sim::FlukeModel2Record(below(9), below(9), below(9), below(12), below(100000),
-                                                            below(256), below(100000), below(256))
+            records.push_back(pick ? sim::FlukeModel2Record(below(9), below(9), below(9), below(12),
+                                  below(100000), below(256), below(100000), below(256))
                                    : sim::FlukeModel1Record(below(9), below(9), below(9), below(65536),
-                                                            below(100000) - 50000, below(256), below(1000), below(256)));
+                                       below(100000) - 50000, below(256), below(1000), below(256)));
         }
         return spoil(sim::FlukeMemoryReply(below(8) - 1, records, below(5) ? "0" : "1"));
     }
@@ -70,7 +73,7 @@ public:
     QByteArray kyoritsuIdentity()
     {
         static const char* ids[] = { "KEW6010B 1234567", "MODEL6050 1234567", "KEW6016V1 1234567", "KT65",
-                                     "KEW41061234567",   "KEW3552BT12345678", "KEW6024 1234567",   "KEW6516BT 1" };
+            "KEW41061234567", "KEW3552BT12345678", "KEW6024 1234567", "KEW6516BT 1" };
         return sim::KyoritsuReply("QD", spoil(ids[below(8)]));
     }
 
@@ -86,7 +89,8 @@ public:
             for (char& c : body)
                 c = char('0' + below(10));
         } else {
-            static const char* fields[] = { "0", "1", "3", "20", "30", "12", "0.35", ">300ms", "16A", "30mA", "", "x", "-1" };
+            static const char* fields[]
+                = { "0", "1", "3", "20", "30", "12", "0.35", ">300ms", "16A", "30mA", "", "x", "-1" };
             for (int n = below(26); n > 0; --n)
                 body += QByteArray(fields[below(int(std::size(fields)))]) + ',';
         }
@@ -99,11 +103,11 @@ public:
 
     QByteArray meggerReport()
     {
-        static const char* lines[] = { "Job: 1",         "Test Number: 2", "Board Number: x", "Circuit Number: 4",
-                                       "Test Type: Earth", "Re: 1.5",      "",                "Zs: >0.3",
-                                       "Ik: <7",          "Idn: 0.03",     "RCDt3: 12",       "Riso: 1,2.3",
-                                       "Test Type: Loop, standard Z", "Test Type: RCD Auto, AC", "Test Type: RCD Trip Time, 1/2 I, 0 degrees",
-                                       "Test Type: RCD Ramp, 180 degrees , DC", "Test Type: Insulation", "Test Type: Loop, no trip R1+R2" };
+        static const char* lines[] = { "Job: 1", "Test Number: 2", "Board Number: x", "Circuit Number: 4",
+            "Test Type: Earth", "Re: 1.5", "", "Zs: >0.3", "Ik: <7", "Idn: 0.03", "RCDt3: 12", "Riso: 1,2.3",
+            "Test Type: Loop, standard Z", "Test Type: RCD Auto, AC",
+            "Test Type: RCD Trip Time, 1/2 I, 0 degrees", "Test Type: RCD Ramp, 180 degrees , DC",
+            "Test Type: Insulation", "Test Type: Loop, no trip R1+R2" };
         QByteArray text;
         for (int n = below(26); n > 0; --n)
             text += QByteArray(lines[below(int(std::size(lines)))]) + (below(3) ? "\r\n" : "\n");
@@ -131,7 +135,8 @@ void expectKeptReply(const TMeter& meter, int cap)
 TEST(MeterGarbage, RandomAndCutRepliesThroughEveryDecoder)
 {
     Garbage g(36);
-    int recognised = 0, decoded = 0, htRecognised = 0; // the loop must reach the decoders, not only the rejections
+    int recognised = 0, decoded = 0,
+        htRecognised = 0; // the loop must reach the decoders, not only the rejections
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
         ScriptedSerialLink link;
@@ -168,7 +173,8 @@ TEST(MeterGarbage, RandomAndCutRepliesThroughEveryDecoder)
             for (int level = -1; level <= 3; ++level)
                 fluke.GetLevelName(fluke.StructLevel.GetType(level), fluke.StructLevel.GetNumber(level));
         }
-        fluke.DecodeRawValue(qint32(g.below(1 << 30)) - (1 << 29), g.below(1 << 16) - 100, QStringLiteral("X"));
+        fluke.DecodeRawValue(
+            qint32(g.below(1 << 30)) - (1 << 29), g.below(1 << 16) - 100, QStringLiteral("X"));
 
         ScriptedSerialLink htLink;
         const QByteArray reply = g.htReply();
@@ -197,7 +203,8 @@ TEST(MeterGarbage, KyoritsuAndMeggerReplies)
         SCOPED_TRACE(round);
         ScriptedSerialLink link;
         link.expect(TKyoritsu::BuildFrame("QD"), g.below(4) ? g.kyoritsuIdentity() : g.bytes(30));
-        link.expect(TKyoritsu::BuildFrame("QN"), g.below(2) ? sim::KyoritsuReply("QN", g.bytes(4)) : g.bytes(12));
+        link.expect(
+            TKyoritsu::BuildFrame("QN"), g.below(2) ? sim::KyoritsuReply("QN", g.bytes(4)) : g.bytes(12));
         link.expect(TKyoritsu::BuildFrame("QM000"), g.kyoritsuRecord());
         TKyoritsu kew(timeouts);
         if (!kew.Identify(link)) {
@@ -243,7 +250,7 @@ TEST(MeterGarbage, KyoritsuAndMeggerReplies)
                 ++reports;
             else
                 EXPECT_TRUE(megger.Problems.size() > problems
-                            && megger.Problems.last().startsWith(QLatin1String(i == 0 ? "\"d\": " : "\"n\": ")));
+                    && megger.Problems.last().startsWith(QLatin1String(i == 0 ? "\"d\": " : "\"n\": ")));
             EXPECT_LE(megger.GetDescription().size(), 245);
             for (int note = -1; note <= 7; ++note)
                 megger.GetNotes(note);

@@ -64,7 +64,8 @@ TEST(HtItalia, RepliesThatAreNotAMacrotest)
         EXPECT_FALSE(link.dtr());
         if (!c.found) {
             ASSERT_EQ(ht.Problems.size(), 1);
-            EXPECT_TRUE(ht.Problems[0].startsWith(QLatin1String("01 05 49 A7 0A 04: "))) << ht.Problems[0].toStdString();
+            EXPECT_TRUE(ht.Problems[0].startsWith(QLatin1String("01 05 49 A7 0A 04: ")))
+                << ht.Problems[0].toStdString();
         }
     }
 }

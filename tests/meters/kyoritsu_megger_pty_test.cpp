@@ -29,8 +29,7 @@ QList<QByteArray> incoming(const sim::PtyMeter& meter)
 TEST(KyoritsuPty, SessionWithABadRecordBetweenGoodOnes)
 {
     auto script = sim::KyoritsuScript("KEW6516BT 1234567", 3,
-                                      { "001,001,1,2,3,,,5,0,0.12,,", "001,002,1,2,3,,,5,0,0.13,,",
-                                        "001,003,1,2,3,,,5,0,0.14,," });
+        { "001,001,1,2,3,,,5,0,0.12,,", "001,002,1,2,3,,,5,0,0.13,,", "001,003,1,2,3,,,5,0,0.14,," });
     script[3].reply[8] = '9'; // QM001's reply spoilt on the line
     PtyLink pty(script);
     TKyoritsu kew(Timeouts);
@@ -94,8 +93,9 @@ TEST(MeggerPty, TwoReportsThenTheEnd)
         descriptions << megger.GetDescription();
         values << megger.GetValue(MeterQuantity::Riso) << megger.GetValue(MeterQuantity::Zs);
     }
-    EXPECT_EQ(descriptions, QStringList({ "Job: 1/Test Number: 1/Board Number: 2/Circuit Number: 3",
-                                          "Job: 1/Test Number: 2/Board Number: 2/Circuit Number: 4" }));
+    EXPECT_EQ(descriptions,
+        QStringList({ "Job: 1/Test Number: 1/Board Number: 2/Circuit Number: 3",
+            "Job: 1/Test Number: 2/Board Number: 2/Circuit Number: 4" }));
     EXPECT_EQ(values, QList<double>({ 999 / 1e6, -1, -1, 0.41 }));
     megger.EndSession(*pty.link);
 

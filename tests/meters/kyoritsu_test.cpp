@@ -23,8 +23,12 @@ const std::array<int, 8> Timeouts { 100, 100, 100, 100, 500, 2000, 500, 500 };
 
 // Identification data per model: the name and serial at the model's offsets.
 const std::map<int, QByteArray> Identities {
-    { 101, "KEW6010B 1234567" }, { 102, "MODEL6050 1234567" }, { 103, "KEW6016V1 1234567" },
-    { 104, "KEW41061234567" },   { 105, "KEW3552BT12345678" }, { 106, "KEW6024 1234567" },
+    { 101, "KEW6010B 1234567" },
+    { 102, "MODEL6050 1234567" },
+    { 103, "KEW6016V1 1234567" },
+    { 104, "KEW41061234567" },
+    { 105, "KEW3552BT12345678" },
+    { 106, "KEW6024 1234567" },
     { 107, "KEW6516BT 1234567" },
 };
 
@@ -43,7 +47,10 @@ std::unique_ptr<TKyoritsu> withRecord(int model, const QByteArray& body)
 
 using Field = std::function<QString(const RecordKEW&)>;
 
-QString num(double v) { return QString::number(v, 'g', 12); }
+QString num(double v)
+{
+    return QString::number(v, 'g', 12);
+}
 
 const std::map<QString, Field>& fields()
 {
@@ -92,7 +99,9 @@ TEST(KyoritsuFrame, BuildAndCheck)
     EXPECT_EQ(TKyoritsu::BuildFrame("QD").toHex(' '), "02 51 44 39 35 03");
     EXPECT_EQ(TKyoritsu::BuildFrame("QN").toHex(' '), "02 51 4e 39 46 03");
     EXPECT_EQ(TKyoritsu::BuildFrame("QM000").toHex(' '), "02 51 4d 30 30 30 32 45 03");
-    EXPECT_EQ(TKyoritsu::BuildFrame("\x01\x02"), QByteArray("\x02\x01\x02" "03\x03"));
+    EXPECT_EQ(TKyoritsu::BuildFrame("\x01\x02"),
+        QByteArray("\x02\x01\x02"
+                   "03\x03"));
     const struct {
         const char* what;
         QByteArray frame;
@@ -101,15 +110,31 @@ TEST(KyoritsuFrame, BuildAndCheck)
     } cases[] = {
         { "empty", "", false, 0 },
         { "one byte", "\x02", false, 0 },
-        { "four bytes", QByteArray("\x02" "00\x03"), false, 0 },
+        { "four bytes",
+            QByteArray("\x02"
+                       "00\x03"),
+            false, 0 },
         { "QD reply", sim::KyoritsuReply("QD", "KEW6010B 1234567"), true, -1 },
-        { "lower-case digit", QByteArray("\x02\x9f" "9f\x03"), false, 9 * 16 + 'f' },
-        { "upper-case digit", QByteArray("\x02\x9f" "9F\x03"), true, 0x9F },
-        { "sum zero", QByteArray("\x02\x80\x80" "00\x03"), false, 0 },
+        { "lower-case digit",
+            QByteArray("\x02\x9f"
+                       "9f\x03"),
+            false, 9 * 16 + 'f' },
+        { "upper-case digit",
+            QByteArray("\x02\x9f"
+                       "9F\x03"),
+            true, 0x9F },
+        { "sum zero",
+            QByteArray("\x02\x80\x80"
+                       "00\x03"),
+            false, 0 },
         { "no STX", QByteArray("\x01QD95\x03"), false, 0 },
         { "no ETX", QByteArray("\x02QD95\x04"), false, 0 },
         { "wrong sum", QByteArray("\x02QD96\x03"), false, 0x96 },
-        { "checksum only", QByteArray("\x02" "0A\x03", 4), false, 0 },
+        { "checksum only",
+            QByteArray("\x02"
+                       "0A\x03",
+                4),
+            false, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,8 +142,8 @@ TEST(KyoritsuFrame, BuildAndCheck)
         if (c.checksum >= 0)
             EXPECT_EQ(TKyoritsu::FrameChecksum(c.frame), quint8(c.checksum));
     }
-    const std::pair<int, QByteArray> commands[]
-        = { { 0, "QM000" }, { 9, "QM009" }, { 10, "QM010" }, { 99, "QM099" }, { 100, "QM100" }, { 1234, "QM1234" } };
+    const std::pair<int, QByteArray> commands[] = { { 0, "QM000" }, { 9, "QM009" }, { 10, "QM010" },
+        { 99, "QM099" }, { 100, "QM100" }, { 1234, "QM1234" } };
     for (const auto& [index, command] : commands)
         EXPECT_EQ(TKyoritsu::RecordCommand(index), command) << index;
 }
@@ -211,16 +236,26 @@ TEST(KyoritsuDecode, RangeValues)
         double result;
         bool flag, ok;
     } cases[] = {
-        { "0123", "2", true, 1.23, false, true },   { "1999", "0", true, 1999, false, true },
-        { "0123", "1", true, 12.3, false, true },   { "0123", "3", true, 0.123, false, true },
-        { "0123", "7", true, 123, false, true },    { "9014", "2", false, 199.9, true, true },
-        { "9001", "0", false, 9001, true, true },   { "9000", "1", false, 0, true, true },
-        { "9010", "0", false, 1999, true, true },   { "9015", "0", false, 19.99, true, true },
-        { "9026", "0", false, 33, true, true },     { "2101", "0", false, 0, true, true },
-        { "2500", "0", false, 2500, false, true },  { "2500", "0", true, 2500, true, true },
-        { "-005", "0", true, -5, true, true },      { "9016", "0", false, 9016, false, true },
-        { "12a4", "0", false, -1, false, false },   { "0123", "x", false, -1, false, false },
-        { "", "0", false, -1, false, false },       { "0123", "", false, -1, false, false },
+        { "0123", "2", true, 1.23, false, true },
+        { "1999", "0", true, 1999, false, true },
+        { "0123", "1", true, 12.3, false, true },
+        { "0123", "3", true, 0.123, false, true },
+        { "0123", "7", true, 123, false, true },
+        { "9014", "2", false, 199.9, true, true },
+        { "9001", "0", false, 9001, true, true },
+        { "9000", "1", false, 0, true, true },
+        { "9010", "0", false, 1999, true, true },
+        { "9015", "0", false, 19.99, true, true },
+        { "9026", "0", false, 33, true, true },
+        { "2101", "0", false, 0, true, true },
+        { "2500", "0", false, 2500, false, true },
+        { "2500", "0", true, 2500, true, true },
+        { "-005", "0", true, -5, true, true },
+        { "9016", "0", false, 9016, false, true },
+        { "12a4", "0", false, -1, false, false },
+        { "0123", "x", false, -1, false, false },
+        { "", "0", false, -1, false, false },
+        { "0123", "", false, -1, false, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.toStdString() + "/" + c.decimals.toStdString());
@@ -258,14 +293,17 @@ TEST(KyoritsuDecode, RecordFixtures)
             expected[pair.section(QLatin1Char('='), 0, 0)] = pair.section(QLatin1Char('='), 1);
         for (const auto& [name, get] : fields()) {
             const auto it = expected.find(name);
-            EXPECT_EQ(get(kew->Decoded), it == expected.end() ? get(reset) : it->second) << name.toStdString();
+            EXPECT_EQ(get(kew->Decoded), it == expected.end() ? get(reset) : it->second)
+                << name.toStdString();
         }
         for (const auto& [name, value] : expected)
             EXPECT_TRUE(fields().count(name)) << "unknown field " << name.toStdString();
         EXPECT_EQ(kew->GetSymbol(), c[3]);
         QStringList levels;
         for (int i = 0; i < 3; ++i)
-            levels << QStringLiteral("%1/%2").arg(kew->StructLevel.GetNumber(i)).arg(kew->StructLevel.GetType(i));
+            levels << QStringLiteral("%1/%2")
+                          .arg(kew->StructLevel.GetNumber(i))
+                          .arg(kew->StructLevel.GetType(i));
         EXPECT_EQ(levels.join(QLatin1Char(' ')), c[4]);
         EXPECT_EQ(kew->GetTableKind(), c[5].toInt());
         EXPECT_EQ(kew->GetDescription(-1), c[6]);
@@ -309,7 +347,8 @@ TEST(KyoritsuDecode, BodiesThatDoNotFitTheirLayout)
         { 104, QByteArray(31, '0'), "\"QM000\": body positions 31-32 missing in a body of 31 characters" },
         { 105, QByteArray(29, '0'), "\"QM000\": body position 30 missing in a body of 29 characters" },
         { 106, QByteArray(19, '0'), "\"QM000\": body positions 18-20 missing in a body of 19 characters" },
-        { 106, "000001055010201G60A0", "\"QM000\": body positions 16-17 no hexadecimal number in a body of 20 characters" },
+        { 106, "000001055010201G60A0",
+            "\"QM000\": body positions 16-17 no hexadecimal number in a body of 20 characters" },
         { 107, "001,002,1,2,3,,,1,1,0.35", "\"QM000\": record of 10 fields, more than 10 needed" },
     };
     for (const auto& c : cases) {
@@ -347,12 +386,11 @@ TEST(KyoritsuTexts, Accessors)
         d.U = 1, d.Frequency = 2, d.Riso = 3, d.Uiso = 4, d.Zs = 5, d.Ik = 6, d.Idn = 7, d.Id = 8, d.td = 9;
         d.Ud = 10, d.Re = 11, d.R = 12, d.TdHalf0 = 13, d.TdHalf180 = 14, d.TdOne0 = 15, d.TdOne180 = 16;
         d.TdFive0 = 17, d.TdFive180 = 18;
-        const std::map<int, double> stored { { 0, 1 },     { 1, 2 },     { Riso, 3 },  { Uiso, 4 },  { Zs, 5 },
-                                             { Ik, 6 },    { Idn, 7 },   { Id, 8 },    { td, 9 },    { Ud, 10 },
-                                             { Re, 11 },   { R, 12 },    { 1030, 13 }, { 1031, 14 }, { 1032, 15 },
-                                             { 1033, 16 }, { 1034, 17 }, { 1035, 18 } };
-        for (int code : { 0, 1, 2, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1030,
-                          1031, 1032, 1033, 1034, 1035, 1036 }) {
+        const std::map<int, double> stored { { 0, 1 }, { 1, 2 }, { Riso, 3 }, { Uiso, 4 }, { Zs, 5 },
+            { Ik, 6 }, { Idn, 7 }, { Id, 8 }, { td, 9 }, { Ud, 10 }, { Re, 11 }, { R, 12 }, { 1030, 13 },
+            { 1031, 14 }, { 1032, 15 }, { 1033, 16 }, { 1034, 17 }, { 1035, 18 } };
+        for (int code : { 0, 1, 2, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012,
+                 1030, 1031, 1032, 1033, 1034, 1035, 1036 }) {
             const double expected = column.codes.contains(code) ? stored.at(code) : -1;
             EXPECT_EQ(kew.GetValue(code), expected) << code;
         }
@@ -362,7 +400,8 @@ TEST(KyoritsuTexts, Accessors)
     const struct {
         int p1, p2, p3;
         QString symbol;
-    } symbols[] = { { 1, 2, 3, "1/2/3" }, { 12, -1, -1, "12" }, { -1, 4, -1, "/4" }, { 0, 0, 0, "0/0/0" }, { -1, -1, -1, "" } };
+    } symbols[] = { { 1, 2, 3, "1/2/3" }, { 12, -1, -1, "12" }, { -1, 4, -1, "/4" }, { 0, 0, 0, "0/0/0" },
+        { -1, -1, -1, "" } };
     for (const auto& s : symbols) {
         kew.Decoded.Position1 = s.p1, kew.Decoded.Position2 = s.p2, kew.Decoded.Position3 = s.p3;
         EXPECT_EQ(kew.GetSymbol(), s.symbol);
@@ -371,12 +410,13 @@ TEST(KyoritsuTexts, Accessors)
     const struct {
         int type, number;
         QString name;
-    } names[] = { { 2, 7, "Obwód 7" }, { 5, 0, "Typ nr 5" }, { -1, 0, "Wyniki pomiarów" }, { 0, -3, "Obiekt" },
-                  { 1, 4, "Rozdzielnia 4" }, { -1, 2, "Wyniki pomiarów 2" } };
+    } names[] = { { 2, 7, "Obwód 7" }, { 5, 0, "Typ nr 5" }, { -1, 0, "Wyniki pomiarów" },
+        { 0, -3, "Obiekt" }, { 1, 4, "Rozdzielnia 4" }, { -1, 2, "Wyniki pomiarów 2" } };
     for (const auto& n : names)
         EXPECT_EQ(kew.GetLevelName(n.type, n.number), n.name);
 
-    const std::pair<int, int> kinds[] = { { 1, 4 }, { 2, 5 }, { 3, 5 }, { 4, 4 }, { 5, 11 }, { 6, 3 }, { 7, 0 }, { 9, 0 }, { 0, 0 } };
+    const std::pair<int, int> kinds[]
+        = { { 1, 4 }, { 2, 5 }, { 3, 5 }, { 4, 4 }, { 5, 11 }, { 6, 3 }, { 7, 0 }, { 9, 0 }, { 0, 0 } };
     for (const auto& [type, kind] : kinds) {
         kew.ModelCode = 103;
         kew.Decoded.Type = type;
@@ -400,9 +440,9 @@ TEST(KyoritsuTexts, MultipleTestRowsAndRcdTypes)
     const struct {
         const char* rcd;
         QString type;
-    } types[] = { { "0", " typ AC" },  { "1", " typ AC-S" }, { "10", ", typ A" }, { "11", " typ A-S" },
-                  { "20", " typ B" },  { "21", " typ B-S" },  { "30", " typ F" },  { "31", " typ F-S" },
-                  { "40", " typ EV" }, { "12", "" },          { "", "" } };
+    } types[] = { { "0", " typ AC" }, { "1", " typ AC-S" }, { "10", ", typ A" }, { "11", " typ A-S" },
+        { "20", " typ B" }, { "21", " typ B-S" }, { "30", " typ F" }, { "31", " typ F-S" },
+        { "40", " typ EV" }, { "12", "" }, { "", "" } };
     const char* rows[] = { " x1/2(+)0", " x1/2(-)180", " x1(+)0", " x1(-)180", " x5(+)0", " x5(-)180" };
     for (const auto& t : types) {
         SCOPED_TRACE(t.rcd);
@@ -438,7 +478,8 @@ TEST(KyoritsuTexts, DescriptionDigitsAndShortBodies)
     auto kew = withRecord(101, "0010051234007");
     EXPECT_FALSE(kew->DecodeRecord());
     EXPECT_EQ(kew->GetDescription(-1), "");
-    EXPECT_EQ(kew->Problems.last(), "\"QM000\": description: body position 15 missing in a body of 13 characters");
+    EXPECT_EQ(
+        kew->Problems.last(), "\"QM000\": description: body position 15 missing in a body of 13 characters");
     auto sixteen = withRecord(101, "0010051234007100");
     sixteen->DecodeRecord();
     EXPECT_EQ(sixteen->GetDescription(-1), "");

@@ -128,19 +128,33 @@ TEST(MeggerReport, Fixtures)
         QString note0;
         QString levels;
     } cases[] = {
-        { "earth.txt", -1, true, 8, { { "Re", 15.5 }, { "Job", 3 }, { "Test", 12 }, { "Board", -1 }, { "Circuit", 4 } }, "", "3/0 -1/2 4/3" },
-        { "loop_noTripZref.txt", -1, true, 1, { { "Zs", 0.35 }, { "Ik", 657 }, { "Board", 3 } }, "", "1/0 3/2 4/3" },
+        { "earth.txt", -1, true, 8,
+            { { "Re", 15.5 }, { "Job", 3 }, { "Test", 12 }, { "Board", -1 }, { "Circuit", 4 } }, "",
+            "3/0 -1/2 4/3" },
+        { "loop_noTripZref.txt", -1, true, 1, { { "Zs", 0.35 }, { "Ik", 657 }, { "Board", 3 } }, "",
+            "1/0 3/2 4/3" },
         { "loop_noTripZref.txt", 8, false, -1, {}, "", "1/0 3/2 4/3" },
         { "loop_standardR1R2.txt", -1, true, 1, { { "Zs", 0.12 } }, "", "1/0 3/2 6/3" },
         { "loop_standardR1R2.txt", 7, false, -1, {}, "", "1/0 3/2 6/3" },
         { "loop_below.txt", -1, true, 1, { { "Ik", 6000 } }, "Zs<, Ik>", "1/0 3/2 7/3" },
         { "insulation.txt", -1, true, 6, { { "Uiso", 500 }, { "Riso", 999 } }, "Riso>", "2/0 1/2 2/3" },
-        { "rcd_time_half.txt", -1, true, 3, { { "Ud", 1.2 }, { "Td", 38 }, { "Idn", 30 }, { "Id", 15 }, { "Phase", 0 }, { "RcdType", 1 } }, "", "2/0 1/2 3/3" },
-        { "rcd_time_one.txt", -1, true, 3, { { "Ud", 1.4 }, { "Td", 41.5 }, { "Idn", 30 }, { "Id", 30 }, { "Phase", 0 }, { "RcdType", 4 } }, "", "2/0 1/2 3/3" },
-        { "rcd_time_five.txt", -1, true, 3, { { "Ud", 1.1 }, { "Td", 12 }, { "Idn", 100 }, { "Id", 500 }, { "Phase", 180 }, { "RcdType", 2 } }, "", "2/0 1/2 3/3" },
-        { "rcd_auto.txt", -1, true, 7, { { "Ud", 50 }, { "Td", 150 }, { "Idn", 30 }, { "Phase", -1 }, { "RcdType", 0 } }, "1/2xIn, 0 stopni, Idn>", "4/0 2/2 5/3" },
+        { "rcd_time_half.txt", -1, true, 3,
+            { { "Ud", 1.2 }, { "Td", 38 }, { "Idn", 30 }, { "Id", 15 }, { "Phase", 0 }, { "RcdType", 1 } },
+            "", "2/0 1/2 3/3" },
+        { "rcd_time_one.txt", -1, true, 3,
+            { { "Ud", 1.4 }, { "Td", 41.5 }, { "Idn", 30 }, { "Id", 30 }, { "Phase", 0 }, { "RcdType", 4 } },
+            "", "2/0 1/2 3/3" },
+        { "rcd_time_five.txt", -1, true, 3,
+            { { "Ud", 1.1 }, { "Td", 12 }, { "Idn", 100 }, { "Id", 500 }, { "Phase", 180 },
+                { "RcdType", 2 } },
+            "", "2/0 1/2 3/3" },
+        { "rcd_auto.txt", -1, true, 7,
+            { { "Ud", 50 }, { "Td", 150 }, { "Idn", 30 }, { "Phase", -1 }, { "RcdType", 0 } },
+            "1/2xIn, 0 stopni, Idn>", "4/0 2/2 5/3" },
         { "rcd_auto.txt", 22, false, -1, {}, "", "4/0 2/2 5/3" },
-        { "rcd_ramp.txt", -1, true, 3, { { "Ud", 0.8 }, { "Id", 21 }, { "Idn", 30 }, { "Phase", 0 }, { "RcdType", 0 } }, "", "4/0 2/2 6/3" },
+        { "rcd_ramp.txt", -1, true, 3,
+            { { "Ud", 0.8 }, { "Id", 21 }, { "Idn", 30 }, { "Phase", 0 }, { "RcdType", 0 } }, "",
+            "4/0 2/2 6/3" },
         { "long_header.txt", -1, true, 1, { { "Zs", 1.5 }, { "Job", -1 } }, "", "-1/0 2/2 3/3" },
     };
     for (const auto& c : cases) {
@@ -150,24 +164,27 @@ TEST(MeggerReport, Fixtures)
         EXPECT_EQ(megger->DecodeRecord(), c.decoded);
         const RecordMegger& d = megger->Decoded;
         EXPECT_EQ(d.Kind, c.kind);
-        const Fields actual { { "Zs", d.Zs },     { "Ik", d.Ik },       { "Riso", d.Riso },       { "Uiso", d.Uiso },
-                              { "Idn", d.Idn },   { "Ud", d.Ud },       { "Td", d.Td },           { "Id", d.Id },
-                              { "Re", d.Re },     { "R", d.R },         { "Phase", d.PhaseAngle }, { "RcdType", d.RcdType },
-                              { "Job", d.Job },   { "Test", d.TestNumber }, { "Board", d.Board }, { "Circuit", d.Circuit } };
+        const Fields actual { { "Zs", d.Zs }, { "Ik", d.Ik }, { "Riso", d.Riso }, { "Uiso", d.Uiso },
+            { "Idn", d.Idn }, { "Ud", d.Ud }, { "Td", d.Td }, { "Id", d.Id }, { "Re", d.Re }, { "R", d.R },
+            { "Phase", d.PhaseAngle }, { "RcdType", d.RcdType }, { "Job", d.Job }, { "Test", d.TestNumber },
+            { "Board", d.Board }, { "Circuit", d.Circuit } };
         for (const auto& [name, value] : actual) {
             const auto it = c.values.find(name);
             if (it != c.values.end())
                 EXPECT_DOUBLE_EQ(value, it->second) << name;
-            else if (name != "Job" && name != "Test" && name != "Board" && name != "Circuit" && name != "Phase"
-                     && name != "RcdType")
+            else if (name != "Job" && name != "Test" && name != "Board" && name != "Circuit"
+                && name != "Phase" && name != "RcdType")
                 EXPECT_EQ(value, -1) << name;
         }
         EXPECT_EQ(megger->GetNotes(0), c.note0);
         QStringList levels;
         for (int i = 0; i < 3; ++i)
-            levels << QStringLiteral("%1/%2").arg(megger->StructLevel.GetNumber(i)).arg(megger->StructLevel.GetType(i));
+            levels << QStringLiteral("%1/%2")
+                          .arg(megger->StructLevel.GetNumber(i))
+                          .arg(megger->StructLevel.GetType(i));
         EXPECT_EQ(levels.join(QLatin1Char(' ')), c.levels);
-        EXPECT_EQ(megger->GetDescription(), TMegger::SplitLines(TMegger::MeterText(text)).mid(0, 4).join('/').left(245));
+        EXPECT_EQ(megger->GetDescription(),
+            TMegger::SplitLines(TMegger::MeterText(text)).mid(0, 4).join('/').left(245));
         EXPECT_LE(megger->GetDescription().size(), 245);
         EXPECT_EQ(megger->GetTableKind(), 0);
     }
@@ -178,8 +195,8 @@ TEST(MeggerReport, AutoTestStepsAndTheirNotes)
     auto megger = withReport(report("rcd_auto.txt"));
     ASSERT_TRUE(megger->DecodeRecord());
     EXPECT_EQ(joined(megger->Decoded.RcdTimes), "150|25|300|20|21|10|11");
-    const QString notes[] = { "1/2xIn, 0 stopni, Idn>", "1xIn, 0 stopni",   "1xIn, 180 stopni, RCDt3>", "2xIn, 0 stopni",
-                              "2xIn, 180 stopni",       "5xIn, 0 stopni", "5xIn, 180 stopni" };
+    const QString notes[] = { "1/2xIn, 0 stopni, Idn>", "1xIn, 0 stopni", "1xIn, 180 stopni, RCDt3>",
+        "2xIn, 0 stopni", "2xIn, 180 stopni", "5xIn, 0 stopni", "5xIn, 180 stopni" };
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(megger->GetNotes(i), notes[i]) << i;
     EXPECT_EQ(megger->GetNotes(-1), "");
@@ -219,7 +236,8 @@ TEST(MeggerReport, ValueLines)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         TMegger megger(Timeouts);
-        EXPECT_DOUBLE_EQ(megger.ParseValueLine(QString::fromUtf8(c.line), QString::fromUtf8(c.name)), c.value);
+        EXPECT_DOUBLE_EQ(
+            megger.ParseValueLine(QString::fromUtf8(c.line), QString::fromUtf8(c.name)), c.value);
         EXPECT_EQ(megger.GetNotes(0), c.note);
     }
     TMegger megger(Timeouts);
@@ -236,17 +254,16 @@ TEST(MeggerReport, ValuesAndNodeNames)
     RecordMegger& d = megger.Decoded;
     EXPECT_EQ(megger.GetValue(Riso), -1);
     d.Riso = 550, d.Uiso = 2, d.Zs = 3, d.Ik = 4, d.Idn = 5, d.Id = 6, d.Td = 7, d.Ud = 8, d.Re = 9;
-    const std::pair<int, double> values[] = { { Riso, 0.00055 }, { Uiso, 2 }, { Zs, 3 }, { Ik, 4 }, { Idn, 5 }, { Id, 6 },
-                                              { td, 7 },         { Ud, 8 },   { Re, 9 }, { R, -1 }, { Rs, 0 }, { 1006, 0 },
-                                              { 0, 0 } };
+    const std::pair<int, double> values[] = { { Riso, 0.00055 }, { Uiso, 2 }, { Zs, 3 }, { Ik, 4 },
+        { Idn, 5 }, { Id, 6 }, { td, 7 }, { Ud, 8 }, { Re, 9 }, { R, -1 }, { Rs, 0 }, { 1006, 0 }, { 0, 0 } };
     for (const auto& [code, value] : values)
         EXPECT_DOUBLE_EQ(megger.GetValue(code), value) << code;
 
     const struct {
         int type, number;
         QString name;
-    } names[] = { { -1, 0, "Wyniki pomiarów" }, { 0, 1, "Obiekt 1" }, { 2, 2, "Rozdzielnica 2" }, { 3, 0, "Obwód" },
-                  { 1, 4, "Typ nr 1 4" },       { 5, 0, "Typ nr 5" },  { 3, -2, "Obwód" } };
+    } names[] = { { -1, 0, "Wyniki pomiarów" }, { 0, 1, "Obiekt 1" }, { 2, 2, "Rozdzielnica 2" },
+        { 3, 0, "Obwód" }, { 1, 4, "Typ nr 1 4" }, { 5, 0, "Typ nr 5" }, { 3, -2, "Obwód" } };
     for (const auto& n : names)
         EXPECT_EQ(megger.GetLevelName(n.type, n.number), n.name);
 }

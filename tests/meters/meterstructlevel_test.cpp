@@ -76,8 +76,13 @@ TEST(MeterStructLevel, DepthCountsLeadingSetLevels)
         std::initializer_list<int> numbers;
         int depth;
     } cases[] = {
-        { { 4, 7, 2 }, 3 }, { { 4, 0, 2 }, 1 }, { { 0, 5, 5 }, 0 }, { { 3, 0, 2 }, 1 },
-        { { 1, 2, -3, 4 }, 2 }, { { 5, 6 }, 2 }, { {}, 0 },
+        { { 4, 7, 2 }, 3 },
+        { { 4, 0, 2 }, 1 },
+        { { 0, 5, 5 }, 0 },
+        { { 3, 0, 2 }, 1 },
+        { { 1, 2, -3, 4 }, 2 },
+        { { 5, 6 }, 2 },
+        { {}, 0 },
     };
     for (const auto& c : cases) {
         const MeterStructLevel level = withNumbers(c.numbers);
@@ -139,8 +144,12 @@ TEST(MeterStructLevel, ResetKeepsNamesAndResetFromClearsTheTail)
         std::initializer_list<int> numbers;
         int result;
     } cases[] = {
-        { 1, { 3, 0, 0 }, 3 }, { 0, { 0, 0, 0 }, 3 }, { -2, { 0, 0, 0 }, 3 }, { 2, { 3, 4, 0 }, 3 },
-        { 3, { 3, 4, 5 }, 3 }, { 7, { 3, 4, 5 }, 7 },
+        { 1, { 3, 0, 0 }, 3 },
+        { 0, { 0, 0, 0 }, 3 },
+        { -2, { 0, 0, 0 }, 3 },
+        { 2, { 3, 4, 0 }, 3 },
+        { 3, { 3, 4, 5 }, 3 },
+        { 7, { 3, 4, 5 }, 7 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);

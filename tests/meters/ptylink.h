@@ -13,7 +13,8 @@ struct PtyLink {
     vorlix::metersim::PtyMeter meter;
     std::unique_ptr<vorlix::QtSerialLink> link;
 
-    explicit PtyLink(const QList<vorlix::metersim::Rule>& script = {}) : meter(script)
+    explicit PtyLink(const QList<vorlix::metersim::Rule>& script = {})
+        : meter(script)
     {
         QString error;
         EXPECT_TRUE(meter.start(&error)) << error.toStdString();

@@ -34,6 +34,6 @@ int main(int argc, char** argv)
     meter.stop();
     for (const Event& e : meter.events())
         std::printf("%8lld %s %s\n", static_cast<long long>(e.atMs), e.incoming ? "<-" : "->",
-                    e.bytes.toHex(' ').constData());
+            e.bytes.toHex(' ').constData());
     return 0;
 }

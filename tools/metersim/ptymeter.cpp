@@ -21,20 +21,26 @@ namespace
         static const struct {
             speed_t code;
             int baud;
-        } table[] = { { B300, 300 },     { B600, 600 },       { B1200, 1200 },     { B2400, 2400 },
-                      { B4800, 4800 },   { B9600, 9600 },     { B19200, 19200 },   { B38400, 38400 },
-                      { B57600, 57600 }, { B115200, 115200 }, { B230400, 230400 } };
+        } table[] = { { B300, 300 }, { B600, 600 }, { B1200, 1200 }, { B2400, 2400 }, { B4800, 4800 },
+            { B9600, 9600 }, { B19200, 19200 }, { B38400, 38400 }, { B57600, 57600 }, { B115200, 115200 },
+            { B230400, 230400 } };
         for (const auto& row : table)
             if (row.code == speed)
                 return row.baud;
         return 0;
     }
 
-    QString systemError(const char* what) { return QStringLiteral("%1: %2").arg(what, strerror(errno)); }
+    QString systemError(const char* what)
+    {
+        return QStringLiteral("%1: %2").arg(what, strerror(errno));
+    }
 
 } // namespace
 
-PtyMeter::~PtyMeter() { stop(); }
+PtyMeter::~PtyMeter()
+{
+    stop();
+}
 
 bool PtyMeter::start(QString* error)
 {
@@ -88,7 +94,8 @@ void PtyMeter::stop()
 
 qint64 PtyMeter::nowMs() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
+        .count();
 }
 
 void PtyMeter::addRule(const Rule& rule)
@@ -146,8 +153,8 @@ LineState PtyMeter::line() const
 
 void PtyMeter::queue(qint64 atMs, const QByteArray& bytes)
 {
-    const auto at = std::upper_bound(out_.begin(), out_.end(), atMs,
-                                     [](qint64 t, const Outgoing& o) { return t < o.atMs; });
+    const auto at = std::upper_bound(
+        out_.begin(), out_.end(), atMs, [](qint64 t, const Outgoing& o) { return t < o.atMs; });
     out_.insert(at, { atMs, bytes });
 }
 
@@ -201,7 +208,8 @@ void PtyMeter::run()
                 timeout = wantWrite ? 50 : int(std::clamp<qint64>(wait, 0, 50));
             }
         }
-        pollfd fds[2] = { { master_, short(POLLIN | (wantWrite ? POLLOUT : 0)), 0 }, { wake_[0], POLLIN, 0 } };
+        pollfd fds[2]
+            = { { master_, short(POLLIN | (wantWrite ? POLLOUT : 0)), 0 }, { wake_[0], POLLIN, 0 } };
         if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
             break;
         if (fds[1].revents & POLLIN)

@@ -44,7 +44,10 @@ class PtyMeter
 {
 public:
     PtyMeter() = default;
-    explicit PtyMeter(const QList<Rule>& script) : rules_(script) { }
+    explicit PtyMeter(const QList<Rule>& script)
+        : rules_(script)
+    {
+    }
     ~PtyMeter();
     PtyMeter(const PtyMeter&) = delete;
     PtyMeter& operator=(const PtyMeter&) = delete;

@@ -3,13 +3,14 @@
 namespace vorlix::metersim
 {
 
-QByteArray FlukeIdReply(const QByteArray& maker, const QByteArray& model, const QByteArray& firmware,
-                        const QByteArray& serial)
+QByteArray FlukeIdReply(
+    const QByteArray& maker, const QByteArray& model, const QByteArray& firmware, const QByteArray& serial)
 {
     return "0\r" + maker + ' ' + model + ',' + firmware + ',' + serial + ",2013\r";
 }
 
-QByteArray FlukeMemoryReply(int count, const std::vector<std::vector<qint64>>& records, const QByteArray& status)
+QByteArray FlukeMemoryReply(
+    int count, const std::vector<std::vector<qint64>>& records, const QByteArray& status)
 {
     QByteArray reply = status + ",0,0," + QByteArray::number(quint32(count), 16).toUpper();
     for (const auto& record : records)
@@ -18,8 +19,8 @@ QByteArray FlukeMemoryReply(int count, const std::vector<std::vector<qint64>>& r
     return reply + '\r';
 }
 
-std::vector<qint64> FlukeModel2Record(int pos1, int pos2, int pos3, int function, int raw1, int flags1, int raw2,
-                                      int flags2)
+std::vector<qint64> FlukeModel2Record(
+    int pos1, int pos2, int pos3, int function, int raw1, int flags1, int raw2, int flags2)
 {
     std::vector<qint64> f(19, 0);
     f[0] = pos1;
@@ -33,8 +34,8 @@ std::vector<qint64> FlukeModel2Record(int pos1, int pos2, int pos3, int function
     return f;
 }
 
-std::vector<qint64> FlukeModel1Record(int pos1, int pos2, int pos3, int word7, int raw1, int flags1, int raw2,
-                                      int flags2)
+std::vector<qint64> FlukeModel1Record(
+    int pos1, int pos2, int pos3, int word7, int raw1, int flags1, int raw2, int flags2)
 {
     return { pos1, pos2, pos3, raw1, flags1, raw2, flags2, word7, 0, 0 };
 }
@@ -48,11 +49,15 @@ QList<Rule> FlukeScript(const QByteArray& idReply, const QByteArray& memoryReply
     return { id, memory };
 }
 
-QByteArray HtItaliaRequest() { return QByteArray::fromHex("010549a70a04"); }
+QByteArray HtItaliaRequest()
+{
+    return QByteArray::fromHex("010549a70a04");
+}
 
 QByteArray HtItaliaReply(const QByteArray& model, const QByteArray& serial)
 {
-    return "\x02\x14\x30" + model.leftJustified(8, ' ', true) + ' ' + serial.leftJustified(7, '0', true) + '\x03';
+    return "\x02\x14\x30" + model.leftJustified(8, ' ', true) + ' ' + serial.leftJustified(7, '0', true)
+        + '\x03';
 }
 
 QList<Rule> HtItaliaScript(const QByteArray& reply)
@@ -109,7 +114,7 @@ QList<Rule> MeggerScript(const QByteArray& identity, const QList<QByteArray>& re
 QStringList ScriptNames()
 {
     return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
-             QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845") };
+        QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845") };
 }
 
 QList<Rule> ScriptByName(const QString& name, bool* ok)
@@ -117,21 +122,21 @@ QList<Rule> ScriptByName(const QString& name, bool* ok)
     *ok = true;
     if (name == QLatin1String("fluke1654"))
         return FlukeScript(FlukeIdReply("FLUKE", "1654B", "V1.10", "9876543"),
-                           FlukeMemoryReply(2, { FlukeModel1Record(1, 1, 0, 0x0000, 2305, 0x02, 500, 0x01),
-                                                 FlukeModel1Record(1, 2, 0, 0x1489, 250, 0x01, 0, 0) }));
+            FlukeMemoryReply(2,
+                { FlukeModel1Record(1, 1, 0, 0x0000, 2305, 0x02, 500, 0x01),
+                    FlukeModel1Record(1, 2, 0, 0x1489, 250, 0x01, 0, 0) }));
     if (name == QLatin1String("fluke1664"))
         return FlukeScript(FlukeIdReply("FLUKE", "1664FC", "V2.04", "12345678"),
-                           FlukeMemoryReply(1, { FlukeModel2Record(1, 4, 2, 1, 550, 0x01, 500, 0x00) }));
+            FlukeMemoryReply(1, { FlukeModel2Record(1, 4, 2, 1, 550, 0x01, 500, 0x00) }));
     if (name == QLatin1String("htitalia"))
         return HtItaliaScript(HtItaliaReply("MACROTG3", "1234567"));
     if (name == QLatin1String("kyoritsu6516"))
         return KyoritsuScript("KEW6516BT 1234567", 2,
-                              { "001,002,1,2,3,0,0,1,0,0.35,,,,,,,,,,12,16A,4",
-                                "001,003,1,2,4,0,0,6,2,>550M,,,,,,,,,,,," });
+            { "001,002,1,2,3,0,0,1,0,0.35,,,,,,,,,,12,16A,4", "001,003,1,2,4,0,0,6,2,>550M,,,,,,,,,,,," });
     if (name == QLatin1String("megger1845"))
         return MeggerScript(MeggerIdReply("MFT1845", "1012345"),
-                            { "Job: 1\r\nTest Number: 1\r\nBoard Number: 2\r\nCircuit Number: 3\r\n\r\n\r\n"
-                              "Test Type: Insulation\r\nUiso: 500\r\nRiso: >999\r\n" });
+            { "Job: 1\r\nTest Number: 1\r\nBoard Number: 2\r\nCircuit Number: 3\r\n\r\n\r\n"
+              "Test Type: Insulation\r\nUiso: 500\r\nRiso: >999\r\n" });
     *ok = false;
     return {};
 }

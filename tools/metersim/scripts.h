@@ -13,19 +13,19 @@ namespace vorlix::metersim
 
 // Fluke and Amprobe: "~ID\r" is answered with the identity, "~QD 2\r" with
 // the whole memory; "x" ends the session and gets no answer.
-QByteArray FlukeIdReply(const QByteArray& maker, const QByteArray& model, const QByteArray& firmware,
-                        const QByteArray& serial);
+QByteArray FlukeIdReply(
+    const QByteArray& maker, const QByteArray& model, const QByteArray& firmware, const QByteArray& serial);
 // A memory reply: status, two unused fields, the count (hex), then the
 // records' fields (hex), all comma-separated, ending with CR. The count is
 // taken as given so that a reply can claim more records than it holds.
-QByteArray FlukeMemoryReply(int count, const std::vector<std::vector<qint64>>& records,
-                            const QByteArray& status = "0");
+QByteArray FlukeMemoryReply(
+    int count, const std::vector<std::vector<qint64>>& records, const QByteArray& status = "0");
 // A model-2 (1664FC) record of 19 fields from its words: position, function
 // code, the two readings with their flag words.
-std::vector<qint64> FlukeModel2Record(int pos1, int pos2, int pos3, int function, int raw1, int flags1, int raw2,
-                                      int flags2);
-std::vector<qint64> FlukeModel1Record(int pos1, int pos2, int pos3, int word7, int raw1, int flags1, int raw2,
-                                      int flags2);
+std::vector<qint64> FlukeModel2Record(
+    int pos1, int pos2, int pos3, int function, int raw1, int flags1, int raw2, int flags2);
+std::vector<qint64> FlukeModel1Record(
+    int pos1, int pos2, int pos3, int word7, int raw1, int flags1, int raw2, int flags2);
 QList<Rule> FlukeScript(const QByteArray& idReply, const QByteArray& memoryReply);
 
 // HT Italia: the 6-byte identity request gets a reply whose bytes 3 to 10
