@@ -1,0 +1,103 @@
+#include "meters/megger.h"
+
+namespace vorlix
+{
+
+TMegger::TMegger(const std::array<int, 8>& meterTimeouts, std::function<void(const QString&)> showText)
+    : TMeter(1024, 0, 3)
+    , Timeouts { meterTimeouts[0], meterTimeouts[3], meterTimeouts[2], meterTimeouts[3] }
+    , ShowText(std::move(showText))
+{
+}
+
+QStringList TMegger::SplitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
+int TMegger::SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs)
+{
+    LastCommand = command;
+    return KeepReply(port.exchange(command, timeoutMs, ReplyCap()));
+}
+
+bool TMegger::Identify(SerialLink& port)
+{
+    ModelCode = 0;
+    ModelName.clear();
+    SerialNumber.clear();
+    Found = false;
+    port.setLine(19200, 8, SerialParity::None, SerialStopBits::One);
+    port.setRts(true);
+    if (SendCommand(port, "i", Timeouts[0]) <= 0) {
+        AddProblem("i", QStringLiteral("no reply"));
+        return false;
+    }
+    const QStringList lines = ReplyLines();
+    if (ShowText)
+        ShowText(lines.join(QStringLiteral("\r\n")));
+    // The model is on the first line and the serial on the second, whenever they are there.
+    if (lines.size() >= 1)
+        ModelName = TrimControls(
+            ReplaceFirst(lines.at(0), QStringLiteral("Instrument type: "), QStringLiteral("Typ: ")));
+    if (lines.size() >= 2)
+        SerialNumber = TrimControls(
+            ReplaceFirst(lines.at(1), QStringLiteral("Serial number: "), QStringLiteral("SN: ")));
+    if (ModelName.contains(QLatin1String("MFT1835")))
+        ModelCode = 1;
+    else if (ModelName.contains(QLatin1String("MFT1845")))
+        ModelCode = 2;
+    Found = ModelCode != 0;
+    if (!Found)
+        AddProblem("i", QStringLiteral("no known model in the reply"));
+    return Found;
+}
+
+int TMegger::ReadResult(SerialLink& port, int next)
+{
+    if (!Found)
+        return 0;
+    const QByteArray command = next == 0 ? "d" : "n";
+    if (SendCommand(port, command, next == 0 ? Timeouts[1] : Timeouts[2]) <= 0)
+        return 0;
+    if (ReplyText().contains("All results downloaded"))
+        return 0;
+    return ReplyLength;
+}
+
+int TMegger::EndSession(SerialLink& port)
+{
+    port.pause(2 * Timeouts[2]);
+    SendCommand(port, "x", Timeouts[3]);
+    return 0;
+}
+
+QString TMegger::ReplaceFirst(const QString& text, const QString& from, const QString& to)
+{
+    const qsizetype at = text.indexOf(from);
+    return at < 0 ? text : text.left(at) + to + text.mid(at + from.size());
+}
+
+QString TMegger::TrimControls(const QString& text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text.at(begin).unicode() <= ' ')
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= ' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace vorlix

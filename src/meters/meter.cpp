@@ -1,0 +1,56 @@
+#include "meters/meter.h"
+
+#include <QStringDecoder>
+
+namespace vorlix
+{
+
+TMeter::TMeter(int replyBufferSize, int noneModelCode, int structLevels)
+    : ReplyBuffer(replyBufferSize, '\0')
+    , ModelCode(noneModelCode)
+    , StructLevel(structLevels)
+{
+}
+
+TMeter::~TMeter() = default;
+
+int TMeter::KeepReply(const QByteArray& reply)
+{
+    ReplyBuffer.fill('\0');
+    ReplyLength = int(std::min<qsizetype>(reply.size(), ReplyCap()));
+    std::copy_n(reply.constData(), ReplyLength, ReplyBuffer.data());
+    return ReplyLength;
+}
+
+QByteArray TMeter::ReplyText() const
+{
+    const QByteArray bytes = Reply();
+    const qsizetype zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+
+void TMeter::AddProblem(const QByteArray& command, const QString& what)
+{
+    Problems.append(CommandName(command) + QStringLiteral(": ") + what);
+}
+
+QString TMeter::MeterText(const QByteArray& bytes)
+{
+    QStringDecoder decoder("windows-1250");
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+QString TMeter::CommandName(const QByteArray& command)
+{
+    QByteArray text = command;
+    while (text.endsWith('\r') || text.endsWith('\n'))
+        text.chop(1);
+    const bool printable = !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+    return printable ? QLatin1Char('"') + QString::fromLatin1(text) + QLatin1Char('"')
+                     : QString::fromLatin1(command.toHex(' ').toUpper());
+}
+
+} // namespace vorlix

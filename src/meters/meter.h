@@ -1,0 +1,81 @@
+#pragma once
+// What every meter driver shares: the members the download thread reads
+// directly, the one virtual operation (Identify), and the handling of a
+// reply (kept whole up to the buffer's size, zero-terminated, never read
+// past). A driver works on the link its caller opened and passes in; it
+// shows nothing and keeps no database state. A reply it cannot use gives
+// the operation's failure result and a line in Problems naming the command.
+
+#include "base/seriallink.h"
+#include "meters/meterstructlevel.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace vorlix
+{
+
+// The code by which a caller asks a driver's GetValue for one reading.
+using MeterQuantityCode = int;
+
+namespace MeterQuantity
+{
+    inline constexpr MeterQuantityCode Riso = 1001; // megaohms
+    inline constexpr MeterQuantityCode Uiso = 1002; // volts
+    inline constexpr MeterQuantityCode Zs = 1003; // ohms
+    inline constexpr MeterQuantityCode Rs = 1004; // ohms
+    inline constexpr MeterQuantityCode Ik = 1005; // amperes
+    inline constexpr MeterQuantityCode Unused = 1006; // no driver answers it
+    inline constexpr MeterQuantityCode Idn = 1007;
+    inline constexpr MeterQuantityCode Id = 1008;
+    inline constexpr MeterQuantityCode td = 1009;
+    inline constexpr MeterQuantityCode Ud = 1010; // volts
+    inline constexpr MeterQuantityCode Re = 1011; // ohms
+    inline constexpr MeterQuantityCode R = 1012; // ohms
+    // 0 to 6: extra readings of one driver; 1030 to 1035: sub-readings of the
+    // Kyoritsu multi-test RCD record.
+} // namespace MeterQuantity
+
+class TMeter
+{
+public:
+    virtual ~TMeter();
+    TMeter(const TMeter&) = delete;
+    TMeter& operator=(const TMeter&) = delete;
+
+    // Sets the line, clears ModelName and SerialNumber, sets ModelCode (the
+    // "none" value when nothing answers as this maker's meters do) and Found.
+    virtual bool Identify(SerialLink& port) = 0;
+
+    QByteArray ReplyBuffer; // the last reply, zero-terminated; its size is fixed per driver
+    int ReplyLength = 0; // bytes of the last reply kept
+    bool Found = false;
+    int ModelCode;
+    int RetryCount = 3;
+    MeterStructLevel StructLevel; // position of the last decoded result
+    QString ModelName;
+    QString SerialNumber;
+    QStringList Problems;
+
+protected:
+    TMeter(int replyBufferSize, int noneModelCode, int structLevels);
+
+    // Keeps a reply: cut to the buffer's size less one, a zero byte after it.
+    int KeepReply(const QByteArray& reply);
+    QByteArray Reply() const { return ReplyBuffer.left(ReplyLength); }
+    // The reply up to its first zero byte, as the meter's text commands see it.
+    QByteArray ReplyText() const;
+    int ReplyCap() const { return int(ReplyBuffer.size()) - 1; }
+    void AddProblem(const QByteArray& command, const QString& what);
+
+    QByteArray LastCommand; // the command whose reply is in ReplyBuffer, for problem lines
+
+public:
+    // Meter texts are written in the Central European code page.
+    static QString MeterText(const QByteArray& bytes);
+    // The command as a problem line names it: its text, or its bytes in hex.
+    static QString CommandName(const QByteArray& command);
+};
+
+} // namespace vorlix

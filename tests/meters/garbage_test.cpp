@@ -1,0 +1,266 @@
+// Random and cut replies through every driver operation and decoder: no
+// crash, no read past the reply, and every rejected reply leaves a problem
+// line that names its command. Seeded, so a failure replays.
+
+#include "base/scriptedseriallink.h"
+#include "meters/fluke.h"
+#include "meters/htitalia.h"
+#include "meters/kyoritsu.h"
+#include "meters/megger.h"
+#include "scripts.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace vorlix;
+namespace sim = vorlix::metersim;
+
+namespace
+{
+
+class Garbage
+{
+public:
+    explicit Garbage(unsigned seed)
+        : rng_(seed)
+    {
+    }
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    QByteArray bytes(int maxLength)
+    {
+        static const char alphabet[] = "0123456789ABCDEFabcdef,,,  \r\n\"-+xX~";
+        QByteArray out(below(maxLength + 1), '\0');
+        for (char& c : out)
+            c = below(3) == 0 ? char(below(256)) : alphabet[below(int(sizeof alphabet) - 1)];
+        return out;
+    }
+
+    // A well-formed reply, cut short and with a few bytes changed.
+    QByteArray spoil(QByteArray reply)
+    {
+        if (below(2) == 0)
+            reply.truncate(below(int(reply.size()) + 1));
+        for (int n = below(4); n > 0 && !reply.isEmpty(); --n)
+            reply[below(int(reply.size()))] = below(2) ? char(below(256)) : ',';
+        return reply;
+    }
+
+    QByteArray flukeId()
+    {
+        static const char* models[] = { "1654B", "1664FC", "1653", "" };
+        return below(3) == 0 ? bytes(80) : spoil(sim::FlukeIdReply("FLUKE", models[below(4)], "V1", "123"));
+    }
+
+    QByteArray flukeMemory()
+    {
+        if (below(4) == 0)
+            return bytes(400);
+        std::vector<std::vector<qint64>> records;
+        const int n = below(6);
+        for (int i = 0; i < n; ++i) {
+            const int pick = below(2);
+            records.push_back(pick ? sim::FlukeModel2Record(below(9), below(9), below(9), below(12),
+                                  below(100000), below(256), below(100000), below(256))
+                                   : sim::FlukeModel1Record(below(9), below(9), below(9), below(65536),
+                                       below(100000) - 50000, below(256), below(1000), below(256)));
+        }
+        return spoil(sim::FlukeMemoryReply(below(8) - 1, records, below(5) ? "0" : "1"));
+    }
+
+    QByteArray kyoritsuIdentity()
+    {
+        static const char* ids[] = { "KEW6010B 1234567", "MODEL6050 1234567", "KEW6016V1 1234567", "KT65",
+            "KEW41061234567", "KEW3552BT12345678", "KEW6024 1234567", "KEW6516BT 1" };
+        return sim::KyoritsuReply("QD", spoil(ids[below(8)]));
+    }
+
+    // A record reply: a sound frame around a body of digits (fixed layouts) or
+    // of comma fields (KEW6516BT), now and then with a stray character; or noise.
+    QByteArray kyoritsuRecord()
+    {
+        if (below(5) == 0)
+            return bytes(60);
+        QByteArray body;
+        if (below(2)) {
+            body = QByteArray(below(60), '0');
+            for (char& c : body)
+                c = char('0' + below(10));
+        } else {
+            static const char* fields[]
+                = { "0", "1", "3", "20", "30", "12", "0.35", ">300ms", "16A", "30mA", "", "x", "-1" };
+            for (int n = below(26); n > 0; --n)
+                body += QByteArray(fields[below(int(std::size(fields)))]) + ',';
+        }
+        static const char noise[] = ">.-A ,";
+        if (!body.isEmpty() && below(4) == 0)
+            body[below(int(body.size()))] = noise[below(int(sizeof noise) - 1)];
+        const QByteArray frame = sim::KyoritsuReply("QM", body);
+        return below(8) == 0 ? spoil(frame) : frame;
+    }
+
+    QByteArray meggerReport()
+    {
+        static const char* lines[] = { "Job: 1", "Test Number: 2", "Board Number: x", "Circuit Number: 4",
+            "Test Type: Earth", "Re: 1.5", "", "Zs: >0.3", "Ik: <7", "Idn: 0.03", "RCDt3: 12", "Riso: 1,2.3",
+            "Test Type: Loop, standard Z", "Test Type: RCD Auto, AC",
+            "Test Type: RCD Trip Time, 1/2 I, 0 degrees", "Test Type: RCD Ramp, 180 degrees , DC",
+            "Test Type: Insulation", "Test Type: Loop, no trip R1+R2" };
+        QByteArray text;
+        for (int n = below(26); n > 0; --n)
+            text += QByteArray(lines[below(int(std::size(lines)))]) + (below(3) ? "\r\n" : "\n");
+        return below(4) == 0 ? spoil(text) : text;
+    }
+
+    QByteArray htReply()
+    {
+        return below(3) == 0 ? bytes(40) : spoil(sim::HtItaliaReply("MACROTG3", "1234567") + bytes(8));
+    }
+
+private:
+    std::mt19937 rng_;
+};
+
+void expectKeptReply(const TMeter& meter, int cap)
+{
+    EXPECT_GE(meter.ReplyLength, 0);
+    EXPECT_LE(meter.ReplyLength, cap);
+    EXPECT_EQ(meter.ReplyBuffer.at(meter.ReplyLength), '\0');
+}
+
+} // namespace
+
+TEST(MeterGarbage, RandomAndCutRepliesThroughEveryDecoder)
+{
+    Garbage g(36);
+    int recognised = 0, decoded = 0,
+        htRecognised = 0; // the loop must reach the decoders, not only the rejections
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        ScriptedSerialLink link;
+        link.expect("~ID\r", g.flukeId(), g.below(300));
+        link.expect("~QD 2\r", g.flukeMemory(), g.below(300));
+        TFluke fluke;
+        if (fluke.Identify(link)) {
+            ++recognised;
+        } else {
+            ASSERT_FALSE(fluke.Problems.isEmpty());
+            EXPECT_TRUE(fluke.Problems.last().startsWith(QLatin1String("\"~ID\": ")));
+            // Download anyway, as a meter answering garbage to its memory command would.
+            fluke.Found = true;
+            fluke.ModelCode = 1 + g.below(2);
+        }
+        expectKeptReply(fluke, 65535);
+        const int problems = int(fluke.Problems.size());
+        if (fluke.ReadMemory(link) == 0) {
+            ASSERT_GT(fluke.Problems.size(), problems);
+            EXPECT_TRUE(fluke.Problems.last().startsWith(QLatin1String("\"~QD 2\": ")));
+        }
+        expectKeptReply(fluke, 65535);
+        for (int i = -1; i <= int(fluke.Results.size()); ++i) {
+            const bool ok = fluke.DecodeRecord(i);
+            decoded += ok;
+            EXPECT_EQ(ok, i >= 0 && i < int(fluke.Results.size()) && fluke.Decoded.Kind != 0);
+            fluke.GetDescription(i);
+            fluke.GetSymbol(i);
+            fluke.GetTableKind();
+            for (int note = -1; note <= 7; ++note)
+                fluke.GetNotes(note);
+            for (int code = 1000; code <= 1013; ++code)
+                fluke.GetValue(code);
+            for (int level = -1; level <= 3; ++level)
+                fluke.GetLevelName(fluke.StructLevel.GetType(level), fluke.StructLevel.GetNumber(level));
+        }
+        fluke.DecodeRawValue(
+            qint32(g.below(1 << 30)) - (1 << 29), g.below(1 << 16) - 100, QStringLiteral("X"));
+
+        ScriptedSerialLink htLink;
+        const QByteArray reply = g.htReply();
+        htLink.expect(THtitalia::IdentifyRequest, reply, g.below(300));
+        THtitalia ht;
+        if (ht.Identify(htLink)) {
+            ++htRecognised;
+        } else {
+            ASSERT_EQ(ht.Problems.size(), 1);
+            EXPECT_TRUE(ht.Problems[0].startsWith(QLatin1String("01 05 49 A7 0A 04: ")));
+            EXPECT_TRUE(ht.ModelName.isEmpty());
+        }
+        expectKeptReply(ht, 255);
+    }
+    EXPECT_GT(recognised, 300);
+    EXPECT_GT(decoded, 1000);
+    EXPECT_GT(htRecognised, 300);
+}
+
+TEST(MeterGarbage, KyoritsuAndMeggerReplies)
+{
+    Garbage g(37);
+    const std::array<int, 8> timeouts { 100, 100, 100, 100, 500, 2000, 500, 500 };
+    int decoded = 0, reports = 0;
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        ScriptedSerialLink link;
+        link.expect(TKyoritsu::BuildFrame("QD"), g.below(4) ? g.kyoritsuIdentity() : g.bytes(30));
+        link.expect(
+            TKyoritsu::BuildFrame("QN"), g.below(2) ? sim::KyoritsuReply("QN", g.bytes(4)) : g.bytes(12));
+        link.expect(TKyoritsu::BuildFrame("QM000"), g.kyoritsuRecord());
+        TKyoritsu kew(timeouts);
+        if (!kew.Identify(link)) {
+            ASSERT_FALSE(kew.Problems.isEmpty());
+            EXPECT_TRUE(kew.Problems.last().startsWith(QLatin1String("\"QD\": ")));
+            kew.Found = true;
+            kew.ModelCode = 101 + g.below(7);
+        }
+        kew.CountRecords(link);
+        expectKeptReply(kew, 255);
+        if (kew.ReadRecord(link, 0) > 0 || g.below(2)) {
+            const int problems = int(kew.Problems.size());
+            if (kew.DecodeRecord()) {
+                ++decoded;
+            } else {
+                ASSERT_GT(kew.Problems.size(), problems);
+                EXPECT_TRUE(kew.Problems.last().startsWith(QLatin1String("\"QM000\": ")))
+                    << kew.Problems.last().toStdString();
+            }
+        }
+        expectKeptReply(kew, 255);
+        for (int code : { -1, 1030, 1031, 1035, 0 })
+            kew.GetDescription(code), kew.GetNotes(code);
+        for (int code = 0; code <= 1040; code += code == 1 ? 999 : 1)
+            kew.GetValue(code);
+        kew.GetSymbol();
+        kew.GetTableKind();
+        for (int level = -1; level <= 3; ++level)
+            kew.GetLevelName(kew.StructLevel.GetType(level), kew.StructLevel.GetNumber(level));
+
+        ScriptedSerialLink meggerLink;
+        meggerLink.expect("i", g.below(4) ? sim::MeggerIdReply("MFT1835", "1") : g.bytes(40));
+        meggerLink.expect("d", g.meggerReport());
+        meggerLink.expect("n", g.meggerReport());
+        TMegger megger(timeouts, [](const QString&) {});
+        if (!megger.Identify(meggerLink))
+            megger.Found = true;
+        for (int i = 0; i < 2; ++i) {
+            if (megger.ReadResult(meggerLink, i) <= 0)
+                continue;
+            const int problems = int(megger.Problems.size());
+            if (megger.DecodeRecord())
+                ++reports;
+            else
+                EXPECT_TRUE(megger.Problems.size() > problems
+                    && megger.Problems.last().startsWith(QLatin1String(i == 0 ? "\"d\": " : "\"n\": ")));
+            EXPECT_LE(megger.GetDescription().size(), 245);
+            for (int note = -1; note <= 7; ++note)
+                megger.GetNotes(note);
+            for (int code = 1000; code <= 1013; ++code)
+                megger.GetValue(code);
+            for (int level = -1; level <= 3; ++level)
+                megger.GetLevelName(megger.StructLevel.GetType(level), megger.StructLevel.GetNumber(level));
+        }
+        expectKeptReply(megger, 1023);
+    }
+    EXPECT_GT(decoded, 300);
+    EXPECT_GT(reports, 300);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A simulated meter on a pseudo-terminal with the real QSerialPort link
+// opened on it. A missing pty fails the test; it never skips.
+
+#include "base/qtseriallink.h"
+#include "ptymeter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+struct PtyLink {
+    vorlix::metersim::PtyMeter meter;
+    std::unique_ptr<vorlix::QtSerialLink> link;
+
+    explicit PtyLink(const QList<vorlix::metersim::Rule>& script = {})
+        : meter(script)
+    {
+        QString error;
+        EXPECT_TRUE(meter.start(&error)) << error.toStdString();
+        link = std::make_unique<vorlix::QtSerialLink>(meter.slavePath());
+        EXPECT_TRUE(link->open(&error)) << error.toStdString();
+        link->setTranscriptEnabled(true);
+    }
+};

@@ -1,0 +1,95 @@
+#pragma once
+// A meter on a pseudo-terminal: the simulator holds the master side and the
+// slave open (so the line settings the driver makes stay readable and the
+// pair survives the driver closing its port), and answers on a background
+// thread as its script says. Everything it receives and sends is logged
+// with the time, for tests that check bytes and pauses exactly.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace vorlix::metersim
+{
+
+struct Rule {
+    QByteArray request; // answered when the bytes received since the last answer end with it
+    QByteArray reply;
+    int delayMs = 0; // from the request to the first reply byte
+    int chunkSize = 0; // > 0: the reply in pieces of this size ...
+    int chunkGapMs = 0; // ... this far apart
+    int streamMs = 0; // > 0: the reply again and again for this long (a peer that never stops)
+    int times = 1; // how often the rule answers; -1 always
+};
+
+struct Event {
+    qint64 atMs; // since start()
+    bool incoming; // true: sent by the driver
+    QByteArray bytes;
+};
+
+struct LineState {
+    int baud = 0;
+    int dataBits = 0;
+    bool parity = false;
+    bool twoStopBits = false;
+};
+
+class PtyMeter
+{
+public:
+    PtyMeter() = default;
+    explicit PtyMeter(const QList<Rule>& script)
+        : rules_(script)
+    {
+    }
+    ~PtyMeter();
+    PtyMeter(const PtyMeter&) = delete;
+    PtyMeter& operator=(const PtyMeter&) = delete;
+
+    // Opens the pair and starts answering; false with *error when the system has no pty for us.
+    bool start(QString* error = nullptr);
+    void stop();
+    QString slavePath() const { return slavePath_; }
+
+    void addRule(const Rule& rule);
+    // Sends bytes at once, asked for or not.
+    void send(const QByteArray& bytes);
+
+    QByteArray received() const;
+    QList<Event> events() const;
+    // The settings of the line as the driver left them.
+    LineState line() const;
+    qint64 nowMs() const;
+
+private:
+    struct Outgoing {
+        qint64 atMs;
+        QByteArray bytes;
+    };
+    void run();
+    void onReceived(const QByteArray& bytes, qint64 now);
+    void queueReply(const Rule& rule, qint64 now);
+    void queue(qint64 atMs, const QByteArray& bytes);
+
+    QList<Rule> rules_;
+    QList<Outgoing> out_; // by time
+    QByteArray pending_;
+    QByteArray received_;
+    QList<Event> events_;
+    mutable std::mutex mutex_;
+    int master_ = -1;
+    int slave_ = -1;
+    int wake_[2] = { -1, -1 }; // a pipe that wakes the thread for new work or the stop
+    QString slavePath_;
+    std::atomic<bool> running_ { false };
+    std::thread thread_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+} // namespace vorlix::metersim

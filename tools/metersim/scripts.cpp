@@ -1,0 +1,144 @@
+#include "scripts.h"
+
+namespace vorlix::metersim
+{
+
+QByteArray FlukeIdReply(
+    const QByteArray& maker, const QByteArray& model, const QByteArray& firmware, const QByteArray& serial)
+{
+    return "0\r" + maker + ' ' + model + ',' + firmware + ',' + serial + ",2013\r";
+}
+
+QByteArray FlukeMemoryReply(
+    int count, const std::vector<std::vector<qint64>>& records, const QByteArray& status)
+{
+    QByteArray reply = status + ",0,0," + QByteArray::number(quint32(count), 16).toUpper();
+    for (const auto& record : records)
+        for (qint64 field : record)
+            reply += ',' + QByteArray::number(quint32(field), 16).toUpper();
+    return reply + '\r';
+}
+
+std::vector<qint64> FlukeModel2Record(
+    int pos1, int pos2, int pos3, int function, int raw1, int flags1, int raw2, int flags2)
+{
+    std::vector<qint64> f(19, 0);
+    f[0] = pos1;
+    f[1] = pos2;
+    f[2] = pos3;
+    f[5] = function;
+    f[8] = raw1;
+    f[9] = raw2;
+    f[13] = flags1;
+    f[14] = flags2;
+    return f;
+}
+
+std::vector<qint64> FlukeModel1Record(
+    int pos1, int pos2, int pos3, int word7, int raw1, int flags1, int raw2, int flags2)
+{
+    return { pos1, pos2, pos3, raw1, flags1, raw2, flags2, word7, 0, 0 };
+}
+
+QList<Rule> FlukeScript(const QByteArray& idReply, const QByteArray& memoryReply)
+{
+    Rule id { "~ID\r", idReply };
+    id.times = -1;
+    Rule memory { "~QD 2\r", memoryReply };
+    memory.times = -1;
+    return { id, memory };
+}
+
+QByteArray HtItaliaRequest()
+{
+    return QByteArray::fromHex("010549a70a04");
+}
+
+QByteArray HtItaliaReply(const QByteArray& model, const QByteArray& serial)
+{
+    return "\x02\x14\x30" + model.leftJustified(8, ' ', true) + ' ' + serial.leftJustified(7, '0', true)
+        + '\x03';
+}
+
+QList<Rule> HtItaliaScript(const QByteArray& reply)
+{
+    Rule id { HtItaliaRequest(), reply };
+    id.times = -1;
+    return { id };
+}
+
+QByteArray KyoritsuFrame(const QByteArray& text)
+{
+    quint8 sum = 0;
+    for (char c : text)
+        sum = quint8(sum + quint8(c));
+    return '\x02' + text + QByteArray::number(sum, 16).toUpper().rightJustified(2, '0') + '\x03';
+}
+
+QByteArray KyoritsuReply(const QByteArray& command, const QByteArray& data)
+{
+    return KyoritsuFrame(command.left(2) + data);
+}
+
+QList<Rule> KyoritsuScript(const QByteArray& identity, int count, const QList<QByteArray>& records)
+{
+    QList<Rule> rules;
+    auto answer = [&](const QByteArray& command, const QByteArray& data) {
+        Rule rule { KyoritsuFrame(command), KyoritsuReply(command, data) };
+        rule.times = -1;
+        rules << rule;
+    };
+    answer("QD", identity);
+    answer("QN", QByteArray::number(count));
+    for (int i = 0; i < records.size(); ++i)
+        answer("QM" + QByteArray::number(i).rightJustified(3, '0'), records.at(i));
+    return rules;
+}
+
+QByteArray MeggerIdReply(const QByteArray& model, const QByteArray& serial)
+{
+    return "Instrument type: " + model + "\r\nSerial number: " + serial + "\r\n";
+}
+
+QList<Rule> MeggerScript(const QByteArray& identity, const QList<QByteArray>& reports)
+{
+    Rule id { "i", identity };
+    id.times = -1;
+    QList<Rule> rules { id };
+    for (int i = 0; i < reports.size(); ++i)
+        rules << Rule { i == 0 ? "d" : "n", reports.at(i) };
+    rules << Rule { reports.isEmpty() ? "d" : "n", "All results downloaded\r\n" };
+    return rules;
+}
+
+QStringList ScriptNames()
+{
+    return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
+        QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845") };
+}
+
+QList<Rule> ScriptByName(const QString& name, bool* ok)
+{
+    *ok = true;
+    if (name == QLatin1String("fluke1654"))
+        return FlukeScript(FlukeIdReply("FLUKE", "1654B", "V1.10", "9876543"),
+            FlukeMemoryReply(2,
+                { FlukeModel1Record(1, 1, 0, 0x0000, 2305, 0x02, 500, 0x01),
+                    FlukeModel1Record(1, 2, 0, 0x1489, 250, 0x01, 0, 0) }));
+    if (name == QLatin1String("fluke1664"))
+        return FlukeScript(FlukeIdReply("FLUKE", "1664FC", "V2.04", "12345678"),
+            FlukeMemoryReply(1, { FlukeModel2Record(1, 4, 2, 1, 550, 0x01, 500, 0x00) }));
+    if (name == QLatin1String("htitalia"))
+        return HtItaliaScript(HtItaliaReply("MACROTG3", "1234567"));
+    if (name == QLatin1String("kyoritsu6516"))
+        return KyoritsuScript("KEW6516BT 1234567", 2,
+            { "001,002,1,2,3,0,0,1,0,0.35,,,,,,,,,,12,16A,4", "001,003,1,2,4,0,0,6,2,>550M,,,,,,,,,,,," });
+    if (name == QLatin1String("megger1845"))
+        return MeggerScript(MeggerIdReply("MFT1845", "1012345"),
+            { "Job: 1\r\nTest Number: 1\r\nBoard Number: 2\r\nCircuit Number: 3\r\n\r\n\r\n"
+              "Test Type: Insulation\r\nUiso: 500\r\nRiso: >999\r\n" });
+    *ok = false;
+    return {};
+}
+
+} // namespace vorlix::metersim

@@ -1,0 +1,55 @@
+#pragma once
+// Replies of the meters we simulate, built from their line protocols, and
+// the scripts that play them. Each maker adds its own here.
+
+#include "ptymeter.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace vorlix::metersim
+{
+
+// Fluke and Amprobe: "~ID\r" is answered with the identity, "~QD 2\r" with
+// the whole memory; "x" ends the session and gets no answer.
+QByteArray FlukeIdReply(
+    const QByteArray& maker, const QByteArray& model, const QByteArray& firmware, const QByteArray& serial);
+// A memory reply: status, two unused fields, the count (hex), then the
+// records' fields (hex), all comma-separated, ending with CR. The count is
+// taken as given so that a reply can claim more records than it holds.
+QByteArray FlukeMemoryReply(
+    int count, const std::vector<std::vector<qint64>>& records, const QByteArray& status = "0");
+// A model-2 (1664FC) record of 19 fields from its words: position, function
+// code, the two readings with their flag words.
+std::vector<qint64> FlukeModel2Record(
+    int pos1, int pos2, int pos3, int function, int raw1, int flags1, int raw2, int flags2);
+std::vector<qint64> FlukeModel1Record(
+    int pos1, int pos2, int pos3, int word7, int raw1, int flags1, int raw2, int flags2);
+QList<Rule> FlukeScript(const QByteArray& idReply, const QByteArray& memoryReply);
+
+// HT Italia: the 6-byte identity request gets a reply whose bytes 3 to 10
+// name the model and 12 to 18 carry the serial.
+QByteArray HtItaliaRequest();
+QByteArray HtItaliaReply(const QByteArray& model, const QByteArray& serial);
+QList<Rule> HtItaliaScript(const QByteArray& reply);
+
+// Kyoritsu: every command and reply is STX, text, the text's 8-bit sum as
+// two upper-case hex digits, ETX. A reply's text starts with two bytes the
+// driver does not read (here the command's letters), then its data.
+QByteArray KyoritsuFrame(const QByteArray& text);
+QByteArray KyoritsuReply(const QByteArray& command, const QByteArray& data);
+// "QD" gets identity, "QN" the count, "QM" and each index (three digits at
+// least) the record data given for it.
+QList<Rule> KyoritsuScript(const QByteArray& identity, int count, const QList<QByteArray>& records);
+
+// Megger: "i" gets the identity lines, "d" the first report, each "n" the
+// next one, and the "n" after the last "All results downloaded".
+QByteArray MeggerIdReply(const QByteArray& model, const QByteArray& serial);
+QList<Rule> MeggerScript(const QByteArray& identity, const QList<QByteArray>& reports);
+
+// The named scripts of the command-line front end.
+QStringList ScriptNames();
+QList<Rule> ScriptByName(const QString& name, bool* ok);
+
+} // namespace vorlix::metersim
