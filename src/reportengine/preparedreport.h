@@ -32,6 +32,7 @@ struct DisplayItem {
     QString text;
     QFont font;
     QColor color = Qt::black;
+    HAlign hAlign = HAlign::Left;
     int rotation = 0;
     QPointF textOrigin; // where fragment coordinates start inside rect
     std::vector<TextFragment> fragments;

@@ -33,6 +33,24 @@ QString mappedFamily(const QString& family)
     return family;
 }
 
+QString windowsFamily(const QString& family)
+{
+    static const struct {
+        const char* from;
+        const char* to;
+    } map[] = {
+        { "liberation sans", "Arial" },
+        { "liberation serif", "Times New Roman" },
+        { "liberation mono", "Courier New" },
+        { "carlito", "Calibri" },
+    };
+    const QString key = family.trimmed().toLower();
+    for (const auto& m : map)
+        if (key == QLatin1String(m.from))
+            return QString::fromLatin1(m.to);
+    return family;
+}
+
 std::vector<TextRun> parseMarkup(const QString& text, bool tags)
 {
     std::vector<TextRun> runs;

@@ -16,6 +16,8 @@ namespace vorlix::report
 {
 
 QString mappedFamily(const QString& family);
+// The other way, for files read on other systems: "Liberation Sans" is "Arial" there.
+QString windowsFamily(const QString& family);
 
 struct TextRun {
     QString text;

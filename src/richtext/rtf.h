@@ -24,12 +24,19 @@ namespace Rtf
     // property as a QVariantList of TabLeader values, parallel to tabPositions().
     inline constexpr int TabLeadersProperty = QTextFormat::UserProperty + 0x5254;
     enum class TabLeader { None = 0, Dot, MiddleDot, Hyphen, Underline, ThickLine, Equal };
+    // A block placed on the page as a frame of its own: a QRectF in pixels at
+    // 96 dpi from the paper's top left corner (the writer's \pos... words).
+    inline constexpr int FrameRectProperty = QTextFormat::UserProperty + 0x5255;
+    // On the root frame's format: the paper as a QSizeF in pixels at 96 dpi,
+    // written with margins of 0 so that frames stand where they are placed.
+    inline constexpr int PaperSizeProperty = QTextFormat::UserProperty + 0x5256;
 
     // Fills doc with the RTF text. On failure doc is left as it was and the
     // result carries a message for the user.
     RtfResult read(const QByteArray& rtf, QTextDocument* doc);
 
-    // The document as RTF (code page 1250 declared, every non-ASCII letter as \uN).
+    // The document as RTF (code page 1250 declared, every non-ASCII letter as \uN,
+    // pictures from the document's image resources as PNG).
     QByteArray write(const QTextDocument& doc);
 
     // The text of an RTF document: one line per paragraph and per table row,
