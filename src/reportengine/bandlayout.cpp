@@ -344,7 +344,8 @@ void Engine::layoutRich(RichView& rich, LaidItem& li)
             }
         }
     }
-    doc->documentLayout()->setPaintDevice(&m_measure.device());
+    doc->documentLayout()->setPaintDevice(m_measure.device().get());
+    li.item.layoutDevice = m_measure.device();
     doc->setTextWidth(std::max(1.0, li.item.rect.width() - 2 * rich.gapX));
     const double height = doc->isEmpty() ? 0 : doc->size().height();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {

@@ -163,9 +163,10 @@ QString dumpLayout(Engine& engine)
                    .arg(page->visible ? QString() : QStringLiteral(" hidden"))
                    .arg(page->printOnPreviousPage ? QStringLiteral(" onPrevious") : QString());
         for (const auto& band : page->bands) {
-            out += QStringLiteral("  band %1 %2 h=%3 %4\n")
+            const QString flags = bandFlags(*band);
+            out += QStringLiteral("  band %1 %2 h=%3%4\n")
                        .arg(band->name(), QLatin1String(bandTypeName(band->bandType)), cm2(band->height),
-                           bandFlags(*band));
+                           flags.isEmpty() ? QString() : QLatin1Char(' ') + flags);
             const std::vector<QRectF> rects = Engine::dockedRects(*band, page->printWidth() - band->left);
             for (size_t i = 0; i < band->views.size(); ++i) {
                 const View& v = *band->views[i];

@@ -37,7 +37,9 @@ struct DisplayItem {
     QPointF textOrigin; // where fragment coordinates start inside rect
     std::vector<TextFragment> fragments;
 
-    // Rich: the slice [docTop, docTop + rect height - 2 gaps) of the document.
+    // Rich: the slice [docTop, docTop + rect height - 2 gaps) of the document,
+    // and the device it was laid out on, kept alive with it.
+    std::shared_ptr<QImage> layoutDevice;
     std::shared_ptr<QTextDocument> doc;
     double docTop = 0;
     double docHeight = 0;

@@ -90,10 +90,10 @@ std::vector<TextRun> parseMarkup(const QString& text, bool tags)
 }
 
 TextMeasurer::TextMeasurer()
-    : m_device(4, 4, QImage::Format_ARGB32_Premultiplied)
+    : m_device(std::make_shared<QImage>(4, 4, QImage::Format_ARGB32_Premultiplied))
 {
-    m_device.setDotsPerMeterX(3780);
-    m_device.setDotsPerMeterY(3780);
+    m_device->setDotsPerMeterX(3780);
+    m_device->setDotsPerMeterY(3780);
 }
 
 QFont TextMeasurer::resolve(const QFont& font) const
@@ -109,7 +109,7 @@ const QFontMetricsF& TextMeasurer::metrics(const QFont& resolved)
     const QString key = resolved.key();
     if (auto it = m_metrics.constFind(key); it != m_metrics.constEnd())
         return **it;
-    m_owned.push_back(std::make_unique<QFontMetricsF>(resolved, &m_device));
+    m_owned.push_back(std::make_unique<QFontMetricsF>(resolved, m_device.get()));
     m_metrics.insert(key, m_owned.back().get());
     return *m_owned.back();
 }
