@@ -28,7 +28,7 @@ class PreviewWindow : public QDialog
 {
     Q_OBJECT
 public:
-    enum class ZoomMode { Fixed, PageWidth, WholePage };
+    using ZoomMode = report::ZoomMode;
     // Prepares the pages again with new margins; null keeps the old pages.
     using Reprepare = std::function<std::shared_ptr<const PreparedReport>(const PageMargins&)>;
 
@@ -38,6 +38,7 @@ public:
     void setReport(std::shared_ptr<const PreparedReport> report);
     // Set by the caller before the window shows; zoom is the factor of a fixed zoom (1.0 = 100 %).
     void setZoom(ZoomMode mode, double zoom = 1.0);
+    void setZoom(const PreviewZoom& zoom) { setZoom(zoom.mode, zoom.zoom.value_or(m_fixedZoom)); }
     ZoomMode zoomMode() const { return m_mode; }
     double zoom() const { return m_zoom; }
     void setJobName(const QString& name) { m_jobName = name; }

@@ -12,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -50,6 +51,13 @@ protected:
         return std::make_shared<PreparedReport>(engine.prepared());
     }
 
+    // A move over the page, delivered straight to it whatever the platform does with the pointer.
+    static void hover(QWidget* page, const QPoint& pos)
+    {
+        QMouseEvent move(QEvent::MouseMove, pos, page->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &move);
+    }
+
     QSize room() const
     {
         return window->findChild<QScrollArea*>()->viewport()->size() - QSize(20, 20);
@@ -72,8 +80,10 @@ TEST_F(Preview, EachZoomModeGivesTheExpectedPageSize)
         EXPECT_EQ(window->pagePixmapSize(), QSize(qRound(a4.width() * z), qRound(a4.height() * z)));
     }
     window->setZoom(PreviewWindow::ZoomMode::PageWidth);
+    QApplication::processEvents();
     EXPECT_NEAR(window->pagePixmapSize().width(), room().width(), 1);
     window->setZoom(PreviewWindow::ZoomMode::WholePage);
+    QApplication::processEvents();
     EXPECT_NEAR(window->pagePixmapSize().height(), room().height(), 1);
     EXPECT_LE(window->pagePixmapSize().width(), room().width());
     // Page width follows the window.
@@ -81,6 +91,26 @@ TEST_F(Preview, EachZoomModeGivesTheExpectedPageSize)
     window->resize(800, 700);
     QApplication::processEvents();
     EXPECT_NEAR(window->pagePixmapSize().width(), room().width(), 1);
+}
+
+TEST_F(Preview, TheZoomSettingChoosesTheMode)
+{
+    struct Case {
+        int setting;
+        PreviewWindow::ZoomMode mode;
+        double zoom; // expected fixed zoom; 0 for the fitted modes
+    };
+    window->setZoom(PreviewWindow::ZoomMode::Fixed, 0.5); // the template's zoom
+    for (const Case& c : { Case { 0, ZoomMode::Fixed, 0.25 }, Case { 3, ZoomMode::Fixed, 1.0 },
+             Case { 5, ZoomMode::Fixed, 2.0 }, Case { 6, ZoomMode::PageWidth, 0 },
+             Case { 7, ZoomMode::WholePage, 0 }, Case { 8, ZoomMode::Fixed, 2.0 },
+             Case { -1, ZoomMode::Fixed, 2.0 }, Case { 1, ZoomMode::Fixed, 0.5 } }) {
+        SCOPED_TRACE(c.setting);
+        window->setZoom(previewZoomOfSetting(c.setting));
+        EXPECT_EQ(window->zoomMode(), c.mode);
+        if (c.zoom > 0)
+            EXPECT_DOUBLE_EQ(window->zoom(), c.zoom);
+    }
 }
 
 TEST_F(Preview, FindAndOutlineShowTheRightPage)
@@ -117,10 +147,10 @@ TEST_F(Preview, HintsShowInTheTooltipAndStatusBar)
     window->setZoom(PreviewWindow::ZoomMode::Fixed, 1.0);
     auto* label = window->findChild<QScrollArea*>()->widget();
     // The title memo: 10 mm from the left, 20 mm from the top, plus the page's gap.
-    QTest::mouseMove(label, QPoint(qRound(mm(100)) + 10, qRound(mm(24)) + 10));
+    hover(label, QPoint(qRound(mm(100)) + 10, qRound(mm(24)) + 10));
     EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Numer protokołu"));
     EXPECT_EQ(label->toolTip(), QStringLiteral("Numer protokołu"));
-    QTest::mouseMove(label, QPoint(qRound(mm(100)) + 10, qRound(mm(60)) + 10));
+    hover(label, QPoint(qRound(mm(100)) + 10, qRound(mm(60)) + 10));
     EXPECT_TRUE(label->toolTip().isEmpty());
 }
 
@@ -144,9 +174,9 @@ TEST_F(Preview, PageSetupPreparesAgainWithTheNewMargins)
     window->setZoom(PreviewWindow::ZoomMode::Fixed, 1.0);
     auto* label = window->findChild<QScrollArea*>()->widget();
     // The title now starts 25 mm from the left: 24 mm is empty, 26 mm shows its hint.
-    QTest::mouseMove(label, QPoint(qRound(mm(24)) + 10, qRound(mm(24)) + 10));
+    hover(label, QPoint(qRound(mm(24)) + 10, qRound(mm(24)) + 10));
     EXPECT_TRUE(label->toolTip().isEmpty());
-    QTest::mouseMove(label, QPoint(qRound(mm(26)) + 10, qRound(mm(24)) + 10));
+    hover(label, QPoint(qRound(mm(26)) + 10, qRound(mm(24)) + 10));
     EXPECT_EQ(label->toolTip(), QStringLiteral("Numer protokołu"));
 }
 
