@@ -43,6 +43,9 @@ bool Engine::prepare()
     m_exprCache.clear();
     m_stopped = false;
     m_ended = false;
+    m_quiet = 0;
+    m_subreportDepth = 0;
+    m_inPageBand = false;
     m_totalPages = 0;
     m_pass = 0;
     m_finalPass = false;

@@ -169,6 +169,29 @@ TEST(KeepTogether, ARecordTallerThanAPageRunsOnWhereItStarts)
     EXPECT_FALSE(texts[1].startsWith(QStringLiteral("Rekord 2")));
 }
 
+TEST(KeepTogether, TheLastRecordTakesTheFooterWithItWhenKeepFooterIsSet)
+{
+    for (bool keepFooter : { true, false }) {
+        SCOPED_TRACE(keepFooter);
+        KeepReport k;
+        k.linesPerRecord = 2; // 32 mm a record: two fit, the 20 mm footer does not
+        k.records.clear();
+        k.records.appendRow({ 1 });
+        k.records.appendRow({ 2 });
+        // The first footer after the lines is theirs; the next one is the records'.
+        band(k.r, k.r.pages().front().get(), BandType::Footer, QStringLiteral("LinesFooter"), 0);
+        Band* footer = band(k.r, k.r.pages().front().get(), BandType::Footer, QStringLiteral("Summary"), 20);
+        memo(k.r, footer, QStringLiteral("SummaryMemo"), QStringLiteral("Razem"), 20);
+        k.r.find<Band>(QStringLiteral("Record"))->keepFooter = keepFooter;
+        Engine engine(k.r);
+        ASSERT_TRUE(engine.prepare());
+        const auto texts = pageTexts(engine.prepared());
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1].first(), keepFooter ? QStringLiteral("Rekord 2") : QStringLiteral("Razem"));
+        EXPECT_EQ(texts[1].last(), QStringLiteral("Razem"));
+    }
+}
+
 namespace
 {
 
@@ -269,18 +292,20 @@ TEST(EndOfDocument, RunsOnceAfterSuccessAStopAndAnError)
             pagesAtEnd = e.pageNo();
         };
         k.r.events.progressStep = [&] { return outcome != Outcome::Stop; };
-        if (outcome == Outcome::Error)
+        if (outcome == Outcome::Error) {
             k.r.find<Band>(QStringLiteral("Lines"))->onBeforePrint = [](Engine& e, ReportObject&) {
                 if (e.pageNo() == 2)
                     throw std::runtime_error("brak danych");
             };
+        }
         Engine engine(k.r);
         const bool ok = engine.prepare();
         EXPECT_EQ(ok, outcome == Outcome::Success);
         EXPECT_EQ(ends, 1);
         EXPECT_GT(pagesAtEnd, 0);
-        if (outcome == Outcome::Error)
+        if (outcome == Outcome::Error) {
             EXPECT_EQ(engine.errors(), QStringList { QStringLiteral("Błąd raportowania: brak danych") });
+        }
     }
 }
 
