@@ -33,7 +33,8 @@ DocumentPages loadDocumentPages(const QString& fileName, double dpi)
         QImage image = page ? page->renderToImage(dpi, dpi) : QImage();
         if (image.isNull()) {
             out.pages.clear();
-            out.error = QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2.").arg(i + 1).arg(fileName);
+            out.error
+                = QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2.").arg(i + 1).arg(fileName);
             return out;
         }
         if (image.width() > image.height())

@@ -29,13 +29,15 @@ namespace
 
     QString rect(const QRectF& r)
     {
-        return QStringLiteral("%1 %2 %3 %4").arg(cm2(r.left()), cm2(r.top()), cm2(r.width()), cm2(r.height()));
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(cm2(r.left()), cm2(r.top()), cm2(r.width()), cm2(r.height()));
     }
 
     const char* bandTypeName(BandType t)
     {
-        static const char* const names[] = { "ReportTitle", "ReportSummary", "PageHeader", "PageFooter", "Header",
-            "Footer", "MasterData", "DetailData", "SubdetailData", "GroupHeader", "GroupFooter", "Child" };
+        static const char* const names[]
+            = { "ReportTitle", "ReportSummary", "PageHeader", "PageFooter", "Header", "Footer", "MasterData",
+                  "DetailData", "SubdetailData", "GroupHeader", "GroupFooter", "Child" };
         return names[int(t)];
     }
 
@@ -70,7 +72,8 @@ namespace
 
     QString viewFlags(const View& v)
     {
-        static const char* const aligns[] = { "none", "left", "right", "center", "width", "bottom", "client", "hidden" };
+        static const char* const aligns[]
+            = { "none", "left", "right", "center", "width", "bottom", "client", "hidden" };
         static const char* const stretches[] = { "", "actual", "max" };
         QStringList f;
         f << QStringLiteral("align=") + QLatin1String(aligns[int(v.align)]);
@@ -128,7 +131,8 @@ namespace
         case ReportObject::Type::Subreport:
             return QStringLiteral("page=") + static_cast<const SubreportView&>(v).pageName;
         case ReportObject::Type::Document:
-            return QStringLiteral("file=") + QFileInfo(static_cast<const DocumentView&>(v).fileName).fileName();
+            return QStringLiteral("file=")
+                + QFileInfo(static_cast<const DocumentView&>(v).fileName).fileName();
         case ReportObject::Type::Picture: {
             const QImage& img = static_cast<const PictureView&>(v).image;
             return QStringLiteral("image=%1x%2").arg(img.width()).arg(img.height());
@@ -140,7 +144,8 @@ namespace
 
     const char* kindName(ReportObject::Type t)
     {
-        static const char* const names[] = { "page", "band", "memo", "rich", "picture", "line", "subreport", "document" };
+        static const char* const names[]
+            = { "page", "band", "memo", "rich", "picture", "line", "subreport", "document" };
         return names[int(t)];
     }
 
@@ -174,8 +179,8 @@ QString dumpLayout(Engine& engine)
                 out += QStringLiteral("    %1 %2 %3 style=%4 halign=%5 %6 %7\n")
                            .arg(v.name(), QLatin1String(kindName(v.type())), rect(rects[i]),
                                v.style.isEmpty() ? QStringLiteral("-") : v.style,
-                               memo ? QLatin1String(halign[int(memo->hAlign)]) : QLatin1String("-"), viewFlags(v),
-                               viewText(v));
+                               memo ? QLatin1String(halign[int(memo->hAlign)]) : QLatin1String("-"),
+                               viewFlags(v), viewText(v));
             }
         }
     }
@@ -188,14 +193,17 @@ QString dumpPages(const PreparedReport& report)
     QString out;
     for (size_t p = 0; p < report.pages.size(); ++p) {
         const PreparedPage& page = report.pages[p];
-        out += QStringLiteral("page %1 %2x%3\n").arg(p + 1).arg(cm2(page.size.width()), cm2(page.size.height()));
+        out += QStringLiteral("page %1 %2x%3\n")
+                   .arg(p + 1)
+                   .arg(cm2(page.size.width()), cm2(page.size.height()));
         for (const DisplayItem& d : page.items) {
             QString what;
             if (d.kind == DisplayItem::Kind::Picture)
                 what = QStringLiteral("image=%1x%2").arg(d.image.width()).arg(d.image.height());
             else if (d.kind == DisplayItem::Kind::Text || d.kind == DisplayItem::Kind::Rich)
                 what = quoted(d.text);
-            out += QStringLiteral("  %1 %2 %3 %4\n").arg(QLatin1String(kinds[int(d.kind)]), d.name, rect(d.rect), what);
+            out += QStringLiteral("  %1 %2 %3 %4\n")
+                       .arg(QLatin1String(kinds[int(d.kind)]), d.name, rect(d.rect), what);
         }
     }
     return out;

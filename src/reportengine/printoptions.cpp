@@ -17,7 +17,9 @@ std::optional<std::vector<int>> pagesOfRange(const QString& range, int pageCount
         to = !m.hasMatch() ? 0 : m.capturedLength(2) > 0 ? m.captured(2).toInt() : from;
         if (!m.hasMatch() || from < 1 || to < from || from > pageCount) {
             if (error)
-                *error = QStringLiteral("Błędny zakres stron: %1 (raport ma stron: %2).").arg(text).arg(pageCount);
+                *error = QStringLiteral("Błędny zakres stron: %1 (raport ma stron: %2).")
+                             .arg(text)
+                             .arg(pageCount);
             return std::nullopt;
         }
         to = std::min(to, pageCount);

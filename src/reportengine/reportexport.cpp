@@ -45,11 +45,13 @@ ExportResult exportReport(const PreparedReport& report, const QString& fileName,
             return fail(QStringLiteral("%1 jest folderem.").arg(target));
         if (options.batch)
             return fail(QStringLiteral("Plik %1 już istnieje i nie zostanie zastąpiony.").arg(target));
-        if (!Prompt::current().confirm(QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?").arg(target), Prompt::No))
+        if (!Prompt::current().confirm(
+                QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?").arg(target), Prompt::No))
             return ExportResult::Cancelled;
     }
 
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open())
         return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, temp.errorString()));
     const QString tempName = temp.fileName();
@@ -74,7 +76,8 @@ ExportResult exportReport(const PreparedReport& report, const QString& fileName,
     std::filesystem::rename(QFile::encodeName(tempName).toStdString(),
         QFile::encodeName(info.absoluteFilePath()).toStdString(), ec);
     if (ec)
-        return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, QString::fromStdString(ec.message())));
+        return fail(QStringLiteral("Nie można zapisać pliku %1: %2")
+                        .arg(target, QString::fromStdString(ec.message())));
     temp.setAutoRemove(false);
     if (written)
         *written = info.absoluteFilePath();

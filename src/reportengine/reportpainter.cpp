@@ -111,7 +111,8 @@ namespace
                 QFont scaled = font;
                 scaled.setPointSizeF(font.pointSizeF() * fontScale);
                 p.setFont(scaled);
-                p.setPen(format.foreground().style() != Qt::NoBrush ? format.foreground().color() : Qt::black);
+                p.setPen(
+                    format.foreground().style() != Qt::NoBrush ? format.foreground().color() : Qt::black);
                 p.drawText(QPointF(br.left() + x1 - w * 0.5 - n * w, br.top() + line.y() + line.ascent()),
                     QString(n, mark));
             }
@@ -281,7 +282,8 @@ bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOpti
     return painter.end();
 }
 
-bool Engine::print(QPrinter& printer, const PrintOptions& options, const QString& jobName, QString* error) const
+bool Engine::print(
+    QPrinter& printer, const PrintOptions& options, const QString& jobName, QString* error) const
 {
     const bool ok = printPages(m_out, printer, options, jobName, error);
     if (ok && m_work && m_work->events.afterPrintReport)

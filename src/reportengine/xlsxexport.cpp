@@ -41,13 +41,15 @@ namespace
             bool bold = font.bold(), italic = font.italic();
             if (d.kind == DisplayItem::Kind::Text && !d.fragments.empty()) {
                 // A text counts as bold or italic when all of it is.
-                bold = std::all_of(d.fragments.begin(), d.fragments.end(), [](const auto& f) { return f.font.bold(); });
+                bold = std::all_of(
+                    d.fragments.begin(), d.fragments.end(), [](const auto& f) { return f.font.bold(); });
                 italic = std::all_of(
                     d.fragments.begin(), d.fragments.end(), [](const auto& f) { return f.font.italic(); });
             }
-            const QString family = d.kind == DisplayItem::Kind::Rich ? QStringLiteral("Arial")
-                                                                      : windowsFamily(font.family());
-            const double size = d.kind == DisplayItem::Kind::Rich || font.pointSizeF() <= 0 ? 10 : font.pointSizeF();
+            const QString family
+                = d.kind == DisplayItem::Kind::Rich ? QStringLiteral("Arial") : windowsFamily(font.family());
+            const double size
+                = d.kind == DisplayItem::Kind::Rich || font.pointSizeF() <= 0 ? 10 : font.pointSizeF();
             const QColor color = d.kind == DisplayItem::Kind::Text ? d.color : QColor(Qt::black);
             const int align = d.kind == DisplayItem::Kind::Text ? int(d.hAlign) : 0;
             const bool wrap = d.text.contains(QLatin1Char('\n'));
@@ -78,7 +80,8 @@ namespace
                 format_set_font_color(f, color.rgb() & 0xFFFFFF);
             if (d.fill.isValid() && d.fill.alpha() > 0)
                 format_set_bg_color(f, d.fill.rgb() & 0xFFFFFF);
-            static const uint8_t aligns[] = { LXW_ALIGN_LEFT, LXW_ALIGN_RIGHT, LXW_ALIGN_CENTER, LXW_ALIGN_JUSTIFY };
+            static const uint8_t aligns[]
+                = { LXW_ALIGN_LEFT, LXW_ALIGN_RIGHT, LXW_ALIGN_CENTER, LXW_ALIGN_JUSTIFY };
             format_set_align(f, aligns[qBound(0, align, 3)]);
             format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
             if (wrap)
@@ -160,13 +163,13 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
             cells.push_back({ r, c, lastCol, &d });
             const size_t local = size_t(r - firstRow);
             const double next = local + 1 < tops.size() ? tops[local + 1] * 2.0 : d.rect.bottom();
-            const double h = local + 1 < tops.size() ? next - tops[local] * 2.0 : d.rect.bottom() - tops[local] * 2.0;
+            const double h
+                = local + 1 < tops.size() ? next - tops[local] * 2.0 : d.rect.bottom() - tops[local] * 2.0;
             rowHeights[r] = std::max(rowHeights[r], h);
         }
     }
-    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
-        return a.row != b.row ? a.row < b.row : a.col < b.col;
-    });
+    std::sort(cells.begin(), cells.end(),
+        [](const Cell& a, const Cell& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
 
     const QByteArray path = QFile::encodeName(fileName);
     lxw_workbook* wb = workbook_new(path.constData());
@@ -183,7 +186,8 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     worksheet_set_margins(ws, 0.2, 0.2, 0.2, 0.2);
     for (size_t c = 0; c < columnEdges.size(); ++c) {
         const double right = c + 1 < columnEdges.size() ? columnEdges[c + 1] * 2.0 : rightmost;
-        worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c), uint32_t(std::max(1.0, right - columnEdges[c] * 2.0)), nullptr);
+        worksheet_set_column_pixels(
+            ws, lxw_col_t(c), lxw_col_t(c), uint32_t(std::max(1.0, right - columnEdges[c] * 2.0)), nullptr);
     }
     for (size_t r = 0; r < rowHeights.size(); ++r)
         worksheet_set_row_pixels(ws, lxw_row_t(r), uint32_t(std::max(1.0, rowHeights[r])), nullptr);

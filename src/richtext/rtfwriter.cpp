@@ -5,11 +5,11 @@
 #include <QBuffer>
 #include <QImage>
 #include <QStringDecoder>
-#include <QUrl>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
 
 namespace vorlix
 {
@@ -134,8 +134,8 @@ void RtfWriter::writeHeader()
     out_ += "}\n";
     const QSizeF paper = doc_.rootFrame()->frameFormat().property(Rtf::PaperSizeProperty).toSizeF();
     if (!paper.isEmpty())
-        out_ += "\\paperw" + num(paper.width() * TwipsPerPixel) + "\\paperh" + num(paper.height() * TwipsPerPixel)
-            + "\\margl0\\margr0\\margt0\\margb0\n";
+        out_ += "\\paperw" + num(paper.width() * TwipsPerPixel) + "\\paperh"
+            + num(paper.height() * TwipsPerPixel) + "\\margl0\\margr0\\margt0\\margb0\n";
     if (lists_.isEmpty())
         return;
     out_ += "{\\*\\listtable";

@@ -92,7 +92,8 @@ TEST(Subreport, PrintsTheKindPageUnderEachNodeThatHasRows)
     const auto texts = pageTexts(engine.prepared());
     ASSERT_EQ(texts.size(), 1u); // the kind page never prints on its own
     EXPECT_EQ(texts[0],
-        QStringList({ "Węzeł 1", "Tabela", "1-1", "1-2", "Węzeł 2", "Węzeł 3", "Tabela", "3-1", "3-2", "3-3" }));
+        QStringList(
+            { "Węzeł 1", "Tabela", "1-1", "1-2", "Węzeł 2", "Węzeł 3", "Tabela", "3-1", "3-2", "3-3" }));
     test::expectGolden(golden("subreport_nodes.txt"), dumpPages(engine.prepared()));
 }
 
@@ -314,8 +315,8 @@ TEST(UserText, UnknownBracketsPrintLiterallyWithoutAnError)
     MemoryDataset prot(QStringLiteral("Protokół"), { "number_calc" });
     prot.appendRow({ QStringLiteral("7/2024") });
     prot.setAlias(QStringLiteral("number_calc"), QStringLiteral("Numer"));
-    const QString text = QStringLiteral(
-        "Nr [Protokół.\"Numer\"], [Nieznane], [Protokół.\"Brak\"], [1 +], [Foo(1)], strona [Page#], [<Znana>]");
+    const QString text = QStringLiteral("Nr [Protokół.\"Numer\"], [Nieznane], [Protokół.\"Brak\"], [1 +], "
+                                        "[Foo(1)], strona [Page#], [<Znana>]");
     for (bool user : { true, false }) {
         SCOPED_TRACE(user);
         Report r;
@@ -334,8 +335,7 @@ TEST(UserText, UnknownBracketsPrintLiterallyWithoutAnError)
         if (user) {
             EXPECT_TRUE(ok) << engine.errors().join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(printed,
-                QStringLiteral(
-                    "Nr 7/2024, [Nieznane], [Protokół.\"Brak\"], [1 +], [Foo(1)], strona 1, tak"));
+                QStringLiteral("Nr 7/2024, [Nieznane], [Protokół.\"Brak\"], [1 +], [Foo(1)], strona 1, tak"));
         } else {
             EXPECT_FALSE(ok);
             EXPECT_GE(engine.errors().size(), 3);
@@ -362,8 +362,9 @@ TEST(RichViewLoading, ReadsBytesStreamsAndFilesAndIgnoresObjectsAndLinkedPicture
         RichView view;
         QBuffer buffer;
         buffer.setData(rtf);
-        const RtfResult result
-            = source == 0 ? view.loadRtf(rtf) : source == 1 ? view.loadRtf(buffer) : view.loadFromFile(path);
+        const RtfResult result = source == 0 ? view.loadRtf(rtf)
+            : source == 1                    ? view.loadRtf(buffer)
+                                             : view.loadFromFile(path);
         ASSERT_TRUE(result.ok) << result.error.toStdString();
         EXPECT_EQ(view.document()->toPlainText().simplified(), QStringLiteral("Przed po Łódź"));
         for (QTextBlock b = view.document()->begin(); b.isValid(); b = b.next())

@@ -124,10 +124,10 @@ TEST_F(Output, XlsxHoldsThePageTextsInCellsInReadingOrder)
         const qsizetype ia = order.indexOf(QString::fromUtf8(a)), ib = order.indexOf(QString::fromUtf8(b));
         EXPECT_TRUE(ia >= 0 && ib >= 0 && ia < ib) << a << " before " << b;
     };
-    for (const auto& [a, b] : std::vector<std::pair<const char*, const char*>> { { "Zakład Testowy Sp. z o.o.",
-             "Protokół nr 7/2024" },
-             { "Protokół nr 7/2024", "Grupa A" }, { "Grupa A", "Obwód 1" }, { "Obwód 1", "Obwód 2" },
-             { "Obwód 30", "Koniec grupy A" }, { "Gniazdo 7", "Strona 1/3" }, { "Strona 1/3", "Gniazdo 8" },
+    for (const auto& [a, b] : std::vector<std::pair<const char*, const char*>> {
+             { "Zakład Testowy Sp. z o.o.", "Protokół nr 7/2024" }, { "Protokół nr 7/2024", "Grupa A" },
+             { "Grupa A", "Obwód 1" }, { "Obwód 1", "Obwód 2" }, { "Obwód 30", "Koniec grupy A" },
+             { "Gniazdo 7", "Strona 1/3" }, { "Strona 1/3", "Gniazdo 8" },
              { "Gniazdo 15", "Ewa Zielińska\n.......\npodpis" }, { "Strona 2/3", "Strona 3/3" } })
         before(a, b);
     // A row's cells share a row, left to right.
@@ -185,7 +185,8 @@ TEST_F(Output, AnExportNeverLosesTheFileThatWasThere)
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     auto onlyTheTarget = [&] {
-        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) == QStringList { QStringLiteral("istniejacy.rtf") };
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)
+            == QStringList { QStringLiteral("istniejacy.rtf") };
     };
     writeOld();
     QString error;
@@ -260,7 +261,8 @@ TEST_F(Output, PrintingHonoursRangeCopiesAndCollationAndFiresAfterPrintOnce)
         const QString info = run(QStringLiteral("pdfinfo"), { pdf });
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pages.size()))))
             << info.toStdString();
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+VORLIX\\+ Protokół nr 7/2024"))));
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Title:\\s+VORLIX\\+ Protokół nr 7/2024"))));
         QStringList printed;
         const QString text = run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
         for (const auto& m : QRegularExpression(QStringLiteral("Strona (\\d)/3")).globalMatch(text))
@@ -300,23 +302,26 @@ TEST(RichTabs, ARightTabWithDotsEndsThePageNumberAtTheStop)
     RichView* toc = r.addRich(b, QStringLiteral("TOCRich"));
     toc->align = Align::Width;
     toc->height = cm(2);
-    const RtfResult read = toc->loadRtf("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\pard\\tldot\\tqr\\tx9922"
-                                        "\\f0\\fs20 Wyniki pomiar\\u243?w\\tab 17\\par}");
+    const RtfResult read
+        = toc->loadRtf("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\pard\\tldot\\tqr\\tx9922"
+                       "\\f0\\fs20 Wyniki pomiar\\u243?w\\tab 17\\par}");
     ASSERT_TRUE(read.ok);
     Engine engine(r);
     ASSERT_TRUE(engine.prepare());
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("spis.pdf"));
     ASSERT_TRUE(engine.exportPdf(pdf));
-    const QString html = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    const QString html
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
     struct Word {
         double xMin, xMax;
         QString text;
     };
     std::vector<Word> words;
-    for (const auto& m : QRegularExpression(QStringLiteral(
-                             "<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"))
-             .globalMatch(html))
+    for (const auto& m :
+        QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" "
+                                          "yMax=\"[\\d.]+\">([^<]*)</word>"))
+            .globalMatch(html))
         words.push_back({ m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3) });
     auto find = [&](auto pred) { return std::find_if(words.begin(), words.end(), pred); };
     const auto title = find([](const Word& w) { return w.text == QStringLiteral("pomiarów"); });

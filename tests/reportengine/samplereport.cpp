@@ -8,62 +8,63 @@ namespace vorlix::report::sample
 namespace
 {
 
-MemoView* cell(Report& r, Band* b, const QString& name, Align align, double widthCm, const QString& text)
-{
-    MemoView* m = r.addMemo(b, name);
-    m->align = align;
-    m->width = cm(widthCm);
-    m->left = align == Align::Width ? cm(2.5) : 0; // orders the fill after the left columns
-    m->height = b->height;
-    m->text = text;
-    m->hAlign = HAlign::Center;
-    m->stretchMode = StretchMode::MaxHeight;
-    m->allowHtmlTags = true;
-    m->hideZeros = true;
-    r.applyStyle(*m, QStringLiteral("TableData"));
-    return m;
-}
+    MemoView* cell(Report& r, Band* b, const QString& name, Align align, double widthCm, const QString& text)
+    {
+        MemoView* m = r.addMemo(b, name);
+        m->align = align;
+        m->width = cm(widthCm);
+        m->left = align == Align::Width ? cm(2.5) : 0; // orders the fill after the left columns
+        m->height = b->height;
+        m->text = text;
+        m->hAlign = HAlign::Center;
+        m->stretchMode = StretchMode::MaxHeight;
+        m->allowHtmlTags = true;
+        m->hideZeros = true;
+        r.applyStyle(*m, QStringLiteral("TableData"));
+        return m;
+    }
 
-Band* band(Report& r, ReportPage* p, BandType t, const QString& name, double heightCm)
-{
-    Band* b = r.addBand(p, t, name);
-    b->height = cm(heightCm);
-    return b;
-}
+    Band* band(Report& r, ReportPage* p, BandType t, const QString& name, double heightCm)
+    {
+        Band* b = r.addBand(p, t, name);
+        b->height = cm(heightCm);
+        return b;
+    }
 
-// Header, units and data bands of one table kind, hung under the group at run time.
-void tableBands(Report& r, ReportPage* p, const QString& k, const QString& valueTitle)
-{
-    Band* header = band(r, p, BandType::Child, k + QStringLiteral("Header"), 0.5);
-    Band* units = band(r, p, BandType::Child, k + QStringLiteral("Units"), 0.5);
-    Band* data = band(r, p, BandType::Child, k + QStringLiteral("Data"), 0.5);
-    header->child = units;
-    header->keepChild = true;
-    data->stretched = true;
-    cell(r, header, k + QStringLiteral("_Lp_Header"), Align::Left, 1, QStringLiteral("lp."));
-    cell(r, header, k + QStringLiteral("_Circuit_Header"), Align::Width, 1, QStringLiteral("Opis"));
-    cell(r, header, k + QStringLiteral("_Result_Header"), Align::Right, 2, QStringLiteral("Ocena"));
-    cell(r, header, k + QStringLiteral("_Value_Header"), Align::Right, 2, valueTitle);
-    cell(r, units, k + QStringLiteral("_Lp_Units"), Align::Left, 1, {});
-    cell(r, units, k + QStringLiteral("_Circuit_Units"), Align::Width, 1, {});
-    cell(r, units, k + QStringLiteral("_Result_Units"), Align::Right, 2, {});
-    MemoView* unit
-        = cell(r, units, k + QStringLiteral("_Value_Units"), Align::Right, 2, QStringLiteral("[MW]"));
-    unit->allowExpressions = false;
-    unit->font.setFamily(QStringLiteral("Symbol"));
-    cell(r, data, k + QStringLiteral("_Lp_Data"), Align::Left, 1, QStringLiteral("[rows.\"lp\"]"));
-    cell(r, data, k + QStringLiteral("_Circuit_Data"), Align::Width, 1, QStringLiteral("[rows.\"circuit\"]"))
-        ->hAlign
-        = HAlign::Left;
-    MemoView* result = cell(
-        r, data, k + QStringLiteral("_Result_Data"), Align::Right, 2, QStringLiteral("[rows.\"result\"]"));
-    result->onAfterData = [](Engine&, MemoView& m) {
-        m.font.setBold(true);
-        if (m.text == QLatin1String("negatywna"))
-            m.textColor = Qt::red;
-    };
-    cell(r, data, k + QStringLiteral("_Value_Data"), Align::Right, 2, QStringLiteral("[rows.\"value\"]"));
-}
+    // Header, units and data bands of one table kind, hung under the group at run time.
+    void tableBands(Report& r, ReportPage* p, const QString& k, const QString& valueTitle)
+    {
+        Band* header = band(r, p, BandType::Child, k + QStringLiteral("Header"), 0.5);
+        Band* units = band(r, p, BandType::Child, k + QStringLiteral("Units"), 0.5);
+        Band* data = band(r, p, BandType::Child, k + QStringLiteral("Data"), 0.5);
+        header->child = units;
+        header->keepChild = true;
+        data->stretched = true;
+        cell(r, header, k + QStringLiteral("_Lp_Header"), Align::Left, 1, QStringLiteral("lp."));
+        cell(r, header, k + QStringLiteral("_Circuit_Header"), Align::Width, 1, QStringLiteral("Opis"));
+        cell(r, header, k + QStringLiteral("_Result_Header"), Align::Right, 2, QStringLiteral("Ocena"));
+        cell(r, header, k + QStringLiteral("_Value_Header"), Align::Right, 2, valueTitle);
+        cell(r, units, k + QStringLiteral("_Lp_Units"), Align::Left, 1, {});
+        cell(r, units, k + QStringLiteral("_Circuit_Units"), Align::Width, 1, {});
+        cell(r, units, k + QStringLiteral("_Result_Units"), Align::Right, 2, {});
+        MemoView* unit
+            = cell(r, units, k + QStringLiteral("_Value_Units"), Align::Right, 2, QStringLiteral("[MW]"));
+        unit->allowExpressions = false;
+        unit->font.setFamily(QStringLiteral("Symbol"));
+        cell(r, data, k + QStringLiteral("_Lp_Data"), Align::Left, 1, QStringLiteral("[rows.\"lp\"]"));
+        cell(r, data, k + QStringLiteral("_Circuit_Data"), Align::Width, 1,
+            QStringLiteral("[rows.\"circuit\"]"))
+            ->hAlign
+            = HAlign::Left;
+        MemoView* result = cell(r, data, k + QStringLiteral("_Result_Data"), Align::Right, 2,
+            QStringLiteral("[rows.\"result\"]"));
+        result->onAfterData = [](Engine&, MemoView& m) {
+            m.font.setBold(true);
+            if (m.text == QLatin1String("negatywna"))
+                m.textColor = Qt::red;
+        };
+        cell(r, data, k + QStringLiteral("_Value_Data"), Align::Right, 2, QStringLiteral("[rows.\"value\"]"));
+    }
 
 } // namespace
 

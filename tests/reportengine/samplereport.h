@@ -4,7 +4,6 @@
 // group, units with subscripts and a Symbol-face unit, performers in two
 // columns and notes that run over a page end.
 
-
 #include "reportengine/engine.h"
 #include "reportengine/reportdataset.h"
 

@@ -5,7 +5,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-namespace vorlix::test {
+namespace vorlix::test
+{
 
 void expectGolden(const QString& path, const QString& actual)
 {
@@ -26,8 +27,9 @@ void expectGolden(const QString& path, const QString& actual)
     int line = 0;
     while (line < e.size() && line < a.size() && e[line] == a[line])
         ++line;
-    ADD_FAILURE() << "differs from " << path.toStdString() << " at line " << line + 1 << "\n  expected: "
-                  << e.value(line).toStdString() << "\n  actual:   " << a.value(line).toStdString();
+    ADD_FAILURE() << "differs from " << path.toStdString() << " at line " << line + 1
+                  << "\n  expected: " << e.value(line).toStdString()
+                  << "\n  actual:   " << a.value(line).toStdString();
 }
 
 } // namespace vorlix::test

@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace vorlix::test {
+namespace vorlix::test
+{
 
 // Fails the current test when the file's text differs from actual; the message shows the first difference.
 void expectGolden(const QString& path, const QString& actual);

@@ -74,13 +74,15 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PreparedReport> report, QWidg
     bar->addAction(tr("Znajdź dalej"), this, [this] { findNext(); });
     bar->addSeparator();
     bar->addAction(QStringLiteral("|<"), this, [this] { showPage(0); })->setToolTip(tr("Pierwsza strona"));
-    bar->addAction(QStringLiteral("<"), this, [this] { showPage(m_page - 1); })->setToolTip(tr("Poprzednia strona"));
+    bar->addAction(QStringLiteral("<"), this, [this] { showPage(m_page - 1); })
+        ->setToolTip(tr("Poprzednia strona"));
     m_pageBox = new QSpinBox(bar);
     m_pageBox->setMinimum(1);
     bar->addWidget(m_pageBox);
     m_pageCount = new QLabel(bar);
     bar->addWidget(m_pageCount);
-    bar->addAction(QStringLiteral(">"), this, [this] { showPage(m_page + 1); })->setToolTip(tr("Następna strona"));
+    bar->addAction(QStringLiteral(">"), this, [this] { showPage(m_page + 1); })
+        ->setToolTip(tr("Następna strona"));
     bar->addAction(QStringLiteral(">|"), this, [this] { showPage(m_model->pageCount() - 1); })
         ->setToolTip(tr("Ostatnia strona"));
 
@@ -146,7 +148,9 @@ void PreviewWindow::setZoom(ZoomMode mode, double zoom)
     m_mode = mode;
     if (mode == ZoomMode::Fixed && zoom > 0)
         m_fixedZoom = zoom;
-    int index = mode == ZoomMode::PageWidth ? pageWidthIndex : mode == ZoomMode::WholePage ? wholePageIndex : -1;
+    int index = mode == ZoomMode::PageWidth ? pageWidthIndex
+        : mode == ZoomMode::WholePage       ? wholePageIndex
+                                            : -1;
     for (int i = 0; index < 0 && i < int(std::size(zoomSteps)); ++i)
         if (qFuzzyCompare(zoomSteps[i], m_fixedZoom))
             index = i;

@@ -54,14 +54,12 @@ protected:
     // A move over the page, delivered straight to it whatever the platform does with the pointer.
     static void hover(QWidget* page, const QPoint& pos)
     {
-        QMouseEvent move(QEvent::MouseMove, pos, page->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(
+            QEvent::MouseMove, pos, page->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(page, &move);
     }
 
-    QSize room() const
-    {
-        return window->findChild<QScrollArea*>()->viewport()->size() - QSize(20, 20);
-    }
+    QSize room() const { return window->findChild<QScrollArea*>()->viewport()->size() - QSize(20, 20); }
 
     SampleData data;
     std::unique_ptr<Report> tmpl;
