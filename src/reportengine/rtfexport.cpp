@@ -78,7 +78,9 @@ namespace
                 if (br.top() < d.docTop - 0.5 || br.top() >= d.docTop + d.docHeight - 0.5)
                     continue;
                 QTextBlockFormat bf = b.blockFormat();
-                bf.setProperty(Rtf::FrameRectProperty, frame.property(Rtf::FrameRectProperty));
+                for (int p : { Rtf::FrameLeftProperty, Rtf::FrameTopProperty, Rtf::FrameWidthProperty,
+                         Rtf::FrameHeightProperty })
+                    bf.setProperty(p, frame.property(p));
                 bf.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
                 block(bf, mapped(b.charFormat()));
                 for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -109,7 +111,10 @@ namespace
         static QTextBlockFormat framed(const DisplayItem& d)
         {
             QTextBlockFormat bf;
-            bf.setProperty(Rtf::FrameRectProperty, d.rect);
+            bf.setProperty(Rtf::FrameLeftProperty, d.rect.left());
+            bf.setProperty(Rtf::FrameTopProperty, d.rect.top());
+            bf.setProperty(Rtf::FrameWidthProperty, d.rect.width());
+            bf.setProperty(Rtf::FrameHeightProperty, d.rect.height());
             return bf;
         }
 

@@ -290,10 +290,11 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
     }
     if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         out_ += "\\pagebb";
-    if (bf.hasProperty(Rtf::FrameRectProperty)) {
-        const QRectF r = bf.property(Rtf::FrameRectProperty).toRectF();
-        out_ += "\\phpg\\pvpg\\posx" + num(r.left() * TwipsPerPixel) + "\\posy" + num(r.top() * TwipsPerPixel)
-            + "\\absw" + num(r.width() * TwipsPerPixel) + "\\absh-" + num(r.height() * TwipsPerPixel);
+    if (bf.hasProperty(Rtf::FrameLeftProperty)) {
+        out_ += "\\phpg\\pvpg\\posx" + num(bf.doubleProperty(Rtf::FrameLeftProperty) * TwipsPerPixel)
+            + "\\posy" + num(bf.doubleProperty(Rtf::FrameTopProperty) * TwipsPerPixel) + "\\absw"
+            + num(bf.doubleProperty(Rtf::FrameWidthProperty) * TwipsPerPixel) + "\\absh-"
+            + num(bf.doubleProperty(Rtf::FrameHeightProperty) * TwipsPerPixel);
     }
     if (list) {
         const int index = listIndex_.value(list);
