@@ -309,7 +309,8 @@ TEST(RichTabs, ARightTabWithDotsEndsThePageNumberAtTheStop)
     Engine engine(r);
     ASSERT_TRUE(engine.prepare());
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("spis.pdf"));
+    const QString pdf = qEnvironmentVariableIsSet("KEEP_PDF") ? qEnvironmentVariable("KEEP_PDF")
+                                                              : dir.filePath(QStringLiteral("spis.pdf"));
     ASSERT_TRUE(engine.exportPdf(pdf));
     const QString html
         = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
