@@ -1,9 +1,12 @@
 // A protocol-sized report to PDF: 2,000 result rows in groups of 100 with
 // their header and units rows, page headers and "Strona n/m" footers, two
-// passes, about 60 pages. Budget: under 5 s.
+// passes, about 60 pages. Budget: under 5 s. The same prepared pages to XLSX
+// and RTF: under 1 s each.
 
 #include "reportengine/engine.h"
 #include "reportengine/reportdataset.h"
+#include "reportengine/rtfexport.h"
+#include "reportengine/xlsxexport.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -130,6 +133,29 @@ void BM_ProtocolToPdf(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ProtocolToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Export of pages prepared once; the preparation is not timed.
+template <bool Xlsx> void BM_ProtocolExport(benchmark::State& state)
+{
+    auto tmpl = protocolTemplate();
+    MemoryDataset rows(QStringLiteral("rows"),
+        { "node", "lp_txt", "symbol", "circuit", "result", "value1", "value2", "value3", "value4",
+            "string1" });
+    fill(rows);
+    tmpl->addDataset(&rows);
+    Engine engine(*tmpl);
+    engine.prepare();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        const bool ok = Xlsx ? writeXlsx(engine.prepared(), dir.filePath(QStringLiteral("protokol.xlsx")))
+                             : writeRtf(engine.prepared(), dir.filePath(QStringLiteral("protokol.rtf")));
+        if (!ok)
+            state.SkipWithError("export failed");
+    }
+    state.counters["pages"] = int(engine.prepared().pages.size());
+}
+BENCHMARK(BM_ProtocolExport<true>)->Name("BM_ProtocolToXlsx")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ProtocolExport<false>)->Name("BM_ProtocolToRtf")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

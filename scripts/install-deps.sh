@@ -15,7 +15,7 @@ PKGS=(
   postgresql postgresql-client
   fonts-liberation fonts-liberation2 fonts-dejavu fonts-crosextra-carlito
   breeze-icon-theme
-  socat xvfb xauth python3
+  socat xvfb xauth python3 unzip
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Laying out one band: events of its views, docking, text, stretching and
 // splitting across a page end.
 
+#include "reportengine/documentpages.h"
 #include "reportengine/engine.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/valuetext.h"
@@ -147,8 +148,8 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
     LaidBand lb;
     for (size_t i = 0; i < band.views.size(); ++i) {
         View& v = *band.views[i];
-        if (!v.visible)
-            continue; // keeps its room, prints nothing
+        if (!v.visible || v.type() == ReportObject::Type::Subreport)
+            continue; // keeps its room, prints nothing here
         LaidItem li;
         li.view = &v;
         li.item.name = v.name();
@@ -170,6 +171,14 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
             li.item.kind = DisplayItem::Kind::Line;
             li.item.line = QLineF(0, 0, v.width, v.height);
             break;
+        case ReportObject::Type::Document:
+            layoutDocument(static_cast<DocumentView&>(v), li);
+            if (li.contentHeight > 0 && !m_inPageBand) {
+                lb.documents.push_back({ v.name(), li.item.rect.left(), li.item.rect.width(), {} });
+                const auto& pages = m_documents.value(static_cast<DocumentView&>(v).fileName)->pages;
+                lb.documents.back().pages.assign(pages.begin() + 1, pages.end());
+            }
+            break;
         default:
             break;
         }
@@ -181,8 +190,8 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
     }
 
     lb.height = band.height;
-    if (band.stretched)
-        for (const LaidItem& li : lb.items)
+    for (const LaidItem& li : lb.items)
+        if (band.stretched || li.view->type() == ReportObject::Type::Document)
             lb.height = std::max(lb.height, li.item.rect.bottom());
     for (LaidItem& li : lb.items) {
         QRectF& r = li.item.rect;
@@ -202,8 +211,10 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
                     b += shift;
             }
         }
-        if (li.item.kind == DisplayItem::Kind::Picture)
+        if (li.view->type() == ReportObject::Type::Picture)
             layoutPicture(static_cast<PictureView&>(*li.view), li);
+        else if (li.view->type() == ReportObject::Type::Document)
+            li.item.imageRect = fitImage(li.item.image.size(), r.size(), li.contentHeight > 0);
     }
     if (band.fill.isValid()) {
         LaidItem fill;
@@ -260,6 +271,7 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
     d.kind = DisplayItem::Kind::Text;
     d.font = m_measure.resolve(font);
     d.color = memo.textColor;
+    d.hAlign = memo.hAlign;
     d.rotation = rotated ? 90 : 0;
     d.textOrigin = QPointF(memo.gapX, memo.gapY);
     for (TextLine& line : block.lines) {
@@ -313,7 +325,16 @@ void Engine::layoutRich(RichView& rich, LaidItem& li)
             const QString text = b.text();
             const auto spans = bracketSpans(text);
             for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
-                const QString value = expandText(text.mid(it->start, it->length));
+                const QString bracketed = text.mid(it->start, it->length);
+                QString value;
+                if (rich.userText) {
+                    const auto known = quietExpand(bracketed.mid(1, bracketed.size() - 2));
+                    if (!known)
+                        continue;
+                    value = *known;
+                } else {
+                    value = expandText(bracketed);
+                }
                 QTextCursor c(doc.get());
                 c.setPosition(b.position() + it->start + 1);
                 const QTextCharFormat format = c.charFormat();
@@ -323,7 +344,8 @@ void Engine::layoutRich(RichView& rich, LaidItem& li)
             }
         }
     }
-    doc->documentLayout()->setPaintDevice(&m_measure.device());
+    doc->documentLayout()->setPaintDevice(m_measure.device().get());
+    li.item.layoutDevice = m_measure.device();
     doc->setTextWidth(std::max(1.0, li.item.rect.width() - 2 * rich.gapX));
     const double height = doc->isEmpty() ? 0 : doc->size().height();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
@@ -365,6 +387,28 @@ void Engine::layoutPicture(PictureView& pic, LaidItem& li)
     if (pic.center)
         at = QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2);
     d.imageRect = QRectF(at, size);
+}
+
+void Engine::layoutDocument(DocumentView& view, LaidItem& li)
+{
+    auto it = m_documents.constFind(view.fileName);
+    if (it == m_documents.constEnd()) {
+        auto pages = std::make_shared<DocumentPages>(loadDocumentPages(view.fileName));
+        it = m_documents.insert(view.fileName, pages);
+    }
+    const DocumentPages& doc = **it;
+    li.item.kind = DisplayItem::Kind::Picture;
+    if (doc.pages.empty()) {
+        addError(doc.error);
+        li.item.image = noticePicture(doc.error);
+        return; // stays in the view's own box
+    }
+    li.item.image = doc.pages.front();
+    QRectF& r = li.item.rect;
+    const double room = freeSpace() - 1 - r.top();
+    if (!m_inPageBand && room > 1)
+        r.setHeight(room);
+    li.contentHeight = r.height();
 }
 
 bool Engine::split(LaidBand& band, double at, LaidBand& rest)

@@ -2,6 +2,8 @@
 
 #include "base/appservices.h"
 #include "base/prompt.h"
+#include "reportengine/documentpages.h"
+#include "reportengine/printoptions.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/valuetext.h"
 
@@ -40,6 +42,10 @@ bool Engine::prepare()
     m_errorSet.clear();
     m_exprCache.clear();
     m_stopped = false;
+    m_ended = false;
+    m_quiet = 0;
+    m_subreportDepth = 0;
+    m_inPageBand = false;
     m_totalPages = 0;
     m_pass = 0;
     m_finalPass = false;
@@ -51,10 +57,41 @@ bool Engine::prepare()
     else
         AppServices::current().showStatusProgress(1, text, 0);
 
+    // A handler that throws ends the preparation as an error, never the program.
+    try {
+        run();
+    } catch (const std::exception& e) {
+        addError(QStringLiteral("Błąd raportowania: %1").arg(QString::fromUtf8(e.what())));
+    }
+    if (!m_ended && ev.endDoc) {
+        m_ended = true;
+        try {
+            ev.endDoc(*this);
+        } catch (const std::exception& e) {
+            addError(QStringLiteral("Błąd raportowania: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
+
+    if (ev.progressStop)
+        ev.progressStop();
+    else
+        AppServices::current().showStatusProgress(2);
+    return !m_stopped && m_out.errors.isEmpty();
+}
+
+void Engine::run()
+{
+    const ReportEvents& ev = m_work->events;
     if (ev.beginDoc)
         ev.beginDoc(*this);
     if (ev.startReport)
         ev.startReport(*this);
+    m_subreportPages.clear();
+    for (const auto& page : m_work->pages())
+        for (const auto& band : page->bands)
+            for (const auto& view : band->views)
+                if (view->type() == ReportObject::Type::Subreport)
+                    m_subreportPages.insert(static_cast<const SubreportView&>(*view).pageName.toLower());
     const int passes = m_work->doublePass ? 2 : 1;
     for (int p = 1; p <= passes && !m_stopped; ++p) {
         m_pass = p;
@@ -64,12 +101,25 @@ bool Engine::prepare()
         runPass();
         m_totalPages = int(m_out.pages.size());
     }
+}
 
-    if (ev.progressStop)
-        ev.progressStop();
-    else
-        AppServices::current().showStatusProgress(2);
-    return !m_stopped && m_out.errors.isEmpty();
+void Engine::prepareTemplate()
+{
+    m_work = m_tmpl.clone();
+    m_out = PreparedReport {};
+    m_errorSet.clear();
+    m_exprCache.clear();
+    if (m_work->events.beginDoc)
+        m_work->events.beginDoc(*this);
+    if (m_work->events.startReport)
+        m_work->events.startReport(*this);
+}
+
+std::vector<QRectF> Engine::dockedRects(Band& band, double width)
+{
+    std::vector<QRectF> rects;
+    dock(band, width, rects);
+    return rects;
 }
 
 void Engine::reportErrors() const
@@ -90,7 +140,8 @@ void Engine::runPass()
     for (const auto& page : m_work->pages()) {
         if (m_stopped)
             break;
-        runPage(*page);
+        if (!m_subreportPages.contains(page->name().toLower()))
+            runPage(*page);
     }
     finishSheet();
 }
@@ -294,10 +345,69 @@ bool Engine::printBand(Band* band, bool withChildren)
     }
     const ReportPage& page = m_inPageBand ? *m_sheetDef : *m_pageDef;
     LaidBand lb = layoutBand(*band, page.printWidth() - band->left);
+    const std::vector<PendingDocument> documents = std::move(lb.documents);
     placeBand(*band, lb);
+    if (!m_inPageBand) {
+        printDocumentPages(*band, documents);
+        printSubreports(*band);
+    }
     if (withChildren && band->child && band->child != band)
         printBand(band->child);
     return true;
+}
+
+void Engine::printSubreports(Band& band)
+{
+    for (const auto& view : band.views) {
+        if (view->type() != ReportObject::Type::Subreport || !view->visible)
+            continue;
+        const QString pageName = static_cast<const SubreportView&>(*view).pageName;
+        auto* page = dynamic_cast<ReportPage*>(m_work->findObject(pageName));
+        if (!page) {
+            addError(QStringLiteral("Nieznana strona podraportu: %1").arg(pageName));
+            continue;
+        }
+        if (m_subreportDepth >= 8) {
+            addError(QStringLiteral("Podraport %1 wywołuje sam siebie.").arg(pageName));
+            continue;
+        }
+        ++m_subreportDepth;
+        runSubreport(*page);
+        --m_subreportDepth;
+    }
+}
+
+void Engine::runSubreport(ReportPage& page)
+{
+    // The bands run on the sheet and in the width of the page that holds the subreport.
+    auto nodes = structure(page);
+    printBand(page.band(BandType::ReportTitle));
+    for (const auto& n : nodes) {
+        if (m_stopped)
+            return;
+        runData(*n);
+    }
+    printBand(page.band(BandType::ReportSummary));
+}
+
+void Engine::printDocumentPages(const Band& band, const std::vector<PendingDocument>& documents)
+{
+    for (const PendingDocument& doc : documents) {
+        for (const QImage& image : doc.pages) {
+            if (m_stopped)
+                return;
+            newPage();
+            DisplayItem d;
+            d.kind = DisplayItem::Kind::Picture;
+            d.name = doc.name;
+            d.rect = QRectF(mm(m_sheetDef->leftMargin) + band.left + doc.left, m_curY, doc.width,
+                std::max(1.0, m_bottom - m_curY - 1));
+            d.image = image;
+            d.imageRect = fitImage(image.size(), d.rect.size(), true);
+            m_curY = d.rect.bottom();
+            m_out.pages.back().items.push_back(std::move(d));
+        }
+    }
 }
 
 void Engine::placeBand(Band& band, LaidBand& lb)
@@ -382,13 +492,23 @@ void Engine::runData(DataNode& node)
             headerPushed = true;
         }
     }
+    const bool holdsSubreport = std::any_of(band->views.begin(), band->views.end(),
+        [](const auto& v) { return v->type() == ReportObject::Type::Subreport; });
+    auto record = [&] {
+        if (band->keepTogether)
+            keepTogether([&] { printRecord(node); });
+        else
+            printRecord(node);
+    };
+    bool footerDone = false;
     m_lineNo.push_back(0);
     if (band->columns > 1) {
         printRecordColumns(node, ds);
-    } else if (!ds) {
-        for (int r = 0; r < band->rowCount && !m_stopped; ++r) {
+    } else if (!ds || holdsSubreport) {
+        const int count = ds ? 1 : band->rowCount;
+        for (int r = 0; r < count && !m_stopped; ++r) {
             m_lineNo.back() = r + 1;
-            printRecord(node);
+            record();
         }
     } else {
         const int n = int(node.groups.size());
@@ -423,15 +543,30 @@ void Engine::runData(DataNode& node)
         while (!ds->eof() && !m_stopped) {
             m_lineNo.back() = ++row;
             // The last record goes to the next page with the footer when both do not fit.
-            if (band->keepFooter && node.footer && ds->recNo() == ds->recordCount()
+            const bool last = ds->recNo() == ds->recordCount();
+            if (band->keepFooter && node.footer && last
                 && band->height + chainHeight(node.footer) > m_bottom - m_curY && m_curY > m_freshY + 0.01)
                 newPage();
-            printRecord(node);
+            if (band->keepTogether && band->keepFooter && last) {
+                // The last record takes the footers with it.
+                const std::vector<bool> before = pushed;
+                keepTogether([&] {
+                    pushed = before;
+                    printRecord(node);
+                    footers(0);
+                    printBand(node.footer);
+                });
+                footerDone = true;
+            } else {
+                record();
+            }
             ds->next();
             if (ds->eof()) {
-                ds->prior();
-                footers(0);
-                ds->next();
+                if (!footerDone) {
+                    ds->prior();
+                    footers(0);
+                    ds->next();
+                }
                 break;
             }
             const QStringList next = values();
@@ -450,7 +585,73 @@ void Engine::runData(DataNode& node)
     m_lineNo.pop_back();
     if (headerPushed)
         std::erase(m_reprint, node.header);
-    printBand(node.footer);
+    if (!footerDone)
+        printBand(node.footer);
+}
+
+Engine::Mark Engine::mark() const
+{
+    Mark m;
+    m.pages = m_out.pages.size();
+    m.items = m_out.pages.empty() ? 0 : m_out.pages.back().items.size();
+    m.curY = m_curY;
+    m.bottom = m_bottom;
+    m.freshY = m_freshY;
+    m.sheetDef = m_sheetDef;
+    m.sheetFooter = m_sheetFooter;
+    m.reprint = m_reprint;
+    m.outlinePath = m_outlinePath;
+    const OutlineItem* node = &m_out.outline;
+    m.outlineCounts.push_back(node->children.size());
+    for (int i : m_outlinePath) {
+        node = &node->children[i];
+        m.outlineCounts.push_back(node->children.size());
+    }
+    m.anchors = m_out.anchors;
+    return m;
+}
+
+void Engine::rollback(const Mark& m)
+{
+    m_out.pages.resize(m.pages);
+    if (!m_out.pages.empty())
+        m_out.pages.back().items.resize(m.items);
+    m_curY = m.curY;
+    m_bottom = m.bottom;
+    m_freshY = m.freshY;
+    m_sheetDef = m.sheetDef;
+    m_sheetFooter = m.sheetFooter;
+    m_reprint = m.reprint;
+    m_outlinePath = m.outlinePath;
+    OutlineItem* node = &m_out.outline;
+    for (size_t k = 0; k < m.outlineCounts.size(); ++k) {
+        node->children.resize(m.outlineCounts[k]);
+        if (k < m.outlinePath.size())
+            node = &node->children[m.outlinePath[k]];
+    }
+    m_out.anchors = m.anchors;
+}
+
+void Engine::keepTogether(const std::function<void()>& body)
+{
+    const bool fresh = m_curY <= m_freshY + 0.01;
+    if (m_inPageBand || fresh || m_pass == 0) {
+        body();
+        return;
+    }
+    const Mark start = mark();
+    body();
+    if (m_stopped || m_out.pages.size() == start.pages)
+        return;
+    rollback(start);
+    newPage();
+    const size_t top = m_out.pages.size();
+    body();
+    if (m_stopped || m_out.pages.size() == top)
+        return;
+    // Taller than an empty page: it runs on from where it started.
+    rollback(start);
+    body();
 }
 
 void Engine::printRecordColumns(DataNode& node, ReportDataset* ds)
@@ -516,6 +717,10 @@ void Engine::outlineUp()
 
 void Engine::addError(const QString& message)
 {
+    if (m_quiet > 0) {
+        m_quietFailed = true;
+        return;
+    }
     if (!m_errorSet.contains(message)) {
         m_errorSet.insert(message);
         m_out.errors.append(message);
@@ -553,6 +758,20 @@ QString Engine::expandText(const QString& text, bool hideZeros, QVariant* lastVa
             out += valueToText(v, m_work->locale);
     }
     return out;
+}
+
+std::optional<QString> Engine::quietExpand(const QString& expression)
+{
+    auto parsed = Expression::parse(expression);
+    if (!parsed)
+        return std::nullopt;
+    ++m_quiet;
+    m_quietFailed = false;
+    const QVariant v = parsed->evaluate(*this);
+    --m_quiet;
+    if (m_quietFailed)
+        return std::nullopt;
+    return valueToText(v, m_work->locale);
 }
 
 QVariant Engine::field(const QString& dsName, const QString& fieldName)

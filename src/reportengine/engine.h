@@ -16,6 +16,9 @@ class QPrinter;
 namespace vorlix::report
 {
 
+struct DocumentPages;
+struct PrintOptions;
+
 class Engine : private ExpressionContext
 {
 public:
@@ -23,7 +26,13 @@ public:
     ~Engine() override;
 
     // Lays the report out; false when it was stopped or errors were collected.
+    // The end-of-document event runs once at its end, whatever happened.
     bool prepare();
+    // Only the working copy after the begin-document and start events, with
+    // no pass: what a layout dump shows.
+    void prepareTemplate();
+    // Where the views of a band stand after docking in the given width.
+    static std::vector<QRectF> dockedRects(Band& band, double width);
     const PreparedReport& prepared() const { return m_out; }
     const QStringList& errors() const { return m_out.errors; }
     // Tells the collected errors once, through the prompt.
@@ -53,6 +62,9 @@ public:
     // Output of the prepared pages.
     bool exportPdf(const QString& fileName, QString* error = nullptr) const;
     bool print(QPrinter& printer) const;
+    // Prints with the options; the after-print event runs only when pages went out.
+    bool print(QPrinter& printer, const PrintOptions& options, const QString& jobName,
+        QString* error = nullptr) const;
 
 private:
     struct DataNode;
@@ -66,9 +78,16 @@ private:
         VAlign vAlign = VAlign::Top;
         double gapY = 0;
     };
+    struct PendingDocument {
+        QString name;
+        double left = 0; // in the band
+        double width = 0;
+        std::vector<QImage> pages; // the pages after the first, each on a sheet of its own
+    };
     struct LaidBand {
         double height = 0;
         std::vector<LaidItem> items;
+        std::vector<PendingDocument> documents;
     };
 
     // ExpressionContext
@@ -78,8 +97,29 @@ private:
     QLocale locale() const override { return m_work->locale; }
     void error(const QString& message) override { addError(message); }
 
+    void run();
     void runPass();
     void runPage(ReportPage& page);
+    void runSubreport(ReportPage& page);
+    void printSubreports(Band& band);
+    void printDocumentPages(const Band& band, const std::vector<PendingDocument>& documents);
+
+    // A record with all it prints below it moves whole to a new page when it
+    // would cross a page end and fits on an empty one.
+    struct Mark {
+        size_t pages = 0;
+        size_t items = 0;
+        double curY = 0, bottom = 0, freshY = 0;
+        ReportPage* sheetDef = nullptr;
+        Band* sheetFooter = nullptr;
+        std::vector<Band*> reprint;
+        std::vector<int> outlinePath;
+        std::vector<size_t> outlineCounts;
+        QHash<QString, int> anchors;
+    };
+    Mark mark() const;
+    void rollback(const Mark& m);
+    void keepTogether(const std::function<void()>& body);
     std::vector<std::unique_ptr<DataNode>> structure(ReportPage& page);
     void runData(DataNode& node);
     void printRecordColumns(DataNode& node, ReportDataset* ds);
@@ -98,6 +138,8 @@ private:
     void layoutMemo(MemoView& memo, LaidItem& out);
     void layoutRich(RichView& rich, LaidItem& out);
     void layoutPicture(PictureView& pic, LaidItem& out);
+    void layoutDocument(DocumentView& view, LaidItem& out);
+    std::optional<QString> quietExpand(const QString& expression);
     static void dock(Band& band, double width, std::vector<QRectF>& rects);
     static bool split(LaidBand& band, double at, LaidBand& rest);
 
@@ -113,6 +155,12 @@ private:
     int m_totalPages = 0;
     bool m_stopped = false;
     bool m_inPageBand = false;
+    bool m_ended = false;
+    int m_quiet = 0; // errors while above 0 only mark m_quietFailed
+    bool m_quietFailed = false;
+    QSet<QString> m_subreportPages; // lower-case names
+    int m_subreportDepth = 0;
+    QHash<QString, std::shared_ptr<const DocumentPages>> m_documents; // rendered once per run
 
     ReportPage* m_pageDef = nullptr; // page whose bands run now
     Band* m_sheetFooter = nullptr; // footer printed at the end of the current sheet

@@ -32,11 +32,14 @@ struct DisplayItem {
     QString text;
     QFont font;
     QColor color = Qt::black;
+    HAlign hAlign = HAlign::Left;
     int rotation = 0;
     QPointF textOrigin; // where fragment coordinates start inside rect
     std::vector<TextFragment> fragments;
 
-    // Rich: the slice [docTop, docTop + rect height - 2 gaps) of the document.
+    // Rich: the slice [docTop, docTop + rect height - 2 gaps) of the document,
+    // and the device it was laid out on, kept alive with it.
+    std::shared_ptr<QImage> layoutDevice;
     std::shared_ptr<QTextDocument> doc;
     double docTop = 0;
     double docHeight = 0;

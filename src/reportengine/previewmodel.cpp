@@ -7,6 +7,18 @@
 namespace vorlix::report
 {
 
+PreviewZoom previewZoomOfSetting(int value)
+{
+    static constexpr double steps[] = { 0.25, 0.5, 0.75, 1.0, 1.5, 2.0 };
+    if (value >= 0 && value < 6)
+        return { ZoomMode::Fixed, steps[value] };
+    if (value == 6)
+        return { ZoomMode::PageWidth, std::nullopt };
+    if (value == 7)
+        return { ZoomMode::WholePage, std::nullopt };
+    return {};
+}
+
 PreviewModel::PreviewModel(std::shared_ptr<const PreparedReport> report)
     : m_report(std::move(report))
 {

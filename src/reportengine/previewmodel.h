@@ -5,9 +5,20 @@
 #include "reportengine/preparedreport.h"
 
 #include <memory>
+#include <optional>
 
 namespace vorlix::report
 {
+
+enum class ZoomMode { Fixed, PageWidth, WholePage };
+struct PreviewZoom {
+    ZoomMode mode = ZoomMode::Fixed;
+    std::optional<double> zoom; // the factor of a fixed zoom; empty keeps the one in force
+};
+// The zoom a preview opens with for the setting PreviewZoomMode: 0-5 fixed
+// at 25, 50, 75, 100, 150 and 200 %, 6 page width, 7 whole page; any other
+// value the fixed mode at the zoom in force.
+PreviewZoom previewZoomOfSetting(int value);
 
 class PreviewModel
 {

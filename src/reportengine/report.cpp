@@ -2,6 +2,8 @@
 
 #include "reportengine/reportdataset.h"
 
+#include <QFile>
+#include <QIODevice>
 #include <QImageReader>
 
 namespace vorlix::report
@@ -21,6 +23,7 @@ RichView::RichView()
 RichView::RichView(const RichView& other)
     : View(other)
     , allowExpressions(other.allowExpressions)
+    , userText(other.userText)
     , gapX(other.gapX)
     , gapY(other.gapY)
     , m_doc(other.m_doc->clone())
@@ -32,6 +35,26 @@ void RichView::setDocument(const QTextDocument& doc)
 {
     m_doc.reset(doc.clone());
     m_doc->setParent(nullptr);
+}
+
+RtfResult RichView::loadRtf(const QByteArray& rtf)
+{
+    return Rtf::read(rtf, m_doc.get());
+}
+
+RtfResult RichView::loadRtf(QIODevice& device)
+{
+    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
+        return { false, QStringLiteral("Nie można odczytać tekstu RTF: %1").arg(device.errorString()) };
+    return loadRtf(device.readAll());
+}
+
+RtfResult RichView::loadFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { false, QStringLiteral("Nie można otworzyć pliku %1.").arg(path) };
+    return loadRtf(file);
 }
 
 bool PictureView::loadFromFile(const QString& path)
@@ -142,6 +165,19 @@ PictureView* Report::addPicture(Band* band, const QString& name)
 LineView* Report::addLine(Band* band, const QString& name)
 {
     return addView<LineView>(band, name);
+}
+
+SubreportView* Report::addSubreport(Band* band, const QString& name, const QString& pageName)
+{
+    SubreportView* view = addView<SubreportView>(band, name);
+    if (view)
+        view->pageName = pageName;
+    return view;
+}
+
+DocumentView* Report::addDocument(Band* band, const QString& name)
+{
+    return addView<DocumentView>(band, name);
 }
 
 ReportObject* Report::findObject(const QString& name) const

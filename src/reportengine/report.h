@@ -34,6 +34,9 @@ struct ReportEvents {
     ReportObject::Handler beforePrint;
     // A name that is neither a field nor a built-in; nullopt leaves it to the declared variables.
     std::function<std::optional<QVariant>(const QString& name)> getValue;
+    // Once at the end of every preparation, after the last pass, also when it
+    // was stopped or failed.
+    std::function<void(Engine&)> endDoc;
     // After a real print has gone to the printer.
     std::function<void()> afterPrintReport;
     // Progress: start with a text and a count, a step per page (false stops), stop.
@@ -62,6 +65,8 @@ public:
     RichView* addRich(Band* band, const QString& name);
     PictureView* addPicture(Band* band, const QString& name);
     LineView* addLine(Band* band, const QString& name);
+    SubreportView* addSubreport(Band* band, const QString& name, const QString& pageName);
+    DocumentView* addDocument(Band* band, const QString& name);
 
     ReportObject* findObject(const QString& name) const;
     template <class T> T* find(const QString& name) const { return dynamic_cast<T*>(findObject(name)); }

@@ -4,6 +4,7 @@
 // set them; the engine reads them while it lays out a working copy.
 
 #include "reportengine/reporttypes.h"
+#include "richtext/rtf.h"
 
 #include <QFont>
 #include <QImage>
@@ -13,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QIODevice;
 
 namespace vorlix::report
 {
@@ -25,7 +28,7 @@ class ReportPage;
 class ReportObject
 {
 public:
-    enum class Type { Page, Band, Memo, Rich, Picture, Line };
+    enum class Type { Page, Band, Memo, Rich, Picture, Line, Subreport, Document };
     using Handler = std::function<void(Engine&, ReportObject&)>;
 
     virtual ~ReportObject() = default;
@@ -106,7 +109,15 @@ public:
     // Takes a copy of the document.
     void setDocument(const QTextDocument& doc);
 
+    // RTF from bytes, a stream or a file; on failure the document stays as it was.
+    RtfResult loadRtf(const QByteArray& rtf);
+    RtfResult loadRtf(QIODevice& device);
+    RtfResult loadFromFile(const QString& path);
+
     bool allowExpressions = true;
+    // Text typed by users (documents, table foots): a bracket that names no
+    // known field, variable or function prints as it stands, without an error.
+    bool userText = false;
     double gapX = 2;
     double gapY = 1;
 
@@ -134,6 +145,31 @@ public:
     Type type() const override { return Type::Line; }
     std::unique_ptr<View> cloneView() const override { return std::make_unique<LineView>(*this); }
     // From (left, top) to (left + width, top + height) in the frame's width and colour.
+};
+
+// Prints the data bands of another page inline, across the full width of
+// its band; the page itself is then not printed on its own. A data band that
+// holds a subreport prints once when its dataset has records.
+class SubreportView : public View
+{
+public:
+    Type type() const override { return Type::Subreport; }
+    std::unique_ptr<View> cloneView() const override { return std::make_unique<SubreportView>(*this); }
+
+    QString pageName;
+};
+
+// A document file shown as page pictures: a PDF is rendered at 150 dpi, a
+// landscape page turned a quarter anticlockwise, one page per sheet, each
+// fitted to the room left below the view's top. A file that cannot be shown
+// prints a yellow notice picture and collects one error.
+class DocumentView : public View
+{
+public:
+    Type type() const override { return Type::Document; }
+    std::unique_ptr<View> cloneView() const override { return std::make_unique<DocumentView>(*this); }
+
+    QString fileName;
 };
 
 enum class BandType {

@@ -1,12 +1,16 @@
 #include "reportengine/reportpainter.h"
 
 #include "reportengine/engine.h"
+#include "reportengine/printoptions.h"
+#include "richtext/rtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace vorlix::report
 {
@@ -57,7 +61,65 @@ namespace
         p.restore();
     }
 
-    void drawRich(QPainter& p, const DisplayItem& d)
+    // Qt lays tabs out but draws no leaders: the dots are drawn here, ending
+    // just before the text that the tab stop aligns.
+    void drawLeaders(QPainter& p, const DisplayItem& d, double fontScale)
+    {
+        const QTextDocument& doc = *d.doc;
+        QAbstractTextDocumentLayout* layout = doc.documentLayout();
+        QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+        device.setDotsPerMeterX(3780);
+        device.setDotsPerMeterY(3780);
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            const QTextBlockFormat bf = b.blockFormat();
+            const QVariantList leaders = bf.property(Rtf::TabLeadersProperty).toList();
+            if (leaders.isEmpty() || !b.text().contains(QLatin1Char('\t')))
+                continue;
+            const QRectF br = layout->blockBoundingRect(b);
+            if (br.bottom() < d.docTop || br.top() > d.docTop + d.docHeight)
+                continue;
+            const QList<QTextOption::Tab> tabs = bf.tabPositions();
+            const QString text = b.text();
+            const QTextLayout* tl = b.layout();
+            for (int i = 0; tl && i < text.size(); ++i) {
+                if (text[i] != QLatin1Char('\t'))
+                    continue;
+                const QTextLine line = tl->lineForTextPosition(i);
+                if (!line.isValid())
+                    continue;
+                const double x0 = line.cursorToX(i);
+                const double x1 = line.cursorToX(i + 1);
+                int stop = -1;
+                for (int t = 0; t < tabs.size() && stop < 0; ++t)
+                    if (tabs[t].position > x0 + 0.5)
+                        stop = t;
+                static const char16_t marks[] = { 0, u'.', 0x00B7, u'-', u'_', u'_', u'=' };
+                const int leader = stop < 0 ? 0 : qBound(0, leaders.value(stop).toInt(), 6);
+                if (leader == 0)
+                    continue;
+                QTextCharFormat format;
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    if (it.fragment().contains(b.position() + i))
+                        format = it.fragment().charFormat();
+                const QFont font = format.font().resolve(doc.defaultFont());
+                const QFontMetricsF fm(font, &device);
+                const QChar mark(marks[leader]);
+                const double w = fm.horizontalAdvance(mark);
+                const int n = w > 0 ? int((x1 - x0 - w) / w) : 0;
+                if (n <= 0)
+                    continue;
+                QFont scaled = font;
+                scaled.setPointSizeF(font.pointSizeF() * fontScale);
+                p.setFont(scaled);
+                p.setPen(
+                    format.foreground().style() != Qt::NoBrush ? format.foreground().color() : Qt::black);
+                p.drawText(QPointF(br.left() + x1 - w * 0.5 - n * w, br.top() + line.y() + line.ascent()),
+                    QString(n, mark));
+            }
+        }
+    }
+
+    void drawRich(QPainter& p, const DisplayItem& d, double fontScale)
     {
         if (!d.doc)
             return;
@@ -70,6 +132,7 @@ namespace
         ctx.clip = QRectF(0, d.docTop, slice.width(), slice.height());
         ctx.palette.setColor(QPalette::Text, Qt::black);
         d.doc->documentLayout()->draw(&p, ctx);
+        drawLeaders(p, d, fontScale);
         p.restore();
     }
 
@@ -92,7 +155,7 @@ void paintPage(QPainter& p, const PreparedPage& page, double deviceDpi)
             drawText(p, d, fontScale);
             break;
         case DisplayItem::Kind::Rich:
-            drawRich(p, d);
+            drawRich(p, d, fontScale);
             break;
         case DisplayItem::Kind::Picture:
             if (!d.image.isNull()) {
@@ -168,6 +231,64 @@ bool printPages(const PreparedReport& report, QPrinter& printer)
         paintPage(painter, report.pages[i], printer.resolution());
     }
     return painter.end();
+}
+
+bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOptions& options,
+    const QString& jobName, QString* error)
+{
+    QString rangeError;
+    const auto pages = pagesOfRange(options.pageRange, int(report.pages.size()), &rangeError);
+    if (!pages) {
+        if (error)
+            *error = rangeError;
+        return false;
+    }
+    if (!options.printerName.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
+        printer.setPrinterName(options.printerName);
+    printer.setFullPage(true);
+    printer.setDocName(jobName.isEmpty() ? report.title : jobName);
+    printer.setCreator(report.creator);
+    const int copies = std::max(1, options.copies);
+    // Where the printer makes the copies itself it gets the count; else the pages repeat.
+    std::vector<int> order;
+    int printerCopies = 1;
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.supportsMultipleCopies()) {
+        printerCopies = copies;
+        order = *pages;
+    } else if (options.collate) {
+        for (int c = 0; c < copies; ++c)
+            order.insert(order.end(), pages->begin(), pages->end());
+    } else {
+        for (int page : *pages)
+            order.insert(order.end(), copies, page);
+    }
+    printer.setCopyCount(printerCopies);
+    printer.setCollateCopies(options.collate);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (error)
+            *error = QStringLiteral("Nie można rozpocząć wydruku.");
+        return false;
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && !printer.newPage()) {
+            if (error)
+                *error = QStringLiteral("Wydruk został przerwany.");
+            painter.end();
+            return false;
+        }
+        paintPage(painter, report.pages[order[i]], printer.resolution());
+    }
+    return painter.end();
+}
+
+bool Engine::print(
+    QPrinter& printer, const PrintOptions& options, const QString& jobName, QString* error) const
+{
+    const bool ok = printPages(m_out, printer, options, jobName, error);
+    if (ok && m_work && m_work->events.afterPrintReport)
+        m_work->events.afterPrintReport();
+    return ok;
 }
 
 bool Engine::exportPdf(const QString& fileName, QString* error) const

@@ -17,5 +17,10 @@ void paintPage(QPainter& painter, const PreparedPage& page, double deviceDpi);
 // PDF with text that can be extracted and fonts embedded.
 bool writePdf(const PreparedReport& report, const QString& fileName, QString* error = nullptr);
 bool printPages(const PreparedReport& report, QPrinter& printer);
+struct PrintOptions;
+// The pages of the options' range, in copies; false with *error set when
+// the range is wrong or the printer refuses.
+bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOptions& options,
+    const QString& jobName, QString* error = nullptr);
 
 } // namespace vorlix::report

@@ -33,6 +33,24 @@ QString mappedFamily(const QString& family)
     return family;
 }
 
+QString windowsFamily(const QString& family)
+{
+    static const struct {
+        const char* from;
+        const char* to;
+    } map[] = {
+        { "liberation sans", "Arial" },
+        { "liberation serif", "Times New Roman" },
+        { "liberation mono", "Courier New" },
+        { "carlito", "Calibri" },
+    };
+    const QString key = family.trimmed().toLower();
+    for (const auto& m : map)
+        if (key == QLatin1String(m.from))
+            return QString::fromLatin1(m.to);
+    return family;
+}
+
 std::vector<TextRun> parseMarkup(const QString& text, bool tags)
 {
     std::vector<TextRun> runs;
@@ -72,10 +90,10 @@ std::vector<TextRun> parseMarkup(const QString& text, bool tags)
 }
 
 TextMeasurer::TextMeasurer()
-    : m_device(4, 4, QImage::Format_ARGB32_Premultiplied)
+    : m_device(std::make_shared<QImage>(4, 4, QImage::Format_ARGB32_Premultiplied))
 {
-    m_device.setDotsPerMeterX(3780);
-    m_device.setDotsPerMeterY(3780);
+    m_device->setDotsPerMeterX(3780);
+    m_device->setDotsPerMeterY(3780);
 }
 
 QFont TextMeasurer::resolve(const QFont& font) const
@@ -91,7 +109,7 @@ const QFontMetricsF& TextMeasurer::metrics(const QFont& resolved)
     const QString key = resolved.key();
     if (auto it = m_metrics.constFind(key); it != m_metrics.constEnd())
         return **it;
-    m_owned.push_back(std::make_unique<QFontMetricsF>(resolved, &m_device));
+    m_owned.push_back(std::make_unique<QFontMetricsF>(resolved, m_device.get()));
     m_metrics.insert(key, m_owned.back().get());
     return *m_owned.back();
 }

@@ -10,12 +10,15 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace vorlix::report
 {
 
 QString mappedFamily(const QString& family);
+// The other way, for files read on other systems: "Liberation Sans" is "Arial" there.
+QString windowsFamily(const QString& family);
 
 struct TextRun {
     QString text;
@@ -57,14 +60,16 @@ public:
     // The face actually used: mapped family, no hinting.
     QFont resolve(const QFont& font) const;
     const QFontMetricsF& metrics(const QFont& resolved);
-    QImage& device() { return m_device; }
+    // The 96 dpi device that rich documents are laid out on; it lives as long
+    // as the prepared pages that hold those documents.
+    const std::shared_ptr<QImage>& device() const { return m_device; }
 
     // Lays out runs in a box of the given width; the base font is resolved here.
     TextBlock layout(
         const std::vector<TextRun>& runs, const QFont& base, double width, bool wordWrap, HAlign align);
 
 private:
-    QImage m_device;
+    std::shared_ptr<QImage> m_device;
     QHash<QString, QFontMetricsF*> m_metrics;
     std::vector<std::unique_ptr<QFontMetricsF>> m_owned;
 };

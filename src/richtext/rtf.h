@@ -24,12 +24,22 @@ namespace Rtf
     // property as a QVariantList of TabLeader values, parallel to tabPositions().
     inline constexpr int TabLeadersProperty = QTextFormat::UserProperty + 0x5254;
     enum class TabLeader { None = 0, Dot, MiddleDot, Hyphen, Underline, ThickLine, Equal };
+    // A block placed on the page as a frame of its own (the writer's \pos...
+    // words): left, top, width and height as doubles in pixels at 96 dpi from
+    // the paper's top left corner. Four numbers rather than one rectangle keep
+    // the formats of many frames quick to tell apart.
+    inline constexpr int FrameLeftProperty = QTextFormat::UserProperty + 0x5255;
+    inline constexpr int FrameTopProperty = QTextFormat::UserProperty + 0x5256;
+    inline constexpr int FrameWidthProperty = QTextFormat::UserProperty + 0x5257;
+    inline constexpr int FrameHeightProperty = QTextFormat::UserProperty + 0x5258;
+    inline constexpr int PaperSizeProperty = QTextFormat::UserProperty + 0x5259;
 
     // Fills doc with the RTF text. On failure doc is left as it was and the
     // result carries a message for the user.
     RtfResult read(const QByteArray& rtf, QTextDocument* doc);
 
-    // The document as RTF (code page 1250 declared, every non-ASCII letter as \uN).
+    // The document as RTF (code page 1250 declared, every non-ASCII letter as \uN,
+    // pictures from the document's image resources as PNG).
     QByteArray write(const QTextDocument& doc);
 
     // The text of an RTF document: one line per paragraph and per table row,

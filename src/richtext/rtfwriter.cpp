@@ -2,11 +2,14 @@
 
 #include "rtf.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
 
 namespace vorlix
 {
@@ -129,6 +132,10 @@ void RtfWriter::writeHeader()
         out_ += "\\red" + QByteArray::number(qRed(c)) + "\\green" + QByteArray::number(qGreen(c)) + "\\blue"
             + QByteArray::number(qBlue(c)) + ';';
     out_ += "}\n";
+    const QSizeF paper = doc_.rootFrame()->frameFormat().property(Rtf::PaperSizeProperty).toSizeF();
+    if (!paper.isEmpty())
+        out_ += "\\paperw" + num(paper.width() * TwipsPerPixel) + "\\paperh"
+            + num(paper.height() * TwipsPerPixel) + "\\margl0\\margr0\\margt0\\margb0\n";
     if (lists_.isEmpty())
         return;
     out_ += "{\\*\\listtable";
@@ -283,6 +290,12 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
     }
     if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         out_ += "\\pagebb";
+    if (bf.hasProperty(Rtf::FrameLeftProperty)) {
+        out_ += "\\phpg\\pvpg\\posx" + num(bf.doubleProperty(Rtf::FrameLeftProperty) * TwipsPerPixel)
+            + "\\posy" + num(bf.doubleProperty(Rtf::FrameTopProperty) * TwipsPerPixel) + "\\absw"
+            + num(bf.doubleProperty(Rtf::FrameWidthProperty) * TwipsPerPixel) + "\\absh-"
+            + num(bf.doubleProperty(Rtf::FrameHeightProperty) * TwipsPerPixel);
+    }
     if (list) {
         const int index = listIndex_.value(list);
         const int level = qBound(0, list->format().indent() - 1, 8);
@@ -301,8 +314,10 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
     }
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        if (fragment.charFormat().isImageFormat())
+        if (fragment.charFormat().isImageFormat()) {
+            writeImage(fragment.charFormat().toImageFormat());
             continue;
+        }
         out_ += '{';
         writeCharProps(fragment.charFormat());
         out_ += ' ';
@@ -310,6 +325,27 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
         out_ += '}';
     }
     out_ += terminator;
+}
+
+void RtfWriter::writeImage(const QTextImageFormat& f)
+{
+    const QImage image = doc_.resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+    if (image.isNull())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return;
+    const qreal w = f.width() > 0 ? f.width() : image.width();
+    const qreal h = f.height() > 0 ? f.height() : image.height();
+    out_ += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
+        + QByteArray::number(image.height()) + "\\picwgoal" + num(w * TwipsPerPixel) + "\\pichgoal"
+        + num(h * TwipsPerPixel) + '\n';
+    const QByteArray hex = png.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128)
+        out_ += hex.mid(i, 128) + '\n';
+    out_ += '}';
 }
 
 int RtfWriter::colorIndex(const QColor& c) const

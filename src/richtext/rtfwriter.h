@@ -13,6 +13,7 @@ class QTextBlock;
 class QTextCharFormat;
 class QTextDocument;
 class QTextFrame;
+class QTextImageFormat;
 class QTextList;
 class QTextTable;
 
@@ -35,6 +36,7 @@ private:
     void writeBlock(const QTextBlock& block, bool inTable, const char* terminator);
     void writeCharProps(const QTextCharFormat& f);
     void writeText(const QString& text);
+    void writeImage(const QTextImageFormat& f);
     QString familyOf(const QTextCharFormat& f) const;
     int colorIndex(const QColor& c) const;
 

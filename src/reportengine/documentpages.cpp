@@ -1,0 +1,71 @@
+#include "reportengine/documentpages.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QTransform>
+#include <poppler-qt6.h>
+
+namespace vorlix::report
+{
+
+DocumentPages loadDocumentPages(const QString& fileName, double dpi)
+{
+    DocumentPages out;
+    const QFileInfo info(fileName);
+    if (info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
+        out.error = QStringLiteral("Dokumentu %1 nie można osadzić w wydruku; osadzane są tylko pliki PDF.")
+                        .arg(info.fileName());
+        return out;
+    }
+    if (!info.isFile()) {
+        out.error = QStringLiteral("Nie znaleziono dokumentu %1.").arg(fileName);
+        return out;
+    }
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
+    if (!doc || doc->isLocked() || doc->numPages() <= 0) {
+        out.error = QStringLiteral("Nie można odczytać dokumentu PDF %1.").arg(fileName);
+        return out;
+    }
+    doc->setRenderHint(Poppler::Document::Antialiasing);
+    doc->setRenderHint(Poppler::Document::TextAntialiasing);
+    for (int i = 0; i < doc->numPages(); ++i) {
+        std::unique_ptr<Poppler::Page> page = doc->page(i);
+        QImage image = page ? page->renderToImage(dpi, dpi) : QImage();
+        if (image.isNull()) {
+            out.pages.clear();
+            out.error
+                = QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2.").arg(i + 1).arg(fileName);
+            return out;
+        }
+        if (image.width() > image.height())
+            image = image.transformed(QTransform().rotate(-90));
+        out.pages.push_back(std::move(image));
+    }
+    return out;
+}
+
+QRectF fitImage(const QSize& image, const QSizeF& box, bool enlarge)
+{
+    if (image.isEmpty() || box.isEmpty())
+        return {};
+    QSizeF size = QSizeF(image).scaled(box, Qt::KeepAspectRatio);
+    if (!enlarge && size.width() > image.width())
+        size = image;
+    return QRectF(QPointF((box.width() - size.width()) / 2, 0), size);
+}
+
+QImage noticePicture(const QString& text)
+{
+    QImage image(600, 160, QImage::Format_RGB32);
+    image.fill(QColor(255, 255, 160));
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(image.rect().adjusted(1, 1, -2, -2));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(18);
+    p.setFont(font);
+    p.drawText(image.rect().adjusted(16, 12, -16, -12), Qt::AlignCenter | Qt::TextWordWrap, text);
+    return image;
+}
+
+} // namespace vorlix::report

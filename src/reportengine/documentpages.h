@@ -1,0 +1,28 @@
+#pragma once
+// The pages of an embedded document as pictures, and the notice picture
+// printed where a document cannot be shown.
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+namespace vorlix::report
+{
+
+struct DocumentPages {
+    std::vector<QImage> pages; // a landscape page turned a quarter anticlockwise
+    QString error; // empty when every page was rendered
+};
+
+// A PDF rendered at the resolution; any other kind gives an error.
+DocumentPages loadDocumentPages(const QString& fileName, double dpi = 150);
+
+// Where an image goes in a box: its aspect kept, centred across, at the top;
+// never larger than its own size unless enlarge.
+QRectF fitImage(const QSize& image, const QSizeF& box, bool enlarge);
+
+// A yellow picture with the text, to stand in for what cannot be printed.
+QImage noticePicture(const QString& text);
+
+} // namespace vorlix::report

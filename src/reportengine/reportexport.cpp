@@ -1,0 +1,87 @@
+#include "reportengine/reportexport.h"
+
+#include "base/prompt.h"
+#include "reportengine/reportpainter.h"
+#include "reportengine/rtfexport.h"
+#include "reportengine/xlsxexport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+
+namespace vorlix::report
+{
+
+std::optional<ExportFormat> exportFormatOf(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return ExportFormat::Pdf;
+    if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls"))
+        return ExportFormat::Xlsx;
+    if (suffix == QLatin1String("rtf"))
+        return ExportFormat::Rtf;
+    return std::nullopt;
+}
+
+ExportResult exportReport(const PreparedReport& report, const QString& fileName, const ExportOptions& options,
+    QString* error, QString* written)
+{
+    auto fail = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return ExportResult::Failed;
+    };
+    const auto format = exportFormatOf(fileName);
+    if (!format)
+        return fail(QStringLiteral("Nieznany rodzaj pliku eksportu: %1").arg(fileName));
+    QString target = fileName;
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        target += QLatin1Char('x');
+    const QFileInfo info(target);
+    if (info.exists()) {
+        if (info.isDir())
+            return fail(QStringLiteral("%1 jest folderem.").arg(target));
+        if (options.batch)
+            return fail(QStringLiteral("Plik %1 już istnieje i nie zostanie zastąpiony.").arg(target));
+        if (!Prompt::current().confirm(
+                QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?").arg(target), Prompt::No))
+            return ExportResult::Cancelled;
+    }
+
+    QTemporaryFile temp(
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, temp.errorString()));
+    const QString tempName = temp.fileName();
+    temp.close();
+
+    QString why;
+    bool ok = false;
+    switch (*format) {
+    case ExportFormat::Pdf:
+        ok = writePdf(report, tempName, &why);
+        break;
+    case ExportFormat::Xlsx:
+        ok = writeXlsx(report, tempName, &why);
+        break;
+    case ExportFormat::Rtf:
+        ok = writeRtf(report, tempName, &why);
+        break;
+    }
+    if (!ok)
+        return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, why));
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(tempName).toStdString(),
+        QFile::encodeName(info.absoluteFilePath()).toStdString(), ec);
+    if (ec)
+        return fail(QStringLiteral("Nie można zapisać pliku %1: %2")
+                        .arg(target, QString::fromStdString(ec.message())));
+    temp.setAutoRemove(false);
+    if (written)
+        *written = info.absoluteFilePath();
+    return ExportResult::Done;
+}
+
+} // namespace vorlix::report

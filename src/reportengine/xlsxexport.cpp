@@ -1,0 +1,223 @@
+#include "reportengine/xlsxexport.h"
+
+#include "reportengine/textlayout.h"
+
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <map>
+#include <xlsxwriter.h>
+
+namespace vorlix::report
+{
+
+namespace
+{
+
+    struct Cell {
+        int row = 0; // global
+        int col = 0;
+        int lastCol = 0;
+        const DisplayItem* item = nullptr;
+    };
+
+    // Edges closer than this (report units, about 0.5 mm) are one edge.
+    int edgeKey(double v)
+    {
+        return int(std::lround(v / 2.0));
+    }
+
+    class Formats
+    {
+    public:
+        explicit Formats(lxw_workbook* wb)
+            : m_wb(wb)
+        {
+        }
+
+        lxw_format* of(const DisplayItem& d)
+        {
+            QFont font = d.font;
+            bool bold = font.bold(), italic = font.italic();
+            if (d.kind == DisplayItem::Kind::Text && !d.fragments.empty()) {
+                // A text counts as bold or italic when all of it is.
+                bold = std::all_of(
+                    d.fragments.begin(), d.fragments.end(), [](const auto& f) { return f.font.bold(); });
+                italic = std::all_of(
+                    d.fragments.begin(), d.fragments.end(), [](const auto& f) { return f.font.italic(); });
+            }
+            const QString family
+                = d.kind == DisplayItem::Kind::Rich ? QStringLiteral("Arial") : windowsFamily(font.family());
+            const double size
+                = d.kind == DisplayItem::Kind::Rich || font.pointSizeF() <= 0 ? 10 : font.pointSizeF();
+            const QColor color = d.kind == DisplayItem::Kind::Text ? d.color : QColor(Qt::black);
+            const int align = d.kind == DisplayItem::Kind::Text ? int(d.hAlign) : 0;
+            const bool wrap = d.text.contains(QLatin1Char('\n'));
+            const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7%8%9%10|%11|%12")
+                                    .arg(family)
+                                    .arg(size)
+                                    .arg(bold)
+                                    .arg(italic)
+                                    .arg(color.rgb())
+                                    .arg(align)
+                                    .arg(d.frame.left)
+                                    .arg(d.frame.top)
+                                    .arg(d.frame.right)
+                                    .arg(d.frame.bottom)
+                                    .arg(wrap)
+                                    .arg(d.fill.isValid() ? d.fill.rgb() : 0);
+            if (auto it = m_formats.constFind(key); it != m_formats.constEnd())
+                return *it;
+            lxw_format* f = workbook_add_format(m_wb);
+            const QByteArray name = family.toUtf8();
+            format_set_font_name(f, name.constData());
+            format_set_font_size(f, size);
+            if (bold)
+                format_set_bold(f);
+            if (italic)
+                format_set_italic(f);
+            if (color.isValid() && color.rgb() != QColor(Qt::black).rgb())
+                format_set_font_color(f, color.rgb() & 0xFFFFFF);
+            if (d.fill.isValid() && d.fill.alpha() > 0)
+                format_set_bg_color(f, d.fill.rgb() & 0xFFFFFF);
+            static const uint8_t aligns[]
+                = { LXW_ALIGN_LEFT, LXW_ALIGN_RIGHT, LXW_ALIGN_CENTER, LXW_ALIGN_JUSTIFY };
+            format_set_align(f, aligns[qBound(0, align, 3)]);
+            format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+            if (wrap)
+                format_set_text_wrap(f);
+            if (d.frame.left)
+                format_set_left(f, LXW_BORDER_THIN);
+            if (d.frame.top)
+                format_set_top(f, LXW_BORDER_THIN);
+            if (d.frame.right)
+                format_set_right(f, LXW_BORDER_THIN);
+            if (d.frame.bottom)
+                format_set_bottom(f, LXW_BORDER_THIN);
+            m_formats.insert(key, f);
+            return f;
+        }
+
+    private:
+        lxw_workbook* m_wb;
+        QHash<QString, lxw_format*> m_formats;
+    };
+
+} // namespace
+
+bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* error)
+{
+    auto fail = [&](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+
+    // Columns from the distinct left edges of the whole report, rows from the top edges of each page.
+    std::map<int, int> columns; // edge key -> column
+    double rightmost = 0;
+    std::vector<std::map<int, int>> rows(report.pages.size()); // per page: top key -> global row
+    for (size_t p = 0; p < report.pages.size(); ++p) {
+        for (const DisplayItem& d : report.pages[p].items) {
+            const bool text = (d.kind == DisplayItem::Kind::Text || d.kind == DisplayItem::Kind::Rich)
+                && (!d.text.isEmpty() || d.frame.any());
+            if (!text)
+                continue;
+            columns.emplace(edgeKey(d.rect.left()), 0);
+            rows[p].emplace(edgeKey(d.rect.top()), 0);
+            rightmost = std::max(rightmost, d.rect.right());
+        }
+    }
+    std::vector<int> columnEdges;
+    for (auto& [key, col] : columns) {
+        col = int(columnEdges.size());
+        columnEdges.push_back(key);
+    }
+    if (columnEdges.size() > LXW_COL_MAX)
+        return fail(QStringLiteral("Za dużo kolumn dla arkusza."));
+
+    std::vector<Cell> cells;
+    std::vector<double> rowHeights;
+    std::vector<lxw_row_t> breaks;
+    int row = 0;
+    for (size_t p = 0; p < report.pages.size(); ++p) {
+        if (p > 0 && row > 0 && breaks.size() < 1023)
+            breaks.push_back(lxw_row_t(row));
+        const int firstRow = row;
+        for (auto& [key, r] : rows[p])
+            r = row++;
+        rowHeights.resize(row, 0);
+        std::vector<int> tops;
+        for (const auto& [key, r] : rows[p])
+            tops.push_back(key);
+        for (const DisplayItem& d : report.pages[p].items) {
+            const bool text = (d.kind == DisplayItem::Kind::Text || d.kind == DisplayItem::Kind::Rich)
+                && (!d.text.isEmpty() || d.frame.any());
+            if (!text)
+                continue;
+            const int r = rows[p][edgeKey(d.rect.top())];
+            const int c = columns[edgeKey(d.rect.left())];
+            // The last column that starts before the text's right edge.
+            auto end = columns.lower_bound(edgeKey(d.rect.right()));
+            const int lastCol = end == columns.begin() ? c : std::max(c, std::prev(end)->second);
+            cells.push_back({ r, c, lastCol, &d });
+            const size_t local = size_t(r - firstRow);
+            const double next = local + 1 < tops.size() ? tops[local + 1] * 2.0 : d.rect.bottom();
+            const double h
+                = local + 1 < tops.size() ? next - tops[local] * 2.0 : d.rect.bottom() - tops[local] * 2.0;
+            rowHeights[r] = std::max(rowHeights[r], h);
+        }
+    }
+    std::sort(cells.begin(), cells.end(),
+        [](const Cell& a, const Cell& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+
+    const QByteArray path = QFile::encodeName(fileName);
+    lxw_workbook* wb = workbook_new(path.constData());
+    if (!wb)
+        return fail(QStringLiteral("Nie można utworzyć skoroszytu."));
+    QByteArray title = report.title.toUtf8();
+    QByteArray creator = report.creator.toUtf8();
+    lxw_doc_properties props {};
+    props.title = title.data();
+    props.author = creator.data();
+    workbook_set_properties(wb, &props);
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    worksheet_set_paper(ws, 9);
+    worksheet_set_margins(ws, 0.2, 0.2, 0.2, 0.2);
+    for (size_t c = 0; c < columnEdges.size(); ++c) {
+        const double right = c + 1 < columnEdges.size() ? columnEdges[c + 1] * 2.0 : rightmost;
+        worksheet_set_column_pixels(
+            ws, lxw_col_t(c), lxw_col_t(c), uint32_t(std::max(1.0, right - columnEdges[c] * 2.0)), nullptr);
+    }
+    for (size_t r = 0; r < rowHeights.size(); ++r)
+        worksheet_set_row_pixels(ws, lxw_row_t(r), uint32_t(std::max(1.0, rowHeights[r])), nullptr);
+    Formats formats(wb);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Cell& cell = cells[i];
+        const DisplayItem& d = *cell.item;
+        if (i > 0 && cells[i - 1].row == cell.row && cells[i - 1].col == cell.col)
+            continue; // two texts at one corner: the first keeps the cell
+        int lastCol = cell.lastCol;
+        if (i + 1 < cells.size() && cells[i + 1].row == cell.row)
+            lastCol = std::min(lastCol, cells[i + 1].col - 1);
+        const QByteArray text = d.text.toUtf8();
+        lxw_format* format = formats.of(d);
+        if (lastCol > cell.col)
+            worksheet_merge_range(ws, lxw_row_t(cell.row), lxw_col_t(cell.col), lxw_row_t(cell.row),
+                lxw_col_t(lastCol), text.constData(), format);
+        else if (text.isEmpty())
+            worksheet_write_blank(ws, lxw_row_t(cell.row), lxw_col_t(cell.col), format);
+        else
+            worksheet_write_string(ws, lxw_row_t(cell.row), lxw_col_t(cell.col), text.constData(), format);
+    }
+    if (!breaks.empty()) {
+        breaks.push_back(0);
+        worksheet_set_h_pagebreaks(ws, breaks.data());
+    }
+    const lxw_error result = workbook_close(wb);
+    if (result != LXW_NO_ERROR)
+        return fail(QString::fromUtf8(lxw_strerror(result)));
+    return true;
+}
+
+} // namespace vorlix::report

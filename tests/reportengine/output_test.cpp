@@ -1,0 +1,348 @@
+// Output of prepared pages: XLSX and RTF exports read back, the safe
+// writing of export files, printing with a range and copies, the dotted
+// right tab of rich texts in the PDF and the layout dump of the sample.
+
+#include "reportengine/engine.h"
+#include "reportengine/layoutdump.h"
+#include "reportengine/printoptions.h"
+#include "reportengine/reportexport.h"
+#include "reportengine/rtfexport.h"
+#include "richtext/rtf.h"
+
+#include "golden.h"
+#include "printers.h"
+#include "samplereport.h"
+#include "scriptedprompt.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace vorlix;
+using namespace vorlix::report;
+using namespace vorlix::report::sample;
+
+namespace
+{
+
+class Output : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        tmpl = sampleTemplate();
+        data.bind(*tmpl);
+        tmpl->events.afterPrintReport = [this] { ++afterPrint; };
+        engine = std::make_unique<Engine>(*tmpl);
+        ASSERT_TRUE(engine->prepare());
+        ASSERT_EQ(engine->prepared().pages.size(), 3u);
+    }
+
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    SampleData data;
+    std::unique_ptr<Report> tmpl;
+    std::unique_ptr<Engine> engine;
+    QTemporaryDir dir;
+    int afterPrint = 0;
+};
+
+// Read with the unzip tool: QuaZip carries its own copy of the zip functions
+// under the names libxlsxwriter calls, so the two cannot share a process.
+QByteArray zipEntry(const QString& zip, const QString& entry)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), { QStringLiteral("-p"), zip, entry });
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput();
+}
+
+// Cell texts of the first sheet by (row, column), both 0-based.
+std::map<std::pair<int, int>, QString> sheetCells(const QString& xlsx)
+{
+    QStringList shared;
+    QXmlStreamReader s(zipEntry(xlsx, QStringLiteral("xl/sharedStrings.xml")));
+    QString current;
+    while (!s.atEnd()) {
+        s.readNext();
+        if (s.isStartElement() && s.name() == QLatin1String("si"))
+            current.clear();
+        else if (s.isStartElement() && s.name() == QLatin1String("t"))
+            current += s.readElementText();
+        else if (s.isEndElement() && s.name() == QLatin1String("si"))
+            shared << current;
+    }
+    std::map<std::pair<int, int>, QString> cells;
+    QXmlStreamReader x(zipEntry(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref, type;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == QLatin1String("c")) {
+            ref = x.attributes().value(QLatin1String("r")).toString();
+            type = x.attributes().value(QLatin1String("t")).toString();
+        } else if (x.isStartElement() && x.name() == QLatin1String("v") && type == QLatin1String("s")) {
+            const auto m = QRegularExpression(QStringLiteral("^([A-Z]+)(\\d+)$")).match(ref);
+            int col = 0;
+            for (QChar c : m.captured(1))
+                col = col * 26 + (c.unicode() - 'A' + 1);
+            cells[{ m.captured(2).toInt() - 1, col - 1 }] = shared.value(x.readElementText().toInt());
+        }
+    }
+    return cells;
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(Output, XlsxHoldsThePageTextsInCellsInReadingOrder)
+{
+    const QString xlsx = file(QStringLiteral("protokol.xlsx"));
+    QString error;
+    ASSERT_EQ(exportReport(engine->prepared(), xlsx, {}, &error), ExportResult::Done) << error.toStdString();
+    const auto cells = sheetCells(xlsx);
+    QStringList order;
+    std::map<QString, std::pair<int, int>> where;
+    for (const auto& [rc, text] : cells) {
+        order << text;
+        where.emplace(text, rc);
+    }
+    auto before = [&](const char* a, const char* b) {
+        const qsizetype ia = order.indexOf(QString::fromUtf8(a)), ib = order.indexOf(QString::fromUtf8(b));
+        EXPECT_TRUE(ia >= 0 && ib >= 0 && ia < ib) << a << " before " << b;
+    };
+    for (const auto& [a, b] : std::vector<std::pair<const char*, const char*>> {
+             { "Zakład Testowy Sp. z o.o.", "Protokół nr 7/2024" }, { "Protokół nr 7/2024", "Grupa A" },
+             { "Grupa A", "Obwód 1" }, { "Obwód 1", "Obwód 2" }, { "Obwód 30", "Koniec grupy A" },
+             { "Gniazdo 7", "Strona 1/3" }, { "Strona 1/3", "Gniazdo 8" },
+             { "Gniazdo 15", "Ewa Zielińska\n.......\npodpis" }, { "Strona 2/3", "Strona 3/3" } })
+        before(a, b);
+    // A row's cells share a row, left to right.
+    const auto lp = where.at(QStringLiteral("Obwód 2"));
+    EXPECT_EQ(where.at(QStringLiteral("Gniazdo 2")).second, lp.second);
+    EXPECT_LT(where.at(QStringLiteral("[ΜΩ]")).second, where.at(QStringLiteral("Ocena")).second + 2);
+    EXPECT_GT(where.at(QStringLiteral("pozytywna")).second, lp.second);
+    // Page breaks before pages 2 and 3; frames as borders; bold results.
+    const QString sheet = QString::fromUtf8(zipEntry(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<rowBreaks count=\"2\""))) << sheet.left(300).toStdString();
+    const QString styles = QString::fromUtf8(zipEntry(xlsx, QStringLiteral("xl/styles.xml")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<left style=\"thin\">")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<b/>")));
+}
+
+TEST_F(Output, RtfReadBackHoldsEachPagesTextsBetweenPageBreaks)
+{
+    const QString path = file(QStringLiteral("protokol.rtf"));
+    QString error;
+    ASSERT_EQ(exportReport(engine->prepared(), path, {}, &error), ExportResult::Done) << error.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray rtf = f.readAll();
+    EXPECT_TRUE(rtf.contains("\\phpg\\pvpg\\posx"));
+    QTextDocument doc;
+    ASSERT_TRUE(Rtf::read(rtf, &doc).ok);
+    QStringList pages { QString() };
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            pages << QString();
+        pages.last() += b.text() + QLatin1Char('\n');
+    }
+    ASSERT_EQ(pages.size(), 3);
+    const QList<QStringList> expected = {
+        { "Protokół nr 7/2024", "Grupa A", "Obwód 30", "[ΜΩ]", "Gniazdo 7", "Strona 1/3" },
+        { "Gniazdo 8", "Koniec grupy B", "Ewa Zielińska", "Uwaga nr 1:", "Strona 2/3" },
+        { "Uwaga nr 100: sprawdzić połączenia.", "Strona 3/3" },
+    };
+    for (int p = 0; p < 3; ++p)
+        for (const QString& text : expected[p])
+            EXPECT_TRUE(pages[p].contains(text)) << "page " << p + 1 << ": " << text.toStdString();
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Strona 2/3")));
+}
+
+TEST_F(Output, AnExportNeverLosesTheFileThatWasThere)
+{
+    const QString path = file(QStringLiteral("istniejacy.rtf"));
+    auto writeOld = [&] {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("stary");
+    };
+    auto content = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto onlyTheTarget = [&] {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)
+            == QStringList { QStringLiteral("istniejacy.rtf") };
+    };
+    writeOld();
+    QString error;
+    {
+        test::ScriptedPrompt prompt;
+        prompt.expectAsk(QStringLiteral("już istnieje"), Prompt::No);
+        EXPECT_EQ(exportReport(engine->prepared(), path, {}, &error), ExportResult::Cancelled);
+        EXPECT_EQ(content(), QByteArray("stary"));
+    }
+    {
+        test::ScriptedPrompt prompt; // a batch never asks
+        ExportOptions batch;
+        batch.batch = true;
+        EXPECT_EQ(exportReport(engine->prepared(), path, batch, &error), ExportResult::Failed);
+        EXPECT_TRUE(error.contains(QStringLiteral("już istnieje")));
+        EXPECT_EQ(content(), QByteArray("stary"));
+    }
+    {
+        // A failing write leaves the old file and no temporary one.
+        const QString pdf = file(QStringLiteral("istniejacy.pdf"));
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("stary");
+        old.close();
+        test::ScriptedPrompt prompt;
+        prompt.expectAsk(QStringLiteral("już istnieje"), Prompt::Yes);
+        EXPECT_EQ(exportReport(PreparedReport {}, pdf, {}, &error), ExportResult::Failed);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("stary"));
+        old.close();
+        old.remove();
+        EXPECT_TRUE(onlyTheTarget());
+    }
+    {
+        test::ScriptedPrompt prompt;
+        prompt.expectAsk(QStringLiteral("już istnieje"), Prompt::Yes);
+        EXPECT_EQ(exportReport(engine->prepared(), path, {}, &error), ExportResult::Done);
+        EXPECT_TRUE(content().startsWith("{\\rtf1"));
+        EXPECT_TRUE(onlyTheTarget());
+    }
+}
+
+TEST_F(Output, PrintingHonoursRangeCopiesAndCollationAndFiresAfterPrintOnce)
+{
+    struct Case {
+        const char* range;
+        int copies;
+        bool collate;
+        QStringList pages; // the page numbers printed, in order
+    };
+    const Case cases[] = {
+        { "2-3", 2, true, { "2", "3", "2", "3" } },
+        { "2-3", 2, false, { "2", "2", "3", "3" } },
+        { "", 1, true, { "1", "2", "3" } },
+        { "3-9", 1, true, { "3" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range);
+        afterPrint = 0;
+        const QString pdf = file(QStringLiteral("druk.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        PrintOptions options;
+        options.pageRange = QString::fromLatin1(c.range);
+        options.copies = c.copies;
+        options.collate = c.collate;
+        QString error;
+        ASSERT_TRUE(engine->print(printer, options, QStringLiteral("VORLIX+ Protokół nr 7/2024"), &error))
+            << error.toStdString();
+        EXPECT_EQ(afterPrint, 1);
+        const QString info = run(QStringLiteral("pdfinfo"), { pdf });
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pages.size()))))
+            << info.toStdString();
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Title:\\s+VORLIX\\+ Protokół nr 7/2024"))));
+        QStringList printed;
+        const QString text = run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+        for (const auto& m : QRegularExpression(QStringLiteral("Strona (\\d)/3")).globalMatch(text))
+            printed << m.captured(1);
+        EXPECT_EQ(printed, c.pages);
+    }
+    afterPrint = 0;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file(QStringLiteral("zly.pdf")));
+    PrintOptions wrong;
+    wrong.pageRange = QStringLiteral("4-5");
+    QString error;
+    EXPECT_FALSE(engine->print(printer, wrong, {}, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("4-5")));
+    EXPECT_EQ(afterPrint, 0); // nor does a preparation or preview alone
+}
+
+TEST(PageRange, AcceptsARangeOrOnePage)
+{
+    EXPECT_EQ(pagesOfRange(QStringLiteral(" 2 - 4 "), 5), (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(pagesOfRange(QStringLiteral("5"), 5), (std::vector<int> { 4 }));
+    EXPECT_EQ(pagesOfRange(QString(), 2), (std::vector<int> { 0, 1 }));
+    for (const char* bad : { "0-2", "3-2", "6", "a-b", "1,3", "-2" }) {
+        QString error;
+        EXPECT_FALSE(pagesOfRange(QString::fromLatin1(bad), 5, &error)) << bad;
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST(RichTabs, ARightTabWithDotsEndsThePageNumberAtTheStop)
+{
+    Report r;
+    ReportPage* p = r.addPage(QStringLiteral("Page"));
+    Band* b = r.addBand(p, BandType::ReportTitle, QStringLiteral("Title"));
+    b->height = cm(2);
+    RichView* toc = r.addRich(b, QStringLiteral("TOCRich"));
+    toc->align = Align::Width;
+    toc->height = cm(2);
+    const RtfResult read
+        = toc->loadRtf("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\pard\\tldot\\tqr\\tx9922"
+                       "\\f0\\fs20 Wyniki pomiar\\u243?w\\tab 17\\par}");
+    ASSERT_TRUE(read.ok);
+    Engine engine(r);
+    ASSERT_TRUE(engine.prepare());
+    QTemporaryDir dir;
+    const QString pdf = qEnvironmentVariableIsSet("KEEP_PDF") ? qEnvironmentVariable("KEEP_PDF")
+                                                              : dir.filePath(QStringLiteral("spis.pdf"));
+    ASSERT_TRUE(engine.exportPdf(pdf));
+    const QString html
+        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    struct Word {
+        double xMin, xMax;
+        QString text;
+    };
+    std::vector<Word> words;
+    for (const auto& m :
+        QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" "
+                                          "yMax=\"[\\d.]+\">([^<]*)</word>"))
+            .globalMatch(html))
+        words.push_back({ m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3) });
+    auto find = [&](auto pred) { return std::find_if(words.begin(), words.end(), pred); };
+    const auto title = find([](const Word& w) { return w.text == QStringLiteral("pomiarów"); });
+    const auto number = find([](const Word& w) { return w.text == QStringLiteral("17"); });
+    const auto dots = find([](const Word& w) { return w.text.startsWith(QStringLiteral("....")); });
+    ASSERT_TRUE(title != words.end() && number != words.end() && dots != words.end()) << html.toStdString();
+    const double pt = 72.0 / 25.4;
+    // The stop: left margin, the view's gap of 2 units, 9922 twips.
+    const double stop = (10 + 2 / fr1mm + 9922 / 1440.0 * 25.4) * pt;
+    EXPECT_NEAR(number->xMax, stop, 1 * pt);
+    EXPECT_GT(dots->xMin, title->xMax);
+    EXPECT_LT(dots->xMax, number->xMin);
+    EXPECT_GT(dots->xMax - dots->xMin, 100 * pt); // the dots fill the gap
+}
+
+TEST(LayoutDump, SampleTemplateAfterDocking)
+{
+    SampleData data;
+    auto tmpl = sampleTemplate();
+    data.bind(*tmpl);
+    Engine engine(*tmpl);
+    test::expectGolden(QStringLiteral(VORLIX_GOLDEN_DIR "/sample_layout.txt"), dumpLayout(engine));
+}
