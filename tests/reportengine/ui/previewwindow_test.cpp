@@ -4,6 +4,7 @@
 #include "reportengine/ui/pagesetupdialog.h"
 #include "reportengine/ui/previewwindow.h"
 
+#include "formcheck.h"
 #include "printers.h"
 #include "samplereport.h"
 #include "scriptedprompt.h"
@@ -68,6 +69,11 @@ protected:
 };
 
 } // namespace
+
+TEST_F(Preview, WindowPassesTheFormsCheck)
+{
+    EXPECT_TRUE(vorlix::test::FormIsClean(*window, window->size()));
+}
 
 TEST_F(Preview, EachZoomModeGivesTheExpectedPageSize)
 {
@@ -165,6 +171,7 @@ TEST_F(Preview, PageSetupPreparesAgainWithTheNewMargins)
         const auto spins = dialog->findChildren<QDoubleSpinBox*>();
         ASSERT_EQ(spins.size(), 4);
         spins[0]->setValue(25);
+        EXPECT_TRUE(vorlix::test::FormIsClean(*dialog));
         dialog->grab().save(QStringLiteral(VORLIX_SCREENSHOT_DIR "/pagesetupdialog.png"));
         dialog->accept();
     });
