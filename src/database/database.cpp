@@ -2,6 +2,7 @@
 
 #include "base/appservices.h"
 #include "base/prompt.h"
+#include "database/databasecheck.h"
 #include "shell/settings.h"
 
 #include <QFile>
@@ -244,12 +245,18 @@ int TDataProt::ConnectDatabase(bool useStored)
         }
         const QString target = choice.connectionType == 1 ? choice.server : choice.file;
         bool ready = false;
+        m_schemaCreated = false;
         if (OpenConnection(choice.connectionType, target, choice.catalog, choice.user, choice.password))
             ready = CreateSchemaIfEmpty(choice.connectionType);
         m_creating = false;
         stored = false;
-        if (!ready)
+        if (!ready) {
+            // A refused database never stays connected; a just-created one stays
+            // open until the user connects to it anew from the dialog.
+            if (!m_schemaCreated)
+                CloseConnection();
             continue;
+        }
         SetupLoginMode();
         if (choice.connectionType == 0)
             m_settings.LastDataFiles = choice.file + QLatin1Char(';') + m_settings.LastDataFiles;
@@ -269,6 +276,7 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
     m_connectionName = QStringLiteral("vorlix-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 
     QString failure;
+    QString failureDetail;
     if (connectionType == 0) {
         m_dialect = Dialect::File;
         QFile file(target);
@@ -285,6 +293,12 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         else if (failure.isEmpty() && !header.isEmpty()
             && !header.startsWith(QByteArray("SQLite format 3\0", 16)))
             failure = QStringLiteral("Plik nie jest bazą danych programu VORLIX+:\n") + target;
+        if (failure.isEmpty()) {
+            // Checked before anything can write to it.
+            const DatabaseRefusal refusal = CheckDatabaseFile(target);
+            failure = refusal.text;
+            failureDetail = refusal.detail;
+        }
         if (failure.isEmpty()) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
             db.setDatabaseName(target);
@@ -310,7 +324,7 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         m_databaseName = target + QLatin1Char('\\') + catalog;
     }
     if (!failure.isEmpty()) {
-        showError(failure);
+        showError(failure, failureDetail);
         m_databaseName = QStringLiteral("Brak");
         return false;
     }
