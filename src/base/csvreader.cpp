@@ -177,7 +177,13 @@ bool ReadCsvFile(const QString& fileName, const CsvOptions& options, TextTable* 
         *problem = ReadProblem { 0, file.errorString() };
         return false;
     }
-    return ReadCsv(file.readAll(), options, table, problem);
+    if (file.size() > MaxCsvBytes) {
+        *table = TextTable();
+        *problem = ReadProblem { 0, QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
+                                        .arg(MaxCsvBytes / (1024 * 1024)) };
+        return false;
+    }
+    return ReadCsv(file.read(MaxCsvBytes), options, table, problem);
 }
 
 } // namespace vorlix

@@ -55,6 +55,9 @@ QString DecodeText(const QByteArray& bytes, const QByteArray& fallbackCodec = "w
 // are skipped; a line with another number of fields than the header, or
 // with a NUL character, is a problem. Returns false with *problem set when the file cannot be used.
 bool ReadCsv(const QByteArray& bytes, const CsvOptions& options, TextTable* table, ReadProblem* problem);
+// Files beyond this size are refused before they are read.
+inline constexpr qint64 MaxCsvBytes = 256LL * 1024 * 1024;
+
 // The problem text of a line holding a NUL character.
 QString NulCharacterText(int line);
 

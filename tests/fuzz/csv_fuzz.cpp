@@ -3,6 +3,9 @@
 #include "base/csvreader.h"
 #include "fuzzsupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace vorlix;
@@ -55,4 +58,14 @@ TEST(CsvFuzz, UnicodeAndNulReproducers)
     EXPECT_FALSE(
         ReadCsv(ReadFile(Fixture(QStringLiteral("import/customers-nul.csv"))), CsvOptions(), &table, &problem));
     EXPECT_EQ(problem.line, 3);
+
+    // A file too big to be a list of customers is refused before it is read.
+    QTemporaryDir dir;
+    QFile big(dir.filePath(QStringLiteral("big.csv")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("customers__id_txt\n");
+    ASSERT_TRUE(big.resize(MaxCsvBytes + 1));
+    big.close();
+    EXPECT_FALSE(ReadCsvFile(big.fileName(), CsvOptions(), &table, &problem));
+    EXPECT_TRUE(problem.text.startsWith(QStringLiteral("Plik jest za duży")));
 }
