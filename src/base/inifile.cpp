@@ -88,7 +88,8 @@ namespace
         qsizetype chopLimit = 0; // trailing spaces of an unquoted value are not kept
         auto chop = [&] {
             if (!quoted)
-                while (current.size() > chopLimit && (current.back() == QLatin1Char(' ') || current.back() == QLatin1Char('\t')))
+                while (current.size() > chopLimit
+                    && (current.back() == QLatin1Char(' ') || current.back() == QLatin1Char('\t')))
                     current.chop(1);
         };
         qsizetype i = 0;
@@ -104,14 +105,33 @@ namespace
                     break;
                 const char16_t e = raw.at(i++).unicode();
                 switch (e) {
-                case 'a': current += QChar(u'\a'); break;
-                case 'b': current += QChar(u'\b'); break;
-                case 'f': current += QChar(u'\f'); break;
-                case 'n': current += QChar(u'\n'); break;
-                case 'r': current += QChar(u'\r'); break;
-                case 't': current += QChar(u'\t'); break;
-                case 'v': current += QChar(u'\v'); break;
-                case '"': case '?': case '\'': case '\\': current += QChar(e); break;
+                case 'a':
+                    current += QChar(u'\a');
+                    break;
+                case 'b':
+                    current += QChar(u'\b');
+                    break;
+                case 'f':
+                    current += QChar(u'\f');
+                    break;
+                case 'n':
+                    current += QChar(u'\n');
+                    break;
+                case 'r':
+                    current += QChar(u'\r');
+                    break;
+                case 't':
+                    current += QChar(u'\t');
+                    break;
+                case 'v':
+                    current += QChar(u'\v');
+                    break;
+                case '"':
+                case '?':
+                case '\'':
+                case '\\':
+                    current += QChar(e);
+                    break;
                 case 'x': {
                     int v = 0;
                     int digits = 0;
@@ -177,11 +197,21 @@ namespace
             }
             escapeNextIfHex = false;
             switch (u) {
-            case '\\': out += QStringLiteral("\\\\"); break;
-            case '"': out += QStringLiteral("\\\""); break;
-            case '\n': out += QStringLiteral("\\n"); break;
-            case '\r': out += QStringLiteral("\\r"); break;
-            case '\t': out += QStringLiteral("\\t"); break;
+            case '\\':
+                out += QStringLiteral("\\\\");
+                break;
+            case '"':
+                out += QStringLiteral("\\\"");
+                break;
+            case '\n':
+                out += QStringLiteral("\\n");
+                break;
+            case '\r':
+                out += QStringLiteral("\\r");
+                break;
+            case '\t':
+                out += QStringLiteral("\\t");
+                break;
             default:
                 if (u < 0x20 || u == 0x7F || (bytes && u > 0x7F)) {
                     out += QStringLiteral("\\x") + QString::number(u, 16);
@@ -244,7 +274,8 @@ namespace
 
 QSettings::Format SettingsIniFormat()
 {
-    static const QSettings::Format format = QSettings::registerFormat(QStringLiteral("ini"), &ReadIni, &WriteIni);
+    static const QSettings::Format format
+        = QSettings::registerFormat(QStringLiteral("ini"), &ReadIni, &WriteIni);
     return format;
 }
 
@@ -318,9 +349,9 @@ bool WriteIni(QIODevice& device, const QSettings::SettingsMap& map)
     for (auto it = sections.constBegin(); it != sections.constEnd(); ++it) {
         if (!out.isEmpty())
             out += QLatin1Char('\n');
-        const QString name = it.key().isEmpty() ? QStringLiteral("General")
+        const QString name = it.key().isEmpty()    ? QStringLiteral("General")
             : it.key() == QLatin1String("General") ? QStringLiteral("%General")
-                                                    : escapeKey(it.key());
+                                                   : escapeKey(it.key());
         out += QLatin1Char('[') + name + QStringLiteral("]\n");
         for (const QString& line : it.value())
             out += line + QLatin1Char('\n');

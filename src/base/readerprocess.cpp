@@ -110,8 +110,8 @@ ReaderOutput RunReader(
     QProcess child;
     child.setProgram(ReaderProgram());
     child.setArguments(QStringList { mode, file } + arguments
-        + QStringList { QStringLiteral("--memory-mb"), QString::number(limits.memoryMb), QStringLiteral("--cpu-s"),
-            QString::number(qMax(1, limits.timeMs / 1000)) });
+        + QStringList { QStringLiteral("--memory-mb"), QString::number(limits.memoryMb),
+            QStringLiteral("--cpu-s"), QString::number(qMax(1, limits.timeMs / 1000)) });
     child.setStandardErrorFile(QProcess::nullDevice());
     child.setStandardInputFile(QProcess::nullDevice());
     child.start(QIODevice::ReadOnly);

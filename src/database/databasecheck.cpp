@@ -23,8 +23,8 @@ namespace
     DatabaseRefusal checkOpen(const QSqlDatabase& db, const QString& path, qint64 size)
     {
         QSqlQuery q(db);
-        const QString pragma
-            = size <= FullCheckBytes ? QStringLiteral("PRAGMA integrity_check") : QStringLiteral("PRAGMA quick_check");
+        const QString pragma = size <= FullCheckBytes ? QStringLiteral("PRAGMA integrity_check")
+                                                      : QStringLiteral("PRAGMA quick_check");
         if (!q.exec(pragma))
             return { damaged(path), DatabaseErrorText(q.lastError()) };
         QStringList problems;
@@ -51,8 +51,8 @@ namespace
 
 QStringList RequiredTables(const ScriptList& scripts)
 {
-    static const QRegularExpression create(QStringLiteral("^CREATE TABLE\\s+\"?(\\w+)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression create(
+        QStringLiteral("^CREATE TABLE\\s+\"?(\\w+)"), QRegularExpression::CaseInsensitiveOption);
     QStringList tables;
     if (scripts.empty())
         return tables;
@@ -113,8 +113,9 @@ DatabaseRefusal CheckDatabaseFile(const QString& path)
     }
     QSqlDatabase::removeDatabase(name);
     if (!refusal.refused() && !info.isWritable())
-        refusal = { QStringLiteral("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n") + path,
-            {} };
+        refusal
+            = { QStringLiteral("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n") + path,
+                  {} };
     return refusal;
 }
 

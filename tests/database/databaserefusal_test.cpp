@@ -63,7 +63,8 @@ TEST_P(DatabaseRefusalTest, DatabasesNotOursOrAtNoKnownVersionAreRefusedUnchange
         { "negative version", { "UPDATE settings SET param_int = -5 WHERE param_name = 'number'" },
             "Baza danych ma nieprawidłowy numer wersji i nie może zostać otwarta.\nWersja bazy danych: -5" },
         { "version older than any of ours",
-            { "UPDATE settings SET param_int = 742 WHERE param_name = 'number'" }, "Wersja bazy danych: 742" },
+            { "UPDATE settings SET param_int = 742 WHERE param_name = 'number'" },
+            "Wersja bazy danych: 742" },
         { "no version", { "DELETE FROM settings WHERE param_name = 'number'" }, "Wersja bazy danych: brak" },
     };
     for (const auto& c : cases) {
@@ -73,8 +74,9 @@ TEST_P(DatabaseRefusalTest, DatabasesNotOursOrAtNoKnownVersionAreRefusedUnchange
         QString settingsBefore;
         {
             QSqlDatabase db = openDatabase(where);
-            settingsBefore = one(db, QStringLiteral("SELECT count(*) || ':' || coalesce(sum(param_int), 0)"
-                                                    " FROM settings"));
+            settingsBefore = one(db,
+                QStringLiteral("SELECT count(*) || ':' || coalesce(sum(param_int), 0)"
+                               " FROM settings"));
             db.close();
         }
         ScriptedPrompt prompt;
@@ -88,8 +90,9 @@ TEST_P(DatabaseRefusalTest, DatabasesNotOursOrAtNoKnownVersionAreRefusedUnchange
             EXPECT_EQ(checksum(where.file), before);
         } else {
             QSqlDatabase db = openDatabase(where);
-            EXPECT_EQ(one(db, QStringLiteral("SELECT count(*) || ':' || coalesce(sum(param_int), 0)"
-                                             " FROM settings")),
+            EXPECT_EQ(one(db,
+                          QStringLiteral("SELECT count(*) || ':' || coalesce(sum(param_int), 0)"
+                                         " FROM settings")),
                 settingsBefore);
             EXPECT_EQ(one(db, QStringLiteral("SELECT count(*) FROM login_session")), QStringLiteral("0"));
             db.close();
@@ -157,7 +160,8 @@ TEST_P(DamagedFileTest, AFileOfAnotherProgramIsRefused)
     {
         QSqlDatabase db = openDatabase(other);
         ASSERT_TRUE(ExecSql(db, QStringLiteral("CREATE TABLE photos (id INTEGER, name TEXT)")));
-        ASSERT_TRUE(ExecSql(db, QStringLiteral("CREATE TABLE settings (param_name TEXT, param_int INTEGER)")));
+        ASSERT_TRUE(
+            ExecSql(db, QStringLiteral("CREATE TABLE settings (param_name TEXT, param_int INTEGER)")));
         db.close();
     }
     const QByteArray before = checksum(other.file);
@@ -172,8 +176,9 @@ TEST_P(DamagedFileTest, AFileOfAnotherProgramIsRefused)
 TEST_P(DamagedFileTest, AFailedVersionStoreNamesTheVersionTheFileHolds)
 {
     // As on a file that cannot be written: the upgrade's only write fails.
-    const TestDatabase where = damagedDatabase({ QStringLiteral(
-        "CREATE TRIGGER no_writes BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'no writes here'); END") });
+    const TestDatabase where
+        = damagedDatabase({ QStringLiteral("CREATE TRIGGER no_writes BEFORE UPDATE ON settings BEGIN SELECT "
+                                           "RAISE(ABORT, 'no writes here'); END") });
     const QByteArray before = checksum(where.file);
     ScriptedPrompt prompt;
     auto module = makeModule();

@@ -22,7 +22,8 @@ TEST(CsvFuzz, DamagedFilesGiveATableOrAProblem)
     std::mt19937 rng = Generator("csv");
     const int count = CaseCount(600);
     for (int i = 0; i < count; ++i) {
-        const QByteArray input = i % 10 == 9 ? RandomBytes(rng, 200) : Mutate(seeds[rng() % seeds.size()], rng);
+        const QByteArray input
+            = i % 10 == 9 ? RandomBytes(rng, 200) : Mutate(seeds[rng() % seeds.size()], rng);
         SCOPED_TRACE(i);
         CsvOptions options;
         if (rng() % 2)
@@ -51,12 +52,12 @@ TEST(CsvFuzz, UnicodeAndNulReproducers)
 {
     TextTable table;
     ReadProblem problem;
-    ASSERT_TRUE(ReadCsv(ReadFile(Fixture(QStringLiteral("import/customers-utf16.csv"))), CsvOptions(), &table,
-        &problem));
+    ASSERT_TRUE(ReadCsv(
+        ReadFile(Fixture(QStringLiteral("import/customers-utf16.csv"))), CsvOptions(), &table, &problem));
     EXPECT_EQ(table.header.front(), QStringLiteral("customers__id_txt"));
     EXPECT_EQ(table.rows.at(0).at(1), QStringLiteral("Żabka Łęczyca"));
-    EXPECT_FALSE(
-        ReadCsv(ReadFile(Fixture(QStringLiteral("import/customers-nul.csv"))), CsvOptions(), &table, &problem));
+    EXPECT_FALSE(ReadCsv(
+        ReadFile(Fixture(QStringLiteral("import/customers-nul.csv"))), CsvOptions(), &table, &problem));
     EXPECT_EQ(problem.line, 3);
 
     // A file too big to be a list of customers is refused before it is read.

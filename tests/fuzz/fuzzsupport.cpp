@@ -23,7 +23,8 @@ QByteArray Mutate(const QByteArray& seed, std::mt19937& rng)
 {
     QByteArray out = seed;
     const auto below = [&rng](qsizetype n) { return qsizetype(rng() % quint32(qMax<qsizetype>(n, 1))); };
-    static const char edges[] = { '\x00', '\x01', '\x7f', '\x80', '\xff', '\xfe', '{', '}', '\\', '"', ';', '\n' };
+    static const char edges[]
+        = { '\x00', '\x01', '\x7f', '\x80', '\xff', '\xfe', '{', '}', '\\', '"', ';', '\n' };
     const int changes = 1 + int(rng() % 4);
     for (int k = 0; k < changes && !out.isEmpty(); ++k) {
         const qsizetype at = below(out.size());

@@ -23,7 +23,8 @@ TEST(HandOverFuzz, DamagedMessagesDecodeWithinTheLimitsOrNotAtAll)
     std::mt19937 rng = Generator("handover");
     const int count = CaseCount(3000);
     for (int i = 0; i < count; ++i) {
-        const QByteArray payload = i % 10 == 9 ? RandomBytes(rng, 64) : Mutate(seeds[rng() % seeds.size()], rng);
+        const QByteArray payload
+            = i % 10 == 9 ? RandomBytes(rng, 64) : Mutate(seeds[rng() % seeds.size()], rng);
         const auto decoded = SingleInstance::DecodePayload(payload);
         if (!decoded)
             continue;

@@ -95,7 +95,8 @@ TEST(SpreadsheetFuzz, ChildOutOfItsLimitsIsDamaged)
     ReaderLimits tight;
     tight.maxOutputBytes = 3;
     const QString sheet = Fixture(QStringLiteral("import/customers.xls"));
-    EXPECT_EQ(RunReader(QStringLiteral("xls"), sheet, { QStringLiteral("0") }, tight).status, ReaderOutput::Damaged);
+    EXPECT_EQ(RunReader(QStringLiteral("xls"), sheet, { QStringLiteral("0") }, tight).status,
+        ReaderOutput::Damaged);
     EXPECT_EQ(RunReader(QStringLiteral("xls"), sheet, { QStringLiteral("0") }).status, ReaderOutput::Ok);
     const ReaderOutput unknown = RunReader(QStringLiteral("paradox"), sheet, {});
     EXPECT_EQ(unknown.status, ReaderOutput::Problem);

@@ -15,8 +15,9 @@ FrameWriter::FrameWriter(std::FILE* out)
 
 void FrameWriter::Number(std::uint32_t value)
 {
-    const unsigned char bytes[4] = { static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-        static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24) };
+    const unsigned char bytes[4]
+        = { static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+              static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24) };
     std::fwrite(bytes, 1, 4, m_out);
 }
 
