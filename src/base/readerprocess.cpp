@@ -115,8 +115,11 @@ ReaderOutput RunReader(
     child.setStandardErrorFile(QProcess::nullDevice());
     child.setStandardInputFile(QProcess::nullDevice());
     child.start(QIODevice::ReadOnly);
-    if (!child.waitForStarted(qMin(limits.timeMs, 10000)))
-        return ReaderOutput();
+    if (!child.waitForStarted(qMin(limits.timeMs, 10000))) {
+        ReaderOutput none;
+        none.status = ReaderOutput::NoReader;
+        return none;
+    }
 
     // Read as it comes, so that neither the pipe nor our buffer grows without bound.
     QByteArray output;

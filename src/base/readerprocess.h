@@ -31,7 +31,8 @@ struct ReaderOutput {
     enum Status {
         Ok, // rows read to the end
         Problem, // the child says why the file cannot be read
-        Damaged, // crash, limit hit, garbage or no child at all
+        Damaged, // crash, limit hit or garbage
+        NoReader, // the reader child could not be started
     };
     Status status = Damaged;
     QString problem; // the child's problem code when status is Problem

@@ -43,6 +43,10 @@ bool ReadXlsSheet(const QString& fileName, int sheetIndex, TextTable* table, Rea
     *table = TextTable();
     *problem = ReadProblem();
     const ReaderOutput out = RunReader(QStringLiteral("xls"), fileName, { QString::number(sheetIndex) });
+    if (out.status == ReaderOutput::NoReader) {
+        problem->text = QStringLiteral("Nie można uruchomić programu odczytu arkuszy: %1").arg(ReaderProgram());
+        return false;
+    }
     if (out.status == ReaderOutput::Damaged) {
         problem->text = DamagedSheetText(fileName);
         return false;
