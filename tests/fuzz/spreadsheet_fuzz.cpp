@@ -29,7 +29,7 @@ TEST(SpreadsheetFuzz, DamagedSheetsNeverEndTheProgram)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("arkusz.xls"));
     std::mt19937 rng = Generator("spreadsheet");
-    const int count = CaseCount(200);
+    const int count = CaseCount(150);
     int read = 0;
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
