@@ -37,7 +37,10 @@ function(vorlix_test name)
   target_link_libraries(${name} PRIVATE vorlix_testsupport ${A_LINK} GTest::gtest)
   target_precompile_headers(${name} PRIVATE ${VORLIX_PCH_CORE} <gtest/gtest.h>)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    TIMEOUT 900)
+  set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(VORLIX_SANITIZE)
+    # Qt and the font libraries keep their caches until exit; leaks are not what this build looks for.
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
 endfunction()

@@ -96,6 +96,16 @@ namespace
 
 QString DecodeText(const QByteArray& bytes, const QByteArray& fallbackCodec)
 {
+    // Notepad's "Unicode" files carry a UTF-16 byte-order mark.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(
+            bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+            QStringDecoder::Flag::Stateless);
+        QString text = utf16.decode(bytes.mid(2));
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -120,6 +130,13 @@ bool ReadCsv(const QByteArray& bytes, const CsvOptions& options, TextTable* tabl
     while (parser.Next(&fields, &line, problem)) {
         if (isEmptyRecord(fields))
             continue;
+        for (const QString& field : fields) {
+            if (field.contains(QChar(0))) {
+                problem->line = line;
+                problem->text = NulCharacterText(line);
+                return false;
+            }
+        }
         if (!haveHeader) {
             for (QString& name : fields)
                 name = name.trimmed();
@@ -147,6 +164,11 @@ bool ReadCsv(const QByteArray& bytes, const CsvOptions& options, TextTable* tabl
     return true;
 }
 
+QString NulCharacterText(int line)
+{
+    return QStringLiteral("Wiersz %1 zawiera niedozwolony znak NUL").arg(line);
+}
+
 bool ReadCsvFile(const QString& fileName, const CsvOptions& options, TextTable* table, ReadProblem* problem)
 {
     QFile file(fileName);
@@ -155,7 +177,13 @@ bool ReadCsvFile(const QString& fileName, const CsvOptions& options, TextTable* 
         *problem = ReadProblem { 0, file.errorString() };
         return false;
     }
-    return ReadCsv(file.readAll(), options, table, problem);
+    if (file.size() > MaxCsvBytes) {
+        *table = TextTable();
+        *problem = ReadProblem { 0, QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
+                                        .arg(MaxCsvBytes / (1024 * 1024)) };
+        return false;
+    }
+    return ReadCsv(file.read(MaxCsvBytes), options, table, problem);
 }
 
 } // namespace vorlix

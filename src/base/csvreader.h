@@ -47,13 +47,20 @@ struct CsvOptions {
     QByteArray fallbackCodec = "windows-1250";
 };
 
-// The bytes as text: UTF-8 when they are valid UTF-8, else the fallback code page.
+// The bytes as text: UTF-16 after its byte-order mark, UTF-8 when they are
+// valid UTF-8, else the fallback code page.
 QString DecodeText(const QByteArray& bytes, const QByteArray& fallbackCodec = "windows-1250");
 
 // Reads a whole file: the first non-empty line is the header; empty lines
-// are skipped; a line with another number of fields than the header is a
-// problem. Returns false with *problem set when the file cannot be used.
+// are skipped; a line with another number of fields than the header, or
+// with a NUL character, is a problem. Returns false with *problem set when the file cannot be used.
 bool ReadCsv(const QByteArray& bytes, const CsvOptions& options, TextTable* table, ReadProblem* problem);
+// Files beyond this size are refused before they are read.
+inline constexpr qint64 MaxCsvBytes = 256LL * 1024 * 1024;
+
+// The problem text of a line holding a NUL character.
+QString NulCharacterText(int line);
+
 bool ReadCsvFile(const QString& fileName, const CsvOptions& options, TextTable* table, ReadProblem* problem);
 
 } // namespace vorlix

@@ -1,5 +1,6 @@
 #include "base/registrystore.h"
 
+#include "base/inifile.h"
 #include "base/secretbox.h"
 
 #include <QFileInfo>
@@ -37,7 +38,7 @@ namespace {
 
 RegistryStore::RegistryStore(const QString& iniPath)
     : m_path(iniPath)
-    , m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat))
+    , m_settings(std::make_unique<QSettings>(iniPath, SettingsIniFormat()))
 {
 }
 
@@ -65,7 +66,7 @@ QString RegistryStore::keyFilePath() const
 bool RegistryStore::isReadable() const
 {
     QFileInfo info(m_path);
-    if (info.exists() && !info.isReadable())
+    if (info.isDir() || (info.exists() && !info.isReadable()))
         return false;
     return m_settings->status() != QSettings::AccessError;
 }

@@ -1,8 +1,9 @@
 #include "base/xlsreader.h"
 
-#include <QFile>
+#include "base/readerframe.h"
+#include "base/readerprocess.h"
 
-#include <freexl.h>
+#include <QFileInfo>
 
 namespace vorlix
 {
@@ -10,30 +11,20 @@ namespace vorlix
 namespace
 {
 
-    class XlsHandle
+    QString cellText(const QByteArray& field)
     {
-    public:
-        ~XlsHandle()
-        {
-            if (handle)
-                freexl_close(handle);
+        if (field.isEmpty())
+            return QString();
+        const QByteArray text = field.mid(1);
+        switch (field.front()) {
+        case readerframe::IntegerCell:
+        case readerframe::TextCell:
+            return QString::fromUtf8(text);
+        case readerframe::NumberCell: {
+            bool ok = false;
+            const double value = text.toDouble(&ok);
+            return ok ? QString::number(value, 'g', 15) : QString();
         }
-        const void* handle = nullptr;
-    };
-
-    QString cellText(const FreeXL_CellValue& cell)
-    {
-        switch (cell.type) {
-        case FREEXL_CELL_INT:
-            return QString::number(cell.value.int_value);
-        case FREEXL_CELL_DOUBLE:
-            return QString::number(cell.value.double_value, 'g', 15);
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_DATETIME:
-        case FREEXL_CELL_TIME:
-            return cell.value.text_value ? QString::fromUtf8(cell.value.text_value) : QString();
         default:
             return QString();
         }
@@ -41,43 +32,50 @@ namespace
 
 } // namespace
 
+QString DamagedSheetText(const QString& fileName)
+{
+    return QStringLiteral("Plik jest uszkodzony lub nie jest arkuszem programu Excel (.xls): %1")
+        .arg(QFileInfo(fileName).fileName());
+}
+
 bool ReadXlsSheet(const QString& fileName, int sheetIndex, TextTable* table, ReadProblem* problem)
 {
     *table = TextTable();
     *problem = ReadProblem();
-    XlsHandle xls;
-    if (freexl_open(QFile::encodeName(fileName).constData(), &xls.handle) != FREEXL_OK) {
-        problem->text = QStringLiteral("Plik nie jest arkuszem programu Excel (.xls): %1").arg(fileName);
+    const ReaderOutput out = RunReader(QStringLiteral("xls"), fileName, { QString::number(sheetIndex) });
+    if (out.status == ReaderOutput::NoReader) {
+        problem->text = QStringLiteral("Nie można uruchomić programu odczytu arkuszy: %1").arg(ReaderProgram());
         return false;
     }
-    unsigned int sheets = 0;
-    if (freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheetIndex < 0
-        || unsigned(sheetIndex) >= sheets
-        || freexl_select_active_worksheet(xls.handle, static_cast<unsigned short>(sheetIndex)) != FREEXL_OK) {
-        problem->text = QStringLiteral("Plik nie zawiera arkusza nr %1").arg(sheetIndex + 1);
+    if (out.status == ReaderOutput::Damaged) {
+        problem->text = DamagedSheetText(fileName);
         return false;
     }
-    unsigned int rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(xls.handle, &rows, &columns) != FREEXL_OK) {
-        problem->text = QStringLiteral("Nie można odczytać arkusza nr %1").arg(sheetIndex + 1);
+    if (out.status == ReaderOutput::Problem) {
+        problem->line = out.problemRow;
+        if (out.problem == QLatin1String(readerframe::NoSuchSheet))
+            problem->text = QStringLiteral("Plik nie zawiera arkusza nr %1").arg(sheetIndex + 1);
+        else if (out.problem == QLatin1String(readerframe::NoDimensions))
+            problem->text = QStringLiteral("Nie można odczytać arkusza nr %1").arg(sheetIndex + 1);
+        else if (out.problem == QLatin1String(readerframe::BadCell))
+            problem->text = QStringLiteral("Nie można odczytać komórki w wierszu %1").arg(out.problemRow);
+        else
+            problem->text = DamagedSheetText(fileName);
         return false;
     }
-    for (unsigned int r = 0; r < rows; ++r) {
+    for (const ReaderRow& row : out.rows) {
         QStringList fields;
-        bool any = false;
-        for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue cell;
-            if (freexl_get_cell_value(xls.handle, r, c, &cell) != FREEXL_OK) {
-                problem->line = int(r) + 1;
-                problem->text = QStringLiteral("Nie można odczytać komórki w wierszu %1").arg(r + 1);
+        fields.reserve(row.fields.size());
+        for (const QByteArray& field : row.fields)
+            fields.append(cellText(field));
+        for (const QString& field : fields) {
+            if (field.contains(QChar(0))) {
+                *table = TextTable();
+                problem->line = row.row;
+                problem->text = NulCharacterText(row.row);
                 return false;
             }
-            fields.append(cellText(cell));
-            any = any || !fields.back().isEmpty();
         }
-        if (!any)
-            continue;
         if (table->header.isEmpty()) {
             for (QString& name : fields)
                 name = name.trimmed();
@@ -88,7 +86,7 @@ bool ReadXlsSheet(const QString& fileName, int sheetIndex, TextTable* table, Rea
         }
         fields.resize(table->header.size());
         table->rows.push_back(fields);
-        table->lines.push_back(int(r) + 1);
+        table->lines.push_back(row.row);
     }
     if (table->header.isEmpty()) {
         problem->text = QStringLiteral("Arkusz nie zawiera wiersza z nazwami kolumn");

@@ -20,6 +20,11 @@ namespace
 
     const QString Separator = QStringLiteral("__");
 
+    QString tooLongText(const QString& column, int size)
+    {
+        return QStringLiteral("Wartość w kolumnie %1 jest dłuższa niż %2 znaków").arg(column).arg(size);
+    }
+
     // Adds one row to table from the memory table's current row; false with *error.
     bool appendRow(const QSqlDatabase& db, DataSet& memory, const QString& table, const QString& parentField,
         int parentId, QString* error)
@@ -41,8 +46,14 @@ namespace
             const Field* source = memory.FindField(table + Separator + name);
             if (!source || source->IsNull())
                 continue;
+            const QString value = source->AsString();
+            // A longer text would be cut silently on assignment.
+            if (field.DataType() == FieldType::Text && field.Size() > 0 && value.size() > field.Size()) {
+                *error = tooLongText(source->FieldName(), field.Size());
+                return false;
+            }
             try {
-                field.SetValue(source->AsString());
+                field.SetValue(value);
             } catch (const DataSetError&) {
                 *error = QStringLiteral("Nieprawidłowa wartość \"%1\" w kolumnie %2")
                              .arg(source->AsString(), source->FieldName());
@@ -125,14 +136,31 @@ int TDataProt::ImportCustomersAndObjects(const QString& fileName)
         const Field* f = memory.FindField(name);
         memoryColumn.push_back(f ? f->Index() : -1);
     }
+    // Without the customer code no row can be imported; say so instead of importing nothing.
+    if (file.ColumnOf(QStringLiteral("customers__id_txt")) < 0) {
+        QStringList expected;
+        for (int i = 0; i < memory.FieldCount(); ++i)
+            expected << memory.FieldAt(i).FieldName();
+        return refuse(QStringLiteral("Plik nie zawiera kolumny customers__id_txt. Pierwszy wiersz pliku "
+                                     "powinien nazywać kolumny, np.:\n")
+            + expected.join(QStringLiteral(", ")));
+    }
     // Objects come only from files that name them.
     const bool withObjects = file.ColumnOf(QStringLiteral("objects__id_txt")) >= 0
         || file.ColumnOf(QStringLiteral("objects__description")) >= 0;
-    for (const QStringList& row : file.rows) {
+    for (size_t r = 0; r < file.rows.size(); ++r) {
+        const QStringList& row = file.rows[r];
         memory.Append();
-        for (int c = 0; c < row.size(); ++c)
-            if (memoryColumn[size_t(c)] >= 0 && !row.at(c).isEmpty())
-                memory.FieldAt(memoryColumn[size_t(c)]).SetValue(row.at(c));
+        for (int c = 0; c < row.size(); ++c) {
+            if (memoryColumn[size_t(c)] < 0 || row.at(c).isEmpty())
+                continue;
+            Field& field = memory.FieldAt(memoryColumn[size_t(c)]);
+            if (row.at(c).size() > field.Size())
+                return refuse(QStringLiteral("Wiersz %1: %2")
+                                  .arg(file.lines[r])
+                                  .arg(tooLongText(field.FieldName(), field.Size())));
+            field.SetValue(row.at(c));
+        }
         memory.Post();
     }
 

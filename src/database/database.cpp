@@ -3,6 +3,7 @@
 #include "base/appservices.h"
 #include "base/constants.h"
 #include "base/prompt.h"
+#include "database/databasecheck.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 
@@ -257,18 +258,27 @@ int TDataProt::ConnectDatabase(bool useStored)
         }
         const QString target = choice.connectionType == 1 ? choice.server : choice.file;
         bool ready = false;
+        bool opened = false;
+        m_schemaCreated = false;
         {
             const std::unique_ptr<QObject> wait = ConnectWaitWindow
                 ? ConnectWaitWindow(
                     ProgramTitle + QStringLiteral("\nProszę czekać na połączenie z bazą danych..."))
                 : nullptr;
-            if (OpenConnection(choice.connectionType, target, choice.catalog, choice.user, choice.password))
+            opened = OpenConnection(choice.connectionType, target, choice.catalog, choice.user, choice.password);
+            if (opened)
                 ready = CreateSchemaIfEmpty(choice.connectionType);
         }
         m_creating = false;
         stored = false;
-        if (!ready)
+        if (!ready) {
+            // A refused database never stays connected; a just-created one stays
+            // open until the user connects to it anew from the dialog. A failed
+            // open left the working connection in place, and it stays.
+            if (opened && !m_schemaCreated)
+                CloseConnection();
             continue;
+        }
         SetupLoginMode();
         if (choice.connectionType == 0)
             m_settings.LastDataFiles = choice.file + QLatin1Char(';') + m_settings.LastDataFiles;
@@ -302,6 +312,12 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         else if (failure.isEmpty() && !header.isEmpty()
             && !header.startsWith(QByteArray("SQLite format 3\0", 16)))
             failure = QStringLiteral("Plik nie jest bazą danych programu VORLIX+:\n") + target;
+        if (failure.isEmpty()) {
+            // Checked before anything can write to it.
+            const DatabaseRefusal refusal = CheckDatabaseFile(target);
+            failure = refusal.text;
+            detail = refusal.detail;
+        }
         if (failure.isEmpty()) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(target);

@@ -68,7 +68,8 @@ public:
     // --- schema ---
     bool CreateSchemaIfEmpty(int connectionType);
     // Brings the open database to DatabaseVersion; false (and the connection
-    // closed) when it is newer or an item failed. When the version cannot be
+    // closed) when it is newer, not ours, at an impossible version, or an
+    // item failed; nothing is written before those checks. When the version cannot be
     // read at all (a database without tables) the connection stays open, false
     // is returned and *readError (when given) holds the database's text.
     bool UpgradeDatabase(QString* readError = nullptr);
@@ -269,8 +270,10 @@ private:
     void AfterConnect();
     void AfterDisconnect();
     void StatusTexts(int alarms, const QString& user, const QString& database);
-    bool RunUpgradeItems(const ScriptList& scripts, int* version);
-    bool WidenPasswordColumn();
+    bool RunUpgradeItems(const ScriptList& scripts, int* version, QString* error);
+    bool WidenPasswordColumn(QString* error);
+    // Shows why the database is not opened, once, and closes it.
+    void RefuseDatabase(const QString& text, const QString& detail = {});
     void SetLastSettingError(const QString& text) { m_lastSettingError = text; }
 
     TSettings& m_settings;
@@ -280,6 +283,7 @@ private:
     QString m_databaseName;
     int m_alarmCount = -1;
     bool m_creating = false;
+    bool m_schemaCreated = false; // the last empty-database test made the schema
     QString m_lastSettingError;
     std::unique_ptr<DBOpenDialog> m_dialog;
 };

@@ -3,6 +3,7 @@
 #include "database/database.h"
 
 #include "base/prompt.h"
+#include "database/databasecheck.h"
 #include "shell/settings.h"
 
 #include <QSqlQuery>
@@ -60,6 +61,7 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
             showError(transaction.LastError());
             return false;
         }
+        m_schemaCreated = true;
         Prompt::current().information(QStringLiteral(
             "Utworzono nową bazę danych. Połącz się z nową bazą.\nAby uzupełnić dane w nowej bazie "
             "należy dokonać aktualizacji szablonów, zabezpieczeń oraz norm."));
@@ -85,7 +87,7 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
     return true;
 }
 
-bool TDataProt::RunUpgradeItems(const ScriptList& scripts, int* version)
+bool TDataProt::RunUpgradeItems(const ScriptList& scripts, int* version, QString* error)
 {
     const QSqlDatabase db = Connection();
     for (size_t i = 1; i < scripts.size(); ++i) {
@@ -94,19 +96,17 @@ bool TDataProt::RunUpgradeItems(const ScriptList& scripts, int* version)
             continue;
         // The item and its version mark stand or fall together.
         Transaction transaction(db);
-        QString error;
         bool ok = transaction.Active();
         if (!ok)
-            error = transaction.LastError();
-        ok = ok && RunScriptItem(db, item, &error);
-        ok = ok && ExecSql(db, StoreVersionSql, { { QStringLiteral("V"), item.Ident } }, &error);
+            *error = transaction.LastError();
+        ok = ok && RunScriptItem(db, item, error);
+        ok = ok && ExecSql(db, StoreVersionSql, { { QStringLiteral("V"), item.Ident } }, error);
         if (ok && !transaction.Commit()) {
-            error = transaction.LastError();
+            *error = transaction.LastError();
             ok = false;
         }
         if (!ok) {
             transaction.Rollback();
-            showError(error);
             return false;
         }
         *version = item.Ident;
@@ -114,30 +114,28 @@ bool TDataProt::RunUpgradeItems(const ScriptList& scripts, int* version)
     return true;
 }
 
-bool TDataProt::WidenPasswordColumn()
+bool TDataProt::WidenPasswordColumn(QString* error)
 {
     // The password hash needs 255 characters; only the server enforces text lengths.
     if (m_dialect != Dialect::Server)
         return true;
     const QSqlDatabase db = Connection();
-    QString error;
     const auto length = SelectValue(db,
         QStringLiteral("SELECT character_maximum_length FROM information_schema.columns"
                        " WHERE table_schema = current_schema() AND table_name = 'users'"
                        " AND column_name = 'password'"),
-        {}, &error);
-    if (!error.isEmpty()) {
-        showError(error);
+        {}, error);
+    if (!error->isEmpty())
         return false;
-    }
     if (!length || length->isNull() || length->toInt() >= 255)
         return true;
-    if (!ExecSql(
-            db, QStringLiteral("ALTER TABLE users ALTER COLUMN password TYPE VARCHAR(255)"), {}, &error)) {
-        showError(error);
-        return false;
-    }
-    return true;
+    return ExecSql(db, QStringLiteral("ALTER TABLE users ALTER COLUMN password TYPE VARCHAR(255)"), {}, error);
+}
+
+void TDataProt::RefuseDatabase(const QString& text, const QString& detail)
+{
+    Prompt::current().error(text, detail);
+    CloseConnection();
 }
 
 bool TDataProt::UpgradeDatabase(QString* readError)
@@ -145,41 +143,58 @@ bool TDataProt::UpgradeDatabase(QString* readError)
     if (!Connected())
         return false;
     const QSqlDatabase db = Connection();
+    const ScriptList& scripts = m_dialect == Dialect::Server ? SQLScripts : MDBScripts;
+    // Nothing is written before the database has shown to be one of ours, at a version we know.
     QString error;
+    const QStringList required = RequiredTables(scripts);
+    const QStringList missing = MissingTables(db, required, &error);
+    if (error.isEmpty() && !missing.isEmpty() && missing.size() < required.size()) {
+        const DatabaseRefusal refusal = ForeignSchemaRefusal(missing);
+        RefuseDatabase(refusal.text, refusal.detail);
+        return false;
+    }
+    error.clear();
     const auto stored = SelectValue(db,
         QStringLiteral("SELECT param_int FROM settings WHERE settings.param_name='number' ORDER BY id"), {},
         &error);
     if (!error.isEmpty()) {
+        // A database without tables: the caller offers to create them.
         if (readError)
             *readError = error;
         return false;
     }
-    int version = stored ? stored->toInt() : 0;
+    bool numeric = false;
+    int version = stored && !stored->isNull() ? stored->toInt(&numeric) : 0;
+    if (!numeric || version < NewDatabaseVersion) {
+        RefuseDatabase(QStringLiteral("Baza danych ma nieprawidłowy numer wersji i nie może zostać otwarta."),
+            QStringLiteral("Wersja bazy danych: ")
+                + (stored && !stored->isNull() ? stored->toString().left(40) : QStringLiteral("brak")));
+        return false;
+    }
+    // version is always the one the database holds, so a failure names it.
     bool ok = true;
     if (version < DatabaseVersion) {
-        ok = RunUpgradeItems(m_dialect == Dialect::Server ? SQLScripts : MDBScripts, &version);
+        ok = RunUpgradeItems(scripts, &version, &error);
         m_settings.ShowTipOfTheDay = true;
-        if (ok)
+        if (ok && ExecSql(db, StoreVersionSql, { { QStringLiteral("V"), DatabaseVersion } }, &error))
             version = DatabaseVersion;
-        if (!ExecSql(db, StoreVersionSql, { { QStringLiteral("V"), version } }, &error)) {
-            showError(error);
+        else
             ok = false;
-        }
     }
-    if (ok && version <= DatabaseVersion && !WidenPasswordColumn())
+    if (ok && version <= DatabaseVersion && !WidenPasswordColumn(&error))
         ok = false;
     if (ok && version == DatabaseVersion)
         return true;
     if (version > DatabaseVersion)
-        showError(QStringLiteral("Baza danych została opracowana nowszą wersją programu. ")
+        RefuseDatabase(QStringLiteral("Baza danych została opracowana nowszą wersją programu. ")
             + QStringLiteral("Praca z tą bazą nie jest możliwa! Zainstaluj najnowszą wersję ze strony: ")
             + MakerWebSite + QStringLiteral("!") + QStringLiteral("\n\nWersja bazy danych: ")
             + QString::number(version) + QStringLiteral(". Wersja programu: ")
             + QString::number(DatabaseVersion));
     else
-        showError(QStringLiteral("Wystąpił problem podczas aktualizacji bazy danych z wersji ")
-            + QString::number(version));
-    CloseConnection();
+        RefuseDatabase(
+            QStringLiteral("Wystąpił problem podczas aktualizacji bazy danych z wersji ") + QString::number(version),
+            error);
     return false;
 }
 

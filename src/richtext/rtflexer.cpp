@@ -8,6 +8,9 @@ namespace vorlix
 namespace
 {
 
+    // Far beyond any real control-word number (twips, colours, list ids, \u).
+    constexpr long long MaxParam = 1 << 24;
+
     bool isLetter(char c)
     {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -108,7 +111,9 @@ RtfToken RtfLexer::next()
                 value = value * 10 + (data_[pos_] - '0');
             ++pos_;
         }
-        value = qMin<long long>(value, std::numeric_limits<int>::max());
+        // Only a \bin length may be large; every other number is clamped well
+        // inside int, so that arithmetic on it (list keys, sums of twips) cannot overflow.
+        value = qMin<long long>(value, t.word == "bin" ? std::numeric_limits<int>::max() : MaxParam);
         t.hasParam = true;
         t.param = static_cast<int>(negative ? -value : value);
     }

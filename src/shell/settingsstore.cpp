@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace vorlix {
 
@@ -265,9 +266,14 @@ namespace {
 
 void TSettings::LoadFromRegistry(RegistryStore& store)
 {
-    // An unreadable store leaves the construction values.
-    if (!store.isReadable())
+    // An unreadable store (a folder in its place, no read right) gives the defaults.
+    if (!store.isReadable()) {
+        const QTemporaryDir none;
+        RegistryStore defaults(none.filePath(QStringLiteral("none.ini")));
+        if (defaults.isReadable())
+            LoadFromRegistry(defaults);
         return;
+    }
     store.closeKey();
     // The folder an installer would make: the default database and backups live there.
     QDir().mkpath(DocumentsFolder());

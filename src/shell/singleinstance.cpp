@@ -1,6 +1,5 @@
 #include "shell/singleinstance.h"
 
-#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
@@ -10,6 +9,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <QtEndian>
 
 namespace vorlix
 {
@@ -19,6 +19,8 @@ namespace
 
     // The answer that releases the sender once its arguments were handled.
     constexpr char Taken = 'T';
+    // Set on a connection once its message was taken.
+    constexpr char HandledProperty[] = "vorlixHandled";
 
 } // namespace
 
@@ -66,8 +68,14 @@ bool SingleInstance::Listen(std::function<void(const QStringList&)> handler)
 void SingleInstance::Accept()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        // Never buffer more than one whole message.
+        socket->setReadBufferSize(MaxMessageBytes + 4);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
+        QTimer::singleShot(ReadTimeoutMs, socket, [socket] {
+            if (!socket->property(HandledProperty).toBool())
+                socket->abort();
+        });
         if (socket->bytesAvailable() > 0)
             Read(socket);
     }
@@ -75,24 +83,94 @@ void SingleInstance::Accept()
 
 void SingleInstance::Read(QLocalSocket* socket)
 {
-    QDataStream in(socket);
-    in.setVersion(QDataStream::Qt_6_0);
-    in.startTransaction();
-    QStringList arguments;
-    in >> arguments;
-    if (!in.commitTransaction())
-        return; // more to come
+    if (socket->property(HandledProperty).toBool())
+        return;
+    // Nothing is read before the whole message is there: the window never waits for a sender.
+    if (socket->bytesAvailable() < 4)
+        return;
+    const QByteArray header = socket->peek(4);
+    const quint32 size = qFromBigEndian<quint32>(header.constData());
+    if (size > MaxMessageBytes) {
+        socket->abort();
+        return;
+    }
+    if (socket->bytesAvailable() < 4 + qint64(size))
+        return;
+    socket->read(4);
+    const std::optional<QStringList> arguments = DecodePayload(socket->read(size));
+    if (!arguments) {
+        socket->abort();
+        return;
+    }
+    socket->setProperty(HandledProperty, true);
     // The sender is released on receipt and ends at once: the handler may ask
     // questions, and the window may be showing one already.
     socket->write(&Taken, 1);
     socket->flush();
     socket->disconnectFromServer();
     if (m_handler)
-        QTimer::singleShot(0, this, [this, arguments] { m_handler(arguments); });
+        QTimer::singleShot(0, this, [this, list = *arguments] { m_handler(list); });
+}
+
+QByteArray SingleInstance::Encode(const QStringList& arguments)
+{
+    QByteArray payload;
+    const auto number = [&payload](quint32 n) {
+        char bytes[4];
+        qToBigEndian(n, bytes);
+        payload.append(bytes, 4);
+    };
+    number(quint32(arguments.size()));
+    for (const QString& argument : arguments) {
+        number(quint32(argument.size() * 2));
+        for (const QChar c : argument) {
+            char unit[2];
+            qToLittleEndian(c.unicode(), unit);
+            payload.append(unit, 2);
+        }
+    }
+    QByteArray message(4, Qt::Uninitialized);
+    qToBigEndian(quint32(payload.size()), message.data());
+    return message + payload;
+}
+
+std::optional<QStringList> SingleInstance::DecodePayload(const QByteArray& payload)
+{
+    if (payload.size() > MaxMessageBytes)
+        return std::nullopt;
+    qsizetype pos = 0;
+    const auto number = [&](quint32* n) {
+        if (payload.size() - pos < 4)
+            return false;
+        *n = qFromBigEndian<quint32>(payload.constData() + pos);
+        pos += 4;
+        return true;
+    };
+    quint32 count = 0;
+    if (!number(&count) || count > quint32(MaxArguments) || qint64(count) * 4 > payload.size() - pos)
+        return std::nullopt;
+    QStringList arguments;
+    arguments.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 bytes = 0;
+        if (!number(&bytes) || bytes % 2 != 0 || bytes > quint64(payload.size() - pos))
+            return std::nullopt;
+        QString argument(bytes / 2, Qt::Uninitialized);
+        for (quint32 k = 0; k < bytes / 2; ++k)
+            argument[k] = QChar(qFromLittleEndian<char16_t>(payload.constData() + pos + 2 * k));
+        pos += bytes;
+        arguments.append(argument);
+    }
+    if (pos != payload.size())
+        return std::nullopt;
+    return arguments;
 }
 
 bool SingleInstance::HandOver(const QStringList& arguments, int retryMs) const
 {
+    const QByteArray message = Encode(arguments);
+    if (arguments.size() > MaxArguments || message.size() > 4 + MaxMessageBytes)
+        return false;
     QLocalSocket socket;
     const QDeadlineTimer deadline(retryMs);
     for (;;) {
@@ -103,10 +181,6 @@ bool SingleInstance::HandOver(const QStringList& arguments, int retryMs) const
             return false;
         QThread::msleep(100);
     }
-    QByteArray message;
-    QDataStream out(&message, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << arguments;
     socket.write(message);
     if (!socket.waitForBytesWritten(5000))
         return false;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -36,8 +37,19 @@ public:
 
     // For a later start: hands the arguments over, retrying the connection
     // for up to retryMs while the first start is still coming up. False when
-    // no running program took them.
+    // no running program took them, or when they exceed the limits below.
     bool HandOver(const QStringList& arguments, int retryMs = 5000) const;
+
+    // The message: its payload's size (uint32, big-endian), then the payload:
+    // the argument count and each argument as its byte length and UTF-16 text.
+    // The window reads it as it arrives and refuses anything beyond the limits.
+    static constexpr qint64 MaxMessageBytes = 1024 * 1024;
+    static constexpr int MaxArguments = 10000;
+    // A connection that has not delivered its message by then is dropped.
+    static constexpr int ReadTimeoutMs = 30000;
+    static QByteArray Encode(const QStringList& arguments);
+    // The arguments of a payload; nullopt when it breaks the format or the limits.
+    static std::optional<QStringList> DecodePayload(const QByteArray& payload);
 
 private:
     void Accept();

@@ -63,3 +63,38 @@ TEST(SecretBox, SealedDataOpensOnlyWithItsKeyAndUntouched)
     QFile::remove(keyFile);
     EXPECT_EQ(box.open(sealed), std::nullopt);
 }
+
+TEST(RegistryStore, WrittenValuesReadBackExactly)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/s.ini");
+    const struct {
+        const char* key;
+        QString text;
+    } texts[] = {
+        { "plain", QStringLiteral("abc") },
+        { "spaces", QStringLiteral("  a b  ") },
+        { "separators", QStringLiteral("a, b; c = d #e") },
+        { "quotes", QStringLiteral("\"cytat\" \\ ukośnik") },
+        { "polish", QStringLiteral("Zażółć gęślą jaźń") },
+        { "control", QStringLiteral("a\tb\nc\x01" "1f") },
+        { "at", QStringLiteral("@Variant(x)") },
+        { "empty", QString() },
+    };
+    const QByteArray bytes("\x00\x01\x7f\x80\xff" "abc\\\"", 10);
+    {
+        RegistryStore s(path);
+        for (const auto& t : texts)
+            s.writeString(QLatin1String(t.key), t.text);
+        s.writeBinary(QStringLiteral("bytes"), bytes);
+        s.openKey(QStringLiteral("\\Profile\\Profil 1/ą"));
+        s.writeInteger(QStringLiteral("Nr 1"), -7);
+        ASSERT_TRUE(s.sync());
+    }
+    RegistryStore s(path);
+    for (const auto& t : texts)
+        EXPECT_EQ(s.readString(QLatin1String(t.key)), t.text) << t.key;
+    EXPECT_EQ(s.readBinary(QStringLiteral("bytes")), bytes);
+    s.openKey(QStringLiteral("\\Profile\\Profil 1/ą"));
+    EXPECT_EQ(s.readInteger(QStringLiteral("Nr 1")), -7);
+}

@@ -73,6 +73,14 @@ TEST_P(CustomerImportTest, BrokenFileNamesItsLineAndChangesNothing)
         { "customers-broken.csv", "Wiersz 3 ma 5 pól zamiast 4" },
         { "customers-badvalue.csv",
             "Wiersz 3: Nieprawidłowa wartość \"dużo\" w kolumnie objects__nominal_power" },
+        { "customers-nocolumns.csv",
+            "Plik nie zawiera kolumny customers__id_txt. Pierwszy wiersz pliku powinien nazywać kolumny, "
+            "np.:\ncustomers__id, customers__firm," },
+        { "customers-toolong.csv", "Wiersz 3: Wartość w kolumnie customers__firm jest dłuższa niż 128 znaków" },
+        { "customers-nul.csv", "Wiersz 3 zawiera niedozwolony znak NUL" },
+        // The spreadsheet library crashes on it: the reader child takes the fall.
+        { "customers-damaged.xls",
+            "Plik jest uszkodzony lub nie jest arkuszem programu Excel (.xls): customers-damaged.xls" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -91,6 +99,12 @@ TEST_P(CustomerImportTest, SheetRowsAreImported)
                        "Z000032|Huta Ćma||E000320|Stacja|16|0"));
     EXPECT_EQ(value(QStringLiteral("SELECT nip FROM customers WHERE id_txt = 'Z000031'")),
         QStringLiteral("1234567890"));
+}
+
+TEST_P(CustomerImportTest, UnicodeFileWithByteOrderMarkIsImported)
+{
+    EXPECT_EQ(module->ImportCustomersAndObjects(fixture("customers-utf16.csv")), 1);
+    EXPECT_EQ(customersAndObjects(), QStringLiteral("Z000041|Żabka Łęczyca||E000410|Sklep||0"));
 }
 
 VORLIX_ON_BOTH_DIALECTS(CustomerImportTest);

@@ -164,9 +164,11 @@ TEST_P(DatabaseModuleTest, UpgradeItemsRunInOrderAndAFailedOneIsNotRecorded)
             QStringLiteral("INSERT INTO no_such_table VALUES (1)") } });
     scripts.push_back(
         { QStringLiteral("760 => 770"), 770, { QStringLiteral("CREATE TABLE up770 (id INTEGER)") } });
-    prompt.expectNotice(QStringLiteral("no_such_table"));
-    prompt.expectNotice(QStringLiteral("Wystąpił problem podczas aktualizacji bazy danych z wersji 750"));
+    // One notice: the program's words with the database's text beneath.
+    prompt.expectNotice(QStringLiteral("Wystąpił problem podczas aktualizacji bazy danych z wersji 750\n"));
     EXPECT_FALSE(open(*module, where));
+    ASSERT_EQ(prompt.log().size(), 1);
+    EXPECT_TRUE(prompt.log().front().contains(QStringLiteral("no_such_table")));
     EXPECT_FALSE(module->Connected());
     {
         QSqlDatabase db = openDatabase(where);

@@ -1,6 +1,8 @@
+#include "base/inifile.h"
 #include "base/registrystore.h"
 #include "shell/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -278,4 +280,36 @@ TEST_F(SettingsStore, ProfileGettersAndNames)
     EXPECT_EQ(p.GetHeaderLine(-1), QString());
     EXPECT_FALSE(p.GetLogoScale(5));
     EXPECT_TRUE(p.GetLogoScale(0));
+}
+
+TEST_F(SettingsStore, HostileOrUnusableStoreGivesTheDefaults)
+{
+    // Serialised lists claiming 2^31 and 2^31-1 entries are skipped, never decoded.
+    writeIni("[General]\n"
+             "NoOfAlertsDays=12\n"
+             "ProtNoFormat=@Variant(\\0\\0\\0\\t\\0\\x80\\0\\0\\0)\n"
+             "ResultYes=@Variant(\\0\\0\\0\\v\\0\\x7f\\xff\\xff\\xff)\n");
+    TSettings hostile = loaded();
+    EXPECT_EQ(hostile.NoOfAlertsDays, 12);
+    EXPECT_EQ(hostile.ProtNoFormat, QStringLiteral("#/rrrr"));
+    EXPECT_EQ(hostile.ResultYes, QStringLiteral("Tak"));
+
+    // A folder in the file's place, and a file far too big to be ours.
+    const QString folder = m_dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString big = m_dir.filePath(QStringLiteral("big.ini"));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nNoOfAlertsDays=12\n");
+        ASSERT_TRUE(f.resize(MaxIniBytes + 1));
+    }
+    for (const QString& path : { folder, big }) {
+        SCOPED_TRACE(path.toStdString());
+        TSettings s;
+        s.StorePath = path;
+        s.LoadFromRegistry();
+        EXPECT_EQ(s.ProtNoFormat, QStringLiteral("#/rrrr"));
+        EXPECT_EQ(s.NoOfAlertsDays, 31);
+    }
 }

@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QtEndian>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -129,4 +131,73 @@ TEST(SingleInstance, SecondProgramStartHandsOverAndEnds)
     // A relative path is made whole in the folder the later start ran in.
     EXPECT_EQ(received[0], QStringList { work.filePath(QStringLiteral("pomiar 1.xml")) });
     EXPECT_EQ(received[1], QStringList());
+}
+
+TEST(SingleInstance, HostileMessagesAreDroppedWithoutBlockingTheWindow)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("run"));
+    SingleInstance first(name);
+    ASSERT_TRUE(first.TryLock());
+    int handled = 0;
+    ASSERT_TRUE(first.Listen([&](const QStringList&) { ++handled; }));
+
+    const auto bigEndian = [](quint32 n) {
+        QByteArray b(4, Qt::Uninitialized);
+        qToBigEndian(n, b.data());
+        return b;
+    };
+    QByteArray manyArguments = bigEndian(2000000);
+    for (int i = 0; i < 2000000; ++i)
+        manyArguments += bigEndian(0);
+    const struct {
+        const char* name;
+        QByteArray message;
+    } cases[] = {
+        { "a header claiming 4 GB", bigEndian(0xFFFFFFFFu) },
+        { "a count of 2^31 in a small message", bigEndian(4) + bigEndian(0x80000000u) },
+        { "two million empty arguments", bigEndian(quint32(manyArguments.size())) + manyArguments },
+        { "an argument running past the end", bigEndian(8) + bigEndian(1) + bigEndian(1000) },
+        { "an odd UTF-16 length", bigEndian(10) + bigEndian(1) + bigEndian(1) + "ab" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer clock;
+        clock.start();
+        QLocalSocket sender;
+        sender.connectToServer(name);
+        ASSERT_TRUE(sender.waitForConnected(3000));
+        sender.write(c.message);
+        // The window drops the sender without an answer and without waiting for it.
+        EXPECT_TRUE(WaitFor([&] {
+            sender.waitForBytesWritten(0);
+            return sender.state() == QLocalSocket::UnconnectedState;
+        }));
+        EXPECT_EQ(sender.bytesAvailable(), 0);
+        EXPECT_LT(clock.elapsed(), 5000);
+    }
+    EXPECT_EQ(handled, 0);
+
+    // A sender that stalls halfway holds nothing up; a proper one after it is served.
+    QLocalSocket stalled;
+    stalled.connectToServer(name);
+    ASSERT_TRUE(stalled.waitForConnected(3000));
+    stalled.write(SingleInstance::Encode({ QStringLiteral("/a.xml") }).left(9));
+    stalled.flush();
+    std::atomic<bool> taken { false };
+    std::thread later([&] { taken = SingleInstance(name).HandOver({ QStringLiteral("/b.xml") }, 3000); });
+    EXPECT_TRUE(WaitFor([&] { return taken.load(); }));
+    later.join();
+    EXPECT_EQ(handled, 1);
+}
+
+TEST(SingleInstance, MessagesBeyondTheLimitsAreNotSent)
+{
+    QTemporaryDir dir;
+    const QStringList tooMany(SingleInstance::MaxArguments + 1, QStringLiteral("x"));
+    const QStringList tooLong { QString(SingleInstance::MaxMessageBytes / 2, QLatin1Char('x')) };
+    EXPECT_FALSE(SingleInstance(dir.filePath(QStringLiteral("run"))).HandOver(tooMany, 100));
+    EXPECT_FALSE(SingleInstance(dir.filePath(QStringLiteral("run"))).HandOver(tooLong, 100));
+    const QStringList fine { QStringLiteral("ą"), QString(), QStringLiteral("/tmp/x y.mdb") };
+    EXPECT_EQ(SingleInstance::DecodePayload(SingleInstance::Encode(fine).mid(4)), fine);
 }

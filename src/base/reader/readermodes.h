@@ -1,0 +1,41 @@
+#pragma once
+// The file kinds the reader child knows; each mode turns one file into
+// frame records (base/readerframe.h). A new kind is one more entry.
+
+#include "base/readerframe.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vorlix::reader
+{
+
+// Writes records to a stream; fields are given already prefixed with their kind.
+class FrameWriter
+{
+public:
+    explicit FrameWriter(std::FILE* out);
+    void Row(std::uint32_t row, const std::vector<std::string>& fields);
+    void Problem(const char* code, std::uint32_t row);
+    void End();
+
+private:
+    void Record(char tag, std::uint32_t row, const std::vector<std::string>& fields);
+    void Number(std::uint32_t value);
+    std::FILE* m_out;
+};
+
+struct Mode {
+    const char* name;
+    // file, the mode's own arguments, where to write
+    void (*run)(const std::string&, const std::vector<std::string>&, FrameWriter&);
+};
+
+const std::vector<Mode>& Modes();
+
+// xls <file> <sheet index>: the rows of one worksheet that hold a value.
+void ReadXls(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out);
+
+} // namespace vorlix::reader

@@ -1,0 +1,122 @@
+#include "database/databasecheck.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // The full check reads every index entry; beyond this size the quick one does.
+    constexpr qint64 FullCheckBytes = 32LL * 1024 * 1024;
+    constexpr int MaxDetailLines = 10;
+
+    QString damaged(const QString& path)
+    {
+        return QStringLiteral("Plik bazy danych jest uszkodzony i nie może zostać otwarty:\n") + path;
+    }
+
+    DatabaseRefusal checkOpen(const QSqlDatabase& db, const QString& path, qint64 size)
+    {
+        QSqlQuery q(db);
+        const QString pragma = size <= FullCheckBytes ? QStringLiteral("PRAGMA integrity_check")
+                                                      : QStringLiteral("PRAGMA quick_check");
+        if (!q.exec(pragma))
+            return { damaged(path), DatabaseErrorText(q.lastError()) };
+        QStringList problems;
+        while (q.next()) {
+            const QString line = q.value(0).toString();
+            if (line != QLatin1String("ok") && problems.size() < MaxDetailLines)
+                problems << line;
+        }
+        if (q.lastError().isValid())
+            return { damaged(path), DatabaseErrorText(q.lastError()) };
+        if (!problems.isEmpty())
+            return { damaged(path), problems.join(QLatin1Char('\n')) };
+        QString error;
+        const QStringList required = RequiredTables(SchemaScripts(Dialect::File));
+        const QStringList missing = MissingTables(db, required, &error);
+        if (!error.isEmpty())
+            return { damaged(path), error };
+        if (!missing.isEmpty() && missing.size() != required.size())
+            return ForeignSchemaRefusal(missing);
+        return {};
+    }
+
+} // namespace
+
+QStringList RequiredTables(const ScriptList& scripts)
+{
+    static const QRegularExpression create(
+        QStringLiteral("^CREATE TABLE\\s+\"?(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    if (scripts.empty())
+        return tables;
+    for (const QString& line : scripts.front().Lines) {
+        const QRegularExpressionMatch m = create.match(line);
+        if (m.hasMatch())
+            tables << m.captured(1).toLower();
+    }
+    return tables;
+}
+
+QStringList MissingTables(const QSqlDatabase& db, const QStringList& required, QString* error)
+{
+    QSqlQuery q(db);
+    const bool ok = q.exec(DialectOf(db) == Dialect::File
+            ? QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'")
+            : QStringLiteral("SELECT lower(table_name) FROM information_schema.tables"
+                             " WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'"));
+    if (!ok) {
+        *error = DatabaseErrorText(q.lastError());
+        return required;
+    }
+    QSet<QString> present;
+    while (q.next())
+        present.insert(q.value(0).toString());
+    QStringList missing;
+    for (const QString& table : required)
+        if (!present.contains(table))
+            missing << table;
+    return missing;
+}
+
+DatabaseRefusal ForeignSchemaRefusal(const QStringList& missing)
+{
+    QStringList shown = missing.mid(0, MaxDetailLines);
+    if (missing.size() > shown.size())
+        shown << QStringLiteral("...");
+    return { QStringLiteral("Baza danych nie jest bazą programu VORLIX+ albo jest niekompletna i nie może "
+                            "zostać otwarta."),
+        QStringLiteral("Brak tabel: ") + shown.join(QStringLiteral(", ")) };
+}
+
+DatabaseRefusal CheckDatabaseFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = QStringLiteral("vorlix-check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    DatabaseRefusal refusal;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        // Read-only: a damaged file must not be touched, not even by a journal rollback.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open())
+            refusal = { damaged(path), DatabaseErrorText(db.lastError()) };
+        else
+            refusal = checkOpen(db, path, info.size());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!refusal.refused() && !info.isWritable())
+        refusal
+            = { QStringLiteral("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n") + path,
+                  {} };
+    return refusal;
+}
+
+} // namespace vorlix

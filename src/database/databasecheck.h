@@ -1,0 +1,36 @@
+#pragma once
+// Checks a database before anything is written to it: a damaged file, the
+// tables of another program, a partial schema or an impossible version is
+// refused while the file is still untouched.
+
+#include "database/schemascripts.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace vorlix
+{
+
+struct DatabaseRefusal {
+    QString text; // in the program's words; empty when the database may be opened
+    QString detail; // the database's own text beneath
+    bool refused() const { return !text.isEmpty(); }
+};
+
+// A file of ours in a state we open: readable by SQLite on a read-only
+// connection, passing its integrity check (the full one on small files),
+// and either without tables (a new database) or with every table of a new
+// one, and writable.
+DatabaseRefusal CheckDatabaseFile(const QString& path);
+
+// The tables every database of this program has: those NEWDATABASE makes.
+QStringList RequiredTables(const ScriptList& scripts);
+
+// Of the required tables, those the database lacks; all of them for an
+// empty database. *error is set when the catalogue cannot be read.
+QStringList MissingTables(const QSqlDatabase& db, const QStringList& required, QString* error);
+
+// The refusal of a database that has some tables but not ours.
+DatabaseRefusal ForeignSchemaRefusal(const QStringList& missing);
+
+} // namespace vorlix

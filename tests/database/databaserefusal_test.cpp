@@ -1,0 +1,196 @@
+// Databases the module must refuse: refused before anything is written,
+// shown once, and never left connected.
+
+#include "databasetestsupport.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+QByteArray checksum(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class DatabaseRefusalTest : public DatabaseTest
+{
+protected:
+    // Connects with the stored settings; the dialog shown after the refusal is closed.
+    int connectStored(TDataProt& module, const TestDatabase& where)
+    {
+        storeConnection(where);
+        dialog->steps.push_back([](const DBOpenChoice& shown) {
+            DBOpenChoice c = shown;
+            c.result = DBOpenChoice::Closed;
+            return c;
+        });
+        return module.ConnectDatabase(true);
+    }
+    // Changes a new database through a connection of its own.
+    TestDatabase damagedDatabase(const QStringList& statements)
+    {
+        const TestDatabase where = databaseAt743();
+        QSqlDatabase db = openDatabase(where);
+        for (const QString& sql : statements) {
+            QString error;
+            EXPECT_TRUE(ExecSql(db, sql, {}, &error)) << error.toStdString();
+        }
+        db.close();
+        return where;
+    }
+};
+
+using DamagedFileTest = DatabaseRefusalTest;
+
+TEST_P(DatabaseRefusalTest, DatabasesNotOursOrAtNoKnownVersionAreRefusedUnchanged)
+{
+    const struct {
+        const char* name;
+        QStringList statements;
+        const char* message;
+    } cases[] = {
+        { "some tables only", { "DROP TABLE prot", "DROP TABLE m_values" },
+            "Baza danych nie jest bazą programu VORLIX+ albo jest niekompletna i nie może zostać "
+            "otwarta.\nBrak tabel: prot, m_values" },
+        { "negative version", { "UPDATE settings SET param_int = -5 WHERE param_name = 'number'" },
+            "Baza danych ma nieprawidłowy numer wersji i nie może zostać otwarta.\nWersja bazy danych: -5" },
+        { "version older than any of ours",
+            { "UPDATE settings SET param_int = 742 WHERE param_name = 'number'" },
+            "Wersja bazy danych: 742" },
+        { "no version", { "DELETE FROM settings WHERE param_name = 'number'" }, "Wersja bazy danych: brak" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestDatabase where = damagedDatabase(c.statements);
+        const QByteArray before = checksum(where.file);
+        QString settingsBefore;
+        {
+            QSqlDatabase db = openDatabase(where);
+            settingsBefore = one(db,
+                QStringLiteral("SELECT count(*) || ':' || coalesce(sum(param_int), 0)"
+                               " FROM settings"));
+            db.close();
+        }
+        ScriptedPrompt prompt;
+        auto module = makeModule();
+        prompt.expectNotice(QString::fromUtf8(c.message));
+        EXPECT_EQ(connectStored(*module, where), 0);
+        EXPECT_FALSE(module->Connected());
+        EXPECT_EQ(prompt.log().size(), 1) << prompt.log().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(settings.ShowTipOfTheDay);
+        if (dialect() == Dialect::File) {
+            EXPECT_EQ(checksum(where.file), before);
+        } else {
+            QSqlDatabase db = openDatabase(where);
+            EXPECT_EQ(one(db,
+                          QStringLiteral("SELECT count(*) || ':' || coalesce(sum(param_int), 0)"
+                                         " FROM settings")),
+                settingsBefore);
+            EXPECT_EQ(one(db, QStringLiteral("SELECT count(*) FROM login_session")), QStringLiteral("0"));
+            db.close();
+        }
+    }
+}
+
+VORLIX_ON_BOTH_DIALECTS(DatabaseRefusalTest);
+
+TEST_P(DamagedFileTest, DamagedFilesAreRefusedUntouchedWithOneMessage)
+{
+    // Bytes of a new database, spoilt in ways a disk or a copy spoils them.
+    const TestDatabase good = databaseAt743();
+    QByteArray bytes;
+    int protRoot = 0;
+    {
+        QSqlDatabase db = openDatabase(good);
+        protRoot = one(db, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'prot'")).toInt();
+        db.close();
+        QFile f(good.file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    ASSERT_GT(protRoot, 1);
+    const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+    QByteArray brokenPage = bytes;
+    brokenPage[qsizetype(protRoot - 1) * pageSize] = '\x00'; // no b-tree page type
+
+    const QString damaged = QStringLiteral("Plik bazy danych jest uszkodzony i nie może zostać otwarty:");
+    const struct {
+        const char* name;
+        QByteArray content;
+        QString message;
+    } cases[] = {
+        { "truncated.mdb", bytes.left(bytes.size() / 2), damaged },
+        { "brokenpage.mdb", brokenPage, damaged },
+        { "header only.mdb", bytes.left(100), damaged },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir.filePath(QString::fromLatin1(c.name));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        const QByteArray before = checksum(path);
+        ScriptedPrompt prompt;
+        auto module = makeModule();
+        prompt.expectNotice(c.message + QLatin1Char('\n') + path);
+        TestDatabase where = good;
+        where.file = path;
+        EXPECT_EQ(connectStored(*module, where), 0);
+        EXPECT_FALSE(module->Connected());
+        EXPECT_EQ(module->GetDatabaseName(), QStringLiteral("Brak"));
+        EXPECT_EQ(prompt.log().size(), 1);
+        EXPECT_EQ(checksum(path), before);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    }
+}
+
+TEST_P(DamagedFileTest, AFileOfAnotherProgramIsRefused)
+{
+    TestDatabase other = freshDatabase();
+    {
+        QSqlDatabase db = openDatabase(other);
+        ASSERT_TRUE(ExecSql(db, QStringLiteral("CREATE TABLE photos (id INTEGER, name TEXT)")));
+        ASSERT_TRUE(
+            ExecSql(db, QStringLiteral("CREATE TABLE settings (param_name TEXT, param_int INTEGER)")));
+        db.close();
+    }
+    const QByteArray before = checksum(other.file);
+    ScriptedPrompt prompt;
+    auto module = makeModule();
+    prompt.expectNotice(QStringLiteral("nie jest bazą programu VORLIX+"));
+    EXPECT_EQ(connectStored(*module, other), 0);
+    EXPECT_FALSE(module->Connected());
+    EXPECT_EQ(checksum(other.file), before);
+}
+
+TEST_P(DamagedFileTest, AFailedVersionStoreNamesTheVersionTheFileHolds)
+{
+    // As on a file that cannot be written: the upgrade's only write fails.
+    const TestDatabase where
+        = damagedDatabase({ QStringLiteral("CREATE TRIGGER no_writes BEFORE UPDATE ON settings BEGIN SELECT "
+                                           "RAISE(ABORT, 'no writes here'); END") });
+    const QByteArray before = checksum(where.file);
+    ScriptedPrompt prompt;
+    auto module = makeModule();
+    prompt.expectNotice(
+        QStringLiteral("Wystąpił problem podczas aktualizacji bazy danych z wersji 743\nno writes here"));
+    EXPECT_EQ(connectStored(*module, where), 0);
+    EXPECT_FALSE(module->Connected());
+    EXPECT_EQ(prompt.log().size(), 1);
+    EXPECT_EQ(checksum(where.file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    File, DamagedFileTest, ::testing::Values(vorlix::Dialect::File), vorlix::test::DialectName);
+
+} // namespace
