@@ -18,8 +18,14 @@ using vorlix::test::readFixture;
 namespace
 {
 
-// A hang detector, not a speed budget: loose enough for a loaded 2-core machine.
-constexpr qint64 CaseBudgetMs = 30000;
+// A hang detector, not a speed budget: loose enough for a loaded 2-core machine
+// (and for the sanitizer build, which is several times slower and bigger).
+#ifdef VORLIX_SANITIZED
+constexpr int SanitizerFactor = 4;
+#else
+constexpr int SanitizerFactor = 1;
+#endif
+constexpr qint64 CaseBudgetMs = 30000 * SanitizerFactor;
 
 long maxRssKb()
 {
@@ -120,7 +126,7 @@ TEST(RtfFuzz, HostileSizesStayBounded)
         SCOPED_TRACE(c.left(60).toStdString());
         readChecked(c);
     }
-    EXPECT_LT(maxRssKb() - before, 600 * 1024);
+    EXPECT_LT(maxRssKb() - before, 600 * 1024 * SanitizerFactor);
 }
 
 TEST(RtfFuzz, MutatedFixturesNeverCrashOrHang)
