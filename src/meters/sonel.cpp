@@ -299,7 +299,7 @@ int TSonel::CellWait() const
 
 int TSonel::ReadCell(SerialLink& port, int address)
 {
-    ReplyLength = 0;
+    KeepReply(QByteArray()); // no stale cell for DecodeRecord when nothing is asked
     int result = 0;
     // Only silence is asked again: a damaged reply would come back damaged.
     for (int tries = 0; ReplyLength == 0 && tries < RetryCount; ++tries) {
