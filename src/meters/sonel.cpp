@@ -270,7 +270,8 @@ int TSonel::CountInBank(SerialLink& port, int bank)
     for (const CountStep& step : steps)
         SendCommand(port, AppendCrc(step.payload), step.waitMs);
     if (ReplyLength < minLength || !CheckCrc(ReplyBuffer.constData(), ReplyLength)) {
-        AddProblem(LastCommand, ReplyLength == 0 ? QStringLiteral("no reply") : QStringLiteral("damaged count"));
+        AddProblem(
+            LastCommand, ReplyLength == 0 ? QStringLiteral("no reply") : QStringLiteral("damaged count"));
         return 0;
     }
     return ModelCode == 20 ? At(0) : At(0) | (At(1) << 8);
@@ -310,7 +311,8 @@ int TSonel::ReadCell(SerialLink& port, int address)
             result = ReplyLength;
     }
     if (Found && CellWait() >= 0 && result == 0)
-        AddProblem(LastCommand, ReplyLength == 0 ? QStringLiteral("no reply") : QStringLiteral("damaged cell"));
+        AddProblem(
+            LastCommand, ReplyLength == 0 ? QStringLiteral("no reply") : QStringLiteral("damaged cell"));
     return result;
 }
 

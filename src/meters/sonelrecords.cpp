@@ -225,7 +225,8 @@ bool TSonel::DecodeLXP1()
         auto reading = std::make_shared<TRecordLXP1>(ReplyBuffer.constData() + at);
         if (!reading->MeasuredAt.isValid())
             AddProblem(LastCommand,
-                QStringLiteral("reading %1 has no valid date or time; kept without one").arg(reading->Number));
+                QStringLiteral("reading %1 has no valid date or time; kept without one")
+                    .arg(reading->Number));
         Results.append(std::move(reading));
     }
     return !Results.isEmpty();

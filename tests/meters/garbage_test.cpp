@@ -274,7 +274,8 @@ QString sonelFingerprint(const TSonel& sonel, bool decoded)
 {
     QStringList parts { QString::number(decoded), sonel.GetDescription() };
     for (const auto& r : sonel.Results)
-        parts << QString::number(r->Illuminance) + r->MeasuredAt.toString(Qt::ISODate) + QString::number(r->Number);
+        parts << QString::number(r->Illuminance) + r->MeasuredAt.toString(Qt::ISODate)
+                + QString::number(r->Number);
     const RecordPAT10& p = sonel.Pat10Record;
     parts << QString::number(p.Bank) << QString::number(p.Cell) << QString::number(p.RecordNumber);
     for (double v : { sonel.MicRecord.Value2, sonel.MicRecord.ContinuityResistance, sonel.MrpRecord.TripTime1,
@@ -288,8 +289,8 @@ QString sonelFingerprint(const TSonel& sonel, bool decoded)
 TEST(MeterGarbage, SonelReplies)
 {
     Garbage g(38);
-    static const char* identities[]
-        = { "MIC-100012345", "MIE-50054321", "MRP-12011111", "OR-1 1234;5678", "PAT-10 55555", "MPI51177777" };
+    static const char* identities[] = { "MIC-100012345", "MIE-50054321", "MRP-12011111", "OR-1 1234;5678",
+        "PAT-10 55555", "MPI51177777" };
     static const int models[] = { 5, 6, 7, 9, 10, 16, 17, 20 };
     int recognised = 0, cells = 0, decoded = 0;
     for (int round = 0; round < 3000; ++round) {

@@ -22,8 +22,8 @@ QList<QByteArray> incoming(const sim::PtyMeter& meter)
     return list;
 }
 
-const QByteArray SilentSequence = QByteArray("\x11") + TSonel::Lxp2Query() + "V\rV3:V\rV3:"
-    + QByteArray::fromHex("01560209") + "nV3:";
+const QByteArray SilentSequence
+    = QByteArray("\x11") + TSonel::Lxp2Query() + "V\rV3:V\rV3:" + QByteArray::fromHex("01560209") + "nV3:";
 
 } // namespace
 
@@ -121,7 +121,8 @@ TEST(SonelPty, Pat10Download)
         }
     }
     EXPECT_EQ(counts, QList<int>({ 2, 0, 2, 0, 0, 0, 0, 0, 0, 0 }));
-    EXPECT_EQ(rows, QStringList({ "Bank1/Komórka1 2023-06-12T10:15:30", "Bank3/Komórka2 2023-06-13T10:11:00" }));
+    EXPECT_EQ(
+        rows, QStringList({ "Bank1/Komórka1 2023-06-12T10:15:30", "Bank3/Komórka2 2023-06-13T10:11:00" }));
     EXPECT_EQ(pty.meter.received().mid(identifyBytes), expected.join());
 
     // The same driver on the next, silent port finds nothing.

@@ -47,13 +47,15 @@ struct Holding {
     }
 };
 
-QByteArray micCell(quint8 kind, quint8 voltage, int w1, int w2, int w3, float v1, float v2, float v3, float v4)
+QByteArray micCell(
+    quint8 kind, quint8 voltage, int w1, int w2, int w3, float v1, float v2, float v3, float v4)
 {
     return TSonel::AppendCrc(QByteArray(1, char(kind)) + char(voltage) + le16(w1) + le16(w2) + le16(w3)
         + le32f(v1) + le32f(v2) + le32f(v3) + le32f(v4) + QByteArray(1, '\0'));
 }
 
-QByteArray pat10Cell(int record, int bank, int cell, const QByteArray& date, int length = TSonel::Pat10CellMin)
+QByteArray pat10Cell(
+    int record, int bank, int cell, const QByteArray& date, int length = TSonel::Pat10CellMin)
 {
     QByteArray body(length - 2, '\0');
     body.replace(0, 2, le16(record));
@@ -65,7 +67,8 @@ QByteArray pat10Cell(int record, int bank, int cell, const QByteArray& date, int
     return TSonel::AppendCrc(body);
 }
 
-QByteArray lxpReading(int number, int hundreds, int units, int flags, const QByteArray& date = hex("23000612081530"))
+QByteArray lxpReading(
+    int number, int hundreds, int units, int flags, const QByteArray& date = hex("23000612081530"))
 {
     QByteArray r(TRecordLXP1::Size, '\0');
     r.replace(1, 7, date); // year, (not read), month, day, hour, minute, second; BCD
@@ -84,8 +87,18 @@ TEST(SonelNumbers, WordsSinglesAndRounding)
         const char* bytes;
         double value;
     } words[] = {
-        { "32C2", -49714 }, { "E843", 100 }, { "0A10", 10000 }, { "3432", 564 }, { "FF0F", 4095 }, { "FF2F", 40.95 },
-        { "6420", 1 }, { "0000", 0 }, { "0180", -32769 }, { "0150", 1 }, { "0151", 257 }, { "0170", 1 },
+        { "32C2", -49714 },
+        { "E843", 100 },
+        { "0A10", 10000 },
+        { "3432", 564 },
+        { "FF0F", 4095 },
+        { "FF2F", 40.95 },
+        { "6420", 1 },
+        { "0000", 0 },
+        { "0180", -32769 },
+        { "0150", 1 },
+        { "0151", 257 },
+        { "0170", 1 },
     };
     for (const auto& w : words) {
         const QByteArray b = hex(w.bytes);
@@ -97,8 +110,15 @@ TEST(SonelNumbers, WordsSinglesAndRounding)
     const struct {
         double x, percent, rounded;
     } rounds[] = {
-        { 0.4567, 1, 0.46 }, { 1.234, 1, 1.23 }, { 9.87, 1, 9.9 }, { 123.4, 1, 123 }, { 98765, 1, 99000 },
-        { 0, 1, 0 }, { -3.21, 1, -3.21 }, { 1e-12, 1, 0 }, { 0.4567, 10, 0.5 },
+        { 0.4567, 1, 0.46 },
+        { 1.234, 1, 1.23 },
+        { 9.87, 1, 9.9 },
+        { 123.4, 1, 123 },
+        { 98765, 1, 99000 },
+        { 0, 1, 0 },
+        { -3.21, 1, -3.21 },
+        { 1e-12, 1, 0 },
+        { 0.4567, 10, 0.5 },
     };
     for (const auto& r : rounds)
         EXPECT_DOUBLE_EQ(TSonel::RoundToResolution(r.x, r.percent), r.rounded) << r.x;
@@ -208,11 +228,13 @@ TEST(SonelRecords, MieFullAndShortForms)
 
     full[1] = char(0x20);
     ASSERT_TRUE(h.put(9, TSonel::AppendCrc(full)));
-    EXPECT_EQ(h.sonel.GetDescription(), "Pomiar RCD Typ N, Auto pulse, ta 1xIdn sin+ RCD nie zadziałał"
-                                        ", Ia Pulse+ RCD nie zadziałał, ta 5xIdn Pulse- RCD nie zadziałał");
+    EXPECT_EQ(h.sonel.GetDescription(),
+        "Pomiar RCD Typ N, Auto pulse, ta 1xIdn sin+ RCD nie zadziałał"
+        ", Ia Pulse+ RCD nie zadziałał, ta 5xIdn Pulse- RCD nie zadziałał");
 
     // 54 bytes, or byte 1 = 0xFF: the short form, two readings from bytes 2-5.
-    for (const QByteArray& cell : { TSonel::AppendCrc(full.left(52)), TSonel::AppendCrc(hex("01FF") + full.mid(2)) }) {
+    for (const QByteArray& cell :
+        { TSonel::AppendCrc(full.left(52)), TSonel::AppendCrc(hex("01FF") + full.mid(2)) }) {
         ASSERT_TRUE(h.put(9, cell));
         EXPECT_EQ(r.Value1, 0);
         EXPECT_EQ(r.Value2, 4);
@@ -233,9 +255,14 @@ TEST(SonelLuxmeter, ReadingsOfTheBlock)
         double range, lx;
         int unit;
     } readings[] = {
-        { 0x00, 1, 50, 400000, 15000, 1 }, { 0x01, 12, 34, 400, 123.4, 1 }, { 0x02, 5, 0, 4000, 500, 1 },
-        { 0x03, 12, 34, 40000, 12340, 1 }, { 0x04, 12, 34, 40000, 132826, 2 }, // 12340 fc
-        { 0x05, 12, 34, 40, 132, 2 }, { 0x06, 12, 34, 400, 1328, 2 }, { 0x07, 12, 34, 4000, 13282, 2 },
+        { 0x00, 1, 50, 400000, 15000, 1 },
+        { 0x01, 12, 34, 400, 123.4, 1 },
+        { 0x02, 5, 0, 4000, 500, 1 },
+        { 0x03, 12, 34, 40000, 12340, 1 },
+        { 0x04, 12, 34, 40000, 132826, 2 }, // 12340 fc
+        { 0x05, 12, 34, 40, 132, 2 },
+        { 0x06, 12, 34, 400, 1328, 2 },
+        { 0x07, 12, 34, 4000, 13282, 2 },
     };
     QByteArray block = hex("BB88");
     for (int i = 0; i < int(std::size(readings)); ++i)
@@ -287,7 +314,8 @@ TEST(SonelLuxmeter, BlockLimitsAndBadDates)
         int byte;
         quint8 value;
         int year, month, second;
-    } bcd[] = { { 1, 0x23, 2023, 6, 30 }, { 1, 0x1A, 2001, 6, 30 }, { 3, 0xA1, 2023, 1, 30 }, { 7, 0x59, 2023, 6, 59 } };
+    } bcd[] = { { 1, 0x23, 2023, 6, 30 }, { 1, 0x1A, 2001, 6, 30 }, { 3, 0xA1, 2023, 1, 30 },
+        { 7, 0x59, 2023, 6, 59 } };
     for (const auto& c : bcd) {
         QByteArray r = one;
         r[c.byte] = char(c.value);

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace vorlix;
 
 namespace
@@ -142,8 +141,7 @@ TEST(SonelIdentify, StepRulesForUnknownAndRefusedMeters)
         QByteArray tail; // written after "n"
     } or1[] = {
         { "1234567;x", "G", true, 19, "Typ nieznany", "SN:1234567", "sV3:" },
-        { "12;4567", "x", true, 19, "Typ nieznany", "SN:12", "s" },
-        { "1234567", "", false, 19, "", "", "" },
+        { "12;4567", "x", true, 19, "Typ nieznany", "SN:12", "s" }, { "1234567", "", false, 19, "", "", "" },
         { "123456", "", false, 0, "", "", "V3:" }, // code 0 again: the PAT-10 step runs
     };
     for (const auto& c : or1) {
@@ -177,8 +175,7 @@ TEST(SonelIdentify, SilentPortSendsNineCommandsInTwoAndAHalfSeconds)
     EXPECT_FALSE(sonel.Identify(silent));
     EXPECT_EQ(sonel.ModelCode, 0);
     EXPECT_TRUE(sonel.ModelName.isEmpty());
-    EXPECT_EQ(silent.written(),
-        "\x11" + TSonel::Lxp2Query() + "V\rV3:V\rV3:" + hex("01560209") + "nV3:");
+    EXPECT_EQ(silent.written(), "\x11" + TSonel::Lxp2Query() + "V\rV3:V\rV3:" + hex("01560209") + "nV3:");
     EXPECT_EQ(silent.elapsedMs(), 2500);
     EXPECT_EQ(sonel.CountInBank(silent, 1), 0);
     EXPECT_EQ(sonel.ReadCell(silent, 257), 0);
@@ -198,7 +195,9 @@ TEST(SonelCells, CountsPerModel)
         { 7, TSonel::AppendCrc("O"), TSonel::AppendCrc(hex("0200")), 2, 1500 },
         { 9, TSonel::AppendCrc("O"), TSonel::AppendCrc(hex("0300")), 3, 1500 },
         { 10, TSonel::AppendCrc("O"), TSonel::AppendCrc(hex("0400")), 4, 1000 },
-        { 5, TSonel::AppendCrc(hex("6F4000")) + TSonel::AppendCrc(hex("4EFD25FBAF16")) + TSonel::AppendCrc("O"),
+        { 5,
+            TSonel::AppendCrc(hex("6F4000")) + TSonel::AppendCrc(hex("4EFD25FBAF16"))
+                + TSonel::AppendCrc("O"),
             TSonel::AppendCrc(hex("0700")), 7, 3400 },
         { 20, TSonel::CountCommand(4), TSonel::AppendCrc(hex("09")), 9, 400 },
         { 20, TSonel::CountCommand(4), hex("0900"), 0, 400 }, // two bytes
@@ -231,13 +230,11 @@ TEST(SonelCells, OnlySilenceIsAskedAgain)
         int sent;
         qint64 waitMs;
     } cases[] = {
-        { 20, { cell }, int(cell.size()), 1, 100 },
-        { 20, { {}, {}, cell }, int(cell.size()), 3, 300 },
+        { 20, { cell }, int(cell.size()), 1, 100 }, { 20, { {}, {}, cell }, int(cell.size()), 3, 300 },
         { 20, { {}, {}, {}, cell }, 0, 3, 300 },
         { 20, { hex("0102030405FFFF") }, 0, 1, 100 }, // bad CRC: not asked again
         { 20, { TSonel::AppendCrc(hex("01")) }, 0, 1, 100 }, // three bytes
-        { 6, { cell }, int(cell.size()), 1, 30 },
-        { 7, { {}, cell }, int(cell.size()), 2, 200 },
+        { 6, { cell }, int(cell.size()), 1, 30 }, { 7, { {}, cell }, int(cell.size()), 2, 200 },
         { 16, { cell }, 0, 0, 0 }, // no cell read
     };
     for (const auto& c : cases) {

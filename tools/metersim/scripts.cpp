@@ -186,8 +186,8 @@ QList<Rule> SonelPat10Script(
 QStringList ScriptNames()
 {
     return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
-        QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845"), QStringLiteral("sonellxp1"), QStringLiteral("sonelmic1000"),
-        QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10") };
+        QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845"), QStringLiteral("sonellxp1"),
+        QStringLiteral("sonelmic1000"), QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10") };
 }
 
 QList<Rule> ScriptByName(const QString& name, bool* ok)
@@ -211,7 +211,8 @@ QList<Rule> ScriptByName(const QString& name, bool* ok)
             { "Job: 1\r\nTest Number: 1\r\nBoard Number: 2\r\nCircuit Number: 3\r\n\r\n\r\n"
               "Test Type: Insulation\r\nUiso: 500\r\nRiso: >999\r\n" });
     if (name == QLatin1String("sonellxp1"))
-        return SonelLuxmeterScript(QByteArray::fromHex("BB88" "00230006120815300105000200"));
+        return SonelLuxmeterScript(QByteArray::fromHex("BB88"
+                                                       "00230006120815300105000200"));
     if (name == QLatin1String("sonelmic1000"))
         return SonelTesterScript("MIC-100012345");
     if (name == QLatin1String("sonelmru200"))
