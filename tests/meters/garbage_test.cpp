@@ -7,6 +7,7 @@
 #include "meters/htitalia.h"
 #include "meters/kyoritsu.h"
 #include "meters/megger.h"
+#include "meters/sonel.h"
 #include "scripts.h"
 
 #include <gtest/gtest.h>
@@ -263,4 +264,91 @@ TEST(MeterGarbage, KyoritsuAndMeggerReplies)
     }
     EXPECT_GT(decoded, 300);
     EXPECT_GT(reports, 300);
+}
+
+namespace
+{
+
+// What a Sonel decode left, as one text, to compare two decodes.
+QString sonelFingerprint(const TSonel& sonel, bool decoded)
+{
+    QStringList parts { QString::number(decoded), sonel.GetDescription() };
+    for (const auto& r : sonel.Results)
+        parts << QString::number(r->Illuminance) + r->MeasuredAt.toString(Qt::ISODate)
+                + QString::number(r->Number);
+    const RecordPAT10& p = sonel.Pat10Record;
+    parts << QString::number(p.Bank) << QString::number(p.Cell) << QString::number(p.RecordNumber);
+    for (double v : { sonel.MicRecord.Value2, sonel.MicRecord.ContinuityResistance, sonel.MrpRecord.TripTime1,
+             sonel.MrpRecord.Resistance, sonel.MieRecord.Value1, sonel.MieRecord.TripTimePulse5Neg })
+        parts << QString::number(v);
+    return parts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+TEST(MeterGarbage, SonelReplies)
+{
+    Garbage g(38);
+    static const char* identities[] = { "MIC-100012345", "MIE-50054321", "MRP-12011111", "OR-1 1234;5678",
+        "PAT-10 55555", "MPI51177777" };
+    static const int models[] = { 5, 6, 7, 9, 10, 16, 17, 20 };
+    int recognised = 0, cells = 0, decoded = 0;
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        ScriptedSerialLink link;
+        if (g.below(4) == 0)
+            link.expect("\x11", g.below(2) ? QByteArray::fromHex("AADD") + g.bytes(6) : g.bytes(4));
+        link.expect("V3:", g.below(3) ? g.spoil(identities[g.below(6)]) : g.bytes(30));
+        link.expect("n", g.bytes(12));
+        TSonel sonel;
+        if (sonel.Identify(link))
+            ++recognised;
+        else
+            EXPECT_FALSE(sonel.Problems.isEmpty());
+        expectKeptReply(sonel, 4096);
+
+        // A cell for one model: a framed run of bytes, spoilt now and then.
+        sonel.ModelCode = models[g.below(int(std::size(models)))];
+        sonel.Found = true;
+        const int lengths[] = { g.below(30), 40 + g.below(30), 250 + g.below(20), 2 + 13 * g.below(101) };
+        QByteArray body = g.bytes(lengths[g.below(4)]);
+        if (sonel.ModelCode == 16 && g.below(2))
+            body = QByteArray::fromHex("BB88") + body;
+        QByteArray cell = TSonel::AppendCrc(body);
+        if (g.below(4) == 0)
+            cell = g.spoil(cell);
+        ScriptedSerialLink cellLink;
+        const int address = 256 * (1 + g.below(10)) + 1 + g.below(255);
+        cellLink.expect(TSonel::CellCommand(address), cell);
+        const int problems = int(sonel.Problems.size());
+        if (sonel.ReadCell(cellLink, address) > 0) {
+            ++cells;
+        } else if (!cell.isEmpty() && cellLink.written().size() > 0) {
+            ASSERT_GT(sonel.Problems.size(), problems);
+            EXPECT_TRUE(sonel.Problems.last().startsWith(TMeter::CommandName(TSonel::CellCommand(address))));
+        }
+        // The block of the luxmeters comes without a cell command.
+        if (sonel.ModelCode == 16) {
+            ScriptedSerialLink blockLink;
+            blockLink.expect("\x12", cell);
+            sonel.SendCommand(blockLink, "\x12", 2000);
+        }
+        expectKeptReply(sonel, 4096);
+
+        // No decode reads past the reply: what lies beyond it must not matter.
+        TSonel twin;
+        twin.ModelCode = sonel.ModelCode;
+        twin.ReplyBuffer = sonel.ReplyBuffer;
+        twin.ReplyLength = sonel.ReplyLength;
+        std::fill(twin.ReplyBuffer.begin() + twin.ReplyLength, twin.ReplyBuffer.end(), '\xFF');
+        const bool ok = sonel.DecodeRecord();
+        decoded += ok;
+        EXPECT_EQ(sonelFingerprint(sonel, ok), sonelFingerprint(twin, twin.DecodeRecord()));
+        EXPECT_LE(sonel.Results.size(), 99);
+        for (int level = -1; level <= 2; ++level)
+            TSonel::GetLevelName(sonel.StructLevel.GetType(level), sonel.StructLevel.GetNumber(level));
+    }
+    EXPECT_GT(recognised, 300);
+    EXPECT_GT(cells, 1000);
+    EXPECT_GT(decoded, 500);
 }

@@ -178,11 +178,17 @@ void PtyMeter::onReceived(const QByteArray& bytes, qint64 now)
 {
     events_.append({ now, true, bytes });
     received_ += bytes;
+    const LineState lineNow = line();
+    auto listening = [&](const Rule& rule) {
+        return (rule.baud == 0 || rule.baud == lineNow.baud)
+            && (rule.stopBits == 0 || rule.stopBits == (lineNow.twoStopBits ? 2 : 1));
+    };
     // Byte by byte, so that two requests in one read are both answered.
     for (char c : bytes) {
         pending_ += c;
         for (Rule& rule : rules_) {
-            if (rule.times == 0 || rule.request.isEmpty() || !pending_.endsWith(rule.request))
+            if (rule.times == 0 || rule.request.isEmpty() || !pending_.endsWith(rule.request)
+                || !listening(rule))
                 continue;
             queueReply(rule, now);
             if (rule.times > 0)

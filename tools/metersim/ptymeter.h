@@ -25,6 +25,9 @@ struct Rule {
     int chunkGapMs = 0; // ... this far apart
     int streamMs = 0; // > 0: the reply again and again for this long (a peer that never stops)
     int times = 1; // how often the rule answers; -1 always
+    // Meters that listen at one line setting only: 0 answers at any.
+    int baud = 0;
+    int stopBits = 0;
 };
 
 struct Event {

@@ -111,10 +111,83 @@ QList<Rule> MeggerScript(const QByteArray& identity, const QList<QByteArray>& re
     return rules;
 }
 
+QByteArray SonelCrc(const QByteArray& bytes)
+{
+    quint16 crc = 0;
+    for (char c : bytes) {
+        crc ^= quint16(quint8(c) << 8);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return bytes + char(crc & 0xFF) + char(crc >> 8);
+}
+
+QList<Rule> SonelLuxmeterScript(const QByteArray& block)
+{
+    Rule id { QByteArray(1, '\x11'), QByteArray::fromHex("AADD") };
+    Rule read { QByteArray(1, '\x12'), block };
+    for (Rule* rule : { &id, &read }) {
+        rule->times = -1;
+        rule->baud = 9600;
+        rule->stopBits = 2;
+    }
+    return { id, read };
+}
+
+QList<Rule> SonelTesterScript(const QByteArray& identity)
+{
+    Rule id { "V3:", identity };
+    id.times = -1;
+    id.baud = 2400;
+    id.stopBits = 1;
+    return { id };
+}
+
+QList<Rule> SonelMultiFunctionScript(const QByteArray& identity)
+{
+    const bool mpi511 = identity.startsWith("MPI511");
+    Rule id { mpi511 ? QByteArray("V3:") : QByteArray::fromHex("01560209"), identity };
+    id.times = -1;
+    id.baud = mpi511 ? 19200 : 115200;
+    id.stopBits = 1;
+    return { id };
+}
+
+QByteArray SonelPat10Cell(int record, int bank, int cell, const QByteArray& date)
+{
+    QByteArray body(262, '\0');
+    body[0] = char(record & 0xFF);
+    body[1] = char((record >> 8) & 0xFF);
+    body.replace(252, 6, date.left(6));
+    body[260] = char(bank);
+    body[261] = char(cell);
+    return SonelCrc(body);
+}
+
+QList<Rule> SonelPat10Script(
+    const QByteArray& serial, const QList<int>& counts, const QList<QPair<int, QByteArray>>& cells)
+{
+    QList<Rule> rules;
+    auto answer = [&](const QByteArray& request, const QByteArray& reply) {
+        Rule rule { request, reply };
+        rule.times = -1;
+        rule.baud = 115200;
+        rule.stopBits = 1;
+        rules << rule;
+    };
+    answer("V3:", "PAT-10 " + serial);
+    for (int bank = 1; bank <= counts.size(); ++bank)
+        answer(SonelCrc(QByteArray("O") + char(bank)), SonelCrc(QByteArray(1, char(counts.at(bank - 1)))));
+    for (const auto& [address, reply] : cells)
+        answer(SonelCrc(QByteArray("D") + char(address & 0xFF) + char((address >> 8) & 0xFF)), reply);
+    return rules;
+}
+
 QStringList ScriptNames()
 {
     return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
-        QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845") };
+        QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845"), QStringLiteral("sonellxp1"),
+        QStringLiteral("sonelmic1000"), QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10") };
 }
 
 QList<Rule> ScriptByName(const QString& name, bool* ok)
@@ -137,6 +210,18 @@ QList<Rule> ScriptByName(const QString& name, bool* ok)
         return MeggerScript(MeggerIdReply("MFT1845", "1012345"),
             { "Job: 1\r\nTest Number: 1\r\nBoard Number: 2\r\nCircuit Number: 3\r\n\r\n\r\n"
               "Test Type: Insulation\r\nUiso: 500\r\nRiso: >999\r\n" });
+    if (name == QLatin1String("sonellxp1"))
+        return SonelLuxmeterScript(QByteArray::fromHex("BB88"
+                                                       "00230006120815300105000200"));
+    if (name == QLatin1String("sonelmic1000"))
+        return SonelTesterScript("MIC-100012345");
+    if (name == QLatin1String("sonelmru200"))
+        return SonelMultiFunctionScript("MRU20012345");
+    if (name == QLatin1String("sonelpat10"))
+        return SonelPat10Script("12345", { 2, 0, 1, 0, 0, 0, 0, 0, 0, 0 },
+            { { 0x0101, SonelPat10Cell(1, 1, 1, QByteArray::fromHex("1E0F0A0C0617")) },
+                { 0x0102, SonelPat10Cell(2, 1, 2, QByteArray::fromHex("000B0A0C0617")) },
+                { 0x0301, SonelPat10Cell(3, 3, 1, QByteArray::fromHex("001E0C0D0617")) } });
     *ok = false;
     return {};
 }

@@ -48,6 +48,25 @@ QList<Rule> KyoritsuScript(const QByteArray& identity, int count, const QList<QB
 QByteArray MeggerIdReply(const QByteArray& model, const QByteArray& serial);
 QList<Rule> MeggerScript(const QByteArray& identity, const QList<QByteArray>& reports);
 
+// Sonel: every family listens at its own line settings (luxmeters 9600 with
+// two stop bits, MIC/MIE/MRP/OR-1 2400, MPI511 19200, MRU200/MPI520 and
+// PAT-10 115200). Memory commands and cell replies end with CRC-16/XMODEM,
+// low byte first.
+QByteArray SonelCrc(const QByteArray& bytes);
+// 0x11 gets AA DD, 0x12 the block of stored readings (BB 88, then 13 bytes each).
+QList<Rule> SonelLuxmeterScript(const QByteArray& block);
+// "V3:" at 2400 baud gets the identity, e.g. "MIC-100012345".
+QList<Rule> SonelTesterScript(const QByteArray& identity);
+// "V3:" at 19200 gets an MPI511 identity; 01 56 02 09 at 115200 an MRU200 or MPI520 one.
+QList<Rule> SonelMultiFunctionScript(const QByteArray& identity);
+// A PAT-10 cell reply of 264 bytes: record number, date (second, minute,
+// hour, day, month, year - 2000 as plain numbers), bank, cell, CRC.
+QByteArray SonelPat10Cell(int record, int bank, int cell, const QByteArray& date);
+// "V3:" gets "PAT-10 " and the serial; "O" and a bank the bank's count;
+// "D", cell, bank the cell given for that address (bank * 256 + cell).
+QList<Rule> SonelPat10Script(
+    const QByteArray& serial, const QList<int>& counts, const QList<QPair<int, QByteArray>>& cells);
+
 // The named scripts of the command-line front end.
 QStringList ScriptNames();
 QList<Rule> ScriptByName(const QString& name, bool* ok);
