@@ -6,6 +6,7 @@
 #include "base/ui/widgetprompt.h"
 #include "database/database.h"
 #include "databasetools.h"
+#include "registers/ui/registerpages.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
         vorlix::WidgetPrompt prompt(&form);
         vorlix::ScopedPrompt installed(&prompt);
         vorlix::InstallDatabaseTools(form);
+        vorlix::InstallRegisterPages(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(
