@@ -226,6 +226,9 @@ void TProtListForm::BuildPage()
         if (column.fixed)
             titles->setSectionResizeMode(c, QHeaderView::Fixed);
     }
+    // A title click sorts; it does not select the column.
+    disconnect(titles, &QHeaderView::sectionPressed, ProtGrid, nullptr);
+    disconnect(titles, &QHeaderView::sectionEntered, ProtGrid, nullptr);
     connect(titles, &QHeaderView::sectionClicked, this, &TProtListForm::ProtGridTitleClick);
     connect(ProtGrid, &QAbstractItemView::doubleClicked, this, [this] { ProtEditAction->trigger(); });
     connect(ProtGrid, &QWidget::customContextMenuRequested, this, &TProtListForm::PopupMenuPopup);
@@ -324,11 +327,14 @@ void TProtListForm::UpdateSortMarkers()
     QHeaderView* titles = ProtGrid->horizontalHeader();
     titles->setSortIndicatorShown(false);
     titles->setSortIndicator(-1, Qt::AscendingOrder);
+    m_sortColumn = -1;
     for (int c = 0; c < Model->columnCount(); ++c) {
         const auto marker = ProtListPeriods::MarkerOf(TProtListModel::FieldOf(c), Settings.ProtListSortFilter);
         if (marker == ProtListPeriods::Marker::None)
             continue;
-        titles->setSortIndicator(c, marker == ProtListPeriods::Marker::Descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        m_sortColumn = c;
+        m_sortAscending = marker == ProtListPeriods::Marker::Ascending;
+        titles->setSortIndicator(c, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
         titles->setSortIndicatorShown(true);
         break;
     }
@@ -338,10 +344,8 @@ void TProtListForm::ProtGridTitleClick(int column)
 {
     if (!m_database || !m_database->protlist_sql->Active())
         return;
-    QHeaderView* titles = ProtGrid->horizontalHeader();
     // The marker turns none -> ascending -> descending -> ascending ...
-    const bool wasAscending = titles->isSortIndicatorShown() && titles->sortIndicatorSection() == column
-        && titles->sortIndicatorOrder() == Qt::AscendingOrder;
+    const bool wasAscending = m_sortColumn == column && m_sortAscending;
     const QString text = ProtListFilter::SortText(TProtListModel::FieldOf(column), wasAscending);
     if (text.isEmpty())
         return;

@@ -127,6 +127,8 @@ private:
     QPointer<TDataProt> m_database;
     AppServices& m_app;
     bool m_shown = false;
+    int m_sortColumn = -1; // the marked title before a click turns it
+    bool m_sortAscending = false;
     bool m_closed = false;
     QMenu* m_kindMenu = nullptr;
     QMenu* m_statusMenu = nullptr;
