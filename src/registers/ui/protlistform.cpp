@@ -55,18 +55,13 @@ TProtListForm::TProtListForm(TDataProt& database, TSettings& settings, AppServic
     BuildPage();
     BuildFilterPanel();
 
+    // A closed list is opened by the first rebuild, already in its order and
+    // with its conditions, rather than loaded twice.
     SqlDataSet& list = *database.protlist_sql;
-    bool failed = false;
-    if (!list.Active() && database.Connected())
-        failed = !list.Open();
-    if (!failed && list.Active() && LastId >= 0)
+    if (!list.Active())
+        m_openOnShow = database.Connected();
+    else if (LastId >= 0)
         list.Locate(QStringLiteral("id"), LastId);
-    if (failed) {
-        // Not shown: the date filter is the usual culprit of a list that will not open.
-        Settings.FilterDate.clear();
-        Settings.FilterDateText = LoadStr(20840);
-        Settings.FilterIsActive = false;
-    }
     ProtListForm = this;
 }
 
@@ -225,6 +220,8 @@ void TProtListForm::BuildPage()
         titles->resizeSection(c, column.width);
         if (column.fixed)
             titles->setSectionResizeMode(c, QHeaderView::Fixed);
+        else if (column.width >= 280)
+            titles->setSectionResizeMode(c, QHeaderView::Stretch); // the columns fill the width
     }
     // A title click sorts; it does not select the column.
     disconnect(titles, &QHeaderView::sectionPressed, ProtGrid, nullptr);
@@ -309,11 +306,23 @@ void TProtListForm::RefreshKeepSelection()
     }
     {
         TSeleRecords keep(ProtGrid->selectionModel(), QStringLiteral("id"));
-        m_database->RefreshProtocolList(searchText, ProtSearchAct->isChecked(), ProtFilterAct->isChecked());
+        m_database->RefreshProtocolList(
+            searchText, ProtSearchAct->isChecked(), ProtFilterAct->isChecked(), m_openOnShow);
         keep.ClearSelection(false);
         keep.Reselect();
     }
     SqlDataSet& list = *m_database->protlist_sql;
+    if (m_openOnShow) {
+        m_openOnShow = false;
+        if (list.Active() && LastId >= 0)
+            list.Locate(QStringLiteral("id"), LastId); // no row found: the position stays
+        else if (!list.Active()) {
+            // Not shown: the date filter is the usual culprit of a list that will not open.
+            Settings.FilterDate.clear();
+            Settings.FilterDateText = LoadStr(20840);
+            Settings.FilterIsActive = false;
+        }
+    }
     if (list.Active() && !list.IsEmpty())
         ProtGrid->selectionModel()->setCurrentIndex(Model->index(list.RecNo() - 1, 0), QItemSelectionModel::NoUpdate);
     UpdateSortMarkers();

@@ -127,6 +127,7 @@ private:
     QPointer<TDataProt> m_database;
     AppServices& m_app;
     bool m_shown = false;
+    bool m_openOnShow = false; // the list opens once, with its order and conditions
     int m_sortColumn = -1; // the marked title before a click turns it
     bool m_sortAscending = false;
     bool m_closed = false;
