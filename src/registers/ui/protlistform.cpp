@@ -214,7 +214,6 @@ void TProtListForm::BuildPage()
     titles->setSectionsClickable(true);
     titles->setSortIndicatorShown(false);
     titles->setHighlightSections(false);
-    titles->setStretchLastSection(true);
     for (int c = 0; c < TProtListModel::Columns().size(); ++c) {
         const ProtListColumn& column = TProtListModel::Columns()[c];
         titles->resizeSection(c, column.width);
@@ -291,7 +290,7 @@ void TProtListForm::ApplyLinesPerRow()
 {
     const int lines = Settings.GridListLinesCount > 0 ? qMin(Settings.GridListLinesCount, 10) : 2;
     ProtGrid->setProperty("linesPerRow", lines);
-    ProtGrid->setWordWrap(lines > 1);
+    // Two lines give the row its height; the texts keep to one line.
     ProtGrid->verticalHeader()->setDefaultSectionSize(lines * ProtGrid->fontMetrics().lineSpacing() + 6);
 }
 
