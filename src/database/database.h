@@ -102,7 +102,8 @@ public:
     QString ProtocolNumberOfRow(const DataSet& dataSet) const;
 
     // --- protocol list ---
-    void RefreshProtocolList(const QString& searchText, bool searchMode, bool filterMode);
+    // A closed list is left closed unless openClosed (a list page's first show).
+    void RefreshProtocolList(const QString& searchText, bool searchMode, bool filterMode, bool openClosed = false);
     QString GetKindDescription(int kindId, const QString& defaultText) const;
 
     // --- protocol copy (inside the caller's transaction; false sets *error) ---

@@ -66,13 +66,13 @@ namespace
 
 } // namespace
 
-void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, bool filterMode)
+void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, bool filterMode, bool openClosed)
 {
     using namespace ProtListFilter;
-    if (!Connected() || !protlist_sql->Active())
+    if (!Connected() || (!protlist_sql->Active() && !openClosed))
         return; // a closed list is left alone
     QVariant currentId;
-    if (!protlist_sql->IsEmpty())
+    if (protlist_sql->Active() && !protlist_sql->IsEmpty())
         currentId = protlist_sql->FieldByName(QStringLiteral("id")).Value();
 
     QString where;

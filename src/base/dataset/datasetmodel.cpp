@@ -41,11 +41,27 @@ void DataSetModel::setDataSet(DataSet* dataSet)
     endResetModel();
 }
 
+void DataSetModel::setColumns(const QStringList& fieldNames)
+{
+    beginResetModel();
+    m_columnNames = fieldNames;
+    rebuildColumns();
+    endResetModel();
+}
+
 void DataSetModel::rebuildColumns()
 {
     m_columns.clear();
     if (!m_dataSet)
         return;
+    if (!m_columnNames.isEmpty()) {
+        // A field the dataset lacks (before its first open) shows as an empty column.
+        for (const QString& name : m_columnNames) {
+            const Field* f = m_dataSet->FindField(name);
+            m_columns.push_back(f ? f->Index() : -1);
+        }
+        return;
+    }
     for (int i = 0; i < m_dataSet->FieldCount(); ++i)
         if (m_dataSet->FieldAt(i).Visible)
             m_columns.push_back(i);

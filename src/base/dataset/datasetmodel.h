@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QLocale>
 #include <QPointer>
+#include <QStringList>
 
 namespace vorlix
 {
@@ -18,6 +19,8 @@ public:
     explicit DataSetModel(DataSet* dataSet = nullptr, QObject* parent = nullptr);
 
     void setDataSet(DataSet* dataSet);
+    // Shows exactly these fields, in this order; empty: every visible field.
+    void setColumns(const QStringList& fieldNames);
     DataSet* dataSet() const { return m_dataSet; }
     // Index of the dataset field shown in a column, or -1.
     int fieldIndex(int column) const;
@@ -41,6 +44,7 @@ private:
 
     QPointer<DataSet> m_dataSet;
     std::vector<int> m_columns; // field index per column
+    QStringList m_columnNames;
     QLocale m_locale { QLocale::Polish, QLocale::Poland };
 };
 

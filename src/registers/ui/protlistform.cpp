@@ -1,0 +1,612 @@
+#include "registers/ui/protlistform.h"
+
+#include "base/appservices.h"
+#include "base/constants.h"
+#include "base/dataset/sqlsupport.h"
+#include "database/database.h"
+#include "database/protlistfilter.h"
+#include "registers/protlistperiods.h"
+#include "registers/ui/protlistmodel.h"
+#include "shell/messages.h"
+#include "shell/selerecords.h"
+#include "shell/settings.h"
+#include "shell/ui/imagesform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorlix
+{
+
+QPointer<TProtListForm> ProtListForm;
+
+namespace
+{
+
+    const QString ListCategory = QStringLiteral("Kartoteka protokołów");
+    const QString PageCategory = QStringLiteral("Kartoteka");
+    constexpr int NoticeMs = 4000;
+
+} // namespace
+
+TProtListForm::TProtListForm(TDataProt& database, TSettings& settings, AppServices& app, QWidget* parent)
+    : QWidget(parent)
+    , Settings(settings)
+    , m_database(&database)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("ProtListForm"));
+    Today = [] { return QDate::currentDate(); };
+    LastId = database.CurrentProtocolId;
+    BuildActions();
+    BuildPage();
+    BuildFilterPanel();
+
+    // A closed list is opened by the first rebuild, already in its order and
+    // with its conditions, rather than loaded twice.
+    SqlDataSet& list = *database.protlist_sql;
+    if (!list.Active())
+        m_openOnShow = database.Connected();
+    else if (LastId >= 0)
+        list.Locate(QStringLiteral("id"), LastId);
+    ProtListForm = this;
+}
+
+TProtListForm::~TProtListForm()
+{
+    if (!m_closed && m_database)
+        RememberLastId();
+}
+
+QAction* TProtListForm::NewAction(const char* name, const QString& category, const QString& caption,
+    const QString& hint, const std::function<void()>& handler)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setProperty("category", category);
+    action->setToolTip(hint.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : hint);
+    action->setStatusTip(hint);
+    if (handler)
+        connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
+void TProtListForm::BuildActions()
+{
+    const TImagesForm& images = TImagesForm::Instance();
+    ProtEditAction = NewAction("ProtEditAction", ListCategory, QStringLiteral("&Edytuj protokół"),
+        QStringLiteral("Edytuj protokół"), [this] { ProtEditActionExecute(); });
+    ProtEditAction->setIcon(TImagesForm::At(images.ProtImageList, 0));
+    ProtArchAct = NewAction("ProtArchAct", ListCategory, QStringLiteral("&Archiwum"),
+        QStringLiteral("Pokaż również protokoły przeniesione do archiwum"), [this] { ProtArchActExecute(); });
+    ProtArchAct->setCheckable(true);
+    ProtArchAct->setIcon(TImagesForm::At(images.DeletedImageList, 1));
+    ProtRefreshAct = NewAction("ProtRefreshAct", ListCategory, QStringLiteral("&Odwież"),
+        QStringLiteral("Odswież"), [this] {
+            if (m_database && m_database->Connected() && m_database->protlist_sql->Active())
+                m_database->ReopenAndLocate(*m_database->protlist_sql, QStringLiteral("id"));
+            RefreshKeepSelection();
+        });
+    ProtFilterAct = NewAction("ProtFilterAct", ListCategory, QStringLiteral("&Filtruj"),
+        QStringLiteral("Filtruj listę protokołów"), [this] { ProtFilterActExecute(); });
+    ProtFilterAct->setCheckable(true);
+    ProtFilterAct->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F));
+    ProtFilterAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ProtSearchAct = NewAction("ProtSearchAct", ListCategory, QStringLiteral("&Szukaj"),
+        QStringLiteral("Szukaj i filtruj"), [this] { ProtSearchActExecute(); });
+    ProtSearchAct->setCheckable(true);
+    ProtSearchOffAct = NewAction("ProtSearchOffAct", PageCategory, QStringLiteral("Zamknij"),
+        QStringLiteral("Zamknij panel wyszukiwania"), [this] { ProtSearchActExecute(); });
+    SetProtFilterObjectAct = NewAction("SetProtFilterObjectAct", PageCategory,
+        QStringLiteral("Protokoły dla obiektu"), {}, [this] { SetProtFilterObjectActExecute(); });
+    SetProtFilterCustomerAct = NewAction("SetProtFilterCustomerAct", PageCategory,
+        QStringLiteral("Protokoły dla zleceniodawcy"), {}, [this] { SetProtFilterCustomerActExecute(); });
+    FilterCloseAct = NewAction("FilterCloseAct", PageCategory, QStringLiteral("Wyłącz filtry"), {},
+        [this] { FilterCloseActExecute(); });
+    // The two check groups (search/filter; archive) are kept by the handlers, which
+    // also let an action switch itself off.
+    for (QAction* action : { ProtEditAction, ProtArchAct, ProtRefreshAct, ProtFilterAct, ProtSearchAct })
+        addAction(action);
+}
+
+void TProtListForm::BuildPage()
+{
+    auto* header = new QPushButton(
+        QStringLiteral("Protokoły  - kartoteka protokołów zawiera protokoły z badań"), this);
+    header->setObjectName(QStringLiteral("HeaderButton"));
+    header->setFlat(true);
+    header->setFocusPolicy(Qt::NoFocus);
+    header->setIcon(TImagesForm::At(TImagesForm::Instance().HeadersImageList, 0));
+    header->setIconSize(QSize(32, 32));
+    header->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
+    QFont font = header->font();
+    font.setBold(true);
+    font.setPixelSize(18);
+    header->setFont(font);
+
+    // Tool bar: record navigation, then the page's actions.
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ProtListDBNavigator"));
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const struct {
+        const char* name;
+        const char* text;
+        const char* hint;
+        QStyle::StandardPixmap icon;
+    } moves[] = {
+        { "NavFirst", "|<", "Pierwszy rekord", QStyle::SP_MediaSkipBackward },
+        { "NavPrior", "<", "Poprzedni rekord", QStyle::SP_MediaSeekBackward },
+        { "NavNext", ">", "Następny rekord", QStyle::SP_MediaSeekForward },
+        { "NavLast", ">|", "Ostatni rekord", QStyle::SP_MediaSkipForward },
+    };
+    for (int i = 0; i < 4; ++i) {
+        QAction* move = toolBar->addAction(style()->standardIcon(moves[i].icon), QString::fromUtf8(moves[i].text));
+        move->setObjectName(QLatin1String(moves[i].name));
+        move->setToolTip(QString::fromUtf8(moves[i].hint));
+        connect(move, &QAction::triggered, this, [this, i] {
+            const int rows = Model->rowCount();
+            if (rows == 0)
+                return;
+            const int current = ProtGrid->currentIndex().isValid() ? ProtGrid->currentIndex().row() : 0;
+            const int target = i == 0 ? 0 : i == 1 ? qMax(0, current - 1) : i == 2 ? qMin(rows - 1, current + 1) : rows - 1;
+            ProtGrid->setCurrentIndex(Model->index(target, 0));
+        });
+    }
+    ProtRefreshAct->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    toolBar->addAction(ProtRefreshAct);
+    toolBar->addSeparator();
+    for (QAction* action : { ProtEditAction, ProtSearchAct, ProtFilterAct, ProtArchAct })
+        toolBar->addAction(action);
+    ProtListActionToolBar = toolBar;
+
+    // Search panel.
+    ProtSearchPanel = new QWidget(this);
+    ProtSearchPanel->setObjectName(QStringLiteral("ProtSearchPanel"));
+    ProtSearchEdit = new QLineEdit(ProtSearchPanel);
+    ProtSearchEdit->setObjectName(QStringLiteral("ProtSearchEdit"));
+    ProtSearchEdit->installEventFilter(this);
+    auto* close = new QToolButton(ProtSearchPanel);
+    close->setObjectName(QStringLiteral("ProtSearchCloseButton"));
+    close->setDefaultAction(ProtSearchOffAct);
+    close->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* searchLayout = new QHBoxLayout(ProtSearchPanel);
+    searchLayout->setContentsMargins(6, 2, 6, 2);
+    searchLayout->addWidget(new QLabel(QStringLiteral("Szukaj:"), ProtSearchPanel));
+    searchLayout->addWidget(ProtSearchEdit, 1);
+    searchLayout->addWidget(close);
+    ProtSearchPanel->hide();
+    connect(ProtSearchEdit, &QLineEdit::textChanged, this, [this] { RefreshKeepSelection(); });
+
+    ProtFilterPanel = new QWidget(this);
+    ProtFilterPanel->setObjectName(QStringLiteral("ProtFilterPanel"));
+    ProtFilterPanel->hide();
+
+    // The grid.
+    ProtGrid = new QTableView(this);
+    ProtGrid->setObjectName(QStringLiteral("ProtGrid"));
+    Model = new TProtListModel(m_database->protlist_sql, this);
+    ProtGrid->setModel(Model);
+    ProtGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ProtGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ProtGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ProtGrid->setAlternatingRowColors(true);
+    ProtGrid->setWordWrap(false);
+    ProtGrid->setTextElideMode(Qt::ElideRight);
+    ProtGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    ProtGrid->setAcceptDrops(true);
+    ProtGrid->installEventFilter(this);
+    ProtGrid->verticalHeader()->hide();
+    ProtGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* titles = ProtGrid->horizontalHeader();
+    titles->setSectionsClickable(true);
+    titles->setSortIndicatorShown(false);
+    titles->setHighlightSections(false);
+    for (int c = 0; c < TProtListModel::Columns().size(); ++c) {
+        const ProtListColumn& column = TProtListModel::Columns()[c];
+        titles->resizeSection(c, column.width);
+        if (column.fixed)
+            titles->setSectionResizeMode(c, QHeaderView::Fixed);
+        else if (column.width >= 280)
+            titles->setSectionResizeMode(c, QHeaderView::Stretch); // the columns fill the width
+    }
+    // A title click sorts; it does not select the column.
+    disconnect(titles, &QHeaderView::sectionPressed, ProtGrid, nullptr);
+    disconnect(titles, &QHeaderView::sectionEntered, ProtGrid, nullptr);
+    connect(titles, &QHeaderView::sectionClicked, this, &TProtListForm::ProtGridTitleClick);
+    connect(ProtGrid, &QAbstractItemView::doubleClicked, this, [this] { ProtEditAction->trigger(); });
+    connect(ProtGrid, &QWidget::customContextMenuRequested, this, &TProtListForm::PopupMenuPopup);
+    // The list query's cursor follows the grid's current row.
+    connect(ProtGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) {
+            if (m_database && current.isValid() && m_database->protlist_sql->RecNo() != current.row() + 1)
+                m_database->protlist_sql->SetRecNo(current.row() + 1);
+        });
+    connect(Model, &QAbstractItemModel::modelReset, this, [this] { UpdateTotals(); });
+
+    TotalsLabel = new QLabel(this);
+    TotalsLabel->setObjectName(QStringLiteral("TotalsLabel"));
+    TotalsLabel->setFrameShape(QFrame::StyledPanel);
+    TotalsLabel->setContentsMargins(4, 2, 4, 2);
+    QFont bold = TotalsLabel->font();
+    bold.setBold(true);
+    TotalsLabel->setFont(bold);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addWidget(toolBar);
+    layout->addWidget(ProtFilterPanel);
+    layout->addWidget(ProtSearchPanel);
+    layout->addWidget(ProtGrid, 1);
+    layout->addWidget(TotalsLabel);
+}
+
+void TProtListForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TProtListForm::FormShow()
+{
+    const QDate today = Today();
+    FilterActiveYearAct->setText(ProtListPeriods::YearEntryCaption(0, today));
+    for (int n = 1; n <= 5; ++n)
+        FilterYearActs[n - 1]->setText(ProtListPeriods::YearEntryCaption(n, today));
+    FillMainMenu();
+    BuildFilterMenus();
+    ApplyLinesPerRow();
+    if (Settings.FilterIsActive) {
+        ProtFilterAct->setChecked(false);
+        ProtFilterActExecute();
+    } else {
+        RefreshKeepSelection();
+    }
+    FocusGrid();
+    ProtGrid->setColumnHidden(TProtListModel::ColumnIndex(QStringLiteral("user_lastname")), Settings.LoginMode == 1);
+}
+
+void TProtListForm::ApplyLinesPerRow()
+{
+    const int lines = Settings.GridListLinesCount > 0 ? qMin(Settings.GridListLinesCount, 10) : 2;
+    ProtGrid->setProperty("linesPerRow", lines);
+    // Two lines give the row its height; the texts keep to one line.
+    ProtGrid->verticalHeader()->setDefaultSectionSize(lines * ProtGrid->fontMetrics().lineSpacing() + 6);
+}
+
+void TProtListForm::RefreshKeepSelection()
+{
+    if (!m_database)
+        return;
+    QString searchText;
+    if (ProtSearchAct->isChecked()) {
+        searchText = ProtSearchEdit->text();
+        Settings.ListSearchText = searchText;
+    }
+    {
+        TSeleRecords keep(ProtGrid->selectionModel(), QStringLiteral("id"));
+        m_database->RefreshProtocolList(
+            searchText, ProtSearchAct->isChecked(), ProtFilterAct->isChecked(), m_openOnShow);
+        keep.ClearSelection(false);
+        keep.Reselect();
+    }
+    SqlDataSet& list = *m_database->protlist_sql;
+    if (m_openOnShow) {
+        m_openOnShow = false;
+        if (list.Active() && LastId >= 0)
+            list.Locate(QStringLiteral("id"), LastId); // no row found: the position stays
+        else if (!list.Active()) {
+            // Not shown: the date filter is the usual culprit of a list that will not open.
+            Settings.FilterDate.clear();
+            Settings.FilterDateText = LoadStr(20840);
+            Settings.FilterIsActive = false;
+        }
+    }
+    if (list.Active() && !list.IsEmpty())
+        ProtGrid->selectionModel()->setCurrentIndex(Model->index(list.RecNo() - 1, 0), QItemSelectionModel::NoUpdate);
+    UpdateSortMarkers();
+    UpdateTotals();
+    FilterActUpdate();
+    UpdateEnabled();
+}
+
+void TProtListForm::UpdateSortMarkers()
+{
+    QHeaderView* titles = ProtGrid->horizontalHeader();
+    titles->setSortIndicatorShown(false);
+    titles->setSortIndicator(-1, Qt::AscendingOrder);
+    m_sortColumn = -1;
+    for (int c = 0; c < Model->columnCount(); ++c) {
+        const auto marker = ProtListPeriods::MarkerOf(TProtListModel::FieldOf(c), Settings.ProtListSortFilter);
+        if (marker == ProtListPeriods::Marker::None)
+            continue;
+        m_sortColumn = c;
+        m_sortAscending = marker == ProtListPeriods::Marker::Ascending;
+        titles->setSortIndicator(c, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        titles->setSortIndicatorShown(true);
+        break;
+    }
+}
+
+void TProtListForm::ProtGridTitleClick(int column)
+{
+    if (!m_database || !m_database->protlist_sql->Active())
+        return;
+    // The marker turns none -> ascending -> descending -> ascending ...
+    const bool wasAscending = m_sortColumn == column && m_sortAscending;
+    const QString text = ProtListFilter::SortText(TProtListModel::FieldOf(column), wasAscending);
+    if (text.isEmpty())
+        return;
+    Settings.ProtListSortFilter = text;
+    RefreshKeepSelection();
+}
+
+void TProtListForm::UpdateTotals()
+{
+    if (!m_database || !m_database->Connected()) {
+        TotalsLabel->clear();
+        return;
+    }
+    const SqlDataSet& list = *m_database->protlist_sql;
+    const int count = list.Active() ? list.RecordCount() : 0;
+    TotalsLabel->setText(QStringLiteral(" ") + QString::number(count) + QStringLiteral(" prot."));
+}
+
+void TProtListForm::UpdateEnabled()
+{
+    const bool open = m_database && m_database->protlist_sql->Active();
+    const bool rows = open && !m_database->protlist_sql->IsEmpty();
+    for (QAction* action : { ProtSearchAct, ProtFilterAct, ProtArchAct })
+        action->setEnabled(open);
+    ProtEditAction->setEnabled(rows);
+    SetProtFilterCustomerAct->setEnabled(rows);
+    SetProtFilterObjectAct->setEnabled(rows);
+}
+
+void TProtListForm::FocusGrid()
+{
+    if (ProtGrid->isVisible() && ProtGrid->isEnabled())
+        ProtGrid->setFocus();
+}
+
+int TProtListForm::CurrentId() const
+{
+    const QVariant id = CurrentValue("id");
+    return id.isNull() ? -1 : id.toInt();
+}
+
+QVariant TProtListForm::CurrentValue(const char* field) const
+{
+    if (!m_database || !m_database->protlist_sql->Active() || m_database->protlist_sql->IsEmpty())
+        return {};
+    const Field* f = m_database->protlist_sql->FindField(QLatin1String(field));
+    return f ? f->Value() : QVariant();
+}
+
+// --- search ---
+
+void TProtListForm::ProtSearchActExecute()
+{
+    if (!ProtSearchPanel->isHidden()) {
+        ProtSearchPanel->hide();
+        ProtSearchAct->setChecked(false);
+        RefreshKeepSelection();
+        FocusGrid();
+        return;
+    }
+    Settings.FilterIsActive = false;
+    ProtFilterAct->setChecked(false);
+    ProtFilterPanel->hide();
+    ProtSearchAct->setChecked(true);
+    ProtSearchPanel->show();
+    {
+        const QSignalBlocker quiet(ProtSearchEdit);
+        ProtSearchEdit->setText(Settings.ListSearchText);
+    }
+    RefreshKeepSelection();
+    ProtSearchEdit->setFocus();
+}
+
+bool TProtListForm::ProtSearchEditKeyDown(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers held
+        = event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+    const int key = event->key();
+    if (((key == Qt::Key_Return || key == Qt::Key_Enter) && held == Qt::NoModifier) || key == Qt::Key_Down) {
+        // On past the panel's close button.
+        FocusGrid();
+        return true;
+    }
+    if (key == Qt::Key_F && held == Qt::ControlModifier) {
+        ProtSearchAct->trigger();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        ProtSearchAct->trigger();
+        if (!ProtGrid->hasFocus())
+            FocusGrid();
+        return true;
+    }
+    return false;
+}
+
+// --- archive ---
+
+void TProtListForm::ProtArchActExecute()
+{
+    Settings.ShowArchived = !Settings.ShowArchived;
+    ProtArchAct->setChecked(Settings.ShowArchived);
+    RefreshKeepSelection();
+    FocusGrid();
+}
+
+// --- keys ---
+
+bool TProtListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == ProtGrid)
+            return ProtGridKeyDown(key);
+        if (watched == ProtSearchEdit)
+            return ProtSearchEditKeyDown(key);
+    }
+    if (watched == ProtGrid && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        event->accept();
+        return true;
+    }
+    if (watched == ProtGrid && event->type() == QEvent::Drop)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TProtListForm::ProtGridKeyDown(QKeyEvent* event)
+{
+    if (!m_database || !m_database->protlist_sql->Active())
+        return false;
+    const Qt::KeyboardModifiers held
+        = event->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+    int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        ProtEditAction->trigger();
+        return true;
+    }
+    if (key == Qt::Key_F && held == Qt::ControlModifier) {
+        ProtSearchAct->trigger();
+        return true;
+    }
+    if (key == Qt::Key_A && held == Qt::ControlModifier) {
+        ProtGrid->selectAll();
+        return true;
+    }
+    if (key == Qt::Key_F && held == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        ProtFilterAct->trigger();
+        return true;
+    }
+    m_app.GridSearchKeyDown(ProtGrid, key, event->modifiers(), ProtSearchAct, ProtSearchEdit);
+    return key == 0;
+}
+
+// --- opening the editor ---
+
+void TProtListForm::ProtEditActionExecute()
+{
+    if (!m_database || !m_database->protlist_sql->Active() || m_database->protlist_sql->IsEmpty())
+        return;
+    const int id = CurrentId();
+    if (id < 0)
+        return;
+    TDataProt& database = *m_database;
+    if (database.Sessions && database.Sessions->CountLocks(QStringLiteral("prot"), id) > 0) {
+        const auto holder = SelectValue(database.Connection(),
+            QStringLiteral("SELECT session_id FROM login_lockings WHERE table_name = :T AND record_id = :R"),
+            { { QStringLiteral("T"), QStringLiteral("prot") }, { QStringLiteral("R"), id } });
+        m_app.ShowNotice(
+            holder ? database.Sessions->LockOwnerMessage(holder->toInt()) : QString(), NoticeMs, ProtGrid);
+        return;
+    }
+    const QVariant creator = CurrentValue("user_createdby_id");
+    const QVariant status = CurrentValue("status_id");
+    const bool own = !creator.isNull() && creator.toInt() == Settings.LoggedUserId;
+    if (!database.CheckAccess(own ? 3 : 4, Settings.LoggedUserId, status.isNull() ? -1 : status.toInt())) {
+        m_app.ShowNotice(QStringLiteral("Nie masz uprawnień do edycji tego protokołu"), NoticeMs, ProtGrid);
+        return;
+    }
+    LastId = id;
+    database.CurrentProtocolId = id;
+    m_app.OpenPage(0, id);
+}
+
+// --- context menu and main menu ---
+
+void TProtListForm::PopupMenuPopup(const QPoint& at)
+{
+    if (!m_database || !m_database->protlist_sql->Active())
+        return;
+    PopupMenu->clear();
+    QAction* title = PopupMenu->addAction(LoadStr(20980) + QLatin1Char(' ') + CurrentValue("number_calc").toString());
+    title->setEnabled(false);
+    if (ProtFilterAct->isChecked()) {
+        PopupMenu->addSeparator();
+        PopupMenu->addAction(FilterCloseAct);
+    }
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(SetProtFilterObjectAct);
+    PopupMenu->addAction(SetProtFilterCustomerAct);
+    PopupMenu->popup(ProtGrid->viewport()->mapToGlobal(at));
+}
+
+QList<QAction*> TProtListForm::CategoryActions(const QString& category) const
+{
+    QList<QAction*> actions;
+    for (QAction* action : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+        if (action->property("category").toString() == category)
+            actions << action;
+    return actions;
+}
+
+void TProtListForm::FillMainMenu()
+{
+    auto* bar = window()->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar"));
+    if (!bar)
+        return;
+    for (QAction* entry : bar->actions()) {
+        const int tag = entry->property("tag").toInt();
+        if (tag == 2001 && entry->menu()) {
+            entry->setText(LoadStringOrDefault(26010, ListCategory));
+            entry->menu()->clear();
+            for (QAction* action : { ProtEditAction, ProtArchAct, ProtRefreshAct, ProtFilterAct, ProtSearchAct })
+                entry->menu()->addAction(action);
+            entry->setVisible(true);
+        } else if (tag == 2002) {
+            // The import and export entries come with their own pages' work.
+            entry->setVisible(false);
+        }
+    }
+}
+
+// --- closing ---
+
+void TProtListForm::RememberLastId()
+{
+    if (m_database && m_database->protlist_sql->Active() && !m_database->protlist_sql->IsEmpty()) {
+        const int id = CurrentId();
+        if (id >= 0)
+            LastId = id;
+    }
+    Settings.GridListLinesCount = ProtGrid->property("linesPerRow").toInt();
+    Settings.ProtListLastID = LastId;
+    if (m_database)
+        m_database->CurrentProtocolId = LastId;
+}
+
+void TProtListForm::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed) {
+        RememberLastId();
+        m_closed = true;
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace vorlix

@@ -1,0 +1,142 @@
+#pragma once
+// The protocol list page ("Kartoteka protokołów"): the list query in one
+// grid with a search panel, a filter panel, title-click sorting, the
+// archive view and a totals row. Enter or a double click asks the main
+// window for the protocol's editor.
+//
+// Search, filter, sort and archive changes all end in RefreshKeepSelection,
+// which reopens the list query and selects again the rows that stay.
+
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableView;
+class QToolBar;
+class QToolButton;
+
+namespace vorlix
+{
+
+class AppServices;
+class TDataProt;
+class TProtListModel;
+class TSettings;
+
+class TProtListForm : public QWidget
+{
+    Q_OBJECT
+public:
+    TProtListForm(TDataProt& database, TSettings& settings, AppServices& app, QWidget* parent = nullptr);
+    ~TProtListForm() override;
+
+    void RefreshKeepSelection();
+    void FillMainMenu();
+    void BuildFilterMenus();
+    Q_INVOKABLE void FilterByCustomerObject(int customerId, int objectId);
+
+    // The dialogs the filters open; tests replace them. Each returns true on OK
+    // and fills its results.
+    std::function<bool(QDate& first, QDate& last)> RunSelectDate;
+    std::function<bool(QString& condition, QString& caption)> RunCustomerDialog;
+    std::function<bool(QString& condition, QString& caption)> RunKindDialog;
+    // The date the date filters count from; tests fix it.
+    std::function<QDate()> Today;
+
+    int LastId = -1;
+    TSettings& Settings;
+
+    QTableView* ProtGrid = nullptr;
+    TProtListModel* Model = nullptr;
+    QLabel* TotalsLabel = nullptr;
+    QWidget* ProtSearchPanel = nullptr;
+    QLineEdit* ProtSearchEdit = nullptr;
+    QWidget* ProtFilterPanel = nullptr;
+    QToolBar* ProtFilterActionToolBar = nullptr;
+    QToolBar* ProtListActionToolBar = nullptr;
+    QMenu* PopupMenu = nullptr;
+
+    QAction* ProtEditAction = nullptr;
+    QAction* ProtSearchAct = nullptr;
+    QAction* ProtSearchOffAct = nullptr;
+    QAction* ProtFilterAct = nullptr;
+    QAction* ProtArchAct = nullptr;
+    QAction* ProtRefreshAct = nullptr;
+    QAction* FilterCloseAct = nullptr;
+    QAction* SetProtFilterObjectAct = nullptr;
+    QAction* SetProtFilterCustomerAct = nullptr;
+    QAction* FilterActiveYearAct = nullptr;
+    QAction* FilterYearActs[5] = {};
+
+    // The page's actions of one menu category, in menu order ("-" separators).
+    QList<QAction*> CategoryActions(const QString& category) const;
+
+    // --- handlers ---
+    void ProtEditActionExecute();
+    void ProtSearchActExecute();
+    void ProtFilterActExecute();
+    void FilterCloseActExecute();
+    void ProtArchActExecute();
+    void ProtGridTitleClick(int column);
+    void FilterDateSetExecute(int tag);
+    void FilterNoDateFilterActExecute();
+    void FilterCustSelectActExecute();
+    void FilterCustNoFilterActExecute();
+    void FilterTypeSelectActExecute();
+    void FilterTypeNoFilterActExecute();
+    void FilterKind1ActExecute(int typeId, const QString& caption);
+    void FilterKindNoFilterActExecute();
+    void FilterStatusPrintedActExecute();
+    void FilterStatusNoPrintedActExecute();
+    void FilterStatusNoFilterActExecute();
+    void FilterProtStatusActionExecute(int statusId, const QString& caption);
+    void FilterProtStatusNoFilterActExecute();
+    void SetProtFilterCustomerActExecute();
+    void SetProtFilterObjectActExecute();
+    // Sets each filter button's caption and pressed state.
+    void FilterActUpdate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildPage();
+    void BuildActions();
+    void BuildFilterPanel();
+    QToolButton* FilterButton(const char* name, const QString& caption);
+    QAction* NewAction(const char* name, const QString& category, const QString& caption,
+        const QString& hint, const std::function<void()>& handler);
+    void FormShow();
+    void UpdateSortMarkers();
+    void UpdateTotals();
+    void UpdateEnabled();
+    void ApplyLinesPerRow();
+    void PopupMenuPopup(const QPoint& at);
+    bool ProtGridKeyDown(QKeyEvent* event);
+    bool ProtSearchEditKeyDown(QKeyEvent* event);
+    void FocusGrid();
+    void RememberLastId();
+    int CurrentId() const;
+    QVariant CurrentValue(const char* field) const;
+
+    QPointer<TDataProt> m_database;
+    AppServices& m_app;
+    bool m_shown = false;
+    bool m_openOnShow = false; // the list opens once, with its order and conditions
+    int m_sortColumn = -1; // the marked title before a click turns it
+    bool m_sortAscending = false;
+    bool m_closed = false;
+    QMenu* m_kindMenu = nullptr;
+    QMenu* m_statusMenu = nullptr;
+    QList<QAction*> m_builtEntries;
+};
+
+// The page while it exists.
+extern QPointer<TProtListForm> ProtListForm;
+
+} // namespace vorlix
