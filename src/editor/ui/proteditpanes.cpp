@@ -54,9 +54,12 @@ QWidget* Panel(QWidget* parent, const char* name)
 
 QComboBox* LabelledCombo(QWidget* panel, const QString& caption, const QStringList& items, const QString& hint)
 {
-    if (!caption.isEmpty())
-        panel->layout()->addWidget(new QLabel(caption, panel));
     auto* combo = new QComboBox(panel);
+    if (!caption.isEmpty()) {
+        auto* label = new QLabel(caption, panel);
+        label->setBuddy(combo);
+        panel->layout()->addWidget(label);
+    }
     combo->addItems(items);
     combo->setToolTip(hint);
     combo->setMinimumContentsLength(5);
@@ -89,8 +92,10 @@ void TProtEditForm::BuildConditionBar()
                                 QStringLiteral("Napięcie probiercze pomiaru rezystancji izolacji")),
         QStringLiteral("voltage_prob"));
     TempPanel = Panel(MeasCondPanel, "TempPanel");
-    TempPanel->layout()->addWidget(new QLabel(QStringLiteral("&T [°C]:"), TempPanel));
     auto* temp = new QSpinBox(TempPanel);
+    auto* tempLabel = new QLabel(QStringLiteral("&T [°C]:"), TempPanel);
+    tempLabel->setBuddy(temp);
+    TempPanel->layout()->addWidget(tempLabel);
     temp->setRange(-100, 1000);
     temp->setToolTip(QStringLiteral("Temperatura otoczenia podczas pomiarów"));
     TempPanel->layout()->addWidget(temp);
