@@ -49,10 +49,15 @@ TCircutsDlg::TCircutsDlg(TDataProt& dataProt, TSettings& settings, QWidget* pare
     CircutsDBGrid->setObjectName(QStringLiteral("CircutsDBGrid"));
     auto* model = new DataSetModel(dataProt.circuts_sql, CircutsDBGrid);
     CircutsDBGrid->setModel(model);
-    for (int c = 0; c < model->columnCount(); ++c)
-        CircutsDBGrid->setColumnHidden(c, c != model->columnOf(QStringLiteral("description")));
-    if (Field* f = dataProt.circuts_sql->FindField(QStringLiteral("description")))
-        f->DisplayLabel = QStringLiteral("Opis obwodu lub urządzenia");
+    // The catalogue may open only when the dialog is first shown.
+    auto onlyDescription = [this, model] {
+        if (Field* f = m_dataProt.circuts_sql->FindField(QStringLiteral("description")))
+            f->DisplayLabel = QStringLiteral("Opis obwodu lub urządzenia");
+        for (int c = 0; c < model->columnCount(); ++c)
+            CircutsDBGrid->setColumnHidden(c, c != model->columnOf(QStringLiteral("description")));
+    };
+    onlyDescription();
+    connect(model, &QAbstractItemModel::modelReset, this, onlyDescription);
     CircutsDBGrid->horizontalHeader()->setStretchLastSection(true);
     CircutsDBGrid->verticalHeader()->hide();
     CircutsDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
