@@ -182,7 +182,7 @@ int main(int argc, char** argv)
     InstallDatabaseTools(form);
     InstallProtocolTools(form);
     // Nothing leaves the machine.
-    form.OpenUrl = [](const QUrl&) {};
+    form.OpenUrl = [](const QUrl&) { return true; };
     form.OnlineVersion = [] { return 0; };
     form.resize(1280, 800);
     form.show();
