@@ -218,7 +218,8 @@ bool TPData::OpenProtocol(bool lock)
             return false;
         // A lock this copy already holds (the editor's, during an export) stays its owner's.
         const bool heldBefore = sessions->CountLocks(LockTable, ProtId) > 0;
-        if (sessions->LockRecord(LockTable, ProtId, true) != 0)
+        m_lockHolder = sessions->LockRecord(LockTable, ProtId, true);
+        if (m_lockHolder != 0)
             return false;
         m_lockHeld = !heldBefore;
     }

@@ -98,6 +98,8 @@ public:
     bool OpenProtocol(bool lock);
     void UnlockProtocol();
     bool LockHeld() const { return m_lockHeld; }
+    // The session that held the protocol when OpenProtocol was refused (0: none).
+    int LockHolder() const { return m_lockHolder; }
     bool BeginProtocolEdit();
     bool HasUnsavedChanges();
     // All seven change logs in one transaction; see pdatasave.cpp.
@@ -199,6 +201,7 @@ private:
     TDataProt& m_dataProt;
     TSettings& m_settings;
     bool m_lockHeld = false;
+    int m_lockHolder = 0;
     QString m_lastError;
 
     // Temporary ids of new rows, per list; see NextTempId. Nodes start

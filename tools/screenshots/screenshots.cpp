@@ -7,6 +7,8 @@
 #include "base/ui/widgetprompt.h"
 #include "database/schemascripts.h"
 #include "databasetools.h"
+#include "editor/ui/proteditform.h"
+#include "protocoltools.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
 
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QUrl>
 
@@ -29,6 +32,34 @@ using namespace vorlix;
 namespace
 {
 
+// A protocol with tables of three kinds, for the editor's picture.
+bool SeedProtocol(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    const QStringList steps {
+        "INSERT INTO prot (id, number_text, print_date, meas_date, kind_id, type_id, net_id, voltage_uo, "
+        "voltage_ul, customer_firm, object_description, object_address) VALUES (1, '1/2024', "
+        "'2024-03-05 00:00:00', '2024-03-05 00:00:00', 1, 1, 2, 230, 50, 'Zakład Energetyczny', "
+        "'Hala produkcyjna', 'ul. Polna 1')",
+        "INSERT INTO prot_struct (id, node_id, prot_id, type, description, sort) VALUES (1, 1, 1, 1000, "
+        "'Wyniki pomiarów', 1)",
+        "INSERT INTO prot_struct (id, node_id, prot_id, type, description, parent_node_id, parent_node_type, "
+        "sort) VALUES (2, 2, 1, 4, 'SWZ', 1, 1000, 2), (3, 3, 1, 5, 'RCD', 1, 1000, 3), "
+        "(4, 4, 1, 2, 'Izolacja', 1, 1000, 4)",
+        "INSERT INTO m_values (p_id, type_id, lp, lp_txt, isgroup, circuit, symbol, result) VALUES "
+        "(1, 4, 10000, '1', 0, 'Gniazda kuchnia', 'L1', 'Tak'), (1, 4, 20000, '2', 0, 'Oświetlenie', 'L2', "
+        "'Tak'), (1, 5, 10000, '1', 0, 'Wyłącznik RCD', '', 'Tak'), (1, 2, 10000, '1', 0, 'Obwód 1', '', "
+        "'Tak')",
+        "UPDATE prot SET kind_filter = 4 WHERE id = 1",
+    };
+    for (const QString& step : steps)
+        if (!q.exec(step)) {
+            std::fprintf(stderr, "vorlix_screenshots: %s\n", qPrintable(step));
+            return false;
+        }
+    return true;
+}
+
 bool MakeDatabase(const QString& path)
 {
     bool ok = false;
@@ -36,7 +67,7 @@ bool MakeDatabase(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("screenshots"));
         db.setDatabaseName(path);
         QString error;
-        ok = db.open() && RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
+        ok = db.open() && RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error) && SeedProtocol(db);
         if (!ok)
             std::fprintf(stderr, "vorlix_screenshots: %s\n", qPrintable(error));
         db.close();
@@ -149,6 +180,7 @@ int main(int argc, char** argv)
     WidgetPrompt prompt(&form);
     ScopedPrompt installed(&prompt);
     InstallDatabaseTools(form);
+    InstallProtocolTools(form);
     // Nothing leaves the machine.
     form.OpenUrl = [](const QUrl&) { return true; };
     form.OnlineVersion = [] { return 0; };
@@ -160,6 +192,20 @@ int main(int argc, char** argv)
 
     Shooter shooter(form, folder);
     shooter.Save(&form, QStringLiteral("main"));
+    // The editor on the seeded protocol, each of its three panels.
+    if (form.OpenPage(0, 1)) {
+        Settle(500);
+        if (auto* editor = qobject_cast<TProtEditForm*>(form.FindPageForm(QStringLiteral("TProtEditForm")))) {
+            const char* names[] = { "editor-header", "editor-results", "editor-notes" };
+            for (int panel = 0; panel < 3; ++panel) {
+                editor->CategoryPanelExpand(panel);
+                Settle(200);
+                shooter.Save(&form, QString::fromLatin1(names[panel]));
+            }
+        }
+        form.OpenPage(0, -1);
+        Settle(300);
+    }
     QList<QAction*> actions;
     for (QAction* top : form.ActionMainMenuBar->actions())
         if (top->menu() && top->isVisible())

@@ -1,0 +1,42 @@
+#pragma once
+// The catalogue of stock remarks and verdicts: an entry is taken into the
+// edited text, which the caller fills before and reads after an OK. The
+// caller chooses the entries shown (kind 0 verdicts, kind 1 row remarks)
+// through KindFilter.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QTableView;
+
+namespace vorlix
+{
+
+class TDataProt;
+
+class TDecisionsDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    TDecisionsDlg(TDataProt& dataProt, QWidget* parent = nullptr);
+
+    // Shows only entries of this kind (-1: all).
+    void SetKindFilter(int kind);
+
+    QTableView* NotesDBGrid = nullptr;
+    QPlainTextEdit* NotesMemo = nullptr;
+
+    // Inserts the current entry at the memo's caret; closes with OK when the
+    // memo now holds nothing else.
+    void TakeCurrentEntry();
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString CurrentDescription() const;
+    TDataProt& m_dataProt;
+};
+
+} // namespace vorlix

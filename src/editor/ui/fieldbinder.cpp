@@ -1,0 +1,162 @@
+#include "fieldbinder.h"
+
+#include "base/dataset/dataset.h"
+#include "base/dataset/field.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+namespace vorlix
+{
+
+FieldBinder::FieldBinder(DataSet& dataSet, QObject* parent)
+    : QObject(parent)
+    , m_dataSet(dataSet)
+{
+    connect(&dataSet, &DataSet::reset, this, &FieldBinder::refresh);
+    connect(&dataSet, &DataSet::rowChanged, this, &FieldBinder::refresh);
+    connect(&dataSet, &DataSet::currentChanged, this, &FieldBinder::refresh);
+}
+
+void FieldBinder::add(std::function<void()> show)
+{
+    m_shows.push_back(std::move(show));
+    m_showing = true;
+    m_shows.back()();
+    m_showing = false;
+}
+
+void FieldBinder::refresh()
+{
+    if (m_writing)
+        return;
+    m_showing = true;
+    for (auto& show : m_shows)
+        show();
+    m_showing = false;
+}
+
+bool FieldBinder::write(const QString& field, const QVariant& value)
+{
+    if (m_showing || !m_dataSet.Active() || m_dataSet.IsEmpty())
+        return false;
+    m_writing = true;
+    const bool editing = m_dataSet.State() == DataSetState::Edit || m_dataSet.State() == DataSetState::Insert;
+    bool ok = editing || ((!BeginEdit || BeginEdit()) && m_dataSet.Edit());
+    if (ok) {
+        try {
+            m_dataSet.FieldByName(field).SetValue(value);
+        } catch (const std::exception&) {
+            ok = false;
+        }
+    }
+    m_writing = false;
+    if (!ok)
+        refresh();
+    return ok;
+}
+
+namespace
+{
+QVariant current(DataSet& ds, const QString& field)
+{
+    if (!ds.Active() || ds.IsEmpty())
+        return {};
+    const Field* f = ds.FindField(field);
+    return f ? f->Value() : QVariant();
+}
+} // namespace
+
+void FieldBinder::bindText(QLineEdit* edit, const QString& field)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { write(field, text); });
+    add([this, edit, field] {
+        const QString text = current(m_dataSet, field).toString();
+        if (edit->text() != text)
+            edit->setText(text);
+    });
+}
+
+void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
+{
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field] { write(field, edit->toPlainText()); });
+    add([this, edit, field] {
+        const QString text = current(m_dataSet, field).toString();
+        if (edit->toPlainText() != text)
+            edit->setPlainText(text);
+    });
+}
+
+void FieldBinder::bindComboText(QComboBox* combo, const QString& field)
+{
+    combo->setEditable(true);
+    connect(combo, &QComboBox::currentTextChanged, this, [this, field](const QString& text) {
+        write(field, QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
+    });
+    add([this, combo, field] {
+        QString text = current(m_dataSet, field).toString();
+        // Decimal choices are listed with a comma.
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+        if (combo->currentText() != text)
+            combo->setEditText(text);
+    });
+}
+
+void FieldBinder::bindComboIndex(QComboBox* combo, const QString& field)
+{
+    connect(combo, &QComboBox::activated, this, [this, field](int index) { write(field, index); });
+    add([this, combo, field] {
+        const QVariant v = current(m_dataSet, field);
+        combo->setCurrentIndex(v.isValid() && !v.isNull() ? v.toInt() : -1);
+    });
+}
+
+void FieldBinder::bindLookup(QComboBox* combo, const QString& field, DataSet& dictionary, const QString& keyField,
+    const QString& listField)
+{
+    auto fill = [combo, &dictionary, keyField, listField] {
+        combo->clear();
+        if (!dictionary.Active())
+            return;
+        const int key = dictionary.FieldByName(keyField).Index();
+        const int text = dictionary.FieldByName(listField).Index();
+        for (int row = 0; row < dictionary.RecordCount(); ++row)
+            combo->addItem(dictionary.ValueAt(row, text).toString(), dictionary.ValueAt(row, key));
+    };
+    connect(combo, &QComboBox::activated, this,
+        [this, combo, field](int index) { write(field, combo->itemData(index)); });
+    add([this, combo, field, fill] {
+        fill();
+        const QVariant v = current(m_dataSet, field);
+        combo->setCurrentIndex(v.isNull() ? -1 : combo->findData(v.toInt()));
+    });
+}
+
+void FieldBinder::bindCheck(QCheckBox* box, const QString& field, const QVariant& checked, const QVariant& unchecked)
+{
+    connect(box, &QCheckBox::toggled, this,
+        [this, field, checked, unchecked](bool on) { write(field, on ? checked : unchecked); });
+    add([this, box, field, checked] {
+        const QVariant v = current(m_dataSet, field);
+        box->setChecked(!v.isNull() && v.toString() == checked.toString());
+    });
+}
+
+void FieldBinder::bindSpin(QSpinBox* spin, const QString& field)
+{
+    connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) { write(field, value); });
+    add([this, spin, field] { spin->setValue(current(m_dataSet, field).toInt()); });
+}
+
+void FieldBinder::bindDate(QDateEdit* edit, const QString& field)
+{
+    connect(edit, &QDateEdit::userDateChanged, this,
+        [this, field](const QDate& date) { write(field, QDateTime(date, QTime(0, 0))); });
+    add([this, edit, field] { edit->setDate(current(m_dataSet, field).toDateTime().date()); });
+}
+
+} // namespace vorlix

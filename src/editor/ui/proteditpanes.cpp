@@ -1,0 +1,536 @@
+// The editor's condition bar, header pane and notes and verdict pane.
+
+#include "base/constants.h"
+#include "base/dataset/datasetmodel.h"
+#include "base/prompt.h"
+#include "database/database.h"
+#include "additionalconditionsdlg.h"
+#include "decisionsdlg.h"
+#include "fieldbinder.h"
+#include "protocol/measnotes.h"
+#include "protocol/pdata.h"
+#include "proteditform.h"
+#include "richtext/rtf.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorlix
+{
+
+namespace
+{
+
+QWidget* Panel(QWidget* parent, const char* name)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(4);
+    panel->hide();
+    return panel;
+}
+
+QComboBox* LabelledCombo(QWidget* panel, const QString& caption, const QStringList& items, const QString& hint)
+{
+    auto* combo = new QComboBox(panel);
+    if (!caption.isEmpty()) {
+        auto* label = new QLabel(caption, panel);
+        label->setBuddy(combo);
+        panel->layout()->addWidget(label);
+    }
+    combo->addItems(items);
+    combo->setToolTip(hint);
+    combo->setMinimumContentsLength(5);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    panel->layout()->addWidget(combo);
+    return combo;
+}
+
+} // namespace
+
+void TProtEditForm::BuildConditionBar()
+{
+    MeasCondPanel = new QWidget(MeasPanel);
+    MeasCondPanel->setObjectName(QStringLiteral("MeasCondPanel"));
+    MeasCondPanel->setFixedHeight(32 * logicalDpiY() / 96);
+    auto* row = new QHBoxLayout(MeasCondPanel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch(1);
+    auto add = [row](QWidget* panel) { row->insertWidget(row->count() - 1, panel); };
+    TPData& d = *ProtData;
+
+    NetTypePanel = Panel(MeasCondPanel, "NetTypePanel");
+    m_binder->bindLookup(LabelledCombo(NetTypePanel, QStringLiteral("Układ &sieci:"), {},
+                             QStringLiteral("Układ połączeń sieci")),
+        QStringLiteral("net_id"), *d.ProtNetsSrc, QStringLiteral("id"), QStringLiteral("description"));
+    UProbPanel = Panel(MeasCondPanel, "UProbPanel");
+    m_binder->bindComboText(LabelledCombo(UProbPanel, QStringLiteral("U probiercze [V]"),
+                                { "250", "500", "1000", "2500" },
+                                QStringLiteral("Napięcie probiercze pomiaru rezystancji izolacji")),
+        QStringLiteral("voltage_prob"));
+    TempPanel = Panel(MeasCondPanel, "TempPanel");
+    auto* temp = new QSpinBox(TempPanel);
+    auto* tempLabel = new QLabel(QStringLiteral("&T [°C]:"), TempPanel);
+    tempLabel->setBuddy(temp);
+    TempPanel->layout()->addWidget(tempLabel);
+    temp->setRange(-100, 1000);
+    temp->setToolTip(QStringLiteral("Temperatura otoczenia podczas pomiarów"));
+    TempPanel->layout()->addWidget(temp);
+    m_binder->bindSpin(temp, QStringLiteral("meas_temp"));
+    UProbKablePanel = Panel(MeasCondPanel, "UProbKablePanel");
+    m_binder->bindComboText(LabelledCombo(UProbKablePanel, QStringLiteral("U probiercze [V]"),
+                                { "250", "500", "1000", "2500", "5000" },
+                                QStringLiteral("Napięcie probiercze pomiaru rezystancji izolacji kabli")),
+        QStringLiteral("voltage_probkable"));
+    ProtUoPanel = Panel(MeasCondPanel, "ProtUoPanel");
+    m_binder->bindComboText(LabelledCombo(ProtUoPanel, QStringLiteral("&Uo [V]:"), { "289", "230", "220", "133" },
+                                QStringLiteral("Napięcie względem ziemi")),
+        QStringLiteral("voltage_uo"));
+    ProtWKPanel = Panel(MeasCondPanel, "ProtWKPanel");
+    m_binder->bindComboText(LabelledCombo(ProtWKPanel, QStringLiteral("W&k:"),
+                                { "0,6", "0,67", "0,7", "0,8", "0,9", "1,0" },
+                                QStringLiteral("Współczynnik korekcyjny dla wartości dopuszczalnej (2/3 = 0.67)")),
+        QStringLiteral("wspwk"));
+    EarthPanel = Panel(MeasCondPanel, "EarthPanel");
+    m_binder->bindLookup(LabelledCombo(EarthPanel, QStringLiteral("Uzio&m:"), {}, {}), QStringLiteral("earth_type_id"),
+        *d.ProtEarthTypeSrc, QStringLiteral("id"), QStringLiteral("description"));
+    m_binder->bindLookup(LabelledCombo(EarthPanel, QStringLiteral("G&runt:"), {}, {}),
+        QStringLiteral("earth_state_id"), *d.ProtEarthStateSrc, QStringLiteral("id"), QStringLiteral("description"));
+    EarthKrPanel = new QWidget(EarthPanel);
+    EarthKrPanel->setObjectName(QStringLiteral("EarthKrPanel"));
+    auto* kr = new QHBoxLayout(EarthKrPanel);
+    kr->setContentsMargins(0, 0, 0, 0);
+    kr->addWidget(new QLabel(QStringLiteral(" Kr:"), EarthKrPanel));
+    auto* krEdit = new QLineEdit(EarthKrPanel);
+    krEdit->setMaximumWidth(50);
+    kr->addWidget(krEdit);
+    m_binder->bindText(krEdit, QStringLiteral("earth_kr"));
+    EarthPanel->layout()->addWidget(EarthKrPanel);
+    EarthKrPanel->hide();
+    AddCondPanel = Panel(MeasCondPanel, "AddCondPanel");
+    auto* addCond = new QToolButton(AddCondPanel);
+    addCond->setObjectName(QStringLiteral("AddCondButton"));
+    addCond->setText(QStringLiteral("..."));
+    addCond->setAutoRaise(true);
+    addCond->setToolTip(QStringLiteral("Dodatkowe warunki pomiarów"));
+    AddCondPanel->layout()->addWidget(addCond);
+    connect(addCond, &QToolButton::clicked, this, [this] {
+        TAdditionalConditionsDlg dialog(window(), *ProtData);
+        dialog.exec();
+    });
+    WeatherPanel = Panel(MeasCondPanel, "WeatherPanel");
+    m_binder->bindLookup(LabelledCombo(WeatherPanel, QStringLiteral("Po&goda:"), {}, {}),
+        QStringLiteral("meas_weather_id"), *d.ProtWeatherSrc, QStringLiteral("id"), QStringLiteral("description"));
+    ProtITNeutralPanel = Panel(MeasCondPanel, "ProtITNeutralPanel");
+    auto* neutral = new QCheckBox(QStringLiteral("Przewód &neutralny"), ProtITNeutralPanel);
+    ProtITNeutralPanel->layout()->addWidget(neutral);
+    m_binder->bindCheck(neutral, QStringLiteral("itneutral"), 1, 0);
+    EarthKindPanel = Panel(MeasCondPanel, "EarthKindPanel");
+    m_binder->bindLookup(LabelledCombo(EarthKindPanel, QStringLiteral("R&odzaj gruntu:"), {}, {}),
+        QStringLiteral("earth_kind_id"), *d.ProtEarthSrc, QStringLiteral("id"), QStringLiteral("description"));
+    ProtUlPanel = Panel(MeasCondPanel, "ProtUlPanel");
+    m_binder->bindComboText(LabelledCombo(ProtUlPanel, QStringLiteral("Ul [V]:"), { "50", "25", "12,5" },
+                                QStringLiteral("Dopuszczalne długotrwale napięcie dotykowe")),
+        QStringLiteral("voltage_ul"));
+    LKablePanel = Panel(MeasCondPanel, "LKablePanel");
+    auto* lcalc = new QCheckBox(QStringLiteral("Przeliczaj dla L < 1km"), LKablePanel);
+    lcalc->setToolTip(QStringLiteral("Zaznaczenie powoduje przeliczanie zmierzonych wartości rezystancji kabli "
+                                     "również dla długości poniżej 1km"));
+    auto* tcalc = new QCheckBox(QStringLiteral("Uwzględnij temperaturę"), LKablePanel);
+    tcalc->setToolTip(QStringLiteral(
+        "Zaznaczenie powoduje uwzględnienie temperatury otoczenia innej niż 20 stopni Celcjusza"));
+    LKablePanel->layout()->addWidget(lcalc);
+    LKablePanel->layout()->addWidget(tcalc);
+    m_binder->bindCheck(lcalc, QStringLiteral("kableLcalc"), 1, 0);
+    m_binder->bindCheck(tcalc, QStringLiteral("kableTcalc"), 1, 0);
+    KableFELVPanel = Panel(MeasCondPanel, "KableFELVPanel");
+    auto* felv = new QCheckBox(QStringLiteral("Przewody sterownicze"), KableFELVPanel);
+    KableFELVPanel->layout()->addWidget(felv);
+    m_binder->bindCheck(felv, QStringLiteral("kableFELV"), 1, 0);
+    ProtUffPanel = Panel(MeasCondPanel, "ProtUffPanel");
+    m_binder->bindComboText(LabelledCombo(ProtUffPanel, QStringLiteral("Up [V]:"), { "380", "400" },
+                                QStringLiteral("Napięcie względem ziemi")),
+        QStringLiteral("voltage_uff"));
+    MeasNotesPanel = Panel(MeasCondPanel, "MeasNotesPanel");
+    for (QWidget* panel : ConditionPanels())
+        add(panel);
+}
+
+QTableView* TProtEditForm::ListGrid(DataSet* dataSet, const QList<QPair<QString, QString>>& columns, const char* name)
+{
+    auto* grid = new QTableView;
+    grid->setObjectName(QString::fromLatin1(name));
+    auto* model = new DataSetModel(dataSet, grid);
+    grid->setModel(model);
+    for (int c = 0; c < model->columnCount(); ++c)
+        grid->setColumnHidden(c, true);
+    int position = 0;
+    for (const auto& [field, caption] : columns) {
+        const int c = model->columnOf(field);
+        if (c < 0)
+            continue;
+        dataSet->FieldByName(field).DisplayLabel = caption;
+        grid->setColumnHidden(c, false);
+        grid->horizontalHeader()->moveSection(grid->horizontalHeader()->visualIndex(c), position++);
+    }
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return grid;
+}
+
+QWidget* TProtEditForm::BuildHeaderPane()
+{
+    TPData& d = *ProtData;
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+
+    auto* top = new QHBoxLayout;
+    auto* ident = new QGroupBox(QStringLiteral("Identyfikacja"), pane);
+    ident->setObjectName(QStringLiteral("IdentPanel"));
+    auto* identForm = new QFormLayout(ident);
+    TypeCombo = new QComboBox(ident);
+    TypeCombo->setObjectName(QStringLiteral("TypeCombo"));
+    m_binder->bindLookup(TypeCombo, QStringLiteral("type_id"), *d.ProtTypeSrc, QStringLiteral("id"),
+        QStringLiteral("description"));
+    identForm->addRow(QStringLiteral("Rodzaj:"), TypeCombo);
+    NumberEdit = new QLineEdit(ident);
+    NumberEdit->setObjectName(QStringLiteral("NumberEdit"));
+    m_binder->bindText(NumberEdit, QStringLiteral("number_text"));
+    identForm->addRow(QStringLiteral("Numer protokołu:"), NumberEdit);
+    for (QDateEdit** edit : { &PrintDateEdit, &MeasDateEdit }) {
+        *edit = new QDateEdit(ident);
+        (*edit)->setCalendarPopup(true);
+        (*edit)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    }
+    m_binder->bindDate(PrintDateEdit, QStringLiteral("print_date"));
+    m_binder->bindDate(MeasDateEdit, QStringLiteral("meas_date"));
+    identForm->addRow(QStringLiteral("Data protokołu:"), PrintDateEdit);
+    identForm->addRow(QStringLiteral("Data badania:"), MeasDateEdit);
+    top->addWidget(ident, 1);
+
+    auto* parties = new QVBoxLayout;
+    auto* customer = new QGroupBox(QStringLiteral("Zleceniodawca"), pane);
+    auto* customerForm = new QFormLayout(customer);
+    auto* customerRow = new QHBoxLayout;
+    CustomerFirmEdit = new QLineEdit(customer);
+    auto* customerPick = new QPushButton(QStringLiteral("Kartoteka..."), customer);
+    customerPick->setToolTip(QStringLiteral("Kartoteka zleceniodawców - F2"));
+    customerRow->addWidget(CustomerFirmEdit, 1);
+    customerRow->addWidget(customerPick);
+    customerForm->addRow(QStringLiteral("Nazwa i adres:"), customerRow);
+    CustomerAddressEdit = new QLineEdit(customer);
+    customerForm->addRow(QString(), CustomerAddressEdit);
+    m_binder->bindText(CustomerFirmEdit, QStringLiteral("customer_firm"));
+    m_binder->bindText(CustomerAddressEdit, QStringLiteral("customer_address"));
+    parties->addWidget(customer);
+    auto* object = new QGroupBox(QStringLiteral("Obiekt"), pane);
+    auto* objectForm = new QFormLayout(object);
+    auto* objectRow = new QHBoxLayout;
+    ObjectDescriptionEdit = new QLineEdit(object);
+    auto* objectPick = new QPushButton(QStringLiteral("Kartoteka..."), object);
+    objectPick->setToolTip(QStringLiteral("Kartoteka obiektów - F2"));
+    objectRow->addWidget(ObjectDescriptionEdit, 1);
+    objectRow->addWidget(objectPick);
+    objectForm->addRow(QStringLiteral("Nazwa i lokalizacja:"), objectRow);
+    ObjectAddressEdit = new QLineEdit(object);
+    ObjectVoltageEdit = new QLineEdit(object);
+    objectForm->addRow(QString(), ObjectAddressEdit);
+    objectForm->addRow(QString(), ObjectVoltageEdit);
+    m_binder->bindText(ObjectDescriptionEdit, QStringLiteral("object_description"));
+    m_binder->bindText(ObjectAddressEdit, QStringLiteral("object_address"));
+    m_binder->bindText(ObjectVoltageEdit, QStringLiteral("object_voltage"));
+    parties->addWidget(object);
+    top->addLayout(parties, 2);
+    layout->addLayout(top);
+
+    auto* meters = new QGroupBox(QStringLiteral("Przyrządy pomiarowe wykorzystane podczas pomiarów"), pane);
+    auto* metersLayout = new QVBoxLayout(meters);
+    auto* metersBar = new QToolBar(meters);
+    metersBar->setObjectName(QStringLiteral("MettersActionToolBar"));
+    ProtMettersAddAllAction = NewAction("ProtMettersAddAllAction", QStringLiteral("Dodaj wybrane"),
+        QStringLiteral("Dodaj wszystkie zdefiniowane mierniki do protokołu"));
+    ProtMetersRemoveAction
+        = NewAction("ProtMetersRemoveAction", QStringLiteral("Usuń"), QStringLiteral("Usuń miernik z protokołu"));
+    metersBar->addAction(ProtMettersAddAllAction);
+    metersBar->addAction(ProtMetersRemoveAction);
+    metersLayout->addWidget(metersBar);
+    MetersGrid = ListGrid(d.p_meters_client,
+        { { "p_type", "Typ miernika" }, { "p_description", "Nazwa miernika" }, { "p_serial", "Numer seryjny" },
+            { "p_leg_print", "Drukuj certyfikat" } },
+        "MetersGrid");
+    metersLayout->addWidget(MetersGrid);
+    layout->addWidget(meters, 1);
+    connect(ProtMettersAddAllAction, &QAction::triggered, this, [this] { ProtData->AddDefaultMeters(); });
+    connect(ProtMetersRemoveAction, &QAction::triggered, this, [this] {
+        if (ProtData->BeginProtocolEdit() && !ProtData->p_meters_client->IsEmpty())
+            ProtData->p_meters_client->Delete();
+        MetersGrid->setFocus();
+    });
+    return pane;
+}
+
+QWidget* TProtEditForm::BuildListsPanel()
+{
+    TPData& d = *ProtData;
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("NextDatePanel"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    auto* users = new QGroupBox(QStringLiteral("Zuzozad wykonał"), panel);
+    auto* usersLayout = new QVBoxLayout(users);
+    auto* usersBar = new QToolBar(users);
+    usersBar->setObjectName(QStringLiteral("UsersActionToolBar"));
+    ProtUsersAddAllUserAction = NewAction("ProtUsersAddAllUserAction", QStringLiteral("Dodaj wybranych"),
+        QStringLiteral("Dodaj wszystkich zdefiniowanych wykonawców do protokołu"));
+    ProtUsersRemoveUserAction = NewAction("ProtUsersRemoveUserAction", QStringLiteral("Usuń wykonawcę"),
+        QStringLiteral("Usuń wykonawcę z protokołu"));
+    usersBar->addAction(ProtUsersAddAllUserAction);
+    usersBar->addAction(ProtUsersRemoveUserAction);
+    usersLayout->addWidget(usersBar);
+    UsersGrid = ListGrid(d.p_users_client,
+        { { "p_lastname", "Imię i nazwisko" }, { "user_func", "Funkcja" }, { "p_leg_print", "Uprawnienia" } },
+        "UsersGrid");
+    usersLayout->addWidget(UsersGrid);
+    row->addWidget(users, 1);
+    connect(ProtUsersAddAllUserAction, &QAction::triggered, this, [this] { ProtData->AddDefaultUsers(); });
+    connect(ProtUsersRemoveUserAction, &QAction::triggered, this, [this] {
+        if (ProtData->BeginProtocolEdit() && !ProtData->p_users_client->IsEmpty())
+            ProtData->p_users_client->Delete();
+        UsersGrid->setFocus();
+    });
+
+    auto* dates = new QGroupBox(QStringLiteral("Data następnego badania"), panel);
+    auto* datesLayout = new QVBoxLayout(dates);
+    auto* datesBar = new QToolBar(dates);
+    datesBar->setObjectName(QStringLiteral("NextDateActionToolBar"));
+    ProtNextDateAddAction
+        = NewAction("ProtNextDateAddAction", QStringLiteral("Dodaj"), QStringLiteral("Dodaj datę do protokołu (Ctrl + Insert)"));
+    ProtNextDateRemoveAction
+        = NewAction("ProtNextDateRemoveAction", QStringLiteral("Usuń"), QStringLiteral("Usuń datę z protokołu"));
+    NextDatePopupMenu = new QMenu(this);
+    NextDatePopupMenu->setObjectName(QStringLiteral("NextDatePopupMenu"));
+    NextDatePopupMenu->addAction(ProtNextDateAddAction);
+    NextDatePopupMenu->addAction(ProtNextDateRemoveAction);
+    const QList<QPair<QString, int>> periods { { "1 miesiąc", 1 }, { "2 miesiące", 2 }, { "3 miesięce", 3 },
+        { "4 miesiące", 4 }, { "&6 miesięcy", 6 }, { "&1 rok", 12 }, { "&2 lata", 24 }, { "&3 lata", 36 },
+        { "&4 lata", 48 }, { "&5 lat", 60 } };
+    for (const auto& [caption, months] : periods) {
+        QAction* item = NextDatePopupMenu->addAction(caption);
+        item->setData(months);
+        connect(item, &QAction::triggered, this, [this, m = months] { NextDatePeriod(m); });
+    }
+    auto* change = NewAction("ProtNextDateChagneAction", QStringLiteral("Termin"), QStringLiteral("Określ datę"));
+    connect(change, &QAction::triggered, this, [this] { NextDatePopupMenu->popup(QCursor::pos()); });
+    datesBar->addAction(ProtNextDateAddAction);
+    datesBar->addAction(ProtNextDateRemoveAction);
+    datesBar->addAction(change);
+    datesLayout->addWidget(datesBar);
+    NextDateXDBGrid = ListGrid(d.p_nextdates_client,
+        { { "description", "Opis" }, { "next_date", "Data" }, { "noprint", "Nie drukuj daty" },
+            { "noalarm", "Nie alarmuj" } },
+        "NextDateXDBGrid");
+    datesLayout->addWidget(NextDateXDBGrid);
+    row->addWidget(dates, 1);
+    connect(ProtNextDateAddAction, &QAction::triggered, this, [this] {
+        SaveProtocol();
+        if (ProtData->BeginProtocolEdit() && ProtData->p_nextdates_client->Append())
+            ProtData->p_nextdates_client->Post();
+        NextDateXDBGrid->setFocus();
+    });
+    connect(ProtNextDateRemoveAction, &QAction::triggered, this, [this] {
+        if (ProtData->BeginProtocolEdit() && !ProtData->p_nextdates_client->IsEmpty())
+            ProtData->p_nextdates_client->Delete();
+        NextDateXDBGrid->setFocus();
+    });
+    return panel;
+}
+
+void TProtEditForm::NextDatePeriod(int months)
+{
+    DataSet& dates = *ProtData->p_nextdates_client;
+    if (!ProtData->BeginProtocolEdit())
+        return;
+    const bool started = dates.IsEmpty() ? dates.Append() : dates.Edit();
+    if (!started)
+        return;
+    const QDate from = ProtData->prot_client->FieldByName(QStringLiteral("meas_date")).AsDateTime().date();
+    dates.FieldByName(QStringLiteral("next_date")).SetValue(QDateTime(NextTestDate(from, months), QTime(0, 0)));
+    if (!dates.Post())
+        Prompt::current().error(dates.LastError());
+}
+
+QWidget* TProtEditForm::BuildNotesPane()
+{
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    auto* split = new QSplitter(Qt::Horizontal, pane);
+    split->setToolTip(QStringLiteral("Dodatkowe ustawienia oraz dokumenty"));
+    auto* left = new QWidget(split);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* decisionHeader = new QHBoxLayout;
+    decisionHeader->addWidget(new QLabel(QStringLiteral("<b>Orzeczenie</b>"), left), 1);
+    DecisionsAddToDBAction = NewAction("DecisionsAddToDBAction",
+        QStringLiteral("Dodaj orzeczenie z protokołu do kartoteki"), QStringLiteral("Delete"));
+    DecisionsOpenDBAction = NewAction("DecisionsOpenDBAction", QStringLiteral("Otwórz kartotekę orzeczeń"),
+        QStringLiteral("Otwórz kartotekę orzeczeń"));
+    connect(DecisionsOpenDBAction, &QAction::triggered, this, &TProtEditForm::DecisionsOpenDBActionExecute);
+    connect(DecisionsAddToDBAction, &QAction::triggered, this, &TProtEditForm::DecisionsAddToDBActionExecute);
+    auto* decisionMenu = new QMenu(this);
+    decisionMenu->setObjectName(QStringLiteral("DecisionPopupMenu"));
+    decisionMenu->addAction(DecisionsAddToDBAction);
+    decisionMenu->addAction(DecisionsOpenDBAction);
+    auto* decisionButton = new QToolButton(left);
+    decisionButton->setText(QStringLiteral("..."));
+    decisionButton->setMenu(decisionMenu);
+    decisionButton->setPopupMode(QToolButton::InstantPopup);
+    decisionHeader->addWidget(decisionButton);
+    leftLayout->addLayout(decisionHeader);
+    DecisionMemo = new QPlainTextEdit(left);
+    DecisionMemo->setObjectName(QStringLiteral("DecisionMemo"));
+    DecisionMemo->setMaximumHeight(80);
+    m_binder->bindMemo(DecisionMemo, QStringLiteral("decision"));
+    leftLayout->addWidget(DecisionMemo);
+    auto* notesHeader = new QHBoxLayout;
+    notesHeader->addWidget(new QLabel(QStringLiteral("<b>Edytor uwag i wniosków</b>"), left), 1);
+    NotesFromMeasAction = NewAction("NotesFromMeasAction", QStringLiteral("Generuj listę uwag z pomiarów"),
+        QStringLiteral("Generuj listę uwag z pomiarów"));
+    connect(NotesFromMeasAction, &QAction::triggered, this, &TProtEditForm::NotesFromMeasActionExecute);
+    auto* notesMenu = new QToolButton(left);
+    notesMenu->setObjectName(QStringLiteral("NotesMenuButton"));
+    notesMenu->setDefaultAction(NotesFromMeasAction);
+    notesHeader->addWidget(notesMenu);
+    leftLayout->addLayout(notesHeader);
+    NotesEditor = new QTextEdit(left);
+    NotesEditor->setObjectName(QStringLiteral("LMDDBRichEditNotes"));
+    NotesEditor->setTabChangesFocus(true);
+    leftLayout->addWidget(NotesEditor, 1);
+    NotesToEditor();
+    connect(NotesEditor, &QTextEdit::textChanged, this, [this] {
+        if (!m_showingNotes && ProtData->BeginProtocolEdit())
+            ProtData->prot_client->Edit();
+    });
+    leftLayout->addWidget(BuildListsPanel(), 1);
+
+    auto* right = new QGroupBox(QStringLiteral("Dodatkowe opcje tego protokołu"), split);
+    right->setObjectName(QStringLiteral("DecisionPanel"));
+    auto* options = new QVBoxLayout(right);
+    options->addWidget(new QLabel(QStringLiteral("Określ format wydruku:"), right));
+    auto* format = new QComboBox(right);
+    format->addItems({ QStringLiteral("Wydruk klasyczny - Nagłówek + Wyniki + Podsumowanie (+ Załączniki)"),
+        QStringLiteral("Wydruk przestronny - Strona tytułowa + Wyniki pomiarów (+ Załączniki)"),
+        QStringLiteral("Wydruk zwięzły - Tylko wyniki pomiarów (+ Załączniki)") });
+    format->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    format->setMinimumContentsLength(20);
+    m_binder->bindComboIndex(format, QStringLiteral("printformat"));
+    options->addWidget(format);
+    auto* nonoparse = new QCheckBox(QStringLiteral("Nie stosuj wzorca dla numeru protokołu."), right);
+    nonoparse->setToolTip(nonoparse->text());
+    m_binder->bindCheck(nonoparse, QStringLiteral("nonoparse"), 1, 0);
+    options->addWidget(nonoparse);
+    auto* pagebreaks = new QCheckBox(QStringLiteral("Drukuj wyniki od nowej strony"), right);
+    m_binder->bindCheck(pagebreaks, QStringLiteral("pagebreaks"), 1, 0);
+    options->addWidget(pagebreaks);
+    options->addStretch(1);
+    split->setSizes({ 700, 300 });
+    layout->addWidget(split);
+    return pane;
+}
+
+void TProtEditForm::DecisionsOpenDBActionExecute()
+{
+    TDecisionsDlg dialog(m_dataProt, window());
+    // The protocol verdicts are the catalogue's entries of kind 0.
+    dialog.SetKindFilter(0);
+    dialog.NotesMemo->setPlainText(DecisionMemo->toPlainText());
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    dialog.SetKindFilter(-1);
+    if (!ok || !ProtData->BeginProtocolEdit())
+        return;
+    DataSet& prot = *ProtData->prot_client;
+    if (prot.State() == DataSetState::Edit || prot.State() == DataSetState::Insert || prot.Edit())
+        prot.FieldByName(QStringLiteral("decision")).SetValue(dialog.NotesMemo->toPlainText());
+    DecisionMemo->setFocus();
+}
+
+void TProtEditForm::DecisionsAddToDBActionExecute()
+{
+    SqlDataSet& decisions = *m_dataProt.decisions_sql;
+    if (!decisions.Active() && !decisions.Open())
+        return;
+    if (!Prompt::current().confirm(LoadStr(20150)))
+        return;
+    QString selected = DecisionMemo->textCursor().selectedText();
+    if (!decisions.Append())
+        return;
+    decisions.FieldByName(QStringLiteral("kind_id")).SetValue(0);
+    decisions.FieldByName(QStringLiteral("description"))
+        .SetValue(selected.isEmpty() ? DecisionMemo->toPlainText() : selected.replace(QChar(0x2029), QLatin1Char('\n')));
+    if (decisions.Post() && decisions.ApplyUpdates())
+        Prompt::current().information(LoadStr(20160));
+    else
+        decisions.CancelUpdates();
+}
+
+void TProtEditForm::NotesToEditor()
+{
+    m_showingNotes = true;
+    const QByteArray rtf = ProtData->prot_client->Active() && !ProtData->prot_client->IsEmpty()
+        ? ProtData->prot_client->FieldByName(QStringLiteral("notes")).AsString().toLatin1()
+        : QByteArray();
+    NotesEditor->clear();
+    if (rtf.startsWith("{\\rtf"))
+        Rtf::read(rtf, NotesEditor->document());
+    else
+        NotesEditor->setPlainText(QString::fromLatin1(rtf));
+    NotesEditor->document()->setModified(false);
+    m_showingNotes = false;
+}
+
+void TProtEditForm::NotesFromEditor()
+{
+    if (!NotesEditor || !NotesEditor->document()->isModified() || !ProtData->prot_client->Active())
+        return;
+    DataSet& prot = *ProtData->prot_client;
+    if (prot.State() == DataSetState::Edit || prot.State() == DataSetState::Insert || prot.Edit()) {
+        prot.FieldByName(QStringLiteral("notes")).SetValue(QString::fromLatin1(Rtf::write(*NotesEditor->document())));
+        NotesEditor->document()->setModified(false);
+    }
+}
+
+void TProtEditForm::NotesFromMeasActionExecute()
+{
+    const QString text = NotesFromMeas(*ProtData, *m_dataProt.p_kind_sql, Settings.ResultNo);
+    if (text.isEmpty())
+        return;
+    QString inserted = text;
+    NotesEditor->textCursor().insertText(inserted.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    NotesFromEditor();
+}
+
+} // namespace vorlix

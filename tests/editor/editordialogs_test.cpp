@@ -1,0 +1,167 @@
+// The editor's small dialogs on the real modules: the circuits catalogue
+// (kind filter, exact comparison, adding a typed text), the additional
+// conditions (Cancel puts them back) and the verdicts catalogue.
+
+#include "editor/ui/additionalconditionsdlg.h"
+#include "editor/ui/circutsdlg.h"
+#include "editor/ui/decisionsdlg.h"
+#include "formcheck.h"
+#include "protocoltest.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+class EditorDialogsTest : public ProtocolTest
+{
+protected:
+    void picture(QWidget& dialog, const char* file)
+    {
+        QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
+        EXPECT_TRUE(dialog.grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QString::fromLatin1(file))));
+    }
+    QStringList offered() const
+    {
+        QStringList list;
+        DataSet& circuits = *module->circuts_sql;
+        for (circuits.First(); !circuits.Eof(); circuits.Next())
+            list << circuits.FieldByName("description").AsString();
+        list.sort();
+        return list;
+    }
+    QString count(const QString& text)
+    {
+        return one(QStringLiteral("SELECT COUNT(*) FROM circuts WHERE description = :d"), { { "d", text } });
+    }
+};
+
+} // namespace
+
+TEST_P(EditorDialogsTest, CircuitsFollowTheKindsChosen)
+{
+    sql(QStringLiteral("DELETE FROM circuts"));
+    sql(QStringLiteral("INSERT INTO circuts (kind_id, description) VALUES (4, 'Gniazdo'), (-1, 'Oświetlenie'), "
+                       "(5, 'Wyłącznik RCD'), (2, 'Obwód_1')"));
+    TCircutsDlg dialog(*module, settings);
+    dialog.KindId = 4;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(offered().join(','), "Gniazdo,Oświetlenie");
+    EXPECT_TRUE(FormIsClean(dialog));
+    picture(dialog, "circuits-dialog.png");
+
+    QTreeWidgetItem* all = dialog.FilterTreeView->topLevelItem(0);
+    EXPECT_EQ(all->text(0), "Wszystkie");
+    auto kindItem = [&](const QString& symbol) {
+        const auto found = dialog.FilterTreeView->findItems(symbol, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    };
+    const QString rcd = one(QStringLiteral("SELECT symbol FROM p_kind WHERE id = 5"));
+    ASSERT_NE(kindItem(rcd), nullptr);
+    kindItem(rcd)->setSelected(true);
+    EXPECT_EQ(offered().join(','), "Gniazdo,Oświetlenie,Wyłącznik RCD");
+    all->setSelected(true);
+    EXPECT_EQ(offered().join(','), "Gniazdo,Obwód_1,Oświetlenie,Wyłącznik RCD");
+
+    // "_" is an ordinary letter, not a pattern.
+    EXPECT_TRUE(dialog.CatalogueHolds(QStringLiteral("Obwód_1")));
+    EXPECT_FALSE(dialog.CatalogueHolds(QStringLiteral("ObwódX1")));
+    EXPECT_FALSE(dialog.CatalogueHolds(QStringLiteral("Gniazd%")));
+}
+
+TEST_P(EditorDialogsTest, ANewCircuitIsAddedOnlyWhenTheUserSaysYes)
+{
+    sql(QStringLiteral("DELETE FROM circuts"));
+    ScriptedPrompt prompt;
+    TCircutsDlg dialog(*module, settings);
+    dialog.KindId = 4;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QString text = QStringLiteral("Gniazdo 'kuchnia'");
+    dialog.CircutsEdit->setText(text);
+
+    prompt.expectAsk(QStringLiteral("Czy dodać nowy obwód?\n") + text, Prompt::Cancel);
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(count(text), "0");
+
+    prompt.expectAsk(QStringLiteral("Czy dodać nowy obwód?"), Prompt::No);
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.LastText, text);
+    EXPECT_EQ(count(text), "0");
+
+    dialog.show();
+    dialog.CircutsEdit->setText(text);
+    prompt.expectAsk(QStringLiteral("Czy dodać nowy obwód?"), Prompt::Yes);
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(one(QStringLiteral("SELECT kind_id FROM circuts WHERE description = :d"), { { "d", text } }), "4");
+
+    // Known now: no question.
+    dialog.show();
+    dialog.CircutsEdit->setText(text);
+    dialog.accept();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(EditorDialogsTest, CancelPutsTheAdditionalConditionsBack)
+{
+    std::unique_ptr<TPData> data = openProtocol();
+    for (const bool ok : { false, true }) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        TAdditionalConditionsDlg dialog(nullptr, *data);
+        dialog.SetStandardConditions(QStringLiteral("Temperatura 20°C"));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        if (ok) {
+            EXPECT_TRUE(FormIsClean(dialog));
+            picture(dialog, "additional-conditions.png");
+        }
+        QTest::keyClicks(dialog.AddConditionsDBMemo, QStringLiteral("Wilgotno"));
+        EXPECT_EQ(data->prot_client->FieldByName("add_conditions").AsString(), "Wilgotno");
+        ok ? dialog.accept() : dialog.reject();
+        EXPECT_EQ(data->prot_client->FieldByName("add_conditions").AsString(), ok ? "Wilgotno" : "");
+    }
+}
+
+TEST_P(EditorDialogsTest, AVerdictIsTakenIntoTheMemo)
+{
+    sql(QStringLiteral("INSERT INTO decisions (kind_id, description) VALUES (0, 'Instalacja sprawna')"));
+    TDecisionsDlg dialog(*module);
+    dialog.SetKindFilter(0);
+    for (const QString& before : { QStringLiteral("Uwaga: "), QString() }) {
+        SCOPED_TRACE(before.toStdString());
+        dialog.NotesMemo->setPlainText(before);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        dialog.NotesMemo->moveCursor(QTextCursor::End);
+        ASSERT_TRUE(module->decisions_sql->Locate("description", QStringLiteral("Instalacja sprawna")));
+        dialog.TakeCurrentEntry();
+        EXPECT_EQ(dialog.NotesMemo->toPlainText(), before + QStringLiteral("Instalacja sprawna"));
+        // With other text present the dialog stays open.
+        EXPECT_EQ(dialog.isVisible(), !before.isEmpty());
+        if (dialog.isVisible()) {
+            EXPECT_TRUE(FormIsClean(dialog));
+            picture(dialog, "decisions-dialog.png");
+            dialog.reject();
+        } else {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        }
+    }
+    dialog.SetKindFilter(-1);
+}
+
+INSTANTIATE_TEST_SUITE_P(File, EditorDialogsTest, ::testing::Values(Dialect::File), DialectName);

@@ -1,0 +1,216 @@
+// The protocol editor on a protocol's real modules: the condition bar per
+// kind and net type, the close question with a save that fails, a refused
+// lock, the next-test period, the notes generated from the result rows, and
+// a picture of the whole editor.
+
+#include "editor/ui/proteditform.h"
+#include "editor/ui/protstructform.h"
+#include "formcheck.h"
+#include "protocol/measnotes.h"
+#include "protocoltest.h"
+#include "verdicts/resulttable.h"
+
+#include <QDir>
+#include <QTest>
+#include <QToolBox>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+class ProtEditFormTest : public ProtocolTest
+{
+protected:
+    std::unique_ptr<TProtEditForm> open()
+    {
+        auto form = std::make_unique<TProtEditForm>(nullptr, protId, *module, settings);
+        form->resize(1200, 800);
+        return form;
+    }
+    void setHeader(TProtEditForm& form, const QString& field, const QVariant& value)
+    {
+        DataSet& prot = *form.ProtData->prot_client;
+        ASSERT_TRUE(prot.State() == DataSetState::Edit || prot.Edit());
+        prot.FieldByName(field).SetValue(value);
+        ASSERT_TRUE(prot.Post());
+    }
+};
+
+} // namespace
+
+TEST_P(ProtEditFormTest, ConditionPanelsFollowKindAndNetType)
+{
+    struct Case {
+        int kind;
+        int netId;
+        int felv;
+        bool odgr;
+        const char* panels;
+    };
+    const Case cases[] = {
+        { 4, 3, 0, true, "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,AddCondPanel" },
+        { 4, 5, 0, true, "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,EarthPanel,ProtITNeutralPanel,AddCondPanel" },
+        { 4, 5, 0, false, "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,ProtITNeutralPanel,AddCondPanel" },
+        { 4, 4, 0, true, "NetTypePanel,ProtUoPanel,ProtUlPanel,ProtWKPanel,EarthPanel,AddCondPanel" },
+        { 7, 3, 1, true, "TempPanel,UProbKablePanel,KableFELVPanel,AddCondPanel" },
+        { 7, 3, 0, true, "TempPanel,UProbKablePanel,KableFELVPanel,LKablePanel,AddCondPanel" },
+        { 12, 4, 0, true, "NetTypePanel,ProtUoPanel,EarthPanel,AddCondPanel" },
+        { 2, 3, 0, true, "NetTypePanel,UProbPanel,AddCondPanel" },
+        { 6, 3, 0, true, "WeatherPanel,EarthKindPanel,EarthPanel,AddCondPanel" },
+        { 31, 3, 0, true, "ProtUffPanel,AddCondPanel" },
+        { 9, 3, 0, true, "AddCondPanel" },
+    };
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    form->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1 net %2 felv %3").arg(c.kind).arg(c.netId).arg(c.felv).toStdString());
+        settings.ODGRUseCondition = c.odgr;
+        setHeader(*form, "net_id", c.netId);
+        setHeader(*form, "kableFELV", c.felv);
+        TResultTable table(c.kind, c.netId, c.felv, false, module->Connection(), {});
+        form->ShowResultTable(&table);
+        EXPECT_EQ(form->ShownConditionPanels().join(QLatin1Char(',')), QString::fromLatin1(c.panels));
+        if (c.kind == 12)
+            EXPECT_TRUE(form->EarthKrPanel->isHidden());
+        if (c.kind == 4 && c.netId == 4)
+            EXPECT_FALSE(form->EarthKrPanel->isHidden());
+    }
+    // A container node hides the grid and the document.
+    form->ShowResultTable(nullptr);
+    EXPECT_TRUE(form->MeasPanel->isHidden());
+    EXPECT_TRUE(form->MeasDocPanel->isHidden());
+}
+
+TEST_P(ProtEditFormTest, CloseQuestionKeepsTheEditorWhenTheSaveFails)
+{
+    ScriptedPrompt prompt;
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    // Only the remembered node changed: nothing is asked.
+    EXPECT_TRUE(form->FormCloseQuery());
+
+    setHeader(*form, "number_text", QStringLiteral("7/2024"));
+    form->SaveHandler = [] { return false; };
+    prompt.expectAsk(QStringLiteral("Czy zapisać protokół przed zamknięciem?"), Prompt::Yes);
+    EXPECT_FALSE(form->FormCloseQuery());
+    prompt.expectAsk(QStringLiteral("Czy zapisać"), Prompt::Cancel);
+    EXPECT_FALSE(form->FormCloseQuery());
+    EXPECT_EQ(form->ProtData->prot_client->FieldByName("number_text").AsString(), "7/2024");
+    EXPECT_TRUE(form->ProtData->HasUnsavedChanges());
+
+    form->SaveHandler = nullptr;
+    prompt.expectAsk(QStringLiteral("Czy zapisać"), Prompt::Yes);
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "7/2024");
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(ProtEditFormTest, NoAtTheCloseQuestionDropsTheChanges)
+{
+    ScriptedPrompt prompt;
+    auto form = open();
+    setHeader(*form, "number_text", QStringLiteral("8/2024"));
+    prompt.expectAsk(QStringLiteral("Czy zapisać"), Prompt::No);
+    EXPECT_TRUE(form->FormCloseQuery());
+    form.reset();
+    EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "7");
+}
+
+TEST_P(ProtEditFormTest, ALockedProtocolIsNotOpenedAndTheHolderIsNamed)
+{
+    std::unique_ptr<TDataProt> other = connectModule();
+    TPData held(*other, settings);
+    held.ProtId = protId;
+    ASSERT_TRUE(held.OpenProtocol(true));
+
+    ScriptedPrompt prompt;
+    prompt.expectNotice(QStringLiteral("Protokół jest edytowany przez"));
+    auto form = open();
+    EXPECT_FALSE(form->Opened());
+    EXPECT_EQ(form->StructForm, nullptr);
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(ProtEditFormTest, PeriodDatesCountFromTheMeasurementDate)
+{
+    struct Case {
+        QDate from;
+        int months;
+        QDate expected;
+    };
+    const Case cases[] = {
+        { QDate(2024, 2, 29), 24, QDate(2026, 2, 28) },
+        { QDate(2023, 1, 31), 1, QDate(2023, 2, 28) },
+        { QDate(2024, 1, 31), 1, QDate(2024, 2, 29) },
+        { QDate(2024, 3, 15), 60, QDate(2029, 3, 15) },
+        { QDate(2024, 8, 31), 6, QDate(2025, 2, 28) },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextTestDate(c.from, c.months), c.expected) << c.from.toString().toStdString() << " +" << c.months;
+
+    // Through the menu on an empty list: a row with that date appears.
+    sql(QStringLiteral("DELETE FROM p_nextdates WHERE p_id = :p"), { { "p", protId } });
+    auto form = open();
+    setHeader(*form, "meas_date", QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    form->NextDatePeriod(24);
+    DataSet& dates = *form->ProtData->p_nextdates_client;
+    ASSERT_EQ(dates.RecordCount(), 1);
+    EXPECT_EQ(dates.FieldByName("next_date").AsDateTime().date(), QDate(2026, 2, 28));
+}
+
+TEST_P(ProtEditFormTest, NotesListTheRemarksOfTheRows)
+{
+    const QVariantMap p { { "p", protId } };
+    sql(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_id, parent_node_type, sort) "
+                       "VALUES (:p, 4, 'SWZ 2', :r, 1000, 5)"),
+        { { "p", protId }, { "r", rootId } });
+    sql(QStringLiteral("UPDATE prot_struct SET node_id = id WHERE prot_id = :p"), p);
+    sql(QStringLiteral("INSERT INTO m_values (p_id, type_id, lp, lp_txt, isgroup, circuit, result, description) "
+                       "VALUES (:p, 4, 10000, '1', 0, 'Gniazdo 1', 'Tak', 'Brak osłony')"),
+        p);
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    const QString kind4 = one(QStringLiteral("SELECT description FROM p_kind WHERE id = 4"));
+    const QVariant kindBefore = form->ProtData->prot_client->FieldByName("kind_filter").Value();
+    const int rowsBefore = form->ProtData->m_values_client->RecordCount();
+
+    const QString notes = NotesFromMeas(*form->ProtData, *module->p_kind_sql, QStringLiteral("Nie"));
+    EXPECT_EQ(notes,
+        QStringLiteral("\r\nUwagi do pomiarów:\r\n\r\nWyniki pomiarów\r\n\r\n") + kind4
+            + QStringLiteral("\r\n   Lp: 1, Gniazdo 1, uwagi: Brak osłony"));
+    EXPECT_EQ(form->ProtData->prot_client->FieldByName("kind_filter").Value(), kindBefore);
+    EXPECT_EQ(form->ProtData->m_values_client->RecordCount(), rowsBefore);
+
+    // A negative verdict with a symbol, in the building.
+    sql(QStringLiteral("UPDATE m_values SET result = 'Nie' WHERE circuit = 'Obwód 2'"));
+    form.reset();
+    form = open();
+    const QString more = NotesFromMeas(*form->ProtData, *module->p_kind_sql, QStringLiteral("Nie"));
+    EXPECT_TRUE(more.contains(QStringLiteral("\r\n\r\nBudynek A\r\n\r\n") + kind4
+        + QStringLiteral("\r\n   Lp: 2, L2, Obwód 2, ocena końcowa: Nie")))
+        << more.toStdString();
+}
+
+TEST_P(ProtEditFormTest, EditorPictureOnThreeKinds)
+{
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
+    const char* names[] = { "editor-header.png", "editor-results.png", "editor-notes.png" };
+    for (int page = 0; page < 3; ++page) {
+        form->CategoryPanelExpand(page);
+        QTest::qWait(20);
+        EXPECT_TRUE(FormIsClean(*form, form->size())) << names[page];
+        EXPECT_TRUE(form->grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(names[page])));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(File, ProtEditFormTest, ::testing::Values(Dialect::File), DialectName);
