@@ -54,7 +54,11 @@ namespace
             if (Text.isEmpty())
                 return true;
             for (const int column : { Customer, Object, Address })
-                if (sourceModel()->index(row, column, parent).data().toString().contains(Text, Qt::CaseInsensitive))
+                if (sourceModel()
+                        ->index(row, column, parent)
+                        .data()
+                        .toString()
+                        .contains(Text, Qt::CaseInsensitive))
                     return true;
             return false;
         }
@@ -76,8 +80,9 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
     auto* grid = new QWidget;
     auto* g = new QVBoxLayout(grid);
     g->setContentsMargins(0, 0, 0, 0);
-    auto* hint = new QLabel(QStringLiteral("Wybierz jeden lub więcej protokołów (kilka z klawiszem Ctrl lub Shift), "
-                                           "a następnie uruchom import."));
+    auto* hint
+        = new QLabel(QStringLiteral("Wybierz jeden lub więcej protokołów (kilka z klawiszem Ctrl lub Shift), "
+                                    "a następnie uruchom import."));
     hint->setWordWrap(true);
     g->addWidget(hint);
     ProtSearchEdit = new QLineEdit;
@@ -100,6 +105,9 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
     bckProtGrid->sortByColumn(Number, Qt::DescendingOrder);
     bckProtGrid->verticalHeader()->hide();
     bckProtGrid->horizontalHeader()->setStretchLastSection(true);
+    for (const auto& [column, width] :
+        { std::pair { Number, 140 }, { Date, 120 }, { Customer, 180 }, { Object, 160 } })
+        bckProtGrid->horizontalHeader()->resizeSection(column, width);
     bckProtGrid->installEventFilter(this);
     g->addWidget(bckProtGrid, 1);
 
@@ -198,7 +206,8 @@ void TImportFromVorlixDlg::FillList()
         number->setData(p.id, IdRole);
         number->setData(p.numberSort, SortRole);
         items << number;
-        auto* date = new QStandardItem(p.printDate.isValid() ? p.printDate.date().toString(QStringLiteral("yyyy-MM-dd")) : QString());
+        auto* date = new QStandardItem(
+            p.printDate.isValid() ? p.printDate.date().toString(QStringLiteral("yyyy-MM-dd")) : QString());
         date->setData(p.printDate, SortRole);
         items << date;
         for (const QString& text : { p.customerFirm, p.objectDescription, p.objectAddress }) {
@@ -216,7 +225,8 @@ void TImportFromVorlixDlg::ProtSearchEditChange(const QString& text)
 {
     const QModelIndex current = bckProtGrid->currentIndex();
     const QVariant id = current.isValid() ? Proxy->index(current.row(), 0).data(IdRole) : QVariant();
-    ProtSearchEdit->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: yellow; }"));
+    ProtSearchEdit->setStyleSheet(
+        text.isEmpty() ? QString() : QStringLiteral("QLineEdit { background: yellow; }"));
     static_cast<SearchProxy*>(Proxy)->SetText(text);
     QModelIndex again;
     for (int row = 0; row < Proxy->rowCount() && id.isValid(); ++row)
@@ -260,43 +270,44 @@ void TImportFromVorlixDlg::ImportProtList()
         DlgPageControl->setCurrentIndex(1);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         SourceImport import(m_target, m_source);
-        import.StopRequested = [this] { return StopRequested; };
-        import.Progress = [this](int position, int maximum) {
-            ValuesProgress->setRange(0, qMax(1, maximum));
-            ValuesProgress->setValue(qMin(position, maximum));
-            QApplication::processEvents();
-        };
-        const int status = ComboBoxNewStatus->currentData().toInt();
-        for (int i = 0; i < ids.size() && !StopRequested; ++i) {
-            ProtProgress->setFormat(LoadStr(21680) + QStringLiteral(" %1/%2").arg(i + 1).arg(ids.size()));
-            ProtProgress->setValue(i + 1);
-            QApplication::processEvents();
-            const int number = CheckBoxNewNumber->isChecked() ? m_target.LastProtocolNumberOfYear(QDate::currentDate()) : 0;
-            if (import.ImportProtocol(ids[i], number, status > 0 ? status : 0) < 0 && !import.LastError().isEmpty())
-                Prompt::current().error(QStringLiteral("Nie udało się zaimportować protokołu."), import.LastError());
-            if (import.Declined)
-                StopRequested = true;
-        }
-        QApplication::restoreOverrideCursor();
-        ImportedIds << import.ImportedIds;
-        CustomersAdded = import.CustomersAdded;
-        ProtectionsAdded = import.ProtectionsAdded;
-        if (ProtectionsAdded) {
-            for (SqlDataSet* ds : { m_target.protections_sql, m_target.protectionschar_sql })
-                if (ds->Active())
-                    ds->Refresh();
-            m_target.NotifyProtectionsChanged();
-        }
-        if (CustomersAdded)
-            for (SqlDataSet* ds : { m_target.customers_sql, m_target.objects_sql })
-                if (ds->Active())
-                    ds->Refresh();
-        if (m_target.protlist_sql->Active())
-            m_target.ReopenAndLocate(*m_target.protlist_sql, QStringLiteral("id"));
-        m_importing = false;
-    }
-    DlgPageControl->setCurrentIndex(0);
-    accept();
+        import.StopRequested = [this] { return StopRequested;
+    };
+    import.Progress = [this](int position, int maximum) { ValuesProgress->setRange(0, qMax(1, maximum));
+    ValuesProgress->setValue(qMin(position, maximum));
+    QApplication::processEvents();
+};
+const int status = ComboBoxNewStatus->currentData().toInt();
+for (int i = 0; i < ids.size() && !StopRequested; ++i) {
+    ProtProgress->setFormat(LoadStr(21680) + QStringLiteral(" %1/%2").arg(i + 1).arg(ids.size()));
+    ProtProgress->setValue(i + 1);
+    QApplication::processEvents();
+    const int number
+        = CheckBoxNewNumber->isChecked() ? m_target.LastProtocolNumberOfYear(QDate::currentDate()) : 0;
+    if (import.ImportProtocol(ids[i], number, status > 0 ? status : 0) < 0 && !import.LastError().isEmpty())
+        Prompt::current().error(QStringLiteral("Nie udało się zaimportować protokołu."), import.LastError());
+    if (import.Declined)
+        StopRequested = true;
+}
+QApplication::restoreOverrideCursor();
+ImportedIds << import.ImportedIds;
+CustomersAdded = import.CustomersAdded;
+ProtectionsAdded = import.ProtectionsAdded;
+if (ProtectionsAdded) {
+    for (SqlDataSet* ds : { m_target.protections_sql, m_target.protectionschar_sql })
+        if (ds->Active())
+            ds->Refresh();
+    m_target.NotifyProtectionsChanged();
+}
+if (CustomersAdded)
+    for (SqlDataSet* ds : { m_target.customers_sql, m_target.objects_sql })
+        if (ds->Active())
+            ds->Refresh();
+if (m_target.protlist_sql->Active())
+    m_target.ReopenAndLocate(*m_target.protlist_sql, QStringLiteral("id"));
+m_importing = false;
+}
+DlgPageControl->setCurrentIndex(0);
+accept();
 }
 
 void TImportFromVorlixDlg::reject()
