@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/ui/connectwait.h"
 #include "database/ui/dbopendlg.h"
+#include "database/ui/importfromvorlixdlg.h"
 #include "protocol/newprotocol.h"
 #include "protocol/xmlimport.h"
 #include "shell/messages.h"
@@ -45,6 +46,18 @@ void InstallDatabaseTools(TAppForm& form)
     form.CompactDatabase = [module] {
         TDataProt* database = module();
         return database && CompactDatabase(*database);
+    };
+    // The protocol list's import entry; the list refreshes itself and selects the new ids.
+    form.Dialogs[QStringLiteral("TImportFromVorlixDlg")] = [&form, module] {
+        TDataProt* database = module();
+        if (!database || !database->Connected()) {
+            Prompt::current().information(LoadStr(91705));
+            return 0;
+        }
+        std::function<void()> statuses;
+        if (form.Dialogs.count(QStringLiteral("TProtStatusDlg")))
+            statuses = [&form] { form.Dialogs.at(QStringLiteral("TProtStatusDlg"))(); };
+        return int(ImportProtocolsFromOtherDatabase(*database, form.Settings, &form, statuses).size());
     };
     form.Dialogs[QStringLiteral("TAclDlg")] = [&form, module] {
         TDataProt* database = module();
