@@ -179,7 +179,7 @@ TEST_P(ObjectRegisterTest, CopiesTakeTheNextCodeOfTheCopiedSeries)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code.toStdString());
         const int id = addCustomer(c.code, QStringLiteral("Firma ") + c.code);
-        const int objectId = addObject(id, c.code == QLatin1String("ABC") ? QStringLiteral("E7") : QStringLiteral("E000009"), 1);
+        const int objectId = addObject(id, c.code == QLatin1String("ABC") ? QStringLiteral("G7") : QStringLiteral("E000009"), 1);
         customers->Close();
         openOn(id, 1);
         ASSERT_TRUE(CopyCurrentCustomer(*module));
@@ -201,7 +201,7 @@ TEST_P(ObjectRegisterTest, CopiesTakeTheNextCodeOfTheCopiedSeries)
         EXPECT_EQ(value(QStringLiteral("SELECT customer_id FROM objects WHERE id = %1").arg(objectCopy)).toInt(), id);
         EXPECT_EQ(value(QStringLiteral("SELECT type FROM objects WHERE id = %1").arg(objectCopy)).toInt(), 1);
         EXPECT_EQ(value(QStringLiteral("SELECT id_txt FROM objects WHERE id = %1").arg(objectCopy)),
-            c.code == QLatin1String("ABC") ? QStringLiteral("E8") : QStringLiteral("E000010"));
+            c.code == QLatin1String("ABC") ? QStringLiteral("G8") : QStringLiteral("E000010"));
     }
 }
 

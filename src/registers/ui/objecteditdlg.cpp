@@ -31,6 +31,7 @@ namespace
         edit->setObjectName(QString::fromLatin1(name));
         edit->setDisplayFormat(DateFormat);
         edit->setCalendarPopup(true);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 40);
         return edit;
     }
 
@@ -80,6 +81,7 @@ TObjectEditDlg::TObjectEditDlg(TDataProt& database, QWidget* owner)
     IntervalCombo = ValueCombo(-1, "test_interval", TestIntervals());
     TestDateEdit = dateEdit(dates, "TestDateEdit");
     NextDateEdit = dateEdit(dates, "NextDateEdit");
+    IntervalCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     NextDateEdit->setReadOnly(true);
     NextDateEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_bound.push_back({ TestDateEdit, QStringLiteral("test_date"), -1 });

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -95,6 +96,11 @@ namespace
             header->moveSection(header->visualIndex(column), i);
             grid->setColumnWidth(column, columns[size_t(i)].width);
         }
+        // The dataset's cursor wins over the row a fresh view would pick.
+        if (const int row = data.RecNo() - 1; row >= 0 && grid->selectionModel())
+            grid->selectionModel()->setCurrentIndex(
+                model->index(row, qMax(0, header->logicalIndex(0))),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
     QTableView* makeGrid(QWidget* parent, const QString& name)
@@ -187,10 +193,10 @@ QWidget* TObjectListForm::MakeNavigator(const QString& name, bool customers)
         NavigatorButton role;
     };
     const Spec specs[] = {
-        { "FirstBtn", "⏮", "Pierwszy", NavigatorButton::First },
+        { "FirstBtn", "«", "Pierwszy", NavigatorButton::First },
         { "PriorBtn", "◀", "Poprzedni", NavigatorButton::Prior },
         { "NextBtn", "▶", "Następny", NavigatorButton::Next },
-        { "LastBtn", "⏭", "Ostatni", NavigatorButton::Last },
+        { "LastBtn", "»", "Ostatni", NavigatorButton::Last },
         { "InsertBtn", "+", "Dodaj", NavigatorButton::Insert },
         { "DeleteBtn", "−", "Usuń", NavigatorButton::Delete },
         { "EditBtn", "✎", "Edytuj", NavigatorButton::Edit },
@@ -333,16 +339,23 @@ QWidget* TObjectListForm::BuildObjectsPanel()
     return panel;
 }
 
+// Setting the columns resets the model again; that reset is not followed.
 void TObjectListForm::SetCustomerColumns()
 {
-    QSignalBlocker block(m_custModel);
+    if (m_settingColumns)
+        return;
+    m_settingColumns = true;
     applyColumns(*m_database.customers_sql, m_custModel, MasterCustGrid, CustomerColumns);
+    m_settingColumns = false;
 }
 
 void TObjectListForm::SetObjectColumns()
 {
-    QSignalBlocker block(m_objModel);
+    if (m_settingColumns)
+        return;
+    m_settingColumns = true;
     applyColumns(*m_database.objects_sql, m_objModel, CurrentObjectGrid(), objectColumns(ObjectType));
+    m_settingColumns = false;
 }
 
 // The grid's current row follows the dataset's cursor and moves it.
@@ -357,7 +370,7 @@ void TObjectListForm::SyncGrid(QTableView* grid)
         });
     connect(model, &DataSetModel::currentRowChanged, grid, [grid, model](int row) {
         if (row >= 0 && grid->currentIndex().row() != row)
-            grid->setCurrentIndex(model->index(row, qMax(0, grid->currentIndex().column())));
+            grid->setCurrentIndex(model->index(row, qMax(0, grid->horizontalHeader()->logicalIndex(0))));
     });
 }
 

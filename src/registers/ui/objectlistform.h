@@ -117,6 +117,7 @@ private:
     QLabel* m_tabHeaders[4] = {};
     QWidget* m_header = nullptr;
     bool m_shown = false;
+    bool m_settingColumns = false;
 };
 
 } // namespace vorlix
