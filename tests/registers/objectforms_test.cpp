@@ -3,6 +3,7 @@
 // picker choice and import.
 
 #include "formcheck.h"
+#include "database/protlistfilter.h"
 #include "openmoduletest.h"
 #include "registers/ui/customereditdlg.h"
 #include "registers/ui/objecteditdlg.h"
@@ -91,6 +92,14 @@ TEST_P(ObjectFormsTest, PageShowsCustomersAndTheObjectsOfEachTab)
     page.RememberCurrent();
     EXPECT_EQ(module->LastCustomerId, 1);
     EXPECT_EQ(module->LastObjectId, 11);
+
+    // The protocols of the object: the list's filters point at it alone.
+    settings.FilterDate = QStringLiteral("date:2023-12-31;2024-12-31");
+    page.FindProtocols();
+    EXPECT_TRUE(settings.FilterDate.isEmpty());
+    EXPECT_EQ(settings.FilterCustomer, ProtListFilter::CustomerText(1, 11));
+    EXPECT_EQ(settings.FilterCustomerText, QStringLiteral("Obiekt: Wiertarka"));
+    EXPECT_TRUE(settings.FilterIsActive);
 }
 
 TEST_P(ObjectFormsTest, PageDeletesAndChangesTypeOfTheSelectedObjects)
