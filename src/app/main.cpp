@@ -8,6 +8,7 @@
 #include "databasetools.h"
 #include "protocoltools.h"
 #include "registers/ui/registerpages.h"
+#include "registers/ui/objectpages.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
         vorlix::InstallDatabaseTools(form);
         vorlix::InstallProtocolTools(form);
         vorlix::InstallRegisterPages(form);
+        vorlix::InstallObjectPages(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(

@@ -1,0 +1,21 @@
+#include "registers/ui/objectpages.h"
+
+#include "database/database.h"
+#include "registers/ui/objectlistform.h"
+#include "shell/appformrules.h"
+#include "shell/ui/appform.h"
+
+namespace vorlix
+{
+
+void InstallObjectPages(TAppForm& form)
+{
+    form.Pages().Register(Page::Customers, false, [&form](QWidget* owner, int) -> QWidget* {
+        auto* database = dynamic_cast<TDataProt*>(form.DataProt());
+        if (!database || !database->Connected())
+            return nullptr;
+        return new TObjectListForm(*database, form.Settings, owner, 0);
+    });
+}
+
+} // namespace vorlix

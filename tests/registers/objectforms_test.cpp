@@ -1,0 +1,288 @@
+// The customers and objects page, its editors and the picker on a real
+// database file: drawing, codes, duplicate codes, dates, owner change,
+// picker choice and import.
+
+#include "formcheck.h"
+#include "database/protlistfilter.h"
+#include "openmoduletest.h"
+#include "registers/ui/customereditdlg.h"
+#include "registers/ui/objecteditdlg.h"
+#include "registers/ui/objectlistform.h"
+#include "registers/ui/objectselectform.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+class ObjectFormsTest : public OpenModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        OpenModuleTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        exec(QStringLiteral("INSERT INTO customers (id, id_txt, firm, street, post, phone) VALUES "
+                            "(1, 'Z000001', 'Zakład Energetyczny', 'Długa 5', 'Kraków', '12 345 67 89'), "
+                            "(2, 'Z000002', 'Biuro Projektowe', 'Polna 1', 'Łódź', '')"));
+        exec(QStringLiteral("INSERT INTO objects (id, customer_id, type, id_txt, description, address, voltage, "
+                            "serial_number, test_date, test_nextdate) VALUES "
+                            "(10, 1, 0, 'E000001', 'Hala produkcyjna', 'Kraków', '230/400 V', '', :D, :N), "
+                            "(11, 1, 1, 'E000002', 'Wiertarka', 'Magazyn', 'Pokój 3', 'SN-77', :D, :N), "
+                            "(12, 2, 0, 'E000003', 'Biurowiec', 'Łódź', '230 V', '', :D, :N)"),
+            { { QStringLiteral("D"), QDateTime(QDate(2024, 1, 31), QTime(0, 0)) },
+                { QStringLiteral("N"), QDateTime(QDate(2024, 2, 29), QTime(0, 0)) } });
+    }
+    void render(QWidget& form, const QString& name)
+    {
+        if (const QString dir = qEnvironmentVariable("VORLIX_SHOTS"); !dir.isEmpty())
+            form.grab().save(QDir(dir).filePath(name));
+    }
+    QString stored(const QString& sql) { return value(sql); }
+};
+
+TEST_P(ObjectFormsTest, PageShowsCustomersAndTheObjectsOfEachTab)
+{
+    module->LastCustomerId = 1;
+    module->LastObjectId = 11;
+    TObjectListForm page(*module, settings, nullptr, 0);
+    // The remembered object is a portable appliance: its tab comes up.
+    EXPECT_EQ(page.ObjectType, 1);
+    EXPECT_EQ(page.ObjectsPageControl->currentIndex(), 1);
+    EXPECT_EQ(module->objects_sql->FieldByName(QStringLiteral("id")).AsInteger(), 11);
+    EXPECT_EQ(page.ObjectDisplayText(), QStringLiteral("Wiertarka, SN-77, E000002"));
+    EXPECT_TRUE(FormIsClean(page, { 1000, 640 }));
+    render(page, QStringLiteral("objectlistform-portable.png"));
+    EXPECT_TRUE(page.ExportBtn->isVisible());
+
+    page.ObjectsPageControl->setCurrentIndex(0);
+    EXPECT_EQ(page.ObjectType, 0);
+    EXPECT_FALSE(page.ExportBtn->isVisible());
+    EXPECT_EQ(page.CurrentObjectGrid()->model()->rowCount(), 1);
+    EXPECT_EQ(page.MasterCustGrid->model()->rowCount(), 2);
+    render(page, QStringLiteral("objectlistform.png"));
+
+    // The search of the room column, with a quote that is only a letter.
+    page.ObjSearchAct->setChecked(true);
+    page.ObjectsPageControl->setCurrentIndex(1);
+    page.ObjSearchEdit->setText(QStringLiteral("pokój"));
+    EXPECT_EQ(module->objects_sql->RecordCount(), 1);
+    page.ObjSearchEdit->setText(QStringLiteral("x'y"));
+    EXPECT_EQ(module->objects_sql->RecordCount(), 0);
+    page.ObjSearchAct->setChecked(false);
+    EXPECT_EQ(module->objects_sql->RecordCount(), 1);
+    EXPECT_FALSE(page.ObjSearchPanel->isVisible());
+
+    page.RememberCurrent();
+    EXPECT_EQ(module->LastCustomerId, 1);
+    EXPECT_EQ(module->LastObjectId, 11);
+
+    // The protocols of the object: the list's filters point at it alone.
+    settings.FilterDate = QStringLiteral("date:2023-12-31;2024-12-31");
+    page.FindProtocols();
+    EXPECT_TRUE(settings.FilterDate.isEmpty());
+    EXPECT_EQ(settings.FilterCustomer, ProtListFilter::CustomerText(1, 11));
+    EXPECT_EQ(settings.FilterCustomerText, QStringLiteral("Obiekt: Wiertarka"));
+    EXPECT_TRUE(settings.FilterIsActive);
+}
+
+TEST_P(ObjectFormsTest, PageDeletesAndChangesTypeOfTheSelectedObjects)
+{
+    exec(QStringLiteral("INSERT INTO objects (id, customer_id, type, id_txt) VALUES (13, 1, 0, 'E000004')"));
+    module->LastCustomerId = 1;
+    module->LastObjectId = 10;
+    TObjectListForm page(*module, settings, nullptr, 0);
+    page.show();
+    page.ObjSelectAll();
+    prompt.expectChoose(QStringLiteral("Wybierz docelowy typ obiektu"), 3);
+    page.ObjectChangeType();
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM objects WHERE type = 3")).toInt(), 2);
+    EXPECT_EQ(page.CurrentObjectGrid()->model()->rowCount(), 0);
+
+    page.ObjectsPageControl->setCurrentIndex(3);
+    page.ObjSelectAll();
+    prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczone obiekty"), Prompt::Cancel);
+    page.ObjectDelete();
+    prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczone obiekty"), Prompt::Ok);
+    page.ObjectDelete();
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM objects WHERE customer_id = 1")).toInt(), 1);
+}
+
+TEST_P(ObjectFormsTest, CustomerEditorRefusesAnEmptyNameAndAnotherCustomersCode)
+{
+    ASSERT_TRUE(module->customers_sql->Open());
+    ASSERT_TRUE(module->customers_sql->Locate(QStringLiteral("id"), 2));
+    ASSERT_TRUE(module->customers_sql->Edit());
+    TCustomerEditDlg dialog(*module);
+    dialog.show();
+    EXPECT_EQ(dialog.FirmEdit->text(), QStringLiteral("Biuro Projektowe"));
+    EXPECT_TRUE(FormIsClean(dialog));
+    render(dialog, QStringLiteral("customereditdlg.png"));
+
+    dialog.FirmEdit->clear();
+    prompt.expectNotice(QStringLiteral("Nazwa nie może pozostać puste"));
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+
+    dialog.FirmEdit->setText(QStringLiteral("Biuro Nowe"));
+    dialog.IdTxtEdit->setText(QStringLiteral("Z000001"));
+    prompt.expectNotice(QStringLiteral("Zleceniodawca o identyfikatorze już istnieje"));
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    // Nothing was stored before the check.
+    EXPECT_EQ(stored(QStringLiteral("SELECT firm FROM customers WHERE id = 2")), QStringLiteral("Biuro Projektowe"));
+
+    dialog.IdTxtEdit->setText(QStringLiteral("Z000099"));
+    dialog.ZipEdit->setText(QStringLiteral("90-001"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(QStringLiteral("SELECT id_txt FROM customers WHERE id = 2")), QStringLiteral("Z000099"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT address FROM customers WHERE id = 2")), QStringLiteral("Polna 1, 90-001 Łódź"));
+}
+
+TEST_P(ObjectFormsTest, ObjectEditorKeepsTheNextDateInStep)
+{
+    ASSERT_TRUE(module->customers_sql->Open());
+    ASSERT_TRUE(module->customers_sql->Locate(QStringLiteral("id"), 1));
+    ASSERT_TRUE(module->objects_sql->Locate(QStringLiteral("id"), 10));
+    ASSERT_TRUE(module->objects_sql->Edit());
+    TObjectEditDlg dialog(*module);
+    dialog.show();
+    EXPECT_EQ(dialog.DetailPages->currentIndex(), 0);
+    EXPECT_TRUE(FormIsClean(dialog));
+    render(dialog, QStringLiteral("objecteditdlg.png"));
+    EXPECT_TRUE(dialog.NextDateEdit->isReadOnly());
+
+    struct Case {
+        const char* interval;
+        QDate next;
+    };
+    const Case cases[] = { { "1 miesiąc", QDate(2024, 2, 29) }, { "1 rok", QDate(2025, 1, 31) },
+        { "5 lat", QDate(2029, 1, 31) } };
+    for (const Case& c : cases) {
+        dialog.IntervalCombo->setCurrentIndex(dialog.IntervalCombo->findText(QString::fromUtf8(c.interval)));
+        EXPECT_EQ(dialog.NextDateEdit->date(), c.next) << c.interval;
+    }
+    dialog.TestDateEdit->setDate(QDate(2024, 3, 10));
+    EXPECT_EQ(dialog.NextDateEdit->date(), QDate(2029, 3, 10));
+    dialog.accept();
+    EXPECT_EQ(stored(QStringLiteral("SELECT test_interval FROM objects WHERE id = 10")).toInt(), 60);
+    EXPECT_TRUE(stored(QStringLiteral("SELECT test_nextdate FROM objects WHERE id = 10")).startsWith("2029-03-10"));
+}
+
+TEST_P(ObjectFormsTest, OwnerChangeIsStoredByOkOnly)
+{
+    ASSERT_TRUE(module->customers_sql->Open());
+    ASSERT_TRUE(module->customers_sql->Locate(QStringLiteral("id"), 1));
+    module->objects_sql->Close();
+    module->objects_sql->SetParam(QStringLiteral("TYPE"), 1);
+    ASSERT_TRUE(module->objects_sql->Open());
+    ASSERT_TRUE(module->objects_sql->Locate(QStringLiteral("id"), 11));
+    for (const bool ok : { false, true }) {
+        SCOPED_TRACE(ok);
+        ASSERT_TRUE(module->objects_sql->Edit());
+        TObjectEditDlg dialog(*module);
+        dialog.show();
+        dialog.PageControl->setCurrentIndex(1);
+        EXPECT_EQ(dialog.DetailPages->currentIndex(), 1);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.Editor(QStringLiteral("voltage")))->text(), QStringLiteral("Pokój 3"));
+        dialog.ChangeOwner();
+        ASSERT_TRUE(dialog.CustomerList->isVisible());
+        if (ok) {
+            EXPECT_TRUE(FormIsClean(dialog));
+            render(dialog, QStringLiteral("objecteditdlg-owner.png"));
+        }
+        dialog.CustomerList->setCurrentRow(0); // "Biuro Projektowe" sorts first
+        dialog.ChangeOwner();
+        EXPECT_EQ(dialog.OwnerId(), 2);
+        if (ok) {
+            dialog.accept();
+        } else {
+            dialog.reject();
+            module->objects_sql->Cancel();
+        }
+        EXPECT_EQ(stored(QStringLiteral("SELECT customer_id FROM objects WHERE id = 11")).toInt(), ok ? 2 : 1);
+    }
+    // The page follows the object to its new customer.
+    EXPECT_EQ(module->customers_sql->FieldByName(QStringLiteral("id")).AsInteger(), 2);
+    EXPECT_EQ(module->objects_sql->FieldByName(QStringLiteral("id")).AsInteger(), 11);
+}
+
+TEST_P(ObjectFormsTest, PickerReturnsTheChosenObject)
+{
+    TObjectSelectForm picker(*module, settings);
+    picker.SetCurrentObject(1, 10);
+    picker.show();
+    EXPECT_TRUE(FormIsClean(picker));
+    render(picker, QStringLiteral("objectselectform.png"));
+    // A double click on an object confirms the picker.
+    QTableView* grid = picker.ListForm->CurrentObjectGrid();
+    const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTRY_VERIFY(!picker.isVisible());
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.CustomerId, 1);
+    EXPECT_EQ(picker.ObjectId, 10);
+    EXPECT_EQ(picker.ObjectText, QStringLiteral("Hala produkcyjna, Kraków, E000001"));
+    EXPECT_EQ(module->LastObjectId, 10);
+}
+
+TEST_P(ObjectFormsTest, PageInsertsAndImportsCustomers)
+{
+    exec(QStringLiteral("DELETE FROM objects"));
+    exec(QStringLiteral("DELETE FROM customers"));
+    TObjectListForm page(*module, settings, nullptr, 0);
+    // A new customer gets the first code; the editor's cancel drops it.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TCustomerEditDlg*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->IdTxtEdit->text(), QStringLiteral("Z000001"));
+        dialog->reject();
+    });
+    page.CustomerInsert();
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM customers")).toInt(), 0);
+
+    QTemporaryDir dir;
+    const QString header = QStringLiteral(
+        "customers__id_txt;customers__firm;customers__post;objects__id_txt;objects__description\n");
+    const QString utf8Row = QStringLiteral("Z000001;Zakład Łódź;Łódź;E000010;Rozdzielnia główna\n");
+    const QString cp1250Row = QStringLiteral("Z000002;Zakład Łódź;Łódź;E000011;Rozdzielnia główna\n");
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = { { "utf8.csv", (header + utf8Row).toUtf8() },
+        { "cp1250.csv", QStringEncoder("windows-1250")(header + cp1250Row) } };
+    for (const Case& c : cases) {
+        QFile file(dir.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        prompt.expectInput(file.fileName());
+        prompt.allowNotices(true);
+        page.ObjectsImport();
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM customers WHERE firm = 'Zakład Łódź'")).toInt(), 2);
+    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM objects WHERE description = 'Rozdzielnia główna'")).toInt(), 2);
+    EXPECT_EQ(page.MasterCustGrid->model()->rowCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(File, ObjectFormsTest, ::testing::Values(Dialect::File), DialectName);
+
+} // namespace
