@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "databasetools.h"
 #include "protocoltools.h"
+#include "settingstools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
         vorlix::ScopedPrompt installed(&prompt);
         vorlix::InstallDatabaseTools(form);
         vorlix::InstallProtocolTools(form);
+        vorlix::InstallSettingsTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(
