@@ -279,6 +279,9 @@ QWidget* TOptionsDlg::BuildHeaderPage()
     MeasDateFormatComboBox->addItems(dateItems);
     NextDateFormatComboBox = Named(new QComboBox(numbering), "NextDateFormatComboBox");
     NextDateFormatComboBox->addItems(dateItems);
+    // Nothing chosen until a stored format names an item.
+    MeasDateFormatComboBox->setCurrentIndex(-1);
+    NextDateFormatComboBox->setCurrentIndex(-1);
     auto* numberingLayout = new QFormLayout(numbering);
     numberingLayout->addRow(ProtNoFormatEdit);
     numberingLayout->addRow(pattern);

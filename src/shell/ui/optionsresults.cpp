@@ -85,6 +85,23 @@ namespace
         return box;
     }
 
+    // A decimal number in the user's notation; a comma or a point is taken as
+    // the decimal separator whatever the locale says, never as a group separator.
+    std::optional<double> ParseDecimal(const QString& input)
+    {
+        const QString text = input.trimmed();
+        QLocale user;
+        user.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool ok = false;
+        double value = user.toDouble(text, &ok);
+        if (!ok) {
+            QLocale c = QLocale::c();
+            c.setNumberOptions(QLocale::RejectGroupSeparator);
+            value = c.toDouble(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+        }
+        return ok ? std::optional<double>(value) : std::nullopt;
+    }
+
     void SelectIf(QComboBox* box, int index)
     {
         if (index >= 0 && index < box->count())
@@ -377,12 +394,7 @@ void TOptionsDlg::CopyResultsIn()
 
 bool TOptionsDlg::ValidateAll()
 {
-    bool ok = false;
-    const QString text = IZORwValueEdit->text().trimmed();
-    QLocale().toDouble(text, &ok);
-    if (!ok)
-        QLocale::c().toDouble(text, &ok);
-    if (ok)
+    if (ParseDecimal(IZORwValueEdit->text()))
         return true;
     PageControl->setCurrentWidget(PageControlResults->parentWidget());
     ResultTree->setCurrentItem(ResultTree->topLevelItem(2));
@@ -416,12 +428,8 @@ void TOptionsDlg::CopyResultsBack()
     s.IZOMeterMaxValue = CSpinEdit_IZOMeterMaxValue->value();
     s.KABLEMeterMaxValue = CSpinEdit_KABLEMeterMaxValue->value();
     s.HideCorrectValues = HideCorrectValuesCheckBox->isChecked();
-    bool ok = false;
-    double rw = QLocale().toDouble(IZORwValueEdit->text().trimmed(), &ok);
-    if (!ok)
-        rw = QLocale::c().toDouble(IZORwValueEdit->text().trimmed(), &ok);
-    if (ok) // checked before anything was copied
-        s.IZORwValue = rw;
+    if (const auto rw = ParseDecimal(IZORwValueEdit->text())) // checked before anything was copied
+        s.IZORwValue = *rw;
     if (IZOUnitComboBox->currentIndex() >= 0)
         s.IZOMeterUnit = IZOUnitComboBox->currentIndex();
     s.UdMeterMinValue = CSpinEdit_UdMeterMinValue->value();

@@ -432,7 +432,7 @@ void TUsersDlg::UsersListDBGridSelectedRowsChanged()
 
 void TUsersDlg::FillEditors()
 {
-    if (!m_users->Active() || m_users->IsEmpty() && m_users->State() != DataSetState::Insert)
+    if (!m_users->Active() || (m_users->IsEmpty() && m_users->State() != DataSetState::Insert))
         return;
     m_filling = true;
     auto text = [this](const char* name) { return m_users->FieldByName(QString::fromLatin1(name)).AsString(); };

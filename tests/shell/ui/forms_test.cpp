@@ -14,6 +14,8 @@
 #include "shell/ui/acldlg.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/logindlg.h"
+#include "shell/ui/optionsdlg.h"
+#include "shell/ui/usersdlg.h"
 #include "shell/ui/proginfoform.h"
 
 #include <QFile>
@@ -127,6 +129,19 @@ TEST_F(FormsTest, DialogsAndPagesDrawCleanly)
             [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; }); } },
         { "access levels, browse only",
             [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return false; }); } },
+        { "options", [&] { return std::make_unique<TOptionsDlg>(settings); } },
+        { "users register, edit page",
+            [&] {
+                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
+                dlg->SetPage(TUsersDlg::EditPage);
+                return dlg;
+            } },
+        { "users register, select page",
+            [&] {
+                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
+                dlg->SetPage(TUsersDlg::SelectPage);
+                return dlg;
+            } },
         { "program information page", [] { return std::make_unique<TProgInfoForm>(); }, PageSize },
         { "connection wait window",
             [] {
