@@ -150,7 +150,7 @@ int main(int argc, char** argv)
     ScopedPrompt installed(&prompt);
     InstallDatabaseTools(form);
     // Nothing leaves the machine.
-    form.OpenUrl = [](const QUrl&) {};
+    form.OpenUrl = [](const QUrl&) { return false; };
     form.OnlineVersion = [] { return 0; };
     form.resize(1280, 800);
     form.show();

@@ -19,6 +19,7 @@
 #include "shell/ui/proginfoform.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +154,9 @@ TEST_F(FormsTest, DialogsAndPagesDrawCleanly)
         SCOPED_TRACE(form.name);
         std::unique_ptr<QWidget> widget = form.make();
         EXPECT_TRUE(FormIsClean(*widget, form.size));
+        // For looking at: VORLIX_FORM_PNG_DIR names a folder for a picture of each form.
+        if (const QString pngs = qEnvironmentVariable("VORLIX_FORM_PNG_DIR"); !pngs.isEmpty())
+            widget->grab().save(pngs + QLatin1Char('/') + QString::fromUtf8(form.name) + QStringLiteral(".png"));
     }
 }
 
