@@ -346,8 +346,7 @@ void TUsersDlg::FormShow()
     m_activeOnly = true;
     ShowNotActiveCheckBox->setChecked(false);
     ShowFilter();
-    for (int i = 0; i < m_users->FieldCount(); ++i)
-        m_users->FieldAt(i).Visible = false;
+    // The shared dataset keeps its fields; the grids hide the columns they do not show.
     m_listModel->setDataSet(m_users);
     m_selectModel->setDataSet(m_users);
     const int name = m_listModel->columnOf(QStringLiteral("lastname"));

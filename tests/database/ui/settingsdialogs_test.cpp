@@ -101,6 +101,7 @@ TEST_P(SettingsDialogsTest, WithoutTheRightOnlyTheOwnPasswordCanBeChanged)
     EXPECT_TRUE(dlg->SetPasswordButton->isEnabled());
     EXPECT_FALSE(dlg->ComboBoxIsAdmin->isEnabled());
     EXPECT_EQ(dlg->NameEdit->maxLength(), 64);
+    EXPECT_EQ(dlg->UsersListDBGrid->model()->rowCount(), 3);
 }
 
 TEST_P(SettingsDialogsTest, SelectModeSearchesInactiveUsersAndReturnsTheChosenOne)
