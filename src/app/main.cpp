@@ -9,6 +9,7 @@
 #include "protocoltools.h"
 #include "registers/ui/registerpages.h"
 #include "registers/ui/objectpages.h"
+#include "settingstools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
         vorlix::InstallProtocolTools(form);
         vorlix::InstallRegisterPages(form);
         vorlix::InstallObjectPages(form);
+        vorlix::InstallSettingsTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(

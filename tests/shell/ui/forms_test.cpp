@@ -14,9 +14,12 @@
 #include "shell/ui/acldlg.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/logindlg.h"
+#include "shell/ui/optionsdlg.h"
+#include "shell/ui/usersdlg.h"
 #include "shell/ui/proginfoform.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +130,19 @@ TEST_F(FormsTest, DialogsAndPagesDrawCleanly)
             [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; }); } },
         { "access levels, browse only",
             [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return false; }); } },
+        { "options", [&] { return std::make_unique<TOptionsDlg>(settings); } },
+        { "users register, edit page",
+            [&] {
+                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
+                dlg->SetPage(TUsersDlg::EditPage);
+                return dlg;
+            } },
+        { "users register, select page",
+            [&] {
+                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
+                dlg->SetPage(TUsersDlg::SelectPage);
+                return dlg;
+            } },
         { "program information page", [] { return std::make_unique<TProgInfoForm>(); }, PageSize },
         { "connection wait window",
             [] {
@@ -138,6 +154,9 @@ TEST_F(FormsTest, DialogsAndPagesDrawCleanly)
         SCOPED_TRACE(form.name);
         std::unique_ptr<QWidget> widget = form.make();
         EXPECT_TRUE(FormIsClean(*widget, form.size));
+        // For looking at: VORLIX_FORM_PNG_DIR names a folder for a picture of each form.
+        if (const QString pngs = qEnvironmentVariable("VORLIX_FORM_PNG_DIR"); !pngs.isEmpty())
+            widget->grab().save(pngs + QLatin1Char('/') + QString::fromUtf8(form.name) + QStringLiteral(".png"));
     }
 }
 

@@ -1,0 +1,49 @@
+#include "settingstools.h"
+
+#include "database/database.h"
+#include "shell/ui/appform.h"
+#include "shell/ui/optionsdlg.h"
+#include "shell/ui/usersdlg.h"
+
+#include <memory>
+
+namespace vorlix
+{
+
+void InstallSettingsTools(TAppForm& form)
+{
+    auto module = [&form] { return dynamic_cast<TDataProt*>(form.DataProt()); };
+    auto options = std::make_shared<TOptionsDlg*>(nullptr);
+    form.Dialogs[QStringLiteral("TOptionsDlg")] = [&form, module, options] {
+        if (!*options)
+            *options = new TOptionsDlg(form.Settings, &form);
+        TOptionsDlg* dialog = *options;
+        TDataProt* database = module();
+        const bool connected = database && database->Connected();
+        dialog->SetKindDataSet(connected ? database->p_kind_sql : nullptr);
+        if (connected) {
+            if (!database->p_kind_sql->Active())
+                database->p_kind_sql->Open();
+            dialog->WriteSettingText = [database](const QString& name, const QString& value) {
+                database->WriteSettingText(name, value);
+            };
+        } else {
+            dialog->WriteSettingText = nullptr;
+        }
+        return dialog->exec();
+    };
+    auto users = std::make_shared<TUsersDlg*>(nullptr);
+    form.Dialogs[QStringLiteral("TUsersDlg")] = [&form, module, users] {
+        TDataProt* database = module();
+        if (!database)
+            return 0;
+        if (!*users)
+            *users = new TUsersDlg(
+                form.Settings, database->users_sql, [database](int aclId) { return database->CheckAccess(aclId); },
+                &form);
+        (*users)->SetPage(TUsersDlg::EditPage);
+        return (*users)->exec();
+    };
+}
+
+} // namespace vorlix

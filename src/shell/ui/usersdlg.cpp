@@ -1,0 +1,524 @@
+#include "shell/ui/usersdlg.h"
+
+#include "base/dataset/datasetmodel.h"
+#include "base/dataset/sqldataset.h"
+#include "base/prompt.h"
+#include "shell/passwords.h"
+#include "shell/settings.h"
+#include "shell/ui/accesscontrol.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    template <class T> T* Named(T* widget, const char* name)
+    {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    }
+
+    QToolButton* NavButton(QWidget* parent, const char* name, const QString& text, const QString& tip,
+        NavigatorButton role)
+    {
+        auto* button = Named(new QToolButton(parent), name);
+        button->setText(text);
+        button->setToolTip(tip);
+        parent->layout()->addWidget(button);
+        SetNavigatorButton(button, role);
+        return button;
+    }
+
+    QTableView* Grid(QWidget* parent, const char* name, DataSetModel* model)
+    {
+        auto* grid = Named(new QTableView(parent), name);
+        grid->setModel(model);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->verticalHeader()->hide();
+        grid->horizontalHeader()->setStretchLastSection(true);
+        return grid;
+    }
+
+} // namespace
+
+TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(int)> checkAccess, QWidget* owner)
+    : QDialog(owner)
+    , m_settings(settings)
+    , m_users(users)
+    , m_checkAccess(std::move(checkAccess))
+{
+    setObjectName(QStringLiteral("UsersDlg"));
+    setWindowTitle(tr("Kartoteka wykonawców pomiarów"));
+    m_listModel = new DataSetModel(nullptr, this);
+    m_selectModel = new DataSetModel(nullptr, this);
+    PageControl = Named(new QStackedWidget(this), "PageControl");
+
+    // select page
+    auto* select = new QWidget;
+    SearchEdit = Named(new QLineEdit(select), "SearchEdit");
+    UsersXDBGrid = Grid(select, "UsersXDBGrid", m_selectModel);
+    EditBtn = Named(new QPushButton(tr("&Edytuj użytkownika"), select), "EditBtn");
+    OkSelectButton = Named(new QPushButton(tr("&Ok"), select), "OkSelectButton");
+    CancelButton = Named(new QPushButton(tr("Anuluj"), select), "CancelButton");
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(new QLabel(tr("  &Szukaj:   "), select));
+    searchRow->addWidget(SearchEdit, 1);
+    auto* selectButtons = new QHBoxLayout;
+    selectButtons->addWidget(EditBtn);
+    selectButtons->addStretch(1);
+    selectButtons->addWidget(OkSelectButton);
+    selectButtons->addWidget(CancelButton);
+    auto* selectLayout = new QVBoxLayout(select);
+    selectLayout->addLayout(searchRow);
+    selectLayout->addWidget(UsersXDBGrid, 1);
+    selectLayout->addLayout(selectButtons);
+    connect(SearchEdit, &QLineEdit::textChanged, this, &TUsersDlg::SearchEditChange);
+    connect(EditBtn, &QPushButton::clicked, this, [this] { SetPage(EditPage); });
+    connect(OkSelectButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(UsersXDBGrid, &QTableView::doubleClicked, OkSelectButton, &QPushButton::click);
+
+    // edit page
+    auto* edit = new QWidget;
+    UsersListDBGrid = Grid(edit, "UsersListDBGrid", m_listModel);
+    UsersListDBGrid->setFixedWidth(220);
+    UsersListDBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(UsersListDBGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        menu.addAction(tr("Aktywuj"), this, &TUsersDlg::SetActiveClick);
+        menu.addAction(tr("Deaktywuj"), this, &TUsersDlg::SetNotActiveClick);
+        menu.exec(UsersListDBGrid->viewport()->mapToGlobal(at));
+    });
+
+    GroupBoxEdit = Named(new QGroupBox(tr("Edycja wykonawcy pomiarów / użytkownika programu"), edit), "GroupBoxEdit");
+    NameEdit = Named(new QLineEdit(GroupBoxEdit), "NameEdit");
+    NameEdit->setMaxLength(64); // the column's width
+    FuncComboBox = Named(new QComboBox(GroupBoxEdit), "FuncComboBox");
+    FuncComboBox->addItems({ QString(), tr("Wykonał"), tr("Sprawdził"), tr("Zatwierdził"), tr("Kierownik robót"),
+        tr("Inspektor nadzoru") });
+    Add2NewProtCheckBox = Named(
+        new QCheckBox(tr("Dodawaj tego wykonawcę do nowych protokołów"), GroupBoxEdit), "Add2NewProtCheckBox");
+
+    GroupBoxLeg = Named(new QGroupBox(tr("Uprawnienia"), GroupBoxEdit), "GroupBoxLeg");
+    LegNameEdit = Named(new QLineEdit(GroupBoxLeg), "LegNameEdit");
+    LegNameEdit->setMaxLength(64);
+    LegDateEdit = Named(new QDateEdit(GroupBoxLeg), "LegDateEdit");
+    LegName2Edit = Named(new QLineEdit(GroupBoxLeg), "LegName2Edit");
+    LegName2Edit->setMaxLength(64);
+    LegDate2Edit = Named(new QDateEdit(GroupBoxLeg), "LegDate2Edit");
+    for (QDateEdit* date : { LegDateEdit, LegDate2Edit }) {
+        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        date->setCalendarPopup(true);
+    }
+    LegDateCheckCheckBox = Named(new QCheckBox(tr("Generuj alarm jeżeli zbliża się lub minęła data ważności"),
+                                     GroupBoxLeg),
+        "LegDateCheckCheckBox");
+    LegDocEdit = Named(new QLineEdit(GroupBoxLeg), "LegDocEdit");
+    LegDocEdit->setReadOnly(true);
+    LegDocClearBtn = Named(new QPushButton(tr("Wyczyść"), GroupBoxLeg), "LegDocClearBtn");
+    LegDocAddBtn = Named(new QPushButton(tr("Dodaj"), GroupBoxLeg), "LegDocAddBtn");
+    LegPrintCheckBox = Named(
+        new QCheckBox(tr("Drukuj plik uprawnień przy drukowaniu protokołu"), GroupBoxLeg), "LegPrintCheckBox");
+    LegStampEdit = Named(new QLineEdit(GroupBoxLeg), "LegStampEdit");
+    LegStampEdit->setReadOnly(true);
+    LegStampClearBtn = Named(new QPushButton(tr("Wyczyść"), GroupBoxLeg), "LegStampClearBtn");
+    LegStampAddBtn = Named(new QPushButton(tr("Dodaj"), GroupBoxLeg), "LegStampAddBtn");
+    auto* leg = new QGridLayout(GroupBoxLeg);
+    leg->addWidget(new QLabel(tr("Nazwa i numer uprawnień #1 (np. E)"), GroupBoxLeg), 0, 0);
+    leg->addWidget(new QLabel(tr("Ważność uprawnień #1"), GroupBoxLeg), 0, 1, 1, 2);
+    leg->addWidget(LegNameEdit, 1, 0);
+    leg->addWidget(LegDateEdit, 1, 1, 1, 2);
+    leg->addWidget(new QLabel(tr("Nazwa i numer uprawnień #2 (np. D)"), GroupBoxLeg), 2, 0);
+    leg->addWidget(new QLabel(tr("Ważność uprawnień #2"), GroupBoxLeg), 2, 1, 1, 2);
+    leg->addWidget(LegName2Edit, 3, 0);
+    leg->addWidget(LegDate2Edit, 3, 1, 1, 2);
+    leg->addWidget(LegDateCheckCheckBox, 4, 0, 1, 3);
+    leg->addWidget(new QLabel(tr("Plik zawierający uprawnienia w formacie jpg, png, bmp lub pdf."), GroupBoxLeg), 5, 0, 1, 3);
+    leg->addWidget(LegDocEdit, 6, 0);
+    leg->addWidget(LegDocClearBtn, 6, 1);
+    leg->addWidget(LegDocAddBtn, 6, 2);
+    leg->addWidget(LegPrintCheckBox, 7, 0, 1, 3);
+    leg->addWidget(new QLabel(tr("Plik zawierający skan pieczątki w formacie jpg, png lub bmp"), GroupBoxLeg), 8, 0, 1, 3);
+    leg->addWidget(LegStampEdit, 9, 0);
+    leg->addWidget(LegStampClearBtn, 9, 1);
+    leg->addWidget(LegStampAddBtn, 9, 2);
+
+    GroupBoxLogin = Named(new QGroupBox(tr("Logowanie do programu "), GroupBoxEdit), "GroupBoxLogin");
+    ComboBoxIsAdmin = Named(new QComboBox(GroupBoxLogin), "ComboBoxIsAdmin");
+    ComboBoxIsAdmin->addItems(
+        { tr("Brak logowania"), tr("Administrator"), tr("Menadżer"), tr("Mistrz"), tr("Pomiarowiec") });
+    SetPasswordButton = Named(new QPushButton(tr("Zmień hasło"), GroupBoxLogin), "SetPasswordButton");
+    auto* login = new QHBoxLayout(GroupBoxLogin);
+    login->addWidget(ComboBoxIsAdmin, 1);
+    login->addWidget(SetPasswordButton);
+
+    UsersDBNavigator = Named(new QWidget(GroupBoxEdit), "UsersDBNavigator");
+    new QHBoxLayout(UsersDBNavigator);
+    UsersDBNavigator->layout()->setContentsMargins(0, 0, 0, 0);
+    PriorBtn = NavButton(UsersDBNavigator, "PriorBtn", QStringLiteral("◀"), tr("Poprzedni"), NavigatorButton::Prior);
+    NextBtn = NavButton(UsersDBNavigator, "NextBtn", QStringLiteral("▶"), tr("Następny"), NavigatorButton::Next);
+    InsertBtn = NavButton(UsersDBNavigator, "InsertBtn", QStringLiteral("+"), tr("Wstaw"), NavigatorButton::Insert);
+    DeleteBtn = NavButton(UsersDBNavigator, "DeleteBtn", QStringLiteral("−"), tr("Usuń"), NavigatorButton::Delete);
+    PostBtn = NavButton(UsersDBNavigator, "PostBtn", QStringLiteral("✓"), tr("Zapisz"), NavigatorButton::Post);
+    RefreshBtn = NavButton(UsersDBNavigator, "RefreshBtn", QStringLiteral("↻"), tr("Odśwież"), NavigatorButton::Refresh);
+    qobject_cast<QHBoxLayout*>(UsersDBNavigator->layout())->addStretch(1);
+
+    auto* editLayout = new QVBoxLayout(GroupBoxEdit);
+    editLayout->addWidget(new QLabel(tr("Imię i Nazwisko"), GroupBoxEdit));
+    editLayout->addWidget(NameEdit);
+    editLayout->addWidget(new QLabel(tr("Określ standardową funkcję użytkownika:"), GroupBoxEdit));
+    editLayout->addWidget(FuncComboBox);
+    editLayout->addWidget(Add2NewProtCheckBox);
+    editLayout->addWidget(GroupBoxLeg);
+    editLayout->addWidget(GroupBoxLogin);
+    editLayout->addWidget(UsersDBNavigator);
+
+    ShowNotActiveCheckBox
+        = Named(new QCheckBox(tr("Pokaż nieaktywnych użytkowników"), edit), "ShowNotActiveCheckBox");
+    OkEditButton = Named(new QPushButton(tr("&Ok"), edit), "OkEditButton");
+    OKBtn = Named(new QPushButton(tr("&Zamknij"), edit), "OKBtn");
+    OKBtn->hide();
+    auto* top = new QHBoxLayout;
+    top->addWidget(UsersListDBGrid);
+    top->addWidget(GroupBoxEdit, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ShowNotActiveCheckBox);
+    bottom->addStretch(1);
+    bottom->addWidget(OkEditButton);
+    auto* editPageLayout = new QVBoxLayout(edit);
+    editPageLayout->addLayout(top, 1);
+    editPageLayout->addLayout(bottom);
+
+    PageControl->addWidget(select);
+    PageControl->addWidget(edit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    resize(820, 620);
+
+    connect(OkEditButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { SetPage(SelectPage); });
+    connect(ShowNotActiveCheckBox, &QCheckBox::clicked, this, [this](bool on) {
+        m_activeOnly = !on;
+        ShowFilter();
+    });
+    connect(SetPasswordButton, &QPushButton::clicked, this, &TUsersDlg::SetPasswordButtonClick);
+
+    // Editors write into the current row.
+    connect(NameEdit, &QLineEdit::textEdited, this, [this](const QString& t) { SetField(QStringLiteral("lastname"), t); });
+    connect(FuncComboBox, &QComboBox::activated, this,
+        [this] { SetField(QStringLiteral("func"), FuncComboBox->currentText()); });
+    connect(Add2NewProtCheckBox, &QCheckBox::clicked, this,
+        [this](bool on) { SetField(QStringLiteral("add2newprot"), on ? 1 : 0); });
+    connect(LegNameEdit, &QLineEdit::textEdited, this, [this](const QString& t) { SetField(QStringLiteral("leg_name"), t); });
+    connect(LegName2Edit, &QLineEdit::textEdited, this, [this](const QString& t) { SetField(QStringLiteral("leg_name2"), t); });
+    connect(LegDateEdit, &QDateEdit::dateChanged, this, [this](QDate d) { SetField(QStringLiteral("leg_date"), QDateTime(d, {})); });
+    connect(LegDate2Edit, &QDateEdit::dateChanged, this, [this](QDate d) { SetField(QStringLiteral("leg_date2"), QDateTime(d, {})); });
+    connect(LegDateCheckCheckBox, &QCheckBox::clicked, this,
+        [this](bool on) { SetField(QStringLiteral("leg_datecheck"), on ? 1 : 0); });
+    connect(LegPrintCheckBox, &QCheckBox::clicked, this,
+        [this](bool on) { SetField(QStringLiteral("leg_print"), on ? 1 : 0); });
+    connect(ComboBoxIsAdmin, &QComboBox::activated, this,
+        [this](int level) { SetField(QStringLiteral("isadmin"), level); });
+    connect(LegDocClearBtn, &QPushButton::clicked, this, [this] {
+        SetField(QStringLiteral("leg_doc"), QString());
+        SetField(QStringLiteral("leg_print"), 0);
+    });
+    connect(LegDocAddBtn, &QPushButton::clicked, this, [this] {
+        if (!m_users->Active())
+            return;
+        const QString path = Prompt::current().openFileName(tr("Wybierz plik graficzny uprawnień"),
+            LegDocEdit->text(), tr("Szkic lub zdjęcie (*.jpg;*.bmp;*.png;*.pdf)|*.jpg;*.bmp;*.png;*.pdf"));
+        if (path.isEmpty())
+            return;
+        SetField(QStringLiteral("leg_doc"), QFileInfo(path).absoluteFilePath());
+        SetField(QStringLiteral("leg_print"), 1);
+    });
+    connect(LegStampClearBtn, &QPushButton::clicked, this, [this] { SetField(QStringLiteral("leg_stamp"), QString()); });
+    connect(LegStampAddBtn, &QPushButton::clicked, this, [this] {
+        if (!m_users->Active())
+            return;
+        const QString path = Prompt::current().openFileName(tr("Wybierz plik graficzny pieczątki"),
+            LegStampEdit->text(), tr("Szkic lub zdjęcie (*.jpg;*.bmp;*.png)|*.jpg;*.bmp;*.png"));
+        if (!path.isEmpty())
+            SetField(QStringLiteral("leg_stamp"), path);
+    });
+
+    connect(PriorBtn, &QToolButton::clicked, this, [this] {
+        if (m_users->Active() && m_users->CheckBrowseMode())
+            m_users->Prior();
+    });
+    connect(NextBtn, &QToolButton::clicked, this, [this] {
+        if (m_users->Active() && m_users->CheckBrowseMode())
+            m_users->Next();
+    });
+    connect(InsertBtn, &QToolButton::clicked, this, [this] {
+        if (m_users->Active())
+            m_users->Insert();
+        FillEditors();
+    });
+    connect(DeleteBtn, &QToolButton::clicked, this, [this] {
+        // The register's own rule asks before the row goes and refuses a used performer.
+        if (m_users->Active() && !m_users->IsEmpty() && m_users->Delete())
+            ApplyUpdates();
+    });
+    connect(PostBtn, &QToolButton::clicked, this, [this] {
+        if (m_users->Active() && m_users->CheckBrowseMode())
+            ApplyUpdates();
+    });
+    connect(RefreshBtn, &QToolButton::clicked, this, [this] {
+        if (!m_users->Active())
+            return;
+        const QVariant id = m_users->FieldByName(QStringLiteral("id")).Value();
+        m_users->CheckBrowseMode();
+        ApplyUpdates();
+        m_users->Refresh();
+        m_users->Locate(QStringLiteral("id"), id);
+    });
+    connect(m_users, &DataSet::currentChanged, this, [this] {
+        SelectCurrentRow();
+        UsersListDBGridSelectedRowsChanged();
+    });
+    for (QTableView* grid : { UsersListDBGrid, UsersXDBGrid })
+        connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && m_users->RecNo() != current.row() + 1 && m_users->CheckBrowseMode())
+                    m_users->SetRecNo(current.row() + 1);
+            });
+}
+
+TUsersDlg::~TUsersDlg()
+{
+    m_listModel->setDataSet(nullptr);
+    m_selectModel->setDataSet(nullptr);
+}
+
+void TUsersDlg::SetPage(Page page)
+{
+    PageControl->setCurrentIndex(page);
+    setWindowTitle(page == SelectPage ? tr("Kartoteka wykonawców pomiarów - dodawanie do protokołu")
+                                      : tr("Kartoteka wykonawców pomiarów - Edycja"));
+}
+
+TUsersDlg::Page TUsersDlg::CurrentPage() const
+{
+    return PageControl->currentIndex() == 0 ? SelectPage : EditPage;
+}
+
+void TUsersDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TUsersDlg::FormShow()
+{
+    SetPage(CurrentPage());
+    if (!m_users->Connection().isOpen())
+        return;
+    if (!m_users->Active() && !m_users->Open()) {
+        Prompt::current().error(m_users->LastError());
+        return;
+    }
+    m_search.clear();
+    SearchEdit->blockSignals(true);
+    SearchEdit->clear();
+    SearchEdit->blockSignals(false);
+    m_activeOnly = true;
+    ShowNotActiveCheckBox->setChecked(false);
+    ShowFilter();
+    // The shared dataset keeps its fields; the grids hide the columns they do not show.
+    m_listModel->setDataSet(m_users);
+    m_selectModel->setDataSet(m_users);
+    const int name = m_listModel->columnOf(QStringLiteral("lastname"));
+    for (int c = 0; c < m_listModel->columnCount(); ++c)
+        UsersListDBGrid->setColumnHidden(c, c != name);
+    m_listModel->setHeaderData(name, Qt::Horizontal, tr("Użytkownicy"));
+    const QStringList shown { QStringLiteral("lastname"), QStringLiteral("func"), QStringLiteral("leg_name"),
+        QStringLiteral("leg_no") };
+    for (int c = 0; c < m_selectModel->columnCount(); ++c)
+        UsersXDBGrid->setColumnHidden(c, true);
+    for (const QString& field : shown)
+        UsersXDBGrid->setColumnHidden(m_selectModel->columnOf(field), false);
+    if (CurrentPage() == SelectPage)
+        SearchEdit->setFocus();
+
+    const int access = m_checkAccess && m_checkAccess(8) ? 1 : 0;
+    for (QWidget* group : { static_cast<QWidget*>(GroupBoxLeg), static_cast<QWidget*>(GroupBoxLogin),
+             static_cast<QWidget*>(GroupBoxEdit) })
+        ApplyAccessToControl(group, access);
+    SelectCurrentRow();
+    UsersListDBGridSelectedRowsChanged();
+}
+
+void TUsersDlg::ShowFilter()
+{
+    if (!m_users->Active())
+        return;
+    if (!m_search.isEmpty()) {
+        const QString text = m_search;
+        m_users->OnFilterRecord = [text](DataSet& d) {
+            return d.FieldByName(QStringLiteral("lastname")).AsString().contains(text, Qt::CaseInsensitive);
+        };
+        m_users->SetFiltered(true);
+    } else {
+        m_users->OnFilterRecord = [](DataSet& d) { return d.FieldByName(QStringLiteral("notactive")).AsInteger() == 0; };
+        m_users->SetFiltered(m_activeOnly);
+    }
+    m_users->Refilter();
+    SelectCurrentRow();
+    FillEditors();
+}
+
+void TUsersDlg::SearchEditChange(const QString& text)
+{
+    if (!m_users->Active())
+        return;
+    SearchEdit->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("background: yellow"));
+    m_search = text;
+    // An emptied search shows everybody, the inactive too.
+    m_activeOnly = false;
+    ShowFilter();
+}
+
+void TUsersDlg::SelectCurrentRow()
+{
+    const int row = m_users->Active() ? m_users->RecNo() - 1 : -1;
+    if (row < 0)
+        return;
+    for (QTableView* grid : { UsersListDBGrid, UsersXDBGrid }) {
+        const int column = qMax(0, m_listModel->columnOf(QStringLiteral("lastname")));
+        if (grid->currentIndex().row() != row)
+            grid->setCurrentIndex(grid->model()->index(row, column));
+    }
+}
+
+void TUsersDlg::UsersListDBGridSelectedRowsChanged()
+{
+    FillEditors();
+    ComboBoxIsAdmin->setEnabled(false);
+    SetPasswordButton->setEnabled(false);
+    if (m_settings.LoggedUserLevel == 1) {
+        GroupBoxLogin->setEnabled(true);
+        ComboBoxIsAdmin->setEnabled(true);
+        SetPasswordButton->setEnabled(true);
+    }
+    if (m_users->Active() && !m_users->IsEmpty()
+        && m_users->FieldByName(QStringLiteral("id")).AsInteger() == m_settings.LoggedUserId) {
+        GroupBoxLogin->setEnabled(true);
+        SetPasswordButton->setEnabled(true);
+    }
+}
+
+void TUsersDlg::FillEditors()
+{
+    if (!m_users->Active() || (m_users->IsEmpty() && m_users->State() != DataSetState::Insert))
+        return;
+    m_filling = true;
+    auto text = [this](const char* name) { return m_users->FieldByName(QString::fromLatin1(name)).AsString(); };
+    auto flag = [this](const char* name) { return m_users->FieldByName(QString::fromLatin1(name)).AsInteger() != 0; };
+    auto date = [this](const char* name) {
+        const Field& f = m_users->FieldByName(QString::fromLatin1(name));
+        return f.IsNull() ? QDate::currentDate() : f.AsDateTime().date();
+    };
+    NameEdit->setText(text("lastname"));
+    FuncComboBox->setCurrentIndex(qMax(0, FuncComboBox->findText(text("func"))));
+    Add2NewProtCheckBox->setChecked(flag("add2newprot"));
+    LegNameEdit->setText(text("leg_name"));
+    LegName2Edit->setText(text("leg_name2"));
+    LegDateEdit->setDate(date("leg_date"));
+    LegDate2Edit->setDate(date("leg_date2"));
+    LegDateCheckCheckBox->setChecked(flag("leg_datecheck"));
+    LegDocEdit->setText(text("leg_doc"));
+    LegPrintCheckBox->setChecked(flag("leg_print"));
+    LegStampEdit->setText(text("leg_stamp"));
+    ComboBoxIsAdmin->setCurrentIndex(qBound(0, m_users->FieldByName(QStringLiteral("isadmin")).AsInteger(), 4));
+    m_filling = false;
+}
+
+void TUsersDlg::SetField(const QString& name, const QVariant& value)
+{
+    if (m_filling || !m_users->Active() || (m_users->IsEmpty() && m_users->State() == DataSetState::Browse))
+        return;
+    if (m_users->State() == DataSetState::Browse && !m_users->Edit())
+        return;
+    m_users->FieldByName(name).SetValue(value);
+    FillEditors();
+}
+
+void TUsersDlg::SetPasswordButtonClick()
+{
+    if (!m_users->Active() || m_users->IsEmpty())
+        return;
+    const std::optional<QString> entered = Prompt::current().inputText(
+        tr("Ustaw lub zmień hasło dla: ") + m_users->FieldByName(QStringLiteral("lastname")).AsString(),
+        tr("Hasło:"), QString());
+    if (!entered)
+        return;
+    if (m_users->State() == DataSetState::Browse && !m_users->Edit())
+        return;
+    m_users->FieldByName(QStringLiteral("password"))
+        .SetValue(entered->isEmpty() ? QVariant() : QVariant(HashPassword(*entered)));
+}
+
+void TUsersDlg::SetActiveClick()
+{
+    SetField(QStringLiteral("notactive"), 0);
+}
+
+void TUsersDlg::SetNotActiveClick()
+{
+    SetField(QStringLiteral("notactive"), 1);
+}
+
+void TUsersDlg::ApplyUpdates()
+{
+    if (m_users->ChangeCount() > 0 && !m_users->ApplyUpdates())
+        Prompt::current().error(m_users->LastError());
+}
+
+void TUsersDlg::done(int result)
+{
+    int id = -1;
+    if (m_users->Active()) {
+        if (!m_users->CheckBrowseMode()) {
+            Prompt::current().error(m_users->LastError());
+            return;
+        }
+        if (m_users->ChangeCount() > 0 && !m_users->ApplyUpdates()) {
+            Prompt::current().error(m_users->LastError());
+            return;
+        }
+        const QVariant current = m_users->IsEmpty() ? QVariant() : m_users->FieldByName(QStringLiteral("id")).Value();
+        m_users->SetFiltered(false);
+        m_users->OnFilterRecord = nullptr;
+        if (current.isValid()) {
+            m_users->Locate(QStringLiteral("id"), current);
+            id = current.toInt();
+        }
+        ShowNotActiveCheckBox->setChecked(true);
+    }
+    ChosenUserId = id;
+    QDialog::done(result);
+}
+
+} // namespace vorlix

@@ -1,0 +1,133 @@
+// The options dialog's login switch and the users register on the database
+// module, on both dialects.
+
+#include "../openmoduletest.h"
+#include "shell/passwords.h"
+#include "shell/ui/optionsdlg.h"
+#include "shell/ui/usersdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+class SettingsDialogsTest : public OpenModuleTest
+{
+protected:
+    QString nologin() { return value(QStringLiteral("SELECT param_str FROM settings WHERE param_name = 'nologin'")); }
+    QString password(int id) { return value(QStringLiteral("SELECT password FROM users WHERE id = %1").arg(id)); }
+    std::unique_ptr<TUsersDlg> ShowUsers(TUsersDlg::Page page)
+    {
+        auto dlg = std::make_unique<TUsersDlg>(
+            settings, module->users_sql, [this](int aclId) { return module->CheckAccess(aclId); });
+        dlg->SetPage(page);
+        dlg->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        return dlg;
+    }
+};
+
+TEST_P(SettingsDialogsTest, TheLoginSwitchWritesNologin)
+{
+    settings.LoginMode = 0;
+    settings.LoggedUserId = 1;
+    settings.LoggedUserLevel = 1;
+    TOptionsDlg dlg(settings);
+    dlg.WriteSettingText = [this](const QString& name, const QString& text) { module->WriteSettingText(name, text); };
+    for (const char* expected : { "1", "0" }) {
+        dlg.show();
+        dlg.LoginCheckBox->setChecked(!dlg.LoginCheckBox->isChecked());
+        dlg.OKBtn->click();
+        EXPECT_EQ(nologin(), QString::fromLatin1(expected));
+        EXPECT_EQ(settings.LoginMode, QString::fromLatin1(expected).toInt());
+        EXPECT_EQ(settings.LoggedUserId, -1);
+    }
+    EXPECT_EQ(settings.LoggedUserLevel, 1);
+}
+
+TEST_P(SettingsDialogsTest, ANewPasswordIsStoredAsAHashOnlyAndAnEmptyOneAsNull)
+{
+    exec(QStringLiteral("INSERT INTO users (id, lastname, isadmin, notactive) VALUES (20, 'Jan Kowalski', 4, 0)"));
+    settings.LoggedUserLevel = 1;
+    auto dlg = ShowUsers(TUsersDlg::EditPage);
+    ASSERT_TRUE(module->users_sql->Locate(QStringLiteral("id"), 20));
+    EXPECT_EQ(dlg->NameEdit->text(), QStringLiteral("Jan Kowalski"));
+    EXPECT_TRUE(dlg->ComboBoxIsAdmin->isEnabled());
+    prompt.expectInput(QStringLiteral("tajne hasło"));
+    dlg->SetPasswordButton->click();
+    dlg->OkEditButton->click();
+    EXPECT_EQ(dlg->ChosenUserId, 20);
+    const QString stored = password(20);
+    EXPECT_TRUE(IsPasswordHash(stored)) << stored.toStdString();
+    EXPECT_TRUE(VerifyPassword(QStringLiteral("tajne hasło"), stored).matches);
+    EXPECT_FALSE(stored.contains(QStringLiteral("tajne")));
+    settings.StorePath = m_dir.filePath(QStringLiteral("store"));
+    ASSERT_TRUE(settings.SaveToRegistry());
+    QFile file(settings.StorePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("tajne")) << "no password text in the settings file";
+
+    dlg->show();
+    ASSERT_TRUE(module->users_sql->Locate(QStringLiteral("id"), 20));
+    prompt.expectInput(QString()); // an empty entry: cancelled by the prompt, nothing changes
+    dlg->SetPasswordButton->click();
+    dlg->OkEditButton->click();
+    EXPECT_EQ(password(20), stored);
+}
+
+TEST_P(SettingsDialogsTest, WithoutTheRightOnlyTheOwnPasswordCanBeChanged)
+{
+    exec(QStringLiteral("INSERT INTO users (id, lastname, isadmin, notactive) VALUES (21, 'Ewa Nowak', 4, 0)"));
+    exec(QStringLiteral("INSERT INTO users (id, lastname, isadmin, notactive) VALUES (22, 'Piotr Zając', 4, 0)"));
+    settings.LoginMode = 0;
+    settings.LoggedUserId = 21;
+    settings.LoggedUserLevel = 4;
+    auto dlg = ShowUsers(TUsersDlg::EditPage);
+    ASSERT_TRUE(module->users_sql->Locate(QStringLiteral("id"), 22));
+    EXPECT_FALSE(dlg->NameEdit->isEnabled());
+    EXPECT_FALSE(dlg->SetPasswordButton->isEnabled());
+    ASSERT_TRUE(module->users_sql->Locate(QStringLiteral("id"), 21));
+    EXPECT_TRUE(dlg->GroupBoxLogin->isEnabled());
+    EXPECT_TRUE(dlg->SetPasswordButton->isEnabled());
+    EXPECT_FALSE(dlg->ComboBoxIsAdmin->isEnabled());
+    EXPECT_EQ(dlg->NameEdit->maxLength(), 64);
+    EXPECT_EQ(dlg->UsersListDBGrid->model()->rowCount(), 3);
+}
+
+TEST_P(SettingsDialogsTest, SelectModeSearchesInactiveUsersAndReturnsTheChosenOne)
+{
+    exec(QStringLiteral("INSERT INTO users (id, lastname, isadmin, notactive) VALUES (23, 'Anna Czynna', 4, 0)"));
+    exec(QStringLiteral("INSERT INTO users (id, lastname, isadmin, notactive) VALUES (24, 'Adam Uśpiony', 4, 1)"));
+    auto dlg = ShowUsers(TUsersDlg::SelectPage);
+    auto shown = [&] {
+        QStringList names;
+        for (int row = 0; row < dlg->UsersXDBGrid->model()->rowCount(); ++row)
+            names << module->users_sql->ValueAt(row, module->users_sql->FieldByName(QStringLiteral("lastname")).Index()).toString();
+        return names;
+    };
+    EXPECT_FALSE(shown().contains(QStringLiteral("Adam Uśpiony")));
+    dlg->SearchEdit->setText(QStringLiteral("Uśpiony"));
+    EXPECT_EQ(shown(), QStringList { QStringLiteral("Adam Uśpiony") });
+    dlg->OkSelectButton->click();
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->ChosenUserId, 24);
+    EXPECT_FALSE(module->users_sql->Filtered()) << "the rest of the program sees every user";
+
+    dlg->show();
+    dlg->CancelButton->click();
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+}
+
+VORLIX_ON_BOTH_DIALECTS(SettingsDialogsTest);
+
+} // namespace
