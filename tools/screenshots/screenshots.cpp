@@ -9,6 +9,9 @@
 #include "databasetools.h"
 #include "editor/ui/proteditform.h"
 #include "protocoltools.h"
+#include "registers/ui/objectpages.h"
+#include "registers/ui/registerpages.h"
+#include "settingstools.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
 
@@ -181,6 +184,9 @@ int main(int argc, char** argv)
     ScopedPrompt installed(&prompt);
     InstallDatabaseTools(form);
     InstallProtocolTools(form);
+    InstallRegisterPages(form);
+    InstallObjectPages(form);
+    InstallSettingsTools(form);
     // Nothing leaves the machine.
     form.OpenUrl = [](const QUrl&) { return true; };
     form.OnlineVersion = [] { return 0; };
