@@ -146,7 +146,7 @@ QString ComposeAddress(const QString& street, const QString& zip, const QString&
     return text;
 }
 
-QDate NextTestDate(const QDate& testDate, int months)
+QDate ObjectNextTestDate(const QDate& testDate, int months)
 {
     // QDate clamps the day to the end of the target month (01-31 + 1 -> 02-28/29).
     return testDate.addMonths(months);
@@ -164,7 +164,7 @@ void SetNewObjectDefaults(DataSet& objects, int type, const QDate& today)
     setField(objects, "type", type);
     setField(objects, "test_interval", interval);
     setField(objects, "test_date", QDateTime(today, QTime(0, 0)));
-    setField(objects, "test_nextdate", QDateTime(NextTestDate(today, interval), QTime(0, 0)));
+    setField(objects, "test_nextdate", QDateTime(ObjectNextTestDate(today, interval), QTime(0, 0)));
     if (type == ObjectType::Portable) {
         setField(objects, "appliance_class", QStringLiteral("I"));
         setField(objects, "nominal_power", 0);

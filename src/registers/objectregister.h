@@ -43,7 +43,7 @@ const QList<ValueText>& TestSequences();
 QString ComposeAddress(const QString& street, const QString& zip, const QString& post);
 
 // The test date plus months calendar months (day clamped to the month's end).
-QDate NextTestDate(const QDate& testDate, int months);
+QDate ObjectNextTestDate(const QDate& testDate, int months);
 
 // Type, test interval, test dates and the type's own defaults of the new
 // object in objects (which must be in insert state).

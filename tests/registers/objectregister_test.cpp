@@ -33,10 +33,10 @@ TEST(ObjectRegisterRules, AddressJoinsOnlyWhatFollowsAStreet)
 
 TEST(ObjectRegisterRules, NextTestDateStaysInsideShortMonths)
 {
-    EXPECT_EQ(NextTestDate(QDate(2024, 1, 31), 1), QDate(2024, 2, 29));
-    EXPECT_EQ(NextTestDate(QDate(2023, 1, 31), 1), QDate(2023, 2, 28));
-    EXPECT_EQ(NextTestDate(QDate(2024, 2, 29), 60), QDate(2029, 2, 28));
-    EXPECT_EQ(NextTestDate(QDate(2024, 5, 15), 12), QDate(2025, 5, 15));
+    EXPECT_EQ(ObjectNextTestDate(QDate(2024, 1, 31), 1), QDate(2024, 2, 29));
+    EXPECT_EQ(ObjectNextTestDate(QDate(2023, 1, 31), 1), QDate(2023, 2, 28));
+    EXPECT_EQ(ObjectNextTestDate(QDate(2024, 2, 29), 60), QDate(2029, 2, 28));
+    EXPECT_EQ(ObjectNextTestDate(QDate(2024, 5, 15), 12), QDate(2025, 5, 15));
 }
 
 TEST(ObjectRegisterRules, DisplayTextNamesTheObjectByItsType)

@@ -335,7 +335,7 @@ void TObjectEditDlg::UpdateNextTestDate()
         = IntervalCombo->currentIndex() < 0 ? 12 : IntervalCombo->currentData().toString().toInt(&number);
     if (!number || months < 1)
         return;
-    const QDate next = NextTestDate(TestDateEdit->date(), months);
+    const QDate next = ObjectNextTestDate(TestDateEdit->date(), months);
     if (next != NextDateEdit->date())
         NextDateEdit->setDate(next);
 }
