@@ -2,6 +2,7 @@
 // captions, the kinds dialog, type, printed mark and status, the customer
 // setters, the free period dialog, and the filters across a restart.
 
+#include "formcheck.h"
 #include "protlisttestsupport.h"
 #include "registers/ui/filtercustdlg.h"
 #include "registers/ui/filterselectdate.h"
@@ -123,6 +124,7 @@ TEST_P(ProtListFiltersTest, KindsTypePrintedAndStatusCombineAndSurviveARestart)
     // The kinds dialog on the real kind table, SWZ and RCD chosen.
     page->RunKindDialog = [this](QString& condition, QString& caption) {
         TFilterTypeDlg dialog(module->Connection());
+        EXPECT_TRUE(test::FormIsClean(dialog));
         QTreeWidget* list = dialog.KindListView;
         EXPECT_GT(list->topLevelItemCount(), 5);
         EXPECT_NE(list->topLevelItem(0)->text(0), QStringLiteral("UNI")); // the general kind is not offered
@@ -221,6 +223,7 @@ TEST_P(ProtListFiltersTest, CustomerFilterFromTheRowTheDialogAndIds)
     // The dialog on the module's customers: the current row is the choice, the object with the box.
     page->RunCustomerDialog = [this](QString& condition, QString& caption) {
         TFilterCustDlg dialog(*module);
+        EXPECT_TRUE(test::FormIsClean(dialog));
         EXPECT_TRUE(module->customers_sql->Locate(QStringLiteral("id"), 7));
         EXPECT_FALSE(module->objects_sql->IsEmpty());
         dialog.ObjectFilterCheck->setChecked(true);
@@ -252,6 +255,7 @@ TEST_P(ProtListFiltersTest, CustomerFilterFromTheRowTheDialogAndIds)
 TEST_P(ProtListFiltersTest, FreePeriodDialogRefusesAFirstDayAfterTheLast)
 {
     TFilterSelectDate dialog;
+    EXPECT_TRUE(test::FormIsClean(dialog));
     EXPECT_EQ(dialog.DateTimeFromPicker->date(), QDate(2018, 4, 3));
     dialog.DateTimeFromPicker->setDate(QDate(2024, 1, 10));
     dialog.DateTimeToPicker->setDate(QDate(2024, 1, 5));

@@ -1,6 +1,7 @@
 // The protocol list page on both dialects: search, title-click sort,
 // archive view, totals, opening the editor, and its picture.
 
+#include "formcheck.h"
 #include "protlisttestsupport.h"
 
 #include <QHeaderView>
@@ -162,6 +163,7 @@ TEST_P(ProtListFormTest, PictureWithFiftyProtocols)
     action("ProtFilterAct")->trigger();
     page->ProtGrid->selectRow(2);
     EXPECT_EQ(page->TotalsLabel->text(), QStringLiteral(" 50 prot."));
+    EXPECT_TRUE(test::FormIsClean(*page, page->size()));
     if (dialect() == Dialect::File)
         EXPECT_TRUE(page->grab().save(QStringLiteral(VORLIX_PNG_DIR "/protlistform.png")));
 }
