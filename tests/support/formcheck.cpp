@@ -232,4 +232,11 @@ testing::AssertionResult FormIsClean(QWidget& form, QSize size)
     return testing::AssertionFailure() << faults.join(QLatin1Char('\n')).toStdString();
 }
 
+void SaveFormPicture(QWidget& form, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VORLIX_FORM_PNG_DIR");
+    if (!folder.isEmpty())
+        form.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 } // namespace vorlix::test

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+class QString;
 class QWidget;
 
 namespace vorlix::test
@@ -29,5 +30,9 @@ QStringList FormFaults(QWidget& form, QSize size = {});
 
 // FormFaults as a test assertion that prints the faults.
 testing::AssertionResult FormIsClean(QWidget& form, QSize size = {});
+
+// For a person to look at: when VORLIX_FORM_PNG_DIR names a folder, a picture
+// of form as it stands is written there as name + ".png".
+void SaveFormPicture(QWidget& form, const QString& name);
 
 } // namespace vorlix::test

@@ -136,6 +136,8 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
 
     auto* wait = new QWidget;
     auto* w = new QVBoxLayout(wait);
+    // The progress sits in the middle of the page the list left empty.
+    w->addStretch(1);
     auto* prot = new QGroupBox(QStringLiteral("Protokoły"));
     auto* p = new QVBoxLayout(prot);
     ProtProgress = new QProgressBar;

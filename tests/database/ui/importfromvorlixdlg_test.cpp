@@ -34,10 +34,10 @@ TEST_P(ImportFromVorlixDlgTest, ListsSearchesAndImportsTheSelection)
     TImportFromVorlixDlg dialog(*module, source);
     EXPECT_TRUE(FormIsClean(dialog));
     if (dialect() == Dialect::File) {
-        dialog.grab().save(QStringLiteral("/tmp/importfromvorlixdlg.png"));
+        SaveFormPicture(dialog, QStringLiteral("import from another database"));
         dialog.DlgPageControl->setCurrentIndex(1);
         EXPECT_TRUE(FormIsClean(dialog));
-        dialog.grab().save(QStringLiteral("/tmp/importfromvorlixdlg-wait.png"));
+        SaveFormPicture(dialog, QStringLiteral("import from another database, wait page"));
         dialog.DlgPageControl->setCurrentIndex(0);
     }
     EXPECT_TRUE(dialog.windowTitle().endsWith(source.FileName));

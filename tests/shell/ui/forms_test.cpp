@@ -154,9 +154,7 @@ TEST_F(FormsTest, DialogsAndPagesDrawCleanly)
         SCOPED_TRACE(form.name);
         std::unique_ptr<QWidget> widget = form.make();
         EXPECT_TRUE(FormIsClean(*widget, form.size));
-        // For looking at: VORLIX_FORM_PNG_DIR names a folder for a picture of each form.
-        if (const QString pngs = qEnvironmentVariable("VORLIX_FORM_PNG_DIR"); !pngs.isEmpty())
-            widget->grab().save(pngs + QLatin1Char('/') + QString::fromUtf8(form.name) + QStringLiteral(".png"));
+        SaveFormPicture(*widget, QString::fromUtf8(form.name));
     }
 }
 
@@ -168,6 +166,7 @@ TEST_F(FormsTest, DatabaseDialogShowsOnlyTheChosenTab)
         dialog.TypePageControl->setCurrentIndex(tab);
         dialog.FormShow();
         EXPECT_TRUE(FormIsClean(dialog));
+        SaveFormPicture(dialog, QStringLiteral("database dialog, tab %1").arg(tab));
         EXPECT_TRUE(dialog.TypePageControl->widget(tab)->isVisible());
         EXPECT_FALSE(dialog.TypePageControl->widget(1 - tab)->isVisible());
         dialog.hide();
