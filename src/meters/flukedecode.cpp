@@ -250,26 +250,9 @@ QString TFluke::GetNotes(int note) const
 
 QString TFluke::GetLevelName(int type, int number) const
 {
-    QString name;
-    switch (type) {
-    case -1:
-        name = LoadStr(21910);
-        break;
-    case 0:
-        name = QStringLiteral("Rozdzielnica");
-        break;
-    case 1:
-        name = QStringLiteral("Obwód");
-        break;
-    case 2:
-        name = QStringLiteral("Gniazdo");
-        break;
-    default:
-        name = QStringLiteral("Typ nr ") + QString::number(type);
-    }
-    if (number > 0)
-        name += QLatin1Char(' ') + QString::number(number);
-    return name;
+    return LevelName(type, number,
+        { { -1, LoadStr(21910) }, { 0, QStringLiteral("Rozdzielnica") }, { 1, QStringLiteral("Obwód") },
+            { 2, QStringLiteral("Gniazdo") } });
 }
 
 int TFluke::KindFromTestName(const QString& name, const QString& language)

@@ -137,26 +137,8 @@ int TKyoritsu::GetTableKind() const
 
 QString TKyoritsu::GetLevelName(int type, int number) const
 {
-    QString name;
-    switch (type) {
-    case -1:
-        name = LoadStr(21910);
-        break;
-    case 0:
-        name = LoadStr(22490);
-        break;
-    case 1:
-        name = LoadStr(22660);
-        break;
-    case 2:
-        name = LoadStr(22510);
-        break;
-    default:
-        name = QStringLiteral("Typ nr ") + QString::number(type);
-    }
-    if (number > 0)
-        name += QLatin1Char(' ') + QString::number(number);
-    return name;
+    return LevelName(type, number,
+        { { -1, LoadStr(21910) }, { 0, LoadStr(22490) }, { 1, LoadStr(22660) }, { 2, LoadStr(22510) } });
 }
 
 QString TKyoritsu::GetDescription(int code)

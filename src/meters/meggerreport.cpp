@@ -227,26 +227,9 @@ double TMegger::GetValue(MeterQuantityCode code) const
 
 QString TMegger::GetLevelName(int type, int number) const
 {
-    QString name;
-    switch (type) {
-    case -1:
-        name = QStringLiteral("Wyniki pomiarów");
-        break;
-    case 0:
-        name = QStringLiteral("Obiekt");
-        break;
-    case 2:
-        name = QStringLiteral("Rozdzielnica");
-        break;
-    case 3:
-        name = QStringLiteral("Obwód");
-        break;
-    default:
-        name = QStringLiteral("Typ nr ") + QString::number(type);
-    }
-    if (number > 0)
-        name += QLatin1Char(' ') + QString::number(number);
-    return name;
+    return LevelName(type, number,
+        { { -1, QStringLiteral("Wyniki pomiarów") }, { 0, QStringLiteral("Obiekt") },
+            { 2, QStringLiteral("Rozdzielnica") }, { 3, QStringLiteral("Obwód") } });
 }
 
 } // namespace vorlix

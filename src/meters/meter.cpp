@@ -42,6 +42,18 @@ QString TMeter::MeterText(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
+QString TMeter::LevelName(
+    int type, int number, std::initializer_list<std::pair<int, QString>> names, QStringView separator)
+{
+    QString name = QStringLiteral("Typ nr ") + QString::number(type);
+    for (const auto& [known, text] : names)
+        if (known == type)
+            name = text;
+    if (number > 0)
+        name += separator.toString() + QString::number(number);
+    return name;
+}
+
 QString TMeter::CommandName(const QByteArray& command)
 {
     QByteArray text = command;

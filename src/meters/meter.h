@@ -13,6 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 namespace vorlix
 {
 
@@ -76,6 +79,10 @@ public:
     static QString MeterText(const QByteArray& bytes);
     // The command as a problem line names it: its text, or its bytes in hex.
     static QString CommandName(const QByteArray& command);
+    // A memory level's name: the driver's name for its type ("Typ nr N" for
+    // a type it does not know), then the position number when there is one.
+    static QString LevelName(int type, int number, std::initializer_list<std::pair<int, QString>> names,
+        QStringView separator = u" ");
 };
 
 } // namespace vorlix

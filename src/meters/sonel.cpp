@@ -73,23 +73,10 @@ QByteArray TSonel::Lxp2Query()
 
 QString TSonel::GetLevelName(int type, int number)
 {
-    QString name;
-    switch (type) {
-    case -1:
-        name = QStringLiteral("Wyniki pomiarów");
-        break;
-    case 0:
-        name = QStringLiteral("Bank");
-        break;
-    case 1:
-        name = QStringLiteral("Komórka");
-        break;
-    default:
-        name = QStringLiteral("Typ nr ") + QString::number(type);
-    }
-    if (number > 0)
-        name += QString::number(number);
-    return name;
+    return LevelName(type, number,
+        { { -1, QStringLiteral("Wyniki pomiarów") }, { 0, QStringLiteral("Bank") },
+            { 1, QStringLiteral("Komórka") } },
+        u"");
 }
 
 void TSonel::ClearState()
