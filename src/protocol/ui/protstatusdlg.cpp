@@ -4,6 +4,7 @@
 #include "base/dataset/sqldataset.h"
 #include "database/database.h"
 #include "shell/login.h"
+#include "shell/ui/leveldelegate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,34 +20,6 @@ namespace vorlix
 
 namespace
 {
-
-    // The stored level shown by its name and chosen from the five names only.
-    class LevelDelegate : public QStyledItemDelegate
-    {
-    public:
-        using QStyledItemDelegate::QStyledItemDelegate;
-
-        QString displayText(const QVariant& value, const QLocale&) const override
-        {
-            return value.toString().isEmpty() ? QString() : RequiredLevelName(value.toInt());
-        }
-        QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-        {
-            auto* box = new QComboBox(parent);
-            for (int level = LevelNone; level <= LevelMeasurer; ++level)
-                box->addItem(RequiredLevelName(level), level);
-            return box;
-        }
-        void setEditorData(QWidget* editor, const QModelIndex& index) const override
-        {
-            auto* box = static_cast<QComboBox*>(editor);
-            box->setCurrentIndex(qMax(0, box->findData(index.data(Qt::EditRole).toInt())));
-        }
-        void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-        {
-            model->setData(index, static_cast<QComboBox*>(editor)->currentData(), Qt::EditRole);
-        }
-    };
 
     // A check box for 1 and 0, toggled by a click while the grid may edit.
     class PrintDelegate : public QStyledItemDelegate
@@ -123,7 +96,7 @@ void TProtStatusDlg::SetUpColumns()
     }
     for (const char* level : { "access_permissions", "setstatus_permissions" })
         if (const int column = columnOf(level); column >= 0)
-            grid->setItemDelegateForColumn(column, new LevelDelegate(grid));
+            grid->setItemDelegateForColumn(column, new LevelPickDelegate(grid));
 }
 
 int RunProtStatusDlg(TDataProt& database, QWidget* owner)

@@ -5,6 +5,7 @@
 #include "base/prompt.h"
 #include "shell/login.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/leveldelegate.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -21,34 +22,6 @@ namespace vorlix
 
 namespace
 {
-
-    // The required level as its name, picked from a list.
-    class LevelPickDelegate : public QStyledItemDelegate
-    {
-    public:
-        using QStyledItemDelegate::QStyledItemDelegate;
-
-        QString displayText(const QVariant& value, const QLocale&) const override
-        {
-            return value.toString().isEmpty() ? QString() : RequiredLevelName(value.toInt());
-        }
-        QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-        {
-            auto* box = new QComboBox(parent);
-            for (int level = LevelNone; level <= LevelMeasurer; ++level)
-                box->addItem(RequiredLevelName(level), level);
-            return box;
-        }
-        void setEditorData(QWidget* editor, const QModelIndex& index) const override
-        {
-            auto* box = static_cast<QComboBox*>(editor);
-            box->setCurrentIndex(qMax(0, box->findData(index.data(Qt::EditRole).toInt())));
-        }
-        void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-        {
-            model->setData(index, static_cast<QComboBox*>(editor)->currentData(), Qt::EditRole);
-        }
-    };
 
     QToolButton* NavButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
     {
