@@ -10,6 +10,7 @@
 #include "registers/ui/registerpages.h"
 #include "registers/ui/objectpages.h"
 #include "settingstools.h"
+#include "summarytools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
         vorlix::ScopedPrompt installed(&prompt);
         vorlix::InstallDatabaseTools(form);
         vorlix::InstallProtocolTools(form);
-        vorlix::InstallRegisterPages(form);
+        vorlix::InstallRegisterPages(form, vorlix::MakeProtListServices(form));
         vorlix::InstallObjectPages(form);
         vorlix::InstallSettingsTools(form);
         form.Login = [&form] {

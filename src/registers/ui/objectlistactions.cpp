@@ -3,6 +3,7 @@
 
 #include "base/appservices.h"
 #include "base/prompt.h"
+#include "base/ui/gridtext.h"
 #include "database/database.h"
 #include "database/protlistfilter.h"
 #include "registers/objectregister.h"
@@ -228,29 +229,7 @@ void TObjectListForm::ObjectsImport()
 
 void TObjectListForm::AllGridCopy()
 {
-    QTableView* grid = CurrentObjectGrid();
-    QAbstractItemModel* model = grid->model();
-    if (!model)
-        return;
-    QStringList lines;
-    QStringList head;
-    QList<int> columns;
-    QHeaderView* header = grid->horizontalHeader();
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int column = header->logicalIndex(visual);
-        if (grid->isColumnHidden(column))
-            continue;
-        columns << column;
-        head << model->headerData(column, Qt::Horizontal).toString();
-    }
-    lines << head.join(QLatin1Char('\t'));
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column : columns)
-            cells << model->index(row, column).data().toString();
-        lines << cells.join(QLatin1Char('\t'));
-    }
-    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+    QApplication::clipboard()->setText(GridRowsText(*CurrentObjectGrid(), false));
 }
 
 void TObjectListForm::ObjSelectAll()

@@ -3,6 +3,7 @@
 #include "base/appservices.h"
 #include "base/constants.h"
 #include "base/dataset/sqlsupport.h"
+#include "base/prompt.h"
 #include "database/database.h"
 #include "database/protlistfilter.h"
 #include "registers/protlistperiods.h"
@@ -23,6 +24,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -52,6 +55,7 @@ TProtListForm::TProtListForm(TDataProt& database, TSettings& settings, AppServic
     Today = [] { return QDate::currentDate(); };
     LastId = database.CurrentProtocolId;
     BuildActions();
+    BuildProtocolActions();
     BuildPage();
     BuildFilterPanel();
 
@@ -165,11 +169,28 @@ void TProtListForm::BuildPage()
             ProtGrid->setCurrentIndex(Model->index(target, 0));
         });
     }
+    QAction* navDelete = toolBar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QString());
+    navDelete->setObjectName(QStringLiteral("NavDelete"));
+    navDelete->setToolTip(QStringLiteral("Usuń rekord"));
+    connect(navDelete, &QAction::triggered, ProtDeleteAct, &QAction::trigger);
     ProtRefreshAct->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    toolBar->addAction(ProtRefreshAct);
+    QAction* navRefresh = toolBar->addAction(ProtRefreshAct->icon(), QString());
+    navRefresh->setObjectName(QStringLiteral("NavRefresh"));
+    navRefresh->setToolTip(QStringLiteral("Odśwież dane"));
+    connect(navRefresh, &QAction::triggered, ProtRefreshAct, &QAction::trigger);
+    // The action bar, in its order; some entries show their icon only.
     toolBar->addSeparator();
-    for (QAction* action : { ProtEditAction, ProtSearchAct, ProtFilterAct, ProtArchAct })
+    for (QAction* action : { AddProtAction, ProtEditAction, ProtPrintPrevFastAction, ProtPrintAllAct, ProtCopyAct })
         toolBar->addAction(action);
+    toolBar->addSeparator();
+    for (QAction* action : { ProtSearchAct, ProtFilterAct, ProtArchAct, ProtCalcMeasAct })
+        toolBar->addAction(action);
+    toolBar->addSeparator();
+    for (QAction* iconOnly : { ProtCopyAct, ProtArchAct, ProtCalcMeasAct })
+        if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(iconOnly)))
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(AddProtAction)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
     ProtListActionToolBar = toolBar;
 
     // Search panel.
@@ -275,6 +296,7 @@ void TProtListForm::FormShow()
         FilterYearActs[n - 1]->setText(ProtListPeriods::YearEntryCaption(n, today));
     FillMainMenu();
     BuildFilterMenus();
+    BuildNewProtocolMenu();
     ApplyLinesPerRow();
     if (Settings.FilterIsActive) {
         ProtFilterAct->setChecked(false);
@@ -381,6 +403,17 @@ void TProtListForm::UpdateEnabled()
     ProtEditAction->setEnabled(rows);
     SetProtFilterCustomerAct->setEnabled(rows);
     SetProtFilterObjectAct->setEnabled(rows);
+    AddProtAction->setEnabled(open);
+    for (QAction* action : { ProtCopyAct, ProtDeleteAct, ProtSetNoPrintAct, ProtSetPrintAct, ProtSetArchAct,
+             ProtSetNoArchAct, GridCopyAction, ProtStructFix })
+        action->setEnabled(rows);
+    ProtDuplicatesAct->setEnabled(open);
+    // Entries whose work another part of the program does stay off until it is there.
+    ProtCalcMeasAct->setEnabled(rows && ShowMeasCount);
+    ProtPrintPrevFastAction->setEnabled(rows && PreviewWithBuilder);
+    ProtPrintPrevAction->setEnabled(rows && PreviewWithTemplate);
+    ProtPrintAllAct->setEnabled(rows && PrintWithBuilder);
+    ProtPrintAllOldAct->setEnabled(rows && PrintWithTemplate);
 }
 
 void TProtListForm::FocusGrid()
@@ -495,6 +528,14 @@ bool TProtListForm::ProtGridKeyDown(QKeyEvent* event)
         ProtSearchAct->trigger();
         return true;
     }
+    if (key == Qt::Key_F5 && held == Qt::NoModifier) {
+        ProtCopyAct->trigger();
+        return true;
+    }
+    if (key == Qt::Key_F8 && held == Qt::NoModifier) {
+        ProtDeleteAct->trigger();
+        return true;
+    }
     if (key == Qt::Key_A && held == Qt::ControlModifier) {
         ProtGrid->selectAll();
         return true;
@@ -546,13 +587,40 @@ void TProtListForm::PopupMenuPopup(const QPoint& at)
     PopupMenu->clear();
     QAction* title = PopupMenu->addAction(LoadStr(20980) + QLatin1Char(' ') + CurrentValue("number_calc").toString());
     title->setEnabled(false);
+    PopupMenu->addSeparator();
+    PopupMenu->addActions({ ProtCopyAct, ProtPrintPrevAction, ProtPrintAllAct });
+    PopupMenu->addSeparator();
+    PopupMenu->addActions({ ProtSetPrintAct, ProtSetNoPrintAct });
     if (ProtFilterAct->isChecked()) {
         PopupMenu->addSeparator();
         PopupMenu->addAction(FilterCloseAct);
     }
     PopupMenu->addSeparator();
+    PopupMenu->addActions({ ProtSetArchAct, ProtDeleteAct, ProtSetNoArchAct });
+    PopupMenu->addSeparator();
     PopupMenu->addAction(SetProtFilterObjectAct);
     PopupMenu->addAction(SetProtFilterCustomerAct);
+
+    // One entry per status; a database error leaves the submenu as far as it got.
+    QMenu* status = PopupMenu->addMenu(LoadStr(20990));
+    status->setObjectName(QStringLiteral("StatusMenu"));
+    QSqlQuery q(m_database->Connection());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM p_status"))) {
+        Prompt::current().error(DatabaseErrorText(q.lastError()));
+    } else {
+        const int idColumn = q.record().indexOf(QStringLiteral("id"));
+        const int descriptionColumn = q.record().indexOf(QStringLiteral("description"));
+        while (q.next()) {
+            const int statusId = q.value(idColumn).toInt();
+            QAction* entry = status->addAction(q.value(descriptionColumn).toString());
+            entry->setProperty("tag", statusId);
+            connect(entry, &QAction::triggered, this, [this, statusId] { ProtSetStatusActExecute(statusId); });
+        }
+    }
+    QMenu* operations = PopupMenu->addMenu(LoadStr(21000));
+    operations->setObjectName(QStringLiteral("OperationsMenu"));
+    operations->addActions({ GridCopyAction, ProtStructFix, ProtDuplicatesAct });
     PopupMenu->popup(ProtGrid->viewport()->mapToGlobal(at));
 }
 
@@ -575,8 +643,13 @@ void TProtListForm::FillMainMenu()
         if (tag == 2001 && entry->menu()) {
             entry->setText(LoadStringOrDefault(26010, ListCategory));
             entry->menu()->clear();
-            for (QAction* action : { ProtEditAction, ProtArchAct, ProtRefreshAct, ProtFilterAct, ProtSearchAct })
-                entry->menu()->addAction(action);
+            QMenu* menu = entry->menu();
+            menu->addActions({ AddProtAction, ProtEditAction, ProtCopyAct });
+            menu->addSeparator();
+            menu->addActions({ ProtPrintPrevFastAction, ProtPrintAllAct, ProtPrintPrevAction, ProtPrintAllOldAct });
+            menu->addSeparator();
+            menu->addActions(
+                { ProtDeleteAct, ProtCalcMeasAct, ProtArchAct, ProtRefreshAct, ProtFilterAct, ProtSearchAct });
             entry->setVisible(true);
         } else if (tag == 2002) {
             // The import and export entries come with their own pages' work.

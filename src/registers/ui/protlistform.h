@@ -22,6 +22,7 @@ namespace vorlix
 {
 
 class AppServices;
+class DataSet;
 class TDataProt;
 class TProtListModel;
 class TSettings;
@@ -45,6 +46,14 @@ public:
     std::function<bool(QString& condition, QString& caption)> RunKindDialog;
     // The date the date filters count from; tests fix it.
     std::function<QDate()> Today;
+
+    // The printouts and the summary live in other subsystems; the program
+    // installs them. An entry without one stays disabled.
+    std::function<void(int protocolId)> PreviewWithBuilder;
+    std::function<void(int protocolId)> PreviewWithTemplate;
+    std::function<void(const QList<int>& ids)> PrintWithBuilder;
+    std::function<void(const QList<int>& ids)> PrintWithTemplate;
+    std::function<void(DataSet& list, const QStringList& ids)> ShowMeasCount;
 
     int LastId = -1;
     TSettings& Settings;
@@ -70,6 +79,22 @@ public:
     QAction* SetProtFilterCustomerAct = nullptr;
     QAction* FilterActiveYearAct = nullptr;
     QAction* FilterYearActs[5] = {};
+    QAction* AddProtAction = nullptr;
+    QAction* ProtCopyAct = nullptr;
+    QAction* ProtPrintPrevFastAction = nullptr;
+    QAction* ProtPrintAllAct = nullptr;
+    QAction* ProtPrintPrevAction = nullptr;
+    QAction* ProtPrintAllOldAct = nullptr;
+    QAction* ProtDeleteAct = nullptr;
+    QAction* ProtCalcMeasAct = nullptr;
+    QAction* ProtSetNoPrintAct = nullptr;
+    QAction* ProtSetPrintAct = nullptr;
+    QAction* ProtSetNoArchAct = nullptr;
+    QAction* ProtSetArchAct = nullptr;
+    QAction* GridCopyAction = nullptr;
+    QAction* ProtStructFix = nullptr;
+    QAction* ProtDuplicatesAct = nullptr;
+    QMenu* NewProtocolMenu = nullptr;
 
     // The page's actions of one menu category, in menu order ("-" separators).
     QList<QAction*> CategoryActions(const QString& category) const;
@@ -98,6 +123,24 @@ public:
     void SetProtFilterObjectActExecute();
     // Sets each filter button's caption and pressed state.
     void FilterActUpdate();
+    // --- actions on the current and the selected protocols ---
+    void BuildNewProtocolMenu();
+    void AddProtActionExecute(int kind);
+    void ProtDeleteActExecute();
+    void ProtSetFlagExecute(const QString& field, int value);
+    void ProtSetStatusActExecute(int statusId);
+    void ProtCalcMeasActExecute();
+    void GridCopyActionExecute();
+    void ProtCopyActExecute();
+    void ProtPrintPrevFastActionExecute();
+    void ProtPrintPrevActionExecute();
+    void ProtPrintAllActExecute(bool withBuilder);
+    void ProtDuplicatesActExecute();
+    void ProtStructFixExecute();
+    // The selected protocols' ids, the current one among them, in selection order.
+    QList<int> SelectedIds() const;
+    // Selects exactly the rows of those ids.
+    void SelectIds(const QList<int>& ids);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -107,6 +150,10 @@ protected:
 private:
     void BuildPage();
     void BuildActions();
+    void BuildProtocolActions();
+    void ReopenAtCurrent();
+    void SetListControlsEnabled(bool enabled);
+    void ReportOutcomeNotices(const QList<int>& locked, bool refused, const QString& refusedText);
     void BuildFilterPanel();
     QToolButton* FilterButton(const char* name, const QString& caption);
     QAction* NewAction(const char* name, const QString& category, const QString& caption,

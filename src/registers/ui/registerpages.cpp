@@ -1,6 +1,7 @@
 #include "registers/ui/registerpages.h"
 
 #include "database/database.h"
+#include "registers/ui/alarmlistform.h"
 #include "registers/ui/filtercustdlg.h"
 #include "registers/ui/filterselectdate.h"
 #include "registers/ui/filtertypedlg.h"
@@ -44,15 +45,26 @@ namespace
 
 } // namespace
 
-void InstallRegisterPages(TAppForm& form)
+void InstallRegisterPages(TAppForm& form, ProtListServices services)
 {
-    form.Pages().Register(0, false, [&form](QWidget* owner, int) -> QWidget* {
+    form.Pages().Register(0, false, [&form, services](QWidget* owner, int) -> QWidget* {
         auto* database = dynamic_cast<TDataProt*>(form.DataProt());
         if (!database)
             return nullptr;
         auto* page = new TProtListForm(*database, form.Settings, form, owner);
         InstallFilterDialogs(*page, *database, form);
+        page->PreviewWithBuilder = services.previewWithBuilder;
+        page->PreviewWithTemplate = services.previewWithTemplate;
+        page->PrintWithBuilder = services.printWithBuilder;
+        page->PrintWithTemplate = services.printWithTemplate;
+        page->ShowMeasCount = services.showMeasCount;
         return page;
+    });
+    form.Pages().Register(2, false, [&form](QWidget* owner, int) -> QWidget* {
+        auto* database = dynamic_cast<TDataProt*>(form.DataProt());
+        if (!database)
+            return nullptr;
+        return new TAlarmListForm(*database, form.Settings, form, owner);
     });
     // A protocol opened from the list: the editor's page, a placeholder until it is part of the program.
     if (!form.Pages().Registered(0, true))

@@ -1,11 +1,28 @@
 #pragma once
-// Hands the main window the pages of the registers: the protocol list as page 0.
+// Hands the main window the pages of the registers: the protocol list as
+// page 0 and the alarms as page 2.
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
 
 namespace vorlix
 {
 
+class DataSet;
 class TAppForm;
 
-void InstallRegisterPages(TAppForm& form);
+// What the protocol list asks of other parts of the program; an unset one
+// leaves its entries disabled.
+struct ProtListServices {
+    std::function<void(int protocolId)> previewWithBuilder;
+    std::function<void(int protocolId)> previewWithTemplate;
+    std::function<void(const QList<int>& ids)> printWithBuilder;
+    std::function<void(const QList<int>& ids)> printWithTemplate;
+    std::function<void(DataSet& list, const QStringList& ids)> showMeasCount;
+};
+
+void InstallRegisterPages(TAppForm& form, ProtListServices services = {});
 
 } // namespace vorlix

@@ -1,0 +1,29 @@
+#include "summarytools.h"
+
+#include "database/database.h"
+#include "shell/ui/appform.h"
+#include "tabletools/ui/meascountdlg.h"
+
+#include <QPointer>
+
+namespace vorlix
+{
+
+ProtListServices MakeProtListServices(TAppForm& form)
+{
+    ProtListServices services;
+    auto dialog = std::make_shared<QPointer<TMeasCountDlg>>();
+    services.showMeasCount = [&form, dialog](DataSet& list, const QStringList& ids) {
+        auto* database = dynamic_cast<TDataProt*>(form.DataProt());
+        if (!database)
+            return;
+        if (!*dialog)
+            *dialog = new TMeasCountDlg(*database, form.Settings, &form);
+        (*dialog)->ProtocolData = &list;
+        (*dialog)->ProtocolIds = ids;
+        (*dialog)->exec();
+    };
+    return services;
+}
+
+} // namespace vorlix

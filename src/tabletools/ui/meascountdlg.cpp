@@ -1,0 +1,262 @@
+#include "tabletools/ui/meascountdlg.h"
+
+#include "base/ui/gridtext.h"
+#include "editor/ui/gridheaderview.h"
+#include "protocol/waitcursor.h"
+#include "reportengine/engine.h"
+#include "reportengine/report.h"
+#include "reportengine/reportdataset.h"
+#include "reportengine/ui/previewwindow.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vorlix
+{
+
+// The summary's lines: description and value read-only, count and price edited.
+class MeasCountModel : public QAbstractTableModel
+{
+public:
+    explicit MeasCountModel(MeasCountSummary& summary, QObject* parent)
+        : QAbstractTableModel(parent)
+        , m_summary(summary)
+    {
+    }
+    void reload()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_summary.Lines.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const MeasCountLine& line = m_summary.Lines[size_t(index.row())];
+        const QLocale polish(QLocale::Polish, QLocale::Poland);
+        if (role == Qt::DisplayRole) {
+            switch (index.column()) {
+            case 0:
+                return line.desc;
+            case 1:
+                return line.count;
+            case 2:
+                return MeasCountSummary::Money(line.price);
+            default:
+                return MeasCountSummary::Money(line.total());
+            }
+        }
+        if (role == Qt::EditRole)
+            return index.column() == 1 ? QVariant(line.count) : QVariant(polish.toString(line.price, 'f', 2));
+        if (role == Qt::TextAlignmentRole && index.column() > 0)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == Qt::BackgroundRole && (index.column() == 0 || index.column() == 3))
+            return QApplication::palette().button();
+        return {};
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        MeasCountLine& line = m_summary.Lines[size_t(index.row())];
+        QString text = value.toString().trimmed().remove(QStringLiteral("zł")).remove(QLatin1Char(' ')).remove(QChar(0xA0));
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        if (index.column() == 1) {
+            const int count = text.toInt(&ok);
+            if (!ok)
+                return false;
+            line.count = count;
+        } else if (index.column() == 2) {
+            const double price = text.toDouble(&ok);
+            if (!ok || !std::isfinite(price))
+                return false;
+            line.price = price;
+        } else {
+            return false;
+        }
+        // The line's value follows at once; the grand total with the next recalculation.
+        emit dataChanged(this->index(index.row(), 1), this->index(index.row(), 3));
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (index.column() == 1 || index.column() == 2)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal)
+            return {};
+        static const char* const captions[] = { "Rodzaj czynności", "Ilość pomiarów", "Jednostkowy", "Razem" };
+        if (role == Qt::DisplayRole)
+            return QString::fromUtf8(captions[section]);
+        if (role == GridHeaderView::HeaderRole)
+            return section < 2 ? QStringLiteral("Ilość") : QStringLiteral("Koszt");
+        return {};
+    }
+
+private:
+    MeasCountSummary& m_summary;
+};
+
+TMeasCountDlg::TMeasCountDlg(TDataProt& database, TSettings& settings, QWidget* owner)
+    : QDialog(owner)
+    , Summary(database)
+    , m_database(database)
+    , m_settings(settings)
+{
+    setObjectName(QStringLiteral("MeasCountDlg"));
+    setWindowTitle(QStringLiteral("Podsumowanie"));
+    resize(720, 520);
+
+    HeaderMemo = new QPlainTextEdit(this);
+    HeaderMemo->setObjectName(QStringLiteral("HeaderMemo"));
+    HeaderMemo->setMaximumHeight(110);
+
+    CalcGrid = new QTableView(this);
+    CalcGrid->setObjectName(QStringLiteral("CalcGrid"));
+    CalcGrid->setHorizontalHeader(new GridHeaderView(CalcGrid));
+    m_model = new MeasCountModel(Summary, this);
+    CalcGrid->setModel(m_model);
+    CalcGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    CalcGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    CalcGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
+    CalcGrid->verticalHeader()->hide();
+    CalcGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        CalcGrid->setColumnWidth(c, 110);
+    CalcGrid->installEventFilter(this);
+    // A move to another row totals again, as the table did before every scroll.
+    connect(CalcGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RecalcClick(); });
+
+    TotalsLabel = new QLabel(this);
+    TotalsLabel->setObjectName(QStringLiteral("TotalsLabel"));
+    TotalsLabel->setFrameShape(QFrame::StyledPanel);
+    QFont bold = TotalsLabel->font();
+    bold.setBold(true);
+    TotalsLabel->setFont(bold);
+
+    MoreButton = new QPushButton(QStringLiteral("Więcej funkcji..."), this);
+    MoreButton->setObjectName(QStringLiteral("MoreButton"));
+    auto* menu = new QMenu(MoreButton);
+    menu->setObjectName(QStringLiteral("MoreMenu"));
+    menu->addAction(QStringLiteral("Przelicz tabelkę (F5)"), this, [this] { RecalcClick(); });
+    menu->addAction(QStringLiteral("Zapisz koszty jednostkowe jako domyślne"), this, [this] { SaveDefPriceClick(); });
+    menu->addAction(QStringLiteral("Wczytaj domyślne koszty jednostkowe"), this, [this] { LoadDefPriceClick(); });
+    menu->addAction(QStringLiteral("Skopiuj dane do schowka"), this, [this] { CopyToClipboardClick(); });
+    menu->addAction(QStringLiteral("Drukuj raport"), this, [this] { PrintReportClick(); });
+    MoreButton->setMenu(menu);
+    auto* close = new QPushButton(QStringLiteral("Zamknij"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(MoreButton);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(HeaderMemo);
+    layout->addWidget(CalcGrid, 1);
+    layout->addWidget(TotalsLabel);
+    layout->addLayout(buttons);
+
+    ShowPreview = [this](report::Report& r) {
+        report::Engine engine(r);
+        engine.prepare();
+        report::PreviewWindow preview(std::make_shared<report::PreparedReport>(engine.prepared()), this);
+        preview.exec();
+    };
+}
+
+TMeasCountDlg::~TMeasCountDlg() = default;
+
+void TMeasCountDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TMeasCountDlg::FormShow()
+{
+    {
+        WaitCursor wait;
+        HeaderMemo->clear();
+        Summary.Build(ProtocolData, ProtocolIds);
+        HeaderMemo->setPlainText(Summary.HeaderLines.join(QLatin1Char('\n')));
+    }
+    LoadDefPriceClick();
+    if (m_model->rowCount() > 0)
+        CalcGrid->setCurrentIndex(m_model->index(0, 1));
+    if (CalcGrid->isVisible())
+        CalcGrid->setFocus();
+}
+
+void TMeasCountDlg::RecalcClick()
+{
+    GrandTotal = Summary.GrandTotal();
+    TotalsLabel->setText(QStringLiteral(" Suma: ") + MeasCountSummary::Money(GrandTotal));
+}
+
+void TMeasCountDlg::SaveDefPriceClick()
+{
+    WaitCursor wait;
+    Summary.SaveDefaultPrices();
+}
+
+void TMeasCountDlg::LoadDefPriceClick()
+{
+    {
+        WaitCursor wait;
+        Summary.LoadDefaultPrices();
+    }
+    m_model->reload();
+    RecalcClick();
+}
+
+void TMeasCountDlg::CopyToClipboardClick()
+{
+    CalcGrid->selectAll();
+    QApplication::clipboard()->setText(GridRowsText(*CalcGrid, true));
+}
+
+void TMeasCountDlg::PrintReportClick()
+{
+    RecalcClick();
+    std::unique_ptr<report::MemoryDataset> lines;
+    const auto r = MeasCountReport(Summary, HeaderMemo->toPlainText(), m_settings, lines);
+    if (ShowPreview)
+        ShowPreview(*r);
+}
+
+bool TMeasCountDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CalcGrid && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F5
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier))) {
+            RecalcClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace vorlix
