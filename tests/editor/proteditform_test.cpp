@@ -214,3 +214,22 @@ TEST_P(ProtEditFormTest, EditorPictureOnThreeKinds)
 }
 
 INSTANTIATE_TEST_SUITE_P(File, ProtEditFormTest, ::testing::Values(Dialect::File), DialectName);
+
+TEST_P(ProtEditFormTest, ANewProtocolFromTheListGetsItsRootAndItsKindsTable)
+{
+    auto tables = [this](int kind) {
+        return one(QStringLiteral("SELECT count(*) FROM prot_struct WHERE prot_id = :P AND type = :T"),
+            { { "P", protId }, { "T", kind } })
+            .toInt();
+    };
+    for (const int kind : { 1, 7 }) {
+        sql(QStringLiteral("DELETE FROM prot_struct WHERE prot_id = :P"), { { "P", protId } });
+        auto form = open();
+        ASSERT_TRUE(form->Opened());
+        form->PrepareNewProtocol(kind);
+        ASSERT_TRUE(form->SaveProtocol());
+        EXPECT_EQ(tables(1000), 1) << kind;
+        // The general kind has no table of its own.
+        EXPECT_EQ(tables(7), kind == 7 ? 1 : 0) << kind;
+    }
+}
