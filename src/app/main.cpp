@@ -10,7 +10,7 @@
 #include "registers/ui/registerpages.h"
 #include "registers/ui/objectpages.h"
 #include "settingstools.h"
-#include "summarytools.h"
+#include "protlisttools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"

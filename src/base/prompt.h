@@ -40,6 +40,12 @@ public:
     virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& path, const QString& filter) = 0;
     virtual QString folderName(const QString& caption, const QString& dir) = 0;
+    // Several files at once; empty when cancelled. By default one file.
+    virtual QStringList openFileNames(const QString& caption, const QString& dir, const QString& filter)
+    {
+        const QString one = openFileName(caption, dir, filter);
+        return one.isEmpty() ? QStringList() : QStringList { one };
+    }
     virtual std::optional<QString> inputText(const QString& caption, const QString& label,
                                              const QString& value) = 0;
 

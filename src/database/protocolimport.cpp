@@ -9,13 +9,18 @@ namespace vorlix
 
 bool TDataProt::ImportProtocolXml(const QString& path)
 {
+    return ImportProtocolXmlFile(path) > 0;
+}
+
+int TDataProt::ImportProtocolXmlFile(const QString& path)
+{
     if (!XmlImporter)
-        return false;
+        return -1;
     QString error;
     const int id = XmlImporter(*this, path, &error);
     if (id <= 0 && !error.isEmpty())
         Prompt::current().error(error);
-    return id > 0;
+    return id > 0 ? id : -1;
 }
 
 int TDataProt::FindOrCreateStatus(const QString& description, bool create)

@@ -91,6 +91,11 @@ QString ScriptedPrompt::openFileName(const QString& caption, const QString&, con
     return takeInput(caption);
 }
 
+QStringList ScriptedPrompt::openFileNames(const QString& caption, const QString&, const QString&)
+{
+    return takeInput(caption).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QString ScriptedPrompt::saveFileName(const QString& caption, const QString&, const QString&)
 {
     return takeInput(caption);

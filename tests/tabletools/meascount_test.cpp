@@ -71,9 +71,10 @@ TEST_P(MeasCountTest, CountsKindsAndCircuitKindsAcrossProtocols)
     EXPECT_EQ(counts(summary), expected);
     EXPECT_EQ(summary.Lines.front().code, 1001);
     EXPECT_EQ(summary.Lines.back().code, 1002);
-    for (const MeasCountLine& line : summary.Lines)
+    for (const MeasCountLine& line : summary.Lines) {
         if (line.code == 35)
             EXPECT_EQ(line.desc, kindDescription(3) + QStringLiteral(" - obwody trójfazowe"));
+    }
     ASSERT_EQ(summary.HeaderLines.size(), 3);
     EXPECT_EQ(summary.HeaderLines[0], QStringLiteral("Zestawienie dotyczy następujących protokołów:"));
     EXPECT_EQ(summary.HeaderLines[1], QStringLiteral(" - 1/2024 z dnia 04.03.2024, Zorza, Hala"));

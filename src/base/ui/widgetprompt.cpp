@@ -87,6 +87,11 @@ QString WidgetPrompt::saveFileName(const QString& caption, const QString& path, 
     return QFileDialog::getSaveFileName(m_parent, caption, path, filter);
 }
 
+QStringList WidgetPrompt::openFileNames(const QString& caption, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(m_parent, caption, dir, filter);
+}
+
 QString WidgetPrompt::folderName(const QString& caption, const QString& dir)
 {
     return QFileDialog::getExistingDirectory(m_parent, caption, dir);

@@ -19,6 +19,7 @@ public:
     QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& path, const QString& filter) override;
     QString folderName(const QString& caption, const QString& dir) override;
+    QStringList openFileNames(const QString& caption, const QString& dir, const QString& filter) override;
     std::optional<QString> inputText(const QString& caption, const QString& label, const QString& value) override;
 
 private:

@@ -56,6 +56,7 @@ TProtListForm::TProtListForm(TDataProt& database, TSettings& settings, AppServic
     LastId = database.CurrentProtocolId;
     BuildActions();
     BuildProtocolActions();
+    BuildExchangeActions();
     BuildPage();
     BuildFilterPanel();
 
@@ -414,6 +415,11 @@ void TProtListForm::UpdateEnabled()
     ProtPrintPrevAction->setEnabled(rows && PreviewWithTemplate);
     ProtPrintAllAct->setEnabled(rows && PrintWithBuilder);
     ProtPrintAllOldAct->setEnabled(rows && PrintWithTemplate);
+    for (QAction* action : { ProtExportPdfAct, ProtExportXlsAct, ProtExportRtfAct })
+        action->setEnabled(rows && ExportWithBuilder);
+    ProtExportXMLAct->setEnabled(rows);
+    ProtImportXMLAct->setEnabled(open);
+    ImportFromVorlixAct->setEnabled(open && ImportFromOtherDatabase);
 }
 
 void TProtListForm::FocusGrid()
@@ -651,9 +657,19 @@ void TProtListForm::FillMainMenu()
             menu->addActions(
                 { ProtDeleteAct, ProtCalcMeasAct, ProtArchAct, ProtRefreshAct, ProtFilterAct, ProtSearchAct });
             entry->setVisible(true);
-        } else if (tag == 2002) {
-            // The import and export entries come with their own pages' work.
-            entry->setVisible(false);
+        } else if (tag == 2002 && entry->menu()) {
+            entry->setText(LoadStr(20950));
+            QMenu* menu = entry->menu();
+            menu->clear();
+            menu->addActions({ ProtImportXMLAct, ImportFromVorlixAct, AddProtFromBenningAct, AddProtFromAmprobeAct,
+                AddProtFromMeggerAct, ProtAddTarveloAct });
+            menu->addSeparator();
+            menu->addActions({ ProtExportPdfAct, ProtExportXlsAct, ProtExportRtfAct });
+            menu->addSeparator();
+            menu->addAction(ProtExportXMLAct);
+            menu->addSeparator();
+            menu->addAction(DBTransfersAct);
+            entry->setVisible(true);
         }
     }
 }

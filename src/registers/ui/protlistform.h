@@ -54,6 +54,8 @@ public:
     std::function<void(const QList<int>& ids)> PrintWithBuilder;
     std::function<void(const QList<int>& ids)> PrintWithTemplate;
     std::function<void(DataSet& list, const QStringList& ids)> ShowMeasCount;
+    std::function<bool(int protocolId, const QString& path, QString* error)> ExportWithBuilder;
+    std::function<QStringList()> ImportFromOtherDatabase;
 
     int LastId = -1;
     TSettings& Settings;
@@ -95,6 +97,17 @@ public:
     QAction* ProtStructFix = nullptr;
     QAction* ProtDuplicatesAct = nullptr;
     QMenu* NewProtocolMenu = nullptr;
+    QAction* ProtImportXMLAct = nullptr;
+    QAction* ImportFromVorlixAct = nullptr;
+    QAction* AddProtFromBenningAct = nullptr;
+    QAction* AddProtFromAmprobeAct = nullptr;
+    QAction* AddProtFromMeggerAct = nullptr;
+    QAction* ProtAddTarveloAct = nullptr;
+    QAction* ProtExportPdfAct = nullptr;
+    QAction* ProtExportXlsAct = nullptr;
+    QAction* ProtExportRtfAct = nullptr;
+    QAction* ProtExportXMLAct = nullptr;
+    QAction* DBTransfersAct = nullptr;
 
     // The page's actions of one menu category, in menu order ("-" separators).
     QList<QAction*> CategoryActions(const QString& category) const;
@@ -137,6 +150,10 @@ public:
     void ProtPrintAllActExecute(bool withBuilder);
     void ProtDuplicatesActExecute();
     void ProtStructFixExecute();
+    // --- export and import entries ---
+    void ExportProtocols(const QString& extension);
+    void ProtImportXMLActExecute();
+    void ImportFromVorlixActExecute();
     // The selected protocols' ids, the current one among them, in selection order.
     QList<int> SelectedIds() const;
     // Selects exactly the rows of those ids.
@@ -151,6 +168,7 @@ private:
     void BuildPage();
     void BuildActions();
     void BuildProtocolActions();
+    void BuildExchangeActions();
     void ReopenAtCurrent();
     void SetListControlsEnabled(bool enabled);
     void ReportOutcomeNotices(const QList<int>& locked, bool refused, const QString& refusedText);

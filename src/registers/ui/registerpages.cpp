@@ -58,6 +58,8 @@ void InstallRegisterPages(TAppForm& form, ProtListServices services)
         page->PrintWithBuilder = services.printWithBuilder;
         page->PrintWithTemplate = services.printWithTemplate;
         page->ShowMeasCount = services.showMeasCount;
+        page->ExportWithBuilder = services.exportWithBuilder;
+        page->ImportFromOtherDatabase = services.importFromOtherDatabase;
         return page;
     });
     form.Pages().Register(2, false, [&form](QWidget* owner, int) -> QWidget* {

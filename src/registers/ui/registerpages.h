@@ -21,6 +21,10 @@ struct ProtListServices {
     std::function<void(const QList<int>& ids)> printWithBuilder;
     std::function<void(const QList<int>& ids)> printWithTemplate;
     std::function<void(DataSet& list, const QStringList& ids)> showMeasCount;
+    // Writes one protocol as ".pdf", ".xls" or ".rtf"; false sets *error.
+    std::function<bool(int protocolId, const QString& path, QString* error)> exportWithBuilder;
+    // The protocols of another database of the program; the ids made.
+    std::function<QStringList()> importFromOtherDatabase;
 };
 
 void InstallRegisterPages(TAppForm& form, ProtListServices services = {});

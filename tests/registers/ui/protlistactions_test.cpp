@@ -3,6 +3,11 @@
 
 #include "protlistactions_support.h"
 
+#include "protocol/xmlimport.h"
+#include "registers/protexport.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTest>
 
@@ -237,6 +242,78 @@ TEST_P(ProtListActionsTest, MenusHoldTheirEntriesInOrder)
     EXPECT_FALSE(action("ProtPrintAllAct")->isEnabled());
     EXPECT_FALSE(action("ProtCalcMeasAct")->isEnabled());
     EXPECT_TRUE(action("ProtCopyAct")->isEnabled());
+}
+
+TEST_P(ProtListActionsTest, XmlExportNamesFilesKeepsEqualNumbersApartAndImportSelectsTheNewOnes)
+{
+    const int a = protocol(12, { { "customer_firm", "Zorza" } });
+    const int b = protocol(12, { { "customer_firm", "Apteka" } }); // the same printed number
+    const int c = protocol(13);
+    module->XmlImporter = [this](TDataProt& target, const QString& file, QString* error) {
+        return ImportProtocolXml(target, settings, file, error);
+    };
+    show();
+    const QString folder = m_dir.filePath(QStringLiteral("eksport"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // A folder in the place of one file makes that file fail; the others are written.
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Protokół-13-2024.xml")));
+    selectIds({ a, b, c });
+    prompt.expectInput(folder);
+    prompt.expectNotice(QStringLiteral("Nie wszystkie protokoły zostały wyeksportowane."));
+    action("ProtExportXMLAct")->trigger();
+    QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, QStringList({ "Protokół-12-2024-2.xml", "Protokół-12-2024.xml" }));
+    EXPECT_TRUE(prompt.log().join(QLatin1Char('\n')).contains(QStringLiteral("Protokół-13-2024.xml")));
+
+    // One protocol: the proposed name, and the extension appended to a bare name.
+    selectIds({ c });
+    prompt.expectInput(m_dir.filePath(QStringLiteral("raport")));
+    action("ProtExportXMLAct")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("raport.xml"))));
+    EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
+
+    // Importing two of the files selects exactly the two new protocols.
+    prompt.expectInput(folder + QStringLiteral("/Protokół-12-2024.xml\n") + m_dir.filePath(QStringLiteral("raport.xml")));
+    action("ProtImportXMLAct")->trigger();
+    const QList<int> selected = selectedIds();
+    ASSERT_EQ(selected.size(), 2);
+    for (int id : selected)
+        EXPECT_GT(id, c);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 5);
+    EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
+
+    // A cancelled choice leaves nothing selected.
+    prompt.expectInput(QString());
+    action("ProtImportXMLAct")->trigger();
+    EXPECT_TRUE(selectedIds().isEmpty());
+    EXPECT_TRUE(prompt.allConsumed());
+    // Without a printout the other formats stay off.
+    EXPECT_FALSE(action("ProtExportPdfAct")->isEnabled());
+    EXPECT_FALSE(action("AddProtFromBenningAct")->isEnabled());
+}
+
+TEST(ProtExportNames, NumbersBecomeSafeFileNames)
+{
+    const struct {
+        const char* number;
+        const char* ext;
+        const char* name;
+    } cases[] = {
+        { "12/2023", ".pdf", "Protokół-12-2023.pdf" },
+        { "\"A\"/7", ".xml", "Protokół-A-7.xml" },
+        { "..", ".rtf", "Protokół-.rtf" },
+        { "a\\b", ".xls", "Protokół-a-b.xls" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProtExport::FileNameOf(QString::fromUtf8(c.number), QLatin1String(c.ext)), QString::fromUtf8(c.name))
+            << c.number;
+    EXPECT_EQ(ProtExport::WithExtension(QStringLiteral("/t/raport"), QStringLiteral(".pdf")), QStringLiteral("/t/raport.pdf"));
+    EXPECT_EQ(ProtExport::WithExtension(QStringLiteral("/t/raport.PDF"), QStringLiteral(".pdf")),
+        QStringLiteral("/t/raport.PDF.pdf"));
+    QSet<QString> used;
+    EXPECT_EQ(ProtExport::UniqueInRun(QStringLiteral("/t/P-1.xml"), used), QStringLiteral("/t/P-1.xml"));
+    EXPECT_EQ(ProtExport::UniqueInRun(QStringLiteral("/t/P-1.xml"), used), QStringLiteral("/t/P-1-2.xml"));
+    EXPECT_EQ(ProtExport::UniqueInRun(QStringLiteral("/t/P-1.xml"), used), QStringLiteral("/t/P-1-3.xml"));
 }
 
 VORLIX_ON_BOTH_DIALECTS(ProtListActionsTest);

@@ -1,6 +1,7 @@
-#include "summarytools.h"
+#include "protlisttools.h"
 
 #include "database/database.h"
+#include "database/ui/importfromvorlixdlg.h"
 #include "shell/ui/appform.h"
 #include "tabletools/ui/meascountdlg.h"
 
@@ -22,6 +23,15 @@ ProtListServices MakeProtListServices(TAppForm& form)
         (*dialog)->ProtocolData = &list;
         (*dialog)->ProtocolIds = ids;
         (*dialog)->exec();
+    };
+    services.importFromOtherDatabase = [&form]() -> QStringList {
+        auto* database = dynamic_cast<TDataProt*>(form.DataProt());
+        if (!database || !database->Connected())
+            return {};
+        std::function<void()> statuses;
+        if (form.Dialogs.count(QStringLiteral("TProtStatusDlg")))
+            statuses = [&form] { form.Dialogs.at(QStringLiteral("TProtStatusDlg"))(); };
+        return ImportProtocolsFromOtherDatabase(*database, form.Settings, &form, statuses);
     };
     return services;
 }

@@ -1,0 +1,192 @@
+// The protocol list's export and import entries ("Import eksport"): one
+// file per selected protocol, and the imports that end with exactly the new
+// protocols selected.
+
+#include "base/appservices.h"
+#include "base/prompt.h"
+#include "database/database.h"
+#include "protocol/pdata.h"
+#include "protocol/waitcursor.h"
+#include "registers/protexport.h"
+#include "registers/ui/protlistform.h"
+#include "registers/ui/protlistmodel.h"
+#include "shell/messages.h"
+#include "shell/selerecords.h"
+#include "shell/settings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTableView>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    const QString ExchangeCategory = QStringLiteral("Import eksport");
+
+} // namespace
+
+void TProtListForm::BuildExchangeActions()
+{
+    auto entry = [this](const char* name, const QString& caption, const QString& hint,
+                     const std::function<void()>& handler) {
+        return NewAction(name, ExchangeCategory, caption, hint, handler);
+    };
+    ProtImportXMLAct = entry("ProtImportXMLAct", QStringLiteral("Import z pliku XML"), {},
+        [this] { ProtImportXMLActExecute(); });
+    ImportFromVorlixAct = entry("ImportFromVorlixAct", QStringLiteral("Import z archiwum VORLIX+"),
+        QStringLiteral("Dodaj na podstawie archiwum"), [this] { ImportFromVorlixActExecute(); });
+    // The testers' and the outside program's imports are not part of this program yet.
+    const QString testerHint = QStringLiteral("Nowe protokoły na podstawie danych z miernika Benning ST");
+    AddProtFromBenningAct
+        = entry("AddProtFromBenningAct", QStringLiteral("Import wyników z miernika Benning PAT ST"), testerHint, {});
+    AddProtFromAmprobeAct
+        = entry("AddProtFromAmprobeAct", QStringLiteral("Import wyników z miernika Amprobe GT-900"), testerHint, {});
+    AddProtFromMeggerAct
+        = entry("AddProtFromMeggerAct", QStringLiteral("Import wyników z miernika Megger PAT 400"), testerHint, {});
+    ProtAddTarveloAct = entry("ProtAddTarveloAct", QStringLiteral("Import danych z programu Ploxen Tarvelo 2003"),
+        QStringLiteral("Import danych z programu Ploxen Tarvelo 2003"), {});
+    ProtExportPdfAct = entry("ProtExportPdfAct", QStringLiteral("Eksport do pliku PDF"),
+        QStringLiteral("Eksport do pliku PDF"), [this] { ExportProtocols(QStringLiteral(".pdf")); });
+    ProtExportXlsAct = entry("ProtExportXlsAct", QStringLiteral("Eksport do pliku Microsoft Excel"),
+        QStringLiteral("Eksport do pliku Microsoft Excel"), [this] { ExportProtocols(QStringLiteral(".xls")); });
+    ProtExportRtfAct = entry("ProtExportRtfAct", QStringLiteral("Eksport do pliku Microsoft Word"),
+        QStringLiteral("Eksport do pliku Microsoft Word"), [this] { ExportProtocols(QStringLiteral(".rtf")); });
+    ProtExportXMLAct = entry("ProtExportXMLAct", QStringLiteral("Eksport do pliku XML"), {},
+        [this] { ExportProtocols(QStringLiteral(".xml")); });
+    DBTransfersAct = entry("DBTransfersAct", QStringLiteral("Transfer danych"),
+        QStringLiteral("Import danych pomiarowych"), [this] { m_app.OpenPage(3, -1); });
+    for (QAction* off : { AddProtFromBenningAct, AddProtFromAmprobeAct, AddProtFromMeggerAct, ProtAddTarveloAct })
+        off->setEnabled(false);
+}
+
+// --- export ---
+
+void TProtListForm::ExportProtocols(const QString& extension)
+{
+    if (!m_database || !m_database->protlist_sql->Active() || m_database->protlist_sql->IsEmpty())
+        return;
+    const bool xml = extension == QLatin1String(".xml");
+    if (!xml && !ExportWithBuilder)
+        return;
+    TSeleRecords chosen(ProtGrid->selectionModel(), QStringLiteral("id"));
+    if (chosen.Keys.isEmpty())
+        return;
+    TDataProt& database = *m_database;
+    SqlDataSet& list = *database.protlist_sql;
+    Prompt& prompt = Prompt::current();
+    const QString lastDir = QDir(Settings.ImportFilesDir).exists() ? Settings.ImportFilesDir : QString();
+
+    QString singleTarget;
+    QString folder;
+    if (chosen.Keys.size() == 1) {
+        const QString proposed = (lastDir.isEmpty() ? QString() : lastDir + QLatin1Char('/'))
+            + ProtExport::FileNameOf(CurrentValue("number_calc").toString(), extension);
+        const QString name = prompt.saveFileName(QString(), proposed,
+            LoadStr(21080) + QStringLiteral(" (*") + extension + QLatin1Char(')'));
+        if (name.isEmpty())
+            return;
+        singleTarget = ProtExport::WithExtension(name, extension);
+        Settings.ImportFilesDir = QFileInfo(singleTarget).absolutePath();
+    } else {
+        folder = prompt.folderName(QString(), lastDir);
+        if (folder.isEmpty())
+            return;
+    }
+
+    WaitCursor wait;
+    QStringList failures;
+    QSet<QString> written;
+    m_app.ShowStatusProgress(1, 0, LoadStr(21090), int(chosen.Keys.size()));
+    const int idField = list.FieldByName(QStringLiteral("id")).Index();
+    const int numberField = list.FieldByName(QStringLiteral("number_calc")).Index();
+    for (int i = 0; i < chosen.Keys.size(); ++i) {
+        if (!m_app.ShowStatusProgress(0, i, {}, 0))
+            break; // Esc: every file written stays
+        const int id = chosen.Keys[i].toInt();
+        QString number;
+        for (int row = 0; row < list.RecordCount(); ++row)
+            if (list.ValueAt(row, idField).toInt() == id)
+                number = list.ValueAt(row, numberField).toString();
+        // Equal printed numbers in one folder get their own files, never one over the other.
+        const QString target = singleTarget.isEmpty()
+            ? ProtExport::UniqueInRun(QDir(folder).filePath(ProtExport::FileNameOf(number, extension)), written)
+            : singleTarget;
+        QString error;
+        bool ok = false;
+        if (xml) {
+            TPData data(database, Settings);
+            data.ProtId = id;
+            if (!data.OpenProtocol(true))
+                error = data.LastError().isEmpty() ? QStringLiteral("Nie można otworzyć protokołu.") : data.LastError();
+            else if (!(ok = data.ExportToXml(target)))
+                error = data.LastError();
+        } else {
+            ok = ExportWithBuilder(id, target, &error);
+        }
+        // Each file is written beside its target and renamed over it only when
+        // complete, so a failure leaves an earlier file as it was.
+        if (!ok)
+            failures << QFileInfo(target).fileName() + QStringLiteral(": ") + error;
+    }
+    m_app.ShowStatusProgress(2, 0, {}, 0);
+    if (!failures.isEmpty())
+        prompt.error(QStringLiteral("Nie wszystkie protokoły zostały wyeksportowane."), failures.join(QLatin1Char('\n')));
+}
+
+// --- imports ---
+
+void TProtListForm::ProtImportXMLActExecute()
+{
+    if (!m_database || !m_database->Connected())
+        return;
+    TDataProt& database = *m_database;
+    TSeleRecords keep(ProtGrid->selectionModel(), QStringLiteral("id"));
+    QStringList newIds;
+    const QStringList names = Prompt::current().openFileNames(
+        LoadStr(21150), Settings.ImportFilesDir, LoadStr(21140) + QStringLiteral(" (*.xml *.mxml)"));
+    if (!names.isEmpty()) {
+        WaitCursor wait;
+        m_app.ShowStatusProgress(1, 0, LoadStr(21160), int(names.size()));
+        for (int i = 0; i < names.size(); ++i) {
+            if (!m_app.ShowStatusProgress(0, i, {}, 0))
+                break;
+            const int id = database.ImportProtocolXmlFile(names[i]);
+            if (id >= 0)
+                newIds << QString::number(id);
+            Settings.ImportFilesDir = QFileInfo(names[i]).absolutePath();
+            if (id < 0)
+                break; // shown already; the protocols imported before stay
+        }
+        m_app.ShowStatusProgress(2, 0, {}, 0);
+        ReopenAtCurrent();
+    }
+    keep.ClearSelection(true);
+    keep.SetKeyList(newIds);
+    keep.Reselect();
+}
+
+void TProtListForm::ImportFromVorlixActExecute()
+{
+    if (!ImportFromOtherDatabase || !m_database || !m_database->Connected())
+        return;
+    const QStringList ids = ImportFromOtherDatabase();
+    if (ids.isEmpty())
+        return;
+    TDataProt& database = *m_database;
+    // The import may have added statuses, types, performers and meters.
+    for (SqlDataSet* shared : { database.p_status_sql, database.p_type_sql, database.users_sql, database.meters_sql })
+        if (shared->Active())
+            database.ReopenAndLocate(*shared, QStringLiteral("id"));
+    ReopenAtCurrent();
+    TSeleRecords select(ProtGrid->selectionModel(), QStringLiteral("id"));
+    select.ClearSelection(true);
+    select.SetKeyList(ids);
+    select.Reselect();
+    Prompt::current().information(LoadStr(21130) + QLatin1Char(' ') + QString::number(ids.size()));
+}
+
+} // namespace vorlix
