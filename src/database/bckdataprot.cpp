@@ -1,8 +1,9 @@
-// The second database: opening, the version check, the upgraded copy and
-// the list of its protocols.
+// The second database: opening a file or a server database, the version
+// check, the upgraded copy and the list of its protocols.
 
 #include "database/bckdataprot.h"
 
+#include "base/appservices.h"
 #include "base/dataset/field.h"
 #include "base/prompt.h"
 #include "database/database.h"
@@ -19,8 +20,9 @@
 namespace vorlix
 {
 
-TbckDataProt::TbckDataProt(TSettings& settings)
+TbckDataProt::TbckDataProt(TSettings& settings, const AppDatabase* working)
     : m_settings(settings)
+    , m_working(working)
 {
 }
 
@@ -47,6 +49,7 @@ void TbckDataProt::Close()
         m_connectionName.clear();
     }
     m_tempDir.reset();
+    DropServerCopy();
     FileName.clear();
 }
 
@@ -69,6 +72,11 @@ namespace
         return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3\0", 16);
     }
 
+    QString newConnectionName()
+    {
+        return QStringLiteral("vorlix-source-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
+
     QSqlDatabase openFile(const QString& name, const QString& path, bool readOnly)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -79,7 +87,65 @@ namespace
         return db;
     }
 
+    QSqlDatabase openServer(const QString& name, const QString& server, const QString& catalog,
+        const QString& user, const QString& password)
+    {
+        QString host;
+        int port;
+        SplitServerAddress(server, &host, &port);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(host);
+        db.setPort(port);
+        db.setDatabaseName(catalog);
+        db.setUserName(user);
+        db.setPassword(password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.open();
+        return db;
+    }
+
+    QString quotedName(QString name)
+    {
+        return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    }
+
+    // A statement run on the server's maintenance database; false sets *error.
+    bool onMaintenance(const QString& server, const QString& user, const QString& password,
+        const QString& sql, QString* error)
+    {
+        const QString name = newConnectionName();
+        bool ok = false;
+        {
+            QSqlDatabase db = openServer(name, server, QStringLiteral("postgres"), user, password);
+            if (!db.isOpen())
+                *error = DatabaseErrorText(db.lastError());
+            else
+                ok = ExecSql(db, sql, {}, error);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
+
 } // namespace
+
+void TbckDataProt::RestoreStatus()
+{
+    // The upgrade's own module named its database in the status bar and left it "brak".
+    AppServices::current().SetStatusTexts(m_working ? m_working->AlarmCount() : -1, m_settings.LoggedUserName,
+        m_working ? m_working->GetDatabaseName() : QStringLiteral("0"));
+}
+
+bool TbckDataProt::AgreeToUpgradeCopy(bool server)
+{
+    if (Prompt::current().confirm(LoadStr(21620) + QLatin1Char('\n') + LoadStr(21630)))
+        return true;
+    Prompt::current().information(
+        QStringLiteral("Import przerwany: baza danych w starszej wersji nie została uaktualniona. ")
+        + (server ? QStringLiteral("Baza danych na serwerze pozostała bez zmian.")
+                  : QStringLiteral("Plik pozostał bez zmian.")));
+    return false;
+}
 
 bool TbckDataProt::UpgradeCopy(const QString& fileName, QString* copyPath)
 {
@@ -97,14 +163,86 @@ bool TbckDataProt::UpgradeCopy(const QString& fileName, QString* copyPath)
         upgrader.OpenConnection(0, path, QString(), QString(), QString());
         upgrader.CloseConnection();
     }
+    RestoreStatus();
     m_tempDir = std::move(dir);
     *copyPath = path;
+    return true;
+}
+
+bool TbckDataProt::UpgradeServerCopy(const Server& server, QString* copyCatalog)
+{
+    // The copy is a new catalog made from the source as its template; the
+    // server refuses that while anybody else is connected to the source.
+    const QString copy
+        = QStringLiteral("vorlix_import_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    QString error;
+    if (!onMaintenance(server.address, server.user, server.password,
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                .arg(quotedName(copy), quotedName(server.catalog)),
+            &error)) {
+        Prompt::current().error(QStringLiteral("Nie można utworzyć kopii roboczej bazy danych na serwerze "
+                                               "(baza nie może być wtedy używana przez inne programy):\n")
+                + server.address + QLatin1Char('\\') + server.catalog,
+            error);
+        return false;
+    }
+    m_serverCopy = { server.address, copy, server.user, server.password };
+    {
+        TSettings scratch;
+        TDataProt upgrader(scratch);
+        upgrader.OpenConnection(1, server.address, copy, server.user, server.password);
+        upgrader.CloseConnection();
+    }
+    RestoreStatus();
+    *copyCatalog = copy;
+    return true;
+}
+
+void TbckDataProt::DropServerCopy()
+{
+    if (m_serverCopy.catalog.isEmpty())
+        return;
+    const Server copy = m_serverCopy;
+    m_serverCopy = {};
+    QString error;
+    onMaintenance(copy.address, copy.user, copy.password,
+        QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quotedName(copy.catalog)), &error);
+}
+
+bool TbckDataProt::Accept(const QString& connection, int version, const QString& shownName)
+{
+    if (version != DatabaseVersion) {
+        QSqlDatabase::removeDatabase(connection);
+        m_tempDir.reset();
+        DropServerCopy();
+        if (version >= 0)
+            Prompt::current().error(QStringLiteral("Niezgodnność wersji bazy danych!")
+                + QStringLiteral(" Wersja bazy archiwum: ") + FormatTwoDecimals(version));
+        return false;
+    }
+    m_connectionName = connection;
+    FileName = shownName;
     return true;
 }
 
 bool TbckDataProt::OpenSourceDatabase(const QString& fileName)
 {
     QString name = fileName;
+    if (name.isEmpty() && Chooser) {
+        DBOpenChoice shown;
+        shown.connectionType = m_lastType;
+        shown.server = m_lastServer.address.isEmpty() ? m_settings.SQLAddress : m_lastServer.address;
+        shown.catalog = m_lastServer.catalog;
+        shown.user = m_lastServer.address.isEmpty() ? m_settings.SQLUser : m_lastServer.user;
+        shown.password = m_lastServer.password;
+        const DBOpenChoice choice = Chooser->Execute(shown);
+        if (choice.result != DBOpenChoice::Connect)
+            return IsOpen();
+        m_lastType = choice.connectionType == 1 ? 1 : 0;
+        if (m_lastType == 1)
+            return OpenSourceServer(choice.server, choice.catalog, choice.user, choice.password);
+        name = choice.file;
+    }
     if (name.isEmpty())
         name = Prompt::current().openFileName(
             LoadStr(21610), m_settings.BackupDir, LoadStr(21600) + QStringLiteral(" (*.mdb)"));
@@ -113,8 +251,7 @@ bool TbckDataProt::OpenSourceDatabase(const QString& fileName)
     Close();
     if (!isSQLiteFile(name))
         return false;
-    const QString connection
-        = QStringLiteral("vorlix-source-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString connection = newConnectionName();
     QString readPath = name;
     int version = -1;
     {
@@ -126,31 +263,49 @@ bool TbckDataProt::OpenSourceDatabase(const QString& fileName)
     QSqlDatabase::removeDatabase(connection);
     if (version < 0)
         return false;
-    if (version < DatabaseVersion) {
-        if (!Prompt::current().confirm(LoadStr(21620) + QLatin1Char('\n') + LoadStr(21630))) {
-            Prompt::current().information(QStringLiteral(
-                "Import przerwany: baza danych w starszej wersji nie została uaktualniona. Plik pozostał bez "
-                "zmian."));
-            return false;
-        }
-        if (!UpgradeCopy(name, &readPath))
-            return false;
-    }
+    if (version < DatabaseVersion && (!AgreeToUpgradeCopy(false) || !UpgradeCopy(name, &readPath)))
+        return false;
     {
         QSqlDatabase db = openFile(connection, readPath, true);
         version = db.isOpen() ? ReadVersion(db) : -1;
     }
-    if (version != DatabaseVersion) {
-        QSqlDatabase::removeDatabase(connection);
-        m_tempDir.reset();
-        if (version >= 0)
-            Prompt::current().error(QStringLiteral("Niezgodnność wersji bazy danych!")
-                + QStringLiteral(" Wersja bazy archiwum: ") + FormatTwoDecimals(version));
-        return false;
+    ConnectionType = 0;
+    return Accept(connection, version, name);
+}
+
+bool TbckDataProt::OpenSourceServer(
+    const QString& server, const QString& catalog, const QString& user, const QString& password)
+{
+    if (server.trimmed().isEmpty() || catalog.isEmpty())
+        return IsOpen();
+    Close();
+    const Server source { server.trimmed(), catalog, user, password };
+    m_lastServer = source;
+    const QString connection = newConnectionName();
+    const QString shownName = source.address + QLatin1Char('\\') + catalog;
+    int version = -1;
+    {
+        QSqlDatabase db = openServer(connection, source.address, catalog, user, password);
+        if (db.isOpen())
+            version = ReadVersion(db);
+        else
+            Prompt::current().error(
+                LoadStr(91701) + QLatin1Char('\n') + shownName, DatabaseErrorText(db.lastError()));
+        // Closed before a copy is made of it: the server copies only an unused database.
+        db.close();
     }
-    m_connectionName = connection;
-    FileName = name;
-    return true;
+    QSqlDatabase::removeDatabase(connection);
+    if (version < 0)
+        return false;
+    QString readCatalog = catalog;
+    if (version < DatabaseVersion && (!AgreeToUpgradeCopy(true) || !UpgradeServerCopy(source, &readCatalog)))
+        return false;
+    {
+        QSqlDatabase db = openServer(connection, source.address, readCatalog, user, password);
+        version = db.isOpen() ? ReadVersion(db) : -1;
+    }
+    ConnectionType = 1;
+    return Accept(connection, version, shownName);
 }
 
 QString TbckDataProt::NumberCalc(int nonoparse, const QString& numberText, const QDateTime& printDate)

@@ -34,23 +34,22 @@ namespace
         Prompt::current().error(text, detail);
     }
 
-    // "host", "host:port" or a socket folder.
-    void splitServer(const QString& server, QString* host, int* port)
-    {
-        *host = server;
-        *port = 5432;
-        const int colon = server.lastIndexOf(QLatin1Char(':'));
-        bool numeric = false;
-        if (colon > 0) {
-            const int p = server.mid(colon + 1).toInt(&numeric);
-            if (numeric) {
-                *host = server.left(colon);
-                *port = p;
-            }
+} // namespace
+
+void SplitServerAddress(const QString& server, QString* host, int* port)
+{
+    *host = server;
+    *port = 5432;
+    const int colon = server.lastIndexOf(QLatin1Char(':'));
+    bool numeric = false;
+    if (colon > 0) {
+        const int p = server.mid(colon + 1).toInt(&numeric);
+        if (numeric) {
+            *host = server.left(colon);
+            *port = p;
         }
     }
-
-} // namespace
+}
 
 TDataProt::TDataProt(TSettings& settings, QObject* parent)
     : QObject(parent)
@@ -331,7 +330,7 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         databaseName = target + QLatin1Char('\\') + catalog;
         QString host;
         int port;
-        splitServer(target, &host, &port);
+        SplitServerAddress(target, &host, &port);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         db.setHostName(host);
         db.setPort(port);
@@ -504,7 +503,7 @@ bool TDataProt::CreateServerDatabase(
     {
         QString host;
         int port;
-        splitServer(server, &host, &port);
+        SplitServerAddress(server, &host, &port);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
         db.setHostName(host);
         db.setPort(port);

@@ -26,6 +26,9 @@ class TSettings;
 // The address named in the refusal of a newer database.
 inline const QString MakerWebSite = QStringLiteral("www.brindlewerk.pl");
 
+// A server given as "host", "host:port" or a socket folder (port 5432 unless given).
+void SplitServerAddress(const QString& server, QString* host, int* port);
+
 class TDataProt : public QObject, public AppDatabase
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
-// Protocols imported from a second database file into the open database.
+// Protocols imported from a second database (a file, or a server database
+// on the server dialect) into the open database.
 
+#include "base/appservices.h"
 #include "database/bckdataprot.h"
 #include "database/sourceimport.h"
 #include "protocoltestsupport.h"
@@ -21,12 +23,75 @@ QByteArray checksum(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// Keeps the status texts the main window would show.
+class StatusRecorder : public NullAppServices
+{
+public:
+    void SetStatusTexts(int alarms, const QString& user, const QString& database) override
+    {
+        Alarms = alarms;
+        Database = database;
+    }
+    int Alarms = 0;
+    QString Database;
+};
+
 class SourceImportTest : public ProtocolTest
 {
 protected:
+    // A source of the test's dialect: a file path or a server catalog.
     QString sourceFile(bool upgrade)
     {
+        if (dialect() == Dialect::Server)
+            return SeedSourceServer(upgrade);
         return SeedSourceFile(m_sourceDir.filePath(QStringLiteral("source%1.mdb").arg(++m_files)), upgrade);
+    }
+    bool openSource(TbckDataProt& source, const QString& where)
+    {
+        if (dialect() == Dialect::File)
+            return source.OpenSourceDatabase(where);
+        PgServer* server = PgServer::instance();
+        return server && source.OpenSourceServer(server->host(), where, server->user(), QString());
+    }
+    QString shownName(const QString& where) const
+    {
+        return dialect() == Dialect::File ? where : PgServer::instance()->host() + QLatin1Char('\\') + where;
+    }
+    // A statement on the source itself, with a connection of its own.
+    void execOnSource(const QString& where, const QString& sql)
+    {
+        QSqlDatabase s;
+        if (dialect() == Dialect::File) {
+            s = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("src"));
+            s.setDatabaseName(where);
+        } else {
+            s = PgServer::instance()->connection(where, QStringLiteral("src"));
+        }
+        ASSERT_TRUE(s.open());
+        QString error;
+        EXPECT_TRUE(ExecSql(s, sql, {}, &error)) << error.toStdString();
+        s.close();
+        s = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("src"));
+    }
+    // What must not change in an older source: the file's bytes, or the
+    // server database's version and rows.
+    QByteArray fingerprint(const QString& where)
+    {
+        if (dialect() == Dialect::File)
+            return checksum(where);
+        QSqlDatabase s = PgServer::instance()->connection(where, QStringLiteral("print"));
+        EXPECT_TRUE(s.open());
+        QString error;
+        const auto text = SelectValue(s,
+            QStringLiteral("SELECT (SELECT string_agg(param_name || '=' || param_int, ',' ORDER BY id) FROM "
+                           "settings) || '/' || (SELECT count(*) FROM prot) || '/' || (SELECT count(*) FROM "
+                           "information_schema.columns WHERE table_schema = 'public')"),
+            {}, &error);
+        s.close();
+        s = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("print"));
+        return text ? text->toString().toUtf8() : error.toUtf8();
     }
     void seedTarget()
     {
@@ -40,19 +105,27 @@ protected:
     int targetCustomer = -1;
 };
 
-TEST_P(SourceImportTest, OlderFileIsReadFromUpgradedCopyAndLeftUnchanged)
+TEST_P(SourceImportTest, OlderSourceIsReadFromUpgradedCopyAndLeftUnchanged)
 {
-    const QString path = sourceFile(false);
-    const QByteArray before = checksum(path);
-    TbckDataProt source(settings);
+    const QString where = sourceFile(false);
+    const QByteArray before = fingerprint(where);
+    TbckDataProt source(settings, module.get());
     prompt.expectAsk(QStringLiteral("zostanie uaktualniona"), Prompt::No)
         .expectNotice(QStringLiteral("bez zmian"));
-    EXPECT_FALSE(source.OpenSourceDatabase(path));
+    EXPECT_FALSE(openSource(source, where));
     EXPECT_FALSE(source.IsOpen());
 
+    // The copy's upgrade leaves the status bar naming the working database.
+    StatusRecorder status;
+    AppServices* previous = AppServices::install(&status);
     prompt.expectAsk(QStringLiteral("zostanie uaktualniona"), Prompt::Yes);
-    ASSERT_TRUE(source.OpenSourceDatabase(path));
-    EXPECT_EQ(source.FileName, path);
+    const bool opened = openSource(source, where);
+    AppServices::install(previous);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(status.Database, module->GetDatabaseName());
+    EXPECT_EQ(status.Alarms, module->AlarmCount());
+    EXPECT_EQ(source.FileName, shownName(where));
+    EXPECT_EQ(source.ConnectionType, dialect() == Dialect::Server ? 1 : 0);
     std::vector<SourceProtocol> list;
     QString error;
     ASSERT_TRUE(source.ReadProtocols(&list, &error)) << error.toStdString();
@@ -60,24 +133,21 @@ TEST_P(SourceImportTest, OlderFileIsReadFromUpgradedCopyAndLeftUnchanged)
     EXPECT_EQ(list[0].numberCalc, QStringLiteral("A/7"));
     EXPECT_EQ(list[1].numberCalc, QStringLiteral("12/2023"));
     source.Close();
-    EXPECT_EQ(checksum(path), before);
+    EXPECT_EQ(fingerprint(where), before);
+    if (dialect() == Dialect::Server)
+        // The server copy went with the connection.
+        EXPECT_EQ(
+            count(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname LIKE 'vorlix_import_%'")),
+            0);
 
-    // A cancelled choice keeps the open file; a newer file is refused with its version.
-    ASSERT_TRUE(source.OpenSourceDatabase(sourceFile(true)));
+    // A cancelled choice keeps the open source; a newer one is refused with its version.
+    ASSERT_TRUE(openSource(source, sourceFile(true)));
     prompt.expectInput(QString());
     EXPECT_TRUE(source.OpenSourceDatabase(QString()));
     const QString newer = sourceFile(true);
-    {
-        QSqlDatabase s = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
-        s.setDatabaseName(newer);
-        ASSERT_TRUE(s.open());
-        ASSERT_TRUE(
-            ExecSql(s, QStringLiteral("UPDATE settings SET param_int = 780 WHERE param_name = 'number'")));
-        s.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    execOnSource(newer, QStringLiteral("UPDATE settings SET param_int = 780 WHERE param_name = 'number'"));
     prompt.expectNotice(QStringLiteral("Wersja bazy archiwum: 7.80"));
-    EXPECT_FALSE(source.OpenSourceDatabase(newer));
+    EXPECT_FALSE(openSource(source, newer));
     EXPECT_FALSE(source.IsOpen());
     EXPECT_TRUE(source.FileName.isEmpty());
 }
@@ -103,7 +173,7 @@ TEST_P(SourceImportTest, ProtocolsArriveWithMatchedCataloguesAndNewNumbers)
     seedTarget();
     const int status = module->FindOrCreateStatus(QStringLiteral("Wybrany"), true);
     TbckDataProt source(settings);
-    ASSERT_TRUE(source.OpenSourceDatabase(sourceFile(true)));
+    ASSERT_TRUE(openSource(source, sourceFile(true)));
     SourceImport import(*module, source);
     const QDate today = QDate::currentDate();
     const int n1 = module->LastProtocolNumberOfYear(today);
@@ -197,7 +267,7 @@ TEST_P(SourceImportTest, ProtocolsArriveWithMatchedCataloguesAndNewNumbers)
 TEST_P(SourceImportTest, FailureOrStopInTheMiddleLeavesNoTrace)
 {
     TbckDataProt source(settings);
-    ASSERT_TRUE(source.OpenSourceDatabase(sourceFile(true)));
+    ASSERT_TRUE(openSource(source, sourceFile(true)));
     const QString tables = QStringLiteral(
         "SELECT (SELECT count(*) FROM prot) || '/' || (SELECT count(*) FROM m_values) || '/' || "
         "(SELECT count(*) FROM customers) || '/' || (SELECT count(*) FROM protections) || '/' || "

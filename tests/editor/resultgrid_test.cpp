@@ -5,7 +5,7 @@
 #include "base/dataset/dataset.h"
 #include "base/dataset/datasetmodel.h"
 #include "editor/ui/griddelegates.h"
-#include "editor/ui/gridheaderview.h"
+#include "shell/ui/gridheaderview.h"
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/resultgridmodel.h"
 #include "protocoltest.h"

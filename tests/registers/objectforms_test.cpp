@@ -9,6 +9,7 @@
 #include "registers/ui/objecteditdlg.h"
 #include "registers/ui/objectlistform.h"
 #include "registers/ui/objectselectform.h"
+#include "shell/ui/gridheaderview.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -69,7 +70,25 @@ TEST_P(ObjectFormsTest, PageShowsCustomersAndTheObjectsOfEachTab)
     EXPECT_EQ(page.ObjectDisplayText(), QStringLiteral("Wiertarka, SN-77, E000002"));
     EXPECT_TRUE(FormIsClean(page, { 1000, 640 }));
     render(page, QStringLiteral("objectlistform-portable.png"));
+    SaveFormPicture(page, QStringLiteral("customers and objects page, portable appliances"));
+    // The export to testers' databases is shown, greyed out, until the tester exchange.
     EXPECT_TRUE(page.ExportBtn->isVisible());
+    EXPECT_FALSE(page.ExportBtn->isEnabled());
+    EXPECT_FALSE(page.ObjectsExportAction->isEnabled());
+
+    // The firm's place and its contacts under one title each.
+    auto* header = qobject_cast<GridHeaderView*>(page.MasterCustGrid->horizontalHeader());
+    ASSERT_TRUE(header);
+    QStringList captions, groups;
+    for (const GridHeaderView::Cell& cell : header->cells())
+        (cell.caption ? captions : groups)
+            << cell.text + QStringLiteral("@%1-%2").arg(cell.firstVisual).arg(cell.lastVisual);
+    EXPECT_EQ(
+        groups, QStringList({ QStringLiteral("Lokalizacja firmy@2-3"), QStringLiteral("Kontakt@4-6") }));
+    EXPECT_EQ(captions,
+        QStringList({ QStringLiteral("ID@0-0"), QStringLiteral("Nazwa firmy@1-1"),
+            QStringLiteral("Miejscowość@2-2"), QStringLiteral("Ulica@3-3"), QStringLiteral("Telefon@4-4"), QStringLiteral("Fax@5-5"),
+            QStringLiteral("E-mail@6-6") }));
 
     page.ObjectsPageControl->setCurrentIndex(0);
     EXPECT_EQ(page.ObjectType, 0);

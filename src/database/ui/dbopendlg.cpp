@@ -155,9 +155,16 @@ TDBOpenDlg::TDBOpenDlg(TSettings& settings, TDataProt* module, QWidget* parent)
     RetranslateUi();
 }
 
+void TDBOpenDlg::SetSourceMode(bool on)
+{
+    m_sourceMode = on;
+    LogGroupBox->setVisible(!on);
+    RetranslateUi();
+}
+
 void TDBOpenDlg::RetranslateUi()
 {
-    setWindowTitle(tr("VORLIX+ Otwieranie bazy danych"));
+    setWindowTitle(m_sourceMode ? LoadStr(21660) : tr("VORLIX+ Otwieranie bazy danych"));
     TypePageControl->setTabText(FileTab, tr("Baza danych w pliku mdb"));
     TypePageControl->setTabText(ServerTab, tr("Baza danych na serwerze SQL"));
     DataBaseGroupBox->setTitle(tr("Baza danych"));
@@ -260,6 +267,14 @@ void TDBOpenDlg::TypePageControlChange()
 
 void TDBOpenDlg::DataFileBrowseButtonClick()
 {
+    if (m_sourceMode) {
+        const QString file = Prompt::current().openFileName(LoadStr(21610),
+            DataFileEdit->text().isEmpty() ? m_settings.BackupDir : QFileInfo(DataFileEdit->text()).path(),
+            LoadStr(21600) + QStringLiteral(" (*.mdb)"));
+        if (!file.isEmpty())
+            DataFileEdit->setText(file);
+        return;
+    }
     const QString file = Prompt::current().openFileName(tr("Wybierz plik bazy danych..."),
         QFileInfo(DataFileEdit->text()).path(), tr("Pliki bazy danych VORLIX+") + QStringLiteral(" (*.mdb)"));
     if (!file.isEmpty())

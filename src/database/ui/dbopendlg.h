@@ -34,6 +34,12 @@ public:
 
     DBOpenChoice Execute(const DBOpenChoice& shown) override;
 
+    // Chooses the source of an import instead of the working database: only
+    // the file or the server and "Połącz z bazą"; the additional functions
+    // are hidden and a file is looked for in the backup folder.
+    void SetSourceMode(bool on);
+    bool SourceMode() const { return m_sourceMode; }
+
     // Whether the logged-in user may choose another database (access entry 2);
     // unset: everybody may. Asked only while a database is open.
     std::function<bool()> MayChooseDatabase;
@@ -86,6 +92,7 @@ private:
 
     TSettings& m_settings;
     TDataProt* m_module;
+    bool m_sourceMode = false;
 };
 
 } // namespace vorlix

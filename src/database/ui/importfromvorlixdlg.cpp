@@ -4,6 +4,7 @@
 #include "database/bckdataprot.h"
 #include "database/database.h"
 #include "database/sourceimport.h"
+#include "database/ui/dbopendlg.h"
 #include "shell/messages.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -72,6 +74,7 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
     , m_source(source)
 {
     setWindowTitle(QStringLiteral("Import protokołów z innej bazy danych..."));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(760, 520);
     auto* main = new QVBoxLayout(this);
     DlgPageControl = new QStackedWidget(this);
@@ -149,8 +152,15 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
     ValuesProgress = new QProgressBar;
     c->addWidget(ValuesProgress);
     w->addWidget(current);
+    // The stop button stays in the middle of its panel at any width.
+    StopPanel = new QWidget;
+    StopPanel->setObjectName(QStringLiteral("StopPanel"));
+    auto* stop = new QHBoxLayout(StopPanel);
+    stop->setContentsMargins(0, 0, 0, 0);
     StopBtn = new QPushButton(QStringLiteral("ESC aby zatrzymać"));
-    w->addWidget(StopBtn, 0, Qt::AlignHCenter);
+    StopBtn->setObjectName(QStringLiteral("StopBtn"));
+    stop->addWidget(StopBtn, 0, Qt::AlignHCenter);
+    w->addWidget(StopPanel);
     w->addStretch(1);
     DlgPageControl->addWidget(wait);
 
@@ -329,6 +339,22 @@ void TImportFromVorlixDlg::closeEvent(QCloseEvent* event)
         QDialog::closeEvent(event);
 }
 
+void TImportFromVorlixDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (event->type() == QEvent::WindowStateChange && owner && isMinimized() && !owner->isMinimized())
+        owner->showMinimized();
+}
+
+void TImportFromVorlixDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && owner->isMinimized() && !isMinimized())
+        owner->showMaximized();
+}
+
 bool TImportFromVorlixDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -360,7 +386,11 @@ bool TImportFromVorlixDlg::eventFilter(QObject* watched, QEvent* event)
 QStringList ImportProtocolsFromOtherDatabase(
     TDataProt& target, TSettings& settings, QWidget* parent, const std::function<void()>& editStatuses)
 {
-    TbckDataProt source(settings);
+    TbckDataProt source(settings, &target);
+    // The source is chosen as the working database is: a file or a server database.
+    TDBOpenDlg chooser(settings, nullptr, parent);
+    chooser.SetSourceMode(true);
+    source.Chooser = &chooser;
     if (!target.Connected() || !source.OpenSourceDatabase(QString()))
         return {};
     TImportFromVorlixDlg dialog(target, source, parent);

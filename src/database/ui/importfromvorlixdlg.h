@@ -1,6 +1,6 @@
 #pragma once
-// The import of protocols from another database file of the program: the
-// file's protocols in a searchable, sortable list, a status for the copies,
+// The import of protocols from another database of the program: its
+// protocols in a searchable, sortable list, a status for the copies,
 // new numbers on request, and the import with progress that Esc stops.
 
 #include <QDialog>
@@ -56,6 +56,7 @@ public:
     QPushButton* OKBtn = nullptr;
     QProgressBar* ProtProgress = nullptr;
     QProgressBar* ValuesProgress = nullptr;
+    QWidget* StopPanel = nullptr;
     QPushButton* StopBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QStandardItemModel* Model = nullptr;
@@ -67,6 +68,10 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Minimising the dialog minimises the main window; resizing it while the
+    // main window is minimised brings that back maximised.
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ProtSearchEditChange(const QString& text);
@@ -78,8 +83,9 @@ private:
     bool m_importing = false;
 };
 
-// The protocol list's import entry: asks for the file, shows the dialog and
-// returns the ids of the protocols created (empty when none).
+// The protocol list's import entry: asks for the source (a file or a server
+// database), shows the dialog and returns the ids of the protocols created
+// (empty when none).
 QStringList ImportProtocolsFromOtherDatabase(
     TDataProt& target, TSettings& settings, QWidget* parent, const std::function<void()>& editStatuses = {});
 

@@ -1,7 +1,7 @@
 #include "editor/ui/resultgrid.h"
 
 #include "editor/ui/griddelegates.h"
-#include "editor/ui/gridheaderview.h"
+#include "shell/ui/gridheaderview.h"
 #include "editor/ui/resultgridmodel.h"
 
 #include <QScrollBar>

@@ -2,7 +2,7 @@
 
 #include "base/dataset/dataset.h"
 #include "base/dataset/datasetmodel.h"
-#include "editor/ui/gridheaderview.h"
+#include "shell/ui/gridheaderview.h"
 
 #include <QColor>
 #include <QFont>

@@ -7,6 +7,8 @@
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/gridheaderview.h"
+#include "shell/ui/headereddatasetmodel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,7 +157,13 @@ TObjectListForm::TObjectListForm(TDataProt& database, TSettings& settings, QWidg
     layout->addWidget(m_header);
     layout->addWidget(Splitter, 1);
 
-    m_custModel = new DataSetModel(nullptr, this);
+    auto* custModel = new HeaderedDataSetModel(nullptr, this);
+    // The firm's place and its contacts each under one title across their columns.
+    for (const char* field : { "post", "street" })
+        custModel->SetColumnHeader(QString::fromLatin1(field), {}, tr("Lokalizacja firmy"));
+    for (const char* field : { "phone", "fax", "email" })
+        custModel->SetColumnHeader(QString::fromLatin1(field), {}, tr("Kontakt"));
+    m_custModel = custModel;
     m_objModel = new DataSetModel(nullptr, this);
     MasterCustGrid->setModel(m_custModel);
     SyncGrid(MasterCustGrid);
@@ -258,6 +266,9 @@ QWidget* TObjectListForm::BuildCustomersPanel()
     CustSearchPanel->hide();
 
     MasterCustGrid = makeGrid(panel, QStringLiteral("MasterCustGrid"));
+    auto* header = new GridHeaderView(MasterCustGrid);
+    header->setStretchLastSection(true);
+    MasterCustGrid->setHorizontalHeader(header);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

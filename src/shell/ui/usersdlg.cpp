@@ -6,6 +6,8 @@
 #include "shell/passwords.h"
 #include "shell/settings.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/gridheaderview.h"
+#include "shell/ui/headereddatasetmodel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,10 +50,34 @@ namespace
         return button;
     }
 
-    QTableView* Grid(QWidget* parent, const char* name, DataSetModel* model)
+    // The names of inactive users are struck out.
+    class UsersListModel : public HeaderedDataSetModel
+    {
+    public:
+        using HeaderedDataSetModel::HeaderedDataSetModel;
+        QVariant data(const QModelIndex& index, int role) const override
+        {
+            if (role != Qt::FontRole || !dataSet() || !index.isValid())
+                return HeaderedDataSetModel::data(index, role);
+            const Field* flag = dataSet()->FindField(QStringLiteral("notactive"));
+            if (!flag || dataSet()->ValueAt(index.row(), flag->Index()).toInt() != 1)
+                return {};
+            QFont font;
+            font.setStrikeOut(true);
+            return font;
+        }
+    };
+
+    // lines: text lines a row shows.
+    QTableView* Grid(QWidget* parent, const char* name, DataSetModel* model, int lines)
     {
         auto* grid = Named(new QTableView(parent), name);
+        auto* header = new GridHeaderView(grid);
+        grid->setHorizontalHeader(header);
         grid->setModel(model);
+        grid->setWordWrap(true);
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->verticalHeader()->setDefaultSectionSize(lines * grid->fontMetrics().lineSpacing() + 6);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -69,19 +96,41 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
 {
     setObjectName(QStringLiteral("UsersDlg"));
     setWindowTitle(tr("Kartoteka wykonawców pomiarów"));
-    m_listModel = new DataSetModel(nullptr, this);
-    m_selectModel = new DataSetModel(nullptr, this);
+    auto* listModel = new UsersListModel(nullptr, this);
+    listModel->setColumns({ QStringLiteral("lastname") });
+    listModel->SetColumnHeader(QStringLiteral("lastname"), tr("Użytkownicy"));
+    m_listModel = listModel;
+    auto* selectModel = new HeaderedDataSetModel(nullptr, this);
+    // The shown columns first; the rest stay hidden.
+    selectModel->setColumns({ QStringLiteral("lastname"), QStringLiteral("func"), QStringLiteral("leg_name"),
+        QStringLiteral("leg_no"), QStringLiteral("add2newprot"), QStringLiteral("leg_date"),
+        QStringLiteral("leg_datecheck"), QStringLiteral("leg_doc"), QStringLiteral("leg_print") });
+    selectModel->SetColumnHeader(QStringLiteral("lastname"), tr("Imię i nazwisko"));
+    selectModel->SetColumnHeader(QStringLiteral("func"), tr("Funkcja"));
+    selectModel->SetColumnHeader(QStringLiteral("leg_name"), tr("Nazwa"), tr("Uprawnienia"));
+    selectModel->SetColumnHeader(QStringLiteral("leg_no"), tr("Numer"), tr("Uprawnienia"));
+    m_selectModel = selectModel;
     PageControl = Named(new QStackedWidget(this), "PageControl");
 
     // select page
     auto* select = new QWidget;
     SearchEdit = Named(new QLineEdit(select), "SearchEdit");
-    UsersXDBGrid = Grid(select, "UsersXDBGrid", m_selectModel);
+    UsersXDBGrid = Grid(select, "UsersXDBGrid", m_selectModel, 3);
+    // A reopened dataset resets the model, and with it the hidden columns.
+    connect(m_selectModel, &QAbstractItemModel::modelReset, this, [this] {
+        for (int column = 0; column < m_selectModel->columnCount(); ++column)
+            UsersXDBGrid->setColumnHidden(column, column >= 4);
+        const int widths[] = { 220, 140, 180 };
+        for (int column = 0; column < 3 && column < m_selectModel->columnCount(); ++column)
+            UsersXDBGrid->setColumnWidth(column, widths[column]);
+    });
     EditBtn = Named(new QPushButton(tr("&Edytuj użytkownika"), select), "EditBtn");
     OkSelectButton = Named(new QPushButton(tr("&Ok"), select), "OkSelectButton");
     CancelButton = Named(new QPushButton(tr("Anuluj"), select), "CancelButton");
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(new QLabel(tr("  &Szukaj:   "), select));
+    auto* searchLabel = Named(new QLabel(tr("  &Szukaj:   "), select), "SearchLabel");
+    searchLabel->setBuddy(SearchEdit);
+    searchRow->addWidget(searchLabel);
     searchRow->addWidget(SearchEdit, 1);
     auto* selectButtons = new QHBoxLayout;
     selectButtons->addWidget(EditBtn);
@@ -97,10 +146,12 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     connect(OkSelectButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(UsersXDBGrid, &QTableView::doubleClicked, OkSelectButton, &QPushButton::click);
+    SearchEdit->installEventFilter(this);
+    UsersXDBGrid->installEventFilter(this);
 
     // edit page
     auto* edit = new QWidget;
-    UsersListDBGrid = Grid(edit, "UsersListDBGrid", m_listModel);
+    UsersListDBGrid = Grid(edit, "UsersListDBGrid", m_listModel, 2);
     UsersListDBGrid->setFixedWidth(220);
     UsersListDBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(UsersListDBGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -346,19 +397,10 @@ void TUsersDlg::FormShow()
     m_activeOnly = true;
     ShowNotActiveCheckBox->setChecked(false);
     ShowFilter();
-    // The shared dataset keeps its fields; the grids hide the columns they do not show.
-    m_listModel->setDataSet(m_users);
-    m_selectModel->setDataSet(m_users);
-    const int name = m_listModel->columnOf(QStringLiteral("lastname"));
-    for (int c = 0; c < m_listModel->columnCount(); ++c)
-        UsersListDBGrid->setColumnHidden(c, c != name);
-    m_listModel->setHeaderData(name, Qt::Horizontal, tr("Użytkownicy"));
-    const QStringList shown { QStringLiteral("lastname"), QStringLiteral("func"), QStringLiteral("leg_name"),
-        QStringLiteral("leg_no") };
-    for (int c = 0; c < m_selectModel->columnCount(); ++c)
-        UsersXDBGrid->setColumnHidden(c, true);
-    for (const QString& field : shown)
-        UsersXDBGrid->setColumnHidden(m_selectModel->columnOf(field), false);
+    if (m_listModel->dataSet() != m_users) {
+        m_listModel->setDataSet(m_users);
+        m_selectModel->setDataSet(m_users);
+    }
     if (CurrentPage() == SelectPage)
         SearchEdit->setFocus();
 
@@ -406,7 +448,8 @@ void TUsersDlg::SelectCurrentRow()
     if (row < 0)
         return;
     for (QTableView* grid : { UsersListDBGrid, UsersXDBGrid }) {
-        const int column = qMax(0, m_listModel->columnOf(QStringLiteral("lastname")));
+        const auto* model = static_cast<DataSetModel*>(grid->model());
+        const int column = qMax(0, model->columnOf(QStringLiteral("lastname")));
         if (grid->currentIndex().row() != row)
             grid->setCurrentIndex(grid->model()->index(row, column));
     }
@@ -494,6 +537,26 @@ void TUsersDlg::ApplyUpdates()
 {
     if (m_users->ChangeCount() > 0 && !m_users->ApplyUpdates())
         Prompt::current().error(m_users->LastError());
+}
+
+bool TUsersDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == SearchEdit) {
+        // Enter without Ctrl, Shift or Alt, or Down, moves on as Tab does: to the list.
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier));
+        if ((enter && plain) || key->key() == Qt::Key_Down) {
+            focusNextChild();
+            return true;
+        }
+    } else if (watched == UsersXDBGrid && enter) {
+        OkSelectButton->click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TUsersDlg::done(int result)

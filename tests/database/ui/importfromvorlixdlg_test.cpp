@@ -5,15 +5,24 @@
 #include "../protocoltestsupport.h"
 #include "../sourcetestsupport.h"
 #include "database/bckdataprot.h"
+#include "database/ui/dbopendlg.h"
 #include "formcheck.h"
+#include "pgserver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace vorlix;
 using namespace vorlix::test;
@@ -24,16 +33,56 @@ namespace
 class ImportFromVorlixDlgTest : public ProtocolTest
 {
 protected:
+    // The source of the test's dialect, chosen in the database dialog as the
+    // user would: the file tab with a file, or the server tab.
+    bool chooseSource(TbckDataProt& source)
+    {
+        TDBOpenDlg chooser(settings, nullptr);
+        chooser.SetSourceMode(true);
+        EXPECT_FALSE(chooser.LogGroupBox->isVisibleTo(&chooser));
+        source.Chooser = &chooser;
+        if (dialect() == Dialect::File) {
+            prompt.expectInput(SeedSourceFile(dir.filePath(QStringLiteral("b.mdb")), true));
+            QTimer::singleShot(0, &chooser, [&] {
+                chooser.TypePageControl->setCurrentIndex(0);
+                chooser.DataFileBrowseButton->click();
+                chooser.ReconectBtn->click();
+            });
+        } else {
+            const QString catalog = SeedSourceServer(true);
+            QTimer::singleShot(0, &chooser, [&chooser, catalog] {
+                PgServer* server = PgServer::instance();
+                chooser.TypePageControl->setCurrentIndex(1);
+                chooser.ServerNameComboBox->setEditText(server->host());
+                chooser.ServerMoreUserEdit->setText(server->user());
+                chooser.ServerMoreDatabaseEdit->setText(catalog);
+                chooser.ReconectBtn->click();
+            });
+        }
+        const bool opened = source.OpenSourceDatabase(QString());
+        source.Chooser = nullptr;
+        return opened;
+    }
     QTemporaryDir dir;
 };
 
 TEST_P(ImportFromVorlixDlgTest, ListsSearchesAndImportsTheSelection)
 {
     TbckDataProt source(settings);
-    ASSERT_TRUE(source.OpenSourceDatabase(SeedSourceFile(dir.filePath(QStringLiteral("b.mdb")), true)));
+    ASSERT_TRUE(chooseSource(source));
+    EXPECT_EQ(source.ConnectionType, dialect() == Dialect::Server ? 1 : 0);
     TImportFromVorlixDlg dialog(*module, source);
     EXPECT_TRUE(FormIsClean(dialog));
     if (dialect() == Dialect::File) {
+        // The choice of the source: the database dialog without its additional functions.
+        TDBOpenDlg chooser(settings, nullptr);
+        chooser.SetSourceMode(true);
+        for (const int tab : { 0, 1 }) {
+            chooser.TypePageControl->setCurrentIndex(tab);
+            chooser.FormShow();
+            EXPECT_TRUE(FormIsClean(chooser)) << tab;
+            SaveFormPicture(chooser, QStringLiteral("import source choice, tab %1").arg(tab));
+        }
         SaveFormPicture(dialog, QStringLiteral("import from another database"));
         dialog.DlgPageControl->setCurrentIndex(1);
         EXPECT_TRUE(FormIsClean(dialog));
@@ -71,6 +120,36 @@ TEST_P(ImportFromVorlixDlgTest, ListsSearchesAndImportsTheSelection)
     numbers.sort();
     EXPECT_EQ(numbers, QStringList({ QString::number(first), QString::number(first + 1) }));
     EXPECT_TRUE(dialog.CustomersAdded);
+}
+
+TEST_P(ImportFromVorlixDlgTest, FollowsTheMainWindowAndKeepsItsButtonsPlaced)
+{
+    TbckDataProt source(settings);
+    ASSERT_TRUE(chooseSource(source));
+    QWidget mainWindow;
+    mainWindow.resize(900, 700);
+    mainWindow.show();
+    TImportFromVorlixDlg dialog(*module, source, &mainWindow);
+    dialog.show();
+    dialog.DlgPageControl->setCurrentIndex(1);
+    // The stop button in the middle of its panel and the close button at the right, at any width.
+    for (const int width : { 640, 1000 }) {
+        dialog.resize(width, 520);
+        QApplication::processEvents();
+        const QRect stop = dialog.StopBtn->geometry();
+        EXPECT_NEAR(stop.center().x(), dialog.StopPanel->width() / 2, 2) << width;
+        const QPoint closeRight = dialog.CancelBtn->mapTo(&dialog, QPoint(dialog.CancelBtn->width(), 0));
+        EXPECT_NEAR(closeRight.x(), dialog.width() - dialog.layout()->contentsMargins().right(), 2) << width;
+    }
+    dialog.DlgPageControl->setCurrentIndex(0);
+
+    dialog.showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(mainWindow.isMinimized());
+    dialog.showNormal();
+    dialog.resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_TRUE(mainWindow.isMaximized());
 }
 
 VORLIX_ON_BOTH_DIALECTS(ImportFromVorlixDlgTest);

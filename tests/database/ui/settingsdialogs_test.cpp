@@ -2,7 +2,9 @@
 // module, on both dialects.
 
 #include "../openmoduletest.h"
+#include "formcheck.h"
 #include "shell/passwords.h"
+#include "shell/ui/gridheaderview.h"
 #include "shell/ui/optionsdlg.h"
 #include "shell/ui/usersdlg.h"
 
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -126,6 +129,64 @@ TEST_P(SettingsDialogsTest, SelectModeSearchesInactiveUsersAndReturnsTheChosenOn
     dlg->show();
     dlg->CancelButton->click();
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
+}
+
+TEST_P(SettingsDialogsTest, UsersListsShowTheirHeadersLinesAndInactiveNames)
+{
+    exec(QStringLiteral("INSERT INTO users (id, lastname, func, leg_name, leg_no, isadmin, notactive) VALUES "
+                        "(25, 'Anna Czynna', 'Wykonał', 'E', 'E/123/2020', 4, 0), "
+                        "(26, 'Adam Uśpiony', 'Sprawdził', 'D', 'D/9/2019', 4, 1)"));
+    auto dlg = ShowUsers(TUsersDlg::SelectPage);
+    if (dialect() == Dialect::File) {
+        EXPECT_TRUE(FormIsClean(*dlg));
+        SaveFormPicture(*dlg, QStringLiteral("users register, select page with performers"));
+    }
+    // "Uprawnienia" spans its two columns above their captions.
+    auto* header = qobject_cast<GridHeaderView*>(dlg->UsersXDBGrid->horizontalHeader());
+    ASSERT_TRUE(header);
+    QStringList captions, groups;
+    for (const GridHeaderView::Cell& cell : header->cells())
+        (cell.caption ? captions : groups)
+            << cell.text + QStringLiteral("@%1-%2").arg(cell.firstVisual).arg(cell.lastVisual);
+    EXPECT_EQ(captions,
+        QStringList({ QStringLiteral("Imię i nazwisko@0-0"), QStringLiteral("Funkcja@1-1"),
+            QStringLiteral("Nazwa@2-2"), QStringLiteral("Numer@3-3") }));
+    EXPECT_EQ(groups, QStringList({ QStringLiteral("Uprawnienia@2-3") }));
+    const int line = dlg->UsersXDBGrid->fontMetrics().lineSpacing();
+    EXPECT_GE(dlg->UsersXDBGrid->rowHeight(0), 3 * line);
+    EXPECT_GE(dlg->UsersListDBGrid->rowHeight(0), 2 * line);
+    EXPECT_LT(dlg->UsersListDBGrid->rowHeight(0), 3 * line);
+    EXPECT_EQ(dlg->UsersListDBGrid->model()->headerData(0, Qt::Horizontal).toString(),
+        QStringLiteral("Użytkownicy"));
+    EXPECT_EQ(dlg->findChild<QLabel*>(QStringLiteral("SearchLabel"))->buddy(), dlg->SearchEdit);
+
+    // Down and Enter in the search move on to the list; Enter there chooses.
+    dlg->SearchEdit->setFocus();
+    QTest::keyClick(dlg->SearchEdit, Qt::Key_Down);
+    EXPECT_TRUE(dlg->UsersXDBGrid->hasFocus());
+    dlg->SearchEdit->setFocus();
+    QTest::keyClick(dlg->SearchEdit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(dlg->SearchEdit->hasFocus()) << "Enter with Shift stays";
+    QTest::keyClick(dlg->SearchEdit, Qt::Key_Return);
+    EXPECT_TRUE(dlg->UsersXDBGrid->hasFocus());
+    ASSERT_TRUE(module->users_sql->Locate(QStringLiteral("id"), 25));
+    QTest::keyClick(dlg->UsersXDBGrid, Qt::Key_Return);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(dlg->ChosenUserId, 25);
+
+    // The inactive name is struck out in the register's list, the active one is not.
+    dlg = ShowUsers(TUsersDlg::EditPage);
+    dlg->ShowNotActiveCheckBox->click();
+    const auto struck = [&](int id) {
+        EXPECT_TRUE(module->users_sql->Locate(QStringLiteral("id"), id));
+        const QModelIndex index = dlg->UsersListDBGrid->model()->index(module->users_sql->RecNo() - 1, 0);
+        return index.data(Qt::FontRole).value<QFont>().strikeOut();
+    };
+    EXPECT_TRUE(struck(26));
+    EXPECT_FALSE(struck(25));
+    if (dialect() == Dialect::File)
+        SaveFormPicture(*dlg, QStringLiteral("users register, edit page with an inactive performer"));
+    dlg->OkEditButton->click();
 }
 
 VORLIX_ON_BOTH_DIALECTS(SettingsDialogsTest);

@@ -1,4 +1,4 @@
-#include "editor/ui/gridheaderview.h"
+#include "shell/ui/gridheaderview.h"
 
 #include "richtext/symbolfont.h"
 

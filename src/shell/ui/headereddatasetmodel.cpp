@@ -1,0 +1,37 @@
+#include "shell/ui/headereddatasetmodel.h"
+
+#include "base/dataset/dataset.h"
+#include "shell/ui/gridheaderview.h"
+
+namespace vorlix
+{
+
+void HeaderedDataSetModel::SetColumnHeader(const QString& field, const QString& title, const QString& groups)
+{
+    m_headers.insert(field.toLower(), { title, groups });
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+const HeaderedDataSetModel::Header* HeaderedDataSetModel::HeaderOf(int section) const
+{
+    const int field = fieldIndex(section);
+    if (!dataSet() || field < 0)
+        return nullptr;
+    const auto it = m_headers.constFind(dataSet()->FieldAt(field).FieldName().toLower());
+    return it == m_headers.constEnd() ? nullptr : &*it;
+}
+
+QVariant HeaderedDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        const Header* header = HeaderOf(section);
+        if (role == GridHeaderView::HeaderRole)
+            return header ? header->groups : QString();
+        if (role == Qt::DisplayRole && header && !header->title.isEmpty())
+            return header->title;
+    }
+    return DataSetModel::headerData(section, orientation, role);
+}
+
+} // namespace vorlix

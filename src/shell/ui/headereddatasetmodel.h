@@ -1,0 +1,37 @@
+#pragma once
+// A dataset model whose columns carry, per field, their own caption and the
+// group rows above it that GridHeaderView draws as one cell across the
+// columns that share them. Views of one shared dataset each keep their own
+// captions this way.
+
+#include "base/dataset/dataset.h"
+#include "base/dataset/datasetmodel.h"
+
+#include <QHash>
+
+namespace vorlix
+{
+
+class HeaderedDataSetModel : public DataSetModel
+{
+    Q_OBJECT
+public:
+    using DataSetModel::DataSetModel;
+
+    // title: the caption (empty: the field's own label); groups: the header
+    // rows above it from the top, joined by "|" (empty: none).
+    void SetColumnHeader(const QString& field, const QString& title, const QString& groups = {});
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    struct Header {
+        QString title;
+        QString groups;
+    };
+    const Header* HeaderOf(int section) const;
+
+    QHash<QString, Header> m_headers; // by lower-case field name
+};
+
+} // namespace vorlix
