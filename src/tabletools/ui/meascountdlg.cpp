@@ -1,7 +1,7 @@
 #include "tabletools/ui/meascountdlg.h"
 
 #include "base/ui/gridtext.h"
-#include "editor/ui/gridheaderview.h"
+#include "shell/ui/gridheaderview.h"
 #include "protocol/waitcursor.h"
 #include "reportengine/engine.h"
 #include "reportengine/report.h"
