@@ -107,24 +107,25 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
     AddDocsActionToolBar = new QToolBar(this);
     AddDocsActionToolBar->setObjectName(QStringLiteral("AddDocsActionToolBar"));
     AddDocsActionToolBar->setIconSize(QSize(16, 16));
-    AddDocsActionToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (QAction* a : { ProtDocsEditAction, ProtDocsAddAction, ProtDocsRemoveAction })
-        a->setPriority(QAction::NormalPriority);
-    AddDocsActionToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QAction* a : { ProtDocsNoPrintAction, ProtDocsMoveUpAction, ProtDocsMoveDownAction, ProtDocsSortAction })
-        a->setPriority(QAction::LowPriority); // icon only
-    AddDocsActionToolBar->addAction(ProtDocsEditAction);
-    AddDocsActionToolBar->addAction(ProtDocsAddAction);
     auto* addMenu = new QMenu(this);
     addMenu->addAction(ProtDocsAddStructAction);
-    if (auto* addButton = qobject_cast<QToolButton*>(AddDocsActionToolBar->widgetForAction(ProtDocsAddAction))) {
-        addButton->setMenu(addMenu);
-        addButton->setPopupMode(QToolButton::MenuButtonPopup);
+    // The first three with their captions, the others as pictures only.
+    const QList<QAction*> captioned { ProtDocsEditAction, ProtDocsAddAction, ProtDocsRemoveAction };
+    for (QAction* a : { ProtDocsEditAction, ProtDocsAddAction, ProtDocsRemoveAction, ProtDocsNoPrintAction,
+             ProtDocsMoveUpAction, ProtDocsMoveDownAction, ProtDocsSortAction }) {
+        auto* button = new QToolButton(AddDocsActionToolBar);
+        button->setDefaultAction(a);
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(captioned.contains(a) ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+        if (a == ProtDocsAddAction) {
+            button->setMenu(addMenu);
+            button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        AddDocsActionToolBar->addWidget(button);
     }
-    for (QAction* a : { ProtDocsRemoveAction, ProtDocsNoPrintAction, ProtDocsMoveUpAction, ProtDocsMoveDownAction,
-             ProtDocsSortAction })
-        AddDocsActionToolBar->addAction(a);
     layout->addWidget(AddDocsActionToolBar);
+    // Wide enough for the whole tool bar: no action hides behind a chevron.
+    setMinimumWidth(AddDocsActionToolBar->sizeHint().width() + 8);
 
     ProtDocsXDBGrid = new QTableView(this);
     ProtDocsXDBGrid->setObjectName(QStringLiteral("ProtDocsXDBGrid"));
@@ -147,7 +148,7 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
         ProtDocsXDBGrid->horizontalHeader()->moveSection(ProtDocsXDBGrid->horizontalHeader()->visualIndex(c), position++);
     }
     QHeaderView* header = ProtDocsXDBGrid->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (const int c = source->columnOf(QStringLiteral("description")); c >= 0)
         header->setSectionResizeMode(c, QHeaderView::Stretch);
     ProtDocsXDBGrid->verticalHeader()->hide();

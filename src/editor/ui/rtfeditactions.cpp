@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QComboBox>
 #include <QFile>
-#include <QFontComboBox>
-#include <QFontDatabase>
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QMenu>
@@ -99,7 +97,10 @@ void TRtfEditDlg::BuildMenus()
     InsertTemplateAction = NewAction("InsertTemplateAction", QStringLiteral("Wst&aw szablon"),
         QStringLiteral("document-new-from-template"));
     connect(InsertTemplateAction, &QAction::triggered, this, &TRtfEditDlg::InsertTemplateActionExecute);
-    bar->addAction(InsertTemplateAction);
+    // The menu bar shows its entry by caption, the button beside its picture.
+    QAction* templateEntry = bar->addAction(QStringLiteral("Wst&aw szablon"));
+    connect(templateEntry, &QAction::triggered, InsertTemplateAction, &QAction::trigger);
+    connect(InsertTemplateAction, &QAction::enabledChanged, templateEntry, &QAction::setEnabled);
     LMDButton1->setDefaultAction(InsertTemplateAction);
 
     QMenu* fields = bar->addMenu(QStringLiteral("&Wstaw pole"));
@@ -120,40 +121,16 @@ void TRtfEditDlg::BuildMenus()
         m_footActions << a;
     }
 
-    QMenu* format = bar->addMenu(QStringLiteral("F&ormat"));
-    BuildFormatActions(format);
-
     for (QAction* a : { saveAs, open, cut, copy, paste, undo, redo })
         ActionToolBar->addAction(a);
     ActionToolBar->addSeparator();
+    QMenu* format = bar->addMenu(QStringLiteral("F&ormat"));
+    BuildFormatActions(format);
 }
 
 void TRtfEditDlg::BuildFormatActions(QMenu* format)
 {
     QTextEdit* edit = LMDRichEdit;
-    m_fontBox = new QFontComboBox(ActionToolBar);
-    m_fontBox->setObjectName(QStringLiteral("FontComboBox"));
-    m_fontBox->setMaximumWidth(150);
-    connect(static_cast<QFontComboBox*>(m_fontBox), &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
-        QTextCharFormat fmt;
-        fmt.setFontFamilies({ f.family() });
-        MergeFormat(fmt);
-    });
-    m_sizeBox = new QComboBox(ActionToolBar);
-    m_sizeBox->setObjectName(QStringLiteral("FontSizeComboBox"));
-    m_sizeBox->setEditable(true);
-    for (int size : QFontDatabase::standardSizes())
-        m_sizeBox->addItem(QString::number(size));
-    connect(m_sizeBox, &QComboBox::textActivated, this, [this](const QString& text) {
-        bool ok = false;
-        const qreal size = text.toDouble(&ok);
-        if (ok && size > 0 && size < 1000) {
-            QTextCharFormat fmt;
-            fmt.setFontPointSize(size);
-            MergeFormat(fmt);
-        }
-    });
-
     QAction* font = NewAction("FormatFont", QStringLiteral("&Czcionka..."), QStringLiteral("dialog-text-and-font"));
     connect(font, &QAction::triggered, this, [this] {
         bool ok = false;
@@ -283,9 +260,7 @@ void TRtfEditDlg::BuildFormatActions(QMenu* format)
     format->addSeparator();
     format->addActions({ lower, upper });
 
-    ActionToolBar->addWidget(m_fontBox);
-    ActionToolBar->addWidget(m_sizeBox);
-    ActionToolBar->addActions({ font, color, bold, italic, underline, sub, super });
+    ActionToolBar->addActions({ font, bold, italic, underline, sub, super });
     ActionToolBar->addSeparator();
     ActionToolBar->addActions({ left, centre, right, bullets, numbers, more, less });
 }
@@ -313,11 +288,6 @@ void TRtfEditDlg::ShowCurrentFormat()
     check("FormatAlignCenter", a & Qt::AlignHCenter);
     check("FormatAlignRight", a & Qt::AlignRight);
     check("FormatAlignLeft", !(a & (Qt::AlignHCenter | Qt::AlignRight)));
-    const QSignalBlocker fontBlock(m_fontBox);
-    const QSignalBlocker sizeBlock(m_sizeBox);
-    const QFont font = f.font();
-    static_cast<QFontComboBox*>(m_fontBox)->setCurrentFont(font);
-    m_sizeBox->setEditText(QString::number(font.pointSizeF() > 0 ? font.pointSizeF() : 10));
 }
 
 void TRtfEditDlg::ChangeCase(bool upper)

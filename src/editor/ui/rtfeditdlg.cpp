@@ -33,6 +33,22 @@ namespace
 
     QPointer<TRtfEditDlg> SharedDialog;
 
+    // RTF as a text column holds it: the file's bytes one per character.
+    // A letter beyond them (typed into the database by other means) is
+    // passed as the RTF escape of its code.
+    QByteArray StoredRtfBytes(const QString& text)
+    {
+        QByteArray bytes;
+        bytes.reserve(text.size());
+        for (QChar c : text) {
+            if (c.unicode() < 256)
+                bytes += char(c.unicode());
+            else
+                bytes += "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
+        }
+        return bytes;
+    }
+
     const QString PictureFilter = QStringLiteral(
         "Szkic lub zdjęcie (*.pdr *.bmp *.jpg *.png *.pdf);;Dokument tekstowy (*.rtf);;Dokument pdf (*.pdf)");
 
@@ -236,7 +252,7 @@ void TRtfEditDlg::SetRtfText(const QString& rtf)
 {
     LMDRichEdit->clear();
     LMDRichEdit->setCurrentCharFormat({});
-    const QByteArray bytes = rtf.toUtf8();
+    const QByteArray bytes = StoredRtfBytes(rtf);
     if (Rtf::isRtf(bytes)) {
         const RtfResult result = Rtf::read(bytes, LMDRichEdit->document());
         if (!result.ok)
@@ -281,7 +297,7 @@ void TRtfEditDlg::InsertField(const QString& text, bool isRichText)
         cursor.insertText(text);
     } else {
         QTextDocument fragment;
-        if (!Rtf::read(text.toUtf8(), &fragment).ok)
+        if (!Rtf::read(StoredRtfBytes(text), &fragment).ok)
             return;
         cursor.insertFragment(QTextDocumentFragment(&fragment));
     }
@@ -317,7 +333,7 @@ void TRtfEditDlg::InsertTemplateActionExecute()
         return;
     TTemplateListForm chooser(this, *m_dataProt);
     if (chooser.exec() == QDialog::Accepted) {
-        InsertField(chooser.TemplateText, Rtf::isRtf(chooser.TemplateText.toUtf8()));
+        InsertField(chooser.TemplateText, Rtf::isRtf(StoredRtfBytes(chooser.TemplateText)));
         if (Mode == 3) {
             const QString title = TitleEdit->text();
             if (title.isEmpty() || title.left(20) == QStringLiteral("Dokument dodatkowy #"))

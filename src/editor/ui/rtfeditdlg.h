@@ -114,8 +114,6 @@ private:
     TDataProt* m_dataProt;
     QHash<QString, QAction*> m_actions;
     QList<QAction*> m_footActions;
-    QComboBox* m_fontBox = nullptr;
-    QComboBox* m_sizeBox = nullptr;
     QString m_findText;
     bool m_loading = false;
 };
