@@ -28,8 +28,8 @@ const QList<DocField>& placeholders()
         { "InsertProtNumber", QStringLiteral("&Numer protokołu"), protField("Numer"), true },
         { "InsertProtDate", QStringLiteral("&Data wydruku"), protField("Data_Wydruku") },
         { "InsertMeasDate", QStringLiteral("D&ata pomiarów"), protField("Data_Pomiarów") },
-        { "InsertNextProtDate", QStringLiteral("Da&ta następnych pomiarów"), variable("DatyNastępnychPomiarów"),
-            true },
+        { "InsertNextProtDate", QStringLiteral("Da&ta następnych pomiarów"),
+            variable("DatyNastępnychPomiarów"), true },
         { "InsertCustName", QStringLiteral("&Zleceniodawca - Nazwa"), protField("Zleceniodawca_Nazwa") },
         { "InsertCustAddress", QStringLiteral("Z&leceniodawca - Adres"), protField("Zleceniodawca_Adres") },
         { "InsertObjectName", QStringLiteral("&Obiekt - Nazwa"), protField("Obiekt_Nazwa") },
@@ -42,13 +42,14 @@ const QList<DocField>& placeholders()
         { "InserProtUo", QStringLiteral("Na&pięcie Uo"), protField("Napięcie_U0") },
         { "InsertProtUl", QStringLiteral("Napię&cie Ul"), protField("Napięcie_UL"), true },
         { "InsertWeather", QStringLiteral("Po&goda - opis"), protField("Pogoda_Opis") },
-        { "InsertTemerature", QStringLiteral("Pogoda - t&emperatura"), protField("Pogoda_Temperatura") + " oC",
-            true },
+        { "InsertTemerature", QStringLiteral("Pogoda - t&emperatura"),
+            protField("Pogoda_Temperatura") + " oC", true },
         { "ActionDecision", QStringLiteral("W&staw orzeczenie"), protField("Orzeczenie"), true },
         { "InsertUsersName", QStringLiteral("&Wykonawcy pomiarów"), variable("WykonawcyPomiarów") },
         { "InsertUsersName1", QStringLiteral("Wy&konawca pomiarów nr 1"), variable("WykonawcaPomiarów_1") },
         { "InsertUsersName2", QStringLiteral("Wykonawca po&miarów nr 2"), variable("WykonawcaPomiarów_2") },
-        { "InsertUsersName3", QStringLiteral("Wykonawca pomiarów nr &3"), variable("WykonawcaPomiarów_3"), true },
+        { "InsertUsersName3", QStringLiteral("Wykonawca pomiarów nr &3"), variable("WykonawcaPomiarów_3"),
+            true },
     };
     return list;
 }

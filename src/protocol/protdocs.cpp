@@ -47,7 +47,8 @@ namespace Attachments
         case Check::Ok:
             return {};
         case Check::Missing:
-            return LoadStringOrDefault(92501, QStringLiteral("Nie znaleziono pliku załącznika:")) + "\n" + path;
+            return LoadStringOrDefault(92501, QStringLiteral("Nie znaleziono pliku załącznika:")) + "\n"
+                + path;
         case Check::NotAFile:
             return LoadStringOrDefault(92502, QStringLiteral("Załącznik nie jest plikiem:")) + "\n" + path;
         case Check::WrongKind:
@@ -107,7 +108,8 @@ bool TProtDocs::Add()
             return false;
         docs.FieldByName(QStringLiteral("type_id")).SetValue(DocPrintPlaces::AtEnd);
         const int id = docs.FieldByName(QStringLiteral("id")).AsInteger();
-        docs.FieldByName(QStringLiteral("description")).SetValue(LoadStr(20130) + QString::number(std::abs(id)));
+        docs.FieldByName(QStringLiteral("description"))
+            .SetValue(LoadStr(20130) + QString::number(std::abs(id)));
     } catch (const DataSetError& e) {
         docs.Cancel();
         Prompt::current().error(e.message());
@@ -133,7 +135,8 @@ bool TProtDocs::AddAttachment(const QString& path)
             return false;
         docs.FieldByName(QStringLiteral("type_id")).SetValue(DocPrintPlaces::AtEnd);
         docs.FieldByName(QStringLiteral("link")).SetValue(info.absoluteFilePath());
-        docs.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Załącznik ") + info.fileName());
+        docs.FieldByName(QStringLiteral("description"))
+            .SetValue(QStringLiteral("Załącznik ") + info.fileName());
     } catch (const DataSetError& e) {
         docs.Cancel();
         Prompt::current().error(e.message());

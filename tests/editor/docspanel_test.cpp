@@ -51,7 +51,8 @@ protected:
     }
     QString stored(const QString& column, const QString& title)
     {
-        return one(QStringLiteral("SELECT %1 FROM documents WHERE prot_id = :p AND description = :d").arg(column),
+        return one(
+            QStringLiteral("SELECT %1 FROM documents WHERE prot_id = :p AND description = :d").arg(column),
             { { "p", protId }, { "d", title } });
     }
 };
@@ -81,7 +82,8 @@ TEST_P(DocsPanelTest, DocumentsAreAddedEditedSortedMovedAndRemoved)
     ASSERT_TRUE(checked);
     ASSERT_EQ(docs.RecordCount(), 2);
     const QString defaultTitle = titles(*form).at(1);
-    EXPECT_TRUE(defaultTitle.startsWith(QStringLiteral("Dokument dodatkowy #"))) << defaultTitle.toStdString();
+    EXPECT_TRUE(defaultTitle.startsWith(QStringLiteral("Dokument dodatkowy #")))
+        << defaultTitle.toStdString();
 
     // A second one with a title and a place under the kind 34 table.
     OnModal<TRtfEditDlg>([](TRtfEditDlg& d) {
@@ -129,7 +131,8 @@ TEST_P(DocsPanelTest, DocumentsAreAddedEditedSortedMovedAndRemoved)
     QTest::keyClick(panel.ProtDocsXDBGrid, Qt::Key_F8);
     EXPECT_EQ(titles(*form), (QStringList { "Schemat", defaultTitle }));
     ASSERT_TRUE(form->SaveProtocol());
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM documents WHERE prot_id = :p"), { { "p", protId } }), "2");
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT COUNT(*) FROM documents WHERE prot_id = :p"), { { "p", protId } }), "2");
     EXPECT_TRUE(prompt.allConsumed());
 }
 
@@ -274,16 +277,20 @@ TEST_P(DocsPanelTest, TheNotesOpenInTheFullEditorAtTheirSelection)
     EXPECT_EQ(Rtf::toPlainText(notes.toLatin1()), QStringLiteral("Uwagi wstępne"));
     EXPECT_EQ(form->NotesEditor->toPlainText(), QStringLiteral("Uwagi wstępne"));
     ASSERT_TRUE(form->SaveProtocol());
-    EXPECT_EQ(Rtf::toPlainText(one(QStringLiteral("SELECT notes FROM prot WHERE id = :p"), { { "p", protId } }).toLatin1()),
+    EXPECT_EQ(
+        Rtf::toPlainText(
+            one(QStringLiteral("SELECT notes FROM prot WHERE id = :p"), { { "p", protId } }).toLatin1()),
         QStringLiteral("Uwagi wstępne"));
 }
 
 TEST_P(DocsPanelTest, ATemplateSetsTitleAndPlaceAsTheModeSays)
 {
-    sql(QStringLiteral("INSERT INTO notes (kind_id, firstline, description, sort) VALUES (35, 'Instalacja PV', "
-                       ":d, 1)"),
+    sql(QStringLiteral(
+            "INSERT INTO notes (kind_id, firstline, description, sort) VALUES (35, 'Instalacja PV', "
+            ":d, 1)"),
         { { "d", QStringLiteral("{\\rtf1\\ansi Moduły {\\b PV} sprawdzono.}") } });
-    sql(QStringLiteral("INSERT INTO notes (kind_id, firstline, description, sort) VALUES (1, 'Inny', 'x', 2)"));
+    sql(QStringLiteral(
+        "INSERT INTO notes (kind_id, firstline, description, sort) VALUES (1, 'Inny', 'x', 2)"));
     auto choose = [this](const QString& title) {
         OnModal<TTemplateListForm>([this, title](TTemplateListForm& chooser) {
             EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Wybierz szablon"));
@@ -330,7 +337,8 @@ TEST_P(DocsPanelTest, ATemplateSetsTitleAndPlaceAsTheModeSays)
     TTemplateListForm chooser(nullptr, *module);
     EXPECT_TRUE(FormIsClean(chooser));
     QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
-    EXPECT_TRUE(chooser.grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QStringLiteral("templatelist.png"))));
+    EXPECT_TRUE(chooser.grab().save(
+        QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QStringLiteral("templatelist.png"))));
     SaveFormPicture(chooser, QStringLiteral("TemplateListForm"));
 }
 
@@ -350,7 +358,8 @@ TEST_P(DocsPanelTest, NotesPagePictureWithDocuments)
     QTest::qWait(20);
     EXPECT_TRUE(FormIsClean(*form->NotesCategoryPanel, form->NotesCategoryPanel->size()));
     QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
-    EXPECT_TRUE(form->grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QStringLiteral("editor-docs.png"))));
+    EXPECT_TRUE(form->grab().save(
+        QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QStringLiteral("editor-docs.png"))));
 }
 
 VORLIX_ON_BOTH_DIALECTS(DocsPanelTest);

@@ -131,9 +131,10 @@ TEST(RtfEditDlg, PlaceholdersReplaceTheSelectionAndStaySelected)
         EXPECT_EQ(dialog.LMDRichEdit->textCursor().selectedText(), text);
     }
     // Every placeholder of the menu inserts its text.
-    for (const char* name : { "InsertProtDate", "InsertMeasDate", "InsertCustName", "InsertCustAddress",
-             "InsertObjectName", "InsertObjectAddress", "InsertObjectVoltage", "InsertProtKind", "InsertProtType",
-             "InsertNet", "InsertProtUl", "InsertWeather", "InsertUsersName", "InsertUsersName1", "InsertUsersName2" }) {
+    for (const char* name :
+        { "InsertProtDate", "InsertMeasDate", "InsertCustName", "InsertCustAddress", "InsertObjectName",
+            "InsertObjectAddress", "InsertObjectVoltage", "InsertProtKind", "InsertProtType", "InsertNet",
+            "InsertProtUl", "InsertWeather", "InsertUsersName", "InsertUsersName1", "InsertUsersName2" }) {
         dialog.SetRtfText(QString());
         dialog.ActionByName(QString::fromLatin1(name))->trigger();
         EXPECT_TRUE(Text(dialog).startsWith(QLatin1Char('['))) << name;
@@ -150,11 +151,13 @@ TEST(RtfEditDlg, PrintPlacesOfEveryKindSurviveAndTheSeparatorMeansTheEnd)
         EXPECT_EQ(dialog.GetPrintPlace(), code) << code;
     }
     EXPECT_EQ(dialog.SetPrintPlace(34), 31);
-    EXPECT_EQ(dialog.PrintPlaceComboBox->currentText(), QStringLiteral("Pod tabelą: Sprawdzenie instalacji elektrycznej"));
+    EXPECT_EQ(dialog.PrintPlaceComboBox->currentText(),
+        QStringLiteral("Pod tabelą: Sprawdzenie instalacji elektrycznej"));
     EXPECT_EQ(dialog.SetPrintPlace(35), 32);
     for (int code : { 0, 38, 77 }) {
         EXPECT_EQ(dialog.SetPrintPlace(code), 1) << code;
-        EXPECT_EQ(dialog.PrintPlaceComboBox->currentText(), QStringLiteral("NA KOŃCU - jako dokument dodatkowy"));
+        EXPECT_EQ(
+            dialog.PrintPlaceComboBox->currentText(), QStringLiteral("NA KOŃCU - jako dokument dodatkowy"));
         EXPECT_EQ(dialog.GetPrintPlace(), 1);
     }
     dialog.PrintPlaceComboBox->setCurrentIndex(3);
@@ -288,6 +291,17 @@ TEST(RtfEditDlg, SymbolFontLettersOpenAsTheGreekLetters)
     dialog.SetRtfText(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
                                      "\\f0 R = 2 M{\\f1 W}, I = 30 {\\f1 m}A}"));
     EXPECT_EQ(Text(dialog), QStringLiteral("R = 2 MΩ, I = 30 μA"));
+
+    // Choosing the face for typed letters gives the letters themselves.
+    dialog.SetRtfText(QStringLiteral("R = 5 MW"));
+    dialog.SetSelection(7, 1);
+    dialog.ApplyFont(QFont(QStringLiteral("Symbol"), 12));
+    EXPECT_EQ(Text(dialog), QStringLiteral("R = 5 MΩ"));
+    EXPECT_EQ(dialog.LMDRichEdit->textCursor().selectedText(), QStringLiteral("Ω"));
+    QTextCursor probe(dialog.LMDRichEdit->document());
+    probe.setPosition(8);
+    EXPECT_NE(probe.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Symbol"));
+    EXPECT_EQ(probe.charFormat().fontPointSize(), 12);
 }
 
 TEST(RtfEditDlg, PictureWithASampleDocument)
@@ -300,6 +314,7 @@ TEST(RtfEditDlg, PictureWithASampleDocument)
     dialog.SetSelection(0, 6);
     EXPECT_TRUE(FormIsClean(dialog));
     QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
-    EXPECT_TRUE(dialog.grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QStringLiteral("rtfeditdlg.png"))));
+    EXPECT_TRUE(dialog.grab().save(
+        QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QStringLiteral("rtfeditdlg.png"))));
     SaveFormPicture(dialog, QStringLiteral("RtfEditDlg"));
 }

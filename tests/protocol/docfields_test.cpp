@@ -75,7 +75,8 @@ TEST(DocPrintPlaces, EveryTableKindHasAnEntryAndKeepsItsCode)
     EXPECT_EQ(entries[1], QStringLiteral("NA KOŃCU - jako dokument dodatkowy"));
     EXPECT_EQ(entries[2], QStringLiteral("POD TABELAMI - jako wyniki pomiarów"));
     EXPECT_EQ(entries[3], QStringLiteral("- - - - - -"));
-    EXPECT_EQ(entries[19], QStringLiteral("Pod tabelą: Wyniki badania obwodów chronionych wyłącznikami róznicowoprądowymi"));
+    EXPECT_EQ(entries[19],
+        QStringLiteral("Pod tabelą: Wyniki badania obwodów chronionych wyłącznikami róznicowoprądowymi"));
     EXPECT_EQ(entries[30], QStringLiteral("Pod tabelą: Wyniki z próby napięciowej kabla"));
     // 34 and 35 at the places their codes were always read back at.
     EXPECT_EQ(DocPrintPlaces::indexOf(34), 31);
@@ -167,6 +168,7 @@ TEST(Attachments, OnlyAnExistingRegularFileOfTheListedKindsPasses)
     QFile refused;
     EXPECT_FALSE(Attachments::OpenForReading(script, refused));
     EXPECT_FALSE(refused.isOpen());
-    EXPECT_TRUE(Attachments::Message(C::Missing, QStringLiteral("/x/y.pdf")).endsWith(QStringLiteral("/x/y.pdf")));
+    EXPECT_TRUE(
+        Attachments::Message(C::Missing, QStringLiteral("/x/y.pdf")).endsWith(QStringLiteral("/x/y.pdf")));
     EXPECT_TRUE(Attachments::Message(C::Ok, png).isEmpty());
 }

@@ -46,7 +46,8 @@ namespace
             }
             if (index.column() == noprint) {
                 if (role == Qt::CheckStateRole)
-                    return QIdentityProxyModel::data(index, Qt::EditRole).toInt() == 0 ? Qt::Checked : Qt::Unchecked;
+                    return QIdentityProxyModel::data(index, Qt::EditRole).toInt() == 0 ? Qt::Checked
+                                                                                       : Qt::Unchecked;
                 if (role == Qt::DisplayRole)
                     return QVariant();
             }
@@ -87,22 +88,22 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
     layout->setSpacing(2);
     layout->addWidget(new QLabel(QStringLiteral("<b>Dokumenty dodatkowe</b>"), this));
 
-    ProtDocsEditAction = NewAction("ProtDocsEditAction", QStringLiteral("Edytuj"), QStringLiteral("Edytuj dokument"),
-        QStringLiteral("document-edit"));
-    ProtDocsAddAction = NewAction("ProtDocsAddAction", QStringLiteral("Dodaj"), QStringLiteral("Dodaj nowy dokument"),
-        QStringLiteral("document-new"));
+    ProtDocsEditAction = NewAction("ProtDocsEditAction", QStringLiteral("Edytuj"),
+        QStringLiteral("Edytuj dokument"), QStringLiteral("document-edit"));
+    ProtDocsAddAction = NewAction("ProtDocsAddAction", QStringLiteral("Dodaj"),
+        QStringLiteral("Dodaj nowy dokument"), QStringLiteral("document-new"));
     ProtDocsAddStructAction = NewAction("ProtDocsAddStructAction", QStringLiteral("Dodaj pod tabelą"),
         QStringLiteral("Dodaj nowy dokument"), {});
-    ProtDocsRemoveAction = NewAction(
-        "ProtDocsRemoveAction", QStringLiteral("Usuń"), QStringLiteral("Usuń dokument"), QStringLiteral("edit-delete"));
+    ProtDocsRemoveAction = NewAction("ProtDocsRemoveAction", QStringLiteral("Usuń"),
+        QStringLiteral("Usuń dokument"), QStringLiteral("edit-delete"));
     ProtDocsNoPrintAction = NewAction("ProtDocsNoPrintAction", QStringLiteral("Nagłówek"),
         QStringLiteral("Drukuj / nie druku tytuł w nagłówku"), QStringLiteral("view-visible"));
     ProtDocsMoveUpAction = NewAction("ProtDocsMoveUpAction", QStringLiteral("Przenieś w górę"),
         QStringLiteral("Przenieś w górę"), QStringLiteral("go-up"));
     ProtDocsMoveDownAction = NewAction("ProtDocsMoveDownAction", QStringLiteral("Przenieś w dół"),
         QStringLiteral("Przenieś w dół"), QStringLiteral("go-down"));
-    ProtDocsSortAction
-        = NewAction("ProtDocsSortAction", QStringLiteral("Sortuj"), {}, QStringLiteral("view-sort-ascending"));
+    ProtDocsSortAction = NewAction(
+        "ProtDocsSortAction", QStringLiteral("Sortuj"), {}, QStringLiteral("view-sort-ascending"));
 
     AddDocsActionToolBar = new QToolBar(this);
     AddDocsActionToolBar->setObjectName(QStringLiteral("AddDocsActionToolBar"));
@@ -116,7 +117,8 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
         auto* button = new QToolButton(AddDocsActionToolBar);
         button->setDefaultAction(a);
         button->setAutoRaise(true);
-        button->setToolButtonStyle(captioned.contains(a) ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
+        button->setToolButtonStyle(
+            captioned.contains(a) ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
         if (a == ProtDocsAddAction) {
             button->setMenu(addMenu);
             button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -145,7 +147,8 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
         if (Field* f = data.p_docs_client->FindField(field))
             f->DisplayLabel = caption;
         ProtDocsXDBGrid->setColumnHidden(c, false);
-        ProtDocsXDBGrid->horizontalHeader()->moveSection(ProtDocsXDBGrid->horizontalHeader()->visualIndex(c), position++);
+        ProtDocsXDBGrid->horizontalHeader()->moveSection(
+            ProtDocsXDBGrid->horizontalHeader()->visualIndex(c), position++);
     }
     QHeaderView* header = ProtDocsXDBGrid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -168,7 +171,8 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
         });
     connect(source, &DataSetModel::currentRowChanged, ProtDocsXDBGrid, [this, model](int row) {
         if (row >= 0 && ProtDocsXDBGrid->currentIndex().row() != row)
-            ProtDocsXDBGrid->setCurrentIndex(model->index(row, ProtDocsXDBGrid->horizontalHeader()->logicalIndex(0)));
+            ProtDocsXDBGrid->setCurrentIndex(
+                model->index(row, ProtDocsXDBGrid->horizontalHeader()->logicalIndex(0)));
     });
     connect(ProtDocsXDBGrid, &QTableView::doubleClicked, this, [this, source](const QModelIndex& index) {
         if (index.column() != source->columnOf(QStringLiteral("noprint")))
@@ -181,7 +185,8 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
 
     connect(ProtDocsEditAction, &QAction::triggered, this, &TProtDocsPanel::ProtDocsEditActionExecute);
     connect(ProtDocsAddAction, &QAction::triggered, this, &TProtDocsPanel::ProtDocsAddActionExecute);
-    connect(ProtDocsAddStructAction, &QAction::triggered, this, &TProtDocsPanel::ProtDocsAddStructActionExecute);
+    connect(
+        ProtDocsAddStructAction, &QAction::triggered, this, &TProtDocsPanel::ProtDocsAddStructActionExecute);
     connect(ProtDocsRemoveAction, &QAction::triggered, this, [this] {
         FocusGrid();
         Docs.Remove();
@@ -195,7 +200,8 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
     connect(ProtDocsSortAction, &QAction::triggered, this, [this] { Docs.Sort(); });
 }
 
-QAction* TProtDocsPanel::NewAction(const char* name, const QString& caption, const QString& hint, const QString& icon)
+QAction* TProtDocsPanel::NewAction(
+    const char* name, const QString& caption, const QString& hint, const QString& icon)
 {
     auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
@@ -272,7 +278,8 @@ QString TProtDocsPanel::CellText(int row, const QString& field) const
     auto* source = static_cast<DataSetModel*>(static_cast<QIdentityProxyModel*>(model)->sourceModel());
     const QModelIndex index = model->index(row, source->columnOf(field));
     if (field == QStringLiteral("noprint"))
-        return model->data(index, Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+        return model->data(index, Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("[x]")
+                                                                             : QStringLiteral("[ ]");
     return model->data(index, Qt::DisplayRole).toString();
 }
 

@@ -4,8 +4,8 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "docspanel.h"
-#include "protocol/pdata.h"
 #include "proteditform.h"
+#include "protocol/pdata.h"
 #include "rtfeditdlg.h"
 #include "shell/messages.h"
 

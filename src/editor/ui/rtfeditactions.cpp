@@ -4,14 +4,15 @@
 #include "base/prompt.h"
 #include "protocol/docfields.h"
 #include "richtext/rtf.h"
+#include "richtext/symbolfont.h"
 #include "rtfeditdlg.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileInfo>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
-#include <QColorDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,7 +33,8 @@ namespace
 
     QIcon Picture(const QString& name)
     {
-        return name.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/icons/16/") + name + QStringLiteral(".svg"));
+        return name.isEmpty() ? QIcon()
+                              : QIcon(QStringLiteral(":/icons/16/") + name + QStringLiteral(".svg"));
     }
 
 } // namespace
@@ -56,9 +58,11 @@ void TRtfEditDlg::BuildMenus()
     QMenu* file = bar->addMenu(QStringLiteral("&Pliki"));
     QAction* clear = NewAction("actClear", QStringLiteral("&Wyczyść"), QStringLiteral("edit-clear"));
     connect(clear, &QAction::triggered, edit, &QTextEdit::clear);
-    QAction* open = NewAction("FileOpen", QStringLiteral("W&czytaj z pliku..."), QStringLiteral("document-open"));
+    QAction* open
+        = NewAction("FileOpen", QStringLiteral("W&czytaj z pliku..."), QStringLiteral("document-open"));
     connect(open, &QAction::triggered, this, &TRtfEditDlg::LoadFromFile);
-    QAction* saveAs = NewAction("FileSaveAs", QStringLiteral("&Zapisz jako plik"), QStringLiteral("document-save-as"));
+    QAction* saveAs
+        = NewAction("FileSaveAs", QStringLiteral("&Zapisz jako plik"), QStringLiteral("document-save-as"));
     connect(saveAs, &QAction::triggered, this, &TRtfEditDlg::SaveToFile);
     file->addActions({ clear, open, saveAs });
 
@@ -89,7 +93,8 @@ void TRtfEditDlg::BuildMenus()
     QAction* findNext = NewAction("SearchFindNext", QStringLiteral("Znajdź &następny"));
     findNext->setShortcut(QKeySequence(Qt::Key_F3));
     connect(findNext, &QAction::triggered, this, [this] { Find(true); });
-    QAction* replace = NewAction("SearchReplace", QStringLiteral("Za&mień..."), QStringLiteral("edit-find-replace"));
+    QAction* replace
+        = NewAction("SearchReplace", QStringLiteral("Za&mień..."), QStringLiteral("edit-find-replace"));
     replace->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     connect(replace, &QAction::triggered, this, &TRtfEditDlg::Replace);
     search->addActions({ find, findNext, replace });
@@ -131,17 +136,16 @@ void TRtfEditDlg::BuildMenus()
 void TRtfEditDlg::BuildFormatActions(QMenu* format)
 {
     QTextEdit* edit = LMDRichEdit;
-    QAction* font = NewAction("FormatFont", QStringLiteral("&Czcionka..."), QStringLiteral("dialog-text-and-font"));
+    QAction* font
+        = NewAction("FormatFont", QStringLiteral("&Czcionka..."), QStringLiteral("dialog-text-and-font"));
     connect(font, &QAction::triggered, this, [this] {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, LMDRichEdit->currentFont(), this);
-        if (ok) {
-            QTextCharFormat fmt;
-            fmt.setFont(chosen, QTextCharFormat::FontPropertiesSpecifiedOnly);
-            MergeFormat(fmt);
-        }
+        if (ok)
+            ApplyFont(chosen);
     });
-    QAction* color = NewAction("FormatColor", QStringLiteral("&Kolor tekstu..."), QStringLiteral("format-text-color"));
+    QAction* color
+        = NewAction("FormatColor", QStringLiteral("&Kolor tekstu..."), QStringLiteral("format-text-color"));
     connect(color, &QAction::triggered, this, [this] {
         const QColor c = QColorDialog::getColor(LMDRichEdit->textColor(), this);
         if (c.isValid()) {
@@ -170,24 +174,26 @@ void TRtfEditDlg::BuildFormatActions(QMenu* format)
         return a;
     };
     QAction* bold = toggle("FormatBold", QStringLiteral("&Pogrubienie"), QStringLiteral("format-text-bold"),
-        QStringLiteral("Ctrl+B"), [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
+        QStringLiteral("Ctrl+B"),
+        [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
     QAction* italic = toggle("FormatItalic", QStringLiteral("Ku&rsywa"), QStringLiteral("format-text-italic"),
         QStringLiteral("Ctrl+I"), [](QTextCharFormat& f, bool on) { f.setFontItalic(on); });
-    QAction* underline = toggle("FormatUnderline", QStringLiteral("Po&dkreślenie"),
-        QStringLiteral("format-text-underline"), QStringLiteral("Ctrl+U"),
-        [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
-    QAction* sub = toggle("FormatSubscript", QStringLiteral("Indeks &dolny"), {}, {}, [](QTextCharFormat& f, bool on) {
-        f.setVerticalAlignment(on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal);
-    });
+    QAction* underline
+        = toggle("FormatUnderline", QStringLiteral("Po&dkreślenie"), QStringLiteral("format-text-underline"),
+            QStringLiteral("Ctrl+U"), [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
+    QAction* sub
+        = toggle("FormatSubscript", QStringLiteral("Indeks &dolny"), {}, {}, [](QTextCharFormat& f, bool on) {
+              f.setVerticalAlignment(on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal);
+          });
     sub->setIconText(QStringLiteral("x₂"));
-    QAction* super = toggle("FormatSuperscript", QStringLiteral("Indeks &górny"), {}, {},
-        [](QTextCharFormat& f, bool on) {
+    QAction* super = toggle(
+        "FormatSuperscript", QStringLiteral("Indeks &górny"), {}, {}, [](QTextCharFormat& f, bool on) {
             f.setVerticalAlignment(on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
         });
     super->setIconText(QStringLiteral("x²"));
 
-    auto align = [this, edit](const char* name, const QString& caption, const QString& icon, const QString& keys,
-                     Qt::Alignment a) {
+    auto align = [this, edit](const char* name, const QString& caption, const QString& icon,
+                     const QString& keys, Qt::Alignment a) {
         QAction* action = NewAction(name, caption, icon);
         action->setCheckable(true);
         if (!keys.isEmpty())
@@ -196,17 +202,18 @@ void TRtfEditDlg::BuildFormatActions(QMenu* format)
         connect(action, &QAction::triggered, edit, [edit, a] { edit->setAlignment(a); });
         return action;
     };
-    QAction* left = align("FormatAlignLeft", QStringLiteral("Do &lewej"), QStringLiteral("format-justify-left"),
-        QStringLiteral("Ctrl+L"), Qt::AlignLeft | Qt::AlignAbsolute);
-    QAction* centre = align("FormatAlignCenter", QStringLiteral("&Wyśrodkuj"), QStringLiteral("format-justify-center"),
-        QStringLiteral("Ctrl+E"), Qt::AlignHCenter);
-    QAction* right = align("FormatAlignRight", QStringLiteral("Do &prawej"), QStringLiteral("format-justify-right"), {},
-        Qt::AlignRight | Qt::AlignAbsolute);
+    QAction* left = align("FormatAlignLeft", QStringLiteral("Do &lewej"),
+        QStringLiteral("format-justify-left"), QStringLiteral("Ctrl+L"), Qt::AlignLeft | Qt::AlignAbsolute);
+    QAction* centre = align("FormatAlignCenter", QStringLiteral("&Wyśrodkuj"),
+        QStringLiteral("format-justify-center"), QStringLiteral("Ctrl+E"), Qt::AlignHCenter);
+    QAction* right = align("FormatAlignRight", QStringLiteral("Do &prawej"),
+        QStringLiteral("format-justify-right"), {}, Qt::AlignRight | Qt::AlignAbsolute);
     auto* alignGroup = new QActionGroup(this);
     for (QAction* a : { left, centre, right })
         alignGroup->addAction(a);
 
-    auto list = [this, edit](const char* name, const QString& caption, const QString& icon, QTextListFormat::Style style) {
+    auto list = [this, edit](const char* name, const QString& caption, const QString& icon,
+                    QTextListFormat::Style style) {
         QAction* action = NewAction(name, caption, icon);
         connect(action, &QAction::triggered, edit, [edit, style] {
             QTextCursor cursor = edit->textCursor();
@@ -228,8 +235,8 @@ void TRtfEditDlg::BuildFormatActions(QMenu* format)
     };
     QAction* bullets = list("FormatBullets", QStringLiteral("&Wypunktowanie"), {}, QTextListFormat::ListDisc);
     bullets->setIconText(QStringLiteral("•"));
-    QAction* numbers = list("FormatNumbers", QStringLiteral("&Numerowanie"), QStringLiteral("format-list-ordered"),
-        QTextListFormat::ListDecimal);
+    QAction* numbers = list("FormatNumbers", QStringLiteral("&Numerowanie"),
+        QStringLiteral("format-list-ordered"), QTextListFormat::ListDecimal);
     auto indent = [this, edit](const char* name, const QString& caption, const QString& sign, int step) {
         QAction* action = NewAction(name, caption);
         action->setIconText(sign);
@@ -270,6 +277,30 @@ void TRtfEditDlg::MergeFormat(const QTextCharFormat& format)
     QTextCursor cursor = LMDRichEdit->textCursor();
     cursor.mergeCharFormat(format);
     LMDRichEdit->mergeCurrentCharFormat(format);
+}
+
+void TRtfEditDlg::ApplyFont(const QFont& font)
+{
+    QTextCharFormat fmt;
+    fmt.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    if (font.family().compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) != 0) {
+        MergeFormat(fmt);
+        return;
+    }
+    // Text set in Symbol becomes the letters it shows, in the font it had, so
+    // every printer and reader shows them without that face.
+    fmt.clearProperty(QTextFormat::FontFamilies);
+    fmt.clearProperty(QTextFormat::FontFamily);
+    QTextCursor cursor = LMDRichEdit->textCursor();
+    if (cursor.hasSelection()) {
+        const int start = cursor.selectionStart();
+        QTextCharFormat current = cursor.charFormat();
+        current.merge(fmt);
+        cursor.insertText(symbolTextToUnicode(cursor.selectedText()), current);
+        cursor.setPosition(start, QTextCursor::KeepAnchor);
+        LMDRichEdit->setTextCursor(cursor);
+    }
+    MergeFormat(fmt);
 }
 
 void TRtfEditDlg::ShowCurrentFormat()
@@ -342,14 +373,16 @@ void TRtfEditDlg::SaveToFile()
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".rtf");
     QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(Rtf::write(*LMDRichEdit->document())) < 0)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(Rtf::write(*LMDRichEdit->document())) < 0)
         Prompt::current().error(file.errorString(), name);
 }
 
 void TRtfEditDlg::Find(bool again)
 {
     if (!again || m_findText.isEmpty()) {
-        const auto text = Prompt::current().inputText(QStringLiteral("Szukaj"), QStringLiteral("Szukany tekst:"), m_findText);
+        const auto text = Prompt::current().inputText(
+            QStringLiteral("Szukaj"), QStringLiteral("Szukany tekst:"), m_findText);
         if (!text || text->isEmpty())
             return;
         m_findText = *text;
@@ -362,7 +395,8 @@ void TRtfEditDlg::Find(bool again)
 
 void TRtfEditDlg::Replace()
 {
-    const auto what = Prompt::current().inputText(QStringLiteral("Zamień"), QStringLiteral("Szukany tekst:"), m_findText);
+    const auto what
+        = Prompt::current().inputText(QStringLiteral("Zamień"), QStringLiteral("Szukany tekst:"), m_findText);
     if (!what || what->isEmpty())
         return;
     m_findText = *what;
@@ -387,7 +421,8 @@ void TRtfEditDlg::SetTabStops()
     for (const QTextOption::Tab& tab : cursor.blockFormat().tabPositions())
         current << QString::number(tab.position / 96.0 * 2.54, 'f', 2);
     const auto text = Prompt::current().inputText(QStringLiteral("Tabulatory"),
-        QStringLiteral("Położenie tabulatorów w cm, oddzielone średnikami:"), current.join(QStringLiteral("; ")));
+        QStringLiteral("Położenie tabulatorów w cm, oddzielone średnikami:"),
+        current.join(QStringLiteral("; ")));
     if (!text)
         return;
     QList<QTextOption::Tab> tabs;

@@ -142,7 +142,8 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     PictureEdit->setReadOnly(true);
     PictureEdit->setBackgroundRole(QPalette::Button);
     pictureRow->addWidget(PictureEdit, 1);
-    const QList<QPair<QString, QString>> buttons { { QStringLiteral("Usuń załącznik"), QStringLiteral("edit-delete") },
+    const QList<QPair<QString, QString>> buttons { { QStringLiteral("Usuń załącznik"),
+                                                       QStringLiteral("edit-delete") },
         { QStringLiteral("Dodaj załącznik"), QStringLiteral("list-add") } };
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = new QToolButton(PicturePanel);
@@ -171,7 +172,9 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     StatusBar->setSizeGripEnabled(false);
     auto* clock = new QLabel(StatusBar);
     StatusBar->addPermanentWidget(clock);
-    auto tick = [clock] { clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss"))); };
+    auto tick = [clock] {
+        clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
+    };
     tick();
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, clock, tick);
@@ -218,7 +221,8 @@ void TRtfEditDlg::SetMode(int mode, const QString& caption)
     TitlePanel->setMaximumHeight(TitlePanel->layout()->sizeHint().height());
 }
 
-void TRtfEditDlg::LoadDocument(int mode, const QString& caption, const QString& title, const QString& rtf, int printPlace)
+void TRtfEditDlg::LoadDocument(
+    int mode, const QString& caption, const QString& title, const QString& rtf, int printPlace)
 {
     SetMode(mode, caption);
     SetTitle(title);
@@ -315,7 +319,8 @@ void TRtfEditDlg::PictureEditCustomButtons0Click(int button)
     }
     const QString current = PictureEdit->text();
     const QString start = current.isEmpty() ? QString() : QFileInfo(current).absoluteFilePath();
-    const QString chosen = Prompt::current().openFileName(QStringLiteral("Dodaj załącznik"), start, PictureFilter);
+    const QString chosen
+        = Prompt::current().openFileName(QStringLiteral("Dodaj załącznik"), start, PictureFilter);
     if (chosen.isEmpty())
         return;
     // Only a picture, PDF or RTF file that is there may become the attachment.
@@ -371,8 +376,8 @@ void TRtfEditDlg::showEvent(QShowEvent* event)
 void TRtfEditDlg::done(int result)
 {
     if (result != QDialog::Accepted && Modified
-        && Prompt::current().ask(Prompt::Icon::Question, QStringLiteral("Zapisać zmiany?"), Prompt::Yes | Prompt::No,
-               Prompt::Yes)
+        && Prompt::current().ask(Prompt::Icon::Question, QStringLiteral("Zapisać zmiany?"),
+               Prompt::Yes | Prompt::No, Prompt::Yes)
             == Prompt::Yes)
         result = QDialog::Accepted;
     QDialog::done(result);

@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -46,7 +47,8 @@ public:
     bool Modified = false;
 
     void SetMode(int mode, const QString& caption);
-    void LoadDocument(int mode, const QString& caption, const QString& title, const QString& rtf, int printPlace);
+    void LoadDocument(
+        int mode, const QString& caption, const QString& title, const QString& rtf, int printPlace);
     // Selects the entry of the code; returns its index.
     int SetPrintPlace(DocPrintPlace code);
     DocPrintPlace GetPrintPlace() const;
@@ -61,6 +63,9 @@ public:
     // Puts text at the caret in place of the selection and selects it; rich
     // text is read as RTF first. Errors are ignored.
     void InsertField(const QString& text, bool isRichText);
+    // The font for the selection and what is typed next; "Symbol" turns the
+    // selected letters into the Greek letters and signs that face shows.
+    void ApplyFont(const QFont& font);
 
     // The default table foot of a kind symbol as RTF (empty: none). The foot
     // actions stay disabled until the printouts provide it.

@@ -49,7 +49,8 @@ TTemplateListForm::TTemplateListForm(QWidget* owner, TDataProt& dataProt)
     panel->addWidget(XDBGridDocs);
     layout->addWidget(MainPanel, 1);
     if (notes.Active() && !notes.IsEmpty())
-        XDBGridDocs->setCurrentIndex(model->index(notes.RecNo() - 1, model->columnOf(QStringLiteral("firstline"))));
+        XDBGridDocs->setCurrentIndex(
+            model->index(notes.RecNo() - 1, model->columnOf(QStringLiteral("firstline"))));
     connect(XDBGridDocs->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [&notes](const QModelIndex& current) {
             if (current.isValid() && notes.Active() && notes.RecNo() != current.row() + 1)
