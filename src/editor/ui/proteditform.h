@@ -33,6 +33,7 @@ class DataSetModel;
 class FieldBinder;
 class TDataProt;
 class TPData;
+class TProtDocsPanel;
 class TProtStructForm;
 class TResultGrid;
 class TResultTable;
@@ -119,6 +120,12 @@ public:
     QPlainTextEdit* DecisionMemo = nullptr;
     QTextEdit* NotesEditor = nullptr;
     void NotesFromMeasActionExecute();
+    // --- documents and the rich-text editor of the notes (proteditdocs.cpp) ---
+    TProtDocsPanel* DocsPanel = nullptr;
+    QAction* EditNotesAction = nullptr;
+    void EditNotesActionExecute();
+    // The main window attaches a dropped or opened file here.
+    Q_INVOKABLE void AddAttachment(const QString& path);
     void DecisionsOpenDBActionExecute();
     void DecisionsAddToDBActionExecute();
 
@@ -150,6 +157,8 @@ private:
     QWidget* BuildListsPanel();
     QTableView* ListGrid(DataSet* dataSet, const QList<QPair<QString, QString>>& columns, const char* name);
     void ReselectNode();
+    void BuildDocsPanel(QWidget* column);
+    void HookNotesEditor();
     void NotesToEditor();
     void NotesFromEditor();
 

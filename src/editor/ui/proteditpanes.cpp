@@ -429,6 +429,9 @@ QWidget* TProtEditForm::BuildNotesPane()
     NotesEditor = new QTextEdit(left);
     NotesEditor->setObjectName(QStringLiteral("LMDDBRichEditNotes"));
     NotesEditor->setTabChangesFocus(true);
+    HookNotesEditor();
+    notesMenu->setMenu(NotesEditor->findChild<QMenu*>(QStringLiteral("NotesPopupMenu")));
+    notesMenu->setPopupMode(QToolButton::MenuButtonPopup);
     leftLayout->addWidget(NotesEditor, 1);
     NotesToEditor();
     connect(NotesEditor, &QTextEdit::textChanged, this, [this] {
@@ -456,7 +459,7 @@ QWidget* TProtEditForm::BuildNotesPane()
     auto* pagebreaks = new QCheckBox(QStringLiteral("Drukuj wyniki od nowej strony"), right);
     m_binder->bindCheck(pagebreaks, QStringLiteral("pagebreaks"), 1, 0);
     options->addWidget(pagebreaks);
-    options->addStretch(1);
+    BuildDocsPanel(right);
     split->setSizes({ 700, 300 });
     layout->addWidget(split);
     return pane;

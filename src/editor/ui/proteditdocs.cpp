@@ -1,0 +1,115 @@
+// The editor's additional documents panel, its attachments, and the notes
+// opened in the full rich-text editor.
+
+#include "base/prompt.h"
+#include "database/database.h"
+#include "docspanel.h"
+#include "proteditform.h"
+#include "protocol/pdata.h"
+#include "rtfeditdlg.h"
+#include "shell/messages.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QTextEdit>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // Runs a function on a double click in the watched widget.
+    class DoubleClickFilter : public QObject
+    {
+    public:
+        DoubleClickFilter(QObject* parent, std::function<void()> run)
+            : QObject(parent)
+            , m_run(std::move(run))
+        {
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::MouseButtonDblClick) {
+                m_run();
+                return true;
+            }
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        std::function<void()> m_run;
+    };
+
+} // namespace
+
+void TProtEditForm::BuildDocsPanel(QWidget* column)
+{
+    DocsPanel = new TProtDocsPanel(this, *ProtData, m_dataProt);
+    DocsPanel->Docs.Save = [this] { return SaveProtocol(); };
+    column->layout()->addWidget(DocsPanel);
+}
+
+void TProtEditForm::HookNotesEditor()
+{
+    EditNotesAction = NewAction(
+        "EditNotesAction", QStringLiteral("Otwórz edytor uwag i wniosków"), QStringLiteral("Edytuj uwagi"));
+    connect(EditNotesAction, &QAction::triggered, this, &TProtEditForm::EditNotesActionExecute);
+    auto* menu = new QMenu(NotesEditor);
+    menu->setObjectName(QStringLiteral("NotesPopupMenu"));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        menu->addAction(EditNotesAction);
+        menu->addSeparator();
+        menu->addAction(NotesFromMeasAction);
+    });
+    NotesEditor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(NotesEditor, &QWidget::customContextMenuRequested, this,
+        [this, menu](const QPoint& pos) { menu->popup(NotesEditor->mapToGlobal(pos)); });
+    NotesEditor->viewport()->installEventFilter(
+        new DoubleClickFilter(NotesEditor, [this] { EditNotesAction->trigger(); }));
+}
+
+void TProtEditForm::EditNotesActionExecute()
+{
+    if (!m_opened)
+        return;
+    const QTextCursor selection = NotesEditor->textCursor();
+    const int start = selection.selectionStart();
+    const int length = selection.selectionEnd() - start;
+    TRtfEditDlg& dialog = TRtfEditDlg::Shared(this, &m_dataProt);
+    // What was typed in the pane goes into the header first, so the dialog
+    // opens on it.
+    NotesFromEditor();
+    DataSet& prot = *ProtData->prot_client;
+    if ((prot.State() == DataSetState::Edit || prot.State() == DataSetState::Insert) && !prot.Post())
+        return;
+    if (!ProtData->BeginProtocolEdit())
+        return;
+    dialog.SetMode(2, LoadStr(20120));
+    dialog.SetRtfText(prot.FieldByName(QStringLiteral("notes")).AsString());
+    dialog.SetSelection(start, length);
+    if (dialog.exec() != QDialog::Accepted || !ProtData->BeginProtocolEdit())
+        return;
+    if (prot.State() != DataSetState::Edit && prot.State() != DataSetState::Insert && !prot.Edit())
+        return;
+    try {
+        prot.FieldByName(QStringLiteral("notes")).SetValue(dialog.GetRtfText());
+    } catch (const DataSetError&) {
+        return;
+    }
+    NotesToEditor();
+}
+
+void TProtEditForm::AddAttachment(const QString& path)
+{
+    if (!m_opened || !DocsPanel)
+        return;
+    if (Attachments::CheckFile(path) == Attachments::Check::Ok)
+        CategoryPanelExpand(2);
+    DocsPanel->AddAttachment(path);
+}
+
+} // namespace vorlix
