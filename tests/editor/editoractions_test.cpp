@@ -182,6 +182,7 @@ TEST(EditorMenus, StructureMenuPerSelection)
 
 TEST_P(EditorActionsTest, ProtocolMenuAndPrintEntriesUseTheEditorsOwnProtocol)
 {
+    settings.GridLinesCount = 3;
     auto form = open();
     ASSERT_TRUE(form->Opened());
     QStringList names;
@@ -223,6 +224,10 @@ TEST_P(EditorActionsTest, ProtocolMenuAndPrintEntriesUseTheEditorsOwnProtocol)
     ASSERT_TRUE(prot.Post());
     EXPECT_TRUE(form->CaptionText().startsWith(LoadStr(21240) + QLatin1Char(' ')));
     EXPECT_TRUE(form->CaptionText().endsWith(QStringLiteral(" > ul. Długa 5"))) << form->CaptionText().toStdString();
+    // The grid's lines per row come from the settings and go back to them.
+    settings.GridLinesCount = 0;
+    form.reset();
+    EXPECT_EQ(settings.GridLinesCount, 3);
 }
 
 TEST_P(EditorActionsTest, ListActionsMetersUsersAndDates)
@@ -282,11 +287,12 @@ TEST_P(EditorActionsTest, ListActionsMetersUsersAndDates)
     EXPECT_TRUE(box.data(Qt::DisplayRole).toString().isEmpty());
 
     // "Dodaj wykonawcę" through the performers' choice.
-    const int user = one(QStringLiteral("SELECT MIN(id) FROM users")).toInt();
+    sql(QStringLiteral("INSERT INTO users (firstname, lastname, add2newprot) VALUES ('Anna', 'Nowak', 0)"));
+    const int user = one(QStringLiteral("SELECT id FROM users WHERE lastname = 'Nowak'")).toInt();
     form->ChooseUser = [user] { return user; };
     const int users = form->ProtData->p_users_client->RecordCount();
     form->ProtUsersAddUserAction->trigger();
-    EXPECT_GE(form->ProtData->p_users_client->RecordCount(), users);
+    EXPECT_EQ(form->ProtData->p_users_client->RecordCount(), users + 1);
 
     // Next-test dates: Insert adds, F8 removes after the question.
     DataSet& dates = *form->ProtData->p_nextdates_client;
@@ -407,6 +413,13 @@ TEST_P(EditorActionsTest, StructureMenuMarksAndWizardEntries)
     EXPECT_FALSE(items[0]->isEnabled());
     EXPECT_EQ(items[0]->text(), QStringLiteral("Urządzenia medyczne"));
     EXPECT_EQ(items[2], pat->parent()->findChild<QAction*>(QStringLiteral("PATAddVDE751Act")));
+    QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
+    form->DynamicPopupMenu->adjustSize();
+    EXPECT_TRUE(form->DynamicPopupMenu->grab().save(
+        QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("menu-creator-pat.png")));
+    form->StructPopupMenuPopup();
+    form->StructPopupMenu->adjustSize();
+    EXPECT_TRUE(form->StructPopupMenu->grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("menu-structure.png")));
     form->DynamicPopupMenuPopup(form->UniDBGrid);
     EXPECT_EQ(form->DynamicPopupMenu->actions().size(), 25);
     for (QAction* a : form->DynamicPopupMenu->actions()) {
