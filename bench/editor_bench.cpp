@@ -49,9 +49,10 @@ int makeDatabase(const QString& path)
         q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type) VALUES "
                               "(%1, 4, 'SWZ', 1000)")
                    .arg(protId));
-        q.prepare(QStringLiteral("INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, "
-                                 "result, value1, value2, value3, value4, value5, string1, isgroup) VALUES (?, ?, ?, "
-                                 "4, ?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'B16', 0)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, "
+            "result, value1, value2, value3, value4, value5, string1, isgroup) VALUES (?, ?, ?, "
+            "4, ?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'B16', 0)"));
         for (int i = 1; i <= Rows; ++i) {
             q.addBindValue(QString::number(i));
             q.addBindValue(i * 10000);

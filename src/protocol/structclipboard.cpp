@@ -14,75 +14,76 @@ namespace vorlix
 namespace
 {
 
-const char* TypeName(FieldType type)
-{
-    switch (type) {
-    case FieldType::Integer:
-        return "i4";
-    case FieldType::Float:
-        return "r8";
-    case FieldType::Text:
-        return "string";
-    case FieldType::Memo:
-        return "memo";
-    case FieldType::DateTime:
-        return "datetime";
-    case FieldType::Boolean:
-        return "boolean";
-    case FieldType::Blob:
-        return "bin.hex";
-    default:
-        return "unknown";
+    const char* TypeName(FieldType type)
+    {
+        switch (type) {
+        case FieldType::Integer:
+            return "i4";
+        case FieldType::Float:
+            return "r8";
+        case FieldType::Text:
+            return "string";
+        case FieldType::Memo:
+            return "memo";
+        case FieldType::DateTime:
+            return "datetime";
+        case FieldType::Boolean:
+            return "boolean";
+        case FieldType::Blob:
+            return "bin.hex";
+        default:
+            return "unknown";
+        }
     }
-}
 
-FieldType TypeOf(QStringView name)
-{
-    for (FieldType t : { FieldType::Integer, FieldType::Float, FieldType::Text, FieldType::Memo, FieldType::DateTime,
-             FieldType::Boolean, FieldType::Blob })
-        if (name == QLatin1String(TypeName(t)))
-            return t;
-    return FieldType::Unknown;
-}
-
-QString ValueText(const QVariant& value, FieldType type)
-{
-    switch (type) {
-    case FieldType::DateTime:
-        return value.toDateTime().toString(Qt::ISODateWithMs);
-    case FieldType::Float:
-        return QString::number(value.toDouble(), 'g', 17);
-    case FieldType::Boolean:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    case FieldType::Blob:
-        return QString::fromLatin1(value.toByteArray().toHex());
-    default:
-        return value.toString();
+    FieldType TypeOf(QStringView name)
+    {
+        for (FieldType t : { FieldType::Integer, FieldType::Float, FieldType::Text, FieldType::Memo,
+                 FieldType::DateTime, FieldType::Boolean, FieldType::Blob })
+            if (name == QLatin1String(TypeName(t)))
+                return t;
+        return FieldType::Unknown;
     }
-}
 
-QVariant TextValue(const QString& text, FieldType type)
-{
-    switch (type) {
-    case FieldType::Integer:
-        return text.toLongLong();
-    case FieldType::Float:
-        return text.toDouble();
-    case FieldType::DateTime:
-        return QDateTime::fromString(text, Qt::ISODateWithMs);
-    case FieldType::Boolean:
-        return text == QLatin1String("1");
-    case FieldType::Blob:
-        return QByteArray::fromHex(text.toLatin1());
-    default:
-        return text;
+    QString ValueText(const QVariant& value, FieldType type)
+    {
+        switch (type) {
+        case FieldType::DateTime:
+            return value.toDateTime().toString(Qt::ISODateWithMs);
+        case FieldType::Float:
+            return QString::number(value.toDouble(), 'g', 17);
+        case FieldType::Boolean:
+            return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        case FieldType::Blob:
+            return QString::fromLatin1(value.toByteArray().toHex());
+        default:
+            return value.toString();
+        }
     }
-}
 
-bool NeedsQuotes(const QString& field)
-{
-    return field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('^')) || field.contains(QChar(0));
-}
+    QVariant TextValue(const QString& text, FieldType type)
+    {
+        switch (type) {
+        case FieldType::Integer:
+            return text.toLongLong();
+        case FieldType::Float:
+            return text.toDouble();
+        case FieldType::DateTime:
+            return QDateTime::fromString(text, Qt::ISODateWithMs);
+        case FieldType::Boolean:
+            return text == QLatin1String("1");
+        case FieldType::Blob:
+            return QByteArray::fromHex(text.toLatin1());
+        default:
+            return text;
+        }
+    }
+
+    bool NeedsQuotes(const QString& field)
+    {
+        return field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('^'))
+            || field.contains(QChar(0));
+    }
 
 } // namespace
 
@@ -214,8 +215,8 @@ bool LoadDataPacket(const QString& packet, DataSet& into)
                 const auto a = xml.attributes();
                 for (int c = 0; c < int(columns.size()); ++c)
                     if (a.hasAttribute(columns[size_t(c)].name))
-                        values.emplace_back(c, TextValue(a.value(columns[size_t(c)].name).toString(),
-                                                   columns[size_t(c)].type));
+                        values.emplace_back(c,
+                            TextValue(a.value(columns[size_t(c)].name).toString(), columns[size_t(c)].type));
                 rows.push_back(std::move(values));
                 xml.skipCurrentElement();
             }

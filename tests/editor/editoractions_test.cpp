@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -115,10 +116,12 @@ TEST(EditorMenus, DynamicMenuPerControlAndKind)
             "MeasRndSetupAct,-,MeasRnd1FAct,MeasRnd13FAct,MeasRnd1F4PAct,MeasRnd3FAct,MeasRnd4ZylybezNAct" },
         { "GridCreatorBtn", 8,
             "OSWEditAction,-,OSWOgolneEditAction,OSWStanZadEditAction,OSWStanOtoczEditAction,"
-            "OSWStanTloEditAction,OSWAwarZapasEditAction,OSWAwarEwakSrodekEditAction,OSWAwarEwakPasEditAction,"
+            "OSWStanTloEditAction,OSWAwarZapasEditAction,OSWAwarEwakSrodekEditAction,"
+            "OSWAwarEwakPasEditAction,"
             "OSWAwarStrefaEditAction,OSWAwarRyzykoEditAction,OSWPpozEditAction,-,OSWCalculateAction" },
         { "GridCreatorBtn", 15,
-            "INSPStandardAddAction,INSPTestAddAction,INSPInitialVerificationAddAction,INSPBkrVerificationAddAction" },
+            "INSPStandardAddAction,INSPTestAddAction,INSPInitialVerificationAddAction,"
+            "INSPBkrVerificationAddAction" },
         { "GridCreatorBtn", 16, "MeasRndSetupAct,MeasRnd3FAct" },
         { "GridCreatorBtn", 20,
             "RIZWARTE4pAddAction,RIZWARTE4pnAddAction,RIZWARTE5pAddAction,-,RIZWARTETrafoSucheAddAction,-,"
@@ -126,7 +129,8 @@ TEST(EditorMenus, DynamicMenuPerControlAndKind)
         { "GridCreatorBtn", 22,
             "[Urządzenia medyczne],-,PATAddVDE751Act,PATAddMedEndoskopAct,PATAddMedInsuflatorAct,"
             "PATAddMedElektrochirurgAct,[Urządzanie elektryczne],-,PATAddClassIAct,PATAddClassIIAct,"
-            "PATAddClassIIIAct,PATAddSpawarkiAct,PATAddPrzedluzaczAct,PATAddVDE701Act,PATAddSilnikZwarteAct" },
+            "PATAddClassIIIAct,PATAddSpawarkiAct,PATAddPrzedluzaczAct,PATAddVDE701Act,"
+            "PATAddSilnikZwarteAct" },
         { "GridCreatorBtn", 25, "OSWLEditAction,OSWLCalculateAction" },
         { "GridCreatorBtn", 26, "SNTRRIAddAction" },
         { "GridCreatorBtn", 27, "SNTRRUAddAction" },
@@ -151,8 +155,8 @@ TEST(EditorMenus, StructureMenuPerSelection)
     const QString head = QStringLiteral(
         "StructAddBuildingAction,StructAddFloorAction,StructAddFlatAction,StructAddRoomAction,"
         "StructAddDeviceAction,StructAddObjectAction,-,StructAddTrafoAction");
-    const QString edit = QStringLiteral(
-        "-,StructEditAction,StructDataCopyAction,StructDataCutAction,StructDataPasteAction,StructDeleteAction");
+    const QString edit = QStringLiteral("-,StructEditAction,StructDataCopyAction,StructDataCutAction,"
+                                        "StructDataPasteAction,StructDeleteAction");
     const QString tables = QStringLiteral(
         "[Bezpieczeństwo elektryczne],-,StructAddINSPAction,StructAddSPRAction,StructAddTNCAction,"
         "StructAddTNSAction,StructAddRIZWARAction,StructAddSWZAction,StructAddRCDAction,StructAddKABLEAction,"
@@ -160,18 +164,20 @@ TEST(EditorMenus, StructureMenuPerSelection)
         "[Urządzenia przenośne, spawarki, urządzenia medyczne],-,StructAddPATAction,-,[Oświetlenie],-,"
         "StructAddOSWAction,StructAddOSWTAction,StructAddOSWLAction,-,StructAddDocAction,-,-,"
         "{Więcej protokołów,StructAddRLOAction,StructAddSWZLAction,StructAddRoAction,StructAddRIURZAction,"
-        "StructAddRIPODLAction,StructAddTOOLSAction,StructAddSPAWAction,StructAddLANAction,StructAddSTYCZAction,"
+        "StructAddRIPODLAction,StructAddTOOLSAction,StructAddSPAWAction,StructAddLANAction,"
+        "StructAddSTYCZAction,"
         "StructAddWYLAction,},-,StructAddSNTRRIAction,StructAddTRRIAction,StructAddSNTRRUAction,"
         "StructAddSNUKAction,StructAddSNURAction,StructAddPNKAction,StructAddPPEAction,StructAddRWEZYAction,"
         "StructAddPVAction,StructAddAKUAction,StructAddBKRAction");
-    const QString print = QStringLiteral(
-        ",-,NewPagePrintYesAction,NewPagePrintNoAction,NewPagePrintNoneAction,-,PrintInTocAction,PrintTitleAction");
+    const QString print = QStringLiteral(",-,NewPagePrintYesAction,NewPagePrintNoAction,"
+                                         "NewPagePrintNoneAction,-,PrintInTocAction,PrintTitleAction");
     struct Case {
         bool selected;
         bool hasNode;
         QString middle;
     };
-    const Case cases[] = { { false, false, QString() }, { true, false, QStringLiteral(",-") }, { true, true, print } };
+    const Case cases[]
+        = { { false, false, QString() }, { true, false, QStringLiteral(",-") }, { true, true, print } };
     for (const Case& c : cases) {
         const QString text = MenuEntriesText(StructMenuEntries(c.selected, c.hasNode));
         EXPECT_EQ(text, head + c.middle + QLatin1Char(',') + edit + QLatin1Char(',') + tables);
@@ -223,7 +229,8 @@ TEST_P(EditorActionsTest, ProtocolMenuAndPrintEntriesUseTheEditorsOwnProtocol)
     prot.FieldByName(QStringLiteral("object_address")).SetValue(QStringLiteral("ul. Długa 5"));
     ASSERT_TRUE(prot.Post());
     EXPECT_TRUE(form->CaptionText().startsWith(LoadStr(21240) + QLatin1Char(' ')));
-    EXPECT_TRUE(form->CaptionText().endsWith(QStringLiteral(" > ul. Długa 5"))) << form->CaptionText().toStdString();
+    EXPECT_TRUE(form->CaptionText().endsWith(QStringLiteral(" > ul. Długa 5")))
+        << form->CaptionText().toStdString();
     // The grid's lines per row come from the settings and go back to them.
     settings.GridLinesCount = 0;
     form.reset();
@@ -240,7 +247,8 @@ TEST_P(EditorActionsTest, ListActionsMetersUsersAndDates)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 
     // "Dodaj miernik" saves first, then takes the catalogue's choice.
-    const int meter = one(QStringLiteral("SELECT MIN(id) FROM meters WHERE description = 'Miernik pętli'")).toInt();
+    const int meter
+        = one(QStringLiteral("SELECT MIN(id) FROM meters WHERE description = 'Miernik pętli'")).toInt();
     int asked = 0;
     EditorServices::current().ChooseMeter = [&](QWidget*) {
         ++asked;
@@ -257,7 +265,8 @@ TEST_P(EditorActionsTest, ListActionsMetersUsersAndDates)
     EXPECT_EQ(asked, 0) << "only the plain key adds";
     QTest::keyClick(form->MetersGrid, Qt::Key_Insert);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "9/2024");
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "9/2024");
     DataSet& meters = *form->ProtData->p_meters_client;
     ASSERT_EQ(meters.RecordCount(), 2);
 
@@ -272,7 +281,8 @@ TEST_P(EditorActionsTest, ListActionsMetersUsersAndDates)
     auto* grid = form->MetersGrid;
     const int column = [&] {
         for (int c = 0; c < grid->model()->columnCount(); ++c)
-            if (grid->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Drukuj certyfikat"))
+            if (grid->model()->headerData(c, Qt::Horizontal).toString()
+                == QStringLiteral("Drukuj certyfikat"))
                 return c;
         return -1;
     }();
@@ -310,7 +320,8 @@ TEST_P(EditorActionsTest, StructureClipboardBetweenProtocols)
     ScriptedPrompt prompt;
     prompt.allowNotices(true);
     // A quote inside a description travels unchanged.
-    sql(QStringLiteral("UPDATE prot_struct SET description = 'Budynek \"A\"' WHERE id = :b"), { { "b", buildingId } });
+    sql(QStringLiteral("UPDATE prot_struct SET description = 'Budynek \"A\"' WHERE id = :b"),
+        { { "b", buildingId } });
     auto form = open();
     ASSERT_TRUE(form->Opened());
     QAction* paste = action(*form, "StructDataPasteAction");
@@ -331,10 +342,12 @@ TEST_P(EditorActionsTest, StructureClipboardBetweenProtocols)
     form.reset();
 
     // Another protocol: an empty root only.
-    const int other = sql(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id) VALUES "
-                                         "('8', 1, 0, 2) RETURNING id"))
-                          .toInt();
-    sql(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, sort) VALUES (:p, 1000, 'Wyniki', 1)"),
+    const int other
+        = sql(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id) VALUES "
+                             "('8', 1, 0, 2) RETURNING id"))
+              .toInt();
+    sql(QStringLiteral(
+            "INSERT INTO prot_struct (prot_id, type, description, sort) VALUES (:p, 1000, 'Wyniki', 1)"),
         { { "p", other } });
     auto target = open(other);
     ASSERT_TRUE(target->Opened());
@@ -346,7 +359,8 @@ TEST_P(EditorActionsTest, StructureClipboardBetweenProtocols)
     ASSERT_EQ(pasted->ChildCount(), 1);
     EXPECT_EQ(pasted->Child(0)->NodeType(), 4);
     target->ProtEditSaveActionExecute();
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p AND type_id = 4"), { { "p", other } }),
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p AND type_id = 4"),
+                  { { "p", other } }),
         "3");
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = :p AND description = :d"),
                   { { "p", other }, { "d", QStringLiteral("Budynek \"A\"") } }),
@@ -419,7 +433,8 @@ TEST_P(EditorActionsTest, StructureMenuMarksAndWizardEntries)
         QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("menu-creator-pat.png")));
     form->StructPopupMenuPopup();
     form->StructPopupMenu->adjustSize();
-    EXPECT_TRUE(form->StructPopupMenu->grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("menu-structure.png")));
+    EXPECT_TRUE(form->StructPopupMenu->grab().save(
+        QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("menu-structure.png")));
     form->DynamicPopupMenuPopup(form->UniDBGrid);
     EXPECT_EQ(form->DynamicPopupMenu->actions().size(), 25);
     for (QAction* a : form->DynamicPopupMenu->actions()) {
@@ -450,6 +465,84 @@ TEST_P(EditorActionsTest, DecisionsDialogFollowsTheAccessLevel)
     dialog.show();
     EXPECT_TRUE(FormIsClean(dialog, dialog.size()));
     EXPECT_TRUE(dialog.grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("decisions.png")));
+}
+
+TEST(EditorMenus, PrintPlaceTexts)
+{
+    const QList<QPair<int, const char*>> cases { { -2, "BRAK!" }, { -1, "TYTUŁ" }, { 1, "KONIEC" },
+        { 20, "RI-ZWARTE" }, { 21, "PODLOG" }, { 37, "AKU" }, { 38, "" }, { 39, "BKR" }, { 0, "" },
+        { 40, "" } };
+    for (const auto& [place, text] : cases)
+        EXPECT_EQ(PrintPlaceText(place), QString::fromUtf8(text)) << place;
+}
+
+TEST_P(EditorActionsTest, RowConversionAndDocumentsIntoTheStructure)
+{
+    ScriptedPrompt prompt;
+    prompt.allowNotices(true);
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    form->show();
+    select(*form, QStringLiteral("SWZ"));
+    DataSet& rows = *form->ProtData->m_values_client;
+    ASSERT_EQ(rows.RecordCount(), 3);
+    // "Wyczyść wartości" on two rows keeps circuit, symbol and numbering.
+    form->UniDBGrid->selectionModel()->select(
+        form->UniDBGrid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    form->UniDBGrid->selectionModel()->select(
+        form->UniDBGrid->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    action(*form, "MeasClearAct")->trigger();
+    rows.First();
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("value1")).IsNull());
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("circuit")).AsString(), QStringLiteral("Obwód 1"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("symbol")).AsString(), QStringLiteral("L1"));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("isgroup")).AsInteger(), 0);
+    rows.Last();
+    EXPECT_FALSE(rows.FieldByName(QStringLiteral("value1")).IsNull()) << "the third row was not selected";
+    // "Przeksztać w linię opisową" on the current row.
+    form->UniDBGrid->clearSelection();
+    form->UniDBGrid->setCurrentIndex(form->UniDBGrid->model()->index(2, 0));
+    action(*form, "MeasToGroupAct")->trigger();
+    ASSERT_TRUE(rows.Locate(QStringLiteral("circuit"), QStringLiteral("Obwód 3")));
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("isgroup")).AsInteger(), 1);
+    EXPECT_TRUE(rows.FieldByName(QStringLiteral("value1")).IsNull());
+
+    // Documents: one with a file stays, one of the title page stays in "Wszystko", the others move.
+    DataSet& docs = *form->ProtData->p_docs_client;
+    const auto addDoc = [&](const QString& description, int place, const QString& link) {
+        ASSERT_TRUE(docs.Append());
+        docs.FieldByName(QStringLiteral("description")).SetValue(description);
+        docs.FieldByName(QStringLiteral("type_id")).SetValue(place);
+        docs.FieldByName(QStringLiteral("details")).SetValue(QStringLiteral("{\\rtf1 %1}").arg(description));
+        if (!link.isEmpty())
+            docs.FieldByName(QStringLiteral("link")).SetValue(link);
+        ASSERT_TRUE(docs.Post());
+    };
+    while (!docs.IsEmpty()) {
+        HandlerDetach<DataSet::Event> quiet(docs.BeforeDelete);
+        docs.First();
+        docs.Delete();
+    }
+    addDoc(QStringLiteral("Tytułowy"), -1, {});
+    addDoc(QStringLiteral("Opis techniczny"), -2, {});
+    addDoc(QStringLiteral("Zdjęcie"), -2, QStringLiteral("zdjecie.jpg"));
+    addDoc(QStringLiteral("Schemat"), 4, {});
+    prompt.expectNotice(QStringLiteral("Nie możesz przenieść wszystkich dokumentów"));
+    action(*form, "ProtDocsMoveToStructAction")->trigger();
+    EXPECT_EQ(docs.RecordCount(), 2);
+    ASSERT_NE(find(*form, QStringLiteral("Opis techniczny")), nullptr);
+    EXPECT_EQ(find(*form, QStringLiteral("Schemat"))->NodeType(), 38);
+    EXPECT_EQ(find(*form, QStringLiteral("Schemat"))->Parent(), form->StructForm->Tree()->FirstItem());
+    // The single move does not look at the print place; a file keeps the document in the list.
+    ASSERT_TRUE(docs.Locate(QStringLiteral("description"), QStringLiteral("Zdjęcie")));
+    prompt.expectNotice(QStringLiteral("z załączonym plikiem"));
+    action(*form, "ProtDocMoveToStructAction")->trigger();
+    ASSERT_TRUE(docs.Locate(QStringLiteral("description"), QStringLiteral("Tytułowy")));
+    prompt.expectNotice(QStringLiteral("został przeniesiony do struktury"));
+    action(*form, "ProtDocMoveToStructAction")->trigger();
+    EXPECT_EQ(docs.RecordCount(), 1);
+    EXPECT_NE(find(*form, QStringLiteral("Tytułowy")), nullptr);
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 INSTANTIATE_TEST_SUITE_P(File, EditorActionsTest, ::testing::Values(Dialect::File), DialectName);

@@ -37,8 +37,8 @@ TEST(StructClipboard, PacketCarriesEveryRowWhateverTheFilter)
     source.AddCalcField(QStringLiteral("shown"), FieldType::Text, 20);
     source.CreateDataSet();
     const QDateTime when(QDate(2024, 2, 29), QTime(13, 5, 7));
-    const QList<QVariantList> rows { { 1, "Obwód \"A\" ^ <1>", 0.1, when }, { 2, QVariant(), QVariant(), QVariant() },
-        { 3, "Gniazdo & pralka", -12.5e-3, QVariant() } };
+    const QList<QVariantList> rows { { 1, "Obwód \"A\" ^ <1>", 0.1, when },
+        { 2, QVariant(), QVariant(), QVariant() }, { 3, "Gniazdo & pralka", -12.5e-3, QVariant() } };
     for (const QVariantList& row : rows) {
         ASSERT_TRUE(source.Append());
         for (int i = 0; i < row.size(); ++i)
@@ -59,7 +59,8 @@ TEST(StructClipboard, PacketCarriesEveryRowWhateverTheFilter)
     ASSERT_EQ(copy.RecordCount(), 3);
     EXPECT_EQ(copy.FieldByName(QStringLiteral("description")).DataType(), FieldType::Text);
     copy.First();
-    EXPECT_EQ(copy.FieldByName(QStringLiteral("description")).AsString(), QStringLiteral("Obwód \"A\" ^ <1>"));
+    EXPECT_EQ(
+        copy.FieldByName(QStringLiteral("description")).AsString(), QStringLiteral("Obwód \"A\" ^ <1>"));
     EXPECT_DOUBLE_EQ(copy.FieldByName(QStringLiteral("value1")).AsFloat(), 0.1);
     EXPECT_EQ(copy.FieldByName(QStringLiteral("when")).AsDateTime(), when);
     copy.Next();

@@ -36,6 +36,9 @@ QString TableActionCaption(int kind);
 // Kinds that have a table action, in the order of the action list.
 QList<int> TableActionKinds();
 
+// The text of a document's print place (type_id) in the documents list.
+QString PrintPlaceText(int typeId);
+
 // The caption of an editor action that other work builds (the grid's row
 // actions, the table tools); empty for unknown names.
 QString StandInCaption(const QString& actionName);

@@ -65,7 +65,8 @@ PickListDelegate::PickListDelegate(const QStringList& items, QObject* parent)
 {
 }
 
-QWidget* PickListDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* PickListDelegate::createEditor(
+    QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
@@ -78,7 +79,8 @@ void PickListDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     static_cast<QComboBox*>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
 }
 
-void PickListDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void PickListDelegate::setModelData(
+    QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
 }
@@ -104,40 +106,41 @@ void LinkGridCursor(QTableView* grid, DataSetModel* rows)
 namespace
 {
 
-class KeyHook : public QObject
-{
-public:
-    KeyHook(QWidget* widget, std::function<bool(QKeyEvent*)> handler)
-        : QObject(widget)
-        , m_handler(std::move(handler))
+    class KeyHook : public QObject
     {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && m_handler(static_cast<QKeyEvent*>(event)))
-            return true;
-        // Tab in an edit that takes tabs arrives as a shortcut override first.
-        if (event->type() == QEvent::ShortcutOverride) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-                return false;
+    public:
+        KeyHook(QWidget* widget, std::function<bool(QKeyEvent*)> handler)
+            : QObject(widget)
+            , m_handler(std::move(handler))
+        {
+            widget->installEventFilter(this);
         }
-        return QObject::eventFilter(watched, event);
-    }
 
-private:
-    std::function<bool(QKeyEvent*)> m_handler;
-};
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress && m_handler(static_cast<QKeyEvent*>(event)))
+                return true;
+            // Tab in an edit that takes tabs arrives as a shortcut override first.
+            if (event->type() == QEvent::ShortcutOverride) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                    return false;
+            }
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        std::function<bool(QKeyEvent*)> m_handler;
+    };
 
 } // namespace
 
 void FocusNext(QWidget* widget)
 {
     QWidget* next = widget->nextInFocusChain();
-    while (next && next != widget && !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
+    while (next && next != widget
+        && !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
         next = next->nextInFocusChain();
     if (next && next != widget)
         next->setFocus(Qt::TabFocusReason);

@@ -8,10 +8,10 @@
 #include "database/database.h"
 #include "editorservices.h"
 #include "listgrids.h"
+#include "proteditform.h"
 #include "protocol/pdata.h"
 #include "protocol/structclipboard.h"
 #include "protocol/waitcursor.h"
-#include "proteditform.h"
 #include "protstructform.h"
 #include "registers/ui/objectselectform.h"
 #include "resultgrid.h"
@@ -51,47 +51,48 @@ EditorServices& EditorServices::current()
 namespace
 {
 
-const char* const ProtocolCategory = "Protokół";
+    const char* const ProtocolCategory = "Protokół";
 
-QAction* Separator(QWidget* owner, const char* name)
-{
-    auto* action = new QAction(QStringLiteral("-"), owner);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setSeparator(true);
-    return action;
-}
-
-bool Alone(const QKeyEvent* key)
-{
-    return (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) == Qt::NoModifier;
-}
-
-void Run(QAction* action)
-{
-    if (action && action->isEnabled())
-        action->trigger();
-}
-
-// Errors of a service are shown in the program's words, never lost.
-template <class F> void Guarded(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Prompt::current().error(QString::fromUtf8(e.what()));
+    QAction* Separator(QWidget* owner, const char* name)
+    {
+        auto* action = new QAction(QStringLiteral("-"), owner);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setSeparator(true);
+        return action;
     }
-}
 
-ListGridModel* ListModel(QTableView* grid)
-{
-    return qobject_cast<ListGridModel*>(grid->model());
-}
+    bool Alone(const QKeyEvent* key)
+    {
+        return (key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier))
+            == Qt::NoModifier;
+    }
 
-DataSetModel* RowsModel(QTableView* grid)
-{
-    auto* list = ListModel(grid);
-    return list ? qobject_cast<DataSetModel*>(list->sourceModel()) : nullptr;
-}
+    void Run(QAction* action)
+    {
+        if (action && action->isEnabled())
+            action->trigger();
+    }
+
+    // Errors of a service are shown in the program's words, never lost.
+    template <class F> void Guarded(F&& f)
+    {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            Prompt::current().error(QString::fromUtf8(e.what()));
+        }
+    }
+
+    ListGridModel* ListModel(QTableView* grid)
+    {
+        return qobject_cast<ListGridModel*>(grid->model());
+    }
+
+    DataSetModel* RowsModel(QTableView* grid)
+    {
+        auto* list = ListModel(grid);
+        return list ? qobject_cast<DataSetModel*>(list->sourceModel()) : nullptr;
+    }
 
 } // namespace
 
@@ -100,18 +101,19 @@ void TProtEditForm::BuildActions()
     auto inCategory = [](QAction* a) { a->setProperty("category", QString::fromUtf8(ProtocolCategory)); };
     SelectObjectAction
         = NewAction("SelectObjectAction", QStringLiteral("Wybierz zleceniodawcę i obiekt z kartoteki"), {});
-    ProtPrintPrevAction
-        = NewAction("ProtPrintPrevAction", QStringLiteral("Podgląd (stary)"), QStringLiteral("Podgląd wydruku"));
+    ProtPrintPrevAction = NewAction(
+        "ProtPrintPrevAction", QStringLiteral("Podgląd (stary)"), QStringLiteral("Podgląd wydruku"));
     ProtPrintPrevNewAction
         = NewAction("ProtPrintPrevNewAction", QStringLiteral("Podgląd"), QStringLiteral("Podgląd wydruku"));
-    ProtPrintAction = NewAction("ProtPrintAction", QStringLiteral("Drukuj"), QStringLiteral("Drukuj protokół"));
-    ProtCalcMeasAct
-        = NewAction("ProtCalcMeasAct", QStringLiteral("Zestawienie"), QStringLiteral("Oblicza zestawienie pomiarów"));
+    ProtPrintAction
+        = NewAction("ProtPrintAction", QStringLiteral("Drukuj"), QStringLiteral("Drukuj protokół"));
+    ProtCalcMeasAct = NewAction(
+        "ProtCalcMeasAct", QStringLiteral("Zestawienie"), QStringLiteral("Oblicza zestawienie pomiarów"));
     ProtCalcMeasAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     ProtCalcMeasAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ExportMetrelAction = NewAction("ExportMetrelAction", QStringLiteral("Zapisz strukturę do miernika"), {});
-    MeasConditionsAct
-        = NewAction("MeasConditionsAct", QStringLiteral("Warunki po&miarów"), QStringLiteral("Warunki pomiarów"));
+    MeasConditionsAct = NewAction(
+        "MeasConditionsAct", QStringLiteral("Warunki po&miarów"), QStringLiteral("Warunki pomiarów"));
     addAction(Separator(this, "Separator1Action"));
     addAction(Separator(this, "Separator2Action"));
     for (QAction* a : ProtocolActions())
@@ -150,30 +152,32 @@ void TProtEditForm::BuildActions()
             connect(button, &QPushButton::clicked, SelectObjectAction, &QAction::trigger);
 
     // Meters.
-    ProtMettersAddAction = NewAction(
-        "ProtMettersAddAction", QStringLiteral("Dodaj miernik"), QStringLiteral("Dodaj miernik do protokołu (Ctrl + Insert)"));
+    ProtMettersAddAction = NewAction("ProtMettersAddAction", QStringLiteral("Dodaj miernik"),
+        QStringLiteral("Dodaj miernik do protokołu (Ctrl + Insert)"));
     ProtMettersAddAction->setIconText(QStringLiteral("&Dodaj miernik"));
     ProtMettersAddAllAction->setIconText(QStringLiteral("D&odaj wybrane"));
     ProtMetersRemoveAction->setIconText(QStringLiteral("&Usuń"));
-    ProtMettersRowUpAction = NewAction("ProtMettersRowUpAction", QString(), QStringLiteral("Przenieś w górę"));
-    ProtMettersRowDownAction = NewAction("ProtMettersRowDownAction", QString(), QStringLiteral("Przenieś w dół"));
+    ProtMettersRowUpAction
+        = NewAction("ProtMettersRowUpAction", QString(), QStringLiteral("Przenieś w górę"));
+    ProtMettersRowDownAction
+        = NewAction("ProtMettersRowDownAction", QString(), QStringLiteral("Przenieś w dół"));
     // Performers.
     ProtUsersAddUserAction = NewAction("ProtUsersAddUserAction", QStringLiteral("Dodaj wykonawcę"),
         QStringLiteral("Dodaj wykonawcę do protokołu (Ctrl+Insert)"));
     ProtUsersAddUserAction->setIconText(QStringLiteral("&Dodaj"));
     ProtUsersAddAllUserAction->setIconText(QStringLiteral("D&odaj wybranych"));
     ProtUsersRemoveUserAction->setIconText(QStringLiteral("&Usuń"));
-    ProtUsersMoveUpAction
-        = NewAction("ProtUsersMoveUpAction", QStringLiteral("Przenieś w górę"), QStringLiteral("Przenieś w górę"));
-    ProtUsersMoveDownAction
-        = NewAction("ProtUsersMoveDownAction", QStringLiteral("Przenieś w dół"), QStringLiteral("Przenieś w dół"));
+    ProtUsersMoveUpAction = NewAction(
+        "ProtUsersMoveUpAction", QStringLiteral("Przenieś w górę"), QStringLiteral("Przenieś w górę"));
+    ProtUsersMoveDownAction = NewAction(
+        "ProtUsersMoveDownAction", QStringLiteral("Przenieś w dół"), QStringLiteral("Przenieś w dół"));
     // Next-test dates.
     ProtNextDateAddAction->setIconText(QStringLiteral("&Dodaj"));
     ProtNextDateRemoveAction->setIconText(QStringLiteral("&Usuń"));
     if (auto* change = findChild<QAction*>(QStringLiteral("ProtNextDateChagneAction")))
         change->setIconText(QStringLiteral("&Termin"));
-    ProtNextDateMoveUpAction
-        = NewAction("ProtNextDateMoveUpAction", QStringLiteral("Przenieś w górę"), QStringLiteral("Przenieś w górę"));
+    ProtNextDateMoveUpAction = NewAction(
+        "ProtNextDateMoveUpAction", QStringLiteral("Przenieś w górę"), QStringLiteral("Przenieś w górę"));
     ProtNextDateMoveDownAction = NewAction(
         "ProtNextDateMoveDownAction", QStringLiteral("Przenieś w dół"), QStringLiteral("Przenieś w dół"));
     const auto icon = [this](QAction* a, QStyle::StandardPixmap pixmap) {
@@ -200,7 +204,8 @@ void TProtEditForm::BuildActions()
                 button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
     };
-    toolBar("MettersActionToolBar", ProtMettersAddAction, { ProtMettersRowUpAction, ProtMettersRowDownAction });
+    toolBar(
+        "MettersActionToolBar", ProtMettersAddAction, { ProtMettersRowUpAction, ProtMettersRowDownAction });
     toolBar("UsersActionToolBar", ProtUsersAddUserAction, { ProtUsersMoveUpAction, ProtUsersMoveDownAction });
     toolBar("NextDateActionToolBar", nullptr, { ProtNextDateMoveUpAction, ProtNextDateMoveDownAction });
 
@@ -232,9 +237,11 @@ void TProtEditForm::BuildActions()
     checks(NextDateXDBGrid, QStringLiteral("noprint"), 1, 0);
     checks(NextDateXDBGrid, QStringLiteral("noalarm"), 1, 0);
     if (MetersGrid->model()) {
-        MetersGrid->model()->setHeaderData(0, Qt::Horizontal, QStringLiteral("Wybierz miernik"), Qt::ToolTipRole);
+        MetersGrid->model()->setHeaderData(
+            0, Qt::Horizontal, QStringLiteral("Wybierz miernik"), Qt::ToolTipRole);
         for (const char* field : { "p_type", "p_description", "p_serial" })
-            if (DataSetModel* rows = RowsModel(MetersGrid); rows && rows->columnOf(QString::fromLatin1(field)) >= 0)
+            if (DataSetModel* rows = RowsModel(MetersGrid);
+                rows && rows->columnOf(QString::fromLatin1(field)) >= 0)
                 ListModel(MetersGrid)->setReadOnlyColumn(rows->columnOf(QString::fromLatin1(field)));
     }
     if (DataSetModel* rows = RowsModel(UsersGrid)) {
@@ -242,18 +249,20 @@ void TProtEditForm::BuildActions()
             ListModel(UsersGrid)->setReadOnlyColumn(rows->columnOf(QStringLiteral("p_lastname")));
         if (const int func = rows->columnOf(QStringLiteral("user_func")); func >= 0)
             UsersGrid->setItemDelegateForColumn(func,
-                new PickListDelegate({ QString(), QStringLiteral("Wykonał"), QStringLiteral("Sprawdził") }, UsersGrid));
+                new PickListDelegate(
+                    { QString(), QStringLiteral("Wykonał"), QStringLiteral("Sprawdził") }, UsersGrid));
     }
     if (DataSetModel* rows = RowsModel(NextDateXDBGrid))
         if (const int description = rows->columnOf(QStringLiteral("description")); description >= 0)
             NextDateXDBGrid->setItemDelegateForColumn(description,
-                new PickListDelegate({ QStringLiteral("Nie później niż"), QStringLiteral("Po usunięciu usterek"),
-                                         QStringLiteral("Zgodnie z instrukcją eksploatacji, ale nie później niż"),
-                                         QStringLiteral("Oględziny instalacji elektrycznej"),
-                                         QStringLiteral("Zuzozad rezystancji izolacji"),
-                                         QStringLiteral("Badanie wyłączników różnicowoprądowych"),
-                                         QStringLiteral("Zuzozad samoczynnego wyłączenia zasilania"),
-                                         QStringLiteral("Zuzozad kabli"), QStringLiteral("Zuzozad oświetlenia") },
+                new PickListDelegate(
+                    { QStringLiteral("Nie później niż"), QStringLiteral("Po usunięciu usterek"),
+                        QStringLiteral("Zgodnie z instrukcją eksploatacji, ale nie później niż"),
+                        QStringLiteral("Oględziny instalacji elektrycznej"),
+                        QStringLiteral("Zuzozad rezystancji izolacji"),
+                        QStringLiteral("Badanie wyłączników różnicowoprądowych"),
+                        QStringLiteral("Zuzozad samoczynnego wyłączenia zasilania"),
+                        QStringLiteral("Zuzozad kabli"), QStringLiteral("Zuzozad oświetlenia") },
                     NextDateXDBGrid));
     NextDateXDBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(NextDateXDBGrid, &QWidget::customContextMenuRequested, this,
@@ -355,8 +364,8 @@ void TProtEditForm::UpdateActions()
     ExportMetrelAction->setEnabled(open && bool(services.ExportStructure));
     ProtMettersAddAction->setEnabled(open && bool(services.ChooseMeter));
     MeasConditionsAct->setEnabled(open);
-    for (QAction* a : { SelectObjectAction, ProtEditSaveAction, ProtUsersAddUserAction, ProtMettersAddAllAction,
-             ProtUsersAddAllUserAction })
+    for (QAction* a : { SelectObjectAction, ProtEditSaveAction, ProtUsersAddUserAction,
+             ProtMettersAddAllAction, ProtUsersAddAllUserAction })
         a->setEnabled(open);
     for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
         const QVariant wizard = a->property("wizard");
@@ -372,7 +381,8 @@ void TProtEditForm::UpdateActions()
     for (const char* name : { "StructMoveUpAction", "StructMoveDownAction", "StructSortNodeAction" })
         if (auto* a = findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
             a->setEnabled(!autoSort);
-    if (auto* paste = findChild<QAction*>(QStringLiteral("StructDataPasteAction"), Qt::FindDirectChildrenOnly)) {
+    if (auto* paste
+        = findChild<QAction*>(QStringLiteral("StructDataPasteAction"), Qt::FindDirectChildrenOnly)) {
         const QMimeData* data = QApplication::clipboard()->mimeData();
         paste->setEnabled(open && data && data->hasFormat(StructClipboardMime()));
     }
@@ -429,7 +439,8 @@ void TProtEditForm::ProtUsersAddUserActionExecute()
             // Made per use: the database module it reads may change between uses.
             TDataProt* module = &m_dataProt;
             TUsersDlg dialog(
-                Settings, module->users_sql, [module](int aclId) { return module->CheckAccess(aclId); }, window());
+                Settings, module->users_sql, [module](int aclId) { return module->CheckAccess(aclId); },
+                window());
             dialog.SetPage(TUsersDlg::SelectPage);
             if (dialog.exec() == QDialog::Accepted)
                 userId = dialog.ChosenUserId;
@@ -552,7 +563,8 @@ void TProtEditForm::InstallKeys()
             NextDateXDBGrid->setFocus(Qt::TabFocusReason);
             return true;
         }
-        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier)) {
+        if (key->key() == Qt::Key_Backtab
+            || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier)) {
             DecisionMemo->setFocus(Qt::BacktabFocusReason);
             return true;
         }

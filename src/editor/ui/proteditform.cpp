@@ -46,6 +46,7 @@ TProtEditForm::TProtEditForm(QWidget* owner, int protId, TDataProt& dataProt, TS
     BuildFrame();
     BuildActions();
     BuildStructActions();
+    BuildRowActions();
     InstallKeys();
     if (m_opened) {
         StructForm = new TProtStructForm(this, *ProtData, StructTreePanel);

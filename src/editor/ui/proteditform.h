@@ -17,6 +17,7 @@ class QDateEdit;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QPoint;
 class QSpinBox;
 class QLineEdit;
 class QTableView;
@@ -188,6 +189,16 @@ public:
     void StructDataPasteActionExecute();
     void AddWizardValues(QObject* sender);
     void StructDocEditActionExecute();
+    // Opens DynamicPopupMenu at a screen point with the entries of control.
+    void PopupDynamicMenu(QWidget* control, const QPoint& globalPoint);
+
+    // --- further handlers (proteditrows.cpp) ---
+    // Tag 1 group rows, 0 measurement rows, -1 values cleared; on the selected rows.
+    void MeasGroupActExecute(int tag);
+    // A row for the value generators when the table shown has none.
+    void EnsureMeasLine();
+    void ProtDocMoveToStructActionExecute();
+    void ProtDocsMoveToStructActionExecute();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -209,6 +220,9 @@ private:
     void InstallKeys();
     void MoveListRow(DataSet& list, int direction, const QString& key, QTableView* grid);
     void ShowDocument();
+    void BuildRowActions();
+    // Moves the current document into the structure; false when it stays.
+    bool MoveDocumentToStructure(bool single);
     void DocumentFromEditor();
 
     TDataProt& m_dataProt;

@@ -6,12 +6,12 @@
 #include "database/database.h"
 #include "editormenus.h"
 #include "editorservices.h"
+#include "proteditform.h"
 #include "protocol/pdata.h"
 #include "protocol/structclipboard.h"
 #include "protocol/structnode.h"
 #include "protocol/structtree.h"
 #include "protocol/waitcursor.h"
-#include "proteditform.h"
 #include "protstructform.h"
 #include "registers/ui/objectselectform.h"
 #include "resultgrid.h"
@@ -38,48 +38,53 @@ namespace vorlix
 namespace
 {
 
-struct Wizard {
-    int number;
-    const char* name;
-    const char* category;
-    const char* caption;
-    const char* hint; // a group name when the category is "Zuzozad-PAT"
-};
+    struct Wizard {
+        int number;
+        const char* name;
+        const char* category;
+        const char* caption;
+        const char* hint; // a group name when the category is "Zuzozad-PAT"
+    };
 
-constexpr Wizard Wizards[] = {
-    { 0, "INSPStandardAddAction", "Zuzozad-INSP", "Oględziny instalacji elektrycznej",
-        "Standardowe elementy oglądzien" },
-    { 1, "INSPTestAddAction", "Zuzozad-INSP", "Przegląd okresowy", "Standardowe elementy przeglądu" },
-    { 2, "PATAddVDE751Act", "Zuzozad-PAT", "Zakres pomiarów według VDE 0751-01", "PAT-VDE-0751-01" },
-    { 3, "PATAddVDE701Act", "Zuzozad-PAT", "Zakres pomiarów według VDE 0701-0702", "PAT-VDE-0701-0702" },
-    { 4, "PATAddSpawarkiAct", "Zuzozad-PAT", "Zakres pomiarów spawarki według PN-EN 60974-4", "PAT-PN-EN-60974-4" },
-    { 5, "PATAddPrzedluzaczAct", "Zuzozad-PAT", "Zakres badania przedłużacza według VDE 0701-0702", "Przedłużacz" },
-    { 6, "PATAddMedEndoskopAct", "Zuzozad-PAT", "Zakres badania endoskopu", "Endoskop" },
-    { 7, "PATAddMedInsuflatorAct", "Zuzozad-PAT", "Zakres badania insuflatora", "Insuflator" },
-    { 8, "PATAddMedElektrochirurgAct", "Zuzozad-PAT", "Zakres badania urządzenia elektrochirurgicznego",
-        "Elektrochirurgia" },
-    { 9, "PATAddClassIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z I klasą izolacji", "PAT-CLASS-I" },
-    { 10, "PATAddClassIIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z II klasą izolacji", "PAT-CLASS-II" },
-    { 11, "PATAddClassIIIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z III klasą izolacji", "PAT-CLASS-III" },
-    { 12, "PATAddSilnikZwarteAct", "Zuzozad-PAT", "Zakres pomiarów silnika elektrycznego - uzwojenia zwarte",
-        "Silniki-zwarte" },
-    { 13, "RIZWARTE4pAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 4-żyłowy (L1-L2-L3-PEN)", "" },
-    { 14, "RIZWARTE5pAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 5-żyłowy (L1-L2-L3-N-PE)", "" },
-    { 15, "SNTRRIAddAction", "Zuzozad-SN", "Dodaj pomiary rezystancji izolacji transformatora",
-        "Dodaje zestaw pomiarów dla transformatora" },
-    { 16, "SNTRRUAddAction", "Zuzozad-SN", "Dodaj pomiary rezystancji uzwojeń transformatora",
-        "Dodaje zestaw pomiarów dla transformatora" },
-    { 17, "SNTRYynRIAddAction", "Zuzozad-SN", "Dodaj zestaw pomiarów transformatora Yyn",
-        "Dodaje zestaw pomiarów dla transformatora" },
-    { 18, "SNTRMotorAddAction", "Zuzozad-SN", "Dodaj zestaw pomiarów silnika SN", "" },
-    { 19, "RIZWARTE4pnAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 4-żyłowy (L1-L2-L3-PE)", "" },
-    { 20, "RIZWARTETrafoSucheAddAction", "Zuzozad-RIZWARTE", "Dodaj pomiar rezystancji izolacji transformatora suchego",
-        "" },
-    { 21, "INSPInitialVerificationAddAction", "Zuzozad-INSP", "Oględziny odbiorowe instalacji elektrycznej",
-        "Standardowe elementy oglądzien odbiorowych" },
-    { 22, "INSPBkrVerificationAddAction", "Zuzozad-INSP", "Oględziny baterii kondensatorów",
-        "Minimalny zakres oględzin baterii kondensatorów" },
-};
+    constexpr Wizard Wizards[] = {
+        { 0, "INSPStandardAddAction", "Zuzozad-INSP", "Oględziny instalacji elektrycznej",
+            "Standardowe elementy oglądzien" },
+        { 1, "INSPTestAddAction", "Zuzozad-INSP", "Przegląd okresowy", "Standardowe elementy przeglądu" },
+        { 2, "PATAddVDE751Act", "Zuzozad-PAT", "Zakres pomiarów według VDE 0751-01", "PAT-VDE-0751-01" },
+        { 3, "PATAddVDE701Act", "Zuzozad-PAT", "Zakres pomiarów według VDE 0701-0702", "PAT-VDE-0701-0702" },
+        { 4, "PATAddSpawarkiAct", "Zuzozad-PAT", "Zakres pomiarów spawarki według PN-EN 60974-4",
+            "PAT-PN-EN-60974-4" },
+        { 5, "PATAddPrzedluzaczAct", "Zuzozad-PAT", "Zakres badania przedłużacza według VDE 0701-0702",
+            "Przedłużacz" },
+        { 6, "PATAddMedEndoskopAct", "Zuzozad-PAT", "Zakres badania endoskopu", "Endoskop" },
+        { 7, "PATAddMedInsuflatorAct", "Zuzozad-PAT", "Zakres badania insuflatora", "Insuflator" },
+        { 8, "PATAddMedElektrochirurgAct", "Zuzozad-PAT", "Zakres badania urządzenia elektrochirurgicznego",
+            "Elektrochirurgia" },
+        { 9, "PATAddClassIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z I klasą izolacji",
+            "PAT-CLASS-I" },
+        { 10, "PATAddClassIIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z II klasą izolacji",
+            "PAT-CLASS-II" },
+        { 11, "PATAddClassIIIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z III klasą izolacji",
+            "PAT-CLASS-III" },
+        { 12, "PATAddSilnikZwarteAct", "Zuzozad-PAT",
+            "Zakres pomiarów silnika elektrycznego - uzwojenia zwarte", "Silniki-zwarte" },
+        { 13, "RIZWARTE4pAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 4-żyłowy (L1-L2-L3-PEN)", "" },
+        { 14, "RIZWARTE5pAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 5-żyłowy (L1-L2-L3-N-PE)", "" },
+        { 15, "SNTRRIAddAction", "Zuzozad-SN", "Dodaj pomiary rezystancji izolacji transformatora",
+            "Dodaje zestaw pomiarów dla transformatora" },
+        { 16, "SNTRRUAddAction", "Zuzozad-SN", "Dodaj pomiary rezystancji uzwojeń transformatora",
+            "Dodaje zestaw pomiarów dla transformatora" },
+        { 17, "SNTRYynRIAddAction", "Zuzozad-SN", "Dodaj zestaw pomiarów transformatora Yyn",
+            "Dodaje zestaw pomiarów dla transformatora" },
+        { 18, "SNTRMotorAddAction", "Zuzozad-SN", "Dodaj zestaw pomiarów silnika SN", "" },
+        { 19, "RIZWARTE4pnAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 4-żyłowy (L1-L2-L3-PE)", "" },
+        { 20, "RIZWARTETrafoSucheAddAction", "Zuzozad-RIZWARTE",
+            "Dodaj pomiar rezystancji izolacji transformatora suchego", "" },
+        { 21, "INSPInitialVerificationAddAction", "Zuzozad-INSP",
+            "Oględziny odbiorowe instalacji elektrycznej", "Standardowe elementy oglądzien odbiorowych" },
+        { 22, "INSPBkrVerificationAddAction", "Zuzozad-INSP", "Oględziny baterii kondensatorów",
+            "Minimalny zakres oględzin baterii kondensatorów" },
+    };
 
 } // namespace
 
@@ -99,14 +104,17 @@ void TProtEditForm::BuildStructActions()
                 StructForm->RenameSelectedNode();
         };
     };
-    node("StructAddRootAction", QStringLiteral("Dodaj Wyniki pomiarów"), {}, [this](bool) { StructForm->AddRootNode(); });
+    node("StructAddRootAction", QStringLiteral("Dodaj Wyniki pomiarów"), {},
+        [this](bool) { StructForm->AddRootNode(); });
     node("StructAddBuildingAction", QStringLiteral("Dodaj Budynek"), {}, [this](bool) {
         if (StructForm->AddContainerNode(QStringLiteral("Budynek"), StructNodeType::Building))
             StructForm->RenameSelectedNode();
     });
     node("StructAddFloorAction", QStringLiteral("Dodaj piętro"), {}, container(20640, StructNodeType::Floor));
-    node("StructAddFlatAction", QStringLiteral("Dodaj mieszkanie"), {}, container(20650, StructNodeType::Flat));
-    node("StructAddRoomAction", QStringLiteral("Dodaj pomieszczenie"), {}, container(20660, StructNodeType::Room));
+    node("StructAddFlatAction", QStringLiteral("Dodaj mieszkanie"), {},
+        container(20650, StructNodeType::Flat));
+    node("StructAddRoomAction", QStringLiteral("Dodaj pomieszczenie"), {},
+        container(20660, StructNodeType::Room));
     node("StructAddDeviceAction", QStringLiteral("Dodaj maszyny i urządzenia"), {},
         container(20670, StructNodeType::Floor));
     node("StructAddObjectAction", QStringLiteral("Dodaj obiekt z kartoteki"), {}, [this](bool) {
@@ -129,8 +137,10 @@ void TProtEditForm::BuildStructActions()
         StructForm->AddContainerWithTables(LoadStr(20680), StructNodeType::Transformer,
             QStringLiteral("Transformator"), { { LoadStr(20690), 26 }, { LoadStr(20700), 27 } });
     });
-    node("StructEditAction", QStringLiteral("Zmień nazwę"), {}, [this](bool) { StructForm->RenameSelectedNode(); });
-    node("StructDeleteAction", QStringLiteral("Usuń"), {}, [this](bool) { StructForm->DeleteSelectedNode(false); });
+    node("StructEditAction", QStringLiteral("Zmień nazwę"), {},
+        [this](bool) { StructForm->RenameSelectedNode(); });
+    node("StructDeleteAction", QStringLiteral("Usuń"), {},
+        [this](bool) { StructForm->DeleteSelectedNode(false); });
     node("StructSortNodeAction", QStringLiteral("Sortuj"), QStringLiteral("Sortuj strukturę standardowo"),
         [this](bool) { StructForm->SortNodes(); });
     QAction* autoSort = node("StructAutoSortNodeAction", QStringLiteral("Automatyczne sortowanie"),
@@ -147,7 +157,8 @@ void TProtEditForm::BuildStructActions()
         [this](bool) { StructForm->MoveNodeUp(); });
     node("StructMoveDownAction", QStringLiteral("Niżej"), QStringLiteral("Przenieś element w dół"),
         [this](bool) { StructForm->MoveNodeDown(); });
-    node("StructPageBreaskAction", QStringLiteral("Podziała stron"), QStringLiteral("Pokaż podział na strony"),
+    node("StructPageBreaskAction", QStringLiteral("Podziała stron"),
+        QStringLiteral("Pokaż podział na strony"),
         [this](bool checked) { StructForm->SetShowPageBreaks(checked); })
         ->setCheckable(true);
     node("StructExpandTreeAction", QStringLiteral("Rozwiń"), QStringLiteral("Rozwija drzewko struktury"),
@@ -155,9 +166,11 @@ void TProtEditForm::BuildStructActions()
     node("StructColapseTreeAction", QStringLiteral("Zwiń"), QStringLiteral("Zwija drzewko struktury"),
         [this](bool) { StructForm->CollapseTree(); });
     // The structure form's tool bar shows these by their pictures.
-    const QList<QPair<const char*, QStyle::StandardPixmap>> pictures { { "StructAutoSortNodeAction", QStyle::SP_BrowserReload },
-        { "StructSortNodeAction", QStyle::SP_FileDialogListView }, { "StructMoveUpAction", QStyle::SP_ArrowUp },
-        { "StructMoveDownAction", QStyle::SP_ArrowDown }, { "StructPageBreaskAction", QStyle::SP_DialogApplyButton },
+    const QList<QPair<const char*, QStyle::StandardPixmap>> pictures { { "StructAutoSortNodeAction",
+                                                                           QStyle::SP_BrowserReload },
+        { "StructSortNodeAction", QStyle::SP_FileDialogListView },
+        { "StructMoveUpAction", QStyle::SP_ArrowUp }, { "StructMoveDownAction", QStyle::SP_ArrowDown },
+        { "StructPageBreaskAction", QStyle::SP_DialogApplyButton },
         { "StructExpandTreeAction", QStyle::SP_ToolBarVerticalExtensionButton },
         { "StructColapseTreeAction", QStyle::SP_ToolBarHorizontalExtensionButton } };
     for (const auto& [name, picture] : pictures)
@@ -188,10 +201,12 @@ void TProtEditForm::BuildStructActions()
             (StructForm->*set)(checked ? 0 : 1);
         };
     };
-    node("PrintInTocAction", QStringLiteral("Dodaj do spisu treści"), QStringLiteral("Dodaje tytuł do spisu treści"),
+    node("PrintInTocAction", QStringLiteral("Dodaj do spisu treści"),
+        QStringLiteral("Dodaje tytuł do spisu treści"),
         printFlag("PrintInTocAction", &TProtStructForm::SetPrintInToc))
         ->setCheckable(true);
-    node("PrintTitleAction", QStringLiteral("Drukuj tytuł dokumentu"), QStringLiteral("Drukuje tytuł przed dokumentem"),
+    node("PrintTitleAction", QStringLiteral("Drukuj tytuł dokumentu"),
+        QStringLiteral("Drukuje tytuł przed dokumentem"),
         printFlag("PrintTitleAction", &TProtStructForm::SetPrintTitle))
         ->setCheckable(true);
     QAction* docEdit = NewAction("StructDocEditAction", QStringLiteral("Edytuj dokument"), {});
@@ -233,10 +248,10 @@ void TProtEditForm::BuildStructActions()
     connect(DynamicPopupMenu, &QMenu::aboutToHide, this, [this] { m_popupFor = nullptr; });
     const auto contextFor = [this](QWidget* control, QWidget* surface) {
         surface->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(surface, &QWidget::customContextMenuRequested, this, [this, control, surface](const QPoint& p) {
-            m_popupFor = control;
-            DynamicPopupMenu->popup(surface->mapToGlobal(p));
-        });
+        connect(
+            surface, &QWidget::customContextMenuRequested, this, [this, control, surface](const QPoint& p) {
+                PopupDynamicMenu(control, surface->mapToGlobal(p));
+            });
     };
     contextFor(UniDBGrid, UniDBGrid);
     contextFor(NotesEditor, NotesEditor);
@@ -259,6 +274,12 @@ void TProtEditForm::BuildStructActions()
     docTitle->addWidget(m_docCreatorBtn);
     static_cast<QVBoxLayout*>(MeasDocPanel->layout())->insertWidget(0, docTitlePanel);
     connect(StructDocEditor, &QTextEdit::textChanged, this, &TProtEditForm::DocumentFromEditor);
+}
+
+void TProtEditForm::PopupDynamicMenu(QWidget* control, const QPoint& globalPoint)
+{
+    m_popupFor = control;
+    DynamicPopupMenu->popup(globalPoint);
 }
 
 void TProtEditForm::StructPopupMenuPopup()
@@ -321,9 +342,8 @@ void TProtEditForm::StructDataPasteActionExecute()
     if (!m_opened || !StructForm || !data || !data->hasFormat(StructClipboardMime()))
         return;
     WaitCursor wait;
-    StructForm->Tree()->LoadDataPacket = [](const QString& packet, DataSet& into) {
-        return LoadDataPacket(packet, into);
-    };
+    StructForm->Tree()->LoadDataPacket
+        = [](const QString& packet, DataSet& into) { return LoadDataPacket(packet, into); };
     StructForm->PasteNodes(SplitClipboardFields(DecodeClipboardText(data->data(StructClipboardMime()))));
 }
 
@@ -333,7 +353,8 @@ void TProtEditForm::AddWizardValues(QObject* sender)
     if (!m_opened || !run)
         return;
     auto* action = qobject_cast<QAction*>(sender);
-    const int number = action && action->property("wizard").isValid() ? action->property("wizard").toInt() : -1;
+    const int number
+        = action && action->property("wizard").isValid() ? action->property("wizard").toInt() : -1;
     try {
         run(*this, number);
     } catch (const std::exception& e) {
@@ -363,7 +384,8 @@ void TProtEditForm::DocumentFromEditor()
         || nodes.FieldByName(QStringLiteral("type")).AsInteger() != StructNodeType::TextDocument)
         return;
     if (nodes.State() == DataSetState::Edit || nodes.State() == DataSetState::Insert || nodes.Edit()) {
-        nodes.FieldByName(QStringLiteral("doc")).SetValue(QString::fromLatin1(Rtf::write(*StructDocEditor->document())));
+        nodes.FieldByName(QStringLiteral("doc"))
+            .SetValue(QString::fromLatin1(Rtf::write(*StructDocEditor->document())));
         nodes.Post();
         StructDocEditor->document()->setModified(false);
     }
