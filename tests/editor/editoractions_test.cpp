@@ -15,6 +15,7 @@
 #include "protocol/structtree.h"
 #include "protocoltest.h"
 #include "shell/messages.h"
+#include "shell/ui/appform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -199,6 +200,19 @@ TEST_P(EditorActionsTest, ProtocolMenuAndPrintEntriesUseTheEditorsOwnProtocol)
                        "ProtPrintPrevNewAction,ProtPrintAction,ProtCalcMeasAct,Separator1Action,"
                        "ProtViewHeaderAction,ProtViewMeasAction,ProtViewNotesAction,Separator2Action,"
                        "ExportMetrelAction"));
+
+    // Each showing fills the main window's protocol menu once, with the thirteen entries.
+    {
+        TAppForm window;
+        for (int showing = 0; showing < 2; ++showing) {
+            form->show();
+            form->hide();
+        }
+        ASSERT_NE(window.PageMenu, nullptr);
+        EXPECT_EQ(window.PageMenu->title(), QStringLiteral("Protokół"));
+        EXPECT_EQ(window.PageMenu->actions().size(), 13);
+        EXPECT_EQ(window.PageMenu->actions().at(7)->objectName(), QStringLiteral("Separator1Action"));
+    }
 
     // Nothing behind them yet: shown, disabled.
     form->UpdateActions();

@@ -319,6 +319,13 @@ void TProtEditForm::InstallProtocolMenu()
     for (QAction* a : ProtocolActions())
         menu->addAction(a);
     menu->menuAction()->setVisible(true);
+    // The entry goes with the editor's actions, unless the next page has filled it again.
+    connect(this, &QObject::destroyed, menu, [menu] {
+        QTimer::singleShot(0, menu, [menu] {
+            if (menu->actions().isEmpty())
+                menu->menuAction()->setVisible(false);
+        });
+    });
     if (AppForm->ImportMenu)
         AppForm->ImportMenu->menuAction()->setVisible(false);
 }

@@ -110,10 +110,12 @@ void TProtEditForm::MeasGroupActExecute(int tag)
         = UniDBGrid->selectionModel() ? UniDBGrid->selectionModel()->selectedRows() : QModelIndexList();
     if (UniDBGrid->currentIndex().isValid())
         selected << UniDBGrid->currentIndex();
-    for (const QModelIndex& index : selected)
-        if (const int id = rows.ValueAt(index.row(), idField).toInt();
-            index.row() < rows.RecordCount() && !ids.contains(id))
+    for (const QModelIndex& index : selected) {
+        if (index.row() < 0 || index.row() >= rows.RecordCount())
+            continue;
+        if (const int id = rows.ValueAt(index.row(), idField).toInt(); !ids.contains(id))
             ids << id;
+    }
     if (ids.isEmpty())
         ids << rows.FieldByName(QStringLiteral("id")).AsInteger();
     if (!ProtData->BeginProtocolEdit())
