@@ -80,6 +80,36 @@ TEST_P(EditorDialogsTest, CircuitsFollowTheKindsChosen)
     EXPECT_FALSE(dialog.CatalogueHolds(QStringLiteral("Gniazd%")));
 }
 
+TEST_P(EditorDialogsTest, CircuitsDialogKeys)
+{
+    sql(QStringLiteral("DELETE FROM circuts"));
+    sql(QStringLiteral("INSERT INTO circuts (kind_id, description) VALUES (-1, 'Gniazdo'), (-1, 'Oświetlenie'), "
+                       "(-1, 'Pompa')"));
+    TCircutsDlg dialog(*module, settings);
+    dialog.KindId = 4;
+    dialog.InitialText = QStringLiteral("Gn");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Down in the edit hands over to the grid, which moves and copies.
+    module->circuts_sql->First();
+    QTest::keyClick(dialog.CircutsEdit, Qt::Key_Down);
+    EXPECT_TRUE(dialog.CircutsDBGrid->hasFocus());
+    EXPECT_EQ(dialog.CircutsEdit->text(), QStringLiteral("Oświetlenie"));
+    // A letter in the grid starts a new search with it, in upper case.
+    QTest::keyClick(dialog.CircutsDBGrid, Qt::Key_P);
+    EXPECT_EQ(dialog.CircutsEdit->text(), QStringLiteral("P"));
+    EXPECT_TRUE(dialog.CircutsEdit->hasFocus());
+    EXPECT_EQ(module->circuts_sql->FieldByName("description").AsString(), QStringLiteral("Pompa"));
+    // Space copies the current circuit; Enter confirms with it.
+    dialog.CircutsDBGrid->setFocus();
+    QTest::keyClick(dialog.CircutsDBGrid, Qt::Key_Space);
+    EXPECT_EQ(dialog.CircutsEdit->text(), QStringLiteral("Pompa"));
+    dialog.CircutsDBGrid->setFocus();
+    QTest::keyClick(dialog.CircutsDBGrid, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.LastText, QStringLiteral("Pompa"));
+}
+
 TEST_P(EditorDialogsTest, ANewCircuitIsAddedOnlyWhenTheUserSaysYes)
 {
     sql(QStringLiteral("DELETE FROM circuts"));

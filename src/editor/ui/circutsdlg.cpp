@@ -3,13 +3,16 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "database/database.h"
+#include "listgrids.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,10 +97,78 @@ TCircutsDlg::TCircutsDlg(TDataProt& dataProt, TSettings& settings, QWidget* pare
             m_dataProt.circuts_sql->Locate(QStringLiteral("description"), text,
                 LocateCaseInsensitive | LocatePartialKey);
     });
+    LinkGridCursor(CircutsDBGrid, model);
+    InstallKeys();
     connect(CircutsDBGrid, &QTableView::clicked, this, [this] { CopyCurrent(); });
+    connect(CircutsDBGrid, &QTableView::pressed, this, [this] { CopyCurrent(); });
     connect(CircutsDBGrid, &QTableView::doubleClicked, this, [this] {
         CopyCurrent();
         accept();
+    });
+}
+
+void TCircutsDlg::InstallKeys()
+{
+    OnKeyPress(CircutsEdit, [this](QKeyEvent* key) {
+        switch (key->key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            // The grid takes over, with the key.
+            CircutsDBGrid->setFocus();
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers());
+            QCoreApplication::sendEvent(CircutsDBGrid, &again);
+            return true;
+        }
+        case Qt::Key_F2:
+            CopyCurrent();
+            return true;
+        default:
+            return false;
+        }
+    });
+    OnKeyPress(CircutsDBGrid, [this](QKeyEvent* key) {
+        SqlDataSet& circuits = *m_dataProt.circuts_sql;
+        switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_F2:
+            CopyCurrent();
+            CircutsEdit->setFocus();
+            return true;
+        case Qt::Key_Delete:
+        case Qt::Key_F8:
+            // The catalogue asks before it deletes.
+            if (circuits.Active() && !circuits.IsEmpty() && circuits.Delete())
+                circuits.ApplyUpdates();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Confirms as the default button "OK" does.
+            CopyCurrent();
+            accept();
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // Moves and copies, without a search.
+            if (circuits.Active()) {
+                key->key() == Qt::Key_Up ? circuits.Prior() : circuits.Next();
+                CopyCurrent();
+            }
+            return true;
+        default:
+            break;
+        }
+        if (key->key() >= 48 && key->key() <= 90 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // A letter or digit starts a new search with it.
+            const QString text = QString(QChar(key->key())).toUpper();
+            CircutsEdit->setText(text);
+            CircutsEdit->setFocus();
+            CircutsEdit->setCursorPosition(text.size());
+            circuits.Locate(QStringLiteral("description"), text, LocateCaseInsensitive | LocatePartialKey);
+            return true;
+        }
+        return false;
     });
 }
 

@@ -51,6 +51,7 @@ protected:
 
 private:
     void FillKindTree();
+    void InstallKeys();
     void CopyCurrent();
     QString CurrentDescription() const;
 

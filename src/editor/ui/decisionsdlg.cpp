@@ -2,9 +2,15 @@
 
 #include "base/dataset/datasetmodel.h"
 #include "database/database.h"
+#include "listgrids.h"
+#include "shell/messages.h"
+#include "shell/ui/accesscontrol.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,6 +46,34 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     NotesDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     NotesDBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(NotesDBGrid, 2);
+    LinkGridCursor(NotesDBGrid, model);
+    NotesXDBNavigator = new QWidget(this);
+    NotesXDBNavigator->setObjectName(QStringLiteral("NotesXDBNavigator"));
+    NotesXDBNavigator->setFixedHeight(28 * logicalDpiY() / 96);
+    auto* navigator = new QHBoxLayout(NotesXDBNavigator);
+    navigator->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* name;
+        const char* caption;
+        NavigatorButton role;
+    } navButtons[] = {
+        { "InsertBtn", "Dodaj", NavigatorButton::Insert },
+        { "DeleteBtn", "Usuń", NavigatorButton::Delete },
+        { "EditBtn", "Edytuj", NavigatorButton::Edit },
+        { "PostBtn", "Zapisz", NavigatorButton::Post },
+        { "RefreshBtn", "Odśwież", NavigatorButton::Refresh },
+    };
+    for (const auto& b : navButtons) {
+        auto* button = new QToolButton(NotesXDBNavigator);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setText(QString::fromUtf8(b.caption));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        SetNavigatorButton(button, b.role);
+        navigator->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, role = b.role] { NavigatorClick(role); });
+    }
+    navigator->addStretch(1);
+    layout->addWidget(NotesXDBNavigator);
     layout->addWidget(new QLabel(QStringLiteral("Edytowany tekst:"), this));
     NotesMemo = new QPlainTextEdit(this);
     NotesMemo->setObjectName(QStringLiteral("NotesMemo"));
@@ -52,12 +86,63 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(NotesDBGrid, &QTableView::doubleClicked, this, &TDecisionsDlg::TakeCurrentEntry);
+    OnKeyPress(NotesDBGrid, [this](QKeyEvent* key) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            TakeCurrentEntry();
+            return true;
+        }
+        return false;
+    });
+    // Enter in the edited text moves on, as Tab does: it neither breaks the line nor confirms.
+    OnKeyPress(NotesMemo, [this](QKeyEvent* key) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            FocusNext(NotesMemo);
+            return true;
+        }
+        return false;
+    });
+}
+
+void TDecisionsDlg::NavigatorClick(NavigatorButton role)
+{
+    SqlDataSet& decisions = *m_dataProt.decisions_sql;
+    if (!decisions.Active())
+        return;
+    switch (role) {
+    case NavigatorButton::Insert:
+        if (decisions.Append()) {
+            decisions.FieldByName(QStringLiteral("description")).SetValue(LoadStr(22380));
+            if (Field* kind = decisions.FindField(QStringLiteral("kind_id")); kind && m_kind >= 0)
+                kind->SetValue(m_kind);
+        }
+        break;
+    case NavigatorButton::Delete:
+        // No question of its own: the catalogue's rule asks, when it has one.
+        if (!decisions.IsEmpty() && decisions.Delete())
+            decisions.ApplyUpdates();
+        break;
+    case NavigatorButton::Edit:
+        decisions.Edit();
+        break;
+    case NavigatorButton::Post:
+        if (decisions.State() == DataSetState::Edit || decisions.State() == DataSetState::Insert)
+            if (decisions.Post())
+                decisions.ApplyUpdates();
+        break;
+    case NavigatorButton::Refresh:
+        m_dataProt.ReopenAndLocate(decisions, QStringLiteral("id"));
+        return;
+    default:
+        break;
+    }
+    NotesDBGrid->setFocus();
 }
 
 void TDecisionsDlg::SetKindFilter(int kind)
 {
     DataSet& decisions = *m_dataProt.decisions_sql;
     decisions.SetFiltered(false);
+    m_kind = kind;
     if (kind < 0)
         return;
     decisions.OnFilterRecord
@@ -73,6 +158,11 @@ void TDecisionsDlg::showEvent(QShowEvent* event)
         decisions.Open();
     if (m_dataProt.LastDecisionId >= 0)
         decisions.Locate(QStringLiteral("id"), m_dataProt.LastDecisionId);
+    // The catalogue is edited only with entry 11 of the access list; taking entries always works.
+    AccessLevel = m_dataProt.CheckAccess(11) ? 1 : 0;
+    ApplyAccessToControl(NotesXDBNavigator, AccessLevel);
+    ApplyAccessToControl(NotesDBGrid, AccessLevel);
+    NotesMemo->setFocus();
     NotesMemo->selectAll();
     NotesDBGrid->setFocus();
 }

@@ -4,6 +4,8 @@
 // caller chooses the entries shown (kind 0 verdicts, kind 1 row remarks)
 // through KindFilter.
 
+#include "shell/ui/accesscontrol.h"
+
 #include <QDialog>
 
 class QPlainTextEdit;
@@ -25,6 +27,10 @@ public:
 
     QTableView* NotesDBGrid = nullptr;
     QPlainTextEdit* NotesMemo = nullptr;
+    QWidget* NotesXDBNavigator = nullptr;
+    // The access level of the last showing (entry 11 of the access list).
+    int AccessLevel = 0;
+    void NavigatorClick(NavigatorButton role);
 
     // Inserts the current entry at the memo's caret; closes with OK when the
     // memo now holds nothing else.
@@ -37,6 +43,7 @@ protected:
 private:
     QString CurrentDescription() const;
     TDataProt& m_dataProt;
+    int m_kind = -1;
 };
 
 } // namespace vorlix

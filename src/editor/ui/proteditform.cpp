@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,10 @@ TProtEditForm::TProtEditForm(QWidget* owner, int protId, TDataProt& dataProt, TS
     ProtData->ProtId = protId;
     m_opened = ProtData->OpenProtocol(true);
     BuildFrame();
+    BuildActions();
+    BuildStructActions();
+    BuildRowActions();
+    InstallKeys();
     if (m_opened) {
         StructForm = new TProtStructForm(this, *ProtData, StructTreePanel);
         StructTreePanel->layout()->addWidget(StructForm);
@@ -67,6 +72,9 @@ TProtEditForm::~TProtEditForm()
 {
     if (StructForm)
         StructForm->ShowResultTable = nullptr;
+    // The grid's lines per row are kept for the next editor.
+    const int line = UniDBGrid->fontMetrics().lineSpacing();
+    Settings.GridLinesCount = qMax(1, (UniDBGrid->verticalHeader()->defaultSectionSize() - 6 + line / 2) / line);
     delete StructForm;
     StructForm = nullptr;
     UniDBGrid->setSourceModel(nullptr);
@@ -223,7 +231,7 @@ void TProtEditForm::ShowResultTable(TResultTable* table)
     if (kind == StructNodeType::TextDocument) {
         DocTitleLabel->setText(TextAfterDash(table->Title));
         MeasPanel->hide();
-        StructDocEditor->setPlainText(ProtData->prot_struct_client->FieldByName(QStringLiteral("doc")).AsString());
+        ShowDocument();
         MeasDocPanel->show();
         return;
     }

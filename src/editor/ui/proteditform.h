@@ -17,6 +17,7 @@ class QDateEdit;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QPoint;
 class QSpinBox;
 class QLineEdit;
 class QTableView;
@@ -145,8 +146,73 @@ public:
     QAction* DecisionsAddToDBAction = nullptr;
     QAction* DecisionsOpenDBAction = nullptr;
 
+    // --- protocol menu, print entries, list actions and keys (proteditactions.cpp) ---
+    QAction* SelectObjectAction = nullptr;
+    QAction* ProtPrintPrevAction = nullptr;
+    QAction* ProtPrintPrevNewAction = nullptr;
+    QAction* ProtPrintAction = nullptr;
+    QAction* ProtCalcMeasAct = nullptr;
+    QAction* MeasConditionsAct = nullptr;
+    QAction* ExportMetrelAction = nullptr;
+    QAction* ProtMettersAddAction = nullptr;
+    QAction* ProtMettersRowUpAction = nullptr;
+    QAction* ProtMettersRowDownAction = nullptr;
+    QAction* ProtUsersAddUserAction = nullptr;
+    QAction* ProtUsersMoveUpAction = nullptr;
+    QAction* ProtUsersMoveDownAction = nullptr;
+    QAction* ProtNextDateMoveUpAction = nullptr;
+    QAction* ProtNextDateMoveDownAction = nullptr;
+    // The actions of the category "Protokół", in the order of the protocol menu.
+    QList<QAction*> ProtocolActions() const;
+    void InstallProtocolMenu();
+    // Enables and marks the actions by the state of the editor and of the services.
+    void UpdateActions();
+    // The page caption for this protocol: "Edycja protokołu", its number and object address.
+    QString CaptionText() const;
+    void UpdateCaption();
+    void SelectObjectActionExecute();
+    void ProtMettersAddActionExecute();
+    void ProtUsersAddUserActionExecute();
+    void ProtPrintPrevActionExecute();
+    void ProtPrintPrevNewActionExecute();
+    void ProtPrintActionExecute();
+    void ProtCalcMeasActExecute();
+    void MeasConditionsActExecute();
+    // The performers dialog on its select page: the chosen id, -1 when cancelled.
+    std::function<int()> ChooseUser;
+    // The customer and object picker, preset with the protocol's pair.
+    struct PickedObject {
+        bool ok = false;
+        int customerId = -1;
+        int objectId = -1;
+        QString text;
+    };
+    std::function<PickedObject(int customerId, int objectId)> ChooseObject;
+
+    // --- structure actions, clipboard, wizards and dynamic menus (proteditstruct.cpp) ---
+    QMenu* StructPopupMenu = nullptr;
+    void StructPopupMenuPopup();
+    // Refills DynamicPopupMenu for the control it pops up for.
+    void DynamicPopupMenuPopup(QWidget* control);
+    void StructDataCopyActionExecute();
+    void StructDataCutActionExecute();
+    void StructDataPasteActionExecute();
+    void AddWizardValues(QObject* sender);
+    void StructDocEditActionExecute();
+    // Opens DynamicPopupMenu at a screen point with the entries of control.
+    void PopupDynamicMenu(QWidget* control, const QPoint& globalPoint);
+
+    // --- further handlers (proteditrows.cpp) ---
+    // Tag 1 group rows, 0 measurement rows, -1 values cleared; on the selected rows.
+    void MeasGroupActExecute(int tag);
+    // A row for the value generators when the table shown has none.
+    void EnsureMeasLine();
+    void ProtDocMoveToStructActionExecute();
+    void ProtDocsMoveToStructActionExecute();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QAction* NewAction(const char* name, const QString& caption, const QString& hint);
@@ -161,6 +227,15 @@ private:
     void HookNotesEditor();
     void NotesToEditor();
     void NotesFromEditor();
+    void BuildActions();
+    void BuildStructActions();
+    void InstallKeys();
+    void MoveListRow(DataSet& list, int direction, const QString& key, QTableView* grid);
+    void ShowDocument();
+    void BuildRowActions();
+    // Moves the current document into the structure; false when it stays.
+    bool MoveDocumentToStructure(bool single);
+    void DocumentFromEditor();
 
     TDataProt& m_dataProt;
     bool m_opened = false;
@@ -168,6 +243,9 @@ private:
     FieldBinder* m_binder = nullptr;
     DataSetModel* m_rows = nullptr;
     std::unique_ptr<TResultTable> m_table;
+    bool m_showingDocument = false;
+    QWidget* m_popupFor = nullptr; // the control DynamicPopupMenu opens for
+    QToolButton* m_docCreatorBtn = nullptr;
 };
 
 } // namespace vorlix

@@ -7,6 +7,7 @@
 #include "additionalconditionsdlg.h"
 #include "decisionsdlg.h"
 #include "fieldbinder.h"
+#include "listgrids.h"
 #include "protocol/measnotes.h"
 #include "protocol/pdata.h"
 #include "proteditform.h"
@@ -137,10 +138,6 @@ void TProtEditForm::BuildConditionBar()
     addCond->setAutoRaise(true);
     addCond->setToolTip(QStringLiteral("Dodatkowe warunki pomiarów"));
     AddCondPanel->layout()->addWidget(addCond);
-    connect(addCond, &QToolButton::clicked, this, [this] {
-        TAdditionalConditionsDlg dialog(window(), *ProtData);
-        dialog.exec();
-    });
     WeatherPanel = Panel(MeasCondPanel, "WeatherPanel");
     m_binder->bindLookup(LabelledCombo(WeatherPanel, QStringLiteral("Po&goda:"), {}, {}),
         QStringLiteral("meas_weather_id"), *d.ProtWeatherSrc, QStringLiteral("id"), QStringLiteral("description"));
@@ -184,7 +181,10 @@ QTableView* TProtEditForm::ListGrid(DataSet* dataSet, const QList<QPair<QString,
     auto* grid = new QTableView;
     grid->setObjectName(QString::fromLatin1(name));
     auto* model = new DataSetModel(dataSet, grid);
-    grid->setModel(model);
+    auto* view = new ListGridModel(grid);
+    view->setSourceModel(model);
+    grid->setModel(view);
+    LinkGridCursor(grid, model);
     for (int c = 0; c < model->columnCount(); ++c)
         grid->setColumnHidden(c, true);
     int position = 0;
@@ -237,7 +237,9 @@ QWidget* TProtEditForm::BuildHeaderPane()
     auto* customerForm = new QFormLayout(customer);
     auto* customerRow = new QHBoxLayout;
     CustomerFirmEdit = new QLineEdit(customer);
+    CustomerFirmEdit->setObjectName(QStringLiteral("CustomerFirmEdit"));
     auto* customerPick = new QPushButton(QStringLiteral("Kartoteka..."), customer);
+    customerPick->setObjectName(QStringLiteral("CustomerPickBtn"));
     customerPick->setToolTip(QStringLiteral("Kartoteka zleceniodawców - F2"));
     customerRow->addWidget(CustomerFirmEdit, 1);
     customerRow->addWidget(customerPick);
@@ -251,7 +253,9 @@ QWidget* TProtEditForm::BuildHeaderPane()
     auto* objectForm = new QFormLayout(object);
     auto* objectRow = new QHBoxLayout;
     ObjectDescriptionEdit = new QLineEdit(object);
+    ObjectDescriptionEdit->setObjectName(QStringLiteral("ObjectDescriptionEdit"));
     auto* objectPick = new QPushButton(QStringLiteral("Kartoteka..."), object);
+    objectPick->setObjectName(QStringLiteral("ObjectPickBtn"));
     objectPick->setToolTip(QStringLiteral("Kartoteka obiektów - F2"));
     objectRow->addWidget(ObjectDescriptionEdit, 1);
     objectRow->addWidget(objectPick);
@@ -313,7 +317,8 @@ QWidget* TProtEditForm::BuildListsPanel()
     usersBar->addAction(ProtUsersRemoveUserAction);
     usersLayout->addWidget(usersBar);
     UsersGrid = ListGrid(d.p_users_client,
-        { { "p_lastname", "Imię i nazwisko" }, { "user_func", "Funkcja" }, { "p_leg_print", "Uprawnienia" } },
+        { { "p_lastname", "Imię i nazwisko" }, { "user_func", "Funkcja" }, { "p_leg_print", "Uprawnienia" },
+            { "p_leg_name", "E" }, { "p_leg_name2", "D" } },
         "UsersGrid");
     usersLayout->addWidget(UsersGrid);
     row->addWidget(users, 1);

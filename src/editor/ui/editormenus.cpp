@@ -1,0 +1,357 @@
+#include "editormenus.h"
+
+#include "shell/messages.h"
+
+#include <QAction>
+#include <QMap>
+#include <QMenu>
+#include <QWidget>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    struct TableAction {
+        int kind;
+        const char* name;
+        const char* caption;
+    };
+
+    // In the order of the editor's action list; two blanks after "Dodaj" as the captions have them.
+    constexpr TableAction TableActions[] = {
+        { 15, "StructAddINSPAction", "Dodaj  tabelę OGL - Oględziny instalacji elektrycznej" },
+        { 34, "StructAddSPRAction", "Dodaj  tabelę SPR - Sprawdzenie instalacji elektrycznej" },
+        { 2, "StructAddTNCAction",
+            "Dodaj  tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej "
+            "TNC" },
+        { 3, "StructAddTNSAction",
+            "Dodaj  tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej "
+            "TNS" },
+        { 20, "StructAddRIZWARAction",
+            "Dodaj  tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte" },
+        { 4, "StructAddSWZAction",
+            "Dodaj  tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne "
+            "wyłączenie "
+            "zasilania" },
+        { 5, "StructAddRCDAction", "Dodaj  tabelę RCD - Badanie wyłączników różnicowoprądowych" },
+        { 7, "StructAddKABLEAction", "Dodaj  tabelę KABLE - Badanie linii kablowych" },
+        { 12, "StructAddODBRCDAction",
+            "Dodaj  tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi" },
+        { 6, "StructAddODGRAction", "Dodaj  tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów" },
+        { 14, "StructAddUZIOMAction", "Dodaj  tabelę UZIOM - Badanie rezystancji uziemienia" },
+        { 11, "StructAddPOCHRAction",
+            "Dodaj  tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń wyrównawczych" },
+        { 22, "StructAddPATAction", "Dodaj  tabelę PAT - Badanie urządzeń przenośnych" },
+        { 8, "StructAddOSWAction", "Dodaj  tabelę OSW - Badanie natężenia oświetlenia" },
+        { 24, "StructAddOSWTAction",
+            "Dodaj  tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego" },
+        { 25, "StructAddOSWLAction", "Dodaj  tabelę OSWL - Badanie luminacji dróg" },
+        { 32, "StructAddRLOAction",
+            "Dodaj  tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji" },
+        { 31, "StructAddSWZLAction", "Dodaj  tabelę SWZL - Badanie impedancji linii" },
+        { 28, "StructAddRoAction", "Dodaj  tabelę Ro - Badanie rezystywności gruntu" },
+        { 16, "StructAddRIURZAction",
+            "Dodaj  tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych" },
+        { 21, "StructAddRIPODLAction",
+            "Dodaj  tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian" },
+        { 9, "StructAddTOOLSAction",
+            "Dodaj  tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym" },
+        { 10, "StructAddSPAWAction", "Dodaj  tabelę SPAW - Badanie spawarek elektrycznych" },
+        { 13, "StructAddLANAction", "Dodaj  tabelę LAN - Badanie instalacji strukturalnych LAN" },
+        { 18, "StructAddSTYCZAction", "Dodaj  tabelę STYCZ - Badanie styczników i przekaźników" },
+        { 19, "StructAddWYLAction", "Dodaj  tabelę WYL - Badanie wyłączników" },
+        { 26, "StructAddSNTRRIAction",
+            "Dodaj  tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego" },
+        { 36, "StructAddTRRIAction", "Dodaj  tabelę TRRI - Badanie rezystancji izolacji R60/R15" },
+        { 27, "StructAddSNTRRUAction", "Dodaj  tabelę TRRU - Badanie rezystancji uzwojeń transformatora" },
+        { 29, "StructAddSNUKAction", "Dodaj  tabelę U-KROK - Badanie napięcia rażenia krokowego" },
+        { 30, "StructAddSNURAction", "Dodaj  tabelę U-DOT - Badanie napięcia rażenia dotykowego" },
+        { 33, "StructAddPNKAction", "Dodaj  tabelę PNK - Próba napięciowa kabla" },
+        { 23, "StructAddPPEAction", "Dodaj  tabelę PPE - Badanie sprzętu ochronnego" },
+        { 17, "StructAddRWEZYAction", "Dodaj  tabelę RWEZY - Badanie rezystancji węży nalewczych" },
+        { 35, "StructAddPVAction", "Dodaj  tabelę PV - Badanie instalacji fotowoltaicznych" },
+        { 37, "StructAddAKUAction", "Dodaj  tabelę AKU - Badanie akumulatorów" },
+        { 39, "StructAddBKRAction", "Dodaj  tabelę BKR - Badanie baterii kondensatorów" },
+    };
+
+    // Captions of actions that the grid's row operations and the table tools bring.
+    const QList<QPair<const char*, const char*>>& StandIns()
+    {
+        static const QList<QPair<const char*, const char*>> captions {
+            { "MeasInsertMeasDownAct", "Dodaj pomiar poniżej" },
+            { "MeasSelectAllAct", "Zaznacz wszystkie rekordy" },
+            { "MeasEditNotes", "Uwagi do pomiaru" },
+            { "MeasClearNotesAct", "Usuń uwagi" },
+            { "MeasCopyToClpAct", "Kopiuj do schowka" },
+            { "MeasCopyColumnToClpAct", "Kopiuj kolumnę do schowka" },
+            { "MeasCutAct", "Wytnij" },
+            { "MeasPasteAct", "Wklej schowek" },
+            { "MeasCopyAct", "Powiel" },
+            { "MeasGridFillAct", "Wypełnij" },
+            { "MeasCreateGroupAct", "Utwórz grupę" },
+            { "MeasGroupsAct", "Wstaw grupę" },
+            { "MeasInsertObjectDownAct", "Dodaj obiekt z kartoteki" },
+            { "MeasDeleteAct", "Usuń" },
+            { "MeasRowsToColsAct", "Konsoliduj pomiary" },
+            { "TableRecalcAction", "Przelicz tabelę pomiarową" },
+            { "MeasToMeasAct", "Przeksztać w linię pomiarową" },
+            { "MeasToGroupAct", "Przeksztać w linię opisową" },
+            { "MeasClearAct", "Wyczyść wartości" },
+            { "MeasAddCableAct", "Kabel..." },
+            { "MeasRndSetupAct", "Ustawienia generowania pomiarów" },
+            { "MeasRnd1FAct", "Generuj pomiary 1-fazowe" },
+            { "MeasRnd13FAct", "Generuj pomiary 1-fazowe zasilane z 3 faz" },
+            { "MeasRnd1F4PAct", "Generuj pomiary 2-fazowe" },
+            { "MeasRnd3FAct", "Generuj pomiary 3-fazowe" },
+            { "MeasRnd4ZylybezNAct", "Generuj pomiary 4-żyłowe bez N" },
+            { "OSWEditAction", "Dodaj lub edytuj wymagane wartości" },
+            { "OSWOgolneEditAction", "Dodaj oświetlenie ogólne..." },
+            { "OSWStanZadEditAction", "Dodaj oświetlenie stanowiska, obszar zadania.." },
+            { "OSWStanOtoczEditAction", "Dodaj oświetlenie stanowiska, bezpośrednie otoczenie.." },
+            { "OSWStanTloEditAction", "Dodaj oświetlenie stanowiska, obszar tła.." },
+            { "OSWAwarZapasEditAction", "Dodaj oświetlenie awaryjne zapasowe..." },
+            { "OSWAwarEwakSrodekEditAction", "Dodaj oświetlenie awaryjne - droga ewakuacyjna, środek..." },
+            { "OSWAwarEwakPasEditAction", "Dodaj oświetlenie awaryjne - droga ewakuacyjna, pas środkowy..." },
+            { "OSWAwarStrefaEditAction", "Dodaj oświetlenie awaryjne - strefa otwarta..." },
+            { "OSWAwarRyzykoEditAction", "Dodaj oświetlenie awaryjne - strefa wysokiego ryzyka..." },
+            { "OSWPpozEditAction", "Dodaj oświetlenie urządzeń PPOŻ..." },
+            { "OSWCalculateAction", "Przelicz" },
+            { "OSWLEditAction", "Dodaj lub edytuj wymagane wartości" },
+            { "OSWLCalculateAction", "Przelicz" },
+            { "EditNotesAction", "Otwórz edytor uwag i wniosków" },
+            { "StructDocEditAction", "Edytuj dokument" },
+            { "ProtDocMoveToStructAction", "Do struktury" },
+            { "ProtDocsMoveToStructAction", "Wszystko do struktury" },
+        };
+        return captions;
+    }
+
+    MenuEntry A(const char* name, int image = -1)
+    {
+        return { MenuEntry::Action, QString::fromLatin1(name), image, false };
+    }
+
+    MenuEntry Sep()
+    {
+        return { MenuEntry::Separator, {}, -1, false };
+    }
+
+    MenuEntry Title(const QString& text, bool newColumn = false)
+    {
+        return { MenuEntry::Title, text, -1, newColumn };
+    }
+
+    QList<MenuEntry> Actions(std::initializer_list<const char*> names)
+    {
+        QList<MenuEntry> entries;
+        for (const char* name : names)
+            entries << (qstrcmp(name, "-") == 0 ? Sep() : A(name));
+        return entries;
+    }
+
+    MenuEntry Table(int kind)
+    {
+        return { MenuEntry::Action, TableActionName(kind), 5, false };
+    }
+
+} // namespace
+
+QString TableActionName(int kind)
+{
+    for (const TableAction& t : TableActions)
+        if (t.kind == kind)
+            return QString::fromLatin1(t.name);
+    return {};
+}
+
+QString TableActionCaption(int kind)
+{
+    for (const TableAction& t : TableActions)
+        if (t.kind == kind)
+            return QString::fromUtf8(t.caption);
+    return {};
+}
+
+QList<int> TableActionKinds()
+{
+    QList<int> kinds;
+    for (const TableAction& t : TableActions)
+        kinds << t.kind;
+    return kinds;
+}
+
+QString PrintPlaceText(int typeId)
+{
+    static const QMap<int, const char*> texts { { -2, "BRAK!" }, { -1, "TYTUŁ" }, { 1, "KONIEC" },
+        { 2, "RI-TNC" }, { 3, "RI-TNS" }, { 4, "SWZ" }, { 5, "RCD" }, { 6, "ODGR" }, { 7, "KABLE" },
+        { 8, "OSW" }, { 9, "ENARZ" }, { 10, "SPAW" }, { 11, "POCHR" }, { 12, "ODBRCD" }, { 13, "LAN" },
+        { 14, "UZIOM" }, { 15, "INSP" }, { 16, "RI-URZ" }, { 17, "RWEZY" }, { 18, "STYCZ" }, { 19, "WYL" },
+        { 20, "RI-ZWARTE" }, { 21, "PODLOG" }, { 22, "PAT" }, { 23, "PPE" }, { 24, "OSWT" }, { 25, "OSWL" },
+        { 26, "SN-TRRI" }, { 27, "SN-TRRU" }, { 28, "RO" }, { 29, "SN-UK" }, { 30, "SN-UR" }, { 31, "SWZL" },
+        { 32, "RLO" }, { 33, "PNK" }, { 34, "SPR" }, { 35, "PV" }, { 36, "TRRI" }, { 37, "AKU" },
+        { 39, "BKR" } };
+    const auto it = texts.find(typeId);
+    return it == texts.end() ? QString() : QString::fromUtf8(it.value());
+}
+
+QString StandInCaption(const QString& actionName)
+{
+    for (const auto& [name, caption] : StandIns())
+        if (actionName == QLatin1String(name))
+            return QString::fromUtf8(caption);
+    return {};
+}
+
+QList<MenuEntry> DynamicMenuEntries(const QString& control, int kind)
+{
+    if (control == QLatin1String("LMDDBRichEditNotes"))
+        return Actions({ "EditNotesAction", "-", "NotesFromMeasAction" });
+    if (control == QLatin1String("UniDBGrid"))
+        return Actions({ "MeasInsertMeasDownAct", "MeasSelectAllAct", "MeasEditNotes", "MeasClearNotesAct",
+            "-", "MeasCopyToClpAct", "MeasCopyColumnToClpAct", "MeasCutAct", "MeasPasteAct", "-",
+            "MeasCopyAct", "MeasGridFillAct", "MeasCreateGroupAct", "MeasGroupsAct",
+            "MeasInsertObjectDownAct", "-", "MeasDeleteAct", "MeasRowsToColsAct", "MeasCreateGroupAct", "-",
+            "TableRecalcAction", "-", "MeasToMeasAct", "MeasToGroupAct", "MeasClearAct" });
+    if (control == QLatin1String("DocCreatorBtn"))
+        return Actions({ "StructDocEditAction" });
+    if (control == QLatin1String("ProtDocsXDBGrid"))
+        return Actions({ "ProtDocMoveToStructAction", "ProtDocsMoveToStructAction" });
+    if (control != QLatin1String("GridCreatorBtn"))
+        return {};
+    switch (kind) {
+    case 2:
+    case 3:
+        return Actions({ "MeasRndSetupAct", "-", "MeasRnd1FAct", "MeasRnd13FAct", "MeasRnd1F4PAct",
+            "MeasRnd3FAct", "MeasRnd4ZylybezNAct" });
+    case 8:
+        return Actions({ "OSWEditAction", "-", "OSWOgolneEditAction", "OSWStanZadEditAction",
+            "OSWStanOtoczEditAction", "OSWStanTloEditAction", "OSWAwarZapasEditAction",
+            "OSWAwarEwakSrodekEditAction", "OSWAwarEwakPasEditAction", "OSWAwarStrefaEditAction",
+            "OSWAwarRyzykoEditAction", "OSWPpozEditAction", "-", "OSWCalculateAction" });
+    case 15:
+        return Actions({ "INSPStandardAddAction", "INSPTestAddAction", "INSPInitialVerificationAddAction",
+            "INSPBkrVerificationAddAction" });
+    case 16:
+        return Actions({ "MeasRndSetupAct", "MeasRnd3FAct" });
+    case 20:
+        return Actions({ "RIZWARTE4pAddAction", "RIZWARTE4pnAddAction", "RIZWARTE5pAddAction", "-",
+            "RIZWARTETrafoSucheAddAction", "-", "MeasAddCableAct" });
+    case 22: {
+        QList<MenuEntry> entries { Title(LoadStr(20140)), Sep() };
+        entries << Actions({ "PATAddVDE751Act", "PATAddMedEndoskopAct", "PATAddMedInsuflatorAct",
+            "PATAddMedElektrochirurgAct" });
+        entries << Title(QStringLiteral("Urządzanie elektryczne"), true) << Sep();
+        entries << Actions({ "PATAddClassIAct", "PATAddClassIIAct", "PATAddClassIIIAct", "PATAddSpawarkiAct",
+            "PATAddPrzedluzaczAct", "PATAddVDE701Act", "PATAddSilnikZwarteAct" });
+        return entries;
+    }
+    case 25:
+        return Actions({ "OSWLEditAction", "OSWLCalculateAction" });
+    case 26:
+        return Actions({ "SNTRRIAddAction" });
+    case 27:
+        return Actions({ "SNTRRUAddAction" });
+    case 36:
+        return Actions({ "SNTRYynRIAddAction", "SNTRMotorAddAction" });
+    default:
+        return {};
+    }
+}
+
+QList<MenuEntry> StructMenuEntries(bool selected, bool hasNode)
+{
+    QList<MenuEntry> e { A("StructAddBuildingAction", 2), A("StructAddFloorAction", 3),
+        A("StructAddFlatAction", 10), A("StructAddRoomAction", 4), A("StructAddDeviceAction", 10),
+        A("StructAddObjectAction", 10), Sep(), A("StructAddTrafoAction", 11) };
+    if (selected) {
+        e << Sep();
+        if (hasNode)
+            e << A("NewPagePrintYesAction") << A("NewPagePrintNoAction") << A("NewPagePrintNoneAction")
+              << Sep() << A("PrintInTocAction") << A("PrintTitleAction");
+    }
+    e << Sep() << A("StructEditAction", 0) << A("StructDataCopyAction", 15) << A("StructDataCutAction", 14)
+      << A("StructDataPasteAction", 16) << A("StructDeleteAction", 1);
+    e << Title(LoadStr(20590), true) << Sep();
+    for (int kind : { 15, 34, 2, 3, 20, 4, 5, 7, 12, 6, 14, 11 })
+        e << Table(kind);
+    e << Title(LoadStr(20600)) << Sep() << Table(22);
+    e << Sep() << Title(LoadStr(20610)) << Sep();
+    for (int kind : { 8, 24, 25 })
+        e << Table(kind);
+    e << Sep() << A("StructAddDocAction", 14) << Sep() << Sep();
+    e << MenuEntry { MenuEntry::Submenu, LoadStr(20620), 6, false };
+    for (int kind : { 32, 31, 28, 16, 21, 9, 10, 13, 18, 19 })
+        e << Table(kind);
+    e << MenuEntry { MenuEntry::SubmenuEnd, {}, -1, false } << Sep();
+    for (int kind : { 26, 36, 27, 29, 30, 33, 23, 17, 35, 37, 39 })
+        e << Table(kind);
+    return e;
+}
+
+QString MenuEntriesText(const QList<MenuEntry>& entries)
+{
+    QStringList parts;
+    for (const MenuEntry& e : entries) {
+        switch (e.type) {
+        case MenuEntry::Action:
+            parts << e.name;
+            break;
+        case MenuEntry::Separator:
+            parts << QStringLiteral("-");
+            break;
+        case MenuEntry::Title:
+            parts << QLatin1Char('[') + e.name + QLatin1Char(']');
+            break;
+        case MenuEntry::Submenu:
+            parts << QLatin1Char('{') + e.name;
+            break;
+        case MenuEntry::SubmenuEnd:
+            parts << QStringLiteral("}");
+            break;
+        }
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+void BuildMenu(QMenu* menu, QWidget* editor, const QList<MenuEntry>& entries)
+{
+    menu->clear();
+    QMenu* target = menu;
+    for (const MenuEntry& e : entries) {
+        switch (e.type) {
+        case MenuEntry::Separator:
+            target->addSeparator();
+            break;
+        case MenuEntry::Title: {
+            // Qt menus have no forced column break; the heading stands in its place.
+            QAction* title = target->addAction(e.name);
+            title->setEnabled(false);
+            QFont bold = title->font();
+            bold.setBold(true);
+            title->setFont(bold);
+            break;
+        }
+        case MenuEntry::Submenu:
+            target = target->addMenu(e.name);
+            break;
+        case MenuEntry::SubmenuEnd:
+            target = menu;
+            break;
+        case MenuEntry::Action:
+            if (QAction* action = editor ? editor->findChild<QAction*>(e.name) : nullptr) {
+                target->addAction(action);
+            } else {
+                // Built by later work: shown, and disabled until it is there.
+                QString caption = StandInCaption(e.name);
+                QAction* standIn = target->addAction(caption.isEmpty() ? e.name : caption);
+                standIn->setEnabled(false);
+                standIn->setProperty("standIn", e.name);
+            }
+            break;
+        }
+    }
+}
+
+} // namespace vorlix

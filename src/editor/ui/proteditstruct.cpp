@@ -1,0 +1,426 @@
+// The editor's structure actions and their menu, the structure clipboard,
+// the standard-row wizard entries, the dynamic menu of the grid, the
+// documents, the notes and the creator buttons, and the text-document node.
+
+#include "base/prompt.h"
+#include "database/database.h"
+#include "editormenus.h"
+#include "editorservices.h"
+#include "proteditform.h"
+#include "protocol/pdata.h"
+#include "protocol/structclipboard.h"
+#include "protocol/structnode.h"
+#include "protocol/structtree.h"
+#include "protocol/waitcursor.h"
+#include "protstructform.h"
+#include "registers/ui/objectselectform.h"
+#include "resultgrid.h"
+#include "richtext/rtf.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+#include "verdicts/resulttable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    struct Wizard {
+        int number;
+        const char* name;
+        const char* category;
+        const char* caption;
+        const char* hint; // a group name when the category is "Zuzozad-PAT"
+    };
+
+    constexpr Wizard Wizards[] = {
+        { 0, "INSPStandardAddAction", "Zuzozad-INSP", "Oględziny instalacji elektrycznej",
+            "Standardowe elementy oglądzien" },
+        { 1, "INSPTestAddAction", "Zuzozad-INSP", "Przegląd okresowy", "Standardowe elementy przeglądu" },
+        { 2, "PATAddVDE751Act", "Zuzozad-PAT", "Zakres pomiarów według VDE 0751-01", "PAT-VDE-0751-01" },
+        { 3, "PATAddVDE701Act", "Zuzozad-PAT", "Zakres pomiarów według VDE 0701-0702", "PAT-VDE-0701-0702" },
+        { 4, "PATAddSpawarkiAct", "Zuzozad-PAT", "Zakres pomiarów spawarki według PN-EN 60974-4",
+            "PAT-PN-EN-60974-4" },
+        { 5, "PATAddPrzedluzaczAct", "Zuzozad-PAT", "Zakres badania przedłużacza według VDE 0701-0702",
+            "Przedłużacz" },
+        { 6, "PATAddMedEndoskopAct", "Zuzozad-PAT", "Zakres badania endoskopu", "Endoskop" },
+        { 7, "PATAddMedInsuflatorAct", "Zuzozad-PAT", "Zakres badania insuflatora", "Insuflator" },
+        { 8, "PATAddMedElektrochirurgAct", "Zuzozad-PAT", "Zakres badania urządzenia elektrochirurgicznego",
+            "Elektrochirurgia" },
+        { 9, "PATAddClassIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z I klasą izolacji",
+            "PAT-CLASS-I" },
+        { 10, "PATAddClassIIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z II klasą izolacji",
+            "PAT-CLASS-II" },
+        { 11, "PATAddClassIIIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z III klasą izolacji",
+            "PAT-CLASS-III" },
+        { 12, "PATAddSilnikZwarteAct", "Zuzozad-PAT",
+            "Zakres pomiarów silnika elektrycznego - uzwojenia zwarte", "Silniki-zwarte" },
+        { 13, "RIZWARTE4pAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 4-żyłowy (L1-L2-L3-PEN)", "" },
+        { 14, "RIZWARTE5pAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 5-żyłowy (L1-L2-L3-N-PE)", "" },
+        { 15, "SNTRRIAddAction", "Zuzozad-SN", "Dodaj pomiary rezystancji izolacji transformatora",
+            "Dodaje zestaw pomiarów dla transformatora" },
+        { 16, "SNTRRUAddAction", "Zuzozad-SN", "Dodaj pomiary rezystancji uzwojeń transformatora",
+            "Dodaje zestaw pomiarów dla transformatora" },
+        { 17, "SNTRYynRIAddAction", "Zuzozad-SN", "Dodaj zestaw pomiarów transformatora Yyn",
+            "Dodaje zestaw pomiarów dla transformatora" },
+        { 18, "SNTRMotorAddAction", "Zuzozad-SN", "Dodaj zestaw pomiarów silnika SN", "" },
+        { 19, "RIZWARTE4pnAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 4-żyłowy (L1-L2-L3-PE)", "" },
+        { 20, "RIZWARTETrafoSucheAddAction", "Zuzozad-RIZWARTE",
+            "Dodaj pomiar rezystancji izolacji transformatora suchego", "" },
+        { 21, "INSPInitialVerificationAddAction", "Zuzozad-INSP",
+            "Oględziny odbiorowe instalacji elektrycznej", "Standardowe elementy oglądzien odbiorowych" },
+        { 22, "INSPBkrVerificationAddAction", "Zuzozad-INSP", "Oględziny baterii kondensatorów",
+            "Minimalny zakres oględzin baterii kondensatorów" },
+    };
+
+} // namespace
+
+void TProtEditForm::BuildStructActions()
+{
+    const auto node = [this](const char* name, const QString& caption, const QString& hint, auto handler) {
+        QAction* a = NewAction(name, caption, hint);
+        connect(a, &QAction::triggered, this, [this, handler](bool checked) {
+            if (StructForm)
+                handler(checked);
+        });
+        return a;
+    };
+    const auto container = [this](int textId, int type) {
+        return [this, textId, type](bool) {
+            if (StructForm->AddContainerNode(LoadStr(textId), type))
+                StructForm->RenameSelectedNode();
+        };
+    };
+    node("StructAddRootAction", QStringLiteral("Dodaj Wyniki pomiarów"), {},
+        [this](bool) { StructForm->AddRootNode(); });
+    node("StructAddBuildingAction", QStringLiteral("Dodaj Budynek"), {}, [this](bool) {
+        if (StructForm->AddContainerNode(QStringLiteral("Budynek"), StructNodeType::Building))
+            StructForm->RenameSelectedNode();
+    });
+    node("StructAddFloorAction", QStringLiteral("Dodaj piętro"), {}, container(20640, StructNodeType::Floor));
+    node("StructAddFlatAction", QStringLiteral("Dodaj mieszkanie"), {},
+        container(20650, StructNodeType::Flat));
+    node("StructAddRoomAction", QStringLiteral("Dodaj pomieszczenie"), {},
+        container(20660, StructNodeType::Room));
+    node("StructAddDeviceAction", QStringLiteral("Dodaj maszyny i urządzenia"), {},
+        container(20670, StructNodeType::Floor));
+    node("StructAddObjectAction", QStringLiteral("Dodaj obiekt z kartoteki"), {}, [this](bool) {
+        PickedObject picked;
+        if (ChooseObject) {
+            picked = ChooseObject(-1, -1);
+        } else {
+            TObjectSelectForm picker(m_dataProt, Settings, this);
+            if (picker.exec() == QDialog::Accepted)
+                picked = { true, picker.CustomerId, picker.ObjectId, picker.ObjectText };
+        }
+        if (picked.ok && StructForm->AddContainerNode(picked.text, StructNodeType::Floor)
+            && UniDBGrid->isVisible())
+            UniDBGrid->setFocus();
+    });
+    node("StructAddDocAction", QStringLiteral("Dokument tekstowy"), {}, [this](bool) {
+        StructForm->AddContainerNode(QStringLiteral("Dokument tekstowy"), StructNodeType::TextDocument);
+    });
+    node("StructAddTrafoAction", LoadStr(20680), {}, [this](bool) {
+        StructForm->AddContainerWithTables(LoadStr(20680), StructNodeType::Transformer,
+            QStringLiteral("Transformator"), { { LoadStr(20690), 26 }, { LoadStr(20700), 27 } });
+    });
+    node("StructEditAction", QStringLiteral("Zmień nazwę"), {},
+        [this](bool) { StructForm->RenameSelectedNode(); });
+    node("StructDeleteAction", QStringLiteral("Usuń"), {},
+        [this](bool) { StructForm->DeleteSelectedNode(false); });
+    node("StructSortNodeAction", QStringLiteral("Sortuj"), QStringLiteral("Sortuj strukturę standardowo"),
+        [this](bool) { StructForm->SortNodes(); });
+    QAction* autoSort = node("StructAutoSortNodeAction", QStringLiteral("Automatyczne sortowanie"),
+        QStringLiteral("Automatyczne sortowanie struktury"), [this](bool) {
+            if (!Settings.StructAutoSort) {
+                StructForm->SelectRootNode();
+                StructForm->SortNodes();
+            }
+            Settings.StructAutoSort = !Settings.StructAutoSort;
+            UpdateActions();
+        });
+    autoSort->setCheckable(true);
+    node("StructMoveUpAction", QStringLiteral("Wyżej"), QStringLiteral("Przenieś element do góry"),
+        [this](bool) { StructForm->MoveNodeUp(); });
+    node("StructMoveDownAction", QStringLiteral("Niżej"), QStringLiteral("Przenieś element w dół"),
+        [this](bool) { StructForm->MoveNodeDown(); });
+    node("StructPageBreaskAction", QStringLiteral("Podziała stron"),
+        QStringLiteral("Pokaż podział na strony"),
+        [this](bool checked) { StructForm->SetShowPageBreaks(checked); })
+        ->setCheckable(true);
+    node("StructExpandTreeAction", QStringLiteral("Rozwiń"), QStringLiteral("Rozwija drzewko struktury"),
+        [this](bool) { StructForm->ExpandTree(); });
+    node("StructColapseTreeAction", QStringLiteral("Zwiń"), QStringLiteral("Zwija drzewko struktury"),
+        [this](bool) { StructForm->CollapseTree(); });
+    // The structure form's tool bar shows these by their pictures.
+    const QList<QPair<const char*, QStyle::StandardPixmap>> pictures { { "StructAutoSortNodeAction",
+                                                                           QStyle::SP_BrowserReload },
+        { "StructSortNodeAction", QStyle::SP_FileDialogListView },
+        { "StructMoveUpAction", QStyle::SP_ArrowUp }, { "StructMoveDownAction", QStyle::SP_ArrowDown },
+        { "StructPageBreaskAction", QStyle::SP_DialogApplyButton },
+        { "StructExpandTreeAction", QStyle::SP_ToolBarVerticalExtensionButton },
+        { "StructColapseTreeAction", QStyle::SP_ToolBarHorizontalExtensionButton } };
+    for (const auto& [name, picture] : pictures)
+        if (auto* a = findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+            a->setIcon(style()->standardIcon(picture));
+    const auto pageBreak = [this](int value) {
+        return [this, value](bool) {
+            if (ProtData->BeginProtocolEdit())
+                StructForm->SetPageBreaks(value);
+        };
+    };
+    for (QAction* a : { node("NewPagePrintYesAction", QStringLiteral("Wstaw podział strony"),
+                            QStringLiteral("Dodaj podział strony przed"), pageBreak(1)),
+             node("NewPagePrintNoAction", QStringLiteral("Usuń podział strony"),
+                 QStringLiteral("Kontynuuj bez dodania nowej strony"), pageBreak(2)),
+             node("NewPagePrintNoneAction", QStringLiteral("Nie zmieniaj podziału stron"),
+                 QStringLiteral("Nie zmieniaj, dziel zgodnie z formatem wydruku protokołu"), pageBreak(0)) })
+        a->setCheckable(true);
+    // Each choice toggles the node's flag; the entry is checked while the flag is off.
+    const auto printFlag = [this](const char* name, void (TProtStructForm::*set)(int)) {
+        return [this, name, set](bool checked) {
+            QAction* self = findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+            if (!ProtData->BeginProtocolEdit()) {
+                self->setChecked(!checked);
+                return;
+            }
+            // Qt has flipped the mark already: the value goes by the mark before the choice.
+            (StructForm->*set)(checked ? 0 : 1);
+        };
+    };
+    node("PrintInTocAction", QStringLiteral("Dodaj do spisu treści"),
+        QStringLiteral("Dodaje tytuł do spisu treści"),
+        printFlag("PrintInTocAction", &TProtStructForm::SetPrintInToc))
+        ->setCheckable(true);
+    node("PrintTitleAction", QStringLiteral("Drukuj tytuł dokumentu"),
+        QStringLiteral("Drukuje tytuł przed dokumentem"),
+        printFlag("PrintTitleAction", &TProtStructForm::SetPrintTitle))
+        ->setCheckable(true);
+    QAction* docEdit = NewAction("StructDocEditAction", QStringLiteral("Edytuj dokument"), {});
+    connect(docEdit, &QAction::triggered, this, &TProtEditForm::StructDocEditActionExecute);
+
+    for (int kind : TableActionKinds()) {
+        QAction* a = NewAction(TableActionName(kind).toLatin1().constData(), TableActionCaption(kind), {});
+        connect(a, &QAction::triggered, this, [this, kind] {
+            if (StructForm)
+                StructForm->AddMeasTable(kind);
+        });
+    }
+
+    connect(NewAction("StructDataCopyAction", QStringLiteral("Kopiuj"), {}), &QAction::triggered, this,
+        &TProtEditForm::StructDataCopyActionExecute);
+    connect(NewAction("StructDataCutAction", QStringLiteral("Wytnij"), {}), &QAction::triggered, this,
+        &TProtEditForm::StructDataCutActionExecute);
+    connect(NewAction("StructDataPasteAction", QStringLiteral("Wklej"), {}), &QAction::triggered, this,
+        &TProtEditForm::StructDataPasteActionExecute);
+
+    for (const Wizard& w : Wizards) {
+        QString hint = QString::fromUtf8(w.hint);
+        if (QLatin1String(w.category) == QLatin1String("Zuzozad-PAT"))
+            hint = QStringLiteral("Grupa \"%1\" lub zakres standardowy").arg(hint);
+        QAction* a = NewAction(w.name, QString::fromUtf8(w.caption), hint);
+        a->setProperty("category", QString::fromUtf8(w.category));
+        a->setProperty("wizard", w.number);
+        connect(a, &QAction::triggered, this, [this, a] { AddWizardValues(a); });
+    }
+
+    StructPopupMenu = new QMenu(this);
+    StructPopupMenu->setObjectName(QStringLiteral("StructPopupMenu"));
+    connect(StructPopupMenu, &QMenu::aboutToShow, this, &TProtEditForm::StructPopupMenuPopup);
+
+    // The dynamic menu: the creator button opens it below itself; the grid,
+    // the notes and the document button for their own entries.
+    connect(DynamicPopupMenu, &QMenu::aboutToShow, this,
+        [this] { DynamicPopupMenuPopup(m_popupFor ? m_popupFor : GridCreatorBtn); });
+    connect(DynamicPopupMenu, &QMenu::aboutToHide, this, [this] { m_popupFor = nullptr; });
+    const auto contextFor = [this](QWidget* control, QWidget* surface) {
+        surface->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(
+            surface, &QWidget::customContextMenuRequested, this, [this, control, surface](const QPoint& p) {
+                PopupDynamicMenu(control, surface->mapToGlobal(p));
+            });
+    };
+    contextFor(UniDBGrid, UniDBGrid);
+    contextFor(NotesEditor, NotesEditor);
+
+    // The text document's title bar: its heading and the editor button.
+    auto* docTitlePanel = new QWidget(MeasDocPanel);
+    docTitlePanel->setObjectName(QStringLiteral("DocTitlePanel"));
+    auto* docTitle = new QHBoxLayout(docTitlePanel);
+    docTitle->setContentsMargins(4, 0, 4, 0);
+    static_cast<QVBoxLayout*>(MeasDocPanel->layout())->removeWidget(DocTitleLabel);
+    DocTitleLabel->setParent(docTitlePanel);
+    QFont bold = DocTitleLabel->font();
+    bold.setBold(true);
+    DocTitleLabel->setFont(bold);
+    docTitle->addWidget(DocTitleLabel, 1);
+    m_docCreatorBtn = new QToolButton(docTitlePanel);
+    m_docCreatorBtn->setObjectName(QStringLiteral("DocCreatorBtn"));
+    m_docCreatorBtn->setDefaultAction(docEdit);
+    m_docCreatorBtn->setText(QStringLiteral("Edytor tekstu oraz szablony"));
+    docTitle->addWidget(m_docCreatorBtn);
+    static_cast<QVBoxLayout*>(MeasDocPanel->layout())->insertWidget(0, docTitlePanel);
+    connect(StructDocEditor, &QTextEdit::textChanged, this, &TProtEditForm::DocumentFromEditor);
+}
+
+void TProtEditForm::PopupDynamicMenu(QWidget* control, const QPoint& globalPoint)
+{
+    m_popupFor = control;
+    DynamicPopupMenu->popup(globalPoint);
+}
+
+void TProtEditForm::StructPopupMenuPopup()
+{
+    UpdateActions();
+    StructItem* item = StructForm && StructForm->Tree() ? StructForm->Tree()->Selected() : nullptr;
+    const bool hasNode = item && item->Node;
+    if (hasNode) {
+        const auto check = [this](const char* name, bool on) {
+            if (auto* a = findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+                a->setChecked(on);
+        };
+        const int breaks = item->Node->PageBreaks;
+        check("NewPagePrintYesAction", breaks == 1);
+        check("NewPagePrintNoAction", breaks == 2);
+        check("NewPagePrintNoneAction", breaks != 1 && breaks != 2);
+        check("PrintInTocAction", item->Node->PrintInToc != 1);
+        check("PrintTitleAction", item->Node->PrintTitle != 1);
+    }
+    BuildMenu(StructPopupMenu, this, StructMenuEntries(item != nullptr, hasNode));
+}
+
+void TProtEditForm::DynamicPopupMenuPopup(QWidget* control)
+{
+    UpdateActions();
+    const QString name = control ? control->objectName() : QString();
+    const int kind = ProtData->prot_client->Active() && !ProtData->prot_client->IsEmpty()
+        ? ProtData->prot_client->FieldByName(QStringLiteral("kind_filter")).AsInteger()
+        : -1;
+    BuildMenu(DynamicPopupMenu, this, DynamicMenuEntries(name, kind));
+}
+
+// --- structure clipboard ---
+
+void TProtEditForm::StructDataCopyActionExecute()
+{
+    if (!m_opened || !StructForm || !StructForm->Tree()->Selected())
+        return;
+    const QString text = StructClipboardText(*ProtData);
+    if (text.isEmpty())
+        return;
+    auto* data = new QMimeData;
+    data->setData(StructClipboardMime(), EncodeClipboardText(text));
+    // Plain text beside it, for whoever looks at the clipboard.
+    data->setText(text);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TProtEditForm::StructDataCutActionExecute()
+{
+    if (!m_opened || !StructForm || !StructForm->Tree()->Selected())
+        return;
+    StructDataCopyActionExecute();
+    StructForm->DeleteSelectedNode(true);
+}
+
+void TProtEditForm::StructDataPasteActionExecute()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!m_opened || !StructForm || !data || !data->hasFormat(StructClipboardMime()))
+        return;
+    WaitCursor wait;
+    StructForm->Tree()->LoadDataPacket
+        = [](const QString& packet, DataSet& into) { return LoadDataPacket(packet, into); };
+    StructForm->PasteNodes(SplitClipboardFields(DecodeClipboardText(data->data(StructClipboardMime()))));
+}
+
+void TProtEditForm::AddWizardValues(QObject* sender)
+{
+    auto& run = EditorServices::current().RunWizard;
+    if (!m_opened || !run)
+        return;
+    auto* action = qobject_cast<QAction*>(sender);
+    const int number
+        = action && action->property("wizard").isValid() ? action->property("wizard").toInt() : -1;
+    try {
+        run(*this, number);
+    } catch (const std::exception& e) {
+        Prompt::current().error(QString::fromUtf8(e.what()));
+    }
+}
+
+// --- the text-document node ---
+
+void TProtEditForm::ShowDocument()
+{
+    m_showingDocument = true;
+    const QString doc = ProtData->prot_struct_client->FieldByName(QStringLiteral("doc")).AsString();
+    StructDocEditor->clear();
+    if (doc.startsWith(QLatin1String("{\\rtf")))
+        Rtf::read(doc.toLatin1(), StructDocEditor->document());
+    else
+        StructDocEditor->setPlainText(doc);
+    StructDocEditor->document()->setModified(false);
+    m_showingDocument = false;
+}
+
+void TProtEditForm::DocumentFromEditor()
+{
+    DataSet& nodes = *ProtData->prot_struct_client;
+    if (m_showingDocument || !StructDocEditor->document()->isModified() || !nodes.Active() || nodes.IsEmpty()
+        || nodes.FieldByName(QStringLiteral("type")).AsInteger() != StructNodeType::TextDocument)
+        return;
+    if (nodes.State() == DataSetState::Edit || nodes.State() == DataSetState::Insert || nodes.Edit()) {
+        nodes.FieldByName(QStringLiteral("doc"))
+            .SetValue(QString::fromLatin1(Rtf::write(*StructDocEditor->document())));
+        nodes.Post();
+        StructDocEditor->document()->setModified(false);
+    }
+}
+
+void TProtEditForm::StructDocEditActionExecute()
+{
+    auto& edit = EditorServices::current().EditDocument;
+    DataSet& nodes = *ProtData->prot_struct_client;
+    if (!m_opened || !edit || !m_dataProt.Connected() || !nodes.Active() || nodes.IsEmpty())
+        return;
+    if (nodes.State() == DataSetState::Edit || nodes.State() == DataSetState::Insert)
+        nodes.Post();
+    QString title = nodes.FieldByName(QStringLiteral("description")).AsString();
+    QString rtf = nodes.FieldByName(QStringLiteral("doc")).AsString();
+    try {
+        if (!edit(window(), title, rtf))
+            return;
+    } catch (const std::exception&) {
+        return;
+    }
+    if (nodes.State() != DataSetState::Edit && nodes.State() != DataSetState::Insert && !nodes.Edit())
+        return;
+    DocTitleLabel->setText(title);
+    if (StructItem* item = StructForm ? StructForm->Tree()->Selected() : nullptr) {
+        item->Text = title;
+        if (item->NodeType() == StructNodeType::TextDocument && item->Node->Table)
+            item->Node->Table->Title = title;
+    }
+    nodes.FieldByName(QStringLiteral("description")).SetValue(title);
+    nodes.FieldByName(QStringLiteral("doc")).SetValue(rtf);
+    nodes.Post();
+    ShowDocument();
+    if (StructForm)
+        StructForm->ProtStructTreeView->viewport()->update();
+}
+
+} // namespace vorlix
