@@ -66,6 +66,7 @@ int main(int argc, char** argv)
         vorlix::InstallDatabaseTools(form);
         vorlix::InstallProtocolTools(form);
         vorlix::InstallRegisterPages(form, vorlix::MakeProtListServices(form));
+        vorlix::InstallEditorServices(form);
         vorlix::InstallObjectPages(form);
         vorlix::InstallSettingsTools(form);
         form.Login = [&form] {

@@ -2,6 +2,10 @@
 
 #include "database/database.h"
 #include "database/ui/importfromvorlixdlg.h"
+#include "editor/ui/editorservices.h"
+#include "editor/ui/proteditform.h"
+#include "editor/ui/rtfeditdlg.h"
+#include "protocol/pdata.h"
 #include "shell/ui/appform.h"
 #include "tabletools/ui/meascountdlg.h"
 
@@ -10,20 +14,55 @@
 namespace vorlix
 {
 
+namespace
+{
+
+    // One summary dialog for the run, owned by the main window and shared by
+    // the list and the editor.
+    std::function<void(DataSet&, const QStringList&)> summaryShower(TAppForm& form)
+    {
+        return [&form](DataSet& protocols, const QStringList& ids) {
+            auto* database = dynamic_cast<TDataProt*>(form.DataProt());
+            if (!database)
+                return;
+            auto* dialog = form.findChild<TMeasCountDlg*>(QStringLiteral("MeasCountDlg"), Qt::FindDirectChildrenOnly);
+            if (!dialog)
+                dialog = new TMeasCountDlg(*database, form.Settings, &form);
+            dialog->ProtocolData = &protocols;
+            dialog->ProtocolIds = ids;
+            dialog->exec();
+        };
+    }
+
+} // namespace
+
+void InstallEditorServices(TAppForm& form)
+{
+    EditorServices& services = EditorServices::current();
+    services.MeasSummary = [show = summaryShower(form)](QWidget* owner, const QList<int>& ids) {
+        auto* editor = qobject_cast<TProtEditForm*>(owner);
+        if (!editor || !editor->ProtData)
+            return;
+        QStringList keys;
+        for (int id : ids)
+            keys << QString::number(id);
+        show(*editor->ProtData->prot_client, keys);
+    };
+    services.EditDocument = [&form](QWidget* owner, QString& title, QString& rtf) {
+        TRtfEditDlg& dialog = TRtfEditDlg::Shared(owner, dynamic_cast<TDataProt*>(form.DataProt()));
+        dialog.LoadDocument(1, QStringLiteral("Edytor tekstu"), title, rtf, -1);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        title = dialog.GetTitle();
+        rtf = dialog.GetRtfText();
+        return true;
+    };
+}
+
 ProtListServices MakeProtListServices(TAppForm& form)
 {
     ProtListServices services;
-    auto dialog = std::make_shared<QPointer<TMeasCountDlg>>();
-    services.showMeasCount = [&form, dialog](DataSet& list, const QStringList& ids) {
-        auto* database = dynamic_cast<TDataProt*>(form.DataProt());
-        if (!database)
-            return;
-        if (!*dialog)
-            *dialog = new TMeasCountDlg(*database, form.Settings, &form);
-        (*dialog)->ProtocolData = &list;
-        (*dialog)->ProtocolIds = ids;
-        (*dialog)->exec();
-    };
+    services.showMeasCount = summaryShower(form);
     services.importFromOtherDatabase = [&form]() -> QStringList {
         auto* database = dynamic_cast<TDataProt*>(form.DataProt());
         if (!database || !database->Connected())

@@ -11,5 +11,7 @@ namespace vorlix
 class TAppForm;
 
 ProtListServices MakeProtListServices(TAppForm& form);
+// The editor's services that exist: the summary and the rich-text editor.
+void InstallEditorServices(TAppForm& form);
 
 } // namespace vorlix
