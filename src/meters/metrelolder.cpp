@@ -152,13 +152,15 @@ namespace
                         d.Id = d.Idn < 0 ? -1 : d.Idn * m.factor;
                 break;
             }
+            // The type comes as a sum of two readings; an absent one adds nothing.
             case FieldKind::RcdTypeFirst:
                 read = value(cursor.next(), entry.label);
-                d.RcdType = int(std::trunc(read));
+                d.RcdType = read < 0 ? -1 : int(std::trunc(read));
                 break;
             case FieldKind::RcdTypeSecond:
                 read = value(cursor.next(), entry.label);
-                d.RcdType = int(std::trunc(read + d.RcdType));
+                if (read >= 0)
+                    d.RcdType = int(std::trunc(read + std::max(d.RcdType, 0)));
                 break;
             }
         }

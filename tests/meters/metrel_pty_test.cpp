@@ -7,6 +7,7 @@
 #include "scripts.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 
 using namespace vorlix;
 namespace sim = vorlix::metersim;
@@ -112,4 +113,30 @@ TEST(MetrelPty, OlderMeterBehindSer)
             { "Obiekt 1, , Tablica 12, Pomiar R ciągłości | R+<  | Obiekt1/BrakTypu/Tablica12/BrakTypu" }));
     EXPECT_TRUE(d.nodes.isEmpty());
     EXPECT_EQ(pty.meter.received(), "MRD\rMRD\rMWH\rMWH\rMSSMNUMREMEXMNN");
+}
+
+TEST(MetrelPty, OlderGroupMeterDownloadsFixtureFrames)
+{
+    QList<QByteArray> frames;
+    for (const char* name : { "g110_1", "h_magic", "g110_8_x5", "g110_5" }) {
+        QFile f(
+            QStringLiteral(VORLIX_METER_FIXTURES "/metrel/") + QLatin1String(name) + QStringLiteral(".bin"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        frames << f.readAll();
+    }
+    PtyLink pty(sim::MetrelOlderScript(110, false, frames));
+    TMetrel m;
+    ASSERT_TRUE(m.Identify(*pty.link));
+    EXPECT_EQ(m.ModelCode, 110);
+    EXPECT_EQ(m.ModelName, "Smartec MI 2124");
+    EXPECT_EQ(m.SerialNumber, "SN 06123456 v2.1");
+    EXPECT_EQ(m.BareSerial, "06123456");
+    EXPECT_EQ(pty.meter.line().baud, 57600);
+    const Download d = download(m, *pty.link);
+    EXPECT_EQ(d.rows,
+        QStringList({ "Grupa7 , Pomiar R LOOP |  | BrakTypu/BrakTypu/BrakTypu/BrakTypu",
+            "Grupa1 , Pomiar RCD t | UdLimit!  | BrakTypu/BrakTypu/BrakTypu/BrakTypu",
+            "Grupa1 , Pomiar RL | Udlimit>  | BrakTypu/BrakTypu/BrakTypu/BrakTypu" }));
+    // One bare "MRE" per stored result, the damaged one included.
+    EXPECT_EQ(pty.meter.received(), "MRD\rMSSMEXMNUMREMREMREMREMEXMNN");
 }
