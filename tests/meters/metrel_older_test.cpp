@@ -49,7 +49,7 @@ TEST(MetrelOlder, FrameFixtures)
             EXPECT_TRUE(m.Problems.last().startsWith(QLatin1String("\"MRE\": ")));
         ++checked;
     }
-    EXPECT_EQ(checked, 65);
+    EXPECT_EQ(checked, 67);
 }
 
 TEST(MetrelOlder, ReadCodedValueUnitCodes)
