@@ -7,6 +7,7 @@
 #include "meters/htitalia.h"
 #include "meters/kyoritsu.h"
 #include "meters/megger.h"
+#include "meters/metrel.h"
 #include "meters/sonel.h"
 #include "scripts.h"
 
@@ -113,6 +114,67 @@ public:
         for (int n = below(26); n > 0; --n)
             text += QByteArray(lines[below(int(std::size(lines)))]) + (below(3) ? "\r\n" : "\n");
         return below(4) == 0 ? spoil(text) : text;
+    }
+
+    QByteArray metrelId()
+    {
+        static const char* models[]
+            = { "MI 3125B", "MI 3102BT", "MI 3123", "MI 3121", "MI 3122", "MI 3152", "MI 3108" };
+        static const char* depths[] = { "", "12.2", "16.9", "12.x", "12.-3", "12. 4" };
+        switch (below(4)) {
+        case 0:
+            return bytes(300);
+        case 1:
+            return spoil(sim::MetrelOlderIdFrame(below(2) ? "SER" : "MRD",
+                quint8(below(2) ? below(120) : 116), { "A", "Smartec", " MI 2124", "SN", "1" }));
+        default:
+            return spoil(sim::MetrelNewerIdReply(models[below(7)], "123", depths[below(6)]));
+        }
+    }
+
+    // A newer record: a position line and a result line of plausible fields.
+    QByteArray metrelRecord()
+    {
+        if (below(6) == 0)
+            return bytes(120);
+        static const char* fields[] = { "0", "1", "2", "3", "4", "5", "7", "11", "19", "#S303", "30mA", "x5",
+            "x1/2", ">999M", "25ms", "#S272", "", "---", "1,5k", "\"q;q\"", "50Hz", "<0.2" };
+        QByteArray text = below(2) ? "P2;" : "P;";
+        for (int n = below(10); n > 0; --n)
+            text += QByteArray(fields[below(int(std::size(fields)))]) + ';';
+        text += below(4) ? "\r\nF;" : "\r\nD;";
+        text += QByteArray::number(1 + below(16)) + ';';
+        for (int n = below(20); n > 0; --n)
+            text += QByteArray(fields[below(int(std::size(fields)))]) + (below(8) ? ";" : "");
+        return below(5) == 0 ? spoil(text) : text + "\r\n";
+    }
+
+    // An older result frame: position texts or a group header, a code byte, value and text fields.
+    QByteArray metrelFrame(bool positionModel)
+    {
+        if (below(6) == 0)
+            return bytes(80);
+        QByteArray body(positionModel ? 9 : 3, '\0');
+        if (positionModel) {
+            static const char* texts[] = { "Obiekt 1", "", "Blok 99999999999", "Tablica 12", "7" };
+            for (int i = 0; i < 3; ++i)
+                body += QByteArray(texts[below(5)]) + '\0';
+        } else {
+            body += char(below(256));
+        }
+        static const int codes[]
+            = { 2, 7, 8, 9, 12, 23, 33, 40, 1, 3, 4, 5, 8, 16, 17, 19, 24, 38, 201, 202, 207 };
+        body += char(codes[below(int(std::size(codes)))]);
+        static const char* numbers[]
+            = { "1.5", "1,5", ">999", "<0.02", "---", "", "_12", "12a", "x 5", "x1/2", "!" };
+        for (int n = below(16); n > 0; --n) {
+            const char* number = numbers[below(int(std::size(numbers)))];
+            body += below(4) ? sim::MetrelValueField(
+                        quint8(below(20)), quint8(below(4) ? below(40) : 0), number, "RPX"[below(3)])
+                             : QByteArray(number) + '\0';
+        }
+        const QByteArray frame = sim::MetrelResultFrame(body.left(250));
+        return below(5) == 0 ? spoil(frame) : frame;
     }
 
     QByteArray htReply()
@@ -351,4 +413,93 @@ TEST(MeterGarbage, SonelReplies)
     EXPECT_GT(recognised, 300);
     EXPECT_GT(cells, 1000);
     EXPECT_GT(decoded, 500);
+}
+
+namespace
+{
+
+// What a Metrel decode left, as one text, to compare two decodes.
+QString metrelFingerprint(const TMetrel& m, bool decoded)
+{
+    QStringList parts { QString::number(decoded), m.GetDescription(0), m.GetDescription(3),
+        QString::number(m.GetTableKind()) };
+    for (int row = 0; row < 8; ++row)
+        parts << m.GetNotes(row);
+    for (int code : { 0, 1, 2, 3, 4, 5, 6, 1001, 1002, 1003, 1004, 1005, 1007, 1008, 1009, 1010, 1011, 1012 })
+        parts << QString::number(m.GetValue(code));
+    for (int level = 0; level < m.StructLevel.GetCount(); ++level)
+        parts << m.StructLevel.GetNumberText(level) + '/' + QString::number(m.StructLevel.GetType(level));
+    return parts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+TEST(MeterGarbage, MetrelReplies)
+{
+    Garbage g(39);
+    static const int models[]
+        = { 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 107, 108, 110, 112, 116, 201, 401 };
+    int recognised = 0, decoded = 0, olderDecoded = 0, nodes = 0;
+    for (int round = 0; round < 3000; ++round) {
+        SCOPED_TRACE(round);
+        ScriptedSerialLink link;
+        link.expect("MRD\r", g.metrelId());
+        if (g.below(3) == 0)
+            link.expect("MWH\r", g.metrelId());
+        TMetrel m;
+        if (m.Identify(link)) {
+            ++recognised;
+            EXPECT_NE(m.ModelCode, TMetrel::ModelNone);
+            EXPECT_LE(m.StructLevel.GetCount(), 4);
+        } else {
+            EXPECT_FALSE(m.Problems.isEmpty());
+        }
+        expectKeptReply(m, 255);
+
+        m.ModelCode = models[g.below(int(std::size(models)))];
+        m.Found = true;
+        const bool older = TMetrel::IsOlderModel(m.ModelCode);
+        ScriptedSerialLink readLink;
+        readLink.expect(m.FrameCommand("MNU"), older ? g.bytes(8) : g.bytes(6));
+        const QByteArray read = older ? QByteArray("MRE") : QByteArray("MR1;1\r");
+        readLink.expect(read, older ? g.metrelFrame(m.ModelCode == 201) : g.metrelRecord());
+        readLink.expect(m.FrameCommand("MNN"), g.bytes(4));
+        readLink.expect("MN1;1\r", g.below(3) ? g.metrelRecord() : "0;2;1;2;0;0;6;N\r\n");
+        m.CountRecords(readLink);
+        if (m.ReadRecord(readLink, 1) > 0 || g.below(2)) {
+            const int problems = int(m.Problems.size());
+            TMetrel twin;
+            twin.ModelCode = m.ModelCode;
+            twin.ReplyBuffer = m.ReplyBuffer;
+            twin.ReplyLength = m.ReplyLength;
+            twin.StructLevel = m.StructLevel;
+            twin.PositionTexts = m.PositionTexts;
+            twin.Decoded = m.Decoded;
+            std::fill(twin.ReplyBuffer.begin() + twin.ReplyLength, twin.ReplyBuffer.end(), '\xFF');
+            const bool ok = m.DecodeRecord();
+            if (ok) {
+                ++decoded;
+                olderDecoded += older;
+            } else {
+                ASSERT_GT(m.Problems.size(), problems);
+                if (m.ModelCode != 1007 && m.ModelCode != 401)
+                    EXPECT_TRUE(m.Problems.last().startsWith(TMeter::CommandName(read)))
+                        << m.Problems.last().toStdString();
+            }
+            // No decode reads past the reply.
+            EXPECT_EQ(metrelFingerprint(m, ok).toStdString(),
+                metrelFingerprint(twin, twin.DecodeRecord()).toStdString());
+        }
+        expectKeptReply(m, 255);
+        m.CountStructNodes(readLink);
+        if (m.ParseStructNode(m.ReadStructNode(readLink, 1)))
+            ++nodes;
+        for (int level = -1; level <= 4; ++level)
+            TMetrel::GetLevelName(m.StructLevel.GetType(level), m.StructLevel.GetNumber(level));
+        expectKeptReply(m, 255);
+    }
+    EXPECT_GT(recognised, 500);
+    EXPECT_GT(decoded, 500);
+    EXPECT_GT(olderDecoded, 300);
+    EXPECT_GT(nodes, 100);
 }

@@ -1,8 +1,12 @@
 // metersim <script>: a simulated meter on a pseudo-terminal for trying the
 // program by hand. Prints the port path to put into the extra ports setting,
 // answers until interrupted, then prints what it received.
+// metersim metrel2124 <frame.bin>...: the older Metrel meter answering "MRE"
+// with the given result frames (tests/fixtures/meters/metrel) in turn.
 
 #include "scripts.h"
+
+#include <QFile>
 
 #include <csignal>
 #include <cstdio>
@@ -11,9 +15,20 @@ int main(int argc, char** argv)
 {
     using namespace vorlix::metersim;
     bool ok = false;
-    const QList<Rule> script = argc == 2 ? ScriptByName(QString::fromLocal8Bit(argv[1]), &ok) : QList<Rule>();
+    QList<Rule> script = argc >= 2 ? ScriptByName(QString::fromLocal8Bit(argv[1]), &ok) : QList<Rule>();
+    if (ok && argc > 2) {
+        QList<QByteArray> frames;
+        for (int i = 2; i < argc && ok; ++i) {
+            QFile file(QString::fromLocal8Bit(argv[i]));
+            ok = qstrcmp(argv[1], "metrel2124") == 0 && file.open(QIODevice::ReadOnly);
+            if (ok)
+                frames << file.readAll();
+        }
+        script = MetrelOlderScript(116, true, frames);
+    }
     if (!ok) {
-        std::fprintf(stderr, "usage: metersim <%s>\n", qPrintable(ScriptNames().join(QLatin1Char('|'))));
+        std::fprintf(stderr, "usage: metersim <%s>\n       metersim metrel2124 <frame file>...\n",
+            qPrintable(ScriptNames().join(QLatin1Char('|'))));
         return 2;
     }
     sigset_t stopSignals;

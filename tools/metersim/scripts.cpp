@@ -183,11 +183,83 @@ QList<Rule> SonelPat10Script(
     return rules;
 }
 
+QByteArray MetrelNewerIdReply(const QByteArray& model, const QByteArray& serial, const QByteArray& depthLine)
+{
+    const QByteArray lines[] = { "01.METREL", "02.Eurotest", "03." + model, "04.1.10.2", "05.HW 3", "06.PL",
+        "07." + serial, "08.", "09.", "10.", "11." };
+    QByteArray reply;
+    for (const QByteArray& line : lines)
+        reply += line + "\r\n";
+    if (!depthLine.isEmpty())
+        reply += depthLine + "\r\n";
+    return reply;
+}
+
+QList<Rule> MetrelNewerScript(
+    const QByteArray& idReply, const QList<QByteArray>& records, const QList<QByteArray>& nodes, int baud)
+{
+    QList<Rule> rules;
+    auto answer = [&](const QByteArray& command, const QByteArray& reply) {
+        Rule rule { command + '\r', reply };
+        rule.times = -1;
+        rule.baud = baud;
+        rules << rule;
+    };
+    answer("MRD", idReply);
+    answer("MNU", QByteArray::number(records.size()) + "\r\n");
+    for (int i = 0; i < records.size(); ++i)
+        answer("MR1;" + QByteArray::number(i + 1), records.at(i));
+    answer("MNN", QByteArray::number(nodes.size()) + "\r\n");
+    for (int i = 0; i < nodes.size(); ++i)
+        answer("MN1;" + QByteArray::number(i + 1), nodes.at(i));
+    return rules;
+}
+
+QByteArray MetrelOlderIdFrame(const QByteArray& head, quint8 model, const QList<QByteArray>& texts)
+{
+    const QByteArray payload = char(model) + texts.join('\0') + '\0';
+    return head.left(3) + char(payload.size() >> 8) + char(payload.size() & 0xFF) + payload;
+}
+
+QByteArray MetrelValueField(quint8 quantity, quint8 unit, const QByteArray& number, char marker)
+{
+    return QByteArray(1, marker) + char(quantity) + char(unit) + number + '\0';
+}
+
+QByteArray MetrelResultFrame(const QByteArray& body)
+{
+    return "SRE" + QByteArray(1, char(body.size())) + body;
+}
+
+QList<Rule> MetrelOlderScript(quint8 model, bool serHead, const QList<QByteArray>& frames, int baud)
+{
+    const QList<QByteArray> texts { "METREL", "Smartec", " MI 2124", "SN 06123456 v2.1", "06123456" };
+    QList<Rule> rules;
+    auto answer = [&](const QByteArray& command, const QByteArray& reply, int times) {
+        Rule rule { command, reply };
+        rule.times = times;
+        rule.baud = baud;
+        rules << rule;
+    };
+    if (serHead) {
+        answer("MRD\r", "SER\r\n", -1);
+        answer("MWH\r", MetrelOlderIdFrame("SER", model, texts), -1);
+    } else {
+        answer("MRD\r", MetrelOlderIdFrame("MRD", model, texts), -1);
+    }
+    const int count = int(frames.size());
+    answer("MNU", QByteArray("SNU") + '\x02' + char(count >> 8) + char(count & 0xFF), -1);
+    for (const QByteArray& frame : frames)
+        answer("MRE", frame, 1);
+    return rules;
+}
+
 QStringList ScriptNames()
 {
     return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
-        QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845"), QStringLiteral("sonellxp1"),
-        QStringLiteral("sonelmic1000"), QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10") };
+        QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845"), QStringLiteral("metrel3102"),
+        QStringLiteral("metrel2124"), QStringLiteral("sonellxp1"), QStringLiteral("sonelmic1000"),
+        QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10") };
 }
 
 QList<Rule> ScriptByName(const QString& name, bool* ok)
@@ -210,6 +282,16 @@ QList<Rule> ScriptByName(const QString& name, bool* ok)
         return MeggerScript(MeggerIdReply("MFT1845", "1012345"),
             { "Job: 1\r\nTest Number: 1\r\nBoard Number: 2\r\nCircuit Number: 3\r\n\r\n\r\n"
               "Test Type: Insulation\r\nUiso: 500\r\nRiso: >999\r\n" });
+    if (name == QLatin1String("metrel3102"))
+        return MetrelNewerScript(MetrelNewerIdReply("MI 3102BT", "12345678", "12.2"),
+            { "P2;2;1;1;3;3\r\nF;5;0;0;500V;530V;>999M;500V\r\n" },
+            { "0;1;1;0;0;0;1;\"Szko\xB3"
+              "a nr 1\"\r\n",
+                "0;2;1;3;0;0;3;Blok A\r\n" });
+    if (name == QLatin1String("metrel2124"))
+        return MetrelOlderScript(116, true,
+            { MetrelResultFrame(QByteArray(3, '\0') + "\x03\xCA" + MetrelValueField(1, 1, "1.25")
+                + MetrelValueField(2, 1, "900") + MetrelValueField(3, 1, "1100")) });
     if (name == QLatin1String("sonellxp1"))
         return SonelLuxmeterScript(QByteArray::fromHex("BB88"
                                                        "00230006120815300105000200"));

@@ -67,6 +67,27 @@ QByteArray SonelPat10Cell(int record, int bank, int cell, const QByteArray& date
 QList<Rule> SonelPat10Script(
     const QByteArray& serial, const QList<int>& counts, const QList<QPair<int, QByteArray>>& cells);
 
+// Metrel, newer models: every command ends with CR. "MRD" gets the numbered
+// identification lines ("01." ...; the model on "03.", the serial on "07.",
+// the structure depth on "12." when depthLine is not empty); "MNU" the count,
+// "MR1;n" result n, "MNN" the node count, "MN1;n" node n. baud 0 answers at
+// every speed.
+QByteArray MetrelNewerIdReply(const QByteArray& model, const QByteArray& serial, const QByteArray& depthLine);
+QList<Rule> MetrelNewerScript(const QByteArray& idReply, const QList<QByteArray>& records,
+    const QList<QByteArray>& nodes, int baud = 0);
+// Metrel, older models: an identification frame is a 3-byte head, the
+// payload length (two bytes, high first), the model byte and zero-separated
+// texts. With serHead the meter answers "MRD" with "SER" and sends its frame
+// (head "SER") to every "MWH"; else the frame answers "MRD". Commands after
+// the identification come bare: "MSS" and "MEX" get nothing, "MNU" the
+// count in bytes 4 and 5, each "MRE" the next result frame.
+QByteArray MetrelOlderIdFrame(const QByteArray& head, quint8 model, const QList<QByteArray>& texts);
+// A value field of a result frame: marker, quantity byte, unit code, number text, zero.
+QByteArray MetrelValueField(quint8 quantity, quint8 unit, const QByteArray& number, char marker = 'R');
+// A result frame: "SRE", the length of the rest, then the body.
+QByteArray MetrelResultFrame(const QByteArray& body);
+QList<Rule> MetrelOlderScript(quint8 model, bool serHead, const QList<QByteArray>& frames, int baud = 0);
+
 // The named scripts of the command-line front end.
 QStringList ScriptNames();
 QList<Rule> ScriptByName(const QString& name, bool* ok);
