@@ -32,6 +32,7 @@ class DataSet;
 class DataSetModel;
 class FieldBinder;
 class TDataProt;
+class TMeasGridActions;
 class TPData;
 class TProtStructForm;
 class TResultGrid;
@@ -81,6 +82,8 @@ public:
     QLabel* GridTitleLabel = nullptr;
     QToolButton* GridCreatorBtn = nullptr;
     TResultGrid* UniDBGrid = nullptr;
+    // The grid's actions, menus, keys and row operations.
+    TMeasGridActions* GridActions = nullptr;
     QLabel* DocTitleLabel = nullptr;
     QTextEdit* StructDocEditor = nullptr;
     QMenu* DynamicPopupMenu = nullptr;
