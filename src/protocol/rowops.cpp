@@ -53,6 +53,17 @@ bool MeasRowOps::InsertBelow(bool group)
     return done;
 }
 
+bool MeasRowOps::InsertAsked()
+{
+    DataSet& ds = *m_data.m_values_client;
+    if (!ds.Active() || !ds.CheckBrowseMode())
+        return false;
+    const int from = ds.ChangeLogSize();
+    const bool done = ds.Append();
+    Record(from);
+    return done;
+}
+
 int MeasRowOps::DeleteRows(const QVariantList& ids)
 {
     DataSet& ds = *m_data.m_values_client;

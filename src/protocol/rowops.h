@@ -21,6 +21,9 @@ public:
     // "Dodaj pomiar poniżej" / "Dodaj grupę poniżej": no insert-mode question;
     // the new row is left in edit state. False when the insert was refused.
     bool InsertBelow(bool group);
+    // A new row through the rows' own insert rule, which asks where it goes
+    // (the insert-mode question); false when refused or cancelled.
+    bool InsertAsked();
     // Deletes the rows of these ids without the per-row question, then
     // renumbers (setting "AutoLpCalculate"). The number of rows deleted;
     // -1 when the protocol cannot be edited.

@@ -218,6 +218,8 @@ void TMeasGridActions::LinkCursor()
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) {
             DataSet& ds = Rows();
+            if (current.isValid())
+                m_column = current.column();
             if (current.isValid() && ds.Active() && !ds.ControlsDisabled() && ds.RecNo() != current.row() + 1)
                 ds.SetRecNo(current.row() + 1);
         });
@@ -229,11 +231,16 @@ void TMeasGridActions::LinkCursor()
         const QModelIndex now = m_grid->currentIndex();
         if (now.isValid() && now.row() == row)
             return;
-        const int column = now.isValid() ? now.column() : std::max(0, m_grid->FixedColumns());
+        const int column = now.isValid() ? now.column() : m_column >= 0 ? m_column : m_grid->FixedColumns();
         const QModelIndex target = m_grid->gridModel()->index(row, std::min(column, m_grid->gridModel()->columnCount() - 1));
         if (target.isValid())
             m_grid->selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
     };
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
+        [this](const QModelIndex& current) {
+            if (current.isValid())
+                m_column = current.column();
+        });
     connect(m_rows, &DataSetModel::currentRowChanged, this, follow);
     connect(m_grid->gridModel(), &QAbstractItemModel::modelReset, this, follow);
     connect(m_grid->gridModel(), &QAbstractItemModel::columnsInserted, this, follow);
@@ -315,10 +322,7 @@ void TMeasGridActions::MeasInsertGroupDownActExecute()
 
 void TMeasGridActions::MeasInsertWithQuestion()
 {
-    // The rows' own insert rule asks where the new row goes.
-    DataSet& ds = Rows();
-    if (ds.Active() && ds.CheckBrowseMode())
-        ds.Append();
+    m_ops->InsertAsked();
 }
 
 void TMeasGridActions::MeasDeleteActExecute()

@@ -141,7 +141,8 @@ private:
     void OpenCircuits();
     void OpenPicker();
     void OpenToolsEditor();
-    void MarkerKey(bool toggle);
+    // False when the current cell takes no markers.
+    bool MarkerKey(bool toggle);
     void ReselectIds(const QVariantList& ids);
     void ShowError(const QString& text) const;
 
@@ -150,6 +151,8 @@ private:
     TPData& m_data;
     TSettings& m_settings;
     DataSetModel* m_rows = nullptr;
+    // The column the user was in, kept across the rows being shown anew.
+    int m_column = -1;
     std::unique_ptr<MeasRowOps> m_ops;
     // Kept from first use; children of the main window.
     TCircutsDlg* m_circuitsDlg = nullptr;

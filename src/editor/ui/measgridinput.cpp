@@ -181,21 +181,22 @@ void TMeasGridActions::OpenToolsEditor()
     Exec(dialog.get());
 }
 
-void TMeasGridActions::MarkerKey(bool toggle)
+bool TMeasGridActions::MarkerKey(bool toggle)
 {
     const QModelIndex index = m_grid->currentIndex();
     DataSet& ds = Rows();
     const Field* f = ds.FindField(FieldAtColumn(index.column()));
     if (!index.isValid() || !f || f->DataType() != FieldType::Float || f->ReadOnly
         || m_grid->gridModel()->column(index.column()).readOnly)
-        return;
+        return false;
     if (!EnsureEditing())
-        return;
+        return true;
     Field& field = ds.FieldByName(f->FieldName());
     const std::optional<double> now = field.IsNull() ? std::nullopt : std::optional<double>(field.AsFloat());
     const std::optional<double> next = toggle ? ToggleMeets(now) : NextMarker(now);
     field.SetValue(next ? QVariant(*next) : QVariant());
     ds.Post();
+    return true;
 }
 
 bool TMeasGridActions::UniDBGridKeyDown(QKeyEvent* event)
@@ -253,14 +254,11 @@ bool TMeasGridActions::UniDBGridKeyDown(QKeyEvent* event)
     // Shift+1 gives "!" on most layouts: the key is known by its code.
     const bool one = key == Qt::Key_1 || key == Qt::Key_Exclam;
     const bool two = key == Qt::Key_2 || key == Qt::Key_At || key == Qt::Key_QuoteDbl;
-    if (!ctrl && ((shift && one) || (alt && one))) {
-        MarkerKey(false);
-        return true;
-    }
-    if (!ctrl && shift && two) {
-        MarkerKey(true);
-        return true;
-    }
+    // Only a number cell takes the markers; elsewhere the key types as usual.
+    if (!ctrl && ((shift && one) || (alt && one)))
+        return MarkerKey(false);
+    if (!ctrl && shift && two)
+        return MarkerKey(true);
     return false;
 }
 

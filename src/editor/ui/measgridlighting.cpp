@@ -175,10 +175,11 @@ void TMeasGridActions::OSWEditActionExecute(int tag)
         ds.CheckBrowseMode();
     noQuestion.reset();
     ds.EnableControls();
-    if (!added.isEmpty())
-        ReselectIds(added);
     if (dlg.CalcProtCheckBox->isChecked())
         OSWCalculateActionExecute();
+    // After the calculation, which shows the rows anew.
+    if (!added.isEmpty())
+        ReselectIds(added);
     m_grid->setFocus();
 }
 

@@ -270,7 +270,8 @@ void TResultGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && DoubleClickHandler) {
-        setCurrentIndex(index);
+        // The rows selected stay selected: the picker writes them all.
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         if (DoubleClickHandler(index)) {
             event->accept();
             return;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,7 +39,7 @@ TToolsEditDlg::TToolsEditDlg(QWidget* owner, TPData* data)
 {
     setObjectName(QStringLiteral("ToolsEditDlg"));
     setWindowTitle(QStringLiteral("Badanie elektronarzędzi"));
-    setFixedSize(475, 410);
+    setMinimumSize(475, 410);
     auto* layout = new QVBoxLayout(this);
 
     auto* classBox = new QGroupBox(QStringLiteral("Klasa izolacji"), this);
@@ -128,8 +129,12 @@ TToolsEditDlg::TToolsEditDlg(QWidget* owner, TPData* data)
     p2->addWidget(DBEditValue5, 2, 1);
     p2->addWidget(DBEditValue6, 2, 2);
     m_panelItems << m2 << r2 << basic << extra << DBEditValue3 << DBEditValue4 << DBEditValue5 << DBEditValue6;
-    grid->addWidget(PanelClassI, 3, 0, 1, 2);
-    grid->addWidget(PanelClassII, 3, 0, 1, 2);
+    // Both panels take the same place: at most one is shown.
+    m_panels = new QStackedWidget(insulation);
+    m_panels->addWidget(PanelClassI);
+    m_panels->addWidget(PanelClassII);
+    m_panels->addWidget(new QWidget(m_panels));
+    grid->addWidget(m_panels, 3, 0, 1, 2);
     layout->addWidget(insulation);
 
     auto* inspection = new QGroupBox(QStringLiteral("Oględziny: "), this);
@@ -257,14 +262,12 @@ void TToolsEditDlg::FormShow()
     m_classIRequired->setText(QStringLiteral("R wymagane [Ω]"));
     const QString cls = DBComboBoxClass->currentText();
     if (cls == QLatin1String("I")) {
-        PanelClassI->show();
-        PanelClassII->hide();
+        m_panels->setCurrentWidget(PanelClassI);
         CheckBox->setChecked(true);
         CheckBox->show();
         CheckBox->setText(QStringLiteral("Ciągłość przewodu PE"));
     } else if (cls == QLatin1String("II")) {
-        PanelClassI->hide();
-        PanelClassII->show();
+        m_panels->setCurrentWidget(PanelClassII);
         CheckBox->show();
         DataSet& ds = *ProtData->m_values_client;
         if (numberOr0(ds.FieldByName(QStringLiteral("value3"))) > 0
@@ -272,8 +275,7 @@ void TToolsEditDlg::FormShow()
             CheckBox->setChecked(true);
         CheckBox->setText(QStringLiteral("Pomiar rezystancji izolacji podstawowej i dodatkowej:"));
     } else if (cls == QLatin1String("III")) {
-        PanelClassI->hide();
-        PanelClassII->hide();
+        m_panels->setCurrentIndex(2);
         CheckBox->setChecked(false);
         CheckBox->hide();
     }

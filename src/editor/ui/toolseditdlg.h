@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class QToolButton;
 class QWidget;
 
@@ -66,6 +67,7 @@ private:
     QList<QWidget*> m_panelItems;
     QList<QLabel*> m_measuredLabels;
     QList<QLabel*> m_requiredLabels;
+    QStackedWidget* m_panels = nullptr;
     QLabel* m_classIComputed = nullptr;
     QLabel* m_classIRequired = nullptr;
     bool m_showing = false;
