@@ -462,6 +462,7 @@ TEST_P(MeasGridTest, PicturesOfTheGridAndItsDialogs)
         rows->Post();
     };
     set(0, "value3", -4.0);
+    set(0, "result", QStringLiteral("Tak"));
     set(1, "value3", 1E101);
     set(1, "description", QStringLiteral("Gniazdo uszkodzone"));
     set(2, "value3", -3.0);
@@ -473,6 +474,11 @@ TEST_P(MeasGridTest, PicturesOfTheGridAndItsDialogs)
     EXPECT_EQ(text(0, "value3"), "∞");
     EXPECT_EQ(text(1, "value3"), "spełnia");
     EXPECT_EQ(text(3, "value3"), "brak");
+    EXPECT_FALSE(cell(0, "circuit").data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(cell(3, "circuit").data(Qt::FontRole).value<QFont>().bold());
+    // Wide enough for every column to the verdict.
+    form->resize(2300, 500);
+    QTest::qWait(50);
     picture(*grid, "measgrid-markers");
     picture(*form, "measgrid-editor");
 
@@ -480,6 +486,7 @@ TEST_P(MeasGridTest, PicturesOfTheGridAndItsDialogs)
     EXPECT_TRUE(FormIsClean(road));
     road.TypeCombo->setCurrentIndex(2);
     picture(road, "oswldlg");
+    sql(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
     TProtectionsView view(*module);
     view.LoadFromMeasRow(*form->ProtData, *rows);
     EXPECT_TRUE(FormIsClean(view));

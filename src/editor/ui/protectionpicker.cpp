@@ -30,7 +30,8 @@ TProtectionsView::TProtectionsView(TDataProt& dataProt, QWidget* parent)
     ProtectionsGrid->verticalHeader()->hide();
     ProtectionsGrid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(ProtectionsGrid, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("&Zamknij"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
