@@ -34,13 +34,16 @@ public:
     // Takes back the newest operation or change; false when there is none.
     bool Undo();
 
+    // An operation of the caller that began at this size of the change log
+    // (DataSet::ChangeLogSize) is taken back by one undo.
+    void Record(int from);
+
 private:
     // Marks the change log around an operation of several changes.
     struct Span {
         int from;
         int to;
     };
-    void Record(int from);
 
     TPData& m_data;
     std::vector<Span> m_spans;

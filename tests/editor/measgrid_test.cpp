@@ -18,11 +18,13 @@
 #include "verdicts/resulttable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -170,6 +172,15 @@ TEST_P(MeasGridTest, MarkersAreTypedCycledAndShownByMeaning)
     grid->setCurrentIndex(cell(0, "value1"));
     QTest::keyClick(grid, Qt::Key_Exclam, Qt::ShiftModifier);
     EXPECT_EQ(rows->FieldByName("value1").AsFloat(), 0.5);
+
+    // Enter in an open cell editor goes on to the next cell.
+    grid->setCurrentIndex(cell(0, "circuit"));
+    grid->edit(grid->currentIndex());
+    ASSERT_TRUE(grid->EditorOpen());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_FALSE(grid->EditorOpen());
+    EXPECT_EQ(grid->currentIndex().column(), col("string1"));
 
     // A text cell takes no marker.
     grid->setCurrentIndex(cell(0, "circuit"));
@@ -347,10 +358,30 @@ TEST_P(MeasGridTest, TheVerdictCellFollowsAValueAcrossItsLimit)
     EXPECT_FALSE(cell(0, "circuit").data(ResultGridModel::NoteMarkRole).toBool());
     EXPECT_EQ(cell(0, "circuit").data(Qt::ToolTipRole).toString(), "Uwagi do pomiaru: Brak opisu");
 
-    // The verdict menu writes its caption.
+    // The verdict menu writes its caption; "Uwagi" then edits the note.
     grid->setCurrentIndex(cell(0, "result"));
     actions->ResultNAAction->trigger();
     EXPECT_EQ(rows->FieldByName("result").AsString(), "Nie dotyczy");
+    answer = [](QDialog* d) {
+        d->findChild<QPlainTextEdit*>()->setPlainText(QStringLiteral("Uziom skorodowany"));
+        return int(QDialog::Accepted);
+    };
+    actions->ResultNotesAction->trigger();
+    EXPECT_EQ(rows->FieldByName("result").AsString(), "Uwagi");
+    EXPECT_EQ(rows->FieldByName("description").AsString(), "Uziom skorodowany");
+
+    // The symbol column follows the protocol's switch.
+    int symbol = -1;
+    for (int c = 0; c < grid->gridModel()->columnCount(); ++c)
+        if (grid->gridModel()->column(c).field == QLatin1String("symbol"))
+            symbol = c;
+    ASSERT_GE(symbol, 0);
+    for (int i = 0; i < 2; ++i) {
+        actions->MeasSymbolAct->trigger();
+        const bool on = form->ProtData->prot_client->FieldByName("picture_view").AsInteger() != 0;
+        EXPECT_EQ(grid->isColumnHidden(symbol), !on);
+        EXPECT_EQ(actions->MeasSymbolAct->isChecked(), on);
+    }
 }
 
 TEST_P(MeasGridTest, PowerToolEditorFillsTheClassAndComputesTheResistance)

@@ -42,6 +42,16 @@ TMeasGridActions::TMeasGridActions(QWidget* owner, TResultGrid* grid, TPData& da
     grid->setMenus(ResultPopupMenu, ODGRKrPopupMenu, ODGRRdopPopupMenu);
     grid->KeyHandler = [this](QKeyEvent* event) { return UniDBGridKeyDown(event); };
     grid->DoubleClickHandler = [this](const QModelIndex& index) { return UniDBGridDblClick(index); };
+    // Enter in an open cell editor goes on to the next cell; the circuit of
+    // a disconnection table to the cell on its right.
+    grid->EditorEnterHandler = [this](Qt::KeyboardModifiers mods) {
+        mods &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        if (mods == Qt::ControlModifier)
+            return;
+        const int kind = TableKind();
+        const bool circuit = FieldAtColumn(m_grid->currentIndex().column()) == QLatin1String("circuit");
+        m_grid->MoveToNextCell(circuit && (kind == 4 || kind == 31));
+    };
     connect(grid, &TResultGrid::ellipsisClicked, this, [this](const QModelIndex& index) {
         m_grid->setCurrentIndex(index);
         UniDBGridDblClick(index);
@@ -109,6 +119,14 @@ void TMeasGridActions::BuildActions()
     connect(MeasCutAct, &QAction::triggered, this, &TMeasGridActions::MeasCutActExecute);
     connect(MeasPasteAct, &QAction::triggered, this, &TMeasGridActions::MeasPasteActExecute);
     connect(TableRecalcAction, &QAction::triggered, this, &TMeasGridActions::TableRecalcActionExecute);
+    MeasSymbolAct = NewAction("MeasSymbolAct", QStringLiteral("Symbol"), QStringLiteral("Pokaż/ukryj symbol z rysunku"));
+    MeasSymbolAct->setCheckable(true);
+    connect(MeasSymbolAct, &QAction::triggered, this, &TMeasGridActions::MeasSymbolActExecute);
+    MeasStrechAct = NewAction(
+        "MeasStrechAct", QStringLiteral("Dopasuj szerokość kolumn"), QStringLiteral("Dopasuj szerokość tabeli"));
+    MeasStrechAct->setCheckable(true);
+    MeasStrechAct->setChecked(m_settings.MeasGridsStrechMode);
+    connect(MeasStrechAct, &QAction::triggered, this, &TMeasGridActions::MeasStrechActExecute);
     connect(MeasEditNotes, &QAction::triggered, this, &TMeasGridActions::MeasEditNotesExecute);
     connect(MeasClearNotesAct, &QAction::triggered, this, &TMeasGridActions::MeasClearNotesActExecute);
 
@@ -208,6 +226,9 @@ void TMeasGridActions::BuildToolBar()
     GridToolBar->addSeparator();
     for (QAction* a : { MeasMoveRowUpAct, MeasMoveRowDownAct, TableRecalcAction, MeasUndoAct, MeasEditNotes })
         GridToolBar->addAction(a);
+    GridToolBar->addSeparator();
+    GridToolBar->addAction(MeasSymbolAct);
+    GridToolBar->addAction(MeasStrechAct);
 }
 
 void TMeasGridActions::LinkCursor()
@@ -452,13 +473,48 @@ void TMeasGridActions::MeasPasteActExecute()
     } catch (const std::exception& e) {
         ShowError(QString::fromUtf8(e.what()));
     }
-    (void)from;
+    m_ops->Record(from);
     ReselectIds(pasted);
 }
 
 void TMeasGridActions::TableRecalcActionExecute()
 {
     RecalculateTable(m_data);
+}
+
+void TMeasGridActions::MeasSymbolActExecute()
+{
+    DataSet& prot = *m_data.prot_client;
+    if (!prot.Active() || !m_data.BeginProtocolEdit())
+        return;
+    if (prot.State() == DataSetState::Browse && !prot.Edit())
+        return;
+    Field& view = prot.FieldByName(QStringLiteral("picture_view"));
+    view.SetValue(1 - view.AsInteger());
+    prot.Post();
+    UpdateSymbolColumn();
+}
+
+void TMeasGridActions::UpdateSymbolColumn()
+{
+    DataSet& prot = *m_data.prot_client;
+    if (!prot.Active())
+        return;
+    const bool shown = prot.FieldByName(QStringLiteral("picture_view")).AsInteger() != 0;
+    MeasSymbolAct->setChecked(shown);
+    for (int c = 0; c < m_grid->gridModel()->columnCount(); ++c) {
+        if (m_grid->gridModel()->column(c).field.compare(QLatin1String("symbol"), Qt::CaseInsensitive) != 0)
+            continue;
+        m_grid->setColumnWidth(c, 64);
+        m_grid->setColumnHidden(c, !shown);
+    }
+}
+
+void TMeasGridActions::MeasStrechActExecute()
+{
+    m_settings.MeasGridsStrechMode = !m_settings.MeasGridsStrechMode;
+    MeasStrechAct->setChecked(m_settings.MeasGridsStrechMode);
+    m_grid->SetStretchColumns(m_settings.MeasGridsStrechMode);
 }
 
 void TMeasGridActions::ResultActionExecute(QAction* action)

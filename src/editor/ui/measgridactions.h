@@ -70,6 +70,8 @@ public:
     QAction* MeasCutAct = nullptr;
     QAction* MeasPasteAct = nullptr;
     QAction* TableRecalcAction = nullptr;
+    QAction* MeasSymbolAct = nullptr;
+    QAction* MeasStrechAct = nullptr;
     QAction* MeasEditNotes = nullptr;
     QAction* MeasClearNotesAct = nullptr;
     // --- verdict menu of the result column ---
@@ -101,6 +103,10 @@ public:
     void MeasPasteActExecute();
     bool MeasPasteActUpdate();
     void TableRecalcActionExecute();
+    void MeasSymbolActExecute();
+    void MeasStrechActExecute();
+    // Shows the symbol column as the protocol's picture_view says.
+    void UpdateSymbolColumn();
     void ResultActionExecute(QAction* action);
     void MeasEditNotesExecute();
     void MeasClearNotesActExecute();
