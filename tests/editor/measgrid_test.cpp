@@ -177,7 +177,9 @@ TEST_P(MeasGridTest, MarkersAreTypedCycledAndShownByMeaning)
     grid->setCurrentIndex(cell(0, "circuit"));
     grid->edit(grid->currentIndex());
     ASSERT_TRUE(grid->EditorOpen());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
     QTest::qWait(20);
     EXPECT_FALSE(grid->EditorOpen());
     EXPECT_EQ(grid->currentIndex().column(), col("string1"));
