@@ -121,6 +121,8 @@ public:
     UpdateStatus RowUpdateStatus() const;
     // Takes back the newest change; false when the log is empty.
     bool UndoLastChange(bool followChange = true);
+    // Entries in the change log: a mark to take several changes back as one.
+    int ChangeLogSize() const { return int(m_log.size()); }
     // Drops every pending change: rows return to their loaded values.
     void CancelUpdates();
     // Accepts every pending change as the new loaded state.

@@ -28,6 +28,20 @@ void GridCellDelegate::paint(
     QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
+    // A row with a note: a red "!" at the right end of its result cell.
+    if (index.data(NoteMarkRole).toBool()) {
+        painter->save();
+        QFont font = option.font;
+        font.setBold(true);
+        painter->setFont(font);
+        painter->setPen(Qt::red);
+        const QFontMetrics metrics(font);
+        const QString mark = QStringLiteral("!");
+        const int x = option.rect.right() - metrics.horizontalAdvance(mark);
+        const int y = option.rect.top() + (option.rect.height() - metrics.height()) / 2 + metrics.ascent();
+        painter->drawText(x, y, mark);
+        painter->restore();
+    }
     if (!m_ellipsis || !(option.state & QStyle::State_HasFocus))
         return;
     QStyleOptionButton button;
@@ -149,6 +163,9 @@ void GridCheckBoxDelegate::paint(
     opt.text.clear();
     const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, option.widget);
+    // Group rows carry no check boxes.
+    if (index.data(GroupRowRole).toBool())
+        return;
 
     QStyleOptionButton box;
     const QSize size(
@@ -169,6 +186,8 @@ bool GridCheckBoxDelegate::editorEvent(
         = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
     if (!click && !key)
         return GridCellDelegate::editorEvent(event, model, option, index);
+    if (index.data(GroupRowRole).toBool())
+        return true;
     if (!(index.flags() & Qt::ItemIsEditable))
         return false;
     return model->setData(index, isChecked(index) ? m_unchecked : m_checked, Qt::EditRole);

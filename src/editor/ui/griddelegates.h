@@ -18,6 +18,10 @@ class GridCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    // Roles the grid's model answers (ResultGridModel).
+    static constexpr int NoteMarkRole = Qt::UserRole + 40;
+    static constexpr int GroupRowRole = Qt::UserRole + 41;
+
     explicit GridCellDelegate(QObject* parent = nullptr);
 
     void setEllipsis(bool on) { m_ellipsis = on; }

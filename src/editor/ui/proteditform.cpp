@@ -6,6 +6,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "fieldbinder.h"
+#include "measgridactions.h"
 #include "protocol/pdata.h"
 #include "protstructform.h"
 #include "resultgrid.h"
@@ -70,6 +71,8 @@ TProtEditForm::TProtEditForm(QWidget* owner, int protId, TDataProt& dataProt, TS
 
 TProtEditForm::~TProtEditForm()
 {
+    delete GridActions;
+    GridActions = nullptr;
     if (StructForm)
         StructForm->ShowResultTable = nullptr;
     // The grid's lines per row are kept for the next editor.
@@ -180,6 +183,8 @@ void TProtEditForm::BuildFrame()
     UniDBGrid->setObjectName(QStringLiteral("UniDBGrid"));
     m_rows = new DataSetModel(ProtData->m_values_client, this);
     UniDBGrid->setSourceModel(m_rows);
+    GridActions = new TMeasGridActions(this, UniDBGrid, *ProtData, Settings);
+    measPanelLayout->addWidget(GridActions->GridToolBar);
     measPanelLayout->addWidget(UniDBGrid, 1);
     right->addWidget(MeasPanel, 1);
 

@@ -33,6 +33,7 @@ class DataSet;
 class DataSetModel;
 class FieldBinder;
 class TDataProt;
+class TMeasGridActions;
 class TPData;
 class TProtDocsPanel;
 class TProtStructForm;
@@ -86,6 +87,8 @@ public:
     QLabel* GridTitleLabel = nullptr;
     QToolButton* GridCreatorBtn = nullptr;
     TResultGrid* UniDBGrid = nullptr;
+    // The grid's actions, menus, keys and row operations.
+    TMeasGridActions* GridActions = nullptr;
     QLabel* DocTitleLabel = nullptr;
     QTextEdit* StructDocEditor = nullptr;
     QMenu* DynamicPopupMenu = nullptr;

@@ -4,6 +4,8 @@
 #include "shell/ui/gridheaderview.h"
 #include "editor/ui/resultgridmodel.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -253,6 +255,44 @@ void TResultGrid::currentChanged(const QModelIndex& current, const QModelIndex& 
             if (currentIndex() == current && state() != QAbstractItemView::EditingState)
                 edit(current);
         });
+}
+
+void TResultGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyHandler && KeyHandler(event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TResultGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && DoubleClickHandler) {
+        // The rows selected stay selected: the picker writes them all.
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        if (DoubleClickHandler(index)) {
+            event->accept();
+            return;
+        }
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void TResultGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    // The item delegate ends an edit with this hint on Enter.
+    if (hint == QAbstractItemDelegate::SubmitModelCache && EditorEnterHandler)
+        EditorEnterHandler(QApplication::keyboardModifiers());
+}
+
+void TResultGrid::MoveToNextCell(bool rightArrow)
+{
+    const QModelIndex next = moveCursor(rightArrow ? MoveRight : MoveNext, Qt::NoModifier);
+    if (next.isValid())
+        setCurrentIndex(next);
 }
 
 } // namespace vorlix

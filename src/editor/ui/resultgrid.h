@@ -10,6 +10,8 @@
 
 #include <QMenu>
 
+#include <functional>
+
 namespace vorlix
 {
 
@@ -43,6 +45,19 @@ public:
     void AddColumn(const GridColumn& column) override;
     void SetFixedColumns(int count) override;
 
+    // The editor's key commands: true when the key was used up.
+    std::function<bool(QKeyEvent*)> KeyHandler;
+    // A double-click in a cell: true when it opened something, so that no
+    // cell editor opens as well.
+    std::function<bool(const QModelIndex&)> DoubleClickHandler;
+    // Enter in an open cell editor (after the value was taken); modifiers
+    // of the key.
+    std::function<void(Qt::KeyboardModifiers)> EditorEnterHandler;
+    // Whether a cell editor is open.
+    bool EditorOpen() const { return state() == QAbstractItemView::EditingState; }
+    // Moves to the next cell as Tab (next) or the right arrow would.
+    void MoveToNextCell(bool rightArrow);
+
 signals:
     // The ellipsis button of a cell was clicked (index of the grid model).
     void ellipsisClicked(const QModelIndex& index);
@@ -52,6 +67,9 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     GridCellDelegate* makeDelegate(const GridColumn& column);

@@ -3,6 +3,12 @@
 #include "base/dataset/dataset.h"
 #include "base/dataset/datasetmodel.h"
 #include "shell/ui/gridheaderview.h"
+#include "protocol/gridtext.h"
+#include "shell/messages.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPalette>
 
 #include <QColor>
 #include <QFont>
@@ -101,10 +107,86 @@ int ResultGridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
+const DataSet* ResultGridModel::liveDataSet(int row) const
+{
+    const auto* rows = qobject_cast<const DataSetModel*>(m_source.data());
+    const DataSet* ds = rows ? rows->dataSet() : nullptr;
+    if (!ds || !ds->Active() || ds->ControlsDisabled() || row < 0 || row >= ds->RecordCount())
+        return nullptr;
+    return ds;
+}
+
+QVariant ResultGridModel::rowValue(const DataSet& ds, int row, const QString& field) const
+{
+    const Field* f = ds.FindField(field);
+    return f ? ds.ValueAt(row, f->Index()) : QVariant();
+}
+
+QString ResultGridModel::rowText(const DataSet& ds, int row, const QString& field) const
+{
+    const Field* f = ds.FindField(field);
+    const QVariant v = f ? ds.ValueAt(row, f->Index()) : QVariant();
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (f->DataType() == FieldType::Float)
+        return QLocale(QLocale::Polish, QLocale::Poland).toString(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+QVariant ResultGridModel::rowData(const DataSet& ds, const QModelIndex& index, int role) const
+{
+    const int row = index.row();
+    const GridColumn& col = column(index.column());
+    const bool group = rowValue(ds, row, QStringLiteral("isgroup")).toInt() == 1;
+    const bool negative = ResultNoText && !ResultNoText().isEmpty()
+        && rowText(ds, row, QStringLiteral("result")) == ResultNoText();
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (sourceColumn(index.column()) < 0)
+            return {};
+        GridRowView view;
+        view.value = [&](const QString& field) { return rowValue(ds, row, field); };
+        view.text = [&](const QString& field) { return rowText(ds, row, field); };
+        return GridCellText(col.field, view);
+    }
+    case Qt::FontRole: {
+        QFont font;
+        font.setPointSize(col.fontSize);
+        font.setBold(group || negative);
+        return font;
+    }
+    case Qt::ForegroundRole:
+        return negative ? QVariant(QColor(Qt::red)) : QVariant();
+    case Qt::BackgroundRole:
+        if (group)
+            return QApplication::palette().color(QPalette::Button);
+        return col.readOnly ? QVariant(ReadOnlyColor) : QVariant();
+    case Qt::ToolTipRole: {
+        const QString note = rowText(ds, row, QStringLiteral("description"));
+        if (note.isEmpty())
+            return {};
+        return LoadStr(20780) + QLatin1Char(' ') + note;
+    }
+    case NoteMarkRole:
+        return !group && col.field.compare(QLatin1String("result"), Qt::CaseInsensitive) == 0
+            && !rowText(ds, row, QStringLiteral("description")).isEmpty();
+    case GroupRowRole:
+        return group;
+    default:
+        return {};
+    }
+}
+
 QVariant ResultGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    if (role == Qt::DisplayRole || role == Qt::FontRole || role == Qt::ForegroundRole
+        || role == Qt::BackgroundRole || role == Qt::ToolTipRole || role == NoteMarkRole
+        || role == GroupRowRole) {
+        if (const DataSet* ds = liveDataSet(index.row()))
+            return rowData(*ds, index, role);
+    }
     const GridColumn& col = column(index.column());
     switch (role) {
     case Qt::TextAlignmentRole:

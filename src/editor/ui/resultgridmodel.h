@@ -14,12 +14,23 @@
 namespace vorlix
 {
 
+class DataSet;
+
 class ResultGridModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     // Background of read-only cells (the system's info-tip colour).
     static const QColor ReadOnlyColor;
+    enum Role {
+        // True in the result cell of a line row that has a note.
+        NoteMarkRole = Qt::UserRole + 40,
+        // True in every cell of a group row.
+        GroupRowRole,
+    };
+
+    // The negative verdict text (setting "ResultNo"): such rows show red and bold.
+    std::function<QString()> ResultNoText;
 
     explicit ResultGridModel(QObject* parent = nullptr);
 
@@ -48,6 +59,11 @@ private:
         int source = -1;
     };
     int findSourceColumn(const QString& field) const;
+    // The row's rules apply only over a dataset whose views are live.
+    const DataSet* liveDataSet(int row) const;
+    QVariant rowValue(const DataSet& ds, int row, const QString& field) const;
+    QString rowText(const DataSet& ds, int row, const QString& field) const;
+    QVariant rowData(const DataSet& ds, const QModelIndex& index, int role) const;
     void resolveSources();
 
     QPointer<QAbstractItemModel> m_source;

@@ -1,0 +1,136 @@
+#include "protocol/rowops.h"
+
+#include "database/database.h"
+#include "protocol/pdata.h"
+#include "protocol/waitcursor.h"
+#include "shell/settings.h"
+
+namespace vorlix
+{
+
+namespace
+{
+    bool editing(const DataSet& ds)
+    {
+        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
+    }
+} // namespace
+
+MeasRowOps::MeasRowOps(TPData& data)
+    : m_data(data)
+{
+}
+
+void MeasRowOps::Record(int from)
+{
+    const int to = m_data.m_values_client->ChangeLogSize();
+    // The log shrank since the last span (a save): the spans are history.
+    if (!m_spans.empty() && from < m_spans.back().to)
+        m_spans.clear();
+    if (to - from > 1)
+        m_spans.push_back({ from, to });
+}
+
+bool MeasRowOps::InsertBelow(bool group)
+{
+    DataSet& ds = *m_data.m_values_client;
+    if (!ds.Active() || !ds.CheckBrowseMode())
+        return false;
+    const int from = ds.ChangeLogSize();
+    const bool quiet = m_data.QuietMode;
+    m_data.QuietMode = true;
+    bool done = false;
+    try {
+        done = m_data.PrepareLineInsert(group ? 3 : 1) && ds.Append() && (editing(ds) || ds.Edit());
+    } catch (...) {
+        m_data.QuietMode = quiet;
+        throw;
+    }
+    m_data.QuietMode = quiet;
+    // The insert and its renumbering are one step back; the open edit is
+    // cancelled first by an undo.
+    Record(from);
+    return done;
+}
+
+bool MeasRowOps::InsertAsked()
+{
+    DataSet& ds = *m_data.m_values_client;
+    if (!ds.Active() || !ds.CheckBrowseMode())
+        return false;
+    const int from = ds.ChangeLogSize();
+    const bool done = ds.Append();
+    Record(from);
+    return done;
+}
+
+int MeasRowOps::DeleteRows(const QVariantList& ids)
+{
+    DataSet& ds = *m_data.m_values_client;
+    if (!ds.Active() || ds.IsEmpty() || ids.isEmpty())
+        return 0;
+    if (!m_data.BeginProtocolEdit())
+        return -1;
+    if (!ds.CheckBrowseMode())
+        return 0;
+    WaitCursor wait;
+    const int from = ds.ChangeLogSize();
+    int deleted = 0;
+    {
+        ds.DisableControls();
+        HandlerDetach beforeDelete(ds.BeforeDelete);
+        HandlerDetach beforePost(ds.BeforePost);
+        HandlerDetach afterDelete(ds.AfterDelete);
+        try {
+            for (const QVariant& id : ids)
+                if (ds.Locate(QStringLiteral("id"), id) && ds.Delete())
+                    ++deleted;
+        } catch (...) {
+            // the handlers, numbering and controls are restored below
+        }
+    }
+    m_data.RenumberLines(m_data.Settings().AutoLpCalculate);
+    ds.EnableControls();
+    Record(from);
+    return deleted;
+}
+
+void MeasRowOps::MoveRow(bool up)
+{
+    DataSet& ds = *m_data.m_values_client;
+    if (!ds.Active() || ds.IsEmpty() || !ds.CheckBrowseMode())
+        return;
+    const int from = ds.ChangeLogSize();
+    m_data.DataProt().MoveRecord(
+        ds, up ? 1 : 0, { QStringLiteral("lp"), QStringLiteral("lp_txt") }, QStringLiteral("id"));
+    if (editing(ds))
+        ds.Post();
+    Record(from);
+}
+
+bool MeasRowOps::Undo()
+{
+    DataSet& ds = *m_data.m_values_client;
+    if (!ds.Active())
+        return false;
+    if (ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert)
+        ds.Cancel();
+    int size = ds.ChangeLogSize();
+    // A save empties the log: older spans no longer describe it.
+    while (!m_spans.empty() && m_spans.back().to > size)
+        m_spans.pop_back();
+    if (size == 0)
+        return false;
+    int target = size - 1;
+    if (!m_spans.empty() && m_spans.back().to == size) {
+        target = m_spans.back().from;
+        m_spans.pop_back();
+    }
+    ds.DisableControls();
+    while (ds.ChangeLogSize() > target && ds.UndoLastChange()) {
+    }
+    ds.EnableControls();
+    return true;
+}
+
+} // namespace vorlix

@@ -1,0 +1,334 @@
+#include "protocol/tablecalc.h"
+
+#include "protocol/pdata.h"
+#include "protocol/waitcursor.h"
+#include "shell/settings.h"
+#include "verdicts/reading.h"
+
+#include <cmath>
+#include <optional>
+
+namespace vorlix
+{
+
+using verdicts::Reading;
+
+namespace
+{
+
+    // Controls off and the current row kept, on every way out.
+    class WalkScope
+    {
+    public:
+        explicit WalkScope(DataSet& ds)
+            : m_ds(ds)
+            , m_mark(ds.GetBookmark())
+        {
+            m_ds.DisableControls();
+        }
+        ~WalkScope()
+        {
+            try {
+                if (m_ds.State() == DataSetState::Edit || m_ds.State() == DataSetState::Insert)
+                    m_ds.Post();
+            } catch (...) {
+            }
+            if (m_mark && m_ds.BookmarkValid(m_mark))
+                m_ds.GotoBookmark(m_mark);
+            m_ds.EnableControls();
+        }
+
+    private:
+        DataSet& m_ds;
+        DataSet::Bookmark m_mark;
+    };
+
+    class FlagScope
+    {
+    public:
+        FlagScope(bool& flag, bool value)
+            : m_flag(flag)
+            , m_saved(flag)
+        {
+            m_flag = value;
+        }
+        ~FlagScope() { m_flag = m_saved; }
+
+    private:
+        bool& m_flag;
+        bool m_saved;
+    };
+
+    Reading readingOf(const Field& f)
+    {
+        if (f.IsNull())
+            return Reading::empty();
+        return Reading::fromStored(f.AsFloat());
+    }
+
+    // Fields of the row under the cursor, looked up once.
+    struct RowFields {
+        explicit RowFields(DataSet& ds)
+            : isgroup(ds.FieldByName(QStringLiteral("isgroup")))
+            , ref1(ds.FieldByName(QStringLiteral("ref1")))
+            , description(ds.FieldByName(QStringLiteral("description")))
+            , result(ds.FieldByName(QStringLiteral("result")))
+        {
+            for (int n = 1; n <= 16; ++n)
+                value[n] = &ds.FieldByName(QStringLiteral("value%1").arg(n));
+        }
+        Field& isgroup;
+        Field& ref1;
+        Field& description;
+        Field& result;
+        Field* value[17] = {};
+    };
+
+    bool editRow(DataSet& ds)
+    {
+        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert || ds.Edit();
+    }
+
+    // Running values of one lighting group.
+    struct Group {
+        DataSet::Bookmark row = 0;
+        int n = 0;
+        double sum = 0, min = 0, max = 0, mean = 0, uniformity = 0, ratio = 0;
+        bool escape = false;
+        bool pointsMeet = true;
+        bool timeMet = true;
+        void restart()
+        {
+            n = 0;
+            sum = min = max = mean = uniformity = ratio = 0;
+        }
+    };
+
+    constexpr int FailedTimes[] = { 2, 4, 6 };
+
+    void writeOswGroup(DataSet& ds, RowFields& f, Group& g, const TSettings& settings)
+    {
+        const DataSet::Bookmark point = ds.GetBookmark();
+        if (!ds.GotoBookmark(g.row))
+            return;
+        if (!editRow(ds))
+            DataSet::Abort();
+        if (g.n > 0) {
+            g.mean = g.sum / g.n;
+            if (g.mean != 0)
+                g.uniformity = g.min / g.mean;
+            f.value[1]->SetQuietly(FloorHundredths(g.mean));
+            f.value[7]->SetQuietly(FloorHundredths(g.uniformity));
+            f.value[13]->SetQuietly(FloorHundredths(g.ratio));
+            const Reading required = readingOf(*f.value[2]);
+            if (required.isNumber() && required.value() > 0 && g.mean > 0)
+                f.value[15]->SetQuietly(FloorHundredths(required.value() / g.mean));
+        }
+        if (g.escape) {
+            const int time = f.value[9]->IsNull() ? -1 : int(f.value[9]->AsFloat());
+            if (std::find(std::begin(FailedTimes), std::end(FailedTimes), time) != std::end(FailedTimes))
+                g.timeMet = false;
+        } else {
+            g.timeMet = true;
+        }
+        const Reading factor = readingOf(*f.value[16]);
+        const bool factorMet = verdicts::equalTo(factor, Reading::number(0))
+            || verdicts::equalTo(factor, Reading::number(1)) || verdicts::atMost(readingOf(*f.value[15]), factor);
+        const bool yes = verdicts::atLeast(readingOf(*f.value[1]), readingOf(*f.value[2])) && g.pointsMeet
+            && g.timeMet && verdicts::atLeast(readingOf(*f.value[7]), readingOf(*f.value[8])) && factorMet;
+        f.result.SetQuietly(yes ? settings.ResultYes : settings.ResultNo);
+        if (f.ref1.AsInteger() == 10) {
+            f.value[1]->SetQuietly(QVariant());
+            f.value[2]->SetQuietly(QVariant());
+        }
+        ds.Post();
+        ds.GotoBookmark(point);
+    }
+
+} // namespace
+
+double FloorHundredths(double x)
+{
+    if (!std::isfinite(x))
+        return x;
+    const double scaled = x * 100.0;
+    // A product a few units of the last place below an integer is that integer.
+    const double tolerance = 1e-9 * std::max(1.0, std::fabs(scaled));
+    return verdicts::cleanDecimal(std::floor(scaled + tolerance) / 100.0);
+}
+
+const QStringList& OswTypeLongNames()
+{
+    static const QStringList names { QStringLiteral("Linia opisowa"), QStringLiteral("Oświetlenie ogólne"),
+        QStringLiteral("Oświetlenie stanowiska - obszar zadania"),
+        QStringLiteral("Oświetlenie stanowiska - obszar bezpośredniego otoczenia"),
+        QStringLiteral("Oświetlenie stanowiska - obszar tła"), QStringLiteral("Oświetlenie awaryjne zapasowe"),
+        QStringLiteral("Oświetlenie awaryjne - droga ewakuacyjna, środek"),
+        QStringLiteral("Oświetlenie awaryjne - droga ewakuacyjna, pas środkowy"),
+        QStringLiteral("Oświetlenie awaryjne - strefa otwarta"),
+        QStringLiteral("Oświetlenie awaryjne - strefa wysokiego ryzyka"),
+        QStringLiteral("Oświetlenie urządzeń PPOŻ") };
+    return names;
+}
+
+const QStringList& OswTypeShortNames()
+{
+    static const QStringList names { QStringLiteral("Linia opisowa"), QStringLiteral("Ogólne"),
+        QStringLiteral("Obszar zadania"), QStringLiteral("obszar bezpośredniego otoczenia"),
+        QStringLiteral("Obszar tła"), QStringLiteral("Awaryjne zapasowe"),
+        QStringLiteral("Droga ewakuacyjna - środek"), QStringLiteral("Droga ewakuacyjna - pas środkowy"),
+        QStringLiteral("Strefa otwarta"), QStringLiteral("Strefa wysokiego ryzyka"),
+        QStringLiteral("Oświetlenie urządzeń PPOŻ") };
+    return names;
+}
+
+bool OswEscapeType(int type)
+{
+    return type == 6 || type == 7;
+}
+
+void OswCalculate(TPData& data)
+{
+    DataSet& ds = *data.m_values_client;
+    if (!ds.Active() || !ds.CheckBrowseMode())
+        return;
+    WaitCursor wait;
+    WalkScope scope(ds);
+    FlagScope noCalculation(data.NoCalculation, true);
+    RowFields f(ds);
+    const TSettings& settings = data.Settings();
+    std::optional<Group> group;
+    Group running; // points before the first group only move these
+    try {
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            if (f.isgroup.AsInteger() == 1) {
+                const int type = f.ref1.AsInteger();
+                if (type > 0) {
+                    group = Group {};
+                    group->row = ds.GetBookmark();
+                    group->escape = OswEscapeType(type);
+                    if (type == 5 || type == 6 || type == 7 || type == 8 || type == 10) {
+                        if (!f.description.IsNull() && editRow(ds)) {
+                            f.description.SetQuietly(QVariant());
+                            ds.Post();
+                        }
+                    }
+                } else if ((!f.value[1]->IsNull() || !f.value[2]->IsNull() || !f.description.IsNull())
+                    && editRow(ds)) {
+                    // A description line inside a group does not end it.
+                    f.value[1]->SetQuietly(QVariant());
+                    f.value[2]->SetQuietly(QVariant());
+                    f.description.SetQuietly(QVariant());
+                    ds.Post();
+                }
+                continue;
+            }
+            const Reading e = readingOf(*f.value[1]);
+            if (e.isEmpty())
+                continue;
+            Group& g = group ? *group : running;
+            if (e.isNumber()) {
+                const double v = e.value();
+                g.min = g.n == 0 ? v : std::min(g.min, v);
+                g.max = g.n == 0 ? v : std::max(g.max, v);
+                ++g.n;
+                g.sum += v;
+                if (g.min != 0)
+                    g.ratio = g.max / g.min;
+            }
+            g.pointsMeet = g.escape ? g.pointsMeet && verdicts::atLeast(e, readingOf(*f.value[2])) : true;
+            if (group)
+                writeOswGroup(ds, f, *group, settings);
+        }
+    } catch (...) {
+        // the walk ends; the scope restores row and controls
+    }
+}
+
+void LuminanceCalculate(TPData& data)
+{
+    DataSet& ds = *data.m_values_client;
+    if (!ds.Active() || !ds.CheckBrowseMode())
+        return;
+    WaitCursor wait;
+    WalkScope scope(ds);
+    FlagScope quiet(data.QuietMode, true);
+    FlagScope noCalculation(data.NoCalculation, true);
+    RowFields f(ds);
+    const TSettings& settings = data.Settings();
+    DataSet::Bookmark groupRow = 0;
+    int n = 0;
+    double sum = 0, min = 0, max = 0, mean = 0, uniformity = 0;
+    try {
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            if (f.isgroup.AsInteger() == 1) {
+                const bool classRow = f.ref1.AsInteger() > 0;
+                if (classRow) {
+                    groupRow = ds.GetBookmark();
+                    n = 0;
+                    sum = min = max = mean = uniformity = 0;
+                }
+                if (editRow(ds)) {
+                    if (!classRow) {
+                        f.value[1]->SetQuietly(QVariant());
+                        f.value[2]->SetQuietly(QVariant());
+                    }
+                    f.description.SetQuietly(QVariant());
+                    ds.Post();
+                }
+                continue;
+            }
+            const Reading e = readingOf(*f.value[1]);
+            if (!e.isNumber())
+                continue;
+            const double v = e.value();
+            ++n;
+            sum += v;
+            if (min == 0 || v < min)
+                min = v;
+            if (max == 0 || v > max)
+                max = v;
+            if (!groupRow)
+                continue;
+            mean = sum / n;
+            if (mean != 0)
+                uniformity = min / mean;
+            const DataSet::Bookmark point = ds.GetBookmark();
+            if (!ds.GotoBookmark(groupRow) || !editRow(ds))
+                break;
+            f.value[1]->SetQuietly(FloorHundredths(mean));
+            f.value[7]->SetQuietly(FloorHundredths(uniformity));
+            const bool yes = verdicts::atLeast(readingOf(*f.value[1]), readingOf(*f.value[2]))
+                && verdicts::atLeast(readingOf(*f.value[7]), readingOf(*f.value[8]));
+            f.result.SetQuietly(yes ? settings.ResultYes : settings.ResultNo);
+            ds.Post();
+            ds.GotoBookmark(point);
+        }
+    } catch (...) {
+    }
+}
+
+void RecalculateTable(TPData& data)
+{
+    DataSet& ds = *data.m_values_client;
+    if (!ds.Active())
+        return;
+    if (data.prot_client->FieldByName(QStringLiteral("kind_filter")).AsInteger() == 8) {
+        OswCalculate(data);
+        return;
+    }
+    if (!ds.CheckBrowseMode())
+        return;
+    WaitCursor wait;
+    WalkScope scope(ds);
+    try {
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            data.CalculateMeasLine();
+            if (ds.State() == DataSetState::Edit)
+                ds.Post();
+        }
+    } catch (...) {
+    }
+}
+
+} // namespace vorlix

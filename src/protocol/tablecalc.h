@@ -1,0 +1,37 @@
+#pragma once
+// Calculations over a whole result table of an open protocol: the
+// recalculation of every row's verdict, and the two lighting tables whose
+// group rows are computed from the points below them (illuminance OSW,
+// kind 8; road luminance OSWL, kind 25).
+
+#include <QString>
+#include <QStringList>
+
+namespace vorlix
+{
+
+class TPData;
+
+// floor(x * 100) / 100 that keeps a value already on the hundredths:
+// 0.29 stays 0.29 although 0.29 * 100 is 28.999999999999996 in binary.
+double FloorHundredths(double x);
+
+// The lighting types of an OSW group row (ref1 0-10).
+const QStringList& OswTypeLongNames();
+const QStringList& OswTypeShortNames();
+// Types whose every point must reach the requirement and whose operating
+// time counts in the verdict (escape routes).
+bool OswEscapeType(int type);
+
+// Recomputes every lighting group of the OSW table shown (all rows of
+// m_values_client in their order). Marker readings count by meaning:
+// "brak" is no reading, "∞" and "spełnia" meet a point's requirement,
+// a faulty reading fails it; none of them enters the averages.
+void OswCalculate(TPData& data);
+// The same walk for the road luminance table (OSWL).
+void LuminanceCalculate(TPData& data);
+// "Przelicz tabelę pomiarową": the OSW calculation for kind 8, otherwise
+// CalculateMeasLine of every row. The current row stays current.
+void RecalculateTable(TPData& data);
+
+} // namespace vorlix

@@ -1,0 +1,531 @@
+// The editor's result grid on a protocol's real modules: markers typed and
+// cycled, what a double-click opens per kind and column, the row
+// operations with their keys and undo, the verdict that follows a value
+// across its limit with its colour, the power-tool row editor, the
+// lighting requirements with their points, and pictures of it all.
+
+#include "editor/ui/circutsdlg.h"
+#include "editor/ui/measgridactions.h"
+#include "editor/ui/oswldlg.h"
+#include "editor/ui/oswobldlg.h"
+#include "editor/ui/proteditform.h"
+#include "editor/ui/protectionpicker.h"
+#include "editor/ui/resultgrid.h"
+#include "editor/ui/resultgridmodel.h"
+#include "editor/ui/toolseditdlg.h"
+#include "formcheck.h"
+#include "protocoltest.h"
+#include "verdicts/resulttable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+// Records that it was shown; writes the row's In as a chosen device would.
+class FakePicker : public ProtectionPicker
+{
+public:
+    explicit FakePicker(QStringList& log)
+        : m_log(log)
+    {
+    }
+    void LoadFromMeasRow(TPData&, DataSet&) override { }
+    int Show() override
+    {
+        m_log << QStringLiteral("picker");
+        return QDialog::Accepted;
+    }
+    bool SaveToMeasRow(DataSet& rows) override
+    {
+        rows.Edit();
+        rows.FieldByName("string1").SetValue(QStringLiteral("S301 B16"));
+        rows.Post();
+        return true;
+    }
+
+private:
+    QStringList& m_log;
+};
+
+class MeasGridTest : public ProtocolTest
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        settings.AppendMeas = 1;
+        settings.AutoLpCalculate = true;
+        form = std::make_unique<TProtEditForm>(nullptr, protId, *module, settings);
+        form->resize(1200, 800);
+        ASSERT_TRUE(form->Opened());
+        form->CategoryPanelExpand(1);
+        form->show();
+        actions = form->GridActions;
+        grid = form->UniDBGrid;
+        rows = form->ProtData->m_values_client;
+        actions->ExecDialog = [this](QDialog* d) {
+            opened << d->objectName();
+            return answer ? answer(d) : int(QDialog::Rejected);
+        };
+        actions->PickerFactory = [this](QWidget*) {
+            picker = std::make_unique<FakePicker>(opened);
+            return picker.get();
+        };
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ProtocolTest::TearDown();
+    }
+    void show(int kind)
+    {
+        table = std::make_unique<TResultTable>(MeasKind(kind), 2, 0, true, module->Connection(), TableTitleSource {});
+        form->ShowResultTable(table.get());
+    }
+    void showSwz()
+    {
+        ASSERT_TRUE(form->ProtData->prot_struct_client->Locate("id", tableId));
+        show(4);
+    }
+    void showNewTable(int kind)
+    {
+        const int node = form->ProtData->AddStructNode(QStringLiteral("T"), kind, rootId, 1000, 0, 0, 0);
+        ASSERT_GT(node, 0);
+        ASSERT_TRUE(form->ProtData->prot_struct_client->Locate("id", node));
+        show(kind);
+    }
+    int col(const char* field) const
+    {
+        for (int c = 0; c < grid->gridModel()->columnCount(); ++c)
+            if (grid->gridModel()->column(c).field == QLatin1String(field) && !grid->isColumnHidden(c))
+                return c;
+        return -1;
+    }
+    QModelIndex cell(int row, const char* field) const { return grid->gridModel()->index(row, col(field)); }
+    QString text(int row, const char* field) const { return cell(row, field).data().toString(); }
+    void doubleClick(const QModelIndex& index)
+    {
+        grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    }
+    QStringList column(const char* name)
+    {
+        QStringList values;
+        for (int r = 0; r < rows->RecordCount(); ++r)
+            values << rows->ValueAt(r, rows->FieldByName(name).Index()).toString();
+        return values;
+    }
+    void picture(QWidget& w, const char* name)
+    {
+        QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
+        w.grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QString::fromLatin1(name) + ".png"));
+        SaveFormPicture(w, QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<TProtEditForm> form;
+    std::unique_ptr<TResultTable> table;
+    std::unique_ptr<FakePicker> picker;
+    TMeasGridActions* actions = nullptr;
+    TResultGrid* grid = nullptr;
+    SqlDataSet* rows = nullptr;
+    QStringList opened;
+    std::function<int(QDialog*)> answer;
+};
+
+TEST_P(MeasGridTest, MarkersAreTypedCycledAndShownByMeaning)
+{
+    showSwz();
+    grid->setFocus();
+    grid->setCurrentIndex(cell(0, "value3"));
+    QStringList shown;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(grid, Qt::Key_Exclam, Qt::ShiftModifier);
+        shown << text(0, "value3");
+    }
+    EXPECT_EQ(shown, (QStringList { "<!>", "!", "brak", "∞", "" }));
+    EXPECT_TRUE(rows->FieldByName("value3").IsNull());
+    QTest::keyClick(grid, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(rows->FieldByName("value3").AsFloat(), -1.0);
+    QTest::keyClick(grid, Qt::Key_At, Qt::ShiftModifier);
+    EXPECT_EQ(text(0, "value3"), "spełnia");
+    QTest::keyClick(grid, Qt::Key_At, Qt::ShiftModifier);
+    EXPECT_EQ(text(0, "value3"), "");
+    // A read-only number (the device's current) takes no marker either.
+    grid->setCurrentIndex(cell(0, "value1"));
+    QTest::keyClick(grid, Qt::Key_Exclam, Qt::ShiftModifier);
+    EXPECT_EQ(rows->FieldByName("value1").AsFloat(), 0.5);
+
+    // Enter in an open cell editor goes on to the next cell.
+    grid->setCurrentIndex(cell(0, "circuit"));
+    grid->edit(grid->currentIndex());
+    ASSERT_TRUE(grid->EditorOpen());
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_FALSE(grid->EditorOpen());
+    EXPECT_EQ(grid->currentIndex().column(), col("string1"));
+
+    // A text cell takes no marker.
+    grid->setCurrentIndex(cell(0, "circuit"));
+    QTest::keyClick(grid, Qt::Key_Exclam, Qt::ShiftModifier);
+    if (QWidget* editor = grid->indexWidget(grid->currentIndex()))
+        QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(rows->FieldByName("circuit").AsString(), "Obwód 1");
+}
+
+TEST_P(MeasGridTest, DoubleClickOpensWhatTheKindAndColumnAsk)
+{
+    struct Case {
+        int kind;
+        bool group;
+        const char* field;
+        const char* opens;
+    };
+    const Case cases[] = {
+        { 4, false, "string1", "picker" },
+        { 4, false, "value1", "picker" },
+        { 4, false, "value3", "" },
+        { 4, false, "circuit", "CircutsDlg" },
+        { 31, false, "value6", "picker" },
+        { 5, false, "value1", "picker" },
+        { 34, false, "string1", "picker" },
+        { 11, false, "value5", "picker" },
+        { 9, false, "string1", "ToolsEditDlg" },
+        { 8, true, "circuit", "OSWOblDlg" },
+        { 8, false, "circuit", "CircutsDlg" },
+        { 25, true, "circuit", "OSWLDlg" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("kind %1 %2").arg(c.kind).arg(QLatin1String(c.field)).toStdString());
+        showNewTable(c.kind);
+        c.group ? actions->MeasInsertGroupDownActExecute() : actions->MeasInsertMeasDownActExecute();
+        ASSERT_TRUE(rows->Post());
+        ASSERT_GE(col(c.field), 0);
+        opened.clear();
+        doubleClick(cell(rows->RecNo() - 1, c.field));
+        EXPECT_EQ(opened.join(QLatin1Char(',')), QString::fromLatin1(c.opens));
+    }
+    // The device chosen is written into the row.
+    showNewTable(4);
+    actions->MeasInsertMeasDownActExecute();
+    rows->Post();
+    doubleClick(cell(0, "string1"));
+    EXPECT_EQ(rows->FieldByName("string1").AsString(), "S301 B16");
+}
+
+TEST_P(MeasGridTest, CircuitsDialogWritesEverySelectedRow)
+{
+    showSwz();
+    answer = [](QDialog* d) {
+        static_cast<TCircutsDlg*>(d)->CircutsEdit->setText(QStringLiteral("Gniazdo *2"));
+        return int(QDialog::Accepted);
+    };
+    grid->setCurrentIndex(cell(0, "circuit"));
+    grid->selectionModel()->select(cell(1, "circuit"), QItemSelectionModel::Select);
+    doubleClick(cell(0, "circuit"));
+    ASSERT_EQ(opened, (QStringList { "CircutsDlg" }));
+    EXPECT_EQ(column("circuit"),
+        (QStringList { "Gniazdo *2\nGniazdo *2", "Gniazdo *2\nGniazdo *2", "Obwód 3" }));
+}
+
+TEST_P(MeasGridTest, InsertInEveryModeDeleteUndoMoveCopyAndPaste)
+{
+    ScriptedPrompt prompt;
+    showSwz();
+    grid->setFocus();
+    settings.AppendMeas = 0;
+    // Inserted at the second row: the new row's key and place per mode.
+    struct Case {
+        int mode;
+        int lp;
+        int place;
+        int group;
+    };
+    for (const Case& c : { Case { 0, 15000, 1, 0 }, Case { 1, 25000, 2, 0 }, Case { 2, 15000, 1, 1 },
+             Case { 3, 25000, 2, 1 } }) {
+        SCOPED_TRACE(c.mode);
+        form->ProtData->AskInsertMode = [&] { return TPData::InsertModeAnswer { c.mode, false }; };
+        grid->setCurrentIndex(cell(1, "circuit"));
+        QTest::keyClick(grid, Qt::Key_Insert);
+        rows->Post();
+        EXPECT_EQ(form->ProtData->NewLineLp, c.lp);
+        EXPECT_EQ(rows->RecordCount(), 4);
+        EXPECT_EQ(column("isgroup")[c.place], QString::number(c.group));
+        EXPECT_EQ(column("circuit")[c.place], "");
+        actions->MeasUndoAct->trigger();
+        EXPECT_EQ(column("circuit"), (QStringList { "Obwód 1", "Obwód 2", "Obwód 3" }));
+    }
+    form->ProtData->AskInsertMode = [] { return TPData::InsertModeAnswer { -1, false }; };
+    QTest::keyClick(grid, Qt::Key_Insert);
+    EXPECT_EQ(rows->RecordCount(), 3);
+
+    // Delete: the current row with the selected ones, after the question.
+    grid->setCurrentIndex(cell(0, "circuit"));
+    grid->selectionModel()->select(cell(2, "circuit"), QItemSelectionModel::Select);
+    prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczone wyniki pomiarow"), Prompt::Cancel);
+    QTest::keyClick(grid, Qt::Key_F8);
+    EXPECT_EQ(rows->RecordCount(), 3);
+    grid->selectionModel()->select(cell(2, "circuit"), QItemSelectionModel::Select);
+    prompt.expectAsk(QStringLiteral("Czy na pewno usunąć"), Prompt::Ok);
+    QTest::keyClick(grid, Qt::Key_F8);
+    EXPECT_EQ(column("circuit"), (QStringList { "Obwód 2" }));
+    EXPECT_EQ(column("lp_txt"), (QStringList { "1" }));
+    actions->MeasUndoAct->trigger();
+    EXPECT_EQ(column("circuit"), (QStringList { "Obwód 1", "Obwód 2", "Obwód 3" }));
+    EXPECT_EQ(column("lp_txt"), (QStringList { "1", "2", "3" }));
+
+    // Move up, then down at the last row changes nothing.
+    grid->setCurrentIndex(cell(1, "circuit"));
+    actions->MeasMoveRowUpAct->trigger();
+    EXPECT_EQ(column("circuit"), (QStringList { "Obwód 2", "Obwód 1", "Obwód 3" }));
+    EXPECT_EQ(column("lp_txt"), (QStringList { "1", "2", "3" }));
+    grid->setCurrentIndex(cell(2, "circuit"));
+    actions->MeasMoveRowDownAct->trigger();
+    EXPECT_EQ(column("circuit"), (QStringList { "Obwód 2", "Obwód 1", "Obwód 3" }));
+
+    // Copy and paste below; cut asks nothing, the next delete asks again.
+    grid->setCurrentIndex(cell(0, "circuit"));
+    grid->selectionModel()->clearSelection();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    grid->setCurrentIndex(cell(2, "circuit"));
+    grid->selectionModel()->clearSelection();
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(column("circuit"), (QStringList { "Obwód 2", "Obwód 1", "Obwód 3", "Obwód 2" }));
+    EXPECT_EQ(column("lp_txt"), (QStringList { "1", "2", "3", "4" }));
+    grid->setCurrentIndex(cell(3, "circuit"));
+    grid->selectionModel()->clearSelection();
+    QTest::keyClick(grid, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(rows->RecordCount(), 3);
+    prompt.expectAsk(QStringLiteral("Czy na pewno usunąć"), Prompt::Cancel);
+    QTest::keyClick(grid, Qt::Key_F8);
+    EXPECT_EQ(rows->RecordCount(), 3);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(MeasGridTest, TheVerdictCellFollowsAValueAcrossItsLimit)
+{
+    showNewTable(6);
+    actions->MeasInsertMeasDownActExecute();
+    rows->Post();
+    ASSERT_TRUE(grid->gridModel()->setData(cell(0, "value1"), 10.0));
+    EXPECT_EQ(text(0, "result"), "Tak");
+    EXPECT_FALSE(cell(0, "circuit").data(Qt::FontRole).value<QFont>().bold());
+    ASSERT_TRUE(grid->gridModel()->setData(cell(0, "value1"), 40.0));
+    EXPECT_EQ(text(0, "result"), "Nie");
+    for (const char* f : { "circuit", "value1", "result" }) {
+        EXPECT_TRUE(cell(0, f).data(Qt::FontRole).value<QFont>().bold()) << f;
+        EXPECT_EQ(cell(0, f).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)) << f;
+    }
+    // An infinite reading never meets a maximum.
+    ASSERT_TRUE(grid->gridModel()->setData(cell(0, "value1"), 10.0));
+    grid->setFocus();
+    grid->setCurrentIndex(cell(0, "value1"));
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(grid, Qt::Key_Exclam, Qt::ShiftModifier);
+    EXPECT_EQ(text(0, "value1"), "∞");
+    EXPECT_EQ(text(0, "result"), "Nie");
+
+    // The earthing pick-list writes kr.
+    grid->setCurrentIndex(cell(0, "value2"));
+    emit actions->ODGRKrPopupMenu->aboutToShow();
+    for (QAction* a : actions->ODGRKrPopupMenu->actions())
+        if (a->text() == QStringLiteral("Kr=2.4 (uziom kratowy SE<900 m2, ro<200om grunt mokry)"))
+            a->trigger();
+    EXPECT_EQ(rows->FieldByName("value2").AsFloat(), 2.4);
+
+    // A note: a mark in the result cell and the hint of every cell.
+    rows->Edit();
+    rows->FieldByName("description").SetValue(QStringLiteral("Brak opisu"));
+    rows->Post();
+    EXPECT_TRUE(cell(0, "result").data(ResultGridModel::NoteMarkRole).toBool());
+    EXPECT_FALSE(cell(0, "circuit").data(ResultGridModel::NoteMarkRole).toBool());
+    EXPECT_EQ(cell(0, "circuit").data(Qt::ToolTipRole).toString(), "Uwagi do pomiaru: Brak opisu");
+
+    // The verdict menu writes its caption; "Uwagi" then edits the note.
+    grid->setCurrentIndex(cell(0, "result"));
+    actions->ResultNAAction->trigger();
+    EXPECT_EQ(rows->FieldByName("result").AsString(), "Nie dotyczy");
+    answer = [](QDialog* d) {
+        d->findChild<QPlainTextEdit*>()->setPlainText(QStringLiteral("Uziom skorodowany"));
+        return int(QDialog::Accepted);
+    };
+    actions->ResultNotesAction->trigger();
+    EXPECT_EQ(rows->FieldByName("result").AsString(), "Uwagi");
+    EXPECT_EQ(rows->FieldByName("description").AsString(), "Uziom skorodowany");
+
+    // The symbol column follows the protocol's switch.
+    int symbol = -1;
+    for (int c = 0; c < grid->gridModel()->columnCount(); ++c)
+        if (grid->gridModel()->column(c).field == QLatin1String("symbol"))
+            symbol = c;
+    ASSERT_GE(symbol, 0);
+    for (int i = 0; i < 2; ++i) {
+        actions->MeasSymbolAct->trigger();
+        const bool on = form->ProtData->prot_client->FieldByName("picture_view").AsInteger() != 0;
+        EXPECT_EQ(grid->isColumnHidden(symbol), !on);
+        EXPECT_EQ(actions->MeasSymbolAct->isChecked(), on);
+    }
+}
+
+TEST_P(MeasGridTest, PowerToolEditorFillsTheClassAndComputesTheResistance)
+{
+    showNewTable(9);
+    actions->MeasInsertMeasDownActExecute();
+    rows->Post();
+    const QString verdict = rows->FieldByName("result").AsString();
+    TToolsEditDlg dlg(nullptr, form->ProtData.get());
+    EXPECT_TRUE(FormIsClean(dlg));
+    auto choose = [&](int index) {
+        dlg.DBComboBoxClass->setCurrentIndex(index);
+        emit dlg.DBComboBoxClass->activated(index);
+    };
+    choose(0);
+    EXPECT_EQ(rows->FieldByName("string1").AsString(), "I");
+    EXPECT_EQ(rows->FieldByName("value2").AsFloat(), 1.0);
+    EXPECT_TRUE(rows->FieldByName("value4").IsNull());
+    EXPECT_EQ(rows->FieldByName("value6").AsFloat(), 0.3);
+    EXPECT_TRUE(dlg.PanelClassI->isVisible());
+    EXPECT_FALSE(dlg.PanelClassII->isVisible());
+    EXPECT_TRUE(dlg.CheckBox->isChecked());
+    EXPECT_EQ(dlg.CheckBox->text(), "Ciągłość przewodu PE");
+    EXPECT_EQ(rows->FieldByName("result").AsString(), verdict);
+    picture(dlg, "toolseditdlg");
+
+    // "=" without a current does nothing; with one it computes and judges.
+    dlg.SpeedButtonEqual->click();
+    EXPECT_TRUE(rows->FieldByName("value5").IsNull());
+    QTest::keyClicks(dlg.DBEditClassIValue3, "24");
+    QTest::keyClicks(dlg.DBEditClassIValue4, "100");
+    dlg.SpeedButtonEqual->click();
+    EXPECT_EQ(rows->FieldByName("value5").AsFloat(), 0.24);
+    EXPECT_NE(rows->FieldByName("result").AsString(), "Brak");
+
+    choose(2);
+    EXPECT_FALSE(dlg.PanelClassI->isVisible());
+    EXPECT_FALSE(dlg.PanelClassII->isVisible());
+    EXPECT_FALSE(dlg.CheckBox->isVisible());
+    EXPECT_TRUE(rows->FieldByName("value5").IsNull());
+    EXPECT_EQ(rows->FieldByName("value6").AsFloat(), 0.3);
+
+    choose(1);
+    EXPECT_TRUE(dlg.PanelClassII->isVisible());
+    EXPECT_FALSE(dlg.CheckBox->isChecked());
+    rows->Edit();
+    rows->FieldByName("value5").SetValue(12);
+    rows->Post();
+    dlg.FormShow();
+    EXPECT_TRUE(dlg.CheckBox->isChecked());
+}
+
+TEST_P(MeasGridTest, GeneralLightingWithFivePointsAndADescriptionLine)
+{
+    showNewTable(8);
+    answer = [](QDialog* d) {
+        if (auto* osw = qobject_cast<TOSWOblDlg*>(d)) {
+            osw->PointCountEdit->setValue(5);
+            osw->RequiredEm = 300;
+        }
+        return int(QDialog::Accepted);
+    };
+    actions->OSWTypeActions[0]->trigger();
+    EXPECT_EQ(column("circuit"),
+        (QStringList { "Moje pomieszczenie", "Punkt 1", "Punkt 2", "Punkt 3", "Punkt 4", "Punkt 5" }));
+    EXPECT_EQ(column("ref1")[0], "1");
+    EXPECT_EQ(column("string1"),
+        (QStringList { "Oświetlenie ogólne", "Ogólne", "Ogólne", "Ogólne", "Ogólne", "Ogólne" }));
+    EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 6);
+    EXPECT_TRUE(cell(0, "circuit").data(ResultGridModel::GroupRowRole).toBool());
+
+    // Readings, then the calculation; the group shows its average.
+    for (int r = 1; r <= 3; ++r)
+        ASSERT_TRUE(grid->gridModel()->setData(cell(r, "value1"), 100.0 * (r + 1)));
+    actions->OSWCalculateAction->trigger();
+    EXPECT_EQ(text(0, "value1"), "Eśr = 300, Uo = 0,66");
+    EXPECT_EQ(column("result")[0], "Tak");
+
+    // A new requirement of type 0 from a point: one description line, no points.
+    answer = [](QDialog* d) {
+        static_cast<TOSWOblDlg*>(d)->TypeCombo->setCurrentIndex(0);
+        return int(QDialog::Accepted);
+    };
+    grid->setCurrentIndex(cell(5, "circuit"));
+    actions->OSWEditAction->trigger();
+    EXPECT_EQ(rows->RecordCount(), 7);
+    EXPECT_EQ(column("isgroup")[6], "1");
+    EXPECT_EQ(column("ref1")[6], "0");
+
+    // The group's own circuit opens its requirements.
+    QString shownName;
+    answer = [&](QDialog* d) {
+        shownName = static_cast<TOSWOblDlg*>(d)->CircuitEdit->text();
+        return int(QDialog::Rejected);
+    };
+    doubleClick(cell(0, "circuit"));
+    EXPECT_EQ(shownName, "Moje pomieszczenie");
+    EXPECT_TRUE(FormIsClean(*actions->OswDialog()));
+    picture(*actions->OswDialog(), "oswobldlg");
+}
+
+TEST_P(MeasGridTest, PicturesOfTheGridAndItsDialogs)
+{
+    showSwz();
+    auto set = [&](int row, const char* field, const QVariant& v) {
+        ASSERT_TRUE(rows->Locate("id", rows->ValueAt(row, rows->FieldByName("id").Index())));
+        rows->Edit();
+        rows->FieldByName(field).SetValue(v);
+        rows->Post();
+    };
+    set(0, "value3", -4.0);
+    set(0, "result", QStringLiteral("Tak"));
+    set(1, "value3", 1E101);
+    set(1, "description", QStringLiteral("Gniazdo uszkodzone"));
+    set(2, "value3", -3.0);
+    set(2, "result", QStringLiteral("Nie"));
+    grid->setCurrentIndex(cell(1, "circuit"));
+    actions->MeasInsertGroupDownActExecute();
+    rows->FieldByName("circuit").SetValue(QStringLiteral("Rozdzielnica RG"));
+    rows->Post();
+    EXPECT_EQ(text(0, "value3"), "∞");
+    EXPECT_EQ(text(1, "value3"), "spełnia");
+    EXPECT_EQ(text(3, "value3"), "brak");
+    EXPECT_FALSE(cell(0, "circuit").data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(cell(3, "circuit").data(Qt::FontRole).value<QFont>().bold());
+    // Wide enough for every column to the verdict.
+    form->resize(2300, 500);
+    QTest::qWait(50);
+    picture(*grid, "measgrid-markers");
+    picture(*form, "measgrid-editor");
+
+    TOSWLDlg road(nullptr, *form->ProtData);
+    EXPECT_TRUE(FormIsClean(road));
+    road.TypeCombo->setCurrentIndex(2);
+    picture(road, "oswldlg");
+    sql(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
+    TProtectionsView view(*module);
+    view.LoadFromMeasRow(*form->ProtData, *rows);
+    EXPECT_TRUE(FormIsClean(view));
+    picture(view, "protectionsview");
+}
+
+INSTANTIATE_TEST_SUITE_P(File, MeasGridTest, ::testing::Values(Dialect::File), DialectName);
+
+} // namespace
