@@ -172,7 +172,11 @@ void ReportScript::Install(Report& r)
             return QVariant();
         }
     };
-    r.events.beforePrint = [this](Engine&, ReportObject& obj) {
+    r.events.beforePrint = [this](Engine& e, ReportObject& obj) {
+        // Bands after the header's data band read the header's record again.
+        if (obj.type() == ReportObject::Type::Band)
+            if (ReportDataset* ds = e.dataset(QStringLiteral("frx_prot_new_view")); ds && ds->eof())
+                ds->first();
         if (obj.name() == QLatin1String("TOCRich_PageFront")) {
             auto& rich = static_cast<RichView&>(obj);
             QString t = m_form.KindsTocText;

@@ -430,13 +430,14 @@ namespace
             ;
         b.r.find<MemoView>(QStringLiteral("GroupHeaderIsGroupCircuitMemo"))->hAlign = HAlign::Left;
         b.r.find<MemoView>(QStringLiteral("GroupHeaderIsGroupCircuitMemo"))->left = cm(2.5);
-        b.band(p, BandType::GroupFooter, QStringLiteral("GroupFooterIsGroup"), 0);
         Band* data = b.band(p, BandType::MasterData, QStringLiteral("TableData"), 0);
         data->dataSetName = QStringLiteral("frx_values_new_view");
         data->keepTogether = true;
         data->keepHeader = true;
         data->keepFooter = true;
         data->keepChild = true;
+        // Group footers follow the data band, innermost group first.
+        b.band(p, BandType::GroupFooter, QStringLiteral("GroupFooterIsGroup"), 0);
         b.band(p, BandType::GroupFooter, QStringLiteral("GroupFooterTable"), 0.1);
         Band* footer = b.band(p, BandType::PageFooter, QStringLiteral("GroupHeaderFooter"), 0.5);
         footer->stretched = true;

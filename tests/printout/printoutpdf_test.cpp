@@ -1,6 +1,9 @@
 #include "printouttestsupport.h"
 
+#include "reportengine/layoutdump.h"
+
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 using namespace vorlix;
@@ -22,6 +25,11 @@ protected:
         const QString file = (out.isEmpty() ? m_dir.path() : out) + QLatin1Char('/') + name + QStringLiteral(".pdf");
         QString error;
         EXPECT_TRUE(engine->exportPdf(file, &error)) << error.toStdString();
+        if (!out.isEmpty()) {
+            QFile dump(out + QLatin1Char('/') + name + QStringLiteral(".txt"));
+            if (dump.open(QIODevice::WriteOnly))
+                dump.write(dumpPages(engine->prepared()).toUtf8());
+        }
         if (keep)
             *keep = std::move(engine);
         return file;
