@@ -40,6 +40,15 @@ namespace
             b->visible = on;
     }
 
+    // An outline entry at the root level, whatever level the results left open.
+    void rootOutline(Engine& e, const QString& text)
+    {
+        for (int i = 0; i < 16; ++i)
+            e.outlineUp();
+        e.addOutline(text);
+        e.outlineUp();
+    }
+
     bool isNull(const QVariant& v)
     {
         return !v.isValid() || v.isNull();
@@ -204,14 +213,9 @@ void ReportScript::Install(Report& r)
     }
     if (MemoView* m = r.find<MemoView>(QStringLiteral("GroupResultMemo")))
         m->onAfterData = ResultMemoOnAfterData;
-    hook("Header_PageTitle", [](Engine& e, ReportObject&) {
-        e.addOutline(QStringLiteral("Strona tytułowa"));
-        e.outlineUp();
-    });
-    hook("LastProtHeader_PageLast", [](Engine& e, ReportObject&) {
-        e.addOutline(QStringLiteral("Wnioski oraz orzeczenie"));
-        e.outlineUp();
-    });
+    hook("Header_PageTitle", [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Strona tytułowa")); });
+    hook("LastProtHeader_PageLast",
+        [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Wnioski oraz orzeczenie")); });
     hook("LastProtHeader_PageFrontComplete", [](Engine& e, ReportObject&) {
         if (!e.finalPass())
             e.addAnchor(QStringLiteral("Uwagi, wnioski oraz orzeczenie"));
@@ -225,10 +229,8 @@ void ReportScript::Install(Report& r)
         if (!ds)
             return;
         auto v = [ds](const char* f) { return ds->value(QLatin1String(f)).value_or(QVariant()); };
-        if (v("noprint_title").toInt() != 1) {
-            e.addOutline(v("title").toString());
-            e.outlineUp();
-        }
+        if (v("noprint_title").toInt() != 1)
+            rootOutline(e, v("title").toString());
         if (!e.finalPass())
             e.addAnchor(v("id").toString() + v("sort").toString());
     });
