@@ -41,9 +41,10 @@ struct Fixture {
             QString error;
             RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
             QSqlQuery q(db);
-            q.exec(QStringLiteral("INSERT INTO prot (number_text, print_date, meas_date, customer_firm, "
-                                  "object_description, printformat, pagebreaks, picture_view) VALUES ('1', "
-                                  "'2024-03-15 00:00:00', '2024-03-14 00:00:00', 'Zakład', 'Biurowiec', 0, 0, 0)"));
+            q.exec(QStringLiteral(
+                "INSERT INTO prot (number_text, print_date, meas_date, customer_firm, "
+                "object_description, printformat, pagebreaks, picture_view) VALUES ('1', "
+                "'2024-03-15 00:00:00', '2024-03-14 00:00:00', 'Zakład', 'Biurowiec', 0, 0, 0)"));
             prot = q.lastInsertId().toInt();
             QSqlQuery node(db);
             node.prepare(QStringLiteral("INSERT INTO prot_struct (prot_id, node_id, type, parent_node_id, "
@@ -60,7 +61,8 @@ struct Fixture {
                                        "result, isgroup) VALUES (?, 15, ?, ?, ?, ?, ?, 0)"));
             for (int room = 0; room < Rooms; ++room) {
                 const int roomNode = 10 + 2 * room;
-                addNode(roomNode, 1004, 1, 1000, 1 + 2 * room, QStringLiteral("Pomieszczenie %1").arg(room + 1));
+                addNode(
+                    roomNode, 1004, 1, 1000, 1 + 2 * room, QStringLiteral("Pomieszczenie %1").arg(room + 1));
                 addNode(roomNode + 1, 15, roomNode, 1004, 2 + 2 * room,
                     QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
                 for (int i = 1; i <= RowsPerRoom; ++i) {
@@ -69,7 +71,8 @@ struct Fixture {
                     row.addBindValue(i);
                     row.addBindValue(QString::number(i));
                     row.addBindValue(
-                        QStringLiteral("Stan osprzętu i ochrona przed dotykiem, punkt %1 w pomieszczeniu").arg(i));
+                        QStringLiteral("Stan osprzętu i ochrona przed dotykiem, punkt %1 w pomieszczeniu")
+                            .arg(i));
                     row.addBindValue(i % 13 == 0 ? QStringLiteral("negatywna") : QStringLiteral("pozytywna"));
                     row.exec();
                 }
@@ -135,7 +138,10 @@ template <bool Start> void BM_PrintoutOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrintoutOpen<false>)->Name("BM_PrintoutOpenData")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PrintoutOpen<true>)->Name("BM_PrintoutReportStart")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintoutOpen<true>)
+    ->Name("BM_PrintoutReportStart")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 MemoView* cell(Report& r, Band* b, const QString& name, Align align, double widthCm, const QString& text)
 {
@@ -163,8 +169,9 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     ReportDataset& src = form.values_new_view;
     for (src.first(); !src.eof(); src.next())
         if (src.value(QStringLiteral("id"))->isValid() && !src.value(QStringLiteral("id"))->isNull())
-            rows.appendRow({ *src.value(QStringLiteral("prot_struct_id")), *src.value(QStringLiteral("lp_txt")),
-                *src.value(QStringLiteral("circuit")), *src.value(QStringLiteral("result")) });
+            rows.appendRow(
+                { *src.value(QStringLiteral("prot_struct_id")), *src.value(QStringLiteral("lp_txt")),
+                    *src.value(QStringLiteral("circuit")), *src.value(QStringLiteral("result")) });
 
     auto r = std::make_unique<Report>();
     QFont table(QStringLiteral("Arial"));
@@ -179,7 +186,8 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     group->height = cm(0.6);
     group->condition = QStringLiteral("rows.\"node\"");
     group->keepChild = true;
-    cell(*r, group, QStringLiteral("Title"), Align::Width, 1, QStringLiteral("Pomieszczenie [rows.\"node\"]"));
+    cell(
+        *r, group, QStringLiteral("Title"), Align::Width, 1, QStringLiteral("Pomieszczenie [rows.\"node\"]"));
     Band* head = r->addBand(page, BandType::Child, QStringLiteral("INSPHeader"));
     head->height = cm(0.5);
     Band* units = r->addBand(page, BandType::Child, QStringLiteral("INSPUnits"));
@@ -198,23 +206,27 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     cell(*r, units, QStringLiteral("Result_U"), Align::Right, 3, QStringLiteral("Tak/Nie"));
     cell(*r, data, QStringLiteral("Lp_D"), Align::Left, 1, QStringLiteral("[rows.\"lp_txt\"]"));
     cell(*r, data, QStringLiteral("Circuit_D"), Align::Width, 1, QStringLiteral("[rows.\"circuit\"]"));
-    cell(*r, data, QStringLiteral("Result_D"), Align::Right, 3, QStringLiteral("[rows.\"result\"]"))->onAfterData
+    cell(*r, data, QStringLiteral("Result_D"), Align::Right, 3, QStringLiteral("[rows.\"result\"]"))
+        ->onAfterData
         = [](Engine&, MemoView& memo) {
               if (memo.text == QLatin1String("negatywna"))
                   memo.textColor = Qt::red;
           };
     r->addDataset(&rows);
     int pages = 0;
+    const bool pdf = state.range(0) == 1;
     for (auto _ : state) {
         Engine engine(*r);
         engine.prepare();
-        engine.exportPdf(f.dir.filePath(QStringLiteral("engine.pdf")));
+        if (pdf)
+            engine.exportPdf(f.dir.filePath(QStringLiteral("engine.pdf")));
         pages = int(engine.prepared().pages.size());
     }
     state.counters["pages"] = pages;
     state.counters["rows"] = rows.recordCount();
 }
-BENCHMARK(BM_EngineOnlyToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Argument 1: to PDF; 0: prepared only.
+BENCHMARK(BM_EngineOnlyToPdf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

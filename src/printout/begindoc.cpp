@@ -21,8 +21,8 @@ using namespace report;
 namespace
 {
 
-    const char* const PageNames[] = { "PageTitle", "PageFrontComplete", "PageFront", "MainPage", "PageLast",
-        "PagePictures" };
+    const char* const PageNames[]
+        = { "PageTitle", "PageFrontComplete", "PageFront", "MainPage", "PageLast", "PagePictures" };
     const char* const Suffixes[] = { "_PageFrontComplete", "_PageFront", "", "_PageLast", "_PagePictures" };
 
     // A margin in whole millimetres: thousandths of a centimetre first, so
@@ -210,12 +210,13 @@ void TFastForm::BuildContentsText()
     QSqlQuery q(m_dataProt.Connection());
     q.setForwardOnly(true);
     // A NULL printintoc counts as 0, so such a kind is listed once.
-    const bool ok = q.prepare(QStringLiteral(
-                        "SELECT prot_struct.type, COALESCE(prot_struct.printintoc, 0) AS prot_struct_printintoc,"
-                        " MIN(prot_struct.description) AS KindDescription FROM prot_struct"
-                        " WHERE prot_struct.type > 1 AND prot_struct.type < 1000 AND prot_struct.prot_id = :ProtID"
-                        " GROUP BY prot_struct.type, COALESCE(prot_struct.printintoc, 0)"
-                        " ORDER BY MIN(prot_struct.sort), prot_struct.type"))
+    const bool ok
+        = q.prepare(QStringLiteral(
+              "SELECT prot_struct.type, COALESCE(prot_struct.printintoc, 0) AS prot_struct_printintoc,"
+              " MIN(prot_struct.description) AS KindDescription FROM prot_struct"
+              " WHERE prot_struct.type > 1 AND prot_struct.type < 1000 AND prot_struct.prot_id = :ProtID"
+              " GROUP BY prot_struct.type, COALESCE(prot_struct.printintoc, 0)"
+              " ORDER BY MIN(prot_struct.sort), prot_struct.type"))
         && (q.bindValue(QStringLiteral(":ProtID"), m_protId), q.exec());
     if (!ok) {
         SectionErrors << DatabaseErrorText(q.lastError());

@@ -96,7 +96,8 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
                 continue;
             columns.push_back(&c);
         }
-        auto width = [&](const ColumnSpec& c) { return c.symbol ? m_settings.PrintColumnWidthSymbol : c.widthCm; };
+        auto width
+            = [&](const ColumnSpec& c) { return c.symbol ? m_settings.PrintColumnWidthSymbol : c.widthCm; };
         auto left = [](const ColumnSpec& c) { return c.align == Align::Width ? 2.5 : 0.0; };
         auto memoName = [&](const ColumnSpec& c, const char* row) {
             return QStringLiteral("%1_%2_%3_MemoView").arg(section.prefix, c.name, QLatin1String(row));
@@ -113,20 +114,20 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
         }
         for (const ColumnSpec* c : columns)
             if (c->hasHeader)
-                AddMemoView(r, header, memoName(*c, "Header"), c->header.resolve(), c->align, c->hAlign, c->vAlign,
-                    c->stretch, left(*c), width(*c),
-                    c->headerStyle.isEmpty() ? QStringLiteral("TableHeader") : c->headerStyle, c->headerExpressions,
-                    c->hideZeros, c->allowHtmlTags);
+                AddMemoView(r, header, memoName(*c, "Header"), c->header.resolve(), c->align, c->hAlign,
+                    c->vAlign, c->stretch, left(*c), width(*c),
+                    c->headerStyle.isEmpty() ? QStringLiteral("TableHeader") : c->headerStyle,
+                    c->headerExpressions, c->hideZeros, c->allowHtmlTags);
 
         Band* units = needBand(r, section.prefix + QStringLiteral("Units"));
         units->height = height;
         units->fill = m_settings.TableHeaderColor;
         for (const ColumnSpec* c : columns)
             if (c->hasUnits)
-                AddMemoView(r, units, memoName(*c, "Units"), c->units.resolve(), c->align, c->hAlign, c->vAlign,
-                    c->stretch, left(*c), width(*c),
-                    c->unitsStyle.isEmpty() ? QStringLiteral("TableUnits") : c->unitsStyle, c->unitsExpressions,
-                    c->hideZeros, c->allowHtmlTags);
+                AddMemoView(r, units, memoName(*c, "Units"), c->units.resolve(), c->align, c->hAlign,
+                    c->vAlign, c->stretch, left(*c), width(*c),
+                    c->unitsStyle.isEmpty() ? QStringLiteral("TableUnits") : c->unitsStyle,
+                    c->unitsExpressions, c->hideZeros, c->allowHtmlTags);
 
         Band* data = needBand(r, section.prefix + QStringLiteral("Data"));
         data->tag = section.kindId;
@@ -135,8 +136,9 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
             if (!c->hasData)
                 continue;
             MemoView* m = AddMemoView(r, data, memoName(*c, "Data"), c->data, c->align, c->hAlign, c->vAlign,
-                c->stretch, left(*c), width(*c), c->dataStyle.isEmpty() ? QStringLiteral("TableData") : c->dataStyle,
-                c->dataExpressions, c->hideZeros, c->allowHtmlTags);
+                c->stretch, left(*c), width(*c),
+                c->dataStyle.isEmpty() ? QStringLiteral("TableData") : c->dataStyle, c->dataExpressions,
+                c->hideZeros, c->allowHtmlTags);
             if (c->valueFormat)
                 SetValueFormat(m, c->valueFormat->unit, c->valueFormat->multiplier);
         }
@@ -165,7 +167,8 @@ void TFastForm::LoadKindDocument(Report& r, int kindId, const QString& richName)
 {
     QSqlQuery q(m_dataProt.Connection());
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT details FROM documents WHERE prot_id = :P AND type_id = :K ORDER BY sort, id"))) {
+    if (!q.prepare(QStringLiteral(
+            "SELECT details FROM documents WHERE prot_id = :P AND type_id = :K ORDER BY sort, id"))) {
         SectionErrors << DatabaseErrorText(q.lastError());
         return;
     }

@@ -3,8 +3,8 @@
 #include "base/constants.h"
 #include "base/prompt.h"
 #include "database/database.h"
-#include "reportengine/valuetext.h"
 #include "printout/reporttemplate.h"
+#include "reportengine/valuetext.h"
 #include "shell/settings.h"
 
 #include <QFile>
@@ -132,12 +132,10 @@ TFastForm::TFastForm(TDataProt& dataProt, TSettings& settings)
     BindDatasets(*m_report);
     m_script.Install(*m_report);
 
-    prot_new_view.addCalculated(QStringLiteral("number_calc"), [this](const ReportDataset&) {
-        return QVariant(ProtocolNumber());
-    });
-    prot_parse.addCalculated(QStringLiteral("number_calc"), [this](const ReportDataset&) {
-        return QVariant(ProtocolNumber());
-    });
+    prot_new_view.addCalculated(
+        QStringLiteral("number_calc"), [this](const ReportDataset&) { return QVariant(ProtocolNumber()); });
+    prot_parse.addCalculated(
+        QStringLiteral("number_calc"), [this](const ReportDataset&) { return QVariant(ProtocolNumber()); });
     // Placeholder aliases of the documents' report fields.
     static const char* aliases[][2] = {
         { "number_calc", "Numer" },
@@ -159,8 +157,8 @@ TFastForm::TFastForm(TDataProt& dataProt, TSettings& settings)
     };
     for (const auto& a : aliases)
         prot_parse.setAlias(QString::fromUtf8(a[0]), QString::fromUtf8(a[1]));
-    fastview_meters.addCalculated(
-        QStringLiteral("meter_description"), [](const ReportDataset& ds) { return QVariant(MeterDescription(ds)); });
+    fastview_meters.addCalculated(QStringLiteral("meter_description"),
+        [](const ReportDataset& ds) { return QVariant(MeterDescription(ds)); });
     fastview_users.addCalculated(QStringLiteral("user_description"),
         [this](const ReportDataset& ds) { return QVariant(UserDescription(ds, m_settings.ShowStampPlace)); });
 }
@@ -174,16 +172,17 @@ TFastForm::~TFastForm()
 
 void TFastForm::BindDatasets(Report& r)
 {
-    for (ReportDataset* ds : std::initializer_list<ReportDataset*> { &prot_new_view, &prot_parse, &values_new_view,
-             &fastview_meters, &fastview_users, &prot_view_nextdates, &prot_view_docs_first,
+    for (ReportDataset* ds : std::initializer_list<ReportDataset*> { &prot_new_view, &prot_parse,
+             &values_new_view, &fastview_meters, &fastview_users, &prot_view_nextdates, &prot_view_docs_first,
              &prot_view_attachments })
         r.addDataset(ds);
 }
 
 QString ValuesNewViewSql(bool server)
 {
-    const QString isgroup = server ? QStringLiteral("COALESCE(m_values.isgroup, 0)")
-                                   : QStringLiteral("CASE WHEN m_values.isgroup IS NULL THEN 0 ELSE m_values.isgroup END");
+    const QString isgroup = server
+        ? QStringLiteral("COALESCE(m_values.isgroup, 0)")
+        : QStringLiteral("CASE WHEN m_values.isgroup IS NULL THEN 0 ELSE m_values.isgroup END");
     auto select = [&](const QString& sort, const QString& group, const QString& join, const QString& where) {
         return QStringLiteral("SELECT prot_struct.id AS prot_struct_id, prot_struct.type AS prot_struct_type,"
                               " %1 AS prot_struct_sort, prot_struct.location AS prot_struct_location,"
@@ -204,8 +203,9 @@ QString ValuesNewViewSql(bool server)
     // Every join keeps m_values to the node's own protocol: container node
     // ids repeat across protocols.
     const QString root = select(QStringLiteral("-1"), QStringLiteral("0"),
-        QStringLiteral("m_values.p_id = prot_struct.prot_id AND m_values.struct_id = prot_struct.parent_node_id"
-                       " AND m_values.type_id = prot_struct.type"),
+        QStringLiteral(
+            "m_values.p_id = prot_struct.prot_id AND m_values.struct_id = prot_struct.parent_node_id"
+            " AND m_values.type_id = prot_struct.type"),
         QStringLiteral("prot_struct.type = 1000 AND prot_struct.prot_id = :ProtNo"));
     const QString rootTables = select(QStringLiteral("prot_struct.sort"), isgroup,
         QStringLiteral("m_values.p_id = prot_struct.prot_id AND m_values.type_id = prot_struct.type"
@@ -213,8 +213,9 @@ QString ValuesNewViewSql(bool server)
         QStringLiteral("prot_struct.type < 1000 AND prot_struct.parent_node_type = 1000"
                        " AND prot_struct.prot_id = :ProtNo2"));
     const QString nodes = select(QStringLiteral("prot_struct.sort"), isgroup,
-        QStringLiteral("m_values.p_id = prot_struct.prot_id AND m_values.struct_id = prot_struct.parent_node_id"
-                       " AND m_values.type_id = prot_struct.type"),
+        QStringLiteral(
+            "m_values.p_id = prot_struct.prot_id AND m_values.struct_id = prot_struct.parent_node_id"
+            " AND m_values.type_id = prot_struct.type"),
         QStringLiteral("prot_struct.type <> 1000 AND prot_struct.prot_id = :ProtNo3"));
     // Rows of a node keep together in both dialects: a node's empty row (no
     // lp) before its result rows.
@@ -226,7 +227,8 @@ QString ValuesNewViewSql(bool server)
 
 void TFastForm::CloseDatasets()
 {
-    for (SqlDataset* ds : { &prot_new_view, &values_new_view, &fastview_meters, &fastview_users, &prot_view_nextdates })
+    for (SqlDataset* ds :
+        { &prot_new_view, &values_new_view, &fastview_meters, &fastview_users, &prot_view_nextdates })
         ds->clear();
     prot_parse.reset();
     prot_view_docs_first.clear();
@@ -286,7 +288,8 @@ QVariant SectionContext::header(const QString& field) const
 
 QString TFastForm::ProtocolNumber() const
 {
-    return TDataProt::FormatProtocolNumber(m_settings.ProtNoFormat, HeaderValue(QStringLiteral("nonoparse")).toInt(),
+    return TDataProt::FormatProtocolNumber(m_settings.ProtNoFormat,
+        HeaderValue(QStringLiteral("nonoparse")).toInt(),
         HeaderValue(QStringLiteral("number_text")).toString(),
         valueToDateTime(HeaderValue(QStringLiteral("print_date"))),
         HeaderValue(QStringLiteral("customers_id_txt")).toString(),
@@ -322,7 +325,8 @@ QString TFastForm::UserDescription(const ReportDataset& ds, bool showStampPlace)
             t += QLatin1Char('\n') + v;
     }
     if (showStampPlace)
-        t += QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.')) + QStringLiteral("\n<i>podpis i pieczątka</i>");
+        t += QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.'))
+            + QStringLiteral("\n<i>podpis i pieczątka</i>");
     return t;
 }
 

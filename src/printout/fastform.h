@@ -115,8 +115,10 @@ public:
     report::SqlDataset fastview_meters { QStringLiteral("fastview_meters") };
     report::SqlDataset fastview_users { QStringLiteral("fastview_users") };
     report::SqlDataset prot_view_nextdates { QStringLiteral("frx_prot_view_nextdates") };
-    report::MemoryDataset prot_view_docs_first { QStringLiteral("frx_prot_view_docs_first"), DocumentListFields() };
-    report::MemoryDataset prot_view_attachments { QStringLiteral("frx_prot_view_attachments"), DocumentListFields() };
+    report::MemoryDataset prot_view_docs_first { QStringLiteral("frx_prot_view_docs_first"),
+        DocumentListFields() };
+    report::MemoryDataset prot_view_attachments { QStringLiteral("frx_prot_view_attachments"),
+        DocumentListFields() };
     // Appends a document row; its id comes from the program-wide counter.
     static void AppendDocumentRow(report::MemoryDataset& list, int sort, const QString& title,
         const QString& link, const QString& details, int noprintToc, int noprintTitle);

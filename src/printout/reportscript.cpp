@@ -25,11 +25,12 @@ namespace
         QStringList names;
         for (const SectionDescriptor& d : SectionTable()) {
             if (d.prefix == QLatin1String("DOC")) {
-                names << QStringLiteral("DOCHeader") << QStringLiteral("DOCData") << QStringLiteral("DOCFooter");
+                names << QStringLiteral("DOCHeader") << QStringLiteral("DOCData")
+                      << QStringLiteral("DOCFooter");
                 continue;
             }
-            names << d.headerBandNames() << d.prefix + QStringLiteral("Data") << d.prefix + QStringLiteral("Footer")
-                  << d.prefix + QStringLiteral("FooterChild");
+            names << d.headerBandNames() << d.prefix + QStringLiteral("Data")
+                  << d.prefix + QStringLiteral("Footer") << d.prefix + QStringLiteral("FooterChild");
         }
         return names;
     }
@@ -143,8 +144,8 @@ void FormatValueOnAfterData(Engine& e, MemoView& memo)
     // A marker value prints as its mark; only a measurement is capped.
     if (GetErrorValue(value).isEmpty() && unit == QString::fromUtf8("Ω") && memo.tag == 1000000) {
         const int kind = valueToNumber(e.evaluate(QStringLiteral("<frx_values_new_view.\"type_id\">")));
-        const double limit = valueToNumber(
-            e.evaluate(kind == 7 ? QStringLiteral("KABLEMeterMaxValue") : QStringLiteral("IZOMeterMaxValue")));
+        const double limit = valueToNumber(e.evaluate(
+            kind == 7 ? QStringLiteral("KABLEMeterMaxValue") : QStringLiteral("IZOMeterMaxValue")));
         if (limit > 0 && value > limit) {
             value = limit;
             prefix = QStringLiteral(">");
@@ -156,8 +157,8 @@ void FormatValueOnAfterData(Engine& e, MemoView& memo)
         if (text.isEmpty())
             text = numberToText(mult == 0 ? value : value / mult, e.report().locale);
     } else {
-        text = FormatValueUnit(value, unit, mult, false, isTrue(e.evaluate(QStringLiteral("AutoValueUnit"))),
-            e.report().locale);
+        text = FormatValueUnit(
+            value, unit, mult, false, isTrue(e.evaluate(QStringLiteral("AutoValueUnit"))), e.report().locale);
     }
     if (!text.isEmpty())
         memo.text = prefix + text;
@@ -213,7 +214,8 @@ void ReportScript::Install(Report& r)
     }
     if (MemoView* m = r.find<MemoView>(QStringLiteral("GroupResultMemo")))
         m->onAfterData = ResultMemoOnAfterData;
-    hook("Header_PageTitle", [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Strona tytułowa")); });
+    hook("Header_PageTitle",
+        [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Strona tytułowa")); });
     hook("LastProtHeader_PageLast",
         [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Wnioski oraz orzeczenie")); });
     hook("LastProtHeader_PageFrontComplete", [](Engine& e, ReportObject&) {
@@ -429,7 +431,8 @@ void ReportScript::MakePageBreak(Engine& e)
     } else {
         text = row(e, "prot_struct_printtitle").toInt() == 1 ? QString() : RemovePrefix(description);
         const int node = row(e, "prot_struct_node_id").toInt();
-        if (state.LastStructNodeId > 0 && state.LastStructNodeId != node && (protBreak == 1 || nodeBreak == 1)) {
+        if (state.LastStructNodeId > 0 && state.LastStructNodeId != node
+            && (protBreak == 1 || nodeBreak == 1)) {
             request = true;
             state.PageIsBroken = false;
         }

@@ -26,8 +26,8 @@ QString RemovePrefix(const QString& text);
 // The text of a marker value (-1 "<!>", -2 "!", -3 "brak", -4 "∞", 1E101
 // "spełnia"); empty for a measured value.
 QString GetErrorValue(double value);
-QString FormatValueUnit(double value, const QString& unit, double multiplier, bool forceUnit, bool autoValueUnit,
-    const QLocale& locale);
+QString FormatValueUnit(double value, const QString& unit, double multiplier, bool forceUnit,
+    bool autoValueUnit, const QLocale& locale);
 // The row's page-break marker: the symbol, trimmed, is "<ns>".
 bool IsPageBreakSymbol(const QString& symbol);
 

@@ -72,8 +72,8 @@ namespace
             h->stretched = true;
             PictureView* logo = picture(h, QStringLiteral("UserLogoPicture") + suffix, 1.85, 1);
             logo->align = Align::Left;
-            MemoView* m = memo(h, QStringLiteral("UserLogoMemo") + suffix, QStringLiteral("[UserLogoMemo]"), 0, 0,
-                QStringLiteral("Standard"), Align::Width);
+            MemoView* m = memo(h, QStringLiteral("UserLogoMemo") + suffix, QStringLiteral("[UserLogoMemo]"),
+                0, 0, QStringLiteral("Standard"), Align::Width);
             m->hAlign = HAlign::Right;
             m->font.setBold(true);
             m->frame.bottom = true;
@@ -92,8 +92,7 @@ namespace
         void titleMemos(Band* t, const QString& suffix)
         {
             MemoView* date = memo(t, QStringLiteral("ReportDateMemo") + suffix,
-                QStringLiteral("[ReportDateText]: [frx_prot_new_view.\"print_date\"]"),
-                0, 0);
+                QStringLiteral("[ReportDateText]: [frx_prot_new_view.\"print_date\"]"), 0, 0);
             date->hAlign = HAlign::Right;
             date->height = cm(0.6);
             MemoView* number = memo(t, QStringLiteral("ProtokolNumberMemo") + suffix,
@@ -102,14 +101,16 @@ namespace
             number->height = cm(0.8);
             number->hAlign = HAlign::Center;
             MemoView* type = memo(t, QStringLiteral("ProtTypeMemo") + suffix,
-                QStringLiteral("[frx_prot_new_view.\"p_type_description\"][IIF(<frx_prot_new_view.\"p_status_print\"> "
-                               "== 1, Chr(13) + VarToStr(<frx_prot_new_view.\"p_status_description\">),\"\")]"),
+                QStringLiteral(
+                    "[frx_prot_new_view.\"p_type_description\"][IIF(<frx_prot_new_view.\"p_status_print\"> "
+                    "== 1, Chr(13) + VarToStr(<frx_prot_new_view.\"p_status_description\">),\"\")]"),
                 0, 0, QStringLiteral("Subtitle"));
             type->top = cm(1.7);
             type->height = cm(0.6);
             type->hAlign = HAlign::Center;
             MemoView* kind = memo(t, QStringLiteral("ProtKindMemo") + suffix,
-                QStringLiteral("[frx_prot_new_view.\"p_kind_description\"]"), 0, 0, QStringLiteral("Subtitle"));
+                QStringLiteral("[frx_prot_new_view.\"p_kind_description\"]"), 0, 0,
+                QStringLiteral("Subtitle"));
             kind->top = cm(2.4);
             kind->height = cm(0.5);
             kind->visible = false;
@@ -128,12 +129,13 @@ namespace
     };
 
     const QString NextDateLine = QStringLiteral(
-        "[<frx_prot_view_nextdates.\"description\">]  [IIF(<frx_prot_view_nextdates.\"noprint\"> == 1,\"\", \"<B>\" + "
+        "[<frx_prot_view_nextdates.\"description\">]  [IIF(<frx_prot_view_nextdates.\"noprint\"> == 1,\"\", "
+        "\"<B>\" + "
         "FormatDateTime(<NextDateFormat>,<frx_prot_view_nextdates.\"next_date\">) + \"</B>\")]");
-    const QString CustomerText = QStringLiteral(
-        "[frx_prot_new_view.\"customer_firm\"]\n[frx_prot_new_view.\"customer_address\"][CustomerDescPageFront]");
-    const QString ObjectText = QStringLiteral(
-        "[frx_prot_new_view.\"object_description\"]\n[frx_prot_new_view.\"object_address\"][ObjectDescPageFront]");
+    const QString CustomerText = QStringLiteral("[frx_prot_new_view.\"customer_firm\"]\n[frx_prot_new_view."
+                                                "\"customer_address\"][CustomerDescPageFront]");
+    const QString ObjectText = QStringLiteral("[frx_prot_new_view.\"object_description\"]\n[frx_prot_new_"
+                                              "view.\"object_address\"][ObjectDescPageFront]");
     const QString MeasDateText = QStringLiteral(
         "[MeasDateLabelMemo]: [FormatDateTime(<MeasDateFormat>,<frx_prot_new_view.\"meas_date\">)]");
 
@@ -181,8 +183,9 @@ namespace
         pic->top = cm(1);
         Band* footer = b.band(p, BandType::PageFooter, QStringLiteral("Footer_PageTitle"), 0.5);
         footer->visible = false;
-        b.memo(footer, QStringLiteral("PageNumberMemo_PageTitle"), QStringLiteral("Strona nr [Page#] / [TotalPages]"),
-             0, 4.5, QStringLiteral("Standard"), Align::Right)
+        b.memo(footer, QStringLiteral("PageNumberMemo_PageTitle"),
+             QStringLiteral("Strona nr [Page#] / [TotalPages]"), 0, 4.5, QStringLiteral("Standard"),
+             Align::Right)
             ->hAlign
             = HAlign::Right;
     }
@@ -191,7 +194,8 @@ namespace
     {
         const QString s = QStringLiteral("_PageFrontComplete");
         ReportPage* p = b.r.addPage(QStringLiteral("PageFrontComplete"));
-        b.pageHeader(p, QStringLiteral("PageHeader") + s, s, QStringLiteral("Strona nagłówka i podsumowania protokołu"));
+        b.pageHeader(p, QStringLiteral("PageHeader") + s, s,
+            QStringLiteral("Strona nagłówka i podsumowania protokołu"));
         Band* title = b.band(p, BandType::ReportTitle, QStringLiteral("ReportTitle") + s, 3);
         title->startNewPage = true;
         b.titleMemos(title, s);
@@ -199,15 +203,19 @@ namespace
         Band* master = b.band(p, BandType::MasterData, QStringLiteral("MasterData") + s, 2.6);
         master->dataSetName = QStringLiteral("frx_prot_new_view");
         master->stretched = true;
-        b.point(master, QStringLiteral("CustomerLabelMemo") + s, QStringLiteral("[NumberCompleteCustomer]. [CustomerLabelMemo]"),
+        b.point(master, QStringLiteral("CustomerLabelMemo") + s,
+            QStringLiteral("[NumberCompleteCustomer]. [CustomerLabelMemo]"),
             QStringLiteral("CustomerMemo") + s, CustomerText, 0);
-        b.point(master, QStringLiteral("ObjectLabelMemo") + s, QStringLiteral("[NumberCompleteObject]. [ObjectLabelMemo]"),
-            QStringLiteral("ObjectMemo") + s, ObjectText, 1.3);
+        b.point(master, QStringLiteral("ObjectLabelMemo") + s,
+            QStringLiteral("[NumberCompleteObject]. [ObjectLabelMemo]"), QStringLiteral("ObjectMemo") + s,
+            ObjectText, 1.3);
         Band* toc = b.band(p, BandType::Child, QStringLiteral("TocChild") + s, 0.7);
         toc->stretched = true;
         master->child = toc;
-        b.memo(toc, QStringLiteral("TocLabelMemo") + s, QStringLiteral("[NumberCompleteToc]. [TocLabelMemo] "), 0, 0,
-            QStringLiteral("Point"))->height = cm(0.6);
+        b.memo(toc, QStringLiteral("TocLabelMemo") + s,
+             QStringLiteral("[NumberCompleteToc]. [TocLabelMemo] "), 0, 0, QStringLiteral("Point"))
+            ->height
+            = cm(0.6);
         RichView* tocRich = b.rich(toc, QStringLiteral("TOCRich") + s, 1, 0);
         tocRich->top = cm(0.6);
         tocRich->height = cm(0.1);
@@ -215,7 +223,8 @@ namespace
         cond->stretched = true;
         toc->child = cond;
         b.memo(cond, QStringLiteral("ConditionsLabelMemo") + s,
-             QStringLiteral("[NumberCompleteCondition]. [ConditionsLabelMemo]"), 0, 0, QStringLiteral("Point"))
+             QStringLiteral("[NumberCompleteCondition]. [ConditionsLabelMemo]"), 0, 0,
+             QStringLiteral("Point"))
             ->height
             = cm(0.6);
         MemoView* condText = b.memo(cond, QStringLiteral("ConditionsMemo_FrontPageComplete"),
@@ -224,8 +233,8 @@ namespace
         condText->height = cm(0.6);
 
         Band* metersHeader = b.band(p, BandType::Header, QStringLiteral("MetersHeader") + s, 1.2);
-        b.memo(metersHeader, QStringLiteral("MeasDateMemo") + s, QStringLiteral("[NumberCompleteMeasDate]. ") + MeasDateText,
-             0, 0, QStringLiteral("Point"))
+        b.memo(metersHeader, QStringLiteral("MeasDateMemo") + s,
+             QStringLiteral("[NumberCompleteMeasDate]. ") + MeasDateText, 0, 0, QStringLiteral("Point"))
             ->height
             = cm(0.6);
         MemoView* ml = b.memo(metersHeader, QStringLiteral("MetersLabelMemo") + s,
@@ -235,13 +244,14 @@ namespace
         Band* meters = b.band(p, BandType::MasterData, QStringLiteral("MetersDetalDatal") + s, 0.5);
         meters->dataSetName = QStringLiteral("fastview_meters");
         meters->printIfEmpty = true;
-        b.memo(meters, QStringLiteral("MetersMemo") + s, QStringLiteral("[fastview_meters.\"meter_description\"]"), 1, 0);
+        b.memo(meters, QStringLiteral("MetersMemo") + s,
+            QStringLiteral("[fastview_meters.\"meter_description\"]"), 1, 0);
 
         Band* last = b.band(p, BandType::Header, QStringLiteral("LastProtHeader") + s, 3.0);
         last->printChildIfInvisible = true;
         last->stretched = true;
-        b.memo(last, QStringLiteral("NotesLabelMemo") + s, QStringLiteral("[NumberCompleteNotes]. [NotesLabelMemo]"), 0, 0,
-             QStringLiteral("Point"))
+        b.memo(last, QStringLiteral("NotesLabelMemo") + s,
+             QStringLiteral("[NumberCompleteNotes]. [NotesLabelMemo]"), 0, 0, QStringLiteral("Point"))
             ->height
             = cm(0.6);
         RichView* notes = b.rich(last, QStringLiteral("PageFrontCompleteNotesRichView"), 1, 0);
@@ -254,8 +264,8 @@ namespace
             QStringLiteral("[NumberCompleteDecision]. [DecisionLabelMemo]"), 0, 0, QStringLiteral("Point"));
         dl->top = cm(1.2);
         dl->height = cm(0.6);
-        MemoView* decision = b.memo(last, QStringLiteral("DecisionMemo") + s,
-            QString(), 1, 0, QStringLiteral("Decision"));
+        MemoView* decision
+            = b.memo(last, QStringLiteral("DecisionMemo") + s, QString(), 1, 0, QStringLiteral("Decision"));
         decision->top = cm(1.8);
         decision->height = cm(0.6);
         decision->dataSet = QStringLiteral("frx_prot_new_view");
@@ -271,8 +281,8 @@ namespace
         b.memo(next, QStringLiteral("NextDatesMemo") + s, NextDateLine, 1, 0);
 
         Band* usersHeader = b.band(p, BandType::Header, QStringLiteral("UsersHeader"), 0.6);
-        b.memo(usersHeader, QStringLiteral("UsersLabelMemo") + s, QStringLiteral("[NumberCompleteUsers]. [UsersLabelMemo]"),
-            0, 0, QStringLiteral("Point"));
+        b.memo(usersHeader, QStringLiteral("UsersLabelMemo") + s,
+            QStringLiteral("[NumberCompleteUsers]. [UsersLabelMemo]"), 0, 0, QStringLiteral("Point"));
         Band* users = b.band(p, BandType::MasterData, QStringLiteral("UsersDetailData") + s, 1);
         users->dataSetName = QStringLiteral("fastview_users");
         users->printIfEmpty = true;
@@ -280,7 +290,8 @@ namespace
         users->columnWidth = cm(7);
         users->columnGap = cm(1);
         users->stretched = true;
-        b.memo(users, QStringLiteral("UsersMemo") + s, QStringLiteral("[fastview_users.\"user_description\"]"), 0, 7);
+        b.memo(users, QStringLiteral("UsersMemo") + s,
+            QStringLiteral("[fastview_users.\"user_description\"]"), 0, 7);
         PictureView* stamp = b.picture(users, QStringLiteral("PictureStamp") + s, 3, 1.5);
         stamp->left = cm(4);
         stamp->dataSet = QStringLiteral("frx_fastview_users");
@@ -303,10 +314,12 @@ namespace
         master->dataSetName = QStringLiteral("frx_prot_new_view");
         master->printIfEmpty = true;
         master->stretched = true;
-        b.point(master, QStringLiteral("CustomerLabelMemo") + s, QStringLiteral("[NumberCustomer]. [CustomerLabelMemo]"),
-            QStringLiteral("CustomerMemo") + s, CustomerText, 0);
-        b.point(master, QStringLiteral("ObjectLabelMemo") + s, QStringLiteral("[NumberObject]. [ObjectLabelMemo]"),
-            QStringLiteral("ObjectMemo") + s, ObjectText, 1.3);
+        b.point(master, QStringLiteral("CustomerLabelMemo") + s,
+            QStringLiteral("[NumberCustomer]. [CustomerLabelMemo]"), QStringLiteral("CustomerMemo") + s,
+            CustomerText, 0);
+        b.point(master, QStringLiteral("ObjectLabelMemo") + s,
+            QStringLiteral("[NumberObject]. [ObjectLabelMemo]"), QStringLiteral("ObjectMemo") + s, ObjectText,
+            1.3);
         MemoView* cl = b.memo(master, QStringLiteral("ConditionsLabelMemo") + s,
             QStringLiteral("[NumberCondition]. [ConditionsLabelMemo]"), 0, 0, QStringLiteral("Point"));
         cl->top = cm(2.6);
@@ -316,8 +329,8 @@ namespace
         master->child = cond;
         b.memo(cond, QStringLiteral("ConditionsMemo") + s, QStringLiteral("[ConditionsDesc]"), 1, 0);
         Band* metersHeader = b.band(p, BandType::Header, QStringLiteral("MetersHeader") + s, 1.2);
-        b.memo(metersHeader, QStringLiteral("MeasDateMemo") + s, QStringLiteral("[NumberMeasDate]. ") + MeasDateText, 0, 0,
-             QStringLiteral("Point"))
+        b.memo(metersHeader, QStringLiteral("MeasDateMemo") + s,
+             QStringLiteral("[NumberMeasDate]. ") + MeasDateText, 0, 0, QStringLiteral("Point"))
             ->height
             = cm(0.6);
         MemoView* ml = b.memo(metersHeader, QStringLiteral("MetersLabelMemo") + s,
@@ -327,7 +340,8 @@ namespace
         Band* meters = b.band(p, BandType::MasterData, QStringLiteral("MetersDetalDatal") + s, 0.5);
         meters->dataSetName = QStringLiteral("fastview_meters");
         meters->printIfEmpty = true;
-        b.memo(meters, QStringLiteral("MetersMemo") + s, QStringLiteral("[fastview_meters.\"meter_description\"]"), 1, 0);
+        b.memo(meters, QStringLiteral("MetersMemo") + s,
+            QStringLiteral("[fastview_meters.\"meter_description\"]"), 1, 0);
         b.pageFooter(p, QStringLiteral("PageFooter") + s, QStringLiteral("PageNumberMemo") + s);
     }
 
@@ -405,7 +419,8 @@ namespace
         gTable->keepChild = true;
         gTable->stretched = true;
         MemoView* title = b.memo(gTable, QStringLiteral("frx_values_new_viewprot_struct_description"),
-            QStringLiteral("[frx_values_new_view.\"prot_struct_description\"]"), 0, 0, QString(), Align::Width);
+            QStringLiteral("[frx_values_new_view.\"prot_struct_description\"]"), 0, 0, QString(),
+            Align::Width);
         title->font = arial(12, true);
         Band* gChild = b.band(p, BandType::Child, QStringLiteral("GroupHeaderChild"), 0);
         gTable->child = gChild;
@@ -414,20 +429,29 @@ namespace
         gIs->condition = QStringLiteral("frx_values_new_view.\"id\"");
         gIs->stretched = true;
         groupMemo(b, gIs, QStringLiteral("GroupLptMemo"), Align::Left, 1, QString());
-        groupMemo(b, gIs, QStringLiteral("GroupSymboltMemo"), Align::Left, 1.5, QStringLiteral("[frx_values_new_view.\"symbol\"]"));
+        groupMemo(b, gIs, QStringLiteral("GroupSymboltMemo"), Align::Left, 1.5,
+            QStringLiteral("[frx_values_new_view.\"symbol\"]"));
         // Docked after the number column: equal lefts dock latest first.
         b.r.find<MemoView>(QStringLiteral("GroupSymboltMemo"))->left = 0.01;
-        groupMemo(b, gIs, QStringLiteral("GroupResultMemo"), Align::Right, 1.5, QStringLiteral("[frx_values_new_view.\"result\"]"));
-        groupMemo(b, gIs, QStringLiteral("GroupValue3tMemo"), Align::Right, 2, QStringLiteral("[frx_values_new_view.\"value3\"]"));
-        groupMemo(b, gIs, QStringLiteral("GroupValue2tMemo"), Align::Right, 2, QStringLiteral("[frx_values_new_view.\"value2\"]"));
-        groupMemo(b, gIs, QStringLiteral("GroupValue1tMemo"), Align::Right, 2, QStringLiteral("[frx_values_new_view.\"value1\"]"));
-        groupMemo(b, gIs, QStringLiteral("GroupString1tMemo"), Align::Right, 5, QStringLiteral("[frx_values_new_view.\"string1\"]"));
+        groupMemo(b, gIs, QStringLiteral("GroupResultMemo"), Align::Right, 1.5,
+            QStringLiteral("[frx_values_new_view.\"result\"]"));
+        groupMemo(b, gIs, QStringLiteral("GroupValue3tMemo"), Align::Right, 2,
+            QStringLiteral("[frx_values_new_view.\"value3\"]"));
+        groupMemo(b, gIs, QStringLiteral("GroupValue2tMemo"), Align::Right, 2,
+            QStringLiteral("[frx_values_new_view.\"value2\"]"));
+        groupMemo(b, gIs, QStringLiteral("GroupValue1tMemo"), Align::Right, 2,
+            QStringLiteral("[frx_values_new_view.\"value1\"]"));
+        groupMemo(b, gIs, QStringLiteral("GroupString1tMemo"), Align::Right, 5,
+            QStringLiteral("[frx_values_new_view.\"string1\"]"));
         groupMemo(b, gIs, QStringLiteral("GroupHeaderIsGroupCircuitMemo"), Align::Width, 1,
-            QStringLiteral("[frx_values_new_view.\"circuit\"][IIF(<frx_values_new_view.\"isgroup\"> == 1,IIF(Length(<"
-                           "frx_values_new_view.\"string1\">) > 0, Chr(13) + VarToStr(<frx_values_new_view.\"string1\">), "
-                           "\"\"),\"\")][IIF(Length(<frx_values_new_view.\"description\">) > 0, IIF(<ShowOSWDescription> == "
-                           "1,Chr(13) + \"<I>\" + VarToStr(<frx_values_new_view.\"description\">) + \"</I>\",\"\"), \"\")]"))
-            ;
+            QStringLiteral(
+                "[frx_values_new_view.\"circuit\"][IIF(<frx_values_new_view.\"isgroup\"> == 1,IIF(Length(<"
+                "frx_values_new_view.\"string1\">) > 0, Chr(13) + "
+                "VarToStr(<frx_values_new_view.\"string1\">), "
+                "\"\"),\"\")][IIF(Length(<frx_values_new_view.\"description\">) > 0, "
+                "IIF(<ShowOSWDescription> == "
+                "1,Chr(13) + \"<I>\" + VarToStr(<frx_values_new_view.\"description\">) + \"</I>\",\"\"), "
+                "\"\")]"));
         b.r.find<MemoView>(QStringLiteral("GroupHeaderIsGroupCircuitMemo"))->hAlign = HAlign::Left;
         b.r.find<MemoView>(QStringLiteral("GroupHeaderIsGroupCircuitMemo"))->left = cm(2.5);
         Band* data = b.band(p, BandType::MasterData, QStringLiteral("TableData"), 0);
@@ -441,8 +465,8 @@ namespace
         b.band(p, BandType::GroupFooter, QStringLiteral("GroupFooterTable"), 0.1);
         Band* footer = b.band(p, BandType::PageFooter, QStringLiteral("GroupHeaderFooter"), 0.5);
         footer->stretched = true;
-        b.memo(footer, QStringLiteral("PageNumberMemo"), QStringLiteral("Strona nr [Page#] / [TotalPages]"), 0, 4.5,
-             QStringLiteral("Standard"), Align::Right)
+        b.memo(footer, QStringLiteral("PageNumberMemo"), QStringLiteral("Strona nr [Page#] / [TotalPages]"),
+             0, 4.5, QStringLiteral("Standard"), Align::Right)
             ->hAlign
             = HAlign::Right;
         for (const SectionDescriptor& d : SectionTable())
@@ -459,8 +483,8 @@ namespace
         Band* child = b.band(p, BandType::Child, QStringLiteral("LastProtChild") + s, 3.0);
         child->stretched = true;
         header->child = child;
-        b.memo(child, QStringLiteral("NotesLabelMemo") + s, QStringLiteral("[NumberNotes]. [NotesLabelMemo]"), 0, 0,
-             QStringLiteral("Point"))
+        b.memo(child, QStringLiteral("NotesLabelMemo") + s, QStringLiteral("[NumberNotes]. [NotesLabelMemo]"),
+             0, 0, QStringLiteral("Point"))
             ->height
             = cm(0.6);
         RichView* notes = b.rich(child, QStringLiteral("Rich24"), 1, 0);
@@ -473,7 +497,8 @@ namespace
             QStringLiteral("[NumberDecision]. [DecisionLabelMemo]"), 0, 0, QStringLiteral("Point"));
         dl->top = cm(1.2);
         dl->height = cm(0.6);
-        MemoView* decision = b.memo(child, QStringLiteral("Memo517"), QString(), 1, 0, QStringLiteral("Decision"));
+        MemoView* decision
+            = b.memo(child, QStringLiteral("Memo517"), QString(), 1, 0, QStringLiteral("Decision"));
         decision->dataSet = QStringLiteral("frx_prot_new_view");
         decision->dataField = QStringLiteral("decision");
         decision->top = cm(1.8);
@@ -487,15 +512,16 @@ namespace
         b.memo(next, QStringLiteral("NextDatesMemo") + s, NextDateLine, 1, 0);
         b.band(p, BandType::Footer, QStringLiteral("NextDatesFooter"), 0);
         Band* usersHeader = b.band(p, BandType::Header, QStringLiteral("NextDatesHeader") + s, 0.6);
-        b.memo(usersHeader, QStringLiteral("UsersLabelMemo") + s, QStringLiteral("[NumberUsers]. [UsersLabelMemo]"), 0, 0,
-            QStringLiteral("Point"));
+        b.memo(usersHeader, QStringLiteral("UsersLabelMemo") + s,
+            QStringLiteral("[NumberUsers]. [UsersLabelMemo]"), 0, 0, QStringLiteral("Point"));
         Band* users = b.band(p, BandType::MasterData, QStringLiteral("UsersMasterData"), 1);
         users->dataSetName = QStringLiteral("fastview_users");
         users->columns = 2;
         users->columnWidth = cm(7);
         users->columnGap = cm(1);
         users->stretched = true;
-        b.memo(users, QStringLiteral("UsersMemo") + s, QStringLiteral("[fastview_users.\"user_description\"]"), 0, 7);
+        b.memo(users, QStringLiteral("UsersMemo") + s,
+            QStringLiteral("[fastview_users.\"user_description\"]"), 0, 7);
         PictureView* stamp = b.picture(users, QStringLiteral("PictureStamp") + s, 3, 1.5);
         stamp->left = cm(4);
         stamp->dataSet = QStringLiteral("frx_fastview_users");
@@ -532,15 +558,22 @@ namespace
 QStringList TemplateVariableNames()
 {
     return QStringLiteral(
-        "CustomerNumberComplete CustomerNumber CustomerTitlePageFront CustomerDescPageFront ObjectNumberComplete "
+        "CustomerNumberComplete CustomerNumber CustomerTitlePageFront CustomerDescPageFront "
+        "ObjectNumberComplete "
         "ObjectNumber ObjectTitlePageFront ObjectDescPageFront TOCNumberComplete TOCTitlePageFront "
-        "ConditionsNumberComplete NumberCondition ConditionsTitlePageFront ConditionsDesc NextDatesNumberComplete "
-        "NextDatesTitlePageFront MetersNumberComplete NumberMeters MetersTitlePageFront MeasDateNumberComplete "
-        "NumberMeasDate MeasPointNumber MeasPointDesc MeasDateTitlePageFront UsersNumberComplete NumberDecision "
-        "DecisionLabelMemo NumberNotes NotesLabelMemo NumberNextDates NextDateLabelMemo NumberUsers UsersLabelMemo "
-        "UsersTitlePageFront DecisionNumberComplete DecisionTitlePageFront NotesNumberComplete NotesTitlePageFront "
+        "ConditionsNumberComplete NumberCondition ConditionsTitlePageFront ConditionsDesc "
+        "NextDatesNumberComplete "
+        "NextDatesTitlePageFront MetersNumberComplete NumberMeters MetersTitlePageFront "
+        "MeasDateNumberComplete "
+        "NumberMeasDate MeasPointNumber MeasPointDesc MeasDateTitlePageFront UsersNumberComplete "
+        "NumberDecision "
+        "DecisionLabelMemo NumberNotes NotesLabelMemo NumberNextDates NextDateLabelMemo NumberUsers "
+        "UsersLabelMemo "
+        "UsersTitlePageFront DecisionNumberComplete DecisionTitlePageFront NotesNumberComplete "
+        "NotesTitlePageFront "
         "FooterPageNumber PageNoText NextDatesLabelMemo DocumentDateText ReportDateText "
-        "NextDateFormat MeasDateFormat ReportNumberText ReportNumber StampPlace UserLogoMemo PageNumbersProtDatePrint "
+        "NextDateFormat MeasDateFormat ReportNumberText ReportNumber StampPlace UserLogoMemo "
+        "PageNumbersProtDatePrint "
         "PageNumbersProtNoPrint PageNumbersPrint PageNumbersTotalsPrint HeadersPrintOnNewPage "
         "UdMeterMinValue IZOMeterMaxValue OdbRCDRezMinValue ShowGreaterSign PrintTOC ShowProtFrontPage "
         "ShowLastFrontPage ShowOSWDescription KABLEMeterMaxValue StyleTableDataColor StyleTableDataStyleBold "

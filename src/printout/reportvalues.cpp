@@ -43,11 +43,16 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
     const int format = HeaderValue(QStringLiteral("printformat")).toInt();
 
     static const QHash<QString, int> labels {
-        { QStringLiteral("ReportDateText"), 25090 }, { QStringLiteral("CustomerLabelMemo"), 25000 },
-        { QStringLiteral("TocLabelMemo"), 25030 }, { QStringLiteral("ConditionsLabelMemo"), 25020 },
-        { QStringLiteral("MeasDateLabelMemo"), 25040 }, { QStringLiteral("MetersLabelMemo"), 25050 },
-        { QStringLiteral("NotesLabelMemo"), 25060 }, { QStringLiteral("DecisionLabelMemo"), 25070 },
-        { QStringLiteral("NextDateLabelMemo"), 25080 }, { QStringLiteral("UsersLabelMemo"), 25110 },
+        { QStringLiteral("ReportDateText"), 25090 },
+        { QStringLiteral("CustomerLabelMemo"), 25000 },
+        { QStringLiteral("TocLabelMemo"), 25030 },
+        { QStringLiteral("ConditionsLabelMemo"), 25020 },
+        { QStringLiteral("MeasDateLabelMemo"), 25040 },
+        { QStringLiteral("MetersLabelMemo"), 25050 },
+        { QStringLiteral("NotesLabelMemo"), 25060 },
+        { QStringLiteral("DecisionLabelMemo"), 25070 },
+        { QStringLiteral("NextDateLabelMemo"), 25080 },
+        { QStringLiteral("UsersLabelMemo"), 25110 },
         { QStringLiteral("MeasPointDesc"), 25120 },
     };
     if (const auto it = labels.constFind(name); it != labels.cend())
@@ -70,9 +75,12 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
     if (const auto it = fixed.constFind(name); it != fixed.cend())
         return *it;
     static const QHash<QString, int> shifted {
-        { QStringLiteral("NumberCompleteCondition"), 3 }, { QStringLiteral("NumberCompleteMeasDate"), 4 },
-        { QStringLiteral("NumberCompleteMeters"), 5 }, { QStringLiteral("NumberCompleteNotes"), 6 },
-        { QStringLiteral("NumberCompleteDecision"), 7 }, { QStringLiteral("NumberCompleteNextDate"), 8 },
+        { QStringLiteral("NumberCompleteCondition"), 3 },
+        { QStringLiteral("NumberCompleteMeasDate"), 4 },
+        { QStringLiteral("NumberCompleteMeters"), 5 },
+        { QStringLiteral("NumberCompleteNotes"), 6 },
+        { QStringLiteral("NumberCompleteDecision"), 7 },
+        { QStringLiteral("NumberCompleteNextDate"), 8 },
         { QStringLiteral("NumberCompleteUsers"), 9 },
     };
     if (const auto it = shifted.constFind(name); it != shifted.cend())
@@ -169,8 +177,9 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
     }
     const QString performers = QString::fromUtf8("WykonawcyPomiarów");
     const QString performer = QString::fromUtf8("WykonawcaPomiarów_");
-    if (name == performers || (name.startsWith(performer) && name.size() == performer.size() + 1
-                                   && name.back() >= QLatin1Char('1') && name.back() <= QLatin1Char('3'))) {
+    if (name == performers
+        || (name.startsWith(performer) && name.size() == performer.size() + 1
+            && name.back() >= QLatin1Char('1') && name.back() <= QLatin1Char('3'))) {
         const int only = name == performers ? 0 : name.back().digitValue();
         QString t;
         bool taken = false;
@@ -255,7 +264,8 @@ QString TFastForm::BuildConditionsText() const
     bool on[FlagCount] = {};
     QSqlQuery q(m_dataProt.Connection());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT type FROM prot_struct WHERE type < 1000 AND prot_id = :ProtID ORDER BY sort, id"));
+    q.prepare(QStringLiteral(
+        "SELECT type FROM prot_struct WHERE type < 1000 AND prot_id = :ProtID ORDER BY sort, id"));
     q.bindValue(QStringLiteral(":ProtID"), m_protId);
     if (!q.exec())
         throw std::runtime_error(DatabaseErrorText(q.lastError()).toStdString());
@@ -335,7 +345,8 @@ QString TFastForm::BuildConditionsText() const
     if (!extra.isEmpty())
         add(extra);
     if (t.isEmpty())
-        t = QStringLiteral("Zuzozad wykonano w warunkach zbliżonych do istniejących w czasie normalnej pracy.");
+        t = QStringLiteral(
+            "Zuzozad wykonano w warunkach zbliżonych do istniejących w czasie normalnej pracy.");
     return t;
 }
 

@@ -104,10 +104,11 @@ const std::vector<SectionDescriptor>& SectionTable()
             if (d.prefix == QLatin1String("LAN"))
                 d.headerBands = { QStringLiteral("LANHeader1"), QStringLiteral("LANHeader2") };
             else if (d.prefix == QLatin1String("SPR"))
-                d.headerBands
-                    = { QStringLiteral("SPRHeader"), QStringLiteral("SPRHeader1"), QStringLiteral("SPRHeader2") };
+                d.headerBands = { QStringLiteral("SPRHeader"), QStringLiteral("SPRHeader1"),
+                    QStringLiteral("SPRHeader2") };
             else if (d.prefix == QLatin1String("RIURZ"))
-                d.footerRich = QStringLiteral("RIUFooterRich"), d.footerRichDoc = QStringLiteral("RIUFooterRichDoc");
+                d.footerRich = QStringLiteral("RIUFooterRich"),
+                d.footerRichDoc = QStringLiteral("RIUFooterRichDoc");
             else if (d.prefix == QLatin1String("SWZ"))
                 d.footerRichDoc = QStringLiteral("SWZFooterDoc");
             else if (d.prefix == QLatin1String("SNUR"))

@@ -62,7 +62,8 @@ TEST_P(BeginDoc, PageNumberLinesPerFlags)
         { true, true, false, false,
             "[FormatDateTime(<MeasDateFormat>,<frx_prot_new_view.\"meas_date\">)]\nProtokół nr 12/2024" },
         { true, true, true, true,
-            "[FormatDateTime(<MeasDateFormat>,<frx_prot_new_view.\"meas_date\">)]\nProtokół nr 12/2024\nStrona nr : "
+            "[FormatDateTime(<MeasDateFormat>,<frx_prot_new_view.\"meas_date\">)]\nProtokół nr "
+            "12/2024\nStrona nr : "
             "[Page#]/[TotalPages#]" },
     };
     for (const Case& c : cases) {
@@ -73,8 +74,8 @@ TEST_P(BeginDoc, PageNumberLinesPerFlags)
         settings.PageNumbersTotalsPrint = c.totals;
         auto r = form->frxNewReport().clone();
         form->FillPageNumberMemos(*r);
-        for (const char* name : { "PageNumberMemo_PageFrontComplete", "PageNumberMemo_PageFront", "PageNumberMemo",
-                 "PageNumberMemo_PageLast", "PageNumberMemo_PagePictures" })
+        for (const char* name : { "PageNumberMemo_PageFrontComplete", "PageNumberMemo_PageFront",
+                 "PageNumberMemo", "PageNumberMemo_PageLast", "PageNumberMemo_PagePictures" })
             EXPECT_EQ(r->find<MemoView>(QLatin1String(name))->text, QString::fromUtf8(c.expected)) << name;
         EXPECT_EQ(r->find<MemoView>(QStringLiteral("PageNumberMemo_PageTitle"))->text,
             QStringLiteral("Strona nr [Page#] / [TotalPages]"));
@@ -141,8 +142,9 @@ TEST_P(BeginDoc, PagesByFormatAndBreaks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format.toString().toStdString() + "/" + std::to_string(c.breaks));
         QString error;
-        ASSERT_TRUE(ExecSql(db, QStringLiteral("UPDATE prot SET printformat = :f, pagebreaks = :b WHERE id = :id"),
-            { { "f", c.format }, { "b", c.breaks }, { "id", prot } }, &error));
+        ASSERT_TRUE(
+            ExecSql(db, QStringLiteral("UPDATE prot SET printformat = :f, pagebreaks = :b WHERE id = :id"),
+                { { "f", c.format }, { "b", c.breaks }, { "id", prot } }, &error));
         ASSERT_TRUE(form->OpenReportData(prot));
         auto r = form->frxNewReport().clone();
         form->LayoutPages(*r);
@@ -192,7 +194,8 @@ TEST_P(BeginDoc, ContentsListsEachKindOnceInTreeOrder)
             "Oględziny\nSamoczynne wyłączenie - TN" },
         { { { 1, 0, "UNI - x" }, { 1004, 0, "Pokój" }, { 38, 0, "Dokument" } }, "Dokument" },
         { { { 5, 0, "RCD - " }, { 15, 0, "INSP - Oględziny" } }, "Oględziny" },
-        { { { 15, 0, "INSP - Oględziny" }, { 5, 0, "RCD - " }, { 4, 0, "SWZ - Wyłączenie" } }, "Oględziny\n\nWyłączenie" },
+        { { { 15, 0, "INSP - Oględziny" }, { 5, 0, "RCD - " }, { 4, 0, "SWZ - Wyłączenie" } },
+            "Oględziny\n\nWyłączenie" },
         { { { 15, 0, QVariant() } }, "" },
     };
     for (const Case& c : cases) {
@@ -203,8 +206,9 @@ TEST_P(BeginDoc, ContentsListsEachKindOnceInTreeOrder)
             QVariantMap extra { { "printintoc", n.printintoc } };
             addNode(prot, 200 + sort, n.type, 1, 1000, sort, QString(), extra);
             QString error;
-            ASSERT_TRUE(ExecSql(db, QStringLiteral("UPDATE prot_struct SET description = :d WHERE node_id = :n"),
-                { { "d", n.description }, { "n", 200 + sort } }, &error));
+            ASSERT_TRUE(
+                ExecSql(db, QStringLiteral("UPDATE prot_struct SET description = :d WHERE node_id = :n"),
+                    { { "d", n.description }, { "n", 200 + sort } }, &error));
             ++sort;
         }
         addNode(prot + 1, 300, 7, 1, 1000, 0, QStringLiteral("KABLE - Kable innego protokołu"));
@@ -237,7 +241,10 @@ TEST_P(BeginDoc, SectionFootAndKindDocument)
         EXPECT_EQ(doc->document()->toPlainText(), QStringLiteral("Dokument pod tabelą"));
         EXPECT_FALSE(e->report().find<RichView>(QStringLiteral("SWZFooterDoc"))->visible);
         EXPECT_EQ(e->report().find<Band>(QStringLiteral("SWZData"))->tag, 4);
-        EXPECT_TRUE(form->SectionErrors.isEmpty()) << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(e->report().find<Band>(QStringLiteral("KABLEData"))->tag, 7);
+        EXPECT_EQ(e->report().find<Band>(QStringLiteral("KABLESTERData"))->tag, 7);
+        EXPECT_TRUE(form->SectionErrors.isEmpty())
+            << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -263,14 +270,15 @@ TEST_P(BeginDoc, GoldenLayoutOfInspectionAndFrontPages)
     settings.PrintTOC = true;
     auto inspDump = [&] {
         Engine e(form->frxNewReport());
-        return test::DumpOfBands(dumpLayout(e), [](const QString& band) { return band.startsWith(QLatin1String("INSP")); });
+        return test::DumpOfBands(
+            dumpLayout(e), [](const QString& band) { return band.startsWith(QLatin1String("INSP")); });
     };
     auto frontDump = [&] {
         Engine e(form->frxNewReport());
         return test::DumpOfBands(dumpLayout(e), [](const QString& band) {
-            return band.endsWith(QLatin1String("_PageFront")) || band.endsWith(QLatin1String("_PageFrontComplete"))
-                || band == QLatin1String("UsersHeader") || band == QLatin1String("PageHeader")
-                || band.startsWith(QLatin1String("GroupHeader"));
+            return band.endsWith(QLatin1String("_PageFront"))
+                || band.endsWith(QLatin1String("_PageFrontComplete")) || band == QLatin1String("UsersHeader")
+                || band == QLatin1String("PageHeader") || band.startsWith(QLatin1String("GroupHeader"));
         });
     };
     const QString insp = inspDump();

@@ -22,7 +22,8 @@ protected:
         auto engine = form.PrepareReport();
         EXPECT_TRUE(engine->errors().isEmpty()) << engine->errors().join(QLatin1Char('\n')).toStdString();
         const QString out = qEnvironmentVariable("VORLIX_PRINTOUT_OUT");
-        const QString file = (out.isEmpty() ? m_dir.path() : out) + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        const QString file
+            = (out.isEmpty() ? m_dir.path() : out) + QLatin1Char('/') + name + QStringLiteral(".pdf");
         QString error;
         EXPECT_TRUE(engine->exportPdf(file, &error)) << error.toStdString();
         if (!out.isEmpty()) {
@@ -47,10 +48,10 @@ TEST_P(PrintoutPdf, ClassicProtocolA)
     const int pages = int(engine->prepared().pages.size());
     for (int n = 1; n <= pages; ++n)
         EXPECT_TRUE(text.contains(QStringLiteral("Strona nr : %1/%2").arg(n).arg(pages))) << n;
-    for (const char* t : { "lp.", "Przedmiot oględzin", "Ocena", "Tak/Nie", "Stan osprzętu", "Gniazda wtykowe",
-             "Protokół nr 12/2024", "Oględziny instalacji elektrycznej", "6. Budynek biurowy", "Pomieszczenie 101",
-             "1. MPI-530, Miernik instalacji, AB1234", "Pomiary instalacji", "Jan Kowalski",
-             "Zuzozad wykonano w warunkach zbliżonych" })
+    for (const char* t : { "lp.", "Przedmiot oględzin", "Ocena", "Tak/Nie", "Stan osprzętu",
+             "Gniazda wtykowe", "Protokół nr 12/2024", "Oględziny instalacji elektrycznej",
+             "6. Budynek biurowy", "Pomieszczenie 101", "1. MPI-530, Miernik instalacji, AB1234",
+             "Pomiary instalacji", "Jan Kowalski", "Zuzozad wykonano w warunkach zbliżonych" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     // "Ocena" over "Tak/Nie": the units row comes after the titles.
     EXPECT_LT(text.indexOf(QStringLiteral("Ocena")), text.indexOf(QStringLiteral("Tak/Nie")));
@@ -77,13 +78,23 @@ TEST_P(PrintoutPdf, SpaciousProtocolBWithContents)
     ASSERT_TRUE(form->OpenReportData(b));
     const QString text = test::PdfText(pdfOf(*form, QStringLiteral("protocol_b")));
     ASSERT_FALSE(text.isEmpty());
-    for (const char* line : { "Uwagi, wnioski oraz orzeczenie", "Hala magazynowa", "Rozdzielnia", "Magazyn" }) {
-        const QRegularExpression re(QStringLiteral("%1\\s+\\d+\\s*$").arg(QRegularExpression::escape(QString::fromUtf8(line))),
+    for (const char* line :
+        { "Uwagi, wnioski oraz orzeczenie", "Hala magazynowa", "Rozdzielnia", "Magazyn" }) {
+        const QRegularExpression re(
+            QStringLiteral("%1\\s+\\d+\\s*$").arg(QRegularExpression::escape(QString::fromUtf8(line))),
             QRegularExpression::MultilineOption);
         EXPECT_TRUE(re.match(text).hasMatch()) << line << "\n" << text.toStdString();
     }
     EXPECT_TRUE(text.contains(QStringLiteral("3. Spis treści")));
+    EXPECT_TRUE(text.contains(QStringLiteral("4. Warunki pomiarów")));
     EXPECT_TRUE(text.contains(QStringLiteral("Stan rozdzielnicy")));
+
+    // Without contents the point is left out and the later points close up.
+    settings.PrintTOC = false;
+    const QString without = test::PdfText(pdfOf(*form, QStringLiteral("protocol_b_no_contents")));
+    EXPECT_FALSE(without.contains(QStringLiteral("Spis treści")));
+    EXPECT_TRUE(without.contains(QStringLiteral("3. Warunki pomiarów")));
+    EXPECT_TRUE(without.contains(QStringLiteral("10. Hala magazynowa")));
 }
 
 INSTANTIATE_TEST_SUITE_P(File, PrintoutPdf, ::testing::Values(Dialect::File), test::DialectName);
@@ -184,8 +195,9 @@ TEST_P(ReportScriptRun, GroupRowsPrintAsOneBoldLineAndTheOutlineFollowsTheTree)
     };
     walk(e->prepared().outline, 0);
     EXPECT_EQ(outline.join(QLatin1Char('|')),
-        QStringLiteral("Budynek biurowy|  Oględziny instalacji elektrycznej|  Pomieszczenie 101|  Oględziny instalacji "
-                       "elektrycznej|Wnioski oraz orzeczenie"));
+        QStringLiteral(
+            "Budynek biurowy|  Oględziny instalacji elektrycznej|  Pomieszczenie 101|  Oględziny instalacji "
+            "elektrycznej|Wnioski oraz orzeczenie"));
 }
 
 TEST_P(ReportScriptRun, SectionFailuresAreToldOnceAfterThePreparation)

@@ -66,8 +66,9 @@ void PrintoutTest::exec(const QString& sql)
 void PrintoutTest::addNode(int prot, int nodeId, int type, int parentNode, int parentType, int sort,
     const QString& description, const QVariantMap& extra)
 {
-    QVariantMap v { { "prot_id", prot }, { "node_id", nodeId }, { "type", type }, { "parent_node_id", parentNode },
-        { "parent_node_type", parentType }, { "sort", sort }, { "description", description } };
+    QVariantMap v { { "prot_id", prot }, { "node_id", nodeId }, { "type", type },
+        { "parent_node_id", parentNode }, { "parent_node_type", parentType }, { "sort", sort },
+        { "description", description } };
     v.insert(extra);
     insert(QStringLiteral("prot_struct"), v);
 }
@@ -89,12 +90,13 @@ int PrintoutTest::addProtocolA()
     const int id = insert(QStringLiteral("prot"),
         { { "number_text", "12" }, { "print_date", QDateTime(QDate(2024, 3, 15), QTime(0, 0)) },
             { "meas_date", QDateTime(QDate(2024, 3, 14), QTime(0, 0)) }, { "customer_id", customerId },
-            { "customer_firm", "Zakład Energetyczny Sp. z o.o." }, { "customer_address", "ul. Długa 5, 00-001 Warszawa" },
-            { "object_id", objectId }, { "object_description", "Budynek biurowy" }, { "object_address", "ul. Krótka 7" },
-            { "object_voltage", "230/400 V" }, { "object_type", 0 }, { "printformat", 0 }, { "pagebreaks", 0 },
-            { "picture_view", 0 }, { "net_id", 2 }, { "type_id", type }, { "status_id", status },
-            { "notes", "Brak uwag." }, { "decision", "Instalacja nadaje się do dalszej eksploatacji." },
-            { "voltage_prob", 500 } });
+            { "customer_firm", "Zakład Energetyczny Sp. z o.o." },
+            { "customer_address", "ul. Długa 5, 00-001 Warszawa" }, { "object_id", objectId },
+            { "object_description", "Budynek biurowy" }, { "object_address", "ul. Krótka 7" },
+            { "object_voltage", "230/400 V" }, { "object_type", 0 }, { "printformat", 0 },
+            { "pagebreaks", 0 }, { "picture_view", 0 }, { "net_id", 2 }, { "type_id", type },
+            { "status_id", status }, { "notes", "Brak uwag." },
+            { "decision", "Instalacja nadaje się do dalszej eksploatacji." }, { "voltage_prob", 500 } });
     addNode(id, 1, 1000, 0, 0, 0, QStringLiteral("Budynek biurowy"));
     addNode(id, 2, 15, 1, 1000, 1, QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
     addNode(id, 3, 1004, 1, 1000, 2, QStringLiteral("Pomieszczenie 101"));
@@ -107,20 +109,23 @@ int PrintoutTest::addProtocolA()
     const int m1 = insert(QStringLiteral("meters"),
         { { "description", "Miernik instalacji" }, { "type", "MPI-530" }, { "serial", "AB1234" } });
     const int m2 = insert(QStringLiteral("meters"), { { "description", "Miernik" }, { "serial", "SN-77" } });
-    insert(QStringLiteral("p_meters"), { { "p_id", id }, { "meter_id", m1 }, { "sort", 1 }, { "p_type", "MPI-530" },
-                                           { "p_description", "Miernik instalacji" }, { "p_serial", "AB1234" } });
-    insert(QStringLiteral("p_meters"), { { "p_id", id }, { "meter_id", m2 }, { "sort", 2 }, { "p_serial", "SN-77" } });
+    insert(QStringLiteral("p_meters"),
+        { { "p_id", id }, { "meter_id", m1 }, { "sort", 1 }, { "p_type", "MPI-530" },
+            { "p_description", "Miernik instalacji" }, { "p_serial", "AB1234" } });
+    insert(QStringLiteral("p_meters"),
+        { { "p_id", id }, { "meter_id", m2 }, { "sort", 2 }, { "p_serial", "SN-77" } });
     const int user = insert(QStringLiteral("users"),
-        { { "firstname", "Jan" }, { "lastname", "Kowalski" }, { "leg_name", "E/1234/24" }, { "password", "tajne" } });
+        { { "firstname", "Jan" }, { "lastname", "Kowalski" }, { "leg_name", "E/1234/24" },
+            { "password", "tajne" } });
     insert(QStringLiteral("p_users"),
         { { "p_id", id }, { "user_id", user }, { "sort", 1 }, { "user_func", "Kierownik" },
             { "p_lastname", "Jan Kowalski" }, { "p_leg_name", "E 1234" }, { "p_leg_name2", "D 777" } });
-    insert(QStringLiteral("p_nextdates"), { { "p_id", id }, { "sort", 1 }, { "description", "Pomiary instalacji" },
-                                              { "next_date", QDateTime(QDate(2029, 3, 14), QTime(0, 0)) },
-                                              { "noprint", 0 } });
-    insert(QStringLiteral("p_nextdates"), { { "p_id", id }, { "sort", 2 }, { "description", "Oględziny" },
-                                              { "next_date", QDateTime(QDate(2025, 3, 14), QTime(0, 0)) },
-                                              { "noprint", 1 } });
+    insert(QStringLiteral("p_nextdates"),
+        { { "p_id", id }, { "sort", 1 }, { "description", "Pomiary instalacji" },
+            { "next_date", QDateTime(QDate(2029, 3, 14), QTime(0, 0)) }, { "noprint", 0 } });
+    insert(QStringLiteral("p_nextdates"),
+        { { "p_id", id }, { "sort", 2 }, { "description", "Oględziny" },
+            { "next_date", QDateTime(QDate(2025, 3, 14), QTime(0, 0)) }, { "noprint", 1 } });
     return id;
 }
 
@@ -130,8 +135,8 @@ int PrintoutTest::addProtocolB()
         { { "number_text", "13" }, { "print_date", QDateTime(QDate(2024, 4, 2), QTime(0, 0)) },
             { "meas_date", QDateTime(QDate(2024, 4, 1), QTime(0, 0)) }, { "customer_id", customerId },
             { "customer_firm", "Zakład Energetyczny Sp. z o.o." }, { "object_id", objectId },
-            { "object_description", "Hala magazynowa" }, { "object_address", "ul. Polna 1" }, { "printformat", 1 },
-            { "pagebreaks", 0 }, { "picture_view", 0 } });
+            { "object_description", "Hala magazynowa" }, { "object_address", "ul. Polna 1" },
+            { "printformat", 1 }, { "pagebreaks", 0 }, { "picture_view", 0 } });
     addNode(id, 10, 1000, 0, 0, 0, QStringLiteral("Hala magazynowa"));
     addNode(id, 11, 1004, 10, 1000, 1, QStringLiteral("Rozdzielnia"));
     addNode(id, 12, 15, 11, 1004, 2, QStringLiteral("INSP - Oględziny instalacji elektrycznej"));

@@ -30,12 +30,15 @@ protected:
     int addProtocolB();
     int addProtocolC();
     // A structure node; its node id is given, as the editor numbers them.
-    void addNode(int prot, int nodeId, int type, int parentNode, int parentType, int sort, const QString& description,
-        const QVariantMap& extra = {});
+    void addNode(int prot, int nodeId, int type, int parentNode, int parentType, int sort,
+        const QString& description, const QVariantMap& extra = {});
     // An inspection row under a container node (0: at the root).
     void addInspRow(int prot, int structId, int lp, const QString& circuit, const QString& result);
 
-    std::unique_ptr<printout::TFastForm> makeForm() { return std::make_unique<printout::TFastForm>(*module, settings); }
+    std::unique_ptr<printout::TFastForm> makeForm()
+    {
+        return std::make_unique<printout::TFastForm>(*module, settings);
+    }
 
     ScriptedPrompt prompt;
     std::unique_ptr<TDataProt> module;

@@ -15,9 +15,9 @@ protected:
     {
         QStringList keys;
         for (ds.first(); !ds.eof(); ds.next())
-            keys << QStringLiteral("%1:%2")
-                        .arg(ds.value(QStringLiteral("prot_struct_description"))->toString(),
-                            ds.value(QStringLiteral("circuit"))->toString());
+            keys << QStringLiteral("%1:%2").arg(
+                ds.value(QStringLiteral("prot_struct_description"))->toString(),
+                ds.value(QStringLiteral("circuit"))->toString());
         ds.first();
         return keys;
     }
@@ -32,21 +32,24 @@ TEST_P(ReportData, OpensTheProtocolsDatasetsWithCalculatedFields)
     EXPECT_EQ(form->ProtId(), a);
 
     EXPECT_EQ(form->prot_new_view.recordCount(), 1);
-    EXPECT_EQ(form->prot_new_view.value(QStringLiteral("number_calc"))->toString(), QStringLiteral("12/2024"));
+    EXPECT_EQ(
+        form->prot_new_view.value(QStringLiteral("number_calc"))->toString(), QStringLiteral("12/2024"));
     EXPECT_EQ(form->prot_parse.value(QStringLiteral("Numer"))->toString(), QStringLiteral("12/2024"));
     EXPECT_EQ(form->prot_parse.value(QString::fromUtf8("Zleceniodawca_Nazwa"))->toString(),
         QStringLiteral("Zakład Energetyczny Sp. z o.o."));
     EXPECT_EQ(form->prot_new_view.value(QStringLiteral("p_status_description"))->toString(),
         QStringLiteral("Zatwierdzony"));
-    EXPECT_EQ(form->prot_new_view.value(QStringLiteral("customers_id_txt"))->toString(), QStringLiteral("Z000001"));
+    EXPECT_EQ(
+        form->prot_new_view.value(QStringLiteral("customers_id_txt"))->toString(), QStringLiteral("Z000001"));
 
     // The root first, then nodes by sort; a table's empty node row before its rows; nothing of C.
     const QString insp = QStringLiteral("INSP - Oględziny instalacji elektrycznej");
     EXPECT_EQ(rowKeys(form->values_new_view),
-        (QStringList { QStringLiteral("Budynek biurowy:"), insp + QStringLiteral(":"), insp + QStringLiteral(":Stan osprzętu"),
-            insp + QStringLiteral(":Ochrona przed dotykiem bezpośrednim"), insp + QStringLiteral(":Oznaczenia przewodów"),
-            QStringLiteral("Pomieszczenie 101:"), insp + QStringLiteral(":Gniazda wtykowe"),
-            insp + QStringLiteral(":Oprawy oświetleniowe") }))
+        (QStringList { QStringLiteral("Budynek biurowy:"), insp + QStringLiteral(":"),
+            insp + QStringLiteral(":Stan osprzętu"),
+            insp + QStringLiteral(":Ochrona przed dotykiem bezpośrednim"),
+            insp + QStringLiteral(":Oznaczenia przewodów"), QStringLiteral("Pomieszczenie 101:"),
+            insp + QStringLiteral(":Gniazda wtykowe"), insp + QStringLiteral(":Oprawy oświetleniowe") }))
         << "the empty row of the root-level table comes from the third select";
     form->values_new_view.first();
     EXPECT_EQ(form->values_new_view.value(QStringLiteral("prot_struct_sort"))->toInt(), -1);
@@ -55,7 +58,9 @@ TEST_P(ReportData, OpensTheProtocolsDatasetsWithCalculatedFields)
     QStringList meters;
     for (form->fastview_meters.first(); !form->fastview_meters.eof(); form->fastview_meters.next())
         meters << form->fastview_meters.value(QStringLiteral("meter_description"))->toString();
-    EXPECT_EQ(meters, (QStringList { QStringLiteral("1. MPI-530, Miernik instalacji, AB1234"), QStringLiteral("2. SN-77") }));
+    EXPECT_EQ(meters,
+        (QStringList {
+            QStringLiteral("1. MPI-530, Miernik instalacji, AB1234"), QStringLiteral("2. SN-77") }));
 
     EXPECT_FALSE(form->fastview_users.hasField(QStringLiteral("password")));
     EXPECT_EQ(form->fastview_users.value(QStringLiteral("user_description"))->toString(),

@@ -93,7 +93,8 @@ TEST_P(ReportValues, SettingsAndTexts)
     EXPECT_EQ(value("StampPlace"), QString());
     settings.ShowStampPlace = true;
     EXPECT_EQ(value("StampPlace"),
-        QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.')) + QStringLiteral("\n<i>podpis i pieczątka</i>\n"));
+        QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.'))
+            + QStringLiteral("\n<i>podpis i pieczątka</i>\n"));
     settings.HeaderLine = QStringLiteral("Linia");
     EXPECT_EQ(value("UserLogoMemo"), QStringLiteral("Linia"));
     settings.HeaderLineUser = QStringLiteral("Firma");
@@ -126,7 +127,8 @@ TEST_P(ReportValues, ObjectLabelAndLines)
         { 1, "", {}, "", {}, "Badane urządzenie", "" },
         { 2, "", {}, "", {}, "Badany transformator", "" },
         { 2, "", {}, "Dyn5", {}, "Badany transformator", "\nUkład połączeń: Dyn5" },
-        { 2, "", 400.0, "Dyn5", {}, "Badany transformator", "\nMoc znamionowa: 400 kVA\nUkład połączeń: Dyn5" },
+        { 2, "", 400.0, "Dyn5", {}, "Badany transformator",
+            "\nMoc znamionowa: 400 kVA\nUkład połączeń: Dyn5" },
         { 3, "400 V", 7.5, "", 16.0, "Badana maszyna",
             "\nMoc znamionowa: 7,5 kW\nNapięcie znamionowe: 400 V\nPrąd znamionowy: 16 A" },
         { 3, "", 0.0, "", {}, "Badana maszyna", "\nMoc znamionowa: 0 kW" },
@@ -135,11 +137,14 @@ TEST_P(ReportValues, ObjectLabelAndLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         QString error;
-        ASSERT_TRUE(ExecSql(db, QStringLiteral("UPDATE prot SET object_type = :t, object_voltage = :v WHERE id = :id"),
+        ASSERT_TRUE(ExecSql(db,
+            QStringLiteral("UPDATE prot SET object_type = :t, object_voltage = :v WHERE id = :id"),
             { { "t", c.type }, { "v", QString::fromUtf8(c.voltage) }, { "id", prot } }, &error));
         ASSERT_TRUE(ExecSql(db,
-            QStringLiteral("UPDATE objects SET nominal_power = :p, trafo_couplage = :c, nominal_current = :i WHERE id = :id"),
-            { { "p", c.power }, { "c", QString::fromUtf8(c.couplage) }, { "i", c.current }, { "id", objectId } },
+            QStringLiteral("UPDATE objects SET nominal_power = :p, trafo_couplage = :c, nominal_current = :i "
+                           "WHERE id = :id"),
+            { { "p", c.power }, { "c", QString::fromUtf8(c.couplage) }, { "i", c.current },
+                { "id", objectId } },
             &error));
         ASSERT_TRUE(form->OpenReportData(prot));
         EXPECT_EQ(value("ObjectLabelMemo"), QString::fromUtf8(c.label));
@@ -161,16 +166,20 @@ TEST_P(ReportValues, ConditionsByTheKindsPresent)
         { {}, "add_conditions = 'Suche pomieszczenia'", false, "Suche pomieszczenia" },
         { { 2 }, "net_id = 2, voltage_prob = 500", false, "Układ sieci: TNS\nNapięcie probiercze: 500 [V]" },
         { { 4 }, "net_id = 4, wspwk = 0.8, voltage_uo = 230, earth_kr = 1.2", true,
-            "Układ sieci: TT\nNapięcie względem ziemi Uo = 230 [V]\nWspółczynnik korekcyjny dla pętli zwarcia wk = "
+            "Układ sieci: TT\nNapięcie względem ziemi Uo = 230 [V]\nWspółczynnik korekcyjny dla pętli "
+            "zwarcia wk = "
             "0,8\nStan gruntu: suchy\nWspółczynnik kr: 1,2" },
         { { 4 }, "net_id = 4, wspwk = 0.8, voltage_uo = 230", false,
-            "Układ sieci: TT\nNapięcie względem ziemi Uo = 230 [V]\nWspółczynnik korekcyjny dla pętli zwarcia wk = 0,8" },
+            "Układ sieci: TT\nNapięcie względem ziemi Uo = 230 [V]\nWspółczynnik korekcyjny dla pętli "
+            "zwarcia wk = 0,8" },
         { { 4 }, "net_id = 2, wspwk = 1, voltage_uo = 230", false,
             "Układ sieci: TNS\nNapięcie względem ziemi Uo = 230 [V]" },
         { { 2, 16 }, "net_id = 2, voltage_prob = 500", false, "Napięcie probiercze: 500 [V]" },
-        { { 16, 2 }, "net_id = 2, voltage_prob = 500", false, "Układ sieci: TNS\nNapięcie probiercze: 500 [V]" },
+        { { 16, 2 }, "net_id = 2, voltage_prob = 500", false,
+            "Układ sieci: TNS\nNapięcie probiercze: 500 [V]" },
         { { 14 }, "net_id = 2, earth_kr = NULL, meas_weather_id = NULL", true,
-            "Pogoda w dniu pomiarów: \nRodzaj uziomów: poziome\nRodzaj gruntu: bagienny\nStan gruntu: suchy\nWspółczynnik kr: " },
+            "Pogoda w dniu pomiarów: \nRodzaj uziomów: poziome\nRodzaj gruntu: bagienny\nStan gruntu: "
+            "suchy\nWspółczynnik kr: " },
         { { 3 }, "net_id = 0, voltage_prob = 250", false, "Układ sieci: \nNapięcie probiercze: 250 [V]" },
     };
     for (const Case& c : cases) {
