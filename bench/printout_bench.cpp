@@ -1,0 +1,242 @@
+// A protocol printout to PDF: 2,000 inspection rows in 20 rooms through the
+// printout builder (data opened, report start with every section, two
+// passes, PDF). Budget: under 1 s. Beside it, the engine alone on the same
+// rows: a bare template with the same three columns and a group per room,
+// prepared and written to PDF, so the builder's own share shows.
+
+#include "database/database.h"
+#include "database/schemascripts.h"
+#include "printout/fastform.h"
+#include "shell/settings.h"
+
+#include <QGuiApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace vorlix;
+using namespace vorlix::report;
+
+namespace
+{
+
+constexpr int Rooms = 20;
+constexpr int RowsPerRoom = 100;
+
+struct Fixture {
+    QTemporaryDir dir;
+    TSettings settings;
+    std::unique_ptr<TDataProt> module;
+    int prot = 0;
+
+    Fixture()
+    {
+        const QString file = dir.filePath(QStringLiteral("bench.mdb"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+            db.setDatabaseName(file);
+            db.open();
+            Transaction transaction(db);
+            QString error;
+            RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
+            QSqlQuery q(db);
+            q.exec(QStringLiteral(
+                "INSERT INTO prot (number_text, print_date, meas_date, customer_firm, "
+                "object_description, printformat, pagebreaks, picture_view) VALUES ('1', "
+                "'2024-03-15 00:00:00', '2024-03-14 00:00:00', 'Zakład', 'Biurowiec', 0, 0, 0)"));
+            prot = q.lastInsertId().toInt();
+            QSqlQuery node(db);
+            node.prepare(QStringLiteral("INSERT INTO prot_struct (prot_id, node_id, type, parent_node_id, "
+                                        "parent_node_type, sort, description) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            auto addNode = [&](int id, int type, int parent, int parentType, int sort, const QString& d) {
+                for (const QVariant& v : { QVariant(prot), QVariant(id), QVariant(type), QVariant(parent),
+                         QVariant(parentType), QVariant(sort), QVariant(d) })
+                    node.addBindValue(v);
+                node.exec();
+            };
+            addNode(1, 1000, 0, 0, 0, QStringLiteral("Biurowiec"));
+            QSqlQuery row(db);
+            row.prepare(QStringLiteral("INSERT INTO m_values (p_id, type_id, struct_id, lp, lp_txt, circuit, "
+                                       "result, isgroup) VALUES (?, 15, ?, ?, ?, ?, ?, 0)"));
+            for (int room = 0; room < Rooms; ++room) {
+                const int roomNode = 10 + 2 * room;
+                addNode(
+                    roomNode, 1004, 1, 1000, 1 + 2 * room, QStringLiteral("Pomieszczenie %1").arg(room + 1));
+                addNode(roomNode + 1, 15, roomNode, 1004, 2 + 2 * room,
+                    QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+                for (int i = 1; i <= RowsPerRoom; ++i) {
+                    row.addBindValue(prot);
+                    row.addBindValue(roomNode);
+                    row.addBindValue(i);
+                    row.addBindValue(QString::number(i));
+                    row.addBindValue(
+                        QStringLiteral("Stan osprzętu i ochrona przed dotykiem, punkt %1 w pomieszczeniu")
+                            .arg(i));
+                    row.addBindValue(i % 13 == 0 ? QStringLiteral("negatywna") : QStringLiteral("pozytywna"));
+                    row.exec();
+                }
+            }
+            transaction.Commit();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        settings.ProtNoFormat = QStringLiteral("#/rrrr");
+        settings.ResultNo = QStringLiteral("negatywna");
+        settings.PageNumbersPrint = settings.PageNumbersTotalsPrint = true;
+        settings.PrintColumnWidthSymbol = 1.5;
+        settings.SetDefaultFonts();
+        module = std::make_unique<TDataProt>(settings);
+        module->OpenConnection(0, file, {}, {}, {});
+        module->CreateSchemaIfEmpty(0);
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_PrintoutToPdf(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    int pages = 0;
+    for (auto _ : state) {
+        printout::TFastForm form(*f.module, f.settings);
+        form.OpenReportData(f.prot);
+        auto engine = form.PrepareReport();
+        engine->exportPdf(f.dir.filePath(QStringLiteral("printout.pdf")));
+        pages = int(engine->prepared().pages.size());
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrintoutToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The printout's parts: data opened, report prepared (no PDF).
+void BM_PrintoutPrepare(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        printout::TFastForm form(*f.module, f.settings);
+        form.OpenReportData(f.prot);
+        auto engine = form.PrepareReport();
+        benchmark::DoNotOptimize(engine);
+    }
+}
+BENCHMARK(BM_PrintoutPrepare)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The form made and the data opened; then the report start alone.
+template <bool Start> void BM_PrintoutOpen(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        printout::TFastForm form(*f.module, f.settings);
+        form.OpenReportData(f.prot);
+        if (Start)
+            benchmark::DoNotOptimize(form.PrepareTemplate());
+    }
+}
+BENCHMARK(BM_PrintoutOpen<false>)->Name("BM_PrintoutOpenData")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintoutOpen<true>)
+    ->Name("BM_PrintoutReportStart")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+MemoView* cell(Report& r, Band* b, const QString& name, Align align, double widthCm, const QString& text)
+{
+    MemoView* m = r.addMemo(b, name);
+    m->align = align;
+    m->left = align == Align::Width ? cm(2.5) : 0;
+    m->width = cm(widthCm);
+    m->height = b->height;
+    m->text = text;
+    m->hAlign = align == Align::Width ? HAlign::Left : HAlign::Center;
+    m->stretchMode = StretchMode::MaxHeight;
+    m->allowHtmlTags = true;
+    m->hideZeros = true;
+    r.applyStyle(*m, QStringLiteral("TableData"));
+    return m;
+}
+
+void BM_EngineOnlyToPdf(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    // The same rows as the printout prints them.
+    printout::TFastForm form(*f.module, f.settings);
+    form.OpenReportData(f.prot);
+    MemoryDataset rows(QStringLiteral("rows"), { "node", "lp_txt", "circuit", "result" });
+    ReportDataset& src = form.values_new_view;
+    for (src.first(); !src.eof(); src.next())
+        if (src.value(QStringLiteral("id"))->isValid() && !src.value(QStringLiteral("id"))->isNull())
+            rows.appendRow(
+                { *src.value(QStringLiteral("prot_struct_id")), *src.value(QStringLiteral("lp_txt")),
+                    *src.value(QStringLiteral("circuit")), *src.value(QStringLiteral("result")) });
+
+    auto r = std::make_unique<Report>();
+    QFont table(QStringLiteral("Arial"));
+    table.setPointSizeF(7);
+    r->setStyle({ QStringLiteral("TableData"), table, Qt::black, Frame::all(), {} });
+    ReportPage* page = r->addPage(QStringLiteral("MainPage"));
+    Band* footer = r->addBand(page, BandType::PageFooter, QStringLiteral("PageFooter"));
+    footer->height = cm(0.5);
+    cell(*r, footer, QStringLiteral("PageNumberMemo"), Align::Right, 4.5,
+        QStringLiteral("Strona nr : [Page#]/[TotalPages#]"));
+    Band* group = r->addBand(page, BandType::GroupHeader, QStringLiteral("GroupHeaderTable"));
+    group->height = cm(0.6);
+    group->condition = QStringLiteral("rows.\"node\"");
+    group->keepChild = true;
+    cell(
+        *r, group, QStringLiteral("Title"), Align::Width, 1, QStringLiteral("Pomieszczenie [rows.\"node\"]"));
+    Band* head = r->addBand(page, BandType::Child, QStringLiteral("INSPHeader"));
+    head->height = cm(0.5);
+    Band* units = r->addBand(page, BandType::Child, QStringLiteral("INSPUnits"));
+    units->height = cm(0.5);
+    group->child = head;
+    head->child = units;
+    Band* data = r->addBand(page, BandType::MasterData, QStringLiteral("INSPData"));
+    data->height = cm(0.5);
+    data->dataSetName = QStringLiteral("rows");
+    data->stretched = true;
+    cell(*r, head, QStringLiteral("Lp_H"), Align::Left, 1, QStringLiteral("lp."));
+    cell(*r, head, QStringLiteral("Circuit_H"), Align::Width, 1, QStringLiteral("Przedmiot oględzin"));
+    cell(*r, head, QStringLiteral("Result_H"), Align::Right, 3, QStringLiteral("Ocena"));
+    cell(*r, units, QStringLiteral("Lp_U"), Align::Left, 1, {});
+    cell(*r, units, QStringLiteral("Circuit_U"), Align::Width, 1, {});
+    cell(*r, units, QStringLiteral("Result_U"), Align::Right, 3, QStringLiteral("Tak/Nie"));
+    cell(*r, data, QStringLiteral("Lp_D"), Align::Left, 1, QStringLiteral("[rows.\"lp_txt\"]"));
+    cell(*r, data, QStringLiteral("Circuit_D"), Align::Width, 1, QStringLiteral("[rows.\"circuit\"]"));
+    cell(*r, data, QStringLiteral("Result_D"), Align::Right, 3, QStringLiteral("[rows.\"result\"]"))
+        ->onAfterData
+        = [](Engine&, MemoView& memo) {
+              if (memo.text == QLatin1String("negatywna"))
+                  memo.textColor = Qt::red;
+          };
+    r->addDataset(&rows);
+    int pages = 0;
+    const bool pdf = state.range(0) == 1;
+    for (auto _ : state) {
+        Engine engine(*r);
+        engine.prepare();
+        if (pdf)
+            engine.exportPdf(f.dir.filePath(QStringLiteral("engine.pdf")));
+        pages = int(engine.prepared().pages.size());
+    }
+    state.counters["pages"] = pages;
+    state.counters["rows"] = rows.recordCount();
+}
+// Argument 1: to PDF; 0: prepared only.
+BENCHMARK(BM_EngineOnlyToPdf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

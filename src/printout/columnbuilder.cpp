@@ -1,0 +1,214 @@
+#include "printout/fastform.h"
+#include "printout/reportscript.h"
+
+#include "base/dataset/sqlsupport.h"
+#include "database/database.h"
+#include "richtext/rtf.h"
+#include "shell/settings.h"
+
+#include <QSqlQuery>
+
+#include <stdexcept>
+
+namespace vorlix::printout
+{
+
+using namespace report;
+
+namespace
+{
+
+    Band* needBand(Report& r, const QString& name)
+    {
+        Band* b = r.find<Band>(name);
+        if (!b)
+            throw std::runtime_error(QStringLiteral("Brak pasma %1").arg(name).toStdString());
+        return b;
+    }
+
+    std::optional<TableSlot> slotOfFootKey(const QString& key)
+    {
+        for (int i = 0; i < TableSlotCount; ++i) {
+            const TableSlotInfo& info = tableSlotInfo(TableSlot(i));
+            if (QLatin1String(info.footKey) == key)
+                return TableSlot(i);
+        }
+        return std::nullopt;
+    }
+
+} // namespace
+
+MemoView* TFastForm::AddMemoView(Report& r, Band* band, const QString& name, const QString& text, Align align,
+    HAlign hAlign, VAlign vAlign, StretchMode stretch, double leftCm, double widthCm, const QString& style,
+    bool allowExpressions, bool hideZeros, bool allowHtmlTags)
+{
+    if (!band)
+        return nullptr;
+    MemoView* m = r.addMemo(band, name);
+    if (!m)
+        return nullptr; // a name the report already holds
+    m->text = text;
+    m->allowExpressions = allowExpressions;
+    m->allowHtmlTags = allowHtmlTags;
+    m->hideZeros = hideZeros;
+    m->align = align;
+    m->hAlign = hAlign;
+    m->vAlign = vAlign;
+    m->stretchMode = stretch;
+    r.applyStyle(*m, style);
+    m->fill = QColor();
+    m->left = align == Align::Right ? band->width : cm(leftCm);
+    if (align == Align::Left) {
+        // The engine docks equal lefts latest first; a step per earlier
+        // left-docked view keeps the columns in creation order.
+        int earlier = 0;
+        for (const auto& v : band->views)
+            earlier += v.get() != m && v->align == Align::Left;
+        m->left += 0.01 * earlier;
+    }
+    m->top = 0;
+    m->width = cm(widthCm);
+    m->height = band->height;
+    if (name.contains(QLatin1String("_Result_Data_")))
+        m->onAfterData = ResultMemoOnAfterData;
+    return m;
+}
+
+void TFastForm::SetValueFormat(MemoView* memo, const QString& unit, int multiplier)
+{
+    if (!memo)
+        return;
+    memo->tag = multiplier;
+    memo->tagStr = unit;
+    memo->onAfterData = FormatValueOnAfterData;
+}
+
+bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
+{
+    try {
+        SectionContext ctx { *this, r, section, SymbolFlag };
+        const double height = cm(0.5);
+        std::vector<const ColumnSpec*> columns;
+        for (const ColumnSpec& c : section.columns) {
+            if (c.symbol && !SymbolFlag)
+                continue;
+            if (c.condition && !c.condition(ctx))
+                continue;
+            columns.push_back(&c);
+        }
+        auto width
+            = [&](const ColumnSpec& c) { return c.symbol ? m_settings.PrintColumnWidthSymbol : c.widthCm; };
+        auto left = [](const ColumnSpec& c) { return c.align == Align::Width ? 2.5 : 0.0; };
+        auto memoName = [&](const ColumnSpec& c, const char* row) {
+            return QStringLiteral("%1_%2_%3_MemoView").arg(section.prefix, c.name, QLatin1String(row));
+        };
+
+        const QStringList headers = section.headerBandNames();
+        Band* header = nullptr;
+        for (const QString& name : headers) {
+            Band* h = needBand(r, name);
+            h->height = height;
+            h->fill = m_settings.TableHeaderColor;
+            if (!header)
+                header = h;
+        }
+        for (const ColumnSpec* c : columns)
+            if (c->hasHeader)
+                AddMemoView(r, header, memoName(*c, "Header"), c->header.resolve(), c->align, c->hAlign,
+                    c->vAlign, c->stretch, left(*c), width(*c),
+                    c->headerStyle.isEmpty() ? QStringLiteral("TableHeader") : c->headerStyle,
+                    c->headerExpressions, c->hideZeros, c->allowHtmlTags);
+
+        Band* units = needBand(r, section.prefix + QStringLiteral("Units"));
+        units->height = height;
+        units->fill = m_settings.TableHeaderColor;
+        for (const ColumnSpec* c : columns)
+            if (c->hasUnits)
+                AddMemoView(r, units, memoName(*c, "Units"), c->units.resolve(), c->align, c->hAlign,
+                    c->vAlign, c->stretch, left(*c), width(*c),
+                    c->unitsStyle.isEmpty() ? QStringLiteral("TableUnits") : c->unitsStyle,
+                    c->unitsExpressions, c->hideZeros, c->allowHtmlTags);
+
+        Band* data = needBand(r, section.prefix + QStringLiteral("Data"));
+        data->tag = section.kindId;
+        data->height = height;
+        for (const ColumnSpec* c : columns) {
+            if (!c->hasData)
+                continue;
+            MemoView* m = AddMemoView(r, data, memoName(*c, "Data"), c->data, c->align, c->hAlign, c->vAlign,
+                c->stretch, left(*c), width(*c),
+                c->dataStyle.isEmpty() ? QStringLiteral("TableData") : c->dataStyle, c->dataExpressions,
+                c->hideZeros, c->allowHtmlTags);
+            if (c->valueFormat)
+                SetValueFormat(m, c->valueFormat->unit, c->valueFormat->multiplier);
+        }
+        if (section.hook)
+            section.hook(ctx);
+
+        if (RichView* foot = r.find<RichView>(section.footerRichName())) {
+            foot->visible = m_settings.DescriptionsPrint;
+            if (const auto slot = slotOfFootKey(section.footKey)) {
+                const QByteArray& stream = m_settings.TableFoots[slotIndex(*slot)];
+                if (!stream.isEmpty() && m_settings.TableFootCustom[slotIndex(*slot)])
+                    foot->loadRtf(stream);
+            }
+            LoadKindDocument(r, data->tag, section.footerRichDocName());
+        }
+        return true;
+    } catch (const std::exception& ex) {
+        SectionErrors << QStringLiteral("%1: %2").arg(section.prefix, QString::fromStdString(ex.what()));
+    } catch (...) {
+        SectionErrors << QStringLiteral("%1: nieznany błąd").arg(section.prefix);
+    }
+    return false;
+}
+
+void TFastForm::LoadKindDocument(Report& r, int kindId, const QString& richName)
+{
+    QSqlQuery q(m_dataProt.Connection());
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral(
+            "SELECT details FROM documents WHERE prot_id = :P AND type_id = :K ORDER BY sort, id"))) {
+        SectionErrors << DatabaseErrorText(q.lastError());
+        return;
+    }
+    q.bindValue(QStringLiteral(":P"), m_protId);
+    q.bindValue(QStringLiteral(":K"), kindId);
+    if (!q.exec()) {
+        SectionErrors << DatabaseErrorText(q.lastError());
+        return;
+    }
+    RichView* view = r.find<RichView>(richName);
+    if (!view || !q.next())
+        return;
+    const QByteArray details = q.value(0).toString().toUtf8();
+    if (Rtf::isRtf(details))
+        view->loadRtf(details);
+    else
+        view->document()->setPlainText(q.value(0).toString());
+    view->visible = true;
+}
+
+void TFastForm::BuildDocSection(Report& r)
+{
+    try {
+        Band* header = needBand(r, QStringLiteral("DOCHeader"));
+        header->height = cm(0.5);
+        RichView* rich = r.addRich(header, QStringLiteral("DOC_Doc_Header_RichMemoView"));
+        if (!rich)
+            return;
+        rich->align = Align::Width;
+        rich->stretchMode = StretchMode::ActualHeight;
+        rich->allowExpressions = true;
+        rich->userText = true;
+        rich->top = 0;
+        rich->width = header->width;
+        rich->height = header->height;
+        rich->dataSet = QStringLiteral("frx_values_new_view");
+        rich->dataField = QStringLiteral("prot_struct_doc");
+    } catch (const std::exception& ex) {
+        SectionErrors << QStringLiteral("DOC: %1").arg(QString::fromStdString(ex.what()));
+    }
+}
+
+} // namespace vorlix::printout

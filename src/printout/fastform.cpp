@@ -1,0 +1,357 @@
+#include "printout/fastform.h"
+
+#include "base/constants.h"
+#include "base/prompt.h"
+#include "database/database.h"
+#include "printout/reporttemplate.h"
+#include "reportengine/valuetext.h"
+#include "shell/settings.h"
+
+#include <QFile>
+
+#include <atomic>
+
+namespace vorlix::printout
+{
+
+using namespace report;
+
+namespace
+{
+
+    const QString ProtNewViewSql = QStringLiteral(
+        "SELECT prot.id, prot.picture_view, prot.pagebreaks, prot.nofrontpage, prot.nolastpage,"
+        " prot.print_date, prot.number_text, prot.nonoparse, prot.kind_id, prot.net_id, prot.wspwk,"
+        " prot.type_id, prot.status_id, prot.customer_id, prot.customer_firm, prot.customer_address,"
+        " prot.object_id, prot.object_description, prot.object_address, prot.object_voltage,"
+        " prot.object_type, prot.meas_date, prot.meas_temp, prot.voltage_uo, prot.voltage_ul,"
+        " prot.voltage_uff, prot.voltage_prob, prot.voltage_probkable, prot.meas_weather_id,"
+        " p_weather.description AS p_weather_description, prot.add_conditions, prot.notes,"
+        " prot.decision, prot.next_date, prot.next_date_noprint,"
+        " p_type.description AS p_type_description, p_status.description AS p_status_description,"
+        " p_status.print AS p_status_print, p_kind.description AS p_kind_description,"
+        " p_nets.description AS p_nets_description, p_earth.description AS p_earth_description,"
+        " p_earth_state.description AS p_earth_state_description,"
+        " p_earth_type.description AS p_earth_type_description, prot.earth_kr, prot.protect_kind,"
+        " prot.printformat, prot.kableFELV AS kablefelv, customers.id_txt AS customers_id_txt,"
+        " objects.trafo_couplage AS objects_trafo_couplage,"
+        " objects.nominal_power AS objects_nominal_power,"
+        " objects.nominal_current AS objects_nominal_current, objects.id_txt AS objects_id_txt"
+        " FROM prot"
+        " LEFT JOIN p_type ON p_type.id = prot.type_id"
+        " LEFT JOIN p_kind ON p_kind.id = prot.kind_id"
+        " LEFT JOIN p_nets ON p_nets.id = prot.net_id"
+        " LEFT JOIN p_weather ON p_weather.id = prot.meas_weather_id"
+        " LEFT JOIN p_earth ON p_earth.id = prot.earth_kind_id"
+        " LEFT JOIN p_earth_state ON p_earth_state.id = prot.earth_state_id"
+        " LEFT JOIN p_earth_type ON p_earth_type.id = prot.earth_type_id"
+        " LEFT JOIN p_status ON p_status.id = prot.status_id"
+        " LEFT JOIN customers ON customers.id = prot.customer_id"
+        " LEFT JOIN objects ON objects.id = prot.object_id"
+        " WHERE prot.id = :ProtNo");
+
+    const QString MetersSql = QStringLiteral(
+        "SELECT meters.*, p_meters.id AS p_meters_id, p_meters.p_id, p_meters.meter_id, p_meters.sort,"
+        " p_meters.p_leg_print, p_meters.p_type, p_meters.p_description, p_meters.p_serial,"
+        " p_meters.p_leg_doc"
+        " FROM meters INNER JOIN p_meters ON p_meters.meter_id = meters.id"
+        " WHERE p_meters.p_id = :ProtNo ORDER BY p_meters.sort, p_meters.id");
+
+    // Every column of users but the password.
+    const QString UsersSql = QStringLiteral(
+        "SELECT users.id AS users_id, users.firstname, users.lastname, users.firm, users.street,"
+        " users.zip, users.post, users.nip, users.leg_name, users.leg_no, users.leg_datecheck,"
+        " users.leg_date, users.add2newprot, users.func, users.leg_doc, users.leg_print,"
+        " users.leg_name2, users.leg_no2, users.leg_date2, users.isadmin, users.leg_stamp,"
+        " users.notactive, p_users.id AS p_users_id, p_users.p_id, p_users.user_id,"
+        " p_users.user_func, p_users.sort, p_users.p_leg_print, p_users.p_firstname,"
+        " p_users.p_lastname, p_users.p_leg_name, p_users.p_leg_no, p_users.p_leg_name2,"
+        " p_users.p_leg_no2, p_users.p_leg_doc, p_users.p_leg_stamp"
+        " FROM users INNER JOIN p_users ON p_users.user_id = users.id"
+        " WHERE p_users.p_id = :ProtNo ORDER BY p_users.sort, p_users.id");
+
+    const QString NextDatesSql
+        = QStringLiteral("SELECT id, p_id, kind_id, description, next_date, noprint, noalarm FROM p_nextdates"
+                         " WHERE p_id = :ProtNo ORDER BY sort, id");
+
+    // The file dialect keeps dates as text; the report prints and compares them as dates.
+    void readDates(SqlDataset& ds)
+    {
+        static const QStringList dateFields { QStringLiteral("print_date"), QStringLiteral("meas_date"),
+            QStringLiteral("next_date"), QStringLiteral("leg_date"), QStringLiteral("leg_date2") };
+        for (ds.first(); !ds.eof(); ds.next())
+            for (const QString& f : dateFields) {
+                const QVariant v = ds.value(f).value_or(QVariant());
+                if (v.typeId() == QMetaType::QString)
+                    ds.setValue(f, v.toString().isEmpty() ? QVariant() : QVariant(valueToDateTime(v)));
+            }
+        ds.first();
+    }
+
+    QString text(const ReportDataset& ds, const char* field)
+    {
+        return valueToText(ds.value(QString::fromLatin1(field)).value_or(QVariant()), QLocale::c());
+    }
+
+} // namespace
+
+QStringList DocumentListFields()
+{
+    return { QStringLiteral("id"), QStringLiteral("sort"), QStringLiteral("title"), QStringLiteral("link"),
+        QStringLiteral("details"), QStringLiteral("noprint_toc"), QStringLiteral("noprint_title") };
+}
+
+int NextDocumentRecordId()
+{
+    // Numbers the rows of both document lists across every form of the run.
+    static std::atomic<int> counter { 1 };
+    return counter.fetch_add(1);
+}
+
+void HeaderCopyDataset::copyFrom(ReportDataset& source)
+{
+    setFields(source.fieldNames());
+    clear();
+    for (source.first(); !source.eof(); source.next()) {
+        QVariantList row;
+        for (const QString& f : source.fieldNames())
+            row << source.value(f).value_or(QVariant());
+        appendRow(std::move(row));
+    }
+    source.first();
+    first();
+}
+
+TFastForm::TFastForm(TDataProt& dataProt, TSettings& settings)
+    : m_dataProt(dataProt)
+    , m_settings(settings)
+{
+    m_settings.TableHeaderColor = QColor();
+    m_settings.GroupHeaderColor = QColor();
+    m_report = BuildReportTemplate();
+    BindDatasets(*m_report);
+    m_script.Install(*m_report);
+
+    prot_new_view.addCalculated(
+        QStringLiteral("number_calc"), [this](const ReportDataset&) { return QVariant(ProtocolNumber()); });
+    prot_parse.addCalculated(
+        QStringLiteral("number_calc"), [this](const ReportDataset&) { return QVariant(ProtocolNumber()); });
+    // Placeholder aliases of the documents' report fields.
+    static const char* aliases[][2] = {
+        { "number_calc", "Numer" },
+        { "print_date", "Data_Wydruku" },
+        { "customer_firm", "Zleceniodawca_Nazwa" },
+        { "customer_address", "Zleceniodawca_Adres" },
+        { "object_description", "Obiekt_Nazwa" },
+        { "object_address", "Obiekt_Adres" },
+        { "object_voltage", "Obiekt_Napięcie" },
+        { "meas_date", "Data_Pomiarów" },
+        { "meas_temp", "Pogoda_Temperatura" },
+        { "voltage_uo", "Napięcie_U0" },
+        { "voltage_ul", "Napięcie_UL" },
+        { "p_weather_description", "Pogoda_Opis" },
+        { "decision", "Orzeczenie" },
+        { "p_type_description", "Typ_Pomiarów" },
+        { "p_kind_description", "Rodzaj_Pomiarów" },
+        { "p_nets_description", "Układ_Sieci" },
+    };
+    for (const auto& a : aliases)
+        prot_parse.setAlias(QString::fromUtf8(a[0]), QString::fromUtf8(a[1]));
+    fastview_meters.addCalculated(QStringLiteral("meter_description"),
+        [](const ReportDataset& ds) { return QVariant(MeterDescription(ds)); });
+    fastview_users.addCalculated(QStringLiteral("user_description"),
+        [this](const ReportDataset& ds) { return QVariant(UserDescription(ds, m_settings.ShowStampPlace)); });
+}
+
+TFastForm::~TFastForm()
+{
+    for (const QString& f : std::as_const(TempFiles))
+        if (QFile::exists(f) && !QFile::remove(f))
+            break;
+}
+
+void TFastForm::BindDatasets(Report& r)
+{
+    for (ReportDataset* ds : std::initializer_list<ReportDataset*> { &prot_new_view, &prot_parse,
+             &values_new_view, &fastview_meters, &fastview_users, &prot_view_nextdates, &prot_view_docs_first,
+             &prot_view_attachments })
+        r.addDataset(ds);
+}
+
+QString ValuesNewViewSql(bool server)
+{
+    const QString isgroup = server
+        ? QStringLiteral("COALESCE(m_values.isgroup, 0)")
+        : QStringLiteral("CASE WHEN m_values.isgroup IS NULL THEN 0 ELSE m_values.isgroup END");
+    auto select = [&](const QString& sort, const QString& group, const QString& join, const QString& where) {
+        return QStringLiteral("SELECT prot_struct.id AS prot_struct_id, prot_struct.type AS prot_struct_type,"
+                              " %1 AS prot_struct_sort, prot_struct.location AS prot_struct_location,"
+                              " prot_struct.description AS prot_struct_description,"
+                              " prot_struct.doc AS prot_struct_doc,"
+                              " prot_struct.pagebreaks AS prot_struct_pagebreaks,"
+                              " prot_struct.printintoc AS prot_struct_printintoc,"
+                              " prot_struct.printtitle AS prot_struct_printtitle,"
+                              " prot_struct.node_id AS prot_struct_node_id,"
+                              " prot_struct.prot_id AS prot_struct_prot_id,"
+                              " prot_struct.parent_node_id AS prot_struct_parent_node_id,"
+                              " prot_struct.parent_node_type AS prot_struct_parent_node_type,"
+                              " %2 AS m_values_isgroup, m_values.*"
+                              " FROM prot_struct LEFT JOIN m_values ON (%3)"
+                              " WHERE %4")
+            .arg(sort, group, join, where);
+    };
+    // Every join keeps m_values to the node's own protocol: container node
+    // ids repeat across protocols.
+    const QString root = select(QStringLiteral("-1"), QStringLiteral("0"),
+        QStringLiteral(
+            "m_values.p_id = prot_struct.prot_id AND m_values.struct_id = prot_struct.parent_node_id"
+            " AND m_values.type_id = prot_struct.type"),
+        QStringLiteral("prot_struct.type = 1000 AND prot_struct.prot_id = :ProtNo"));
+    const QString rootTables = select(QStringLiteral("prot_struct.sort"), isgroup,
+        QStringLiteral("m_values.p_id = prot_struct.prot_id AND m_values.type_id = prot_struct.type"
+                       " AND m_values.struct_id IS NULL"),
+        QStringLiteral("prot_struct.type < 1000 AND prot_struct.parent_node_type = 1000"
+                       " AND prot_struct.prot_id = :ProtNo2"));
+    const QString nodes = select(QStringLiteral("prot_struct.sort"), isgroup,
+        QStringLiteral(
+            "m_values.p_id = prot_struct.prot_id AND m_values.struct_id = prot_struct.parent_node_id"
+            " AND m_values.type_id = prot_struct.type"),
+        QStringLiteral("prot_struct.type <> 1000 AND prot_struct.prot_id = :ProtNo3"));
+    // Rows of a node keep together in both dialects: a node's empty row (no
+    // lp) before its result rows.
+    return QStringLiteral("SELECT * FROM (%1 UNION ALL %2 UNION ALL %3) v"
+                          " ORDER BY prot_struct_sort, prot_struct_type, prot_struct_id,"
+                          " CASE WHEN id IS NULL THEN 0 ELSE 1 END, lp, id")
+        .arg(root, rootTables, nodes);
+}
+
+void TFastForm::CloseDatasets()
+{
+    for (SqlDataset* ds :
+        { &prot_new_view, &values_new_view, &fastview_meters, &fastview_users, &prot_view_nextdates })
+        ds->clear();
+    prot_parse.reset();
+    prot_view_docs_first.clear();
+    prot_view_attachments.clear();
+}
+
+bool TFastForm::OpenReportData(int protocolId)
+{
+    m_protId = protocolId;
+    const bool server = m_dataProt.DatabaseDialect() == Dialect::Server;
+    const QSqlDatabase db = m_dataProt.Connection();
+    const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
+    struct Step {
+        SqlDataset* ds;
+        QString sql;
+        QVariantMap params;
+    };
+    const Step steps[] = {
+        { &prot_new_view, ProtNewViewSql, one },
+        { &values_new_view, ValuesNewViewSql(server),
+            { { QStringLiteral("ProtNo"), protocolId }, { QStringLiteral("ProtNo2"), protocolId },
+                { QStringLiteral("ProtNo3"), protocolId } } },
+        { &fastview_meters, MetersSql, one },
+        { &fastview_users, UsersSql, one },
+        { &prot_view_nextdates, NextDatesSql, one },
+    };
+    for (const Step& s : steps) {
+        if (!s.ds->open(db, s.sql, s.params)) {
+            const QString error = s.ds->lastError();
+            CloseDatasets();
+            m_header.clear();
+            Prompt::current().error(error, s.ds->name());
+            return false;
+        }
+    }
+    for (SqlDataset* ds : { &prot_new_view, &fastview_meters, &fastview_users, &prot_view_nextdates })
+        readDates(*ds);
+    m_header.clear();
+    if (!prot_new_view.isEmpty())
+        for (const QString& f : prot_new_view.fieldNames())
+            m_header.insert(f.toLower(), prot_new_view.value(f).value_or(QVariant()));
+    prot_parse.copyFrom(prot_new_view);
+    prot_view_docs_first.clear();
+    prot_view_attachments.clear();
+    return true;
+}
+
+QVariant TFastForm::HeaderValue(const QString& field) const
+{
+    return m_header.value(field.toLower());
+}
+
+QVariant SectionContext::header(const QString& field) const
+{
+    return form.HeaderValue(field);
+}
+
+QString TFastForm::ProtocolNumber() const
+{
+    return TDataProt::FormatProtocolNumber(m_settings.ProtNoFormat,
+        HeaderValue(QStringLiteral("nonoparse")).toInt(),
+        HeaderValue(QStringLiteral("number_text")).toString(),
+        valueToDateTime(HeaderValue(QStringLiteral("print_date"))),
+        HeaderValue(QStringLiteral("customers_id_txt")).toString(),
+        HeaderValue(QStringLiteral("objects_id_txt")).toString());
+}
+
+QString TFastForm::MeterDescription(const ReportDataset& ds)
+{
+    QString t = text(ds, "p_type");
+    for (const char* f : { "p_description", "p_serial" }) {
+        const QString v = text(ds, f);
+        if (v.isEmpty())
+            continue;
+        if (!t.isEmpty())
+            t += QStringLiteral(", ");
+        t += v;
+    }
+    if (t.isEmpty())
+        return {};
+    return QString::number(std::max(ds.recNo(), 1)) + QStringLiteral(". ") + t;
+}
+
+QString TFastForm::UserDescription(const ReportDataset& ds, bool showStampPlace)
+{
+    QString t;
+    const QString func = text(ds, "user_func");
+    if (!func.isEmpty())
+        t = func + QStringLiteral(": ");
+    t += QStringLiteral("<B>") + text(ds, "p_lastname") + QStringLiteral("</B>");
+    for (const char* f : { "p_leg_name", "p_leg_name2" }) {
+        const QString v = text(ds, f);
+        if (!v.isEmpty())
+            t += QLatin1Char('\n') + v;
+    }
+    if (showStampPlace)
+        t += QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.'))
+            + QStringLiteral("\n<i>podpis i pieczątka</i>");
+    return t;
+}
+
+void TFastForm::AppendDocumentRow(MemoryDataset& list, int sort, const QString& title, const QString& link,
+    const QString& details, int noprintToc, int noprintTitle)
+{
+    list.appendRow({ NextDocumentRecordId(), sort, title, link, details, noprintToc, noprintTitle });
+}
+
+std::unique_ptr<Engine> TFastForm::PrepareReport()
+{
+    auto engine = std::make_unique<Engine>(*m_report);
+    engine->prepare();
+    if (!SectionErrors.isEmpty())
+        Prompt::current().warning(
+            QStringLiteral("Nie wszystkie tabele wyników dało się zbudować (%1).").arg(SectionErrors.size()),
+            SectionErrors.join(QLatin1Char('\n')));
+    return engine;
+}
+
+std::unique_ptr<Engine> TFastForm::PrepareTemplate()
+{
+    auto engine = std::make_unique<Engine>(*m_report);
+    engine->prepareTemplate();
+    return engine;
+}
+
+} // namespace vorlix::printout

@@ -1,0 +1,159 @@
+#pragma once
+// The printout builder of one protocol: the report datasets opened for a
+// protocol id, the protocol report template, and the handlers the report
+// engine calls while it prepares (begin-document, get-value, the script's
+// band hooks). No widgets: the forms show or print what it prepares.
+
+#include "printout/reportscript.h"
+#include "printout/sectiondescriptor.h"
+#include "reportengine/engine.h"
+#include "reportengine/reportdataset.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace vorlix
+{
+class TDataProt;
+class TSettings;
+} // namespace vorlix
+
+namespace vorlix::printout
+{
+
+class TFastForm;
+
+// What a section builder sees: the working report, the form and the run's flags.
+class SectionContext
+{
+public:
+    TFastForm& form;
+    report::Report& report;
+    const SectionDescriptor& section;
+    bool symbolFlag = false;
+    // A header field of the protocol (prot_new_view).
+    QVariant header(const QString& field) const;
+};
+
+// The header under the placeholder aliases of documents ("Protokół"): a copy
+// of the header's one row taken when the data is opened.
+class HeaderCopyDataset : public report::MemoryDataset
+{
+public:
+    explicit HeaderCopyDataset(const QString& name)
+        : MemoryDataset(name, {})
+    {
+    }
+    void copyFrom(report::ReportDataset& source);
+    void reset()
+    {
+        clear();
+        setFields({});
+    }
+};
+
+QStringList DocumentListFields();
+
+// The next number of the in-memory document lists; one counter for the whole
+// program run, never reset.
+int NextDocumentRecordId();
+
+class TFastForm
+{
+public:
+    TFastForm(TDataProt& dataProt, TSettings& settings);
+    ~TFastForm();
+    TFastForm(const TFastForm&) = delete;
+    TFastForm& operator=(const TFastForm&) = delete;
+
+    // Opens every dataset of the protocol; false (told once) when the
+    // database failed: the datasets are then closed and the protocol should be skipped.
+    bool OpenReportData(int protocolId);
+    int ProtId() const { return m_protId; }
+
+    // The template; every preparation runs on a fresh copy of it.
+    const report::Report& frxNewReport() const { return *m_report; }
+    // Prepares the report; the section errors of the run are told once afterwards.
+    std::unique_ptr<report::Engine> PrepareReport();
+    // A working copy after the begin-document handler, without a pass (layout dumps).
+    std::unique_ptr<report::Engine> PrepareTemplate();
+
+    // --- report start (begin-document) ---
+    void frxNewReportBeginDoc(report::Engine& engine);
+    void ApplyPageMargins(report::ReportPage* page);
+    void FillPageNumberMemos(report::Report& r);
+    void ApplyReportStyles(report::Report& r);
+    void BuildContentsText();
+    void SetReportFlags(report::Report& r);
+    // The page layout by printformat and pagebreaks.
+    void LayoutPages(report::Report& r);
+    QString HeaderLinesText() const;
+
+    // --- column builder ---
+    static report::MemoView* AddMemoView(report::Report& r, report::Band* band, const QString& name,
+        const QString& text, report::Align align, report::HAlign hAlign, report::VAlign vAlign,
+        report::StretchMode stretch, double leftCm, double widthCm, const QString& style,
+        bool allowExpressions, bool hideZeros, bool allowHtmlTags);
+    static void SetValueFormat(report::MemoView* memo, const QString& unit, int multiplier);
+    // Builds one section inside its own guard; false when it failed (the error is recorded).
+    bool BuildSection(report::Report& r, const SectionDescriptor& section);
+    void LoadKindDocument(report::Report& r, int kindId, const QString& richName);
+    void BuildDocSection(report::Report& r);
+
+    // --- report values ---
+    std::optional<QVariant> frxNewReportGetValue(const QString& name);
+    QString BuildObjectLabel() const;
+    QString BuildObjectDescription() const;
+    QString BuildConditionsText() const;
+    QString ProtocolNumber() const;
+
+    // --- datasets ---
+    report::SqlDataset prot_new_view { QStringLiteral("frx_prot_new_view") };
+    HeaderCopyDataset prot_parse { QStringLiteral("Protokół") };
+    report::SqlDataset values_new_view { QStringLiteral("frx_values_new_view") };
+    report::SqlDataset fastview_meters { QStringLiteral("fastview_meters") };
+    report::SqlDataset fastview_users { QStringLiteral("fastview_users") };
+    report::SqlDataset prot_view_nextdates { QStringLiteral("frx_prot_view_nextdates") };
+    report::MemoryDataset prot_view_docs_first { QStringLiteral("frx_prot_view_docs_first"),
+        DocumentListFields() };
+    report::MemoryDataset prot_view_attachments { QStringLiteral("frx_prot_view_attachments"),
+        DocumentListFields() };
+    // Appends a document row; its id comes from the program-wide counter.
+    static void AppendDocumentRow(report::MemoryDataset& list, int sort, const QString& title,
+        const QString& link, const QString& details, int noprintToc, int noprintTitle);
+
+    // Calculated fields.
+    static QString MeterDescription(const report::ReportDataset& ds);
+    static QString UserDescription(const report::ReportDataset& ds, bool showStampPlace);
+
+    // --- state of the form ---
+    QString KindsTocText;
+    QString EndDocumentsToc;
+    QStringList TempFiles;
+    // Failures of sections during the last preparation (told once after it).
+    QStringList SectionErrors;
+    bool SymbolFlag = false;
+
+    TDataProt& DataProt() const { return m_dataProt; }
+    TSettings& Settings() const { return m_settings; }
+    // A header field of the open protocol; null when there is none.
+    QVariant HeaderValue(const QString& field) const;
+
+private:
+    void CloseDatasets();
+    void BindDatasets(report::Report& r);
+
+    TDataProt& m_dataProt;
+    TSettings& m_settings;
+    int m_protId = -1;
+    // The header's one row, read by the handlers whatever the report's cursor.
+    QHash<QString, QVariant> m_header;
+    ReportScript m_script { *this };
+    std::unique_ptr<report::Report> m_report;
+};
+
+// The SQL texts of the result rows, one per dialect.
+QString ValuesNewViewSql(bool server);
+
+} // namespace vorlix::printout

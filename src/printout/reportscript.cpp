@@ -1,0 +1,520 @@
+#include "printout/reportscript.h"
+
+#include "printout/fastform.h"
+#include "reportengine/valuetext.h"
+#include "shell/settings.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <cmath>
+
+namespace vorlix::printout
+{
+
+using namespace report;
+
+namespace
+{
+
+    const QString Values = QStringLiteral("frx_values_new_view");
+
+    // Every band a section hangs under the table group.
+    QStringList sectionBandNames()
+    {
+        QStringList names;
+        for (const SectionDescriptor& d : SectionTable()) {
+            if (d.prefix == QLatin1String("DOC")) {
+                names << QStringLiteral("DOCHeader") << QStringLiteral("DOCData")
+                      << QStringLiteral("DOCFooter");
+                continue;
+            }
+            names << d.headerBandNames() << d.prefix + QStringLiteral("Data")
+                  << d.prefix + QStringLiteral("Footer") << d.prefix + QStringLiteral("FooterChild");
+        }
+        return names;
+    }
+
+    void setVisible(Report& r, const QString& name, bool on)
+    {
+        if (Band* b = r.find<Band>(name))
+            b->visible = on;
+    }
+
+    // An outline entry at the root level, whatever level the results left open.
+    void rootOutline(Engine& e, const QString& text)
+    {
+        for (int i = 0; i < 16; ++i)
+            e.outlineUp();
+        e.addOutline(text);
+        e.outlineUp();
+    }
+
+    bool isNull(const QVariant& v)
+    {
+        return !v.isValid() || v.isNull();
+    }
+
+    // An id as anchor text; empty for none (drivers differ in what a null reads as).
+    QString idText(const QVariant& v)
+    {
+        return isNull(v) ? QString() : v.toString();
+    }
+
+} // namespace
+
+QString RemovePrefix(const QString& text)
+{
+    const int at = text.indexOf(QLatin1String(" - "));
+    return at < 0 ? text : text.mid(at + 3);
+}
+
+QString GetErrorValue(double value)
+{
+    if (value >= 0 && value < 1e100)
+        return {};
+    if (value == -1)
+        return QStringLiteral("<!>");
+    if (value == -2)
+        return QStringLiteral("!");
+    if (value == -3)
+        return QStringLiteral("brak");
+    if (value == -4)
+        return QString(QChar(8734));
+    if (value == 1e101)
+        return QStringLiteral("spełnia");
+    return {};
+}
+
+QString FormatValueUnit(
+    double value, const QString& unit, double e, bool forceUnit, bool autoValueUnit, const QLocale& locale)
+{
+    const QString error = GetErrorValue(value);
+    if (!error.isEmpty())
+        return error;
+    const QString plain = numberToText(value, locale);
+    if (!autoValueUnit)
+        return plain;
+    const double v = value * e;
+    auto scaled = [&](double x, const char* prefix) {
+        return numberToText(x, locale) + QLatin1Char(' ') + QString::fromUtf8(prefix) + unit;
+    };
+    if (v > 0 && v < 0.001)
+        return e == 0.000001 ? plain : scaled(1000000 * v, "μ");
+    if (v >= 0.001 && v < 0.1)
+        return e == 0.001 ? plain : scaled(1000 * v, "m");
+    if (v >= 1000 && v < 1000000)
+        return e == 1000 ? plain : scaled(v / 1000, "k");
+    if (v >= 1000000 && v < 1000000000)
+        return (e == 1000000 && !forceUnit) ? plain : scaled(v / 1000000, "M");
+    if (v >= 1000000000)
+        return e == 1000000000 ? plain : scaled(v / 1000000000, "G");
+    return plain;
+}
+
+bool IsPageBreakSymbol(const QString& symbol)
+{
+    return symbol.trimmed() == QLatin1String("<ns>");
+}
+
+void ResultMemoOnAfterData(Engine& e, MemoView& memo)
+{
+    memo.font.setBold(isTrue(e.evaluate(QStringLiteral("StyleTableDataStyleBold"))));
+    const QString no = valueToText(e.evaluate(QStringLiteral("ResultNo")), e.report().locale);
+    if (!no.isEmpty() && memo.text == no) {
+        memo.textColor = Qt::red;
+        return;
+    }
+    const QVariant color = e.evaluate(QStringLiteral("StyleTableDataColor"));
+    if (color.canConvert<QColor>() && color.value<QColor>().isValid())
+        memo.textColor = color.value<QColor>();
+}
+
+void FormatValueOnAfterData(Engine& e, MemoView& memo)
+{
+    if (isNull(memo.value))
+        return;
+    bool ok = false;
+    double value = valueToNumber(memo.value, &ok);
+    if (!ok || value == 0)
+        return;
+    const QString unit = memo.tagStr;
+    const double mult = memo.tag;
+    QString prefix;
+    // A marker value prints as its mark; only a measurement is capped.
+    if (GetErrorValue(value).isEmpty() && unit == QString::fromUtf8("Ω") && memo.tag == 1000000) {
+        const int kind = valueToNumber(e.evaluate(QStringLiteral("<frx_values_new_view.\"type_id\">")));
+        const double limit = valueToNumber(e.evaluate(
+            kind == 7 ? QStringLiteral("KABLEMeterMaxValue") : QStringLiteral("IZOMeterMaxValue")));
+        if (limit > 0 && value > limit) {
+            value = limit;
+            prefix = QStringLiteral(">");
+        }
+    }
+    QString text;
+    if (unit == QString::fromUtf8("GΩ")) {
+        text = GetErrorValue(value);
+        if (text.isEmpty())
+            text = numberToText(mult == 0 ? value : value / mult, e.report().locale);
+    } else {
+        text = FormatValueUnit(
+            value, unit, mult, false, isTrue(e.evaluate(QStringLiteral("AutoValueUnit"))), e.report().locale);
+    }
+    if (!text.isEmpty())
+        memo.text = prefix + text;
+}
+
+QVariant ReportScript::row(Engine& e, const char* field) const
+{
+    ReportDataset* ds = e.dataset(Values);
+    return ds ? ds->value(QLatin1String(field)).value_or(QVariant()) : QVariant();
+}
+
+void ReportScript::Install(Report& r)
+{
+    r.events.beginDoc = [this](Engine& e) { m_form.frxNewReportBeginDoc(e); };
+    r.events.startReport = [this](Engine& e) { frxReportOnStartReport(e); };
+    r.events.getValue = [this](const QString& name) -> std::optional<QVariant> {
+        try {
+            return m_form.frxNewReportGetValue(name);
+        } catch (const std::exception& ex) {
+            m_form.SectionErrors << QString::fromStdString(ex.what());
+            return QVariant();
+        }
+    };
+    r.events.beforePrint = [this](Engine& e, ReportObject& obj) {
+        // Bands after the header's data band read the header's record again.
+        if (obj.type() == ReportObject::Type::Band)
+            if (ReportDataset* ds = e.dataset(QStringLiteral("frx_prot_new_view")); ds && ds->eof())
+                ds->first();
+        if (obj.name() == QLatin1String("TOCRich_PageFront")) {
+            auto& rich = static_cast<RichView&>(obj);
+            QString t = m_form.KindsTocText;
+            if (!m_form.EndDocumentsToc.isEmpty())
+                t += (t.isEmpty() ? QString() : QStringLiteral("\n")) + m_form.EndDocumentsToc;
+            rich.document()->setPlainText(t);
+        }
+    };
+    auto hook = [&r](const char* name, ReportObject::Handler h) {
+        if (ReportObject* o = r.findObject(QLatin1String(name)))
+            o->onBeforePrint = std::move(h);
+    };
+    hook("GroupHeaderTable", [this](Engine& e, ReportObject&) { GroupHeaderTableOnBeforePrint(e); });
+    hook("GroupHeaderIsGroup",
+        [this](Engine& e, ReportObject& o) { GroupHeaderIsGroupOnBeforePrint(e, static_cast<Band&>(o)); });
+    auto data = [this](Engine& e, ReportObject& o) { DataOnBeforePrint(e, static_cast<Band&>(o)); };
+    for (const SectionDescriptor& d : SectionTable()) {
+        if (d.prefix == QLatin1String("DOC")) {
+            r.find<Band>(QStringLiteral("DOCData"))->onBeforePrint = data;
+            continue;
+        }
+        r.find<Band>(d.prefix + QStringLiteral("Data"))->onBeforePrint = data;
+        if (d.prefix != QLatin1String("INSP"))
+            r.find<Band>(d.prefix + QStringLiteral("FooterChild"))->onBeforePrint = data;
+    }
+    if (MemoView* m = r.find<MemoView>(QStringLiteral("GroupResultMemo")))
+        m->onAfterData = ResultMemoOnAfterData;
+    hook("Header_PageTitle",
+        [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Strona tytułowa")); });
+    hook("LastProtHeader_PageLast",
+        [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Wnioski oraz orzeczenie")); });
+    hook("LastProtHeader_PageFrontComplete", [](Engine& e, ReportObject&) {
+        if (!e.finalPass())
+            e.addAnchor(QStringLiteral("Uwagi, wnioski oraz orzeczenie"));
+    });
+    hook("TocChild_PageFrontComplete", [](Engine& e, ReportObject&) {
+        if (!e.finalPass())
+            e.addAnchor(QStringLiteral("TOC"));
+    });
+    hook("MasterDataPagePictures", [](Engine& e, ReportObject&) {
+        ReportDataset* ds = e.dataset(QStringLiteral("frx_prot_view_attachments"));
+        if (!ds)
+            return;
+        auto v = [ds](const char* f) { return ds->value(QLatin1String(f)).value_or(QVariant()); };
+        if (v("noprint_title").toInt() != 1)
+            rootOutline(e, v("title").toString());
+        if (!e.finalPass())
+            e.addAnchor(v("id").toString() + v("sort").toString());
+    });
+    // The header's one record stands under every page, also in the second pass.
+    for (const auto& page : r.pages())
+        page->onPageBeforePrint = [](Engine& e, ReportPage&) {
+            for (const char* name : { "frx_prot_new_view", "Protokół" })
+                if (ReportDataset* ds = e.dataset(QString::fromUtf8(name)))
+                    ds->first();
+        };
+    if (ReportPage* p = r.find<ReportPage>(QStringLiteral("PageFrontComplete")))
+        p->onPageBeforePrint = [](Engine& e, ReportPage&) {
+            if (ReportDataset* ds = e.dataset(QStringLiteral("frx_prot_new_view")))
+                ds->first();
+            if (valueToNumber(e.evaluate(QStringLiteral("PrintTOC"))) == 1)
+                return;
+            Report& w = e.report();
+            setVisible(w, QStringLiteral("TocChild_PageFrontComplete"), false);
+            if (Band* m = w.find<Band>(QStringLiteral("MasterData_PageFrontComplete")))
+                m->child = w.find<Band>(QStringLiteral("ConditionsChild_PageFrontComplete"));
+        };
+}
+
+void ReportScript::frxReportOnStartReport(Engine& e)
+{
+    state = ScriptState {};
+    Report& r = e.report();
+    if (Band* g = r.find<Band>(QStringLiteral("GroupHeaderTable")))
+        g->reprintOnNewPage = isTrue(e.evaluate(QStringLiteral("HeadersPrintOnNewPage")));
+    if (valueToNumber(e.evaluate(QStringLiteral("PrintTOC"))) != 1)
+        return;
+    RichView* toc = r.find<RichView>(QStringLiteral("TOCRich_PageFrontComplete"));
+    if (!toc)
+        return;
+    QStringList lines;
+    auto add = [&lines](const QString& title, const QString& anchor) {
+        lines << title + QStringLiteral("\t[Engine.GetAnchorPage(\"") + anchor + QStringLiteral("\")]");
+    };
+    add(QStringLiteral("Uwagi, wnioski oraz orzeczenie"), QStringLiteral("Uwagi, wnioski oraz orzeczenie"));
+    const bool structOnly = isTrue(e.evaluate(QStringLiteral("PrintTOCStructOnly")));
+    if (ReportDataset* ds = e.dataset(Values)) {
+        const int keep = ds->recNo();
+        int lastKind = -1, lastNode = -1;
+        bool haveLast = false;
+        for (ds->first(); !ds->eof(); ds->next()) {
+            auto v = [ds](const char* f) { return ds->value(QLatin1String(f)).value_or(QVariant()); };
+            if (v("prot_struct_printintoc").toInt() == 1)
+                continue;
+            const int type = v("prot_struct_type").toInt();
+            const QString anchor = idText(v("prot_struct_id")) + QLatin1Char('_') + idText(v("id"));
+            const QString description = v("prot_struct_description").toString();
+            if (type < 1000) {
+                if (structOnly)
+                    continue;
+                const int node = v("prot_struct_id").toInt();
+                if (haveLast && lastKind == type && !(type == 38 && node != lastNode))
+                    continue;
+                add(QStringLiteral("   ") + RemovePrefix(description), anchor);
+                haveLast = true;
+                lastKind = type;
+                lastNode = node;
+            } else {
+                add(description, anchor);
+                haveLast = false;
+            }
+        }
+        ds->first();
+        for (int i = 1; i < keep; ++i)
+            ds->next();
+    }
+    if (ReportDataset* att = e.dataset(QStringLiteral("frx_prot_view_attachments"))) {
+        for (att->first(); !att->eof(); att->next()) {
+            auto v = [att](const char* f) { return att->value(QLatin1String(f)).value_or(QVariant()); };
+            if (v("noprint_toc").toInt() != 1)
+                add(v("title").toString(), v("id").toString() + v("sort").toString());
+        }
+        att->first();
+    }
+    QTextDocument* doc = toc->document();
+    doc->clear();
+    QTextCursor c(doc);
+    QTextBlockFormat format;
+    QTextOption::Tab tab(toc->width - 4, QTextOption::RightTab);
+    format.setTabPositions({ tab });
+    c.setBlockFormat(format);
+    c.insertText(lines.join(QLatin1Char('\n')));
+    toc->height = 1;
+}
+
+void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
+{
+    Report& r = e.report();
+    int kind = -1;
+    const QVariant typeId = row(e, "type_id");
+    const QVariant structType = row(e, "prot_struct_type");
+    if (!isNull(typeId))
+        kind = typeId.toInt();
+    else if (!isNull(structType) && structType.toInt() != 1000)
+        kind = structType.toInt();
+
+    static const QStringList all = sectionBandNames();
+    for (const QString& name : all)
+        setVisible(r, name, false);
+    Band* groupChild = r.find<Band>(QStringLiteral("GroupHeaderChild"));
+    Band* groupFooter = r.find<Band>(QStringLiteral("GroupFooterTable"));
+    Band* data = r.find<Band>(QStringLiteral("TableData"));
+    auto hang = [&](const QString& header, const QString& rowBand, const QString& footer) {
+        if (groupChild)
+            groupChild->child = r.find<Band>(header);
+        if (data)
+            data->child = r.find<Band>(rowBand);
+        if (groupFooter)
+            groupFooter->child = r.find<Band>(footer);
+    };
+    const QString prefix
+        = SectionPrefixOfKind(kind, HeaderValueOf(e, QStringLiteral("kablefelv")).toInt() == 1);
+    if (kind == 38) {
+        hang(QStringLiteral("DOCHeader"), QStringLiteral("DOCData"), QStringLiteral("DOCFooter"));
+        for (const char* n : { "DOCHeader", "DOCData", "DOCFooter" })
+            setVisible(r, QLatin1String(n), true);
+    } else if (!prefix.isEmpty()) {
+        const SectionDescriptor d = SectionDescriptorOf(prefix);
+        const QStringList headers = d.headerBandNames();
+        hang(headers.front(), prefix + QStringLiteral("Data"), prefix + QStringLiteral("Footer"));
+        for (const QString& h : headers)
+            setVisible(r, h, true);
+        setVisible(r, prefix + QStringLiteral("Data"), true);
+        setVisible(r, prefix + QStringLiteral("Footer"), prefix != QLatin1String("SPR"));
+        setVisible(r, prefix + QStringLiteral("FooterChild"), true);
+        if (prefix == QLatin1String("SPR") && groupFooter)
+            groupFooter->child = r.find<Band>(QStringLiteral("SPRFooterChild"));
+    } else {
+        if (groupChild)
+            groupChild->child = nullptr;
+        if (data)
+            data->child = nullptr;
+        if (groupFooter)
+            groupFooter->child = nullptr;
+    }
+
+    MakePageBreak(e);
+
+    const QString text = RemovePrefix(row(e, "prot_struct_description").toString());
+    const QString key = row(e, "prot_struct_id").toString() + text;
+    if (key.compare(state.LastOutlineText, Qt::CaseInsensitive) != 0) {
+        e.addOutline(text);
+        if (structType.toInt() != 1000)
+            e.outlineUp();
+        state.LastOutlineText = key;
+    }
+    if (!e.finalPass())
+        e.addAnchor(idText(row(e, "prot_struct_id")) + QLatin1Char('_') + idText(row(e, "id")));
+}
+
+void ReportScript::MakePageBreak(Engine& e)
+{
+    Report& r = e.report();
+    MemoView* title = r.find<MemoView>(QStringLiteral("frx_values_new_viewprot_struct_description"));
+    const QVariant id = row(e, "id");
+    const int nodeType = row(e, "prot_struct_type").toInt();
+    const int protBreak = HeaderValueOf(e, QStringLiteral("pagebreaks")).toInt();
+    const int nodeBreak = row(e, "prot_struct_pagebreaks").toInt();
+    const QString description = row(e, "prot_struct_description").toString();
+    QString text;
+    bool request = false;
+    if ((isNull(id) || id.toInt() <= 0) && nodeType >= 1000) {
+        const bool root = nodeType == 1000;
+        text = description;
+        if (root) {
+            text = valueToText(e.evaluate(QStringLiteral("MeasPointNumber")), r.locale) + QStringLiteral(". ")
+                + description;
+            state.FirstStruct = true;
+            state.PageIsBroken = false;
+        }
+        if (protBreak == 1 && state.FirstStruct) {
+            state.FirstStruct = false;
+            const int format = HeaderValueOf(e, QStringLiteral("printformat")).toInt();
+            if (root && format == 0) {
+                const ReportPage* main = r.find<ReportPage>(QStringLiteral("MainPage"));
+                if (main && !main->printOnPreviousPage)
+                    state.PageIsBroken = true;
+            } else if (!root) {
+                request = true;
+                state.PageIsBroken = false;
+            }
+        }
+        if (nodeBreak == 1) {
+            request = true;
+            state.PageIsBroken = false;
+        }
+        if (request && !state.PageIsBroken && nodeBreak != 2) {
+            e.newPage();
+            state.PageIsBroken = true;
+        }
+        state.LastStructNodeId = -1;
+    } else {
+        text = row(e, "prot_struct_printtitle").toInt() == 1 ? QString() : RemovePrefix(description);
+        const int node = row(e, "prot_struct_node_id").toInt();
+        if (state.LastStructNodeId > 0 && state.LastStructNodeId != node
+            && (protBreak == 1 || nodeBreak == 1)) {
+            request = true;
+            state.PageIsBroken = false;
+        }
+        if (request && !state.PageIsBroken && nodeBreak != 2) {
+            e.newPage();
+            state.PageIsBroken = true;
+        }
+        state.FirstStruct = true;
+        state.LastStructNodeId = node;
+    }
+    if (title) {
+        // The title is set as text: brackets in a description print as typed.
+        title->allowExpressions = false;
+        title->text = text;
+    }
+}
+
+void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
+{
+    Report& r = e.report();
+    const int kind = row(e, "type_id").toInt();
+    const int pictureView = HeaderValueOf(e, QStringLiteral("picture_view")).toInt();
+    MemoView* symbol = r.find<MemoView>(QStringLiteral("GroupSymboltMemo"));
+    double symbolWidth = symbol && symbol->visible ? symbol->width : 0;
+    if (symbol && (pictureView == 0 || (pictureView == 1 && kind == 15))) {
+        symbol->visible = false;
+        symbolWidth = 0;
+    } else if (symbol && pictureView == 1) {
+        symbol->visible = true;
+        symbol->width = fr1cm * m_form.Settings().PrintColumnWidthSymbol;
+        symbolWidth = symbol->width;
+    }
+    if (symbol && !symbol->visible)
+        symbol->width = 0;
+    if (row(e, "isgroup").toInt() != 1) {
+        band.visible = false;
+        return;
+    }
+    band.visible = true;
+    struct Layout {
+        double result, value3, value2, value1, string1, sum;
+    };
+    Layout l { 0, 0, 0, 0, 0, 0 };
+    bool known = true;
+    if (kind == 8)
+        l = { 1.5, 0, 2, 2, 5, 11.5 };
+    else if (kind == 25)
+        l = { 1.5, 0, 0, 2, 0, 4.5 };
+    else if (kind == 27 && row(e, "ref1").toInt() > 0)
+        l = { 1.5, 2, 2, 2, 0, 4.5 };
+    else
+        known = false;
+    auto place = [&r](const char* name, double widthCm) {
+        if (MemoView* m = r.find<MemoView>(QLatin1String(name))) {
+            m->visible = widthCm > 0;
+            m->width = cm(widthCm);
+        }
+    };
+    place("GroupResultMemo", l.result);
+    place("GroupValue3tMemo", l.value3);
+    place("GroupValue2tMemo", l.value2);
+    place("GroupValue1tMemo", l.value1);
+    place("GroupString1tMemo", l.string1);
+    if (MemoView* c = r.find<MemoView>(QStringLiteral("GroupHeaderIsGroupCircuitMemo")))
+        c->width = known ? band.width - symbolWidth - cm(l.sum) : cm(21);
+    if (IsPageBreakSymbol(row(e, "symbol").toString()))
+        e.newPage();
+}
+
+void ReportScript::DataOnBeforePrint(Engine& e, Band& band)
+{
+    const QVariant group = row(e, "isgroup");
+    const int isGroup = isNull(group) ? -11 : group.toInt();
+    band.visible = isGroup == 0;
+    if (band.visible && IsPageBreakSymbol(row(e, "symbol").toString()))
+        e.newPage();
+}
+
+QVariant HeaderValueOf(Engine& e, const QString& field)
+{
+    ReportDataset* ds = e.dataset(QStringLiteral("frx_prot_new_view"));
+    return ds ? ds->value(field).value_or(QVariant()) : QVariant();
+}
+
+} // namespace vorlix::printout

@@ -1,0 +1,353 @@
+// The report's values by name, and the object and conditions texts of the
+// front pages.
+
+#include "printout/fastform.h"
+
+#include "base/dataset/sqlsupport.h"
+#include "database/database.h"
+#include "reportengine/valuetext.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+
+#include <QSqlQuery>
+
+namespace vorlix::printout
+{
+
+using namespace report;
+
+namespace
+{
+
+    const QLocale Polish(QLocale::Polish, QLocale::Poland);
+
+    QString fieldText(const QVariant& v)
+    {
+        return valueToText(v, Polish);
+    }
+
+    QString stampPlace()
+    {
+        return QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.'))
+            + QStringLiteral("\n<i>podpis i pieczątka</i>\n");
+    }
+
+} // namespace
+
+std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
+{
+    const TSettings& s = m_settings;
+    auto flag = [](bool b) { return QVariant(b ? 1 : 0); };
+    auto limit = [](int v) { return QVariant(v == 0 ? -1 : v); };
+    const bool toc = s.PrintTOC;
+    const int format = HeaderValue(QStringLiteral("printformat")).toInt();
+
+    static const QHash<QString, int> labels {
+        { QStringLiteral("ReportDateText"), 25090 },
+        { QStringLiteral("CustomerLabelMemo"), 25000 },
+        { QStringLiteral("TocLabelMemo"), 25030 },
+        { QStringLiteral("ConditionsLabelMemo"), 25020 },
+        { QStringLiteral("MeasDateLabelMemo"), 25040 },
+        { QStringLiteral("MetersLabelMemo"), 25050 },
+        { QStringLiteral("NotesLabelMemo"), 25060 },
+        { QStringLiteral("DecisionLabelMemo"), 25070 },
+        { QStringLiteral("NextDateLabelMemo"), 25080 },
+        { QStringLiteral("UsersLabelMemo"), 25110 },
+        { QStringLiteral("MeasPointDesc"), 25120 },
+    };
+    if (const auto it = labels.constFind(name); it != labels.cend())
+        return LoadStr(*it);
+    // Section numbers: fixed, those of the complete front page shifted by the contents.
+    static const QHash<QString, QString> fixed {
+        { QStringLiteral("NumberCompleteCustomer"), QStringLiteral("1") },
+        { QStringLiteral("NumberCustomer"), QStringLiteral("1") },
+        { QStringLiteral("NumberCompleteObject"), QStringLiteral("2") },
+        { QStringLiteral("NumberObject"), QStringLiteral("2") },
+        { QStringLiteral("NumberCompleteToc"), QStringLiteral("3") },
+        { QStringLiteral("NumberCondition"), QStringLiteral("3") },
+        { QStringLiteral("NumberMeasDate"), QStringLiteral("4") },
+        { QStringLiteral("NumberMeters"), QStringLiteral("5") },
+        { QStringLiteral("NumberNotes"), QStringLiteral("7") },
+        { QStringLiteral("NumberDecision"), QStringLiteral("8") },
+        { QStringLiteral("NumberNextDates"), QStringLiteral("9") },
+        { QStringLiteral("NumberUsers"), QStringLiteral("10") },
+    };
+    if (const auto it = fixed.constFind(name); it != fixed.cend())
+        return *it;
+    static const QHash<QString, int> shifted {
+        { QStringLiteral("NumberCompleteCondition"), 3 },
+        { QStringLiteral("NumberCompleteMeasDate"), 4 },
+        { QStringLiteral("NumberCompleteMeters"), 5 },
+        { QStringLiteral("NumberCompleteNotes"), 6 },
+        { QStringLiteral("NumberCompleteDecision"), 7 },
+        { QStringLiteral("NumberCompleteNextDate"), 8 },
+        { QStringLiteral("NumberCompleteUsers"), 9 },
+    };
+    if (const auto it = shifted.constFind(name); it != shifted.cend())
+        return QString::number(*it + (toc ? 1 : 0));
+
+    if (name == QLatin1String("HeadersPrintOnNewPage"))
+        return s.HeadersPrintOnNewPage;
+    if (name == QLatin1String("AutoValueUnit"))
+        return s.AutoValueUnit;
+    if (name == QLatin1String("PrintTOC"))
+        return flag(s.PrintTOC);
+    if (name == QLatin1String("PrintTOCStructOnly"))
+        return flag(s.PrintTOCStructOnly);
+    if (name == QLatin1String("PageNumbersPrint"))
+        return flag(s.PageNumbersPrint);
+    if (name == QLatin1String("PageNumbersTotalsPrint"))
+        return flag(s.PageNumbersTotalsPrint);
+    if (name == QLatin1String("PageNumbersProtNoPrint"))
+        return flag(s.PageNumbersProtNoPrint);
+    if (name == QLatin1String("PageNumbersProtDatePrint"))
+        return flag(s.PageNumbersProtDatePrint);
+    if (name == QLatin1String("ShowOSWDescription"))
+        return flag(s.OSWShowDescription);
+    if (name == QLatin1String("UdMeterMinValue"))
+        return s.UdMeterMinValue;
+    if (name == QLatin1String("OdbRCDRezMinValue"))
+        return s.OdbRCDRezMinValue;
+    if (name == QLatin1String("IZOMeterMaxValue"))
+        return limit(s.IZOMeterMaxValue);
+    if (name == QLatin1String("KABLEMeterMaxValue"))
+        return limit(s.KABLEMeterMaxValue);
+    if (name == QLatin1String("MeasDateFormat"))
+        return s.MeasDateFormat;
+    if (name == QLatin1String("NextDateFormat"))
+        return s.NextDateFormat;
+    if (name == QLatin1String("ResultYes"))
+        return s.ResultYes;
+    if (name == QLatin1String("ResultNo"))
+        return s.ResultNo;
+    if (name == QLatin1String("MeasPointNumber")) {
+        if (format == 0)
+            return QStringLiteral("6");
+        if (format == 1)
+            return toc ? QStringLiteral("11") : QStringLiteral("10");
+        return QString();
+    }
+    if (name == QLatin1String("ReportNumberText"))
+        return s.ProtNoFormat.contains(QLatin1Char('#')) ? LoadStr(25100) : LoadStr(21070);
+    if (name == QLatin1String("ReportNumber"))
+        return ProtocolNumber();
+    if (name == QLatin1String("CustomerDescPageFront"))
+        return QString();
+    if (name == QLatin1String("ObjectLabelMemo"))
+        return BuildObjectLabel();
+    if (name == QLatin1String("ObjectDescPageFront"))
+        return BuildObjectDescription();
+    if (name == QLatin1String("ConditionsDesc"))
+        return BuildConditionsText();
+    if (name == QLatin1String("PageNoText"))
+        return QStringLiteral("Strona nr: ");
+    if (name == QLatin1String("UsersTitlePageFront"))
+        return QStringLiteral("Wykonawcy pomiarów");
+    if (name == QLatin1String("StampPlace"))
+        return s.ShowStampPlace ? stampPlace() : QString();
+    if (name == QLatin1String("UserLogoMemo")) {
+        QString t = s.HeaderLineUser;
+        if (!t.isEmpty())
+            t += QLatin1Char('\n');
+        t += QString(s.HeaderLine).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (s.CustomerMemoHeaderPrint) {
+            if (!t.isEmpty())
+                t += QLatin1Char('\n');
+            t += HeaderValue(QStringLiteral("customer_firm")).toString() + QLatin1Char('\n')
+                + HeaderValue(QStringLiteral("object_description")).toString();
+        }
+        return t;
+    }
+    if (name == QString::fromUtf8("DatyNastępnychPomiarów")) {
+        // A band may be walking the dataset itself: its record is put back.
+        QString t;
+        const int keep = prot_view_nextdates.recNo();
+        SqlDataset& ds = prot_view_nextdates;
+        int n = 0;
+        for (ds.first(); !ds.eof(); ds.next()) {
+            if (n++ > 0)
+                t += QLatin1Char('\n');
+            t += fieldText(ds.value(QStringLiteral("description")).value_or(QVariant())) + QLatin1Char(' ')
+                + fieldText(ds.value(QStringLiteral("next_date")).value_or(QVariant()));
+        }
+        ds.first();
+        for (int i = 1; i < keep; ++i)
+            ds.next();
+        return t;
+    }
+    const QString performers = QString::fromUtf8("WykonawcyPomiarów");
+    const QString performer = QString::fromUtf8("WykonawcaPomiarów_");
+    if (name == performers
+        || (name.startsWith(performer) && name.size() == performer.size() + 1
+            && name.back() >= QLatin1Char('1') && name.back() <= QLatin1Char('3'))) {
+        const int only = name == performers ? 0 : name.back().digitValue();
+        QString t;
+        bool taken = false;
+        const int keep = fastview_users.recNo();
+        int row = 0;
+        for (fastview_users.first(); !fastview_users.eof(); fastview_users.next()) {
+            ++row;
+            if (only && row != only)
+                continue;
+            auto v = [&](const char* f) {
+                return fieldText(fastview_users.value(QLatin1String(f)).value_or(QVariant()));
+            };
+            if (taken)
+                t += QLatin1Char('\n');
+            taken = true;
+            if (!v("user_func").isEmpty())
+                t += v("user_func") + QStringLiteral(": ");
+            t += v("p_lastname");
+            for (const char* f : { "p_leg_name", "p_leg_name2" })
+                if (!v(f).isEmpty())
+                    t += QLatin1Char('\n') + v(f);
+        }
+        fastview_users.first();
+        for (int i = 1; i < keep; ++i)
+            fastview_users.next();
+        return t.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    }
+    return std::nullopt;
+}
+
+QString TFastForm::BuildObjectLabel() const
+{
+    switch (HeaderValue(QStringLiteral("object_type")).toInt()) {
+    case 1:
+        return QStringLiteral("Badane urządzenie");
+    case 2:
+        return QStringLiteral("Badany transformator");
+    case 3:
+        return QStringLiteral("Badana maszyna");
+    default:
+        return LoadStringOrDefault(25010, QStringLiteral("Obiekt"));
+    }
+}
+
+QString TFastForm::BuildObjectDescription() const
+{
+    QString t;
+    auto line = [&t](const QString& caption, const QVariant& value, const QString& unit = {}) {
+        const QString v = fieldText(value);
+        if (!v.isEmpty())
+            t += QLatin1Char('\n') + caption + QStringLiteral(": ") + v + unit;
+    };
+    const QVariant voltage = HeaderValue(QStringLiteral("object_voltage"));
+    const QVariant power = HeaderValue(QStringLiteral("objects_nominal_power"));
+    switch (HeaderValue(QStringLiteral("object_type")).toInt()) {
+    case 0:
+        line(LoadStringOrDefault(23320, QStringLiteral("Napięcie znamionowe")), voltage);
+        break;
+    case 1:
+        line(LoadStringOrDefault(23330, QStringLiteral("Klasa ochronności")), voltage);
+        break;
+    case 2:
+        line(LoadStringOrDefault(23350, QStringLiteral("Moc znamionowa")), power, QStringLiteral(" kVA"));
+        line(LoadStringOrDefault(23360, QStringLiteral("Układ połączeń")),
+            HeaderValue(QStringLiteral("objects_trafo_couplage")));
+        break;
+    case 3:
+        line(LoadStringOrDefault(23350, QStringLiteral("Moc znamionowa")), power, QStringLiteral(" kW"));
+        line(LoadStringOrDefault(23320, QStringLiteral("Napięcie znamionowe")), voltage);
+        line(LoadStringOrDefault(23380, QStringLiteral("Prąd znamionowy")),
+            HeaderValue(QStringLiteral("objects_nominal_current")), QStringLiteral(" A"));
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+QString TFastForm::BuildConditionsText() const
+{
+    enum Flag { Net, Uo, Up, Wk, Test, CableTest, Temp, Weather, Earthing, SoilState, Kr, FlagCount };
+    bool on[FlagCount] = {};
+    QSqlQuery q(m_dataProt.Connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT type FROM prot_struct WHERE type < 1000 AND prot_id = :ProtID ORDER BY sort, id"));
+    q.bindValue(QStringLiteral(":ProtID"), m_protId);
+    if (!q.exec())
+        throw std::runtime_error(DatabaseErrorText(q.lastError()).toStdString());
+    const int net = HeaderValue(QStringLiteral("net_id")).toInt();
+    while (q.next()) {
+        switch (q.value(0).toInt()) {
+        case 2:
+        case 3:
+        case 20:
+            on[Net] = on[Test] = true;
+            break;
+        case 4:
+            on[Net] = on[Uo] = true;
+            if (net == 4)
+                on[SoilState] = on[Kr] = true;
+            if (HeaderValue(QStringLiteral("wspwk")).toDouble() < 1)
+                on[Wk] = true;
+            break;
+        case 6:
+        case 14:
+            on[Weather] = on[Earthing] = on[SoilState] = on[Kr] = true;
+            break;
+        case 7:
+            on[CableTest] = on[Temp] = true;
+            break;
+        case 16:
+            on[Net] = false;
+            on[Test] = true;
+            break;
+        case 21:
+            on[Test] = on[Temp] = true;
+            break;
+        case 31:
+            on[Up] = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!m_settings.ODGRUseCondition)
+        on[Weather] = on[Earthing] = on[SoilState] = on[Kr] = false;
+
+    QString t;
+    auto add = [&t](const QString& line) {
+        if (!t.isEmpty())
+            t += QLatin1Char('\n');
+        t += line;
+    };
+    auto f = [this](const char* field) { return fieldText(HeaderValue(QLatin1String(field))); };
+    if (on[Net]) {
+        static const char* nets[] = { "", "TNC", "TNS", "TN-C-S", "TT", "IT" };
+        add(QStringLiteral("Układ sieci: ") + QLatin1String(net >= 1 && net <= 5 ? nets[net] : ""));
+    }
+    if (on[Uo])
+        add(QStringLiteral("Napięcie względem ziemi Uo = ") + f("voltage_uo") + QStringLiteral(" [V]"));
+    if (on[Up])
+        add(QStringLiteral("Napięcie międzyfazowe Up = ") + f("voltage_uff") + QStringLiteral(" [V]"));
+    if (on[Wk])
+        add(QStringLiteral("Współczynnik korekcyjny dla pętli zwarcia wk = ") + f("wspwk"));
+    if (on[Test])
+        add(QStringLiteral("Napięcie probiercze: ") + f("voltage_prob") + QStringLiteral(" [V]"));
+    if (on[CableTest])
+        add(QStringLiteral("Napięcie probiercze kabli: ") + f("voltage_probkable") + QStringLiteral(" [V]"));
+    if (on[Temp])
+        add(QStringLiteral("Temperatura otoczenia: ") + f("meas_temp") + QStringLiteral(" [stopni C]"));
+    if (on[Weather])
+        add(QStringLiteral("Pogoda w dniu pomiarów: ") + f("p_weather_description"));
+    if (on[Earthing]) {
+        add(QStringLiteral("Rodzaj uziomów: ") + f("p_earth_type_description"));
+        add(QStringLiteral("Rodzaj gruntu: ") + f("p_earth_description"));
+    }
+    if (on[SoilState])
+        add(QStringLiteral("Stan gruntu: ") + f("p_earth_state_description"));
+    if (on[Kr])
+        add(QStringLiteral("Współczynnik kr: ") + f("earth_kr"));
+    const QString extra = HeaderValue(QStringLiteral("add_conditions")).toString();
+    if (!extra.isEmpty())
+        add(extra);
+    if (t.isEmpty())
+        t = QStringLiteral(
+            "Zuzozad wykonano w warunkach zbliżonych do istniejących w czasie normalnej pracy.");
+    return t;
+}
+
+} // namespace vorlix::printout

@@ -1,0 +1,216 @@
+#include "printouttestsupport.h"
+
+#include "reportengine/layoutdump.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace vorlix;
+using namespace vorlix::printout;
+using namespace vorlix::report;
+
+namespace
+{
+
+class PrintoutPdf : public test::PrintoutTest
+{
+protected:
+    // The PDF of a protocol; kept in VORLIX_PRINTOUT_OUT when that is set, for a person to look at.
+    QString pdfOf(TFastForm& form, const QString& name, std::unique_ptr<Engine>* keep = nullptr)
+    {
+        auto engine = form.PrepareReport();
+        EXPECT_TRUE(engine->errors().isEmpty()) << engine->errors().join(QLatin1Char('\n')).toStdString();
+        const QString out = qEnvironmentVariable("VORLIX_PRINTOUT_OUT");
+        const QString file
+            = (out.isEmpty() ? m_dir.path() : out) + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        QString error;
+        EXPECT_TRUE(engine->exportPdf(file, &error)) << error.toStdString();
+        if (!out.isEmpty()) {
+            QFile dump(out + QLatin1Char('/') + name + QStringLiteral(".txt"));
+            if (dump.open(QIODevice::WriteOnly))
+                dump.write(dumpPages(engine->prepared()).toUtf8());
+        }
+        if (keep)
+            *keep = std::move(engine);
+        return file;
+    }
+};
+
+TEST_P(PrintoutPdf, ClassicProtocolA)
+{
+    const int a = addProtocolA();
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(a));
+    std::unique_ptr<Engine> engine;
+    const QString text = test::PdfText(pdfOf(*form, QStringLiteral("protocol_a"), &engine));
+    ASSERT_FALSE(text.isEmpty());
+    const int pages = int(engine->prepared().pages.size());
+    for (int n = 1; n <= pages; ++n)
+        EXPECT_TRUE(text.contains(QStringLiteral("Strona nr : %1/%2").arg(n).arg(pages))) << n;
+    for (const char* t : { "lp.", "Przedmiot oględzin", "Ocena", "Tak/Nie", "Stan osprzętu",
+             "Gniazda wtykowe", "Protokół nr 12/2024", "Oględziny instalacji elektrycznej",
+             "6. Budynek biurowy", "Pomieszczenie 101", "1. MPI-530, Miernik instalacji, AB1234",
+             "Pomiary instalacji", "Jan Kowalski", "Zuzozad wykonano w warunkach zbliżonych" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    // "Ocena" over "Tak/Nie": the units row comes after the titles.
+    EXPECT_LT(text.indexOf(QStringLiteral("Ocena")), text.indexOf(QStringLiteral("Tak/Nie")));
+
+    int red = 0, other = 0;
+    for (const auto& page : engine->prepared().pages)
+        for (const DisplayItem& item : page.items) {
+            if (!item.name.startsWith(QLatin1String("INSP_Result_Data")))
+                continue;
+            if (item.text == QLatin1String("negatywna"))
+                red += item.color == QColor(Qt::red);
+            else
+                other += item.color != QColor(Qt::red);
+        }
+    EXPECT_EQ(red, 1);
+    EXPECT_EQ(other, 4);
+}
+
+TEST_P(PrintoutPdf, SpaciousProtocolBWithContents)
+{
+    const int b = addProtocolB();
+    settings.PrintTOC = true;
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(b));
+    const QString text = test::PdfText(pdfOf(*form, QStringLiteral("protocol_b")));
+    ASSERT_FALSE(text.isEmpty());
+    for (const char* line :
+        { "Uwagi, wnioski oraz orzeczenie", "Hala magazynowa", "Rozdzielnia", "Magazyn" }) {
+        const QRegularExpression re(
+            QStringLiteral("%1\\s+\\d+\\s*$").arg(QRegularExpression::escape(QString::fromUtf8(line))),
+            QRegularExpression::MultilineOption);
+        EXPECT_TRUE(re.match(text).hasMatch()) << line << "\n" << text.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("3. Spis treści")));
+    EXPECT_TRUE(text.contains(QStringLiteral("4. Warunki pomiarów")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Stan rozdzielnicy")));
+
+    // Without contents the point is left out and the later points close up.
+    settings.PrintTOC = false;
+    const QString without = test::PdfText(pdfOf(*form, QStringLiteral("protocol_b_no_contents")));
+    EXPECT_FALSE(without.contains(QStringLiteral("Spis treści")));
+    EXPECT_TRUE(without.contains(QStringLiteral("3. Warunki pomiarów")));
+    EXPECT_TRUE(without.contains(QStringLiteral("10. Hala magazynowa")));
+}
+
+INSTANTIATE_TEST_SUITE_P(File, PrintoutPdf, ::testing::Values(Dialect::File), test::DialectName);
+
+} // namespace
+
+namespace
+{
+
+class ReportScriptRun : public test::PrintoutTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintoutTest::SetUp();
+        if (HasFailure())
+            return;
+        prot = addProtocolA();
+        form = makeForm();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        PrintoutTest::TearDown();
+    }
+    std::unique_ptr<Engine> run()
+    {
+        EXPECT_TRUE(form->OpenReportData(prot));
+        auto engine = form->PrepareReport();
+        EXPECT_TRUE(engine->errors().isEmpty()) << engine->errors().join(QLatin1Char('\n')).toStdString();
+        return engine;
+    }
+    // 1-based page of the first item printing exactly this text; 0 when none.
+    static int pageOf(const Engine& e, const QString& text)
+    {
+        const auto& pages = e.prepared().pages;
+        for (size_t p = 0; p < pages.size(); ++p)
+            for (const DisplayItem& item : pages[p].items)
+                if (item.text == text)
+                    return int(p) + 1;
+        return 0;
+    }
+
+    int prot = 0;
+    std::unique_ptr<TFastForm> form;
+};
+
+TEST_P(ReportScriptRun, PageBreaksByProtocolNodeAndRowMarker)
+{
+    const QString root = QStringLiteral("6. Budynek biurowy");
+    const QString room = QStringLiteral("Pomieszczenie 101");
+    {
+        auto e = run();
+        EXPECT_EQ(pageOf(*e, root), 1);
+        EXPECT_EQ(pageOf(*e, room), 1);
+    }
+    exec(QStringLiteral("UPDATE prot SET pagebreaks = 1"));
+    {
+        auto e = run();
+        EXPECT_EQ(pageOf(*e, root), 2) << "the results start a sheet of their own";
+        EXPECT_EQ(pageOf(*e, room), 3) << "a new node starts a page";
+        EXPECT_EQ(pageOf(*e, QStringLiteral("7. Uwagi i wnioski")), 4);
+    }
+    exec(QStringLiteral("UPDATE prot_struct SET pagebreaks = 2 WHERE node_id = 3"));
+    {
+        auto e = run();
+        EXPECT_EQ(pageOf(*e, room), 2) << "a node marked 2 never breaks";
+    }
+    exec(QStringLiteral("UPDATE prot SET pagebreaks = 0"));
+    exec(QStringLiteral("UPDATE m_values SET symbol = ' <ns> ' WHERE circuit = 'Oznaczenia przewodów'"));
+    exec(QStringLiteral("UPDATE m_values SET symbol = 'a<ns>' WHERE circuit = 'Gniazda wtykowe'"));
+    {
+        auto e = run();
+        EXPECT_EQ(pageOf(*e, QStringLiteral("Ochrona przed dotykiem bezpośrednim")), 1);
+        EXPECT_EQ(pageOf(*e, QStringLiteral("Oznaczenia przewodów")), 2);
+        EXPECT_EQ(pageOf(*e, QStringLiteral("Gniazda wtykowe")), 2);
+    }
+}
+
+TEST_P(ReportScriptRun, GroupRowsPrintAsOneBoldLineAndTheOutlineFollowsTheTree)
+{
+    exec(QStringLiteral("UPDATE m_values SET isgroup = 1 WHERE circuit = 'Stan osprzętu'"));
+    auto e = run();
+    int groupLines = 0, dataLines = 0;
+    for (const auto& page : e->prepared().pages)
+        for (const DisplayItem& item : page.items) {
+            groupLines += item.name == QLatin1String("GroupHeaderIsGroupCircuitMemo");
+            dataLines += item.name == QLatin1String("INSP_Circuit_Data_MemoView");
+        }
+    EXPECT_EQ(groupLines, 1);
+    EXPECT_EQ(dataLines, 4);
+    QStringList outline;
+    std::function<void(const OutlineItem&, int)> walk = [&](const OutlineItem& item, int depth) {
+        for (const OutlineItem& child : item.children) {
+            outline << QString(depth * 2, QLatin1Char(' ')) + child.text;
+            walk(child, depth + 1);
+        }
+    };
+    walk(e->prepared().outline, 0);
+    EXPECT_EQ(outline.join(QLatin1Char('|')),
+        QStringLiteral(
+            "Budynek biurowy|  Oględziny instalacji elektrycznej|  Pomieszczenie 101|  Oględziny instalacji "
+            "elektrycznej|Wnioski oraz orzeczenie"));
+}
+
+TEST_P(ReportScriptRun, SectionFailuresAreToldOnceAfterThePreparation)
+{
+    exec(QStringLiteral("DROP TABLE documents"));
+    ASSERT_TRUE(form->OpenReportData(prot));
+    prompt.expectNotice(QStringLiteral("tabele wyników"));
+    auto e = form->PrepareReport();
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_GT(form->SectionErrors.size(), 1);
+    EXPECT_GT(pageOf(*e, QStringLiteral("Stan osprzętu")), 0) << "the report still prints";
+}
+
+INSTANTIATE_TEST_SUITE_P(File, ReportScriptRun, ::testing::Values(Dialect::File), test::DialectName);
+
+} // namespace

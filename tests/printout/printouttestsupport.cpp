@@ -1,0 +1,192 @@
+#include "printouttestsupport.h"
+
+#include <QProcess>
+
+namespace vorlix::test
+{
+
+void PrintoutTest::SetUp()
+{
+    DatabaseTest::SetUp();
+    if (IsSkipped() || HasFailure())
+        return;
+    settings.ProtNoFormat = QStringLiteral("#/rrrr");
+    settings.ResultYes = QStringLiteral("pozytywna");
+    settings.ResultNo = QStringLiteral("negatywna");
+    settings.MeasDateFormat = QStringLiteral("dd.mm.yyyy");
+    settings.NextDateFormat = QStringLiteral("dd.mm.yyyy");
+    settings.PageNumbersPrint = true;
+    settings.PageNumbersTotalsPrint = true;
+    settings.PrintColumnWidthSymbol = 1.5;
+    settings.PrintLeftMargin = 1.5;
+    settings.PrintTopMargin = settings.PrintRightMargin = settings.PrintBottomMargin = 1.0;
+    settings.SetDefaultFonts();
+    settings.LastConnectionType = connectionType();
+    module = makeModule();
+    ASSERT_TRUE(open(*module, databaseAt743()));
+    ASSERT_TRUE(module->CreateSchemaIfEmpty(connectionType()));
+    db = module->Connection();
+    customerId = insert(QStringLiteral("customers"),
+        { { "firm", "Zakład Energetyczny Sp. z o.o." }, { "address", "ul. Długa 5, 00-001 Warszawa" },
+            { "id_txt", "Z000001" } });
+    objectId = insert(QStringLiteral("objects"),
+        { { "customer_id", customerId }, { "description", "Budynek biurowy" }, { "address", "ul. Krótka 7" },
+            { "voltage", "230/400 V" }, { "id_txt", "E000001" }, { "type", 0 } });
+}
+
+void PrintoutTest::TearDown()
+{
+    db = QSqlDatabase();
+    module.reset();
+    DatabaseTest::TearDown();
+}
+
+int PrintoutTest::insert(const QString& table, const QVariantMap& values)
+{
+    QStringList columns, marks;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        columns << it.key();
+        marks << QLatin1Char(':') + it.key();
+    }
+    QString error;
+    const auto id = SelectValue(db,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
+            .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+        values, &error);
+    EXPECT_TRUE(id.has_value()) << error.toStdString();
+    return id ? id->toInt() : -1;
+}
+
+void PrintoutTest::exec(const QString& sql)
+{
+    QString error;
+    ASSERT_TRUE(ExecSql(db, sql, {}, &error)) << error.toStdString();
+}
+
+void PrintoutTest::addNode(int prot, int nodeId, int type, int parentNode, int parentType, int sort,
+    const QString& description, const QVariantMap& extra)
+{
+    QVariantMap v { { "prot_id", prot }, { "node_id", nodeId }, { "type", type },
+        { "parent_node_id", parentNode }, { "parent_node_type", parentType }, { "sort", sort },
+        { "description", description } };
+    v.insert(extra);
+    insert(QStringLiteral("prot_struct"), v);
+}
+
+void PrintoutTest::addInspRow(int prot, int structId, int lp, const QString& circuit, const QString& result)
+{
+    QVariantMap v { { "p_id", prot }, { "type_id", 15 }, { "lp", lp }, { "lp_txt", QString::number(lp) },
+        { "circuit", circuit }, { "result", result }, { "isgroup", 0 } };
+    if (structId > 0)
+        v.insert(QStringLiteral("struct_id"), structId);
+    insert(QStringLiteral("m_values"), v);
+}
+
+int PrintoutTest::addProtocolA()
+{
+    const int type = insert(QStringLiteral("p_type"), { { "description", "Pomiary okresowe" } });
+    const int status
+        = insert(QStringLiteral("p_status"), { { "description", "Zatwierdzony" }, { "print", 1 } });
+    const int id = insert(QStringLiteral("prot"),
+        { { "number_text", "12" }, { "print_date", QDateTime(QDate(2024, 3, 15), QTime(0, 0)) },
+            { "meas_date", QDateTime(QDate(2024, 3, 14), QTime(0, 0)) }, { "customer_id", customerId },
+            { "customer_firm", "Zakład Energetyczny Sp. z o.o." },
+            { "customer_address", "ul. Długa 5, 00-001 Warszawa" }, { "object_id", objectId },
+            { "object_description", "Budynek biurowy" }, { "object_address", "ul. Krótka 7" },
+            { "object_voltage", "230/400 V" }, { "object_type", 0 }, { "printformat", 0 },
+            { "pagebreaks", 0 }, { "picture_view", 0 }, { "net_id", 2 }, { "type_id", type },
+            { "status_id", status }, { "notes", "Brak uwag." },
+            { "decision", "Instalacja nadaje się do dalszej eksploatacji." }, { "voltage_prob", 500 } });
+    addNode(id, 1, 1000, 0, 0, 0, QStringLiteral("Budynek biurowy"));
+    addNode(id, 2, 15, 1, 1000, 1, QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+    addNode(id, 3, 1004, 1, 1000, 2, QStringLiteral("Pomieszczenie 101"));
+    addNode(id, 4, 15, 3, 1004, 3, QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+    addInspRow(id, 0, 1, QStringLiteral("Stan osprzętu"), QStringLiteral("pozytywna"));
+    addInspRow(id, 0, 2, QStringLiteral("Ochrona przed dotykiem bezpośrednim"), QStringLiteral("negatywna"));
+    addInspRow(id, 0, 3, QStringLiteral("Oznaczenia przewodów"), QStringLiteral("pozytywna"));
+    addInspRow(id, 3, 1, QStringLiteral("Gniazda wtykowe"), QStringLiteral("pozytywna"));
+    addInspRow(id, 3, 2, QStringLiteral("Oprawy oświetleniowe"), QStringLiteral("pozytywna"));
+    const int m1 = insert(QStringLiteral("meters"),
+        { { "description", "Miernik instalacji" }, { "type", "MPI-530" }, { "serial", "AB1234" } });
+    const int m2 = insert(QStringLiteral("meters"), { { "description", "Miernik" }, { "serial", "SN-77" } });
+    insert(QStringLiteral("p_meters"),
+        { { "p_id", id }, { "meter_id", m1 }, { "sort", 1 }, { "p_type", "MPI-530" },
+            { "p_description", "Miernik instalacji" }, { "p_serial", "AB1234" } });
+    insert(QStringLiteral("p_meters"),
+        { { "p_id", id }, { "meter_id", m2 }, { "sort", 2 }, { "p_serial", "SN-77" } });
+    const int user = insert(QStringLiteral("users"),
+        { { "firstname", "Jan" }, { "lastname", "Kowalski" }, { "leg_name", "E/1234/24" },
+            { "password", "tajne" } });
+    insert(QStringLiteral("p_users"),
+        { { "p_id", id }, { "user_id", user }, { "sort", 1 }, { "user_func", "Kierownik" },
+            { "p_lastname", "Jan Kowalski" }, { "p_leg_name", "E 1234" }, { "p_leg_name2", "D 777" } });
+    insert(QStringLiteral("p_nextdates"),
+        { { "p_id", id }, { "sort", 1 }, { "description", "Pomiary instalacji" },
+            { "next_date", QDateTime(QDate(2029, 3, 14), QTime(0, 0)) }, { "noprint", 0 } });
+    insert(QStringLiteral("p_nextdates"),
+        { { "p_id", id }, { "sort", 2 }, { "description", "Oględziny" },
+            { "next_date", QDateTime(QDate(2025, 3, 14), QTime(0, 0)) }, { "noprint", 1 } });
+    return id;
+}
+
+int PrintoutTest::addProtocolB()
+{
+    const int id = insert(QStringLiteral("prot"),
+        { { "number_text", "13" }, { "print_date", QDateTime(QDate(2024, 4, 2), QTime(0, 0)) },
+            { "meas_date", QDateTime(QDate(2024, 4, 1), QTime(0, 0)) }, { "customer_id", customerId },
+            { "customer_firm", "Zakład Energetyczny Sp. z o.o." }, { "object_id", objectId },
+            { "object_description", "Hala magazynowa" }, { "object_address", "ul. Polna 1" },
+            { "printformat", 1 }, { "pagebreaks", 0 }, { "picture_view", 0 } });
+    addNode(id, 10, 1000, 0, 0, 0, QStringLiteral("Hala magazynowa"));
+    addNode(id, 11, 1004, 10, 1000, 1, QStringLiteral("Rozdzielnia"));
+    addNode(id, 12, 15, 11, 1004, 2, QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+    addNode(id, 13, 1004, 10, 1000, 3, QStringLiteral("Magazyn"));
+    addNode(id, 14, 15, 13, 1004, 4, QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+    addInspRow(id, 11, 1, QStringLiteral("Stan rozdzielnicy"), QStringLiteral("pozytywna"));
+    addInspRow(id, 13, 1, QStringLiteral("Oprawy magazynu"), QStringLiteral("pozytywna"));
+    return id;
+}
+
+int PrintoutTest::addProtocolC()
+{
+    const int id = insert(QStringLiteral("prot"),
+        { { "number_text", "14" }, { "print_date", QDateTime(QDate(2024, 5, 2), QTime(0, 0)) },
+            { "printformat", 2 } });
+    addNode(id, 1, 1000, 0, 0, 0, QStringLiteral("Obiekt C"));
+    addNode(id, 2, 15, 1, 1000, 1, QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+    addNode(id, 3, 1004, 1, 1000, 2, QStringLiteral("Pomieszczenie C"));
+    addNode(id, 4, 15, 3, 1004, 3, QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+    addInspRow(id, 0, 1, QStringLiteral("Obwód C przy korzeniu"), QStringLiteral("pozytywna"));
+    addInspRow(id, 3, 1, QStringLiteral("Obwód C w pomieszczeniu"), QStringLiteral("pozytywna"));
+    return id;
+}
+
+QString DumpOfBands(const QString& dump, const std::function<bool(const QString& band)>& keep)
+{
+    QStringList out;
+    bool in = false;
+    for (const QString& line : dump.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("page "))) {
+            out << line;
+            in = false;
+        } else if (line.startsWith(QLatin1String("  band "))) {
+            in = keep(line.section(QLatin1Char(' '), 3, 3));
+            if (in)
+                out << line;
+        } else if (in) {
+            out << line;
+        }
+    }
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString PdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace vorlix::test

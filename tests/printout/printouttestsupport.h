@@ -1,0 +1,55 @@
+#pragma once
+// A database with the schema on both dialects and the protocols the
+// printout tests print: A (classic, inspection rows at the root and in a
+// room, meters, a performer, next dates), B (spacious, contents on) and C
+// (its structure node ids the same as A's).
+
+#include "databasetestsupport.h"
+#include "printout/fastform.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace vorlix::test
+{
+
+class PrintoutTest : public DatabaseTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Inserts a row; its id.
+    int insert(const QString& table, const QVariantMap& values);
+    void exec(const QString& sql);
+
+    int addProtocolA();
+    int addProtocolB();
+    int addProtocolC();
+    // A structure node; its node id is given, as the editor numbers them.
+    void addNode(int prot, int nodeId, int type, int parentNode, int parentType, int sort,
+        const QString& description, const QVariantMap& extra = {});
+    // An inspection row under a container node (0: at the root).
+    void addInspRow(int prot, int structId, int lp, const QString& circuit, const QString& result);
+
+    std::unique_ptr<printout::TFastForm> makeForm()
+    {
+        return std::make_unique<printout::TFastForm>(*module, settings);
+    }
+
+    ScriptedPrompt prompt;
+    std::unique_ptr<TDataProt> module;
+    QSqlDatabase db;
+    int customerId = 0;
+    int objectId = 0;
+};
+
+// The lines of a layout dump that belong to the named bands (and their views).
+QString DumpOfBands(const QString& dump, const std::function<bool(const QString& band)>& keep);
+// pdftotext -layout of a file; empty when the tool failed.
+QString PdfText(const QString& pdf);
+
+} // namespace vorlix::test
