@@ -1,7 +1,10 @@
 #include "transfers/datatransfers.h"
+#include "transfers/transferbatch.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
+
+#include <QSqlQuery>
 
 namespace vorlix
 {
@@ -36,14 +39,6 @@ namespace
 
 } // namespace
 
-struct TDataTransfers::Batch {
-    explicit Batch(const QSqlDatabase& db)
-        : transaction(db)
-    {
-    }
-    Transaction transaction;
-    QString error; // the first failure; the batch then ends in a rollback
-};
 
 TDataTransfers::TDataTransfers(TDataProt& dataProt, QObject* parent)
     : QObject(parent)
@@ -377,10 +372,12 @@ bool TDataTransfers::CommitBatch(QString* error)
     if (failure.isEmpty()) {
         if (written)
             transfers_values->AcceptWrite();
+        // The batch wrote its nodes past the node dataset: read them, landing on the root.
+        const int id = CurrentTransferId();
+        if (id > 0)
+            ReopenDetails(id);
         transfers_struct->EnableControls();
         transfers_values->EnableControls();
-        if (transfers_struct->Active())
-            transfers_struct->First(); // the root: every reading of the transfer
         return true;
     }
     batch->transaction.Rollback();
@@ -412,6 +409,7 @@ void TDataTransfers::RollbackBatch()
 
 void TDataTransfers::ReloadAfterRollback()
 {
+    m_nodes = NodeIndex();
     // Rows the rolled-back transaction gave ids to exist in memory only: read everything anew.
     transfers_values->CancelUpdates();
     CloseTransferDetails();

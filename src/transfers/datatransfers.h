@@ -105,8 +105,17 @@ private:
     int CurrentTransferId() const;
     void ReopenDetails(int transferId);
     void ReloadAfterRollback();
+    // The nodes of the current transfer by parent and level numbers.
+    void RefreshNodeIndex();
+    int InsertNodeInBatch(int parent, const QVariantList& numbers, const QString& description);
 
     TDataProt& m_dataProt;
+    // Finds a node without walking the node dataset: a reader asks for every reading.
+    struct NodeIndex {
+        int transferId = 0;
+        int rows = -1; // node rows the index was made from (outside a batch)
+        QHash<QString, int> ids; // "parent|n1|...|ni" -> node id; "root" -> the root
+    } m_nodes;
     struct Batch;
     std::unique_ptr<Batch> m_batch;
     int m_deferValues = 0; // readings' posts kept in memory while above 0

@@ -1,6 +1,7 @@
 // Readings and the memory nodes above them, as the readers store them.
 
 #include "transfers/datatransfers.h"
+#include "transfers/transferbatch.h"
 
 #include <cmath>
 
@@ -71,52 +72,131 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
     PostRow(ds);
 }
 
+void TDataTransfers::RefreshNodeIndex()
+{
+    const int transfer = CurrentTransferId();
+    const int rows = transfers_struct->Active() ? transfers_struct->RecordCount() : 0;
+    if (m_nodes.transferId == transfer && (m_batch || m_nodes.rows == rows))
+        return;
+    m_nodes = NodeIndex();
+    m_nodes.transferId = transfer;
+    m_nodes.rows = rows;
+    if (!transfers_struct->Active())
+        return;
+    const SqlDataSet& ds = *transfers_struct;
+    const int id = ds.FieldByName(QStringLiteral("id")).Index();
+    const int parent = ds.FieldByName(QStringLiteral("parent_node_id")).Index();
+    int level[4];
+    for (int i = 0; i < 4; ++i)
+        level[i] = ds.FieldByName(QStringLiteral("level%1_num").arg(i + 1)).Index();
+    for (int row = 0; row < rows; ++row) {
+        const QVariant parentId = ds.ValueAt(row, parent);
+        if (parentId.isValid() && parentId.toInt() == -1) {
+            if (!m_nodes.ids.contains(QStringLiteral("root")))
+                m_nodes.ids.insert(QStringLiteral("root"), ds.ValueAt(row, id).toInt());
+            continue;
+        }
+        // A node's key: its parent and its numbers down to its own depth.
+        QString key = QString::number(parentId.toInt());
+        for (int i = 0; i < 4; ++i) {
+            const QVariant n = ds.ValueAt(row, level[i]);
+            if (!n.isValid() || n.isNull())
+                break;
+            key += QLatin1Char('|') + QString::number(n.toInt());
+        }
+        if (!m_nodes.ids.contains(key))
+            m_nodes.ids.insert(key, ds.ValueAt(row, id).toInt());
+    }
+}
+
+int TDataTransfers::InsertNodeInBatch(int parent, const QVariantList& numbers, const QString& description)
+{
+    QSqlQuery& q = m_batch->insertNode;
+    const Dialect dialect = DialectOf(transfers_struct->Connection());
+    if (!m_batch->insertNodePrepared) {
+        m_batch->insertNodePrepared = q.prepare(QStringLiteral(
+            "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, level3_num, "
+            "level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+        if (!m_batch->insertNodePrepared) {
+            Report(DatabaseErrorText(q.lastError()));
+            return -1;
+        }
+    }
+    const QVariant noNumber(QMetaType::fromType<int>());
+    q.bindValue(0, CurrentTransferId());
+    q.bindValue(1, parent);
+    for (int i = 0; i < 4; ++i)
+        q.bindValue(2 + i, i < numbers.size() ? numbers.at(i) : noNumber);
+    // The column's width, as the node dataset would cut it.
+    q.bindValue(6, SqlValue(dialect, description.left(255)));
+    if (!q.exec() || !q.next()) {
+        Report(DatabaseErrorText(q.lastError()));
+        return -1;
+    }
+    const int id = q.value(0).toInt();
+    q.finish();
+    return id;
+}
+
 void TDataTransfers::FindOrAddStructNode(const MeterStructLevel& position, bool numberInName)
 {
     SqlDataSet& ds = *transfers_struct;
     ControlsOff off(ds);
     const QString idName = QStringLiteral("id");
+    // Inside a batch nodes go straight to the database and the node dataset is
+    // read again at the batch's end; outside, they are posted through it.
+    auto addNode = [&](int parent, const QVariantList& numbers, const QString& description) -> int {
+        if (m_batch)
+            return m_batch->error.isEmpty() ? InsertNodeInBatch(parent, numbers, description) : -1;
+        if (!ds.Append())
+            return -1;
+        ds.FieldByName(QStringLiteral("parent_node_id")).SetValue(parent);
+        for (int i = 0; i < numbers.size(); ++i)
+            ds.FieldByName(QStringLiteral("level%1_num").arg(i + 1)).SetValue(numbers.at(i));
+        ds.FieldByName(QStringLiteral("description")).SetValue(description);
+        if (!PostRow(ds))
+            return -1;
+        m_nodes.rows = ds.RecordCount();
+        return ds.FieldByName(idName).AsInteger();
+    };
     try {
-        int parent = -1;
-        if (ds.Locate(QStringLiteral("parent_node_id"), -1)) {
-            parent = ds.FieldByName(idName).AsInteger();
-        } else {
-            if (!ds.Append())
+        RefreshNodeIndex();
+        int parent = m_nodes.ids.value(QStringLiteral("root"), -1);
+        if (parent < 0) {
+            parent = addNode(-1, {}, RootDescription);
+            if (parent < 0)
                 return;
-            ds.FieldByName(QStringLiteral("parent_node_id")).SetValue(-1);
-            ds.FieldByName(QStringLiteral("description")).SetValue(RootDescription);
-            if (!PostRow(ds))
-                return;
-            parent = ds.FieldByName(idName).AsInteger();
+            m_nodes.ids.insert(QStringLiteral("root"), parent);
         }
         const int levels = std::min(position.GetCount(), 4);
-        QString keys = QStringLiteral("parent_node_id");
         QVariantList numbers;
+        QString key;
         for (int level = 1; level <= levels; ++level) {
             const int number = position.GetNumber(level - 1);
-            keys += QStringLiteral(";level%1_num").arg(level);
             numbers << number;
+            key += QLatin1Char('|') + QString::number(number);
             // A level the position does not reach has no node: deeper nodes
             // hang under the last node that exists, never under a parent that is none.
             if (number <= 0)
                 continue;
-            if (ds.Locate(keys, QVariantList { parent } + numbers)) {
-                parent = ds.FieldByName(idName).AsInteger();
+            const QString nodeKey = QString::number(parent) + key;
+            const int found = m_nodes.ids.value(nodeKey, -1);
+            if (found >= 0) {
+                parent = found;
                 continue;
             }
-            if (!ds.Append())
-                return;
-            ds.FieldByName(QStringLiteral("parent_node_id")).SetValue(parent);
-            for (int i = 1; i <= level; ++i)
-                ds.FieldByName(QStringLiteral("level%1_num").arg(i)).SetValue(numbers.at(i - 1));
             QString description = position.GetName(level - 1);
             if (numberInName || level == 4)
                 description += QLatin1Char(' ') + position.GetNumberText(level - 1);
-            ds.FieldByName(QStringLiteral("description")).SetValue(description);
-            if (!PostRow(ds))
+            const int id = addNode(parent, numbers, description);
+            if (id < 0)
                 return;
-            parent = ds.FieldByName(idName).AsInteger();
+            m_nodes.ids.insert(nodeKey, id);
+            parent = id;
         }
+        // Outside a batch the node dataset ends on the node found or made.
+        if (!m_batch && (ds.IsEmpty() || ds.FieldByName(idName).AsInteger() != parent))
+            ds.Locate(idName, parent);
     } catch (const DataSetError& e) {
         ds.Cancel();
         Report(e.message());
