@@ -37,16 +37,19 @@ QString exportFile()
         return path;
     path = folder().filePath(QStringLiteral("fluke_connect.xls"));
     QStringList lines { QStringLiteral(
-        "Capture Date\tLevel A\tDescription level A\tLevel B\tDescription level B\tLevel C\tDescription level "
+        "Capture Date\tLevel A\tDescription level A\tLevel B\tDescription level B\tLevel C\tDescription "
+        "level "
         "C\tTest Function\tConfiguration\tPrimary Measurement\tSub Measurement 1\tSub Measurement 2\tSub "
         "Measurement 3\tSub Measurement 4\tSub Measurement 5\tSub Measurement 6\tRemark\tNotes\tAsset\tWork "
         "Order\tUser ID\tModel Number\tTool Name\tSerial Number") };
-    const char* tests[][3] = { { "Insulation Test", "550 MΩ", "500 V" }, { "No Trip Loop Test", "0.45 Ω", "510 A" },
-        { "RCD Tripping Time Test", "23.5 ms", "" }, { "Continuity Test", "0.12 Ω", "" },
-        { "Earth Ground Test", "4.5 Ω", "" } };
+    const char* tests[][3] = { { "Insulation Test", "550 MΩ", "500 V" },
+        { "No Trip Loop Test", "0.45 Ω", "510 A" }, { "RCD Tripping Time Test", "23.5 ms", "" },
+        { "Continuity Test", "0.12 Ω", "" }, { "Earth Ground Test", "4.5 Ω", "" } };
     for (int i = 0; i < Lines; ++i) {
         const auto& t = tests[i % 5];
-        lines << QStringLiteral("12.05.2023 10:15\t%1\tRG\t%2\tObwód\t%3\tGniazdo\t%4\tL-PE\t%5\t%6\t\t\t\t\t\t\t\t\t\t\t1664FC\tFluke\t123")
+        lines << QStringLiteral(
+            "12.05.2023 "
+            "10:15\t%1\tRG\t%2\tObwód\t%3\tGniazdo\t%4\tL-PE\t%5\t%6\t\t\t\t\t\t\t\t\t\t\t1664FC\tFluke\t123")
                      .arg(1 + i / 500)
                      .arg(1 + (i / 20) % 25)
                      .arg(1 + i % 20)
@@ -89,12 +92,14 @@ void BareInsert(benchmark::State& state)
         {
             Transaction transaction(db);
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO transfers_values (transfer_id, type_id, type_id_symbol, symbol, "
-                                     "description, Value_Riso, Value_Uiso, struct_level1_num, struct_level2_num, "
-                                     "struct_level3_num) VALUES (1, 3, 'RI-TNS', ?, 'Insulation Test, L-PE', 550, "
-                                     "500, ?, ?, ?)"));
+            q.prepare(
+                QStringLiteral("INSERT INTO transfers_values (transfer_id, type_id, type_id_symbol, symbol, "
+                               "description, Value_Riso, Value_Uiso, struct_level1_num, struct_level2_num, "
+                               "struct_level3_num) VALUES (1, 3, 'RI-TNS', ?, 'Insulation Test, L-PE', 550, "
+                               "500, ?, ?, ?)"));
             for (int i = 0; i < Lines; ++i) {
-                q.addBindValue(QStringLiteral("%1/%2/%3").arg(1 + i / 500).arg(1 + (i / 20) % 25).arg(1 + i % 20));
+                q.addBindValue(
+                    QStringLiteral("%1/%2/%3").arg(1 + i / 500).arg(1 + (i / 20) % 25).arg(1 + i % 20));
                 q.addBindValue(1 + i / 500);
                 q.addBindValue(1 + (i / 20) % 25);
                 q.addBindValue(1 + i % 20);

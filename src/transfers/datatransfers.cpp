@@ -39,7 +39,6 @@ namespace
 
 } // namespace
 
-
 TDataTransfers::TDataTransfers(TDataProt& dataProt, QObject* parent)
     : QObject(parent)
     , m_dataProt(dataProt)
@@ -309,8 +308,12 @@ void TDataTransfers::transfersBeforeDelete(DataSet&)
         bool ok = transaction.Active();
         if (!ok)
             error = transaction.LastError();
-        ok = ok && ExecSql(db, QStringLiteral("DELETE FROM transfers_values WHERE transfer_id = :id"), id, &error);
-        ok = ok && ExecSql(db, QStringLiteral("DELETE FROM transfers_struct WHERE transfer_id = :id"), id, &error);
+        ok = ok
+            && ExecSql(
+                db, QStringLiteral("DELETE FROM transfers_values WHERE transfer_id = :id"), id, &error);
+        ok = ok
+            && ExecSql(
+                db, QStringLiteral("DELETE FROM transfers_struct WHERE transfer_id = :id"), id, &error);
         ok = ok && ExecSql(db, QStringLiteral("DELETE FROM transfers WHERE id = :id"), id, &error);
         if (ok && !transaction.Commit()) {
             ok = false;
@@ -337,18 +340,23 @@ void TDataTransfers::transfersAfterDelete(DataSet&)
     WriteThrough(*transfers);
 }
 
-bool TDataTransfers::BeginBatch()
+bool TDataTransfers::BeginBatch(QString* error)
 {
-    if (m_batch || !m_dataProt.Connected())
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
         return false;
+    };
+    if (m_batch)
+        return fail(QStringLiteral("Poprzedni zapis transferu nie został zakończony"));
+    if (!m_dataProt.Connected())
+        return fail(QStringLiteral("Brak połączenia z bazą danych"));
     for (SqlDataSet* ds : { transfers, transfers_struct, transfers_values })
         if (ds->Active() && !ds->CheckBrowseMode())
-            return false;
+            return fail(QStringLiteral("Zmiana wiersza została odrzucona"));
     auto batch = std::make_unique<Batch>(m_dataProt.Connection());
-    if (!batch->transaction.Active()) {
-        Prompt::current().error(batch->transaction.LastError());
-        return false;
-    }
+    if (!batch->transaction.Active())
+        return fail(batch->transaction.LastError());
     m_batch = std::move(batch);
     transfers_struct->DisableControls();
     transfers_values->DisableControls();

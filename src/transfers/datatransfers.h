@@ -76,8 +76,8 @@ public:
 
     // --- batch ---
     // Starts one transaction for everything posted until CommitBatch;
-    // readings are written at its end. False (reported) when it cannot begin.
-    bool BeginBatch();
+    // readings are written at its end. False with *error when it cannot begin.
+    bool BeginBatch(QString* error = nullptr);
     // Writes and commits; on any failure rolls everything back, reloads the
     // datasets and returns false with *error set (nothing is shown).
     bool CommitBatch(QString* error);

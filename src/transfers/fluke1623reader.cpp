@@ -26,8 +26,8 @@ bool ReadFluke1623Csv(const QByteArray& bytes, const QString&, TransferFile* fil
         ValueData reading;
         const QString measurement = CellAt(row, Measurement);
         reading.Description = QStringLiteral("MEASUREMENT") + measurement + QStringLiteral(", ")
-            + CellAt(row, Timestamp) + QStringLiteral(", ") + CellAt(row, MeasuringMode) + QStringLiteral(", ")
-            + CellAt(row, ErrorStatus);
+            + CellAt(row, Timestamp) + QStringLiteral(", ") + CellAt(row, MeasuringMode)
+            + QStringLiteral(", ") + CellAt(row, ErrorStatus);
         reading.Re = ParseReadingValue(CellAt(row, EarthGroundResistanceRe), QStringLiteral("Re"));
         reading.Kind = 14;
         reading.KindSymbol = QStringLiteral("UZIOM");

@@ -14,11 +14,11 @@ namespace vorlix
 namespace
 {
 
-    const char* const StagingFields[] = { "CAPTUREDATE", "LEVELA", "DESCRIPTIONLEVELA", "LEVELB",
-        "DESCRIPTIONLEVELB", "LEVELC", "DESCRIPTIONLEVELC", "TESTFUNCTION", "CONFIGURATION",
-        "PRIMARYMEASUREMENT", "SUBMEASUREMENT1", "SUBMEASUREMENT2", "SUBMEASUREMENT3", "SUBMEASUREMENT4",
-        "SUBMEASUREMENT5", "SUBMEASUREMENT6", "REMARK", "NOTES", "ASSET", "WORKORDER", "USERID", "MODELNUMBER",
-        "TOOLNAME", "SERIALNUMBER" };
+    const char* const StagingFields[]
+        = { "CAPTUREDATE", "LEVELA", "DESCRIPTIONLEVELA", "LEVELB", "DESCRIPTIONLEVELB", "LEVELC",
+              "DESCRIPTIONLEVELC", "TESTFUNCTION", "CONFIGURATION", "PRIMARYMEASUREMENT", "SUBMEASUREMENT1",
+              "SUBMEASUREMENT2", "SUBMEASUREMENT3", "SUBMEASUREMENT4", "SUBMEASUREMENT5", "SUBMEASUREMENT6",
+              "REMARK", "NOTES", "ASSET", "WORKORDER", "USERID", "MODELNUMBER", "TOOLNAME", "SERIALNUMBER" };
 
     struct FunctionRule {
         int code;
@@ -89,7 +89,8 @@ bool ReadFlukeConnectText(
         for (const FunctionRule& rule : FunctionRules) {
             if (rule.code != code)
                 continue;
-            reading.*rule.primary = ParseReadingValue(text("PRIMARYMEASUREMENT"), QLatin1String(rule.primaryName));
+            reading.*rule.primary
+                = ParseReadingValue(text("PRIMARYMEASUREMENT"), QLatin1String(rule.primaryName));
             if (rule.sub)
                 reading.*rule.sub = ParseReadingValue(text("SUBMEASUREMENT1"), QLatin1String(rule.subName));
             reading.Kind = rule.kind;

@@ -26,14 +26,16 @@ bool ReadFlukeDmsCsv(const QByteArray& bytes, const QString&, TransferFile* file
     for (const char* name : used) {
         const int at = table.ColumnOf(QLatin1String(name));
         if (at < 0) {
-            *problem = { options.titleLine, QStringLiteral("Brak kolumny \"%1\" w wierszu %2")
-                                                .arg(QLatin1String(name))
-                                                .arg(options.titleLine) };
+            *problem = { options.titleLine,
+                QStringLiteral("Brak kolumny \"%1\" w wierszu %2")
+                    .arg(QLatin1String(name))
+                    .arg(options.titleLine) };
             return false;
         }
         column[QLatin1String(name)] = at;
     }
-    auto cell = [&](const QStringList& row, const char* name) { return CellAt(row, column[QLatin1String(name)]); };
+    auto cell
+        = [&](const QStringList& row, const char* name) { return CellAt(row, column[QLatin1String(name)]); };
 
     // Lines are taken in the text order of their numbers: 1, 10, 11, 2 ...
     std::vector<const QStringList*> rows;
@@ -66,7 +68,8 @@ bool ReadFlukeDmsCsv(const QByteArray& bytes, const QString&, TransferFile* file
         // A value is an insulation resistance only on a line whose function is a test voltage.
         const QString function = cell(row, "Function");
         const QString notesBefore = reading.Notes;
-        const std::optional<double> riso = ReadDecimal(NormalizeValueText(reading, value, QStringLiteral("Riso")));
+        const std::optional<double> riso
+            = ReadDecimal(NormalizeValueText(reading, value, QStringLiteral("Riso")));
         const std::optional<double> uiso
             = ReadDecimal(NormalizeValueText(reading, function, QStringLiteral("Uiso")));
         if (uiso && *uiso > 0 && function.contains(QLatin1Char('V'))) {
@@ -80,9 +83,11 @@ bool ReadFlukeDmsCsv(const QByteArray& bytes, const QString&, TransferFile* file
         const QString latitude = cell(row, "Latitude");
         const QString longitude = cell(row, "Longitude");
         if (!latitude.isEmpty() && !longitude.isEmpty())
-            reading.Description += QStringLiteral(", Latitude=") + latitude + QStringLiteral(", Longitude=") + longitude;
+            reading.Description
+                += QStringLiteral(", Latitude=") + latitude + QStringLiteral(", Longitude=") + longitude;
         reading.Symbol = cell(row, "Place") + QLatin1Char('/') + cell(row, "Circuit");
-        reading.Description += QStringLiteral(", Value = ") + value + QStringLiteral(", Function = ") + function;
+        reading.Description
+            += QStringLiteral(", Value = ") + value + QStringLiteral(", Function = ") + function;
         file->readings.push_back({ reading, position });
     }
     return true;

@@ -12,7 +12,20 @@ namespace
 {
 
     enum Column {
-        A, B, C, D, Function, Autotest, F1, F2, F3, F4, LNLedsSwapped, FaultVoltageLimit, Result1, Result2,
+        A,
+        B,
+        C,
+        D,
+        Function,
+        Autotest,
+        F1,
+        F2,
+        F3,
+        F4,
+        LNLedsSwapped,
+        FaultVoltageLimit,
+        Result1,
+        Result2,
     };
 
     struct ResultRule {
@@ -40,14 +53,16 @@ namespace
     };
 
     template <size_t N>
-    void applyRule(const ResultRule (&rules)[N], const QString& test, const QStringList& row, ValueData& reading)
+    void applyRule(
+        const ResultRule (&rules)[N], const QString& test, const QStringList& row, ValueData& reading)
     {
         for (const ResultRule& rule : rules) {
             if (test != QLatin1String(rule.test))
                 continue;
             reading.*rule.first = ParseReadingValue(CellAt(row, Result1), QLatin1String(rule.firstName));
             if (rule.second)
-                reading.*rule.second = ParseReadingValue(CellAt(row, Result2), QLatin1String(rule.secondName));
+                reading.*rule.second
+                    = ParseReadingValue(CellAt(row, Result2), QLatin1String(rule.secondName));
             return;
         }
     }
@@ -72,8 +87,8 @@ bool ReadKewAppCsv(const QByteArray& bytes, const QString&, TransferFile* file, 
     position.SetName(2, QStringLiteral("Gniazdo"));
     for (const QStringList& row : table.rows) {
         ValueData reading;
-        reading.Description = JoinKewDescription(CellAt(row, Function), CellAt(row, Autotest), CellAt(row, F1),
-            CellAt(row, F2), CellAt(row, F3), CellAt(row, F4), CellAt(row, LNLedsSwapped),
+        reading.Description = JoinKewDescription(CellAt(row, Function), CellAt(row, Autotest),
+            CellAt(row, F1), CellAt(row, F2), CellAt(row, F3), CellAt(row, F4), CellAt(row, LNLedsSwapped),
             CellAt(row, FaultVoltageLimit));
         const QString function = CellAt(row, Function);
         if (function == QLatin1String("Auto")) {

@@ -94,7 +94,8 @@ bool DetectMeterFileFormat(const QString& path, int* format, QString* language, 
         *format = MacrotestZstFile;
         return true;
     }
-    if (extension != QLatin1String("csv") && extension != QLatin1String("txt") && extension != QLatin1String("xls"))
+    if (extension != QLatin1String("csv") && extension != QLatin1String("txt")
+        && extension != QLatin1String("xls"))
         return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

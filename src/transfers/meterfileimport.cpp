@@ -62,8 +62,9 @@ int MeterFileImport::ImportFileActExecute(const QString& givenPath)
         if (MetrelImport)
             MetrelImport(path);
         else
-            prompt.warning(QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
-                               .arg(MeterFileFormatName(format)));
+            prompt.warning(
+                QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
+                    .arg(MeterFileFormatName(format)));
     } else {
         ReadMeterFile(m_transfers, m_readers, path, format, language, Progress);
     }

@@ -43,8 +43,9 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     }
     const TransferFileParser* parser = readers.TransferReader(format);
     if (!parser) {
-        prompt.warning(QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
-                           .arg(MeterFileFormatName(format)));
+        prompt.warning(
+            QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
+                .arg(MeterFileFormatName(format)));
         return -1;
     }
     const QString notImported = QStringLiteral("Nie zaimportowano pliku %1.").arg(path);
@@ -57,7 +58,8 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     }
     if (input.size() > MaxCsvBytes) {
         prompt.error(notImported,
-            QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)").arg(MaxCsvBytes / (1024 * 1024)));
+            QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
+                .arg(MaxCsvBytes / (1024 * 1024)));
         return -1;
     }
     TransferFile file;
@@ -68,8 +70,9 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     }
 
     // Header, nodes and readings: one transaction.
-    if (!store.BeginBatch()) {
-        prompt.error(notImported, QStringLiteral("Brak połączenia z bazą danych"));
+    QString error;
+    if (!store.BeginBatch(&error)) {
+        prompt.error(notImported, error);
         return -1;
     }
     store.AppendTransfer(file.transferType, path, QDateTime::currentDateTime());
@@ -88,7 +91,6 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
         store.RollbackBatch();
         return -1;
     }
-    QString error;
     if (!store.CommitBatch(&error)) {
         prompt.error(notImported + QStringLiteral(" Baza danych pozostała bez zmian."), error);
         return -1;

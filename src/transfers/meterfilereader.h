@@ -57,9 +57,12 @@ private:
 };
 
 // The readers of this folder.
-bool ReadKewAppCsv(const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
-bool ReadFlukeDmsCsv(const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
-bool ReadFluke1623Csv(const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
+bool ReadKewAppCsv(
+    const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
+bool ReadFlukeDmsCsv(
+    const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
+bool ReadFluke1623Csv(
+    const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
 bool ReadFlukeConnectText(
     const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
 

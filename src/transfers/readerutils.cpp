@@ -26,8 +26,8 @@ namespace
 
     bool isOhmQuantity(const QString& quantity)
     {
-        return quantity == QLatin1String("Zs") || quantity == QLatin1String("Re") || quantity == QLatin1String("R")
-            || quantity == QLatin1String("Rs");
+        return quantity == QLatin1String("Zs") || quantity == QLatin1String("Re")
+            || quantity == QLatin1String("R") || quantity == QLatin1String("Rs");
     }
 
     // A metric prefix written just before a removed unit (blanks between
@@ -40,7 +40,10 @@ namespace
         if (i < 0)
             return 1;
         const QChar c = text.at(i);
-        const double factor = c == QLatin1Char('k') ? 1e3 : c == QLatin1Char('M') ? 1e6 : c == QLatin1Char('G') ? 1e9 : 1;
+        const double factor = c == QLatin1Char('k') ? 1e3
+            : c == QLatin1Char('M')                 ? 1e6
+            : c == QLatin1Char('G')                 ? 1e9
+                                                    : 1;
         if (factor != 1)
             text.remove(i, 1);
         return factor;
@@ -173,9 +176,8 @@ QString JoinKewDescription(const QString& function, const QString& autotest, con
 
 void ParseDateTimeOrToday(QDateTime& result, const QString& text)
 {
-    static const char* const dateTimeForms[]
-        = { "d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "yyyy-MM-dd H:mm:ss", "yyyy-MM-dd H:mm", "yyyy-MM-ddTH:mm:ss",
-              "yyyy-MM-ddTH:mm" };
+    static const char* const dateTimeForms[] = { "d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "yyyy-MM-dd H:mm:ss",
+        "yyyy-MM-dd H:mm", "yyyy-MM-ddTH:mm:ss", "yyyy-MM-ddTH:mm" };
     static const char* const dateForms[] = { "d.M.yyyy", "yyyy-MM-dd" };
     const QString t = text.trimmed();
     for (const char* form : dateTimeForms) {

@@ -54,11 +54,11 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
             if (position.GetCount() >= level && position.GetNumber(level - 1) > 0)
                 ds.FieldByName(QStringLiteral("struct_level%1_num").arg(level))
                     .SetValue(position.GetNumber(level - 1));
-        const std::pair<const char*, double> quantities[] = { { "Value_Riso", reading.Riso },
-            { "Value_Uiso", reading.Uiso }, { "Value_Zs", reading.Zs }, { "Value_Rs", reading.Rs },
-            { "Value_Ik", reading.Ik }, { "Value_Ul", reading.Ul }, { "Value_Idn", reading.Idn },
-            { "Value_Id", reading.Id }, { "Value_td", reading.td }, { "Value_Ud", reading.Ud },
-            { "Value_Re", reading.Re }, { "Value_R", reading.R } };
+        const std::pair<const char*, double> quantities[]
+            = { { "Value_Riso", reading.Riso }, { "Value_Uiso", reading.Uiso }, { "Value_Zs", reading.Zs },
+                  { "Value_Rs", reading.Rs }, { "Value_Ik", reading.Ik }, { "Value_Ul", reading.Ul },
+                  { "Value_Idn", reading.Idn }, { "Value_Id", reading.Id }, { "Value_td", reading.td },
+                  { "Value_Ud", reading.Ud }, { "Value_Re", reading.Re }, { "Value_R", reading.R } };
         // Only a measured value is stored: -1 (and any other negative or
         // non-finite marker) leaves the column NULL.
         for (const auto& [column, value] : quantities)

@@ -33,10 +33,11 @@ namespace
         // Nodes as "description|parent description|levels".
         QStringList nodes(int transfer)
         {
-            return rows(QStringLiteral(
-                            "SELECT n.description, COALESCE(p.description, '-'), n.level1_num, n.level2_num, "
-                            "n.level3_num, n.level4_num FROM transfers_struct n LEFT JOIN transfers_struct p ON "
-                            "p.id = n.parent_node_id WHERE n.transfer_id = :t ORDER BY n.id"),
+            return rows(
+                QStringLiteral(
+                    "SELECT n.description, COALESCE(p.description, '-'), n.level1_num, n.level2_num, "
+                    "n.level3_num, n.level4_num FROM transfers_struct n LEFT JOIN transfers_struct p ON "
+                    "p.id = n.parent_node_id WHERE n.transfer_id = :t ORDER BY n.id"),
                 { { "t", transfer } });
         }
         ScriptedPrompt prompt;
@@ -50,7 +51,8 @@ namespace
         EXPECT_TRUE(store->transfers_values->Active());
         EXPECT_TRUE(store->transfers_struct->Active());
         EXPECT_TRUE(store->transfers_values->IsEmpty());
-        EXPECT_EQ(one(QStringLiteral("SELECT type_id FROM transfers WHERE id = :i"), { { "i", second } }), "2");
+        EXPECT_EQ(
+            one(QStringLiteral("SELECT type_id FROM transfers WHERE id = :i"), { { "i", second } }), "2");
 
         // A fresh module lands on the newest transfer.
         TDataTransfers again(*module);
@@ -115,9 +117,10 @@ namespace
         bare.Zs = 0; // measured as 0: stored
         bare.KindSymbol = QStringLiteral("XX"); // no kind: the symbol is not stored
         addAt(fluke(2, 0, 0), bare);
-        EXPECT_EQ(rows(QStringLiteral("SELECT type_id, type_id_symbol, Value_Riso, Value_Uiso, Value_Zs, symbol, "
-                                      "notes, description, struct_level1_num, struct_level2_num, struct_level3_num, "
-                                      "struct_level4_num FROM transfers_values WHERE transfer_id = :t ORDER BY id"),
+        EXPECT_EQ(rows(QStringLiteral(
+                           "SELECT type_id, type_id_symbol, Value_Riso, Value_Uiso, Value_Zs, symbol, "
+                           "notes, description, struct_level1_num, struct_level2_num, struct_level3_num, "
+                           "struct_level4_num FROM transfers_values WHERE transfer_id = :t ORDER BY id"),
                       { { "t", t } }),
             QStringList({ "4|SWZ|-|500|-|2/5/1|-|-|2|5|1|-", "-1|-|-|-|0|-|-|-|2|-|-|-" }));
     }
@@ -133,9 +136,11 @@ namespace
         }
         store->transfers_struct->First();
         EXPECT_EQ(store->transfers_values->RecordCount(), 4);
-        ASSERT_TRUE(store->transfers_struct->Locate(QStringLiteral("level1_num;level2_num"), QVariantList { 3, 2 }));
+        ASSERT_TRUE(
+            store->transfers_struct->Locate(QStringLiteral("level1_num;level2_num"), QVariantList { 3, 2 }));
         EXPECT_EQ(store->transfers_values->RecordCount(), 2);
-        ASSERT_TRUE(store->transfers_struct->Locate(QStringLiteral("level1_num;level2_num"), QVariantList { 3, QVariant() }));
+        ASSERT_TRUE(store->transfers_struct->Locate(
+            QStringLiteral("level1_num;level2_num"), QVariantList { 3, QVariant() }));
         EXPECT_EQ(store->transfers_values->RecordCount(), 3);
     }
 
@@ -171,7 +176,8 @@ namespace
         addAt(fluke(2, 5, 1));
         addAt(fluke(2, 6, 1));
         addAt(fluke(3, 1, 1));
-        ASSERT_TRUE(store->transfers_struct->Locate(QStringLiteral("description"), QStringLiteral("Obwód 6")));
+        ASSERT_TRUE(
+            store->transfers_struct->Locate(QStringLiteral("description"), QStringLiteral("Obwód 6")));
         EXPECT_EQ(store->transfers_values->RecordCount(), 1);
         const QStringList before = allTransferRows();
 
@@ -182,11 +188,13 @@ namespace
         prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczony odczyt?"), Prompt::Yes);
         EXPECT_TRUE(store->DeleteCurrentTransfer());
         for (const char* table : { "transfers_values", "transfers_struct" })
-            EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE transfer_id = :t").arg(QLatin1String(table)),
+            EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE transfer_id = :t")
+                              .arg(QLatin1String(table)),
                           { { "t", t } }),
                 "0");
         EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers WHERE id = :t"), { { "t", t } }), "0");
-        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers_values WHERE transfer_id = :t"), { { "t", keep } }),
+        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers_values WHERE transfer_id = :t"),
+                      { { "t", keep } }),
             "1");
         EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), keep);
         EXPECT_EQ(store->transfers_values->RecordCount(), 1);

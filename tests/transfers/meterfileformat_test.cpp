@@ -20,16 +20,16 @@ namespace
 
     const QString FlukeConnectEn = tabs({ "Capture Date", "Level A", "Description level A", "Level B",
         "Description level B", "Level C", "Description level C", "Test Function", "Configuration",
-        "Primary Measurement", "Sub Measurement 1", "Sub Measurement 2", "Sub Measurement 3", "Sub Measurement 4",
-        "Sub Measurement 5", "Sub Measurement 6", "Remark", "Notes", "Asset", "Work Order", "User ID",
-        "Model Number", "Tool Name", "Serial Number" });
+        "Primary Measurement", "Sub Measurement 1", "Sub Measurement 2", "Sub Measurement 3",
+        "Sub Measurement 4", "Sub Measurement 5", "Sub Measurement 6", "Remark", "Notes", "Asset",
+        "Work Order", "User ID", "Model Number", "Tool Name", "Serial Number" });
     const QString FlukeConnectPl = tabs({ "Data rejestracji", "Level A", "Description level A", "Level B",
         "Description level B", "Level C", "Description level C", "Test Function", "Konfiguracja",
-        "Primary Measurement", "Sub Measurement 1", "Sub Measurement 2", "Sub Measurement 3", "Sub Measurement 4",
-        "Sub Measurement 5", "Sub Measurement 6", "Remark", "Uwagi", "Zasób", "Zlecenie pracy", "ID użytkownika",
-        "Numer modelu", "Nazwa narzędzia", "Numer seryjny" });
-    const QString Pat10 = tabs({ "Lp.", "Bank", "Komórka", "Type", "Ocena", "Visual", "RPE", "IRPE", "Limit", "t",
-        "RISO", "UISO", "LIMIT", "t", "ISUB", "Limit", "t" });
+        "Primary Measurement", "Sub Measurement 1", "Sub Measurement 2", "Sub Measurement 3",
+        "Sub Measurement 4", "Sub Measurement 5", "Sub Measurement 6", "Remark", "Uwagi", "Zasób",
+        "Zlecenie pracy", "ID użytkownika", "Numer modelu", "Nazwa narzędzia", "Numer seryjny" });
+    const QString Pat10 = tabs({ "Lp.", "Bank", "Komórka", "Type", "Ocena", "Visual", "RPE", "IRPE", "Limit",
+        "t", "RISO", "UISO", "LIMIT", "t", "ISUB", "Limit", "t" });
 
     TEST(Dispatcher, FirstLines)
     {
@@ -44,8 +44,8 @@ namespace
             { Pat10 + QStringLiteral("\tUwagi"), 4, "PL" },
             { FlukeConnectPl, 5, "PL" },
             { FlukeConnectEn, 5, "EN" },
-            { QStringLiteral("Measurement,Timestamp,Measuring mode,Earth Ground Resistance Re,Error Status"), 6,
-                "PL" },
+            { QStringLiteral("Measurement,Timestamp,Measuring mode,Earth Ground Resistance Re,Error Status"),
+                6, "PL" },
             // The comparison counts letter case and needs the whole header.
             { QStringLiteral("filecomment,DMS"), 0, "PL" },
             { QStringLiteral("a,b,c,d,function,autotest,f1,f2,f3,f4"), 0, "PL" },
@@ -81,7 +81,8 @@ namespace
             // A Windows "Unicode" export: UTF-16 after its byte-order mark.
             { write("c.xls",
                   QByteArray("\xFF\xFE", 2)
-                      + QByteArray(reinterpret_cast<const char*>(FlukeConnectPl.utf16()), FlukeConnectPl.size() * 2)),
+                      + QByteArray(
+                          reinterpret_cast<const char*>(FlukeConnectPl.utf16()), FlukeConnectPl.size() * 2)),
                 5, "PL" },
             { write("d.txt", ""), 0, "PL" },
             { write("e.csv", "Numer,Data\n"), 0, "PL" },
@@ -99,7 +100,8 @@ namespace
         }
         int format = -1;
         QString language, error;
-        EXPECT_FALSE(DetectMeterFileFormat(dir.filePath(QStringLiteral("brak.csv")), &format, &language, &error));
+        EXPECT_FALSE(
+            DetectMeterFileFormat(dir.filePath(QStringLiteral("brak.csv")), &format, &language, &error));
         EXPECT_TRUE(error.contains(QStringLiteral("brak.csv")));
     }
 

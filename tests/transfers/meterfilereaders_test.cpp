@@ -1,6 +1,6 @@
-#include "transferstest.h"
 #include "transfers/meterfileimport.h"
 #include "transfers/meterfilereader.h"
+#include "transferstest.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,9 +31,10 @@ namespace
         }
         QStringList nodes(int t)
         {
-            return rows(QStringLiteral("SELECT n.description, COALESCE(p.description, '-') FROM transfers_struct n "
-                                       "LEFT JOIN transfers_struct p ON p.id = n.parent_node_id WHERE n.transfer_id "
-                                       "= :t ORDER BY n.id"),
+            return rows(
+                QStringLiteral("SELECT n.description, COALESCE(p.description, '-') FROM transfers_struct n "
+                               "LEFT JOIN transfers_struct p ON p.id = n.parent_node_id WHERE n.transfer_id "
+                               "= :t ORDER BY n.id"),
                 { { "t", t } });
         }
         QString write(const char* name, const QByteArray& bytes)
@@ -52,10 +53,13 @@ namespace
         const QString path = fixture("kewapp_cp1250.csv");
         EXPECT_EQ(read(path, 2), 5);
         const int t = lastTransfer();
-        EXPECT_EQ(rows(QStringLiteral("SELECT type_id, description FROM transfers WHERE id = :t"), { { "t", t } }),
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT type_id, description FROM transfers WHERE id = :t"), { { "t", t } }),
             QStringList({ "2|" + path }));
-        EXPECT_EQ(readings(t, "type_id, type_id_symbol, symbol, description, Value_Riso, Value_Uiso, Value_Zs, Value_Ik, "
-                              "Value_Id, Value_td, struct_level1_num, struct_level2_num, struct_level3_num"),
+        EXPECT_EQ(
+            readings(t,
+                "type_id, type_id_symbol, symbol, description, Value_Riso, Value_Uiso, Value_Zs, Value_Ik, "
+                "Value_Id, Value_td, struct_level1_num, struct_level2_num, struct_level3_num"),
             QStringList({
                 "-1|-|2/5/1|Auto, AutoRCDRamp, 30mA, x1, Typ A, Ud=50V|-|-|-|-|24|-|2|5|1",
                 "-1|-|2/5/2|Loop_NoTrip, Łazienka|-|-|0.45|287|-|-|2|5|2",
@@ -65,9 +69,9 @@ namespace
             }));
         EXPECT_EQ(nodes(t),
             QStringList({ "Wyniki pomiarów|-", "Rozdzielnica 2|Wyniki pomiarów", "Obwód 5|Rozdzielnica 2",
-                "Gniazdo 1|Obwód 5", "Gniazdo 2|Obwód 5", "Rozdzielnica 3|Wyniki pomiarów", "Obwód 5|Rozdzielnica 3",
-                "Gniazdo 1|Obwód 5", "Rozdzielnica 4|Wyniki pomiarów", "Obwód 1|Rozdzielnica 4", "Gniazdo 1|Obwód 1",
-                "Gniazdo 2|Obwód 1" }));
+                "Gniazdo 1|Obwód 5", "Gniazdo 2|Obwód 5", "Rozdzielnica 3|Wyniki pomiarów",
+                "Obwód 5|Rozdzielnica 3", "Gniazdo 1|Obwód 5", "Rozdzielnica 4|Wyniki pomiarów",
+                "Obwód 1|Rozdzielnica 4", "Gniazdo 1|Obwód 1", "Gniazdo 2|Obwód 1" }));
         // The store shows the new transfer with all its readings.
         EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), t);
         EXPECT_EQ(store->transfers_values->RecordCount(), 5);
@@ -78,10 +82,13 @@ namespace
         EXPECT_EQ(read(fixture("flukedms.csv"), 3), 3);
         const int t = lastTransfer();
         EXPECT_EQ(one(QStringLiteral("SELECT type_id FROM transfers WHERE id = :t"), { { "t", t } }), "105");
-        EXPECT_EQ(readings(t, "symbol, Value_Riso, Value_Uiso, notes, description, struct_level1_num, struct_level2_num"),
+        EXPECT_EQ(
+            readings(t,
+                "symbol, Value_Riso, Value_Uiso, notes, description, struct_level1_num, struct_level2_num"),
             QStringList({
                 "2/7|550|500|kabel YDY|12.05.2023 10:15:00, Value = 550, Function = 500V|2|7",
-                "A1/3|-|-|RCD 30mA|12.05.2023 10:25:00, Latitude=50.1, Longitude=19.9, Value = 0.35, Function = Zs|-|3",
+                "A1/3|-|-|RCD 30mA|12.05.2023 10:25:00, Latitude=50.1, Longitude=19.9, Value = 0.35, "
+                "Function = Zs|-|3",
                 "2/8|299.9|250|Riso>|12.05.2023 10:20:00, Value = >299.9, Function = 250V|2|8",
             }));
         EXPECT_EQ(nodes(t),
@@ -99,7 +106,8 @@ namespace
             QStringList({ "14|UZIOM|12|MEASUREMENT12, 2023-05-12 10:15, 3-pole, OK|0.82|12",
                 "14|UZIOM|007|MEASUREMENT007, 2023-05-12 10:20, 3-pole, OK|1200|7",
                 "14|UZIOM|12|MEASUREMENT12, 2023-05-12 10:25, 2-pole, Noise|-|12" }));
-        EXPECT_EQ(nodes(t), QStringList({ "Wyniki pomiarów|-", "Pomiar 12|Wyniki pomiarów", "Pomiar 7|Wyniki pomiarów" }));
+        EXPECT_EQ(nodes(t),
+            QStringList({ "Wyniki pomiarów|-", "Pomiar 12|Wyniki pomiarów", "Pomiar 7|Wyniki pomiarów" }));
     }
 
     TEST_P(MeterFiles, FlukeConnectLastLineFirstInBothLanguages)
@@ -115,8 +123,8 @@ namespace
         EXPECT_EQ(readings(en, "description"),
             QStringList({ "No Trip Loop Test, L-N", "Voltage, Volts=231.5 V", "Insulation Test, L-PE" }));
         EXPECT_EQ(nodes(en),
-            QStringList({ "Wyniki pomiarów|-", "A 1|Wyniki pomiarów", "B 3|A 1", "C 1|B 3", "B 2|A 1", "C 1|B 2",
-                "C 3|B 2" }));
+            QStringList({ "Wyniki pomiarów|-", "A 1|Wyniki pomiarów", "B 3|A 1", "C 1|B 3", "B 2|A 1",
+                "C 1|B 2", "C 3|B 2" }));
 
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
         EXPECT_EQ(read(fixture("flukeconnect_pl.xls"), 5, "PL"), 3);
@@ -139,7 +147,8 @@ namespace
         const QStringList before = allTransferRows();
         prompt.expectNotice(QStringLiteral("kewapp_shortline.csv"));
         EXPECT_EQ(read(fixture("kewapp_shortline.csv"), 2), -1);
-        EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("Wiersz 3"))) << prompt.log().last().toStdString();
+        EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("Wiersz 3")))
+            << prompt.log().last().toStdString();
         EXPECT_EQ(allTransferRows(), before);
 
         prompt.expectNotice(QStringLiteral("brak.csv"));
@@ -152,7 +161,8 @@ namespace
         const QStringList before = allTransferRows();
         refuseSymbol();
         const QString path = write("odrzut.csv",
-            "Measurement,Timestamp,Measuring mode,Earth Ground Resistance Re,Error Status\n1,t,3-pole,0.5,OK\n"
+            "Measurement,Timestamp,Measuring mode,Earth Ground Resistance Re,Error "
+            "Status\n1,t,3-pole,0.5,OK\n"
             "ODRZUC,t,3-pole,0.6,OK\n");
         prompt.expectNotice(QStringLiteral("odczyt odrzucony"));
         EXPECT_EQ(read(path, 6), -1);
@@ -163,8 +173,8 @@ namespace
 
     TEST_P(MeterFiles, TitleLineOnlyAndFormatsWithoutReader)
     {
-        const QString path = write("pusty.csv",
-            "Measurement,Timestamp,Measuring mode,Earth Ground Resistance Re,Error Status\n");
+        const QString path = write(
+            "pusty.csv", "Measurement,Timestamp,Measuring mode,Earth Ground Resistance Re,Error Status\n");
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 0"));
         EXPECT_EQ(read(path, 6), 0);
         EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers WHERE type_id = 3")), "1");
@@ -184,38 +194,41 @@ namespace
         MeterFileImport import(*module, settings, *store);
         QString metrel;
         bool protocolList = false;
-        import.MetrelImport = [&](const QString& path) { metrel = path; };
-        import.ShowProtocolList = [&] { protocolList = true; };
+        import.MetrelImport = [&](const QString& path) { metrel = path;
+    };
+    import.ShowProtocolList = [&] { protocolList = true;
+};
 
-        // Recognised by its first line: no dialog.
-        EXPECT_EQ(import.ImportFileActExecute(fixture("flukedms.csv")), 3);
-        EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), lastTransfer());
+// Recognised by its first line: no dialog.
+EXPECT_EQ(import.ImportFileActExecute(fixture("flukedms.csv")), 3);
+EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), lastTransfer());
 
-        // Not recognised: the dialog starts on the file, and its entry tells the format.
-        settings.ImportFilesDir = QStringLiteral("/poczatek");
-        const QString unknown = write("nieznany.csv", "Numer,Data\n");
-        prompt.expectOpenFile(QString(), -1);
-        EXPECT_EQ(import.ImportFileActExecute(unknown), 0);
-        EXPECT_EQ(prompt.lastDir(), unknown);
-        EXPECT_EQ(settings.ImportFilesDir, QStringLiteral("/poczatek"));
+// Not recognised: the dialog starts on the file, and its entry tells the format.
+settings.ImportFilesDir = QStringLiteral("/poczatek");
+const QString unknown = write("nieznany.csv", "Numer,Data\n");
+prompt.expectOpenFile(QString(), -1);
+EXPECT_EQ(import.ImportFileActExecute(unknown), 0);
+EXPECT_EQ(prompt.lastDir(), unknown);
+EXPECT_EQ(settings.ImportFilesDir, QStringLiteral("/poczatek"));
 
-        prompt.expectOpenFile(fixture("kewapp_cp1250.csv"), 2);
-        EXPECT_EQ(import.ImportFileActExecute(QString()), 2);
-        EXPECT_EQ(one(QStringLiteral("SELECT type_id FROM transfers WHERE id = :t"), { { "t", lastTransfer() } }), "2");
-        EXPECT_EQ(settings.ImportFilesDir, QStringLiteral(VORLIX_TRANSFER_FIXTURES));
+prompt.expectOpenFile(fixture("kewapp_cp1250.csv"), 2);
+EXPECT_EQ(import.ImportFileActExecute(QString()), 2);
+EXPECT_EQ(
+    one(QStringLiteral("SELECT type_id FROM transfers WHERE id = :t"), { { "t", lastTransfer() } }), "2");
+EXPECT_EQ(settings.ImportFilesDir, QStringLiteral(VORLIX_TRANSFER_FIXTURES));
 
-        const QString padfx = m_dir.filePath(QStringLiteral("projekt.padfx"));
-        EXPECT_EQ(import.ImportFileActExecute(padfx), 1);
-        EXPECT_EQ(metrel, padfx);
+const QString padfx = m_dir.filePath(QStringLiteral("projekt.padfx"));
+EXPECT_EQ(import.ImportFileActExecute(padfx), 1);
+EXPECT_EQ(metrel, padfx);
 
-        const QString pat = write("pat.txt",
-            "Lp.\tBank\tKomórka\tType\tOcena\tVisual\tRPE\tIRPE\tLimit\tt\tRISO\tUISO\tLIMIT\tt\tISUB\tLimit\tt\n");
-        prompt.expectNotice(QStringLiteral("PAT-10"));
-        EXPECT_EQ(import.ImportFileActExecute(pat), 4);
-        EXPECT_TRUE(protocolList);
-    }
+const QString pat = write("pat.txt",
+    "Lp.\tBank\tKomórka\tType\tOcena\tVisual\tRPE\tIRPE\tLimit\tt\tRISO\tUISO\tLIMIT\tt\tISUB\tLimit\tt\n");
+prompt.expectNotice(QStringLiteral("PAT-10"));
+EXPECT_EQ(import.ImportFileActExecute(pat), 4);
+EXPECT_TRUE(protocolList);
+}
 
-    VORLIX_ON_BOTH_DIALECTS(MeterFiles);
+VORLIX_ON_BOTH_DIALECTS(MeterFiles);
 
 } // namespace
 } // namespace vorlix::test

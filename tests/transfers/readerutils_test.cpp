@@ -58,7 +58,8 @@ namespace
     {
         for (const ValueCase& c : ValueCases) {
             SCOPED_TRACE(std::string(c.text) + " as " + c.quantity);
-            EXPECT_NEAR(ParseReadingValue(QString::fromUtf8(c.text), QLatin1String(c.quantity)), c.expected, 1e-9);
+            EXPECT_NEAR(
+                ParseReadingValue(QString::fromUtf8(c.text), QLatin1String(c.quantity)), c.expected, 1e-9);
         }
     }
 
@@ -88,7 +89,8 @@ namespace
         for (const ValueCase& c : ValueCases)
             polish.push_back(ParseReadingValue(QString::fromUtf8(c.text), QLatin1String(c.quantity)));
         ValueData reading;
-        const QString normalized = NormalizeValueText(reading, QStringLiteral("0.35"), QStringLiteral("Riso"));
+        const QString normalized
+            = NormalizeValueText(reading, QStringLiteral("0.35"), QStringLiteral("Riso"));
         QLocale::setDefault(savedQt);
         std::setlocale(LC_ALL, saved.c_str());
         EXPECT_EQ(plain, polish);
@@ -127,10 +129,12 @@ namespace
         EXPECT_EQ(JoinKewDescription(QStringLiteral("Loop"), e, e, e, e, e, QStringLiteral("No"), e), "Loop");
         EXPECT_EQ(JoinKewDescription(QStringLiteral("Loop"), e, e, e, e, e, e, e),
             QStringLiteral("Loop, Odwrócone przewody L-N"));
-        EXPECT_EQ(JoinKewDescription(QStringLiteral("Loop"), e, e, e, e, e, QStringLiteral("No"), QStringLiteral("50V")),
+        EXPECT_EQ(JoinKewDescription(
+                      QStringLiteral("Loop"), e, e, e, e, e, QStringLiteral("No"), QStringLiteral("50V")),
             QStringLiteral("Loop, Ud=50V"));
-        EXPECT_EQ(JoinKewDescription(QStringLiteral("Auto"), QStringLiteral("AutoRCDTime"), QStringLiteral("30mA"), e,
-                      QStringLiteral("x1"), e, QStringLiteral("Yes"), QStringLiteral("25V")),
+        EXPECT_EQ(
+            JoinKewDescription(QStringLiteral("Auto"), QStringLiteral("AutoRCDTime"), QStringLiteral("30mA"),
+                e, QStringLiteral("x1"), e, QStringLiteral("Yes"), QStringLiteral("25V")),
             QStringLiteral("Auto, AutoRCDTime, 30mA, x1, Odwrócone przewody L-N, Ud=25V"));
         EXPECT_EQ(JoinKewDescription(e, e, e, e, e, e, QStringLiteral("No"), e), QString());
     }
@@ -210,7 +214,8 @@ namespace
         int error = 0;
         zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
         ASSERT_TRUE(archive);
-        zip_source_t* source = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
+        zip_source_t* source
+            = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
         ASSERT_GE(zip_file_add(archive, entry, source, ZIP_FL_OVERWRITE), 0);
         ASSERT_EQ(zip_close(archive), 0);
     }

@@ -10,8 +10,8 @@ namespace vorlix
 namespace
 {
 
-    const char* const Quantities[] = { "Value_Riso", "Value_Uiso", "Value_Zs", "Value_Rs", "Value_Ik", "Value_Ul",
-        "Value_Idn", "Value_Id", "Value_td", "Value_Ud", "Value_Re", "Value_R", "Value_E" };
+    const char* const Quantities[] = { "Value_Riso", "Value_Uiso", "Value_Zs", "Value_Rs", "Value_Ik",
+        "Value_Ul", "Value_Idn", "Value_Id", "Value_td", "Value_Ud", "Value_Re", "Value_R", "Value_E" };
 
     // Readings in memory with the columns the kind rule reads and writes.
     class KindRule : public ::testing::Test

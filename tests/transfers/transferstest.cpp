@@ -77,7 +77,8 @@ QStringList TransfersTest::allTransferRows()
 {
     QStringList out;
     for (const char* table : { "transfers", "transfers_struct", "transfers_values" })
-        for (const QString& row : rows(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(QLatin1String(table))))
+        for (const QString& row :
+            rows(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(QLatin1String(table))))
             out << QLatin1String(table) + QLatin1Char(':') + row;
     return out;
 }
@@ -85,14 +86,17 @@ QStringList TransfersTest::allTransferRows()
 void TransfersTest::refuseSymbol()
 {
     if (dialect() == Dialect::File) {
-        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON transfers_values WHEN NEW.symbol LIKE 'ODRZUC%' "
-                           "BEGIN SELECT RAISE(ABORT, 'odczyt odrzucony'); END"));
+        sql(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON transfers_values WHEN NEW.symbol LIKE 'ODRZUC%' "
+            "BEGIN SELECT RAISE(ABORT, 'odczyt odrzucony'); END"));
         return;
     }
-    sql(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF NEW.symbol LIKE 'ODRZUC%' THEN "
-                       "RAISE EXCEPTION 'odczyt odrzucony'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
-    sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON transfers_values FOR EACH ROW EXECUTE FUNCTION "
-                       "refuse()"));
+    sql(QStringLiteral(
+        "CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF NEW.symbol LIKE 'ODRZUC%' THEN "
+        "RAISE EXCEPTION 'odczyt odrzucony'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+    sql(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON transfers_values FOR EACH ROW EXECUTE FUNCTION "
+        "refuse()"));
 }
 
 } // namespace vorlix::test
