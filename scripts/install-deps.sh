@@ -10,7 +10,7 @@ PKGS=(
   qt6-serialport-dev qt6-pdf-dev qt6-svg-dev qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libpoppler-qt6-dev poppler-utils
-  libxlsxwriter-dev libfreexl-dev pxlib-dev libquazip1-qt6-dev
+  libxlsxwriter-dev libfreexl-dev pxlib-dev libquazip1-qt6-dev libzip-dev
   libpcre2-dev libsodium-dev zlib1g-dev libsqlite3-dev sqlite3
   postgresql postgresql-client
   fonts-liberation fonts-liberation2 fonts-dejavu fonts-crosextra-carlito
@@ -30,4 +30,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The number readers are tested under the Polish locale too.
+if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+  localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
 fi

@@ -128,7 +128,7 @@ bool ReadCsv(const QByteArray& bytes, const CsvOptions& options, TextTable* tabl
     int line = 0;
     bool haveHeader = false;
     while (parser.Next(&fields, &line, problem)) {
-        if (isEmptyRecord(fields))
+        if (isEmptyRecord(fields) || line < options.titleLine)
             continue;
         for (const QString& field : fields) {
             if (field.contains(QChar(0))) {

@@ -45,6 +45,9 @@ struct CsvOptions {
     // starts with it runs to its closing mate ("" inside stands for one).
     std::optional<QChar> qualifier;
     QByteArray fallbackCodec = "windows-1250";
+    // 1-based line holding the column titles; lines above it are not read
+    // as records. 0: the first non-empty line.
+    int titleLine = 0;
 };
 
 // The bytes as text: UTF-16 after its byte-order mark, UTF-8 when they are

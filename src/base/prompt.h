@@ -38,6 +38,14 @@ public:
 
     // Empty result: the user cancelled.
     virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+    // As openFileName; *entry gets the 0-based entry of the ";;"-separated
+    // filter the user chose, -1 when it is not known.
+    virtual QString openFileNameAndFilter(
+        const QString& caption, const QString& dir, const QString& filter, int* entry)
+    {
+        *entry = -1;
+        return openFileName(caption, dir, filter);
+    }
     virtual QString saveFileName(const QString& caption, const QString& path, const QString& filter) = 0;
     virtual QString folderName(const QString& caption, const QString& dir) = 0;
     // Several files at once; empty when cancelled. By default one file.

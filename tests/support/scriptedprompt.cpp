@@ -86,14 +86,38 @@ QString ScriptedPrompt::takeInput(const QString& what)
     return {};
 }
 
-QString ScriptedPrompt::openFileName(const QString& caption, const QString&, const QString&)
+ScriptedPrompt& ScriptedPrompt::expectOpenFile(const QString& path, int entry)
 {
+    m_script.append({Kind::Input, path, entry});
+    return *this;
+}
+
+QString ScriptedPrompt::openFileName(const QString& caption, const QString& dir, const QString& filter)
+{
+    m_lastDir = dir;
+    m_lastFilter = filter;
     return takeInput(caption);
 }
 
 QStringList ScriptedPrompt::openFileNames(const QString& caption, const QString&, const QString&)
 {
     return takeInput(caption).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString ScriptedPrompt::openFileNameAndFilter(
+    const QString& caption, const QString& dir, const QString& filter, int* entry)
+{
+    m_lastDir = dir;
+    m_lastFilter = filter;
+    m_log.append(caption);
+    Step s;
+    if (take(Kind::Input, caption, &s)) {
+        *entry = s.text.isEmpty() ? -1 : s.answer;
+        return s.text;
+    }
+    ADD_FAILURE() << "unexpected request: " << caption.toStdString();
+    *entry = -1;
+    return {};
 }
 
 QString ScriptedPrompt::saveFileName(const QString& caption, const QString&, const QString&)

@@ -21,6 +21,8 @@ public:
     ScriptedPrompt& expectNotice(const QString& contains);
     // The next file, folder or text request gets `value` (empty: cancelled).
     ScriptedPrompt& expectInput(const QString& value);
+    // The next open-file request gets `path`, chosen through filter entry `entry`.
+    ScriptedPrompt& expectOpenFile(const QString& path, int entry);
     // Accept any number of notices without failing (they are still logged).
     void allowNotices(bool allow) { m_allowNotices = allow; }
 
@@ -32,6 +34,11 @@ public:
     int choose(Icon icon, const QString& text, const QStringList& captions, int defaultIndex) override;
     void notify(Icon icon, const QString& text, const QString& detail) override;
     QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
+    QString openFileNameAndFilter(
+        const QString& caption, const QString& dir, const QString& filter, int* entry) override;
+    // Folder and filter of the last file request.
+    QString lastDir() const { return m_lastDir; }
+    QString lastFilter() const { return m_lastFilter; }
     QString saveFileName(const QString& caption, const QString& path, const QString& filter) override;
     QString folderName(const QString& caption, const QString& dir) override;
     // One expected input; several names separated by line feeds.
@@ -51,6 +58,8 @@ private:
     QList<Step> m_script;
     QStringList m_log;
     bool m_allowNotices = false;
+    QString m_lastDir;
+    QString m_lastFilter;
     Prompt* m_previous = nullptr;
 };
 

@@ -82,6 +82,15 @@ QString WidgetPrompt::openFileName(const QString& caption, const QString& dir, c
     return QFileDialog::getOpenFileName(m_parent, caption, dir, filter);
 }
 
+QString WidgetPrompt::openFileNameAndFilter(
+    const QString& caption, const QString& dir, const QString& filter, int* entry)
+{
+    QString selected;
+    const QString name = QFileDialog::getOpenFileName(m_parent, caption, dir, filter, &selected);
+    *entry = name.isEmpty() ? -1 : int(filter.split(QStringLiteral(";;")).indexOf(selected));
+    return name;
+}
+
 QString WidgetPrompt::saveFileName(const QString& caption, const QString& path, const QString& filter)
 {
     return QFileDialog::getSaveFileName(m_parent, caption, path, filter);

@@ -17,6 +17,8 @@ public:
     int choose(Icon icon, const QString& text, const QStringList& captions, int defaultIndex) override;
     void notify(Icon icon, const QString& text, const QString& detail) override;
     QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
+    QString openFileNameAndFilter(
+        const QString& caption, const QString& dir, const QString& filter, int* entry) override;
     QString saveFileName(const QString& caption, const QString& path, const QString& filter) override;
     QString folderName(const QString& caption, const QString& dir) override;
     QStringList openFileNames(const QString& caption, const QString& dir, const QString& filter) override;

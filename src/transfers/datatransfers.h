@@ -1,0 +1,127 @@
+#pragma once
+// The transfer store: one batch of readings from a meter or a tester's file
+// in the tables transfers (header), transfers_struct (the meter's memory as a
+// tree of nodes) and transfers_values (the readings), on the database
+// module's connection.
+//
+// The detail datasets follow the current transfer, the readings follow the
+// current node, new detail rows take the transfer's id and a reading posted
+// without a kind gets one deduced from its quantities. Every post is written
+// at once; a post the database refuses is reported and discarded, never
+// retried by a later write.
+//
+// An import runs as one batch (BeginBatch ... CommitBatch): header, nodes and
+// readings are one transaction, written whole or not at all.
+
+#include "base/dataset/sqldataset.h"
+#include "meters/meterstructlevel.h"
+#include "transfers/valuedata.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace vorlix
+{
+
+class TDataProt;
+
+// The kind and symbol the quantities of the current row of a readings
+// dataset point at (first match of the kind table); kind -1 when none.
+struct TableKind {
+    int kind = -1;
+    QString symbol;
+};
+TableKind KindFromQuantities(const DataSet& values);
+
+class TDataTransfers : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TDataTransfers(TDataProt& dataProt, QObject* parent = nullptr);
+    ~TDataTransfers() override;
+
+    SqlDataSet* transfers;
+    SqlDataSet* transfers_values;
+    SqlDataSet* transfers_struct;
+
+    // Opens transfers (newest first) on the newest transfer; nothing without a connection.
+    void OpenTransfers();
+    // Opens the detail datasets on the current transfer (an empty selection without one).
+    void OpenTransferDetails();
+    void CloseTransferDetails();
+    // Appends "<date time>: text" as a line of the current transfer's description.
+    void AppendTransferNote(const QString& text);
+    // A new transfer header, made current with its (empty) details open;
+    // false when it could not be stored (reported).
+    bool AppendTransfer(int typeId, const QString& description, const QDateTime& time);
+    // Asks, then deletes the current transfer with its nodes and readings in
+    // one transaction; false when refused or failed (reported).
+    bool DeleteCurrentTransfer();
+
+    // --- readings (the current transfer) ---
+    void AddReading(const ValueData& reading, const MeterStructLevel& position);
+    void FindOrAddStructNode(const MeterStructLevel& position, bool numberInName);
+
+    // --- kinds ---
+    // Kind 1 asks for the automatic rule (no quantity gives -1 and "BRAK").
+    // Errors are swallowed.
+    void AssignTableType(DataSet& dataSet, int kind, const QString& symbol);
+    // The rows whose "id" is listed (all rows without a list); the current
+    // row stays current. Errors are swallowed.
+    void AssignTableTypeToRows(DataSet& dataSet, const QStringList* keys, int kind, const QString& symbol);
+    // Every row; kind 0 or less deduces each row's kind, keeping the given
+    // kind and symbol for a row without quantities. Errors are reported.
+    void AssignTableTypes(DataSet& dataSet, int kind, const QString& symbol);
+
+    // --- batch ---
+    // Starts one transaction for everything posted until CommitBatch;
+    // readings are written at its end. False with *error when it cannot begin.
+    bool BeginBatch(QString* error = nullptr);
+    // Writes and commits; on any failure rolls everything back, reloads the
+    // datasets and returns false with *error set (nothing is shown).
+    bool CommitBatch(QString* error);
+    void RollbackBatch();
+    bool InBatch() const { return m_batch != nullptr; }
+    // A write of the running batch failed: it can only end in a rollback.
+    bool BatchFailed() const;
+
+    // The selection of readings of the current node (bound parameters).
+    void SelectNodeReadings();
+
+private:
+    void transfersAfterScroll(DataSet& ds);
+    void transfersBeforeDelete(DataSet& ds);
+    void transfersAfterDelete(DataSet& ds);
+    void transfers_valuesAfterInsert(DataSet& ds);
+    void transfers_valuesBeforePost(DataSet& ds);
+    void transfers_structAfterInsert(DataSet& ds);
+    void transfers_structAfterScroll(DataSet& ds);
+    void WriteThrough(SqlDataSet& ds);
+    // Posts the row and writes it; a failure is discarded and reported
+    // (kept for the batch's end inside a batch).
+    bool PostRow(SqlDataSet& ds);
+    void Report(const QString& error);
+    int CurrentTransferId() const;
+    void ReopenDetails(int transferId);
+    void ReloadAfterRollback();
+    // The nodes of the current transfer by parent and level numbers.
+    void RefreshNodeIndex();
+    int InsertNodeInBatch(int parent, const QVariantList& numbers, const QString& description);
+
+    TDataProt& m_dataProt;
+    // Finds a node without walking the node dataset: a reader asks for every reading.
+    struct NodeIndex {
+        int transferId = 0;
+        int rows = -1; // node rows the index was made from (outside a batch)
+        QHash<QString, int> ids; // "parent|n1|...|ni" -> node id; "root" -> the root
+    } m_nodes;
+    struct Batch;
+    std::unique_ptr<Batch> m_batch;
+    int m_deferValues = 0; // readings' posts kept in memory while above 0
+    bool m_deletedInDatabase = false;
+    bool m_ownWrite = false; // the operation posting reports a refused write itself
+    QString m_writeError;
+};
+
+} // namespace vorlix

@@ -1,0 +1,80 @@
+#include "transfers/meterfileimport.h"
+
+#include "base/prompt.h"
+#include "database/database.h"
+#include "shell/settings.h"
+#include "transfers/datatransfers.h"
+#include "transfers/meterfileformat.h"
+
+#include <QFileInfo>
+
+namespace vorlix
+{
+
+MeterFileImport::MeterFileImport(
+    TDataProt& dataProt, TSettings& settings, TDataTransfers& transfers, MeterFileReaders readers)
+    : m_dataProt(dataProt)
+    , m_settings(settings)
+    , m_transfers(transfers)
+    , m_readers(std::move(readers))
+{
+}
+
+int MeterFileImport::ImportFileActExecute(const QString& givenPath)
+{
+    Prompt& prompt = Prompt::current();
+    int format = NoMeterFileFormat;
+    QString language = QStringLiteral("PL");
+    QString path = givenPath;
+    if (!path.isEmpty()) {
+        QString error;
+        if (!DetectMeterFileFormat(path, &format, &language, &error)) {
+            prompt.error(error);
+            return NoMeterFileFormat;
+        }
+    }
+    if (format == NoMeterFileFormat) {
+        // Not recognised: the user names the file and, by the filter, its format.
+        const QString start = path.isEmpty() ? m_settings.ImportFilesDir : path;
+        int entry = -1;
+        const QString chosen = prompt.openFileNameAndFilter(
+            QStringLiteral("Import danych pomiarowych"), start, MeterFileFilter(), &entry);
+        if (chosen.isEmpty())
+            return NoMeterFileFormat;
+        path = chosen;
+        language = QStringLiteral("PL");
+        format = FormatOfFilterEntry(entry);
+        m_settings.ImportFilesDir = QFileInfo(chosen).absolutePath();
+        if (format == NoMeterFileFormat) {
+            QString error;
+            if (!DetectMeterFileFormat(path, &format, &language, &error)) {
+                prompt.error(error);
+                return NoMeterFileFormat;
+            }
+            if (format == NoMeterFileFormat) {
+                prompt.warning(QStringLiteral("Nie rozpoznano formatu pliku %1.").arg(path));
+                return NoMeterFileFormat;
+            }
+        }
+    }
+
+    if (format == MetrelEsManagerFile) {
+        if (MetrelImport)
+            MetrelImport(path);
+        else
+            prompt.warning(
+                QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
+                    .arg(MeterFileFormatName(format)));
+    } else {
+        ReadMeterFile(m_transfers, m_readers, path, format, language, Progress);
+    }
+    if (format == Pat10File) {
+        if (ShowProtocolList)
+            ShowProtocolList();
+    } else if (m_transfers.transfers->Active()) {
+        m_dataProt.ReopenAndLocate(*m_transfers.transfers, QStringLiteral("id"));
+    }
+    return format;
+}
+
+} // namespace vorlix

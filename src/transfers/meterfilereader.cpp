@@ -1,0 +1,103 @@
+#include "transfers/meterfilereader.h"
+
+#include "base/prompt.h"
+#include "transfers/datatransfers.h"
+#include "transfers/meterfileformat.h"
+
+#include <QFile>
+
+namespace vorlix
+{
+
+const TransferFileParser* MeterFileReaders::TransferReader(int format) const
+{
+    const auto it = m_parsers.find(format);
+    return it == m_parsers.end() ? nullptr : &it->second;
+}
+
+const MeterFileHandler* MeterFileReaders::Handler(int format) const
+{
+    const auto it = m_handlers.find(format);
+    return it == m_handlers.end() ? nullptr : &it->second;
+}
+
+MeterFileReaders MeterFileReaders::Standard()
+{
+    MeterFileReaders readers;
+    readers.AddTransferReader(KewAppCsvFile, ReadKewAppCsv);
+    readers.AddTransferReader(FlukeDmsCsvFile, ReadFlukeDmsCsv);
+    readers.AddTransferReader(FlukeConnectFile, ReadFlukeConnectText);
+    readers.AddTransferReader(Fluke1623CsvFile, ReadFluke1623Csv);
+    return readers;
+}
+
+int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const QString& path, int format,
+    const QString& language, const ImportProgress& progress)
+{
+    if (format < KewAppCsvFile || format > MacrotestZstFile)
+        return -1;
+    Prompt& prompt = Prompt::current();
+    if (const MeterFileHandler* handler = readers.Handler(format)) {
+        (*handler)(path, language);
+        return -1;
+    }
+    const TransferFileParser* parser = readers.TransferReader(format);
+    if (!parser) {
+        prompt.warning(
+            QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
+                .arg(MeterFileFormatName(format)));
+        return -1;
+    }
+    const QString notImported = QStringLiteral("Nie zaimportowano pliku %1.").arg(path);
+
+    // The whole file is read and checked before anything is written.
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly)) {
+        prompt.error(notImported, input.errorString());
+        return -1;
+    }
+    if (input.size() > MaxCsvBytes) {
+        prompt.error(notImported,
+            QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
+                .arg(MaxCsvBytes / (1024 * 1024)));
+        return -1;
+    }
+    TransferFile file;
+    ReadProblem problem;
+    if (!(*parser)(input.readAll(), language, &file, &problem)) {
+        prompt.error(notImported, problem.text);
+        return -1;
+    }
+
+    // Header, nodes and readings: one transaction.
+    QString error;
+    if (!store.BeginBatch(&error)) {
+        prompt.error(notImported, error);
+        return -1;
+    }
+    store.AppendTransfer(file.transferType, path, QDateTime::currentDateTime());
+    const int total = int(file.readings.size());
+    bool stopped = false;
+    for (int i = 0; i < total && !store.BatchFailed(); ++i) {
+        const TransferReading& r = file.readings[size_t(i)];
+        store.AddReading(r.value, r.position);
+        store.FindOrAddStructNode(r.position, true);
+        if (progress && !progress(i + 1, total)) {
+            stopped = true;
+            break;
+        }
+    }
+    if (stopped) {
+        store.RollbackBatch();
+        return -1;
+    }
+    if (!store.CommitBatch(&error)) {
+        prompt.error(notImported + QStringLiteral(" Baza danych pozostała bez zmian."), error);
+        return -1;
+    }
+    if (file.countMessage)
+        prompt.information(QStringLiteral("Licza zaimportowanych pomiarów: %1").arg(file.records));
+    return total;
+}
+
+} // namespace vorlix

@@ -1,0 +1,81 @@
+#pragma once
+// Reading a tester's export file into a new transfer. Each format has its
+// reader in a registry: a transfer reader turns the file's bytes into
+// readings at memory positions (or one problem naming the line), and only a
+// file read whole is written, as one transaction. Formats that do not end in
+// a transfer (appliance tests into protocols, archives of other programs)
+// register a handler of their own.
+
+#include "base/csvreader.h"
+#include "meters/meterstructlevel.h"
+#include "transfers/valuedata.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace vorlix
+{
+
+class TDataTransfers;
+
+struct TransferReading {
+    ValueData value;
+    MeterStructLevel position;
+};
+
+// What a transfer reader makes of one file.
+struct TransferFile {
+    int transferType = 0; // transfers.type_id
+    std::vector<TransferReading> readings;
+    int records = 0; // data lines read
+    bool countMessage = false; // ends with "Licza zaimportowanych pomiarów: " and records
+};
+
+// Parses the whole file; false with *problem (its line) when it cannot be used.
+using TransferFileParser = std::function<bool(
+    const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem)>;
+// A format handled outside the transfer readers.
+using MeterFileHandler = std::function<void(const QString& path, const QString& language)>;
+// Told of each stored reading (done, total); false stops the import, which then stores nothing.
+using ImportProgress = std::function<bool(int done, int total)>;
+
+class MeterFileReaders
+{
+public:
+    void AddTransferReader(int format, TransferFileParser parser) { m_parsers[format] = std::move(parser); }
+    void AddHandler(int format, MeterFileHandler handler) { m_handlers[format] = std::move(handler); }
+    const TransferFileParser* TransferReader(int format) const;
+    const MeterFileHandler* Handler(int format) const;
+
+    // The readers of the Kyoritsu app, Fluke DMS, Fluke Connect and Fluke 1623-2 files.
+    static MeterFileReaders Standard();
+
+private:
+    std::map<int, TransferFileParser> m_parsers;
+    std::map<int, MeterFileHandler> m_handlers;
+};
+
+// The readers of this folder.
+bool ReadKewAppCsv(
+    const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
+bool ReadFlukeDmsCsv(
+    const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
+bool ReadFluke1623Csv(
+    const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
+bool ReadFlukeConnectText(
+    const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
+
+// Reads the file of format 2-7 and tells the user the outcome; another
+// format does nothing. The number of readings stored, -1 when no transfer
+// was stored (the reason shown).
+int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const QString& path, int format,
+    const QString& language, const ImportProgress& progress = {});
+
+// The cell at a 0-based column, empty past the end of the line.
+inline QString CellAt(const QStringList& row, int column)
+{
+    return column < row.size() ? row.at(column) : QString();
+}
+
+} // namespace vorlix

@@ -1,0 +1,275 @@
+#include "transfers/readerutils.h"
+
+#include "base/dataset/dataset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <zip.h>
+
+#include <cmath>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    void removeFirst(QString& text, QLatin1String part)
+    {
+        const qsizetype at = text.indexOf(part);
+        if (at >= 0)
+            text.remove(at, part.size());
+    }
+
+    bool isOhmQuantity(const QString& quantity)
+    {
+        return quantity == QLatin1String("Zs") || quantity == QLatin1String("Re")
+            || quantity == QLatin1String("R") || quantity == QLatin1String("Rs");
+    }
+
+    // A metric prefix written just before a removed unit (blanks between
+    // allowed) is taken away and returned as its factor.
+    double takePrefix(QString& text, qsizetype unitAt)
+    {
+        qsizetype i = unitAt - 1;
+        while (i >= 0 && text.at(i) == QLatin1Char(' '))
+            --i;
+        if (i < 0)
+            return 1;
+        const QChar c = text.at(i);
+        const double factor = c == QLatin1Char('k') ? 1e3
+            : c == QLatin1Char('M')                 ? 1e6
+            : c == QLatin1Char('G')                 ? 1e9
+                                                    : 1;
+        if (factor != 1)
+            text.remove(i, 1);
+        return factor;
+    }
+
+    QString decimalText(double value)
+    {
+        return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+
+} // namespace
+
+std::optional<double> ReadDecimal(const QString& text)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[+-]?(\d+([.,]\d*)?|[.,]\d+)([eE][+-]?\d+)?$)"));
+    QString t = text.trimmed();
+    if (!number.match(t).hasMatch())
+        return std::nullopt;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = t.toDouble(&ok); // QString::toDouble reads the C form in every locale
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> ReadWholeNumber(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
+    const QString t = text.trimmed();
+    if (!whole.match(t).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int value = t.toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+double ParseReadingValue(const QString& text, const QString& quantity)
+{
+    QString t = text;
+    removeFirst(t, QLatin1String("AC"));
+    removeFirst(t, QLatin1String("DC"));
+    const qsizetype omega = t.indexOf(QChar(0x03A9));
+    if (omega >= 0)
+        t.replace(omega, 1, QStringLiteral("ohm"));
+
+    const bool ohms = isOhmQuantity(quantity);
+    const bool riso = quantity == QLatin1String("Riso");
+    double factor = 1;
+    if (t.contains(QLatin1String("Mohm"))) {
+        removeFirst(t, QLatin1String("Mohm"));
+        factor = ohms ? 1e6 : 1;
+    } else if (t.contains(QLatin1String("Ohm")) || t.contains(QLatin1String("ohm"))) {
+        qsizetype at = t.indexOf(QLatin1String("Ohm"));
+        removeFirst(t, QLatin1String("Ohm"));
+        const qsizetype lower = t.indexOf(QLatin1String("ohm"));
+        if (at < 0)
+            at = lower;
+        removeFirst(t, QLatin1String("ohm"));
+        // "k", "M" or "G" before the unit scales the value (1.2 kΩ is 1200 Ω).
+        factor = takePrefix(t, at) * (riso ? 1e-6 : 1);
+    } else if (t.contains(QLatin1String("ms"))) {
+        removeFirst(t, QLatin1String("msec"));
+        removeFirst(t, QLatin1String("ms"));
+    } else if (t.contains(QLatin1String("mA"))) {
+        removeFirst(t, QLatin1String("mA"));
+        if (quantity != QLatin1String("Id") && quantity != QLatin1String("Idn"))
+            factor = 0.001;
+    } else if (t.contains(QLatin1String("kA"))) {
+        removeFirst(t, QLatin1String("kA"));
+        factor = 1000;
+    } else if (t.contains(QLatin1String("A"))) {
+        removeFirst(t, QLatin1String("A"));
+    } else if (ohms && t.trimmed().endsWith(QLatin1Char('k'))) {
+        // A resistance written without its unit, as the earth testers do: 1.2k is 1200 Ω.
+        t = t.trimmed();
+        t.chop(1);
+        factor = 1000;
+    }
+
+    t.remove(QStringLiteral("#S272"));
+    for (const char* mark : { "#S258", "A", "s", "V", "%", ">", "<", "_", "!", "?" })
+        removeFirst(t, QLatin1String(mark));
+    const std::optional<double> value = ReadDecimal(t);
+    return value ? *value * factor : -1;
+}
+
+QString NormalizeValueText(ValueData& reading, const QString& text, const QString& symbol)
+{
+    QString t = text;
+    if (t.contains(QLatin1Char('>'))) {
+        if (!reading.Notes.isEmpty())
+            reading.Notes += QStringLiteral(", ");
+        reading.Notes += symbol + QLatin1Char('>');
+        t.remove(QLatin1Char('>'));
+    }
+    const bool kilo = t.contains(QLatin1String("kV"));
+    t.remove(QStringLiteral("kV"));
+    t.remove(QLatin1Char('V'));
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    // 1.2kV is 1200 V, not 1.2 V.
+    if (kilo)
+        if (const std::optional<double> value = ReadDecimal(t))
+            t = decimalText(*value * 1000);
+    return t;
+}
+
+QString JoinKewDescription(const QString& function, const QString& autotest, const QString& f1,
+    const QString& f2, const QString& f3, const QString& f4, const QString& swapFlag,
+    const QString& faultVoltageLimit)
+{
+    QString result;
+    auto add = [&](const QString& part) {
+        if (!result.isEmpty())
+            result += QStringLiteral(", ");
+        result += part;
+    };
+    for (const QString* part : { &function, &autotest, &f1, &f2, &f3, &f4 })
+        if (!part->isEmpty())
+            add(*part);
+    if (swapFlag != QLatin1String("No"))
+        add(QStringLiteral("Odwrócone przewody L-N"));
+    if (!faultVoltageLimit.isEmpty())
+        add(QStringLiteral("Ud=") + faultVoltageLimit);
+    return result;
+}
+
+void ParseDateTimeOrToday(QDateTime& result, const QString& text)
+{
+    static const char* const dateTimeForms[] = { "d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "yyyy-MM-dd H:mm:ss",
+        "yyyy-MM-dd H:mm", "yyyy-MM-ddTH:mm:ss", "yyyy-MM-ddTH:mm" };
+    static const char* const dateForms[] = { "d.M.yyyy", "yyyy-MM-dd" };
+    const QString t = text.trimmed();
+    for (const char* form : dateTimeForms) {
+        const QDateTime value = QDateTime::fromString(t, QLatin1String(form));
+        if (value.isValid()) {
+            result = value;
+            return;
+        }
+    }
+    for (const char* form : dateForms) {
+        const QDate value = QDate::fromString(t, QLatin1String(form));
+        if (value.isValid()) {
+            result = QDateTime(value, QTime(0, 0));
+            return;
+        }
+    }
+    result = QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+int ReadStructLevelFromRow(const DataSet& row, MeterStructLevel& position)
+{
+    const std::optional<int> level = ReadWholeNumber(row.FieldByName(QStringLiteral("B")).AsString());
+    if (!level || *level < 0 || *level >= position.GetCount())
+        return -1;
+    position.ResetFrom(*level);
+    position.SetNumber(*level, position.GetNumber(*level) + 1);
+    position.SetName(*level, row.FieldByName(QStringLiteral("A")).AsString());
+    return *level;
+}
+
+QString UnzipDataEntry(const QString& archivePath, const QString& targetDir, QString* error)
+{
+    if (error)
+        error->clear();
+    auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return QString();
+    };
+    if (!QFileInfo(archivePath).isFile())
+        return fail(QStringLiteral("Nie znaleziono pliku %1").arg(archivePath));
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code);
+    if (!archive)
+        return code == ZIP_ER_OPEN || code == ZIP_ER_READ
+            ? fail(QStringLiteral("Nie można otworzyć pliku %1").arg(archivePath))
+            : QString(); // not a ZIP archive
+    struct Closer {
+        zip_t* a;
+        ~Closer() { zip_discard(a); }
+    } closer { archive };
+    const QString target = QDir(targetDir).filePath(QStringLiteral("Data"));
+    if (QFile::exists(target) && !QFile::remove(target))
+        return fail(QStringLiteral("Nie można usunąć pliku %1").arg(target));
+    zip_file_t* entry = zip_fopen(archive, "Data", ZIP_FL_ENC_GUESS);
+    if (!entry)
+        return {}; // no entry "Data"
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        zip_fclose(entry);
+        return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, out.errorString()));
+    }
+    char buffer[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
+        if (n < 0) {
+            ok = false; // a damaged entry counts as none
+            break;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            zip_fclose(entry);
+            out.close();
+            out.remove();
+            return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, out.errorString()));
+        }
+    }
+    zip_fclose(entry);
+    out.close();
+    if (!ok) {
+        out.remove();
+        return {};
+    }
+    return target;
+}
+
+void NumberImportedRows(const Field& field, QVariant& value, int& rowCounter)
+{
+    if (field.FieldName() == QLatin1String("ID"))
+        value = rowCounter--;
+}
+
+} // namespace vorlix

@@ -1,0 +1,61 @@
+#pragma once
+// Small operations the readers of testers' export files share: values with
+// units into the transfer's units, value cleaning, the Kyoritsu description,
+// dates, structure rows, the packed entry of an archive, row numbering.
+
+#include "meters/meterstructlevel.h"
+#include "transfers/valuedata.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace vorlix
+{
+
+class DataSet;
+class Field;
+
+// A plain number written with "." or "," as decimal separator, whatever the
+// process locale; blanks around it are allowed. Nothing else is a number.
+std::optional<double> ReadDecimal(const QString& text);
+// A whole number (blanks around allowed, leading zeros too), or nothing.
+std::optional<int> ReadWholeNumber(const QString& text);
+
+// The reading in the transfer's unit of the quantity ("Riso" megaohms; "Zs",
+// "Re", "R", "Rs" ohms; "Id", "Idn" milliamperes; "Ik" amperes; "Td"
+// milliseconds; "Uiso", "Ul", "Ud" volts); -1 when the text is no number.
+double ParseReadingValue(const QString& text, const QString& quantity);
+
+// The value text cleaned for conversion: an over-range mark ">" goes into the
+// reading's notes as the symbol and the mark; volt units go; "." becomes ",".
+QString NormalizeValueText(ValueData& reading, const QString& text, const QString& symbol);
+
+// The description of one Kyoritsu app reading from its cells Function,
+// Autotest, F1-F4, LNLedsSwapped and FaultVoltageLimit.
+QString JoinKewDescription(const QString& function, const QString& autotest, const QString& f1,
+    const QString& f2, const QString& f3, const QString& f4, const QString& swapFlag,
+    const QString& faultVoltageLimit);
+
+// The Polish ("31.12.2023 10:15") or ISO ("2023-12-31 10:15:00") date and
+// time of the text; today at midnight when it is none.
+void ParseDateTimeOrToday(QDateTime& result, const QString& text);
+
+// Reads the current row of a structure sheet (field "B" the level index,
+// "A" its name) into that level of the position, deeper levels reset; the
+// level index, or -1 when "B" is not a level of the position (nothing written).
+int ReadStructLevelFromRow(const DataSet& row, MeterStructLevel& position);
+
+// Extracts the entry "Data" of the ZIP archive into targetDir (replacing a
+// file "Data" there) and returns its path; empty when the file is no ZIP
+// archive or has no such entry. Other failures (no such file, an unwritable
+// folder) also give the empty text, with *error set.
+QString UnzipDataEntry(const QString& archivePath, const QString& targetDir, QString* error = nullptr);
+
+// A cell of a sheet import: the field named exactly "ID" gets the counter,
+// which then goes down by one; any other field keeps its value.
+void NumberImportedRows(const Field& field, QVariant& value, int& rowCounter);
+
+} // namespace vorlix

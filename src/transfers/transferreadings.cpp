@@ -1,0 +1,206 @@
+// Readings and the memory nodes above them, as the readers store them.
+
+#include "transfers/datatransfers.h"
+#include "transfers/transferbatch.h"
+
+#include <cmath>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // Keeps the dataset's views quiet for the scope (the counter returns to the caller's).
+    class ControlsOff
+    {
+    public:
+        explicit ControlsOff(DataSet& ds)
+            : m_ds(ds)
+        {
+            ds.DisableControls();
+        }
+        ~ControlsOff() { m_ds.EnableControls(); }
+        ControlsOff(const ControlsOff&) = delete;
+        ControlsOff& operator=(const ControlsOff&) = delete;
+
+    private:
+        DataSet& m_ds;
+    };
+
+    const QString RootDescription = QStringLiteral("Wyniki pomiarów");
+
+} // namespace
+
+void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel& position)
+{
+    SqlDataSet& ds = *transfers_values;
+    ControlsOff off(ds);
+    try {
+        if (!ds.Append()) {
+            Report(QStringLiteral("Nie można dodać odczytu do transferu"));
+            return;
+        }
+        ds.FieldByName(QStringLiteral("type_id")).SetValue(reading.Kind);
+        if (reading.Kind >= 0)
+            ds.FieldByName(QStringLiteral("type_id_symbol")).SetValue(reading.KindSymbol);
+        if (!reading.Symbol.isEmpty())
+            ds.FieldByName(QStringLiteral("symbol")).SetValue(reading.Symbol);
+        if (!reading.Description.isEmpty())
+            ds.FieldByName(QStringLiteral("description")).SetValue(reading.Description);
+        if (!reading.Notes.isEmpty())
+            ds.FieldByName(QStringLiteral("notes")).SetValue(reading.Notes);
+        for (int level = 1; level <= 4; ++level)
+            if (position.GetCount() >= level && position.GetNumber(level - 1) > 0)
+                ds.FieldByName(QStringLiteral("struct_level%1_num").arg(level))
+                    .SetValue(position.GetNumber(level - 1));
+        const std::pair<const char*, double> quantities[]
+            = { { "Value_Riso", reading.Riso }, { "Value_Uiso", reading.Uiso }, { "Value_Zs", reading.Zs },
+                  { "Value_Rs", reading.Rs }, { "Value_Ik", reading.Ik }, { "Value_Ul", reading.Ul },
+                  { "Value_Idn", reading.Idn }, { "Value_Id", reading.Id }, { "Value_td", reading.td },
+                  { "Value_Ud", reading.Ud }, { "Value_Re", reading.Re }, { "Value_R", reading.R } };
+        // Only a measured value is stored: -1 (and any other negative or
+        // non-finite marker) leaves the column NULL.
+        for (const auto& [column, value] : quantities)
+            if (std::isfinite(value) && value >= 0)
+                ds.FieldByName(QLatin1String(column)).SetValue(value);
+    } catch (const DataSetError& e) {
+        ds.Cancel();
+        Report(e.message());
+        return;
+    }
+    PostRow(ds);
+}
+
+void TDataTransfers::RefreshNodeIndex()
+{
+    const int transfer = CurrentTransferId();
+    const int rows = transfers_struct->Active() ? transfers_struct->RecordCount() : 0;
+    if (m_nodes.transferId == transfer && (m_batch || m_nodes.rows == rows))
+        return;
+    m_nodes = NodeIndex();
+    m_nodes.transferId = transfer;
+    m_nodes.rows = rows;
+    if (!transfers_struct->Active())
+        return;
+    const SqlDataSet& ds = *transfers_struct;
+    const int id = ds.FieldByName(QStringLiteral("id")).Index();
+    const int parent = ds.FieldByName(QStringLiteral("parent_node_id")).Index();
+    int level[4];
+    for (int i = 0; i < 4; ++i)
+        level[i] = ds.FieldByName(QStringLiteral("level%1_num").arg(i + 1)).Index();
+    for (int row = 0; row < rows; ++row) {
+        const QVariant parentId = ds.ValueAt(row, parent);
+        if (parentId.isValid() && parentId.toInt() == -1) {
+            if (!m_nodes.ids.contains(QStringLiteral("root")))
+                m_nodes.ids.insert(QStringLiteral("root"), ds.ValueAt(row, id).toInt());
+            continue;
+        }
+        // A node's key: its parent and its numbers down to its own depth.
+        QString key = QString::number(parentId.toInt());
+        for (int i = 0; i < 4; ++i) {
+            const QVariant n = ds.ValueAt(row, level[i]);
+            if (!n.isValid() || n.isNull())
+                break;
+            key += QLatin1Char('|') + QString::number(n.toInt());
+        }
+        if (!m_nodes.ids.contains(key))
+            m_nodes.ids.insert(key, ds.ValueAt(row, id).toInt());
+    }
+}
+
+int TDataTransfers::InsertNodeInBatch(int parent, const QVariantList& numbers, const QString& description)
+{
+    QSqlQuery& q = m_batch->insertNode;
+    const Dialect dialect = DialectOf(transfers_struct->Connection());
+    if (!m_batch->insertNodePrepared) {
+        m_batch->insertNodePrepared = q.prepare(QStringLiteral(
+            "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, level3_num, "
+            "level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+        if (!m_batch->insertNodePrepared) {
+            Report(DatabaseErrorText(q.lastError()));
+            return -1;
+        }
+    }
+    const QVariant noNumber(QMetaType::fromType<int>());
+    q.bindValue(0, CurrentTransferId());
+    q.bindValue(1, parent);
+    for (int i = 0; i < 4; ++i)
+        q.bindValue(2 + i, i < numbers.size() ? numbers.at(i) : noNumber);
+    // The column's width, as the node dataset would cut it.
+    q.bindValue(6, SqlValue(dialect, description.left(255)));
+    if (!q.exec() || !q.next()) {
+        Report(DatabaseErrorText(q.lastError()));
+        return -1;
+    }
+    const int id = q.value(0).toInt();
+    q.finish();
+    return id;
+}
+
+void TDataTransfers::FindOrAddStructNode(const MeterStructLevel& position, bool numberInName)
+{
+    SqlDataSet& ds = *transfers_struct;
+    ControlsOff off(ds);
+    const QString idName = QStringLiteral("id");
+    // Inside a batch nodes go straight to the database and the node dataset is
+    // read again at the batch's end; outside, they are posted through it.
+    auto addNode = [&](int parent, const QVariantList& numbers, const QString& description) -> int {
+        if (m_batch)
+            return m_batch->error.isEmpty() ? InsertNodeInBatch(parent, numbers, description) : -1;
+        if (!ds.Append())
+            return -1;
+        ds.FieldByName(QStringLiteral("parent_node_id")).SetValue(parent);
+        for (int i = 0; i < numbers.size(); ++i)
+            ds.FieldByName(QStringLiteral("level%1_num").arg(i + 1)).SetValue(numbers.at(i));
+        ds.FieldByName(QStringLiteral("description")).SetValue(description);
+        if (!PostRow(ds))
+            return -1;
+        m_nodes.rows = ds.RecordCount();
+        return ds.FieldByName(idName).AsInteger();
+    };
+    try {
+        RefreshNodeIndex();
+        int parent = m_nodes.ids.value(QStringLiteral("root"), -1);
+        if (parent < 0) {
+            parent = addNode(-1, {}, RootDescription);
+            if (parent < 0)
+                return;
+            m_nodes.ids.insert(QStringLiteral("root"), parent);
+        }
+        const int levels = std::min(position.GetCount(), 4);
+        QVariantList numbers;
+        QString key;
+        for (int level = 1; level <= levels; ++level) {
+            const int number = position.GetNumber(level - 1);
+            numbers << number;
+            key += QLatin1Char('|') + QString::number(number);
+            // A level the position does not reach has no node: deeper nodes
+            // hang under the last node that exists, never under a parent that is none.
+            if (number <= 0)
+                continue;
+            const QString nodeKey = QString::number(parent) + key;
+            const int found = m_nodes.ids.value(nodeKey, -1);
+            if (found >= 0) {
+                parent = found;
+                continue;
+            }
+            QString description = position.GetName(level - 1);
+            if (numberInName || level == 4)
+                description += QLatin1Char(' ') + position.GetNumberText(level - 1);
+            const int id = addNode(parent, numbers, description);
+            if (id < 0)
+                return;
+            m_nodes.ids.insert(nodeKey, id);
+            parent = id;
+        }
+        // Outside a batch the node dataset ends on the node found or made.
+        if (!m_batch && (ds.IsEmpty() || ds.FieldByName(idName).AsInteger() != parent))
+            ds.Locate(idName, parent);
+    } catch (const DataSetError& e) {
+        ds.Cancel();
+        Report(e.message());
+    }
+}
+
+} // namespace vorlix

@@ -1,0 +1,34 @@
+#pragma once
+// One reading as the file readers and the meter download hand it to the
+// transfer store. A quantity of -1 is absent; units are those of the
+// transfers_values columns (Riso in megaohms, Idn/Id in milliamperes, td in
+// milliseconds, the rest in ohms, amperes and volts).
+
+#include <QString>
+
+namespace vorlix
+{
+
+struct ValueData {
+    int Kind = -1; // p_kind id; negative: no kind yet
+    QString KindSymbol;
+    double Riso = -1;
+    double Uiso = -1;
+    double Zs = -1;
+    double Rs = -1;
+    double Ik = -1;
+    double Ul = -1;
+    double Idn = -1;
+    double Id = -1;
+    double td = -1;
+    double Ud = -1;
+    double Re = -1;
+    double R = -1;
+    QString Notes;
+    QString Description;
+    QString Symbol;
+
+    void Reset() { *this = ValueData(); }
+};
+
+} // namespace vorlix

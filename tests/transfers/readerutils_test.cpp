@@ -1,0 +1,261 @@
+#include "base/dataset/dataset.h"
+#include "transfers/readerutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <clocale>
+
+namespace vorlix
+{
+namespace
+{
+
+    struct ValueCase {
+        const char* text;
+        const char* quantity;
+        double expected;
+    };
+
+    // The transfer's units: Riso MΩ, Zs/Re/R Ω, Id/Idn mA, Ik A, Td ms, voltages V.
+    const ValueCase ValueCases[] = {
+        { "0.45Ω", "Zs", 0.45 },
+        { "0.45 Ω", "Zs", 0.45 },
+        { ">999MΩ", "Riso", 999 },
+        { "30mA", "Idn", 30 },
+        { "6.1kA", "Ik", 6100 },
+        { "24.5ms", "Td", 24.5 },
+        { "24.5msec", "Td", 24.5 },
+        { "230V", "Ul", 230 },
+        { "AC0.5mA", "Idn", 0.5 },
+        { "287mA", "Ik", 0.287 },
+        { "0,30A", "Ik", 0.3 },
+        { "#S27212.5#S272", "Re", 12.5 },
+        { " 550 ", "Riso", 550 },
+        // A prefix before the ohm unit scales into the quantity's unit.
+        { "1.2kΩ", "Re", 1200 },
+        { "1.2 kOhm", "R", 1200 },
+        { "2000 MOhm", "Riso", 2000 },
+        { "1.1GΩ", "Riso", 1100 },
+        { "500kΩ", "Riso", 0.5 },
+        { "1.2k", "Re", 1200 },
+        // No number: absent, never 0.
+        { "1.234.5Ω", "R", -1 },
+        { "MΩ", "Riso", -1 },
+        { "---", "Zs", -1 },
+        { "", "Zs", -1 },
+        { "OK", "Re", -1 },
+        { "1 000", "Riso", -1 },
+        { "1.2k", "Ik", -1 },
+        { "nan", "R", -1 },
+    };
+
+    TEST(Numbers, ParseReadingValue)
+    {
+        for (const ValueCase& c : ValueCases) {
+            SCOPED_TRACE(std::string(c.text) + " as " + c.quantity);
+            EXPECT_NEAR(
+                ParseReadingValue(QString::fromUtf8(c.text), QLatin1String(c.quantity)), c.expected, 1e-9);
+        }
+    }
+
+    TEST(Numbers, ReadDecimalTakesPointOrComma)
+    {
+        EXPECT_EQ(ReadDecimal(QStringLiteral("0,35")), 0.35);
+        EXPECT_EQ(ReadDecimal(QStringLiteral("0.35")), 0.35);
+        EXPECT_EQ(ReadDecimal(QStringLiteral(" -2 ")), -2);
+        EXPECT_FALSE(ReadDecimal(QStringLiteral("1,2,3")));
+        EXPECT_FALSE(ReadDecimal(QStringLiteral("inf")));
+        EXPECT_EQ(ReadWholeNumber(QStringLiteral("007")), 7);
+        EXPECT_FALSE(ReadWholeNumber(QStringLiteral("A1")));
+        EXPECT_FALSE(ReadWholeNumber(QString()));
+    }
+
+    // The same answers whatever the process's and Qt's locale say.
+    TEST(Numbers, SameUnderPolishLocale)
+    {
+        std::vector<double> plain;
+        for (const ValueCase& c : ValueCases)
+            plain.push_back(ParseReadingValue(QString::fromUtf8(c.text), QLatin1String(c.quantity)));
+        const std::string saved = std::setlocale(LC_ALL, nullptr);
+        std::setlocale(LC_ALL, "pl_PL.UTF-8");
+        const QLocale savedQt;
+        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+        std::vector<double> polish;
+        for (const ValueCase& c : ValueCases)
+            polish.push_back(ParseReadingValue(QString::fromUtf8(c.text), QLatin1String(c.quantity)));
+        ValueData reading;
+        const QString normalized
+            = NormalizeValueText(reading, QStringLiteral("0.35"), QStringLiteral("Riso"));
+        QLocale::setDefault(savedQt);
+        std::setlocale(LC_ALL, saved.c_str());
+        EXPECT_EQ(plain, polish);
+        EXPECT_EQ(ReadDecimal(normalized), 0.35);
+    }
+
+    TEST(Numbers, NormalizeValueText)
+    {
+        struct Case {
+            const char* text;
+            const char* notesBefore;
+            const char* expected;
+            const char* notesAfter;
+        };
+        const Case cases[] = {
+            { ">500,0", "L-PE", "500,0", "L-PE, Riso>" },
+            { ">500,0", "", "500,0", "Riso>" },
+            { "0.35", "", "0,35", "" },
+            { "500V", "", "500", "" },
+            { "1.2kV", "", "1200", "" },
+            { "Loop", "", "Loop", "" },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            ValueData reading;
+            reading.Notes = QString::fromUtf8(c.notesBefore);
+            EXPECT_EQ(NormalizeValueText(reading, QString::fromUtf8(c.text), QStringLiteral("Riso")),
+                QString::fromUtf8(c.expected));
+            EXPECT_EQ(reading.Notes, QString::fromUtf8(c.notesAfter));
+        }
+    }
+
+    TEST(ReaderUtils, JoinKewDescription)
+    {
+        const QString e;
+        EXPECT_EQ(JoinKewDescription(QStringLiteral("Loop"), e, e, e, e, e, QStringLiteral("No"), e), "Loop");
+        EXPECT_EQ(JoinKewDescription(QStringLiteral("Loop"), e, e, e, e, e, e, e),
+            QStringLiteral("Loop, Odwrócone przewody L-N"));
+        EXPECT_EQ(JoinKewDescription(
+                      QStringLiteral("Loop"), e, e, e, e, e, QStringLiteral("No"), QStringLiteral("50V")),
+            QStringLiteral("Loop, Ud=50V"));
+        EXPECT_EQ(
+            JoinKewDescription(QStringLiteral("Auto"), QStringLiteral("AutoRCDTime"), QStringLiteral("30mA"),
+                e, QStringLiteral("x1"), e, QStringLiteral("Yes"), QStringLiteral("25V")),
+            QStringLiteral("Auto, AutoRCDTime, 30mA, x1, Odwrócone przewody L-N, Ud=25V"));
+        EXPECT_EQ(JoinKewDescription(e, e, e, e, e, e, QStringLiteral("No"), e), QString());
+    }
+
+    TEST(Numbers, DateTimeOrToday)
+    {
+        const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
+        struct Case {
+            const char* text;
+            QDateTime expected;
+        };
+        const Case cases[] = {
+            { "12.05.2023 10:15:00", QDateTime(QDate(2023, 5, 12), QTime(10, 15)) },
+            { "2.5.2023 8:05", QDateTime(QDate(2023, 5, 2), QTime(8, 5)) },
+            { "2023-05-12 10:15:30", QDateTime(QDate(2023, 5, 12), QTime(10, 15, 30)) },
+            { "2023-05-12", QDateTime(QDate(2023, 5, 12), QTime(0, 0)) },
+            { "31.02.2023", midnight },
+            { "05/12/2023", midnight },
+            { "", midnight },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            QDateTime result;
+            ParseDateTimeOrToday(result, QString::fromUtf8(c.text));
+            EXPECT_EQ(result, c.expected);
+        }
+    }
+
+    TEST(ReaderUtils, StructLevelFromRow)
+    {
+        DataSet sheet;
+        sheet.AddField(QStringLiteral("A"), FieldType::Text, 255);
+        sheet.AddField(QStringLiteral("B"), FieldType::Text, 255);
+        sheet.CreateDataSet();
+        auto row = [&](const char* name, const char* level) {
+            sheet.Append();
+            sheet.FieldByName(QStringLiteral("A")).SetValue(QString::fromUtf8(name));
+            sheet.FieldByName(QStringLiteral("B")).SetValue(QString::fromUtf8(level));
+            sheet.Post();
+        };
+        MeterStructLevel position(3);
+        position.SetNumber(0, 4);
+        position.SetNumber(1, 7);
+        position.SetNumber(2, 2);
+        row("Rozdzielnia RG", "1");
+        EXPECT_EQ(ReadStructLevelFromRow(sheet, position), 1);
+        EXPECT_EQ(position.GetNumber(0), 4);
+        EXPECT_EQ(position.GetNumber(1), 1);
+        EXPECT_EQ(position.GetNumber(2), 0);
+        EXPECT_EQ(position.GetName(1), QStringLiteral("Rozdzielnia RG"));
+        // A level the position does not have is not written.
+        for (const char* level : { "3", "-1", "x" }) {
+            row("Poza", level);
+            EXPECT_EQ(ReadStructLevelFromRow(sheet, position), -1) << level;
+            EXPECT_EQ(position.GetNumber(1), 1);
+        }
+    }
+
+    TEST(ReaderUtils, NumberImportedRowsOnlyField_ID)
+    {
+        DataSet ds, other;
+        Field& id = ds.AddField(QStringLiteral("ID"), FieldType::Integer);
+        Field& lower = other.AddField(QStringLiteral("Id"), FieldType::Integer);
+        int counter = 1000000;
+        QVariant a, b, c(QStringLiteral("kept"));
+        NumberImportedRows(id, a, counter);
+        NumberImportedRows(id, b, counter);
+        NumberImportedRows(lower, c, counter);
+        EXPECT_EQ(a, QVariant(1000000));
+        EXPECT_EQ(b, QVariant(999999));
+        EXPECT_EQ(c, QVariant(QStringLiteral("kept")));
+        EXPECT_EQ(counter, 999998);
+    }
+
+    void writeZip(const QString& path, const char* entry, const QByteArray& content)
+    {
+        int error = 0;
+        zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        ASSERT_TRUE(archive);
+        zip_source_t* source
+            = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
+        ASSERT_GE(zip_file_add(archive, entry, source, ZIP_FL_OVERWRITE), 0);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+
+    TEST(ReaderUtils, UnzipDataEntry)
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("tmp"));
+        QDir().mkpath(target);
+        const QString good = dir.filePath(QStringLiteral("pomiary.zst"));
+        writeZip(good, "Data", QByteArrayLiteral("arkusz"));
+        QString error;
+        const QString extracted = UnzipDataEntry(good, target, &error);
+        EXPECT_EQ(extracted, QDir(target).filePath(QStringLiteral("Data")));
+        EXPECT_TRUE(error.isEmpty());
+        QFile file(extracted);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArrayLiteral("arkusz"));
+        file.close();
+
+        // Not an archive: nothing, and the folder as it was.
+        const QString plain = dir.filePath(QStringLiteral("tekst.zst"));
+        QFile text(plain);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("to nie jest archiwum");
+        text.close();
+        EXPECT_TRUE(UnzipDataEntry(plain, target, &error).isEmpty());
+        EXPECT_TRUE(error.isEmpty());
+        EXPECT_TRUE(QFile::exists(extracted));
+
+        // An archive without "Data": nothing, after the old "Data" went.
+        const QString other = dir.filePath(QStringLiteral("inne.zst"));
+        writeZip(other, "Inne", QByteArrayLiteral("x"));
+        EXPECT_TRUE(UnzipDataEntry(other, target, &error).isEmpty());
+        EXPECT_FALSE(QFile::exists(extracted));
+
+        // A missing file is an error of its own.
+        EXPECT_TRUE(UnzipDataEntry(dir.filePath(QStringLiteral("brak.zst")), target, &error).isEmpty());
+        EXPECT_FALSE(error.isEmpty());
+    }
+
+} // namespace
+} // namespace vorlix
