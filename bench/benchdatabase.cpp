@@ -43,7 +43,8 @@ BenchDatabase::~BenchDatabase()
 
 QSqlDatabase BenchDatabase::Open(const QString& connectionName)
 {
-    const QString name = connectionName + (m_dialect == Dialect::File ? QStringLiteral("_file") : QStringLiteral("_server"));
+    const QString name
+        = connectionName + (m_dialect == Dialect::File ? QStringLiteral("_file") : QStringLiteral("_server"));
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name);
     m_connections << name;
@@ -62,8 +63,8 @@ bool BenchDatabase::Connect(TDataProt& module) const
 {
     const bool server = m_dialect == Dialect::Server;
     test::PgServer* pg = server ? test::PgServer::instance() : nullptr;
-    return module.OpenConnection(server ? 1 : 0, server ? pg->host() : m_file, m_database,
-               server ? pg->user() : QString(), {})
+    return module.OpenConnection(
+               server ? 1 : 0, server ? pg->host() : m_file, m_database, server ? pg->user() : QString(), {})
         && module.StartSession();
 }
 

@@ -42,7 +42,8 @@ struct Fixture {
         QSqlDatabase seed = db.Open(QStringLiteral("seed"));
         Transaction transaction(seed);
         QSqlQuery q(seed);
-        q.exec(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
+        q.exec(
+            QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
         q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo, "
                               "meas_date) VALUES ('1', 1, 4, 2, 230, '2024-03-05 00:00:00') RETURNING id"));
         q.next();
