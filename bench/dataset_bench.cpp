@@ -1,15 +1,18 @@
 // Opening a 10,000-row protocol's result rows through the dataset layer,
-// against a bare select of the same rows; and saving them all changed.
+// against a bare select of the same rows; and saving them all changed,
+// against a prepared UPDATE loop of the same rows in one transaction. On
+// both dialects (argument "server").
 
 #include "base/dataset/sqldataset.h"
-#include "database/schemascripts.h"
+#include "benchdatabase.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 using namespace vorlix;
 
@@ -19,42 +22,58 @@ namespace
 constexpr int Rows = 10000;
 const QString RowsSql = QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = 1");
 
-QSqlDatabase database()
+struct Seeded {
+    std::unique_ptr<bench::BenchDatabase> where;
+    QSqlDatabase db;
+};
+
+std::map<long long, Seeded>& seeded()
 {
-    static QTemporaryDir dir;
-    static bool made = false;
-    if (!made) {
-        made = true;
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-        db.setDatabaseName(dir.filePath(QStringLiteral("bench.mdb")));
-        db.open();
-        Transaction transaction(db);
-        QString error;
-        RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
-        QSqlQuery q(db);
-        q.prepare(
-            QStringLiteral("INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, "
-                           "result, value1, value2, value3, value4, value5, string1, isgroup, struct_id) "
-                           "VALUES (?, ?, 1, 4, ?, ?, ?, 'pozytywna', ?, ?, ?, 230, 0.4, 'B16', 0, 7)"));
-        for (int i = 1; i <= Rows; ++i) {
-            q.addBindValue(QString::number(i));
-            q.addBindValue(i * 10000);
-            q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-            q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-            q.addBindValue(QStringLiteral("G%1").arg(i));
-            q.addBindValue(0.1 * i);
-            q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-            q.addBindValue(3.0);
-            q.exec();
+    static std::map<long long, Seeded> made;
+    return made;
+}
+
+// The seeded database of each dialect; nullptr (the run marked) when it cannot be made.
+QSqlDatabase* database(benchmark::State& state)
+{
+    Seeded& s = seeded()[state.range(0)];
+    if (!s.where) {
+        s.where = std::make_unique<bench::BenchDatabase>(bench::DialectOfArg(state.range(0)));
+        if (s.where->Failure().isEmpty()) {
+            s.db = s.where->Open(QStringLiteral("bench"));
+            Transaction transaction(s.db);
+            QSqlQuery q(s.db);
+            q.prepare(QStringLiteral(
+                "INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, result, "
+                "value1, value2, value3, value4, value5, string1, isgroup, struct_id) VALUES (?, ?, 1, 4, ?, "
+                "?, ?, 'pozytywna', ?, ?, ?, 230, 0.4, 'B16', 0, 7)"));
+            for (int i = 1; i <= Rows; ++i) {
+                q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
+                q.addBindValue(i * 10000);
+                q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
+                q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
+                q.addBindValue(QStringLiteral("G%1").arg(i));
+                q.addBindValue(0.1 * i);
+                q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
+                q.addBindValue(3.0);
+                q.exec();
+            }
+            transaction.Commit();
         }
-        transaction.Commit();
     }
-    return QSqlDatabase::database(QStringLiteral("bench"));
+    if (!s.where->Failure().isEmpty()) {
+        state.SkipWithError(qPrintable(s.where->Failure()));
+        return nullptr;
+    }
+    return &s.db;
 }
 
 void BareSelect(benchmark::State& state)
 {
-    const QSqlDatabase db = database();
+    const QSqlDatabase* where = database(state);
+    if (!where)
+        return;
+    const QSqlDatabase db = *where;
     for (auto _ : state) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
@@ -73,11 +92,14 @@ void BareSelect(benchmark::State& state)
             state.SkipWithError("wrong row count");
     }
 }
-BENCHMARK(BareSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSelect)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void DataSetOpen(benchmark::State& state)
 {
-    const QSqlDatabase db = database();
+    const QSqlDatabase* where = database(state);
+    if (!where)
+        return;
+    const QSqlDatabase db = *where;
     SqlDataSet ds(db, RowsSql);
     ds.AddCalcField(QStringLiteral("lp_idx"), FieldType::Integer);
     ds.SetIndexFieldNames(QStringLiteral("lp"));
@@ -88,11 +110,46 @@ void DataSetOpen(benchmark::State& state)
             state.SkipWithError("wrong row count");
     }
 }
-BENCHMARK(DataSetOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataSetOpen)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floor of the save: every row's value1 by one prepared UPDATE, in one transaction.
+void UpdateLoop(benchmark::State& state)
+{
+    const QSqlDatabase* where = database(state);
+    if (!where)
+        return;
+    const QSqlDatabase db = *where;
+    std::vector<std::pair<int, double>> rows;
+    {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT id, value1 FROM m_values WHERE p_id = 1"));
+        while (q.next())
+            rows.emplace_back(q.value(0).toInt(), q.value(1).toDouble());
+    }
+    double step = 0;
+    for (auto _ : state) {
+        step += 1;
+        Transaction transaction(db);
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE m_values SET value1 = ? WHERE id = ?"));
+        for (const auto& [id, value] : rows) {
+            q.bindValue(0, value + step);
+            q.bindValue(1, id);
+            if (!q.exec())
+                state.SkipWithError("update failed");
+        }
+        if (!transaction.Commit())
+            state.SkipWithError("commit failed");
+    }
+}
+BENCHMARK(UpdateLoop)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void DataSetSaveAllChanged(benchmark::State& state)
 {
-    const QSqlDatabase db = database();
+    const QSqlDatabase* where = database(state);
+    if (!where)
+        return;
+    const QSqlDatabase db = *where;
     SqlDataSet ds(db, RowsSql);
     ds.SetUpdateTable(QStringLiteral("m_values"));
     ds.Open();
@@ -111,11 +168,14 @@ void DataSetSaveAllChanged(benchmark::State& state)
             state.SkipWithError(ds.LastError().toStdString().c_str());
     }
 }
-BENCHMARK(DataSetSaveAllChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataSetSaveAllChanged)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void DataSetSaveNewRows(benchmark::State& state)
 {
-    const QSqlDatabase db = database();
+    const QSqlDatabase* where = database(state);
+    if (!where)
+        return;
+    const QSqlDatabase db = *where;
     SqlDataSet ds(db, QStringLiteral("SELECT * FROM m_values WHERE p_id = 2"));
     ds.SetUpdateTable(QStringLiteral("m_values"));
     ds.Open();
@@ -138,7 +198,7 @@ void DataSetSaveNewRows(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(DataSetSaveNewRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataSetSaveNewRows)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -148,5 +208,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    seeded().clear(); // the connections go before the application
     return 0;
 }

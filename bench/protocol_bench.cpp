@@ -1,20 +1,25 @@
-// A protocol of 10,000 result rows: opened into the protocol data module
-// (all seven datasets, with the record lock) against a bare select of the
-// same rows, and saved with every row changed.
+// A protocol of 10,000 result rows on each dialect: opened into the protocol
+// data module (all seven datasets, with the record lock) against a bare
+// select of the same rows, and saved with every row changed against a
+// prepared UPDATE loop of the same rows in one transaction.
+// Budgets: the open within 1.5 times its floor, the save within 3 times its.
 
+#include "benchdatabase.h"
 #include "database/database.h"
-#include "database/schemascripts.h"
 #include "protocol/pdata.h"
 #include "shell/settings.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 using namespace vorlix;
+using bench::BenchDatabase;
 
 namespace
 {
@@ -22,72 +27,79 @@ namespace
 constexpr int Rows = 10000;
 
 struct Fixture {
-    QTemporaryDir dir;
+    BenchDatabase db;
     TSettings settings;
     std::unique_ptr<TDataProt> module;
     int protId = -1;
 
-    Fixture()
+    explicit Fixture(Dialect dialect)
+        : db(dialect)
     {
-        const QString file = dir.filePath(QStringLiteral("bench.mdb"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-            db.setDatabaseName(file);
-            db.open();
-            Transaction transaction(db);
-            QString error;
-            RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo) "
-                                  "VALUES ('1', 1, 4, 2, 230)"));
-            protId = q.lastInsertId().toInt();
-            q.exec(
-                QStringLiteral("INSERT INTO prot_struct (prot_id, type, description) VALUES (%1, 1000, 'R')")
-                    .arg(protId));
-            q.exec(QStringLiteral(
-                "INSERT INTO prot_struct (prot_id, type, description, parent_node_type) VALUES "
-                "(%1, 4, 'SWZ', 1000)")
-                       .arg(protId));
-            q.prepare(QStringLiteral("INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, "
-                                     "symbol, result, value1, "
-                                     "value2, value3, value4, value5, string1, isgroup) VALUES (?, ?, ?, 4, "
-                                     "?, ?, ?, 'Tak', ?, ?, ?, "
-                                     "230, 0.4, 'B16', 0)"));
-            for (int i = 1; i <= Rows; ++i) {
-                q.addBindValue(QString::number(i));
-                q.addBindValue(i * 10000);
-                q.addBindValue(protId);
-                q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-                q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-                q.addBindValue(QStringLiteral("G%1").arg(i));
-                q.addBindValue(0.1 * i);
-                q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-                q.addBindValue(3.0);
-                q.exec();
-            }
-            transaction.Commit();
-            db.close();
+        if (!db.Failure().isEmpty())
+            return;
+        QSqlDatabase seed = db.Open(QStringLiteral("seed"));
+        Transaction transaction(seed);
+        QSqlQuery q(seed);
+        q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo) "
+                              "VALUES ('1', 1, 4, 2, 230) RETURNING id"));
+        q.next();
+        protId = q.value(0).toInt();
+        q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description) VALUES (%1, 1000, 'R')")
+                   .arg(protId));
+        q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type) VALUES "
+                              "(%1, 4, 'SWZ', 1000)")
+                   .arg(protId));
+        q.prepare(QStringLiteral("INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, "
+                                 "symbol, result, value1, value2, value3, value4, value5, string1, isgroup) "
+                                 "VALUES (?, ?, ?, 4, ?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'B16', 0)"));
+        for (int i = 1; i <= Rows; ++i) {
+            q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
+            q.addBindValue(i * 10000);
+            q.addBindValue(protId);
+            q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
+            q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
+            q.addBindValue(QStringLiteral("G%1").arg(i));
+            q.addBindValue(0.1 * i);
+            q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
+            q.addBindValue(3.0);
+            if (!q.exec())
+                qWarning("seed: %s", qPrintable(q.lastError().text()));
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
-        settings.StorePath = dir.filePath(QStringLiteral("settings.ini"));
+        transaction.Commit();
+        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
         module = std::make_unique<TDataProt>(settings);
-        module->OpenConnection(0, file, {}, {}, {});
-        module->StartSession();
+        if (!db.Connect(*module))
+            module.reset();
     }
 };
 
-Fixture& fixture()
+// One per dialect, made on first use; nullptr (with the reason set) when it cannot be.
+std::map<long long, std::unique_ptr<Fixture>>& fixtures()
 {
-    static Fixture f;
-    return f;
+    static std::map<long long, std::unique_ptr<Fixture>> made;
+    return made;
+}
+
+Fixture* fixture(benchmark::State& state)
+{
+    auto& f = fixtures()[state.range(0)];
+    if (!f)
+        f = std::make_unique<Fixture>(bench::DialectOfArg(state.range(0)));
+    if (!f->db.Failure().isEmpty() || !f->module) {
+        state.SkipWithError(f->db.Failure().isEmpty() ? "not connected" : qPrintable(f->db.Failure()));
+        return nullptr;
+    }
+    return f.get();
 }
 
 void BareSelect(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    const QString sql = QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = %1").arg(f.protId);
+    Fixture* f = fixture(state);
+    if (!f)
+        return;
+    const QString sql = QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = %1").arg(f->protId);
     for (auto _ : state) {
-        QSqlQuery q(f.module->Connection());
+        QSqlQuery q(f->module->Connection());
         q.setForwardOnly(true);
         q.exec(sql);
         const int columns = q.record().count();
@@ -104,25 +116,64 @@ void BareSelect(benchmark::State& state)
             state.SkipWithError("wrong row count");
     }
 }
-BENCHMARK(BareSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSelect)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void OpenProtocol(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture* f = fixture(state);
+    if (!f)
+        return;
     for (auto _ : state) {
-        TPData data(*f.module, f.settings);
-        data.ProtId = f.protId;
-        if (!data.OpenProtocol(true) || data.m_values_client->RecordCount() != Rows)
+        auto data = std::make_unique<TPData>(*f->module, f->settings);
+        data->ProtId = f->protId;
+        if (!data->OpenProtocol(true) || data->m_values_client->RecordCount() != Rows)
             state.SkipWithError("protocol not opened whole");
+        // Closing (unlock, freeing) is not the opening.
+        state.PauseTiming();
+        data.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(OpenProtocol)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenProtocol)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floor of the save: every row's value1 by one prepared UPDATE, in one transaction.
+void UpdateLoop(benchmark::State& state)
+{
+    Fixture* f = fixture(state);
+    if (!f)
+        return;
+    std::vector<std::pair<int, double>> rows;
+    {
+        QSqlQuery q(f->module->Connection());
+        q.exec(QStringLiteral("SELECT id, value1 FROM m_values WHERE p_id = %1").arg(f->protId));
+        while (q.next())
+            rows.emplace_back(q.value(0).toInt(), q.value(1).toDouble());
+    }
+    double step = 0;
+    for (auto _ : state) {
+        step += 1;
+        Transaction transaction(f->module->Connection());
+        QSqlQuery q(f->module->Connection());
+        q.prepare(QStringLiteral("UPDATE m_values SET value1 = ? WHERE id = ?"));
+        for (const auto& [id, value] : rows) {
+            q.bindValue(0, value + step);
+            q.bindValue(1, id);
+            if (!q.exec())
+                state.SkipWithError("update failed");
+        }
+        if (!transaction.Commit())
+            state.SkipWithError("commit failed");
+    }
+}
+BENCHMARK(UpdateLoop)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void SaveAllRowsChanged(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    TPData data(*f.module, f.settings);
-    data.ProtId = f.protId;
+    Fixture* f = fixture(state);
+    if (!f)
+        return;
+    TPData data(*f->module, f->settings);
+    data.ProtId = f->protId;
     if (!data.OpenProtocol(true) || data.m_values_client->RecordCount() != Rows) {
         state.SkipWithError("protocol not opened whole");
         return;
@@ -145,7 +196,7 @@ void SaveAllRowsChanged(benchmark::State& state)
             state.SkipWithError("save failed");
     }
 }
-BENCHMARK(SaveAllRowsChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAllRowsChanged)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -155,5 +206,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    fixtures().clear(); // the connections go before the application
     return 0;
 }

@@ -1,7 +1,7 @@
 // A protocol-sized report to PDF: 2,000 result rows in groups of 100 with
 // their header and units rows, page headers and "Strona n/m" footers, two
-// passes, about 60 pages. Budget: under 5 s. The same prepared pages to XLSX
-// and RTF: under 1 s each.
+// passes, about 60 pages. Budget: under 0.7 s; the layout alone is its
+// floor. The same prepared pages to XLSX and RTF: under 1 s each.
 
 #include "reportengine/engine.h"
 #include "reportengine/reportdataset.h"
@@ -133,6 +133,26 @@ void BM_ProtocolToPdf(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_ProtocolToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor of the PDF: the engine's layout alone, the same two passes
+// without writing; the rest of BM_ProtocolToPdf is the PDF writer's.
+void BM_ProtocolLayout(benchmark::State& state)
+{
+    auto tmpl = protocolTemplate();
+    MemoryDataset rows(QStringLiteral("rows"),
+        { "node", "lp_txt", "symbol", "circuit", "result", "value1", "value2", "value3", "value4",
+            "string1" });
+    fill(rows);
+    tmpl->addDataset(&rows);
+    int pages = 0;
+    for (auto _ : state) {
+        Engine engine(*tmpl);
+        engine.prepare();
+        pages = int(engine.prepared().pages.size());
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ProtocolLayout)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Export of pages prepared once; the preparation is not timed.
 template <bool Xlsx> void BM_ProtocolExport(benchmark::State& state)

@@ -1,6 +1,6 @@
 // Verdicts of a 10,000-row protocol: every row of a mixed table set
 // calculated once, the devices of the disconnection kinds read from an
-// SQLite catalogue. Budget: under 50 ms.
+// SQLite catalogue. Budget: under 5 ms.
 
 #include "verdicts/protectioncatalogue.h"
 #include "verdicts/verdictengine.h"

@@ -3,8 +3,8 @@
 // catalogues, rows, save and renumbering in one transaction), against a bare
 // pass of the stream reader over the same file.
 
+#include "benchdatabase.h"
 #include "database/database.h"
-#include "database/schemascripts.h"
 #include "protocol/pdata.h"
 #include "protocol/xml.h"
 #include "protocol/xmlimport.h"
@@ -13,10 +13,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 using namespace vorlix;
 
@@ -26,72 +27,82 @@ namespace
 constexpr int Rows = 10000;
 
 struct Fixture {
-    QTemporaryDir dir;
+    bench::BenchDatabase db;
     TSettings settings;
     std::unique_ptr<TDataProt> module;
     int protId = -1;
     QString file;
 
-    Fixture()
+    explicit Fixture(Dialect dialect)
+        : db(dialect)
     {
-        const QString path = dir.filePath(QStringLiteral("bench.mdb"));
-        file = dir.filePath(QStringLiteral("bench.xml"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-            db.setDatabaseName(path);
-            db.open();
-            Transaction transaction(db);
-            QString error;
-            RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
-            QSqlQuery q(db);
-            q.exec(QStringLiteral(
-                "INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
-            q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo, "
-                                  "meas_date) VALUES ('1', 1, 4, 2, 230, '2024-03-05 00:00:00')"));
-            protId = q.lastInsertId().toInt();
-            q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, node_id) VALUES (%1, "
-                                  "1000, 'R', 1)")
-                       .arg(protId));
-            q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type, "
-                                  "parent_node_id, node_id) VALUES (%1, 4, 'SWZ', 1000, 1, 2)")
-                       .arg(protId));
-            q.prepare(QStringLiteral(
-                "INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, result, "
-                "value1, value2, value3, value4, value5, string1, isgroup, vinteger1, ref1) VALUES (?, ?, ?, "
-                "4, "
-                "?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'S301 B16', 0, 0, 1)"));
-            for (int i = 1; i <= Rows; ++i) {
-                q.addBindValue(QString::number(i));
-                q.addBindValue(i * 10000);
-                q.addBindValue(protId);
-                q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-                q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-                q.addBindValue(QStringLiteral("G%1").arg(i));
-                q.addBindValue(0.1 * i);
-                q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-                q.addBindValue(3.0);
-                q.exec();
-            }
-            transaction.Commit();
-            db.close();
+        file = db.Path(QStringLiteral("bench.xml"));
+        if (!db.Failure().isEmpty())
+            return;
+        QSqlDatabase seed = db.Open(QStringLiteral("seed"));
+        Transaction transaction(seed);
+        QSqlQuery q(seed);
+        q.exec(
+            QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
+        q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo, "
+                              "meas_date) VALUES ('1', 1, 4, 2, 230, '2024-03-05 00:00:00') RETURNING id"));
+        q.next();
+        protId = q.value(0).toInt();
+        q.exec(QStringLiteral(
+            "INSERT INTO prot_struct (prot_id, type, description, node_id) VALUES (%1, 1000, 'R', 1)")
+                   .arg(protId));
+        q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type, "
+                              "parent_node_id, node_id) VALUES (%1, 4, 'SWZ', 1000, 1, 2)")
+                   .arg(protId));
+        q.prepare(QStringLiteral(
+            "INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, result, value1, "
+            "value2, value3, value4, value5, string1, isgroup, vinteger1, ref1) VALUES (?, ?, ?, 4, ?, ?, ?, "
+            "'Tak', ?, ?, ?, 230, 0.4, 'S301 B16', 0, 0, 1)"));
+        for (int i = 1; i <= Rows; ++i) {
+            q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
+            q.addBindValue(i * 10000);
+            q.addBindValue(protId);
+            q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
+            q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
+            q.addBindValue(QStringLiteral("G%1").arg(i));
+            q.addBindValue(0.1 * i);
+            q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
+            q.addBindValue(3.0);
+            q.exec();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
-        settings.StorePath = dir.filePath(QStringLiteral("settings.ini"));
+        transaction.Commit();
+        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
         module = std::make_unique<TDataProt>(settings);
-        module->OpenConnection(0, path, {}, {}, {});
-        module->StartSession();
+        if (!db.Connect(*module))
+            module.reset();
     }
 };
 
-Fixture& fixture()
+// One per dialect, made on first use; nullptr (the run marked) when it cannot be.
+std::map<long long, std::unique_ptr<Fixture>>& fixtures()
 {
-    static Fixture f;
-    return f;
+    static std::map<long long, std::unique_ptr<Fixture>> made;
+    return made;
+}
+
+Fixture* fixture(benchmark::State& state)
+{
+    auto& f = fixtures()[state.range(0)];
+    if (!f)
+        f = std::make_unique<Fixture>(bench::DialectOfArg(state.range(0)));
+    if (!f->db.Failure().isEmpty() || !f->module) {
+        state.SkipWithError(f->db.Failure().isEmpty() ? "not connected" : qPrintable(f->db.Failure()));
+        return nullptr;
+    }
+    return f.get();
 }
 
 void ExportXml(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture* fp = fixture(state);
+    if (!fp)
+        return;
+    Fixture& f = *fp;
     TPData data(*f.module, f.settings);
     data.ProtId = f.protId;
     if (!data.OpenProtocol(true) || data.m_values_client->RecordCount() != Rows) {
@@ -103,7 +114,7 @@ void ExportXml(benchmark::State& state)
             state.SkipWithError("not written");
     state.counters["MB"] = double(QFileInfo(f.file).size()) / 1e6;
 }
-BENCHMARK(ExportXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportXml)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 bool written(Fixture& f)
 {
@@ -117,7 +128,10 @@ bool written(Fixture& f)
 // The floor of the reading: a bare pass of the stream reader over the same file.
 void BareXmlRead(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture* fp = fixture(state);
+    if (!fp)
+        return;
+    Fixture& f = *fp;
     if (!written(f)) {
         state.SkipWithError("not written");
         return;
@@ -133,11 +147,14 @@ void BareXmlRead(benchmark::State& state)
         benchmark::DoNotOptimize(characters);
     }
 }
-BENCHMARK(BareXmlRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareXmlRead)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void LoadXml(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture* fp = fixture(state);
+    if (!fp)
+        return;
+    Fixture& f = *fp;
     if (!written(f)) {
         state.SkipWithError("not written");
         return;
@@ -148,11 +165,14 @@ void LoadXml(benchmark::State& state)
             state.SkipWithError("not loaded");
     }
 }
-BENCHMARK(LoadXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadXml)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void ImportXml(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture* fp = fixture(state);
+    if (!fp)
+        return;
+    Fixture& f = *fp;
     if (!written(f)) {
         state.SkipWithError("not written");
         return;
@@ -163,7 +183,7 @@ void ImportXml(benchmark::State& state)
             state.SkipWithError(error.toUtf8().constData());
     }
 }
-BENCHMARK(ImportXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportXml)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -173,5 +193,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    fixtures().clear(); // the connections go before the application
     return 0;
 }

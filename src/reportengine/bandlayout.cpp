@@ -146,6 +146,7 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
     dock(band, width, rects);
 
     LaidBand lb;
+    lb.items.reserve(band.views.size() + 1); // the views and a fill; growing would copy them
     for (size_t i = 0; i < band.views.size(); ++i) {
         View& v = *band.views[i];
         if (!v.visible || v.type() == ReportObject::Type::Subreport)

@@ -8,6 +8,7 @@
 #include "reportengine/valuetext.h"
 
 #include <QDate>
+#include <iterator>
 
 namespace vorlix::report
 {
@@ -442,15 +443,22 @@ void Engine::placeBand(Band& band, LaidBand& lb)
     }
 }
 
-void Engine::emitBand(const LaidBand& lb, double x, double y)
+void Engine::emitBand(LaidBand& lb, double x, double y)
 {
     if (m_out.pages.empty())
         return;
     auto& items = m_out.pages.back().items;
-    for (const LaidItem& li : lb.items) {
-        DisplayItem d = li.item;
-        d.rect.translate(x, y);
-        items.push_back(std::move(d));
+    if (items.size() + lb.items.size() > items.capacity()) {
+        // Grown by hand: the items' fonts have no throw-free move, so the
+        // vector's own growth would copy every item.
+        std::vector<DisplayItem> grown;
+        grown.reserve(std::max(items.capacity() * 2, items.size() + lb.items.size()));
+        std::move(items.begin(), items.end(), std::back_inserter(grown));
+        items.swap(grown);
+    }
+    for (LaidItem& li : lb.items) {
+        li.item.rect.translate(x, y);
+        items.push_back(std::move(li.item));
     }
 }
 

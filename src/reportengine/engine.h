@@ -125,7 +125,8 @@ private:
     void printRecordColumns(DataNode& node, ReportDataset* ds);
     bool printBand(Band* band, bool withChildren = true);
     void placeBand(Band& band, LaidBand& laid);
-    void emitBand(const LaidBand& laid, double x, double y);
+    // Moves the laid items onto the current sheet; only the height stays behind.
+    void emitBand(LaidBand& laid, double x, double y);
     void startSheet(ReportPage& page);
     void finishSheet();
     double chainHeight(Band* band) const;

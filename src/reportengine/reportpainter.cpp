@@ -25,18 +25,82 @@ namespace
         QPen pen(f.color, std::max(0.5, f.width));
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
+        // One call for the sides: a PDF gets one path instead of four.
+        QLineF sides[4];
+        int n = 0;
         if (f.top)
-            p.drawLine(r.topLeft(), r.topRight());
+            sides[n++] = QLineF(r.topLeft(), r.topRight());
         if (f.bottom)
-            p.drawLine(r.bottomLeft(), r.bottomRight());
+            sides[n++] = QLineF(r.bottomLeft(), r.bottomRight());
         if (f.left)
-            p.drawLine(r.topLeft(), r.bottomLeft());
+            sides[n++] = QLineF(r.topLeft(), r.bottomLeft());
         if (f.right)
-            p.drawLine(r.topRight(), r.bottomRight());
+            sides[n++] = QLineF(r.topRight(), r.bottomRight());
+        p.drawLines(sides, n);
     }
 
-    void drawText(QPainter& p, const DisplayItem& d, double fontScale)
+    // Extents of the faces used on a page, for telling whether a text
+    // stays inside its box.
+    class FaceExtents
     {
+    public:
+        std::pair<double, double> of(const QFont& font)
+        {
+            if (auto it = m_known.constFind(font); it != m_known.constEnd())
+                return *it;
+            const QFontMetricsF m(font, &m_device);
+            const std::pair<double, double> e(m.ascent(), m.descent());
+            m_known.insert(font, e);
+            return e;
+        }
+
+    private:
+        QImage m_device = [] {
+            QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+            device.setDotsPerMeterX(3780);
+            device.setDotsPerMeterY(3780);
+            return device;
+        }();
+        QHash<QFont, std::pair<double, double>> m_known;
+    };
+
+    // Whether every fragment lies inside the item's box, so that clipping
+    // to it would cut nothing.
+    bool fitsUnclipped(const DisplayItem& d, FaceExtents& faces)
+    {
+        if (d.rotation != 0)
+            return false;
+        constexpr double slack = 0.5;
+        const double w = d.rect.width(), h = d.rect.height();
+        for (const TextFragment& f : d.fragments) {
+            const auto [ascent, descent] = faces.of(f.font);
+            const double x = d.textOrigin.x() + f.x, y = d.textOrigin.y() + f.baseline;
+            if (x < slack || x + f.width > w - slack || y - ascent < slack || y + descent > h - slack)
+                return false;
+        }
+        return true;
+    }
+
+    void drawText(QPainter& p, const DisplayItem& d, double fontScale, FaceExtents& faces)
+    {
+        if (fitsUnclipped(d, faces)) {
+            // Drawn in place: no saved state and no clip, each of which a PDF writes out in full.
+            p.setPen(d.color);
+            QFont last;
+            bool first = true;
+            const QPointF origin = d.rect.topLeft() + d.textOrigin;
+            for (const TextFragment& f : d.fragments) {
+                if (first || !(f.font == last)) {
+                    QFont font = f.font;
+                    font.setPointSizeF(f.font.pointSizeF() * fontScale);
+                    p.setFont(font);
+                    last = f.font;
+                    first = false;
+                }
+                p.drawText(origin + QPointF(f.x, f.baseline), f.text);
+            }
+            return;
+        }
         p.save();
         p.setClipRect(d.rect, Qt::IntersectClip);
         if (d.rotation == 90) {
@@ -147,12 +211,13 @@ void paintPage(QPainter& p, const PreparedPage& page, double deviceDpi)
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const double fontScale = 1.0 / scale;
+    FaceExtents faces;
     for (const DisplayItem& d : page.items) {
         if (d.fill.isValid() && d.fill.alpha() > 0)
             p.fillRect(d.rect, d.fill);
         switch (d.kind) {
         case DisplayItem::Kind::Text:
-            drawText(p, d, fontScale);
+            drawText(p, d, fontScale, faces);
             break;
         case DisplayItem::Kind::Rich:
             drawRich(p, d, fontScale);

@@ -104,14 +104,27 @@ QFont TextMeasurer::resolve(const QFont& font) const
     return f;
 }
 
+TextMeasurer::Measured& TextMeasurer::measured(const QFont& resolved)
+{
+    if (auto it = m_metrics.constFind(resolved); it != m_metrics.constEnd())
+        return **it;
+    m_owned.push_back(std::make_unique<Measured>(Measured { QFontMetricsF(resolved, m_device.get()), {} }));
+    m_metrics.insert(resolved, m_owned.back().get());
+    return *m_owned.back();
+}
+
 const QFontMetricsF& TextMeasurer::metrics(const QFont& resolved)
 {
-    const QString key = resolved.key();
-    if (auto it = m_metrics.constFind(key); it != m_metrics.constEnd())
-        return **it;
-    m_owned.push_back(std::make_unique<QFontMetricsF>(resolved, m_device.get()));
-    m_metrics.insert(key, m_owned.back().get());
-    return *m_owned.back();
+    return measured(resolved).metrics;
+}
+
+double TextMeasurer::Measured::advance(const QString& text)
+{
+    if (auto it = widths.constFind(text); it != widths.constEnd())
+        return *it;
+    const double w = metrics.horizontalAdvance(text);
+    widths.insert(text, w);
+    return w;
 }
 
 namespace
@@ -139,6 +152,7 @@ TextBlock TextMeasurer::layout(
     const QFont base = resolve(baseFont);
     const QFontMetricsF& bm = metrics(base);
     std::vector<StyleFont> styles;
+    std::vector<Measured*> styleMetrics; // beside styles
     QHash<int, int> styleIndex;
     auto styleOf = [&](const TextRun& r) {
         const int key = (r.bold ? 1 : 0) | (r.italic ? 2 : 0) | (r.underline ? 4 : 0) | ((r.shift + 1) << 3);
@@ -156,10 +170,12 @@ TextBlock TextMeasurer::layout(
             s.font.setPointSizeF(base.pointSizeF() * 0.66);
             s.shift = r.shift < 0 ? bm.ascent() * 0.25 : -bm.ascent() * 0.4;
         }
-        const QFontMetricsF& m = metrics(s.font);
+        Measured& entry = measured(s.font);
+        const QFontMetricsF& m = entry.metrics;
         s.ascent = m.ascent() - s.shift;
         s.descent = m.descent() + s.shift;
         styles.push_back(s);
+        styleMetrics.push_back(&entry);
         styleIndex.insert(key, int(styles.size()) - 1);
         return int(styles.size()) - 1;
     };
@@ -189,7 +205,7 @@ TextBlock TextMeasurer::layout(
     TextBlock block;
     double y = 0;
     const double lineSpacing = 2;
-    auto measure = [&](Piece& p) { p.width = metrics(styles[p.style].font).horizontalAdvance(p.text); };
+    auto measure = [&](Piece& p) { p.width = styleMetrics[size_t(p.style)]->advance(p.text); };
 
     auto emitLine = [&](std::vector<Piece>& pieces, bool lastOfParagraph) {
         while (!pieces.empty() && pieces.back().space)

@@ -69,9 +69,18 @@ public:
         const std::vector<TextRun>& runs, const QFont& base, double width, bool wordWrap, HAlign align);
 
 private:
+    // The metrics of one face, with the widths of the texts measured in it:
+    // table cells repeat the same words on every row and page.
+    struct Measured {
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;
+        double advance(const QString& text);
+    };
+    Measured& measured(const QFont& resolved);
+
     std::shared_ptr<QImage> m_device;
-    QHash<QString, QFontMetricsF*> m_metrics;
-    std::vector<std::unique_ptr<QFontMetricsF>> m_owned;
+    QHash<QFont, Measured*> m_metrics;
+    std::vector<std::unique_ptr<Measured>> m_owned;
 };
 
 } // namespace vorlix::report

@@ -243,9 +243,10 @@ void DataSet::RebuildView()
     for (auto& row : m_rows)
         if (!row->deleted && Accepts(row.get()))
             m_view.push_back(row.get());
-    if (!m_sortFields.empty())
-        std::stable_sort(
-            m_view.begin(), m_view.end(), [this](const Row* a, const Row* b) { return LessInOrder(a, b); });
+    // Rows mostly come in their order already; one pass tells.
+    const auto less = [this](const Row* a, const Row* b) { return LessInOrder(a, b); };
+    if (!m_sortFields.empty() && !std::is_sorted(m_view.begin(), m_view.end(), less))
+        std::stable_sort(m_view.begin(), m_view.end(), less);
 }
 
 void DataSet::CalcRow(Row* row)
@@ -663,13 +664,13 @@ bool DataSet::Post()
                             f->DataType(), row->original.at(f->Index()), row->values.at(f->Index())))
                         backToOriginal = false;
                 if (backToOriginal) {
-                    row->original.clear();
+                    row->original = QVariantList();
                     row->status = UpdateStatus::Unmodified;
                 }
             }
         }
     }
-    m_editBackup.clear();
+    m_editBackup = QVariantList();
     m_state = DataSetState::Browse;
     CalcRow(row);
 
@@ -707,7 +708,7 @@ void DataSet::Cancel()
     if (m_state == DataSetState::Edit) {
         Row* row = CurrentRow();
         row->values = m_editBackup;
-        m_editBackup.clear();
+        m_editBackup = QVariantList();
         m_state = DataSetState::Browse;
         NotifyRowChanged(m_cursor);
         RunHandler(AfterCancel);
@@ -839,7 +840,7 @@ void DataSet::CancelUpdates()
             continue;
         if (!row->original.isEmpty())
             row->values = row->original;
-        row->original.clear();
+        row->original = QVariantList();
         row->status = UpdateStatus::Unmodified;
         row->deleted = false;
         kept.push_back(std::move(row));
@@ -866,7 +867,7 @@ void DataSet::MergeChangeLog()
             kept.push_back(std::move(row));
             continue;
         }
-        row->original.clear();
+        row->original = QVariantList();
         row->status = UpdateStatus::Unmodified;
         kept.push_back(std::move(row));
     }

@@ -180,7 +180,9 @@ protected:
     struct Row {
         Bookmark uid = 0;
         QVariantList values;
-        QVariantList original; // empty while equal to values
+        // Empty while equal to values. Emptied by assigning an empty list: clear()
+        // of a list the change log shares allocates a fresh buffer.
+        QVariantList original;
         UpdateStatus status = UpdateStatus::Unmodified;
         bool deleted = false;
     };

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <functional>
 #include <map>
 
 namespace vorlix
@@ -179,16 +180,35 @@ bool SqlDataSet::Open()
     }
     SetDataFields(defs);
 
-    std::vector<QVariantList> rows;
+    // Rows are read a batch at a time into one small buffer and only then
+    // get their lists, so the lists of a batch lie side by side instead of
+    // between the rows' texts: a heap cut into many small holes makes the
+    // next opening's allocations slow.
+    constexpr int Batch = 64;
     const int width = FieldCount();
+    std::vector<QVariantList> rows;
+    std::vector<QVariant> cells(size_t(Batch) * size_t(std::max(width, 1)));
+    int pending = 0;
+    auto flush = [&] {
+        for (int r = 0; r < pending; ++r) {
+            QVariantList values;
+            values.reserve(width);
+            auto from = cells.begin() + std::ptrdiff_t(r) * width;
+            std::move(from, from + width, std::back_inserter(values));
+            rows.push_back(std::move(values));
+        }
+        pending = 0;
+    };
     while (q.next()) {
-        QVariantList values;
-        values.resize(width);
+        const auto row = cells.begin() + std::ptrdiff_t(pending) * width;
         for (int i = 0; i < columns; ++i)
-            if (!q.isNull(i))
-                values[i] = normalized(defs[size_t(i)].type, q.value(i));
-        rows.push_back(std::move(values));
+            row[i] = q.isNull(i) ? QVariant() : normalized(defs[size_t(i)].type, q.value(i));
+        for (int i = columns; i < width; ++i)
+            row[i] = QVariant();
+        if (++pending == Batch)
+            flush();
     }
+    flush();
     if (q.lastError().isValid()) {
         SetLastError(DatabaseErrorText(q.lastError()));
         return false;
@@ -296,23 +316,28 @@ bool SqlDataSet::WriteUpdates()
     const QString keyColumn = QuoteName(dialect, ColumnOf(*key));
     const int keyIndex = key->Index();
 
-    std::map<QString, std::unique_ptr<QSqlQuery>> prepared;
-    auto run = [&](const QString& sql, const QVariantList& values) -> QSqlQuery* {
-        auto& slot = prepared[sql];
+    // One prepared statement per set of written columns, found by the
+    // columns' indexes: no SQL text is built for a row whose shape was seen.
+    std::map<std::vector<int>, std::unique_ptr<QSqlQuery>> prepared;
+    std::vector<int> shape;
+    auto statement = [&](int kind, const std::function<QString()>& sql) -> QSqlQuery* {
+        shape.push_back(kind);
+        auto& slot = prepared[shape];
         if (!slot) {
             slot = std::make_unique<QSqlQuery>(m_db);
-            if (!slot->prepare(sql)) {
+            if (!slot->prepare(sql())) {
                 SetLastError(DatabaseErrorText(slot->lastError()));
+                slot.reset();
                 return nullptr;
             }
         }
-        for (int i = 0; i < values.size(); ++i)
-            slot->bindValue(i, SqlValue(dialect, values[i]));
-        if (!slot->exec()) {
-            SetLastError(DatabaseErrorText(slot->lastError()));
-            return nullptr;
-        }
         return slot.get();
+    };
+    auto exec = [&](QSqlQuery* q) {
+        if (q->exec())
+            return true;
+        SetLastError(DatabaseErrorText(q->lastError()));
+        return false;
     };
     std::vector<const Field*> writable;
     for (int i = 0; i < FieldCount(); ++i) {
@@ -321,34 +346,46 @@ bool SqlDataSet::WriteUpdates()
             && m_tableColumns.contains(ColumnOf(f).toLower()))
             writable.push_back(&f);
     }
+    enum { DeleteRow = -1, UpdateRow = -2, InsertRow = -3 };
 
     for (const auto& row : Rows()) {
         if (!row->deleted || row->status == UpdateStatus::Inserted)
             continue;
-        if (!run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn),
-                { OriginalValues(*row).at(keyIndex) }))
+        shape.clear();
+        QSqlQuery* q = statement(
+            DeleteRow, [&] { return QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn); });
+        if (!q)
+            return false;
+        q->bindValue(0, SqlValue(dialect, OriginalValues(*row).at(keyIndex)));
+        if (!exec(q))
             return false;
     }
     for (const auto& row : Rows()) {
         if (row->deleted || row->status != UpdateStatus::Modified)
             continue;
-        QStringList sets;
-        QVariantList values;
         const QVariantList& original = OriginalValues(*row);
-        for (const Field* f : writable) {
-            const int i = f->Index();
-            if (SameFieldValue(f->DataType(), original.at(i), row->values.at(i)))
-                continue;
-            sets << QuoteName(dialect, ColumnOf(*f)) + QStringLiteral(" = ?");
-            values << row->values.at(i);
+        shape.clear();
+        for (size_t w = 0; w < writable.size(); ++w) {
+            const int i = writable[w]->Index();
+            if (!SameFieldValue(writable[w]->DataType(), original.at(i), row->values.at(i)))
+                shape.push_back(int(w));
         }
-        if (sets.isEmpty())
+        if (shape.empty())
             continue;
-        values << original.at(keyIndex);
-        QSqlQuery* q = run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                               .arg(table, sets.join(QStringLiteral(", ")), keyColumn),
-            values);
+        const size_t changed = shape.size();
+        QSqlQuery* q = statement(UpdateRow, [&] {
+            QStringList sets;
+            for (size_t k = 0; k < changed; ++k)
+                sets << QuoteName(dialect, ColumnOf(*writable[size_t(shape[k])])) + QStringLiteral(" = ?");
+            return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                .arg(table, sets.join(QStringLiteral(", ")), keyColumn);
+        });
         if (!q)
+            return false;
+        for (size_t k = 0; k < changed; ++k)
+            q->bindValue(int(k), SqlValue(dialect, row->values.at(writable[size_t(shape[k])]->Index())));
+        q->bindValue(int(changed), SqlValue(dialect, original.at(keyIndex)));
+        if (!exec(q))
             return false;
         if (q->numRowsAffected() == 0) {
             SetLastError(QStringLiteral(
@@ -360,23 +397,29 @@ bool SqlDataSet::WriteUpdates()
     for (const auto& row : Rows()) {
         if (row->deleted || row->status != UpdateStatus::Inserted)
             continue;
-        QStringList columns, marks;
-        QVariantList values;
-        for (const Field* f : writable) {
-            const QVariant& v = row->values.at(f->Index());
-            if (!v.isValid() || v.isNull())
-                continue; // the column's default applies
-            columns << QuoteName(dialect, ColumnOf(*f));
-            marks << QStringLiteral("?");
-            values << v;
+        shape.clear();
+        for (size_t w = 0; w < writable.size(); ++w) {
+            const QVariant& v = row->values.at(writable[w]->Index());
+            if (v.isValid() && !v.isNull())
+                shape.push_back(int(w)); // a NULL column takes its default
         }
-        const QString sql = columns.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, keyColumn)
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                  .arg(
-                      table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), keyColumn);
-        QSqlQuery* q = run(sql, values);
+        const size_t given = shape.size();
+        QSqlQuery* q = statement(InsertRow, [&] {
+            if (given == 0)
+                return QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, keyColumn);
+            QStringList columns, marks;
+            for (size_t k = 0; k < given; ++k) {
+                columns << QuoteName(dialect, ColumnOf(*writable[size_t(shape[k])]));
+                marks << QStringLiteral("?");
+            }
+            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), keyColumn);
+        });
         if (!q)
+            return false;
+        for (size_t k = 0; k < given; ++k)
+            q->bindValue(int(k), SqlValue(dialect, row->values.at(writable[size_t(shape[k])]->Index())));
+        if (!exec(q))
             return false;
         if (!q->next()) {
             SetLastError(DatabaseErrorText(q->lastError()));

@@ -1,0 +1,51 @@
+#pragma once
+// Where a benchmark's rows live: an SQLite file in a temporary folder, or a
+// database of the throwaway PostgreSQL server the tests use. Benchmarks run
+// on both with the dialect as their argument "server" (0 file, 1 server).
+
+#include "base/dataset/sqlsupport.h"
+
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+
+namespace vorlix
+{
+
+class TDataProt;
+
+namespace bench
+{
+
+    class BenchDatabase
+    {
+    public:
+        // Makes an empty database with the program's schema; Failure() tells why not.
+        explicit BenchDatabase(Dialect dialect);
+        ~BenchDatabase();
+        BenchDatabase(const BenchDatabase&) = delete;
+        BenchDatabase& operator=(const BenchDatabase&) = delete;
+
+        Dialect SqlDialect() const { return m_dialect; }
+        const QString& Failure() const { return m_failure; }
+        // A connection of its own, open; closed and removed with this object.
+        QSqlDatabase Open(const QString& connectionName);
+        // Connects the database module as the program does and starts its session.
+        bool Connect(TDataProt& module) const;
+        QString Path(const QString& fileName) const { return m_dir.filePath(fileName); }
+
+    private:
+        Dialect m_dialect;
+        QTemporaryDir m_dir;
+        QString m_file;
+        QString m_database;
+        QString m_failure;
+        QStringList m_connections;
+    };
+
+    inline Dialect DialectOfArg(long long arg)
+    {
+        return arg == 0 ? Dialect::File : Dialect::Server;
+    }
+
+} // namespace bench
+} // namespace vorlix
