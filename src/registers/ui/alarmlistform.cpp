@@ -8,7 +8,7 @@
 #include "shell/appformrules.h"
 #include "shell/selerecords.h"
 #include "shell/settings.h"
-#include "shell/ui/imagesform.h"
+#include "shell/ui/pageparts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,46 +77,17 @@ TAlarmListForm::TAlarmListForm(TDataProt& database, TSettings& settings, AppServ
     setObjectName(QStringLiteral("AlarmListForm"));
     LastAlarmId = database.LastAlarmId;
 
-    auto* header = new QPushButton(QStringLiteral("Alarmy - kartoteka alarmów informuje o zbliżających się "
-                                                  "terminach badań lub odnowienia uprawnień"),
-        this);
-    header->setObjectName(QStringLiteral("HeaderButton"));
-    header->setFlat(true);
-    header->setFocusPolicy(Qt::NoFocus);
-    header->setIcon(TImagesForm::At(TImagesForm::Instance().HeadersImageList, 2));
-    header->setIconSize(QSize(32, 32));
-    header->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
-    QFont font = header->font();
-    font.setBold(true);
-    font.setPixelSize(18);
-    header->setFont(font);
+    QPushButton* header = MakePageHeader(this,
+        QStringLiteral("Alarmy - kartoteka alarmów informuje o zbliżających się terminach badań lub "
+                       "odnowienia uprawnień"),
+        2);
+    AlertsDBGrid = new QTableView(this);
+    AlertsDBGrid->setObjectName(QStringLiteral("AlertsDBGrid"));
 
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("AlarmsToolBar"));
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const struct {
-        const char* name;
-        const char* hint;
-        QStyle::StandardPixmap icon;
-    } moves[] = {
-        { "NavFirst", "Pierwszy rekord", QStyle::SP_MediaSkipBackward },
-        { "NavPrior", "Poprzedni rekord", QStyle::SP_MediaSeekBackward },
-        { "NavNext", "Następny rekord", QStyle::SP_MediaSeekForward },
-        { "NavLast", "Ostatni rekord", QStyle::SP_MediaSkipForward },
-    };
-    for (int i = 0; i < 4; ++i) {
-        QAction* move = ToolBar->addAction(style()->standardIcon(moves[i].icon), QString());
-        move->setObjectName(QLatin1String(moves[i].name));
-        move->setToolTip(QString::fromUtf8(moves[i].hint));
-        connect(move, &QAction::triggered, this, [this, i] {
-            const int rows = Model->rowCount();
-            if (rows == 0)
-                return;
-            const int current = AlertsDBGrid->currentIndex().isValid() ? AlertsDBGrid->currentIndex().row() : 0;
-            const int target = i == 0 ? 0 : i == 1 ? qMax(0, current - 1) : i == 2 ? qMin(rows - 1, current + 1) : rows - 1;
-            AlertsDBGrid->setCurrentIndex(Model->index(target, 0));
-        });
-    }
+    AddRecordMoves(ToolBar, AlertsDBGrid, false);
     ToolBar->addSeparator();
     auto button = [this](const char* name, const QString& caption, QStyle::StandardPixmap icon, auto handler) {
         QAction* action = ToolBar->addAction(style()->standardIcon(icon), caption);
@@ -128,8 +99,6 @@ TAlarmListForm::TAlarmListForm(TDataProt& database, TSettings& settings, AppServ
     button("DeleteButton", QStringLiteral("Skasuj"), QStyle::SP_DialogDiscardButton, [this] { MarkAlarmsDone(); });
     button("FindButton", QStringLiteral("Protokół"), QStyle::SP_FileDialogContentsView, [this] { OpenAlarmProtocol(); });
 
-    AlertsDBGrid = new QTableView(this);
-    AlertsDBGrid->setObjectName(QStringLiteral("AlertsDBGrid"));
     Model = new AlarmListModel(database.alarms_sql, this);
     Model->setColumns(columnFields());
     AlertsDBGrid->setModel(Model);

@@ -12,6 +12,7 @@
 #include "shell/selerecords.h"
 #include "shell/settings.h"
 #include "shell/ui/imagesform.h"
+#include "shell/ui/pageparts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,47 +130,16 @@ void TProtListForm::BuildActions()
 
 void TProtListForm::BuildPage()
 {
-    auto* header = new QPushButton(
-        QStringLiteral("Protokoły  - kartoteka protokołów zawiera protokoły z badań"), this);
-    header->setObjectName(QStringLiteral("HeaderButton"));
-    header->setFlat(true);
-    header->setFocusPolicy(Qt::NoFocus);
-    header->setIcon(TImagesForm::At(TImagesForm::Instance().HeadersImageList, 0));
-    header->setIconSize(QSize(32, 32));
-    header->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 8px;"));
-    QFont font = header->font();
-    font.setBold(true);
-    font.setPixelSize(18);
-    header->setFont(font);
+    QPushButton* header = MakePageHeader(
+        this, QStringLiteral("Protokoły  - kartoteka protokołów zawiera protokoły z badań"), 0);
+    ProtGrid = new QTableView(this);
+    ProtGrid->setObjectName(QStringLiteral("ProtGrid"));
 
     // Tool bar: record navigation, then the page's actions.
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ProtListDBNavigator"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    const struct {
-        const char* name;
-        const char* text;
-        const char* hint;
-        QStyle::StandardPixmap icon;
-    } moves[] = {
-        { "NavFirst", "|<", "Pierwszy rekord", QStyle::SP_MediaSkipBackward },
-        { "NavPrior", "<", "Poprzedni rekord", QStyle::SP_MediaSeekBackward },
-        { "NavNext", ">", "Następny rekord", QStyle::SP_MediaSeekForward },
-        { "NavLast", ">|", "Ostatni rekord", QStyle::SP_MediaSkipForward },
-    };
-    for (int i = 0; i < 4; ++i) {
-        QAction* move = toolBar->addAction(style()->standardIcon(moves[i].icon), QString::fromUtf8(moves[i].text));
-        move->setObjectName(QLatin1String(moves[i].name));
-        move->setToolTip(QString::fromUtf8(moves[i].hint));
-        connect(move, &QAction::triggered, this, [this, i] {
-            const int rows = Model->rowCount();
-            if (rows == 0)
-                return;
-            const int current = ProtGrid->currentIndex().isValid() ? ProtGrid->currentIndex().row() : 0;
-            const int target = i == 0 ? 0 : i == 1 ? qMax(0, current - 1) : i == 2 ? qMin(rows - 1, current + 1) : rows - 1;
-            ProtGrid->setCurrentIndex(Model->index(target, 0));
-        });
-    }
+    AddRecordMoves(toolBar, ProtGrid, true);
     QAction* navDelete = toolBar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QString());
     navDelete->setObjectName(QStringLiteral("NavDelete"));
     navDelete->setToolTip(QStringLiteral("Usuń rekord"));
@@ -217,8 +187,6 @@ void TProtListForm::BuildPage()
     ProtFilterPanel->hide();
 
     // The grid.
-    ProtGrid = new QTableView(this);
-    ProtGrid->setObjectName(QStringLiteral("ProtGrid"));
     Model = new TProtListModel(m_database->protlist_sql, this);
     ProtGrid->setModel(Model);
     ProtGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
