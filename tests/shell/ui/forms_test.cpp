@@ -17,11 +17,13 @@
 #include "shell/ui/optionsdlg.h"
 #include "shell/ui/usersdlg.h"
 #include "shell/ui/proginfoform.h"
+#include "shell/ui/translations.h"
 
 #include <QFile>
 #include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -109,6 +111,12 @@ protected:
         module = std::make_unique<TDataProt>(settings);
         ASSERT_EQ(module->ConnectDatabase(true), 1);
     }
+    void TearDown() override
+    {
+        // The language is the process's: the next test starts in Polish.
+        SetCurrentLanguage(Language::Polish);
+        InstallFormTranslations(Language::Polish);
+    }
 
     QTemporaryDir dir;
     ScriptedPrompt prompt;
@@ -180,6 +188,67 @@ TEST_F(FormsTest, MainWindowOnTheRealModule)
     EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
     ASSERT_NE(form.DataProt(), nullptr);
     EXPECT_TRUE(form.DataProt()->Connected());
+}
+
+// Switched in the main window, the shell's forms come in English and German
+// (German words run longest) with no text cut or pushed onto a neighbour.
+TEST_F(FormsTest, FormsInEnglishAndGermanShowTheirWholeTexts)
+{
+    const struct {
+        QAction* TAppForm::*action;
+        const char* name;
+        const char* records;
+        const char* newProtocol;
+        const char* options;
+        const char* standardMargins;
+    } languages[] = {
+        { &TAppForm::LanguageActionEN, "English", "&Records", "New protocol", "Options",
+            "Click to set\nthe standard margins" },
+        { &TAppForm::LanguageActionDE, "German", "&Kartei", "Neues Protokoll", "Optionen",
+            "Klicken, um die\nStandardränder einzustellen" },
+    };
+    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {
+        { "login", [&] { return std::make_unique<TLoginDlg>(nullptr, module->Connection(), settings); } },
+        { "new administrator password", [] { return std::make_unique<TNewPasswordDlg>(); } },
+        { "access levels",
+            [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; }); } },
+        { "options", [&] { return std::make_unique<TOptionsDlg>(settings); } },
+        { "users register, edit page",
+            [&] {
+                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
+                dlg->SetPage(TUsersDlg::EditPage);
+                return dlg;
+            } },
+        { "users register, select page",
+            [&] {
+                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
+                dlg->SetPage(TUsersDlg::SelectPage);
+                return dlg;
+            } },
+        { "database dialog", [&] { return std::make_unique<TDBOpenDlg>(settings, module.get()); } },
+    };
+    TAppForm form({ settings.DataFile });
+    form.SetDatabaseMaker([](TSettings& settings) { return std::make_unique<TDataProt>(settings); });
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.name);
+        (form.*language.action)->trigger();
+        EXPECT_EQ(
+            form.findChild<QMenu*>(QStringLiteral("FileMenu"))->title(), QString::fromUtf8(language.records));
+        EXPECT_EQ(LoadStr(20960), QString::fromUtf8(language.newProtocol));
+        EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
+        SaveFormPicture(form, QStringLiteral("main window, %1").arg(QLatin1String(language.name)));
+
+        TOptionsDlg options(settings);
+        EXPECT_EQ(options.windowTitle(), QString::fromUtf8(language.options));
+        EXPECT_EQ(options.StandardMarginBtn->text(), QString::fromUtf8(language.standardMargins));
+        for (const auto& [name, make] : dialogs) {
+            SCOPED_TRACE(name);
+            std::unique_ptr<QWidget> dialog = make();
+            EXPECT_TRUE(FormIsClean(*dialog));
+            SaveFormPicture(
+                *dialog, QStringLiteral("%1, %2").arg(QString::fromUtf8(name), QLatin1String(language.name)));
+        }
+    }
 }
 
 } // namespace
