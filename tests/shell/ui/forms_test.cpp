@@ -229,6 +229,8 @@ TEST_F(FormsTest, FormsInEnglishAndGermanShowTheirWholeTexts)
     };
     TAppForm form({ settings.DataFile });
     form.SetDatabaseMaker([](TSettings& settings) { return std::make_unique<TDataProt>(settings); });
+    // Shown and connected in Polish first, as a user finds it.
+    EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
     for (const auto& language : languages) {
         SCOPED_TRACE(language.name);
         (form.*language.action)->trigger();
@@ -237,7 +239,10 @@ TEST_F(FormsTest, FormsInEnglishAndGermanShowTheirWholeTexts)
         EXPECT_EQ(LoadStr(20960), QString::fromUtf8(language.newProtocol));
         EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
         SaveFormPicture(form, QStringLiteral("main window, %1").arg(QLatin1String(language.name)));
-
+    }
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.name);
+        (form.*language.action)->trigger();
         TOptionsDlg options(settings);
         EXPECT_EQ(options.windowTitle(), QString::fromUtf8(language.options));
         EXPECT_EQ(options.StandardMarginBtn->text(), QString::fromUtf8(language.standardMargins));
