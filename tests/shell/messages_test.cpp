@@ -12,7 +12,8 @@ TEST(Messages, TextsByIdKeepTheirTrailingBlank)
     EXPECT_EQ(LoadStr(21670, Language::Polish).left(26), QStringLiteral("Czy chcesz kontynuować? Br"));
     EXPECT_TRUE(LoadStr(20150, Language::Polish).contains(QStringLiteral("protokołu \nw kartotece")));
     // Not translated yet: the Polish text stands in.
-    EXPECT_EQ(LoadStr(22300, Language::German), QStringLiteral("Uwaga"));
+    EXPECT_EQ(LoadStr(20310, Language::German), LoadStr(20310, Language::Polish));
+    EXPECT_FALSE(LoadStr(20310, Language::German).isEmpty());
 }
 
 TEST(Messages, MissingIdGivesEmptyTextOrTheDefault)

@@ -155,7 +155,7 @@ void TDictionaryDlg::SetUpFields(const std::vector<Column>& columns)
     for (const Column& c : columns) {
         if (Field* field = m_data->FindField(QString::fromLatin1(c.field))) {
             field->Visible = true;
-            field->DisplayLabel = tr(c.title);
+            field->DisplayLabel = metaObject()->tr(c.title, nullptr);
         }
     }
     // Fields show in the dataset's order; the titles' order is the columns'.
