@@ -122,6 +122,14 @@ TEST_P(PrintoutPdf, SectionsA)
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Oznaczenia:")), 12) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Adres sygnału"))) << "kind 7 prints as power cables";
+
+    // A FELV protocol prints its cables with the signal address, without length.
+    exec(QStringLiteral("UPDATE prot SET kableFELV = 1 WHERE id = %1").arg(prot));
+    ASSERT_TRUE(form->OpenReportData(prot));
+    const QString felv = test::PdfText(pdfOf(*form, QStringLiteral("sections_a_felv")));
+    EXPECT_TRUE(felv.contains(QStringLiteral("Adres sygnału")));
+    EXPECT_TRUE(felv.contains(QStringLiteral("A1")));
+    EXPECT_FALSE(felv.contains(QStringLiteral("Długość")));
 }
 
 INSTANTIATE_TEST_SUITE_P(File, PrintoutPdf, ::testing::Values(Dialect::File), test::DialectName);

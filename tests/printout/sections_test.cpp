@@ -256,6 +256,13 @@ TEST_P(Sections, WhatTheCellsPrint)
             ASSERT_TRUE(e->errors().isEmpty()) << e->errors().join(QLatin1Char('\n')).toStdString();
             ASSERT_TRUE(form->SectionErrors.isEmpty());
             prepared = wanted;
+            // The hints go with the printed header cells, for the preview.
+            int hinted = 0;
+            for (const auto& page : e->prepared().pages)
+                for (const DisplayItem& i : page.items)
+                    hinted += i.name == QLatin1String("SWZ_Value2_Header_MemoView")
+                        && i.hint == QString::fromUtf8("Ia - Prąd zapewniający samoczynne wyłączenie");
+            EXPECT_EQ(hinted, 1);
         }
         EXPECT_EQ(cellText(e->prepared(), QString::fromUtf8(c.circuit), QLatin1String(c.memo)),
             QString::fromUtf8(c.expected))
