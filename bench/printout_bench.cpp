@@ -3,6 +3,10 @@
 // passes, PDF). Budget: under 1 s. Beside it, the engine alone on the same
 // rows: a bare template with the same three columns and a group per room,
 // prepared and written to PDF, so the builder's own share shows.
+// The "Kinds" runs do the same with 2,000 rows spread over thirteen kinds
+// (inspection, disconnection, line impedance, RCD, cables, insulation,
+// voltage test, appliances, earth), their value formats and verdicts; the
+// engine's floor there prints the same cells through one generic table.
 
 #include "database/database.h"
 #include "database/schemascripts.h"
@@ -24,13 +28,23 @@ namespace
 constexpr int Rooms = 20;
 constexpr int RowsPerRoom = 100;
 
+// Kinds of the result rows of the second fixture and their value fields.
+struct KindFill {
+    int kind;
+    int values; // value1..valueN filled
+    int strings; // string1..stringN filled
+};
+constexpr KindFill Kinds[] = { { 15, 0, 0 }, { 4, 7, 1 }, { 31, 9, 1 }, { 5, 7, 2 }, { 7, 5, 2 }, { 2, 6, 0 },
+    { 3, 11, 0 }, { 16, 11, 0 }, { 33, 4, 1 }, { 22, 2, 2 }, { 20, 11, 0 }, { 21, 11, 0 }, { 14, 4, 0 } };
+constexpr int KindCount = int(std::size(Kinds));
+
 struct Fixture {
     QTemporaryDir dir;
     TSettings settings;
     std::unique_ptr<TDataProt> module;
     int prot = 0;
 
-    Fixture()
+    explicit Fixture(bool kinds)
     {
         const QString file = dir.filePath(QStringLiteral("bench.mdb"));
         {
@@ -57,24 +71,30 @@ struct Fixture {
             };
             addNode(1, 1000, 0, 0, 0, QStringLiteral("Biurowiec"));
             QSqlQuery row(db);
-            row.prepare(QStringLiteral("INSERT INTO m_values (p_id, type_id, struct_id, lp, lp_txt, circuit, "
-                                       "result, isgroup) VALUES (?, 15, ?, ?, ?, ?, ?, 0)"));
-            for (int room = 0; room < Rooms; ++room) {
-                const int roomNode = 10 + 2 * room;
-                addNode(
-                    roomNode, 1004, 1, 1000, 1 + 2 * room, QStringLiteral("Pomieszczenie %1").arg(room + 1));
-                addNode(roomNode + 1, 15, roomNode, 1004, 2 + 2 * room,
-                    QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
-                for (int i = 1; i <= RowsPerRoom; ++i) {
-                    row.addBindValue(prot);
-                    row.addBindValue(roomNode);
-                    row.addBindValue(i);
-                    row.addBindValue(QString::number(i));
-                    row.addBindValue(
-                        QStringLiteral("Stan osprzętu i ochrona przed dotykiem, punkt %1 w pomieszczeniu")
-                            .arg(i));
-                    row.addBindValue(i % 13 == 0 ? QStringLiteral("negatywna") : QStringLiteral("pozytywna"));
-                    row.exec();
+            if (kinds) {
+                addKindRows(db, addNode);
+            } else {
+                row.prepare(
+                    QStringLiteral("INSERT INTO m_values (p_id, type_id, struct_id, lp, lp_txt, circuit, "
+                                   "result, isgroup) VALUES (?, 15, ?, ?, ?, ?, ?, 0)"));
+                for (int room = 0; room < Rooms; ++room) {
+                    const int roomNode = 10 + 2 * room;
+                    addNode(roomNode, 1004, 1, 1000, 1 + 2 * room,
+                        QStringLiteral("Pomieszczenie %1").arg(room + 1));
+                    addNode(roomNode + 1, 15, roomNode, 1004, 2 + 2 * room,
+                        QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+                    for (int i = 1; i <= RowsPerRoom; ++i) {
+                        row.addBindValue(prot);
+                        row.addBindValue(roomNode);
+                        row.addBindValue(i);
+                        row.addBindValue(QString::number(i));
+                        row.addBindValue(
+                            QStringLiteral("Stan osprzętu i ochrona przed dotykiem, punkt %1 w pomieszczeniu")
+                                .arg(i));
+                        row.addBindValue(
+                            i % 13 == 0 ? QStringLiteral("negatywna") : QStringLiteral("pozytywna"));
+                        row.exec();
+                    }
                 }
             }
             transaction.Commit();
@@ -86,21 +106,77 @@ struct Fixture {
         settings.PageNumbersPrint = settings.PageNumbersTotalsPrint = true;
         settings.PrintColumnWidthSymbol = 1.5;
         settings.SetDefaultFonts();
+        settings.AutoValueUnit = true;
+        settings.IZOMeterMaxValue = 1000;
+        settings.KABLEMeterMaxValue = 1000;
+        settings.UdMeterMinValue = 1;
         module = std::make_unique<TDataProt>(settings);
         module->OpenConnection(0, file, {}, {}, {});
         module->CreateSchemaIfEmpty(0);
+    }
+
+    // 2,000 rows: 20 rooms, each with a table of every kind.
+    template <class AddNode> void addKindRows(QSqlDatabase& db, AddNode& addNode)
+    {
+        QSqlQuery row(db);
+        row.prepare(
+            QStringLiteral("INSERT INTO m_values (p_id, type_id, struct_id, lp, lp_txt, circuit, result, "
+                           "isgroup, value1, value2, value3, value4, value5, value6, value7, value8, "
+                           "value9, value10, value11, string1, string2) VALUES (?, ?, ?, ?, ?, ?, ?, 0, "
+                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        constexpr int Total = Rooms * RowsPerRoom;
+        int sort = 1;
+        for (int room = 0; room < Rooms; ++room) {
+            const int roomNode = 1000 + 100 * room;
+            addNode(roomNode, 1004, 1, 1000, sort++, QStringLiteral("Pomieszczenie %1").arg(room + 1));
+            for (int k = 0; k < KindCount; ++k)
+                addNode(roomNode + 1 + k, Kinds[k].kind, roomNode, 1004, sort++,
+                    QStringLiteral("Tabela %1").arg(Kinds[k].kind));
+        }
+        for (int i = 0; i < Total; ++i) {
+            const int room = i / RowsPerRoom;
+            const KindFill& k = Kinds[i % KindCount];
+            const int lp = i % RowsPerRoom / KindCount + 1;
+            for (const QVariant& v : { QVariant(prot), QVariant(k.kind), QVariant(1000 + 100 * room),
+                     QVariant(lp), QVariant(QString::number(lp)),
+                     QVariant(QStringLiteral("Obwód %1 w pomieszczeniu %2").arg(lp).arg(room + 1)),
+                     QVariant(i % 17 == 0 ? QStringLiteral("negatywna") : QStringLiteral("pozytywna")) })
+                row.addBindValue(v);
+            for (int n = 1; n <= 11; ++n)
+                row.addBindValue(
+                    n <= k.values ? QVariant(0.05 * (i % 40 + 1) * n * (k.kind == 3 ? 100 : 1)) : QVariant());
+            row.addBindValue(k.strings >= 1
+                    ? QVariant(k.kind == 22 ? QStringLiteral("MOhm") : QStringLiteral("B16"))
+                    : QVariant());
+            row.addBindValue(k.strings >= 2
+                    ? QVariant(k.kind == 22 ? QStringLiteral(">=") : QStringLiteral("Tak"))
+                    : QVariant());
+            row.exec();
+        }
     }
 };
 
 Fixture& fixture()
 {
-    static Fixture f;
+    static Fixture f(false);
     return f;
 }
 
+Fixture& kindsFixture()
+{
+    static Fixture f(true);
+    return f;
+}
+
+Fixture& fixtureOf(const benchmark::State& state)
+{
+    return state.range(0) ? kindsFixture() : fixture();
+}
+
+// Argument 1: the thirteen kinds; 0: inspection rows.
 void BM_PrintoutToPdf(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixtureOf(state);
     int pages = 0;
     for (auto _ : state) {
         printout::TFastForm form(*f.module, f.settings);
@@ -111,12 +187,17 @@ void BM_PrintoutToPdf(benchmark::State& state)
     }
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_PrintoutToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintoutToPdf)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->MeasureProcessCPUTime();
 
 // The printout's parts: data opened, report prepared (no PDF).
 void BM_PrintoutPrepare(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixtureOf(state);
     for (auto _ : state) {
         printout::TFastForm form(*f.module, f.settings);
         form.OpenReportData(f.prot);
@@ -124,7 +205,7 @@ void BM_PrintoutPrepare(benchmark::State& state)
         benchmark::DoNotOptimize(engine);
     }
 }
-BENCHMARK(BM_PrintoutPrepare)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintoutPrepare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The form made and the data opened; then the report start alone.
 template <bool Start> void BM_PrintoutOpen(benchmark::State& state)
@@ -161,17 +242,29 @@ MemoView* cell(Report& r, Band* b, const QString& name, Align align, double widt
 
 void BM_EngineOnlyToPdf(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    // The same rows as the printout prints them.
+    const bool kinds = state.range(1) == 1;
+    Fixture& f = kinds ? kindsFixture() : fixture();
+    // The same rows as the printout prints them; for the kinds every value
+    // and text field in one generic table (as many cells as the widest kind).
+    QStringList extra;
+    if (kinds) {
+        for (int n = 1; n <= 11; ++n)
+            extra << QStringLiteral("value%1").arg(n);
+        extra << QStringLiteral("string1") << QStringLiteral("string2");
+    }
     printout::TFastForm form(*f.module, f.settings);
     form.OpenReportData(f.prot);
-    MemoryDataset rows(QStringLiteral("rows"), { "node", "lp_txt", "circuit", "result" });
+    MemoryDataset rows(QStringLiteral("rows"), QStringList { "node", "lp_txt", "circuit", "result" } + extra);
     ReportDataset& src = form.values_new_view;
-    for (src.first(); !src.eof(); src.next())
-        if (src.value(QStringLiteral("id"))->isValid() && !src.value(QStringLiteral("id"))->isNull())
-            rows.appendRow(
-                { *src.value(QStringLiteral("prot_struct_id")), *src.value(QStringLiteral("lp_txt")),
-                    *src.value(QStringLiteral("circuit")), *src.value(QStringLiteral("result")) });
+    for (src.first(); !src.eof(); src.next()) {
+        if (!src.value(QStringLiteral("id"))->isValid() || src.value(QStringLiteral("id"))->isNull())
+            continue;
+        QVariantList v { *src.value(QStringLiteral("prot_struct_id")), *src.value(QStringLiteral("lp_txt")),
+            *src.value(QStringLiteral("circuit")), *src.value(QStringLiteral("result")) };
+        for (const QString& field : extra)
+            v << *src.value(field);
+        rows.appendRow(v);
+    }
 
     auto r = std::make_unique<Report>();
     QFont table(QStringLiteral("Arial"));
@@ -198,20 +291,29 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     data->height = cm(0.5);
     data->dataSetName = QStringLiteral("rows");
     data->stretched = true;
+    const double resultCm = kinds ? 1.5 : 3;
     cell(*r, head, QStringLiteral("Lp_H"), Align::Left, 1, QStringLiteral("lp."));
     cell(*r, head, QStringLiteral("Circuit_H"), Align::Width, 1, QStringLiteral("Przedmiot oględzin"));
-    cell(*r, head, QStringLiteral("Result_H"), Align::Right, 3, QStringLiteral("Ocena"));
+    cell(*r, head, QStringLiteral("Result_H"), Align::Right, resultCm, QStringLiteral("Ocena"));
     cell(*r, units, QStringLiteral("Lp_U"), Align::Left, 1, {});
     cell(*r, units, QStringLiteral("Circuit_U"), Align::Width, 1, {});
-    cell(*r, units, QStringLiteral("Result_U"), Align::Right, 3, QStringLiteral("Tak/Nie"));
+    cell(*r, units, QStringLiteral("Result_U"), Align::Right, resultCm, QStringLiteral("Tak/Nie"));
     cell(*r, data, QStringLiteral("Lp_D"), Align::Left, 1, QStringLiteral("[rows.\"lp_txt\"]"));
     cell(*r, data, QStringLiteral("Circuit_D"), Align::Width, 1, QStringLiteral("[rows.\"circuit\"]"));
-    cell(*r, data, QStringLiteral("Result_D"), Align::Right, 3, QStringLiteral("[rows.\"result\"]"))
+    cell(*r, data, QStringLiteral("Result_D"), Align::Right, resultCm, QStringLiteral("[rows.\"result\"]"))
         ->onAfterData
         = [](Engine&, MemoView& memo) {
               if (memo.text == QLatin1String("negatywna"))
                   memo.textColor = Qt::red;
           };
+    for (const QString& field : extra) {
+        cell(*r, head, field + QStringLiteral("_H"), Align::Right, 0.9, field);
+        cell(*r, units, field + QStringLiteral("_U"), Align::Right, 0.9, QStringLiteral("[-]"))
+            ->allowExpressions
+            = false;
+        cell(*r, data, field + QStringLiteral("_D"), Align::Right, 0.9,
+            QStringLiteral("[rows.\"%1\"]").arg(field));
+    }
     r->addDataset(&rows);
     int pages = 0;
     const bool pdf = state.range(0) == 1;
@@ -225,8 +327,15 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     state.counters["pages"] = pages;
     state.counters["rows"] = rows.recordCount();
 }
-// Argument 1: to PDF; 0: prepared only.
-BENCHMARK(BM_EngineOnlyToPdf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Arguments: 1 to PDF, 0 prepared only; then 1 the thirteen kinds, 0 inspection rows.
+BENCHMARK(BM_EngineOnlyToPdf)
+    ->Args({ 1, 0 })
+    ->Args({ 0, 0 })
+    ->Args({ 1, 1 })
+    ->Args({ 0, 1 })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->MeasureProcessCPUTime();
 
 } // namespace
 

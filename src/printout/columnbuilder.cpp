@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorlix::printout
@@ -38,9 +39,9 @@ namespace
 
 } // namespace
 
-MemoView* TFastForm::AddMemoView(Report& r, Band* band, const QString& name, const QString& text, Align align,
-    HAlign hAlign, VAlign vAlign, StretchMode stretch, double leftCm, double widthCm, const QString& style,
-    bool allowExpressions, bool hideZeros, bool allowHtmlTags)
+MemoView* TFastForm::AddMemoToBand(Report& r, Band* band, const QString& name, const QString& text,
+    Align align, HAlign hAlign, VAlign vAlign, StretchMode stretch, double leftCm, double widthCm,
+    const QString& style, bool allowExpressions, bool hideZeros, bool allowHtmlTags)
 {
     if (!band)
         return nullptr;
@@ -74,7 +75,7 @@ MemoView* TFastForm::AddMemoView(Report& r, Band* band, const QString& name, con
     return m;
 }
 
-void TFastForm::SetValueFormat(MemoView* memo, const QString& unit, int multiplier)
+void TFastForm::SetMemoValueFormat(MemoView* memo, const QString& unit, int multiplier)
 {
     if (!memo)
         return;
@@ -82,6 +83,30 @@ void TFastForm::SetValueFormat(MemoView* memo, const QString& unit, int multipli
     memo->tagStr = unit;
     memo->onAfterData = FormatValueOnAfterData;
 }
+
+namespace
+{
+
+    // The symbol strip as wide as the setting, but never so wide that the
+    // circuit column keeps less than 1 cm or the cells overlap.
+    double symbolWidthCm(const std::vector<const ColumnSpec*>& columns, double setting, double bandCm)
+    {
+        double header = 0, units = 0, data = 0;
+        for (const ColumnSpec* c : columns) {
+            if (c->symbol || c->align == Align::Width)
+                continue;
+            if (c->hasHeader)
+                header += c->headerWidthCm > 0 ? c->headerWidthCm : c->widthCm;
+            if (c->hasUnits)
+                units += c->widthCm;
+            if (c->hasData)
+                data += c->widthCm;
+        }
+        const double room = bandCm - std::max({ header, units, data }) - 1.0;
+        return std::max(0.0, std::min(setting, room));
+    }
+
+} // namespace
 
 bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
 {
@@ -96,13 +121,6 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
                 continue;
             columns.push_back(&c);
         }
-        auto width
-            = [&](const ColumnSpec& c) { return c.symbol ? m_settings.PrintColumnWidthSymbol : c.widthCm; };
-        auto left = [](const ColumnSpec& c) { return c.align == Align::Width ? 2.5 : 0.0; };
-        auto memoName = [&](const ColumnSpec& c, const char* row) {
-            return QStringLiteral("%1_%2_%3_MemoView").arg(section.prefix, c.name, QLatin1String(row));
-        };
-
         const QStringList headers = section.headerBandNames();
         Band* header = nullptr;
         for (const QString& name : headers) {
@@ -112,22 +130,47 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
             if (!header)
                 header = h;
         }
-        for (const ColumnSpec* c : columns)
-            if (c->hasHeader)
-                AddMemoView(r, header, memoName(*c, "Header"), c->header.resolve(), c->align, c->hAlign,
-                    c->vAlign, c->stretch, left(*c), width(*c),
-                    c->headerStyle.isEmpty() ? QStringLiteral("TableHeader") : c->headerStyle,
-                    c->headerExpressions, c->hideZeros, c->allowHtmlTags);
+        // The three rows share the page's print width.
+        const double bandCm
+            = (header->page() ? header->page()->printWidth() - header->left : header->width) / cm(1);
+        const double symbolCm = symbolWidthCm(columns, m_settings.PrintColumnWidthSymbol, bandCm);
+        auto width = [&](const ColumnSpec& c) { return c.symbol ? symbolCm : c.widthCm; };
+        auto left = [](const ColumnSpec& c) { return c.align == Align::Width ? 2.5 : 0.0; };
+        auto memoName = [&](const QString& column, const char* row) {
+            return QStringLiteral("%1_%2_%3_MemoView").arg(section.prefix, column, QLatin1String(row));
+        };
+        // A name the report already holds makes no cell; the section goes on.
+        auto add = [&](Band* band, const QString& name, const QString& text, const ColumnSpec& c, double w,
+                       const QString& style, bool expressions) {
+            MemoView* m = AddMemoToBand(r, band, name, text, c.align, c.hAlign, c.vAlign, c.stretch, left(c),
+                w, style, expressions, c.hideZeros, c.allowHtmlTags);
+            if (!m && band)
+                SectionErrors << QStringLiteral("%1: nazwa %2 jest już zajęta").arg(section.prefix, name);
+            return m;
+        };
+
+        for (const ColumnSpec* c : columns) {
+            if (!c->hasHeader)
+                continue;
+            MemoView* m = add(header, memoName(c->name, "Header"), c->header.resolve(), *c,
+                c->headerWidthCm > 0 ? c->headerWidthCm : width(*c),
+                c->headerStyle.isEmpty() ? QStringLiteral("TableHeader") : c->headerStyle,
+                c->headerExpressions);
+            if (!m)
+                continue;
+            m->hint = c->hint;
+            if (c->headerBottomLine)
+                m->frame.bottom = true;
+        }
 
         Band* units = needBand(r, section.prefix + QStringLiteral("Units"));
         units->height = height;
         units->fill = m_settings.TableHeaderColor;
         for (const ColumnSpec* c : columns)
             if (c->hasUnits)
-                AddMemoView(r, units, memoName(*c, "Units"), c->units.resolve(), c->align, c->hAlign,
-                    c->vAlign, c->stretch, left(*c), width(*c),
+                add(units, memoName(c->name, "Units"), c->units.resolve(), *c, width(*c),
                     c->unitsStyle.isEmpty() ? QStringLiteral("TableUnits") : c->unitsStyle,
-                    c->unitsExpressions, c->hideZeros, c->allowHtmlTags);
+                    c->unitsExpressions);
 
         Band* data = needBand(r, section.prefix + QStringLiteral("Data"));
         data->tag = section.kindId;
@@ -135,12 +178,13 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
         for (const ColumnSpec* c : columns) {
             if (!c->hasData)
                 continue;
-            MemoView* m = AddMemoView(r, data, memoName(*c, "Data"), c->data, c->align, c->hAlign, c->vAlign,
-                c->stretch, left(*c), width(*c),
-                c->dataStyle.isEmpty() ? QStringLiteral("TableData") : c->dataStyle, c->dataExpressions,
-                c->hideZeros, c->allowHtmlTags);
-            if (c->valueFormat)
-                SetValueFormat(m, c->valueFormat->unit, c->valueFormat->multiplier);
+            MemoView* m = add(data, memoName(c->dataName.isEmpty() ? c->name : c->dataName, "Data"), c->data,
+                *c, width(*c), c->dataStyle.isEmpty() ? QStringLiteral("TableData") : c->dataStyle,
+                c->dataExpressions);
+            if (m && c->valueFormat)
+                SetMemoValueFormat(m, c->valueFormat->unit, c->valueFormat->multiplier);
+            if (m && c->dataAfterData)
+                m->onAfterData = c->dataAfterData;
         }
         if (section.hook)
             section.hook(ctx);
@@ -152,7 +196,7 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
                 if (!stream.isEmpty() && m_settings.TableFootCustom[slotIndex(*slot)])
                     foot->loadRtf(stream);
             }
-            LoadKindDocument(r, data->tag, section.footerRichDocName());
+            LoadTableFootDocument(r, data->tag, section.footerRichDocName());
         }
         return true;
     } catch (const std::exception& ex) {
@@ -163,7 +207,20 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
     return false;
 }
 
-void TFastForm::LoadKindDocument(Report& r, int kindId, const QString& richName)
+QByteArray DocumentBytes(const QVariant& details)
+{
+    if (details.typeId() == QMetaType::QByteArray)
+        return details.toByteArray();
+    // The editor keeps the RTF bytes one character each (Latin-1); any
+    // wider character means the text was stored as Unicode.
+    const QString text = details.toString();
+    for (const QChar ch : text)
+        if (ch.unicode() > 0xFF)
+            return text.toUtf8();
+    return text.toLatin1();
+}
+
+void TFastForm::LoadTableFootDocument(Report& r, int kindId, const QString& richName)
 {
     QSqlQuery q(m_dataProt.Connection());
     q.setForwardOnly(true);
@@ -181,7 +238,7 @@ void TFastForm::LoadKindDocument(Report& r, int kindId, const QString& richName)
     RichView* view = r.find<RichView>(richName);
     if (!view || !q.next())
         return;
-    const QByteArray details = q.value(0).toString().toUtf8();
+    const QByteArray details = DocumentBytes(q.value(0));
     if (Rtf::isRtf(details))
         view->loadRtf(details);
     else

@@ -91,14 +91,33 @@ public:
     QString HeaderLinesText() const;
 
     // --- column builder ---
-    static report::MemoView* AddMemoView(report::Report& r, report::Band* band, const QString& name,
+    // A cell of a table band; null when there is no band or the name is taken.
+    static report::MemoView* AddMemoToBand(report::Report& r, report::Band* band, const QString& name,
         const QString& text, report::Align align, report::HAlign hAlign, report::VAlign vAlign,
         report::StretchMode stretch, double leftCm, double widthCm, const QString& style,
         bool allowExpressions, bool hideZeros, bool allowHtmlTags);
-    static void SetValueFormat(report::MemoView* memo, const QString& unit, int multiplier);
+    static void SetMemoValueFormat(report::MemoView* memo, const QString& unit, int multiplier);
     // Builds one section inside its own guard; false when it failed (the error is recorded).
     bool BuildSection(report::Report& r, const SectionDescriptor& section);
-    void LoadKindDocument(report::Report& r, int kindId, const QString& richName);
+    // The protocol's first document (by sort) placed under the kind's tables.
+    void LoadTableFootDocument(report::Report& r, int kindId, const QString& richName);
+    // Earlier names of the same three.
+    static report::MemoView* AddMemoView(report::Report& r, report::Band* band, const QString& name,
+        const QString& text, report::Align align, report::HAlign hAlign, report::VAlign vAlign,
+        report::StretchMode stretch, double leftCm, double widthCm, const QString& style,
+        bool allowExpressions, bool hideZeros, bool allowHtmlTags)
+    {
+        return AddMemoToBand(r, band, name, text, align, hAlign, vAlign, stretch, leftCm, widthCm, style,
+            allowExpressions, hideZeros, allowHtmlTags);
+    }
+    static void SetValueFormat(report::MemoView* memo, const QString& unit, int multiplier)
+    {
+        SetMemoValueFormat(memo, unit, multiplier);
+    }
+    void LoadKindDocument(report::Report& r, int kindId, const QString& richName)
+    {
+        LoadTableFootDocument(r, kindId, richName);
+    }
     void BuildDocSection(report::Report& r);
 
     // --- report values ---
@@ -152,6 +171,9 @@ private:
     ReportScript m_script { *this };
     std::unique_ptr<report::Report> m_report;
 };
+
+// The bytes of a stored document (RTF kept one byte per character).
+QByteArray DocumentBytes(const QVariant& details);
 
 // The SQL texts of the result rows, one per dialect.
 QString ValuesNewViewSql(bool server);

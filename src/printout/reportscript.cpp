@@ -164,6 +164,59 @@ void FormatValueOnAfterData(Engine& e, MemoView& memo)
         memo.text = prefix + text;
 }
 
+QString PatUnitText(const QString& unit)
+{
+    QString u = unit;
+    const QString ohm = QString::fromUtf8("Ω");
+    u.replace(QLatin1String("miliohm"), QStringLiteral("m") + ohm, Qt::CaseInsensitive);
+    u.replace(QLatin1String("mohm"), QStringLiteral("M") + ohm, Qt::CaseInsensitive);
+    u.replace(QLatin1String("kohm"), QStringLiteral("k") + ohm, Qt::CaseInsensitive);
+    u.replace(QLatin1String("ohm"), ohm, Qt::CaseInsensitive);
+    u.replace(QStringLiteral("mili") + ohm, QStringLiteral("m") + ohm);
+    return u;
+}
+
+QString PatValueText(
+    double value, const QString& unit, const QString& relation, bool required, const QLocale& locale)
+{
+    if (value == 1e101 || value < 0)
+        return GetErrorValue(value);
+    if (!(value > 0))
+        return {};
+    QString text = numberToText(value, locale) + QLatin1Char(' ') + PatUnitText(unit);
+    if (!required || relation.trimmed().isEmpty())
+        return text;
+    // The printed relation says what the verdict compared with.
+    QString rel = relation;
+    rel.replace(QLatin1String("<="), QString::fromUtf8("≤"));
+    rel.replace(QLatin1String(">="), QString::fromUtf8("≥"));
+    if (rel.contains(QLatin1Char('%'))) {
+        if (!rel.contains(QLatin1Char('+')) && !rel.contains(QLatin1Char('-')))
+            rel = QStringLiteral("+/-") + rel;
+        return text + QLatin1Char(' ') + rel;
+    }
+    return rel + QLatin1Char(' ') + text;
+}
+
+void PATDataValue1MemoOnAfterData(Engine& e, MemoView& memo)
+{
+    if (isNull(memo.value))
+        return;
+    bool ok = false;
+    const double value = valueToNumber(memo.value, &ok);
+    if (!ok)
+        return;
+    ReportDataset* ds = e.dataset(Values);
+    auto field = [&](const char* name) {
+        return ds ? valueToText(ds->value(QLatin1String(name)).value_or(QVariant()), e.report().locale)
+                  : QString();
+    };
+    const QString text = PatValueText(value, field("string1"), field("string2"),
+        memo.name() == QLatin1String("PAT_Value2_Data_MemoView"), e.report().locale);
+    if (!text.isEmpty())
+        memo.text = text;
+}
+
 QVariant ReportScript::row(Engine& e, const char* field) const
 {
     ReportDataset* ds = e.dataset(Values);
@@ -354,8 +407,9 @@ void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
         for (const char* n : { "DOCHeader", "DOCData", "DOCFooter" })
             setVisible(r, QLatin1String(n), true);
     } else if (!prefix.isEmpty()) {
-        const SectionDescriptor d = SectionDescriptorOf(prefix);
-        const QStringList headers = d.headerBandNames();
+        const SectionDescriptor* d = SectionTableRow(prefix);
+        const QStringList headers
+            = d ? d->headerBandNames() : QStringList { prefix + QStringLiteral("Header") };
         hang(headers.front(), prefix + QStringLiteral("Data"), prefix + QStringLiteral("Footer"));
         for (const QString& h : headers)
             setVisible(r, h, true);

@@ -37,6 +37,15 @@ QVariant HeaderValueOf(report::Engine& e, const QString& field);
 void ResultMemoOnAfterData(report::Engine& e, report::MemoView& memo);
 void FormatValueOnAfterData(report::Engine& e, report::MemoView& memo);
 
+// An appliance test value with its unit as entered ("MOhm" -> "MΩ") and, in
+// the required cell, the relation ("≥ 2 MΩ", "2 MΩ +/-10%"); empty when
+// the cell keeps its plain value (0, empty, other negative codes).
+QString PatValueText(
+    double value, const QString& unit, const QString& relation, bool required, const QLocale& locale);
+QString PatUnitText(const QString& unit);
+// Both value cells of the appliance table.
+void PATDataValue1MemoOnAfterData(report::Engine& e, report::MemoView& memo);
+
 class ReportScript
 {
 public:

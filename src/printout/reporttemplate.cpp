@@ -386,6 +386,10 @@ namespace
         rich->allowExpressions = false;
         rich->align = Align::Width;
         rich->height = cm(0.5);
+        if (const QString legend = SectionDescriptorOf(k).legend; !legend.isEmpty()) {
+            rich->document()->setDefaultFont(QFont(QStringLiteral("Arial"), 7));
+            rich->document()->setHtml(QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(legend));
+        }
         Band* child = b.band(p, BandType::Child, k + QStringLiteral("FooterChild"), 0.1);
         child->stretched = true;
         footer->child = child;

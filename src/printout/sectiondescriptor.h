@@ -5,16 +5,26 @@
 
 #include "reportengine/reporttypes.h"
 
+#include <QStringList>
+
 #include <QString>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
+namespace vorlix::report
+{
+class Engine;
+class MemoView;
+} // namespace vorlix::report
+
 namespace vorlix::printout
 {
 
 class SectionContext;
+using SectionCondition = std::function<bool(const SectionContext&)>;
+using MemoAfterData = std::function<void(report::Engine&, report::MemoView&)>;
 
 // A title: catalogue text messageId (text when the catalogue has none), or
 // the literal text when messageId is 0.
@@ -64,8 +74,19 @@ struct ColumnSpec {
     // as the setting PrintColumnWidthSymbol.
     bool symbol = false;
     std::optional<ValueFormat> valueFormat;
+    // The data memo's own after-data handler, in place of a value format.
+    MemoAfterData dataAfterData;
     // Made only when this holds (net system variants, settings switches).
-    std::function<bool(const SectionContext&)> condition;
+    SectionCondition condition;
+
+    // The data memo's column word when it differs (a variant printing another field).
+    QString dataName;
+    // A header spanning the columns made after it, wider than its own strip.
+    double headerWidthCm = 0;
+    // Shown by the preview over the header memo; never printed.
+    QString hint;
+    // Closes the header box from below (a title over several unit cells).
+    bool headerBottomLine = false;
 };
 
 // The column every section with a symbol uses.
@@ -83,6 +104,8 @@ struct SectionDescriptor {
     QString footerRich;
     QString footerRichDoc;
     std::vector<ColumnSpec> columns;
+    // The template's foot text, in the markup of a rich view (HTML subset).
+    QString legend;
     // Runs after the columns, before the foot, for what a kind does differently.
     std::function<void(SectionContext&)> hook;
 
@@ -100,7 +123,10 @@ SectionDescriptor SectionDescriptorOf(const QString& prefix);
 // The section prefix whose bands print rows of a kind (kind 7: KABLE or KABLESTER by kableFELV).
 QString SectionPrefixOfKind(int kindId, bool kableFelv);
 
-// Columns of the kinds, one function per kind.
+// The bare table row of a prefix (bands and foot keys, no columns).
+const SectionDescriptor* SectionTableRow(const QString& prefix);
+
+// Columns of the kinds, one function per kind (kinds/).
 SectionDescriptor InspSection();
 
 } // namespace vorlix::printout

@@ -1,5 +1,7 @@
 #include "printout/sectiondescriptor.h"
 
+#include "printout/kinds/kindcolumns.h"
+
 #include "shell/messages.h"
 
 namespace vorlix::printout
@@ -119,14 +121,37 @@ const std::vector<SectionDescriptor>& SectionTable()
     return table;
 }
 
-SectionDescriptor SectionDescriptorOf(const QString& prefix)
+const SectionDescriptor* SectionTableRow(const QString& prefix)
 {
-    if (prefix == QLatin1String("INSP"))
-        return InspSection();
     for (const SectionDescriptor& d : SectionTable())
         if (d.prefix == prefix)
-            return d;
-    return {};
+            return &d;
+    return nullptr;
+}
+
+SectionDescriptor SectionDescriptorOf(const QString& prefix)
+{
+    using Build = SectionDescriptor (*)();
+    static const QHash<QString, Build> built {
+        { QStringLiteral("INSP"), InspSection },
+        { QStringLiteral("SWZ"), SwzSection },
+        { QStringLiteral("SWZL"), SwzlSection },
+        { QStringLiteral("RCD"), RcdSection },
+        { QStringLiteral("KABLE"), KableSection },
+        { QStringLiteral("KABLESTER"), KablesterSection },
+        { QStringLiteral("RITNC"), RitncSection },
+        { QStringLiteral("RITNS"), RitnsSection },
+        { QStringLiteral("RIURZ"), RiurzSection },
+        { QStringLiteral("PNK"), PnkSection },
+        { QStringLiteral("PAT"), PatSection },
+        { QStringLiteral("RIZWARTE"), RizwarteSection },
+        { QStringLiteral("RIPODLOG"), RipodlogSection },
+        { QStringLiteral("UZIOM"), UziomSection },
+    };
+    if (const Build b = built.value(prefix))
+        return b();
+    const SectionDescriptor* row = SectionTableRow(prefix);
+    return row ? *row : SectionDescriptor {};
 }
 
 QString SectionPrefixOfKind(int kindId, bool kableFelv)

@@ -97,6 +97,41 @@ TEST_P(PrintoutPdf, SpaciousProtocolBWithContents)
     EXPECT_TRUE(without.contains(QStringLiteral("10. Hala magazynowa")));
 }
 
+TEST_P(PrintoutPdf, SectionsA)
+{
+    // One table of each of the first thirteen kinds (KABLE prints for kind 7),
+    // symbols on, legends on, fixed margins. Units in the Symbol face come
+    // out in Greek letters: "[mA]" as "[μΑ]", "[MW]" as "[ΜΩ]" (capital mu).
+    settings.DescriptionsPrint = true;
+    settings.AutoValueUnit = true;
+    settings.IZOMeterMaxValue = 1000;
+    settings.KABLEMeterMaxValue = 1000;
+    settings.UdMeterMinValue = 1;
+    const int prot = addKindsProtocol(QStringLiteral("30"), test::SectionsARows(), { { "picture_view", 1 } });
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    const QString text = test::PdfText(pdfOf(*form, QStringLiteral("sections_a")));
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(form->SectionErrors.isEmpty()) << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
+    for (const char* t :
+        { "Nazwa obwodu", "Nazwa obwodu lub urządzenia", "Oznaczenie kabla,", "żyły lub powłoki",
+            "Opis czynności lub nazwa mierzonego parametru", "Przekrój", "Rodzaj izolacji", "Metoda",
+            "probiercza", "Przycisk", "Zabezp.", "Symbol", "Pomiaru", "[Ω]", "[MΩ]", "[μΑ]", "[ΜΩ]", "[kV]",
+            "[%]", "[ms]", "pozytywna", "negatywna", "50 mΩ", "30 mA", "≥ 2 MΩ", "2000 W +/-10%", "spełnia",
+            "brak", ">1 GΩ", "Gniazda I<10A łazienki", "Tabela rodzaju 22" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Oznaczenia:")), 12) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Adres sygnału"))) << "kind 7 prints as power cables";
+
+    // A FELV protocol prints its cables with the signal address, without length.
+    exec(QStringLiteral("UPDATE prot SET kableFELV = 1 WHERE id = %1").arg(prot));
+    ASSERT_TRUE(form->OpenReportData(prot));
+    const QString felv = test::PdfText(pdfOf(*form, QStringLiteral("sections_a_felv")));
+    EXPECT_TRUE(felv.contains(QStringLiteral("Adres sygnału")));
+    EXPECT_TRUE(felv.contains(QStringLiteral("A1")));
+    EXPECT_FALSE(felv.contains(QStringLiteral("Długość")));
+}
+
 INSTANTIATE_TEST_SUITE_P(File, PrintoutPdf, ::testing::Values(Dialect::File), test::DialectName);
 
 } // namespace

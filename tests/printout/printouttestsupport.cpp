@@ -161,6 +161,90 @@ int PrintoutTest::addProtocolC()
     return id;
 }
 
+int PrintoutTest::addKindsProtocol(
+    const QString& number, const std::vector<KindRow>& rows, const QVariantMap& header)
+{
+    QVariantMap h { { "number_text", number }, { "print_date", QDateTime(QDate(2024, 6, 3), QTime(0, 0)) },
+        { "meas_date", QDateTime(QDate(2024, 6, 1), QTime(0, 0)) }, { "customer_id", customerId },
+        { "customer_firm", "Zakład Energetyczny Sp. z o.o." }, { "object_id", objectId },
+        { "object_description", "Budynek biurowy" }, { "printformat", 0 }, { "pagebreaks", 0 },
+        { "picture_view", 0 }, { "net_id", 2 } };
+    h.insert(header);
+    const int id = insert(QStringLiteral("prot"), h);
+    addNode(id, 1, 1000, 0, 0, 0, QStringLiteral("Budynek biurowy"));
+    QList<int> kinds;
+    for (const KindRow& r : rows)
+        if (!kinds.contains(r.kind)) {
+            kinds << r.kind;
+            addNode(id, 1 + int(kinds.size()), r.kind, 1, 1000, int(kinds.size()),
+                QStringLiteral("Tabela rodzaju %1").arg(r.kind));
+        }
+    QHash<int, int> lp;
+    for (const KindRow& r : rows) {
+        const int n = ++lp[r.kind];
+        QVariantMap v { { "p_id", id }, { "type_id", r.kind }, { "lp", n }, { "lp_txt", QString::number(n) },
+            { "circuit", r.circuit }, { "result", r.result }, { "isgroup", 0 } };
+        v.insert(r.values);
+        insert(QStringLiteral("m_values"), v);
+    }
+    return id;
+}
+
+std::vector<KindRow> SectionsARows()
+{
+    const QString yes = QStringLiteral("pozytywna"), no = QStringLiteral("negatywna");
+    return {
+        { 4, QStringLiteral("Obwód gniazd kuchni"), yes,
+            { { "value1", 16 }, { "vinteger1", 0 }, { "value2", 80 }, { "value3", 0.05 }, { "value4", 2.87 },
+                { "value6", 0.4 }, { "value13", 0.03 }, { "string1", "B16" } } },
+        { 4, QStringLiteral("Obwód oświetlenia"), no,
+            { { "value1", 30 }, { "vinteger1", 1 }, { "value2", 0.15 }, { "value3", 1.2 }, { "value4", -1 },
+                { "value6", 0.2 }, { "string1", "P304" } } },
+        { 31, QStringLiteral("Linia zasilająca WLZ"), yes,
+            { { "value1", 20 }, { "value2", 100 }, { "value4", 1.1 }, { "value6", 0.4 }, { "value7", 0.35 },
+                { "value8", 0.36 }, { "value9", 0.37 }, { "string1", "C20" } } },
+        { 5, QStringLiteral("Gniazda I<10A łazienki"), yes,
+            { { "value1", 30 }, { "value2", 18 }, { "value3", 25 }, { "value4", 0.4 }, { "value7", 40 },
+                { "string1", "AC" }, { "string2", "Tak" } } },
+        { 5, QStringLiteral("RCD pralni"), yes,
+            { { "value1", 30 }, { "value2", 21 }, { "value3", 30 }, { "value4", 0 }, { "value7", 25 },
+                { "string1", "A" }, { "string2", "Tak" } } },
+        { 5, QStringLiteral("RCD garażu"), no,
+            { { "value1", 100 }, { "value2", 120 }, { "value3", 310 }, { "value7", 40 }, { "string1", "AC" },
+                { "string2", "Nie" } } },
+        { 7, QStringLiteral("YKY 5x4 L1"), yes,
+            { { "value1", 120 }, { "value2", 4 }, { "value3", 5000 }, { "value4", 600 }, { "value5", 20 },
+                { "string1", "Tak" }, { "string2", "Polwinitowa" }, { "string3", "A1" } } },
+        { 2, QStringLiteral("Obwód siły"), yes,
+            { { "value1", 500 }, { "value2", 40 }, { "value3", 45 }, { "value4", 50 }, { "value5", 55 },
+                { "value6", 60 }, { "value11", 500 } } },
+        { 3, QStringLiteral("Obwód gniazd biura"), yes,
+            { { "value1", 5000 }, { "value2", 20 }, { "value3", 21 }, { "value4", 22 }, { "value5", 23 },
+                { "value6", 24 }, { "value7", 25 }, { "value8", 26 }, { "value9", 27 }, { "value10", 28 },
+                { "value11", 5000 } } },
+        { 16, QStringLiteral("Silnik pompy"), yes,
+            { { "value1", 5000 }, { "value2", 30 }, { "value3", 31 }, { "value4", 32 }, { "value5", 33 },
+                { "value6", 34 }, { "value7", 35 }, { "value8", 36 }, { "value9", 37 }, { "value10", 38 },
+                { "value11", 0.5 } } },
+        { 33, QStringLiteral("Kabel SN żyła L1"), yes,
+            { { "value1", 2.5 }, { "value2", 5 }, { "value3", 12 }, { "value4", 100 },
+                { "string1", "Napięciem stałym" } } },
+        { 22, QStringLiteral("Rezystancja izolacji"), yes,
+            { { "value1", 15 }, { "value2", 2 }, { "string1", "MOhm" }, { "string2", ">=" } } },
+        { 22, QStringLiteral("Prąd upływu"), yes,
+            { { "value1", 0.2 }, { "value2", 0.5 }, { "string1", "mA" }, { "string2", "<=" } } },
+        { 22, QStringLiteral("Moc czynna"), yes,
+            { { "value1", 1950 }, { "value2", 2000 }, { "string1", "W" }, { "string2", "10%" } } },
+        { 22, QStringLiteral("Ciągłość przewodu ochronnego"), no,
+            { { "value1", -3 }, { "value2", 1e101 }, { "string1", "ohm" } } },
+        { 20, QStringLiteral("Obwód zwarty"), yes, { { "value1", 5000 }, { "value11", 5000 } } },
+        { 21, QStringLiteral("Podłoga pokoju"), yes,
+            { { "value1", 5000 }, { "value2", 21 }, { "value3", 60 }, { "value10", 0.05 },
+                { "value11", 100 } } },
+        { 14, QStringLiteral("Uziom otokowy"), yes, { { "value1", 3.2 }, { "value4", 10 } } },
+    };
+}
+
 QString DumpOfBands(const QString& dump, const std::function<bool(const QString& band)>& keep)
 {
     QStringList out;

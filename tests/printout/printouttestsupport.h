@@ -16,6 +16,18 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace vorlix::test
 {
 
+// A result row of a kind's table at the protocol's root.
+struct KindRow {
+    int kind = 0;
+    QString circuit;
+    QString result;
+    QVariantMap values;
+};
+
+// The rows of the fixture "sections A": one table for each of the 13
+// kinds of the first result sections, with markers, caps and PAT units.
+std::vector<KindRow> SectionsARows();
+
 class PrintoutTest : public DatabaseTest
 {
 protected:
@@ -29,6 +41,10 @@ protected:
     int addProtocolA();
     int addProtocolB();
     int addProtocolC();
+    // A protocol with one table per kind (in the order the rows name them)
+    // at the root; header fields beyond the defaults in `header`.
+    int addKindsProtocol(
+        const QString& number, const std::vector<KindRow>& rows, const QVariantMap& header = {});
     // A structure node; its node id is given, as the editor numbers them.
     void addNode(int prot, int nodeId, int type, int parentNode, int parentType, int sort,
         const QString& description, const QVariantMap& extra = {});

@@ -1,0 +1,121 @@
+#include "printout/kinds/kindcolumns.h"
+
+#include "printout/fastform.h"
+#include "shell/settings.h"
+
+namespace vorlix::printout::kinds
+{
+
+using report::Align;
+using report::HAlign;
+
+QString Field(const QString& field)
+{
+    return QStringLiteral("[frx_values_new_view.\"%1\"]").arg(field);
+}
+
+ColumnSpec LpColumn()
+{
+    ColumnSpec c;
+    c.name = QStringLiteral("Lp");
+    c.align = Align::Left;
+    c.widthCm = 1;
+    c.header = Caption::message(25130, QStringLiteral("lp."));
+    c.data = Field(QStringLiteral("lp_txt"));
+    return c;
+}
+
+ColumnSpec CircuitColumn(const QString& header, const QString& units)
+{
+    ColumnSpec c;
+    c.name = QStringLiteral("Circuit");
+    c.align = Align::Width;
+    c.widthCm = 1;
+    c.header = Caption::literal(header);
+    c.units = Caption::literal(units);
+    c.data = Field(QStringLiteral("circuit"));
+    c.hAlign = HAlign::Left;
+    return c;
+}
+
+ColumnSpec ResultColumn(const QString& units)
+{
+    ColumnSpec c;
+    c.name = QStringLiteral("Result");
+    c.align = Align::Right;
+    c.widthCm = 1.5;
+    c.header = Caption::message(25140, QStringLiteral("Ocena"));
+    c.units = Caption::literal(units);
+    c.data = Field(QStringLiteral("result"));
+    return c;
+}
+
+ColumnSpec FieldColumn(
+    const QString& name, double widthCm, const QString& header, const QString& units, const QString& data)
+{
+    ColumnSpec c;
+    c.name = name;
+    c.align = Align::Right;
+    c.widthCm = widthCm;
+    c.header = Caption::literal(header);
+    c.units = Caption::literal(units);
+    c.data = data.isEmpty() ? Field(name.toLower()) : data;
+    c.unitsExpressions = false;
+    return c;
+}
+
+ColumnSpec SymbolUnitsColumn(
+    const QString& name, double widthCm, const QString& header, const QString& units, const QString& data)
+{
+    ColumnSpec c = FieldColumn(name, widthCm, header, units, data);
+    c.unitsStyle = QStringLiteral("TableUnitsSymbol");
+    return c;
+}
+
+ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier)
+{
+    c.valueFormat = ValueFormat { unit, multiplier };
+    return c;
+}
+
+ColumnSpec When(ColumnSpec c, SectionCondition condition)
+{
+    c.condition = std::move(condition);
+    return c;
+}
+
+SectionCondition NetIdIs(int netId)
+{
+    return
+        [netId](const SectionContext& ctx) { return ctx.header(QStringLiteral("net_id")).toInt() == netId; };
+}
+
+SectionCondition NetIdIsNot(int netId)
+{
+    return
+        [netId](const SectionContext& ctx) { return ctx.header(QStringLiteral("net_id")).toInt() != netId; };
+}
+
+SectionCondition RcdFullTest()
+{
+    return [](const SectionContext& ctx) { return !ctx.form.Settings().RCDTestOnly; };
+}
+
+SectionCondition IzoUnitGiga(bool giga)
+{
+    return [giga](const SectionContext& ctx) { return (ctx.form.Settings().IZOMeterUnit == 2) == giga; };
+}
+
+SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, const ColumnSpec& result,
+    std::vector<ColumnSpec> rest, const QString& legend)
+{
+    const SectionDescriptor* row = SectionTableRow(prefix);
+    SectionDescriptor d = row ? *row : SectionDescriptor {};
+    d.columns = { LpColumn(), SymbolColumn(), circuit, result };
+    for (ColumnSpec& c : rest)
+        d.columns.push_back(std::move(c));
+    d.legend = legend;
+    return d;
+}
+
+} // namespace vorlix::printout::kinds

@@ -1,0 +1,58 @@
+#pragma once
+// Pieces the kind descriptors are written with: the four common columns,
+// value and text columns on a result-row field, and the conditions that
+// pick a column variant (net system, settings switches).
+
+#include "printout/sectiondescriptor.h"
+
+namespace vorlix::printout::kinds
+{
+
+// The result-row field as a data expression: [frx_values_new_view."value4"].
+QString Field(const QString& field);
+
+ColumnSpec LpColumn();
+ColumnSpec CircuitColumn(const QString& header, const QString& units = {});
+// The verdict, 1.5 cm at the right edge; units "Pomiaru" unless told otherwise.
+ColumnSpec ResultColumn(const QString& units = QStringLiteral("Pomiaru"));
+
+// A right-docked column on a field; its units print as written (expressions off).
+// The field defaults to the lower-case column word ("Value4" -> value4).
+ColumnSpec FieldColumn(const QString& name, double widthCm, const QString& header, const QString& units,
+    const QString& data = {});
+// The same with its units in the Symbol face ("[W]" prints as ohms).
+ColumnSpec SymbolUnitsColumn(const QString& name, double widthCm, const QString& header, const QString& units,
+    const QString& data = {});
+ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier);
+ColumnSpec When(ColumnSpec c, SectionCondition condition);
+
+// The protocol's net system (empty reads as 0).
+SectionCondition NetIdIs(int netId);
+SectionCondition NetIdIsNot(int netId);
+// The full residual current device test (RCDTestOnly off).
+SectionCondition RcdFullTest();
+// IZOMeterUnit 2 (gigaohms) or any other value (megaohms).
+SectionCondition IzoUnitGiga(bool giga);
+
+// The section's table row with these columns: Lp, Symbol, Circuit, Result, then the rest.
+SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, const ColumnSpec& result,
+    std::vector<ColumnSpec> rest, const QString& legend);
+
+} // namespace vorlix::printout::kinds
+
+namespace vorlix::printout
+{
+SectionDescriptor SwzSection();
+SectionDescriptor SwzlSection();
+SectionDescriptor RcdSection();
+SectionDescriptor KableSection();
+SectionDescriptor KablesterSection();
+SectionDescriptor RitncSection();
+SectionDescriptor RitnsSection();
+SectionDescriptor RiurzSection();
+SectionDescriptor PnkSection();
+SectionDescriptor PatSection();
+SectionDescriptor RizwarteSection();
+SectionDescriptor RipodlogSection();
+SectionDescriptor UziomSection();
+} // namespace vorlix::printout

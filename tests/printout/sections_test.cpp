@@ -1,0 +1,456 @@
+// The result sections of the first thirteen kinds: their layout in every
+// variant (golden), what their cells print, their feet and documents.
+
+#include "printouttestsupport.h"
+
+#include "golden.h"
+#include "printout/kinds/kindcolumns.h"
+#include "reportengine/layoutdump.h"
+#include "richtext/rtf.h"
+
+#include <QTextDocument>
+
+using namespace vorlix;
+using namespace vorlix::printout;
+using namespace vorlix::report;
+
+namespace
+{
+
+const QStringList FirstKinds { "SWZ", "SWZL", "RCD", "KABLE", "KABLESTER", "RITNC", "RITNS", "RIURZ", "PNK",
+    "PAT", "RIZWARTE", "RIPODLOG", "UZIOM" };
+
+QString handlerName(const MemoView& m)
+{
+    using Fn = void (*)(Engine&, MemoView&);
+    const Fn* fn = m.onAfterData.target<Fn>();
+    if (!fn)
+        return m.onAfterData ? QStringLiteral("?") : QString();
+    if (*fn == ResultMemoOnAfterData)
+        return QStringLiteral("ResultMemoOnAfterData");
+    if (*fn == FormatValueOnAfterData)
+        return QStringLiteral("FormatValueOnAfterData");
+    if (*fn == PATDataValue1MemoOnAfterData)
+        return QStringLiteral("PATDataValue1MemoOnAfterData");
+    return QStringLiteral("?");
+}
+
+class Sections : public test::PrintoutTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintoutTest::SetUp();
+        if (HasFailure())
+            return;
+        settings.UdMeterMinValue = 1;
+        settings.IZOMeterMaxValue = 1000;
+        settings.KABLEMeterMaxValue = 1000;
+    }
+
+    // The header, units and data bands of the prefixes after the report start,
+    // with each memo's hint, value format and after-data handler.
+    QString sectionDump(TFastForm& form, const QStringList& prefixes)
+    {
+        Engine e(form.frxNewReport());
+        const QString all = dumpLayout(e);
+        EXPECT_TRUE(form.SectionErrors.isEmpty()) << form.SectionErrors.join(QLatin1Char('\n')).toStdString();
+        auto ours = [&](const QString& band) {
+            for (const QString& p : prefixes)
+                for (const char* row : { "Header", "Units", "Data" })
+                    if (band == p + QLatin1String(row))
+                        return true;
+            return false;
+        };
+        QString out = test::DumpOfBands(all, ours);
+        out.remove(QRegularExpression(QStringLiteral("^page [^\n]*\n"), QRegularExpression::MultilineOption));
+        for (const QString& p : prefixes)
+            for (const char* row : { "Header", "Units", "Data" }) {
+                const Band* b = e.report().find<Band>(p + QLatin1String(row));
+                if (!b)
+                    continue;
+                if (b->tag)
+                    out += QStringLiteral("  tag %1 %2\n").arg(b->name()).arg(b->tag);
+                for (const auto& v : b->views) {
+                    const auto* m = dynamic_cast<const MemoView*>(v.get());
+                    if (!m)
+                        continue;
+                    if (!m->hint.isEmpty())
+                        out += QStringLiteral("  hint %1 \"%2\"\n").arg(m->name(), m->hint);
+                    if (!m->tagStr.isEmpty())
+                        out += QStringLiteral("  format %1 %2 %3\n").arg(m->name(), m->tagStr).arg(m->tag);
+                    if (const QString h = handlerName(*m); !h.isEmpty())
+                        out += QStringLiteral("  onAfterData %1 %2\n").arg(m->name(), h);
+                }
+            }
+        return out;
+    }
+
+    // The text printed in a row's cell: the row found by its circuit text.
+    static QString cellText(const PreparedReport& rep, const QString& circuit, const QString& memo)
+    {
+        for (const auto& page : rep.pages)
+            for (const DisplayItem& c : page.items) {
+                if (!c.name.endsWith(QLatin1String("_Circuit_Data_MemoView")) || c.text != circuit)
+                    continue;
+                for (const DisplayItem& i : page.items)
+                    if (i.name == memo && qAbs(i.rect.top() - c.rect.top()) < 0.5)
+                        return i.text;
+                return QStringLiteral("<no cell %1>").arg(memo);
+            }
+        return QStringLiteral("<no row %1>").arg(circuit);
+    }
+};
+
+QString golden(const char* name)
+{
+    return QStringLiteral(VORLIX_GOLDEN_DIR "/") + QLatin1String(name);
+}
+
+TEST_P(Sections, GoldenLayoutOfEveryKindAndVariant)
+{
+    struct Variant {
+        const char* name;
+        int picture;
+        QVariant net;
+        bool rcdTestOnly;
+        int izoUnit;
+        QStringList prefixes;
+    };
+    const QStringList rest { "SWZL", "KABLE", "KABLESTER", "RITNS", "RIURZ", "PNK", "PAT", "RIZWARTE",
+        "RIPODLOG", "UZIOM" };
+    const Variant variants[] = {
+        { "SWZ TN", 0, 2, false, 0, { "SWZ" } },
+        { "SWZ TN with symbols", 1, 2, false, 0, { "SWZ" } },
+        { "SWZ TT", 0, 4, false, 0, { "SWZ" } },
+        { "SWZ TT with symbols", 1, 4, false, 0, { "SWZ" } },
+        { "SWZ IT", 0, 5, false, 0, { "SWZ" } },
+        { "SWZ IT with symbols", 2, 5, false, 0, { "SWZ" } },
+        { "RCD full test", 0, 2, false, 0, { "RCD" } },
+        { "RCD full test with symbols", 1, 2, false, 0, { "RCD" } },
+        { "RCD test button only", 0, 2, true, 0, { "RCD" } },
+        { "RITNC TN-S, megaohms", 0, 2, false, 0, { "RITNC" } },
+        { "RITNC TN-S, gigaohms", 0, 2, false, 2, { "RITNC" } },
+        { "RITNC IT, megaohms", 0, 5, false, 0, { "RITNC" } },
+        { "RITNC IT, gigaohms, symbols", 1, 5, false, 2, { "RITNC" } },
+        { "RITNS gigaohms", 0, 2, false, 2, { "RITNS" } },
+        { "the rest", 0, 2, false, 0, rest },
+        { "the rest with symbols", 1, 2, false, 0, rest },
+    };
+    const int prot = addKindsProtocol(QStringLiteral("20"), {});
+    auto form = makeForm();
+    QString out;
+    for (const Variant& v : variants) {
+        exec(QStringLiteral("UPDATE prot SET picture_view = %1, net_id = %2 WHERE id = %3")
+                 .arg(v.picture)
+                 .arg(v.net.isNull() ? QStringLiteral("NULL") : v.net.toString())
+                 .arg(prot));
+        settings.RCDTestOnly = v.rcdTestOnly;
+        settings.IZOMeterUnit = v.izoUnit;
+        ASSERT_TRUE(form->OpenReportData(prot));
+        out += QStringLiteral("# %1\n").arg(QLatin1String(v.name)) + sectionDump(*form, v.prefixes);
+    }
+    test::expectGolden(golden("sections_a_layout.txt"), out);
+}
+
+TEST_P(Sections, NetSystemChoosesTheDisconnectionColumns)
+{
+    // Without a net system the table is the TN one; only TT swaps the
+    // columns, only IT adds the first fault.
+    struct Case {
+        QVariant net;
+        const char* value6Data;
+        bool firstFault;
+    };
+    const int prot = addKindsProtocol(QStringLiteral("21"), {});
+    auto form = makeForm();
+    for (const Case& c : { Case { QVariant(), "SWZ_Value6_Data_MemoView", false },
+             Case { 1, "SWZ_Value6_Data_MemoView", false }, Case { 4, "SWZ_Value5_Data_MemoView", false },
+             Case { 5, "SWZ_Value6_Data_MemoView", true }, Case { 6, "SWZ_Value6_Data_MemoView", false } }) {
+        exec(QStringLiteral("UPDATE prot SET net_id = %1 WHERE id = %2")
+                 .arg(c.net.isNull() ? QStringLiteral("NULL") : c.net.toString())
+                 .arg(prot));
+        ASSERT_TRUE(form->OpenReportData(prot));
+        auto e = form->PrepareTemplate();
+        const Report& r = e->report();
+        SCOPED_TRACE(c.net.toString().toStdString());
+        EXPECT_NE(r.findObject(QLatin1String(c.value6Data)), nullptr);
+        EXPECT_EQ(r.findObject(QStringLiteral("SWZ_Value8_Header_MemoView")) != nullptr, c.firstFault);
+        EXPECT_EQ(r.findObject(QStringLiteral("SWZ_String2_Data_MemoView")) != nullptr, c.firstFault);
+        EXPECT_EQ(r.find<Band>(QStringLiteral("SWZHeader"))->views.size() + (c.firstFault ? 2 : 0),
+            r.find<Band>(QStringLiteral("SWZData"))->views.size());
+    }
+}
+
+TEST_P(Sections, WhatTheCellsPrint)
+{
+    // Polish locale; settings per block, rows of the fixture "sections A".
+    struct Case {
+        bool autoUnit;
+        int izoMax, kableMax, izoUnit;
+        const char* circuit;
+        const char* memo;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Ohms of the disconnection table: a marker, milliohms only with the automatic unit.
+        { false, 1000, 1000, 0, "Obwód gniazd kuchni", "SWZ_Value3_Data_MemoView", "0,05" },
+        { true, 1000, 1000, 0, "Obwód gniazd kuchni", "SWZ_Value3_Data_MemoView", "50 mΩ" },
+        { true, 1000, 1000, 0, "Obwód gniazd kuchni", "SWZ_Value4_Data_MemoView", "2,87" },
+        { true, 1000, 1000, 0, "Obwód oświetlenia", "SWZ_Value4_Data_MemoView", "<!>" },
+        { false, 1000, 1000, 0, "Obwód gniazd kuchni", "SWZ_Value6_Data_MemoView", "ta=0,4\ntz=0,03" },
+        { false, 1000, 1000, 0, "Obwód oświetlenia", "SWZ_Value6_Data_MemoView", "0,2" },
+        { false, 1000, 1000, 0, "Obwód gniazd kuchni", "SWZ_Value1_Data_MemoView", "16" },
+        { false, 1000, 1000, 0, "Obwód oświetlenia", "SWZ_Value1_Data_MemoView", "30 mA" },
+        { true, 1000, 1000, 0, "Linia zasilająca WLZ", "SWZL_Value7_Data_MemoView", "0,35" },
+        // Touch voltage: under the meter's limit, a stored 0, nothing stored.
+        { false, 1000, 1000, 0, "Gniazda I<10A łazienki", "RCD_Value4_Data_MemoView", "<1" },
+        // " 0 " is text: not blanked by HideZeros (the line keeps no outer blanks).
+        { false, 1000, 1000, 0, "RCD pralni", "RCD_Value4_Data_MemoView", "0" },
+        { false, 1000, 1000, 0, "RCD garażu", "RCD_Value4_Data_MemoView", "" },
+        // Cable: the measured value capped by the cable limit, the required one never.
+        { false, 1000, 1000, 0, "YKY 5x4 L1", "KABLE_Value3_Data_MemoView", ">1000" },
+        { false, 1000, 0, 0, "YKY 5x4 L1", "KABLE_Value3_Data_MemoView", "5000" },
+        { true, 1000, 0, 0, "YKY 5x4 L1", "KABLE_Value3_Data_MemoView", "5 GΩ" },
+        { true, 1000, 1000, 0, "YKY 5x4 L1", "KABLE_Value3_Data_MemoView", ">1 GΩ" },
+        { false, 1000, 1000, 0, "YKY 5x4 L1", "KABLE_Value5_Data_MemoView", "20" },
+        // Insulation: megaohms capped, gigaohms divided, the required value as stored.
+        { false, 100, 1000, 0, "Obwód siły", "RITNC_Value1_Data_MemoView", ">100" },
+        { false, 100, 1000, 0, "Obwód siły", "RITNC_Value11_Data_MemoView", "500" },
+        { false, 100, 1000, 2, "Obwód siły", "RITNC_Value1_Data_MemoView", "0,5" },
+        { false, 1000, 1000, 2, "Obwód gniazd biura", "RITNS_Value1_Data_MemoView", "5" },
+        { false, 1000, 1000, 0, "Obwód gniazd biura", "RITNS_Value1_Data_MemoView", ">1000" },
+        { false, 1000, 1000, 0, "Obwód gniazd biura", "RITNS_Value11_Data_MemoView", "5000" },
+        { true, 0, 1000, 0, "Silnik pompy", "RIURZ_Value11_Data_MemoView", "500 kΩ" },
+        { false, 1000, 1000, 0, "Silnik pompy", "RIURZ_Value1_Data_MemoView", ">1000" },
+        { false, 1000, 1000, 0, "Obwód zwarty", "RIZWARTE_Value1_Data_MemoView", ">1000" },
+        { false, 1000, 1000, 0, "Obwód zwarty", "RIZWARTE_Value11_Data_MemoView", "5000" },
+        { true, 1000, 1000, 0, "Podłoga pokoju", "RIPODLOG_Value1_Data_MemoView", "5000" },
+        { true, 1000, 1000, 0, "Podłoga pokoju", "RIPODLOG_Value10_Data_MemoView", "0,05" },
+        { true, 1000, 1000, 0, "Uziom otokowy", "UZIOM_Value1_Data_MemoView", "3,2" },
+        { false, 1000, 1000, 0, "Kabel SN żyła L1", "PNK_Value3_Data_MemoView", "12" },
+        // Appliances: the unit as entered, the relation the verdict used.
+        { false, 1000, 1000, 0, "Rezystancja izolacji", "PAT_Value1_Data_MemoView", "15 MΩ" },
+        { false, 1000, 1000, 0, "Rezystancja izolacji", "PAT_Value2_Data_MemoView", "≥ 2 MΩ" },
+        { false, 1000, 1000, 0, "Prąd upływu", "PAT_Value2_Data_MemoView", "≤ 0,5 mA" },
+        { false, 1000, 1000, 0, "Moc czynna", "PAT_Value2_Data_MemoView", "2000 W +/-10%" },
+        { false, 1000, 1000, 0, "Ciągłość przewodu ochronnego", "PAT_Value1_Data_MemoView", "brak" },
+        { false, 1000, 1000, 0, "Ciągłość przewodu ochronnego", "PAT_Value2_Data_MemoView", "spełnia" },
+        // Only the known tags are markup.
+        { false, 1000, 1000, 0, "Gniazda I<10A łazienki", "RCD_Circuit_Data_MemoView",
+            "Gniazda I<10A łazienki" },
+    };
+    const int prot = addKindsProtocol(QStringLiteral("22"), test::SectionsARows());
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    std::unique_ptr<Engine> e;
+    std::tuple<bool, int, int, int> prepared { false, -1, -1, -1 };
+    for (const Case& c : cases) {
+        const std::tuple<bool, int, int, int> wanted { c.autoUnit, c.izoMax, c.kableMax, c.izoUnit };
+        if (wanted != prepared) {
+            settings.AutoValueUnit = c.autoUnit;
+            settings.IZOMeterMaxValue = c.izoMax;
+            settings.KABLEMeterMaxValue = c.kableMax;
+            settings.IZOMeterUnit = c.izoUnit;
+            e = form->PrepareReport();
+            ASSERT_TRUE(e->errors().isEmpty()) << e->errors().join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(form->SectionErrors.isEmpty());
+            prepared = wanted;
+            // The hints go with the printed header cells, for the preview.
+            int hinted = 0;
+            for (const auto& page : e->prepared().pages)
+                for (const DisplayItem& i : page.items)
+                    hinted += i.name == QLatin1String("SWZ_Value2_Header_MemoView")
+                        && i.hint == QString::fromUtf8("Ia - Prąd zapewniający samoczynne wyłączenie");
+            EXPECT_EQ(hinted, 1);
+        }
+        EXPECT_EQ(cellText(e->prepared(), QString::fromUtf8(c.circuit), QLatin1String(c.memo)),
+            QString::fromUtf8(c.expected))
+            << c.circuit << " " << c.memo << " auto=" << c.autoUnit << " izoMax=" << c.izoMax
+            << " kableMax=" << c.kableMax << " izoUnit=" << c.izoUnit;
+    }
+}
+
+TEST_P(Sections, FootAndDocumentMatrix)
+{
+    // The custom foot needs the flag and bytes; DescriptionsPrint only shows
+    // or hides it. The kind's document loads whatever the foot does.
+    const QByteArray custom = Rtf::fromPlainText(QStringLiteral("Stopka użytkownika"));
+    const int prot = addKindsProtocol(QStringLiteral("23"), {});
+    insert(QStringLiteral("documents"),
+        { { "prot_id", prot }, { "type_id", 16 }, { "sort", 2 },
+            { "details", QString::fromLatin1(Rtf::fromPlainText(QStringLiteral("Drugi dokument"))) } });
+    insert(QStringLiteral("documents"),
+        { { "prot_id", prot }, { "type_id", 16 }, { "sort", 1 },
+            { "details", QString::fromLatin1(Rtf::fromPlainText(QStringLiteral("Pierwszy dokument"))) } });
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    struct Foot {
+        const char* prefix;
+        TableSlot slot;
+        const char* view;
+    };
+    for (const Foot& f : { Foot { "SWZ", TableSlot::SWZ, "SWZFooterRich" },
+             Foot { "RIURZ", TableSlot::RIURZ, "RIUFooterRich" },
+             Foot { "KABLESTER", TableSlot::KABLE, "KABLESTERFooterRich" } })
+        for (const bool descriptions : { false, true })
+            for (const bool flag : { false, true })
+                for (const bool bytes : { false, true }) {
+                    settings.DescriptionsPrint = descriptions;
+                    settings.TableFootCustom.fill(false);
+                    settings.TableFoots.fill({});
+                    settings.TableFootCustom[slotIndex(f.slot)] = flag;
+                    settings.TableFoots[slotIndex(f.slot)] = bytes ? custom : QByteArray();
+                    auto e = form->PrepareTemplate();
+                    const RichView* foot = e->report().find<RichView>(QLatin1String(f.view));
+                    ASSERT_NE(foot, nullptr) << f.view;
+                    SCOPED_TRACE(testing::Message() << f.prefix << " descriptions=" << descriptions
+                                                    << " flag=" << flag << " bytes=" << bytes);
+                    EXPECT_EQ(foot->visible, descriptions);
+                    EXPECT_FALSE(foot->allowExpressions);
+                    const QString text = foot->document()->toPlainText();
+                    if (flag && bytes)
+                        EXPECT_EQ(text, QStringLiteral("Stopka użytkownika"));
+                    else
+                        EXPECT_TRUE(text.startsWith(QLatin1String("Oznaczenia"))) << text.toStdString();
+                    const RichView* doc = e->report().find<RichView>(QStringLiteral("RIUFooterRichDoc"));
+                    EXPECT_TRUE(doc->visible);
+                    EXPECT_EQ(doc->document()->toPlainText(), QStringLiteral("Pierwszy dokument"));
+                    EXPECT_FALSE(e->report().find<RichView>(QStringLiteral("SWZFooterDoc"))->visible);
+                }
+}
+
+TEST_P(Sections, DocumentOfOneProtocolDoesNotReachTheNext)
+{
+    // Kind 7's document shows under both cable layouts; a protocol without
+    // one, prepared next on the same form, shows none and the same cells.
+    const int a = addKindsProtocol(QStringLiteral("24"), test::SectionsARows());
+    const int b = addKindsProtocol(QStringLiteral("25"), test::SectionsARows());
+    for (const int kind : { 4, 7 })
+        insert(QStringLiteral("documents"),
+            { { "prot_id", a }, { "type_id", kind }, { "sort", 1 },
+                { "details",
+                    QString::fromLatin1(Rtf::fromPlainText(QStringLiteral("Dokument %1").arg(kind))) } });
+    auto form = makeForm();
+    auto cells = [](const Report& r) {
+        int n = 0;
+        for (const QString& p : FirstKinds)
+            for (const char* row : { "Header", "Units", "Data" })
+                n += int(r.find<Band>(p + QLatin1String(row))->views.size());
+        return n;
+    };
+    ASSERT_TRUE(form->OpenReportData(a));
+    auto ea = form->PrepareTemplate();
+    for (const char* view : { "SWZFooterDoc", "KABLEFooterRichDoc", "KABLESTERFooterRichDoc" })
+        EXPECT_TRUE(ea->report().find<RichView>(QLatin1String(view))->visible) << view;
+    EXPECT_EQ(ea->report().find<RichView>(QStringLiteral("SWZFooterDoc"))->document()->toPlainText(),
+        QStringLiteral("Dokument 4"));
+    ASSERT_TRUE(form->OpenReportData(b));
+    auto eb = form->PrepareTemplate();
+    for (const char* view : { "SWZFooterDoc", "KABLEFooterRichDoc", "KABLESTERFooterRichDoc" })
+        EXPECT_FALSE(eb->report().find<RichView>(QLatin1String(view))->visible) << view;
+    EXPECT_EQ(cells(eb->report()), cells(ea->report()));
+    EXPECT_TRUE(form->SectionErrors.isEmpty());
+}
+
+TEST_P(Sections, DocumentBytesAreNotRecoded)
+{
+    // An RTF written by another program with raw cp1250 letters ("ł" is 0xB3).
+    const QByteArray rtf("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\f0 Zasilanie z\xb3\xb9"
+                         "cza\\par}");
+    const int prot = addKindsProtocol(QStringLiteral("26"), {});
+    insert(QStringLiteral("documents"),
+        { { "prot_id", prot }, { "type_id", 5 }, { "sort", 1 }, { "details", QString::fromLatin1(rtf) } });
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    auto e = form->PrepareTemplate();
+    EXPECT_EQ(e->report().find<RichView>(QStringLiteral("RCDFooterRichDoc"))->document()->toPlainText(),
+        QString::fromUtf8("Zasilanie złącza"));
+    EXPECT_EQ(DocumentBytes(QVariant(rtf)), rtf);
+}
+
+TEST_P(Sections, TakenNameMakesNoCellAndIsLogged)
+{
+    const int prot = addKindsProtocol(QStringLiteral("27"), {});
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    auto e = form->PrepareTemplate();
+    Report& r = e->report();
+    const size_t before = r.find<Band>(QStringLiteral("UZIOMData"))->views.size();
+    form->SectionErrors.clear();
+    EXPECT_TRUE(form->BuildSection(r, UziomSection()));
+    EXPECT_EQ(r.find<Band>(QStringLiteral("UZIOMData"))->views.size(), before);
+    ASSERT_EQ(form->SectionErrors.size(), 3 * int(before));
+    EXPECT_TRUE(form->SectionErrors.front().contains(QLatin1String("UZIOM_Lp_Header_MemoView")));
+}
+
+TEST_P(Sections, SymbolWidthLeavesTheCircuitOneCentimetre)
+{
+    // Print width 18.5 cm; the IT disconnection table holds 15.1 cm besides
+    // the circuit and the symbol, the inspection-like UZIOM 8.5 cm.
+    const int prot = addKindsProtocol(QStringLiteral("28"), {}, { { "picture_view", 1 }, { "net_id", 5 } });
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    struct Case {
+        double setting;
+        const char* memo;
+        double symbolCm;
+    };
+    for (const Case& c : { Case { 1.5, "SWZ_Symbol_Header_MemoView", 1.5 },
+             Case { 6, "SWZ_Symbol_Data_MemoView", 2.4 }, Case { 6, "UZIOM_Symbol_Units_MemoView", 6 },
+             Case { 12, "UZIOM_Symbol_Data_MemoView", 9 }, Case { -1, "RCD_Symbol_Data_MemoView", 0 } }) {
+        settings.PrintColumnWidthSymbol = c.setting;
+        auto e = form->PrepareTemplate();
+        const auto* m = e->report().find<MemoView>(QLatin1String(c.memo));
+        ASSERT_NE(m, nullptr) << c.memo;
+        EXPECT_NEAR(m->width / cm(1), c.symbolCm, 1e-6) << c.memo << " at " << c.setting;
+        const QString prefix = QString::fromLatin1(c.memo).section(QLatin1Char('_'), 0, 0);
+        const auto rects = Engine::dockedRects(*m->band(), m->band()->page()->printWidth() - m->band()->left);
+        const QString circuit = prefix + QStringLiteral("_Circuit_") + m->name().section('_', 2, 2)
+            + QStringLiteral("_MemoView");
+        for (size_t i = 0; i < m->band()->views.size(); ++i) {
+            if (m->band()->views[i]->name() == circuit) {
+                EXPECT_GE(rects[i].width() / cm(1), 1.0 - 1e-6) << c.memo << " at " << c.setting;
+            }
+        }
+    }
+}
+
+TEST(PatValues, TextOfEachCase)
+{
+    const QLocale pl(QLocale::Polish, QLocale::Poland);
+    struct Case {
+        double value;
+        const char* unit;
+        const char* relation;
+        bool required;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { 15, "MOhm", ">=", false, "15 MΩ" },
+        { 2, "MOhm", ">=", true, "≥ 2 MΩ" },
+        { 0.3, "Ohm", "<", true, "< 0,3 Ω" },
+        { 0.3, "miliohm", "<=", true, "≤ 0,3 mΩ" },
+        { 0.3, "miliΩ", "", true, "0,3 mΩ" },
+        { 4, "kOHM", "", false, "4 kΩ" },
+        { 230, "V", "10%", true, "230 V +/-10%" },
+        { 230, "V", "+10%", true, "230 V +10%" },
+        { 230, "V", "-5%", true, "230 V -5%" },
+        { -1, "V", "", false, "<!>" },
+        { -2, "V", "", false, "!" },
+        { -3, "V", "", false, "brak" },
+        { -4, "V", "", false, "∞" },
+        { 1e101, "V", ">=", true, "spełnia" },
+        { 0, "V", ">=", true, "" },
+        { -7, "V", ">=", true, "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            PatValueText(c.value, QString::fromUtf8(c.unit), QString::fromUtf8(c.relation), c.required, pl),
+            QString::fromUtf8(c.expected))
+            << c.value << " " << c.unit << " " << c.relation;
+}
+
+VORLIX_ON_BOTH_DIALECTS(Sections);
+
+} // namespace
