@@ -238,6 +238,32 @@ TEST_P(ProtectionsEditDlgTest, ImportAddsNewDevicesOnceAndRefusesABrokenFile)
     EXPECT_TRUE(prompt.allConsumed());
 }
 
+TEST_P(ProtectionsEditDlgTest, OpenProtocolsReadTheChangedPoints)
+{
+    ScriptedPrompt prompt;
+    sql(QStringLiteral("UPDATE m_values SET ref1 = :d, string1 = 'S301 B16', value1 = 16, value6 = 0.4 WHERE type_id = 4"),
+        { { "d", device } });
+    auto data = openProtocol();
+    SqlDataSet* rows = data->m_values_client;
+    rows->SetFiltered(false);
+    auto ia = [rows] {
+        EXPECT_TRUE(rows->Locate("type_id", 4));
+        EXPECT_TRUE(rows->Edit());
+        rows->FieldByName("value6").SetValue(0.4);
+        rows->Post();
+        return rows->FieldByName("value2").AsFloat();
+    };
+    ASSERT_EQ(ia(), 80);
+    auto d = dialog();
+    ASSERT_TRUE(d->Editor().Devices().Locate("id", device));
+    SqlDataSet& points = d->Editor().Points();
+    ASSERT_TRUE(points.Locate("in", 16.0));
+    points.Edit();
+    points.FieldByName("t_04").SetValue(90);
+    d->CharSaveBtn->click();
+    EXPECT_EQ(ia(), 90);
+}
+
 VORLIX_ON_BOTH_DIALECTS(ProtectionsEditDlgTest);
 
 } // namespace

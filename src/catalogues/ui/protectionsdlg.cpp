@@ -138,6 +138,8 @@ TProtectionsDlg::TProtectionsDlg(TDataProt& dataProt, QWidget* owner)
     ProtectionsPanel = Named(new QGroupBox(tr("Zabezpieczenie"), this), "ProtectionsPanel");
     ProtectionsEdit = Named(new QLineEdit(ProtectionsPanel), "ProtectionsEdit");
     ProtectionsDBGrid = Grid(ProtectionsPanel, "ProtectionsDBGrid", m_deviceModel);
+    ProtectionsDBGrid->horizontalHeader()->setStretchLastSection(false);
+    ProtectionsDBGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* devicesLayout = new QVBoxLayout(ProtectionsPanel);
     devicesLayout->addWidget(ProtectionsEdit);
     devicesLayout->addWidget(ProtectionsDBGrid, 1);
@@ -542,7 +544,11 @@ bool TProtectionsDlg::UpdateTimeHint()
     }
     const double in = m_inModel->dataSet() ? CurrentValue(*m_inModel->dataSet(), "in") : 0;
     const bool clear = Choice.UpdateTimeHint(rcd, in, CurrentValue(TaList, "ta"));
-    TimeHeaderPanel->setStyleSheet(clear ? QString() : QStringLiteral("QGroupBox#TimeHeaderPanel { background: red; }"));
+    TimeHeaderPanel->setStyleSheet(clear ? QString()
+                                         : QStringLiteral("QGroupBox#TimeHeaderPanel { border: 2px solid red; "
+                                                          "margin-top: 1.4em; } QGroupBox#TimeHeaderPanel::title { "
+                                                          "subcontrol-origin: margin; left: 6px; padding: 0 4px; "
+                                                          "background: red; color: white; }"));
     const QString tip = clear ? QString() : QStringLiteral("<b>Uwaga!</b><br>") + Choice.HintText;
     for (QWidget* w : { static_cast<QWidget*>(TimeHeaderPanel), static_cast<QWidget*>(TaGrid),
              static_cast<QWidget*>(InGrid), static_cast<QWidget*>(ProtectionsDBGrid) })

@@ -284,6 +284,7 @@ QWidget* TProtectionsEditDlg::Navigator(QWidget* parent, const char* name, bool 
             FillNameGroup();
         });
     }
+    layout->addStretch(1);
     return navigator;
 }
 
