@@ -4,6 +4,7 @@
 // verdicts follow; a cancelled choice writes nothing but is remembered.
 
 #include "catalogues/ui/protectionsdlg.h"
+#include "editor/ui/editorservices.h"
 #include "editor/ui/measgridactions.h"
 #include "editor/ui/proteditform.h"
 #include "editor/ui/resultgrid.h"
@@ -319,6 +320,28 @@ TEST_P(ProtectionsDlgTest, WarningShowsAsTooltipAndRedTimeHeader)
     });
     open("string1");
     EXPECT_TRUE(shown);
+}
+
+TEST_P(ProtectionsDlgTest, ProgramsPickerServesEveryEditor)
+{
+    // As the program installs it: one picker for the whole run.
+    form->GridActions->PickerFactory = nullptr;
+    auto& service = EditorServices::current().DevicePicker;
+    service = [this](QWidget*) { return picker.get(); };
+    struct Restore {
+        std::function<ProtectionPicker*(QWidget*)>& s;
+        ~Restore() { s = nullptr; }
+    } restore { service };
+    threeRows(34);
+    bool shown = false;
+    onPicker([&](TProtectionsDlg& d) {
+        shown = true;
+        d.ProtectionsEdit->setText(QStringLiteral("S301 C"));
+        d.OkBtn->click();
+    });
+    open("string1");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(values("string1"), three("S301 C16"));
 }
 
 VORLIX_ON_BOTH_DIALECTS(ProtectionsDlgTest);
