@@ -161,7 +161,8 @@ bool ProtectionChoice::LoadFromMeasRow(const DataSet* prot, DataSet& rows)
         RatedCurrent = DeviceType == 1 ? LastRcdIn : LastOvercurrentIn;
     }
     if (KindId == 4 || KindId == 31) {
-        const double k = RcdIaMultiple(RatedCurrent, SelectiveRcd, int(std::lround(RcdType)), DisconnectionTime);
+        const double k
+            = RcdIaMultiple(RatedCurrent, SelectiveRcd, int(std::lround(RcdType)), DisconnectionTime);
         IaByHand = !same(k, IaMultiple);
     }
     return true;

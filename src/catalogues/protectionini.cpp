@@ -124,7 +124,8 @@ ProtectionDefinitionFile ReadProtectionDefinitions(const QByteArray& bytes)
     return file;
 }
 
-ProtectionImportResult ImportProtectionDefinitions(const QSqlDatabase& db, const ProtectionDefinitionFile& file)
+ProtectionImportResult ImportProtectionDefinitions(
+    const QSqlDatabase& db, const ProtectionDefinitionFile& file)
 {
     ProtectionImportResult result;
     if (!file.problems.isEmpty()) {

@@ -58,6 +58,7 @@ struct ProtectionImportResult {
 
 // Refuses a file with problems; otherwise adds the new devices and their
 // points in one transaction.
-ProtectionImportResult ImportProtectionDefinitions(const QSqlDatabase& db, const ProtectionDefinitionFile& file);
+ProtectionImportResult ImportProtectionDefinitions(
+    const QSqlDatabase& db, const ProtectionDefinitionFile& file);
 
 } // namespace vorlix

@@ -30,7 +30,8 @@ ProtectionsEditor::ProtectionsEditor(TDataProt& dataProt, QObject* parent)
     m_devices.SetUpdateTable(QStringLiteral("protections"));
     m_points.setObjectName(QStringLiteral("ProtectionsEditorPoints"));
     m_points.SetUpdateTable(QStringLiteral("protections_ia"));
-    m_points.SetSql(QStringLiteral("SELECT * FROM protections_ia WHERE protection_id = :P ORDER BY \"in\", id"));
+    m_points.SetSql(
+        QStringLiteral("SELECT * FROM protections_ia WHERE protection_id = :P ORDER BY \"in\", id"));
 
     m_devices.AfterScroll = [this](DataSet&) { LoadPoints(); };
     m_devices.BeforePost = [this](DataSet& ds) {
@@ -196,15 +197,18 @@ bool ProtectionsEditor::CopyDevice()
     {
         Transaction transaction(db);
         const auto id = SelectValue(db,
-            QStringLiteral("INSERT INTO protections (description, type, \"in\", manufacturer_id, manufacturer) "
-                           "SELECT SUBSTR(description || ' kopia', 1, 128), type, \"in\", manufacturer_id, "
-                           "manufacturer FROM protections WHERE id = :S RETURNING id"),
+            QStringLiteral(
+                "INSERT INTO protections (description, type, \"in\", manufacturer_id, manufacturer) "
+                "SELECT SUBSTR(description || ' kopia', 1, 128), type, \"in\", manufacturer_id, "
+                "manufacturer FROM protections WHERE id = :S RETURNING id"),
             { { QStringLiteral("S"), source } }, &error);
-        if (id && (m_type != 0
+        if (id
+            && (m_type != 0
                 || ExecSql(db,
-                    QStringLiteral("INSERT INTO protections_ia (protection_id, \"in\", t_01, t_02, t_04, t_1, "
-                                   "t_4, t_5) SELECT :N, \"in\", t_01, t_02, t_04, t_1, t_4, t_5 FROM "
-                                   "protections_ia WHERE protection_id = :S ORDER BY id"),
+                    QStringLiteral(
+                        "INSERT INTO protections_ia (protection_id, \"in\", t_01, t_02, t_04, t_1, "
+                        "t_4, t_5) SELECT :N, \"in\", t_01, t_02, t_04, t_1, t_4, t_5 FROM "
+                        "protections_ia WHERE protection_id = :S ORDER BY id"),
                     { { QStringLiteral("N"), *id }, { QStringLiteral("S"), source } }, &error))) {
             if (transaction.Commit())
                 copy = *id;
@@ -255,7 +259,8 @@ bool ProtectionsEditor::DeleteDevice()
     {
         Transaction transaction(db);
         const QVariantMap params { { QStringLiteral("ID"), id } };
-        if (!ExecSql(db, QStringLiteral("DELETE FROM protections_ia WHERE protection_id = :ID"), params, &error)
+        if (!ExecSql(
+                db, QStringLiteral("DELETE FROM protections_ia WHERE protection_id = :ID"), params, &error)
             || !ExecSql(db, QStringLiteral("DELETE FROM protections WHERE id = :ID"), params, &error)
             || !transaction.Commit()) {
             Prompt::current().error(error.isEmpty() ? transaction.LastError() : error);

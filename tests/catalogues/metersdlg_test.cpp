@@ -127,7 +127,8 @@ TEST_P(MetersDlgTest, EditPageCertificateInactiveFilterAndPictures)
     prompt.expectInput(pdf);
     dialog->LegDocAddBtn->click();
     EXPECT_TRUE(prompt.lastDir().isEmpty());
-    EXPECT_EQ(prompt.lastFilter(), QStringLiteral("Szkic lub zdjęcie (*.jpg;*.bmp;*.png;*.pdf)|*.jpg;*.bmp;*.png;*.pdf"));
+    EXPECT_EQ(prompt.lastFilter(),
+        QStringLiteral("Szkic lub zdjęcie (*.jpg;*.bmp;*.png;*.pdf)|*.jpg;*.bmp;*.png;*.pdf"));
     EXPECT_TRUE(dialog->LegPrintCheckBox->isChecked());
     dialog->PostBtn->click();
     const QVariantMap id { { "i", meterId(QStringLiteral("MZC-20")) } };
@@ -154,7 +155,8 @@ TEST_P(MetersDlgTest, MeterInUseBecomesInactiveInsteadOfDeleted)
     dialog->show();
     dialog->MetersDBGridEdit->setCurrentIndex(dialog->MetersDBGridEdit->model()->index(0, 0));
     prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczony miernik?"), Prompt::Yes);
-    prompt.expectAsk(QStringLiteral("Istnieją protokoły z wykorzystaniem tego Miernika!\nLiczba protokołów: 1"),
+    prompt.expectAsk(
+        QStringLiteral("Istnieją protokoły z wykorzystaniem tego Miernika!\nLiczba protokołów: 1"),
         Prompt::Yes);
     dialog->MetersDBGridEdit->setFocus();
     QTest::keyClick(dialog->MetersDBGridEdit, Qt::Key_Delete);
@@ -176,11 +178,14 @@ TEST_P(MetersDlgTest, WithoutTheRightBothWaysToTheEditPageAreReadOnly)
 {
     settings.LoginMode = 0;
     settings.LoggedUserId
-        = sql(QStringLiteral("INSERT INTO users (lastname, isadmin) VALUES ('Pomiarowiec', 4) RETURNING id")).toInt();
+        = sql(QStringLiteral("INSERT INTO users (lastname, isadmin) VALUES ('Pomiarowiec', 4) RETURNING id"))
+              .toInt();
     sql(QStringLiteral("DELETE FROM acl WHERE id = 7"));
-    sql(QStringLiteral("INSERT INTO acl (id, description, pos, access_permissions) VALUES (7, 'Mierniki', 7, 3)"));
+    sql(QStringLiteral(
+        "INSERT INTO acl (id, description, pos, access_permissions) VALUES (7, 'Mierniki', 7, 3)"));
     ScriptedPrompt prompt;
-    const QString before = one(QStringLiteral("SELECT COUNT(*) || type FROM meters GROUP BY type ORDER BY type"));
+    const QString before
+        = one(QStringLiteral("SELECT COUNT(*) || type FROM meters GROUP BY type ORDER BY type"));
     for (bool throughSelect : { false, true }) {
         SCOPED_TRACE(throughSelect);
         dialog->SetPage(throughSelect ? dialog->TabSheetMetersSelect : dialog->TabSheetMetersEdit);

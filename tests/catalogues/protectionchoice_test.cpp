@@ -104,7 +104,8 @@ TEST(UpdateTimeHint, NetTypesByInAndTime)
         EXPECT_EQ(clear, c.rule == nullptr);
         if (c.rule) {
             EXPECT_TRUE(choice.HintText.contains(QString::fromUtf8(c.rule))) << choice.HintText.toStdString();
-            EXPECT_TRUE(choice.HintText.endsWith(QStringLiteral("<i>PN-HD 60364-4-41:2009 Punkt 411.3.2</i>")));
+            EXPECT_TRUE(
+                choice.HintText.endsWith(QStringLiteral("<i>PN-HD 60364-4-41:2009 Punkt 411.3.2</i>")));
         } else {
             EXPECT_TRUE(choice.HintText.isEmpty());
         }
@@ -212,8 +213,9 @@ TEST_F(ChoiceRowTest, OvercurrentDeviceWritesTheVoltageOfTheNetwork)
 
 TEST_F(ChoiceRowTest, RcdWritesItsParametersAndClearsTzUnlessTyped)
 {
-    row(4, { { "ref1", 9 }, { "string1", "P302 30mA" }, { "vinteger1", 1 }, { "value1", 30 }, { "value5", 25 },
-               { "value6", 0.2 }, { "value10", 4 }, { "value11", 0 }, { "value12", 1 }, { "value13", 0.03 } });
+    row(4,
+        { { "ref1", 9 }, { "string1", "P302 30mA" }, { "vinteger1", 1 }, { "value1", 30 }, { "value5", 25 },
+            { "value6", 0.2 }, { "value10", 4 }, { "value11", 0 }, { "value12", 1 }, { "value13", 0.03 } });
     ASSERT_TRUE(choice.LoadFromMeasRow(&prot, rows));
     EXPECT_EQ(choice.DeviceType, 1);
     EXPECT_EQ(choice.UlVoltage, 25);
@@ -245,8 +247,9 @@ TEST_F(ChoiceRowTest, RcdWritesItsParametersAndClearsTzUnlessTyped)
 
 TEST_F(ChoiceRowTest, ManualZsAndKind11TouchOnlyTheirFields)
 {
-    row(11, { { "ref1", 7 }, { "string1", "S301 B16" }, { "value1", 16 }, { "value5", 1.5 }, { "value6", 0.4 },
-                { "vinteger2", 1 } });
+    row(11,
+        { { "ref1", 7 }, { "string1", "S301 B16" }, { "value1", 16 }, { "value5", 1.5 }, { "value6", 0.4 },
+            { "vinteger2", 1 } });
     ASSERT_TRUE(choice.LoadFromMeasRow(&prot, rows));
     EXPECT_EQ(ReadDecimal(choice.ZsText), 1.5);
     ProtectionControls controls = controlsOf(7, QStringLiteral("S301 B16"), 0, 20);

@@ -62,8 +62,8 @@ TEST(ProtectionDefinitions, Cp1250AndPointDecimalsAndExtraItems)
     EXPECT_EQ(cp.devices[0].description, QStringLiteral("Ś301 C10"));
     EXPECT_EQ(cp.devices[1].description, QStringLiteral("Różnicówka żółta 100 mA"));
 
-    const ProtectionDefinitionFile file = ReadProtectionDefinitions(
-        "[A]\r\nTyp=abc\r\n0.5=1.5 2;3;4;5;6;7;8\r\n");
+    const ProtectionDefinitionFile file
+        = ReadProtectionDefinitions("[A]\r\nTyp=abc\r\n0.5=1.5 2;3;4;5;6;7;8\r\n");
     ASSERT_TRUE(file.problems.isEmpty()) << file.ProblemText().toStdString();
     ASSERT_EQ(file.devices.size(), 1);
     EXPECT_EQ(file.devices[0].type, 0);
@@ -98,7 +98,8 @@ protected:
         QString error;
         ASSERT_TRUE(RunScriptItem(db, SchemaScripts(dialect()).front(), &error)) << error.toStdString();
         ASSERT_TRUE(ExecSql(db,
-            QStringLiteral("INSERT INTO protections (description, type, manufacturer) VALUES ('s301 b16', 0, 'ABB')"),
+            QStringLiteral(
+                "INSERT INTO protections (description, type, manufacturer) VALUES ('s301 b16', 0, 'ABB')"),
             {}, &error))
             << error.toStdString();
     }
@@ -106,9 +107,10 @@ protected:
     {
         QStringList rows;
         QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral(
-            "SELECT p.description, p.type, p.manufacturer, i.\"in\", i.t_01, i.t_02, i.t_5 FROM protections p "
-            "LEFT JOIN protections_ia i ON i.protection_id = p.id ORDER BY p.id, i.id")));
+        EXPECT_TRUE(q.exec(
+            QStringLiteral("SELECT p.description, p.type, p.manufacturer, i.\"in\", i.t_01, i.t_02, i.t_5 "
+                           "FROM protections p "
+                           "LEFT JOIN protections_ia i ON i.protection_id = p.id ORDER BY p.id, i.id")));
         while (q.next()) {
             QStringList values;
             for (int c = 0; c < 7; ++c)

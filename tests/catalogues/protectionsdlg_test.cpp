@@ -40,17 +40,20 @@ protected:
         ProtocolTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        mcb = sql(QStringLiteral("INSERT INTO protections (description, type, manufacturer) VALUES ('S301 B16', 0, "
-                                 "'ABB') RETURNING id"))
+        mcb = sql(
+            QStringLiteral("INSERT INTO protections (description, type, manufacturer) VALUES ('S301 B16', 0, "
+                           "'ABB') RETURNING id"))
                   .toInt();
         sql(QStringLiteral("INSERT INTO protections (description, type, manufacturer) VALUES ('S301 C16', 0, "
                            "'Eti')"));
         rcd = sql(QStringLiteral("INSERT INTO protections (description, type, manufacturer) VALUES ('P302 "
                                  "30mA', 1, 'Legrand') RETURNING id"))
                   .toInt();
-        for (const auto& [in, t04, t5] : { std::tuple { 10.0, 50.0, 40.0 }, { 16.0, 80.0, 64.0 }, { 0.5, 2.5, 1.9 } })
-            sql(QStringLiteral("INSERT INTO protections_ia (protection_id, \"in\", t_01, t_02, t_04, t_1, t_4, "
-                               "t_5) VALUES (:p, :i, :a, :a, :a, :a, :b, :b)"),
+        for (const auto& [in, t04, t5] :
+            { std::tuple { 10.0, 50.0, 40.0 }, { 16.0, 80.0, 64.0 }, { 0.5, 2.5, 1.9 } })
+            sql(QStringLiteral(
+                    "INSERT INTO protections_ia (protection_id, \"in\", t_01, t_02, t_04, t_1, t_4, "
+                    "t_5) VALUES (:p, :i, :a, :a, :a, :a, :b, :b)"),
                 { { "p", mcb }, { "i", in }, { "a", t04 }, { "b", t5 } });
         // Each table starts empty.
         sql(QStringLiteral("DELETE FROM m_values"));
@@ -120,7 +123,8 @@ protected:
         for (int r = 0; r < model->rowCount(); ++r)
             if (qAbs(model->index(r, 0).data(Qt::EditRole).toDouble() - value) < 1e-9) {
                 view->setCurrentIndex(model->index(r, 0));
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(model->index(r, 0)).center());
+                QTest::mouseClick(
+                    view->viewport(), Qt::LeftButton, {}, view->visualRect(model->index(r, 0)).center());
                 return;
             }
         ADD_FAILURE() << "no row " << field << " = " << value;
@@ -289,7 +293,8 @@ TEST_P(ProtectionsDlgTest, RowsOwnRcdAndCurrentArePreselected)
     onPicker([&](TProtectionsDlg& d) {
         shown = true;
         EXPECT_EQ(d.InGrid->currentIndex().data(Qt::EditRole).toDouble(), 100);
-        EXPECT_EQ(d.ProtectionsDBGrid->currentIndex().siblingAtColumn(0).data().toString(), QStringLiteral("P302 30mA"));
+        EXPECT_EQ(d.ProtectionsDBGrid->currentIndex().siblingAtColumn(0).data().toString(),
+            QStringLiteral("P302 30mA"));
         d.OkBtn->click();
     });
     open("value1");

@@ -34,14 +34,18 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         settings.LoginMode = 1;
-        device = sql(QStringLiteral("INSERT INTO protections (description, type, manufacturer) VALUES ('S301 B16', "
-                                    "0, 'Zext') RETURNING id"))
+        device = sql(
+            QStringLiteral("INSERT INTO protections (description, type, manufacturer) VALUES ('S301 B16', "
+                           "0, 'Zext') RETURNING id"))
                      .toInt();
-        sql(QStringLiteral("INSERT INTO protections (description, type, manufacturer) VALUES ('Bezpiecznik', 0, "
-                           "'ABB')"));
-        sql(QStringLiteral("INSERT INTO protections (description, type, manufacturer) VALUES ('P302', 1, 'Eti')"));
+        sql(QStringLiteral(
+            "INSERT INTO protections (description, type, manufacturer) VALUES ('Bezpiecznik', 0, "
+            "'ABB')"));
+        sql(QStringLiteral(
+            "INSERT INTO protections (description, type, manufacturer) VALUES ('P302', 1, 'Eti')"));
         for (int in : { 10, 16, 20 })
-            sql(QStringLiteral("INSERT INTO protections_ia (protection_id, \"in\", t_04, t_5) VALUES (:p, :i, :a, :b)"),
+            sql(QStringLiteral(
+                    "INSERT INTO protections_ia (protection_id, \"in\", t_04, t_5) VALUES (:p, :i, :a, :b)"),
                 { { "p", device }, { "i", in }, { "a", in * 5 }, { "b", in * 4 } });
     }
     std::unique_ptr<TProtectionsEditDlg> dialog()
@@ -54,11 +58,13 @@ protected:
     {
         QStringList out;
         QSqlQuery q(module->Connection());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT p.description, p.type, COUNT(i.id) FROM protections p LEFT JOIN "
-                                          "protections_ia i ON i.protection_id = p.id GROUP BY p.id, p.description, "
-                                          "p.type ORDER BY p.id")));
+        EXPECT_TRUE(
+            q.exec(QStringLiteral("SELECT p.description, p.type, COUNT(i.id) FROM protections p LEFT JOIN "
+                                  "protections_ia i ON i.protection_id = p.id GROUP BY p.id, p.description, "
+                                  "p.type ORDER BY p.id")));
         while (q.next())
-            out << QStringLiteral("%1|%2|%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+            out << QStringLiteral("%1|%2|%3")
+                       .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
         return out;
     }
     QString current(TProtectionsEditDlg& d, const char* field)
@@ -95,9 +101,11 @@ TEST_P(ProtectionsEditDlgTest, InsertOnEachPageWithPointsAndPictures)
     SaveFormPicture(*d, QStringLiteral("protectionseditdlg-curve"));
     d->CharSaveBtn->click();
     EXPECT_EQ(d->OverPageControl->currentWidget(), d->SelectOverTabSheet);
-    EXPECT_EQ(one("SELECT description || '|' || manufacturer || '|' || type FROM protections WHERE id = :i", { { "i", id } }),
+    EXPECT_EQ(one("SELECT description || '|' || manufacturer || '|' || type FROM protections WHERE id = :i",
+                  { { "i", id } }),
         QStringLiteral("_Zab nr %1|Hager|0").arg(id));
-    EXPECT_EQ(one("SELECT COUNT(*) FROM protections_ia WHERE protection_id = :i AND \"in\" IN (16, 17)", { { "i", id } }),
+    EXPECT_EQ(one("SELECT COUNT(*) FROM protections_ia WHERE protection_id = :i AND \"in\" IN (16, 17)",
+                  { { "i", id } }),
         QStringLiteral("2"));
 
     d->ProtectionsPageControl->setCurrentIndex(1);
@@ -131,16 +139,18 @@ TEST_P(ProtectionsEditDlgTest, CopyTakesThePointsInOneGo)
 
 TEST_P(ProtectionsEditDlgTest, DeviceThatProtocolsNameIsNotDeleted)
 {
-    sql(QStringLiteral("INSERT INTO m_values (p_id, type_id, lp, isgroup, ref1, string1) VALUES (:p, 4, 50000, 0, :d, "
-                       "'S301 B16')"),
+    sql(QStringLiteral(
+            "INSERT INTO m_values (p_id, type_id, lp, isgroup, ref1, string1) VALUES (:p, 4, 50000, 0, :d, "
+            "'S301 B16')"),
         { { "p", protId }, { "d", device } });
     ScriptedPrompt prompt;
     auto d = dialog();
     const QStringList before = devices();
     ASSERT_TRUE(d->Editor().Devices().Locate("id", device));
     prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczone zabezpieczenie?"), Prompt::Yes);
-    prompt.expectNotice(QStringLiteral("Istnieją protokoły z wykorzystaniem tego zabezpieczenia!\nLiczba protokołów: 1\n"
-                                       "\n - protokół nr 7, z dnia: 05.03.2024"));
+    prompt.expectNotice(
+        QStringLiteral("Istnieją protokoły z wykorzystaniem tego zabezpieczenia!\nLiczba protokołów: 1\n"
+                       "\n - protokół nr 7, z dnia: 05.03.2024"));
     d->DeviceButton("Delete")->click();
     EXPECT_EQ(devices(), before);
 
@@ -158,9 +168,11 @@ TEST_P(ProtectionsEditDlgTest, UserWithoutTheRightChangesNothing)
 {
     settings.LoginMode = 0;
     settings.LoggedUserId
-        = sql(QStringLiteral("INSERT INTO users (lastname, isadmin) VALUES ('Pomiarowiec', 4) RETURNING id")).toInt();
+        = sql(QStringLiteral("INSERT INTO users (lastname, isadmin) VALUES ('Pomiarowiec', 4) RETURNING id"))
+              .toInt();
     sql(QStringLiteral("DELETE FROM acl WHERE id = 10"));
-    sql(QStringLiteral("INSERT INTO acl (id, description, pos, access_permissions) VALUES (10, 'Zabezpieczenia', 10, 1)"));
+    sql(QStringLiteral(
+        "INSERT INTO acl (id, description, pos, access_permissions) VALUES (10, 'Zabezpieczenia', 10, 1)"));
     ScriptedPrompt prompt;
     const QStringList before = devices();
     auto d = dialog();
@@ -241,7 +253,8 @@ TEST_P(ProtectionsEditDlgTest, ImportAddsNewDevicesOnceAndRefusesABrokenFile)
 TEST_P(ProtectionsEditDlgTest, OpenProtocolsReadTheChangedPoints)
 {
     ScriptedPrompt prompt;
-    sql(QStringLiteral("UPDATE m_values SET ref1 = :d, string1 = 'S301 B16', value1 = 16, value6 = 0.4 WHERE type_id = 4"),
+    sql(QStringLiteral("UPDATE m_values SET ref1 = :d, string1 = 'S301 B16', value1 = 16, value6 = 0.4 WHERE "
+                       "type_id = 4"),
         { { "d", device } });
     auto data = openProtocol();
     SqlDataSet* rows = data->m_values_client;

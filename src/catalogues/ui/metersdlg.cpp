@@ -40,8 +40,8 @@ namespace
         return widget;
     }
 
-    QToolButton* NavButton(QWidget* parent, const char* name, const char* glyph, const QString& tip,
-        NavigatorButton role)
+    QToolButton* NavButton(
+        QWidget* parent, const char* name, const char* glyph, const QString& tip, NavigatorButton role)
     {
         auto* button = Named(new QToolButton(parent), name);
         button->setText(QString::fromUtf8(glyph));
@@ -88,7 +88,8 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     editModel->SetStrikeOutField(QStringLiteral("notactive"));
     m_editModel = editModel;
     auto* selectModel = new HeaderedDataSetModel(nullptr, this);
-    selectModel->setColumns({ QStringLiteral("type"), QStringLiteral("description"), QStringLiteral("serial") });
+    selectModel->setColumns(
+        { QStringLiteral("type"), QStringLiteral("description"), QStringLiteral("serial") });
     selectModel->SetColumnHeader(QStringLiteral("type"), tr("Typ miernika"));
     selectModel->SetColumnHeader(QStringLiteral("description"), tr("Nazwa miernika"));
     selectModel->SetColumnHeader(QStringLiteral("serial"), tr("Numer miernika"));
@@ -102,8 +103,8 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     MetersDBGridSelect = Grid(select, "MetersDBGridSelect", m_selectModel);
     HelpSelectBtn = Named(new QPushButton(tr("Pomoc"), select), "HelpSelectBtn");
     EditBtn = Named(new QPushButton(tr("&Edytuj miernik"), select), "EditBtn");
-    OfferLabel = Named(new QLabel(QStringLiteral("<a href=\"offer\">") + tr("Jeżeli potrzebujesz kupić miernik...")
-                                      + QStringLiteral("</a>"),
+    OfferLabel = Named(new QLabel(QStringLiteral("<a href=\"offer\">")
+                               + tr("Jeżeli potrzebujesz kupić miernik...") + QStringLiteral("</a>"),
                            select),
         "OfferLabel");
     OfferLabel->setToolTip(tr("Zapraszamy do zapoznania się z naszą ofertą mierników"));
@@ -154,23 +155,24 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     LegDateEdit = Named(new QDateEdit(CheckGroupBox), "LegDateEdit");
     LegDateEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     LegDateEdit->setCalendarPopup(true);
-    LegDateCheckCheckBox = Named(
-        new QCheckBox(tr("Generuj alarm jeżeli zbliża się lub minęła data badania"), CheckGroupBox),
-        "LegDateCheckCheckBox");
+    LegDateCheckCheckBox
+        = Named(new QCheckBox(tr("Generuj alarm jeżeli zbliża się lub minęła data badania"), CheckGroupBox),
+            "LegDateCheckCheckBox");
     LegDocEdit = Named(new QLineEdit(CheckGroupBox), "LegDocEdit");
     LegDocEdit->setReadOnly(true);
     LegDocEdit->setBackgroundRole(QPalette::ToolTipBase);
     LegDocClearBtn = Named(new QPushButton(tr("Wyczyść"), CheckGroupBox), "LegDocClearBtn");
     LegDocAddBtn = Named(new QPushButton(tr("Dodaj"), CheckGroupBox), "LegDocAddBtn");
-    LegPrintCheckBox = Named(
-        new QCheckBox(tr("Drukuj plik wzorcowania przy drukowaniu protokołu"), CheckGroupBox), "LegPrintCheckBox");
+    LegPrintCheckBox
+        = Named(new QCheckBox(tr("Drukuj plik wzorcowania przy drukowaniu protokołu"), CheckGroupBox),
+            "LegPrintCheckBox");
     auto* check = new QGridLayout(CheckGroupBox);
     check->addWidget(new QLabel(tr("Ważność badania miernika"), CheckGroupBox), 0, 0);
     check->addWidget(LegDateEdit, 0, 1, 1, 2);
     check->addWidget(LegDateCheckCheckBox, 1, 0, 1, 3);
-    check->addWidget(
-        new QLabel(tr("Plik zawierający świadectwo miernika w formacie jpg, png, bmp lub pdf."), CheckGroupBox), 2,
-        0, 1, 3);
+    check->addWidget(new QLabel(tr("Plik zawierający świadectwo miernika w formacie jpg, png, bmp lub pdf."),
+                         CheckGroupBox),
+        2, 0, 1, 3);
     check->addWidget(LegDocEdit, 3, 0);
     check->addWidget(LegDocClearBtn, 3, 1);
     check->addWidget(LegDocAddBtn, 3, 2);
@@ -183,9 +185,11 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     NextBtn = NavButton(MetersDBNavigator, "NextBtn", "▶", tr("Następny rekord"), NavigatorButton::Next);
     InsertBtn = NavButton(MetersDBNavigator, "InsertBtn", "+", tr("Dodaj rekord"), NavigatorButton::Insert);
     DeleteBtn = NavButton(MetersDBNavigator, "DeleteBtn", "−", tr("Usuń rekord"), NavigatorButton::Delete);
-    EditRecordBtn = NavButton(MetersDBNavigator, "EditRecordBtn", "✎", tr("Edytuj rekord"), NavigatorButton::Edit);
+    EditRecordBtn
+        = NavButton(MetersDBNavigator, "EditRecordBtn", "✎", tr("Edytuj rekord"), NavigatorButton::Edit);
     PostBtn = NavButton(MetersDBNavigator, "PostBtn", "✓", tr("Zapisz zmiany"), NavigatorButton::Post);
-    RefreshBtn = NavButton(MetersDBNavigator, "RefreshBtn", "↻", tr("Odśwież dane"), NavigatorButton::Refresh);
+    RefreshBtn
+        = NavButton(MetersDBNavigator, "RefreshBtn", "↻", tr("Odśwież dane"), NavigatorButton::Refresh);
     qobject_cast<QHBoxLayout*>(MetersDBNavigator->layout())->addStretch(1);
 
     auto* editLayout = new QVBoxLayout(EditGroupBox);
@@ -202,7 +206,8 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
 
     OkEditButton = Named(new QPushButton(tr("&Ok"), edit), "OkEditButton");
     HelpEditBtn = Named(new QPushButton(tr("Pomoc"), edit), "HelpEditBtn");
-    ShowNotActiveCheckBox = Named(new QCheckBox(tr("Pokaż nieaktywne mierniki"), edit), "ShowNotActiveCheckBox");
+    ShowNotActiveCheckBox
+        = Named(new QCheckBox(tr("Pokaż nieaktywne mierniki"), edit), "ShowNotActiveCheckBox");
     auto* top = new QHBoxLayout;
     top->addWidget(MetersDBGridEdit);
     top->addWidget(EditGroupBox, 1);
@@ -240,10 +245,12 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     });
 
     // Editors write into the current meter.
-    connect(TypeEdit, &QLineEdit::textEdited, this, [this](const QString& t) { SetField(QStringLiteral("type"), t); });
+    connect(TypeEdit, &QLineEdit::textEdited, this,
+        [this](const QString& t) { SetField(QStringLiteral("type"), t); });
     connect(DescriptionEdit, &QLineEdit::textEdited, this,
         [this](const QString& t) { SetField(QStringLiteral("description"), t); });
-    connect(SerialEdit, &QLineEdit::textEdited, this, [this](const QString& t) { SetField(QStringLiteral("serial"), t); });
+    connect(SerialEdit, &QLineEdit::textEdited, this,
+        [this](const QString& t) { SetField(QStringLiteral("serial"), t); });
     connect(LegDateEdit, &QDateEdit::dateChanged, this,
         [this](QDate d) { SetField(QStringLiteral("leg_date"), QDateTime(d, {})); });
     connect(Add2NewProtCheckBox, &QCheckBox::clicked, this,
@@ -280,7 +287,8 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     connect(RefreshBtn, &QToolButton::clicked, this, [this] {
         if (!Connected() || !m_meters->CheckBrowseMode() || !ApplyUpdates())
             return;
-        const QVariant id = m_meters->IsEmpty() ? QVariant() : m_meters->FieldByName(QStringLiteral("id")).Value();
+        const QVariant id
+            = m_meters->IsEmpty() ? QVariant() : m_meters->FieldByName(QStringLiteral("id")).Value();
         m_meters->DisableControls();
         m_meters->Refresh();
         if (id.isValid())
@@ -426,8 +434,11 @@ void TMetersDlg::FillEditors()
     if (!m_meters->Active() || (m_meters->IsEmpty() && m_meters->State() != DataSetState::Insert))
         return;
     m_filling = true;
-    auto text = [this](const char* name) { return m_meters->FieldByName(QString::fromLatin1(name)).AsString(); };
-    auto flag = [this](const char* name) { return m_meters->FieldByName(QString::fromLatin1(name)).AsInteger() != 0; };
+    auto text
+        = [this](const char* name) { return m_meters->FieldByName(QString::fromLatin1(name)).AsString(); };
+    auto flag = [this](const char* name) {
+        return m_meters->FieldByName(QString::fromLatin1(name)).AsInteger() != 0;
+    };
     TypeEdit->setText(text("type"));
     DescriptionEdit->setText(text("description"));
     SerialEdit->setText(text("serial"));

@@ -93,7 +93,8 @@ namespace
     const QStringList Manufacturers { QString(), QStringLiteral("ABB"), QStringLiteral("Apar"),
         QStringLiteral("Bemko"), QStringLiteral("Chint"), QStringLiteral("Eaton"), QStringLiteral("Eti"),
         QStringLiteral("Hager"), QStringLiteral("Hyundai"), QStringLiteral("LC"), QStringLiteral("Legrand"),
-        QStringLiteral("Schneider"), QStringLiteral("Schrack"), QStringLiteral("Siemens"), QStringLiteral("Zext") };
+        QStringLiteral("Schneider"), QStringLiteral("Schrack"), QStringLiteral("Siemens"),
+        QStringLiteral("Zext") };
 
     // As the Ul list writes its numbers.
     QString LocalizeNumber(double value)
@@ -111,8 +112,8 @@ TProtectionsDlg::TProtectionsDlg(TDataProt& dataProt, QWidget* owner)
     setWindowTitle(tr("Wybór zabezpieczenia"));
     BuildList(InList, QStringLiteral("in"), ProtectionChoice::InList());
     BuildList(TaList, QStringLiteral("ta"), ProtectionChoice::TaList());
-    m_devices.SetSql(QStringLiteral(
-        "SELECT id, description, manufacturer, type FROM protections WHERE type = :T ORDER BY description, id"));
+    m_devices.SetSql(QStringLiteral("SELECT id, description, manufacturer, type FROM protections WHERE type "
+                                    "= :T ORDER BY description, id"));
     m_points.SetSql(
         QStringLiteral("SELECT id, \"in\" FROM protections_ia WHERE protection_id = :P ORDER BY \"in\", id"));
     m_devices.AfterScroll = [this](DataSet&) { LoadPoints(); };
@@ -455,7 +456,8 @@ void TProtectionsDlg::LoadPoints()
 {
     m_points.Close();
     const bool device = m_devices.Active() && !m_devices.IsEmpty();
-    m_points.SetParam(QStringLiteral("P"), device ? m_devices.FieldByName(QStringLiteral("id")).Value() : QVariant());
+    m_points.SetParam(
+        QStringLiteral("P"), device ? m_devices.FieldByName(QStringLiteral("id")).Value() : QVariant());
     if (m_dataProt.Connected() && !m_points.Open())
         Prompt::current().error(m_points.LastError());
 }
@@ -537,18 +539,19 @@ bool TProtectionsDlg::UpdateTimeHint()
     const bool rcd = ProtTabControl->currentIndex() == 1;
     if (rcd && (Choice.KindId == 4 || Choice.KindId == 31)) {
         ReadChoice();
-        const double k = ProtectionChoice::RcdIaMultiple(
-            Choice.RatedCurrent, Choice.SelectiveRcd, int(std::lround(Choice.RcdType)), CurrentValue(TaList, "ta"));
+        const double k = ProtectionChoice::RcdIaMultiple(Choice.RatedCurrent, Choice.SelectiveRcd,
+            int(std::lround(Choice.RcdType)), CurrentValue(TaList, "ta"));
         if (!RCDIaCheckBox->isChecked())
             RCDIaEdit->setValue(k);
     }
     const double in = m_inModel->dataSet() ? CurrentValue(*m_inModel->dataSet(), "in") : 0;
     const bool clear = Choice.UpdateTimeHint(rcd, in, CurrentValue(TaList, "ta"));
-    TimeHeaderPanel->setStyleSheet(clear ? QString()
-                                         : QStringLiteral("QGroupBox#TimeHeaderPanel { border: 2px solid red; "
-                                                          "margin-top: 1.4em; } QGroupBox#TimeHeaderPanel::title { "
-                                                          "subcontrol-origin: margin; left: 6px; padding: 0 4px; "
-                                                          "background: red; color: white; }"));
+    TimeHeaderPanel->setStyleSheet(clear
+            ? QString()
+            : QStringLiteral("QGroupBox#TimeHeaderPanel { border: 2px solid red; "
+                             "margin-top: 1.4em; } QGroupBox#TimeHeaderPanel::title { "
+                             "subcontrol-origin: margin; left: 6px; padding: 0 4px; "
+                             "background: red; color: white; }"));
     const QString tip = clear ? QString() : QStringLiteral("<b>Uwaga!</b><br>") + Choice.HintText;
     for (QWidget* w : { static_cast<QWidget*>(TimeHeaderPanel), static_cast<QWidget*>(TaGrid),
              static_cast<QWidget*>(InGrid), static_cast<QWidget*>(ProtectionsDBGrid) })

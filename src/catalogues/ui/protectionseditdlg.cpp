@@ -42,7 +42,7 @@ namespace
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
         grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                           | QAbstractItemView::AnyKeyPressed
+                    | QAbstractItemView::AnyKeyPressed
                                        : QAbstractItemView::NoEditTriggers);
         grid->verticalHeader()->hide();
         LinkGridCursor(grid, model);
@@ -71,7 +71,8 @@ namespace
         const char* hint;
     };
     const NavDef NavDefs[] = {
-        { NavigatorButton::First, "First", "⏮", QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Początek") },
+        { NavigatorButton::First, "First", "⏮",
+            QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Początek") },
         { NavigatorButton::Prior, "Prior", "◀",
             QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Poprzednie zabezpieczenie") },
         { NavigatorButton::Next, "Next", "▶",
@@ -85,7 +86,8 @@ namespace
             QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Edytu zabezpieczenie") },
         { NavigatorButton::Post, "Post", "✓",
             QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Zapisz zabezpieczenie") },
-        { NavigatorButton::Cancel, "Cancel", "✗", QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Anuluj edycję") },
+        { NavigatorButton::Cancel, "Cancel", "✗",
+            QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Anuluj edycję") },
         { NavigatorButton::Refresh, "Refresh", "↻",
             QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Odśwież dane") },
     };
@@ -134,14 +136,15 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     ProtOverDBGrid = Grid(SelectOverTabSheet, "ProtOverDBGrid", m_overModel, false);
     (new QVBoxLayout(SelectOverTabSheet))->addWidget(ProtOverDBGrid);
 
-    ProtNameGroupBox
-        = Named(new QGroupBox(tr("Nazwa i producent zabezpieczenia"), CurveTabSheet), QStringLiteral("ProtNameGroupBox"));
+    ProtNameGroupBox = Named(new QGroupBox(tr("Nazwa i producent zabezpieczenia"), CurveTabSheet),
+        QStringLiteral("ProtNameGroupBox"));
     NameDBEdit = Named(new QLineEdit(ProtNameGroupBox), QStringLiteral("NameDBEdit"));
     NameDBEdit->setMaxLength(128);
     ManufacturerDBComboBox = Named(new QComboBox(ProtNameGroupBox), QStringLiteral("ManufacturerDBComboBox"));
     ManufacturerDBComboBox->setEditable(true);
     ManufacturerDBComboBox->addItems(Manufacturers);
-    CharSaveBtn = Named(new QPushButton(tr("Zapisz\ncharakterystykę"), ProtNameGroupBox), QStringLiteral("CharSaveBtn"));
+    CharSaveBtn = Named(
+        new QPushButton(tr("Zapisz\ncharakterystykę"), ProtNameGroupBox), QStringLiteral("CharSaveBtn"));
     auto* name = new QGridLayout(ProtNameGroupBox);
     name->addWidget(new QLabel(tr("Nazwa"), ProtNameGroupBox), 0, 0);
     name->addWidget(NameDBEdit, 0, 1);
@@ -152,8 +155,8 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     ProtectionsCharNavigator = Navigator(CurveTabSheet, "ProtectionsCharNavigator", false);
     CharDBGrid = Grid(CurveTabSheet, "CharDBGrid", m_pointModel, true);
     CharDBGrid->setItemDelegateForColumn(0,
-        new PickListDelegate({ "1", "2", "3", "4", "6", "10", "13", "16", "20", "25", "32", "40", "50", "63" },
-            CharDBGrid));
+        new PickListDelegate(
+            { "1", "2", "3", "4", "6", "10", "13", "16", "20", "25", "32", "40", "50", "63" }, CharDBGrid));
     CharDBGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* curve = new QVBoxLayout(CurveTabSheet);
     curve->addWidget(ProtNameGroupBox);
@@ -161,7 +164,8 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     curve->addWidget(CharDBGrid, 1);
 
     ProtRCDDBGrid = Grid(RCDTabSheet, "ProtRCDDBGrid", m_rcdModel, true);
-    ProtRCDDBGrid->setItemDelegateForColumn(1, new PickListDelegate(Manufacturers.mid(0, 5) + Manufacturers.mid(6), ProtRCDDBGrid));
+    ProtRCDDBGrid->setItemDelegateForColumn(
+        1, new PickListDelegate(Manufacturers.mid(0, 5) + Manufacturers.mid(6), ProtRCDDBGrid));
     (new QVBoxLayout(RCDTabSheet))->addWidget(ProtRCDDBGrid);
     for (QTableView* grid : { ProtOverDBGrid, ProtRCDDBGrid }) {
         grid->setColumnWidth(0, 300);
@@ -169,13 +173,16 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
         grid->horizontalHeader()->setSortIndicatorShown(true);
         grid->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
         grid->horizontalHeader()->setSectionsClickable(true);
-        connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TProtectionsEditDlg::ProtDBGridTitleClick);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TProtectionsEditDlg::ProtDBGridTitleClick);
     }
 
     ToolsPanel = Named(new QWidget(this), QStringLiteral("ToolsPanel"));
-    ImportProtectionBtn = Named(new QPushButton(tr("Importuj"), ToolsPanel), QStringLiteral("ImportProtectionBtn"));
+    ImportProtectionBtn
+        = Named(new QPushButton(tr("Importuj"), ToolsPanel), QStringLiteral("ImportProtectionBtn"));
     ImportProtectionBtn->setToolTip(tr("Importuje charakterystyki zabezpieczeń z pliku"));
-    DownloadProtectionBtn = Named(new QPushButton(tr("Pobierz"), ToolsPanel), QStringLiteral("DownloadProtectionBtn"));
+    DownloadProtectionBtn
+        = Named(new QPushButton(tr("Pobierz"), ToolsPanel), QStringLiteral("DownloadProtectionBtn"));
     DownloadProtectionBtn->setToolTip(tr("Pobierz zabezpieczenia z internetu"));
     CopyProtectionBtn = Named(new QPushButton(tr("Kopiuj"), ToolsPanel), QStringLiteral("CopyProtectionBtn"));
     CopyProtectionBtn->setToolTip(tr("Kopiuje zabezpieczenie wraz z charakterystyką"));
@@ -206,9 +213,11 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     connect(CopyProtectionBtn, &QPushButton::clicked, this, &TProtectionsEditDlg::CopyProtectionBtnClick);
     connect(ImportProtectionBtn, &QPushButton::clicked, this, &TProtectionsEditDlg::ImportProtectionBtnClick);
     connect(CharSaveBtn, &QPushButton::clicked, this, &TProtectionsEditDlg::CharSaveBtnClick);
-    connect(ProtectionsPageControl, &QTabWidget::currentChanged, this, &TProtectionsEditDlg::ProtectionsPageControlChange);
+    connect(ProtectionsPageControl, &QTabWidget::currentChanged, this,
+        &TProtectionsEditDlg::ProtectionsPageControlChange);
     connect(OverPageControl, &QTabWidget::currentChanged, this, &TProtectionsEditDlg::OverPageControlChange);
-    connect(ProtOverDBGrid, &QTableView::doubleClicked, this, [this] { OverPageControl->setCurrentWidget(CurveTabSheet); });
+    connect(ProtOverDBGrid, &QTableView::doubleClicked, this,
+        [this] { OverPageControl->setCurrentWidget(CurveTabSheet); });
     connect(NameDBEdit, &QLineEdit::textEdited, this,
         [this](const QString& text) { SetDeviceField(QStringLiteral("description"), text); });
     connect(ManufacturerDBComboBox, &QComboBox::currentTextChanged, this,
@@ -242,7 +251,8 @@ QWidget* TProtectionsEditDlg::Navigator(QWidget* parent, const char* name, bool 
             && (def.role == NavigatorButton::First || def.role == NavigatorButton::Prior
                 || def.role == NavigatorButton::Next || def.role == NavigatorButton::Last))
             continue;
-        auto* button = Named(new QToolButton(navigator), QString::fromLatin1(name) + QString::fromLatin1(def.name));
+        auto* button
+            = Named(new QToolButton(navigator), QString::fromLatin1(name) + QString::fromLatin1(def.name));
         button->setText(QString::fromUtf8(def.glyph));
         button->setToolTip(tr(def.hint));
         SetNavigatorButton(button, def.role);
@@ -267,19 +277,37 @@ QWidget* TProtectionsEditDlg::Navigator(QWidget* parent, const char* name, bool 
             if (devices && over && role == NavigatorButton::Post)
                 OverPageControl->setCurrentWidget(SelectOverTabSheet);
             switch (role) {
-            case NavigatorButton::First: ds.First(); break;
-            case NavigatorButton::Prior: ds.Prior(); break;
-            case NavigatorButton::Next: ds.Next(); break;
-            case NavigatorButton::Last: ds.Last(); break;
-            case NavigatorButton::Insert: devices ? void(e.InsertDevice()) : void(e.InsertPoint()); break;
-            case NavigatorButton::Delete: devices ? void(e.DeleteDevice()) : void(e.DeletePoint()); break;
+            case NavigatorButton::First:
+                ds.First();
+                break;
+            case NavigatorButton::Prior:
+                ds.Prior();
+                break;
+            case NavigatorButton::Next:
+                ds.Next();
+                break;
+            case NavigatorButton::Last:
+                ds.Last();
+                break;
+            case NavigatorButton::Insert:
+                devices ? void(e.InsertDevice()) : void(e.InsertPoint());
+                break;
+            case NavigatorButton::Delete:
+                devices ? void(e.DeleteDevice()) : void(e.DeletePoint());
+                break;
             case NavigatorButton::Edit:
                 if (m_allowed && ds.State() == DataSetState::Browse && !ds.IsEmpty())
                     ds.Edit();
                 break;
-            case NavigatorButton::Post: e.Save(); break;
-            case NavigatorButton::Cancel: ds.Cancel(); break;
-            case NavigatorButton::Refresh: e.Refresh(); break;
+            case NavigatorButton::Post:
+                e.Save();
+                break;
+            case NavigatorButton::Cancel:
+                ds.Cancel();
+                break;
+            case NavigatorButton::Refresh:
+                e.Refresh();
+                break;
             }
             FillNameGroup();
         });
@@ -295,7 +323,8 @@ QToolButton* TProtectionsEditDlg::DeviceButton(const QString& role) const
 
 QToolButton* TProtectionsEditDlg::PointButton(const QString& role) const
 {
-    return ProtectionsCharNavigator->findChild<QToolButton*>(QStringLiteral("ProtectionsCharNavigator") + role);
+    return ProtectionsCharNavigator->findChild<QToolButton*>(
+        QStringLiteral("ProtectionsCharNavigator") + role);
 }
 
 void TProtectionsEditDlg::showEvent(QShowEvent* event)
@@ -393,7 +422,8 @@ void TProtectionsEditDlg::ProtDBGridTitleClick(int section)
     if (!m_editor->Save() || !m_editor->SortBy(name, ascending))
         return;
     for (QTableView* grid : { ProtOverDBGrid, ProtRCDDBGrid })
-        grid->horizontalHeader()->setSortIndicator(section, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        grid->horizontalHeader()->setSortIndicator(
+            section, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void TProtectionsEditDlg::CopyProtectionBtnClick()
