@@ -9,6 +9,7 @@
 #include "protocoltools.h"
 #include "registers/ui/registerpages.h"
 #include "registers/ui/objectpages.h"
+#include "cataloguetools.h"
 #include "settingstools.h"
 #include "protlisttools.h"
 #include "shell/singleinstance.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
         vorlix::InstallEditorServices(form);
         vorlix::InstallObjectPages(form);
         vorlix::InstallSettingsTools(form);
+        vorlix::InstallCatalogueTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(

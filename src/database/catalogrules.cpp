@@ -34,20 +34,6 @@ namespace
         return true;
     }
 
-    QString usageMessage(const QString& head, const std::vector<QVariantList>& rows, const QString& tail)
-    {
-        QString list;
-        for (size_t i = 0; i < rows.size() && i < 10; ++i) {
-            const QVariant& date = rows[i].at(2);
-            const QDateTime when = date.metaType().id() == QMetaType::QString
-                ? DateTimeFromText(date.toString())
-                : date.toDateTime();
-            list += QStringLiteral("\n - protokół nr ") + rows[i].at(1).toString()
-                + QStringLiteral(", z dnia: ") + when.date().toString(QStringLiteral("dd.MM.yyyy"));
-        }
-        return head + QString::number(rows.size()) + QStringLiteral("\n") + list + tail;
-    }
-
     // The usage check of a guard: refuses (Abort) when the check fails;
     // true when protocols use the record, with their message in *message.
     bool usedByProtocols(const QSqlDatabase& db, const QString& sql, const QVariant& id, const QString& head,
@@ -58,7 +44,7 @@ namespace
             DataSet::Abort();
         if (rows.empty())
             return false;
-        *message = usageMessage(head, rows, tail);
+        *message = ProtocolUsageMessage(head, rows, tail);
         return true;
     }
 
@@ -93,6 +79,20 @@ namespace
     }
 
 } // namespace
+
+QString ProtocolUsageMessage(const QString& head, const std::vector<QVariantList>& rows, const QString& tail)
+{
+    QString list;
+    for (size_t i = 0; i < rows.size() && i < 10; ++i) {
+        const QVariant& date = rows[i].at(2);
+        const QDateTime when = date.metaType().id() == QMetaType::QString
+            ? DateTimeFromText(date.toString())
+            : date.toDateTime();
+        list += QStringLiteral("\n - protokół nr ") + rows[i].at(1).toString()
+            + QStringLiteral(", z dnia: ") + when.date().toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    return head + QString::number(rows.size()) + QStringLiteral("\n") + list + tail;
+}
 
 void TDataProt::InstallCatalogueRules()
 {

@@ -55,4 +55,8 @@ inline QString LikePrefix(const QString& prefix)
     return escaped + QLatin1Char('%');
 }
 
+// The text that tells which protocols use a record: head, the count, at
+// most ten of the protocols (rows of id, number_text, print_date) and tail.
+QString ProtocolUsageMessage(const QString& head, const std::vector<QVariantList>& rows, const QString& tail);
+
 } // namespace vorlix

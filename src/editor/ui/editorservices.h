@@ -15,6 +15,7 @@ class QWidget;
 namespace vorlix
 {
 
+class ProtectionPicker;
 class TProtEditForm;
 
 struct EditorServices {
@@ -30,6 +31,9 @@ struct EditorServices {
     std::function<void(QWidget* owner, const QList<int>& protIds)> MeasSummary;
     // The meters catalogue on its select page: the chosen meter's id, -1 when cancelled.
     std::function<int(QWidget* owner)> ChooseMeter;
+    // The protective-device picker of the result grid; the program keeps it,
+    // and with it the last choice, for the whole run.
+    std::function<ProtectionPicker*(QWidget* owner)> DevicePicker;
     // A standard-row wizard (number 0-22, or -1) on the table shown in the editor.
     std::function<void(TProtEditForm& editor, int number)> RunWizard;
     // The rich-text editor on a text document: title and RTF text in and,

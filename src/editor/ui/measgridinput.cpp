@@ -2,6 +2,7 @@
 // the key commands, the marker keys, and the earthing pick-lists.
 
 #include "editor/ui/circutsdlg.h"
+#include "editor/ui/editorservices.h"
 #include "editor/ui/measgridactions.h"
 #include "editor/ui/protectionpicker.h"
 #include "editor/ui/resultgrid.h"
@@ -149,7 +150,11 @@ void TMeasGridActions::OpenPicker()
 {
     DataSet& ds = Rows();
     const QVariantList ids = SelectedIds();
-    if (!m_picker) {
+    // The program's picker when it installed one; it keeps the last choice between uses.
+    ProtectionPicker* picker = nullptr;
+    if (!PickerFactory && EditorServices::current().DevicePicker)
+        picker = EditorServices::current().DevicePicker(m_owner->window());
+    if (!picker && !m_picker) {
         if (PickerFactory) {
             m_picker = PickerFactory(m_owner->window());
         } else {
@@ -158,16 +163,18 @@ void TMeasGridActions::OpenPicker()
             m_picker = view;
         }
     }
-    if (!m_picker)
+    if (!picker)
+        picker = m_picker;
+    if (!picker)
         return;
     ds.CheckBrowseMode();
-    m_picker->LoadFromMeasRow(m_data, ds);
-    if (m_picker->Show() != QDialog::Accepted)
+    picker->LoadFromMeasRow(m_data, ds);
+    if (picker->Show() != QDialog::Accepted)
         return;
     for (const QVariant& id : ids) {
         try {
             if (ds.Locate(QStringLiteral("id"), id))
-                m_picker->SaveToMeasRow(ds);
+                picker->SaveToMeasRow(ds);
         } catch (const std::exception& e) {
             ShowError(QString::fromUtf8(e.what()));
         }

@@ -3,6 +3,8 @@
 #include "base/dataset/dataset.h"
 #include "shell/ui/gridheaderview.h"
 
+#include <QFont>
+
 namespace vorlix
 {
 
@@ -20,6 +22,18 @@ const HeaderedDataSetModel::Header* HeaderedDataSetModel::HeaderOf(int section) 
         return nullptr;
     const auto it = m_headers.constFind(dataSet()->FieldAt(field).FieldName().toLower());
     return it == m_headers.constEnd() ? nullptr : &*it;
+}
+
+QVariant HeaderedDataSetModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::FontRole || m_strikeOutField.isEmpty() || !dataSet() || !index.isValid())
+        return DataSetModel::data(index, role);
+    const Field* flag = dataSet()->FindField(m_strikeOutField);
+    if (!flag || dataSet()->ValueAt(index.row(), flag->Index()).toInt() != 1)
+        return DataSetModel::data(index, role);
+    QFont font;
+    font.setStrikeOut(true);
+    return font;
 }
 
 QVariant HeaderedDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -23,6 +23,9 @@ public:
     void SetColumnHeader(const QString& field, const QString& title, const QString& groups = {});
 
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Rows whose field holds 1 (an inactive record) are drawn struck out.
+    void SetStrikeOutField(const QString& field) { m_strikeOutField = field; }
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     struct Header {
@@ -32,6 +35,7 @@ private:
     const Header* HeaderOf(int section) const;
 
     QHash<QString, Header> m_headers; // by lower-case field name
+    QString m_strikeOutField;
 };
 
 } // namespace vorlix

@@ -50,24 +50,6 @@ namespace
         return button;
     }
 
-    // The names of inactive users are struck out.
-    class UsersListModel : public HeaderedDataSetModel
-    {
-    public:
-        using HeaderedDataSetModel::HeaderedDataSetModel;
-        QVariant data(const QModelIndex& index, int role) const override
-        {
-            if (role != Qt::FontRole || !dataSet() || !index.isValid())
-                return HeaderedDataSetModel::data(index, role);
-            const Field* flag = dataSet()->FindField(QStringLiteral("notactive"));
-            if (!flag || dataSet()->ValueAt(index.row(), flag->Index()).toInt() != 1)
-                return {};
-            QFont font;
-            font.setStrikeOut(true);
-            return font;
-        }
-    };
-
     // lines: text lines a row shows.
     QTableView* Grid(QWidget* parent, const char* name, DataSetModel* model, int lines)
     {
@@ -96,7 +78,8 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
 {
     setObjectName(QStringLiteral("UsersDlg"));
     setWindowTitle(tr("Kartoteka wykonawców pomiarów"));
-    auto* listModel = new UsersListModel(nullptr, this);
+    auto* listModel = new HeaderedDataSetModel(nullptr, this);
+    listModel->SetStrikeOutField(QStringLiteral("notactive"));
     listModel->setColumns({ QStringLiteral("lastname") });
     listModel->SetColumnHeader(QStringLiteral("lastname"), tr("Użytkownicy"));
     m_listModel = listModel;

@@ -1,0 +1,75 @@
+#include "cataloguetools.h"
+
+#include "catalogues/ui/metersdlg.h"
+#include "catalogues/ui/protectionsdlg.h"
+#include "catalogues/ui/protectionseditdlg.h"
+#include "database/database.h"
+#include "editor/ui/editorservices.h"
+#include "shell/ui/appform.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // The dialogs are made on first use and kept, owned by the main window.
+    struct Catalogues {
+        QPointer<TMetersDlg> meters;
+        QPointer<TProtectionsEditDlg> protections;
+        QPointer<TProtectionsDlg> picker;
+    };
+
+} // namespace
+
+void InstallCatalogueTools(TAppForm& form)
+{
+    auto module = [&form] { return dynamic_cast<TDataProt*>(form.DataProt()); };
+    auto kept = std::make_shared<Catalogues>();
+    auto meters = [&form, module, kept]() -> TMetersDlg* {
+        TDataProt* database = module();
+        if (!database)
+            return nullptr;
+        if (!kept->meters)
+            kept->meters = new TMetersDlg(
+                database->meters_sql, [database](int aclId) { return database->CheckAccess(aclId); }, &form);
+        return kept->meters;
+    };
+    form.Dialogs[QStringLiteral("TMetersDlg")] = [meters] {
+        TMetersDlg* dialog = meters();
+        if (!dialog)
+            return 0;
+        dialog->SetPage(dialog->TabSheetMetersEdit);
+        return dialog->exec();
+    };
+    form.Dialogs[QStringLiteral("TProtectionsEditDlg")] = [&form, module, kept] {
+        TDataProt* database = module();
+        if (!database)
+            return 0;
+        if (!kept->protections)
+            kept->protections = new TProtectionsEditDlg(*database, &form);
+        return kept->protections->exec();
+    };
+    EditorServices& services = EditorServices::current();
+    services.ChooseMeter = [meters](QWidget*) {
+        TMetersDlg* dialog = meters();
+        if (!dialog)
+            return -1;
+        dialog->SetPage(dialog->TabSheetMetersSelect);
+        return dialog->exec() == QDialog::Accepted ? dialog->SelectedMeterId : -1;
+    };
+    services.DevicePicker = [&form, module, kept](QWidget*) -> ProtectionPicker* {
+        TDataProt* database = module();
+        if (!database)
+            return nullptr;
+        if (!kept->picker)
+            kept->picker = new TProtectionsDlg(*database, &form);
+        return kept->picker.data();
+    };
+}
+
+} // namespace vorlix
