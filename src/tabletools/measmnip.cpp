@@ -1,4 +1,5 @@
 #include "tabletools/measmnip.h"
+#include "tabletools/measmnipsupport.h"
 
 #include "base/appservices.h"
 #include "base/prompt.h"
@@ -14,30 +15,11 @@
 namespace vorlix
 {
 
+using measmnip::Editing;
+using measmnip::FlagScope;
+
 namespace
 {
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
-    // Restores a flag to its value before the scope.
-    class FlagScope
-    {
-    public:
-        FlagScope(bool& flag, bool value)
-            : m_flag(flag)
-            , m_saved(flag)
-        {
-            m_flag = value;
-        }
-        ~FlagScope() { m_flag = m_saved; }
-
-    private:
-        bool& m_flag;
-        bool m_saved;
-    };
-
     // A number typed in the user's locale, or with either separator.
     bool readNumber(const QString& text, double* value)
     {
@@ -91,7 +73,7 @@ bool MeasMnip::AppendAfterCurrent(int mode)
     m_data.RenumberAfterInsert = false;
     if (!ds.Append())
         return false;
-    if (!editing(ds) && !ds.Edit())
+    if (!Editing(ds) && !ds.Edit())
         return false;
     lp.SetValue(newLp);
     return true;
@@ -232,7 +214,7 @@ bool MeasMnip::FillValues(const FillOptions& o)
         }
         done = true;
     } catch (const DataSetError& e) {
-        if (editing(ds))
+        if (Editing(ds))
             ds.Cancel();
         Prompt::current().error(e.message());
     }
@@ -269,7 +251,7 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
                 for (int f = 0; f < ds.FieldCount(); ++f)
                     values << ds.FieldAt(f).Value();
                 m_data.RenumberAfterInsert = false;
-                if (!ds.Append() || (!editing(ds) && !ds.Edit()))
+                if (!ds.Append() || (!Editing(ds) && !ds.Edit()))
                     continue;
                 for (int f = 0; f < ds.FieldCount(); ++f) {
                     Field& field = ds.FieldAt(f);
@@ -286,7 +268,7 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
             }
         }
     } catch (const DataSetError& e) {
-        if (editing(ds))
+        if (Editing(ds))
             ds.Cancel();
         Prompt::current().error(e.message());
     }
@@ -350,7 +332,7 @@ void MeasMnip::ConsolidateValues(const QStringList& targets)
             ++j;
         }
     } catch (const DataSetError& e) {
-        if (editing(ds))
+        if (Editing(ds))
             ds.Cancel();
         Prompt::current().error(e.message());
     }

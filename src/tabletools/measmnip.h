@@ -126,6 +126,8 @@ public:
     QMimeData* CopyColumnToClipboard();
     // True when data can be pasted into a table.
     static bool CanPaste(const QMimeData* data);
+    // The caller keeps a second paste from starting while one runs (it
+    // reads pending window messages between rows).
     void Paste(const QMimeData* data, PastePlace place);
     // A pasted cell as a number ("1,5GΩ" -> 1500); -1 when it is no number.
     static double ParsePastedValue(const QString& text);

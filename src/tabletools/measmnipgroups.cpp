@@ -2,6 +2,7 @@
 // and written back into a table as new rows or over the selected ones.
 
 #include "tabletools/measmnip.h"
+#include "tabletools/measmnipsupport.h"
 
 #include "base/appservices.h"
 #include "base/prompt.h"
@@ -17,29 +18,11 @@
 namespace vorlix
 {
 
+using measmnip::Editing;
+using measmnip::FlagScope;
+
 namespace
 {
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
-    class QuietScope
-    {
-    public:
-        explicit QuietScope(TPData& data)
-            : m_data(data)
-            , m_saved(data.QuietMode)
-        {
-            data.QuietMode = true;
-        }
-        ~QuietScope() { m_data.QuietMode = m_saved; }
-
-    private:
-        TPData& m_data;
-        bool m_saved;
-    };
-
     // A number typed with either separator; empty is null.
     QVariant numberOrNull(const QString& text, bool* ok)
     {
@@ -116,7 +99,7 @@ void MeasMnip::AddCable(const CableOptions& o)
     DataSet& ds = Rows();
     if (!ds.Active() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
         return;
-    QuietScope quiet(m_data);
+    FlagScope quiet(m_data.QuietMode, true);
     WaitCursor wait;
     AppServices& app = AppServices::current();
     const int kind = Kind();
@@ -169,7 +152,7 @@ void MeasMnip::AddCable(const CableOptions& o)
             made << CurrentId();
         }
     } catch (const DataSetError&) {
-        if (editing(ds))
+        if (Editing(ds))
             ds.Cancel();
     }
     app.ShowStatusProgress(2, 0, QString(), 0);
@@ -206,7 +189,7 @@ QString MeasMnip::CreateCircuitGroup()
                 groups.SetFiltered(false);
                 if (!groups.Append())
                     return {};
-                if (!editing(groups) && !groups.Edit())
+                if (!Editing(groups) && !groups.Edit())
                     return {};
                 if (title)
                     groups.FieldByName(QStringLiteral("description")).SetValue(circuit);
@@ -223,7 +206,7 @@ QString MeasMnip::CreateCircuitGroup()
                 continue;
             QVariant circuitId = circuits.Lookup(QStringLiteral("description"), circuit, QStringLiteral("id"));
             if (!circuitId.isValid()) {
-                if (!circuits.Append() || (!editing(circuits) && !circuits.Edit()))
+                if (!circuits.Append() || (!Editing(circuits) && !circuits.Edit()))
                     continue;
                 circuits.FieldByName(QStringLiteral("description")).SetValue(circuit);
                 circuits.FieldByName(QStringLiteral("kind_id")).SetValue(ds.FieldByName(QStringLiteral("type_id")).Value());
@@ -231,7 +214,7 @@ QString MeasMnip::CreateCircuitGroup()
                     throw DataSetError(circuits.LastError());
                 circuitId = circuits.FieldByName(QStringLiteral("id")).Value();
             }
-            if (!members.Append() || (!editing(members) && !members.Edit()))
+            if (!members.Append() || (!Editing(members) && !members.Edit()))
                 continue;
             members.FieldByName(QStringLiteral("circuit_id")).SetValue(circuitId);
             members.FieldByName(QStringLiteral("description")).SetValue(circuit);
@@ -241,7 +224,7 @@ QString MeasMnip::CreateCircuitGroup()
         db.ReopenAndLocate(members, QStringLiteral("circuts_groups_circuts_id"));
     } catch (const DataSetError& e) {
         for (SqlDataSet* set : { &members, &groups, &circuits })
-            if (editing(*set))
+            if (Editing(*set))
                 set->Cancel();
         if (!e.message().isEmpty())
             Prompt::current().error(e.message());
@@ -259,7 +242,7 @@ void MeasMnip::InsertCircuitGroup(const GroupOptions& o)
     if (!ds.Active() || !groups.Active() || groups.IsEmpty() || !members.Active() || !m_data.BeginProtocolEdit()
         || !ds.CheckBrowseMode())
         return;
-    QuietScope quiet(m_data);
+    FlagScope quiet(m_data.QuietMode, true);
     WaitCursor wait;
     AppServices& app = AppServices::current();
     const QVariantList targets = m_grid.WorkingIds();
@@ -332,7 +315,7 @@ void MeasMnip::InsertCircuitGroup(const GroupOptions& o)
                 break;
         }
     } catch (const DataSetError& e) {
-        if (editing(ds))
+        if (Editing(ds))
             ds.Cancel();
         if (!e.message().isEmpty())
             Prompt::current().error(e.message());

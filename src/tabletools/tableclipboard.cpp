@@ -8,6 +8,7 @@
 // in the field: the reader splits lines only outside quotes.
 
 #include "tabletools/measmnip.h"
+#include "tabletools/measmnipsupport.h"
 
 #include "base/prompt.h"
 #include "protocol/pdata.h"
@@ -23,30 +24,12 @@
 namespace vorlix
 {
 
+using measmnip::Editing;
+using measmnip::FlagScope;
+
 namespace
 {
     const QString Marker = QStringLiteral("VORLIX+");
-
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
-    class FlagScope
-    {
-    public:
-        FlagScope(bool& flag, bool value)
-            : m_flag(flag)
-            , m_saved(flag)
-        {
-            m_flag = value;
-        }
-        ~FlagScope() { m_flag = m_saved; }
-
-    private:
-        bool& m_flag;
-        bool m_saved;
-    };
 
     // A value as text; numbers with the user's decimal separator when localized.
     QString valueText(const Field& field, const QVariant& value, bool localized)
@@ -227,11 +210,9 @@ double MeasMnip::ParsePastedValue(const QString& text)
 
 void MeasMnip::Paste(const QMimeData* data, PastePlace place)
 {
-    static bool busy = false;
     DataSet& ds = Rows();
-    if (busy || !CanPaste(data) || !ds.Active() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
+    if (!CanPaste(data) || !ds.Active() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
         return;
-    FlagScope running(busy, true);
     FlagScope quiet(m_data.QuietMode, true);
     WaitCursor wait;
     const int target = Kind();
@@ -341,7 +322,7 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
             }
         }
     } catch (const DataSetError& e) {
-        if (editing(ds))
+        if (Editing(ds))
             ds.Cancel();
         Prompt::current().error(e.message());
     }

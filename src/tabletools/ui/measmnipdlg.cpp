@@ -396,7 +396,8 @@ void TMeasMnipDlg::PasteFromClipboardBtnClick()
     if (data && data->hasFormat(MeasMnip::TableFormat()) && CopyWhereToAddRadioGroup->checkedId() == 2)
         CopyWhereToAddRadioGroup->button(0)->setChecked(true);
     const int place = std::max(0, CopyWhereToAddRadioGroup->checkedId());
-    Tools().Paste(data, PastePlace(place));
+    // A paste reads pending window messages between rows: no second one meanwhile.
+    Run([&] { Tools().Paste(data, PastePlace(place)); });
 }
 
 } // namespace vorlix
