@@ -340,7 +340,8 @@ TEST_P(MeasMnipDlgTest, PicturesOfThePages)
 {
     ScriptedPrompt prompt;
     TMeasMnipDlg* pages = actions->MeasMnipDlg();
-    select(0, "circuit", {});
+    select(0, "circuit", { 1, 2 });
+    EXPECT_FALSE(pages->CreateCircuitGroup().isEmpty());
     for (QWidget* page : { pages->CopyMeasTabSheet, pages->FilllTabSheet, pages->TabSheetKable,
              pages->GroupsTabSheet, pages->MergeValuesTabSheet }) {
         pages->SetPage(page);

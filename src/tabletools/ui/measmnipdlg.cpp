@@ -15,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -28,6 +29,53 @@
 
 namespace vorlix
 {
+
+namespace
+{
+    // Titles of its own over a shared dataset, whose field labels other users
+    // set; a check column shows its 1/0 values as a check box.
+    class TitledModel : public QIdentityProxyModel
+    {
+    public:
+        TitledModel(QAbstractItemModel* source, QStringList titles, QObject* parent, int checkColumn = -1)
+            : QIdentityProxyModel(parent)
+            , m_titles(std::move(titles))
+            , m_check(checkColumn)
+        {
+            setSourceModel(source);
+        }
+        QVariant data(const QModelIndex& index, int role) const override
+        {
+            if (index.column() != m_check)
+                return QIdentityProxyModel::data(index, role);
+            if (role == Qt::CheckStateRole)
+                return QIdentityProxyModel::data(index, Qt::EditRole).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+            return role == Qt::DisplayRole ? QVariant() : QIdentityProxyModel::data(index, role);
+        }
+        Qt::ItemFlags flags(const QModelIndex& index) const override
+        {
+            const Qt::ItemFlags f = QIdentityProxyModel::flags(index);
+            return index.column() == m_check ? (f | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable : f;
+        }
+        bool setData(const QModelIndex& index, const QVariant& value, int role) override
+        {
+            if (index.column() == m_check && role == Qt::CheckStateRole)
+                return QIdentityProxyModel::setData(
+                    index, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole);
+            return QIdentityProxyModel::setData(index, value, role);
+        }
+        QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+        {
+            if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < m_titles.size())
+                return m_titles[section];
+            return QIdentityProxyModel::headerData(section, orientation, role);
+        }
+
+    private:
+        QStringList m_titles;
+        int m_check;
+    };
+} // namespace
 
 TMeasMnipDlg::TMeasMnipDlg(TSettings& settings, QWidget* owner)
     : QDialog(owner)
@@ -95,8 +143,13 @@ void TMeasMnipDlg::done(int result)
     // Not under a running operation; afterwards every user sees all groups.
     if (m_running)
         return;
-    if (ProtData)
-        ProtData->DataProt().circuts_groups_sql->SetFiltered(false);
+    if (ProtData) {
+        // Names and title flags typed into the group list are stored, not left pending.
+        SqlDataSet& groups = *ProtData->DataProt().circuts_groups_sql;
+        if (groups.Active() && groups.CheckBrowseMode() && groups.ChangeCount() > 0 && !groups.ApplyUpdates())
+            Prompt::current().error(groups.LastError());
+        groups.SetFiltered(false);
+    }
     QDialog::done(result);
 }
 
@@ -139,13 +192,10 @@ void TMeasMnipDlg::FormShow()
                     Prompt::current().error(set->LastError());
             db.circuts_groups_sql->SetFiltered(false);
             if (!m_groupsModel) {
-                db.circuts_groups_sql->FieldByName(QStringLiteral("description")).DisplayLabel
-                    = QStringLiteral("Lista grup pomiarów");
-                db.circuts_groups_sql->FieldByName(QStringLiteral("use_desc")).DisplayLabel
-                    = QStringLiteral("Nie dodawaj tytułu");
                 m_groupsModel = new DataSetModel(db.circuts_groups_sql, this);
                 m_groupsModel->setColumns({ QStringLiteral("description"), QStringLiteral("use_desc") });
-                GroupDBGrid->setModel(m_groupsModel);
+                GroupDBGrid->setModel(new TitledModel(m_groupsModel,
+                    { QStringLiteral("Lista grup pomiarów"), QStringLiteral("Nie dodawaj tytułu") }, this, 1));
                 GroupDBGrid->setColumnWidth(0, 220);
                 connect(GroupDBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                     [this, &db](const QModelIndex& current) {
@@ -154,10 +204,11 @@ void TMeasMnipDlg::FormShow()
                     });
                 m_membersModel = new DataSetModel(db.circuts_groups_circuts_sql, this);
                 m_membersModel->setColumns({ QStringLiteral("description") });
-                CircuitsDBGrid->setModel(m_membersModel);
+                CircuitsDBGrid->setModel(new TitledModel(
+                    m_membersModel, { QStringLiteral("Lista obwodów w wybranej grupie pomiarów") }, this));
             }
             if (db.circuts_groups_sql->Active() && !db.circuts_groups_sql->IsEmpty())
-                GroupDBGrid->setCurrentIndex(m_groupsModel->index(db.circuts_groups_sql->RecNo() - 1, 0));
+                GroupDBGrid->setCurrentIndex(GroupDBGrid->model()->index(db.circuts_groups_sql->RecNo() - 1, 0));
         }
         NoOfGroupCopiesLMDSpinEdit->setValue(1);
         GroupDBGrid->setFocus();

@@ -65,6 +65,7 @@ void TMeasMnipDlg::BuildCopyPage()
     NoOfCopiesLMDSpinEdit = new QSpinBox(CopyMeasTabSheet);
     NoOfCopiesLMDSpinEdit->setObjectName(QStringLiteral("NoOfCopiesLMDSpinEdit"));
     NoOfCopiesLMDSpinEdit->setRange(1, 1000);
+    NoOfCopiesLMDSpinEdit->setMaximumWidth(100);
     form->addRow(QStringLiteral("&Liczba kopii:"), NoOfCopiesLMDSpinEdit);
     layout->addLayout(form);
     CopyWhereToAddRadioGroup = radioGroup(CopyMeasTabSheet, "CopyWhereToAddRadioGroup",
@@ -166,6 +167,7 @@ void TMeasMnipDlg::BuildFillPage()
     NewLMDSpinEdit = new QSpinBox(rangeBox);
     NewLMDSpinEdit->setObjectName(QStringLiteral("NewLMDSpinEdit"));
     NewLMDSpinEdit->setRange(1, 1000);
+    NewLMDSpinEdit->setMaximumWidth(100);
     range->addWidget(NewLMDSpinEdit, 2, 1);
     FillWhereToAddRadioGroup = radioGroup(
         rangeBox, "FillWhereToAddRadioGroup", QString(), WhereToAdd, 1, &FillWhereToAddBox);
@@ -300,6 +302,7 @@ void TMeasMnipDlg::BuildGroupsPage()
     NoOfGroupCopiesLMDSpinEdit = new QSpinBox(GroupsTabSheet);
     NoOfGroupCopiesLMDSpinEdit->setObjectName(QStringLiteral("NoOfGroupCopiesLMDSpinEdit"));
     NoOfGroupCopiesLMDSpinEdit->setRange(1, 1000);
+    NoOfGroupCopiesLMDSpinEdit->setMaximumWidth(100);
     copies->addRow(QStringLiteral("&Liczba kopii:"), NoOfGroupCopiesLMDSpinEdit);
     options->addLayout(copies);
     QWidget* whatBox = nullptr;
