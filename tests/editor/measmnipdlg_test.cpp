@@ -277,6 +277,37 @@ TEST_P(MeasMnipDlgTest, GroupsAreCreatedFromTheGridAndListedByKind)
     EXPECT_TRUE(column("circuit")[3].startsWith(QStringLiteral("Grupa pomiarów ")));
     EXPECT_EQ(column("circuit").mid(4), (QStringList { "Obwód 2", "Obwód 3" }));
     EXPECT_EQ(column("isgroup").mid(3), (QStringList { "1", "0", "0" }));
+
+    // The circuit list: a circuit added through its drop-down, F8 takes it out again.
+    answer = [&](QDialog*) {
+        dlg->show();
+        QAbstractItemModel* groups = dlg->GroupDBGrid->model();
+        for (int r = 0; r < groups->rowCount(); ++r)
+            if (groups->index(r, 0).data().toString().startsWith(QStringLiteral("Grupa pomiarów")))
+                dlg->GroupDBGrid->setCurrentIndex(groups->index(r, 0));
+        dlg->GroupNavigator(4);
+        auto* combo = dlg->CircuitsDBGrid->findChild<QComboBox*>(QStringLiteral("CircuitCombo"));
+        EXPECT_TRUE(combo);
+        if (combo) {
+            combo->setCurrentIndex(combo->findText(QStringLiteral("Obwód 3")));
+            QTest::keyClick(combo, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the view commits a cell editor after the key
+        }
+        EXPECT_EQ(module->circuts_groups_circuts_sql->State(), DataSetState::Browse);
+        EXPECT_EQ(dlg->CircuitsDBGrid->model()->rowCount(), 3);
+        prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczony obwód z grupy?"), Prompt::Yes);
+        dlg->CircuitsDBGrid->setCurrentIndex(dlg->CircuitsDBGrid->model()->index(2, 0));
+        QTest::keyClick(dlg->CircuitsDBGrid, Qt::Key_F8);
+        EXPECT_EQ(dlg->CircuitsDBGrid->model()->rowCount(), 2);
+        dlg->CancelBtn->click();
+        return int(dlg->result());
+    };
+    QTest::keyClick(grid, Qt::Key_F7);
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts")), QStringLiteral("2"));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts m JOIN circuts c ON c.id = "
+                                 "m.circuit_id WHERE c.description = 'Obwód 3'")),
+        QStringLiteral("1"));
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 TEST_P(MeasMnipDlgTest, RowsGoThroughTheSystemClipboardIntoAnotherTable)

@@ -7,11 +7,14 @@
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/utils.h"
+#include "tabletools/ui/circuitdelegate.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -206,6 +209,19 @@ void TMeasMnipDlg::FormShow()
                 m_membersModel->setColumns({ QStringLiteral("description") });
                 CircuitsDBGrid->setModel(new TitledModel(
                     m_membersModel, { QStringLiteral("Lista obwodów w wybranej grupie pomiarów") }, this));
+                auto* picker = new CircuitDelegate(*db.circuts_sql, CircuitsDBGrid);
+                picker->Chosen = [this](const QVariant& id, const QString& text) { m_chosen = { id, text }; };
+                CircuitsDBGrid->setItemDelegateForColumn(0, picker);
+                // After the view has let go of its editor: the choice is stored
+                // (which reloads the list), or a new row without one goes again.
+                connect(picker, &QAbstractItemDelegate::closeEditor, this, [this, &db] {
+                    if (m_chosen.first.isValid()) {
+                        const auto chosen = std::exchange(m_chosen, {});
+                        CircuitChosen(chosen.first, chosen.second);
+                    } else if (db.circuts_groups_circuts_sql->State() == DataSetState::Insert) {
+                        db.circuts_groups_circuts_sql->Cancel();
+                    }
+                });
             }
             if (db.circuts_groups_sql->Active() && !db.circuts_groups_sql->IsEmpty())
                 GroupDBGrid->setCurrentIndex(GroupDBGrid->model()->index(db.circuts_groups_sql->RecNo() - 1, 0));
@@ -319,10 +335,22 @@ void TMeasMnipDlg::GroupNavigator(int button)
     if (!ProtData)
         return;
     TDataProt& db = ProtData->DataProt();
-    SqlDataSet& set = button == 3 ? *db.circuts_groups_circuts_sql : *db.circuts_groups_sql;
-    (button == 3 ? CircuitsDBGrid : GroupDBGrid)->setFocus();
+    const bool circuits = button >= 3;
+    SqlDataSet& set = circuits ? *db.circuts_groups_circuts_sql : *db.circuts_groups_sql;
+    (circuits ? CircuitsDBGrid : GroupDBGrid)->setFocus();
     if (!set.Active())
         return;
+    if (button >= 4) {
+        // The circuit is chosen in the list's own drop-down.
+        if (button == 4 && (!db.circuts_groups_sql->Active() || db.circuts_groups_sql->IsEmpty() || !set.Append()))
+            return;
+        if (set.IsEmpty())
+            return;
+        const QModelIndex cell = CircuitsDBGrid->model()->index(set.RecNo() - 1, 0);
+        CircuitsDBGrid->setCurrentIndex(cell);
+        CircuitsDBGrid->edit(cell);
+        return;
+    }
     bool ok = true;
     switch (button) {
     case 0:
@@ -340,6 +368,48 @@ void TMeasMnipDlg::GroupNavigator(int button)
     }
     if (!ok && !set.LastError().isEmpty())
         Prompt::current().error(set.LastError());
+}
+
+void TMeasMnipDlg::CircuitChosen(const QVariant& id, const QString& description)
+{
+    TDataProt& db = ProtData->DataProt();
+    SqlDataSet& members = *db.circuts_groups_circuts_sql;
+    if (!members.Active() || members.IsEmpty())
+        return;
+    try {
+        if (members.State() == DataSetState::Browse && !members.Edit())
+            return;
+        members.FieldByName(QStringLiteral("circuit_id")).SetValue(id);
+        members.FieldByName(QStringLiteral("description")).SetValue(description);
+        if (!members.Post() || !members.ApplyUpdates())
+            throw DataSetError(members.LastError());
+    } catch (const DataSetError& e) {
+        if (members.State() != DataSetState::Browse)
+            members.Cancel();
+        Prompt::current().error(e.message());
+        return;
+    }
+    db.ReopenAndLocate(members, QStringLiteral("circuts_groups_circuts_id"));
+}
+
+bool TMeasMnipDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == GroupDBGrid || watched == CircuitsDBGrid)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool alone = !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+        if (key->key() == Qt::Key_F8 && alone) {
+            GroupNavigator(watched == GroupDBGrid ? 1 : 3);
+            return true;
+        }
+        // Enter in the group list moves on as two Tabs would.
+        // (An open cell editor takes its keys itself.)
+        if (watched == GroupDBGrid && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            for (int i = 0; i < 2; ++i)
+                QCoreApplication::postEvent(GroupDBGrid, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // --- the operations ---

@@ -8,6 +8,9 @@
 #include "tabletools/measmnip.h"
 
 #include <QDialog>
+#include <QVariant>
+
+#include <utility>
 
 class QButtonGroup;
 class QCheckBox;
@@ -121,6 +124,7 @@ public:
 
 protected:
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildCopyPage();
@@ -129,8 +133,14 @@ private:
     void BuildGroupsPage();
     void BuildMergePage();
     void UpdateEnabled();
-    // The group navigators: 0 add, 1 delete, 2 save a group; 3 delete a circuit.
+public:
+    // The group navigators: 0 add, 1 delete, 2 save a group; 3 delete,
+    // 4 add, 5 edit a circuit of the group.
     void GroupNavigator(int button);
+
+private:
+    // Stores the circuit chosen in the circuit list's drop-down.
+    void CircuitChosen(const QVariant& id, const QString& description);
     bool Ready() const { return ProtData && MeasGrid; }
     MeasMnip Tools() const;
     // Runs an operation with "Wykonaj" and "Anuluj" off meanwhile.
@@ -140,6 +150,7 @@ private:
     DataSetModel* m_groupsModel = nullptr;
     DataSetModel* m_membersModel = nullptr;
     bool m_running = false;
+    std::pair<QVariant, QString> m_chosen; // the circuit picked in the open cell editor
 };
 
 } // namespace vorlix

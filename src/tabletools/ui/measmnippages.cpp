@@ -274,7 +274,7 @@ void TMeasMnipDlg::BuildGroupsPage()
     };
     GroupDBGrid = grid("GroupDBGrid");
     CircuitsDBGrid = grid("CircuitsDBGrid");
-    CircuitsDBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CircuitsDBGrid->setEditTriggers(QAbstractItemView::DoubleClicked);
     auto* groupNav = new QHBoxLayout;
     auto navButton = [&](QHBoxLayout* bar, const QString& text, const QString& hint = {}) {
         auto* b = new QToolButton(GroupsTabSheet);
@@ -290,7 +290,9 @@ void TMeasMnipDlg::BuildGroupsPage()
     GroupsAllButton->setObjectName(QStringLiteral("GroupsAllButton"));
     groupNav->addStretch();
     auto* circuitNav = new QHBoxLayout;
+    QToolButton* addCircuit = navButton(circuitNav, QStringLiteral("Dodaj"));
     QToolButton* removeCircuit = navButton(circuitNav, QStringLiteral("Usuń"));
+    QToolButton* editCircuit = navButton(circuitNav, QStringLiteral("Edytuj"));
     circuitNav->addStretch();
     layout->addWidget(GroupDBGrid, 0, 0);
     layout->addWidget(CircuitsDBGrid, 0, 1);
@@ -325,6 +327,10 @@ void TMeasMnipDlg::BuildGroupsPage()
     connect(remove, &QToolButton::clicked, this, [this] { GroupNavigator(1); });
     connect(save, &QToolButton::clicked, this, [this] { GroupNavigator(2); });
     connect(removeCircuit, &QToolButton::clicked, this, [this] { GroupNavigator(3); });
+    connect(addCircuit, &QToolButton::clicked, this, [this] { GroupNavigator(4); });
+    connect(editCircuit, &QToolButton::clicked, this, [this] { GroupNavigator(5); });
+    GroupDBGrid->installEventFilter(this);
+    CircuitsDBGrid->installEventFilter(this);
     PageControl->addWidget(GroupsTabSheet);
 }
 
