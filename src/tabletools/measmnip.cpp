@@ -98,7 +98,8 @@ FillKind MeasMnip::ValueKind(const GridColumn& column)
 {
     if (!column.pickList.isEmpty() || column.menu == GridMenu::Result)
         return FillKind::Choice;
-    return column.field.startsWith(QLatin1String("value"), Qt::CaseInsensitive) ? FillKind::Number : FillKind::Text;
+    return column.field.startsWith(QLatin1String("value"), Qt::CaseInsensitive) ? FillKind::Number
+                                                                                : FillKind::Text;
 }
 
 QString MeasMnip::FieldLabel(const GridColumn& column)
@@ -175,7 +176,8 @@ bool MeasMnip::FillValues(const FillOptions& o)
             m_data.RenumberAfterInsert = true;
             m_data.RenumberLines(m_data.Settings().AutoLpCalculate);
         } else if (ids.size() > 10
-            && Prompt::current().ask(Prompt::Icon::Question, LoadStr(22970), Prompt::Yes | Prompt::No, Prompt::Yes)
+            && Prompt::current().ask(
+                   Prompt::Icon::Question, LoadStr(22970), Prompt::Yes | Prompt::No, Prompt::Yes)
                 != Prompt::Yes) {
             m_grid.Select(ids);
             return false;
@@ -204,7 +206,8 @@ bool MeasMnip::FillValues(const FillOptions& o)
                 field.SetValue(o.choice);
                 break;
             case FillKind::Text:
-                field.SetValue(FillText(o.value, field.AsString(), o.autoNum ? QString::number(running++) : QString()));
+                field.SetValue(
+                    FillText(o.value, field.AsString(), o.autoNum ? QString::number(running++) : QString()));
                 break;
             }
             if (!ds.Post()) {
@@ -298,13 +301,15 @@ const QStringList& MeasMnip::MergeSpecs()
 void MeasMnip::ConsolidateValues(const QStringList& targets)
 {
     DataSet& ds = Rows();
-    if (!ds.Active() || ds.IsEmpty() || targets.isEmpty() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
+    if (!ds.Active() || ds.IsEmpty() || targets.isEmpty() || !m_data.BeginProtocolEdit()
+        || !ds.CheckBrowseMode())
         return;
     FlagScope quiet(m_data.QuietMode, true);
     WaitCursor wait;
     const QString current = m_grid.CurrentColumn().field;
-    const QString source
-        = current.startsWith(QLatin1String("value"), Qt::CaseInsensitive) ? current : QStringLiteral("value1");
+    const QString source = current.startsWith(QLatin1String("value"), Qt::CaseInsensitive)
+        ? current
+        : QStringLiteral("value1");
     QVariantList ids = m_grid.WorkingIds();
     QVariantList values;
     for (const QVariant& id : ids)

@@ -34,9 +34,10 @@ namespace
         return *ok ? QVariant(value) : QVariant();
     }
 
-    const char* const CircuitValueFields[] = { "ref1", "value1", "value2", "value3", "value4", "value5", "value6",
-        "value7", "value8", "value9", "value10", "value11", "value12", "value13", "value14", "value15", "value16",
-        "vinteger1", "vinteger2", "symbol", "string1", "string2", "string3", "string4" };
+    const char* const CircuitValueFields[]
+        = { "ref1", "value1", "value2", "value3", "value4", "value5", "value6", "value7", "value8", "value9",
+              "value10", "value11", "value12", "value13", "value14", "value15", "value16", "vinteger1",
+              "vinteger2", "symbol", "string1", "string2", "string3", "string4" };
 } // namespace
 
 // --- cable ---
@@ -51,8 +52,8 @@ QStringList MeasMnip::CableConductorPairs(int measType, int n)
         { "L1 - L2,L3", "L2 - L3,L1", "L3 - L1,L2", "L1 - PE", "L2 - PE", "L3 - PE" },
         { "L1 - L2,L3,PEN", "L2 - L3,L1,PEN", "L3 - L1,L2,PEN" },
         { "L1 - L2,L3,PE,N", "L2 - L3,L1,PE,N", "L3 - L1,L2,PE,N", "N - L1,L2,L3,PE" },
-        { "L1 - L2,L3", "L2 - L3,L1", "L3 - L1,L2", "L1 - N", "L2 - N", "L3 - N", "L1 - PE", "L2 - PE", "L3 - PE",
-            "N - PE" },
+        { "L1 - L2,L3", "L2 - L3,L1", "L3 - L1,L2", "L1 - N", "L2 - N", "L3 - N", "L1 - PE", "L2 - PE",
+            "L3 - PE", "N - PE" },
     };
     if (measType >= 0 && measType < 8)
         return fixed[measType];
@@ -185,7 +186,8 @@ QString MeasMnip::CreateCircuitGroup()
             const QString circuit = ds.FieldByName(QStringLiteral("circuit")).AsString();
             if (!made) {
                 // The first row found names the group and is no member of it.
-                const bool title = ds.FieldByName(QStringLiteral("isgroup")).AsInteger() == 1 && !circuit.isEmpty();
+                const bool title
+                    = ds.FieldByName(QStringLiteral("isgroup")).AsInteger() == 1 && !circuit.isEmpty();
                 groups.SetFiltered(false);
                 if (!groups.Append())
                     return {};
@@ -204,12 +206,14 @@ QString MeasMnip::CreateCircuitGroup()
             }
             if (circuit.isEmpty())
                 continue;
-            QVariant circuitId = circuits.Lookup(QStringLiteral("description"), circuit, QStringLiteral("id"));
+            QVariant circuitId
+                = circuits.Lookup(QStringLiteral("description"), circuit, QStringLiteral("id"));
             if (!circuitId.isValid()) {
                 if (!circuits.Append() || (!Editing(circuits) && !circuits.Edit()))
                     continue;
                 circuits.FieldByName(QStringLiteral("description")).SetValue(circuit);
-                circuits.FieldByName(QStringLiteral("kind_id")).SetValue(ds.FieldByName(QStringLiteral("type_id")).Value());
+                circuits.FieldByName(QStringLiteral("kind_id"))
+                    .SetValue(ds.FieldByName(QStringLiteral("type_id")).Value());
                 if (!circuits.Post() || !circuits.ApplyUpdates())
                     throw DataSetError(circuits.LastError());
                 circuitId = circuits.FieldByName(QStringLiteral("id")).Value();
@@ -239,8 +243,8 @@ void MeasMnip::InsertCircuitGroup(const GroupOptions& o)
     TDataProt& db = m_data.DataProt();
     SqlDataSet& groups = *db.circuts_groups_sql;
     SqlDataSet& members = *db.circuts_groups_circuts_sql;
-    if (!ds.Active() || !groups.Active() || groups.IsEmpty() || !members.Active() || !m_data.BeginProtocolEdit()
-        || !ds.CheckBrowseMode())
+    if (!ds.Active() || !groups.Active() || groups.IsEmpty() || !members.Active()
+        || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
         return;
     FlagScope quiet(m_data.QuietMode, true);
     WaitCursor wait;

@@ -134,7 +134,8 @@ QMimeData* MeasMnip::CopyToClipboard()
             + names.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
         QList<const Field*> visible;
         for (const QString& name : m_grid.VisibleFields())
-            if (const Field* f = ds.FindField(name); f && name.compare(QLatin1String("lp_txt"), Qt::CaseInsensitive))
+            if (const Field* f = ds.FindField(name);
+                f && name.compare(QLatin1String("lp_txt"), Qt::CaseInsensitive))
                 visible << f;
         const int idIndex = ds.FieldByName(QStringLiteral("id")).Index();
         QHash<QString, int> rowOf;
@@ -174,7 +175,8 @@ QMimeData* MeasMnip::CopyColumnToClipboard()
     const int idIndex = ds.FieldByName(QStringLiteral("id")).Index();
     for (int row = 0; row < ds.RecordCount(); ++row)
         if (ids.contains(ds.ValueAt(row, idIndex)))
-            text += QuoteCell(valueText(*field, ds.ValueAt(row, field->Index()), true)) + QStringLiteral("\r\n");
+            text += QuoteCell(valueText(*field, ds.ValueAt(row, field->Index()), true))
+                + QStringLiteral("\r\n");
     if (!ids.isEmpty())
         m_grid.Select(ids);
     auto* data = new QMimeData;
@@ -229,7 +231,8 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
                 bool ok = false;
                 source = lines[1].trimmed().toInt(&ok);
                 if (!ok)
-                    throw DataSetError(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(lines[1]));
+                    throw DataSetError(
+                        QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(lines[1]));
             }
             const bool same = source == target || (insulationKind(source) && insulationKind(target));
             const Field& node = m_data.prot_client->FieldByName(QStringLiteral("node_filter"));
@@ -262,7 +265,8 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
                     ds.Delete();
                     throw;
                 }
-                ds.FieldByName(QStringLiteral("p_id")).SetValue(m_data.prot_client->FieldByName(QStringLiteral("id")).Value());
+                ds.FieldByName(QStringLiteral("p_id"))
+                    .SetValue(m_data.prot_client->FieldByName(QStringLiteral("id")).Value());
                 ds.FieldByName(QStringLiteral("type_id")).SetValue(target);
                 ds.FieldByName(QStringLiteral("struct_id")).SetValue(structId);
                 ds.FieldByName(QStringLiteral("lp_txt")).SetValue(QStringLiteral("?"));
@@ -300,7 +304,8 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
                         continue;
                     QStringList cells = lines[i].split(QLatin1Char('\t'));
                     for (QString& cell : cells)
-                        if (cell.size() >= 2 && cell.startsWith(QLatin1Char('"')) && cell.endsWith(QLatin1Char('"')))
+                        if (cell.size() >= 2 && cell.startsWith(QLatin1Char('"'))
+                            && cell.endsWith(QLatin1Char('"')))
                             cell = cell.mid(1, cell.size() - 2);
                     fill(cells);
                     if (!ds.Post())

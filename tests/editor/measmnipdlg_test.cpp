@@ -22,10 +22,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QDoubleSpinBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
@@ -83,7 +83,8 @@ protected:
     void showTable(int node, int kind)
     {
         ASSERT_TRUE(form->ProtData->prot_struct_client->Locate("id", node));
-        table = std::make_unique<TResultTable>(MeasKind(kind), 2, 0, true, module->Connection(), TableTitleSource {});
+        table = std::make_unique<TResultTable>(
+            MeasKind(kind), 2, 0, true, module->Connection(), TableTitleSource {});
         form->ShowResultTable(table.get());
     }
     int col(const char* field) const
@@ -167,7 +168,8 @@ TEST_P(MeasMnipDlgTest, KeysOpenTheirPagesAndWykonajRunsThemUndoneByOneStep)
         SCOPED_TRACE(c.field);
         select(1, c.field, {});
         for (int r = 0; r < c.selectedRows; ++r)
-            grid->selectionModel()->select(cell(r, c.field), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            grid->selectionModel()->select(
+                cell(r, c.field), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         answer = [&](QDialog*) {
             EXPECT_EQ(dlg->RecordsRadioGroup->checkedId(), c.range);
             QStringList items;
@@ -233,8 +235,8 @@ TEST_P(MeasMnipDlgTest, KeysOpenTheirPagesAndWykonajRunsThemUndoneByOneStep)
         return int(dlg->result());
     };
     actions->MeasAddCableAct->trigger();
-    EXPECT_EQ(column("circuit"), (QStringList { "Obwód 1", "Obwód 2", "Obwód 3", "Kabel YSLY", "Żyła nr 1 - N",
-                                     "Żyła nr 2 - N" }));
+    EXPECT_EQ(column("circuit"),
+        (QStringList { "Obwód 1", "Obwód 2", "Obwód 3", "Kabel YSLY", "Żyła nr 1 - N", "Żyła nr 2 - N" }));
     EXPECT_FALSE(actions->MeasRowsToColsAct->isVisible()) << "consolidation only for insulation tables";
     EXPECT_TRUE(prompt.allConsumed());
 }
@@ -257,7 +259,8 @@ TEST_P(MeasMnipDlgTest, GroupsAreCreatedFromTheGridAndListedByKind)
     };
     QTest::keyClick(grid, Qt::Key_F7, Qt::ControlModifier);
     ASSERT_EQ(services.notices.size(), 1);
-    EXPECT_TRUE(services.notices[0].startsWith(QStringLiteral("Utworzono nową grupę pomiarów: Grupa pomiarów ")));
+    EXPECT_TRUE(
+        services.notices[0].startsWith(QStringLiteral("Utworzono nową grupę pomiarów: Grupa pomiarów ")));
     EXPECT_FALSE(module->circuts_groups_sql->Filtered()) << "closing shows every group again";
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts")), QStringLiteral("2"));
 

@@ -25,10 +25,12 @@ TEST(MeasMnipText, FillTemplatesSpliceTheOldValueAndTheRunningNumber)
         const char* templ;
         const char* number;
         const char* out;
-    } cases[] = { { "Obwód ", "5", "Obwód 5" }, { "L#/1", "5", "L5/1" }, { "* #", "5", "A 5" }, { "#-#", "5", "5-#" },
-        { "* X", "", "A X" }, { "Nr #", "", "Nr " }, { "**", "", "A*" }, { "", "7", "7" } };
+    } cases[] = { { "Obwód ", "5", "Obwód 5" }, { "L#/1", "5", "L5/1" }, { "* #", "5", "A 5" },
+        { "#-#", "5", "5-#" }, { "* X", "", "A X" }, { "Nr #", "", "Nr " }, { "**", "", "A*" },
+        { "", "7", "7" } };
     for (const auto& c : cases)
-        EXPECT_EQ(MeasMnip::FillText(QString::fromUtf8(c.templ), QStringLiteral("A"), QString::fromLatin1(c.number)),
+        EXPECT_EQ(MeasMnip::FillText(
+                      QString::fromUtf8(c.templ), QStringLiteral("A"), QString::fromLatin1(c.number)),
             QString::fromUtf8(c.out))
             << c.templ;
 }
@@ -38,8 +40,9 @@ TEST(MeasMnipText, PastedCellsReadUnitsAndMarkNonNumbers)
     const struct {
         const char* text;
         double value;
-    } cases[] = { { "1,5GΩ", 1500 }, { "1,2GΩ", 1200 }, { "0.35MΩ", 0.35 }, { ">999MΩ", 999 }, { "230V", 230 },
-        { "12 ms", 12 }, { "30mA", 30 }, { "n/a", -1 }, { "-3", -3 }, { "?", -1 }, { "", -1 } };
+    } cases[]
+        = { { "1,5GΩ", 1500 }, { "1,2GΩ", 1200 }, { "0.35MΩ", 0.35 }, { ">999MΩ", 999 }, { "230V", 230 },
+              { "12 ms", 12 }, { "30mA", 30 }, { "n/a", -1 }, { "-3", -3 }, { "?", -1 }, { "", -1 } };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(MeasMnip::ParsePastedValue(QString::fromUtf8(c.text)), c.value) << c.text;
 }
@@ -221,7 +224,8 @@ TEST_P(MeasMnipTest, FillWritesTemplatesNumbersAndChoicesSkippingGroupRows)
         double low;
         double high;
     };
-    for (const Case& c : { Case { "230", 0, 230, 230 }, Case { "230", 10, 207, 253 }, Case { "", 0, -1, -1 } }) {
+    for (const Case& c :
+        { Case { "230", 0, 230, 230 }, Case { "230", 10, 207, 253 }, Case { "", 0, -1, -1 } }) {
         o = FillOptions {};
         o.value = QString::fromLatin1(c.value);
         o.spread = c.spread;
@@ -238,7 +242,8 @@ TEST_P(MeasMnipTest, FillWritesTemplatesNumbersAndChoicesSkippingGroupRows)
             EXPECT_EQ(v.toDouble(), std::round(v.toDouble()));
         }
     }
-    EXPECT_TRUE(rows->ValueAt(1, rows->FieldByName("value1").Index()).isNull()) << "the group row keeps no value";
+    EXPECT_TRUE(rows->ValueAt(1, rows->FieldByName("value1").Index()).isNull())
+        << "the group row keeps no value";
 
     // New rows at the end: filled, selected, asked nothing; many old rows ask first.
     grid->field = QStringLiteral("circuit");
@@ -288,8 +293,9 @@ TEST_P(MeasMnipTest, CableRowsCarryTheCableDataOnlyInACableTable)
     o.resistance = QStringLiteral("500");
     tools->AddCable(o);
     ASSERT_EQ(rows->RecordCount(), 7);
-    EXPECT_EQ(column("circuit"), (QStringList { "Kabel YKY 4x2,5", "Żyła L1 - L2,L3", "Żyła L2 - L3,L1",
-                                     "Żyła L3 - L1,L2", "Żyła L1 - PEN", "Żyła L2 - PEN", "Żyła L3 - PEN" }));
+    EXPECT_EQ(column("circuit"),
+        (QStringList { "Kabel YKY 4x2,5", "Żyła L1 - L2,L3", "Żyła L2 - L3,L1", "Żyła L3 - L1,L2",
+            "Żyła L1 - PEN", "Żyła L2 - PEN", "Żyła L3 - PEN" }));
     EXPECT_EQ(column("isgroup"), (QStringList { "1", "0", "0", "0", "0", "0", "0" }));
     EXPECT_EQ(column("value1")[3], QStringLiteral("100"));
     EXPECT_EQ(column("value2")[3], QStringLiteral("2.5"));
@@ -317,8 +323,8 @@ TEST_P(MeasMnipTest, CableRowsCarryTheCableDataOnlyInACableTable)
     o.continuity.clear();
     o.atEnd = false;
     tools->AddCable(o);
-    EXPECT_EQ(column("circuit"), (QStringList { "Obwód 1", "Kabel YDY", "Żyła nr 1 - 2", "Żyła nr 2 - 1", "Obwód 2",
-                                     "Obwód 3" }));
+    EXPECT_EQ(column("circuit"),
+        (QStringList { "Obwód 1", "Kabel YDY", "Żyła nr 1 - 2", "Żyła nr 2 - 1", "Obwód 2", "Obwód 3" }));
     EXPECT_EQ(column("string2")[2], QString());
 }
 
@@ -359,11 +365,14 @@ TEST_P(MeasMnipTest, GroupsAreStoredFromRowsAndWrittenBackAsNewRowsOrOverSelecte
     choose(0, { 1, 2, 3 });
     const QString name = tools->CreateCircuitGroup();
     EXPECT_EQ(name, QStringLiteral("Rozdzielnia 1"));
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts g JOIN circuts_groups cg ON "
-                                 "cg.id = g.group_id WHERE cg.description = 'Rozdzielnia 1' AND cg.type_id = 4")),
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts g JOIN circuts_groups cg ON "
+                           "cg.id = g.group_id WHERE cg.description = 'Rozdzielnia 1' AND cg.type_id = 4")),
         QStringLiteral("3"));
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts WHERE description = 'Obwód 2'")), QStringLiteral("1"));
-    EXPECT_EQ(one(QStringLiteral("SELECT kind_id FROM circuts WHERE description = 'Obwód 4'")), QStringLiteral("4"));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts WHERE description = 'Obwód 2'")),
+        QStringLiteral("1"));
+    EXPECT_EQ(one(QStringLiteral("SELECT kind_id FROM circuts WHERE description = 'Obwód 4'")),
+        QStringLiteral("4"));
     ASSERT_EQ(db.circuts_groups_circuts_sql->RecordCount(), 3);
 
     // Two copies at the end of an empty table: title and members twice.
@@ -387,8 +396,9 @@ TEST_P(MeasMnipTest, GroupsAreStoredFromRowsAndWrittenBackAsNewRowsOrOverSelecte
     o.overwrite = true;
     o.copies = 1;
     tools->InsertCircuitGroup(o);
-    EXPECT_EQ(column("circuit"), (QStringList { "Rozdzielnia 1", "Obwód 2", "Obwód 3", "Obwód 4", "Obwód 2",
-                                     "Obwód 3", "Obwód 4", "Rozdzielnia 1" }));
+    EXPECT_EQ(column("circuit"),
+        (QStringList { "Rozdzielnia 1", "Obwód 2", "Obwód 3", "Obwód 4", "Obwód 2", "Obwód 3", "Obwód 4",
+            "Rozdzielnia 1" }));
     EXPECT_EQ(rows->ValueAt(0, rows->FieldByName("id").Index()), kept);
     EXPECT_EQ(grid->selected.size(), 6);
 }
@@ -446,7 +456,8 @@ TEST_P(MeasMnipTest, RowsTravelThroughTheClipboardBetweenTablesAndKinds)
     for (int i = 0; i < 2; ++i)
         add({ { "circuit", QStringLiteral("Dodatkowy") } });
     QMimeData text;
-    text.setText(QStringLiteral("\"Nowy 1\"\tS1\t1,2GΩ\r\nNowy 2\tS2\tn/a\r\nNowy 3\tS3\t-3\tx\ty\tz\tw\r\n"));
+    text.setText(
+        QStringLiteral("\"Nowy 1\"\tS1\t1,2GΩ\r\nNowy 2\tS2\tn/a\r\nNowy 3\tS3\t-3\tx\ty\tz\tw\r\n"));
     grid->field = QStringLiteral("circuit");
     choose(0, { 1, 2, 3, 4 });
     tools->Paste(&text, PastePlace::FillSelected);

@@ -12,12 +12,12 @@
 #include "shell/messages.h"
 #include "tabletools/ui/measmnipdlg.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QMimeData>
-#include <QAbstractButton>
 
 #include <set>
 
@@ -78,10 +78,10 @@ void TMeasGridActions::ShowMeasMnip(QAction* action)
     m_grid->setFocus();
     TMeasMnipDlg* dlg = MeasMnipDlg();
     QWidget* page = action == MeasGridFillAct ? dlg->FilllTabSheet
-        : action == MeasCopyAct              ? dlg->CopyMeasTabSheet
-        : action == MeasAddCableAct          ? dlg->TabSheetKable
-        : action == MeasRowsToColsAct        ? dlg->MergeValuesTabSheet
-                                             : dlg->GroupsTabSheet;
+        : action == MeasCopyAct               ? dlg->CopyMeasTabSheet
+        : action == MeasAddCableAct           ? dlg->TabSheetKable
+        : action == MeasRowsToColsAct         ? dlg->MergeValuesTabSheet
+                                              : dlg->GroupsTabSheet;
     dlg->SetPage(page);
     dlg->FormShow();
     const int from = Rows().ChangeLogSize();
@@ -103,7 +103,8 @@ void TMeasGridActions::MeasCreateGroupActExecute()
     Exec(dlg);
     m_ops->Record(from);
     AppServices::current().ShowNotice(
-        name.isEmpty() ? LoadStr(20580) : QStringLiteral("Utworzono nową grupę pomiarów: ") + name, 2000, nullptr);
+        name.isEmpty() ? LoadStr(20580) : QStringLiteral("Utworzono nową grupę pomiarów: ") + name, 2000,
+        nullptr);
 }
 
 void TMeasGridActions::MeasCopyToClpActExecute()

@@ -14,11 +14,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIdentityProxyModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -52,7 +52,8 @@ namespace
             if (index.column() != m_check)
                 return QIdentityProxyModel::data(index, role);
             if (role == Qt::CheckStateRole)
-                return QIdentityProxyModel::data(index, Qt::EditRole).toInt() == 1 ? Qt::Checked : Qt::Unchecked;
+                return QIdentityProxyModel::data(index, Qt::EditRole).toInt() == 1 ? Qt::Checked
+                                                                                   : Qt::Unchecked;
             return role == Qt::DisplayRole ? QVariant() : QIdentityProxyModel::data(index, role);
         }
         Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -198,7 +199,8 @@ void TMeasMnipDlg::FormShow()
                 m_groupsModel = new DataSetModel(db.circuts_groups_sql, this);
                 m_groupsModel->setColumns({ QStringLiteral("description"), QStringLiteral("use_desc") });
                 GroupDBGrid->setModel(new TitledModel(m_groupsModel,
-                    { QStringLiteral("Lista grup pomiarów"), QStringLiteral("Nie dodawaj tytułu") }, this, 1));
+                    { QStringLiteral("Lista grup pomiarów"), QStringLiteral("Nie dodawaj tytułu") }, this,
+                    1));
                 GroupDBGrid->setColumnWidth(0, 220);
                 connect(GroupDBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                     [this, &db](const QModelIndex& current) {
@@ -224,7 +226,8 @@ void TMeasMnipDlg::FormShow()
                 });
             }
             if (db.circuts_groups_sql->Active() && !db.circuts_groups_sql->IsEmpty())
-                GroupDBGrid->setCurrentIndex(GroupDBGrid->model()->index(db.circuts_groups_sql->RecNo() - 1, 0));
+                GroupDBGrid->setCurrentIndex(
+                    GroupDBGrid->model()->index(db.circuts_groups_sql->RecNo() - 1, 0));
         }
         NoOfGroupCopiesLMDSpinEdit->setValue(1);
         GroupDBGrid->setFocus();
@@ -248,10 +251,11 @@ void TMeasMnipDlg::FilllTabSheetShow()
     FieldLabel->setText(MeasMnip::FieldLabel(column));
     FieldLabel->setToolTip(column.hint);
     const FillKind kind = MeasMnip::ValueKind(column);
-    const Field* field = ProtData->m_values_client->Active() ? ProtData->m_values_client->FindField(column.field)
-                                                             : nullptr;
+    const Field* field
+        = ProtData->m_values_client->Active() ? ProtData->m_values_client->FindField(column.field) : nullptr;
     const QString current = field && !ProtData->m_values_client->IsEmpty() ? field->AsString() : QString();
-    ValueEdit->setText(field && field->DataType() == FieldType::Float ? LocalizeDecimalSeparator(current) : current);
+    ValueEdit->setText(
+        field && field->DataType() == FieldType::Float ? LocalizeDecimalSeparator(current) : current);
     ValueEdit->setVisible(kind != FillKind::Choice);
     RandomPanel->setVisible(kind == FillKind::Number);
     AutoNumPanel->setVisible(kind == FillKind::Text);
@@ -302,8 +306,9 @@ void TMeasMnipDlg::TabSheetKableShow()
         LMDLabeledEditResistance->clear();
         LMDLabeledExtSpinEditLength->setValue(0);
     }
-    for (QWidget* w : std::initializer_list<QWidget*> { LMDLabeledListComboBoxIsoType, LMDLabeledListComboBoxProfile,
-             LMDLabeledListComboBoxContinuity, LMDLabeledEditResistance, LMDLabeledExtSpinEditLength })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { LMDLabeledListComboBoxIsoType, LMDLabeledListComboBoxProfile,
+            LMDLabeledListComboBoxContinuity, LMDLabeledEditResistance, LMDLabeledExtSpinEditLength })
         w->setEnabled(cable);
     if (cable) {
         if (!LMDLabeledListComboBoxCableType->currentText().isEmpty())
@@ -342,7 +347,8 @@ void TMeasMnipDlg::GroupNavigator(int button)
         return;
     if (button >= 4) {
         // The circuit is chosen in the list's own drop-down.
-        if (button == 4 && (!db.circuts_groups_sql->Active() || db.circuts_groups_sql->IsEmpty() || !set.Append()))
+        if (button == 4
+            && (!db.circuts_groups_sql->Active() || db.circuts_groups_sql->IsEmpty() || !set.Append()))
             return;
         if (set.IsEmpty())
             return;
@@ -405,7 +411,8 @@ bool TMeasMnipDlg::eventFilter(QObject* watched, QEvent* event)
         // (An open cell editor takes its keys itself.)
         if (watched == GroupDBGrid && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             for (int i = 0; i < 2; ++i)
-                QCoreApplication::postEvent(GroupDBGrid, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+                QCoreApplication::postEvent(
+                    GroupDBGrid, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
             return true;
         }
     }
@@ -446,7 +453,9 @@ void TMeasMnipDlg::FillValues()
 
 void TMeasMnipDlg::CopyRows()
 {
-    Run([&] { Tools().CopyRows(NoOfCopiesLMDSpinEdit->value(), CopyWhereToAddRadioGroup->checkedId() == 1); });
+    Run([&] {
+        Tools().CopyRows(NoOfCopiesLMDSpinEdit->value(), CopyWhereToAddRadioGroup->checkedId() == 1);
+    });
 }
 
 void TMeasMnipDlg::AddCable()

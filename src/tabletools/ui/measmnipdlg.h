@@ -133,6 +133,7 @@ private:
     void BuildGroupsPage();
     void BuildMergePage();
     void UpdateEnabled();
+
 public:
     // The group navigators: 0 add, 1 delete, 2 save a group; 3 delete,
     // 4 add, 5 edit a circuit of the group.

@@ -53,7 +53,8 @@ namespace
         return group->buttons().isEmpty() ? nullptr : group->buttons().first()->parentWidget();
     }
 
-    const QStringList WhereToAdd { QStringLiteral("&Poniżej bieżącej pozycji"), QStringLiteral("Na &końcu tabeli") };
+    const QStringList WhereToAdd { QStringLiteral("&Poniżej bieżącej pozycji"),
+        QStringLiteral("Na &końcu tabeli") };
 } // namespace
 
 void TMeasMnipDlg::BuildCopyPage()
@@ -69,8 +70,8 @@ void TMeasMnipDlg::BuildCopyPage()
     form->addRow(QStringLiteral("&Liczba kopii:"), NoOfCopiesLMDSpinEdit);
     layout->addLayout(form);
     CopyWhereToAddRadioGroup = radioGroup(CopyMeasTabSheet, "CopyWhereToAddRadioGroup",
-        QStringLiteral("Miejsce dodawanie nowych pomiarów: "), WhereToAdd + QStringList { QStringLiteral("Wypełniaj") },
-        1);
+        QStringLiteral("Miejsce dodawanie nowych pomiarów: "),
+        WhereToAdd + QStringList { QStringLiteral("Wypełniaj") }, 1);
     layout->addWidget(groupBox(CopyWhereToAddRadioGroup));
     auto* other = new QGroupBox(QStringLiteral("Inne opcje "), CopyMeasTabSheet);
     auto* buttons = new QVBoxLayout(other);
@@ -141,8 +142,8 @@ void TMeasMnipDlg::BuildFillPage()
     autoNum->setContentsMargins(0, 0, 0, 0);
     AutoNumCheckBox = new QCheckBox(QStringLiteral("&Numeruj od:"), AutoNumPanel);
     AutoNumCheckBox->setObjectName(QStringLiteral("AutoNumCheckBox"));
-    AutoNumCheckBox->setToolTip(QStringLiteral(
-        "Wyliczenie dodawane jest na końcu, ale wprowadzenie w tekście znaku # pozwala na wyliczanie wewnątrz."));
+    AutoNumCheckBox->setToolTip(QStringLiteral("Wyliczenie dodawane jest na końcu, ale wprowadzenie w "
+                                               "tekście znaku # pozwala na wyliczanie wewnątrz."));
     AutoNumEdit = new QLineEdit(AutoNumPanel);
     AutoNumEdit->setObjectName(QStringLiteral("AutoNumEdit"));
     autoNum->addWidget(AutoNumCheckBox);
@@ -169,8 +170,8 @@ void TMeasMnipDlg::BuildFillPage()
     NewLMDSpinEdit->setRange(1, 1000);
     NewLMDSpinEdit->setMaximumWidth(100);
     range->addWidget(NewLMDSpinEdit, 2, 1);
-    FillWhereToAddRadioGroup = radioGroup(
-        rangeBox, "FillWhereToAddRadioGroup", QString(), WhereToAdd, 1, &FillWhereToAddBox);
+    FillWhereToAddRadioGroup
+        = radioGroup(rangeBox, "FillWhereToAddRadioGroup", QString(), WhereToAdd, 1, &FillWhereToAddBox);
     range->addWidget(FillWhereToAddBox, 3, 0, 1, 2);
     layout->addWidget(rangeBox);
     layout->addStretch();
@@ -186,20 +187,22 @@ void TMeasMnipDlg::BuildCablePage()
     TabSheetKable = new QWidget(PageControl);
     TabSheetKable->setObjectName(QStringLiteral("TabSheetKable"));
     auto* layout = new QHBoxLayout(TabSheetKable);
-    LMDRadioGroupMeasType = radioGroup(TabSheetKable, "LMDRadioGroupMeasType", QStringLiteral("Rodzaj pomiaru: "),
-        { QStringLiteral("Kabel 2-żyłowy L1 - PEN"), QStringLiteral("Kabel 3-żyłowy L1 - P E - N"),
-            QStringLiteral("Kabel 4-żyłowy L1 - L2 - L3 - N"), QStringLiteral("Kabel 4-żyłowy L1 - L2 - L3 - PEN"),
-            QStringLiteral("Kabel 4-żyłowy L1 - L2 - L3 - PE"),
-            QStringLiteral("Kabel 4-żyłowy - przewód czynny do pozostałych zwartych"),
-            QStringLiteral("Kabel 5-żyłowy - przewód czynny do pozostałych zwartych"),
-            QStringLiteral("Kabel 5-żyłowy L1 - L2 - L3 - PE - N"),
-            QStringLiteral("Kabel sterowniczy - pomiary dokładny"),
-            QStringLiteral("Kabel sterowniczy - pomiary każdej żyły do masy N"),
-            QStringLiteral("Kabel sterowniczy - pomiary każdej żyły do masy PE"),
-            QStringLiteral("Kabel sterowniczy - pomiary żył sąsiadujących"),
-            QStringLiteral("Kabel sterowniczy - przewód czynny do pozostałych zwartych"),
-            QStringLiteral("Kabel sterowniczy - przewód czynny do pozostałych zwartych i uziemionych") },
-        3);
+    LMDRadioGroupMeasType
+        = radioGroup(TabSheetKable, "LMDRadioGroupMeasType", QStringLiteral("Rodzaj pomiaru: "),
+            { QStringLiteral("Kabel 2-żyłowy L1 - PEN"), QStringLiteral("Kabel 3-żyłowy L1 - P E - N"),
+                QStringLiteral("Kabel 4-żyłowy L1 - L2 - L3 - N"),
+                QStringLiteral("Kabel 4-żyłowy L1 - L2 - L3 - PEN"),
+                QStringLiteral("Kabel 4-żyłowy L1 - L2 - L3 - PE"),
+                QStringLiteral("Kabel 4-żyłowy - przewód czynny do pozostałych zwartych"),
+                QStringLiteral("Kabel 5-żyłowy - przewód czynny do pozostałych zwartych"),
+                QStringLiteral("Kabel 5-żyłowy L1 - L2 - L3 - PE - N"),
+                QStringLiteral("Kabel sterowniczy - pomiary dokładny"),
+                QStringLiteral("Kabel sterowniczy - pomiary każdej żyły do masy N"),
+                QStringLiteral("Kabel sterowniczy - pomiary każdej żyły do masy PE"),
+                QStringLiteral("Kabel sterowniczy - pomiary żył sąsiadujących"),
+                QStringLiteral("Kabel sterowniczy - przewód czynny do pozostałych zwartych"),
+                QStringLiteral("Kabel sterowniczy - przewód czynny do pozostałych zwartych i uziemionych") },
+            3);
     layout->addWidget(groupBox(LMDRadioGroupMeasType));
     auto* right = new QVBoxLayout;
     auto* typeBox = new QGroupBox(QStringLiteral("Typ kabla: "), TabSheetKable);
@@ -224,8 +227,8 @@ void TMeasMnipDlg::BuildCablePage()
     LMDLabeledExtSpinEditWireCount->setObjectName(QStringLiteral("LMDLabeledExtSpinEditWireCount"));
     LMDLabeledExtSpinEditWireCount->setRange(1, 999);
     LMDLabeledListComboBoxProfile = combo("LMDLabeledListComboBoxProfile",
-        { "0,25", "0,35", "0,5", "0,75", "1", "1,5", "2,5", "4", "6", "10", "16", "25", "35", "50", "70", "95", "120",
-            "150", "185", "240", "300", "400", "500", "700" },
+        { "0,25", "0,35", "0,5", "0,75", "1", "1,5", "2,5", "4", "6", "10", "16", "25", "35", "50", "70",
+            "95", "120", "150", "185", "240", "300", "400", "500", "700" },
         true);
     LMDLabeledListComboBoxProfile->setCurrentText(QStringLiteral("2,5"));
     LMDLabeledExtSpinEditLength = new QDoubleSpinBox(typeBox);
@@ -250,11 +253,13 @@ void TMeasMnipDlg::BuildCablePage()
     results->addRow(QStringLiteral("Ciągłość:"), LMDLabeledListComboBoxContinuity);
     results->addRow(QStringLiteral("Rezystancja zmierzona: (MOhm)"), LMDLabeledEditResistance);
     right->addWidget(resultsBox);
-    KableWhereToAddRadioGroup = radioGroup(TabSheetKable, "KableWhereToAddRadioGroup", QString(), WhereToAdd, 1);
+    KableWhereToAddRadioGroup
+        = radioGroup(TabSheetKable, "KableWhereToAddRadioGroup", QString(), WhereToAdd, 1);
     right->addWidget(groupBox(KableWhereToAddRadioGroup));
     right->addStretch();
     layout->addLayout(right);
-    connect(LMDRadioGroupMeasType, &QButtonGroup::idClicked, this, &TMeasMnipDlg::LMDRadioGroupMeasTypeChange);
+    connect(
+        LMDRadioGroupMeasType, &QButtonGroup::idClicked, this, &TMeasMnipDlg::LMDRadioGroupMeasTypeChange);
     PageControl->addWidget(TabSheetKable);
 }
 
@@ -286,7 +291,8 @@ void TMeasMnipDlg::BuildGroupsPage()
     QToolButton* add = navButton(groupNav, QStringLiteral("Dodaj"));
     QToolButton* remove = navButton(groupNav, QStringLiteral("Usuń"));
     QToolButton* save = navButton(groupNav, QStringLiteral("Zapisz"));
-    GroupsAllButton = navButton(groupNav, QStringLiteral("Wszystkie"), QStringLiteral("Kliknij aby pokazać/Ukryć wszystkie grupy"));
+    GroupsAllButton = navButton(
+        groupNav, QStringLiteral("Wszystkie"), QStringLiteral("Kliknij aby pokazać/Ukryć wszystkie grupy"));
     GroupsAllButton->setObjectName(QStringLiteral("GroupsAllButton"));
     groupNav->addStretch();
     auto* circuitNav = new QHBoxLayout;
@@ -310,15 +316,17 @@ void TMeasMnipDlg::BuildGroupsPage()
     QWidget* whatBox = nullptr;
     GroupsWhatToInsertRadioGroup = radioGroup(GroupsTabSheet, "GroupsWhatToInsertRadioGroup",
         QStringLiteral("Kolumny do wstawienia: "),
-        { QStringLiteral("Tylko nazwa obwodu/urządzenia"), QStringLiteral("Wszystkie wartości") }, 1, &whatBox);
+        { QStringLiteral("Tylko nazwa obwodu/urządzenia"), QStringLiteral("Wszystkie wartości") }, 1,
+        &whatBox);
     whatBox->hide();
     GroupsWhatToDoRadioGroup = radioGroup(GroupsTabSheet, "GroupsWhatToDoRadioGroup",
         QStringLiteral("Sposób wstawiania nowych wartości: "),
         { QStringLiteral("Nadpisuj zaznaczone wiersze"), QStringLiteral("Dodawaj nowe pomiary") }, 1);
-    groupBox(GroupsWhatToDoRadioGroup)->setToolTip(QStringLiteral("Aby wstawić tylko wartości zaznacz najpierw wiersze w tablei"));
+    groupBox(GroupsWhatToDoRadioGroup)
+        ->setToolTip(QStringLiteral("Aby wstawić tylko wartości zaznacz najpierw wiersze w tablei"));
     options->addWidget(groupBox(GroupsWhatToDoRadioGroup));
-    GroupsWhereToAddRadioGroup
-        = radioGroup(GroupsTabSheet, "GroupsWhereToAddRadioGroup", QString(), WhereToAdd, 1, &GroupsWhereToAddBox);
+    GroupsWhereToAddRadioGroup = radioGroup(
+        GroupsTabSheet, "GroupsWhereToAddRadioGroup", QString(), WhereToAdd, 1, &GroupsWhereToAddBox);
     options->addWidget(GroupsWhereToAddBox);
     layout->addLayout(options, 2, 0, 1, 2);
     connect(GroupsWhatToDoRadioGroup, &QButtonGroup::idToggled, this, [this] { UpdateEnabled(); });
@@ -339,11 +347,12 @@ void TMeasMnipDlg::BuildMergePage()
     MergeValuesTabSheet = new QWidget(PageControl);
     MergeValuesTabSheet->setObjectName(QStringLiteral("MergeValuesTabSheet"));
     auto* layout = new QVBoxLayout(MergeValuesTabSheet);
-    auto* label = new QLabel(QStringLiteral("Konsolidacja pozwala na transformację danych zapisanych w aktywnej "
-                                            "(pierwszej) kolumnie do odpowiednich kolumn.\n"
-                                            "Wybór odpowiedniej \"specyfikacji\" pozwala na rozmieszczenie zgodnie "
-                                            "z mierzonym układem."),
-        MergeValuesTabSheet);
+    auto* label
+        = new QLabel(QStringLiteral("Konsolidacja pozwala na transformację danych zapisanych w aktywnej "
+                                    "(pierwszej) kolumnie do odpowiednich kolumn.\n"
+                                    "Wybór odpowiedniej \"specyfikacji\" pozwala na rozmieszczenie zgodnie "
+                                    "z mierzonym układem."),
+            MergeValuesTabSheet);
     label->setWordWrap(true);
     layout->addWidget(label);
     MergeSpecListBox = new QTreeWidget(MergeValuesTabSheet);
@@ -353,8 +362,8 @@ void TMeasMnipDlg::BuildMergePage()
         QStringLiteral("Ilość linii pomiarowych"), QStringLiteral("Kolumny docelowe") });
     for (const QString& spec : MeasMnip::MergeSpecs()) {
         const QStringList parts = spec.split(QLatin1Char(';'));
-        auto* item = new QTreeWidgetItem(
-            MergeSpecListBox, { parts[0] + QStringLiteral(" (") + parts[2] + QLatin1Char(')'), parts[1], parts[3] });
+        auto* item = new QTreeWidgetItem(MergeSpecListBox,
+            { parts[0] + QStringLiteral(" (") + parts[2] + QLatin1Char(')'), parts[1], parts[3] });
         item->setData(0, Qt::UserRole, parts[3]);
     }
     MergeSpecListBox->setColumnWidth(0, 330);
