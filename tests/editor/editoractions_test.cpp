@@ -450,7 +450,8 @@ TEST_P(EditorActionsTest, StructureMenuMarksAndWizardEntries)
     EXPECT_TRUE(form->StructPopupMenu->grab().save(
         QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("menu-structure.png")));
     form->DynamicPopupMenuPopup(form->UniDBGrid);
-    EXPECT_EQ(form->DynamicPopupMenu->actions().size(), 25);
+    // 25 entries; "Utwórz grupę" is listed twice and, as one action, shows once.
+    EXPECT_EQ(form->DynamicPopupMenu->actions().size(), 24);
     for (QAction* a : form->DynamicPopupMenu->actions()) {
         if (a->property("standIn").isValid())
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();

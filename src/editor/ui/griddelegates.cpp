@@ -25,8 +25,12 @@ QRect GridCellDelegate::ellipsisRect(const QRect& cell)
 }
 
 void GridCellDelegate::paint(
-    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    QPainter* painter, const QStyleOptionViewItem& cell, const QModelIndex& index) const
 {
+    // A group row reads as one bar: its cells reach one pixel into their neighbours.
+    QStyleOptionViewItem option = cell;
+    if (index.data(GroupRowRole).toBool())
+        option.rect.adjust(-1, 0, 1, 0);
     QStyledItemDelegate::paint(painter, option, index);
     // A row with a note: a red "!" at the right end of its result cell.
     if (index.data(NoteMarkRole).toBool()) {

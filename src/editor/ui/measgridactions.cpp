@@ -56,8 +56,17 @@ TMeasGridActions::TMeasGridActions(QWidget* owner, TResultGrid* grid, TPData& da
         m_grid->setCurrentIndex(index);
         UniDBGridDblClick(index);
     });
-    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TMeasGridActions::UniDBGridTitleClick);
+    // The fixed columns (lp among them) show their titles in the overlay's header.
+    for (QHeaderView* header : { grid->horizontalHeader(), grid->fixedView()->horizontalHeader() }) {
+        header->setSectionsClickable(true);
+        connect(header, &QHeaderView::sectionClicked, this, &TMeasGridActions::UniDBGridTitleClick);
+    }
+    // "Wklej schowek" follows the clipboard and the rows shown.
+    if (QClipboard* clipboard = QApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &TMeasGridActions::MeasPasteActUpdate);
+    connect(grid->gridModel(), &QAbstractItemModel::modelReset, this, &TMeasGridActions::UpdateToolActions);
     LinkCursor();
+    UpdateToolActions();
 }
 
 TMeasGridActions::~TMeasGridActions()
@@ -119,6 +128,22 @@ void TMeasGridActions::BuildActions()
     connect(MeasCutAct, &QAction::triggered, this, &TMeasGridActions::MeasCutActExecute);
     connect(MeasPasteAct, &QAction::triggered, this, &TMeasGridActions::MeasPasteActExecute);
     connect(TableRecalcAction, &QAction::triggered, this, &TMeasGridActions::TableRecalcActionExecute);
+    MeasCopyColumnToClpAct = NewAction("MeasCopyColumnToClpAct", QStringLiteral("Kopiuj kolumnę do schowka"),
+        QStringLiteral("Kopiuje aktywną kolumnę zaznaczonych pomiarów do schowka"));
+    connect(MeasCopyColumnToClpAct, &QAction::triggered, this, &TMeasGridActions::MeasCopyColumnToClpActExecute);
+    MeasGridFillAct = NewAction(
+        "MeasGridFillAct", QStringLiteral("Wypełnij"), QStringLiteral("Kreator wypełniania danych w tabeli"));
+    MeasCopyAct
+        = NewAction("MeasCopyAct", QStringLiteral("Powiel"), QStringLiteral("Pozwala skopiować zaznaczone pomiary"));
+    MeasAddCableAct = NewAction("MeasAddCableAct", QStringLiteral("Kabel..."), QStringLiteral("Pozwala dodać kabel"));
+    MeasGroupsAct = NewAction(
+        "MeasGroupsAct", QStringLiteral("Wstaw grupę"), QStringLiteral("Wstaw lub zdefiniuj grupę pomiarów"));
+    MeasRowsToColsAct = NewAction("MeasRowsToColsAct", QStringLiteral("Konsoliduj pomiary"));
+    for (QAction* a : { MeasGridFillAct, MeasCopyAct, MeasAddCableAct, MeasGroupsAct, MeasRowsToColsAct })
+        connect(a, &QAction::triggered, this, [this, a] { ShowMeasMnip(a); });
+    MeasCreateGroupAct = NewAction("MeasCreateGroupAct", QStringLiteral("Utwórz grupę"),
+        QStringLiteral("Pozwala utworzyć grupę z zaznaczonych pomiarów"));
+    connect(MeasCreateGroupAct, &QAction::triggered, this, &TMeasGridActions::MeasCreateGroupActExecute);
     MeasSymbolAct = NewAction("MeasSymbolAct", QStringLiteral("Symbol"), QStringLiteral("Pokaż/ukryj symbol z rysunku"));
     MeasSymbolAct->setCheckable(true);
     connect(MeasSymbolAct, &QAction::triggered, this, &TMeasGridActions::MeasSymbolActExecute);
@@ -222,6 +247,9 @@ void TMeasGridActions::BuildToolBar()
         GridToolBar->addAction(a);
     GridToolBar->addSeparator();
     for (QAction* a : { MeasCopyToClpAct, MeasCutAct, MeasPasteAct })
+        GridToolBar->addAction(a);
+    GridToolBar->addSeparator();
+    for (QAction* a : { MeasCopyAct, MeasGridFillAct, MeasGroupsAct })
         GridToolBar->addAction(a);
     GridToolBar->addSeparator();
     for (QAction* a : { MeasMoveRowUpAct, MeasMoveRowDownAct, TableRecalcAction, MeasUndoAct, MeasEditNotes })
@@ -377,36 +405,6 @@ void TMeasGridActions::MeasUndoActExecute()
     m_ops->Undo();
 }
 
-void TMeasGridActions::MeasCopyToClpActExecute()
-{
-    DataSet& ds = Rows();
-    if (!ds.Active() || ds.IsEmpty())
-        return;
-    WaitCursor wait;
-    const QVariantList ids = SelectedIds();
-    const Field* id = ds.FindField(QStringLiteral("id"));
-    m_copied.clear();
-    m_copiedKind = TableKind();
-    QStringList lines;
-    for (int row = 0; row < ds.RecordCount(); ++row) {
-        if (!ids.contains(ds.ValueAt(row, id->Index())))
-            continue;
-        QVariantMap values;
-        for (int f = 0; f < ds.FieldCount(); ++f)
-            if (!ds.FieldAt(f).Calculated())
-                values.insert(ds.FieldAt(f).FieldName().toLower(), ds.ValueAt(row, f));
-        m_copied.push_back(values);
-        // The text beside it: the visible columns as the grid shows them.
-        QStringList cells;
-        for (int c = 0; c < m_grid->gridModel()->columnCount(); ++c)
-            if (!m_grid->isColumnHidden(c))
-                cells << m_grid->gridModel()->index(row, c).data().toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
-        lines << cells.join(QLatin1Char('\t'));
-    }
-    if (auto* clipboard = QApplication::clipboard())
-        clipboard->setText(lines.join(QLatin1Char('\n')));
-}
-
 void TMeasGridActions::MeasCutActExecute()
 {
     MeasCopyToClpActExecute();
@@ -418,63 +416,6 @@ void TMeasGridActions::MeasCutActExecute()
         throw;
     }
     NoDeleteQuestion = false;
-}
-
-bool TMeasGridActions::MeasPasteActUpdate()
-{
-    const bool on = Rows().Active() && !m_copied.empty() && m_copiedKind == TableKind();
-    MeasPasteAct->setEnabled(on);
-    return on;
-}
-
-void TMeasGridActions::MeasPasteActExecute()
-{
-    if (!MeasPasteActUpdate() || !m_data.BeginProtocolEdit())
-        return;
-    DataSet& ds = Rows();
-    if (!ds.CheckBrowseMode())
-        return;
-    static const QStringList own { QStringLiteral("id"), QStringLiteral("p_id"), QStringLiteral("struct_id"),
-        QStringLiteral("type_id"), QStringLiteral("lp"), QStringLiteral("lp_txt"), QStringLiteral("lp_idx") };
-    WaitCursor wait;
-    QVariantList pasted;
-    const QVariantList selected = SelectedIds();
-    const bool fill = selected.size() >= 2;
-    const int from = ds.ChangeLogSize();
-    try {
-        if (fill) {
-            // Two or more rows selected: they take the copied values in turn.
-            for (int i = 0; i < selected.size() && !m_copied.empty(); ++i) {
-                const QVariantMap& values = m_copied[size_t(i) % m_copied.size()];
-                if (!ds.Locate(QStringLiteral("id"), selected[i]) || !ds.Edit())
-                    continue;
-                for (auto it = values.begin(); it != values.end(); ++it)
-                    if (!own.contains(it.key()))
-                        ds.FieldByName(it.key()).SetQuietly(it.value());
-                ds.Post();
-                m_data.CalculateMeasLine();
-                ds.CheckBrowseMode();
-                pasted << selected[i];
-            }
-        } else {
-            for (const QVariantMap& values : m_copied) {
-                const bool group = values.value(QStringLiteral("isgroup")).toInt() == 1;
-                if (!m_ops->InsertBelow(group))
-                    break;
-                for (auto it = values.begin(); it != values.end(); ++it)
-                    if (!own.contains(it.key()))
-                        ds.FieldByName(it.key()).SetQuietly(it.value());
-                ds.Post();
-                m_data.CalculateMeasLine();
-                ds.CheckBrowseMode();
-                pasted << ds.FieldByName(QStringLiteral("id")).Value();
-            }
-        }
-    } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
-    }
-    m_ops->Record(from);
-    ReselectIds(pasted);
 }
 
 void TMeasGridActions::TableRecalcActionExecute()

@@ -6,6 +6,7 @@
 // table recalculation and the lighting tables. One instance per editor.
 
 #include "editor/ui/resultgrid.h"
+#include "tabletools/measmnip.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,12 +33,13 @@ class MeasRowOps;
 class ProtectionPicker;
 class TCircutsDlg;
 class TDecisionsDlg;
+class TMeasMnipDlg;
 class TOSWOblDlg;
 class TPData;
 class TResultGrid;
 class TSettings;
 
-class TMeasGridActions : public QObject
+class TMeasGridActions : public QObject, public MeasGridView
 {
     Q_OBJECT
 public:
@@ -69,6 +71,14 @@ public:
     QAction* MeasCopyToClpAct = nullptr;
     QAction* MeasCutAct = nullptr;
     QAction* MeasPasteAct = nullptr;
+    QAction* MeasCopyColumnToClpAct = nullptr;
+    // --- the table tools ("Przetwarzanie pomiarów") ---
+    QAction* MeasCopyAct = nullptr;
+    QAction* MeasGridFillAct = nullptr;
+    QAction* MeasGroupsAct = nullptr;
+    QAction* MeasCreateGroupAct = nullptr;
+    QAction* MeasAddCableAct = nullptr;
+    QAction* MeasRowsToColsAct = nullptr;
     QAction* TableRecalcAction = nullptr;
     QAction* MeasSymbolAct = nullptr;
     QAction* MeasStrechAct = nullptr;
@@ -102,6 +112,13 @@ public:
     void MeasCutActExecute();
     void MeasPasteActExecute();
     bool MeasPasteActUpdate();
+    void MeasCopyColumnToClpActExecute();
+    void MeasCreateGroupActExecute();
+    // The table tools' dialog on the page of one of the actions above; made on first use.
+    TMeasMnipDlg* MeasMnipDlg();
+    void ShowMeasMnip(QAction* action);
+    // Shows the tools that the table's kind offers.
+    void UpdateToolActions();
     void TableRecalcActionExecute();
     void MeasSymbolActExecute();
     void MeasStrechActExecute();
@@ -127,6 +144,12 @@ public:
 
     // The ids of the selected rows with the current one, in view order.
     QVariantList SelectedIds() const;
+    // --- what the table tools see of the grid ---
+    GridColumn CurrentColumn() const override;
+    QVariantList WorkingIds() const override { return SelectedIds(); }
+    int SelectedCount() const override;
+    QStringList VisibleFields() const override;
+    void Select(const QVariantList& ids) override;
     // The current table kind (prot.kind_filter); -1 when it cannot be read.
     int TableKind() const;
     TOSWOblDlg* OswDialog() const { return m_oswDlg; }
@@ -166,9 +189,7 @@ private:
     TOSWOblDlg* m_oswDlg = nullptr;
     ProtectionPicker* m_picker = nullptr;
     QPointer<QObject> m_pickerObject;
-    // Rows copied by "Kopiuj do schowka": field name -> value per row.
-    std::vector<QVariantMap> m_copied;
-    int m_copiedKind = -1;
+    TMeasMnipDlg* m_mnipDlg = nullptr;
 };
 
 } // namespace vorlix

@@ -222,8 +222,32 @@ bool TMeasGridActions::UniDBGridKeyDown(QKeyEvent* event)
         UniDBGridDblClick(current);
         return true;
     }
+    if (!mods || (ctrl && !shift && !alt)) {
+        QAction* tool = nullptr;
+        switch (key) {
+        case Qt::Key_F5:
+            tool = ctrl ? nullptr : MeasCopyAct;
+            break;
+        case Qt::Key_F6:
+            tool = ctrl ? nullptr : MeasGridFillAct;
+            break;
+        case Qt::Key_F7:
+            tool = ctrl ? MeasCreateGroupAct : MeasGroupsAct;
+            break;
+        default:
+            break;
+        }
+        if (tool) {
+            tool->trigger();
+            return true;
+        }
+    }
     if (editorOpen)
         return false;
+    if (ctrl && shift && !alt && key == Qt::Key_C) {
+        MeasCopyColumnToClpActExecute();
+        return true;
+    }
     if (ctrl && !shift && !alt) {
         switch (key) {
         case Qt::Key_C:

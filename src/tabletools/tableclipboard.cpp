@@ -1,0 +1,337 @@
+// Result rows through the clipboard: the program's own format "VORLIX.TABLE"
+// (every field of every row, with the kind of the table they came from) and
+// plain text of the visible columns for spreadsheets.
+//
+// The format: "VORLIX+" LF, the kind CR LF, the field names separated by TAB
+// CR LF, then one line per row of every field quoted ("" -> "##"), TAB
+// between fields, CR LF after each. A line break inside a quoted field stays
+// in the field: the reader splits lines only outside quotes.
+
+#include "tabletools/measmnip.h"
+#include "tabletools/measmnipsupport.h"
+
+#include "base/prompt.h"
+#include "protocol/pdata.h"
+#include "protocol/waitcursor.h"
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLocale>
+#include <QMimeData>
+#include <QRegularExpression>
+
+namespace vorlix
+{
+
+using measmnip::Editing;
+using measmnip::FlagScope;
+
+namespace
+{
+    const QString Marker = QStringLiteral("VORLIX+");
+
+    // A value as text; numbers with the user's decimal separator when localized.
+    QString valueText(const Field& field, const QVariant& value, bool localized)
+    {
+        if (!value.isValid() || value.isNull())
+            return {};
+        if (field.DataType() == FieldType::Float)
+            return localized ? QLocale().toString(value.toDouble(), 'g', 15)
+                             : QString::number(value.toDouble(), 'g', 15);
+        if (field.DataType() == FieldType::Integer)
+            return QString::number(value.toLongLong());
+        return value.toString();
+    }
+
+    // Splits the format's text into lines at CR, LF or CR LF outside quotes.
+    QStringList formatLines(const QString& text)
+    {
+        QStringList lines;
+        QString line;
+        bool quoted = false;
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
+                if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                    ++i;
+                lines << line;
+                line.clear();
+                continue;
+            }
+            line += c;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        return lines;
+    }
+
+    // Cells at TAB; a cell that starts with a quote runs to its closing quote.
+    QStringList quotedCells(const QString& line)
+    {
+        QStringList cells;
+        int i = 0;
+        while (i <= line.size()) {
+            QString cell;
+            if (i < line.size() && line[i] == QLatin1Char('"')) {
+                const int close = line.indexOf(QLatin1Char('"'), i + 1);
+                const int end = close < 0 ? int(line.size()) : close;
+                cell = line.mid(i + 1, end - i - 1);
+                i = end + 1;
+                // Anything between the closing quote and the TAB belongs to no cell.
+                const int tab = line.indexOf(QLatin1Char('\t'), i);
+                i = tab < 0 ? int(line.size()) + 1 : tab + 1;
+            } else {
+                const int tab = line.indexOf(QLatin1Char('\t'), i);
+                const int end = tab < 0 ? int(line.size()) : tab;
+                cell = line.mid(i, end - i);
+                i = end + 1;
+            }
+            cells << cell;
+        }
+        return cells;
+    }
+
+    QString trimmedCell(const QString& cell)
+    {
+        int from = 0;
+        int to = int(cell.size());
+        while (from < to && (cell[from].isSpace() || cell[from] < QLatin1Char(' ')))
+            ++from;
+        while (to > from && (cell[to - 1].isSpace() || cell[to - 1] < QLatin1Char(' ')))
+            --to;
+        return cell.mid(from, to - from);
+    }
+
+    bool insulationKind(int kind)
+    {
+        return kind == 2 || kind == 3 || kind == 16;
+    }
+} // namespace
+
+QString MeasMnip::QuoteCell(const QString& text)
+{
+    QString t = text;
+    return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("##")) + QLatin1Char('"');
+}
+
+QMimeData* MeasMnip::CopyToClipboard()
+{
+    DataSet& ds = Rows();
+    if (!ds.Active())
+        return nullptr;
+    WaitCursor wait;
+    QString format;
+    QString text;
+    const QVariantList ids = m_grid.WorkingIds();
+    if (!ds.IsEmpty() && !ids.isEmpty()) {
+        QStringList names;
+        for (int f = 0; f < ds.FieldCount(); ++f)
+            names << ds.FieldAt(f).FieldName();
+        format = Marker + QLatin1Char('\n') + QString::number(Kind()) + QStringLiteral("\r\n")
+            + names.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+        QList<const Field*> visible;
+        for (const QString& name : m_grid.VisibleFields())
+            if (const Field* f = ds.FindField(name);
+                f && name.compare(QLatin1String("lp_txt"), Qt::CaseInsensitive))
+                visible << f;
+        const int idIndex = ds.FieldByName(QStringLiteral("id")).Index();
+        QHash<QString, int> rowOf;
+        for (int row = 0; row < ds.RecordCount(); ++row)
+            rowOf.insert(ds.ValueAt(row, idIndex).toString(), row);
+        for (const QVariant& id : ids) {
+            const int row = rowOf.value(id.toString(), -1);
+            if (row < 0)
+                continue;
+            QStringList cells;
+            for (int f = 0; f < ds.FieldCount(); ++f)
+                cells << QuoteCell(valueText(ds.FieldAt(f), ds.ValueAt(row, f), false));
+            format += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+            cells.clear();
+            for (const Field* f : std::as_const(visible))
+                cells << QuoteCell(valueText(*f, ds.ValueAt(row, f->Index()), true));
+            text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+        }
+        // The current row alone counts as copied: it shows so.
+        m_grid.Select(ids);
+    }
+    auto* data = new QMimeData;
+    data->setData(TableFormat(), format.toUtf8());
+    data->setText(text);
+    return data;
+}
+
+QMimeData* MeasMnip::CopyColumnToClipboard()
+{
+    DataSet& ds = Rows();
+    const Field* field = ds.Active() ? ds.FindField(m_grid.CurrentColumn().field) : nullptr;
+    if (!field)
+        return nullptr;
+    WaitCursor wait;
+    QString text;
+    const QVariantList ids = m_grid.WorkingIds();
+    const int idIndex = ds.FieldByName(QStringLiteral("id")).Index();
+    for (int row = 0; row < ds.RecordCount(); ++row)
+        if (ids.contains(ds.ValueAt(row, idIndex)))
+            text += QuoteCell(valueText(*field, ds.ValueAt(row, field->Index()), true))
+                + QStringLiteral("\r\n");
+    if (!ids.isEmpty())
+        m_grid.Select(ids);
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+bool MeasMnip::CanPaste(const QMimeData* data)
+{
+    return data && (data->hasFormat(TableFormat()) || data->hasText());
+}
+
+double MeasMnip::ParsePastedValue(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    t.remove(QLatin1Char('?'));
+    t.remove(QChar(0x03A9));
+    t.remove(QChar(0x2126)); // the ohm sign some meters write
+    double multiplier = 1;
+    for (const char* unit : { ">", "M", "G", "V", "mA", "A", "ms" }) {
+        const QString u = QString::fromLatin1(unit);
+        if (t.contains(u)) {
+            t.remove(u);
+            multiplier = u == QLatin1String("G") ? 1000 : 1;
+        }
+    }
+    // The decimal comma of the user's locale; a point is never a group separator here.
+    bool ok = false;
+    const double value = QLocale::c().toDouble(t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    return ok ? value * multiplier : -1.0;
+}
+
+void MeasMnip::Paste(const QMimeData* data, PastePlace place)
+{
+    DataSet& ds = Rows();
+    if (!CanPaste(data) || !ds.Active() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
+        return;
+    FlagScope quiet(m_data.QuietMode, true);
+    WaitCursor wait;
+    const int target = Kind();
+    QVariantList pasted;
+    try {
+        if (data->hasFormat(TableFormat())) {
+            FlagScope noCalculation(m_data.NoCalculation, true);
+            QString block = QString::fromUtf8(data->data(TableFormat()));
+            while (block.endsWith(QChar(0)))
+                block.chop(1);
+            const QStringList lines = formatLines(block);
+            int source = -1;
+            if (lines.size() >= 2 && lines[0] == Marker) {
+                bool ok = false;
+                source = lines[1].trimmed().toInt(&ok);
+                if (!ok)
+                    throw DataSetError(
+                        QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(lines[1]));
+            }
+            const bool same = source == target || (insulationKind(source) && insulationKind(target));
+            const Field& node = m_data.prot_client->FieldByName(QStringLiteral("node_filter"));
+            const QVariant structId = node.IsNull() || node.AsInteger() == -1 ? QVariant() : node.Value();
+            for (int l = 3; source > 0 && l < lines.size(); ++l) {
+                QCoreApplication::processEvents();
+                if (place == PastePlace::AtEnd)
+                    ds.Last();
+                if (!AppendAfterCurrent(1))
+                    break;
+                const QStringList cells = quotedCells(lines[l]);
+                try {
+                    FlagScope handlers(m_data.NoLineHandlers, true);
+                    for (int k = 0; k < ds.FieldCount() && k < cells.size(); ++k) {
+                        Field& f = ds.FieldAt(k);
+                        const QString name = f.FieldName();
+                        if (f.Calculated() || name == QLatin1String("id") || name == QLatin1String("lp"))
+                            continue;
+                        QString cell = cells[k];
+                        cell.replace(QStringLiteral("##"), QStringLiteral("\""));
+                        if (same || name == QLatin1String("symbol") || name == QLatin1String("circuit")
+                            || name == QLatin1String("isgroup"))
+                            f.SetValue(cell);
+                        if (!same && source == 4 && target == 12 && name == QLatin1String("value3"))
+                            ds.FieldByName(QStringLiteral("value7")).SetValue(cells[k]);
+                    }
+                } catch (const DataSetError&) {
+                    // The half-filled row goes; the rows before it stay.
+                    ds.Cancel();
+                    ds.Delete();
+                    throw;
+                }
+                ds.FieldByName(QStringLiteral("p_id"))
+                    .SetValue(m_data.prot_client->FieldByName(QStringLiteral("id")).Value());
+                ds.FieldByName(QStringLiteral("type_id")).SetValue(target);
+                ds.FieldByName(QStringLiteral("struct_id")).SetValue(structId);
+                ds.FieldByName(QStringLiteral("lp_txt")).SetValue(QStringLiteral("?"));
+                if (!ds.Post())
+                    throw DataSetError(ds.LastError());
+                pasted << CurrentId();
+            }
+        } else {
+            const QStringList lines = data->text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+            const QVariantList ids = m_grid.WorkingIds();
+            QStringList targets = m_grid.VisibleFields();
+            targets = targets.mid(std::max<qsizetype>(0, targets.indexOf(m_grid.CurrentColumn().field)));
+            auto fill = [&](const QStringList& cells) {
+                for (int k = 0; k < cells.size() && k < targets.size(); ++k) {
+                    Field* f = ds.FindField(targets[k]);
+                    if (!f)
+                        continue;
+                    const QString cell = trimmedCell(cells[k]);
+                    try {
+                        if (f->DataType() == FieldType::Float) {
+                            const double value = ParsePastedValue(cell);
+                            if (value >= 0)
+                                f->SetValue(value);
+                        } else {
+                            f->SetValue(cell);
+                        }
+                    } catch (const DataSetError&) {
+                        // a cell the field cannot take is left out
+                    }
+                }
+            };
+            if (place == PastePlace::FillSelected) {
+                for (int i = 0; i < ids.size() && i < lines.size(); ++i) {
+                    if (lines[i].isEmpty() || !ds.Locate(QStringLiteral("id"), ids[i]) || !ds.Edit())
+                        continue;
+                    QStringList cells = lines[i].split(QLatin1Char('\t'));
+                    for (QString& cell : cells)
+                        if (cell.size() >= 2 && cell.startsWith(QLatin1Char('"'))
+                            && cell.endsWith(QLatin1Char('"')))
+                            cell = cell.mid(1, cell.size() - 2);
+                    fill(cells);
+                    if (!ds.Post())
+                        throw DataSetError(ds.LastError());
+                    pasted << ids[i];
+                }
+            } else {
+                if (place == PastePlace::AtEnd)
+                    ds.Last();
+                for (QString line : lines) {
+                    line.remove(QLatin1Char('"'));
+                    if (line.isEmpty() || !AppendAfterCurrent(1))
+                        continue;
+                    fill(line.split(QLatin1Char('\t')));
+                    if (!ds.Post())
+                        throw DataSetError(ds.LastError());
+                    pasted << CurrentId();
+                }
+            }
+        }
+    } catch (const DataSetError& e) {
+        if (Editing(ds))
+            ds.Cancel();
+        Prompt::current().error(e.message());
+    }
+    Finish(pasted);
+}
+
+} // namespace vorlix
