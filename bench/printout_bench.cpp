@@ -4,6 +4,7 @@
 // rows: a bare template with the same three columns and a group per room,
 // prepared and written to PDF, so the builder's own share shows.
 
+#include "base/memorytuning.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
 #include "printout/fastform.h"
@@ -232,6 +233,7 @@ BENCHMARK(BM_EngineOnlyToPdf)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char** argv)
 {
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -3,6 +3,7 @@
 // catalogues, rows, save and renumbering in one transaction), against a bare
 // pass of the stream reader over the same file.
 
+#include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -189,6 +190,7 @@ BENCHMARK(ImportXml)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
