@@ -1,7 +1,7 @@
 // The exchange file of a protocol of 10,000 result rows: written from the
 // open protocol, loaded, and imported whole as a new protocol (parse,
-// catalogues, rows, save and renumbering in one transaction), against a bare
-// pass of the stream reader over the same file.
+// catalogues, rows, save and renumbering in one transaction), beside a bare
+// pass of Qt's stream reader over the same file.
 
 #include "base/memorytuning.h"
 #include "benchdatabase.h"
@@ -126,7 +126,8 @@ bool written(Fixture& f)
     return data.OpenProtocol(true) && data.ExportToXml(f.file);
 }
 
-// The floor of the reading: a bare pass of the stream reader over the same file.
+// A bare pass of Qt's stream reader over the same file: the reader that
+// files of other forms and malformed files still go through.
 void BareXmlRead(benchmark::State& state)
 {
     Fixture* fp = fixture(state);
