@@ -3,6 +3,7 @@
 // against a prepared UPDATE loop of the same rows in one transaction. On
 // both dialects (argument "server").
 
+#include "base/memorytuning.h"
 #include "base/dataset/sqldataset.h"
 #include "benchdatabase.h"
 
@@ -204,6 +205,7 @@ BENCHMARK(DataSetSaveNewRows)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

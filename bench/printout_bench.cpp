@@ -8,6 +8,7 @@
 // voltage test, appliances, earth), their value formats and verdicts; the
 // engine's floor there prints the same cells through one generic table.
 
+#include "base/memorytuning.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
 #include "printout/fastform.h"
@@ -341,6 +342,7 @@ BENCHMARK(BM_EngineOnlyToPdf)
 
 int main(int argc, char** argv)
 {
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

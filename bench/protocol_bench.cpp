@@ -4,6 +4,7 @@
 // prepared UPDATE loop of the same rows in one transaction.
 // Budgets: the open within 1.5 times its floor, the save within 3 times its.
 
+#include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -202,6 +203,7 @@ BENCHMARK(SaveAllRowsChanged)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 // passes, about 60 pages. Budget: under 0.7 s; the layout alone is its
 // floor. The same prepared pages to XLSX and RTF: under 1 s each.
 
+#include "base/memorytuning.h"
 #include "reportengine/engine.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/rtfexport.h"
@@ -181,6 +182,7 @@ BENCHMARK(BM_ProtocolExport<false>)->Name("BM_ProtocolToRtf")->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

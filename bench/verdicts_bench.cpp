@@ -2,6 +2,7 @@
 // calculated once, the devices of the disconnection kinds read from an
 // SQLite catalogue. Budget: under 5 ms.
 
+#include "base/memorytuning.h"
 #include "verdicts/protectioncatalogue.h"
 #include "verdicts/verdictengine.h"
 
@@ -117,8 +118,12 @@ std::vector<MemoryMeasRow> makeRows(int count)
     return rows;
 }
 
+// The protocol keeps its catalogue from the opening until the catalogue
+// changes; state.range(0) = 1 reads it anew on every pass, as the first
+// calculation after an opening does.
 void VerdictsOf10000Rows(benchmark::State& state)
 {
+    const bool cold = state.range(0) != 0;
     QTemporaryDir dir;
     createCatalogue(dir.filePath(QStringLiteral("vorlix.mdb")));
     {
@@ -129,7 +134,8 @@ void VerdictsOf10000Rows(benchmark::State& state)
         for (auto _ : state) {
             state.PauseTiming();
             rows = makeRows(10000); // the old rows go outside the timing
-            catalogue.invalidate();
+            if (cold)
+                catalogue.invalidate();
             state.ResumeTiming();
             const VerdictEngine engine(VerdictSettings {}, &catalogue);
             for (MemoryMeasRow& row : rows)
@@ -139,12 +145,13 @@ void VerdictsOf10000Rows(benchmark::State& state)
     }
     QSqlDatabase::removeDatabase(Connection);
 }
-BENCHMARK(VerdictsOf10000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(VerdictsOf10000Rows)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

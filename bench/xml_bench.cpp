@@ -1,8 +1,9 @@
 // The exchange file of a protocol of 10,000 result rows: written from the
 // open protocol, loaded, and imported whole as a new protocol (parse,
-// catalogues, rows, save and renumbering in one transaction), against a bare
-// pass of the stream reader over the same file.
+// catalogues, rows, save and renumbering in one transaction), beside a bare
+// pass of Qt's stream reader over the same file.
 
+#include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -125,7 +126,8 @@ bool written(Fixture& f)
     return data.OpenProtocol(true) && data.ExportToXml(f.file);
 }
 
-// The floor of the reading: a bare pass of the stream reader over the same file.
+// A bare pass of Qt's stream reader over the same file: the reader that
+// files of other forms and malformed files still go through.
 void BareXmlRead(benchmark::State& state)
 {
     Fixture* fp = fixture(state);
@@ -189,6 +191,7 @@ BENCHMARK(ImportXml)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -3,6 +3,7 @@
 // main window and runs until it closes.
 
 #include "base/constants.h"
+#include "base/memorytuning.h"
 #include "base/ui/widgetprompt.h"
 #include "database/database.h"
 #include "databasetools.h"
@@ -51,6 +52,7 @@ int HandOver(int argc, char** argv, vorlix::SingleInstance& instance)
 
 int main(int argc, char** argv)
 {
+    vorlix::KeepLargeBlocksInHeap();
     vorlix::SingleInstance instance;
     if (!instance.TryLock())
         return HandOver(argc, argv, instance);

@@ -8,11 +8,8 @@
 
 #include <QFile>
 #include <QHash>
-#include <QXmlStreamReader>
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
 
 namespace vorlix
 {
@@ -22,91 +19,12 @@ using namespace xmlformat;
 namespace
 {
 
-    // Root, section, entry, column, and the trip points under a device: five
-    // levels; a little room beyond, and nothing like a file of nesting.
-    constexpr int MaxDepth = 8;
-
     QString Text(XmlElement entry, const char* name)
     {
         return entry.ChildText(QLatin1String(name)).value_or(QString());
     }
 
 } // namespace
-
-std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& data)
-{
-    QXmlStreamReader reader(data);
-    // External entities are never resolved; declarations are refused below.
-    reader.setEntityResolver(nullptr);
-    auto document = std::unique_ptr<XmlDocument>(new XmlDocument);
-    std::vector<Node>& nodes = document->m_nodes;
-    // Every element has a start and an end tag (or one empty-element tag): no regrowth.
-    nodes.reserve(size_t(std::count(data.cbegin(), data.cend(), '<') / 2 + 1));
-    document->m_text.reserve(data.size() / 2);
-    std::vector<int> open;
-    // Names by their text without a copy per element; the views point into the stored names.
-    std::unordered_map<std::u16string_view, int> ids;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::DTD:
-        case QXmlStreamReader::EntityReference:
-            return nullptr;
-        case QXmlStreamReader::StartElement: {
-            if (open.size() >= MaxDepth || (open.empty() && !nodes.empty()))
-                return nullptr;
-            const QStringView name = reader.name();
-            const std::u16string_view key(name.utf16(), size_t(name.size()));
-            auto known = ids.find(key);
-            if (known == ids.end()) {
-                const int id = int(document->m_names.size());
-                document->m_names << name.toString();
-                document->m_nameIds.insert(document->m_names.constLast(), id);
-                const QString& stored = document->m_names.constLast();
-                known = ids.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(stored.constData()),
-                                        size_t(stored.size())),
-                               id)
-                            .first;
-            }
-            const int nameId = known->second;
-            const int index = int(nodes.size());
-            Node node;
-            node.name = nameId;
-            node.textStart = document->m_text.size();
-            nodes.push_back(node);
-            if (!open.empty()) {
-                Node& parent = nodes[size_t(open.back())];
-                if (parent.lastChild >= 0)
-                    nodes[size_t(parent.lastChild)].next = index;
-                else
-                    parent.firstChild = index;
-                parent.lastChild = index;
-            }
-            open.push_back(index);
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            open.pop_back();
-            break;
-        case QXmlStreamReader::Characters: {
-            if (open.empty())
-                break;
-            Node& node = nodes[size_t(open.back())];
-            // Only a leaf keeps text, and its pieces are the last ones in the pool.
-            if (node.firstChild >= 0 || node.textStart + node.textLength != document->m_text.size())
-                break;
-            const QStringView text = reader.text();
-            document->m_text.append(text);
-            node.textLength += text.size();
-            break;
-        }
-        default:
-            break;
-        }
-    }
-    if (reader.hasError() || nodes.empty())
-        return nullptr;
-    return document;
-}
 
 QString XmlElement::Name() const
 {

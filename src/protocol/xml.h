@@ -87,6 +87,7 @@ public:
 
 private:
     friend class XmlElement;
+    friend class XmlDocumentBuilder;
     struct Node {
         int name = -1;
         int firstChild = -1;

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace vorlix::report
 {
 
@@ -98,9 +100,13 @@ TextMeasurer::TextMeasurer()
 
 QFont TextMeasurer::resolve(const QFont& font) const
 {
+    // Every memo asks with one of a few fonts: the mapping is done once for each.
+    if (auto it = m_resolved.constFind(font); it != m_resolved.constEnd())
+        return *it;
     QFont f(font);
     f.setFamily(mappedFamily(font.family()));
     f.setHintingPreference(QFont::PreferNoHinting);
+    m_resolved.insert(font, f);
     return f;
 }
 
@@ -153,11 +159,12 @@ TextBlock TextMeasurer::layout(
     const QFontMetricsF& bm = metrics(base);
     std::vector<StyleFont> styles;
     std::vector<Measured*> styleMetrics; // beside styles
-    QHash<int, int> styleIndex;
+    std::array<int, 32> styleIndex;
+    styleIndex.fill(-1);
     auto styleOf = [&](const TextRun& r) {
         const int key = (r.bold ? 1 : 0) | (r.italic ? 2 : 0) | (r.underline ? 4 : 0) | ((r.shift + 1) << 3);
-        if (auto it = styleIndex.constFind(key); it != styleIndex.constEnd())
-            return *it;
+        if (styleIndex[size_t(key)] >= 0)
+            return styleIndex[size_t(key)];
         StyleFont s;
         s.font = base;
         if (r.bold)
@@ -176,29 +183,39 @@ TextBlock TextMeasurer::layout(
         s.descent = m.descent() + s.shift;
         styles.push_back(s);
         styleMetrics.push_back(&entry);
-        styleIndex.insert(key, int(styles.size()) - 1);
+        styleIndex[size_t(key)] = int(styles.size()) - 1;
         return int(styles.size()) - 1;
     };
 
-    // Paragraphs of words and spaces.
+    // Paragraphs of words and spaces; a tab counts as a space. Each stretch
+    // of one kind is cut out whole rather than grown a letter at a time.
     std::vector<std::vector<Piece>> paragraphs(1);
+    auto isSpace = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     for (const TextRun& run : runs) {
         const int st = styleOf(run);
         const QString& t = run.text;
-        for (int i = 0; i < t.size(); ++i) {
+        const qsizetype n = t.size();
+        qsizetype i = 0;
+        while (i < n) {
             const QChar c = t[i];
             if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                if (c == QLatin1Char('\r') && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n'))
+                if (c == QLatin1Char('\r') && i + 1 < n && t[i + 1] == QLatin1Char('\n'))
                     ++i;
                 paragraphs.emplace_back();
+                ++i;
                 continue;
             }
-            const bool space = c == QLatin1Char(' ') || c == QLatin1Char('\t');
+            const bool space = isSpace(c);
+            qsizetype j = i + 1;
+            while (j < n && t[j] != QLatin1Char('\r') && t[j] != QLatin1Char('\n') && isSpace(t[j]) == space)
+                ++j;
+            const QString text = space ? QString(j - i, QLatin1Char(' ')) : t.mid(i, j - i);
             auto& para = paragraphs.back();
             if (!para.empty() && para.back().style == st && para.back().space == space)
-                para.back().text += space ? QChar(' ') : c;
+                para.back().text += text;
             else
-                para.push_back({ QString(space ? QChar(' ') : c), st, space });
+                para.push_back({ text, st, space });
+            i = j;
         }
     }
 

@@ -79,6 +79,7 @@ private:
     Measured& measured(const QFont& resolved);
 
     std::shared_ptr<QImage> m_device;
+    mutable QHash<QFont, QFont> m_resolved;
     QHash<QFont, Measured*> m_metrics;
     std::vector<std::unique_ptr<Measured>> m_owned;
 };

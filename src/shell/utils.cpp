@@ -6,7 +6,10 @@
 #include <QSerialPortInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <limits>
 #include <cmath>
 #include <string>
 
@@ -15,38 +18,90 @@ namespace vorlix {
 namespace {
 
     // |value| = digits × 10^scale, digits without leading or trailing zeros.
+    // Held in place: rounding runs per cell in verdicts and printouts.
     struct Decimal {
         bool negative = false;
-        std::string digits;
+        int len = 0;
         int scale = 0;
+        char digits[24] = {}; // 15 digits, one more after a carry
     };
+
+    constexpr double Powers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+
+    // Whether a is exactly what reading a decimal m × 10^-k of at most 15
+    // digits gives. Both m and a power of ten up to 22 are exact doubles, so
+    // one division or product rounds as reading the text would; and such a
+    // decimal lies far closer to a than the next 15-digit one, so it is also
+    // a's 15-digit decimal. Most measured values pass; others go the slow way.
+    bool shortDecimal(double a, long long& m, int& k)
+    {
+        if (!(a >= 1e-8 && a < 1e36))
+            return false;
+        k = 14 - int(std::floor(std::log10(a)));
+        if (k < -22 || k > 22)
+            return false;
+        const double scaled = k >= 0 ? a * Powers[k] : a / Powers[-k];
+        if (!(scaled < 1e15))
+            return false;
+        m = std::llround(scaled);
+        return (k >= 0 ? double(m) / Powers[k] : double(m) * Powers[-k]) == a;
+    }
+
+    void trimZeros(Decimal& d)
+    {
+        while (d.len > 1 && d.digits[d.len - 1] == '0') {
+            --d.len;
+            ++d.scale;
+        }
+    }
 
     // The decimal a user sees: 15 significant digits recover any value typed
     // with up to 15 digits exactly, without the binary tail (1.005, not 1.00499...).
     Decimal toDecimal(double value)
     {
-        char buf[64];
-        auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-        std::string text(buf, res.ptr);
-        const auto e = text.find('e');
         Decimal d;
         d.negative = value < 0;
-        for (size_t i = 0; i < e; ++i)
-            if (text[i] != '.')
-                d.digits += text[i];
-        d.scale = std::stoi(text.substr(e + 1)) - int(d.digits.size() - 1);
-        while (d.digits.size() > 1 && d.digits.back() == '0') {
-            d.digits.pop_back();
-            ++d.scale;
+        const double a = std::fabs(value);
+        long long m = 0;
+        int k = 0;
+        if (shortDecimal(a, m, k)) {
+            d.len = int(std::to_chars(d.digits, d.digits + sizeof d.digits, m).ptr - d.digits);
+            d.scale = -k;
+            trimZeros(d);
+            return d;
         }
+        char buf[64];
+        const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+        const char* e = std::find(buf, res.ptr, 'e');
+        for (const char* p = buf; p < e; ++p)
+            if (*p != '.')
+                d.digits[d.len++] = *p;
+        const char* exponent = e + 1;
+        if (exponent < res.ptr && *exponent == '+')
+            ++exponent;
+        int power = 0;
+        std::from_chars(exponent, res.ptr, power);
+        d.scale = power - (d.len - 1);
+        trimZeros(d);
         return d;
     }
 
     double fromDecimal(const Decimal& d)
     {
-        std::string text = d.digits + 'e' + std::to_string(d.scale);
         double value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
+        if (d.len <= 15 && d.scale >= -22 && d.scale <= 22) {
+            long long m = 0;
+            for (int i = 0; i < d.len; ++i)
+                m = m * 10 + (d.digits[i] - '0');
+            value = d.scale >= 0 ? double(m) * Powers[d.scale] : double(m) / Powers[-d.scale];
+        } else {
+            char text[64];
+            std::memcpy(text, d.digits, size_t(d.len));
+            text[d.len] = 'e';
+            const auto end = std::to_chars(text + d.len + 1, text + sizeof text, d.scale).ptr;
+            std::from_chars(text, end, value);
+        }
         if (value == 0)
             return 0.0;
         return d.negative ? -value : value;
@@ -72,20 +127,32 @@ namespace {
         if (d.scale >= keepScale)
             return d;
         const long long drop = (long long)keepScale - d.scale;
-        const long long len = (long long)d.digits.size();
-        std::string kept;
+        Decimal r;
+        r.negative = d.negative;
+        r.scale = keepScale;
         char firstDropped = '0';
-        if (drop <= len) {
-            kept = d.digits.substr(0, size_t(len - drop));
-            firstDropped = d.digits[size_t(len - drop)];
+        if (drop <= d.len) {
+            r.len = int(d.len - drop);
+            std::memcpy(r.digits, d.digits, size_t(r.len));
+            firstDropped = d.digits[r.len];
         }
         // d is not zero, so some dropped digit is not zero.
-        bool up = mode == Rounding::HalfAwayFromZero ? firstDropped >= '5' : !d.negative;
-        if (kept.empty())
-            kept.push_back('0');
-        if (up)
-            kept = incrementDigits(kept);
-        return { d.negative, kept, keepScale };
+        const bool up = mode == Rounding::HalfAwayFromZero ? firstDropped >= '5' : !d.negative;
+        if (r.len == 0)
+            r.digits[r.len++] = '0';
+        if (up) {
+            int i = r.len;
+            while (i > 0 && r.digits[i - 1] == '9')
+                r.digits[--i] = '0';
+            if (i == 0) {
+                std::memmove(r.digits + 1, r.digits, size_t(r.len));
+                r.digits[0] = '1';
+                ++r.len;
+            } else {
+                ++r.digits[i - 1];
+            }
+        }
+        return r;
     }
 
     QString quotedForCommaText(const QString& s)
@@ -110,9 +177,24 @@ double RoundDecimals(double value, int n, int m)
     if (std::isnan(value) || value == 0)
         return 0.0;
     double result = value;
-    if (std::isfinite(value))
+    // A whole number of up to 15 digits is its own decimal: nothing to drop.
+    const bool whole = n >= 0 && std::fabs(value) < 1e15 && value == std::trunc(value);
+    if (std::isfinite(value) && !whole)
         result = fromDecimal(roundAt(toDecimal(value), -n, Rounding::HalfAwayFromZero));
     return m > 0 ? RoundUpToSignificant(result, m) : result;
+}
+
+double ShownDecimal(double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+    long long m = 0;
+    int k = 0;
+    if (shortDecimal(std::fabs(value), m, k))
+        return value;
+    // Only a value next to the largest double has no 15-digit neighbour.
+    const double shown = fromDecimal(toDecimal(value));
+    return shown == 0.0 ? value : shown;
 }
 
 double RoundUpToSignificant(double value, int m)
@@ -123,8 +205,8 @@ double RoundUpToSignificant(double value, int m)
         return value;
     Decimal d = toDecimal(value);
     // k = ceil(log10 |value|): one above the leading digit, except for an exact power of ten.
-    const int lead = d.scale + int(d.digits.size()) - 1;
-    const int k = d.digits == "1" ? lead : lead + 1;
+    const int lead = d.scale + d.len - 1;
+    const int k = d.len == 1 && d.digits[0] == '1' ? lead : lead + 1;
     return fromDecimal(roundAt(d, k - m, Rounding::Ceiling));
 }
 

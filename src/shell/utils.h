@@ -14,6 +14,8 @@ namespace vorlix {
 // m > 0, up to m significant digits. Works on the decimal value as shown
 // (15 significant digits), so 1.005 to 2 decimals is 1.01.
 double RoundDecimals(double value, int n, int m = 0);
+// The value to 15 significant digits, as a user sees it: 0.1 + 0.2 -> 0.3.
+double ShownDecimal(double value);
 // Towards plus infinity to m significant digits: 101 -> 110, -123 -> -120.
 double RoundUpToSignificant(double value, int m);
 // Uniform within base ± percent of base, rounded to n decimals.

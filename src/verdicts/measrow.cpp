@@ -48,11 +48,21 @@ QString headerFieldName(HeaderField f)
     return QString::fromLatin1(names[static_cast<int>(f)]);
 }
 
-std::optional<double> MeasRowAccess::number(MeasField f) const
+std::optional<double> MeasRowAccess::numberOf(const QVariant& v)
 {
-    const QVariant v = get(f);
     if (v.isNull())
         return std::nullopt;
+    // The types rows hold, read without the general conversion.
+    switch (v.typeId()) {
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    default:
+        break;
+    }
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok)
@@ -60,9 +70,11 @@ std::optional<double> MeasRowAccess::number(MeasField f) const
     return d;
 }
 
-QString MeasRowAccess::text(MeasField f) const
+QString MeasRowAccess::textOf(const QVariant& v)
 {
-    return get(f).toString();
+    if (v.typeId() == QMetaType::QString)
+        return *static_cast<const QString*>(v.constData());
+    return v.toString();
 }
 
 void MemoryMeasRow::setWithHandler(MeasField f, const QVariant& v)

@@ -64,8 +64,13 @@ public:
     // protocol refuses the edit (the calculation then ends quietly).
     virtual bool beginEdit() { return true; }
 
-    std::optional<double> number(MeasField f) const;
-    QString text(MeasField f) const;
+    // Rows that hold their values override these to read them in place.
+    virtual std::optional<double> number(MeasField f) const { return numberOf(get(f)); }
+    virtual QString text(MeasField f) const { return textOf(get(f)); }
+
+    // A stored value as a number; empty or not a number is nullopt.
+    static std::optional<double> numberOf(const QVariant& v);
+    static QString textOf(const QVariant& v);
 };
 
 // Header fields the rules read; names are the prot columns.
@@ -105,6 +110,8 @@ class MemoryMeasRow : public MeasRowAccess
 {
 public:
     QVariant get(MeasField f) const override { return m_fields[static_cast<int>(f)]; }
+    std::optional<double> number(MeasField f) const override { return numberOf(m_fields[static_cast<int>(f)]); }
+    QString text(MeasField f) const override { return textOf(m_fields[static_cast<int>(f)]); }
     void setQuietly(MeasField f, const QVariant& v) override { m_fields[static_cast<int>(f)] = v; }
     void setWithHandler(MeasField f, const QVariant& v) override;
     bool beginEdit() override;

@@ -166,13 +166,7 @@ Reading operator/(const Reading& a, const Reading& b)
 
 double cleanDecimal(double x)
 {
-    if (!std::isfinite(x) || x == 0.0)
-        return x;
-    char buf[40];
-    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-    double back = x;
-    std::from_chars(buf, written.ptr, back);
-    return back;
+    return ShownDecimal(x);
 }
 
 Reading roundDecimals(const Reading& r, int decimals, int significant)

@@ -170,7 +170,8 @@ void RowCalc::write(int n, const Reading& r)
 {
     const MeasField f = valueField(n);
     const std::optional<double> stored = r.toStored();
-    if (row.number(f) == stored && row.get(f).isNull() == !stored)
+    // An equal number is a set field; an empty one must be null, not a text.
+    if (row.number(f) == stored && (stored || row.get(f).isNull()))
         return;
     row.setQuietly(f, stored ? QVariant(*stored) : QVariant());
 }

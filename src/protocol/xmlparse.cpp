@@ -1,0 +1,385 @@
+// Reading the exchange file into an XmlDocument. Files as this program and
+// its mobile sibling write them (UTF-8, elements and text, no attributes)
+// go through a plain scanner; anything else, including every malformed
+// file, goes through the stream reader, which accepts or refuses it.
+
+#include "protocol/xml.h"
+
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+namespace vorlix
+{
+
+// Builds the flat records from the events of either reader.
+class XmlDocumentBuilder
+{
+public:
+    explicit XmlDocumentBuilder(const QByteArray& data)
+        : m_document(new XmlDocument)
+    {
+        // Every element has a start and an end tag (or one empty-element tag): no regrowth.
+        m_document->m_nodes.reserve(size_t(std::count(data.cbegin(), data.cend(), '<') / 2 + 1));
+        m_document->m_text.reserve(data.size() / 2);
+    }
+
+    // False for a second root or nesting deeper than the format.
+    bool start(QStringView name)
+    {
+        std::vector<XmlDocument::Node>& nodes = m_document->m_nodes;
+        if (m_open.size() >= MaxDepth || (m_open.empty() && !nodes.empty()))
+            return false;
+        const std::u16string_view key(name.utf16(), size_t(name.size()));
+        auto known = m_ids.find(key);
+        if (known == m_ids.end()) {
+            const int id = int(m_document->m_names.size());
+            m_document->m_names << name.toString();
+            m_document->m_nameIds.insert(m_document->m_names.constLast(), id);
+            const QString& stored = m_document->m_names.constLast();
+            known = m_ids.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(stored.constData()),
+                                      size_t(stored.size())),
+                             id)
+                        .first;
+        }
+        const int index = int(nodes.size());
+        XmlDocument::Node node;
+        node.name = known->second;
+        node.textStart = m_document->m_text.size();
+        nodes.push_back(node);
+        if (!m_open.empty()) {
+            XmlDocument::Node& parent = nodes[size_t(m_open.back())];
+            if (parent.lastChild >= 0)
+                nodes[size_t(parent.lastChild)].next = index;
+            else
+                parent.firstChild = index;
+            parent.lastChild = index;
+        }
+        m_open.push_back(index);
+        return true;
+    }
+
+    void end() { m_open.pop_back(); }
+
+    void text(QStringView text)
+    {
+        if (m_open.empty())
+            return;
+        XmlDocument::Node& node = m_document->m_nodes[size_t(m_open.back())];
+        // Only a leaf keeps text, and its pieces are the last ones in the pool.
+        if (node.firstChild >= 0 || node.textStart + node.textLength != m_document->m_text.size())
+            return;
+        m_document->m_text.append(text);
+        node.textLength += text.size();
+    }
+
+    // The name of the innermost open element.
+    QStringView openName() const
+    {
+        return m_document->m_names.at(m_document->m_nodes[size_t(m_open.back())].name);
+    }
+    bool inside() const { return !m_open.empty(); }
+    bool empty() const { return m_document->m_nodes.empty(); }
+    std::unique_ptr<XmlDocument> take() { return std::move(m_document); }
+
+private:
+    // Root, section, entry, column, and the trip points under a device: five
+    // levels; a little room beyond, and nothing like a file of nesting.
+    static constexpr size_t MaxDepth = 8;
+
+    std::unique_ptr<XmlDocument> m_document;
+    std::vector<int> m_open;
+    // Names by their text without a copy per element; the views point into the stored names.
+    std::unordered_map<std::u16string_view, int> m_ids;
+};
+
+namespace
+{
+
+    bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+    // Name characters every XML edition accepts: ASCII and the Latin letters
+    // of Polish texts. Colons (namespaces) and other scripts take the full reader.
+    bool isNameStart(char16_t c)
+    {
+        if (c < 0x80)
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+        if (c >= 0xC0 && c <= 0xFF)
+            return c != 0xD7 && c != 0xF7;
+        return c >= 0x100 && c <= 0x17E && c != 0x132 && c != 0x133 && c != 0x13F && c != 0x140
+            && c != 0x149;
+    }
+
+    bool isNameChar(char16_t c)
+    {
+        return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+    }
+
+    // A character XML allows in text, taken as it is (a carriage return would be normalised).
+    bool isPlainTextChar(char16_t c)
+    {
+        return c >= 0x20 ? c != 0xFFFE && c != 0xFFFF : c == u'\t' || c == u'\n';
+    }
+
+    enum class Scan { Done, Unsure };
+
+    class PlainScanner
+    {
+    public:
+        PlainScanner(QStringView text, XmlDocumentBuilder& builder)
+            : m_p(text.utf16())
+            , m_end(m_p + text.size())
+            , m_builder(builder)
+        {
+        }
+
+        Scan run()
+        {
+            if (!declaration())
+                return Scan::Unsure;
+            while (m_p < m_end) {
+                if (*m_p != u'<') {
+                    if (!characters())
+                        return Scan::Unsure;
+                } else if (m_end - m_p > 1 && m_p[1] == u'/') {
+                    if (!endTag())
+                        return Scan::Unsure;
+                } else if (!startTag()) {
+                    return Scan::Unsure;
+                }
+            }
+            return m_builder.empty() || m_builder.inside() ? Scan::Unsure : Scan::Done;
+        }
+
+    private:
+        bool at(std::u16string_view s) const
+        {
+            return size_t(m_end - m_p) >= s.size() && std::u16string_view(m_p, s.size()) == s;
+        }
+
+        void skipSpace()
+        {
+            while (m_p < m_end && isSpace(*m_p))
+                ++m_p;
+        }
+
+        QStringView name()
+        {
+            const char16_t* start = m_p;
+            if (m_p < m_end && isNameStart(*m_p))
+                for (++m_p; m_p < m_end && isNameChar(*m_p); ++m_p) { }
+            return QStringView(start, m_p - start);
+        }
+
+        // <?xml version="1.0" encoding="UTF-8" standalone="..."?>, or none.
+        bool declaration()
+        {
+            if (!at(u"<?xml"))
+                return true;
+            m_p += 5;
+            bool version = false;
+            for (;;) {
+                const char16_t* before = m_p;
+                skipSpace();
+                if (at(u"?>")) {
+                    m_p += 2;
+                    return version;
+                }
+                if (m_p == before)
+                    return false;
+                const QStringView key = name();
+                skipSpace();
+                if (m_p >= m_end || *m_p != u'=')
+                    return false;
+                ++m_p;
+                skipSpace();
+                if (m_p >= m_end || (*m_p != u'"' && *m_p != u'\''))
+                    return false;
+                const char16_t quote = *m_p++;
+                const char16_t* valueStart = m_p;
+                while (m_p < m_end && *m_p != quote)
+                    ++m_p;
+                if (m_p >= m_end)
+                    return false;
+                const QStringView value(valueStart, m_p - valueStart);
+                ++m_p;
+                if (key == u"version")
+                    version = value == u"1.0";
+                else if (key == u"encoding") {
+                    if (value.compare(u"UTF-8", Qt::CaseInsensitive) != 0)
+                        return false;
+                } else if (key != u"standalone" || (value != u"yes" && value != u"no"))
+                    return false;
+            }
+        }
+
+        // <name> or <name/>, nothing else inside the tag.
+        bool startTag()
+        {
+            ++m_p;
+            const QStringView tag = name();
+            if (tag.isEmpty())
+                return false;
+            skipSpace();
+            if (at(u"/>")) {
+                m_p += 2;
+                if (!m_builder.start(tag))
+                    return false;
+                m_builder.end();
+                return true;
+            }
+            if (m_p >= m_end || *m_p != u'>')
+                return false;
+            ++m_p;
+            return m_builder.start(tag);
+        }
+
+        bool endTag()
+        {
+            m_p += 2;
+            const QStringView tag = name();
+            skipSpace();
+            if (m_p >= m_end || *m_p != u'>' || !m_builder.inside() || tag != m_builder.openName())
+                return false;
+            ++m_p;
+            m_builder.end();
+            return true;
+        }
+
+        // A run of text up to the next tag, the five named and the numeric
+        // character references resolved; outside the root only white space.
+        bool characters()
+        {
+            const char16_t* start = m_p;
+            bool plain = true;
+            while (m_p < m_end && *m_p != u'<') {
+                const char16_t c = *m_p;
+                if (c == u'&')
+                    plain = false;
+                else if (!isPlainTextChar(c))
+                    return false;
+                else if (c == u'>' && m_p - start >= 2 && m_p[-1] == u']' && m_p[-2] == u']')
+                    return false; // "]]>" may not stand in text
+                ++m_p;
+            }
+            const QStringView run(start, m_p - start);
+            if (!m_builder.inside()) {
+                return std::all_of(run.begin(), run.end(), [](QChar c) { return isSpace(c.unicode()); });
+            }
+            if (plain) {
+                m_builder.text(run);
+                return true;
+            }
+            QString decoded;
+            decoded.reserve(run.size());
+            for (qsizetype i = 0; i < run.size(); ++i) {
+                if (run[i] != u'&') {
+                    decoded.append(run[i]);
+                    continue;
+                }
+                const qsizetype semicolon = run.indexOf(u';', i);
+                if (semicolon < 0)
+                    return false;
+                const QStringView ref = run.sliced(i + 1, semicolon - i - 1);
+                i = semicolon;
+                if (ref == u"lt")
+                    decoded.append(u'<');
+                else if (ref == u"gt")
+                    decoded.append(u'>');
+                else if (ref == u"amp")
+                    decoded.append(u'&');
+                else if (ref == u"quot")
+                    decoded.append(u'"');
+                else if (ref == u"apos")
+                    decoded.append(u'\'');
+                else if (!numericReference(ref, decoded))
+                    return false;
+            }
+            m_builder.text(decoded);
+            return true;
+        }
+
+        static bool numericReference(QStringView ref, QString& out)
+        {
+            if (ref.size() < 2 || ref[0] != u'#')
+                return false;
+            const bool hex = ref[1] == u'x';
+            const QStringView digits = ref.sliced(hex ? 2 : 1);
+            if (digits.isEmpty() || digits.size() > 8)
+                return false;
+            uint code = 0;
+            for (const QChar ch : digits) {
+                const char16_t d = ch.unicode();
+                int value = -1;
+                if (d >= u'0' && d <= u'9')
+                    value = d - u'0';
+                else if (hex && d >= u'a' && d <= u'f')
+                    value = d - u'a' + 10;
+                else if (hex && d >= u'A' && d <= u'F')
+                    value = d - u'A' + 10;
+                if (value < 0)
+                    return false;
+                code = code * (hex ? 16 : 10) + uint(value);
+            }
+            const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
+                || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+            if (!allowed)
+                return false;
+            const char32_t c = code;
+            out.append(QString::fromUcs4(&c, 1));
+            return true;
+        }
+
+        const char16_t* m_p;
+        const char16_t* m_end;
+        XmlDocumentBuilder& m_builder;
+    };
+
+    std::unique_ptr<XmlDocument> ParseWithStreamReader(const QByteArray& data)
+    {
+        QXmlStreamReader reader(data);
+        // External entities are never resolved; declarations are refused below.
+        reader.setEntityResolver(nullptr);
+        XmlDocumentBuilder builder(data);
+        while (!reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::DTD:
+            case QXmlStreamReader::EntityReference:
+                return nullptr;
+            case QXmlStreamReader::StartElement:
+                if (!builder.start(reader.name()))
+                    return nullptr;
+                break;
+            case QXmlStreamReader::EndElement:
+                builder.end();
+                break;
+            case QXmlStreamReader::Characters:
+                builder.text(reader.text());
+                break;
+            default:
+                break;
+            }
+        }
+        if (reader.hasError() || builder.empty())
+            return nullptr;
+        return builder.take();
+    }
+
+} // namespace
+
+std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& data)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(data);
+    if (!decoder.hasError()) {
+        XmlDocumentBuilder builder(data);
+        if (PlainScanner(text, builder).run() == Scan::Done)
+            return builder.take();
+    }
+    return ParseWithStreamReader(data);
+}
+
+} // namespace vorlix
