@@ -10,6 +10,7 @@
 #include "registers/ui/registerpages.h"
 #include "registers/ui/objectpages.h"
 #include "settingstools.h"
+#include "templatetools.h"
 #include "protlisttools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
         vorlix::InstallEditorServices(form);
         vorlix::InstallObjectPages(form);
         vorlix::InstallSettingsTools(form);
+        vorlix::InstallTemplateTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(

@@ -1,4 +1,5 @@
 #include "settingstools.h"
+#include "templatetools.h"
 
 #include "database/database.h"
 #include "shell/ui/appform.h"
@@ -17,6 +18,9 @@ void InstallSettingsTools(TAppForm& form)
     form.Dialogs[QStringLiteral("TOptionsDlg")] = [&form, module, options] {
         if (!*options)
             *options = new TOptionsDlg(form.Settings, &form);
+            (*options)->FootEditor = [&form](QWidget* owner, QByteArray& foot) {
+                return EditTableFootInRtfEditor(form, owner, foot);
+            };
         TOptionsDlg* dialog = *options;
         TDataProt* database = module();
         const bool connected = database && database->Connected();

@@ -3,6 +3,7 @@
 #include "base/prompt.h"
 #include "protocol/protdocs.h"
 #include "richtext/rtf.h"
+#include "shell/defaultfoots.h"
 #include "shell/ui/imagesform.h"
 #include "templatelistform.h"
 
@@ -63,6 +64,7 @@ TRtfEditDlg& TRtfEditDlg::Shared(QWidget* owner, TDataProt* dataProt)
 
 TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     : QDialog(owner)
+    , DefaultTableFoot([](const QString& symbol) { return vorlix::DefaultTableFoot(symbol); })
     , m_dataProt(dataProt)
 {
     setObjectName(QStringLiteral("RtfEditDlg"));

@@ -67,8 +67,9 @@ public:
     // selected letters into the Greek letters and signs that face shows.
     void ApplyFont(const QFont& font);
 
-    // The default table foot of a kind symbol as RTF (empty: none). The foot
-    // actions stay disabled until the printouts provide it.
+    // The default table foot of a kind symbol as RTF (empty: none); the
+    // program's legends unless a caller puts others here. Unset, the foot
+    // actions are disabled.
     std::function<QByteArray(const QString& symbol)> DefaultTableFoot;
 
     QAction* ActionByName(const QString& name) const { return m_actions.value(name); }
