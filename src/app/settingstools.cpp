@@ -1,7 +1,7 @@
 #include "settingstools.h"
-#include "templatetools.h"
 
 #include "database/database.h"
+#include "editor/ui/rtfeditdlg.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/optionsdlg.h"
 #include "shell/ui/usersdlg.h"
@@ -18,8 +18,8 @@ void InstallSettingsTools(TAppForm& form)
     form.Dialogs[QStringLiteral("TOptionsDlg")] = [&form, module, options] {
         if (!*options)
             *options = new TOptionsDlg(form.Settings, &form);
-            (*options)->FootEditor = [&form](QWidget* owner, QByteArray& foot) {
-                return EditTableFootInRtfEditor(form, owner, foot);
+            (*options)->FootEditor = [&form, module](QWidget*, QByteArray& foot) {
+                return TRtfEditDlg::EditTableFoot(&form, module(), foot);
             };
         TOptionsDlg* dialog = *options;
         TDataProt* database = module();

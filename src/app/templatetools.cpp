@@ -2,7 +2,6 @@
 
 #include "database/database.h"
 #include "editor/ui/noteslistform.h"
-#include "editor/ui/rtfeditdlg.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/pagefactory.h"
 
@@ -17,18 +16,6 @@ void InstallTemplateTools(TAppForm& form)
             return nullptr;
         return new TNotesListForm(owner, 0, *database, &form.Settings);
     });
-}
-
-int EditTableFootInRtfEditor(TAppForm& form, QWidget*, QByteArray& foot)
-{
-    TRtfEditDlg& editor = TRtfEditDlg::Shared(&form, dynamic_cast<TDataProt*>(form.DataProt()));
-    editor.SetMode(0, QStringLiteral("Edytor tekstu"));
-    // RTF bytes, one character each, as the editor takes stored texts.
-    editor.SetRtfText(QString::fromLatin1(foot));
-    const int result = editor.exec();
-    if (result == QDialog::Accepted)
-        foot = editor.GetRtfText().toLatin1();
-    return result;
 }
 
 } // namespace vorlix

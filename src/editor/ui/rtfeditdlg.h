@@ -42,6 +42,9 @@ public:
 
     // The one dialog of the program, made on first use with owner's window.
     static TRtfEditDlg& Shared(QWidget* owner, TDataProt* dataProt);
+    // The shared dialog in its plain mode ("Edytor tekstu") on a table foot
+    // (RTF): its modal result; on 1 foot holds the edited text.
+    static int EditTableFoot(QWidget* owner, TDataProt* dataProt, QByteArray& foot);
 
     int Mode = 0;
     bool Modified = false;
