@@ -11,6 +11,7 @@
 #include "registers/ui/objectpages.h"
 #include "settingstools.h"
 #include "templatetools.h"
+#include "lightnormstools.h"
 #include "protlisttools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
         vorlix::InstallObjectPages(form);
         vorlix::InstallSettingsTools(form);
         vorlix::InstallTemplateTools(form);
+        vorlix::InstallLightNormsTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(

@@ -30,6 +30,10 @@ struct EditorServices {
     std::function<void(QWidget* owner, const QList<int>& protIds)> MeasSummary;
     // The meters catalogue on its select page: the chosen meter's id, -1 when cancelled.
     std::function<int(QWidget* owner)> ChooseMeter;
+    // The lighting norms catalogue on its selection page, at the norm,
+    // group and value given (0 or less: none); true on OK, with the chosen
+    // requirement current in the database module's osw_sql.
+    std::function<bool(QWidget* owner, int normId, int groupId, int valuesId)> ChooseLightingRequirement;
     // A standard-row wizard (number 0-22, or -1) on the table shown in the editor.
     std::function<void(TProtEditForm& editor, int number)> RunWizard;
     // The rich-text editor on a text document: title and RTF text in and,
