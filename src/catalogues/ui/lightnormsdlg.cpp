@@ -264,7 +264,9 @@ QWidget* TOswNormDlg::BuildSelectPage()
             { "osw_values_description", "Typ obszaru, zadania lub działalności" }, { "value_E", "Em" },
             { "value_UGRL", "UGRL" }, { "value_UY", "Uo" }, { "value_RA", "Ra" } },
         3, false);
-    setWidths(OswXDBGrid, { 90, 160, 260, 50, 50, 50, 50 });
+    setWidths(OswXDBGrid, { 115, 160, 260, 50, 50, 50, 50 });
+    OswXDBGrid->horizontalHeader()->setStretchLastSection(false);
+    OswXDBGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_requirements = static_cast<DataSetModel*>(OswXDBGrid->model());
     rightLayout->addWidget(OswXDBGrid, 1);
     splitter->setStretchFactor(1, 4);

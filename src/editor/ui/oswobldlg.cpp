@@ -206,6 +206,7 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     CalcProtCheckBox->setChecked(true);
     layout->addWidget(CalcProtCheckBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -505,8 +506,10 @@ void TOSWOblDlg::done(int result)
 {
     if (result == QDialog::Accepted)
         FindValuesClick();
-    RoomLength = MinP->value();
-    RoomWidth = MinQ->value();
+    // The page shown holds the sides last typed.
+    const bool recommended = PageControlGrid->currentIndex() == 0;
+    RoomLength = (recommended ? RecP : MinP)->value();
+    RoomWidth = (recommended ? RecQ : MinQ)->value();
     RoomHeight = MinHm->value();
     QDialog::done(result);
 }
