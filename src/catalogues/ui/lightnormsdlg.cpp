@@ -5,6 +5,7 @@
 #include "catalogues/lightnorms.h"
 #include "database/database.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/pageparts.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +17,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorlix
@@ -133,41 +133,8 @@ TOswNormDlg::~TOswNormDlg() = default;
 
 QWidget* TOswNormDlg::MakeNavigator(const char* name, SqlDataSet& dataSet, QWidget* parent)
 {
-    auto* navigator = new QWidget(parent);
-    navigator->setObjectName(QLatin1String(name));
-    auto* row = new QHBoxLayout(navigator);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(1);
-    const struct {
-        const char* button;
-        QStyle::StandardPixmap icon;
-        const char* hint;
-        NavigatorButton role;
-    } buttons[] = {
-        { "First", QStyle::SP_MediaSkipBackward, "Pierwszy", NavigatorButton::First },
-        { "Prior", QStyle::SP_MediaSeekBackward, "Poprzedni", NavigatorButton::Prior },
-        { "Next", QStyle::SP_MediaSeekForward, "Następny", NavigatorButton::Next },
-        { "Last", QStyle::SP_MediaSkipForward, "Ostatni", NavigatorButton::Last },
-        { "Insert", QStyle::SP_FileDialogNewFolder, "Dodaj", NavigatorButton::Insert },
-        { "Delete", QStyle::SP_DialogDiscardButton, "Usuń", NavigatorButton::Delete },
-        { "Edit", QStyle::SP_FileDialogDetailedView, "Edytuj", NavigatorButton::Edit },
-        { "Post", QStyle::SP_DialogApplyButton, "Zapisz", NavigatorButton::Post },
-        { "Cancel", QStyle::SP_DialogCancelButton, "Anuluj edycję", NavigatorButton::Cancel },
-        { "Refresh", QStyle::SP_BrowserReload, "Odśwież dane", NavigatorButton::Refresh },
-    };
-    for (const auto& b : buttons) {
-        auto* button = new QToolButton(navigator);
-        button->setObjectName(QLatin1String(name) + QLatin1String(b.button));
-        button->setIcon(style()->standardIcon(b.icon));
-        button->setToolTip(QString::fromUtf8(b.hint));
-        button->setAutoRaise(true);
-        SetNavigatorButton(button, b.role);
-        row->addWidget(button);
-        connect(button, &QToolButton::clicked, this,
-            [this, &dataSet, role = b.role] { DBNavigatorClick(dataSet, int(role)); });
-    }
-    row->addStretch(1);
-    return navigator;
+    return MakeDataNavigator(parent, QLatin1String(name),
+        [this, &dataSet](NavigatorButton role) { DBNavigatorClick(dataSet, int(role)); });
 }
 
 QWidget* TOswNormDlg::BuildEditPage()

@@ -17,11 +17,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorlix
@@ -74,38 +72,8 @@ TNotesListForm::TNotesListForm(QWidget* owner, int mode, TDataProt& dataProt, TS
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("NotesToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    NotesDBNavigator = new QWidget(bar);
-    NotesDBNavigator->setObjectName(QStringLiteral("NotesDBNavigator"));
-    auto* navigator = new QHBoxLayout(NotesDBNavigator);
-    navigator->setContentsMargins(0, 0, 0, 0);
-    navigator->setSpacing(1);
-    const struct {
-        const char* name;
-        QStyle::StandardPixmap icon;
-        const char* hint;
-        NavigatorButton role;
-    } buttons[] = {
-        { "NavFirst", QStyle::SP_MediaSkipBackward, "Pierwszy", NavigatorButton::First },
-        { "NavPrior", QStyle::SP_MediaSeekBackward, "Poprzedni", NavigatorButton::Prior },
-        { "NavNext", QStyle::SP_MediaSeekForward, "Następny", NavigatorButton::Next },
-        { "NavLast", QStyle::SP_MediaSkipForward, "Ostatni", NavigatorButton::Last },
-        { "NavInsert", QStyle::SP_FileDialogNewFolder, "Dodaj", NavigatorButton::Insert },
-        { "NavDelete", QStyle::SP_DialogDiscardButton, "Usuń", NavigatorButton::Delete },
-        { "NavEdit", QStyle::SP_FileDialogDetailedView, "Edytuj", NavigatorButton::Edit },
-        { "NavPost", QStyle::SP_DialogApplyButton, "Zapisz", NavigatorButton::Post },
-        { "NavCancel", QStyle::SP_DialogCancelButton, "Anuluj edycję", NavigatorButton::Cancel },
-        { "NavRefresh", QStyle::SP_BrowserReload, "Odśwież dane", NavigatorButton::Refresh },
-    };
-    for (const auto& b : buttons) {
-        auto* button = new QToolButton(NotesDBNavigator);
-        button->setObjectName(QLatin1String(b.name));
-        button->setIcon(style()->standardIcon(b.icon));
-        button->setToolTip(QString::fromUtf8(b.hint));
-        button->setAutoRaise(true);
-        SetNavigatorButton(button, b.role);
-        navigator->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, role = b.role] { NotesDBNavigatorClick(role); });
-    }
+    NotesDBNavigator = MakeDataNavigator(
+        bar, QStringLiteral("NotesDBNavigator"), [this](NavigatorButton role) { NotesDBNavigatorClick(role); });
     bar->addWidget(NotesDBNavigator);
     bar->addSeparator();
     auto action = [this, bar](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
@@ -211,14 +179,7 @@ void TNotesListForm::showEvent(QShowEvent* event)
 
 void TNotesListForm::HidePageMenus()
 {
-    auto* bar = window()->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar"));
-    if (!bar)
-        return;
-    for (QAction* entry : bar->actions()) {
-        const int tag = entry->property("tag").toInt();
-        if (tag == 2001 || tag == 2002)
-            entry->setVisible(false);
-    }
+    HidePageMenuEntries(this);
 }
 
 void TNotesListForm::ShowCurrentRow()
