@@ -73,7 +73,6 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
 {
     setObjectName(QStringLiteral("OSWOblDlg"));
     setWindowTitle(QStringLiteral("Oświetlenie - obliczenia"));
-    setMinimumHeight(400);
     auto* layout = new QVBoxLayout(this);
 
     auto* description = new QGroupBox(QStringLiteral("Opis"), this);
