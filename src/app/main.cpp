@@ -12,6 +12,8 @@
 #include "registers/ui/objectpages.h"
 #include "cataloguetools.h"
 #include "settingstools.h"
+#include "templatetools.h"
+#include "lightnormstools.h"
 #include "protlisttools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
@@ -73,6 +75,8 @@ int main(int argc, char** argv)
         vorlix::InstallObjectPages(form);
         vorlix::InstallSettingsTools(form);
         vorlix::InstallCatalogueTools(form);
+        vorlix::InstallTemplateTools(form);
+        vorlix::InstallLightNormsTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(

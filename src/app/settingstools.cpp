@@ -1,6 +1,7 @@
 #include "settingstools.h"
 
 #include "database/database.h"
+#include "editor/ui/rtfeditdlg.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/optionsdlg.h"
 #include "shell/ui/usersdlg.h"
@@ -17,6 +18,9 @@ void InstallSettingsTools(TAppForm& form)
     form.Dialogs[QStringLiteral("TOptionsDlg")] = [&form, module, options] {
         if (!*options)
             *options = new TOptionsDlg(form.Settings, &form);
+            (*options)->FootEditor = [&form, module](QWidget*, QByteArray& foot) {
+                return TRtfEditDlg::EditTableFoot(&form, module(), foot);
+            };
         TOptionsDlg* dialog = *options;
         TDataProt* database = module();
         const bool connected = database && database->Connected();

@@ -4,6 +4,7 @@
 // listed kinds; the notes opened in the full editor; templates inserted.
 
 #include "editor/ui/docspanel.h"
+#include "editor/ui/editorservices.h"
 #include "editor/ui/proteditform.h"
 #include "editor/ui/rtfeditdlg.h"
 #include "editor/ui/templatelistform.h"
@@ -340,6 +341,74 @@ TEST_P(DocsPanelTest, ATemplateSetsTitleAndPlaceAsTheModeSays)
     EXPECT_TRUE(chooser.grab().save(
         QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QStringLiteral("templatelist.png"))));
     SaveFormPicture(chooser, QStringLiteral("TemplateListForm"));
+}
+
+TEST_P(DocsPanelTest, DocumentsUnderTheTablesLiveInTheStructure)
+{
+    ScriptedPrompt prompt;
+    // As the program installs it: the structure's documents in the shared editor.
+    EditorServices& services = EditorServices::current();
+    const auto previous = services.EditDocument;
+    services.EditDocument = [this](QWidget* owner, QString& title, QString& rtf) {
+        TRtfEditDlg& dialog = TRtfEditDlg::Shared(owner, module.get());
+        dialog.LoadDocument(1, QStringLiteral("Edytor tekstu"), title, rtf, -1);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        title = dialog.GetTitle();
+        rtf = dialog.GetRtfText();
+        return true;
+    };
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    TProtDocsPanel& panel = *form->DocsPanel;
+    DataSet& nodes = *form->ProtData->prot_struct_client;
+    DataSet& docs = *form->ProtData->p_docs_client;
+    const int nodesBefore = nodes.RecordCount();
+    const int docsBefore = docs.RecordCount();
+    auto nodeText = [&](const QString& title) {
+        return nodes.Locate("description", title) ? Rtf::toPlainText(nodes.FieldByName("doc").AsString().toLatin1())
+                                                  : QStringLiteral("<none>");
+    };
+
+    // "Dodaj pod tabelą": a text-document node, written at once in the editor.
+    bool edited = false;
+    OnModal<TRtfEditDlg>([&](TRtfEditDlg& d) {
+        edited = true;
+        d.SetTitle(QStringLiteral("Opis pod tabelą"));
+        d.LMDRichEdit->setPlainText(QStringLiteral("Pomiary wykonano miernikiem."));
+        d.accept();
+    });
+    panel.ProtDocsAddStructAction->trigger();
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(nodes.RecordCount(), nodesBefore + 1);
+    EXPECT_EQ(nodeText(QStringLiteral("Opis pod tabelą")), QStringLiteral("Pomiary wykonano miernikiem."));
+    EXPECT_EQ(docs.RecordCount(), docsBefore);
+
+    // A document given the place under the tables moves into the structure.
+    OnModal<TRtfEditDlg>([](TRtfEditDlg& d) {
+        d.SetTitle(QStringLiteral("Uwagi do tabel"));
+        d.SetPrintPlace(DocPrintPlaces::UnderTables);
+        d.LMDRichEdit->setPlainText(QStringLiteral("Tekst pod tabelami"));
+        d.accept();
+    });
+    prompt.expectNotice(QStringLiteral("Dokument został przeniesiony do struktury pomiarów"));
+    panel.ProtDocsAddAction->trigger();
+    EXPECT_EQ(docs.RecordCount(), docsBefore);
+    EXPECT_EQ(nodes.RecordCount(), nodesBefore + 2);
+    EXPECT_EQ(nodeText(QStringLiteral("Uwagi do tabel")), QStringLiteral("Tekst pod tabelami"));
+
+    ASSERT_TRUE(form->SaveProtocol());
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = :p AND description IN "
+                                 "('Opis pod tabelą', 'Uwagi do tabel')"),
+                  { { "p", protId } }),
+        "2");
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM documents WHERE prot_id = :p AND description = 'Uwagi do "
+                                 "tabel'"),
+                  { { "p", protId } }),
+        "0");
+    services.EditDocument = previous;
 }
 
 TEST_P(DocsPanelTest, NotesPagePictureWithDocuments)

@@ -441,8 +441,8 @@ TEST_P(MeasGridTest, GeneralLightingWithFivePointsAndADescriptionLine)
     showNewTable(8);
     answer = [](QDialog* d) {
         if (auto* osw = qobject_cast<TOSWOblDlg*>(d)) {
-            osw->PointCountEdit->setValue(5);
-            osw->RequiredEm = 300;
+            osw->PointsLabeledEdit->setValue(5);
+            osw->RequiredE = 300;
         }
         return int(QDialog::Accepted);
     };

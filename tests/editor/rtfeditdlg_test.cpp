@@ -5,10 +5,17 @@
 #include "editor/ui/rtfeditdlg.h"
 #include "formcheck.h"
 #include "richtext/rtf.h"
+#include "modal.h"
 #include "scriptedprompt.h"
+#include "shell/defaultfoots.h"
+#include "shell/settings.h"
+#include "shell/tableslots.h"
+#include "shell/ui/optionsdlg.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -317,4 +324,82 @@ TEST(RtfEditDlg, PictureWithASampleDocument)
     EXPECT_TRUE(dialog.grab().save(
         QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath(QStringLiteral("rtfeditdlg.png"))));
     SaveFormPicture(dialog, QStringLiteral("RtfEditDlg"));
+}
+
+TEST(RtfEditDlg, TableLegendsCarryTheirSubscriptsAndOnlyExactNames)
+{
+    struct Case {
+        const char* name;
+        const char* start;         // the plain text begins so ("": no legend)
+        QStringList subscripts;    // the subscript runs, in order
+    };
+    const Case cases[] = {
+        { "INSP", "Oznaczenia: lp - liczba porządkowa", {} },
+        { "RCD", "Oznaczenia: lp - liczba porządkowa, Symbol - oznaczenie na rysunku, In - prąd znamionowy, IΔN -",
+            { "n", "ΔN", "Δ", "Δ", "d" } },
+        { "SSW", "Oznaczenia: lp", { "n", "a", "a", "SZ", "S", "A", "E" } },
+        { "RIPODLOG", "Oznaczenia: lp", { "wmin", "wmax", "wmin", "wmax" } },
+        { "WYL", "Oznaczenia: lp", { "styk L1", "styk L2", "styk L3", "sk L1", "sk L2", "sk L3", "ss L1-L2",
+                                        "ss L2-L3", "ss L3-L1" } },
+        { "ssw", "", {} },
+        { "SWZ", "", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray rtf = DefaultTableFoot(QString::fromLatin1(c.name));
+        if (!*c.start) {
+            EXPECT_TRUE(rtf.isEmpty());
+            continue;
+        }
+        QTextDocument doc;
+        ASSERT_TRUE(Rtf::read(rtf, &doc).ok);
+        EXPECT_TRUE(doc.toPlainText().startsWith(QString::fromUtf8(c.start))) << doc.toPlainText().toStdString();
+        QStringList subscripts;
+        bool boldHeading = false;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.charFormat().verticalAlignment() == QTextCharFormat::AlignSubScript)
+                    subscripts << f.text();
+                if (f.text().startsWith(QStringLiteral("Oznaczenia")))
+                    boldHeading = f.charFormat().fontWeight() == QFont::Bold;
+                EXPECT_EQ(f.charFormat().font().pointSizeF(), 7.0);
+            }
+        EXPECT_TRUE(boldHeading);
+        EXPECT_EQ(subscripts, c.subscripts);
+    }
+    EXPECT_EQ(DefaultTableFootNames().size(), 20);
+}
+
+TEST(RtfEditDlg, OptionsEditTheirTableFootHereAndTheLegendGoesIn)
+{
+    ScriptedPrompt prompt;
+    TSettings settings;
+    QByteArray& foot = settings.TableFoots[size_t(slotIndex(TableSlot::RCD))];
+    foot = Rtf::fromPlainText(QStringLiteral("Stopka: "));
+    TOptionsDlg options(settings);
+    options.FootEditor = [](QWidget* owner, QByteArray& text) { return TRtfEditDlg::EditTableFoot(owner, nullptr, text); };
+    options.show();
+    const auto* rcd = options.KindOf(TableSlot::RCD);
+    ASSERT_TRUE(rcd && rcd->edit->isEnabled());
+    bool checked = false;
+    OnModal<TRtfEditDlg>([&](TRtfEditDlg& editor) {
+        checked = true;
+        EXPECT_EQ(editor.windowTitle(), QStringLiteral("Edytor tekstu"));
+        EXPECT_FALSE(editor.TitlePanel->isVisible());
+        EXPECT_EQ(Text(editor).trimmed(), QStringLiteral("Stopka:"));
+        QTextCursor end = editor.LMDRichEdit->textCursor();
+        end.movePosition(QTextCursor::End);
+        editor.LMDRichEdit->setTextCursor(end);
+        QAction* legend = editor.ActionByName(QStringLiteral("InsertRCDFooter"));
+        ASSERT_TRUE(legend && legend->isEnabled());
+        legend->trigger();
+        editor.SaveButton->click();
+    });
+    rcd->edit->click();
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(rcd->custom->isChecked());
+    const QString text = Rtf::toPlainText(foot);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Stopka: Oznaczenia: lp"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("IΔN - znamionowy prąd różnicowy"))) << text.toStdString();
 }

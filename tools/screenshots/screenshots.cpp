@@ -12,6 +12,8 @@
 #include "registers/ui/objectpages.h"
 #include "registers/ui/registerpages.h"
 #include "settingstools.h"
+#include "lightnormstools.h"
+#include "templatetools.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
 
@@ -187,6 +189,8 @@ int main(int argc, char** argv)
     InstallRegisterPages(form);
     InstallObjectPages(form);
     InstallSettingsTools(form);
+    InstallTemplateTools(form);
+    InstallLightNormsTools(form);
     // Nothing leaves the machine.
     form.OpenUrl = [](const QUrl&) { return true; };
     form.OnlineVersion = [] { return 0; };

@@ -34,6 +34,10 @@ struct EditorServices {
     // The protective-device picker of the result grid; the program keeps it,
     // and with it the last choice, for the whole run.
     std::function<ProtectionPicker*(QWidget* owner)> DevicePicker;
+    // The lighting norms catalogue on its selection page, at the norm,
+    // group and value given (0 or less: none); true on OK, with the chosen
+    // requirement current in the database module's osw_sql.
+    std::function<bool(QWidget* owner, int normId, int groupId, int valuesId)> ChooseLightingRequirement;
     // A standard-row wizard (number 0-22, or -1) on the table shown in the editor.
     std::function<void(TProtEditForm& editor, int number)> RunWizard;
     // The rich-text editor on a text document: title and RTF text in and,

@@ -43,43 +43,44 @@ void TMeasGridActions::OSWEditActionExecute(int tag)
     if (!ds.Active())
         return;
     if (!m_oswDlg)
-        m_oswDlg = new TOSWOblDlg(m_owner->window());
+        m_oswDlg = new TOSWOblDlg(m_owner->window(), &m_data.DataProt());
     TOSWOblDlg& dlg = *m_oswDlg;
+    dlg.Settings = &m_settings;
     ds.CheckBrowseMode();
     const bool group = !ds.IsEmpty() && ds.FieldByName(QStringLiteral("isgroup")).AsInteger() == 1;
     auto f = [&](const char* name) -> Field& { return ds.FieldByName(QString::fromLatin1(name)); };
     if (group) {
         dlg.CircuitEdit->setText(f("circuit").AsString());
         dlg.TypeCombo->setCurrentIndex(f("ref1").AsInteger());
-        dlg.MeasuredEm = numberOr(f("value1"), -1);
-        dlg.RequiredEm = numberOr(f("value2"), -1);
+        dlg.MeasuredE = numberOr(f("value1"), -1);
+        dlg.RequiredE = numberOr(f("value2"), -1);
         dlg.OSW_UGRLCombo->setCurrentIndex(int(numberOr(f("value3"), 0)));
-        dlg.RequiredUgrl = numberOr(f("value4"), -1);
+        dlg.RequiredUGRL = numberOr(f("value4"), -1);
         dlg.OSW_RaCombo->setCurrentIndex(int(numberOr(f("value5"), 0)));
         dlg.RequiredRa = numberOr(f("value6"), -1);
         dlg.MeasuredUo = numberOr(f("value7"), -1);
         dlg.RequiredUo = numberOr(f("value8"), -1);
         dlg.OSW_TimeCombo->setCurrentIndex(int(numberOr(f("value9"), 0)));
         dlg.OSW_LumCombo->setCurrentIndex(int(numberOr(f("value11"), 0)));
-        dlg.MeasuredRatio = numberOr(f("value13"), -1);
-        dlg.RequiredRatio = numberOr(f("value14"), -1);
-        dlg.Ku = numberOr(f("value15"), -1);
+        dlg.MeasuredEmaxEmin = numberOr(f("value13"), -1);
+        dlg.RequiredEmaxEmin = numberOr(f("value14"), -1);
+        dlg.MaintenanceRatio = numberOr(f("value15"), -1);
         dlg.OSW_Norma_KuEdit->setValue(numberOr(f("value16"), 1));
-        dlg.NormId = f("vinteger1").IsNull() ? -1 : f("vinteger1").AsInteger();
-        dlg.NormEntryId = f("vinteger2").IsNull() ? -1 : f("vinteger2").AsInteger();
-        dlg.NormDescription = f("description").AsString();
+        dlg.GroupId = f("vinteger1").IsNull() ? -1 : f("vinteger1").AsInteger();
+        dlg.ValuesId = f("vinteger2").IsNull() ? -1 : f("vinteger2").AsInteger();
+        dlg.NormText = f("description").AsString();
         dlg.AddPointsCheckBox->setChecked(false);
     } else {
         dlg.CircuitEdit->setText(QStringLiteral("Moje pomieszczenie"));
         dlg.TypeCombo->setCurrentIndex(tag);
-        dlg.RequiredEm = dlg.RequiredUgrl = dlg.RequiredRa = -1;
+        dlg.RequiredE = dlg.RequiredUGRL = dlg.RequiredRa = -1;
+        dlg.MeasuredE = dlg.MeasuredUo = dlg.MeasuredEmaxEmin = dlg.MaintenanceRatio = -1;
         dlg.OSW_Norma_KuEdit->setValue(m_settings.OSW_Norma_Ku);
-        dlg.NormId = dlg.NormEntryId = -1;
+        dlg.GroupId = dlg.ValuesId = -1;
         dlg.RoomLength = dlg.RoomWidth = dlg.RoomHeight = 0;
         dlg.AddPointsCheckBox->setChecked(true);
         dlg.OSW_TimeCombo->setCurrentIndex(m_settings.OswTimeDefault);
     }
-    dlg.ShowValues();
     if (Exec(&dlg) != QDialog::Accepted)
         return;
 
@@ -108,20 +109,20 @@ void TMeasGridActions::OSWEditActionExecute(int tag)
             if (type > 0)
                 f("string1").SetValue(OswTypeLongNames().value(type));
             f("ref1").SetQuietly(type);
-            f("value2").SetQuietly(unsetIsEmpty(dlg.RequiredEm));
+            f("value2").SetQuietly(unsetIsEmpty(dlg.RequiredE));
             f("value3").SetQuietly(dlg.OSW_UGRLCombo->currentIndex());
-            f("value4").SetQuietly(unsetIsEmpty(dlg.RequiredUgrl));
+            f("value4").SetQuietly(unsetIsEmpty(dlg.RequiredUGRL));
             f("value5").SetQuietly(dlg.OSW_RaCombo->currentIndex());
             f("value6").SetQuietly(unsetIsEmpty(dlg.RequiredRa));
             const bool described = (type >= 1 && type <= 4) || type == 9;
             f("description").SetValue(described && m_settings.OSWShowDescription
-                    ? QVariant(dlg.NormDescription.left(255))
+                    ? QVariant(dlg.NormText.left(255))
                     : QVariant());
             f("value8").SetQuietly(unsetIsEmpty(dlg.RequiredUo));
             f("value9").SetQuietly(dlg.OSW_TimeCombo->currentIndex());
             f("value11").SetQuietly(dlg.OSW_LumCombo->currentIndex());
-            f("value14").SetQuietly(unsetIsEmpty(dlg.RequiredRatio));
-            f("value15").SetQuietly(unsetIsEmpty(dlg.Ku));
+            f("value14").SetQuietly(unsetIsEmpty(dlg.RequiredEmaxEmin));
+            f("value15").SetQuietly(unsetIsEmpty(dlg.MaintenanceRatio));
             const double factor = dlg.OSW_Norma_KuEdit->value();
             if (factor > 0 && factor < 1) {
                 f("value16").SetQuietly(factor);
@@ -129,18 +130,18 @@ void TMeasGridActions::OSWEditActionExecute(int tag)
             } else {
                 f("value16").SetQuietly(QVariant());
             }
-            f("vinteger1").SetValue(dlg.NormId < 0 ? QVariant() : QVariant(dlg.NormId));
-            f("vinteger2").SetValue(dlg.NormEntryId < 0 ? QVariant() : QVariant(dlg.NormEntryId));
+            f("vinteger1").SetValue(dlg.GroupId < 0 ? QVariant() : QVariant(dlg.GroupId));
+            f("vinteger2").SetValue(dlg.ValuesId < 0 ? QVariant() : QVariant(dlg.ValuesId));
             ds.Post();
         }
         if (addPoints && type > 0) {
             const bool renumber = m_data.RenumberAfterInsert;
             m_data.RenumberAfterInsert = false;
-            const int count = dlg.PointCountEdit->value();
+            const int count = dlg.PointsLabeledEdit->value();
             AppServices& app = AppServices::current();
             app.ShowStatusProgress(1, 0, LoadStr(20720), count);
-            QString name = dlg.PointNameCombo->currentText();
-            QString symbol = dlg.PointSymbolCombo->currentText();
+            QString name = dlg.PointsCircuitEdit->currentText();
+            QString symbol = dlg.PointsSymbolEdit->currentText();
             for (int i = 0; i < count; ++i) {
                 if (!app.ShowStatusProgress(0, i, {}, count))
                     break;
@@ -159,7 +160,7 @@ void TMeasGridActions::OSWEditActionExecute(int tag)
                 if (type < OswTypeShortNames().size())
                     f("string1").SetValue(OswTypeShortNames().value(type));
                 if (copyRequirement)
-                    f("value2").SetQuietly(unsetIsEmpty(dlg.RequiredEm));
+                    f("value2").SetQuietly(unsetIsEmpty(dlg.RequiredE));
                 f("result").SetValue(QString());
                 ds.Post();
                 added << f("id").Value();

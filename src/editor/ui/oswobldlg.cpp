@@ -1,6 +1,10 @@
 #include "editor/ui/oswobldlg.h"
 
+#include "catalogues/lightnorms.h"
+#include "database/database.h"
+#include "editor/ui/editorservices.h"
 #include "protocol/tablecalc.h"
+#include "shell/settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace vorlix
@@ -21,19 +28,12 @@ namespace vorlix
 
 namespace
 {
-    QString shown(double v)
-    {
-        return v < 0 ? QString() : QLocale(QLocale::Polish).toString(v, 'g', 15);
-    }
 
-    double typed(const QLineEdit* edit, double old)
+    const QLocale Shown(QLocale::Polish);
+
+    QString general(double v)
     {
-        const QString text = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-        if (text.isEmpty())
-            return -1;
-        bool ok = false;
-        const double v = text.toDouble(&ok);
-        return ok ? v : old;
+        return Shown.toString(v, 'g', 15);
     }
 
     const QStringList& assessments()
@@ -42,157 +42,475 @@ namespace
             QStringLiteral("Nie spełnia") };
         return items;
     }
+
+    QDoubleSpinBox* dimension(QWidget* parent, const char* name, double step)
+    {
+        auto* edit = new QDoubleSpinBox(parent);
+        edit->setObjectName(QLatin1String(name));
+        edit->setRange(0, 100);
+        edit->setDecimals(1);
+        edit->setSingleStep(step);
+        return edit;
+    }
+
+    double fieldOr0(const DataSet& ds, const char* name)
+    {
+        const Field* f = ds.FindField(QLatin1String(name));
+        return f && !f->IsNull() ? f->AsFloat() : 0.0;
+    }
+
+    QString textOf(const DataSet& ds, const char* name)
+    {
+        const Field* f = ds.FindField(QLatin1String(name));
+        return f ? f->AsString() : QString();
+    }
+
 } // namespace
 
-TOSWOblDlg::TOSWOblDlg(QWidget* owner)
+TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     : QDialog(owner)
+    , m_dataProt(dataProt)
 {
     setObjectName(QStringLiteral("OSWOblDlg"));
     setWindowTitle(QStringLiteral("Oświetlenie - obliczenia"));
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    CircuitEdit = new QLineEdit(this);
+
+    auto* description = new QGroupBox(QStringLiteral("Opis"), this);
+    auto* form = new QFormLayout(description);
+    CircuitEdit = new QLineEdit(description);
     CircuitEdit->setObjectName(QStringLiteral("CircuitEdit"));
-    form->addRow(QStringLiteral("Pomieszczenie:"), CircuitEdit);
-    TypeCombo = new QComboBox(this);
+    form->addRow(QStringLiteral("Nazwa pomieszczenia"), CircuitEdit);
+    TypeCombo = new QComboBox(description);
     TypeCombo->setObjectName(QStringLiteral("TypeCombo"));
     TypeCombo->addItems(OswTypeLongNames());
     QStringList quoted;
     for (const QString& s : OswTypeShortNames())
         quoted << QLatin1Char('"') + s + QLatin1Char('"');
     TypeCombo->setToolTip(quoted.join(QLatin1Char(';')));
-    connect(TypeCombo, &QComboBox::currentIndexChanged, this, &TOSWOblDlg::TypeComboChange);
-    form->addRow(QStringLiteral("Rodzaj oświetlenia:"), TypeCombo);
-    layout->addLayout(form);
+    form->addRow(QStringLiteral("Rodzaj oświetlenia"), TypeCombo);
+    auto* normRow = new QHBoxLayout;
+    OswNormMemo = new QPlainTextEdit(description);
+    OswNormMemo->setObjectName(QStringLiteral("OswNormMemo"));
+    OswNormMemo->setReadOnly(true);
+    OswNormMemo->setFixedHeight(3 * fontMetrics().lineSpacing() + 12);
+    OswNormButton = new QPushButton(QStringLiteral("Norma..."), description);
+    OswNormButton->setObjectName(QStringLiteral("OswNormButton"));
+    normRow->addWidget(OswNormMemo, 1);
+    normRow->addSpacing(5);
+    normRow->addWidget(OswNormButton, 0, Qt::AlignTop);
+    form->addRow(normRow);
+    layout->addWidget(description);
 
-    auto* values = new QGroupBox(QStringLiteral("Wartości wymagane"), this);
-    auto* grid = new QFormLayout(values);
-    auto edit = [&](const QString& label, const char* name) {
+    auto* values = new QGroupBox(QStringLiteral("Wartości wymagane i zmierzone"), this);
+    auto* grid = new QGridLayout(values);
+    grid->addWidget(new QLabel(QStringLiteral("Wymagane"), values), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Zmierzone"), values), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Ocena"), values), 0, 3);
+    int row = 1;
+    auto edit = [&](const char* name, bool readOnly) {
         auto* e = new QLineEdit(values);
-        e->setObjectName(QString::fromLatin1(name));
-        grid->addRow(label, e);
+        e->setObjectName(QLatin1String(name));
+        e->setReadOnly(readOnly);
         return e;
     };
-    m_requiredEm = edit(QStringLiteral("Natężenie oświetlenia Em [lx]:"), "RequiredEmEdit");
-    m_requiredUo = edit(QStringLiteral("Równomierność Uo:"), "RequiredUoEdit");
-    m_requiredRatio = edit(QStringLiteral("Emax/Emin:"), "RequiredRatioEdit");
-    m_requiredUgrl = edit(QStringLiteral("UGRL:"), "RequiredUgrlEdit");
-    m_requiredRa = edit(QStringLiteral("Ra:"), "RequiredRaEdit");
-    auto combo = [&](const QString& label, const char* name, const QStringList& items) {
+    auto combo = [&](const char* name, const QStringList& items) {
         auto* c = new QComboBox(values);
-        c->setObjectName(QString::fromLatin1(name));
+        c->setObjectName(QLatin1String(name));
         c->addItems(items);
-        grid->addRow(label, c);
         return c;
     };
-    OSW_UGRLCombo = combo(QStringLiteral("Ocena UGRL:"), "OSW_UGRLCombo", assessments());
-    OSW_RaCombo = combo(QStringLiteral("Ocena Ra:"), "OSW_RaCombo", assessments());
-    OSW_LumCombo = combo(QStringLiteral("Luminancja opraw:"), "OSW_LumCombo", assessments());
-    OSW_TimeCombo = combo(QStringLiteral("Czas działania:"), "OSW_TimeCombo",
-        { QStringLiteral("Nie badano"), QStringLiteral(">1h - spełnia"), QStringLiteral(">1h - nie spełnia"),
-            QStringLiteral(">2h - spełnia"), QStringLiteral(">2h - nie spełnia"), QStringLiteral(">3h - spełnia"),
-            QStringLiteral(">3h - nie spełnia") });
+    auto addRow = [&](QList<QWidget*>& rowWidgets, const QString& caption, QWidget* required, QWidget* measured,
+                      QWidget* assessment) {
+        auto* label = new QLabel(caption, values);
+        rowWidgets << label;
+        grid->addWidget(label, row, 0);
+        for (auto [w, c] : { std::pair { required, 1 }, std::pair { measured, 2 }, std::pair { assessment, 3 } })
+            if (w) {
+                grid->addWidget(w, row, c);
+                rowWidgets << w;
+            }
+        ++row;
+    };
+    OSW_Norma_EmEdit = edit("OSW_Norma_EmEdit", false);
+    OSW_EmEdit = edit("OSW_EmEdit", true);
+    addRow(m_emRow, QStringLiteral("Natężenie oświetlenia:"), OSW_Norma_EmEdit, OSW_EmEdit, nullptr);
     OSW_Norma_KuEdit = new QDoubleSpinBox(values);
     OSW_Norma_KuEdit->setObjectName(QStringLiteral("OSW_Norma_KuEdit"));
     OSW_Norma_KuEdit->setRange(0, 1);
     OSW_Norma_KuEdit->setSingleStep(0.05);
     OSW_Norma_KuEdit->setDecimals(2);
     OSW_Norma_KuEdit->setValue(1.0);
-    grid->addRow(QStringLiteral("Współczynnik utrzymania:"), OSW_Norma_KuEdit);
-    m_measured = new QLineEdit(values);
-    m_measured->setObjectName(QStringLiteral("MeasuredEdit"));
-    m_measured->setReadOnly(true);
-    grid->addRow(QStringLiteral("Obliczone z pomiarów:"), m_measured);
+    OSW_KuEdit = edit("OSW_KuEdit", true);
+    addRow(m_kuRow, QStringLiteral("Współczynnik utrzymania:"), OSW_Norma_KuEdit, OSW_KuEdit, nullptr);
+    OSW_Norma_UGRLEdit = edit("OSW_Norma_UGRLEdit", true);
+    OSW_UGRLCombo = combo("OSW_UGRLCombo", assessments());
+    addRow(m_ugrlRow, QStringLiteral("Ujednolicona ocena olśnienia UGRL:"), OSW_Norma_UGRLEdit, nullptr, OSW_UGRLCombo);
+    OSW_Norma_RaEdit = edit("OSW_Norma_RaEdit", true);
+    OSW_RaCombo = combo("OSW_RaCombo", assessments());
+    addRow(m_raRow, QStringLiteral("Wskaźnik oddawania barw:"), OSW_Norma_RaEdit, nullptr, OSW_RaCombo);
+    OSW_Norma_UyEdit = edit("OSW_Norma_UyEdit", true);
+    OSW_UyEdit = edit("OSW_UyEdit", true);
+    addRow(m_uoRow, QStringLiteral("Równomierność oświetlenia:"), OSW_Norma_UyEdit, OSW_UyEdit, nullptr);
+    OSW_Norma_EmaxEdit = edit("OSW_Norma_EmaxEdit", true);
+    OSW_EmaxEdit = edit("OSW_EmaxEdit", true);
+    addRow(m_ratioRow, QStringLiteral("Stosunek Emax/Emin"), OSW_Norma_EmaxEdit, OSW_EmaxEdit, nullptr);
+    OSW_TimeCombo = combo("OSW_TimeCombo",
+        { QStringLiteral("Nie badano"), QStringLiteral(">1h - spełnia"), QStringLiteral(">1h - nie spełnia"),
+            QStringLiteral(">2h - spełnia"), QStringLiteral(">2h - nie spełnia"), QStringLiteral(">3h - spełnia"),
+            QStringLiteral(">3h - nie spełnia") });
+    // The operating time has no required value: the edit only labels the list.
+    addRow(m_timeRow, QStringLiteral("Czas działania"), edit("OSW_Norma_TimeEdit", true), nullptr, OSW_TimeCombo);
+    OSW_LumCombo = combo("OSW_LumCombo", assessments());
+    addRow(m_lumRow, QStringLiteral("Luminancja oprawy oświetleniowej"), nullptr, nullptr, OSW_LumCombo);
+    grid->setColumnStretch(3, 1);
     layout->addWidget(values);
 
-    AllMeasResultCheckBox = new QCheckBox(QStringLiteral("Wypełnij całą kolumnę Ew"), this);
-    AllMeasResultCheckBox->setObjectName(QStringLiteral("AllMeasResultCheckBox"));
-    layout->addWidget(AllMeasResultCheckBox);
-    AddPointsCheckBox = new QCheckBox(QStringLiteral("Dodaj punkty pomiarowe"), this);
-    AddPointsCheckBox->setObjectName(QStringLiteral("AddPointsCheckBox"));
-    layout->addWidget(AddPointsCheckBox);
-    PointsGroupBox = new QGroupBox(QStringLiteral("Punkty pomiarowe"), this);
+    PointsGroupBox = new QGroupBox(QStringLiteral("Dodawanie nowych punktów pomiarowych"), this);
     PointsGroupBox->setObjectName(QStringLiteral("PointsGroupBox"));
-    auto* points = new QFormLayout(PointsGroupBox);
-    PointCountEdit = new QSpinBox(PointsGroupBox);
-    PointCountEdit->setObjectName(QStringLiteral("PointCountEdit"));
-    PointCountEdit->setRange(0, 1000);
-    PointCountEdit->setValue(5);
-    points->addRow(QStringLiteral("Liczba punktów:"), PointCountEdit);
-    PointNameCombo = new QComboBox(PointsGroupBox);
-    PointNameCombo->setObjectName(QStringLiteral("PointNameCombo"));
-    PointNameCombo->setEditable(true);
-    PointNameCombo->addItems({ QStringLiteral("Punkt 1"), QStringLiteral("A 1"), QStringLiteral("B 1"),
-        QStringLiteral("C 1"), QStringLiteral("D 1"), QStringLiteral("E 1"), QStringLiteral("F 1") });
-    points->addRow(QStringLiteral("Nazwa:"), PointNameCombo);
-    PointSymbolCombo = new QComboBox(PointsGroupBox);
-    PointSymbolCombo->setObjectName(QStringLiteral("PointSymbolCombo"));
-    PointSymbolCombo->setEditable(true);
-    PointSymbolCombo->addItems({ QString(), QStringLiteral("P1"), QStringLiteral("A1"), QStringLiteral("B1"),
+    auto* points = new QGridLayout(PointsGroupBox);
+    AddPointsCheckBox = new QCheckBox(QStringLiteral("Dodaj punkty pomiarowe"), PointsGroupBox);
+    AddPointsCheckBox->setObjectName(QStringLiteral("AddPointsCheckBox"));
+    points->addWidget(AddPointsCheckBox, 0, 0, 1, 2);
+    AllMeasResultCheckBox = new QCheckBox(QStringLiteral("Wypełnij całą kolumnę Ew"), PointsGroupBox);
+    AllMeasResultCheckBox->setObjectName(QStringLiteral("AllMeasResultCheckBox"));
+    points->addWidget(AllMeasResultCheckBox, 0, 2, 1, 2);
+    PointsLabeledEdit = new QSpinBox(PointsGroupBox);
+    PointsLabeledEdit->setObjectName(QStringLiteral("PointsLabeledEdit"));
+    PointsLabeledEdit->setRange(0, 1000);
+    PointsLabeledEdit->setValue(5);
+    PointsSymbolEdit = new QComboBox(PointsGroupBox);
+    PointsSymbolEdit->setObjectName(QStringLiteral("PointsSymbolEdit"));
+    PointsSymbolEdit->setEditable(true);
+    PointsSymbolEdit->addItems({ QString(), QStringLiteral("P1"), QStringLiteral("A1"), QStringLiteral("B1"),
         QStringLiteral("C1"), QStringLiteral("D1"), QStringLiteral("E1"), QStringLiteral("F1") });
-    points->addRow(QStringLiteral("Symbol:"), PointSymbolCombo);
+    PointsCircuitEdit = new QComboBox(PointsGroupBox);
+    PointsCircuitEdit->setObjectName(QStringLiteral("PointsCircuitEdit"));
+    PointsCircuitEdit->setEditable(true);
+    PointsCircuitEdit->addItems({ QStringLiteral("Punkt 1"), QStringLiteral("A 1"), QStringLiteral("B 1"),
+        QStringLiteral("C 1"), QStringLiteral("D 1"), QStringLiteral("E 1"), QStringLiteral("F 1") });
+    points->addWidget(new QLabel(QStringLiteral("Liczba punktów:"), PointsGroupBox), 1, 0);
+    points->addWidget(PointsLabeledEdit, 1, 1);
+    points->addWidget(new QLabel(QStringLiteral("Symbol"), PointsGroupBox), 1, 2);
+    points->addWidget(PointsSymbolEdit, 1, 3);
+    points->addWidget(new QLabel(QStringLiteral("Obwód"), PointsGroupBox), 2, 2);
+    points->addWidget(PointsCircuitEdit, 2, 3);
+    points->setColumnStretch(3, 1);
     layout->addWidget(PointsGroupBox);
-    connect(AddPointsCheckBox, &QCheckBox::toggled, PointsGroupBox, &QWidget::setEnabled);
+    connect(PointsLabeledEdit, &QSpinBox::valueChanged, this,
+        [this](int count) { AddPointsCheckBox->setChecked(count > 0); });
+
+    layout->addWidget(BuildCalculator());
 
     CalcProtCheckBox = new QCheckBox(QStringLiteral("Po zamknięciu przelicz automatycznie"), this);
     CalcProtCheckBox->setObjectName(QStringLiteral("CalcProtCheckBox"));
     CalcProtCheckBox->setChecked(true);
     layout->addWidget(CalcProtCheckBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    TypeComboChange();
+
+    AddPointsCheckBox->setChecked(false);
+    connect(TypeCombo, &QComboBox::currentIndexChanged, this, &TOSWOblDlg::TypeComboChange);
+    connect(OswNormButton, &QPushButton::clicked, this, &TOSWOblDlg::OswNormButtonClick);
+    OswNormButton->setEnabled(m_dataProt && EditorServices::current().ChooseLightingRequirement);
+}
+
+QWidget* TOSWOblDlg::BuildCalculator()
+{
+    CalculatorPointsPanel = new QGroupBox(QStringLiteral("Kalkulator"), this);
+    CalculatorPointsPanel->setObjectName(QStringLiteral("CalculatorPointsPanel"));
+    auto* layout = new QVBoxLayout(CalculatorPointsPanel);
+    PageControlGrid = new QTabWidget(CalculatorPointsPanel);
+    PageControlGrid->setObjectName(QStringLiteral("PageControlGrid"));
+    layout->addWidget(PageControlGrid);
+
+    auto* recommended = new QWidget(PageControlGrid);
+    auto* rec = new QGridLayout(recommended);
+    RecP = dimension(recommended, "OSW_PN_PEdit", 1);
+    RecQ = dimension(recommended, "OSW_PN_QEdit", 1);
+    rec->addWidget(new QLabel(QStringLiteral("P [m]"), recommended), 0, 0);
+    rec->addWidget(RecP, 0, 1);
+    rec->addWidget(new QLabel(QStringLiteral("Q [m]"), recommended), 0, 2);
+    rec->addWidget(RecQ, 0, 3);
+    RecGridLabel = new QLabel(QStringLiteral("p=0,00 [m], 0 x 0"), recommended);
+    RecGridLabel->setObjectName(QStringLiteral("RecGridLabel"));
+    RecGridLabel->setToolTip(QStringLiteral("p - maksymalny wymiar oczka, ilość punktów siatki długość x szerokość"));
+    rec->addWidget(RecGridLabel, 1, 0, 1, 2);
+    RecResultLabel = new QLabel(QStringLiteral("Zalecana liczba punktów = 0"), recommended);
+    rec->addWidget(RecResultLabel, 1, 2, 1, 2);
+    auto* recButton = new QPushButton(QStringLiteral("&Oblicz i zastosuj"), recommended);
+    recButton->setObjectName(QStringLiteral("CalcPNButton"));
+    rec->addWidget(recButton, 0, 4, 2, 1);
+    PageControlGrid->addTab(recommended, QStringLiteral("Liczba zalecana"));
+
+    auto* minimum = new QWidget(PageControlGrid);
+    auto* min = new QGridLayout(minimum);
+    MinP = dimension(minimum, "OSW_PEdit", 1);
+    MinQ = dimension(minimum, "OSW_QEdit", 1);
+    MinHm = dimension(minimum, "OSW_HmEdit", 0.5);
+    min->addWidget(new QLabel(QStringLiteral("P [m]"), minimum), 0, 0);
+    min->addWidget(MinP, 0, 1);
+    min->addWidget(new QLabel(QStringLiteral("Q [m]"), minimum), 0, 2);
+    min->addWidget(MinQ, 0, 3);
+    min->addWidget(new QLabel(QStringLiteral("Hm [m]"), minimum), 0, 4);
+    min->addWidget(MinHm, 0, 5);
+    MinResultLabel = new QLabel(minimum);
+    MinResultLabel->setObjectName(QStringLiteral("MinResultLabel"));
+    min->addWidget(MinResultLabel, 1, 0, 1, 6);
+    auto* minButton = new QPushButton(QStringLiteral("&Oblicz i zastosuj"), minimum);
+    minButton->setObjectName(QStringLiteral("CalcButton"));
+    min->addWidget(minButton, 0, 6, 2, 1);
+    PageControlGrid->addTab(minimum, QStringLiteral("Liczba minimalna"));
+
+    for (QDoubleSpinBox* e : { MinP, MinQ, MinHm })
+        connect(e, &QDoubleSpinBox::valueChanged, this, &TOSWOblDlg::UpdateMinimum);
+    for (QDoubleSpinBox* e : { RecP, RecQ })
+        connect(e, &QDoubleSpinBox::valueChanged, this, &TOSWOblDlg::UpdateRecommended);
+    connect(minButton, &QPushButton::clicked, this, &TOSWOblDlg::CalcButtonClick);
+    connect(recButton, &QPushButton::clicked, this, &TOSWOblDlg::CalcPNButtonClick);
+    // Both pages show the same room.
+    connect(PageControlGrid, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 0) {
+            RecP->setValue(MinP->value());
+            RecQ->setValue(MinQ->value());
+        } else {
+            MinP->setValue(RecP->value());
+            MinQ->setValue(RecQ->value());
+        }
+    });
+    UpdateMinimum();
+    return CalculatorPointsPanel;
+}
+
+void TOSWOblDlg::UpdateMinimum()
+{
+    const int count = MinimumPointCount(MinP->value(), MinQ->value(), MinHm->value(), &RoomIndex);
+    MinResultLabel->setText(QStringLiteral("w = (P * Q) / Hm(P+Q) = %1     Minimlna liczba punktów = %2")
+                                .arg(general(RoomIndex))
+                                .arg(count));
+}
+
+void TOSWOblDlg::UpdateRecommended()
+{
+    OswGrid grid;
+    const int count = RecommendedPointCount(RecP->value(), RecQ->value(), &grid);
+    if (count > 0)
+        RecGridLabel->setText(QString::asprintf("p=%.2f [m], %d x %d", grid.mesh, grid.alongP, grid.alongQ));
+    RecResultLabel->setText(QStringLiteral("Zalecana liczba punktów = %1").arg(count));
+}
+
+void TOSWOblDlg::ApplyPointCount(int count)
+{
+    PointsLabeledEdit->setValue(count);
+    if (count > 0)
+        AddPointsCheckBox->setChecked(true);
+}
+
+void TOSWOblDlg::CalcButtonClick()
+{
+    ApplyPointCount(MinimumPointCount(MinP->value(), MinQ->value(), MinHm->value()));
+}
+
+void TOSWOblDlg::CalcPNButtonClick()
+{
+    ApplyPointCount(RecommendedPointCount(RecP->value(), RecQ->value()));
 }
 
 void TOSWOblDlg::TypeComboChange()
 {
-    // A description line has no points.
-    const bool lighting = TypeCombo->currentIndex() > 0;
-    AddPointsCheckBox->setVisible(lighting);
-    PointsGroupBox->setVisible(lighting);
+    const int type = TypeCombo->currentIndex();
+    PointsGroupBox->setVisible(true);
+    CalculatorPointsPanel->setVisible(false);
+    OSW_Norma_EmEdit->clear();
+    ReadNormValues();
+    if (type >= 0 && type <= 10) {
+        const bool interior = type >= 1 && type <= 4;
+        auto show = [](const QList<QWidget*>& widgets, bool on) {
+            for (QWidget* w : widgets)
+                w->setVisible(on);
+        };
+        OswNormButton->setVisible(interior || type == 9);
+        OswNormMemo->setVisible(type != 0);
+        show(m_emRow, type != 0);
+        show(m_kuRow, interior);
+        show(m_ugrlRow, interior);
+        show(m_lumRow, interior);
+        show(m_uoRow, interior);
+        show(m_raRow, interior || (type >= 6 && type <= 9));
+        show(m_timeRow, type >= 5 && type <= 9);
+        show(m_ratioRow, type >= 6 && type <= 9);
+        PointsGroupBox->setVisible(type != 0);
+        CalculatorPointsPanel->setVisible(interior);
+        // The emergency types 5-8 take a typed illuminance; the others the derived one.
+        OSW_Norma_EmEdit->setReadOnly(!(type >= 5 && type <= 8));
+        OSW_Norma_EmEdit->setEnabled(type >= 5 && type <= 8);
+        AllMeasResultCheckBox->setChecked(type >= 6);
+        if (type == 0)
+            for (QComboBox* c : { OSW_UGRLCombo, OSW_LumCombo, OSW_RaCombo })
+                c->setCurrentIndex(-1);
+        auto preset = [](QComboBox* c, int value) {
+            if (c->currentIndex() < 0)
+                c->setCurrentIndex(qBound(0, value, c->count() - 1));
+        };
+        auto setting = [this](int TSettings::*value) { return Settings ? Settings->*value : 0; };
+        if (interior) {
+            preset(OSW_UGRLCombo, setting(&TSettings::OswUgrlDefault));
+            preset(OSW_RaCombo, setting(&TSettings::OswRaDefault));
+            preset(OSW_LumCombo, setting(&TSettings::OswLumDefault));
+        } else if (type >= 5 && type <= 9) {
+            if (type != 5)
+                preset(OSW_RaCombo, setting(&TSettings::OswRaDefault));
+            preset(OSW_TimeCombo, setting(&TSettings::OswTimeDefault));
+        }
+    }
+    FindValuesClick();
 }
 
-void TOSWOblDlg::ShowValues()
+void TOSWOblDlg::ReadNormValues()
 {
-    m_requiredEm->setText(shown(RequiredEm));
-    m_requiredUo->setText(shown(RequiredUo));
-    m_requiredRatio->setText(shown(RequiredRatio));
-    m_requiredUgrl->setText(shown(RequiredUgrl));
-    m_requiredRa->setText(shown(RequiredRa));
-    QStringList measured;
-    if (MeasuredEm >= 0)
-        measured << QStringLiteral("Eśr = ") + shown(MeasuredEm);
-    if (MeasuredUo >= 0)
-        measured << QStringLiteral("Uo = ") + shown(MeasuredUo);
-    if (MeasuredRatio >= 0)
-        measured << QStringLiteral("Emax/Emin = ") + shown(MeasuredRatio);
-    m_measured->setText(measured.join(QStringLiteral(", ")));
-    PointsGroupBox->setEnabled(AddPointsCheckBox->isChecked());
+    RequiredE = NormE = RequiredUGRL = RequiredRa = RequiredUo = 0;
+    GroupId = ValuesId = 0;
+    NormText.clear();
+    const int type = TypeCombo->currentIndex();
+    if (type <= 0 || !m_dataProt || !m_dataProt->osw_sql->Active())
+        return;
+    const DataSet& list = *m_dataProt->osw_sql;
+    try {
+        if ((type >= 1 && type <= 4) || type == 9) {
+            if (list.IsEmpty())
+                return;
+            RequiredE = NormE = fieldOr0(list, "value_E");
+            RequiredUGRL = fieldOr0(list, "value_UGRL");
+            RequiredRa = fieldOr0(list, "value_RA");
+            RequiredUo = fieldOr0(list, "value_UY");
+            GroupId = int(fieldOr0(list, "osw_groups_id"));
+            ValuesId = int(fieldOr0(list, "osw_values_id"));
+            const DataSet& norms = *m_dataProt->osw_norms_sql;
+            const QString norm = norms.Active() && !norms.IsEmpty() ? textOf(norms, "reference") : QString();
+            NormText = norm + QStringLiteral(", ") + textOf(list, "osw_groups_reference") + QLatin1Char(' ')
+                + textOf(list, "osw_groups_description") + QStringLiteral(", ") + textOf(list, "osw_values_reference")
+                + QLatin1Char(' ') + textOf(list, "osw_values_description");
+            if (type == 9)
+                NormText = OswEmergencyNormText();
+        } else {
+            NormText = OswEmergencyNormText();
+        }
+    } catch (const DataSetError&) {
+        RequiredE = NormE = RequiredUGRL = RequiredRa = RequiredUo = 0;
+        GroupId = ValuesId = 0;
+        NormText.clear();
+    }
+}
+
+void TOSWOblDlg::DetectNormEdition(int groupId)
+{
+    if (groupId <= 0 || !m_dataProt)
+        return;
+    const OswGroupNorm norm = FindNormOfGroup(m_dataProt->Connection(), groupId);
+    NormId = norm.normId;
+    NormEdition = OswNormEdition(norm.reference);
+}
+
+void TOSWOblDlg::FindValuesClick()
+{
+    RequiredEmaxEmin = 40;
+    DetectNormEdition(GroupId);
+    OswRequirements r { RequiredE, NormE, RequiredUGRL, RequiredRa, RequiredUo, RequiredEmaxEmin };
+    DeriveRequirements(TypeCombo->currentIndex(), NormEdition, OSW_Norma_EmEdit->text(), QLocale(), r);
+    RequiredE = r.RequiredE;
+    NormE = r.NormE;
+    RequiredUGRL = r.RequiredUGRL;
+    RequiredRa = r.RequiredRa;
+    RequiredUo = r.RequiredUo;
+    RequiredEmaxEmin = r.RequiredEmaxEmin;
+    ShowRequired();
+}
+
+void TOSWOblDlg::ShowRequired()
+{
+    OSW_Norma_EmEdit->setText(general(RequiredE));
+    OSW_Norma_UGRLEdit->setText(general(RequiredUGRL));
+    OSW_Norma_RaEdit->setText(general(RequiredRa));
+    OSW_Norma_UyEdit->setText(general(RequiredUo));
+    OSW_Norma_EmaxEdit->setText(general(RequiredEmaxEmin));
+    OswNormMemo->setPlainText(NormText);
+    OswNormMemo->moveCursor(QTextCursor::Start);
+}
+
+void TOSWOblDlg::LocateNormRecords()
+{
+    if (!m_dataProt)
+        return;
+    try {
+        if (NormId > 0 && m_dataProt->osw_norms_sql->Active())
+            m_dataProt->osw_norms_sql->Locate(QStringLiteral("id"), NormId);
+        if (NormId >= 1 && ValuesId >= 1 && m_dataProt->osw_sql->Active())
+            m_dataProt->osw_sql->Locate(QStringLiteral("osw_values_id"), ValuesId);
+    } catch (const DataSetError&) {
+    }
+}
+
+void TOSWOblDlg::FormShow()
+{
+    MinP->setValue(RoomLength);
+    MinQ->setValue(RoomWidth);
+    MinHm->setValue(RoomHeight);
+    RecP->setValue(RoomLength);
+    RecQ->setValue(RoomWidth);
+    auto measured = [](QLineEdit* e, double v) { e->setText(v > 0 ? general(v) : QString()); };
+    measured(OSW_EmEdit, MeasuredE);
+    measured(OSW_KuEdit, MaintenanceRatio);
+    measured(OSW_UyEdit, MeasuredUo);
+    measured(OSW_EmaxEdit, MeasuredEmaxEmin);
+    if (m_dataProt && m_dataProt->Connected()) {
+        try {
+            if (!m_dataProt->osw_norms_sql->Active())
+                m_dataProt->osw_norms_sql->Open();
+            if (!m_dataProt->osw_sql->Active())
+                m_dataProt->osw_sql->Open();
+        } catch (const DataSetError&) {
+        }
+    }
+    if (GroupId > 0 && ValuesId > 0)
+        DetectNormEdition(GroupId);
+    LocateNormRecords();
     TypeComboChange();
+    if (CircuitEdit->isEnabled()) {
+        CircuitEdit->setFocus();
+        CircuitEdit->selectAll();
+    }
 }
 
-void TOSWOblDlg::ReadValues()
+void TOSWOblDlg::OswNormButtonClick()
 {
-    RequiredEm = typed(m_requiredEm, RequiredEm);
-    RequiredUo = typed(m_requiredUo, RequiredUo);
-    RequiredRatio = typed(m_requiredRatio, RequiredRatio);
-    RequiredUgrl = typed(m_requiredUgrl, RequiredUgrl);
-    RequiredRa = typed(m_requiredRa, RequiredRa);
+    auto& choose = EditorServices::current().ChooseLightingRequirement;
+    if (!choose || !m_dataProt)
+        return;
+    if (GroupId > 0 && ValuesId > 0)
+        DetectNormEdition(GroupId);
+    if (!choose(this, NormId > 0 ? NormId : 0, GroupId, ValuesId))
+        return;
+    ReadNormValues();
+    FindValuesClick();
 }
 
 void TOSWOblDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ShowValues();
-    CircuitEdit->setFocus();
-    CircuitEdit->selectAll();
+    FormShow();
 }
 
 void TOSWOblDlg::done(int result)
 {
     if (result == QDialog::Accepted)
-        ReadValues();
+        FindValuesClick();
+    // The page shown holds the sides last typed.
+    const bool recommended = PageControlGrid->currentIndex() == 0;
+    RoomLength = (recommended ? RecP : MinP)->value();
+    RoomWidth = (recommended ? RecQ : MinQ)->value();
+    RoomHeight = MinHm->value();
     QDialog::done(result);
 }
 

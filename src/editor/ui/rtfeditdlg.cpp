@@ -3,6 +3,7 @@
 #include "base/prompt.h"
 #include "protocol/protdocs.h"
 #include "richtext/rtf.h"
+#include "shell/defaultfoots.h"
 #include "shell/ui/imagesform.h"
 #include "templatelistform.h"
 
@@ -61,8 +62,21 @@ TRtfEditDlg& TRtfEditDlg::Shared(QWidget* owner, TDataProt* dataProt)
     return *SharedDialog;
 }
 
+int TRtfEditDlg::EditTableFoot(QWidget* owner, TDataProt* dataProt, QByteArray& foot)
+{
+    TRtfEditDlg& editor = Shared(owner, dataProt);
+    editor.SetMode(0, QStringLiteral("Edytor tekstu"));
+    // The stored bytes, one character each, as the editor takes stored texts.
+    editor.SetRtfText(QString::fromLatin1(foot));
+    const int result = editor.exec();
+    if (result == QDialog::Accepted)
+        foot = editor.GetRtfText().toLatin1();
+    return result;
+}
+
 TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     : QDialog(owner)
+    , DefaultTableFoot([](const QString& symbol) { return vorlix::DefaultTableFoot(symbol); })
     , m_dataProt(dataProt)
 {
     setObjectName(QStringLiteral("RtfEditDlg"));

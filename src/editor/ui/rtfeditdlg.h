@@ -42,6 +42,9 @@ public:
 
     // The one dialog of the program, made on first use with owner's window.
     static TRtfEditDlg& Shared(QWidget* owner, TDataProt* dataProt);
+    // The shared dialog in its plain mode ("Edytor tekstu") on a table foot
+    // (RTF): its modal result; on 1 foot holds the edited text.
+    static int EditTableFoot(QWidget* owner, TDataProt* dataProt, QByteArray& foot);
 
     int Mode = 0;
     bool Modified = false;
@@ -67,8 +70,9 @@ public:
     // selected letters into the Greek letters and signs that face shows.
     void ApplyFont(const QFont& font);
 
-    // The default table foot of a kind symbol as RTF (empty: none). The foot
-    // actions stay disabled until the printouts provide it.
+    // The default table foot of a kind symbol as RTF (empty: none); the
+    // program's legends unless a caller puts others here. Unset, the foot
+    // actions are disabled.
     std::function<QByteArray(const QString& symbol)> DefaultTableFoot;
 
     QAction* ActionByName(const QString& name) const { return m_actions.value(name); }

@@ -1,7 +1,8 @@
 #pragma once
 // "Wybierz szablon": picks a document template from the catalogue (the
-// notes table) for the rich-text editor. On closing it reads the current
-// template's title, RTF body and print place, whatever the result.
+// notes table) for the rich-text editor; the catalogue page sits in it in
+// chooser mode. On closing it reads the current template's title, RTF body
+// and print place, whatever the result.
 
 #include <QDialog>
 
@@ -11,6 +12,7 @@ namespace vorlix
 {
 
 class TDataProt;
+class TNotesListForm;
 
 class TTemplateListForm : public QDialog
 {
@@ -23,6 +25,7 @@ public:
     int TemplatePlace = 1;
 
     QWidget* MainPanel = nullptr;
+    TNotesListForm* NotesList = nullptr;
     QTableView* XDBGridDocs = nullptr;
 
 protected:

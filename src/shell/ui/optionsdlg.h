@@ -60,6 +60,9 @@ public:
     void StoreHeaderProfile(int i);
     // Edits a foot text (RTF) in the text editor; 1 when saved there.
     int EditTableFoot(QByteArray& foot);
+    // The program's rich-text editor on a foot text: its modal result, the
+    // text replaced only on 1. Unset, the foot edit buttons are disabled.
+    std::function<int(QWidget* owner, QByteArray& foot)> FootEditor;
 
     // --- controls, named as in the program's forms ---
     QTabWidget* PageControl = nullptr;

@@ -3,11 +3,9 @@
 #include "shell/ui/optionsdlg.h"
 
 #include "base/prompt.h"
-#include "richtext/rtf.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,8 +20,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTextDocument>
-#include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -107,27 +103,6 @@ namespace
         if (index >= 0 && index < box->count())
             box->setCurrentIndex(index);
     }
-
-    // A plain rich-text box on the program's RTF reader and writer.
-    class FootEditDlg : public QDialog
-    {
-    public:
-        explicit FootEditDlg(QWidget* owner)
-            : QDialog(owner)
-        {
-            setObjectName(QStringLiteral("RtfEditDlg"));
-            setWindowTitle(TOptionsDlg::tr("Edytor tekstu"));
-            Edit = Named(new QTextEdit(this), "LMDRichEdit");
-            auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
-            connect(buttons, &QDialogButtonBox::accepted, this, [this] { done(1); });
-            connect(buttons, &QDialogButtonBox::rejected, this, [this] { done(2); });
-            auto* layout = new QVBoxLayout(this);
-            layout->addWidget(Edit, 1);
-            layout->addWidget(buttons);
-            resize(600, 400);
-        }
-        QTextEdit* Edit;
-    };
 
 } // namespace
 
@@ -370,6 +345,9 @@ void TOptionsDlg::CopyResultsIn()
     SelectIf(ComboBox_RCDIdUnit, s.RCDIdUnit == 0 ? 0 : s.RCDIdUnit == -3 ? 1 : -1);
     SelectIf(ComboBox_RCDtdUnit, s.RCDtdUnit == 0 ? 0 : s.RCDtdUnit == -3 ? 1 : -1);
     SpinEdit_RCDIdDecimals->setValue(s.RCDIdDecimals);
+    for (const KindControls& k : Kinds)
+        if (k.edit)
+            k.edit->setEnabled(bool(FootEditor));
     SpinEdit_RCDtdDecimals->setValue(s.RCDtdDecimals);
     CSpinEdit_UdMeterMinValue->setValue(s.UdMeterMinValue);
     RCDTestOnlyCheckBox->setChecked(s.RCDTestOnly);
@@ -467,19 +445,7 @@ void TOptionsDlg::DefaultTableTitleBtnClick()
 
 int TOptionsDlg::EditTableFoot(QByteArray& foot)
 {
-    FootEditDlg editor(this);
-    QTextDocument doc;
-    if (!foot.isEmpty()) {
-        const RtfResult read = Rtf::read(foot, &doc);
-        if (!read.ok)
-            Prompt::current().warning(read.error);
-    }
-    editor.Edit->setDocument(&doc);
-    const int result = editor.exec();
-    if (result == 1)
-        foot = Rtf::write(doc);
-    editor.Edit->setDocument(nullptr);
-    return result;
+    return FootEditor ? FootEditor(this, foot) : 0;
 }
 
 void TOptionsDlg::LoadLogo(const QString& path)

@@ -1,12 +1,16 @@
 #include "shell/ui/pageparts.h"
 
+#include "shell/ui/accesscontrol.h"
 #include "shell/ui/imagesform.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace vorlix
 {
@@ -53,6 +57,56 @@ void AddRecordMoves(QToolBar* toolBar, QTableView* grid, bool withTexts)
             const int target = i == 0 ? 0 : i == 1 ? qMax(0, current - 1) : i == 2 ? qMin(rows - 1, current + 1) : rows - 1;
             grid->setCurrentIndex(grid->model()->index(target, 0));
         });
+    }
+}
+
+QWidget* MakeDataNavigator(QWidget* parent, const QString& name, std::function<void(NavigatorButton)> onClick)
+{
+    auto* navigator = new QWidget(parent);
+    navigator->setObjectName(name);
+    auto* row = new QHBoxLayout(navigator);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(1);
+    const struct {
+        const char* button;
+        QStyle::StandardPixmap icon;
+        const char* hint;
+        NavigatorButton role;
+    } buttons[] = {
+        { "First", QStyle::SP_MediaSkipBackward, "Pierwszy", NavigatorButton::First },
+        { "Prior", QStyle::SP_MediaSeekBackward, "Poprzedni", NavigatorButton::Prior },
+        { "Next", QStyle::SP_MediaSeekForward, "Następny", NavigatorButton::Next },
+        { "Last", QStyle::SP_MediaSkipForward, "Ostatni", NavigatorButton::Last },
+        { "Insert", QStyle::SP_FileDialogNewFolder, "Dodaj", NavigatorButton::Insert },
+        { "Delete", QStyle::SP_DialogDiscardButton, "Usuń", NavigatorButton::Delete },
+        { "Edit", QStyle::SP_FileDialogDetailedView, "Edytuj", NavigatorButton::Edit },
+        { "Post", QStyle::SP_DialogApplyButton, "Zapisz", NavigatorButton::Post },
+        { "Cancel", QStyle::SP_DialogCancelButton, "Anuluj edycję", NavigatorButton::Cancel },
+        { "Refresh", QStyle::SP_BrowserReload, "Odśwież dane", NavigatorButton::Refresh },
+    };
+    for (const auto& b : buttons) {
+        auto* button = new QToolButton(navigator);
+        button->setObjectName(name + QLatin1String(b.button));
+        button->setIcon(navigator->style()->standardIcon(b.icon));
+        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setAutoRaise(true);
+        SetNavigatorButton(button, b.role);
+        row->addWidget(button);
+        QObject::connect(button, &QToolButton::clicked, navigator, [onClick, role = b.role] { onClick(role); });
+    }
+    row->addStretch(1);
+    return navigator;
+}
+
+void HidePageMenuEntries(QWidget* page)
+{
+    auto* bar = page->window()->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar"));
+    if (!bar)
+        return;
+    for (QAction* entry : bar->actions()) {
+        const int tag = entry->property("tag").toInt();
+        if (tag == 2001 || tag == 2002)
+            entry->setVisible(false);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// Parts the register pages share: the bold header button with its picture,
-// and the navigator's four moves over a list grid.
+// Parts the register pages and catalogues share: the bold header button
+// with its picture, the navigator's four moves over a list grid, the full
+// dataset navigator, and hiding the main menu's page entries.
 
 #include <QString>
+
+#include <functional>
 
 class QPushButton;
 class QTableView;
@@ -17,5 +20,17 @@ QPushButton* MakePageHeader(QWidget* page, const QString& text, int pictureIndex
 // First, prior, next and last ("NavFirst"... with their hints) moving the
 // grid's current row; withTexts shows "|<", "<", ">", ">|" beside the icons.
 void AddRecordMoves(QToolBar* toolBar, QTableView* grid, bool withTexts);
+
+enum class NavigatorButton;
+// A dataset navigator named name: first, prior, next, last, insert, delete,
+// edit, post, cancel and refresh as picture buttons with their hints, each
+// named name + its role ("First"...) and marked for the access rules;
+// a click calls onClick with the role.
+QWidget* MakeDataNavigator(
+    QWidget* parent, const QString& name, std::function<void(NavigatorButton)> onClick);
+
+// Hides the entries of the main window's menu bar that belong to pages
+// (tags 2001 and 2002), for a page that has no menu of its own.
+void HidePageMenuEntries(QWidget* page);
 
 } // namespace vorlix

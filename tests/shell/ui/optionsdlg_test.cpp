@@ -19,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -278,6 +279,25 @@ TEST_F(OptionsDlgTest, FootTextSavedInTheEditorStaysAfterCancelWhileItsFlagDoesN
     auto dlg = Show();
     const auto* rcd = dlg->KindOf(TableSlot::RCD);
     ASSERT_TRUE(rcd);
+    // Without the program's editor there is nothing to edit the foot in.
+    EXPECT_FALSE(rcd->edit->isEnabled());
+    // A bare stand-in for the rich-text editor: its text area and modal result.
+    dlg->FootEditor = [](QWidget* owner, QByteArray& text) {
+        QDialog editor(owner);
+        QTextDocument doc;
+        Rtf::read(text, &doc);
+        auto* edit = new QTextEdit(&editor);
+        edit->setObjectName(QStringLiteral("LMDRichEdit"));
+        edit->setDocument(&doc);
+        const int result = editor.exec();
+        if (result == 1)
+            text = Rtf::write(doc);
+        edit->setDocument(nullptr);
+        return result;
+    };
+    dlg->hide();
+    dlg->show();
+    ASSERT_TRUE(rcd->edit->isEnabled());
     auto answerEditor = [](const QString& text, bool save) {
         QTimer::singleShot(0, [text, save] {
             auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
