@@ -220,7 +220,9 @@ void ReportScript::Install(Report& r)
         if (!e.finalPass())
             e.addAnchor(QStringLiteral("TOC"));
     });
-    hook("MasterDataPagePictures", [](Engine& e, ReportObject&) {
+    // On the rich view, not the band: the band's new page comes after its own
+    // before-print, the views' after it, so the anchor lands on the right page.
+    hook("Rich_PagePictures", [](Engine& e, ReportObject&) {
         ReportDataset* ds = e.dataset(QStringLiteral("frx_prot_view_attachments"));
         if (!ds)
             return;
