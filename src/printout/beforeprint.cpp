@@ -20,7 +20,8 @@ namespace vorlix::printout
 
 using namespace report;
 
-bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file, double maxWidth, double maxHeight)
+bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file, double maxWidth,
+    double maxHeight, QHash<QString, QImage>* pictures)
 {
     static const QStringList accepted { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"),
         QStringLiteral("bmp"), QStringLiteral("png") };
@@ -28,17 +29,23 @@ bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file,
     if (!accepted.contains(ext))
         return false;
 
-    QImage image;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        // On paper a missing attachment shows as a yellow strip with the reason.
-        image = NoticePicture(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(file, f.errorString()));
-    } else {
-        QImageReader reader(&f, ext == QLatin1String("jpg") ? QByteArray("jpeg") : ext.toLatin1());
-        image = reader.read();
-        if (image.isNull())
-            throw std::runtime_error(
-                QStringLiteral("Plik %1 nie jest poprawnym rysunkiem: %2").arg(file, reader.errorString()).toStdString());
+    QImage image = pictures ? pictures->value(file) : QImage();
+    if (image.isNull()) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            // On paper a missing attachment shows as a yellow strip with the reason.
+            image
+                = NoticePicture(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(file, f.errorString()));
+        } else {
+            QImageReader reader(&f, ext == QLatin1String("jpg") ? QByteArray("jpeg") : ext.toLatin1());
+            image = reader.read();
+            if (image.isNull())
+                throw std::runtime_error(QStringLiteral("Plik %1 nie jest poprawnym rysunkiem: %2")
+                                             .arg(file, reader.errorString())
+                                             .toStdString());
+        }
+        if (pictures)
+            pictures->insert(file, image);
     }
     picture.image = image;
 
@@ -75,9 +82,10 @@ void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
         static_cast<RichView&>(obj).document()->setPlainText(t);
         return;
     }
-    static const QStringList pictures { QStringLiteral("Picture_PageTitle"), QStringLiteral("Picture_PagePictures"),
-        QStringLiteral("PictureStamp_PageFrontComplete"), QStringLiteral("PictureStamp_PageLast"),
-        QStringLiteral("Picture_PageCerts"), QStringLiteral("Picture_PageMetersCerts") };
+    static const QStringList pictures { QStringLiteral("Picture_PageTitle"),
+        QStringLiteral("Picture_PagePictures"), QStringLiteral("PictureStamp_PageFrontComplete"),
+        QStringLiteral("PictureStamp_PageLast"), QStringLiteral("Picture_PageCerts"),
+        QStringLiteral("Picture_PageMetersCerts") };
     if (obj.type() != ReportObject::Type::Picture || !pictures.contains(obj.name()))
         return;
     auto& picture = static_cast<PictureView&>(obj);
@@ -111,7 +119,7 @@ void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
         return;
     }
     try {
-        const bool shown = LoadAttachmentPicture(picture, file, maxWidth, maxHeight);
+        const bool shown = LoadAttachmentPicture(picture, file, maxWidth, maxHeight, &m_pictures);
         picture.visible = shown;
         if (shown && !hint.isEmpty())
             picture.hint = hint;

@@ -78,6 +78,7 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
         const QString ext = QFileInfo(entry).suffix().toLower();
         if (ext == QLatin1String("pdf")) {
             TPdfDocForm pdf(TempFolder(), NewTempBase());
+            pdf.Pictures = &m_pictures;
             QStringList pages;
             pdf.RenderPagesToJpeg(entry, pages);
             TempFiles << pages;
@@ -86,8 +87,7 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
                 AddRunError(pdf.Error);
         } else if (ext == QLatin1String("pdr")) {
             // Drawings of that format are not rendered here; the page says so.
-            const QString name
-                = TempFolder() + QLatin1Char('/') + NewTempBase() + QStringLiteral(".jpeg");
+            const QString name = TempFolder() + QLatin1Char('/') + NewTempBase() + QStringLiteral(".jpeg");
             if (NoticePicture(QStringLiteral("Nie można wydrukować rysunku: ") + entry).save(name, "JPEG")) {
                 TempFiles << name;
                 files << name;
@@ -148,7 +148,8 @@ void TFastForm::FillDocumentRows(MemoryDataset& list, int protocolId, int place)
         while (c.next()) {
             ResolveAttachmentFiles(c.value(0).toString(), files);
             for (const QString& file : std::as_const(files)) {
-                AppendDocumentRow(list, sort++, QString::fromUtf8(source.title), file, QString(), first ? 0 : 1, 1);
+                AppendDocumentRow(
+                    list, sort++, QString::fromUtf8(source.title), file, QString(), first ? 0 : 1, 1);
                 first = false;
             }
         }

@@ -122,8 +122,9 @@ public:
     // bounds; a file that cannot be opened gives the notice strip. False (the
     // object untouched) for a name without a picture extension; throws
     // std::runtime_error for a file that is not a picture of its kind.
-    static bool LoadAttachmentPicture(
-        report::PictureView& picture, const QString& file, double maxWidth, double maxHeight);
+    // Pictures read once are taken from pictures (when given) the next time.
+    static bool LoadAttachmentPicture(report::PictureView& picture, const QString& file, double maxWidth,
+        double maxHeight, QHash<QString, QImage>* pictures = nullptr);
 
     // --- around a run: the busy cursor follows the progress; a printed
     // protocol is marked through the main window's services ---
@@ -197,6 +198,9 @@ private:
     ReportScript m_script { *this };
     std::unique_ptr<report::Report> m_report;
     std::unique_ptr<QTemporaryDir> m_tempDir;
+    // Pictures of this form's runs by file name: both passes, and pages
+    // made from PDF files, without reading them back.
+    QHash<QString, QImage> m_pictures;
     int m_tempSeq = 0;
     bool m_busy = false;
 };

@@ -32,12 +32,17 @@ TPdfDocForm::TPdfDocForm(const QString& folder, const QString& base)
 
 QString TPdfDocForm::pageName(int page) const
 {
-    return QDir(m_folder).filePath(m_base + QLatin1Char('_') + QString::number(page) + QStringLiteral(".jpeg"));
+    return QDir(m_folder).filePath(
+        m_base + QLatin1Char('_') + QString::number(page) + QStringLiteral(".jpeg"));
 }
 
 bool TPdfDocForm::save(const QImage& image, const QString& name)
 {
-    return !image.isNull() && image.save(name, "JPEG");
+    if (image.isNull() || !image.save(name, "JPEG"))
+        return false;
+    if (Pictures)
+        Pictures->insert(name, image);
+    return true;
 }
 
 bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)

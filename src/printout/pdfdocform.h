@@ -3,6 +3,7 @@
 // 150 dpi, a landscape page turned a quarter anticlockwise so that it prints
 // upright on a portrait sheet, one file "<base>_<n>.jpeg" per page.
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ public:
     bool RenderPagesToJpeg(const QString& path, QStringList& files);
 
     QString Error;
+    // When set, every page written is kept here too, by its file name, so
+    // the printout need not read it back.
+    QHash<QString, QImage>* Pictures = nullptr;
     static constexpr double Dpi = 150;
 
 private:

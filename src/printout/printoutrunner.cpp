@@ -82,7 +82,10 @@ PrintoutRunner::BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QP
             continue; // gone from the database meanwhile
         const QString job = JobName(form);
         if (!opened) {
-            result.failures << QStringLiteral("%1 (id %2): %3").arg(job).arg(id).arg(form.RunErrors.join(QStringLiteral("; ")));
+            result.failures << QStringLiteral("%1 (id %2): %3")
+                                   .arg(job)
+                                   .arg(id)
+                                   .arg(form.RunErrors.join(QStringLiteral("; ")));
             continue;
         }
         form.CheckCompleteness(false);
@@ -100,8 +103,8 @@ PrintoutRunner::BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QP
     }
     app.ShowStatusProgress(2, 0, {}, 0);
     if (!result.failures.isEmpty())
-        Prompt::current().error(
-            QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."), result.failures.join(QLatin1Char('\n')));
+        Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."),
+            result.failures.join(QLatin1Char('\n')));
     return result;
 }
 

@@ -26,7 +26,10 @@ protected:
         return path(name);
     }
     // A protocol with nothing but its number.
-    int bareProtocol() { return insert(QStringLiteral("prot"), { { "number_text", "7" }, { "printformat", 0 } }); }
+    int bareProtocol()
+    {
+        return insert(QStringLiteral("prot"), { { "number_text", "7" }, { "printformat", 0 } });
+    }
     void document(int prot, int place, const QString& title, const QString& link, int sort, int noprint = 0)
     {
         insert(QStringLiteral("documents"),
@@ -40,7 +43,8 @@ protected:
         for (list.first(); !list.eof(); list.next()) {
             auto v = [&list](const char* f) { return list.value(QLatin1String(f))->toString(); };
             out << QStringLiteral("%1|%2|%3|%4")
-                       .arg(v("title"), QFileInfo(v("link")).fileName(), v("noprint_toc"), v("noprint_title"));
+                       .arg(
+                           v("title"), QFileInfo(v("link")).fileName(), v("noprint_toc"), v("noprint_title"));
         }
         list.first();
         return out;
@@ -76,7 +80,8 @@ TEST_P(Documents, LinksGiveOneRowPerPictureAndOnlyTheFirstIsListed)
     // The title page reads its own place and leaves the contents text alone.
     form->EndDocumentsToc = QStringLiteral("bez zmian");
     form->FillDocumentRows(form->prot_view_docs_first, prot, -1);
-    EXPECT_EQ(rows(form->prot_view_docs_first), QStringList({ QString::fromUtf8("Strona tytułowa|b.jpg|0|0") }));
+    EXPECT_EQ(
+        rows(form->prot_view_docs_first), QStringList({ QString::fromUtf8("Strona tytułowa|b.jpg|0|0") }));
     EXPECT_EQ(form->EndDocumentsToc, QStringLiteral("bez zmian"));
     EXPECT_TRUE(form->RunErrors.isEmpty()) << form->RunErrors.join('\n').toStdString();
 }
@@ -89,7 +94,8 @@ TEST_P(Documents, CertificatesOfMetersAndPerformersGiveOneContentsLineEach)
     const QString gone = path(QStringLiteral("brak.pdf"));
     auto meter = [&](const QString& legDoc, const QVariant& legPrint) {
         const int m = insert(QStringLiteral("meters"), { { "description", "M" }, { "leg_doc", legDoc } });
-        insert(QStringLiteral("p_meters"), { { "p_id", prot }, { "meter_id", m }, { "p_leg_print", legPrint } });
+        insert(
+            QStringLiteral("p_meters"), { { "p_id", prot }, { "meter_id", m }, { "p_leg_print", legPrint } });
     };
     meter(c1, 0);
     meter(gone + ";" + c2 + ";" + c3, 0); // the missing PDF costs only its own pages
@@ -229,12 +235,14 @@ TEST_P(Documents, PicturesKeepTheirAspectWithinTheBounds)
         PictureView view;
         view.width = c.loaded ? 718 : 100;
         view.height = 30;
-        EXPECT_EQ(TFastForm::LoadAttachmentPicture(view, c.file, c.maxW, c.maxH), c.loaded) << c.file.toStdString();
+        EXPECT_EQ(TFastForm::LoadAttachmentPicture(view, c.file, c.maxW, c.maxH), c.loaded)
+            << c.file.toStdString();
         EXPECT_DOUBLE_EQ(view.width, c.w) << c.file.toStdString();
         EXPECT_DOUBLE_EQ(view.height, c.h) << c.file.toStdString();
         EXPECT_EQ(view.hint.isEmpty(), !c.loaded);
-        if (c.loaded)
+        if (c.loaded) {
             EXPECT_EQ(view.hint, QStringLiteral("Rysunek wczytany z pliku: ") + c.file);
+        }
     }
     // A file that is not a picture of its kind is an error, the view untouched.
     QFile fake(path(QStringLiteral("fake.png")));
@@ -254,8 +262,9 @@ TEST_P(Documents, CompletenessListsWhatIsMissingAndSetsTheZoom)
     const int a = addProtocolA();
     auto form = makeForm();
     ASSERT_TRUE(form->OpenReportData(bare));
-    prompt.expectNotice(QString::fromUtf8("Uwagi do Protokołu:\n - nie podano przyrządów pomiarowych\n"
-                                          " - nie podano terminu następnych pomiarów\n - nie podano wykonawców pomiaru"));
+    prompt.expectNotice(
+        QString::fromUtf8("Uwagi do Protokołu:\n - nie podano przyrządów pomiarowych\n"
+                          " - nie podano terminu następnych pomiarów\n - nie podano wykonawców pomiaru"));
     form->CheckCompleteness(false);
     EXPECT_TRUE(prompt.allConsumed());
     form->CheckCompleteness(true); // quiet: nothing shown
@@ -266,11 +275,8 @@ TEST_P(Documents, CompletenessListsWhatIsMissingAndSetsTheZoom)
         ZoomMode mode;
         std::optional<double> zoom;
     } cases[] = {
-        { 0, ZoomMode::Fixed, 0.25 },
-        { 3, ZoomMode::Fixed, 1.0 },
-        { 5, ZoomMode::Fixed, 2.0 },
-        { 6, ZoomMode::PageWidth, std::nullopt },
-        { 7, ZoomMode::WholePage, std::nullopt },
+        { 0, ZoomMode::Fixed, 0.25 }, { 3, ZoomMode::Fixed, 1.0 }, { 5, ZoomMode::Fixed, 2.0 },
+        { 6, ZoomMode::PageWidth, std::nullopt }, { 7, ZoomMode::WholePage, std::nullopt },
         { 9, ZoomMode::Fixed, std::nullopt }, // the template's 50 %
     };
     for (const auto& c : cases) {

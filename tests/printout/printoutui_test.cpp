@@ -76,7 +76,8 @@ TEST_P(PrintoutUi, BatchPrintingAsksOnceAndPrintsEachProtocol)
 
     // Cancelled: nothing printed.
     app.marked.clear();
-    PrintProtocolsWithBuilder(*module, settings, app, { a }, [](QPrinter&, PrintOptions&, int) { return false; });
+    PrintProtocolsWithBuilder(
+        *module, settings, app, { a }, [](QPrinter&, PrintOptions&, int) { return false; });
     EXPECT_TRUE(app.marked.isEmpty());
 }
 

@@ -93,17 +93,20 @@ TEST_P(Runner, AProtocolWithDocumentsPrintsTheirPagesAndContents)
     auto doc = [&](int place, const char* title, const QString& link, int sort) {
         insert(QStringLiteral("documents"),
             { { "prot_id", b }, { "type_id", place }, { "description", QString::fromUtf8(title) },
-                { "link", link }, { "details", QStringLiteral("{\\rtf1 Opis dokumentu %1}").arg(place * 10 + sort) },
+                { "link", link },
+                { "details", QStringLiteral("{\\rtf1 Opis dokumentu %1}").arg(place * 10 + sort) },
                 { "noprint", 0 }, { "sort", sort } });
     };
     doc(-1, "Strona tytułowa zlecenia", picture(QStringLiteral("tytul.png"), 800, 400, Qt::darkBlue), 1);
     doc(1, "Schemat rozdzielnicy", picture(QStringLiteral("schemat.png"), 1200, 2400, Qt::darkRed), 1);
     doc(1, "Protokół producenta", pdfOfPages(QStringLiteral("producent.pdf"), 2), 2);
     const int m = insert(QStringLiteral("meters"),
-        { { "description", "Miernik" }, { "leg_doc", picture(QStringLiteral("cert.png"), 600, 800, Qt::darkGreen) } });
+        { { "description", "Miernik" },
+            { "leg_doc", picture(QStringLiteral("cert.png"), 600, 800, Qt::darkGreen) } });
     insert(QStringLiteral("p_meters"), { { "p_id", b }, { "meter_id", m }, { "p_leg_print", 0 } });
     const int u = insert(QStringLiteral("users"),
-        { { "lastname", "Nowak" }, { "leg_stamp", picture(QStringLiteral("stamp.png"), 900, 300, Qt::red) } });
+        { { "lastname", "Nowak" },
+            { "leg_stamp", picture(QStringLiteral("stamp.png"), 900, 300, Qt::red) } });
     insert(QStringLiteral("p_users"), { { "p_id", b }, { "user_id", u }, { "p_lastname", "Adam Nowak" } });
 
     PrintoutRunner runner(*module, settings);
@@ -122,7 +125,8 @@ TEST_P(Runner, AProtocolWithDocumentsPrintsTheirPagesAndContents)
     int attachmentPictures = 0, stamps = 0;
     for (const PreparedPage& page : pages)
         for (const DisplayItem& item : page.items) {
-            if (item.name == QLatin1String("Picture_PagePictures") || item.name == QLatin1String("Picture_PageTitle")) {
+            if (item.name == QLatin1String("Picture_PagePictures")
+                || item.name == QLatin1String("Picture_PageTitle")) {
                 attachmentPictures += item.name == QLatin1String("Picture_PagePictures");
                 EXPECT_LE(item.rect.width(), cm(19) + 0.01);
                 EXPECT_LE(item.rect.bottom(), page.size.height());
@@ -150,18 +154,21 @@ TEST_P(Runner, AProtocolWithDocumentsPrintsTheirPagesAndContents)
     const struct {
         const char* title;
         const char* details;
-    } ends[] = { { "Schemat rozdzielnicy", "Opis dokumentu 11" }, { "Protokół producenta", "Opis dokumentu 12" } };
+    } ends[]
+        = { { "Schemat rozdzielnicy", "Opis dokumentu 11" }, { "Protokół producenta", "Opis dokumentu 12" } };
     for (const auto& [t, details] : ends) {
         const QString title = QString::fromUtf8(t);
         const int page = pageOfText(QLatin1String(details));
         EXPECT_GT(page, 1) << t;
-        EXPECT_TRUE(QRegularExpression(QRegularExpression::escape(title) + QStringLiteral("\\s+%1\\b").arg(page))
-                        .match(text)
-                        .hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(QRegularExpression::escape(title) + QStringLiteral("\\s+%1\\b").arg(page))
+                .match(text)
+                .hasMatch())
             << t << "\n"
             << text.toStdString();
     }
-    EXPECT_TRUE(QRegularExpression(QString::fromUtf8("Certyfikaty mierników\\s+\\d+")).match(text).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QString::fromUtf8("Certyfikaty mierników\\s+\\d+")).match(text).hasMatch());
     EXPECT_TRUE(text.contains(QStringLiteral("Opis dokumentu -9")));
 
     const QString out = qEnvironmentVariable("VORLIX_PRINTOUT_OUT");
@@ -185,14 +192,15 @@ TEST_P(Runner, ABatchPrintsMarksAndSummarisesOnce)
     // Every job to a file of its own; B's to a folder that is not there.
     auto beforeJob = [&](int id, const QString& job) {
         jobs << job;
-        printer.setOutputFileName(id == b ? path(QStringLiteral("brak/b.pdf"))
-                                          : path(QStringLiteral("job%1.pdf").arg(id)));
+        printer.setOutputFileName(
+            id == b ? path(QStringLiteral("brak/b.pdf")) : path(QStringLiteral("job%1.pdf").arg(id)));
     };
     prompt.allowNotices(true); // B and C are incomplete
     const auto result = runner.PrintBatch({ a, 9999, b, c }, printer, PrintOptions {}, app, beforeJob);
     EXPECT_FALSE(result.stopped);
-    EXPECT_EQ(result.printed, QStringList({ QString::fromUtf8("VORLIX+ Protokół nr 12/2024"),
-                                  QString::fromUtf8("VORLIX+ Protokół nr 14/2024") }));
+    EXPECT_EQ(result.printed,
+        QStringList({ QString::fromUtf8("VORLIX+ Protokół nr 12/2024"),
+            QString::fromUtf8("VORLIX+ Protokół nr 14/2024") }));
     ASSERT_EQ(result.failures.size(), 1);
     EXPECT_TRUE(result.failures[0].contains(QStringLiteral("13/2024")));
     EXPECT_EQ(jobs.size(), 3) << "the absent protocol is skipped without a word";
@@ -201,7 +209,8 @@ TEST_P(Runner, ABatchPrintsMarksAndSummarisesOnce)
     EXPECT_EQ(printed(a), 1);
     EXPECT_EQ(printed(b), 0);
     EXPECT_EQ(printed(c), 1);
-    EXPECT_TRUE(test::PdfText(path(QStringLiteral("job%1.pdf").arg(c))).contains(QStringLiteral("Obwód C przy korzeniu")));
+    EXPECT_TRUE(test::PdfText(path(QStringLiteral("job%1.pdf").arg(c)))
+                    .contains(QStringLiteral("Obwód C przy korzeniu")));
     // One summary at the end, naming the one that failed.
     QStringList summaries;
     for (const QString& line : prompt.log())
@@ -248,9 +257,11 @@ TEST_P(Runner, ExportWritesTheFormatOfTheExtensionAndReplacesOnlyWhenComplete)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.read(8).startsWith(c.magic)) << c.name;
     }
-    const QString meta = run(QStringLiteral("pdfinfo"), { QStringLiteral("-meta"), path(QStringLiteral("p.pdf")) });
-    for (const char* t : { "Protokół z pomiarów elektrycznych nr 12/2024", "Elektro-Test, ul. Prosta 1, 00-950 Warszawa",
-             "vorlix, pomiary elektryczne, Zakład Energetyczny Sp. z o.o., Budynek biurowy" })
+    const QString meta
+        = run(QStringLiteral("pdfinfo"), { QStringLiteral("-meta"), path(QStringLiteral("p.pdf")) });
+    for (const char* t :
+        { "Protokół z pomiarów elektrycznych nr 12/2024", "Elektro-Test, ul. Prosta 1, 00-950 Warszawa",
+            "vorlix, pomiary elektryczne, Zakład Energetyczny Sp. z o.o., Budynek biurowy" })
         EXPECT_TRUE(meta.contains(QString::fromUtf8(t))) << t << "\n" << meta.toStdString();
 
     // A failed write keeps the file that was there.

@@ -57,8 +57,8 @@ AskBatchPrint SystemPrintDialog(QWidget* parent)
     };
 }
 
-void PrintProtocolsWithBuilder(
-    TDataProt& dataProt, TSettings& settings, AppServices& app, const QList<int>& ids, const AskBatchPrint& ask)
+void PrintProtocolsWithBuilder(TDataProt& dataProt, TSettings& settings, AppServices& app,
+    const QList<int>& ids, const AskBatchPrint& ask)
 {
     QPrinter printer(QPrinter::HighResolution);
     PrintOptions options;

@@ -32,7 +32,8 @@ void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, 
     const std::function<void(report::PreviewWindow&)>& shown = {});
 
 // Asks where and how to print a batch of protocols; false when cancelled.
-using AskBatchPrint = std::function<bool(QPrinter& printer, report::PrintOptions& options, int protocolCount)>;
+using AskBatchPrint
+    = std::function<bool(QPrinter& printer, report::PrintOptions& options, int protocolCount)>;
 // The system's print dialog.
 AskBatchPrint SystemPrintDialog(QWidget* parent);
 

@@ -57,11 +57,14 @@ TEST_P(ProtListPrintoutTest, PdfXlsAndRtfExportsWriteOneFilePerProtocol)
     prompt.expectInput(folder);
     action("ProtExportPdfAct")->trigger();
     const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
-    EXPECT_EQ(files, QStringList({ "Protokół-12-2024-2.pdf", "Protokół-12-2024.pdf", "Protokół-13-2024.pdf" }));
-    const QString both = pdfText(QDir(folder).filePath(files.value(0))) + pdfText(QDir(folder).filePath(files.value(1)));
+    EXPECT_EQ(
+        files, QStringList({ "Protokół-12-2024-2.pdf", "Protokół-12-2024.pdf", "Protokół-13-2024.pdf" }));
+    const QString both
+        = pdfText(QDir(folder).filePath(files.value(0))) + pdfText(QDir(folder).filePath(files.value(1)));
     EXPECT_TRUE(both.contains(QStringLiteral("Zorza")));
     EXPECT_TRUE(both.contains(QStringLiteral("Apteka")));
-    EXPECT_TRUE(pdfText(QDir(folder).filePath(files.value(2))).contains(QStringLiteral("Protokół nr 13/2024")));
+    EXPECT_TRUE(
+        pdfText(QDir(folder).filePath(files.value(2))).contains(QStringLiteral("Protokół nr 13/2024")));
 
     // One protocol: the name typed, the action's extension added.
     selectIds({ c });
