@@ -271,6 +271,19 @@ TEST_P(Runner, ExportWritesTheFormatOfTheExtensionAndReplacesOnlyWhenComplete)
     EXPECT_FALSE(runner.Export(a, path(QStringLiteral("p.doc")), &error));
 }
 
+TEST_P(Runner, PrintedMarkIsOneUpdateByIdAndARefusalIsReported)
+{
+    const int a = addProtocolA();
+    const int c = addProtocolC();
+    EXPECT_TRUE(module->MarkProtocolPrinted(a));
+    EXPECT_TRUE(module->MarkProtocolPrinted(a)); // twice changes nothing more
+    EXPECT_EQ(printed(a), 1);
+    EXPECT_EQ(printed(c), 0);
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON prot BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
+    EXPECT_FALSE(module->MarkProtocolPrinted(c));
+    EXPECT_EQ(printed(c), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(File, Runner, ::testing::Values(Dialect::File), test::DialectName);
 
 } // namespace
