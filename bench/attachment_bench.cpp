@@ -4,8 +4,8 @@
 // Beside it, in the same run, the same protocol without the attachment
 // (the floor) and the pages turned into pictures alone.
 
+#include "benchdatabase.h"
 #include "database/database.h"
-#include "database/schemascripts.h"
 #include "printout/fastform.h"
 #include "printout/pdfdocform.h"
 #include "shell/settings.h"
@@ -26,7 +26,7 @@ namespace
 constexpr int AttachmentPages = 20;
 
 struct Fixture {
-    QTemporaryDir dir;
+    bench::BenchDatabase where { Dialect::File };
     TSettings settings;
     std::unique_ptr<TDataProt> module;
     QString pdf;
@@ -36,7 +36,7 @@ struct Fixture {
     // A text-heavy page like a scanned-in report: a frame, a table and lines.
     void writeAttachment()
     {
-        pdf = dir.filePath(QStringLiteral("załącznik.pdf"));
+        pdf = where.Path(QStringLiteral("załącznik.pdf"));
         QPdfWriter writer(pdf);
         writer.setResolution(300);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -54,8 +54,7 @@ struct Fixture {
             p.fillRect(QRect(60, 60, area.width() / 3, 200), QColor(40, 90, 160));
             for (int line = 0; line < 60; ++line)
                 p.drawText(QPoint(80, 340 + line * 45),
-                    QStringLiteral(
-                        "Strona %1, wiersz %2: pomiar rezystancji izolacji obwodu %3 — wynik pozytywny")
+                    QStringLiteral("Strona %1, wiersz %2: pomiar rezystancji izolacji obwodu %3 — wynik pozytywny")
                         .arg(page)
                         .arg(line + 1)
                         .arg(line * 7 % 31));
@@ -66,38 +65,25 @@ struct Fixture {
     Fixture()
     {
         writeAttachment();
-        const QString file = dir.filePath(QStringLiteral("bench.mdb"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-            db.setDatabaseName(file);
-            db.open();
-            QString error;
-            RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
-            QSqlQuery q(db);
-            auto protocol = [&q](const char* number) {
-                q.exec(QStringLiteral(
-                    "INSERT INTO prot (number_text, print_date, customer_firm, object_description,"
-                    " printformat, pagebreaks, picture_view) VALUES ('%1', '2024-03-15 00:00:00',"
-                    " 'Zakład', 'Biurowiec', 0, 0, 0)")
-                           .arg(QLatin1String(number)));
-                return q.lastInsertId().toInt();
-            };
-            withAttachment = protocol("1");
-            without = protocol("2");
-            q.prepare(
-                QStringLiteral("INSERT INTO documents (prot_id, type_id, description, link, noprint, sort)"
-                               " VALUES (:p, 1, 'Protokół producenta', :l, 0, 1)"));
-            q.bindValue(QStringLiteral(":p"), withAttachment);
-            q.bindValue(QStringLiteral(":l"), pdf);
-            q.exec();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+        QSqlQuery q(where.Open(QStringLiteral("seed")));
+        auto protocol = [&q](const char* number) {
+            q.exec(QStringLiteral("INSERT INTO prot (number_text, print_date, customer_firm, object_description,"
+                                  " printformat, pagebreaks, picture_view) VALUES ('%1', '2024-03-15 00:00:00',"
+                                  " 'Zakład', 'Biurowiec', 0, 0, 0)")
+                       .arg(QLatin1String(number)));
+            return q.lastInsertId().toInt();
+        };
+        withAttachment = protocol("1");
+        without = protocol("2");
+        q.prepare(QStringLiteral("INSERT INTO documents (prot_id, type_id, description, link, noprint, sort)"
+                                 " VALUES (:p, 1, 'Protokół producenta', :l, 0, 1)"));
+        q.bindValue(QStringLiteral(":p"), withAttachment);
+        q.bindValue(QStringLiteral(":l"), pdf);
+        q.exec();
         settings.ProtNoFormat = QStringLiteral("#/rrrr");
         settings.SetDefaultFonts();
         module = std::make_unique<TDataProt>(settings);
-        module->OpenConnection(0, file, {}, {}, {});
-        module->CreateSchemaIfEmpty(0);
+        where.Connect(*module);
     }
 };
 
@@ -119,7 +105,7 @@ void BM_AttachmentPrintoutToPdf(benchmark::State& state)
         form.OpenReportData(prot);
         auto engine = form.PrepareReport();
         if (state.range(0) != 2)
-            engine->exportPdf(f.dir.filePath(QStringLiteral("printout.pdf")));
+            engine->exportPdf(f.where.Path(QStringLiteral("printout.pdf")));
         pages = int(engine->prepared().pages.size());
     }
     state.counters["pages"] = pages;

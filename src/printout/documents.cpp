@@ -67,6 +67,17 @@ void TFastForm::AddRunError(const QString& text)
         RunErrors << text;
 }
 
+void TFastForm::addNotice(const QString& text, QStringList& files)
+{
+    const QString name = TempFolder() + QLatin1Char('/') + NewTempBase() + QStringLiteral(".jpeg");
+    const QImage notice = NoticePicture(text);
+    if (!notice.save(name, "JPEG"))
+        return;
+    m_pictures.insert(name, notice);
+    TempFiles << name;
+    files << name;
+}
+
 void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
 {
     files.clear();
@@ -80,18 +91,16 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
             TPdfDocForm pdf(TempFolder(), NewTempBase());
             pdf.Pictures = &m_pictures;
             QStringList pages;
-            pdf.RenderPagesToJpeg(entry, pages);
+            // A missing file still takes its page, so the gap is seen on paper.
+            if (!pdf.RenderPagesToJpeg(entry, pages))
+                addNotice(pdf.Error, files);
             TempFiles << pages;
             files << pages;
             if (!pdf.Error.isEmpty())
                 AddRunError(pdf.Error);
         } else if (ext == QLatin1String("pdr")) {
             // Drawings of that format are not rendered here; the page says so.
-            const QString name = TempFolder() + QLatin1Char('/') + NewTempBase() + QStringLiteral(".jpeg");
-            if (NoticePicture(QStringLiteral("Nie można wydrukować rysunku: ") + entry).save(name, "JPEG")) {
-                TempFiles << name;
-                files << name;
-            }
+            addNotice(QStringLiteral("Nie można wydrukować rysunku: ") + entry, files);
         } else {
             // A picture as it is; read only as a picture, never opened elsewhere.
             files << entry;

@@ -188,6 +188,8 @@ private:
     void BindDatasets(report::Report& r);
 
     QString NewTempBase();
+    // A notice picture file standing for what cannot be printed.
+    void addNotice(const QString& text, QStringList& files);
     AppServices& services() const;
 
     TDataProt& m_dataProt;

@@ -98,7 +98,7 @@ TEST_P(Documents, CertificatesOfMetersAndPerformersGiveOneContentsLineEach)
             QStringLiteral("p_meters"), { { "p_id", prot }, { "meter_id", m }, { "p_leg_print", legPrint } });
     };
     meter(c1, 0);
-    meter(gone + ";" + c2 + ";" + c3, 0); // the missing PDF costs only its own pages
+    meter(gone + ";" + c2 + ";" + c3, 0); // the missing PDF: a notice in its place
     meter(picture(QStringLiteral("x.png")), 1); // not printed with this protocol
     meter(picture(QStringLiteral("y.png")), QVariant()); // an empty mark is no "yes"
     const int u = insert(QStringLiteral("users"), { { "lastname", "K" }, { "leg_doc", u1 } });
@@ -111,8 +111,8 @@ TEST_P(Documents, CertificatesOfMetersAndPerformersGiveOneContentsLineEach)
     const QString meters = QString::fromUtf8("Certyfikaty mierników");
     const QString users = QString::fromUtf8("Świadectwa wykonawców");
     EXPECT_EQ(rows(form->prot_view_attachments),
-        QStringList({ "Schemat||0|0", meters + "|c1.png|0|1", meters + "|c2.png|1|1", meters + "|c3.png|1|1",
-            users + "|u1.png|0|1" }));
+        QStringList({ "Schemat||0|0", meters + "|c1.png|0|1", meters + "|tmp2.jpeg|1|1", meters + "|c2.png|1|1",
+            meters + "|c3.png|1|1", users + "|u1.png|0|1" }));
     EXPECT_EQ(form->EndDocumentsToc, "Schemat\n" + meters + "\n" + users);
     EXPECT_EQ(form->RunErrors, QStringList({ "Brak pliku: " + gone }));
 }
