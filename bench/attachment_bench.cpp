@@ -54,7 +54,8 @@ struct Fixture {
             p.fillRect(QRect(60, 60, area.width() / 3, 200), QColor(40, 90, 160));
             for (int line = 0; line < 60; ++line)
                 p.drawText(QPoint(80, 340 + line * 45),
-                    QStringLiteral("Strona %1, wiersz %2: pomiar rezystancji izolacji obwodu %3 — wynik pozytywny")
+                    QStringLiteral(
+                        "Strona %1, wiersz %2: pomiar rezystancji izolacji obwodu %3 — wynik pozytywny")
                         .arg(page)
                         .arg(line + 1)
                         .arg(line * 7 % 31));
@@ -67,10 +68,11 @@ struct Fixture {
         writeAttachment();
         QSqlQuery q(where.Open(QStringLiteral("seed")));
         auto protocol = [&q](const char* number) {
-            q.exec(QStringLiteral("INSERT INTO prot (number_text, print_date, customer_firm, object_description,"
-                                  " printformat, pagebreaks, picture_view) VALUES ('%1', '2024-03-15 00:00:00',"
-                                  " 'Zakład', 'Biurowiec', 0, 0, 0)")
-                       .arg(QLatin1String(number)));
+            q.exec(
+                QStringLiteral("INSERT INTO prot (number_text, print_date, customer_firm, object_description,"
+                               " printformat, pagebreaks, picture_view) VALUES ('%1', '2024-03-15 00:00:00',"
+                               " 'Zakład', 'Biurowiec', 0, 0, 0)")
+                    .arg(QLatin1String(number)));
             return q.lastInsertId().toInt();
         };
         withAttachment = protocol("1");

@@ -1,7 +1,7 @@
 #include "printout/fastform.h"
 
-#include "base/constants.h"
 #include "base/appservices.h"
+#include "base/constants.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "printout/reporttemplate.h"

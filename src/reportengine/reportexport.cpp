@@ -46,7 +46,8 @@ ExportResult exportReport(const PreparedReport& report, const QString& fileName,
         // With replace the new file is renamed over it below, once complete.
         if (options.batch && !options.replace)
             return fail(QStringLiteral("Plik %1 już istnieje i nie zostanie zastąpiony.").arg(target));
-        if (!options.replace && !Prompt::current().confirm(
+        if (!options.replace
+            && !Prompt::current().confirm(
                 QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?").arg(target), Prompt::No))
             return ExportResult::Cancelled;
     }

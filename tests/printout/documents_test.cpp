@@ -111,8 +111,8 @@ TEST_P(Documents, CertificatesOfMetersAndPerformersGiveOneContentsLineEach)
     const QString meters = QString::fromUtf8("Certyfikaty mierników");
     const QString users = QString::fromUtf8("Świadectwa wykonawców");
     EXPECT_EQ(rows(form->prot_view_attachments),
-        QStringList({ "Schemat||0|0", meters + "|c1.png|0|1", meters + "|tmp2.jpeg|1|1", meters + "|c2.png|1|1",
-            meters + "|c3.png|1|1", users + "|u1.png|0|1" }));
+        QStringList({ "Schemat||0|0", meters + "|c1.png|0|1", meters + "|tmp2.jpeg|1|1",
+            meters + "|c2.png|1|1", meters + "|c3.png|1|1", users + "|u1.png|0|1" }));
     EXPECT_EQ(form->EndDocumentsToc, "Schemat\n" + meters + "\n" + users);
     EXPECT_EQ(form->RunErrors, QStringList({ "Brak pliku: " + gone }));
 }

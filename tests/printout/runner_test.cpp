@@ -279,7 +279,8 @@ TEST_P(Runner, PrintedMarkIsOneUpdateByIdAndARefusalIsReported)
     EXPECT_TRUE(module->MarkProtocolPrinted(a)); // twice changes nothing more
     EXPECT_EQ(printed(a), 1);
     EXPECT_EQ(printed(c), 0);
-    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON prot BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
+    exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON prot BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
     EXPECT_FALSE(module->MarkProtocolPrinted(c));
     EXPECT_EQ(printed(c), 0);
 }
