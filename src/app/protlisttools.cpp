@@ -1,4 +1,5 @@
 #include "protlisttools.h"
+#include "printouttools.h"
 
 #include "database/database.h"
 #include "database/ui/importfromvorlixdlg.h"
@@ -63,6 +64,7 @@ ProtListServices MakeProtListServices(TAppForm& form)
 {
     ProtListServices services;
     services.showMeasCount = summaryShower(form);
+    InstallPrintoutServices(form, services);
     services.importFromOtherDatabase = [&form]() -> QStringList {
         auto* database = dynamic_cast<TDataProt*>(form.DataProt());
         if (!database || !database->Connected())

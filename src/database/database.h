@@ -247,6 +247,9 @@ public:
     // Appends a copy of the current row (all but "id"), left in insert state.
     void AppendRecordCopy(DataSet& dataSet, bool disableControls);
     bool ReopenAndLocate(DataSet& dataSet, const QString& keyField);
+    // printed = 1 for the protocol by one bound update, not through the
+    // list's row; the list query is reopened on its row. False when refused.
+    bool MarkProtocolPrinted(int protId) override;
     // direction 0 down, 1 up: the row changes place with its neighbour by
     // exchanging the values of fields.
     void MoveRecord(DataSet& dataSet, int direction, const QStringList& fields, const QString& keyField);

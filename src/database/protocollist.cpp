@@ -5,6 +5,8 @@
 #include "database/protlistfilter.h"
 #include "shell/settings.h"
 
+#include <QSqlQuery>
+
 namespace vorlix
 {
 
@@ -147,6 +149,20 @@ QString TDataProt::GetKindDescription(int kindId, const QString& defaultText) co
     const QVariant description
         = p_kind_sql->Lookup(QStringLiteral("id"), kindId, QStringLiteral("description"));
     return description.isValid() ? description.toString() : defaultText;
+}
+
+bool TDataProt::MarkProtocolPrinted(int protId)
+{
+    if (!Connected())
+        return false;
+    QSqlQuery q(Connection());
+    q.prepare(QStringLiteral("UPDATE prot SET printed = 1 WHERE id = :id"));
+    q.bindValue(QStringLiteral(":id"), protId);
+    if (!q.exec())
+        return false;
+    if (protlist_sql->Active())
+        ReopenAndLocate(*protlist_sql, QStringLiteral("id"));
+    return true;
 }
 
 } // namespace vorlix

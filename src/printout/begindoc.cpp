@@ -33,12 +33,6 @@ namespace
         return double(thousandths / 100);
     }
 
-    QString afterFirstSeparator(const QString& text)
-    {
-        const int at = text.indexOf(QLatin1String(" - "));
-        return at < 0 ? text : text.mid(at + 3);
-    }
-
 } // namespace
 
 void TFastForm::frxNewReportBeginDoc(Engine& engine)
@@ -90,6 +84,11 @@ void TFastForm::frxNewReportBeginDoc(Engine& engine)
             BuildSection(r, SectionDescriptorOf(d.prefix));
     BuildDocSection(r);
     SetReportFlags(r);
+    // Last: the title-page and end documents of this run.
+    prot_view_docs_first.clear();
+    prot_view_attachments.clear();
+    FillDocumentRows(prot_view_docs_first, m_protId, -1);
+    FillDocumentRows(prot_view_attachments, m_protId, 1);
 }
 
 void TFastForm::ApplyPageMargins(ReportPage* page)
@@ -230,7 +229,7 @@ void TFastForm::BuildContentsText()
             continue;
         if (!KindsTocText.isEmpty())
             KindsTocText += QLatin1Char('\n');
-        KindsTocText += afterFirstSeparator(description);
+        KindsTocText += StripSymbolPrefix(description);
     }
 }
 

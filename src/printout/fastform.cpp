@@ -1,5 +1,6 @@
 #include "printout/fastform.h"
 
+#include "base/appservices.h"
 #include "base/constants.h"
 #include "base/prompt.h"
 #include "database/database.h"
@@ -7,7 +8,10 @@
 #include "reportengine/valuetext.h"
 #include "shell/settings.h"
 
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <atomic>
 
@@ -131,6 +135,20 @@ TFastForm::TFastForm(TDataProt& dataProt, TSettings& settings)
     m_report = BuildReportTemplate();
     BindDatasets(*m_report);
     m_script.Install(*m_report);
+    ReportEvents& events = m_report->events;
+    events.progressStart = [this](const QString& text, int count) {
+        frxNewReportProgressStart();
+        if (!CollectErrors)
+            services().showStatusProgress(1, text, count);
+    };
+    // A batch keeps the status bar for its own progress.
+    events.progressStep = [this] { return CollectErrors || services().showStatusProgress(0); };
+    events.progressStop = [this] {
+        frxNewReportProgressStop();
+        if (!CollectErrors)
+            services().showStatusProgress(2);
+    };
+    events.afterPrintReport = [this] { frxNewReportAfterPrintReport(); };
 
     prot_new_view.addCalculated(
         QStringLiteral("number_calc"), [this](const ReportDataset&) { return QVariant(ProtocolNumber()); });
@@ -165,9 +183,11 @@ TFastForm::TFastForm(TDataProt& dataProt, TSettings& settings)
 
 TFastForm::~TFastForm()
 {
+    frxNewReportProgressStop();
     for (const QString& f : std::as_const(TempFiles))
         if (QFile::exists(f) && !QFile::remove(f))
             break;
+    // The temporary folder goes with whatever is left in it.
 }
 
 void TFastForm::BindDatasets(Report& r)
@@ -238,6 +258,7 @@ void TFastForm::CloseDatasets()
 bool TFastForm::OpenReportData(int protocolId)
 {
     m_protId = protocolId;
+    RunErrors.clear();
     const bool server = m_dataProt.DatabaseDialect() == Dialect::Server;
     const QSqlDatabase db = m_dataProt.Connection();
     const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
@@ -260,7 +281,10 @@ bool TFastForm::OpenReportData(int protocolId)
             const QString error = s.ds->lastError();
             CloseDatasets();
             m_header.clear();
-            Prompt::current().error(error, s.ds->name());
+            if (CollectErrors)
+                AddRunError(error);
+            else
+                Prompt::current().error(error, s.ds->name());
             return false;
         }
     }
@@ -274,6 +298,34 @@ bool TFastForm::OpenReportData(int protocolId)
     prot_view_docs_first.clear();
     prot_view_attachments.clear();
     return true;
+}
+
+AppServices& TFastForm::services() const
+{
+    return Services ? *Services : AppServices::current();
+}
+
+void TFastForm::frxNewReportProgressStart()
+{
+    if (m_busy || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_busy = true;
+}
+
+void TFastForm::frxNewReportProgressStop()
+{
+    if (!m_busy)
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    m_busy = false;
+}
+
+void TFastForm::frxNewReportAfterPrintReport()
+{
+    const int id = HeaderValue(QStringLiteral("id")).toInt();
+    if (id > 0)
+        services().MarkProtocolPrinted(id);
 }
 
 QVariant TFastForm::HeaderValue(const QString& field) const
@@ -340,10 +392,19 @@ std::unique_ptr<Engine> TFastForm::PrepareReport()
 {
     auto engine = std::make_unique<Engine>(*m_report);
     engine->prepare();
+    if (CollectErrors) {
+        for (const QString& e : std::as_const(SectionErrors))
+            AddRunError(e);
+        return engine;
+    }
+    // Everything that went wrong in the run, told once.
     if (!SectionErrors.isEmpty())
         Prompt::current().warning(
             QStringLiteral("Nie wszystkie tabele wyników dało się zbudować (%1).").arg(SectionErrors.size()),
-            SectionErrors.join(QLatin1Char('\n')));
+            (SectionErrors + RunErrors).join(QLatin1Char('\n')));
+    else if (!RunErrors.isEmpty())
+        Prompt::current().warning(QStringLiteral("Nie wszystkie załączniki protokołu dało się wydrukować."),
+            RunErrors.join(QLatin1Char('\n')));
     return engine;
 }
 

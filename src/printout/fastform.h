@@ -7,14 +7,18 @@
 #include "printout/reportscript.h"
 #include "printout/sectiondescriptor.h"
 #include "reportengine/engine.h"
+#include "reportengine/previewmodel.h"
 #include "reportengine/reportdataset.h"
 
 #include <QStringList>
 
 #include <memory>
 
+class QTemporaryDir;
+
 namespace vorlix
 {
+class AppServices;
 class TDataProt;
 class TSettings;
 } // namespace vorlix
@@ -120,6 +124,39 @@ public:
     }
     void BuildDocSection(report::Report& r);
 
+    // --- documents, attachments and certificates ---
+    // Appends the rows of one print place (-1 title page, 1 end) to the list;
+    // place 1 adds the certificates and sets EndDocumentsToc.
+    void FillDocumentRows(report::MemoryDataset& list, int protocolId, int place);
+    // The picture files to print for a link text, in order.
+    void ResolveAttachmentFiles(const QString& link, QStringList& files);
+    // The text after its first " - "; a text without one whole.
+    static QString StripSymbolPrefix(const QString& text);
+    // The form's own temporary folder; it goes with the form.
+    QString TempFolder();
+
+    // --- before print ---
+    void frxNewReportBeforePrint(report::Engine& engine, report::ReportObject& obj);
+    // Loads a picture file into the object and fits it, aspect kept, into the
+    // bounds; a file that cannot be opened gives the notice strip. False (the
+    // object untouched) for a name without a picture extension; throws
+    // std::runtime_error for a file that is not a picture of its kind.
+    // Pictures read once are taken from pictures (when given) the next time.
+    static bool LoadAttachmentPicture(report::PictureView& picture, const QString& file, double maxWidth,
+        double maxHeight, QHash<QString, QImage>* pictures = nullptr);
+
+    // --- around a run: the busy cursor follows the progress; a printed
+    // protocol is marked through the main window's services ---
+    void frxNewReportProgressStart();
+    void frxNewReportProgressStop();
+    void frxNewReportAfterPrintReport();
+    // The services the printed mark and the progress go to; null: the ones in force.
+    AppServices* Services = nullptr;
+
+    // Tells what the protocol lacks (unless quiet) and sets PreviewZoom.
+    void CheckCompleteness(bool quiet);
+    report::PreviewZoom PreviewZoom;
+
     // --- report values ---
     std::optional<QVariant> frxNewReportGetValue(const QString& name);
     QString BuildObjectLabel() const;
@@ -153,6 +190,12 @@ public:
     // Failures of sections during the last preparation (told once after it).
     QStringList SectionErrors;
     bool SymbolFlag = false;
+    // Other failures of the last opening and preparation (attachments,
+    // pictures, the database), each once; told once after the preparation
+    // unless CollectErrors, when the caller gathers them.
+    QStringList RunErrors;
+    bool CollectErrors = false;
+    void AddRunError(const QString& text);
 
     TDataProt& DataProt() const { return m_dataProt; }
     TSettings& Settings() const { return m_settings; }
@@ -163,6 +206,11 @@ private:
     void CloseDatasets();
     void BindDatasets(report::Report& r);
 
+    QString NewTempBase();
+    // A notice picture file standing for what cannot be printed.
+    void addNotice(const QString& text, QStringList& files);
+    AppServices& services() const;
+
     TDataProt& m_dataProt;
     TSettings& m_settings;
     int m_protId = -1;
@@ -170,6 +218,12 @@ private:
     QHash<QString, QVariant> m_header;
     ReportScript m_script { *this };
     std::unique_ptr<report::Report> m_report;
+    std::unique_ptr<QTemporaryDir> m_tempDir;
+    // Pictures of this form's runs by file name: both passes, and pages
+    // made from PDF files, without reading them back.
+    QHash<QString, QImage> m_pictures;
+    int m_tempSeq = 0;
+    bool m_busy = false;
 };
 
 // The bytes of a stored document (RTF kept one byte per character).

@@ -240,13 +240,7 @@ void ReportScript::Install(Report& r)
         if (obj.type() == ReportObject::Type::Band)
             if (ReportDataset* ds = e.dataset(QStringLiteral("frx_prot_new_view")); ds && ds->eof())
                 ds->first();
-        if (obj.name() == QLatin1String("TOCRich_PageFront")) {
-            auto& rich = static_cast<RichView&>(obj);
-            QString t = m_form.KindsTocText;
-            if (!m_form.EndDocumentsToc.isEmpty())
-                t += (t.isEmpty() ? QString() : QStringLiteral("\n")) + m_form.EndDocumentsToc;
-            rich.document()->setPlainText(t);
-        }
+        m_form.frxNewReportBeforePrint(e, obj);
     };
     auto hook = [&r](const char* name, ReportObject::Handler h) {
         if (ReportObject* o = r.findObject(QLatin1String(name)))
@@ -279,7 +273,9 @@ void ReportScript::Install(Report& r)
         if (!e.finalPass())
             e.addAnchor(QStringLiteral("TOC"));
     });
-    hook("MasterDataPagePictures", [](Engine& e, ReportObject&) {
+    // On the rich view, not the band: the band's new page comes after its own
+    // before-print, the views' after it, so the anchor lands on the right page.
+    hook("Rich_PagePictures", [](Engine& e, ReportObject&) {
         ReportDataset* ds = e.dataset(QStringLiteral("frx_prot_view_attachments"));
         if (!ds)
             return;

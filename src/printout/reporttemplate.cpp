@@ -181,6 +181,7 @@ namespace
         pic->hint = QStringLiteral("Rysunek w załączniku");
         pic->center = true;
         pic->top = cm(1);
+        pic->dataSet = data->dataSetName;
         Band* footer = b.band(p, BandType::PageFooter, QStringLiteral("Footer_PageTitle"), 0.5);
         footer->visible = false;
         b.memo(footer, QStringLiteral("PageNumberMemo_PageTitle"),

@@ -74,6 +74,10 @@ struct PreparedReport {
     QStringList errors;
     QString title;
     QString creator;
+    // Document properties of a PDF export; empty ones are left out.
+    QString author;
+    QString subject;
+    QString keywords;
 };
 
 } // namespace vorlix::report

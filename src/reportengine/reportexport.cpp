@@ -43,9 +43,11 @@ ExportResult exportReport(const PreparedReport& report, const QString& fileName,
     if (info.exists()) {
         if (info.isDir())
             return fail(QStringLiteral("%1 jest folderem.").arg(target));
-        if (options.batch)
+        // With replace the new file is renamed over it below, once complete.
+        if (options.batch && !options.replace)
             return fail(QStringLiteral("Plik %1 już istnieje i nie zostanie zastąpiony.").arg(target));
-        if (!Prompt::current().confirm(
+        if (!options.replace
+            && !Prompt::current().confirm(
                 QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?").arg(target), Prompt::No))
             return ExportResult::Cancelled;
     }

@@ -17,6 +17,9 @@ std::optional<ExportFormat> exportFormatOf(const QString& fileName);
 struct ExportOptions {
     // A batch never asks: an existing file is refused with an error.
     bool batch = false;
+    // The caller has asked already (or must not ask): an existing file is
+    // replaced once the new one is complete.
+    bool replace = false;
 };
 
 enum class ExportResult { Done, Cancelled, Failed };

@@ -253,6 +253,8 @@ bool writePdf(const PreparedReport& report, const QString& fileName, QString* er
     QPdfWriter writer(fileName);
     writer.setTitle(report.title);
     writer.setCreator(report.creator);
+    if (!report.author.isEmpty() || !report.subject.isEmpty() || !report.keywords.isEmpty())
+        writer.setDocumentXmpMetadata(pdfXmpMetadata(report));
     writer.setResolution(600);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     auto pageSize = [](const PreparedPage& pg) {

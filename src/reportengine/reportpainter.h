@@ -14,6 +14,8 @@ namespace vorlix::report
 // painter's origin is the paper's top left corner.
 void paintPage(QPainter& painter, const PreparedPage& page, double deviceDpi);
 
+// The XMP packet of a PDF: title, author, subject, keywords and creator.
+QByteArray pdfXmpMetadata(const PreparedReport& report);
 // PDF with text that can be extracted and fonts embedded.
 bool writePdf(const PreparedReport& report, const QString& fileName, QString* error = nullptr);
 bool printPages(const PreparedReport& report, QPrinter& printer);

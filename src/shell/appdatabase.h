@@ -36,8 +36,9 @@ public:
     // The protocol list query: reopened keeping its row by id, and texts of its current row.
     virtual void ReopenProtocolList() { }
     virtual QString CurrentProtocolText(const QString& field) const { return {}; }
-    // Sets printed = 1 on the protocol's row of the list query; errors are ignored.
-    virtual void MarkProtocolPrinted(int protId) { }
+    // Sets the protocol's printed mark and reopens the list query on its
+    // row; false when the database refused.
+    virtual bool MarkProtocolPrinted(int protId) { return true; }
 
     // Imports a protocol exchange file as a new protocol; reports its own errors.
     virtual bool ImportProtocolXml(const QString& path) { return false; }

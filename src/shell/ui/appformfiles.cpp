@@ -112,7 +112,9 @@ void TAppForm::MarkProtocolPrinted(int protId)
 {
     if (!(IsListShown() || IsEditorShown()) || !m_database)
         return;
-    m_database->MarkProtocolPrinted(protId);
+    // The printout itself went well; a refused mark is told without stopping anyone.
+    if (!m_database->MarkProtocolPrinted(protId))
+        ShowNotice(QStringLiteral("Nie można oznaczyć protokołu jako wydrukowanego."), 4000);
 }
 
 void TAppForm::dragEnterEvent(QDragEnterEvent* event)

@@ -59,8 +59,15 @@ public:
     QSqlDatabase Connection() const override { return {}; }
     QString GetDatabaseName() const override { return QStringLiteral("/dane/vorlix.mdb"); }
     void ReopenProtocolList() override { ++reopened; }
+    bool MarkProtocolPrinted(int protId) override
+    {
+        marked << protId;
+        return markAccepted;
+    }
 
     bool connected = true;
+    bool markAccepted = true;
+    QList<int> marked;
     QList<bool> stored;
     int reopened = 0;
 };
@@ -209,6 +216,26 @@ TEST_F(AppFormActionsTest, PageStandingInForASubsystemAndStatusPanelsFollowTheLa
     form->LanguageActionDE->trigger();
     EXPECT_EQ(pageTitle(), QStringLiteral("Protokollkartei"));
     EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Alarme: keine"));
+}
+
+TEST_F(AppFormActionsTest, PrintedMarksGoToTheDatabaseFromTheListAndARefusalIsTold)
+{
+    Show();
+    ASSERT_TRUE(form->IsListShown());
+    form->MarkProtocolPrinted(7);
+    EXPECT_EQ(database->marked, QList<int>({ 7 }));
+    EXPECT_FALSE(form->BalloonHint->isVisible());
+    database->markAccepted = false;
+    form->MarkProtocolPrinted(8);
+    EXPECT_TRUE(form->BalloonHint->isVisible());
+    EXPECT_TRUE(form->BalloonHint->Text().contains(QStringLiteral("wydrukowanego")));
+
+    // Another page shown: nothing is marked.
+    form.reset();
+    Show(true, false);
+    ASSERT_FALSE(form->IsListShown());
+    form->MarkProtocolPrinted(9);
+    EXPECT_TRUE(database->marked.isEmpty());
 }
 
 TEST_F(AppFormActionsTest, DatabaseDialogKeepsThePageAndAnOpenedDatabaseAsksTheLogin)

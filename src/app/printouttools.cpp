@@ -1,0 +1,41 @@
+#include "printouttools.h"
+
+#include "database/database.h"
+#include "editor/ui/editorservices.h"
+#include "printout/printoutrunner.h"
+#include "printout/ui/printoutui.h"
+#include "shell/ui/appform.h"
+
+namespace vorlix
+{
+
+void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
+{
+    // The module is made at the first show; every call asks for it afresh.
+    auto database = [&form] { return dynamic_cast<TDataProt*>(form.DataProt()); };
+    auto preview = [&form, database](QWidget* owner, int id) {
+        if (TDataProt* db = database())
+            printout::PreviewProtocol(*db, form.Settings, owner ? owner : &form, id);
+    };
+    auto print = [&form, database](QWidget* owner, const QList<int>& ids) {
+        if (TDataProt* db = database())
+            printout::PrintProtocolsWithBuilder(
+                *db, form.Settings, form, ids, printout::SystemPrintDialog(owner ? owner : &form));
+    };
+    services.previewWithBuilder = [preview](int id) { preview(nullptr, id); };
+    services.printWithBuilder = [print](const QList<int>& ids) { print(nullptr, ids); };
+    services.exportWithBuilder = [&form, database](int id, const QString& path, QString* error) {
+        TDataProt* db = database();
+        if (!db) {
+            if (error)
+                *error = QStringLiteral("Brak połączenia z bazą danych.");
+            return false;
+        }
+        return printout::PrintoutRunner(*db, form.Settings).Export(id, path, error);
+    };
+    EditorServices& editor = EditorServices::current();
+    editor.PreviewProtocol = preview;
+    editor.PrintProtocols = print;
+}
+
+} // namespace vorlix

@@ -1,0 +1,149 @@
+// What the report does for each object just before it prints: attachment
+// and stamp pictures loaded and fitted to the room left, the front page's
+// contents of additional documents; and the completeness notice before a run.
+
+#include "printout/fastform.h"
+#include "printout/pdfdocform.h"
+
+#include "base/prompt.h"
+#include "protocol/waitcursor.h"
+#include "shell/settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <stdexcept>
+
+namespace vorlix::printout
+{
+
+using namespace report;
+
+bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file, double maxWidth,
+    double maxHeight, QHash<QString, QImage>* pictures)
+{
+    static const QStringList accepted { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"),
+        QStringLiteral("bmp"), QStringLiteral("png") };
+    const QString ext = QFileInfo(file).suffix().toLower();
+    if (!accepted.contains(ext))
+        return false;
+
+    QImage image = pictures ? pictures->value(file) : QImage();
+    if (image.isNull()) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            // On paper a missing attachment shows as a yellow strip with the reason.
+            image
+                = NoticePicture(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(file, f.errorString()));
+        } else {
+            QImageReader reader(&f, ext == QLatin1String("jpg") ? QByteArray("jpeg") : ext.toLatin1());
+            image = reader.read();
+            if (image.isNull())
+                throw std::runtime_error(QStringLiteral("Plik %1 nie jest poprawnym rysunkiem: %2")
+                                             .arg(file, reader.errorString())
+                                             .toStdString());
+        }
+        if (pictures)
+            pictures->insert(file, image);
+    }
+    picture.image = image;
+
+    double width = 10;
+    double height = 10;
+    if (image.width() > 0) {
+        const double ratio = double(image.height()) / image.width();
+        width = picture.width;
+        height = width * ratio;
+        if (height > maxHeight) {
+            height = maxHeight;
+            width = height / ratio;
+        }
+        if (width > maxWidth) {
+            width = maxWidth;
+            height = width * ratio;
+        }
+    }
+    picture.stretched = true;
+    picture.keepAspect = true;
+    picture.width = width;
+    picture.height = height;
+    picture.hint = QStringLiteral("Rysunek wczytany z pliku: ") + file;
+    return true;
+}
+
+void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
+{
+    Report& r = engine.report();
+    if (obj.name() == QLatin1String("TOCRich_PageFront")) {
+        QString t = KindsTocText;
+        if (!EndDocumentsToc.isEmpty())
+            t += (t.isEmpty() ? QString() : QStringLiteral("\n")) + EndDocumentsToc;
+        static_cast<RichView&>(obj).document()->setPlainText(t);
+        return;
+    }
+    static const QStringList pictures { QStringLiteral("Picture_PageTitle"),
+        QStringLiteral("Picture_PagePictures"), QStringLiteral("PictureStamp_PageFrontComplete"),
+        QStringLiteral("PictureStamp_PageLast"), QStringLiteral("Picture_PageCerts"),
+        QStringLiteral("Picture_PageMetersCerts") };
+    if (obj.type() != ReportObject::Type::Picture || !pictures.contains(obj.name()))
+        return;
+    auto& picture = static_cast<PictureView&>(obj);
+    auto text = [](ReportDataset& ds, const char* field) {
+        return ds.value(QLatin1String(field)).value_or(QVariant()).toString();
+    };
+    auto roomBelow = [&engine, &picture] { return engine.freeSpace() - 1 - picture.top; };
+    auto richWidth = [&r](const char* name) {
+        const RichView* rich = r.find<RichView>(QLatin1String(name));
+        return rich ? rich->width : 0.0;
+    };
+    QString file;
+    double maxWidth = 0;
+    double maxHeight = 0;
+    QString hint;
+    if (picture.dataSet == QLatin1String("frx_prot_view_docs_first")) {
+        file = text(prot_view_docs_first, "link");
+        maxWidth = richWidth("Rich_PageTitle");
+        maxHeight = roomBelow();
+    } else if (picture.dataSet == QLatin1String("frx_prot_view_attachments")) {
+        file = text(prot_view_attachments, "link");
+        maxWidth = richWidth("Rich_PagePictures");
+        maxHeight = roomBelow();
+    } else if (picture.dataSet == QLatin1String("frx_fastview_users")) {
+        file = text(fastview_users, "leg_stamp");
+        const ReportPage* page = picture.band() ? picture.band()->page() : nullptr;
+        maxWidth = page ? page->printWidth() / 3 : 0;
+        maxHeight = maxWidth / 2;
+        hint = QStringLiteral("Pieczątka: ") + file;
+    } else {
+        return;
+    }
+    try {
+        const bool shown = LoadAttachmentPicture(picture, file, maxWidth, maxHeight, &m_pictures);
+        picture.visible = shown;
+        if (shown && !hint.isEmpty())
+            picture.hint = hint;
+    } catch (const std::exception& e) {
+        picture.visible = false;
+        AddRunError(QString::fromStdString(e.what()));
+    }
+}
+
+void TFastForm::CheckCompleteness(bool quiet)
+{
+    WaitCursor wait;
+    QString missing;
+    const std::pair<const ReportDataset*, const char*> checks[] = {
+        { &fastview_meters, "nie podano przyrządów pomiarowych" },
+        { &prot_view_nextdates, "nie podano terminu następnych pomiarów" },
+        { &fastview_users, "nie podano wykonawców pomiaru" },
+    };
+    for (const auto& [ds, line] : checks)
+        if (ds->recordCount() == 0)
+            missing += QStringLiteral("\n - ") + QString::fromUtf8(line);
+    if (!missing.isEmpty() && !quiet)
+        Prompt::current().information(QStringLiteral("Uwagi do Protokołu:") + missing);
+    PreviewZoom = previewZoomOfSetting(m_settings.PreviewZoomMode);
+}
+
+} // namespace vorlix::printout

@@ -1,0 +1,95 @@
+#include "printout/pdfdocform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTransform>
+#include <poppler-qt6.h>
+
+#include <memory>
+
+namespace vorlix::printout
+{
+
+QImage NoticePicture(const QString& text)
+{
+    QImage image(800, 50, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    QPainter p(&image);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(10, 10, 780, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    return image;
+}
+
+TPdfDocForm::TPdfDocForm(const QString& folder, const QString& base)
+    : m_folder(folder)
+    , m_base(base)
+{
+}
+
+QString TPdfDocForm::pageName(int page) const
+{
+    return QDir(m_folder).filePath(
+        m_base + QLatin1Char('_') + QString::number(page) + QStringLiteral(".jpeg"));
+}
+
+bool TPdfDocForm::save(const QImage& image, const QString& name)
+{
+    if (image.isNull() || !image.save(name, "JPEG"))
+        return false;
+    if (Pictures)
+        Pictures->insert(name, image);
+    return true;
+}
+
+bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
+{
+    Error.clear();
+    if (!QFileInfo(path).isFile()) {
+        Error = QStringLiteral("Brak pliku: ") + path;
+        return false;
+    }
+    // Whatever cannot be read stands on paper as a notice, so a missing page is seen.
+    auto notice = [&](int page, const QString& why) {
+        if (Error.isEmpty())
+            Error = why;
+        const QString name = pageName(page);
+        if (save(NoticePicture(why), name))
+            files << name;
+    };
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
+    if (!doc || doc->isLocked()) {
+        notice(1,
+            doc ? QStringLiteral("Plik PDF jest chroniony hasłem: ") + path
+                : QStringLiteral("Nie można odczytać pliku PDF: ") + path);
+        return true;
+    }
+    doc->setRenderHint(Poppler::Document::Antialiasing);
+    doc->setRenderHint(Poppler::Document::TextAntialiasing);
+    for (int n = 1; n <= doc->numPages(); ++n) {
+        std::unique_ptr<Poppler::Page> page = doc->page(n - 1);
+        QImage image = page ? page->renderToImage(Dpi, Dpi) : QImage();
+        if (image.isNull()) {
+            notice(n, QStringLiteral("Nie można odczytać strony %1 pliku PDF: %2").arg(n).arg(path));
+            continue;
+        }
+        if (image.width() > image.height())
+            image = image.transformed(QTransform().rotate(-90));
+        // 150 dpi in the file too, so a viewer shows the page at its size.
+        const int dotsPerMetre = qRound(Dpi / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        const QString name = pageName(n);
+        if (!save(image, name)) {
+            notice(n, QStringLiteral("Nie można zapisać strony %1 pliku PDF: %2").arg(n).arg(path));
+            continue;
+        }
+        files << name;
+    }
+    return true;
+}
+
+} // namespace vorlix::printout

@@ -1,0 +1,111 @@
+#include "printout/printoutrunner.h"
+
+#include "base/appservices.h"
+#include "base/prompt.h"
+#include "protocol/waitcursor.h"
+#include "reportengine/reportexport.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+
+#include <QFileInfo>
+
+namespace vorlix::printout
+{
+
+using namespace report;
+
+PrintoutRunner::PrintoutRunner(TDataProt& dataProt, TSettings& settings)
+    : m_dataProt(dataProt)
+    , m_settings(settings)
+{
+}
+
+std::unique_ptr<TFastForm> PrintoutRunner::Open(int protocolId)
+{
+    auto form = std::make_unique<TFastForm>(m_dataProt, m_settings);
+    form->OpenReportData(protocolId);
+    form->CheckCompleteness(false);
+    return form;
+}
+
+QString PrintoutRunner::JobName(const TFastForm& form)
+{
+    return QStringLiteral("VORLIX+ Protokół nr ") + form.ProtocolNumber();
+}
+
+bool PrintoutRunner::Export(int protocolId, const QString& path, QString* error)
+{
+    if (!exportFormatOf(path)) {
+        if (error)
+            *error = QStringLiteral("Nieznany rodzaj pliku eksportu: %1").arg(path);
+        return false;
+    }
+    auto form = Open(protocolId);
+    auto engine = form->PrepareReport();
+    PreparedReport out = engine->prepared();
+    const QString number = form->ProtocolNumber();
+    out.title = LoadStr(21100) + number;
+    out.subject = LoadStr(21120);
+    QString author = m_settings.HeaderLineUser;
+    for (QString line : m_settings.HeaderLine.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        line = line.trimmed();
+        if (!line.isEmpty())
+            author += (author.isEmpty() ? QString() : QStringLiteral(", ")) + line;
+    }
+    out.author = author;
+    out.keywords = LoadStr(21110) + form->HeaderValue(QStringLiteral("customer_firm")).toString()
+        + QStringLiteral(", ") + form->HeaderValue(QStringLiteral("object_description")).toString();
+    ExportOptions options;
+    options.replace = true;
+    return exportReport(out, path, options, error) == ExportResult::Done;
+}
+
+PrintoutRunner::BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QPrinter& printer,
+    const PrintOptions& options, AppServices& app, const std::function<void(int, const QString&)>& beforeJob)
+{
+    BatchResult result;
+    if (ids.isEmpty())
+        return result;
+    WaitCursor wait;
+    TFastForm form(m_dataProt, m_settings);
+    form.CollectErrors = true;
+    form.Services = &app;
+    app.ShowStatusProgress(1, 0, LoadStr(21380), int(ids.size()));
+    for (int i = 0; i < ids.size(); ++i) {
+        if (!app.ShowStatusProgress(0, i, {}, 0)) {
+            result.stopped = true; // the protocols printed so far stay printed
+            break;
+        }
+        const int id = ids[i];
+        const bool opened = form.OpenReportData(id);
+        if (opened && form.prot_new_view.isEmpty())
+            continue; // gone from the database meanwhile
+        const QString job = JobName(form);
+        if (!opened) {
+            result.failures << QStringLiteral("%1 (id %2): %3")
+                                   .arg(job)
+                                   .arg(id)
+                                   .arg(form.RunErrors.join(QStringLiteral("; ")));
+            continue;
+        }
+        form.CheckCompleteness(false);
+        auto engine = form.PrepareReport();
+        if (beforeJob)
+            beforeJob(id, job);
+        QString error;
+        if (!engine->print(printer, options, job, &error)) {
+            result.failures << job + QStringLiteral(": ") + error;
+            continue;
+        }
+        result.printed << job;
+        for (const QString& e : std::as_const(form.RunErrors))
+            result.failures << job + QStringLiteral(": ") + e;
+    }
+    app.ShowStatusProgress(2, 0, {}, 0);
+    if (!result.failures.isEmpty())
+        Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."),
+            result.failures.join(QLatin1Char('\n')));
+    return result;
+}
+
+} // namespace vorlix::printout

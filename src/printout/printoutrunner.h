@@ -1,0 +1,58 @@
+#pragma once
+// The one call order of every printout of a protocol: a form, its data
+// opened, the completeness notice, then a preview (shown by the caller),
+// a print or an export. A batch keeps one form for all its protocols,
+// stops on Esc between them and tells its failures once at the end.
+
+#include "printout/fastform.h"
+#include "reportengine/printoptions.h"
+
+#include <QList>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace vorlix
+{
+class AppServices;
+}
+
+namespace vorlix::printout
+{
+
+class PrintoutRunner
+{
+public:
+    PrintoutRunner(TDataProt& dataProt, TSettings& settings);
+
+    // A form with the protocol's data open and checked; callers go on
+    // whatever the opening gave (it has told its error).
+    std::unique_ptr<TFastForm> Open(int protocolId);
+
+    // The job name of a print: "VORLIX+ Protokół nr " and the number.
+    static QString JobName(const TFastForm& form);
+
+    // One protocol to ".pdf", ".xls"/".xlsx" or ".rtf" by the extension;
+    // an existing file is replaced only once the new one is complete.
+    bool Export(int protocolId, const QString& path, QString* error);
+
+    struct BatchResult {
+        QStringList printed; // job names, in order
+        QStringList failures; // one line per protocol skipped or failed
+        bool stopped = false; // Esc
+    };
+    // Prints the protocols without a dialog; app carries the status-bar
+    // progress "Drukowanie..." and, through the after-print event, the
+    // printed marks. beforeJob (may be empty) sees each protocol just before
+    // its job. One summary is told at the end when anything failed.
+    BatchResult PrintBatch(const QList<int>& ids, QPrinter& printer, const report::PrintOptions& options,
+        AppServices& app, const std::function<void(int id, const QString& jobName)>& beforeJob = {});
+
+private:
+    TDataProt& m_dataProt;
+    TSettings& m_settings;
+};
+
+} // namespace vorlix::printout

@@ -1,0 +1,292 @@
+#include "printouttestsupport.h"
+
+#include "printout/pdfdocform.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+
+using namespace vorlix;
+using namespace vorlix::printout;
+using namespace vorlix::report;
+
+namespace
+{
+
+class Documents : public test::PrintoutTest
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    // A picture file of the size, one colour.
+    QString picture(const QString& name, int w = 40, int h = 20, QColor color = Qt::blue)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(color);
+        EXPECT_TRUE(image.save(path(name)));
+        return path(name);
+    }
+    // A protocol with nothing but its number.
+    int bareProtocol()
+    {
+        return insert(QStringLiteral("prot"), { { "number_text", "7" }, { "printformat", 0 } });
+    }
+    void document(int prot, int place, const QString& title, const QString& link, int sort, int noprint = 0)
+    {
+        insert(QStringLiteral("documents"),
+            { { "prot_id", prot }, { "type_id", place }, { "description", title }, { "link", link },
+                { "details", "{\\rtf1 " + title + "}" }, { "noprint", noprint }, { "sort", sort } });
+    }
+    // "title|file name|noprint_toc|noprint_title" of every row.
+    static QStringList rows(MemoryDataset& list)
+    {
+        QStringList out;
+        for (list.first(); !list.eof(); list.next()) {
+            auto v = [&list](const char* f) { return list.value(QLatin1String(f))->toString(); };
+            out << QStringLiteral("%1|%2|%3|%4")
+                       .arg(
+                           v("title"), QFileInfo(v("link")).fileName(), v("noprint_toc"), v("noprint_title"));
+        }
+        list.first();
+        return out;
+    }
+};
+
+TEST_P(Documents, LinksGiveOneRowPerPictureAndOnlyTheFirstIsListed)
+{
+    const int prot = bareProtocol();
+    const QString a = picture(QStringLiteral("a b.png")), b = picture(QStringLiteral("b.jpg"));
+    document(prot, 1, QStringLiteral("Bez pliku"), QString(), 1);
+    document(prot, 1, QStringLiteral("Dwa rysunki"), a + ";" + b, 2);
+    document(prot, 1, QStringLiteral("Średnik na końcu"), a + ";", 3);
+    document(prot, 1, QStringLiteral("Niewymieniony"), QString(), 4, 1);
+    document(prot, -1, QStringLiteral("Strona tytułowa"), b, 1);
+    document(prot, 5, QStringLiteral("Pod tabelą"), QString(), 1);
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    form->FillDocumentRows(form->prot_view_attachments, prot, 1);
+    EXPECT_EQ(rows(form->prot_view_attachments),
+        QStringList({ "Bez pliku||0|0", "Dwa rysunki|a b.png|0|0", "Dwa rysunki|b.jpg|1|1",
+            QString::fromUtf8("Średnik na końcu|a b.png|0|0"), QString::fromUtf8("Średnik na końcu||1|1"),
+            "Niewymieniony||1|0" }));
+    // Sort runs from 0; the rich text repeats on every page of a document.
+    auto& list = form->prot_view_attachments;
+    list.first();
+    list.next();
+    list.next();
+    EXPECT_EQ(list.value(QStringLiteral("sort"))->toInt(), 2);
+    EXPECT_TRUE(list.value(QStringLiteral("details"))->toString().contains(QStringLiteral("Dwa rysunki")));
+    EXPECT_EQ(form->EndDocumentsToc, QString::fromUtf8("Bez pliku\nDwa rysunki\nŚrednik na końcu"));
+
+    // The title page reads its own place and leaves the contents text alone.
+    form->EndDocumentsToc = QStringLiteral("bez zmian");
+    form->FillDocumentRows(form->prot_view_docs_first, prot, -1);
+    EXPECT_EQ(
+        rows(form->prot_view_docs_first), QStringList({ QString::fromUtf8("Strona tytułowa|b.jpg|0|0") }));
+    EXPECT_EQ(form->EndDocumentsToc, QStringLiteral("bez zmian"));
+    EXPECT_TRUE(form->RunErrors.isEmpty()) << form->RunErrors.join('\n').toStdString();
+}
+
+TEST_P(Documents, CertificatesOfMetersAndPerformersGiveOneContentsLineEach)
+{
+    const int prot = bareProtocol();
+    const QString c1 = picture(QStringLiteral("c1.png")), c2 = picture(QStringLiteral("c2.png")),
+                  c3 = picture(QStringLiteral("c3.png")), u1 = picture(QStringLiteral("u1.png"));
+    const QString gone = path(QStringLiteral("brak.pdf"));
+    auto meter = [&](const QString& legDoc, const QVariant& legPrint) {
+        const int m = insert(QStringLiteral("meters"), { { "description", "M" }, { "leg_doc", legDoc } });
+        insert(
+            QStringLiteral("p_meters"), { { "p_id", prot }, { "meter_id", m }, { "p_leg_print", legPrint } });
+    };
+    meter(c1, 0);
+    meter(gone + ";" + c2 + ";" + c3, 0); // the missing PDF: a notice in its place
+    meter(picture(QStringLiteral("x.png")), 1); // not printed with this protocol
+    meter(picture(QStringLiteral("y.png")), QVariant()); // an empty mark is no "yes"
+    const int u = insert(QStringLiteral("users"), { { "lastname", "K" }, { "leg_doc", u1 } });
+    insert(QStringLiteral("p_users"), { { "p_id", prot }, { "user_id", u }, { "p_leg_print", 0 } });
+    document(prot, 1, QStringLiteral("Schemat"), QString(), 1);
+
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    form->FillDocumentRows(form->prot_view_attachments, prot, 1);
+    const QString meters = QString::fromUtf8("Certyfikaty mierników");
+    const QString users = QString::fromUtf8("Świadectwa wykonawców");
+    EXPECT_EQ(rows(form->prot_view_attachments),
+        QStringList({ "Schemat||0|0", meters + "|c1.png|0|1", meters + "|tmp2.jpeg|1|1",
+            meters + "|c2.png|1|1", meters + "|c3.png|1|1", users + "|u1.png|0|1" }));
+    EXPECT_EQ(form->EndDocumentsToc, "Schemat\n" + meters + "\n" + users);
+    EXPECT_EQ(form->RunErrors, QStringList({ "Brak pliku: " + gone }));
+}
+
+TEST(DocumentTexts, StripSymbolPrefixCutsAtTheFirstSeparatorOnly)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        { "SWZ - Impedancja pętli zwarcia", "Impedancja pętli zwarcia" },
+        { "A - B - C", "B - C" },
+        { "Bez separatora", "Bez separatora" },
+        { "A-B", "A-B" },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TFastForm::StripSymbolPrefix(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+// A PDF of three A4 pages, the second landscape; each page has a black
+// square in its top left corner.
+QString threePagePdf(const QString& file)
+{
+    QPdfWriter writer(file);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&writer);
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            writer.setPageOrientation(i == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+            writer.newPage();
+        }
+        p.fillRect(QRect(0, 0, 100, 100), Qt::black);
+        p.drawText(QPoint(200, 200), QStringLiteral("Strona %1").arg(i + 1));
+    }
+    p.end();
+    return file;
+}
+
+TEST_P(Documents, PdfPagesBecomeJpegsInPageOrderTheLandscapeOneTurned)
+{
+    const QString pdf = threePagePdf(path(QStringLiteral("załącznik.pdf")));
+    QString folder;
+    QStringList files;
+    {
+        auto form = makeForm();
+        form->ResolveAttachmentFiles(pdf, files);
+        ASSERT_EQ(files.size(), 3);
+        folder = form->TempFolder();
+        const QString base = QFileInfo(files[0]).fileName().chopped(QStringLiteral("_1.jpeg").size());
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(QFileInfo(files[n - 1]).fileName(), base + QStringLiteral("_%1.jpeg").arg(n));
+        EXPECT_EQ(form->TempFiles, files);
+        for (const QString& f : files) {
+            const QImage image(f);
+            ASSERT_FALSE(image.isNull()) << f.toStdString();
+            // A4 at 150 dpi, every page upright.
+            EXPECT_NEAR(image.width(), 1240, 2);
+            EXPECT_NEAR(image.height(), 1754, 2);
+        }
+        // The square of the landscape page's top left is bottom left after a
+        // quarter turn anticlockwise; the others keep it top left.
+        auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 60; };
+        const QImage first(files[0]), second(files[1]);
+        EXPECT_TRUE(dark(first, 20, 20));
+        EXPECT_FALSE(dark(second, 20, 20));
+        EXPECT_TRUE(dark(second, 20, second.height() - 20));
+        // A second attachment of the same form gets names of its own.
+        QStringList again;
+        form->ResolveAttachmentFiles(pdf, again);
+        ASSERT_EQ(again.size(), 3);
+        EXPECT_NE(again[0], files[0]);
+    }
+    for (const QString& f : files)
+        EXPECT_FALSE(QFileInfo::exists(f));
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_P(Documents, UnreadableAttachmentsPrintANoticeInTheirPlace)
+{
+    QFile broken(path(QStringLiteral("zepsuty.pdf")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("%PDF-1.4 to nie jest plik PDF");
+    broken.close();
+    const QString drawing = path(QStringLiteral("rysunek.pdr"));
+    auto form = makeForm();
+    QStringList files;
+    form->ResolveAttachmentFiles(broken.fileName() + ";" + drawing, files);
+    ASSERT_EQ(files.size(), 2);
+    for (const QString& f : files) {
+        const QImage notice(f);
+        EXPECT_EQ(notice.size(), QSize(800, 50)) << f.toStdString();
+        EXPECT_GT(qRed(notice.pixel(790, 45)), 200);
+        EXPECT_LT(qBlue(notice.pixel(790, 45)), 60);
+    }
+    ASSERT_EQ(form->RunErrors.size(), 1);
+    EXPECT_TRUE(form->RunErrors[0].contains(broken.fileName()));
+}
+
+TEST_P(Documents, PicturesKeepTheirAspectWithinTheBounds)
+{
+    const QString wide = picture(QStringLiteral("wide.png"), 1000, 500);
+    const QString caps = picture(QStringLiteral("CAPS.JPG"), 1000, 500);
+    const struct {
+        QString file;
+        double maxW, maxH;
+        bool loaded;
+        double w, h;
+    } cases[] = {
+        { wide, 718, 300, true, 600, 300 }, // height cut, width follows
+        { wide, 500, 400, true, 500, 250 }, // width cut, height follows
+        { caps, 718, 1000, true, 718, 359 }, // capitals accepted
+        { path(QStringLiteral("brak.png")), 718, 1000, true, 718, 44.875 }, // the notice strip
+        { path(QStringLiteral("plan.tif")), 718, 1000, false, 100, 30 },
+        { path(QStringLiteral("plan.pdf")), 718, 1000, false, 100, 30 },
+    };
+    for (const auto& c : cases) {
+        PictureView view;
+        view.width = c.loaded ? 718 : 100;
+        view.height = 30;
+        EXPECT_EQ(TFastForm::LoadAttachmentPicture(view, c.file, c.maxW, c.maxH), c.loaded)
+            << c.file.toStdString();
+        EXPECT_DOUBLE_EQ(view.width, c.w) << c.file.toStdString();
+        EXPECT_DOUBLE_EQ(view.height, c.h) << c.file.toStdString();
+        EXPECT_EQ(view.hint.isEmpty(), !c.loaded);
+        if (c.loaded) {
+            EXPECT_EQ(view.hint, QStringLiteral("Rysunek wczytany z pliku: ") + c.file);
+        }
+    }
+    // A file that is not a picture of its kind is an error, the view untouched.
+    QFile fake(path(QStringLiteral("fake.png")));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write("tekst");
+    fake.close();
+    PictureView view;
+    view.width = 50;
+    EXPECT_THROW(TFastForm::LoadAttachmentPicture(view, fake.fileName(), 718, 300), std::runtime_error);
+    EXPECT_EQ(view.width, 50);
+    EXPECT_TRUE(view.image.isNull());
+}
+
+TEST_P(Documents, CompletenessListsWhatIsMissingAndSetsTheZoom)
+{
+    const int bare = bareProtocol();
+    const int a = addProtocolA();
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(bare));
+    prompt.expectNotice(
+        QString::fromUtf8("Uwagi do Protokołu:\n - nie podano przyrządów pomiarowych\n"
+                          " - nie podano terminu następnych pomiarów\n - nie podano wykonawców pomiaru"));
+    form->CheckCompleteness(false);
+    EXPECT_TRUE(prompt.allConsumed());
+    form->CheckCompleteness(true); // quiet: nothing shown
+
+    ASSERT_TRUE(form->OpenReportData(a));
+    const struct {
+        int setting;
+        ZoomMode mode;
+        std::optional<double> zoom;
+    } cases[] = {
+        { 0, ZoomMode::Fixed, 0.25 }, { 3, ZoomMode::Fixed, 1.0 }, { 5, ZoomMode::Fixed, 2.0 },
+        { 6, ZoomMode::PageWidth, std::nullopt }, { 7, ZoomMode::WholePage, std::nullopt },
+        { 9, ZoomMode::Fixed, std::nullopt }, // the template's 50 %
+    };
+    for (const auto& c : cases) {
+        settings.PreviewZoomMode = c.setting;
+        form->CheckCompleteness(false); // A lacks nothing: no notice
+        EXPECT_EQ(form->PreviewZoom.mode, c.mode) << c.setting;
+        EXPECT_EQ(form->PreviewZoom.zoom, c.zoom) << c.setting;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(File, Documents, ::testing::Values(Dialect::File), test::DialectName);
+
+} // namespace

@@ -1,0 +1,290 @@
+#include "printouttestsupport.h"
+
+#include "base/appservices.h"
+#include "printout/printoutrunner.h"
+#include "reportengine/previewmodel.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+
+using namespace vorlix;
+using namespace vorlix::printout;
+using namespace vorlix::report;
+
+namespace
+{
+
+// The main window's part in a batch: the progress (Esc at a step) and the
+// printed mark, which goes to the real database module.
+class BatchApp : public NullAppServices
+{
+public:
+    explicit BatchApp(TDataProt& db)
+        : m_db(db)
+    {
+    }
+    bool ShowStatusProgress(int mode, int value, const QString& text, int max) override
+    {
+        if (mode == 1)
+            progress << QStringLiteral("%1/%2").arg(text).arg(max);
+        return !(mode == 0 && escAt >= 0 && value >= escAt);
+    }
+    void MarkProtocolPrinted(int id) override
+    {
+        marked << id;
+        m_db.MarkProtocolPrinted(id);
+    }
+    QStringList progress;
+    QList<int> marked;
+    int escAt = -1;
+
+private:
+    TDataProt& m_db;
+};
+
+class Runner : public test::PrintoutTest
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    int printed(int id)
+    {
+        return SelectValue(db, QStringLiteral("SELECT printed FROM prot WHERE id = :id"), { { "id", id } })
+            .value_or(QVariant())
+            .toInt();
+    }
+    static QString run(const QString& program, const QStringList& args)
+    {
+        QProcess p;
+        p.start(program, args);
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    QString picture(const QString& name, int w, int h, QColor color)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(color);
+        EXPECT_TRUE(image.save(path(name)));
+        return path(name);
+    }
+    QString pdfOfPages(const QString& name, int pages)
+    {
+        QPdfWriter writer(path(name));
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&writer);
+        for (int i = 0; i < pages; ++i) {
+            if (i > 0)
+                writer.newPage();
+            p.fillRect(QRect(40, 40, 300, 200), QColor(30, 120, 30));
+            p.drawText(QPoint(60, 300), QStringLiteral("Załącznik, strona %1").arg(i + 1));
+        }
+        p.end();
+        return path(name);
+    }
+};
+
+TEST_P(Runner, AProtocolWithDocumentsPrintsTheirPagesAndContents)
+{
+    settings.PrintTOC = true;
+    const int b = addProtocolB();
+    auto doc = [&](int place, const char* title, const QString& link, int sort) {
+        insert(QStringLiteral("documents"),
+            { { "prot_id", b }, { "type_id", place }, { "description", QString::fromUtf8(title) },
+                { "link", link },
+                { "details", QStringLiteral("{\\rtf1 Opis dokumentu %1}").arg(place * 10 + sort) },
+                { "noprint", 0 }, { "sort", sort } });
+    };
+    doc(-1, "Strona tytułowa zlecenia", picture(QStringLiteral("tytul.png"), 800, 400, Qt::darkBlue), 1);
+    doc(1, "Schemat rozdzielnicy", picture(QStringLiteral("schemat.png"), 1200, 2400, Qt::darkRed), 1);
+    doc(1, "Protokół producenta", pdfOfPages(QStringLiteral("producent.pdf"), 2), 2);
+    const int m = insert(QStringLiteral("meters"),
+        { { "description", "Miernik" },
+            { "leg_doc", picture(QStringLiteral("cert.png"), 600, 800, Qt::darkGreen) } });
+    insert(QStringLiteral("p_meters"), { { "p_id", b }, { "meter_id", m }, { "p_leg_print", 0 } });
+    const int u = insert(QStringLiteral("users"),
+        { { "lastname", "Nowak" },
+            { "leg_stamp", picture(QStringLiteral("stamp.png"), 900, 300, Qt::red) } });
+    insert(QStringLiteral("p_users"), { { "p_id", b }, { "user_id", u }, { "p_lastname", "Adam Nowak" } });
+
+    PrintoutRunner runner(*module, settings);
+    prompt.allowNotices(true); // B lacks next dates
+    auto form = runner.Open(b);
+    auto engine = form->PrepareReport();
+    EXPECT_TRUE(engine->errors().isEmpty()) << engine->errors().join('\n').toStdString();
+    EXPECT_TRUE(form->RunErrors.isEmpty()) << form->RunErrors.join('\n').toStdString();
+    const QString pdf = path(QStringLiteral("b.pdf"));
+    ASSERT_TRUE(engine->exportPdf(pdf));
+    const QString text = test::PdfText(pdf).replace(QChar(0xFB01), QStringLiteral("fi"));
+    const auto& pages = engine->prepared().pages;
+
+    // Every attachment page carries its picture, inside the rich view's width
+    // and above the page's end.
+    int attachmentPictures = 0, stamps = 0;
+    for (const PreparedPage& page : pages)
+        for (const DisplayItem& item : page.items) {
+            if (item.name == QLatin1String("Picture_PagePictures")
+                || item.name == QLatin1String("Picture_PageTitle")) {
+                attachmentPictures += item.name == QLatin1String("Picture_PagePictures");
+                EXPECT_LE(item.rect.width(), cm(19) + 0.01);
+                EXPECT_LE(item.rect.bottom(), page.size.height());
+                EXPECT_FALSE(item.image.isNull());
+            }
+            if (item.name.startsWith(QLatin1String("PictureStamp"))) {
+                ++stamps;
+                EXPECT_LE(item.rect.width(), mm(210 - 15 - 10) / 3 + 0.01);
+                EXPECT_LE(item.rect.height(), mm(210 - 15 - 10) / 6 + 0.01);
+                EXPECT_TRUE(item.hint.startsWith(QStringLiteral("Pieczątka: ")));
+            }
+        }
+    EXPECT_EQ(attachmentPictures, 4) << "a picture, two PDF pages and a certificate";
+    EXPECT_GE(stamps, 1);
+
+    // The contents list the end pages with the pages they start on.
+    auto pageOfText = [&](const QString& text) {
+        for (size_t p = 0; p < pages.size(); ++p)
+            for (const DisplayItem& item : pages[p].items)
+                if (item.name == QLatin1String("Rich_PagePictures") && item.doc
+                    && item.doc->toPlainText().contains(text))
+                    return int(p) + 1;
+        return 0;
+    };
+    const struct {
+        const char* title;
+        const char* details;
+    } ends[]
+        = { { "Schemat rozdzielnicy", "Opis dokumentu 11" }, { "Protokół producenta", "Opis dokumentu 12" } };
+    for (const auto& [t, details] : ends) {
+        const QString title = QString::fromUtf8(t);
+        const int page = pageOfText(QLatin1String(details));
+        EXPECT_GT(page, 1) << t;
+        EXPECT_TRUE(
+            QRegularExpression(QRegularExpression::escape(title) + QStringLiteral("\\s+%1\\b").arg(page))
+                .match(text)
+                .hasMatch())
+            << t << "\n"
+            << text.toStdString();
+    }
+    EXPECT_TRUE(
+        QRegularExpression(QString::fromUtf8("Certyfikaty mierników\\s+\\d+")).match(text).hasMatch());
+    EXPECT_TRUE(text.contains(QStringLiteral("Opis dokumentu -9")));
+
+    const QString out = qEnvironmentVariable("VORLIX_PRINTOUT_OUT");
+    if (!out.isEmpty()) {
+        PreviewModel model(std::make_shared<PreparedReport>(engine->prepared()));
+        for (int p = 0; p < model.pageCount(); ++p)
+            model.renderPage(p, 0.6).save(out + QStringLiteral("/documents_%1.png").arg(p + 1));
+    }
+}
+
+TEST_P(Runner, ABatchPrintsMarksAndSummarisesOnce)
+{
+    const int a = addProtocolA();
+    const int b = addProtocolB();
+    const int c = addProtocolC();
+    BatchApp app(*module);
+    PrintoutRunner runner(*module, settings);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QStringList jobs;
+    // Every job to a file of its own; B's to a folder that is not there.
+    auto beforeJob = [&](int id, const QString& job) {
+        jobs << job;
+        printer.setOutputFileName(
+            id == b ? path(QStringLiteral("brak/b.pdf")) : path(QStringLiteral("job%1.pdf").arg(id)));
+    };
+    prompt.allowNotices(true); // B and C are incomplete
+    const auto result = runner.PrintBatch({ a, 9999, b, c }, printer, PrintOptions {}, app, beforeJob);
+    EXPECT_FALSE(result.stopped);
+    EXPECT_EQ(result.printed,
+        QStringList({ QString::fromUtf8("VORLIX+ Protokół nr 12/2024"),
+            QString::fromUtf8("VORLIX+ Protokół nr 14/2024") }));
+    ASSERT_EQ(result.failures.size(), 1);
+    EXPECT_TRUE(result.failures[0].contains(QStringLiteral("13/2024")));
+    EXPECT_EQ(jobs.size(), 3) << "the absent protocol is skipped without a word";
+    EXPECT_EQ(app.progress, QStringList({ "Drukowanie.../4" }));
+    EXPECT_EQ(app.marked, QList<int>({ a, c }));
+    EXPECT_EQ(printed(a), 1);
+    EXPECT_EQ(printed(b), 0);
+    EXPECT_EQ(printed(c), 1);
+    EXPECT_TRUE(test::PdfText(path(QStringLiteral("job%1.pdf").arg(c)))
+                    .contains(QStringLiteral("Obwód C przy korzeniu")));
+    // One summary at the end, naming the one that failed.
+    QStringList summaries;
+    for (const QString& line : prompt.log())
+        if (line.contains(QStringLiteral("Nie wszystkie protokoły")))
+            summaries << line;
+    EXPECT_EQ(summaries.size(), 1);
+    EXPECT_TRUE(prompt.log().join('\n').contains(QStringLiteral("13/2024")));
+
+    // Esc at the second step: only the first goes out.
+    exec(QStringLiteral("UPDATE prot SET printed = 0"));
+    app.marked.clear();
+    app.escAt = 1;
+    const auto stopped = runner.PrintBatch({ a, c }, printer, PrintOptions {}, app, beforeJob);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.printed.size(), 1);
+    EXPECT_EQ(app.marked, QList<int>({ a }));
+    EXPECT_EQ(printed(c), 0);
+}
+
+TEST_P(Runner, ExportWritesTheFormatOfTheExtensionAndReplacesOnlyWhenComplete)
+{
+    const int a = addProtocolA();
+    settings.HeaderLineUser = QStringLiteral("Elektro-Test");
+    settings.HeaderLine = QStringLiteral("ul. Prosta 1\r\n00-950 Warszawa");
+    PrintoutRunner runner(*module, settings);
+    const struct {
+        const char* name;
+        const char* written;
+        QByteArray magic;
+    } cases[] = {
+        { "p.pdf", "p.pdf", "%PDF" },
+        { "p.xls", "p.xlsx", "PK" },
+        { "p.xlsx", "p.xlsx", "PK" },
+        { "p.rtf", "p.rtf", "{\\rtf" },
+    };
+    for (const auto& c : cases) {
+        QFile old(path(QLatin1String(c.written)));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("stary plik");
+        old.close();
+        QString error;
+        EXPECT_TRUE(runner.Export(a, path(QLatin1String(c.name)), &error)) << c.name << error.toStdString();
+        QFile f(path(QLatin1String(c.written)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.read(8).startsWith(c.magic)) << c.name;
+    }
+    const QString meta
+        = run(QStringLiteral("pdfinfo"), { QStringLiteral("-meta"), path(QStringLiteral("p.pdf")) });
+    for (const char* t :
+        { "Protokół z pomiarów elektrycznych nr 12/2024", "Elektro-Test, ul. Prosta 1, 00-950 Warszawa",
+            "vorlix, pomiary elektryczne, Zakład Energetyczny Sp. z o.o., Budynek biurowy" })
+        EXPECT_TRUE(meta.contains(QString::fromUtf8(t))) << t << "\n" << meta.toStdString();
+
+    // A failed write keeps the file that was there.
+    QString error;
+    EXPECT_FALSE(runner.Export(a, path(QStringLiteral("brak/p.pdf")), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(runner.Export(a, path(QStringLiteral("p.doc")), &error));
+}
+
+TEST_P(Runner, PrintedMarkIsOneUpdateByIdAndARefusalIsReported)
+{
+    const int a = addProtocolA();
+    const int c = addProtocolC();
+    EXPECT_TRUE(module->MarkProtocolPrinted(a));
+    EXPECT_TRUE(module->MarkProtocolPrinted(a)); // twice changes nothing more
+    EXPECT_EQ(printed(a), 1);
+    EXPECT_EQ(printed(c), 0);
+    exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON prot BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
+    EXPECT_FALSE(module->MarkProtocolPrinted(c));
+    EXPECT_EQ(printed(c), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(File, Runner, ::testing::Values(Dialect::File), test::DialectName);
+
+} // namespace

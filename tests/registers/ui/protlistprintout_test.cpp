@@ -1,0 +1,99 @@
+// The protocol list's file exports through the real printout.
+
+#include "protlistactions_support.h"
+
+#include "printout/printoutrunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+class ProtListPrintoutTest : public ProtListActionsPageTest
+{
+protected:
+    void showWithPrintout()
+    {
+        page = std::make_unique<TProtListForm>(*module, settings, app);
+        page->Today = [] { return QDate(2024, 6, 1); };
+        page->ExportWithBuilder = [this](int id, const QString& path, QString* error) {
+            return printout::PrintoutRunner(*module, settings).Export(id, path, error);
+        };
+        page->resize(1100, 600);
+        page->show();
+    }
+    static QString pdfText(const QString& file)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    static QByteArray head(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.read(5) : QByteArray();
+    }
+};
+
+TEST_P(ProtListPrintoutTest, PdfXlsAndRtfExportsWriteOneFilePerProtocol)
+{
+    const int a = protocol(12, { { "customer_firm", "Zorza" } });
+    const int b = protocol(12, { { "customer_firm", "Apteka" } }); // the same printed number
+    const int c = protocol(13, { { "customer_firm", "Kolej" } });
+    showWithPrintout();
+    for (const char* name : { "ProtExportPdfAct", "ProtExportXlsAct", "ProtExportRtfAct" })
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    prompt.allowNotices(true); // the completeness notes of the bare protocols
+
+    const QString folder = m_dir.filePath(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    selectIds({ a, b, c });
+    prompt.expectInput(folder);
+    action("ProtExportPdfAct")->trigger();
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(
+        files, QStringList({ "Protokół-12-2024-2.pdf", "Protokół-12-2024.pdf", "Protokół-13-2024.pdf" }));
+    const QString both
+        = pdfText(QDir(folder).filePath(files.value(0))) + pdfText(QDir(folder).filePath(files.value(1)));
+    EXPECT_TRUE(both.contains(QStringLiteral("Zorza")));
+    EXPECT_TRUE(both.contains(QStringLiteral("Apteka")));
+    EXPECT_TRUE(
+        pdfText(QDir(folder).filePath(files.value(2))).contains(QStringLiteral("Protokół nr 13/2024")));
+
+    // One protocol: the name typed, the action's extension added.
+    selectIds({ c });
+    prompt.expectInput(m_dir.filePath(QStringLiteral("raport")));
+    action("ProtExportRtfAct")->trigger();
+    EXPECT_EQ(head(m_dir.filePath(QStringLiteral("raport.rtf"))), QByteArray("{\\rtf"));
+    prompt.expectInput(m_dir.filePath(QStringLiteral("raport")));
+    action("ProtExportXlsAct")->trigger();
+    EXPECT_TRUE(head(m_dir.filePath(QStringLiteral("raport.xlsx"))).startsWith("PK"));
+
+    // Again into the folder: the earlier files are replaced by complete new
+    // ones; one that cannot be written (a folder in its place) is reported
+    // at the end and the others are written all the same.
+    const QString blocked = QDir(folder).filePath(QStringLiteral("Protokół-13-2024.pdf"));
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    QFile old(QDir(folder).filePath(QStringLiteral("Protokół-12-2024.pdf")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stary");
+    old.close();
+    selectIds({ a, b, c });
+    prompt.expectInput(folder);
+    prompt.expectNotice(QStringLiteral("Nie wszystkie protokoły zostały wyeksportowane."));
+    action("ProtExportPdfAct")->trigger();
+    EXPECT_EQ(head(old.fileName()), QByteArray("%PDF-"));
+    EXPECT_TRUE(prompt.log().join('\n').contains(QStringLiteral("Protokół-13-2024.pdf")));
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+VORLIX_ON_BOTH_DIALECTS(ProtListPrintoutTest);
+
+} // namespace
