@@ -419,8 +419,10 @@ namespace
 
         Band* gStruct = b.band(p, BandType::GroupHeader, QStringLiteral("GroupHeaderStruct"), 0);
         gStruct->condition = QStringLiteral("frx_values_new_view.\"prot_struct_id\"");
+        gStruct->allowSplit = true;
         Band* gTable = b.band(p, BandType::GroupHeader, QStringLiteral("GroupHeaderTable"), 0.6);
         gTable->condition = QStringLiteral("frx_values_new_view.\"prot_struct_type\"");
+        gTable->allowSplit = true;
         gTable->keepChild = true;
         gTable->stretched = true;
         MemoView* title = b.memo(gTable, QStringLiteral("frx_values_new_viewprot_struct_description"),
@@ -428,6 +430,7 @@ namespace
             Align::Width);
         title->font = arial(12, true);
         Band* gChild = b.band(p, BandType::Child, QStringLiteral("GroupHeaderChild"), 0);
+        gChild->stretched = true;
         gTable->child = gChild;
 
         Band* gIs = b.band(p, BandType::GroupHeader, QStringLiteral("GroupHeaderIsGroup"), 0.5);
@@ -461,13 +464,16 @@ namespace
         b.r.find<MemoView>(QStringLiteral("GroupHeaderIsGroupCircuitMemo"))->left = cm(2.5);
         Band* data = b.band(p, BandType::MasterData, QStringLiteral("TableData"), 0);
         data->dataSetName = QStringLiteral("frx_values_new_view");
+        data->allowSplit = true;
         data->keepTogether = true;
         data->keepHeader = true;
         data->keepFooter = true;
         data->keepChild = true;
         // Group footers follow the data band, innermost group first.
         b.band(p, BandType::GroupFooter, QStringLiteral("GroupFooterIsGroup"), 0);
-        b.band(p, BandType::GroupFooter, QStringLiteral("GroupFooterTable"), 0.1);
+        Band* gFooter = b.band(p, BandType::GroupFooter, QStringLiteral("GroupFooterTable"), 0.1);
+        gFooter->allowSplit = true;
+        gFooter->stretched = true;
         Band* footer = b.band(p, BandType::PageFooter, QStringLiteral("GroupHeaderFooter"), 0.5);
         footer->stretched = true;
         b.memo(footer, QStringLiteral("PageNumberMemo"), QStringLiteral("Strona nr [Page#] / [TotalPages]"),

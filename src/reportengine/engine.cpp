@@ -490,18 +490,25 @@ void Engine::runData(DataNode& node)
         return;
     }
     bool headerPushed = false;
-    if (node.header) {
-        if (band->keepHeader && chainHeight(node.header) + band->height > m_bottom - m_curY
-            && m_curY > m_freshY + 0.01)
-            newPage();
+    auto header = [&] {
+        if (!node.header)
+            return;
         printBand(node.header);
         if (node.header->reprintOnNewPage) {
             m_reprint.push_back(node.header);
             headerPushed = true;
         }
-    }
+    };
     const bool holdsSubreport = std::any_of(band->views.begin(), band->views.end(),
         [](const auto& v) { return v->type() == ReportObject::Type::Subreport; });
+    // Records of a dataset take the headers above them along to the next page.
+    const bool recordsByDataset = ds && !holdsSubreport && band->columns <= 1;
+    if (!recordsByDataset) {
+        if (node.header && band->keepHeader && chainHeight(node.header) + band->height > m_bottom - m_curY
+            && m_curY > m_freshY + 0.01)
+            newPage();
+        header();
+    }
     auto record = [&] {
         if (band->keepTogether)
             keepTogether([&] { printRecord(node); });
@@ -546,7 +553,8 @@ void Engine::runData(DataNode& node)
             }
         };
         QStringList current = values();
-        headers(0);
+        bool headerDue = node.header != nullptr;
+        int groupsFrom = 0; // group headers from this level are due before the next record
         int row = 0;
         while (!ds->eof() && !m_stopped) {
             m_lineNo.back() = ++row;
@@ -555,19 +563,32 @@ void Engine::runData(DataNode& node)
             if (band->keepFooter && node.footer && last
                 && band->height + chainHeight(node.footer) > m_bottom - m_curY && m_curY > m_freshY + 0.01)
                 newPage();
-            if (band->keepTogether && band->keepFooter && last) {
-                // The last record takes the footers with it.
-                const std::vector<bool> before = pushed;
-                keepTogether([&] {
-                    pushed = before;
-                    printRecord(node);
+            // The last record takes the footers with it.
+            const bool withFooters = band->keepTogether && band->keepFooter && last;
+            const bool withHeaders = headerDue || groupsFrom < n;
+            const bool printHeader = headerDue;
+            const int from = groupsFrom;
+            headerDue = false;
+            groupsFrom = n;
+            const std::vector<bool> before = pushed;
+            auto body = [&] {
+                pushed = before;
+                if (printHeader)
+                    header();
+                headers(from);
+                printRecord(node);
+                if (withFooters) {
                     footers(0);
                     printBand(node.footer);
-                });
-                footerDone = true;
-            } else {
-                record();
-            }
+                }
+            };
+            // A header never stays alone at a page's foot: it moves on with the
+            // first record under it.
+            if (band->keepTogether || withFooters || (withHeaders && band->keepHeader))
+                keepTogether(body);
+            else
+                body();
+            footerDone = withFooters;
             ds->next();
             if (ds->eof()) {
                 if (!footerDone) {
@@ -585,7 +606,7 @@ void Engine::runData(DataNode& node)
                 ds->prior();
                 footers(level);
                 ds->next();
-                headers(level);
+                groupsFrom = level;
             }
             current = next;
         }

@@ -122,6 +122,23 @@ TEST_P(PrintoutPdf, SectionsA)
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Oznaczenia:")), 12) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Adres sygnału"))) << "kind 7 prints as power cables";
+    // Here the floor insulation table would start at the foot of page 2: its
+    // title and heading rows move to the next page with its first row.
+    const QStringList sheets = text.split(QLatin1Char('\f'));
+    auto sheetOf = [&](const QString& t) {
+        for (int i = 0; i < sheets.size(); ++i)
+            if (sheets[i].contains(t))
+                return i;
+        return -1;
+    };
+    const int rowSheet = sheetOf(QStringLiteral("Podłoga pokoju"));
+    ASSERT_GT(rowSheet, 0);
+    EXPECT_EQ(sheetOf(QStringLiteral("Rwmin")), rowSheet) << text.toStdString();
+    const QString& sheet = sheets[rowSheet];
+    const qsizetype title = sheet.indexOf(QStringLiteral("Tabela rodzaju 21"));
+    EXPECT_GE(title, 0) << sheet.toStdString();
+    EXPECT_LT(title, sheet.indexOf(QStringLiteral("Rwmin")));
+    EXPECT_LT(sheet.indexOf(QStringLiteral("Rwmin")), sheet.indexOf(QStringLiteral("Podłoga pokoju")));
 
     // A FELV protocol prints its cables with the signal address, without length.
     exec(QStringLiteral("UPDATE prot SET kableFELV = 1 WHERE id = %1").arg(prot));

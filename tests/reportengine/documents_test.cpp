@@ -196,6 +196,89 @@ TEST(KeepTogether, TheLastRecordTakesTheFooterWithItWhenKeepFooterIsSet)
 namespace
 {
 
+// Tables of 10 mm rows, each under a 30 mm heading (title, column titles,
+// units), on sheets of 80 mm printable height.
+struct TableReport {
+    MemoryDataset rows { QStringLiteral("rows"), { "tbl", "n" } };
+    Report r;
+    Band* heading = nullptr;
+    Band* row = nullptr;
+
+    TableReport(int rowsA, int rowsB)
+    {
+        for (int n = 1; n <= rowsA; ++n)
+            rows.appendRow({ QStringLiteral("A"), n });
+        for (int n = 1; n <= rowsB; ++n)
+            rows.appendRow({ QStringLiteral("B"), n });
+        ReportPage* p = r.addPage(QStringLiteral("Page"));
+        p->paperHeight = 100;
+        heading = band(r, p, BandType::GroupHeader, QStringLiteral("Table"), 10);
+        heading->condition = QStringLiteral("rows.\"tbl\"");
+        heading->keepChild = true;
+        memo(r, heading, QStringLiteral("TableTitle"), QStringLiteral("Tabela [rows.\"tbl\"]"), 10);
+        Band* titles = band(r, p, BandType::Child, QStringLiteral("Titles"), 10);
+        titles->keepChild = true;
+        memo(r, titles, QStringLiteral("TitlesMemo"), QStringLiteral("lp."), 10);
+        Band* units = band(r, p, BandType::Child, QStringLiteral("Units"), 10);
+        memo(r, units, QStringLiteral("UnitsMemo"), QStringLiteral("[V]"), 10)->allowExpressions = false;
+        heading->child = titles;
+        titles->child = units;
+        row = band(r, p, BandType::MasterData, QStringLiteral("Row"), 10);
+        row->dataSetName = QStringLiteral("rows");
+        row->keepHeader = true;
+        memo(r, row, QStringLiteral("RowMemo"), QStringLiteral("[rows.\"tbl\"][rows.\"n\"]"), 10);
+        r.addDataset(&rows);
+    }
+};
+
+} // namespace
+
+TEST(KeepHeader, AHeadingThatFitsButLeavesNoRoomForARowMovesWithTheRow)
+{
+    // Table A fills 50 mm; B's heading fits in the 30 mm left, its first row does not.
+    for (bool keepHeader : { true, false }) {
+        SCOPED_TRACE(keepHeader);
+        TableReport t(2, 3);
+        t.row->keepHeader = keepHeader;
+        Engine engine(t.r);
+        ASSERT_TRUE(engine.prepare());
+        const PreparedReport& out = engine.prepared();
+        const auto texts = pageTexts(out);
+        ASSERT_EQ(texts.size(), 2u);
+        if (keepHeader) {
+            EXPECT_EQ(texts[0].last(), QStringLiteral("A2"));
+            EXPECT_EQ(texts[1], QStringList({ "Tabela B", "lp.", "[V]", "B1", "B2", "B3" }));
+            EXPECT_NEAR(out.pages[1].find(QStringLiteral("TableTitle"))->rect.top(), mm(10), 0.05);
+        } else {
+            EXPECT_EQ(texts[0].last(), QStringLiteral("[V]"));
+            EXPECT_EQ(texts[1].first(), QStringLiteral("B1"));
+        }
+    }
+}
+
+TEST(KeepHeader, AHeadingMarkedForReprintStartsEachFurtherPageOfItsTable)
+{
+    for (bool reprint : { true, false }) {
+        SCOPED_TRACE(reprint);
+        TableReport t(2, 8); // B: heading and five rows on page 2, three rows on page 3
+        t.heading->reprintOnNewPage = reprint;
+        Engine engine(t.r);
+        ASSERT_TRUE(engine.prepare());
+        const auto texts = pageTexts(engine.prepared());
+        ASSERT_EQ(texts.size(), 3u);
+        // Table A's heading ended with its table: page 2 starts with B's alone.
+        EXPECT_EQ(texts[1].mid(0, 4), QStringList({ "Tabela B", "lp.", "[V]", "B1" }));
+        EXPECT_EQ(texts[1].last(), QStringLiteral("B5"));
+        if (reprint)
+            EXPECT_EQ(texts[2], QStringList({ "Tabela B", "lp.", "[V]", "B6", "B7", "B8" }));
+        else
+            EXPECT_EQ(texts[2], QStringList({ "B6", "B7", "B8" }));
+    }
+}
+
+namespace
+{
+
 // Three pages, the second landscape with a black strip along its top edge.
 void writeSamplePdf(const QString& path)
 {
