@@ -12,6 +12,7 @@
 #include "verdicts/verdictengine.h"
 
 #include <cmath>
+#include <QScopedValueRollback>
 
 namespace vorlix
 {
@@ -44,23 +45,6 @@ namespace
     private:
         DataSet& m_ds;
         bool m_disabled;
-    };
-
-    // Restores a flag to its value before the scope.
-    class FlagScope
-    {
-    public:
-        FlagScope(bool& flag, bool value)
-            : m_flag(flag)
-            , m_saved(flag)
-        {
-            m_flag = value;
-        }
-        ~FlagScope() { m_flag = m_saved; }
-
-    private:
-        bool& m_flag;
-        bool m_saved;
     };
 
     // Group rows keep no values, except in the kinds whose groups carry them.
@@ -393,8 +377,8 @@ void TPData::m_values_clientBeforeDelete(DataSet&)
 void TPData::AppendLine(const QString& symbolFlag, const QString& circuit, const QString& result)
 {
     DataSet& ds = *m_values_client;
-    FlagScope quiet(QuietMode, true);
-    FlagScope appending(AppendingLine, true);
+    QScopedValueRollback<bool> quiet(QuietMode, true);
+    QScopedValueRollback<bool> appending(AppendingLine, true);
     PrepareLineInsert(1);
     if (!ds.Append())
         return;
@@ -416,7 +400,7 @@ bool TPData::AppendCalculatedLine(const QString& circuit, double value1, double 
     const QString& string1, const QString& string2, const QString& result, int isGroup)
 {
     DataSet& ds = *m_values_client;
-    FlagScope quiet(QuietMode, true);
+    QScopedValueRollback<bool> quiet(QuietMode, true);
     ds.Last();
     PrepareLineInsert(isGroup == 1 ? 3 : 1);
     if (!ds.Append())
@@ -449,7 +433,7 @@ bool TPData::CopyLineFrom(DataSet& source, int structId, int position)
     HandlerDetach afterInsert(ds.AfterInsert);
     HandlerDetach beforePost(ds.BeforePost);
     // A copy keeps the verdict of its source.
-    FlagScope noCalculation(NoCalculation, true);
+    QScopedValueRollback<bool> noCalculation(NoCalculation, true);
     if (!ds.Append())
         return false;
     for (int i = 0; i < source.FieldCount(); ++i) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <QScopedValueRollback>
 
 namespace vorlix
 {
@@ -41,22 +42,6 @@ namespace
     private:
         DataSet& m_ds;
         DataSet::Bookmark m_mark;
-    };
-
-    class FlagScope
-    {
-    public:
-        FlagScope(bool& flag, bool value)
-            : m_flag(flag)
-            , m_saved(flag)
-        {
-            m_flag = value;
-        }
-        ~FlagScope() { m_flag = m_saved; }
-
-    private:
-        bool& m_flag;
-        bool m_saved;
     };
 
     Reading readingOf(const Field& f)
@@ -194,7 +179,7 @@ void OswCalculate(TPData& data)
         return;
     WaitCursor wait;
     WalkScope scope(ds);
-    FlagScope noCalculation(data.NoCalculation, true);
+    QScopedValueRollback<bool> noCalculation(data.NoCalculation, true);
     RowFields f(ds);
     const TSettings& settings = data.Settings();
     std::optional<Group> group;
@@ -252,8 +237,8 @@ void LuminanceCalculate(TPData& data)
         return;
     WaitCursor wait;
     WalkScope scope(ds);
-    FlagScope quiet(data.QuietMode, true);
-    FlagScope noCalculation(data.NoCalculation, true);
+    QScopedValueRollback<bool> quiet(data.QuietMode, true);
+    QScopedValueRollback<bool> noCalculation(data.NoCalculation, true);
     RowFields f(ds);
     const TSettings& settings = data.Settings();
     DataSet::Bookmark groupRow = 0;

@@ -11,12 +11,12 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QScopedValueRollback>
 
 namespace vorlix
 {
 
 using measmnip::Editing;
-using measmnip::FlagScope;
 
 namespace
 {
@@ -145,7 +145,7 @@ bool MeasMnip::FillValues(const FillOptions& o)
     const GridColumn column = m_grid.CurrentColumn();
     if (!ds.Active() || column.field.isEmpty() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
         return false;
-    FlagScope quiet(m_data.QuietMode, true);
+    QScopedValueRollback<bool> quiet(m_data.QuietMode, true);
     WaitCursor wait;
     AppServices& app = AppServices::current();
     const FillKind kind = ValueKind(column);
@@ -234,8 +234,8 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
     DataSet& ds = Rows();
     if (!ds.Active() || ds.IsEmpty() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
         return;
-    FlagScope quiet(m_data.QuietMode, true);
-    FlagScope noCalculation(m_data.NoCalculation, true);
+    QScopedValueRollback<bool> quiet(m_data.QuietMode, true);
+    QScopedValueRollback<bool> noCalculation(m_data.NoCalculation, true);
     WaitCursor wait;
     AppServices& app = AppServices::current();
     const QVariantList ids = m_grid.WorkingIds();
@@ -304,7 +304,7 @@ void MeasMnip::ConsolidateValues(const QStringList& targets)
     if (!ds.Active() || ds.IsEmpty() || targets.isEmpty() || !m_data.BeginProtocolEdit()
         || !ds.CheckBrowseMode())
         return;
-    FlagScope quiet(m_data.QuietMode, true);
+    QScopedValueRollback<bool> quiet(m_data.QuietMode, true);
     WaitCursor wait;
     const QString current = m_grid.CurrentColumn().field;
     const QString source = current.startsWith(QLatin1String("value"), Qt::CaseInsensitive)

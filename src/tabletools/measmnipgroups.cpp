@@ -14,12 +14,12 @@
 #include "shell/utils.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
 
 namespace vorlix
 {
 
 using measmnip::Editing;
-using measmnip::FlagScope;
 
 namespace
 {
@@ -100,7 +100,7 @@ void MeasMnip::AddCable(const CableOptions& o)
     DataSet& ds = Rows();
     if (!ds.Active() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
         return;
-    FlagScope quiet(m_data.QuietMode, true);
+    QScopedValueRollback<bool> quiet(m_data.QuietMode, true);
     WaitCursor wait;
     AppServices& app = AppServices::current();
     const int kind = Kind();
@@ -246,7 +246,7 @@ void MeasMnip::InsertCircuitGroup(const GroupOptions& o)
     if (!ds.Active() || !groups.Active() || groups.IsEmpty() || !members.Active()
         || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
         return;
-    FlagScope quiet(m_data.QuietMode, true);
+    QScopedValueRollback<bool> quiet(m_data.QuietMode, true);
     WaitCursor wait;
     AppServices& app = AppServices::current();
     const QVariantList targets = m_grid.WorkingIds();

@@ -20,12 +20,12 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace vorlix
 {
 
 using measmnip::Editing;
-using measmnip::FlagScope;
 
 namespace
 {
@@ -215,13 +215,13 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
     DataSet& ds = Rows();
     if (!CanPaste(data) || !ds.Active() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
         return;
-    FlagScope quiet(m_data.QuietMode, true);
+    QScopedValueRollback<bool> quiet(m_data.QuietMode, true);
     WaitCursor wait;
     const int target = Kind();
     QVariantList pasted;
     try {
         if (data->hasFormat(TableFormat())) {
-            FlagScope noCalculation(m_data.NoCalculation, true);
+            QScopedValueRollback<bool> noCalculation(m_data.NoCalculation, true);
             QString block = QString::fromUtf8(data->data(TableFormat()));
             while (block.endsWith(QChar(0)))
                 block.chop(1);
@@ -245,7 +245,7 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
                     break;
                 const QStringList cells = quotedCells(lines[l]);
                 try {
-                    FlagScope handlers(m_data.NoLineHandlers, true);
+                    QScopedValueRollback<bool> handlers(m_data.NoLineHandlers, true);
                     for (int k = 0; k < ds.FieldCount() && k < cells.size(); ++k) {
                         Field& f = ds.FieldAt(k);
                         const QString name = f.FieldName();

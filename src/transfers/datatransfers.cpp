@@ -5,6 +5,7 @@
 #include "database/database.h"
 
 #include <QSqlQuery>
+#include <QScopedValueRollback>
 
 namespace vorlix
 {
@@ -17,25 +18,6 @@ namespace
     const QString StructSql = QStringLiteral(
         "SELECT * FROM transfers_struct WHERE transfer_id = :TransferID ORDER BY level1_num, level2_num, "
         "level3_num, level4_num, id");
-
-    // Restores a flag when the scope ends, whatever way it ends.
-    class FlagScope
-    {
-    public:
-        explicit FlagScope(bool& flag)
-            : m_flag(flag)
-            , m_saved(flag)
-        {
-            flag = true;
-        }
-        ~FlagScope() { m_flag = m_saved; }
-        FlagScope(const FlagScope&) = delete;
-        FlagScope& operator=(const FlagScope&) = delete;
-
-    private:
-        bool& m_flag;
-        bool m_saved;
-    };
 
 } // namespace
 
@@ -227,7 +209,7 @@ bool TDataTransfers::PostRow(SqlDataSet& ds)
 {
     m_writeError.clear();
     {
-        FlagScope own(m_ownWrite);
+        QScopedValueRollback<bool> own(m_ownWrite, true);
         if (!ds.Post()) {
             ds.Cancel();
             m_writeError = QStringLiteral("Zapis wiersza tabeli %1 został odrzucony").arg(ds.UpdateTable());
@@ -280,7 +262,7 @@ void TDataTransfers::AppendTransferNote(const QString& text)
             value += QStringLiteral(" \n");
         value += stamp + QStringLiteral(": ") + text;
         description.SetValue(value);
-        FlagScope own(m_ownWrite); // a refused note is dropped without a word
+        QScopedValueRollback<bool> own(m_ownWrite, true); // a refused note is dropped without a word
         if (!transfers->Post())
             transfers->Cancel();
     } catch (const DataSetError&) {
