@@ -4,7 +4,12 @@
 #include "editor/ui/editorservices.h"
 #include "printout/printoutrunner.h"
 #include "printout/ui/printoutui.h"
+#include "reportengine/reportexport.h"
+#include "base/prompt.h"
 #include "shell/ui/appform.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace vorlix
 {
@@ -32,6 +37,13 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
             return false;
         }
         return printout::PrintoutRunner(*db, form.Settings).Export(id, path, error);
+    };
+    // A file exported alone is shown at once, as the user expects of an export.
+    services.openExportedFile = [&form](const QString& path) {
+        const QUrl url = QUrl::fromLocalFile(report::exportedFileName(path));
+        const bool opened = form.OpenUrl ? form.OpenUrl(url) : QDesktopServices::openUrl(url);
+        if (!opened)
+            Prompt::current().information(QStringLiteral("Nie można otworzyć pliku:\n") + path);
     };
     EditorServices& editor = EditorServices::current();
     editor.PreviewProtocol = preview;

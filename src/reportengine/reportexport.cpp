@@ -25,6 +25,13 @@ std::optional<ExportFormat> exportFormatOf(const QString& fileName)
     return std::nullopt;
 }
 
+QString exportedFileName(const QString& fileName)
+{
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        return fileName + QLatin1Char('x');
+    return fileName;
+}
+
 ExportResult exportReport(const PreparedReport& report, const QString& fileName, const ExportOptions& options,
     QString* error, QString* written)
 {
@@ -36,9 +43,7 @@ ExportResult exportReport(const PreparedReport& report, const QString& fileName,
     const auto format = exportFormatOf(fileName);
     if (!format)
         return fail(QStringLiteral("Nieznany rodzaj pliku eksportu: %1").arg(fileName));
-    QString target = fileName;
-    if (QFileInfo(fileName).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
-        target += QLatin1Char('x');
+    const QString target = exportedFileName(fileName);
     const QFileInfo info(target);
     if (info.exists()) {
         if (info.isDir())

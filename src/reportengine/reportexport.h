@@ -13,6 +13,8 @@ namespace vorlix::report
 
 enum class ExportFormat { Pdf, Xlsx, Rtf };
 std::optional<ExportFormat> exportFormatOf(const QString& fileName);
+// The file an export to fileName writes (".xls" becomes ".xlsx").
+QString exportedFileName(const QString& fileName);
 
 struct ExportOptions {
     // A batch never asks: an existing file is refused with an error.

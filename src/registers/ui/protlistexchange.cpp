@@ -131,6 +131,8 @@ void TProtListForm::ExportProtocols(const QString& extension)
         // complete, so a failure leaves an earlier file as it was.
         if (!ok)
             failures << QFileInfo(target).fileName() + QStringLiteral(": ") + error;
+        else if (!xml && !singleTarget.isEmpty() && OpenExportedFile)
+            OpenExportedFile(target);
     }
     m_app.ShowStatusProgress(2, 0, {}, 0);
     if (!failures.isEmpty())

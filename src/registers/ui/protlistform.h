@@ -55,6 +55,8 @@ public:
     std::function<void(const QList<int>& ids)> PrintWithTemplate;
     std::function<void(DataSet& list, const QStringList& ids)> ShowMeasCount;
     std::function<bool(int protocolId, const QString& path, QString* error)> ExportWithBuilder;
+    // Shows a PDF, XLS or RTF file exported alone in the desktop's viewer.
+    std::function<void(const QString& path)> OpenExportedFile;
     std::function<QStringList()> ImportFromOtherDatabase;
 
     int LastId = -1;

@@ -59,6 +59,7 @@ void InstallRegisterPages(TAppForm& form, ProtListServices services)
         page->PrintWithTemplate = services.printWithTemplate;
         page->ShowMeasCount = services.showMeasCount;
         page->ExportWithBuilder = services.exportWithBuilder;
+        page->OpenExportedFile = services.openExportedFile;
         page->ImportFromOtherDatabase = services.importFromOtherDatabase;
         return page;
     });

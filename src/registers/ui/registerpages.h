@@ -23,6 +23,8 @@ struct ProtListServices {
     std::function<void(DataSet& list, const QStringList& ids)> showMeasCount;
     // Writes one protocol as ".pdf", ".xls" or ".rtf"; false sets *error.
     std::function<bool(int protocolId, const QString& path, QString* error)> exportWithBuilder;
+    // Shows a file exported alone in the desktop's viewer.
+    std::function<void(const QString& path)> openExportedFile;
     // The protocols of another database of the program; the ids made.
     std::function<QStringList()> importFromOtherDatabase;
 };

@@ -24,6 +24,7 @@ protected:
         page->ExportWithBuilder = [this](int id, const QString& path, QString* error) {
             return printout::PrintoutRunner(*module, settings).Export(id, path, error);
         };
+        page->OpenExportedFile = [this](const QString& path) { opened << QFileInfo(path).fileName(); };
         page->resize(1100, 600);
         page->show();
     }
@@ -39,6 +40,7 @@ protected:
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.read(5) : QByteArray();
     }
+    QStringList opened;
 };
 
 TEST_P(ProtListPrintoutTest, PdfXlsAndRtfExportsWriteOneFilePerProtocol)
@@ -74,6 +76,8 @@ TEST_P(ProtListPrintoutTest, PdfXlsAndRtfExportsWriteOneFilePerProtocol)
     prompt.expectInput(m_dir.filePath(QStringLiteral("raport")));
     action("ProtExportXlsAct")->trigger();
     EXPECT_TRUE(head(m_dir.filePath(QStringLiteral("raport.xlsx"))).startsWith("PK"));
+    // Only a file exported alone is shown afterwards.
+    EXPECT_EQ(opened, QStringList({ "raport.rtf", "raport.xls" }));
 
     // Again into the folder: the earlier files are replaced by complete new
     // ones; one that cannot be written (a folder in its place) is reported
@@ -91,6 +95,7 @@ TEST_P(ProtListPrintoutTest, PdfXlsAndRtfExportsWriteOneFilePerProtocol)
     action("ProtExportPdfAct")->trigger();
     EXPECT_EQ(head(old.fileName()), QByteArray("%PDF-"));
     EXPECT_TRUE(prompt.log().join('\n').contains(QStringLiteral("Protokół-13-2024.pdf")));
+    EXPECT_EQ(opened.size(), 2);
     EXPECT_TRUE(prompt.allConsumed());
 }
 
