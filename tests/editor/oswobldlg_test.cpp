@@ -141,6 +141,10 @@ TEST_P(OswOblDlgTest, EmergencyTypesTakeTheTypedIlluminanceOrTheirDefault)
         dlg.show();
         EXPECT_FALSE(dlg.OswNormButton->isVisible());
         EXPECT_EQ(dlg.OSW_Norma_EmEdit->isEnabled(), c.editable);
+        // Disabled, type 10's edit still shows the window colour.
+        if (c.type == 10)
+            EXPECT_EQ(dlg.OSW_Norma_EmEdit->palette().color(QPalette::Disabled, QPalette::Base),
+                dlg.OSW_Norma_EmEdit->palette().color(QPalette::Active, QPalette::Base));
         EXPECT_EQ(dlg.AllMeasResultCheckBox->isChecked(), c.type >= 6);
         if (c.editable)
             dlg.OSW_Norma_EmEdit->setText(QString::fromUtf8(c.typed));
@@ -173,6 +177,11 @@ TEST_P(OswOblDlgTest, CalculatorsPutTheirCountIntoThePoints)
     dlg.CalcPNButtonClick();
     EXPECT_EQ(dlg.PointsLabeledEdit->value(), 806);
     EXPECT_EQ(dlg.RecGridLabel->text(), QStringLiteral("p=1.62 [m], 62 x 13"));
+    // A double click on the caption folds the calculator and unfolds it again.
+    QTest::mouseDClick(dlg.CalculatorPointsPanel, Qt::LeftButton, {}, QPoint(30, 5));
+    EXPECT_FALSE(dlg.PageControlGrid->isVisible());
+    QTest::mouseDClick(dlg.CalculatorPointsPanel, Qt::LeftButton, {}, QPoint(30, 5));
+    EXPECT_TRUE(dlg.PageControlGrid->isVisible());
     // The room is kept for the next use.
     dlg.reject();
     EXPECT_EQ(dlg.RoomLength, 100);

@@ -13,6 +13,8 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -217,6 +219,24 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     OswNormButton->setEnabled(m_dataProt && EditorServices::current().ChooseLightingRequirement);
 }
 
+bool TOSWOblDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == CalculatorPointsPanel && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->position().y() <= CalculatorPointsPanel->fontMetrics().height() + 4) {
+            CalculatorPointsPanelDblClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TOSWOblDlg::CalculatorPointsPanelDblClick()
+{
+    PageControlGrid->setVisible(!PageControlGrid->isVisible());
+    adjustSize();
+}
+
 QWidget* TOSWOblDlg::BuildCalculator()
 {
     CalculatorPointsPanel = new QGroupBox(QStringLiteral("Kalkulator"), this);
@@ -225,6 +245,8 @@ QWidget* TOSWOblDlg::BuildCalculator()
     PageControlGrid = new QTabWidget(CalculatorPointsPanel);
     PageControlGrid->setObjectName(QStringLiteral("PageControlGrid"));
     layout->addWidget(PageControlGrid);
+    // A double click on the caption folds the calculator away or back.
+    CalculatorPointsPanel->installEventFilter(this);
 
     auto* recommended = new QWidget(PageControlGrid);
     auto* rec = new QGridLayout(recommended);
@@ -346,6 +368,11 @@ void TOSWOblDlg::TypeComboChange()
         // The emergency types 5-8 take a typed illuminance; the others the derived one.
         OSW_Norma_EmEdit->setReadOnly(!(type >= 5 && type <= 8));
         OSW_Norma_EmEdit->setEnabled(type >= 5 && type <= 8);
+        // Type 10 keeps the window colour on its disabled edit; the others grey out.
+        QPalette palette = OSW_Norma_EmEdit->style()->standardPalette();
+        if (type == 10)
+            palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+        OSW_Norma_EmEdit->setPalette(palette);
         AllMeasResultCheckBox->setChecked(type >= 6);
         if (type == 0)
             for (QComboBox* c : { OSW_UGRLCombo, OSW_LumCombo, OSW_RaCombo })

@@ -94,9 +94,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* BuildCalculator();
+    void CalculatorPointsPanelDblClick();
     void ShowRequired();
     void UpdateMinimum();
     void UpdateRecommended();
