@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QTest>
 #include <QToolButton>
 
@@ -454,6 +455,17 @@ TEST_P(MeasGridTest, GeneralLightingWithFivePointsAndADescriptionLine)
         (QStringList { "Oświetlenie ogólne", "Ogólne", "Ogólne", "Ogólne", "Ogólne", "Ogólne" }));
     EXPECT_EQ(grid->selectionModel()->selectedRows().size(), 6);
     EXPECT_TRUE(cell(0, "circuit").data(ResultGridModel::GroupRowRole).toBool());
+    {
+        // The group row reads as one bar: no grid line between its cells.
+        grid->clearSelection();
+        grid->setCurrentIndex(cell(5, "circuit"));
+        const int column = grid->horizontalHeader()->logicalIndex(grid->FixedColumns() + 1);
+        const int x = grid->columnViewportPosition(column) + grid->columnWidth(column) - 1;
+        const QImage image = grid->viewport()->grab().toImage();
+        const QColor bar = cell(0, "circuit").data(Qt::BackgroundRole).value<QColor>();
+        EXPECT_EQ(image.pixelColor(x, grid->rowViewportPosition(0) + 5), bar);
+        EXPECT_NE(image.pixelColor(x, grid->rowViewportPosition(1) + 5), bar);
+    }
 
     // Readings, then the calculation; the group shows its average.
     for (int r = 1; r <= 3; ++r)

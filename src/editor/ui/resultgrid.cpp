@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -234,6 +235,37 @@ void TResultGrid::keepWithinLimits(int logical, int, int newSize)
         m_fitting = true;
         m_header->resizeSection(logical, allowed);
         m_fitting = false;
+    }
+}
+
+void TResultGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!showGrid() || !model())
+        return;
+    // The view draws its grid over the cells; a group row's cells reach one
+    // pixel into their neighbours, so the lines between them are covered.
+    QPainter painter(viewport());
+    const int first = rowAt(0) < 0 ? 0 : rowAt(0);
+    const int last = rowAt(viewport()->height() - 1) < 0 ? model()->rowCount() - 1 : rowAt(viewport()->height() - 1);
+    const QItemSelectionModel* selection = selectionModel();
+    for (int row = first; row <= last; ++row) {
+        if (isRowHidden(row) || !model()->index(row, 0).data(GridCellDelegate::GroupRowRole).toBool())
+            continue;
+        if (selection && selection->isRowSelected(row, rootIndex()))
+            continue;
+        const int top = rowViewportPosition(row);
+        const int height = rowHeight(row) - 1;
+        for (int visual = 0; visual < horizontalHeader()->count() - 1; ++visual) {
+            const int column = horizontalHeader()->logicalIndex(visual);
+            if (isColumnHidden(column) || currentIndex() == model()->index(row, column))
+                continue;
+            const QVariant background = model()->index(row, column).data(Qt::BackgroundRole);
+            if (!background.canConvert<QColor>())
+                continue;
+            const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+            painter.fillRect(QRect(x, top, 1, height), background.value<QColor>());
+        }
     }
 }
 
