@@ -331,6 +331,7 @@ TEST_P(ProtectionsDlgTest, WarningShowsAsMouseHintAndRedTimeHeader)
         QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
         d.grab().save(QStringLiteral(VORLIX_PICTURES_DIR "/protectionsdlg-warning.png"));
         SaveFormPicture(d, QStringLiteral("protectionsdlg-warning"));
+        d.MouseHint->grab().save(QStringLiteral(VORLIX_PICTURES_DIR "/protectionsdlg-hint.png"));
         pickRow(d.TaGrid, "ta", 0.4);
         EXPECT_FALSE(d.MouseHintActive);
         EXPECT_FALSE(d.MouseHint->isVisible());
@@ -375,6 +376,23 @@ TEST_P(ProtectionsDlgTest, ArrowKeysWalkTheControlsAndPanelsShowTheFocus)
     });
     open("string1");
     EXPECT_TRUE(shown);
+}
+
+TEST_P(ProtectionsDlgTest, DownloadButtonHandsOverAndWritesNothing)
+{
+    threeRows(34);
+    int downloads = 0;
+    picker->OnDownload = [&] { ++downloads; };
+    bool shown = false;
+    onPicker([&](TProtectionsDlg& d) {
+        shown = true;
+        d.ProtectionsEdit->setText(QStringLiteral("S301 C"));
+        d.DownloadBtn->click();
+    });
+    open("string1");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(values("string1"), three(QStringLiteral("-")));
 }
 
 TEST_P(ProtectionsDlgTest, ProgramsPickerServesEveryEditor)

@@ -400,7 +400,10 @@ void TProtectionsDlg::LoadFromMeasRow(TPData& data, DataSet& rows)
 
 int TProtectionsDlg::Show()
 {
-    return exec() == 1 ? QDialog::Accepted : QDialog::Rejected;
+    const int result = exec();
+    if (result == 4 && OnDownload)
+        OnDownload();
+    return result == 1 ? QDialog::Accepted : QDialog::Rejected;
 }
 
 bool TProtectionsDlg::SaveToMeasRow(DataSet& rows)

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -46,6 +48,9 @@ public:
     void ReadChoice();
     // True when no disconnection-time warning stands.
     bool UpdateTimeHint();
+
+    // Run after the dialog closed with "Pobierz zabezpieczenia..." (result 4).
+    std::function<void()> OnDownload;
 
     ProtectionChoice Choice;
     TPData* ProtData = nullptr;
