@@ -357,10 +357,12 @@ TEST_P(ProtectionsDlgTest, ArrowKeysWalkTheControlsAndPanelsShowTheFocus)
             QWidget* to;
         };
         const Case cases[] = { { d.ProtectionsDBGrid, Qt::Key_Right, d.FilterComboBox },
-            { d.ProtectionsDBGrid, Qt::Key_Left, d.ProtectionsEdit }, { d.InGrid, Qt::Key_Left, d.FilterComboBox },
-            { d.InGrid, Qt::Key_Right, d.TaGrid }, { d.TaGrid, Qt::Key_Left, d.InGrid } };
+            { d.ProtectionsDBGrid, Qt::Key_Left, d.ProtectionsEdit },
+            { d.InGrid, Qt::Key_Left, d.FilterComboBox }, { d.InGrid, Qt::Key_Right, d.TaGrid },
+            { d.TaGrid, Qt::Key_Left, d.InGrid } };
         for (const Case& c : cases) {
-            const std::string name = c.from->objectName().toStdString() + (c.key == Qt::Key_Left ? " left" : " right");
+            const std::string name
+                = c.from->objectName().toStdString() + (c.key == Qt::Key_Left ? " left" : " right");
             c.from->setFocus();
             QApplication::processEvents();
             ASSERT_EQ(QApplication::focusWidget(), c.from) << name;

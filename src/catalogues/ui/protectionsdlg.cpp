@@ -319,8 +319,7 @@ void TProtectionsDlg::HeaderPanelFocus(QWidget* now)
     for (QGroupBox* panel : { ProtectionsPanel, InLMDHeaderPanel, TimeHeaderPanel }) {
         QPalette palette = panel->palette();
         const bool entered = now && panel->isAncestorOf(now);
-        palette.setColor(
-            QPalette::Window, palette.color(entered ? QPalette::ToolTipBase : QPalette::Button));
+        palette.setColor(QPalette::Window, palette.color(entered ? QPalette::ToolTipBase : QPalette::Button));
         panel->setPalette(palette);
     }
 }
@@ -602,7 +601,9 @@ bool TProtectionsDlg::UpdateTimeHint()
                              "margin-top: 1.4em; } QGroupBox#TimeHeaderPanel::title { "
                              "subcontrol-origin: margin; left: 6px; padding: 0 4px; "
                              "background: red; color: white; }"));
-    MouseHint->setText(clear ? QString() : QStringLiteral("<b>") + tr("Uwaga!") + QStringLiteral("</b><br>") + Choice.HintText);
+    MouseHint->setText(clear
+            ? QString()
+            : QStringLiteral("<b>") + tr("Uwaga!") + QStringLiteral("</b><br>") + Choice.HintText);
     MouseHintActive = !clear;
     if (isVisible())
         PlaceMouseHint(QCursor::pos());
