@@ -52,7 +52,11 @@ void InstallCatalogueTools(TAppForm& form)
             return 0;
         if (!kept->protections)
             kept->protections = new TProtectionsEditDlg(*database, &form);
-        return kept->protections->exec();
+        const int result = kept->protections->exec();
+        // "Pobierz": device definitions come with the program's online update.
+        if (result == 4)
+            form.CheckNewVerAct->trigger();
+        return result;
     };
     EditorServices& services = EditorServices::current();
     services.ChooseMeter = [meters](QWidget*) {
@@ -66,8 +70,11 @@ void InstallCatalogueTools(TAppForm& form)
         TDataProt* database = module();
         if (!database)
             return nullptr;
-        if (!kept->picker)
+        if (!kept->picker) {
             kept->picker = new TProtectionsDlg(*database, &form);
+            // The picker's "Pobierz zabezpieczenia..." leads where the catalogue's "Pobierz" does.
+            kept->picker->OnDownload = [&form] { form.CheckNewVerAct->trigger(); };
+        }
         return kept->picker.data();
     };
 }

@@ -14,10 +14,12 @@
 #include "protocoltest.h"
 #include "verdicts/resulttable.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -302,7 +304,7 @@ TEST_P(ProtectionsDlgTest, RowsOwnRcdAndCurrentArePreselected)
     EXPECT_EQ(values("value1"), three("100"));
 }
 
-TEST_P(ProtectionsDlgTest, WarningShowsAsTooltipAndRedTimeHeader)
+TEST_P(ProtectionsDlgTest, WarningShowsAsMouseHintAndRedTimeHeader)
 {
     threeRows(4);
     bool shown = false;
@@ -312,19 +314,87 @@ TEST_P(ProtectionsDlgTest, WarningShowsAsTooltipAndRedTimeHeader)
         pickRow(d.InGrid, "in", 16);
         pickRow(d.TaGrid, "ta", 1);
         EXPECT_FALSE(d.UpdateTimeHint());
-        EXPECT_TRUE(d.TaGrid->toolTip().contains(QStringLiteral("nieprzekraczającym 32A")));
+        EXPECT_TRUE(d.MouseHintActive);
+        EXPECT_TRUE(d.MouseHint->text().startsWith(QStringLiteral("<b>Uwaga!</b><br>")));
+        EXPECT_TRUE(d.MouseHint->text().contains(QStringLiteral("nieprzekraczającym 32A")));
         EXPECT_TRUE(d.TimeHeaderPanel->styleSheet().contains(QStringLiteral("red")));
+        // Right-below the pointer while it is over the dialog, hidden elsewhere.
+        const QPoint inside = d.frameGeometry().center();
+        d.PlaceMouseHint(inside);
+        EXPECT_TRUE(d.MouseHint->isVisible());
+        EXPECT_EQ(d.MouseHint->pos(), inside + QPoint(20, 20));
+        EXPECT_EQ(d.MouseHint->width(), 400);
+        d.PlaceMouseHint(d.frameGeometry().bottomRight() + QPoint(50, 50));
+        EXPECT_FALSE(d.MouseHint->isVisible());
+        d.PlaceMouseHint(inside);
         EXPECT_TRUE(FormIsClean(d));
         QDir().mkpath(QStringLiteral(VORLIX_PICTURES_DIR));
         d.grab().save(QStringLiteral(VORLIX_PICTURES_DIR "/protectionsdlg-warning.png"));
         SaveFormPicture(d, QStringLiteral("protectionsdlg-warning"));
+        d.MouseHint->grab().save(QStringLiteral(VORLIX_PICTURES_DIR "/protectionsdlg-hint.png"));
         pickRow(d.TaGrid, "ta", 0.4);
-        EXPECT_TRUE(d.TaGrid->toolTip().isEmpty());
+        EXPECT_FALSE(d.MouseHintActive);
+        EXPECT_FALSE(d.MouseHint->isVisible());
         EXPECT_TRUE(d.TimeHeaderPanel->styleSheet().isEmpty());
         d.CancelBtn->click();
     });
     open("string1");
     EXPECT_TRUE(shown);
+}
+
+TEST_P(ProtectionsDlgTest, ArrowKeysWalkTheControlsAndPanelsShowTheFocus)
+{
+    threeRows(4);
+    bool shown = false;
+    onPicker([&](TProtectionsDlg& d) {
+        shown = true;
+        const QColor face = d.palette().color(QPalette::Button);
+        const QColor info = d.palette().color(QPalette::ToolTipBase);
+        // The overcurrent tab: the RCD parameters between the two grids are hidden.
+        struct Case {
+            QWidget* from;
+            Qt::Key key;
+            QWidget* to;
+        };
+        const Case cases[] = { { d.ProtectionsDBGrid, Qt::Key_Right, d.FilterComboBox },
+            { d.ProtectionsDBGrid, Qt::Key_Left, d.ProtectionsEdit },
+            { d.InGrid, Qt::Key_Left, d.FilterComboBox }, { d.InGrid, Qt::Key_Right, d.TaGrid },
+            { d.TaGrid, Qt::Key_Left, d.InGrid } };
+        for (const Case& c : cases) {
+            const std::string name
+                = c.from->objectName().toStdString() + (c.key == Qt::Key_Left ? " left" : " right");
+            c.from->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), c.from) << name;
+            // The panel holding the focus stands out; the others keep the button face.
+            for (QWidget* panel : { static_cast<QWidget*>(d.ProtectionsPanel),
+                     static_cast<QWidget*>(d.InLMDHeaderPanel), static_cast<QWidget*>(d.TimeHeaderPanel) })
+                EXPECT_EQ(panel->palette().color(QPalette::Window), panel->isAncestorOf(c.from) ? info : face)
+                    << name << " " << panel->objectName().toStdString();
+            QTest::keyClick(c.from, c.key);
+            EXPECT_EQ(QApplication::focusWidget(), c.to) << name;
+        }
+        d.CancelBtn->click();
+    });
+    open("string1");
+    EXPECT_TRUE(shown);
+}
+
+TEST_P(ProtectionsDlgTest, DownloadButtonHandsOverAndWritesNothing)
+{
+    threeRows(34);
+    int downloads = 0;
+    picker->OnDownload = [&] { ++downloads; };
+    bool shown = false;
+    onPicker([&](TProtectionsDlg& d) {
+        shown = true;
+        d.ProtectionsEdit->setText(QStringLiteral("S301 C"));
+        d.DownloadBtn->click();
+    });
+    open("string1");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(downloads, 1);
+    EXPECT_EQ(values("string1"), three(QStringLiteral("-")));
 }
 
 TEST_P(ProtectionsDlgTest, ProgramsPickerServesEveryEditor)

@@ -2,12 +2,14 @@
 
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
+#include "catalogues/ui/barheight.h"
 #include "database/database.h"
 #include "editor/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/gridheaderview.h"
 #include "shell/ui/headereddatasetmodel.h"
+#include "shell/ui/imagesform.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -115,7 +117,9 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     searchLabel->setBuddy(SearchEdit);
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(SearchEdit, 1);
-    auto* selectButtons = new QHBoxLayout;
+    auto* selectBar = Named(new QWidget(select), "SelectButtonPanel");
+    auto* selectButtons = new QHBoxLayout(selectBar);
+    selectButtons->setContentsMargins(0, 0, 0, 0);
     selectButtons->addWidget(HelpSelectBtn);
     selectButtons->addWidget(EditBtn);
     selectButtons->addWidget(OfferLabel);
@@ -124,7 +128,7 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     auto* selectLayout = new QVBoxLayout(select);
     selectLayout->addLayout(searchRow);
     selectLayout->addWidget(MetersDBGridSelect, 1);
-    selectLayout->addLayout(selectButtons);
+    selectLayout->addWidget(selectBar);
 
     // edit page
     TabSheetMetersEdit = Named(new QWidget, "TabSheetMetersEdit");
@@ -177,6 +181,10 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     check->addWidget(LegDocClearBtn, 3, 1);
     check->addWidget(LegDocAddBtn, 3, 2);
     check->addWidget(LegPrintCheckBox, 4, 0, 1, 3);
+    // A picture only: the certificate is never opened from here.
+    auto* docIcon = Named(new QLabel(CheckGroupBox), "LegDocImage");
+    docIcon->setPixmap(TImagesForm::At(TImagesForm::Instance().DocsImages, 0).pixmap(32, 32));
+    check->addWidget(docIcon, 0, 3, 5, 1, Qt::AlignTop | Qt::AlignRight);
 
     MetersDBNavigator = Named(new QWidget(EditGroupBox), "MetersDBNavigator");
     new QHBoxLayout(MetersDBNavigator);
@@ -211,14 +219,19 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     auto* top = new QHBoxLayout;
     top->addWidget(MetersDBGridEdit);
     top->addWidget(EditGroupBox, 1);
-    auto* bottom = new QHBoxLayout;
+    auto* bottomBar = Named(new QWidget(edit), "EditButtonPanel");
+    auto* bottom = new QHBoxLayout(bottomBar);
+    // The check box keeps 1 pixel free above and below.
+    bottom->setContentsMargins(0, 1, 0, 1);
     bottom->addWidget(OkEditButton);
     bottom->addWidget(HelpEditBtn);
     bottom->addWidget(ShowNotActiveCheckBox);
     bottom->addStretch(1);
     auto* editPageLayout = new QVBoxLayout(edit);
     editPageLayout->addLayout(top, 1);
-    editPageLayout->addLayout(bottom);
+    editPageLayout->addWidget(bottomBar);
+    for (QWidget* bar : { selectBar, bottomBar, MetersDBNavigator })
+        SetBarHeight(bar);
 
     PageControlMeters->addWidget(select);
     PageControlMeters->addWidget(edit);

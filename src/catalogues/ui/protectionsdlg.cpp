@@ -7,6 +7,7 @@
 #include "protocol/pdata.h"
 #include "shell/ui/headereddatasetmodel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -288,12 +290,55 @@ TProtectionsDlg::TProtectionsDlg(TDataProt& dataProt, QWidget* owner)
     for (QTableView* grid : { ProtectionsDBGrid, InGrid, TaGrid })
         OnKeyPress(grid, [this, grid](QKeyEvent* e) { return GridKey(grid, e); });
 
+    for (QGroupBox* panel : { ProtectionsPanel, InLMDHeaderPanel, TimeHeaderPanel })
+        panel->setAutoFillBackground(true);
+    HeaderPanelFocus(nullptr);
+    m_focusWatch = connect(
+        qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { HeaderPanelFocus(now); });
+
+    MouseHint = Named(new QLabel(this, Qt::ToolTip), "MouseHint");
+    MouseHint->setTextFormat(Qt::RichText);
+    MouseHint->setWordWrap(true);
+    MouseHint->setFixedWidth(400);
+    MouseHint->setMargin(4);
+    MouseHint->setAutoFillBackground(true);
+    MouseHint->setBackgroundRole(QPalette::ToolTipBase);
+    MouseHint->setForegroundRole(QPalette::ToolTipText);
+    MouseHint->setFrameShape(QFrame::Box);
+    // The hint follows the pointer while it is over the dialog.
+    m_hintTimer = new QTimer(this);
+    m_hintTimer->setInterval(100);
+    connect(m_hintTimer, &QTimer::timeout, this, [this] { PlaceMouseHint(QCursor::pos()); });
+
     RCDIaCheckBox->setChecked(true);
     ManualContent->hide();
 }
 
+void TProtectionsDlg::HeaderPanelFocus(QWidget* now)
+{
+    for (QGroupBox* panel : { ProtectionsPanel, InLMDHeaderPanel, TimeHeaderPanel }) {
+        QPalette palette = panel->palette();
+        const bool entered = now && panel->isAncestorOf(now);
+        palette.setColor(QPalette::Window, palette.color(entered ? QPalette::ToolTipBase : QPalette::Button));
+        panel->setPalette(palette);
+    }
+}
+
+void TProtectionsDlg::PlaceMouseHint(const QPoint& globalPos)
+{
+    if (!MouseHintActive || !isVisible() || !frameGeometry().contains(globalPos)) {
+        MouseHint->hide();
+        return;
+    }
+    MouseHint->adjustSize();
+    MouseHint->move(globalPos + QPoint(20, 20));
+    MouseHint->show();
+}
+
 TProtectionsDlg::~TProtectionsDlg()
 {
+    // The children's going moves the focus; the panels must not hear it any more.
+    disconnect(m_focusWatch);
     for (DataSetModel* model : { m_deviceModel, static_cast<DataSetModel*>(m_inModel), m_taModel })
         model->setDataSet(nullptr);
 }
@@ -354,7 +399,10 @@ void TProtectionsDlg::LoadFromMeasRow(TPData& data, DataSet& rows)
 
 int TProtectionsDlg::Show()
 {
-    return exec() == 1 ? QDialog::Accepted : QDialog::Rejected;
+    const int result = exec();
+    if (result == 4 && OnDownload)
+        OnDownload();
+    return result == 1 ? QDialog::Accepted : QDialog::Rejected;
 }
 
 bool TProtectionsDlg::SaveToMeasRow(DataSet& rows)
@@ -373,6 +421,7 @@ void TProtectionsDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
+    m_hintTimer->start();
 }
 
 void TProtectionsDlg::FormShow()
@@ -552,10 +601,12 @@ bool TProtectionsDlg::UpdateTimeHint()
                              "margin-top: 1.4em; } QGroupBox#TimeHeaderPanel::title { "
                              "subcontrol-origin: margin; left: 6px; padding: 0 4px; "
                              "background: red; color: white; }"));
-    const QString tip = clear ? QString() : QStringLiteral("<b>Uwaga!</b><br>") + Choice.HintText;
-    for (QWidget* w : { static_cast<QWidget*>(TimeHeaderPanel), static_cast<QWidget*>(TaGrid),
-             static_cast<QWidget*>(InGrid), static_cast<QWidget*>(ProtectionsDBGrid) })
-        w->setToolTip(tip);
+    MouseHint->setText(clear
+            ? QString()
+            : QStringLiteral("<b>") + tr("Uwaga!") + QStringLiteral("</b><br>") + Choice.HintText);
+    MouseHintActive = !clear;
+    if (isVisible())
+        PlaceMouseHint(QCursor::pos());
     return clear;
 }
 
@@ -569,9 +620,9 @@ void TProtectionsDlg::done(int result)
     // Also a cancelled choice is remembered for the next row.
     if (m_rows && m_rows->Active())
         ReadChoice();
-    for (QWidget* w : { static_cast<QWidget*>(TimeHeaderPanel), static_cast<QWidget*>(TaGrid),
-             static_cast<QWidget*>(InGrid), static_cast<QWidget*>(ProtectionsDBGrid) })
-        w->setToolTip(QString());
+    MouseHintActive = false;
+    m_hintTimer->stop();
+    MouseHint->hide();
     QDialog::done(result);
 }
 

@@ -12,14 +12,18 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTableView;
+class QTimer;
 class QToolButton;
 
 namespace vorlix
@@ -44,6 +48,9 @@ public:
     void ReadChoice();
     // True when no disconnection-time warning stands.
     bool UpdateTimeHint();
+
+    // Run after the dialog closed with "Pobierz zabezpieczenia..." (result 4).
+    std::function<void()> OnDownload;
 
     ProtectionChoice Choice;
     TPData* ProtData = nullptr;
@@ -74,6 +81,11 @@ public:
     QPushButton* DownloadBtn = nullptr;
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
+    // The warning beside the pointer, while one stands.
+    QLabel* MouseHint = nullptr;
+    bool MouseHintActive = false;
+    // Shows the active hint right-below a pointer inside the dialog, hides it elsewhere.
+    void PlaceMouseHint(const QPoint& globalPos);
 
     // The in-memory lists of the rated residual currents and the times.
     DataSet InList;
@@ -96,6 +108,7 @@ private:
     void Evaluate();
     double CurrentValue(const DataSet& ds, const char* field) const;
     bool GridKey(QTableView* grid, QKeyEvent* event);
+    void HeaderPanelFocus(QWidget* now);
 
     TDataProt& m_dataProt;
     SqlDataSet m_devices;
@@ -104,6 +117,8 @@ private:
     HeaderedDataSetModel* m_inModel = nullptr;
     DataSetModel* m_taModel = nullptr;
     QPointer<DataSet> m_rows;
+    QTimer* m_hintTimer = nullptr;
+    QMetaObject::Connection m_focusWatch;
     bool m_showing = false;
 };
 

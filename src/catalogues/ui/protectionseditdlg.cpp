@@ -3,6 +3,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "catalogues/protectionseditor.h"
+#include "catalogues/ui/barheight.h"
 #include "database/database.h"
 #include "editor/ui/listgrids.h"
 #include "shell/ui/accesscontrol.h"
@@ -118,6 +119,7 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     pointModel->setColumns(pointFields);
     for (int i = 0; i < pointFields.size(); ++i)
         pointModel->SetColumnHeader(pointFields[i], pointTitles[i]);
+    pointModel->SetCentred(true);
     m_pointModel = pointModel;
 
     ProtectionsPageControl = Named(new QTabWidget(this), QStringLiteral("ProtectionsPageControl"));
@@ -198,14 +200,18 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     HelpBtn = Named(new QPushButton(tr("Pomoc"), this), QStringLiteral("HelpBtn"));
     HelpBtn->setEnabled(false); // no help file is shipped
     CloseBtn = Named(new QPushButton(tr("Za&mknij"), this), QStringLiteral("CloseBtn"));
-    auto* bottom = new QHBoxLayout;
+    auto* bottomPanel = Named(new QWidget(this), QStringLiteral("BottomPanel"));
+    auto* bottom = new QHBoxLayout(bottomPanel);
+    bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(HelpBtn);
     bottom->addStretch(1);
     bottom->addWidget(CloseBtn);
+    for (QWidget* bar : { ToolsPanel, bottomPanel, ProtectionsCharNavigator })
+        SetBarHeight(bar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ToolsPanel);
     layout->addWidget(ProtectionsPageControl, 1);
-    layout->addLayout(bottom);
+    layout->addWidget(bottomPanel);
     resize(760, 560);
 
     connect(CloseBtn, &QPushButton::clicked, this, [this] { done(1); });
