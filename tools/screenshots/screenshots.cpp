@@ -14,6 +14,7 @@
 #include "settingstools.h"
 #include "lightnormstools.h"
 #include "templatetools.h"
+#include "cataloguetools.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
 
@@ -24,6 +25,8 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -191,6 +194,7 @@ int main(int argc, char** argv)
     InstallSettingsTools(form);
     InstallTemplateTools(form);
     InstallLightNormsTools(form);
+    InstallCatalogueTools(form);
     // Nothing leaves the machine.
     form.OpenUrl = [](const QUrl&) { return true; };
     form.OnlineVersion = [] { return 0; };
@@ -213,7 +217,21 @@ int main(int argc, char** argv)
                 shooter.Save(&form, QString::fromLatin1(names[panel]));
             }
         }
+        // Leaving the editor may ask to save: the pictures change nothing, so "No".
+        QTimer answer;
+        answer.setInterval(100);
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->reject();
+        });
+        answer.start();
         form.OpenPage(0, -1);
+        answer.stop();
         Settle(300);
     }
     QList<QAction*> actions;
@@ -223,8 +241,12 @@ int main(int argc, char** argv)
     // Leaving, another language and the database dialog (which may close the database) come last or never.
     const QList<QAction*> skipped { form.FileExitAction, form.LanguageActionPL, form.LanguageActionEN,
         form.LanguageActionDE, form.ToolsDBConnectAction };
+    // Menus rebuilt on showing free their old entries: only live ones run.
+    QList<QPointer<QAction>> live;
     for (QAction* action : actions)
-        if (action->isEnabled() && action->isVisible() && !skipped.contains(action))
+        live << action;
+    for (const QPointer<QAction>& action : live)
+        if (action && action->isEnabled() && action->isVisible() && !skipped.contains(action.data()))
             shooter.Run(action);
     shooter.Run(form.ToolsDBConnectAction);
 
