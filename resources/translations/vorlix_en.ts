@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>Katalog specyfikacji importu</source>
-        <translation>Import specification folder</translation>
+        <translation>Import files folder</translation>
     </message>
     <message>
         <source>Domyślna lokalizacja plików importowanych oraz załączników</source>

@@ -281,7 +281,7 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
 
 // --- consolidate ---
 
-const QStringList& MeasMnip::MergeSpecs()
+const QStringList& MeasMnip::MergeRules()
 {
     static const QStringList specs {
         QStringLiteral("RiInst TNS 1-faz;3;L1-PE, L1-N, PE-N;value4,value7,value10"),

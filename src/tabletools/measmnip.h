@@ -112,8 +112,8 @@ public:
     bool CopyCircuitValues(DataSet& member);
 
     // --- consolidate ---
-    // The fixed specifications: "name;lines;pairs;targets".
-    static const QStringList& MergeSpecs();
+    // The fixed merge rules: "name;lines;pairs;targets".
+    static const QStringList& MergeRules();
     // Moves the current value column's values of each run of rows into the
     // targets of the run's first row.
     void ConsolidateValues(const QStringList& targets);

@@ -336,7 +336,7 @@ TEST_P(MeasMnipTest, ConsolidationMovesEachRunIntoItsFirstRow)
         add({ { "circuit", QStringLiteral("R") }, { "value1", v } });
     choose(0, { 1, 2, 3, 4, 5 });
     grid->field = QStringLiteral("circuit"); // no value column: value1 is consolidated
-    tools->ConsolidateValues(MeasMnip::MergeSpecs()[0].section(QLatin1Char(';'), 3).split(QLatin1Char(',')));
+    tools->ConsolidateValues(MeasMnip::MergeRules()[0].section(QLatin1Char(';'), 3).split(QLatin1Char(',')));
     EXPECT_EQ(column("value1"), (QStringList { "", "600", "700", "", "610", "710" }));
     EXPECT_EQ(column("value4"), (QStringList { "500", "", "", "510", "", "" }));
     EXPECT_EQ(column("value7"), (QStringList { "600", "", "", "610", "", "" }));

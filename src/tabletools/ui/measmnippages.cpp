@@ -360,8 +360,8 @@ void TMeasMnipDlg::BuildMergePage()
     MergeSpecListBox->setRootIsDecorated(false);
     MergeSpecListBox->setHeaderLabels({ QStringLiteral("Specyfikacja konsolidacji"),
         QStringLiteral("Ilość linii pomiarowych"), QStringLiteral("Kolumny docelowe") });
-    for (const QString& spec : MeasMnip::MergeSpecs()) {
-        const QStringList parts = spec.split(QLatin1Char(';'));
+    for (const QString& rule : MeasMnip::MergeRules()) {
+        const QStringList parts = rule.split(QLatin1Char(';'));
         auto* item = new QTreeWidgetItem(MergeSpecListBox,
             { parts[0] + QStringLiteral(" (") + parts[2] + QLatin1Char(')'), parts[1], parts[3] });
         item->setData(0, Qt::UserRole, parts[3]);
