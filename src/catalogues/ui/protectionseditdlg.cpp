@@ -72,13 +72,13 @@ namespace
         const char* hint;
     };
     const NavDef NavDefs[] = {
-        { NavigatorButton::First, "First", "⏮",
+        { NavigatorButton::First, "First", "«",
             QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Początek") },
         { NavigatorButton::Prior, "Prior", "◀",
             QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Poprzednie zabezpieczenie") },
         { NavigatorButton::Next, "Next", "▶",
             QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Następne zabezpieczenie") },
-        { NavigatorButton::Last, "Last", "⏭", QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Koniec") },
+        { NavigatorButton::Last, "Last", "»", QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Koniec") },
         { NavigatorButton::Insert, "Insert", "+",
             QT_TRANSLATE_NOOP("vorlix::TProtectionsEditDlg", "Dodaj zabezpieczenie") },
         { NavigatorButton::Delete, "Delete", "−",
@@ -170,7 +170,9 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
         1, new PickListDelegate(Manufacturers.mid(0, 5) + Manufacturers.mid(6), ProtRCDDBGrid));
     (new QVBoxLayout(RCDTabSheet))->addWidget(ProtRCDDBGrid);
     for (QTableView* grid : { ProtOverDBGrid, ProtRCDDBGrid }) {
+        // The name column keeps its width when the rows are read again.
         grid->setColumnWidth(0, 300);
+        connect(grid->model(), &QAbstractItemModel::modelReset, grid, [grid] { grid->setColumnWidth(0, 300); });
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->horizontalHeader()->setSortIndicatorShown(true);
         grid->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
