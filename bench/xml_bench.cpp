@@ -4,7 +4,7 @@
 // pass of Qt's stream reader over the same file.
 
 #include "base/memorytuning.h"
-#include "benchdatabase.h"
+#include "benchfixture.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/xml.h"
@@ -79,23 +79,9 @@ struct Fixture {
     }
 };
 
-// One per dialect, made on first use; nullptr (the run marked) when it cannot be.
-std::map<long long, std::unique_ptr<Fixture>>& fixtures()
-{
-    static std::map<long long, std::unique_ptr<Fixture>> made;
-    return made;
-}
-
 Fixture* fixture(benchmark::State& state)
 {
-    auto& f = fixtures()[state.range(0)];
-    if (!f)
-        f = std::make_unique<Fixture>(bench::DialectOfArg(state.range(0)));
-    if (!f->db.Failure().isEmpty() || !f->module) {
-        state.SkipWithError(f->db.Failure().isEmpty() ? "not connected" : qPrintable(f->db.Failure()));
-        return nullptr;
-    }
-    return f.get();
+    return bench::FixtureOf<Fixture>(state);
 }
 
 void ExportXml(benchmark::State& state)
@@ -196,6 +182,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    fixtures().clear(); // the connections go before the application
+    bench::Fixtures<Fixture>().clear(); // the connections go before the application
     return 0;
 }
