@@ -6,6 +6,33 @@ set(VORLIX_PCH_CORE <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtC
 set(VORLIX_PCH_WIDGETS ${VORLIX_PCH_CORE} <QtWidgets/QWidget> <QtWidgets/QDialog>
     <QtWidgets/QLabel> <QtWidgets/QPushButton> <QtWidgets/QLayout>)
 
+# One precompiled header per kind of target, shared through REUSE_FROM: each is about
+# 140 MB and takes as long to build as a large source file, so one per target cost
+# gigabytes of disk and minutes of a clean build. The holders compile an empty file
+# with the same options as the targets that reuse their header.
+function(_vorlix_pch_holder holder)
+  if(TARGET ${holder})
+    return()
+  endif()
+  add_library(${holder} STATIC "${PROJECT_SOURCE_DIR}/cmake/pch_holder.cpp")
+  _vorlix_common(${holder})
+  if(holder STREQUAL "vorlix_pch_widgets")
+    target_link_libraries(${holder} PRIVATE Qt6::Widgets)
+    target_precompile_headers(${holder} PRIVATE ${VORLIX_PCH_WIDGETS})
+  elseif(holder STREQUAL "vorlix_pch_test")
+    target_link_libraries(${holder} PRIVATE Qt6::Core GTest::gtest)
+    target_precompile_headers(${holder} PRIVATE ${VORLIX_PCH_CORE} <gtest/gtest.h>)
+  else()
+    target_link_libraries(${holder} PRIVATE Qt6::Core)
+    target_precompile_headers(${holder} PRIVATE ${VORLIX_PCH_CORE})
+  endif()
+endfunction()
+
+function(_vorlix_reuse_pch target holder)
+  _vorlix_pch_holder(${holder})
+  target_precompile_headers(${target} REUSE_FROM ${holder})
+endfunction()
+
 function(_vorlix_common target)
   # A virtual hidden by a function of another signature is an error: it silently stops overriding.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
@@ -21,9 +48,9 @@ function(vorlix_library name)
   _vorlix_common(${name})
   if(A_UI)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
-    target_precompile_headers(${name} PRIVATE ${VORLIX_PCH_WIDGETS})
+    _vorlix_reuse_pch(${name} vorlix_pch_widgets)
   else()
-    target_precompile_headers(${name} PRIVATE ${VORLIX_PCH_CORE})
+    _vorlix_reuse_pch(${name} vorlix_pch_core)
   endif()
   target_link_libraries(${name} PUBLIC Qt6::Core ${A_PUBLIC_LINK} PRIVATE ${A_PRIVATE_LINK})
 endfunction()
@@ -35,7 +62,7 @@ function(vorlix_test name)
   add_executable(${name} ${A_SOURCES})
   _vorlix_common(${name})
   target_link_libraries(${name} PRIVATE vorlix_testsupport ${A_LINK} GTest::gtest)
-  target_precompile_headers(${name} PRIVATE ${VORLIX_PCH_CORE} <gtest/gtest.h>)
+  _vorlix_reuse_pch(${name} vorlix_pch_test)
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(VORLIX_SANITIZE)

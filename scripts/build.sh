@@ -9,5 +9,12 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)" >&2
+if ! cmake --build "$dir" -j"$(nproc)" >&2; then
+  # A compiler killed for want of disk or memory can fail without a word (its
+  # message goes to a temporary file of the cache): show the machine, then build
+  # the rest once more without the cache so a real error prints in full.
+  { echo "Build failed; disk and memory at that moment:"; df -h "$dir" "${CCACHE_DIR:-$HOME/.cache/ccache}" 2>/dev/null || true
+    free -m || true; echo "Building the rest again without the compiler cache:"; } >&2
+  CCACHE_DISABLE=1 cmake --build "$dir" -j"$(nproc)" >&2
+fi
 echo "$dir"
