@@ -16,11 +16,12 @@ void InstallSettingsTools(TAppForm& form)
     auto module = [&form] { return dynamic_cast<TDataProt*>(form.DataProt()); };
     auto options = std::make_shared<TOptionsDlg*>(nullptr);
     form.Dialogs[QStringLiteral("TOptionsDlg")] = [&form, module, options] {
-        if (!*options)
+        if (!*options) {
             *options = new TOptionsDlg(form.Settings, &form);
             (*options)->FootEditor = [&form, module](QWidget*, QByteArray& foot) {
                 return TRtfEditDlg::EditTableFoot(&form, module(), foot);
             };
+        }
         TOptionsDlg* dialog = *options;
         TDataProt* database = module();
         const bool connected = database && database->Connected();

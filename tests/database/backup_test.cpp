@@ -150,8 +150,9 @@ TEST_P(BackupTest, EveryAnswerOfTheQuestion)
         EXPECT_TRUE(prompt.allConsumed());
         EXPECT_EQ(QFileInfo::exists(dated(settings.BackupDir)), c.inBackupDir);
         EXPECT_EQ(QFileInfo::exists(dated(other)), c.inOther);
-        if (c.inOther)
+        if (c.inOther) {
             EXPECT_EQ(customersIn(dated(other)), QStringLiteral("Elektro-Mont"));
+        }
     }
 }
 

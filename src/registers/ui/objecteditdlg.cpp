@@ -35,14 +35,6 @@ namespace
         return edit;
     }
 
-    QStringList texts(const QList<ValueText>& items)
-    {
-        QStringList list;
-        for (const ValueText& item : items)
-            list << item.text;
-        return list;
-    }
-
 } // namespace
 
 TObjectEditDlg::TObjectEditDlg(TDataProt& database, QWidget* owner)

@@ -112,8 +112,9 @@ TEST_F(Preview, TheZoomSettingChoosesTheMode)
         SCOPED_TRACE(c.setting);
         window->setZoom(previewZoomOfSetting(c.setting));
         EXPECT_EQ(window->zoomMode(), c.mode);
-        if (c.zoom > 0)
+        if (c.zoom > 0) {
             EXPECT_DOUBLE_EQ(window->zoom(), c.zoom);
+        }
     }
 }
 
