@@ -42,6 +42,11 @@ namespace bench
         QStringList m_connections;
     };
 
+    // One protocol with a root node, one SWZ table and `rows` result rows
+    // (every seventh without its second value); its id, or -1 and why when a
+    // statement fails.
+    int SeedSwzProtocol(QSqlDatabase db, int rows, QString* error = nullptr);
+
     inline Dialect DialectOfArg(long long arg)
     {
         return arg == 0 ? Dialect::File : Dialect::Server;

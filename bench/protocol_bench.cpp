@@ -38,35 +38,10 @@ struct Fixture {
     {
         if (!db.Failure().isEmpty())
             return;
-        QSqlDatabase seed = db.Open(QStringLiteral("seed"));
-        Transaction transaction(seed);
-        QSqlQuery q(seed);
-        q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo) "
-                              "VALUES ('1', 1, 4, 2, 230) RETURNING id"));
-        q.next();
-        protId = q.value(0).toInt();
-        q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description) VALUES (%1, 1000, 'R')")
-                   .arg(protId));
-        q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type) VALUES "
-                              "(%1, 4, 'SWZ', 1000)")
-                   .arg(protId));
-        q.prepare(QStringLiteral("INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, "
-                                 "symbol, result, value1, value2, value3, value4, value5, string1, isgroup) "
-                                 "VALUES (?, ?, ?, 4, ?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'B16', 0)"));
-        for (int i = 1; i <= Rows; ++i) {
-            q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
-            q.addBindValue(i * 10000);
-            q.addBindValue(protId);
-            q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-            q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-            q.addBindValue(QStringLiteral("G%1").arg(i));
-            q.addBindValue(0.1 * i);
-            q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-            q.addBindValue(3.0);
-            if (!q.exec())
-                qWarning("seed: %s", qPrintable(q.lastError().text()));
-        }
-        transaction.Commit();
+        QString error;
+        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("seed")), Rows, &error);
+        if (protId < 0)
+            qWarning("seed: %s", qPrintable(error));
         settings.StorePath = db.Path(QStringLiteral("settings.ini"));
         module = std::make_unique<TDataProt>(settings);
         if (!db.Connect(*module))
