@@ -428,13 +428,8 @@ void TMetersDlg::FillEditors()
 
 void TMetersDlg::SetField(const QString& name, const QVariant& value)
 {
-    if (m_filling || !m_allowed || !Connected() || !m_meters->Active()
-        || (m_meters->IsEmpty() && m_meters->State() == DataSetState::Browse))
-        return;
-    if (m_meters->State() == DataSetState::Browse && !m_meters->Edit())
-        return;
-    m_meters->FieldByName(name).SetValue(value);
-    FillEditors();
+    if (!m_filling && m_allowed && Connected() && SetRegisterField(*m_meters, name, value))
+        FillEditors();
 }
 
 void TMetersDlg::SetActiveClick()

@@ -71,6 +71,16 @@ bool ApplyRegisterUpdates(SqlDataSet& rows)
     return true;
 }
 
+bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& value)
+{
+    if (!rows.Active() || (rows.IsEmpty() && rows.State() == DataSetState::Browse))
+        return false;
+    if (rows.State() == DataSetState::Browse && !rows.Edit())
+        return false;
+    rows.FieldByName(name).SetValue(value);
+    return true;
+}
+
 void ShowCurrentRow(const SqlDataSet& rows, std::initializer_list<QTableView*> grids)
 {
     const int row = rows.Active() ? rows.RecNo() - 1 : -1;

@@ -44,6 +44,10 @@ QToolButton* NavButton(
 // Applies the pending changes; tells the failure and returns false.
 bool ApplyRegisterUpdates(SqlDataSet& rows);
 
+// Puts the current row into edit state and sets a field; false when there
+// is no row or it cannot be edited.
+bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& value);
+
 // Makes the dataset's current row current in each grid.
 void ShowCurrentRow(const SqlDataSet& rows, std::initializer_list<QTableView*> grids);
 

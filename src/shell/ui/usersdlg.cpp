@@ -442,12 +442,8 @@ void TUsersDlg::FillEditors()
 
 void TUsersDlg::SetField(const QString& name, const QVariant& value)
 {
-    if (m_filling || !m_users->Active() || (m_users->IsEmpty() && m_users->State() == DataSetState::Browse))
-        return;
-    if (m_users->State() == DataSetState::Browse && !m_users->Edit())
-        return;
-    m_users->FieldByName(name).SetValue(value);
-    FillEditors();
+    if (!m_filling && SetRegisterField(*m_users, name, value))
+        FillEditors();
 }
 
 void TUsersDlg::SetPasswordButtonClick()
