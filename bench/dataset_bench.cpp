@@ -3,9 +3,9 @@
 // against a prepared UPDATE loop of the same rows in one transaction. On
 // both dialects (argument "server").
 
-#include "base/memorytuning.h"
 #include "base/dataset/sqldataset.h"
-#include "benchdatabase.h"
+#include "base/memorytuning.h"
+#include "benchfixture.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -74,24 +74,7 @@ void BareSelect(benchmark::State& state)
     const QSqlDatabase* where = database(state);
     if (!where)
         return;
-    const QSqlDatabase db = *where;
-    for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.exec(RowsSql);
-        const int columns = q.record().count();
-        std::vector<QVariantList> rows;
-        while (q.next()) {
-            QVariantList values;
-            values.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                values << q.value(i);
-            rows.push_back(std::move(values));
-        }
-        benchmark::DoNotOptimize(rows);
-        if (rows.size() != Rows)
-            state.SkipWithError("wrong row count");
-    }
+    bench::BareSelectRuns(state, *where, RowsSql, Rows);
 }
 BENCHMARK(BareSelect)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

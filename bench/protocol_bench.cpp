@@ -60,23 +60,7 @@ void BareSelect(benchmark::State& state)
     if (!f)
         return;
     const QString sql = QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = %1").arg(f->protId);
-    for (auto _ : state) {
-        QSqlQuery q(f->module->Connection());
-        q.setForwardOnly(true);
-        q.exec(sql);
-        const int columns = q.record().count();
-        std::vector<QVariantList> rows;
-        while (q.next()) {
-            QVariantList values;
-            values.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                values << q.value(i);
-            rows.push_back(std::move(values));
-        }
-        benchmark::DoNotOptimize(rows);
-        if (rows.size() != Rows)
-            state.SkipWithError("wrong row count");
-    }
+    bench::BareSelectRuns(state, f->module->Connection(), sql, Rows);
 }
 BENCHMARK(BareSelect)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
