@@ -69,6 +69,20 @@ bool BenchDatabase::Connect(TDataProt& module) const
         && module.StartSession();
 }
 
+void BindSwzRow(QSqlQuery& q, int i, std::optional<int> protId)
+{
+    q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
+    q.addBindValue(i * 10000);
+    if (protId)
+        q.addBindValue(*protId);
+    q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
+    q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
+    q.addBindValue(QStringLiteral("G%1").arg(i));
+    q.addBindValue(0.1 * i);
+    q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
+    q.addBindValue(3.0);
+}
+
 int SeedSwzProtocol(QSqlDatabase db, int rows, QString* error)
 {
     Transaction transaction(db);
@@ -94,15 +108,7 @@ int SeedSwzProtocol(QSqlDatabase db, int rows, QString* error)
                        "result, value1, value2, value3, value4, value5, string1, isgroup) VALUES (?, ?, "
                        "?, 4, ?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'B16', 0)"));
     for (int i = 1; i <= rows; ++i) {
-        q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
-        q.addBindValue(i * 10000);
-        q.addBindValue(protId);
-        q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-        q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-        q.addBindValue(QStringLiteral("G%1").arg(i));
-        q.addBindValue(0.1 * i);
-        q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-        q.addBindValue(3.0);
+        BindSwzRow(q, i, protId);
         if (!q.exec())
             return failed();
     }

@@ -49,14 +49,7 @@ QSqlDatabase* database(benchmark::State& state)
                 "value1, value2, value3, value4, value5, string1, isgroup, struct_id) VALUES (?, ?, 1, 4, ?, "
                 "?, ?, 'pozytywna', ?, ?, ?, 230, 0.4, 'B16', 0, 7)"));
             for (int i = 1; i <= Rows; ++i) {
-                q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
-                q.addBindValue(i * 10000);
-                q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-                q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-                q.addBindValue(QStringLiteral("G%1").arg(i));
-                q.addBindValue(0.1 * i);
-                q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-                q.addBindValue(3.0);
+                bench::BindSwzRow(q, i, std::nullopt);
                 q.exec();
             }
             transaction.Commit();
