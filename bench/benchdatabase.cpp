@@ -5,6 +5,7 @@
 #include "pgserver.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace vorlix::bench
 {
@@ -66,6 +67,57 @@ bool BenchDatabase::Connect(TDataProt& module) const
     return module.OpenConnection(
                server ? 1 : 0, server ? pg->host() : m_file, m_database, server ? pg->user() : QString(), {})
         && module.StartSession();
+}
+
+void BindSwzRow(QSqlQuery& q, int i, std::optional<int> protId)
+{
+    q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
+    q.addBindValue(i * 10000);
+    if (protId)
+        q.addBindValue(*protId);
+    q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
+    q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
+    q.addBindValue(QStringLiteral("G%1").arg(i));
+    q.addBindValue(0.1 * i);
+    q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
+    q.addBindValue(3.0);
+}
+
+int SeedSwzProtocol(QSqlDatabase db, int rows, QString* error)
+{
+    Transaction transaction(db);
+    QSqlQuery q(db);
+    auto failed = [&q, error] {
+        if (error)
+            *error = q.lastError().text();
+        return -1;
+    };
+    if (!q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo) "
+                               "VALUES ('1', 1, 4, 2, 230) RETURNING id"))
+        || !q.next())
+        return failed();
+    const int protId = q.value(0).toInt();
+    if (!q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description) VALUES (%1, 1000, 'R')")
+                    .arg(protId))
+        || !q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type) "
+                                  "VALUES (%1, 4, 'SWZ', 1000)")
+                       .arg(protId)))
+        return failed();
+    q.prepare(
+        QStringLiteral("INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, "
+                       "result, value1, value2, value3, value4, value5, string1, isgroup) VALUES (?, ?, "
+                       "?, 4, ?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'B16', 0)"));
+    for (int i = 1; i <= rows; ++i) {
+        BindSwzRow(q, i, protId);
+        if (!q.exec())
+            return failed();
+    }
+    if (!transaction.Commit()) {
+        if (error)
+            *error = transaction.LastError();
+        return -1;
+    }
+    return protId;
 }
 
 } // namespace vorlix::bench

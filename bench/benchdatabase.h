@@ -6,7 +6,10 @@
 #include "base/dataset/sqlsupport.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace vorlix
 {
@@ -41,6 +44,16 @@ namespace bench
         QString m_failure;
         QStringList m_connections;
     };
+
+    // Binds the values that vary from result row to row, in this order:
+    // lp_txt, lp, p_id (when given), description, circuit, symbol, value1,
+    // value2 (none in every seventh row), value3.
+    void BindSwzRow(QSqlQuery& q, int i, std::optional<int> protId);
+
+    // One protocol with a root node, one SWZ table and `rows` result rows
+    // (every seventh without its second value); its id, or -1 and why when a
+    // statement fails.
+    int SeedSwzProtocol(QSqlDatabase db, int rows, QString* error = nullptr);
 
     inline Dialect DialectOfArg(long long arg)
     {

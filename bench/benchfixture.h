@@ -4,10 +4,14 @@
 
 #include "benchdatabase.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
+
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace vorlix::bench
 {
@@ -30,6 +34,30 @@ template <class Fixture> Fixture* FixtureOf(benchmark::State& state)
         return nullptr;
     }
     return f.get();
+}
+
+// The floor the dataset and protocol opens are measured against: the rows of
+// sql read forward-only, every value copied out. A run that does not get
+// `rows` rows is marked.
+inline void BareSelectRuns(benchmark::State& state, const QSqlDatabase& db, const QString& sql, size_t rows)
+{
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.exec(sql);
+        const int columns = q.record().count();
+        std::vector<QVariantList> read;
+        while (q.next()) {
+            QVariantList values;
+            values.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                values << q.value(i);
+            read.push_back(std::move(values));
+        }
+        benchmark::DoNotOptimize(read);
+        if (read.size() != rows)
+            state.SkipWithError("wrong row count");
+    }
 }
 
 } // namespace vorlix::bench

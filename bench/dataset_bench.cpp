@@ -3,9 +3,9 @@
 // against a prepared UPDATE loop of the same rows in one transaction. On
 // both dialects (argument "server").
 
-#include "base/memorytuning.h"
 #include "base/dataset/sqldataset.h"
-#include "benchdatabase.h"
+#include "base/memorytuning.h"
+#include "benchfixture.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -49,14 +49,7 @@ QSqlDatabase* database(benchmark::State& state)
                 "value1, value2, value3, value4, value5, string1, isgroup, struct_id) VALUES (?, ?, 1, 4, ?, "
                 "?, ?, 'pozytywna', ?, ?, ?, 230, 0.4, 'B16', 0, 7)"));
             for (int i = 1; i <= Rows; ++i) {
-                q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
-                q.addBindValue(i * 10000);
-                q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-                q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-                q.addBindValue(QStringLiteral("G%1").arg(i));
-                q.addBindValue(0.1 * i);
-                q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-                q.addBindValue(3.0);
+                bench::BindSwzRow(q, i, std::nullopt);
                 q.exec();
             }
             transaction.Commit();
@@ -74,24 +67,7 @@ void BareSelect(benchmark::State& state)
     const QSqlDatabase* where = database(state);
     if (!where)
         return;
-    const QSqlDatabase db = *where;
-    for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.exec(RowsSql);
-        const int columns = q.record().count();
-        std::vector<QVariantList> rows;
-        while (q.next()) {
-            QVariantList values;
-            values.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                values << q.value(i);
-            rows.push_back(std::move(values));
-        }
-        benchmark::DoNotOptimize(rows);
-        if (rows.size() != Rows)
-            state.SkipWithError("wrong row count");
-    }
+    bench::BareSelectRuns(state, *where, RowsSql, Rows);
 }
 BENCHMARK(BareSelect)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

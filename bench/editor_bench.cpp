@@ -4,9 +4,8 @@
 // same protocol alone, measured in the same run. Prints every run and the
 // medians.
 
-#include "base/dataset/sqlsupport.h"
+#include "benchdatabase.h"
 #include "database/database.h"
-#include "database/schemascripts.h"
 #include "editor/ui/proteditform.h"
 #include "editor/ui/resultgrid.h"
 #include "protocol/pdata.h"
@@ -14,8 +13,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,50 +25,6 @@ namespace
 constexpr int Rows = 10000;
 constexpr int Runs = 5;
 
-int makeDatabase(const QString& path)
-{
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fill"));
-    db.setDatabaseName(path);
-    if (!db.open())
-        return -1;
-    int protId = -1;
-    {
-        Transaction transaction(db);
-        QString error;
-        if (!RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error))
-            return -1;
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo) "
-                              "VALUES ('1', 1, 4, 2, 230)"));
-        protId = q.lastInsertId().toInt();
-        q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description) VALUES (%1, 1000, 'R')")
-                   .arg(protId));
-        q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type) VALUES "
-                              "(%1, 4, 'SWZ', 1000)")
-                   .arg(protId));
-        q.prepare(QStringLiteral(
-            "INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, "
-            "result, value1, value2, value3, value4, value5, string1, isgroup) VALUES (?, ?, ?, "
-            "4, ?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'B16', 0)"));
-        for (int i = 1; i <= Rows; ++i) {
-            q.addBindValue(QString::number(i));
-            q.addBindValue(i * 10000);
-            q.addBindValue(protId);
-            q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-            q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-            q.addBindValue(QStringLiteral("G%1").arg(i));
-            q.addBindValue(0.1 * i);
-            q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-            q.addBindValue(3.0);
-            if (!q.exec())
-                return -1;
-        }
-        transaction.Commit();
-    }
-    db.close();
-    return protId;
-}
-
 qint64 median(std::vector<qint64> v)
 {
     std::sort(v.begin(), v.end());
@@ -83,18 +36,17 @@ qint64 median(std::vector<qint64> v)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.mdb"));
-    const int protId = makeDatabase(path);
-    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    bench::BenchDatabase db(Dialect::File);
+    const int protId
+        = db.Failure().isEmpty() ? bench::SeedSwzProtocol(db.Open(QStringLiteral("fill")), Rows) : -1;
     if (protId < 0) {
         std::fprintf(stderr, "could not build the database\n");
         return 1;
     }
     TSettings settings;
-    settings.StorePath = dir.filePath(QStringLiteral("settings.ini"));
+    settings.StorePath = db.Path(QStringLiteral("settings.ini"));
     TDataProt module(settings);
-    if (!module.OpenConnection(0, path, {}, {}, {}) || !module.StartSession()) {
+    if (!db.Connect(module)) {
         std::fprintf(stderr, "could not open the database\n");
         return 1;
     }

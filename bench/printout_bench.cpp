@@ -9,6 +9,7 @@
 // engine's floor there prints the same cells through one generic table.
 
 #include "base/memorytuning.h"
+#include "benchreport.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
 #include "printout/fastform.h"
@@ -22,6 +23,8 @@
 
 using namespace vorlix;
 using namespace vorlix::report;
+using vorlix::bench::AddTableBands;
+using vorlix::bench::cell;
 
 namespace
 {
@@ -225,22 +228,6 @@ BENCHMARK(BM_PrintoutOpen<true>)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-MemoView* cell(Report& r, Band* b, const QString& name, Align align, double widthCm, const QString& text)
-{
-    MemoView* m = r.addMemo(b, name);
-    m->align = align;
-    m->left = align == Align::Width ? cm(2.5) : 0;
-    m->width = cm(widthCm);
-    m->height = b->height;
-    m->text = text;
-    m->hAlign = align == Align::Width ? HAlign::Left : HAlign::Center;
-    m->stretchMode = StretchMode::MaxHeight;
-    m->allowHtmlTags = true;
-    m->hideZeros = true;
-    r.applyStyle(*m, QStringLiteral("TableData"));
-    return m;
-}
-
 void BM_EngineOnlyToPdf(benchmark::State& state)
 {
     const bool kinds = state.range(1) == 1;
@@ -276,22 +263,7 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     footer->height = cm(0.5);
     cell(*r, footer, QStringLiteral("PageNumberMemo"), Align::Right, 4.5,
         QStringLiteral("Strona nr : [Page#]/[TotalPages#]"));
-    Band* group = r->addBand(page, BandType::GroupHeader, QStringLiteral("GroupHeaderTable"));
-    group->height = cm(0.6);
-    group->condition = QStringLiteral("rows.\"node\"");
-    group->keepChild = true;
-    cell(
-        *r, group, QStringLiteral("Title"), Align::Width, 1, QStringLiteral("Pomieszczenie [rows.\"node\"]"));
-    Band* head = r->addBand(page, BandType::Child, QStringLiteral("INSPHeader"));
-    head->height = cm(0.5);
-    Band* units = r->addBand(page, BandType::Child, QStringLiteral("INSPUnits"));
-    units->height = cm(0.5);
-    group->child = head;
-    head->child = units;
-    Band* data = r->addBand(page, BandType::MasterData, QStringLiteral("INSPData"));
-    data->height = cm(0.5);
-    data->dataSetName = QStringLiteral("rows");
-    data->stretched = true;
+    const auto [group, head, units, data] = AddTableBands(*r, page, QStringLiteral("INSP"));
     const double resultCm = kinds ? 1.5 : 3;
     cell(*r, head, QStringLiteral("Lp_H"), Align::Left, 1, QStringLiteral("lp."));
     cell(*r, head, QStringLiteral("Circuit_H"), Align::Width, 1, QStringLiteral("Przedmiot oględzin"));

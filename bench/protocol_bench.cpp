@@ -38,35 +38,10 @@ struct Fixture {
     {
         if (!db.Failure().isEmpty())
             return;
-        QSqlDatabase seed = db.Open(QStringLiteral("seed"));
-        Transaction transaction(seed);
-        QSqlQuery q(seed);
-        q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo) "
-                              "VALUES ('1', 1, 4, 2, 230) RETURNING id"));
-        q.next();
-        protId = q.value(0).toInt();
-        q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description) VALUES (%1, 1000, 'R')")
-                   .arg(protId));
-        q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type) VALUES "
-                              "(%1, 4, 'SWZ', 1000)")
-                   .arg(protId));
-        q.prepare(QStringLiteral("INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, "
-                                 "symbol, result, value1, value2, value3, value4, value5, string1, isgroup) "
-                                 "VALUES (?, ?, ?, 4, ?, ?, ?, 'Tak', ?, ?, ?, 230, 0.4, 'B16', 0)"));
-        for (int i = 1; i <= Rows; ++i) {
-            q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
-            q.addBindValue(i * 10000);
-            q.addBindValue(protId);
-            q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-            q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-            q.addBindValue(QStringLiteral("G%1").arg(i));
-            q.addBindValue(0.1 * i);
-            q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-            q.addBindValue(3.0);
-            if (!q.exec())
-                qWarning("seed: %s", qPrintable(q.lastError().text()));
-        }
-        transaction.Commit();
+        QString error;
+        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("seed")), Rows, &error);
+        if (protId < 0)
+            qWarning("seed: %s", qPrintable(error));
         settings.StorePath = db.Path(QStringLiteral("settings.ini"));
         module = std::make_unique<TDataProt>(settings);
         if (!db.Connect(*module))
@@ -85,23 +60,7 @@ void BareSelect(benchmark::State& state)
     if (!f)
         return;
     const QString sql = QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = %1").arg(f->protId);
-    for (auto _ : state) {
-        QSqlQuery q(f->module->Connection());
-        q.setForwardOnly(true);
-        q.exec(sql);
-        const int columns = q.record().count();
-        std::vector<QVariantList> rows;
-        while (q.next()) {
-            QVariantList values;
-            values.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                values << q.value(i);
-            rows.push_back(std::move(values));
-        }
-        benchmark::DoNotOptimize(rows);
-        if (rows.size() != Rows)
-            state.SkipWithError("wrong row count");
-    }
+    bench::BareSelectRuns(state, f->module->Connection(), sql, Rows);
 }
 BENCHMARK(BareSelect)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

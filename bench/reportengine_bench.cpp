@@ -4,6 +4,7 @@
 // floor. The same prepared pages to XLSX and RTF: under 1 s each.
 
 #include "base/memorytuning.h"
+#include "benchreport.h"
 #include "reportengine/engine.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/rtfexport.h"
@@ -15,25 +16,11 @@
 #include <benchmark/benchmark.h>
 
 using namespace vorlix::report;
+using vorlix::bench::AddTableBands;
+using vorlix::bench::cell;
 
 namespace
 {
-
-MemoView* cell(Report& r, Band* b, const QString& name, Align align, double widthCm, const QString& text)
-{
-    MemoView* m = r.addMemo(b, name);
-    m->align = align;
-    m->left = align == Align::Width ? cm(2.5) : 0;
-    m->width = cm(widthCm);
-    m->height = b->height;
-    m->text = text;
-    m->hAlign = align == Align::Width ? HAlign::Left : HAlign::Center;
-    m->stretchMode = StretchMode::MaxHeight;
-    m->allowHtmlTags = true;
-    m->hideZeros = true;
-    r.applyStyle(*m, QStringLiteral("TableData"));
-    return m;
-}
 
 std::unique_ptr<Report> protocolTemplate()
 {
@@ -53,23 +40,8 @@ std::unique_ptr<Report> protocolTemplate()
     cell(*r, footer, QStringLiteral("PageNumberMemo"), Align::Right, 4.5,
         QStringLiteral("Strona [Page#]/[TotalPages#]"));
 
-    Band* group = r->addBand(page, BandType::GroupHeader, QStringLiteral("GroupHeaderTable"));
-    group->height = cm(0.6);
-    group->condition = QStringLiteral("rows.\"node\"");
+    const auto [group, head, units, data] = AddTableBands(*r, page, QStringLiteral("SWZ"));
     group->reprintOnNewPage = true;
-    group->keepChild = true;
-    cell(
-        *r, group, QStringLiteral("Title"), Align::Width, 1, QStringLiteral("Pomieszczenie [rows.\"node\"]"));
-    Band* head = r->addBand(page, BandType::Child, QStringLiteral("SWZHeader"));
-    head->height = cm(0.5);
-    Band* units = r->addBand(page, BandType::Child, QStringLiteral("SWZUnits"));
-    units->height = cm(0.5);
-    group->child = head;
-    head->child = units;
-    Band* data = r->addBand(page, BandType::MasterData, QStringLiteral("SWZData"));
-    data->height = cm(0.5);
-    data->dataSetName = QStringLiteral("rows");
-    data->stretched = true;
     data->allowSplit = true;
     struct Col {
         const char* name;

@@ -3,16 +3,13 @@
 // with the grid's controls off. Beside it, the bare walk over the same rows
 // as the floor. Budget: under 100 ms.
 
+#include "benchdatabase.h"
 #include "database/database.h"
-#include "database/schemascripts.h"
 #include "protocol/pdata.h"
 #include "protocol/tablecalc.h"
 #include "shell/settings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,57 +21,17 @@ namespace
 constexpr int Rows = 10000;
 
 struct Fixture {
-    QTemporaryDir dir;
+    bench::BenchDatabase db { Dialect::File };
     TSettings settings;
     std::unique_ptr<TDataProt> module;
     int protId = -1;
 
     Fixture()
     {
-        const QString file = dir.filePath(QStringLiteral("bench.mdb"));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-            db.setDatabaseName(file);
-            db.open();
-            Transaction transaction(db);
-            QString error;
-            RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
-            QSqlQuery q(db);
-            q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo) "
-                                  "VALUES ('1', 1, 4, 2, 230)"));
-            protId = q.lastInsertId().toInt();
-            q.exec(
-                QStringLiteral("INSERT INTO prot_struct (prot_id, type, description) VALUES (%1, 1000, 'R')")
-                    .arg(protId));
-            q.exec(QStringLiteral(
-                "INSERT INTO prot_struct (prot_id, type, description, parent_node_type) VALUES "
-                "(%1, 4, 'SWZ', 1000)")
-                       .arg(protId));
-            q.prepare(QStringLiteral("INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, "
-                                     "symbol, result, value1, "
-                                     "value2, value3, value4, value5, string1, isgroup) VALUES (?, ?, ?, 4, "
-                                     "?, ?, ?, 'Tak', ?, ?, ?, "
-                                     "230, 0.4, 'B16', 0)"));
-            for (int i = 1; i <= Rows; ++i) {
-                q.addBindValue(QString::number(i));
-                q.addBindValue(i * 10000);
-                q.addBindValue(protId);
-                q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-                q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-                q.addBindValue(QStringLiteral("G%1").arg(i));
-                q.addBindValue(0.1 * i);
-                q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-                q.addBindValue(3.0);
-                q.exec();
-            }
-            transaction.Commit();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
-        settings.StorePath = dir.filePath(QStringLiteral("settings.ini"));
+        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("seed")), Rows);
+        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
         module = std::make_unique<TDataProt>(settings);
-        module->OpenConnection(0, file, {}, {}, {});
-        module->StartSession();
+        db.Connect(*module);
     }
 };
 

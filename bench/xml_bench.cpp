@@ -60,15 +60,7 @@ struct Fixture {
             "value2, value3, value4, value5, string1, isgroup, vinteger1, ref1) VALUES (?, ?, ?, 4, ?, ?, ?, "
             "'Tak', ?, ?, ?, 230, 0.4, 'S301 B16', 0, 0, 1)"));
         for (int i = 1; i <= Rows; ++i) {
-            q.addBindValue(QString::number((i - 1) % 9999 + 1)); // lp_txt holds four digits
-            q.addBindValue(i * 10000);
-            q.addBindValue(protId);
-            q.addBindValue(QStringLiteral("Gniazdo %1").arg(i));
-            q.addBindValue(QStringLiteral("Obwód %1").arg(i % 40));
-            q.addBindValue(QStringLiteral("G%1").arg(i));
-            q.addBindValue(0.1 * i);
-            q.addBindValue(i % 7 == 0 ? QVariant() : QVariant(1.5 * i));
-            q.addBindValue(3.0);
+            bench::BindSwzRow(q, i, protId);
             q.exec();
         }
         transaction.Commit();

@@ -10,23 +10,6 @@ TMegger::TMegger(const std::array<int, 8>& meterTimeouts, std::function<void(con
 {
 }
 
-QStringList TMegger::SplitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
-}
-
 int TMegger::SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs)
 {
     LastCommand = command;
@@ -82,22 +65,6 @@ int TMegger::EndSession(SerialLink& port)
     port.pause(2 * Timeouts[2]);
     SendCommand(port, "x", Timeouts[3]);
     return 0;
-}
-
-QString TMegger::ReplaceFirst(const QString& text, const QString& from, const QString& to)
-{
-    const qsizetype at = text.indexOf(from);
-    return at < 0 ? text : text.left(at) + to + text.mid(at + from.size());
-}
-
-QString TMegger::TrimControls(const QString& text)
-{
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text.at(begin).unicode() <= ' ')
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= ' ')
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 } // namespace vorlix

@@ -55,12 +55,6 @@ public:
     int GetTableKind() const { return 0; }
     QString GetLevelName(int type, int number) const;
 
-    // The reply's lines, split at CR, LF or CR LF.
-    static QStringList SplitLines(const QString& text);
-    static QString ReplaceFirst(const QString& text, const QString& from, const QString& to);
-    // Without blanks and control characters at either end.
-    static QString TrimControls(const QString& text);
-
     // After "i", after "d", after "n" (twice it the pause before "x"), after "x".
     std::array<int, 4> Timeouts;
     RecordMegger Decoded;
@@ -69,7 +63,6 @@ public:
 
 private:
     bool DecodeLines(const QStringList& lines);
-    QStringList ReplyLines() const { return SplitLines(MeterText(ReplyText())); }
 };
 
 } // namespace vorlix

@@ -42,6 +42,39 @@ QString TMeter::MeterText(const QByteArray& bytes)
     return decoder.decode(bytes);
 }
 
+QStringList TMeter::SplitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
+    return lines;
+}
+
+QString TMeter::ReplaceFirst(const QString& text, const QString& from, const QString& to)
+{
+    const qsizetype at = text.indexOf(from);
+    return at < 0 ? text : text.left(at) + to + text.mid(at + from.size());
+}
+
+QString TMeter::TrimControls(const QString& text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text.at(begin).unicode() <= ' ')
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= ' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 QString TMeter::LevelName(
     int type, int number, std::initializer_list<std::pair<int, QString>> names, QStringView separator)
 {

@@ -69,6 +69,7 @@ protected:
     QByteArray Reply() const { return ReplyBuffer.left(ReplyLength); }
     // The reply up to its first zero byte, as the meter's text commands see it.
     QByteArray ReplyText() const;
+    QStringList ReplyLines() const { return SplitLines(MeterText(ReplyText())); }
     int ReplyCap() const { return int(ReplyBuffer.size()) - 1; }
     void AddProblem(const QByteArray& command, const QString& what);
 
@@ -77,6 +78,11 @@ protected:
 public:
     // Meter texts are written in the Central European code page.
     static QString MeterText(const QByteArray& bytes);
+    // Lines split at CR, LF or CR LF; a last line without an end counts.
+    static QStringList SplitLines(const QString& text);
+    static QString ReplaceFirst(const QString& text, const QString& from, const QString& to);
+    // Without blanks and control characters at either end.
+    static QString TrimControls(const QString& text);
     // The command as a problem line names it: its text, or its bytes in hex.
     static QString CommandName(const QByteArray& command);
     // A memory level's name: the driver's name for its type ("Typ nr N" for

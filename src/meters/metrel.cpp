@@ -54,26 +54,6 @@ namespace
         }
     }
 
-    QString withoutFirst(const QString& text, QLatin1String prefix)
-    {
-        QString out = text;
-        const qsizetype at = out.indexOf(prefix);
-        if (at >= 0)
-            out.remove(at, prefix.size());
-        return out;
-    }
-
-    // Without blanks and control characters at either end.
-    QString trimControls(const QString& text)
-    {
-        qsizetype begin = 0, end = text.size();
-        while (begin < end && text.at(begin).unicode() <= ' ')
-            ++begin;
-        while (end > begin && text.at(end - 1).unicode() <= ' ')
-            --end;
-        return text.mid(begin, end - begin);
-    }
-
 } // namespace
 
 void RecordMetrel::Reset()
@@ -133,23 +113,6 @@ QString TMetrel::FrameText(const QByteArray& bytes, int count)
     QByteArray text = bytes.left(std::max(0, count - 1));
     text.replace('\0', '\n');
     return MeterText(text);
-}
-
-QStringList TMetrel::SplitLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
-            continue;
-        lines << text.mid(start, i - start);
-        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
 }
 
 QStringList TMetrel::SplitFields(const QString& line)
@@ -244,7 +207,11 @@ bool TMetrel::ProbeAt(SerialLink& port, int baud)
 
 void TMetrel::TakeNewerIdentity(const QStringList& lines)
 {
-    const QString model = trimControls(withoutFirst(lines.at(2), QLatin1String("03.")));
+    // Line i of the reply without its numbered prefix.
+    auto value = [&lines](int i, const char* prefix) {
+        return TrimControls(ReplaceFirst(lines.at(i), QLatin1String(prefix), QString()));
+    };
+    const QString model = value(2, "03.");
     for (const NewerModel& m : NewerModels)
         if (model == QLatin1String(m.name))
             ModelCode = m.code;
@@ -252,10 +219,9 @@ void TMetrel::TakeNewerIdentity(const QStringList& lines)
         AddProblem(LastCommand, QStringLiteral("unknown model \"%1\"").arg(model));
         return;
     }
-    ModelName = trimControls(withoutFirst(lines.at(1), QLatin1String("02."))) + QLatin1Char(' ') + model;
-    BareSerial = trimControls(withoutFirst(lines.at(6), QLatin1String("07.")));
-    SerialNumber = QStringLiteral(" FW:") + trimControls(withoutFirst(lines.at(3), QLatin1String("04.")))
-        + QStringLiteral(" HW:") + trimControls(withoutFirst(lines.at(4), QLatin1String("05.")))
+    ModelName = value(1, "02.") + QLatin1Char(' ') + model;
+    BareSerial = value(6, "07.");
+    SerialNumber = QStringLiteral(" FW:") + value(3, "04.") + QStringLiteral(" HW:") + value(4, "05.")
         + QStringLiteral(" SN:") + BareSerial;
 
     int depth = DefaultDepth();
@@ -263,7 +229,7 @@ void TMetrel::TakeNewerIdentity(const QStringList& lines)
     for (const QLatin1String prefix : { QLatin1String("12."), QLatin1String("16.") }) {
         if (!depthLine.startsWith(prefix))
             continue;
-        depth = ToInteger(trimControls(withoutFirst(depthLine, prefix))).value_or(4);
+        depth = ToInteger(TrimControls(ReplaceFirst(depthLine, prefix, QString()))).value_or(4);
         break;
     }
     // The position of a result has at most four levels.

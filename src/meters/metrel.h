@@ -105,8 +105,6 @@ public:
     QString GetNotes(int row) const;
     double GetValue(MeterQuantityCode code) const;
 
-    // Lines split at CR, LF or CR LF; a last line without an end counts.
-    static QStringList SplitLines(const QString& text);
     // ";"-separated fields; a field starting with a quote runs to its closing
     // quote (a doubled quote reads as one); a ";" at the end adds an empty field.
     static QStringList SplitFields(const QString& line);
@@ -130,7 +128,6 @@ private:
     void TakeNewerIdentity(const QStringList& lines);
     void TakeOlderIdentity(SerialLink& port);
     int DefaultDepth() const;
-    QStringList ReplyLines() const { return SplitLines(MeterText(ReplyText())); }
     // Converts a reply's first line; -1 with a problem line when it is no number.
     int FirstLineNumber();
 

@@ -191,6 +191,28 @@ namespace
             = HAlign::Right;
     }
 
+    // The measurement date, the meters' label and one line a meter; number
+    // names the variables that number the points ("Number", "NumberComplete").
+    void metersBands(Builder& b, ReportPage* p, const QString& s, const QString& number)
+    {
+        Band* metersHeader = b.band(p, BandType::Header, QStringLiteral("MetersHeader") + s, 1.2);
+        b.memo(metersHeader, QStringLiteral("MeasDateMemo") + s,
+             QLatin1Char('[') + number + QStringLiteral("MeasDate]. ") + MeasDateText, 0, 0,
+             QStringLiteral("Point"))
+            ->height
+            = cm(0.6);
+        MemoView* ml = b.memo(metersHeader, QStringLiteral("MetersLabelMemo") + s,
+            QLatin1Char('[') + number + QStringLiteral("Meters]. [MetersLabelMemo]"), 0, 0,
+            QStringLiteral("Point"));
+        ml->top = cm(0.6);
+        ml->height = cm(0.6);
+        Band* meters = b.band(p, BandType::MasterData, QStringLiteral("MetersDetalDatal") + s, 0.5);
+        meters->dataSetName = QStringLiteral("fastview_meters");
+        meters->printIfEmpty = true;
+        b.memo(meters, QStringLiteral("MetersMemo") + s,
+            QStringLiteral("[fastview_meters.\"meter_description\"]"), 1, 0);
+    }
+
     void pageFrontComplete(Builder& b)
     {
         const QString s = QStringLiteral("_PageFrontComplete");
@@ -233,20 +255,7 @@ namespace
         condText->top = cm(0.6);
         condText->height = cm(0.6);
 
-        Band* metersHeader = b.band(p, BandType::Header, QStringLiteral("MetersHeader") + s, 1.2);
-        b.memo(metersHeader, QStringLiteral("MeasDateMemo") + s,
-             QStringLiteral("[NumberCompleteMeasDate]. ") + MeasDateText, 0, 0, QStringLiteral("Point"))
-            ->height
-            = cm(0.6);
-        MemoView* ml = b.memo(metersHeader, QStringLiteral("MetersLabelMemo") + s,
-            QStringLiteral("[NumberCompleteMeters]. [MetersLabelMemo]"), 0, 0, QStringLiteral("Point"));
-        ml->top = cm(0.6);
-        ml->height = cm(0.6);
-        Band* meters = b.band(p, BandType::MasterData, QStringLiteral("MetersDetalDatal") + s, 0.5);
-        meters->dataSetName = QStringLiteral("fastview_meters");
-        meters->printIfEmpty = true;
-        b.memo(meters, QStringLiteral("MetersMemo") + s,
-            QStringLiteral("[fastview_meters.\"meter_description\"]"), 1, 0);
+        metersBands(b, p, s, QStringLiteral("NumberComplete"));
 
         Band* last = b.band(p, BandType::Header, QStringLiteral("LastProtHeader") + s, 3.0);
         last->printChildIfInvisible = true;
@@ -329,20 +338,7 @@ namespace
         cond->stretched = true;
         master->child = cond;
         b.memo(cond, QStringLiteral("ConditionsMemo") + s, QStringLiteral("[ConditionsDesc]"), 1, 0);
-        Band* metersHeader = b.band(p, BandType::Header, QStringLiteral("MetersHeader") + s, 1.2);
-        b.memo(metersHeader, QStringLiteral("MeasDateMemo") + s,
-             QStringLiteral("[NumberMeasDate]. ") + MeasDateText, 0, 0, QStringLiteral("Point"))
-            ->height
-            = cm(0.6);
-        MemoView* ml = b.memo(metersHeader, QStringLiteral("MetersLabelMemo") + s,
-            QStringLiteral("[NumberMeters]. [MetersLabelMemo]"), 0, 0, QStringLiteral("Point"));
-        ml->top = cm(0.6);
-        ml->height = cm(0.6);
-        Band* meters = b.band(p, BandType::MasterData, QStringLiteral("MetersDetalDatal") + s, 0.5);
-        meters->dataSetName = QStringLiteral("fastview_meters");
-        meters->printIfEmpty = true;
-        b.memo(meters, QStringLiteral("MetersMemo") + s,
-            QStringLiteral("[fastview_meters.\"meter_description\"]"), 1, 0);
+        metersBands(b, p, s, QStringLiteral("Number"));
         b.pageFooter(p, QStringLiteral("PageFooter") + s, QStringLiteral("PageNumberMemo") + s);
     }
 

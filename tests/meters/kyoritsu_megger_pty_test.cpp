@@ -15,15 +15,6 @@ namespace
 
 const std::array<int, 8> Timeouts { 100, 100, 100, 100, 500, 2000, 500, 500 };
 
-QList<QByteArray> incoming(const sim::PtyMeter& meter)
-{
-    QList<QByteArray> list;
-    for (const auto& e : meter.events())
-        if (e.incoming)
-            list << e.bytes;
-    return list;
-}
-
 } // namespace
 
 TEST(KyoritsuPty, SessionWithABadRecordBetweenGoodOnes)

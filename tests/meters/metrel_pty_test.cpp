@@ -15,15 +15,6 @@ namespace sim = vorlix::metersim;
 namespace
 {
 
-QList<QByteArray> incoming(const sim::PtyMeter& meter)
-{
-    QList<QByteArray> list;
-    for (const auto& e : meter.events())
-        if (e.incoming)
-            list << e.bytes;
-    return list;
-}
-
 struct Download {
     QStringList rows; // description | notes | levels, per decoded result
     QStringList nodes; // name | levels

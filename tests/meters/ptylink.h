@@ -9,6 +9,16 @@
 
 #include <memory>
 
+// The driver's writes to the meter, in order.
+inline QList<QByteArray> incoming(const vorlix::metersim::PtyMeter& meter)
+{
+    QList<QByteArray> list;
+    for (const auto& e : meter.events())
+        if (e.incoming)
+            list << e.bytes;
+    return list;
+}
+
 struct PtyLink {
     vorlix::metersim::PtyMeter meter;
     std::unique_ptr<vorlix::QtSerialLink> link;

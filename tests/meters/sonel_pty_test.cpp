@@ -13,15 +13,6 @@ namespace sim = vorlix::metersim;
 namespace
 {
 
-QList<QByteArray> incoming(const sim::PtyMeter& meter)
-{
-    QList<QByteArray> list;
-    for (const auto& e : meter.events())
-        if (e.incoming)
-            list << e.bytes;
-    return list;
-}
-
 const QByteArray SilentSequence
     = QByteArray("\x11") + TSonel::Lxp2Query() + "V\rV3:V\rV3:" + QByteArray::fromHex("01560209") + "nV3:";
 

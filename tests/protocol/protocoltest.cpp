@@ -1,9 +1,5 @@
 #include "protocoltest.h"
 
-#include "database/schemascripts.h"
-
-#include <QSqlRecord>
-
 namespace vorlix::test
 {
 
@@ -19,19 +15,9 @@ namespace
 
 void ProtocolTest::SetUp()
 {
-    DialectTest::SetUp();
+    ModuleTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    where = freshDatabase();
-    {
-        QSqlDatabase db = openDatabase(where);
-        QString error;
-        Transaction transaction(db);
-        ASSERT_TRUE(RunScriptItem(db, SchemaScripts(dialect()).front(), &error)) << error.toStdString();
-        ASSERT_TRUE(transaction.Commit());
-    }
-    settings.StorePath = m_dir.filePath(QStringLiteral("settings.ini"));
-    settings.LoadFromRegistry();
     module = connectModule();
     ASSERT_TRUE(module && module->Connected());
 
@@ -126,18 +112,10 @@ void ProtocolTest::SetUp()
         p);
 }
 
-void ProtocolTest::TearDown()
-{
-    module.reset();
-    DialectTest::TearDown();
-}
-
 std::unique_ptr<TDataProt> ProtocolTest::connectModule()
 {
     auto m = std::make_unique<TDataProt>(settings);
-    const bool server = dialect() == Dialect::Server;
-    EXPECT_TRUE(
-        m->OpenConnection(server ? 1 : 0, server ? where.host : where.file, where.database, where.user, {}));
+    EXPECT_TRUE(openConnection(*m));
     EXPECT_TRUE(m->StartSession());
     EXPECT_TRUE(m->LoadTableTitles());
     return m;
@@ -151,43 +129,10 @@ std::unique_ptr<TPData> ProtocolTest::openProtocol(int id)
     return data;
 }
 
-QVariant ProtocolTest::sql(const QString& text, const QVariantMap& params)
-{
-    QString error;
-    if (text.contains(QLatin1String("RETURNING"))) {
-        const auto v = SelectValue(module->Connection(), text, params, &error);
-        EXPECT_TRUE(v.has_value()) << text.toStdString() << ": " << error.toStdString();
-        return v.value_or(QVariant());
-    }
-    EXPECT_TRUE(ExecSql(module->Connection(), text, params, &error))
-        << text.toStdString() << ": " << error.toStdString();
-    return {};
-}
-
-QString ProtocolTest::one(const QString& text, const QVariantMap& params)
-{
-    const auto v = SelectValue(module->Connection(), text, params);
-    if (!v)
-        return QStringLiteral("<none>");
-    return v->toString();
-}
-
 QStringList ProtocolTest::protocolRows()
 {
-    QStringList rows;
-    const QStringList tables { "prot", "prot_struct", "m_values", "p_meters", "p_users", "p_nextdates",
-        "documents" };
-    for (const QString& table : tables) {
-        QSqlQuery q(module->Connection());
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table)));
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString();
-            rows << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
-        }
-    }
-    return rows;
+    return tableRows(
+        { "prot", "prot_struct", "m_values", "p_meters", "p_users", "p_nextdates", "documents" });
 }
 
 } // namespace vorlix::test

@@ -7,9 +7,9 @@
 #include "editor/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/ui/accesscontrol.h"
-#include "shell/ui/gridheaderview.h"
 #include "shell/ui/headereddatasetmodel.h"
 #include "shell/ui/imagesform.h"
+#include "shell/ui/registerparts.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -36,36 +36,10 @@ namespace vorlix
 namespace
 {
 
-    template <class T> T* Named(T* widget, const char* name)
-    {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
-
-    QToolButton* NavButton(
-        QWidget* parent, const char* name, const char* glyph, const QString& tip, NavigatorButton role)
-    {
-        auto* button = Named(new QToolButton(parent), name);
-        button->setText(QString::fromUtf8(glyph));
-        button->setToolTip(tip);
-        parent->layout()->addWidget(button);
-        SetNavigatorButton(button, role);
-        return button;
-    }
-
     // Rows three text lines high, columns stretched to the list's width.
     QTableView* Grid(QWidget* parent, const char* name, DataSetModel* model)
     {
-        auto* grid = Named(new QTableView(parent), name);
-        grid->setHorizontalHeader(new GridHeaderView(grid));
-        grid->setModel(model);
-        grid->setWordWrap(true);
-        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        grid->verticalHeader()->setDefaultSectionSize(3 * grid->fontMetrics().lineSpacing() + 6);
-        grid->verticalHeader()->hide();
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        QTableView* grid = RegisterGrid(parent, name, model, 3);
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         LinkGridCursor(grid, model);
         return grid;
@@ -112,11 +86,7 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     OfferLabel->setToolTip(tr("Zapraszamy do zapoznania się z naszą ofertą mierników"));
     OkSelectButton = Named(new QPushButton(tr("&Ok"), select), "OkSelectButton");
     OkSelectButton->setDefault(true);
-    auto* searchRow = new QHBoxLayout;
-    auto* searchLabel = Named(new QLabel(tr("  &Szukaj:   "), select), "SearchLabel");
-    searchLabel->setBuddy(SearchEdit);
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(SearchEdit, 1);
+    auto* searchRow = SearchRow(select, SearchEdit, tr("  &Szukaj:   "));
     auto* selectBar = Named(new QWidget(select), "SelectButtonPanel");
     auto* selectButtons = new QHBoxLayout(selectBar);
     selectButtons->setContentsMargins(0, 0, 0, 0);
@@ -186,9 +156,7 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     docIcon->setPixmap(TImagesForm::At(TImagesForm::Instance().DocsImages, 0).pixmap(32, 32));
     check->addWidget(docIcon, 0, 3, 5, 1, Qt::AlignTop | Qt::AlignRight);
 
-    MetersDBNavigator = Named(new QWidget(EditGroupBox), "MetersDBNavigator");
-    new QHBoxLayout(MetersDBNavigator);
-    MetersDBNavigator->layout()->setContentsMargins(0, 0, 0, 0);
+    MetersDBNavigator = NavigatorBar(EditGroupBox, "MetersDBNavigator");
     PriorBtn = NavButton(MetersDBNavigator, "PriorBtn", "◀", tr("Poprzedni rekord"), NavigatorButton::Prior);
     NextBtn = NavButton(MetersDBNavigator, "NextBtn", "▶", tr("Następny rekord"), NavigatorButton::Next);
     InsertBtn = NavButton(MetersDBNavigator, "InsertBtn", "+", tr("Dodaj rekord"), NavigatorButton::Insert);
@@ -198,7 +166,6 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     PostBtn = NavButton(MetersDBNavigator, "PostBtn", "✓", tr("Zapisz zmiany"), NavigatorButton::Post);
     RefreshBtn
         = NavButton(MetersDBNavigator, "RefreshBtn", "↻", tr("Odśwież dane"), NavigatorButton::Refresh);
-    qobject_cast<QHBoxLayout*>(MetersDBNavigator->layout())->addStretch(1);
 
     auto* editLayout = new QVBoxLayout(EditGroupBox);
     editLayout->addWidget(new QLabel(tr("Typ miernika"), EditGroupBox));
@@ -434,12 +401,7 @@ void TMetersDlg::ShowFilter()
 
 void TMetersDlg::SelectCurrentRow()
 {
-    const int row = m_meters->Active() ? m_meters->RecNo() - 1 : -1;
-    if (row < 0)
-        return;
-    for (QTableView* grid : { MetersDBGridEdit, MetersDBGridSelect })
-        if (grid->currentIndex().row() != row)
-            grid->setCurrentIndex(grid->model()->index(row, 0));
+    ShowCurrentRow(*m_meters, { MetersDBGridEdit, MetersDBGridSelect });
 }
 
 void TMetersDlg::FillEditors()
@@ -466,13 +428,8 @@ void TMetersDlg::FillEditors()
 
 void TMetersDlg::SetField(const QString& name, const QVariant& value)
 {
-    if (m_filling || !m_allowed || !Connected() || !m_meters->Active()
-        || (m_meters->IsEmpty() && m_meters->State() == DataSetState::Browse))
-        return;
-    if (m_meters->State() == DataSetState::Browse && !m_meters->Edit())
-        return;
-    m_meters->FieldByName(name).SetValue(value);
-    FillEditors();
+    if (!m_filling && m_allowed && Connected() && SetRegisterField(*m_meters, name, value))
+        FillEditors();
 }
 
 void TMetersDlg::SetActiveClick()
@@ -524,11 +481,7 @@ void TMetersDlg::DeleteMeter()
 
 bool TMetersDlg::ApplyUpdates()
 {
-    if (m_meters->ChangeCount() > 0 && !m_meters->ApplyUpdates()) {
-        Prompt::current().error(m_meters->LastError());
-        return false;
-    }
-    return true;
+    return ApplyRegisterUpdates(*m_meters);
 }
 
 void TMetersDlg::reject()
@@ -543,21 +496,11 @@ void TMetersDlg::reject()
 void TMetersDlg::done(int result)
 {
     if (Connected() && m_meters->Active()) {
-        if (!m_meters->CheckBrowseMode()) {
-            Prompt::current().error(m_meters->LastError());
+        const std::optional<QVariant> id = LeaveRegister(*m_meters);
+        if (!id)
             return;
-        }
-        if (!ApplyUpdates())
-            return;
-        const int id = m_meters->IsEmpty() ? 0 : m_meters->FieldByName(QStringLiteral("id")).AsInteger();
-        // The shared dataset is left unfiltered for its other users.
-        m_meters->SetFiltered(false);
-        m_meters->OnFilterRecord = nullptr;
-        m_meters->Refilter();
-        if (id > 0)
-            m_meters->Locate(QStringLiteral("id"), id);
         ShowNotActiveCheckBox->setChecked(true);
-        SelectedMeterId = id;
+        SelectedMeterId = id->isValid() ? id->toInt() : 0;
     }
     QDialog::done(result);
 }

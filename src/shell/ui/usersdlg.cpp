@@ -6,8 +6,8 @@
 #include "shell/passwords.h"
 #include "shell/settings.h"
 #include "shell/ui/accesscontrol.h"
-#include "shell/ui/gridheaderview.h"
 #include "shell/ui/headereddatasetmodel.h"
+#include "shell/ui/registerparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,37 +33,10 @@ namespace vorlix
 namespace
 {
 
-    template <class T> T* Named(T* widget, const char* name)
-    {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
-
-    QToolButton* NavButton(QWidget* parent, const char* name, const QString& text, const QString& tip,
-        NavigatorButton role)
-    {
-        auto* button = Named(new QToolButton(parent), name);
-        button->setText(text);
-        button->setToolTip(tip);
-        parent->layout()->addWidget(button);
-        SetNavigatorButton(button, role);
-        return button;
-    }
-
     // lines: text lines a row shows.
     QTableView* Grid(QWidget* parent, const char* name, DataSetModel* model, int lines)
     {
-        auto* grid = Named(new QTableView(parent), name);
-        auto* header = new GridHeaderView(grid);
-        grid->setHorizontalHeader(header);
-        grid->setModel(model);
-        grid->setWordWrap(true);
-        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        grid->verticalHeader()->setDefaultSectionSize(lines * grid->fontMetrics().lineSpacing() + 6);
-        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setSelectionMode(QAbstractItemView::SingleSelection);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        grid->verticalHeader()->hide();
+        QTableView* grid = RegisterGrid(parent, name, model, lines);
         grid->horizontalHeader()->setStretchLastSection(true);
         return grid;
     }
@@ -110,11 +83,7 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     EditBtn = Named(new QPushButton(tr("&Edytuj użytkownika"), select), "EditBtn");
     OkSelectButton = Named(new QPushButton(tr("&Ok"), select), "OkSelectButton");
     CancelButton = Named(new QPushButton(tr("Anuluj"), select), "CancelButton");
-    auto* searchRow = new QHBoxLayout;
-    auto* searchLabel = Named(new QLabel(tr("  &Szukaj:   "), select), "SearchLabel");
-    searchLabel->setBuddy(SearchEdit);
-    searchRow->addWidget(searchLabel);
-    searchRow->addWidget(SearchEdit, 1);
+    auto* searchRow = SearchRow(select, SearchEdit, tr("  &Szukaj:   "));
     auto* selectButtons = new QHBoxLayout;
     selectButtons->addWidget(EditBtn);
     selectButtons->addStretch(1);
@@ -206,16 +175,14 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     login->addWidget(ComboBoxIsAdmin, 1);
     login->addWidget(SetPasswordButton);
 
-    UsersDBNavigator = Named(new QWidget(GroupBoxEdit), "UsersDBNavigator");
-    new QHBoxLayout(UsersDBNavigator);
-    UsersDBNavigator->layout()->setContentsMargins(0, 0, 0, 0);
+    UsersDBNavigator = NavigatorBar(GroupBoxEdit, "UsersDBNavigator");
     PriorBtn = NavButton(UsersDBNavigator, "PriorBtn", QStringLiteral("◀"), tr("Poprzedni"), NavigatorButton::Prior);
     NextBtn = NavButton(UsersDBNavigator, "NextBtn", QStringLiteral("▶"), tr("Następny"), NavigatorButton::Next);
     InsertBtn = NavButton(UsersDBNavigator, "InsertBtn", QStringLiteral("+"), tr("Wstaw"), NavigatorButton::Insert);
     DeleteBtn = NavButton(UsersDBNavigator, "DeleteBtn", QStringLiteral("−"), tr("Usuń"), NavigatorButton::Delete);
     PostBtn = NavButton(UsersDBNavigator, "PostBtn", QStringLiteral("✓"), tr("Zapisz"), NavigatorButton::Post);
-    RefreshBtn = NavButton(UsersDBNavigator, "RefreshBtn", QStringLiteral("↻"), tr("Odśwież"), NavigatorButton::Refresh);
-    qobject_cast<QHBoxLayout*>(UsersDBNavigator->layout())->addStretch(1);
+    RefreshBtn = NavButton(
+        UsersDBNavigator, "RefreshBtn", QStringLiteral("↻"), tr("Odśwież"), NavigatorButton::Refresh);
 
     auto* editLayout = new QVBoxLayout(GroupBoxEdit);
     editLayout->addWidget(new QLabel(tr("Imię i Nazwisko"), GroupBoxEdit));
@@ -427,15 +394,7 @@ void TUsersDlg::SearchEditChange(const QString& text)
 
 void TUsersDlg::SelectCurrentRow()
 {
-    const int row = m_users->Active() ? m_users->RecNo() - 1 : -1;
-    if (row < 0)
-        return;
-    for (QTableView* grid : { UsersListDBGrid, UsersXDBGrid }) {
-        const auto* model = static_cast<DataSetModel*>(grid->model());
-        const int column = qMax(0, model->columnOf(QStringLiteral("lastname")));
-        if (grid->currentIndex().row() != row)
-            grid->setCurrentIndex(grid->model()->index(row, column));
-    }
+    ShowCurrentRow(*m_users, { UsersListDBGrid, UsersXDBGrid });
 }
 
 void TUsersDlg::UsersListDBGridSelectedRowsChanged()
@@ -483,12 +442,8 @@ void TUsersDlg::FillEditors()
 
 void TUsersDlg::SetField(const QString& name, const QVariant& value)
 {
-    if (m_filling || !m_users->Active() || (m_users->IsEmpty() && m_users->State() == DataSetState::Browse))
-        return;
-    if (m_users->State() == DataSetState::Browse && !m_users->Edit())
-        return;
-    m_users->FieldByName(name).SetValue(value);
-    FillEditors();
+    if (!m_filling && SetRegisterField(*m_users, name, value))
+        FillEditors();
 }
 
 void TUsersDlg::SetPasswordButtonClick()
@@ -518,8 +473,7 @@ void TUsersDlg::SetNotActiveClick()
 
 void TUsersDlg::ApplyUpdates()
 {
-    if (m_users->ChangeCount() > 0 && !m_users->ApplyUpdates())
-        Prompt::current().error(m_users->LastError());
+    ApplyRegisterUpdates(*m_users);
 }
 
 bool TUsersDlg::eventFilter(QObject* watched, QEvent* event)
@@ -546,21 +500,11 @@ void TUsersDlg::done(int result)
 {
     int id = -1;
     if (m_users->Active()) {
-        if (!m_users->CheckBrowseMode()) {
-            Prompt::current().error(m_users->LastError());
+        const std::optional<QVariant> current = LeaveRegister(*m_users);
+        if (!current)
             return;
-        }
-        if (m_users->ChangeCount() > 0 && !m_users->ApplyUpdates()) {
-            Prompt::current().error(m_users->LastError());
-            return;
-        }
-        const QVariant current = m_users->IsEmpty() ? QVariant() : m_users->FieldByName(QStringLiteral("id")).Value();
-        m_users->SetFiltered(false);
-        m_users->OnFilterRecord = nullptr;
-        if (current.isValid()) {
-            m_users->Locate(QStringLiteral("id"), current);
-            id = current.toInt();
-        }
+        if (current->isValid())
+            id = current->toInt();
         ShowNotActiveCheckBox->setChecked(true);
     }
     ChosenUserId = id;

@@ -1,0 +1,111 @@
+#include "shell/ui/registerparts.h"
+
+#include "base/dataset/datasetmodel.h"
+#include "base/dataset/sqldataset.h"
+#include "base/prompt.h"
+#include "shell/ui/accesscontrol.h"
+#include "shell/ui/gridheaderview.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+
+namespace vorlix
+{
+
+QTableView* RegisterGrid(QWidget* parent, const char* name, DataSetModel* model, int lines)
+{
+    auto* grid = Named(new QTableView(parent), name);
+    grid->setHorizontalHeader(new GridHeaderView(grid));
+    grid->setModel(model);
+    grid->setWordWrap(true);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(lines * grid->fontMetrics().lineSpacing() + 6);
+    grid->verticalHeader()->hide();
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
+}
+
+QHBoxLayout* SearchRow(QWidget* page, QLineEdit* edit, const QString& label)
+{
+    auto* row = new QHBoxLayout;
+    auto* searchLabel = Named(new QLabel(label, page), "SearchLabel");
+    searchLabel->setBuddy(edit);
+    row->addWidget(searchLabel);
+    row->addWidget(edit, 1);
+    return row;
+}
+
+QWidget* NavigatorBar(QWidget* parent, const char* name)
+{
+    auto* bar = Named(new QWidget(parent), name);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    return bar;
+}
+
+QToolButton* NavButton(
+    QWidget* bar, const char* name, const QString& glyph, const QString& tip, NavigatorButton role)
+{
+    auto* button = Named(new QToolButton(bar), name);
+    button->setText(glyph);
+    button->setToolTip(tip);
+    auto* layout = static_cast<QHBoxLayout*>(bar->layout());
+    layout->insertWidget(layout->count() - 1, button); // before the closing stretch
+    SetNavigatorButton(button, role);
+    return button;
+}
+
+bool ApplyRegisterUpdates(SqlDataSet& rows)
+{
+    if (rows.ChangeCount() > 0 && !rows.ApplyUpdates()) {
+        Prompt::current().error(rows.LastError());
+        return false;
+    }
+    return true;
+}
+
+bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& value)
+{
+    if (!rows.Active() || (rows.IsEmpty() && rows.State() == DataSetState::Browse))
+        return false;
+    if (rows.State() == DataSetState::Browse && !rows.Edit())
+        return false;
+    rows.FieldByName(name).SetValue(value);
+    return true;
+}
+
+void ShowCurrentRow(const SqlDataSet& rows, std::initializer_list<QTableView*> grids)
+{
+    const int row = rows.Active() ? rows.RecNo() - 1 : -1;
+    if (row < 0)
+        return;
+    for (QTableView* grid : grids)
+        if (grid->currentIndex().row() != row)
+            grid->setCurrentIndex(grid->model()->index(row, 0));
+}
+
+std::optional<QVariant> LeaveRegister(SqlDataSet& rows)
+{
+    if (!rows.CheckBrowseMode()) {
+        Prompt::current().error(rows.LastError());
+        return std::nullopt;
+    }
+    if (!ApplyRegisterUpdates(rows))
+        return std::nullopt;
+    const QVariant id = rows.IsEmpty() ? QVariant() : rows.FieldByName(QStringLiteral("id")).Value();
+    rows.SetFiltered(false);
+    rows.OnFilterRecord = nullptr;
+    rows.Refilter();
+    if (id.isValid())
+        rows.Locate(QStringLiteral("id"), id);
+    return id;
+}
+
+} // namespace vorlix

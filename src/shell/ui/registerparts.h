@@ -1,0 +1,60 @@
+#pragma once
+// What the register dialogs (meters, performers) are built from: named
+// controls, their list grids, the search row, the record navigator, and the
+// handling of the register's shared dataset when changes are applied, the
+// current row shown and the dialog left.
+
+#include <QString>
+#include <QVariant>
+
+#include <initializer_list>
+#include <optional>
+
+class QHBoxLayout;
+class QLineEdit;
+class QTableView;
+class QToolButton;
+class QWidget;
+
+namespace vorlix
+{
+
+class DataSetModel;
+class SqlDataSet;
+enum class NavigatorButton;
+
+template <class T> T* Named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A read-only list of whole rows, one selectable at a time, without row
+// headers; each row `lines` text lines high.
+QTableView* RegisterGrid(QWidget* parent, const char* name, DataSetModel* model, int lines);
+
+// The label (buddy of edit) and the search field filling the rest of the row.
+QHBoxLayout* SearchRow(QWidget* page, QLineEdit* edit, const QString& label);
+
+// An empty navigator bar; NavButton adds its buttons from the left.
+QWidget* NavigatorBar(QWidget* parent, const char* name);
+QToolButton* NavButton(
+    QWidget* bar, const char* name, const QString& glyph, const QString& tip, NavigatorButton role);
+
+// Applies the pending changes; tells the failure and returns false.
+bool ApplyRegisterUpdates(SqlDataSet& rows);
+
+// Puts the current row into edit state and sets a field; false when there
+// is no row or it cannot be edited.
+bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& value);
+
+// Makes the dataset's current row current in each grid.
+void ShowCurrentRow(const SqlDataSet& rows, std::initializer_list<QTableView*> grids);
+
+// As the dialog closes: posts the row being edited and applies the changes
+// (a failure is told and nullopt returned: the dialog stays open), then
+// leaves the shared dataset unfiltered for its other users, on the same row.
+// The id of that row; null when the list was empty.
+std::optional<QVariant> LeaveRegister(SqlDataSet& rows);
+
+} // namespace vorlix
