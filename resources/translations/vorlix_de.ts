@@ -483,6 +483,137 @@
     </message>
 </context>
 <context>
+    <name>vorlix::TMetersDlg</name>
+    <message>
+        <source>Kartoteka mierników</source>
+        <translation>Messgerätekartei</translation>
+    </message>
+    <message>
+        <source>Mierniki</source>
+        <translation>Messgeräte</translation>
+    </message>
+    <message>
+        <source>Typ miernika</source>
+        <translation>Messgerätetyp</translation>
+    </message>
+    <message>
+        <source>Nazwa miernika</source>
+        <translation>Messgerätename</translation>
+    </message>
+    <message>
+        <source>Numer miernika</source>
+        <translation>Messgerätenummer</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Edytuj miernik</source>
+        <translation>Messgerät &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Jeżeli potrzebujesz kupić miernik...</source>
+        <translation>Wenn Sie ein Messgerät kaufen möchten...</translation>
+    </message>
+    <message>
+        <source>Zapraszamy do zapoznania się z naszą ofertą mierników</source>
+        <translation>Sehen Sie sich unser Angebot an Messgeräten an</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>  &amp;Szukaj:   </source>
+        <translation>  S&amp;uchen:   </translation>
+    </message>
+    <message>
+        <source>Aktywuj</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Deaktywuj</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Edycja danych miernika</source>
+        <translation>Messgerätedaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Dodawaj ten miernik do nowych protokołów</source>
+        <translation>Dieses Messgerät zu neuen Protokollen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Generuj alarm jeżeli zbliża się lub minęła data badania</source>
+        <translation>Alarm auslösen, wenn das Prüfdatum naht oder überschritten ist</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Drukuj plik wzorcowania przy drukowaniu protokołu</source>
+        <translation>Kalibrierdatei mit dem Protokoll drucken</translation>
+    </message>
+    <message>
+        <source>Ważność badania miernika</source>
+        <translation>Kalibrierung gültig bis</translation>
+    </message>
+    <message>
+        <source>Plik zawierający świadectwo miernika w formacie jpg, png, bmp lub pdf.</source>
+        <translation>Datei mit dem Kalibrierschein des Messgeräts (jpg, png, bmp oder pdf).</translation>
+    </message>
+    <message>
+        <source>Poprzedni rekord</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <source>Następny rekord</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <source>Dodaj rekord</source>
+        <translation>Datensatz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń rekord</source>
+        <translation>Datensatz löschen</translation>
+    </message>
+    <message>
+        <source>Edytuj rekord</source>
+        <translation>Datensatz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zapisz zmiany</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Pokaż nieaktywne mierniki</source>
+        <translation>Inaktive Messgeräte anzeigen</translation>
+    </message>
+    <message>
+        <source>Świadectwo miernika</source>
+        <translation>Kalibrierschein</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TNewPasswordDlg</name>
     <message>
         <source>Hasło administratora</source>
@@ -1131,10 +1262,6 @@ Standardränder einzustellen</translation>
         <translation>Protokolltitel</translation>
     </message>
     <message>
-        <source>Edytor tekstu</source>
-        <translation>Texteditor</translation>
-    </message>
-    <message>
         <source>Ustawienia wspólne</source>
         <translation>Gemeinsame Einstellungen</translation>
     </message>
@@ -1528,6 +1655,238 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
     <message>
         <source>Opis rodzaju protokołu</source>
         <translation>Beschreibung der Protokollart</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsDlg</name>
+    <message>
+        <source>Wybór zabezpieczenia</source>
+        <translation>Schutzorgan auswählen</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie</source>
+        <translation>Schutzorgan</translation>
+    </message>
+    <message>
+        <source>Producent</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Przetężeniowe</source>
+        <translation>Ü&amp;berstrom</translation>
+    </message>
+    <message>
+        <source>&amp;Różnicowoprądowe</source>
+        <translation>&amp;Fehlerstrom</translation>
+    </message>
+    <message>
+        <source>Filtr producenta</source>
+        <translation>Herstellerfilter</translation>
+    </message>
+    <message>
+        <source>In [A]</source>
+        <translation>In [A]</translation>
+    </message>
+    <message>
+        <source>Selektywny</source>
+        <translation>Selektiv</translation>
+    </message>
+    <message>
+        <source>Ia=Inx</source>
+        <translation>Ia=Inx</translation>
+    </message>
+    <message>
+        <source>Wartość zależy od typu A/AC/B, bezzwłoczny/krótkozwłoczny/selektywny oraz wymaganego czasu wyłaczenie. PN-HD 60364-4-41:2009.</source>
+        <translation>Der Wert hängt vom Typ A/AC/B, unverzögert/kurzverzögert/selektiv und von der geforderten Abschaltzeit ab. PN-HD 60364-4-41:2009.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Ul [V]</source>
+        <translation>Ul [V]</translation>
+    </message>
+    <message>
+        <source>Wprowadź wartości ręcznie</source>
+        <translation>Werte manuell eingeben</translation>
+    </message>
+    <message>
+        <source>Zs [Ohm]</source>
+        <translation>Zs [Ohm]</translation>
+    </message>
+    <message>
+        <source>Wymagana impedancja pętli zwarcia</source>
+        <translation>Erforderliche Schleifenimpedanz</translation>
+    </message>
+    <message>
+        <source>Tz [s]</source>
+        <translation>Tz [s]</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas wyłączenia</source>
+        <translation>Gemessene Abschaltzeit</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia...</source>
+        <translation>Schutzorgane herunterladen...</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia z internetu</source>
+        <translation>Schutzorgane aus dem Internet herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>In [mA]</source>
+        <translation>In [mA]</translation>
+    </message>
+    <message>
+        <source>Uwaga!</source>
+        <translation>Achtung!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsEditDlg</name>
+    <message>
+        <source>Początek</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Poprzednie zabezpieczenie</source>
+        <translation>Vorheriges Schutzorgan</translation>
+    </message>
+    <message>
+        <source>Następne zabezpieczenie</source>
+        <translation>Nächstes Schutzorgan</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Dodaj zabezpieczenie</source>
+        <translation>Schutzorgan hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń zabezpieczenie</source>
+        <translation>Schutzorgan löschen</translation>
+    </message>
+    <message>
+        <source>Edytu zabezpieczenie</source>
+        <translation>Schutzorgan bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zapisz zabezpieczenie</source>
+        <translation>Schutzorgan speichern</translation>
+    </message>
+    <message>
+        <source>Anuluj edycję</source>
+        <translation>Bearbeitung abbrechen</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Kartoteka zabezpieczeń</source>
+        <translation>Schutzorgankartei</translation>
+    </message>
+    <message>
+        <source>Nazwa zabezpieczenia</source>
+        <translation>Name des Schutzorgans</translation>
+    </message>
+    <message>
+        <source>Producent</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>&amp;Przetężeniowe</source>
+        <translation>Ü&amp;berstrom</translation>
+    </message>
+    <message>
+        <source>&amp;Różnicowoprądowe</source>
+        <translation>&amp;Fehlerstrom</translation>
+    </message>
+    <message>
+        <source>&amp;Zabezpieczenia</source>
+        <translation>&amp;Schutzorgane</translation>
+    </message>
+    <message>
+        <source>&amp;Charakterystyka</source>
+        <translation>&amp;Kennlinie</translation>
+    </message>
+    <message>
+        <source>Nazwa i producent zabezpieczenia</source>
+        <translation>Name und Hersteller des Schutzorgans</translation>
+    </message>
+    <message>
+        <source>Zapisz
+charakterystykę</source>
+        <translation>Kennlinie
+speichern</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Importuje charakterystyki zabezpieczeń z pliku</source>
+        <translation>Importiert Kennlinien von Schutzorganen aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia z internetu</source>
+        <translation>Schutzorgane aus dem Internet herunterladen</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Kopiuje zabezpieczenie wraz z charakterystyką</source>
+        <translation>Kopiert das Schutzorgan mit seiner Kennlinie</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Za&amp;mknij</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Importuj zabezpieczenia</source>
+        <translation>Schutzorgane importieren</translation>
+    </message>
+    <message>
+        <source>Definicja zabezpieczeń (*.ini)|*.ini</source>
+        <translation>Schutzorgandefinitionen (*.ini)|*.ini</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,137 @@
     </message>
 </context>
 <context>
+    <name>vorlix::TMetersDlg</name>
+    <message>
+        <source>Kartoteka mierników</source>
+        <translation>Meter register</translation>
+    </message>
+    <message>
+        <source>Mierniki</source>
+        <translation>Meters</translation>
+    </message>
+    <message>
+        <source>Typ miernika</source>
+        <translation>Meter type</translation>
+    </message>
+    <message>
+        <source>Nazwa miernika</source>
+        <translation>Meter name</translation>
+    </message>
+    <message>
+        <source>Numer miernika</source>
+        <translation>Meter number</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Edytuj miernik</source>
+        <translation>&amp;Edit meter</translation>
+    </message>
+    <message>
+        <source>Jeżeli potrzebujesz kupić miernik...</source>
+        <translation>If you need to buy a meter...</translation>
+    </message>
+    <message>
+        <source>Zapraszamy do zapoznania się z naszą ofertą mierników</source>
+        <translation>Have a look at our range of meters</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>  &amp;Szukaj:   </source>
+        <translation>  &amp;Search:   </translation>
+    </message>
+    <message>
+        <source>Aktywuj</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Deaktywuj</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Edycja danych miernika</source>
+        <translation>Meter data</translation>
+    </message>
+    <message>
+        <source>Dodawaj ten miernik do nowych protokołów</source>
+        <translation>Add this meter to new protocols</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Generuj alarm jeżeli zbliża się lub minęła data badania</source>
+        <translation>Raise an alarm when the calibration date is near or past</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Drukuj plik wzorcowania przy drukowaniu protokołu</source>
+        <translation>Print the calibration file with the protocol</translation>
+    </message>
+    <message>
+        <source>Ważność badania miernika</source>
+        <translation>Calibration valid until</translation>
+    </message>
+    <message>
+        <source>Plik zawierający świadectwo miernika w formacie jpg, png, bmp lub pdf.</source>
+        <translation>File with the meter&apos;s calibration certificate (jpg, png, bmp or pdf).</translation>
+    </message>
+    <message>
+        <source>Poprzedni rekord</source>
+        <translation>Previous record</translation>
+    </message>
+    <message>
+        <source>Następny rekord</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Dodaj rekord</source>
+        <translation>Add record</translation>
+    </message>
+    <message>
+        <source>Usuń rekord</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Edytuj rekord</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <source>Zapisz zmiany</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Pokaż nieaktywne mierniki</source>
+        <translation>Show inactive meters</translation>
+    </message>
+    <message>
+        <source>Świadectwo miernika</source>
+        <translation>Calibration certificate</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TNewPasswordDlg</name>
     <message>
         <source>Hasło administratora</source>
@@ -1131,10 +1262,6 @@ the standard margins</translation>
         <translation>Protocol title</translation>
     </message>
     <message>
-        <source>Edytor tekstu</source>
-        <translation>Text editor</translation>
-    </message>
-    <message>
         <source>Ustawienia wspólne</source>
         <translation>Common settings</translation>
     </message>
@@ -1528,6 +1655,238 @@ A larger logo is only partly used.</translation>
     <message>
         <source>Opis rodzaju protokołu</source>
         <translation>Protocol type description</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsDlg</name>
+    <message>
+        <source>Wybór zabezpieczenia</source>
+        <translation>Choose a protective device</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie</source>
+        <translation>Protective device</translation>
+    </message>
+    <message>
+        <source>Producent</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Przetężeniowe</source>
+        <translation>&amp;Overcurrent</translation>
+    </message>
+    <message>
+        <source>&amp;Różnicowoprądowe</source>
+        <translation>&amp;Residual current</translation>
+    </message>
+    <message>
+        <source>Filtr producenta</source>
+        <translation>Manufacturer filter</translation>
+    </message>
+    <message>
+        <source>In [A]</source>
+        <translation>In [A]</translation>
+    </message>
+    <message>
+        <source>Selektywny</source>
+        <translation>Selective</translation>
+    </message>
+    <message>
+        <source>Ia=Inx</source>
+        <translation>Ia=Inx</translation>
+    </message>
+    <message>
+        <source>Wartość zależy od typu A/AC/B, bezzwłoczny/krótkozwłoczny/selektywny oraz wymaganego czasu wyłaczenie. PN-HD 60364-4-41:2009.</source>
+        <translation>The value depends on the type A/AC/B, instantaneous/short-time delayed/selective, and on the required disconnection time. PN-HD 60364-4-41:2009.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ul [V]</source>
+        <translation>Ul [V]</translation>
+    </message>
+    <message>
+        <source>Wprowadź wartości ręcznie</source>
+        <translation>Enter the values by hand</translation>
+    </message>
+    <message>
+        <source>Zs [Ohm]</source>
+        <translation>Zs [Ohm]</translation>
+    </message>
+    <message>
+        <source>Wymagana impedancja pętli zwarcia</source>
+        <translation>Required fault loop impedance</translation>
+    </message>
+    <message>
+        <source>Tz [s]</source>
+        <translation>Tz [s]</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas wyłączenia</source>
+        <translation>Measured disconnection time</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia...</source>
+        <translation>Download protective devices...</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia z internetu</source>
+        <translation>Download protective devices from the internet</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>In [mA]</source>
+        <translation>In [mA]</translation>
+    </message>
+    <message>
+        <source>Uwaga!</source>
+        <translation>Note!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsEditDlg</name>
+    <message>
+        <source>Początek</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Poprzednie zabezpieczenie</source>
+        <translation>Previous protective device</translation>
+    </message>
+    <message>
+        <source>Następne zabezpieczenie</source>
+        <translation>Next protective device</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Dodaj zabezpieczenie</source>
+        <translation>Add protective device</translation>
+    </message>
+    <message>
+        <source>Usuń zabezpieczenie</source>
+        <translation>Delete protective device</translation>
+    </message>
+    <message>
+        <source>Edytu zabezpieczenie</source>
+        <translation>Edit protective device</translation>
+    </message>
+    <message>
+        <source>Zapisz zabezpieczenie</source>
+        <translation>Save protective device</translation>
+    </message>
+    <message>
+        <source>Anuluj edycję</source>
+        <translation>Cancel editing</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Kartoteka zabezpieczeń</source>
+        <translation>Protective device register</translation>
+    </message>
+    <message>
+        <source>Nazwa zabezpieczenia</source>
+        <translation>Protective device name</translation>
+    </message>
+    <message>
+        <source>Producent</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>&amp;Przetężeniowe</source>
+        <translation>&amp;Overcurrent</translation>
+    </message>
+    <message>
+        <source>&amp;Różnicowoprądowe</source>
+        <translation>&amp;Residual current</translation>
+    </message>
+    <message>
+        <source>&amp;Zabezpieczenia</source>
+        <translation>&amp;Protective devices</translation>
+    </message>
+    <message>
+        <source>&amp;Charakterystyka</source>
+        <translation>&amp;Characteristic</translation>
+    </message>
+    <message>
+        <source>Nazwa i producent zabezpieczenia</source>
+        <translation>Name and manufacturer of the protective device</translation>
+    </message>
+    <message>
+        <source>Zapisz
+charakterystykę</source>
+        <translation>Save the
+characteristic</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importuje charakterystyki zabezpieczeń z pliku</source>
+        <translation>Imports protective device characteristics from a file</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia z internetu</source>
+        <translation>Download protective devices from the internet</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopiuje zabezpieczenie wraz z charakterystyką</source>
+        <translation>Copies the protective device with its characteristic</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Za&amp;mknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Importuj zabezpieczenia</source>
+        <translation>Import protective devices</translation>
+    </message>
+    <message>
+        <source>Definicja zabezpieczeń (*.ini)|*.ini</source>
+        <translation>Protective device definitions (*.ini)|*.ini</translation>
     </message>
 </context>
 <context>
