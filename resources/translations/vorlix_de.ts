@@ -384,6 +384,19 @@
     </message>
 </context>
 <context>
+    <name>vorlix::PrintoutTools</name>
+    <message>
+        <source>Brak połączenia z bazą danych.</source>
+        <translation>Keine Verbindung zur Datenbank.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku:
+</source>
+        <translation>Die Datei kann nicht geöffnet werden:
+</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TAclDlg</name>
     <message>
         <source>Poziomy dostępu do funkcji programu</source>
@@ -2438,14 +2451,6 @@ Die gewählte „Spezifikation“ ordnet sie nach dem gemessenen System an.</tra
 <context>
     <name>vorlix::TObjectListForm</name>
     <message>
-        <source>Kartoteka obiektów</source>
-        <translation>Objektkartei</translation>
-    </message>
-    <message>
-        <source>Kartoteka zleceniodawców</source>
-        <translation>Auftraggeberkartei</translation>
-    </message>
-    <message>
         <source>Dodaj</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -2464,10 +2469,6 @@ Die gewählte „Spezifikation“ ordnet sie nach dem gemessenen System an.</tra
     <message>
         <source>Kopiuj obiekt</source>
         <translation>Objekt kopieren</translation>
-    </message>
-    <message>
-        <source>Inne</source>
-        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Zaznacz wszystko</source>
@@ -4387,6 +4388,10 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <source>W&amp;k:</source>
         <translation>W&amp;k:</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Orzeczenie&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Beurteilung&lt;/b&gt;</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListForm</name>
@@ -4724,7 +4729,7 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
     </message>
     <message>
         <source>Protokoły  - kartoteka protokołów zawiera protokoły z badań</source>
-        <translation>Protokolle  - die Protokollkartei enthält die Prüfprotokolle</translation>
+        <translation>Protokolle - die Protokollkartei enthält die Prüfprotokolle</translation>
     </message>
     <message>
         <source>Usuń rekord</source>

@@ -384,6 +384,19 @@
     </message>
 </context>
 <context>
+    <name>vorlix::PrintoutTools</name>
+    <message>
+        <source>Brak połączenia z bazą danych.</source>
+        <translation>No connection to the database.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku:
+</source>
+        <translation>Cannot open the file:
+</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TAclDlg</name>
     <message>
         <source>Poziomy dostępu do funkcji programu</source>
@@ -2438,14 +2451,6 @@ The chosen &quot;specification&quot; lays them out as the measured system is.</t
 <context>
     <name>vorlix::TObjectListForm</name>
     <message>
-        <source>Kartoteka obiektów</source>
-        <translation>Objects register</translation>
-    </message>
-    <message>
-        <source>Kartoteka zleceniodawców</source>
-        <translation>Customers register</translation>
-    </message>
-    <message>
         <source>Dodaj</source>
         <translation>Add</translation>
     </message>
@@ -2464,10 +2469,6 @@ The chosen &quot;specification&quot; lays them out as the measured system is.</t
     <message>
         <source>Kopiuj obiekt</source>
         <translation>Copy object</translation>
-    </message>
-    <message>
-        <source>Inne</source>
-        <translation>Other</translation>
     </message>
     <message>
         <source>Zaznacz wszystko</source>
@@ -4387,6 +4388,10 @@ A larger logo is only partly used.</translation>
         <source>W&amp;k:</source>
         <translation>W&amp;k:</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Orzeczenie&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Verdict&lt;/b&gt;</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListForm</name>
@@ -4724,7 +4729,7 @@ A larger logo is only partly used.</translation>
     </message>
     <message>
         <source>Protokoły  - kartoteka protokołów zawiera protokoły z badań</source>
-        <translation>Protocols  - the protocol register holds the test protocols</translation>
+        <translation>Protocols - the protocol register holds the test protocols</translation>
     </message>
     <message>
         <source>Usuń rekord</source>

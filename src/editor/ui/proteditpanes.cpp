@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorlix
 {
 
@@ -197,6 +199,16 @@ QTableView* TProtEditForm::ListGrid(DataSet* dataSet, const QList<QPair<QString,
         grid->setColumnHidden(c, false);
         grid->horizontalHeader()->moveSection(grid->horizontalHeader()->visualIndex(c), position++);
     }
+    // A title is never cut, whatever the language; a reset of the rows resets the widths too.
+    auto fitTitles = [grid, model, columns] {
+        for (const auto& [field, caption] : columns)
+            if (const int c = model->columnOf(field); c >= 0)
+                grid->setColumnWidth(c,
+                    std::max(grid->columnWidth(c),
+                        grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 16));
+    };
+    fitTitles();
+    connect(view, &QAbstractItemModel::modelReset, grid, fitTitles);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->hide();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -398,7 +410,7 @@ QWidget* TProtEditForm::BuildNotesPane()
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     auto* decisionHeader = new QHBoxLayout;
-    decisionHeader->addWidget(new QLabel(QStringLiteral("<b>Orzeczenie</b>"), left), 1);
+    decisionHeader->addWidget(new QLabel(tr("<b>Orzeczenie</b>"), left), 1);
     DecisionsAddToDBAction = NewAction(
         "DecisionsAddToDBAction", tr("Dodaj orzeczenie z protokołu do kartoteki"), QStringLiteral("Delete"));
     DecisionsOpenDBAction = NewAction(
