@@ -62,6 +62,8 @@ TEST_P(EditorLanguagesTest, TheEditorsThreePagesInEnglishAndGerman)
         for (const QString& title : PolishTextsIn(*form.UniDBGrid))
             polish.removeOne(title);
         EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PolishActionTextsIn(form).isEmpty())
+            << PolishActionTextsIn(form).join(QLatin1Char('\n')).toStdString();
     });
 }
 

@@ -312,6 +312,8 @@ TEST_P(ObjectFormsTest, PageInEnglishAndGerman)
         EXPECT_TRUE(FormIsClean(page, { 1000, 640 }));
         EXPECT_TRUE(PolishTextsIn(page).isEmpty())
             << PolishTextsIn(page).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PolishActionTextsIn(page).isEmpty())
+            << PolishActionTextsIn(page).join(QLatin1Char('\n')).toStdString();
         SaveFormPicture(page, QStringLiteral("customers and objects page, %1").arg(QLatin1String(language)));
     });
 }

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -97,6 +98,20 @@ inline QStringList PolishTextsIn(const QWidget& form)
                 if (!header->isSectionHidden(i))
                     look(w, header->model()->headerData(i, header->orientation()).toString());
     }
+    return found;
+}
+
+// The same for the actions of form's menus and tool bars, shown or not. A
+// quoted name in a tooltip (a group the user named) is data.
+inline QStringList PolishActionTextsIn(const QWidget& form)
+{
+    static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|„[^“]*“"));
+    QStringList found;
+    for (const QAction* a : form.findChildren<QAction*>())
+        if (a->text().contains(polish) || QString(a->toolTip()).remove(quoted).contains(polish))
+            found << a->objectName() + QStringLiteral(": ") + a->text() + QStringLiteral(" / ")
+                    + a->toolTip();
     return found;
 }
 

@@ -36,6 +36,10 @@ TEST_P(RegisterLanguagesTest, ListAlarmsAndFiltersInEnglishAndGerman)
         EXPECT_TRUE(FormIsClean(list, list.size()));
         EXPECT_TRUE(PolishTextsIn(list).isEmpty())
             << PolishTextsIn(list).join(QLatin1Char('\n')).toStdString();
+        // Entries made from the database's protocol kinds and types carry their descriptions.
+        const QStringList actions
+            = PolishActionTextsIn(list).filter(QRegularExpression(QStringLiteral("^(?!: |NewProtocolKind)")));
+        EXPECT_TRUE(actions.isEmpty()) << actions.join(QLatin1Char('\n')).toStdString();
         SaveFormPicture(list, QStringLiteral("protocol list, %1").arg(QLatin1String(language)));
         page.reset();
 
@@ -44,6 +48,8 @@ TEST_P(RegisterLanguagesTest, ListAlarmsAndFiltersInEnglishAndGerman)
         EXPECT_TRUE(FormIsClean(alarms, alarms.size()));
         EXPECT_TRUE(PolishTextsIn(alarms).isEmpty())
             << PolishTextsIn(alarms).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PolishActionTextsIn(alarms).isEmpty())
+            << PolishActionTextsIn(alarms).join(QLatin1Char('\n')).toStdString();
         SaveFormPicture(alarms, QStringLiteral("alarms, %1").arg(QLatin1String(language)));
 
         const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {

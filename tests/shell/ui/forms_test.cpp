@@ -241,6 +241,8 @@ TEST_F(FormsTest, FormsInEnglishAndGermanShowTheirWholeTexts)
         EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
         EXPECT_TRUE(PolishTextsIn(form).isEmpty())
             << PolishTextsIn(form).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PolishActionTextsIn(form).isEmpty())
+            << PolishActionTextsIn(form).join(QLatin1Char('\n')).toStdString();
         SaveFormPicture(form, QStringLiteral("main window, %1").arg(QLatin1String(language.name)));
     }
     for (const auto& language : languages) {
