@@ -1153,7 +1153,7 @@
     </message>
     <message>
         <source>Lokalizacja obiektu</source>
-        <translation>Standort des Objekts</translation>
+        <translation>Objektstandort</translation>
     </message>
     <message>
         <source>Status nowego protokołu</source>
