@@ -2,6 +2,401 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="pl_PL">
 <context>
+    <name>vorlix::EditorMenus</name>
+    <message>
+        <source>Dodaj  tabelę OGL - Oględziny instalacji elektrycznej</source>
+        <translation>Tabelle OGL hinzufügen - Sichtprüfung der elektrischen Anlage</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę SPR - Sprawdzenie instalacji elektrycznej</source>
+        <translation>Tabelle SPR hinzufügen - Prüfung der elektrischen Anlage</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNC</source>
+        <translation>Tabelle RI-TNC hinzufügen - Isolationswiderstand der Stromkreise einer TN-C-Anlage</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNS</source>
+        <translation>Tabelle RI-TNS hinzufügen - Isolationswiderstand der Stromkreise einer TN-S-Anlage</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte</source>
+        <translation>Tabelle RI-ZWAR hinzufügen - Isolationswiderstand, aktive Leiter kurzgeschlossen</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne wyłączenie zasilania</source>
+        <translation>Tabelle SWZ hinzufügen - Schutz gegen elektrischen Schlag durch automatische Abschaltung</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RCD - Badanie wyłączników różnicowoprądowych</source>
+        <translation>Tabelle RCD hinzufügen - Fehlerstromschutzschalter</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę KABLE - Badanie linii kablowych</source>
+        <translation>Tabelle KABLE hinzufügen - Kabelstrecken</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi</source>
+        <translation>Tabelle ODBRCD hinzufügen - Durch Fehlerstromschutzschalter geschützte Geräte</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów</source>
+        <translation>Tabelle ODGR hinzufügen - Blitzschutzanlagen und Erder</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę UZIOM - Badanie rezystancji uziemienia</source>
+        <translation>Tabelle UZIOM hinzufügen - Erdungswiderstand</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń wyrównawczych</source>
+        <translation>Tabelle POCHR hinzufügen - Durchgängigkeit der Schutzleiter einschließlich Potentialausgleich</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę PAT - Badanie urządzeń przenośnych</source>
+        <translation>Tabelle PAT hinzufügen - Ortsveränderliche Geräte</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę OSW - Badanie natężenia oświetlenia</source>
+        <translation>Tabelle OSW hinzufügen - Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego</source>
+        <translation>Tabelle OSWT hinzufügen - Betriebsdauer der Notbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę OSWL - Badanie luminacji dróg</source>
+        <translation>Tabelle OSWL hinzufügen - Straßenleuchtdichte</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji</source>
+        <translation>Tabelle RLO hinzufügen - Leiterdurchgängigkeit und niederohmige Widerstände</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę SWZL - Badanie impedancji linii</source>
+        <translation>Tabelle SWZL hinzufügen - Netzimpedanz</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę Ro - Badanie rezystywności gruntu</source>
+        <translation>Tabelle Ro hinzufügen - Spezifischer Erdwiderstand</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych</source>
+        <translation>Tabelle RIURZ hinzufügen - Isolationswiderstand elektrischer Betriebsmittel</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian</source>
+        <translation>Tabelle RI-PODL hinzufügen - Isolationswiderstand von Fußböden und Wänden</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym</source>
+        <translation>Tabelle ENARZ hinzufügen - Handgeführte Elektrowerkzeuge</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę SPAW - Badanie spawarek elektrycznych</source>
+        <translation>Tabelle SPAW hinzufügen - Elektroschweißgeräte</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę LAN - Badanie instalacji strukturalnych LAN</source>
+        <translation>Tabelle LAN hinzufügen - Strukturierte LAN-Verkabelung</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę STYCZ - Badanie styczników i przekaźników</source>
+        <translation>Tabelle STYCZ hinzufügen - Schütze und Relais</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę WYL - Badanie wyłączników</source>
+        <translation>Tabelle WYL hinzufügen - Leistungsschalter</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego</source>
+        <translation>Tabelle TRRI hinzufügen - Isolationswiderstand eines Öltransformators</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę TRRI - Badanie rezystancji izolacji R60/R15</source>
+        <translation>Tabelle TRRI hinzufügen - Isolationswiderstand R60/R15</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę TRRU - Badanie rezystancji uzwojeń transformatora</source>
+        <translation>Tabelle TRRU hinzufügen - Wicklungswiderstand des Transformators</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę U-KROK - Badanie napięcia rażenia krokowego</source>
+        <translation>Tabelle U-KROK hinzufügen - Schrittspannung</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę U-DOT - Badanie napięcia rażenia dotykowego</source>
+        <translation>Tabelle U-DOT hinzufügen - Berührungsspannung</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę PNK - Próba napięciowa kabla</source>
+        <translation>Tabelle PNK hinzufügen - Spannungsprüfung des Kabels</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę PPE - Badanie sprzętu ochronnego</source>
+        <translation>Tabelle PPE hinzufügen - Schutzausrüstung</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RWEZY - Badanie rezystancji węży nalewczych</source>
+        <translation>Tabelle RWEZY hinzufügen - Widerstand von Füllschläuchen</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę PV - Badanie instalacji fotowoltaicznych</source>
+        <translation>Tabelle PV hinzufügen - Photovoltaikanlagen</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę AKU - Badanie akumulatorów</source>
+        <translation>Tabelle AKU hinzufügen - Akkumulatoren</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę BKR - Badanie baterii kondensatorów</source>
+        <translation>Tabelle BKR hinzufügen - Kondensatorbatterien</translation>
+    </message>
+    <message>
+        <source>Dodaj pomiar poniżej</source>
+        <translation>Messung darunter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie rekordy</source>
+        <translation>Alle Datensätze markieren</translation>
+    </message>
+    <message>
+        <source>Uwagi do pomiaru</source>
+        <translation>Bemerkungen zur Messung</translation>
+    </message>
+    <message>
+        <source>Usuń uwagi</source>
+        <translation>Bemerkungen löschen</translation>
+    </message>
+    <message>
+        <source>Kopiuj do schowka</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Kopiuj kolumnę do schowka</source>
+        <translation>Spalte in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Wytnij</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Wklej schowek</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Powiel</source>
+        <translation>Vervielfältigen</translation>
+    </message>
+    <message>
+        <source>Wypełnij</source>
+        <translation>Ausfüllen</translation>
+    </message>
+    <message>
+        <source>Utwórz grupę</source>
+        <translation>Gruppe erstellen</translation>
+    </message>
+    <message>
+        <source>Wstaw grupę</source>
+        <translation>Gruppe einfügen</translation>
+    </message>
+    <message>
+        <source>Dodaj obiekt z kartoteki</source>
+        <translation>Objekt aus der Kartei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Konsoliduj pomiary</source>
+        <translation>Messungen zusammenführen</translation>
+    </message>
+    <message>
+        <source>Przelicz tabelę pomiarową</source>
+        <translation>Messtabelle neu berechnen</translation>
+    </message>
+    <message>
+        <source>Przeksztać w linię pomiarową</source>
+        <translation>In Messzeile umwandeln</translation>
+    </message>
+    <message>
+        <source>Przeksztać w linię opisową</source>
+        <translation>In Beschreibungszeile umwandeln</translation>
+    </message>
+    <message>
+        <source>Wyczyść wartości</source>
+        <translation>Werte löschen</translation>
+    </message>
+    <message>
+        <source>Kabel...</source>
+        <translation>Kabel...</translation>
+    </message>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Einstellungen der Messungserzeugung</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Einphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Zweiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Dreiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 4-żyłowe bez N</source>
+        <translation>4-adrige Messungen ohne N erzeugen</translation>
+    </message>
+    <message>
+        <source>Dodaj lub edytuj wymagane wartości</source>
+        <translation>Sollwerte hinzufügen oder bearbeiten</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie ogólne...</source>
+        <translation>Allgemeinbeleuchtung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, obszar zadania..</source>
+        <translation>Arbeitsplatzbeleuchtung hinzufügen, Bereich der Sehaufgabe..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, bezpośrednie otoczenie..</source>
+        <translation>Arbeitsplatzbeleuchtung hinzufügen, unmittelbarer Umgebungsbereich..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, obszar tła..</source>
+        <translation>Arbeitsplatzbeleuchtung hinzufügen, Hintergrundbereich..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne zapasowe...</source>
+        <translation>Ersatzbeleuchtung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - droga ewakuacyjna, środek...</source>
+        <translation>Notbeleuchtung hinzufügen - Rettungsweg, Mittellinie...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - droga ewakuacyjna, pas środkowy...</source>
+        <translation>Notbeleuchtung hinzufügen - Rettungsweg, Mittelstreifen...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - strefa otwarta...</source>
+        <translation>Notbeleuchtung hinzufügen - Antipanikbereich...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - strefa wysokiego ryzyka...</source>
+        <translation>Notbeleuchtung hinzufügen - Arbeitsplatz mit besonderer Gefährdung...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie urządzeń PPOŻ...</source>
+        <translation>Beleuchtung der Brandschutzeinrichtungen hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Przelicz</source>
+        <translation>Neu berechnen</translation>
+    </message>
+    <message>
+        <source>Otwórz edytor uwag i wniosków</source>
+        <translation>Editor für Bemerkungen und Schlussfolgerungen öffnen</translation>
+    </message>
+    <message>
+        <source>Edytuj dokument</source>
+        <translation>Dokument bearbeiten</translation>
+    </message>
+    <message>
+        <source>Do struktury</source>
+        <translation>In die Struktur</translation>
+    </message>
+    <message>
+        <source>Wszystko do struktury</source>
+        <translation>Alles in die Struktur</translation>
+    </message>
+    <message>
+        <source>Urządzanie elektryczne</source>
+        <translation>Elektrische Betriebsmittel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::PageParts</name>
+    <message>
+        <source>Pierwszy rekord</source>
+        <translation>Erster Datensatz</translation>
+    </message>
+    <message>
+        <source>Poprzedni rekord</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <source>Następny rekord</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <source>Ostatni rekord</source>
+        <translation>Letzter Datensatz</translation>
+    </message>
+    <message>
+        <source>Pierwszy</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Poprzedni</source>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Ostatni</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Anuluj edycję</source>
+        <translation>Bearbeitung abbrechen</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::PrintoutTools</name>
+    <message>
+        <source>Brak połączenia z bazą danych.</source>
+        <translation>Keine Verbindung zur Datenbank.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku:
+</source>
+        <translation>Die Datei kann nicht geöffnet werden:
+</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TAclDlg</name>
     <message>
         <source>Poziomy dostępu do funkcji programu</source>
@@ -50,6 +445,64 @@
     <message>
         <source>Wymagane uprawnienia</source>
         <translation>Erforderliche Rechte</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TAdditionalConditionsDlg</name>
+    <message>
+        <source>Dodatkowe warunki pomiarów</source>
+        <translation>Zusätzliche Messbedingungen</translation>
+    </message>
+    <message>
+        <source>Standardowe warunki pomiarów</source>
+        <translation>Standardmessbedingungen</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TAlarmListForm</name>
+    <message>
+        <source>Numer protokołu</source>
+        <translation>Protokollnummer</translation>
+    </message>
+    <message>
+        <source>Data protokołu</source>
+        <translation>Protokolldatum</translation>
+    </message>
+    <message>
+        <source>Opis daty</source>
+        <translation>Datumsbeschreibung</translation>
+    </message>
+    <message>
+        <source>Data następnych pomiarów</source>
+        <translation>Datum der nächsten Messungen</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca pomiarów na obiekcie</source>
+        <translation>Auftraggeber der Messungen am Objekt</translation>
+    </message>
+    <message>
+        <source>Nazwa badanego obiektu</source>
+        <translation>Name des geprüften Objekts</translation>
+    </message>
+    <message>
+        <source>Alarmy - kartoteka alarmów informuje o zbliżających się terminach badań lub odnowienia uprawnień</source>
+        <translation>Alarme - die Alarmkartei meldet anstehende Prüftermine und Verlängerungen von Befähigungen</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Protokół</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -250,12 +703,89 @@
         <source>&amp;Pomoc</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Nastąpiło automatyczne zapisywanie protokołu.</source>
+        <translation>Das Protokoll wurde automatisch gespeichert.</translation>
+    </message>
+    <message>
+        <source>Na stronie </source>
+        <translation>Auf der Seite </translation>
+    </message>
+    <message>
+        <source> dostępna jest nowa wersja programu. </source>
+        <translation> ist eine neue Programmversion verfügbar. </translation>
+    </message>
+    <message>
+        <source>Dostępna wersja w internecie to: </source>
+        <translation>Die im Internet verfügbare Version ist: </translation>
+    </message>
+    <message>
+        <source>Używasz najnowszej wersji programu.</source>
+        <translation>Sie verwenden die neueste Programmversion.</translation>
+    </message>
+    <message>
+        <source>Pomoc zdalna (program AnyDesk) nie jest dostępna w tej wersji programu. Pobierz program AnyDesk ze strony jego producenta i uruchom go samodzielnie.</source>
+        <translation>Die Fernhilfe (AnyDesk) ist in dieser Programmversion nicht verfügbar. Laden Sie AnyDesk von der Seite des Herstellers herunter und starten Sie es selbst.</translation>
+    </message>
+    <message>
+        <source>Nie można oznaczyć protokołu jako wydrukowanego.</source>
+        <translation>Das Protokoll kann nicht als gedruckt markiert werden.</translation>
+    </message>
+    <message>
+        <source>Wprowadzanie identyfikator obiektu lub użyj czytnika</source>
+        <translation>Objektkennung eingeben oder Lesegerät verwenden</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TCircutsDlg</name>
+    <message>
+        <source>Obwody oraz urządzenia</source>
+        <translation>Stromkreise und Geräte</translation>
+    </message>
+    <message>
+        <source>Aby wybrać pozycję kliknij myszką lub naciśnij spację.</source>
+        <translation>Zum Auswählen eines Eintrags klicken oder die Leertaste drücken.</translation>
+    </message>
+    <message>
+        <source>Opis obwodu lub urządzenia</source>
+        <translation>Beschreibung des Stromkreises oder Geräts</translation>
+    </message>
+    <message>
+        <source>Pytanie</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Pytaj czy dadawać</source>
+        <translation>Vor dem Hinzufügen fragen</translation>
+    </message>
+    <message>
+        <source>Dodawaj bez pytania</source>
+        <translation>Ohne Rückfrage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nie dodawaj bez pytania</source>
+        <translation>Nicht ohne Rückfrage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Opcje...</source>
+        <translation>Optionen...</translation>
+    </message>
+    <message>
+        <source>Czy dodać nowy obwód?
+</source>
+        <translation>Neuen Stromkreis hinzufügen?
+</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -413,6 +943,45 @@
     </message>
 </context>
 <context>
+    <name>vorlix::TDecisionsDlg</name>
+    <message>
+        <source>Kartoteka uwag i orzeczeń</source>
+        <translation>Kartei der Bemerkungen und Beurteilungen</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Edytowany tekst:</source>
+        <translation>Bearbeiteter Text:</translation>
+    </message>
+    <message>
+        <source>Kartoteka</source>
+        <translation>Kartei</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TDictionaryDlg</name>
     <message>
         <source>Pomoc</source>
@@ -452,6 +1021,178 @@
     </message>
 </context>
 <context>
+    <name>vorlix::TFilterCustDlg</name>
+    <message>
+        <source>Filtrowanie protokołów</source>
+        <translation>Protokolle filtern</translation>
+    </message>
+    <message>
+        <source>Zastosouj również filtr dla obiektu</source>
+        <translation>Auch nach Objekt filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Zleceniodawcy</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Obiekty</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Anschrift</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Standort</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TFilterSelectDate</name>
+    <message>
+        <source>Wybierz okres</source>
+        <translation>Zeitraum wählen</translation>
+    </message>
+    <message>
+        <source>Data początkowa:</source>
+        <translation>Anfangsdatum:</translation>
+    </message>
+    <message>
+        <source>Data końcowa:</source>
+        <translation>Enddatum:</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TFilterTypeDlg</name>
+    <message>
+        <source>Filtrowanie protokołów</source>
+        <translation>Protokolle filtern</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystkie</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Wybierz typ:</source>
+        <translation>Typ wählen:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TImportFromVorlixDlg</name>
+    <message>
+        <source>Import protokołów z innej bazy danych...</source>
+        <translation>Protokolle aus einer anderen Datenbank importieren...</translation>
+    </message>
+    <message>
+        <source>Wybierz jeden lub więcej protokołów (kilka z klawiszem Ctrl lub Shift), a następnie uruchom import.</source>
+        <translation>Wählen Sie ein oder mehrere Protokolle (mehrere mit Strg oder Umschalt) und starten Sie den Import.</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Numer protokołu</source>
+        <translation>Protokollnummer</translation>
+    </message>
+    <message>
+        <source>Data protokołu</source>
+        <translation>Protokolldatum</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Lokalizacja obiektu</source>
+        <translation>Objektstandort</translation>
+    </message>
+    <message>
+        <source>Status nowego protokołu</source>
+        <translation>Status des neuen Protokolls</translation>
+    </message>
+    <message>
+        <source>Nadaj nowy numer oraz datę</source>
+        <translation>Neue Nummer und neues Datum vergeben</translation>
+    </message>
+    <message>
+        <source>Otwórz inną bazę...</source>
+        <translation>Andere Datenbank öffnen...</translation>
+    </message>
+    <message>
+        <source>Importuj &gt;&gt;</source>
+        <translation>Importieren &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Protokoły</source>
+        <translation>Protokolle</translation>
+    </message>
+    <message>
+        <source>Bieżący protokół</source>
+        <translation>Aktuelles Protokoll</translation>
+    </message>
+    <message>
+        <source>ESC aby zatrzymać</source>
+        <translation>ESC zum Anhalten</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaimportować protokołu.</source>
+        <translation>Das Protokoll konnte nicht importiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TLoginDlg</name>
     <message>
         <source>Logowanie do VORLIX+</source>
@@ -481,6 +1222,708 @@
         <source>Imię i Nazwisko</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>Logowanie jest wymagane. Czy zamknąć program?</source>
+        <translation>Anmeldung erforderlich. Programm schließen?</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasCountDlg</name>
+    <message>
+        <source>Rodzaj czynności</source>
+        <translation>Tätigkeit</translation>
+    </message>
+    <message>
+        <source>Ilość pomiarów</source>
+        <translation>Anzahl der Messungen</translation>
+    </message>
+    <message>
+        <source>Jednostkowy</source>
+        <translation>Einzelpreis</translation>
+    </message>
+    <message>
+        <source>Razem</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Ilość</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Koszt</source>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Podsumowanie</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Więcej funkcji...</source>
+        <translation>Weitere Funktionen...</translation>
+    </message>
+    <message>
+        <source>Przelicz tabelkę (F5)</source>
+        <translation>Tabelle neu berechnen (F5)</translation>
+    </message>
+    <message>
+        <source>Zapisz koszty jednostkowe jako domyślne</source>
+        <translation>Einzelkosten als Standard speichern</translation>
+    </message>
+    <message>
+        <source>Wczytaj domyślne koszty jednostkowe</source>
+        <translation>Standard-Einzelkosten laden</translation>
+    </message>
+    <message>
+        <source>Skopiuj dane do schowka</source>
+        <translation>Daten in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Drukuj raport</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source> Suma: </source>
+        <translation> Summe: </translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasGridActions</name>
+    <message>
+        <source>Dodaj pomiar poniżej</source>
+        <translation>Messung darunter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj grupę poniżej</source>
+        <translation>Gruppe darunter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Przenieś w górę</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Przenieś w dół</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cofnij ostatnią operacje</source>
+        <translation>Letzten Vorgang rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Kopiuj do schowka</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Kopiuje zaznaczone pomiary do schowka</source>
+        <translation>Kopiert die markierten Messungen in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Wytnij</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Wycina do schowka</source>
+        <translation>Schneidet in die Zwischenablage aus</translation>
+    </message>
+    <message>
+        <source>Wklej schowek</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Wklej schowek do bieżącej tabeli</source>
+        <translation>Fügt die Zwischenablage in die aktuelle Tabelle ein</translation>
+    </message>
+    <message>
+        <source>Przelicz tabelę pomiarową</source>
+        <translation>Messtabelle neu berechnen</translation>
+    </message>
+    <message>
+        <source>Przelicz</source>
+        <translation>Neu berechnen</translation>
+    </message>
+    <message>
+        <source>Uwagi do pomiaru</source>
+        <translation>Bemerkungen zur Messung</translation>
+    </message>
+    <message>
+        <source>Usuń uwagi</source>
+        <translation>Bemerkungen löschen</translation>
+    </message>
+    <message>
+        <source>Kopiuj kolumnę do schowka</source>
+        <translation>Spalte in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Kopiuje aktywną kolumnę zaznaczonych pomiarów do schowka</source>
+        <translation>Kopiert die aktive Spalte der markierten Messungen in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Wypełnij</source>
+        <translation>Ausfüllen</translation>
+    </message>
+    <message>
+        <source>Kreator wypełniania danych w tabeli</source>
+        <translation>Assistent zum Ausfüllen der Tabelle</translation>
+    </message>
+    <message>
+        <source>Powiel</source>
+        <translation>Vervielfältigen</translation>
+    </message>
+    <message>
+        <source>Pozwala skopiować zaznaczone pomiary</source>
+        <translation>Kopiert die markierten Messungen</translation>
+    </message>
+    <message>
+        <source>Kabel...</source>
+        <translation>Kabel...</translation>
+    </message>
+    <message>
+        <source>Pozwala dodać kabel</source>
+        <translation>Fügt ein Kabel hinzu</translation>
+    </message>
+    <message>
+        <source>Wstaw grupę</source>
+        <translation>Gruppe einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw lub zdefiniuj grupę pomiarów</source>
+        <translation>Messgruppe einfügen oder definieren</translation>
+    </message>
+    <message>
+        <source>Konsoliduj pomiary</source>
+        <translation>Messungen zusammenführen</translation>
+    </message>
+    <message>
+        <source>Utwórz grupę</source>
+        <translation>Gruppe erstellen</translation>
+    </message>
+    <message>
+        <source>Pozwala utworzyć grupę z zaznaczonych pomiarów</source>
+        <translation>Erstellt eine Gruppe aus den markierten Messungen</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Pokaż/ukryj symbol z rysunku</source>
+        <translation>Symbol aus der Zeichnung ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Dopasuj szerokość kolumn</source>
+        <translation>Spaltenbreiten anpassen</translation>
+    </message>
+    <message>
+        <source>Dopasuj szerokość tabeli</source>
+        <translation>Tabellenbreite anpassen</translation>
+    </message>
+    <message>
+        <source>Dodaj lub edytuj wymagane wartości</source>
+        <translation>Sollwerte hinzufügen oder bearbeiten</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie ogólne...</source>
+        <translation>Allgemeinbeleuchtung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, obszar zadania..</source>
+        <translation>Arbeitsplatzbeleuchtung hinzufügen, Bereich der Sehaufgabe..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, bezpośrednie otoczenie..</source>
+        <translation>Arbeitsplatzbeleuchtung hinzufügen, unmittelbarer Umgebungsbereich..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, obszar tła..</source>
+        <translation>Arbeitsplatzbeleuchtung hinzufügen, Hintergrundbereich..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne zapasowe...</source>
+        <translation>Ersatzbeleuchtung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - droga ewakuacyjna, środek...</source>
+        <translation>Notbeleuchtung hinzufügen - Rettungsweg, Mittellinie...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - droga ewakuacyjna, pas środkowy...</source>
+        <translation>Notbeleuchtung hinzufügen - Rettungsweg, Mittelstreifen...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - strefa otwarta...</source>
+        <translation>Notbeleuchtung hinzufügen - Antipanikbereich...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - strefa wysokiego ryzyka...</source>
+        <translation>Notbeleuchtung hinzufügen - Arbeitsplatz mit besonderer Gefährdung...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie urządzeń PPOŻ...</source>
+        <translation>Beleuchtung der Brandschutzeinrichtungen hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Przelicz tabelę aby wyznaczyć wartości średnie</source>
+        <translation>Tabelle neu berechnen, um die Mittelwerte zu ermitteln</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Ciągłość połączenia wyrównawczego</source>
+        <translation>Durchgängigkeit des Potentialausgleichs</translation>
+    </message>
+    <message>
+        <source>Moje pomieszczenie</source>
+        <translation>Mein Raum</translation>
+    </message>
+    <message>
+        <source>Utworzono nową grupę pomiarów: </source>
+        <translation>Neue Messgruppe erstellt: </translation>
+    </message>
+    <message>
+        <source>Pierwszy</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Poprzedni</source>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>Ostatni</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Wstaw</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasMnipDlg</name>
+    <message>
+        <source>Wykonaj</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Lista grup pomiarów</source>
+        <translation>Messgruppen</translation>
+    </message>
+    <message>
+        <source>Nie dodawaj tytułu</source>
+        <translation>Keinen Titel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Lista obwodów w wybranej grupie pomiarów</source>
+        <translation>Stromkreise der gewählten Messgruppe</translation>
+    </message>
+    <message>
+        <source>&amp;Poniżej bieżącej pozycji</source>
+        <translation>&amp;Unter der aktuellen Position</translation>
+    </message>
+    <message>
+        <source>Na &amp;końcu tabeli</source>
+        <translation>Am &amp;Ende der Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Liczba kopii:</source>
+        <translation>&amp;Anzahl der Kopien:</translation>
+    </message>
+    <message>
+        <source>Miejsce dodawanie nowych pomiarów: </source>
+        <translation>Einfügeort der neuen Messungen: </translation>
+    </message>
+    <message>
+        <source>Wypełniaj</source>
+        <translation>Ausfüllen</translation>
+    </message>
+    <message>
+        <source>Inne opcje </source>
+        <translation>Weitere Optionen </translation>
+    </message>
+    <message>
+        <source>&amp;Skopiuj do schowka</source>
+        <translation>In die Zwischenablage &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Wstaw ze schowka</source>
+        <translation>Aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Skopiuj kolumnę do schowka</source>
+        <translation>Spalte in die Zwischenablage &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Wypełnij wartość: </source>
+        <translation>Mit dem Wert ausfüllen: </translation>
+    </message>
+    <message>
+        <source>Za&amp;kres (+/-):</source>
+        <translation>Be&amp;reich (+/-):</translation>
+    </message>
+    <message>
+        <source>&amp;miejsc po przecinku</source>
+        <translation>&amp;Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>&amp;Numeruj od:</source>
+        <translation>&amp;Nummerieren ab:</translation>
+    </message>
+    <message>
+        <source>Wyliczenie dodawane jest na końcu, ale wprowadzenie w tekście znaku # pozwala na wyliczanie wewnątrz.</source>
+        <translation>Die Nummer wird am Ende angefügt; ein # im Text setzt sie an diese Stelle.</translation>
+    </message>
+    <message>
+        <source>Zakres wypełnienia</source>
+        <translation>Ausfüllbereich</translation>
+    </message>
+    <message>
+        <source>W&amp;szystkie rekordy</source>
+        <translation>A&amp;lle Datensätze</translation>
+    </message>
+    <message>
+        <source>&amp;Zaznaczone rekordy</source>
+        <translation>&amp;Markierte Datensätze</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj nowe pomiary</source>
+        <translation>Neue Messungen &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rodzaj pomiaru: </source>
+        <translation>Messart: </translation>
+    </message>
+    <message>
+        <source>Kabel 2-żyłowy L1 - PEN</source>
+        <translation>2-adriges Kabel L1 - PEN</translation>
+    </message>
+    <message>
+        <source>Kabel 3-żyłowy L1 - P E - N</source>
+        <translation>3-adriges Kabel L1 - PE - N</translation>
+    </message>
+    <message>
+        <source>Kabel 4-żyłowy L1 - L2 - L3 - N</source>
+        <translation>4-adriges Kabel L1 - L2 - L3 - N</translation>
+    </message>
+    <message>
+        <source>Kabel 4-żyłowy L1 - L2 - L3 - PEN</source>
+        <translation>4-adriges Kabel L1 - L2 - L3 - PEN</translation>
+    </message>
+    <message>
+        <source>Kabel 4-żyłowy L1 - L2 - L3 - PE</source>
+        <translation>4-adriges Kabel L1 - L2 - L3 - PE</translation>
+    </message>
+    <message>
+        <source>Kabel 4-żyłowy - przewód czynny do pozostałych zwartych</source>
+        <translation>4-adriges Kabel - aktiver Leiter gegen die übrigen kurzgeschlossenen</translation>
+    </message>
+    <message>
+        <source>Kabel 5-żyłowy - przewód czynny do pozostałych zwartych</source>
+        <translation>5-adriges Kabel - aktiver Leiter gegen die übrigen kurzgeschlossenen</translation>
+    </message>
+    <message>
+        <source>Kabel 5-żyłowy L1 - L2 - L3 - PE - N</source>
+        <translation>5-adriges Kabel L1 - L2 - L3 - PE - N</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - pomiary dokładny</source>
+        <translation>Steuerkabel - vollständige Messungen</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - pomiary każdej żyły do masy N</source>
+        <translation>Steuerkabel - jede Ader gegen N</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - pomiary każdej żyły do masy PE</source>
+        <translation>Steuerkabel - jede Ader gegen PE</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - pomiary żył sąsiadujących</source>
+        <translation>Steuerkabel - benachbarte Adern</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - przewód czynny do pozostałych zwartych</source>
+        <translation>Steuerkabel - aktiver Leiter gegen die übrigen kurzgeschlossenen</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - przewód czynny do pozostałych zwartych i uziemionych</source>
+        <translation>Steuerkabel - aktiver Leiter gegen die übrigen kurzgeschlossenen und geerdeten</translation>
+    </message>
+    <message>
+        <source>Typ kabla: </source>
+        <translation>Kabeltyp: </translation>
+    </message>
+    <message>
+        <source>Opis kabla:</source>
+        <translation>Kabelbeschreibung:</translation>
+    </message>
+    <message>
+        <source>Rodzaj izolacji</source>
+        <translation>Isolationsart</translation>
+    </message>
+    <message>
+        <source>Liczba żył:</source>
+        <translation>Anzahl der Adern:</translation>
+    </message>
+    <message>
+        <source>Przekrój: (mm²)</source>
+        <translation>Querschnitt: (mm²)</translation>
+    </message>
+    <message>
+        <source>Długość:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Wyniki pomiarów: </source>
+        <translation>Messergebnisse: </translation>
+    </message>
+    <message>
+        <source>Ciągłość:</source>
+        <translation>Durchgängigkeit:</translation>
+    </message>
+    <message>
+        <source>Rezystancja zmierzona: (MOhm)</source>
+        <translation>Gemessener Widerstand: (MOhm)</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Kliknij aby pokazać/Ukryć wszystkie grupy</source>
+        <translation>Klicken, um alle Gruppen ein-/auszublenden</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Kolumny do wstawienia: </source>
+        <translation>Einzufügende Spalten: </translation>
+    </message>
+    <message>
+        <source>Tylko nazwa obwodu/urządzenia</source>
+        <translation>Nur Name des Stromkreises/Geräts</translation>
+    </message>
+    <message>
+        <source>Wszystkie wartości</source>
+        <translation>Alle Werte</translation>
+    </message>
+    <message>
+        <source>Sposób wstawiania nowych wartości: </source>
+        <translation>Art des Einfügens der neuen Werte: </translation>
+    </message>
+    <message>
+        <source>Nadpisuj zaznaczone wiersze</source>
+        <translation>Markierte Zeilen überschreiben</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowe pomiary</source>
+        <translation>Neue Messungen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Aby wstawić tylko wartości zaznacz najpierw wiersze w tablei</source>
+        <translation>Um nur Werte einzufügen, zuerst die Zeilen der Tabelle markieren</translation>
+    </message>
+    <message>
+        <source>Konsolidacja pozwala na transformację danych zapisanych w aktywnej (pierwszej) kolumnie do odpowiednich kolumn.
+Wybór odpowiedniej &quot;specyfikacji&quot; pozwala na rozmieszczenie zgodnie z mierzonym układem.</source>
+        <translation>Die Zusammenführung verteilt die Daten der aktiven (ersten) Spalte auf die passenden Spalten.
+Die gewählte „Spezifikation“ ordnet sie nach dem gemessenen System an.</translation>
+    </message>
+    <message>
+        <source>Specyfikacja konsolidacji</source>
+        <translation>Spezifikation der Zusammenführung</translation>
+    </message>
+    <message>
+        <source>Ilość linii pomiarowych</source>
+        <translation>Anzahl der Messzeilen</translation>
+    </message>
+    <message>
+        <source>Kolumny docelowe</source>
+        <translation>Zielspalten</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMetersDlg</name>
+    <message>
+        <source>Kartoteka mierników</source>
+        <translation>Messgerätekartei</translation>
+    </message>
+    <message>
+        <source>Mierniki</source>
+        <translation>Messgeräte</translation>
+    </message>
+    <message>
+        <source>Typ miernika</source>
+        <translation>Messgerätetyp</translation>
+    </message>
+    <message>
+        <source>Nazwa miernika</source>
+        <translation>Messgerätename</translation>
+    </message>
+    <message>
+        <source>Numer miernika</source>
+        <translation>Messgerätenummer</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Edytuj miernik</source>
+        <translation>Messgerät &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Jeżeli potrzebujesz kupić miernik...</source>
+        <translation>Wenn Sie ein Messgerät kaufen möchten...</translation>
+    </message>
+    <message>
+        <source>Zapraszamy do zapoznania się z naszą ofertą mierników</source>
+        <translation>Sehen Sie sich unser Angebot an Messgeräten an</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>  &amp;Szukaj:   </source>
+        <translation>  S&amp;uchen:   </translation>
+    </message>
+    <message>
+        <source>Aktywuj</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Deaktywuj</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <source>Edycja danych miernika</source>
+        <translation>Messgerätedaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Dodawaj ten miernik do nowych protokołów</source>
+        <translation>Dieses Messgerät zu neuen Protokollen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Generuj alarm jeżeli zbliża się lub minęła data badania</source>
+        <translation>Alarm auslösen, wenn das Prüfdatum naht oder überschritten ist</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Drukuj plik wzorcowania przy drukowaniu protokołu</source>
+        <translation>Kalibrierdatei mit dem Protokoll drucken</translation>
+    </message>
+    <message>
+        <source>Ważność badania miernika</source>
+        <translation>Kalibrierung gültig bis</translation>
+    </message>
+    <message>
+        <source>Plik zawierający świadectwo miernika w formacie jpg, png, bmp lub pdf.</source>
+        <translation>Datei mit dem Kalibrierschein des Messgeräts (jpg, png, bmp oder pdf).</translation>
+    </message>
+    <message>
+        <source>Poprzedni rekord</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <source>Następny rekord</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <source>Dodaj rekord</source>
+        <translation>Datensatz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń rekord</source>
+        <translation>Datensatz löschen</translation>
+    </message>
+    <message>
+        <source>Edytuj rekord</source>
+        <translation>Datensatz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zapisz zmiany</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Pokaż nieaktywne mierniki</source>
+        <translation>Inaktive Messgeräte anzeigen</translation>
+    </message>
+    <message>
+        <source>Świadectwo miernika</source>
+        <translation>Kalibrierschein</translation>
+    </message>
+    <message>
+        <source>Kartoteka mierników - dodawanie do protokołu</source>
+        <translation>Messgerätekartei - zum Protokoll hinzufügen</translation>
+    </message>
+    <message>
+        <source>Kartoteka mierników - Edycja</source>
+        <translation>Messgerätekartei - Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Szkic lub zdjęcie</source>
+        <translation>Skizze oder Foto</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TNewPasswordDlg</name>
@@ -503,6 +1946,351 @@
     <message>
         <source>Powtórz hasło:</source>
         <translation>Passwort wiederholen:</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TNotesListForm</name>
+    <message>
+        <source>Szablony - kartoteka zawiera szablony dokumentów do wykorzystania w protokołach</source>
+        <translation>Vorlagen - die Kartei enthält Dokumentvorlagen für Protokolle</translation>
+    </message>
+    <message>
+        <source>Szukaj i filtruj</source>
+        <translation>Suchen und filtern</translation>
+    </message>
+    <message>
+        <source>Do góry</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>W dół</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Szukaj:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Tytuł dokumentu</source>
+        <translation>Dokumenttitel</translation>
+    </message>
+    <message>
+        <source>Identyfikator</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Sortowanie</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>Edytor tekstu - [Szablon dokumentu]</source>
+        <translation>Texteditor - [Dokumentvorlage]</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Sortuj</source>
+        <translation>Sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOSWLDlg</name>
+    <message>
+        <source>Linia opisowa</source>
+        <translation>Beschreibungszeile</translation>
+    </message>
+    <message>
+        <source>Wartości wymagane wprowadzone przez użytkownika</source>
+        <translation>Vom Benutzer eingegebene Sollwerte</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME1</source>
+        <translation>Beleuchtungsklasse ME1</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME2</source>
+        <translation>Beleuchtungsklasse ME2</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME3a</source>
+        <translation>Beleuchtungsklasse ME3a</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME3b</source>
+        <translation>Beleuchtungsklasse ME3b</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME3c</source>
+        <translation>Beleuchtungsklasse ME3c</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME4a</source>
+        <translation>Beleuchtungsklasse ME4a</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME4b</source>
+        <translation>Beleuchtungsklasse ME4b</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME5</source>
+        <translation>Beleuchtungsklasse ME5</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME6</source>
+        <translation>Beleuchtungsklasse ME6</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW1</source>
+        <translation>Beleuchtungsklasse MEW1</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW2</source>
+        <translation>Beleuchtungsklasse MEW2</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW3</source>
+        <translation>Beleuchtungsklasse MEW3</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW4</source>
+        <translation>Beleuchtungsklasse MEW4</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW5</source>
+        <translation>Beleuchtungsklasse MEW5</translation>
+    </message>
+    <message>
+        <source>Luminancja dróg</source>
+        <translation>Straßenleuchtdichte</translation>
+    </message>
+    <message>
+        <source>Nazwa obszaru</source>
+        <translation>Name des Bereichs</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa</source>
+        <translation>Beleuchtungsklasse</translation>
+    </message>
+    <message>
+        <source>Wartości wymagane oraz obliczone z pomiarów  (PN-EN 13201-2) </source>
+        <translation>Sollwerte und aus den Messungen berechnete Werte  (PN-EN 13201-2) </translation>
+    </message>
+    <message>
+        <source>Obliczone z pomiarów</source>
+        <translation>Aus den Messungen berechnet</translation>
+    </message>
+    <message>
+        <source>Wymagane</source>
+        <translation>Gefordert</translation>
+    </message>
+    <message>
+        <source>Luminancja L [cd/m2]</source>
+        <translation>Leuchtdichte L [cd/m2]</translation>
+    </message>
+    <message>
+        <source>Równomierność U</source>
+        <translation>Gleichmäßigkeit U</translation>
+    </message>
+    <message>
+        <source>ogólna</source>
+        <translation>gesamt</translation>
+    </message>
+    <message>
+        <source>wzdłużna</source>
+        <translation>längs</translation>
+    </message>
+    <message>
+        <source>Dodawanie nowych punktów pomiarowych</source>
+        <translation>Neue Messpunkte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj nowe punkty pomiarowe</source>
+        <translation>Neue Messpunkte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Liczba dodawnych punktów</source>
+        <translation>Anzahl der hinzuzufügenden Punkte</translation>
+    </message>
+    <message>
+        <source>Obszar</source>
+        <translation>Bereich</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOSWOblDlg</name>
+    <message>
+        <source>Nie badano</source>
+        <translation>Nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Spełnia</source>
+        <translation>Erfüllt</translation>
+    </message>
+    <message>
+        <source>Nie spełnia</source>
+        <translation>Erfüllt nicht</translation>
+    </message>
+    <message>
+        <source>Oświetlenie - obliczenia</source>
+        <translation>Beleuchtung - Berechnungen</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Nazwa pomieszczenia</source>
+        <translation>Raumname</translation>
+    </message>
+    <message>
+        <source>Rodzaj oświetlenia</source>
+        <translation>Beleuchtungsart</translation>
+    </message>
+    <message>
+        <source>Norma...</source>
+        <translation>Norm...</translation>
+    </message>
+    <message>
+        <source>Wartości wymagane i zmierzone</source>
+        <translation>Soll- und Messwerte</translation>
+    </message>
+    <message>
+        <source>Wymagane</source>
+        <translation>Gefordert</translation>
+    </message>
+    <message>
+        <source>Zmierzone</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Ocena</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Natężenie oświetlenia:</source>
+        <translation>Beleuchtungsstärke:</translation>
+    </message>
+    <message>
+        <source>Współczynnik utrzymania:</source>
+        <translation>Wartungsfaktor:</translation>
+    </message>
+    <message>
+        <source>Ujednolicona ocena olśnienia UGRL:</source>
+        <translation>Blendungsbewertung UGRL:</translation>
+    </message>
+    <message>
+        <source>Wskaźnik oddawania barw:</source>
+        <translation>Farbwiedergabeindex:</translation>
+    </message>
+    <message>
+        <source>Równomierność oświetlenia:</source>
+        <translation>Gleichmäßigkeit der Beleuchtung:</translation>
+    </message>
+    <message>
+        <source>Stosunek Emax/Emin</source>
+        <translation>Verhältnis Emax/Emin</translation>
+    </message>
+    <message>
+        <source>&gt;1h - spełnia</source>
+        <translation>&gt;1h - erfüllt</translation>
+    </message>
+    <message>
+        <source>&gt;1h - nie spełnia</source>
+        <translation>&gt;1h - erfüllt nicht</translation>
+    </message>
+    <message>
+        <source>&gt;2h - spełnia</source>
+        <translation>&gt;2h - erfüllt</translation>
+    </message>
+    <message>
+        <source>&gt;2h - nie spełnia</source>
+        <translation>&gt;2h - erfüllt nicht</translation>
+    </message>
+    <message>
+        <source>&gt;3h - spełnia</source>
+        <translation>&gt;3h - erfüllt</translation>
+    </message>
+    <message>
+        <source>&gt;3h - nie spełnia</source>
+        <translation>&gt;3h - erfüllt nicht</translation>
+    </message>
+    <message>
+        <source>Czas działania</source>
+        <translation>Betriebsdauer</translation>
+    </message>
+    <message>
+        <source>Luminancja oprawy oświetleniowej</source>
+        <translation>Leuchtdichte der Leuchte</translation>
+    </message>
+    <message>
+        <source>Dodawanie nowych punktów pomiarowych</source>
+        <translation>Neue Messpunkte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj punkty pomiarowe</source>
+        <translation>Messpunkte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Wypełnij całą kolumnę Ew</source>
+        <translation>Ganze Spalte Ew ausfüllen</translation>
+    </message>
+    <message>
+        <source>Liczba punktów:</source>
+        <translation>Anzahl der Punkte:</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Obwód</source>
+        <translation>Stromkreis</translation>
+    </message>
+    <message>
+        <source>Po zamknięciu przelicz automatycznie</source>
+        <translation>Beim Schließen automatisch neu berechnen</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Kalkulator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>p - maksymalny wymiar oczka, ilość punktów siatki długość x szerokość</source>
+        <translation>p - größte Rasterweite, Anzahl der Rasterpunkte Länge x Breite</translation>
+    </message>
+    <message>
+        <source>Zalecana liczba punktów = 0</source>
+        <translation>Empfohlene Punktzahl = 0</translation>
+    </message>
+    <message>
+        <source>&amp;Oblicz i zastosuj</source>
+        <translation>&amp;Berechnen und übernehmen</translation>
+    </message>
+    <message>
+        <source>Liczba zalecana</source>
+        <translation>Empfohlene Anzahl</translation>
+    </message>
+    <message>
+        <source>Hm [m]</source>
+        <translation>Hm [m]</translation>
+    </message>
+    <message>
+        <source>Liczba minimalna</source>
+        <translation>Mindestanzahl</translation>
+    </message>
+    <message>
+        <source>w = (P * Q) / Hm(P+Q) = %1     Minimlna liczba punktów = %2</source>
+        <translation>w = (P * Q) / Hm(P+Q) = %1     Mindestpunktzahl = %2</translation>
+    </message>
+    <message>
+        <source>Zalecana liczba punktów = %1</source>
+        <translation>Empfohlene Punktzahl = %1</translation>
     </message>
 </context>
 <context>
@@ -663,14 +2451,6 @@
 <context>
     <name>vorlix::TObjectListForm</name>
     <message>
-        <source>Kartoteka obiektów</source>
-        <translation>Objektkartei</translation>
-    </message>
-    <message>
-        <source>Kartoteka zleceniodawców</source>
-        <translation>Auftraggeberkartei</translation>
-    </message>
-    <message>
         <source>Dodaj</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -689,10 +2469,6 @@
     <message>
         <source>Kopiuj obiekt</source>
         <translation>Objekt kopieren</translation>
-    </message>
-    <message>
-        <source>Inne</source>
-        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Zaznacz wszystko</source>
@@ -777,6 +2553,122 @@
     <message>
         <source>Eksport</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>Obiekty budowlane</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Urządzenia przenośne</source>
+        <translation>Ortsveränderliche Geräte</translation>
+    </message>
+    <message>
+        <source>Transformatory</source>
+        <translation>Transformatoren</translation>
+    </message>
+    <message>
+        <source>Urządzenia i maszyny</source>
+        <translation>Geräte und Maschinen</translation>
+    </message>
+    <message>
+        <source>Obiekty - kartoteka obiektów zawiera szczegółowe informacje na temat badanych obiektów</source>
+        <translation>Objekte - die Objektkartei enthält genaue Angaben zu den geprüften Objekten</translation>
+    </message>
+    <message>
+        <source>Elektronarzędzia - kartoteka zawiera szczegółowe informacje na temat badanych elektronarzędzi</source>
+        <translation>Elektrowerkzeuge - die Kartei enthält genaue Angaben zu den geprüften Elektrowerkzeugen</translation>
+    </message>
+    <message>
+        <source>Transformatory - kartoteka transformatorów zawiera szczegółowe informacje na temat badanych urządzeń</source>
+        <translation>Transformatoren - die Transformatorkartei enthält genaue Angaben zu den geprüften Geräten</translation>
+    </message>
+    <message>
+        <source>Urządzenia i maszyny - kartoteka zawiera szczegółowe informacje na temat badanych urządzeń</source>
+        <translation>Geräte und Maschinen - die Kartei enthält genaue Angaben zu den geprüften Geräten</translation>
+    </message>
+    <message>
+        <source>Nazwa obiektu</source>
+        <translation>Objektname</translation>
+    </message>
+    <message>
+        <source>Nazwa urządzenia</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Oznaczenie lub nazwa transformatora</source>
+        <translation>Bezeichnung oder Name des Transformators</translation>
+    </message>
+    <message>
+        <source>Oznaczenie lub nazwa urządzenia</source>
+        <translation>Bezeichnung oder Name des Geräts</translation>
+    </message>
+    <message>
+        <source>Identyfikator</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Napięcie</source>
+        <translation>Spannung</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Data badania</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message>
+        <source>Następne badanie</source>
+        <translation>Nächste Prüfung</translation>
+    </message>
+    <message>
+        <source>Nazwa firmy</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Ulica</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Pierwszy</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>Poprzedni</source>
+        <translation>Vorheriger</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Nächster</translation>
+    </message>
+    <message>
+        <source>Ostatni</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -1131,10 +3023,6 @@ Standardränder einzustellen</translation>
         <translation>Protokolltitel</translation>
     </message>
     <message>
-        <source>Edytor tekstu</source>
-        <translation>Texteditor</translation>
-    </message>
-    <message>
         <source>Ustawienia wspólne</source>
         <translation>Gemeinsame Einstellungen</translation>
     </message>
@@ -1428,6 +3316,1492 @@ Jeżeli rozmiar jest większy wówczas będzie wykorzystana tylko jego część.
         <translation>Die maximale Logogröße beträgt 120x60 Pixel.
 Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
     </message>
+    <message>
+        <source>%1 pt %2</source>
+        <translation>%1 pt %2</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOswNormDlg</name>
+    <message>
+        <source>Normy oświetleniowe</source>
+        <translation>Beleuchtungsnormen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edycja normy</source>
+        <translation>Norm bearbeiten</translation>
+    </message>
+    <message>
+        <source>Kliknij aby wybrać normę</source>
+        <translation>Klicken, um eine Norm zu wählen</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Tytuł normy</source>
+        <translation>Titel der Norm</translation>
+    </message>
+    <message>
+        <source>Pobierz normy</source>
+        <translation>Normen herunterladen</translation>
+    </message>
+    <message>
+        <source>Pobierz normy z internetu</source>
+        <translation>Normen aus dem Internet herunterladen</translation>
+    </message>
+    <message>
+        <source>Określenie wartości wymaganych: </source>
+        <translation>Festlegung der Sollwerte: </translation>
+    </message>
+    <message>
+        <source>Nr ref.</source>
+        <translation>Ref.-Nr.</translation>
+    </message>
+    <message>
+        <source>Grupa rodzajów wnętrza zadania lub czynności</source>
+        <translation>Gruppe der Innenraum-, Sehaufgaben- oder Tätigkeitsarten</translation>
+    </message>
+    <message>
+        <source>Rodzaj wnętrza zadania lub czynności</source>
+        <translation>Art des Innenraums, der Sehaufgabe oder Tätigkeit</translation>
+    </message>
+    <message>
+        <source>Eśr</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Wybór wymagań oświetleniowych dla obszarów wnętrza, zadań  i działalności</source>
+        <translation>Beleuchtungsanforderungen für Innenräume, Sehaufgaben und Tätigkeiten</translation>
+    </message>
+    <message>
+        <source>  &amp;Szukaj:   </source>
+        <translation>  S&amp;uchen:   </translation>
+    </message>
+    <message>
+        <source>Nr referencyjny</source>
+        <translation>Referenznummer</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Typ obszaru, zadania lub działalności</source>
+        <translation>Art des Bereichs, der Sehaufgabe oder Tätigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProgInfoForm</name>
+    <message>
+        <source>Pomoc zdalna</source>
+        <translation>Fernhilfe</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;&lt;BR&gt;&lt;FONT FACE=&quot;ARIAL&quot; SIZE=&quot;2&quot;&gt;Pomoc zdalna&lt;/FONT&gt;&lt;BR&gt;&lt;BR&gt;Pomoc zdalna to najwygodniejszy dla użytkownika sposób pomocy. Narzędzie pomocy zdalnej pozwala na współdzielenie ekranu komputera użytkownika oraz konsultanta przy równoczesnym połączeniu telefonicznym, dzięki czemu szybko następuje identyfikacja problemu i jego rozwiązanie&lt;BR&gt;&lt;B&gt;Aby uzyskać pomoc należy na komputerze uruchomić odpowiedni program i zainicjować połączenie z konsultantem.&lt;/B&gt;</source>
+        <translation>&lt;BR&gt;&lt;BR&gt;&lt;FONT FACE=&quot;ARIAL&quot; SIZE=&quot;2&quot;&gt;Fernhilfe&lt;/FONT&gt;&lt;BR&gt;&lt;BR&gt;Die Fernhilfe ist der bequemste Weg zur Unterstützung. Das Fernhilfe-Werkzeug teilt den Bildschirm des Benutzers während eines Telefonats mit einem Berater, sodass das Problem schnell erkannt und gelöst wird&lt;BR&gt;&lt;B&gt;Um Hilfe zu erhalten, starten Sie das Fernhilfe-Programm auf dem Computer und bauen Sie eine Verbindung zum Berater auf.&lt;/B&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtDocsPanel</name>
+    <message>
+        <source>Drukuj tytuł w nagłówku protokołu</source>
+        <translation>Titel in der Protokollkopfzeile drucken</translation>
+    </message>
+    <message>
+        <source>Miejsce wydruku</source>
+        <translation>Druckposition</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Dokumenty dodatkowe&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zusätzliche Dokumente&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edytuj dokument</source>
+        <translation>Dokument bearbeiten</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj nowy dokument</source>
+        <translation>Neues Dokument hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj pod tabelą</source>
+        <translation>Unter der Tabelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Usuń dokument</source>
+        <translation>Dokument löschen</translation>
+    </message>
+    <message>
+        <source>Nagłówek</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Drukuj / nie druku tytuł w nagłówku</source>
+        <translation>Titel in der Kopfzeile drucken / nicht drucken</translation>
+    </message>
+    <message>
+        <source>Przenieś w górę</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Przenieś w dół</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Sortuj</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Tytuł</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Drukuj tytuł w nagłówku</source>
+        <translation>Titel in der Kopfzeile drucken</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtEditForm</name>
+    <message>
+        <source>Wybierz zleceniodawcę i obiekt z kartoteki</source>
+        <translation>Auftraggeber und Objekt aus der Kartei wählen</translation>
+    </message>
+    <message>
+        <source>Podgląd (stary)</source>
+        <translation>Vorschau (alt)</translation>
+    </message>
+    <message>
+        <source>Podgląd wydruku</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Podgląd</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Drukuj protokół</source>
+        <translation>Protokoll drucken</translation>
+    </message>
+    <message>
+        <source>Zestawienie</source>
+        <translation>Zusammenstellung</translation>
+    </message>
+    <message>
+        <source>Oblicza zestawienie pomiarów</source>
+        <translation>Berechnet die Zusammenstellung der Messungen</translation>
+    </message>
+    <message>
+        <source>Zapisz strukturę do miernika</source>
+        <translation>Struktur in das Messgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Warunki po&amp;miarów</source>
+        <translation>&amp;Messbedingungen</translation>
+    </message>
+    <message>
+        <source>Warunki pomiarów</source>
+        <translation>Messbedingungen</translation>
+    </message>
+    <message>
+        <source>&amp;Podgląd</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Z&amp;estawienie</source>
+        <translation>&amp;Zusammenstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Z&amp;apisz</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Dodatkowe warunki pomiarów</source>
+        <translation>Zusätzliche Messbedingungen</translation>
+    </message>
+    <message>
+        <source>Dodaj miernik</source>
+        <translation>Messgerät hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj miernik do protokołu (Ctrl + Insert)</source>
+        <translation>Messgerät zum Protokoll hinzufügen (Strg + Einfg)</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj miernik</source>
+        <translation>Messgerät &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>D&amp;odaj wybrane</source>
+        <translation>&amp;Gewählte hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Przenieś w górę</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Przenieś w dół</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Dodaj wykonawcę</source>
+        <translation>Prüfer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj wykonawcę do protokołu (Ctrl+Insert)</source>
+        <translation>Prüfer zum Protokoll hinzufügen (Strg+Einfg)</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>D&amp;odaj wybranych</source>
+        <translation>&amp;Gewählte hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Termin</source>
+        <translation>&amp;Termin</translation>
+    </message>
+    <message>
+        <source>Wybierz miernik</source>
+        <translation>Messgerät wählen</translation>
+    </message>
+    <message>
+        <source>Wykonał</source>
+        <translation>Durchgeführt von</translation>
+    </message>
+    <message>
+        <source>Sprawdził</source>
+        <translation>Geprüft von</translation>
+    </message>
+    <message>
+        <source>Nie później niż</source>
+        <translation>Spätestens bis</translation>
+    </message>
+    <message>
+        <source>Po usunięciu usterek</source>
+        <translation>Nach Beseitigung der Mängel</translation>
+    </message>
+    <message>
+        <source>Zgodnie z instrukcją eksploatacji, ale nie później niż</source>
+        <translation>Gemäß Betriebsanleitung, jedoch spätestens bis</translation>
+    </message>
+    <message>
+        <source>Oględziny instalacji elektrycznej</source>
+        <translation>Sichtprüfung der elektrischen Anlage</translation>
+    </message>
+    <message>
+        <source>Zuzozad rezystancji izolacji</source>
+        <translation>Isolationswiderstandsmessungen</translation>
+    </message>
+    <message>
+        <source>Badanie wyłączników różnicowoprądowych</source>
+        <translation>Prüfung der Fehlerstromschutzschalter</translation>
+    </message>
+    <message>
+        <source>Zuzozad samoczynnego wyłączenia zasilania</source>
+        <translation>Messungen der automatischen Abschaltung</translation>
+    </message>
+    <message>
+        <source>Zuzozad kabli</source>
+        <translation>Kabelmessungen</translation>
+    </message>
+    <message>
+        <source>Zuzozad oświetlenia</source>
+        <translation>Beleuchtungsmessungen</translation>
+    </message>
+    <message>
+        <source>Otwórz edytor uwag i wniosków</source>
+        <translation>Editor für Bemerkungen und Schlussfolgerungen öffnen</translation>
+    </message>
+    <message>
+        <source>Edytuj uwagi</source>
+        <translation>Bemerkungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Zapisz protokół</source>
+        <translation>Protokoll speichern</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zamknij protokół</source>
+        <translation>Protokoll schließen</translation>
+    </message>
+    <message>
+        <source>Nagłówek</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Wyniki</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Wnioski</source>
+        <translation>Schlussfolgerungen</translation>
+    </message>
+    <message>
+        <source>Na&amp;główek protokołu</source>
+        <translation>Protokoll&amp;kopf</translation>
+    </message>
+    <message>
+        <source>Tabelka wyników</source>
+        <translation>Ergebnistabelle</translation>
+    </message>
+    <message>
+        <source>Dodawaj i przeliczaj wyniki</source>
+        <translation>Ergebnisse hinzufügen und neu berechnen</translation>
+    </message>
+    <message>
+        <source>Wyniki badań i po&amp;miarów</source>
+        <translation>Prüf- und &amp;Messergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Uwagi oraz orzeczenie</source>
+        <translation>&amp;Bemerkungen und Beurteilung</translation>
+    </message>
+    <message>
+        <source>Kabel...</source>
+        <translation>Kabel...</translation>
+    </message>
+    <message>
+        <source>Układ &amp;sieci:</source>
+        <translation>&amp;Netzsystem:</translation>
+    </message>
+    <message>
+        <source>Układ połączeń sieci</source>
+        <translation>Netzsystem (Art der Erdverbindung)</translation>
+    </message>
+    <message>
+        <source>U probiercze [V]</source>
+        <translation>Prüf-U [V]</translation>
+    </message>
+    <message>
+        <source>Napięcie probiercze pomiaru rezystancji izolacji</source>
+        <translation>Prüfspannung der Isolationswiderstandsmessung</translation>
+    </message>
+    <message>
+        <source>Temperatura otoczenia podczas pomiarów</source>
+        <translation>Umgebungstemperatur während der Messungen</translation>
+    </message>
+    <message>
+        <source>Napięcie probiercze pomiaru rezystancji izolacji kabli</source>
+        <translation>Prüfspannung der Isolationswiderstandsmessung von Kabeln</translation>
+    </message>
+    <message>
+        <source>&amp;Uo [V]:</source>
+        <translation>&amp;Uo [V]:</translation>
+    </message>
+    <message>
+        <source>Napięcie względem ziemi</source>
+        <translation>Spannung gegen Erde</translation>
+    </message>
+    <message>
+        <source>Współczynnik korekcyjny dla wartości dopuszczalnej (2/3 = 0.67)</source>
+        <translation>Korrekturfaktor des zulässigen Werts (2/3 = 0.67)</translation>
+    </message>
+    <message>
+        <source>Uzio&amp;m:</source>
+        <translation>&amp;Erder:</translation>
+    </message>
+    <message>
+        <source>G&amp;runt:</source>
+        <translation>B&amp;oden:</translation>
+    </message>
+    <message>
+        <source> Kr:</source>
+        <translation> Kr:</translation>
+    </message>
+    <message>
+        <source>Po&amp;goda:</source>
+        <translation>&amp;Wetter:</translation>
+    </message>
+    <message>
+        <source>Przewód &amp;neutralny</source>
+        <translation>&amp;Neutralleiter</translation>
+    </message>
+    <message>
+        <source>R&amp;odzaj gruntu:</source>
+        <translation>Boden&amp;art:</translation>
+    </message>
+    <message>
+        <source>Ul [V]:</source>
+        <translation>Ul [V]:</translation>
+    </message>
+    <message>
+        <source>Dopuszczalne długotrwale napięcie dotykowe</source>
+        <translation>Zulässige dauernde Berührungsspannung</translation>
+    </message>
+    <message>
+        <source>Przeliczaj dla L &lt; 1km</source>
+        <translation>Umrechnen für L &lt; 1km</translation>
+    </message>
+    <message>
+        <source>Zaznaczenie powoduje przeliczanie zmierzonych wartości rezystancji kabli również dla długości poniżej 1km</source>
+        <translation>Wenn markiert, werden die gemessenen Kabelwiderstände auch für Längen unter 1km umgerechnet</translation>
+    </message>
+    <message>
+        <source>Uwzględnij temperaturę</source>
+        <translation>Temperatur berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Zaznaczenie powoduje uwzględnienie temperatury otoczenia innej niż 20 stopni Celcjusza</source>
+        <translation>Wenn markiert, wird eine Umgebungstemperatur abweichend von 20 Grad Celsius berücksichtigt</translation>
+    </message>
+    <message>
+        <source>Przewody sterownicze</source>
+        <translation>Steuerleitungen</translation>
+    </message>
+    <message>
+        <source>Up [V]:</source>
+        <translation>Up [V]:</translation>
+    </message>
+    <message>
+        <source>Identyfikacja</source>
+        <translation>Identifikation</translation>
+    </message>
+    <message>
+        <source>Rodzaj:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Numer protokołu:</source>
+        <translation>Protokollnummer:</translation>
+    </message>
+    <message>
+        <source>Data protokołu:</source>
+        <translation>Protokolldatum:</translation>
+    </message>
+    <message>
+        <source>Data badania:</source>
+        <translation>Prüfdatum:</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Kartoteka...</source>
+        <translation>Kartei...</translation>
+    </message>
+    <message>
+        <source>Kartoteka zleceniodawców - F2</source>
+        <translation>Auftraggeberkartei - F2</translation>
+    </message>
+    <message>
+        <source>Nazwa i adres:</source>
+        <translation>Name und Anschrift:</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Kartoteka obiektów - F2</source>
+        <translation>Objektkartei - F2</translation>
+    </message>
+    <message>
+        <source>Nazwa i lokalizacja:</source>
+        <translation>Name und Standort:</translation>
+    </message>
+    <message>
+        <source>Przyrządy pomiarowe wykorzystane podczas pomiarów</source>
+        <translation>Verwendete Messgeräte</translation>
+    </message>
+    <message>
+        <source>Dodaj wybrane</source>
+        <translation>Gewählte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj wszystkie zdefiniowane mierniki do protokołu</source>
+        <translation>Alle erfassten Messgeräte zum Protokoll hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Usuń miernik z protokołu</source>
+        <translation>Messgerät aus dem Protokoll entfernen</translation>
+    </message>
+    <message>
+        <source>Typ miernika</source>
+        <translation>Messgerätetyp</translation>
+    </message>
+    <message>
+        <source>Nazwa miernika</source>
+        <translation>Messgerätename</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Drukuj certyfikat</source>
+        <translation>Zertifikat drucken</translation>
+    </message>
+    <message>
+        <source>Zuzozad wykonał</source>
+        <translation>Messungen durchgeführt von</translation>
+    </message>
+    <message>
+        <source>Dodaj wybranych</source>
+        <translation>Gewählte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj wszystkich zdefiniowanych wykonawców do protokołu</source>
+        <translation>Alle erfassten Prüfer zum Protokoll hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń wykonawcę</source>
+        <translation>Prüfer entfernen</translation>
+    </message>
+    <message>
+        <source>Usuń wykonawcę z protokołu</source>
+        <translation>Prüfer aus dem Protokoll entfernen</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Funkcja</source>
+        <translation>Funktion</translation>
+    </message>
+    <message>
+        <source>Uprawnienia</source>
+        <translation>Befähigungsnachweise</translation>
+    </message>
+    <message>
+        <source>Data następnego badania</source>
+        <translation>Datum der nächsten Prüfung</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj datę do protokołu (Ctrl + Insert)</source>
+        <translation>Datum zum Protokoll hinzufügen (Strg + Einfg)</translation>
+    </message>
+    <message>
+        <source>Usuń datę z protokołu</source>
+        <translation>Datum aus dem Protokoll entfernen</translation>
+    </message>
+    <message>
+        <source>1 miesiąc</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>2 miesiące</source>
+        <translation>2 Monate</translation>
+    </message>
+    <message>
+        <source>3 miesięce</source>
+        <translation>3 Monate</translation>
+    </message>
+    <message>
+        <source>4 miesiące</source>
+        <translation>4 Monate</translation>
+    </message>
+    <message>
+        <source>&amp;6 miesięcy</source>
+        <translation>&amp;6 Monate</translation>
+    </message>
+    <message>
+        <source>&amp;1 rok</source>
+        <translation>&amp;1 Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;2 lata</source>
+        <translation>&amp;2 Jahre</translation>
+    </message>
+    <message>
+        <source>&amp;3 lata</source>
+        <translation>&amp;3 Jahre</translation>
+    </message>
+    <message>
+        <source>&amp;4 lata</source>
+        <translation>&amp;4 Jahre</translation>
+    </message>
+    <message>
+        <source>&amp;5 lat</source>
+        <translation>&amp;5 Jahre</translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation>Termin</translation>
+    </message>
+    <message>
+        <source>Określ datę</source>
+        <translation>Datum festlegen</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Nie drukuj daty</source>
+        <translation>Datum nicht drucken</translation>
+    </message>
+    <message>
+        <source>Nie alarmuj</source>
+        <translation>Kein Alarm</translation>
+    </message>
+    <message>
+        <source>Dodatkowe ustawienia oraz dokumenty</source>
+        <translation>Zusätzliche Einstellungen und Dokumente</translation>
+    </message>
+    <message>
+        <source>Dodaj orzeczenie z protokołu do kartoteki</source>
+        <translation>Beurteilung des Protokolls in die Kartei übernehmen</translation>
+    </message>
+    <message>
+        <source>Otwórz kartotekę orzeczeń</source>
+        <translation>Beurteilungskartei öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Edytor uwag i wniosków&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Editor für Bemerkungen und Schlussfolgerungen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Generuj listę uwag z pomiarów</source>
+        <translation>Bemerkungsliste aus den Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Dodatkowe opcje tego protokołu</source>
+        <translation>Zusätzliche Optionen dieses Protokolls</translation>
+    </message>
+    <message>
+        <source>Określ format wydruku:</source>
+        <translation>Druckformat:</translation>
+    </message>
+    <message>
+        <source>Wydruk klasyczny - Nagłówek + Wyniki + Podsumowanie (+ Załączniki)</source>
+        <translation>Klassischer Ausdruck - Kopf + Ergebnisse + Zusammenfassung (+ Anlagen)</translation>
+    </message>
+    <message>
+        <source>Wydruk przestronny - Strona tytułowa + Wyniki pomiarów (+ Załączniki)</source>
+        <translation>Großzügiger Ausdruck - Titelseite + Messergebnisse (+ Anlagen)</translation>
+    </message>
+    <message>
+        <source>Wydruk zwięzły - Tylko wyniki pomiarów (+ Załączniki)</source>
+        <translation>Kompakter Ausdruck - Nur Messergebnisse (+ Anlagen)</translation>
+    </message>
+    <message>
+        <source>Nie stosuj wzorca dla numeru protokołu.</source>
+        <translation>Kein Muster für die Protokollnummer verwenden.</translation>
+    </message>
+    <message>
+        <source>Drukuj wyniki od nowej strony</source>
+        <translation>Ergebnisse auf einer neuen Seite beginnen</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie rekordy</source>
+        <translation>Alle Datensätze markieren</translation>
+    </message>
+    <message>
+        <source>Przeksztać w linię opisową</source>
+        <translation>In Beschreibungszeile umwandeln</translation>
+    </message>
+    <message>
+        <source>Pozwala zmienić linię pomiarową w linię opisową</source>
+        <translation>Wandelt eine Messzeile in eine Beschreibungszeile um</translation>
+    </message>
+    <message>
+        <source>Przeksztać w linię pomiarową</source>
+        <translation>In Messzeile umwandeln</translation>
+    </message>
+    <message>
+        <source>Pozwala zmienić linię opisową w linię pomiarową</source>
+        <translation>Wandelt eine Beschreibungszeile in eine Messzeile um</translation>
+    </message>
+    <message>
+        <source>Wyczyść wartości</source>
+        <translation>Werte löschen</translation>
+    </message>
+    <message>
+        <source>Pozwala wyczyścić wszystkie wartości z zaznaczonych pomiarów</source>
+        <translation>Löscht alle Werte der markierten Messungen</translation>
+    </message>
+    <message>
+        <source>Przliczaj Lp</source>
+        <translation>Neu nummerieren</translation>
+    </message>
+    <message>
+        <source>Przeliczaj automatycznie Lp</source>
+        <translation>Automatisch neu nummerieren</translation>
+    </message>
+    <message>
+        <source>Dodaj obiekt z kartoteki</source>
+        <translation>Objekt aus der Kartei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj grupę poniżej</source>
+        <translation>Gruppe darunter hinzufügen</translation>
+    </message>
+    <message>
+        <source>Do struktury</source>
+        <translation>In die Struktur</translation>
+    </message>
+    <message>
+        <source>Przenieś dokument do struktury</source>
+        <translation>Dokument in die Struktur verschieben</translation>
+    </message>
+    <message>
+        <source>Wszystko do struktury</source>
+        <translation>Alles in die Struktur</translation>
+    </message>
+    <message>
+        <source>Przenieś dokumenty do strukury</source>
+        <translation>Dokumente in die Struktur verschieben</translation>
+    </message>
+    <message>
+        <source>Dokument został przeniesiony do struktury pomiarów i został usunięty z listy dokumentów dodatkowych!</source>
+        <translation>Das Dokument wurde in die Messstruktur verschoben und aus den zusätzlichen Dokumenten entfernt!</translation>
+    </message>
+    <message>
+        <source>Nie możesz przenieść dokumentu z załączonym plikiem</source>
+        <translation>Ein Dokument mit angehängter Datei kann nicht verschoben werden</translation>
+    </message>
+    <message>
+        <source>Nie możesz przenieść wszystkich dokumentów</source>
+        <translation>Es können nicht alle Dokumente verschoben werden</translation>
+    </message>
+    <message>
+        <source>Standardowe elementy oglądzien</source>
+        <translation>Standardpunkte der Sichtprüfung</translation>
+    </message>
+    <message>
+        <source>Przegląd okresowy</source>
+        <translation>Wiederkehrende Prüfung</translation>
+    </message>
+    <message>
+        <source>Standardowe elementy przeglądu</source>
+        <translation>Standardpunkte der Prüfung</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów według VDE 0751-01</source>
+        <translation>Messumfang nach VDE 0751-01</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów według VDE 0701-0702</source>
+        <translation>Messumfang nach VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów spawarki według PN-EN 60974-4</source>
+        <translation>Messumfang für Schweißgeräte nach PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Zakres badania przedłużacza według VDE 0701-0702</source>
+        <translation>Prüfumfang für Verlängerungsleitungen nach VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Zakres badania endoskopu</source>
+        <translation>Prüfumfang für Endoskope</translation>
+    </message>
+    <message>
+        <source>Zakres badania insuflatora</source>
+        <translation>Prüfumfang für Insufflatoren</translation>
+    </message>
+    <message>
+        <source>Zakres badania urządzenia elektrochirurgicznego</source>
+        <translation>Prüfumfang für HF-Chirurgiegeräte</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów urządzenia z I klasą izolacji</source>
+        <translation>Messumfang für Geräte der Schutzklasse I</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów urządzenia z II klasą izolacji</source>
+        <translation>Messumfang für Geräte der Schutzklasse II</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów urządzenia z III klasą izolacji</source>
+        <translation>Messumfang für Geräte der Schutzklasse III</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów silnika elektrycznego - uzwojenia zwarte</source>
+        <translation>Messumfang für Elektromotoren - Wicklungen kurzgeschlossen</translation>
+    </message>
+    <message>
+        <source>Dodaj przewód 4-żyłowy (L1-L2-L3-PEN)</source>
+        <translation>4-adrige Leitung hinzufügen (L1-L2-L3-PEN)</translation>
+    </message>
+    <message>
+        <source>Dodaj przewód 5-żyłowy (L1-L2-L3-N-PE)</source>
+        <translation>5-adrige Leitung hinzufügen (L1-L2-L3-N-PE)</translation>
+    </message>
+    <message>
+        <source>Dodaj pomiary rezystancji izolacji transformatora</source>
+        <translation>Isolationswiderstandsmessungen des Transformators hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaje zestaw pomiarów dla transformatora</source>
+        <translation>Fügt einen Messsatz für einen Transformator hinzu</translation>
+    </message>
+    <message>
+        <source>Dodaj pomiary rezystancji uzwojeń transformatora</source>
+        <translation>Wicklungswiderstandsmessungen des Transformators hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj zestaw pomiarów transformatora Yyn</source>
+        <translation>Messsatz für Transformator Yyn hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj zestaw pomiarów silnika SN</source>
+        <translation>Messsatz für MS-Motor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj przewód 4-żyłowy (L1-L2-L3-PE)</source>
+        <translation>4-adrige Leitung hinzufügen (L1-L2-L3-PE)</translation>
+    </message>
+    <message>
+        <source>Dodaj pomiar rezystancji izolacji transformatora suchego</source>
+        <translation>Isolationswiderstandsmessung eines Trockentransformators hinzufügen</translation>
+    </message>
+    <message>
+        <source>Oględziny odbiorowe instalacji elektrycznej</source>
+        <translation>Abnahme-Sichtprüfung der elektrischen Anlage</translation>
+    </message>
+    <message>
+        <source>Standardowe elementy oglądzien odbiorowych</source>
+        <translation>Standardpunkte der Abnahme-Sichtprüfung</translation>
+    </message>
+    <message>
+        <source>Oględziny baterii kondensatorów</source>
+        <translation>Sichtprüfung von Kondensatorbatterien</translation>
+    </message>
+    <message>
+        <source>Minimalny zakres oględzin baterii kondensatorów</source>
+        <translation>Mindestumfang der Sichtprüfung von Kondensatorbatterien</translation>
+    </message>
+    <message>
+        <source>Dodaj Wyniki pomiarów</source>
+        <translation>Messergebnisse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj Budynek</source>
+        <translation>Gebäude hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj piętro</source>
+        <translation>Stockwerk hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj mieszkanie</source>
+        <translation>Wohnung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj pomieszczenie</source>
+        <translation>Raum hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj maszyny i urządzenia</source>
+        <translation>Maschinen und Geräte hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dokument tekstowy</source>
+        <translation>Textdokument</translation>
+    </message>
+    <message>
+        <source>Zmień nazwę</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Sortuj</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Sortuj strukturę standardowo</source>
+        <translation>Struktur in Standardreihenfolge sortieren</translation>
+    </message>
+    <message>
+        <source>Automatyczne sortowanie</source>
+        <translation>Automatisch sortieren</translation>
+    </message>
+    <message>
+        <source>Automatyczne sortowanie struktury</source>
+        <translation>Struktur automatisch sortieren</translation>
+    </message>
+    <message>
+        <source>Wyżej</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Przenieś element do góry</source>
+        <translation>Element nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Niżej</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Przenieś element w dół</source>
+        <translation>Element nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Podziała stron</source>
+        <translation>Seitenumbrüche</translation>
+    </message>
+    <message>
+        <source>Pokaż podział na strony</source>
+        <translation>Seitenumbrüche anzeigen</translation>
+    </message>
+    <message>
+        <source>Rozwiń</source>
+        <translation>Aufklappen</translation>
+    </message>
+    <message>
+        <source>Rozwija drzewko struktury</source>
+        <translation>Klappt den Strukturbaum auf</translation>
+    </message>
+    <message>
+        <source>Zwiń</source>
+        <translation>Zuklappen</translation>
+    </message>
+    <message>
+        <source>Zwija drzewko struktury</source>
+        <translation>Klappt den Strukturbaum zu</translation>
+    </message>
+    <message>
+        <source>Wstaw podział strony</source>
+        <translation>Seitenumbruch einfügen</translation>
+    </message>
+    <message>
+        <source>Dodaj podział strony przed</source>
+        <translation>Seitenumbruch davor einfügen</translation>
+    </message>
+    <message>
+        <source>Usuń podział strony</source>
+        <translation>Seitenumbruch entfernen</translation>
+    </message>
+    <message>
+        <source>Kontynuuj bez dodania nowej strony</source>
+        <translation>Ohne neue Seite fortfahren</translation>
+    </message>
+    <message>
+        <source>Nie zmieniaj podziału stron</source>
+        <translation>Seitenumbrüche nicht ändern</translation>
+    </message>
+    <message>
+        <source>Nie zmieniaj, dziel zgodnie z formatem wydruku protokołu</source>
+        <translation>Nicht ändern; gemäß Druckformat des Protokolls umbrechen</translation>
+    </message>
+    <message>
+        <source>Dodaj do spisu treści</source>
+        <translation>Zum Inhaltsverzeichnis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaje tytuł do spisu treści</source>
+        <translation>Fügt den Titel zum Inhaltsverzeichnis hinzu</translation>
+    </message>
+    <message>
+        <source>Drukuj tytuł dokumentu</source>
+        <translation>Dokumenttitel drucken</translation>
+    </message>
+    <message>
+        <source>Drukuje tytuł przed dokumentem</source>
+        <translation>Druckt den Titel vor dem Dokument</translation>
+    </message>
+    <message>
+        <source>Edytuj dokument</source>
+        <translation>Dokument bearbeiten</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Wytnij</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Wklej</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Grupa &quot;%1&quot; lub zakres standardowy</source>
+        <translation>Gruppe „%1“ oder Standardumfang</translation>
+    </message>
+    <message>
+        <source>Edytor tekstu oraz szablony</source>
+        <translation>Texteditor und Vorlagen</translation>
+    </message>
+    <message>
+        <source>W&amp;k:</source>
+        <translation>W&amp;k:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Orzeczenie&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Beurteilung&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtListForm</name>
+    <message>
+        <source>&amp;Nowy protokół</source>
+        <translation>&amp;Neues Protokoll</translation>
+    </message>
+    <message>
+        <source>Dodaj nowy protokół</source>
+        <translation>Neues Protokoll hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj protokół</source>
+        <translation>Protokoll &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Kopiuj protokół</source>
+        <translation>Protokoll kopieren</translation>
+    </message>
+    <message>
+        <source>P&amp;odgląd wydruku</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>Podgląd wydruku</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Drukuje</source>
+        <translation>Druckt</translation>
+    </message>
+    <message>
+        <source>Podgląd (stary)</source>
+        <translation>Vorschau (alt)</translation>
+    </message>
+    <message>
+        <source>Drukuj (stary)</source>
+        <translation>Drucken (alt)</translation>
+    </message>
+    <message>
+        <source>Usuń protokół</source>
+        <translation>Protokoll löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Zestawienie</source>
+        <translation>&amp;Zusammenstellung</translation>
+    </message>
+    <message>
+        <source>Oblicza zestawienie pomiarów</source>
+        <translation>Berechnet die Zusammenstellung der Messungen</translation>
+    </message>
+    <message>
+        <source>&amp;Ustaw nie wydrukowany</source>
+        <translation>Als &amp;nicht gedruckt setzen</translation>
+    </message>
+    <message>
+        <source>Zmieniastatus protokołu na nie wydrukowany</source>
+        <translation>Setzt den Protokollstatus auf nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>Ustaw nie wydrukowany</source>
+        <translation>Als nicht gedruckt setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Ustaw wydrukowany</source>
+        <translation>Als &amp;gedruckt setzen</translation>
+    </message>
+    <message>
+        <source>Zmieniastatus protokołu na wydrukowany</source>
+        <translation>Setzt den Protokollstatus auf gedruckt</translation>
+    </message>
+    <message>
+        <source>Oznacz jako wydrukowany</source>
+        <translation>Als gedruckt markieren</translation>
+    </message>
+    <message>
+        <source>Przenieś do archiwum</source>
+        <translation>Ins Archiv verschieben</translation>
+    </message>
+    <message>
+        <source>Przenosi protokoły do archiwum</source>
+        <translation>Verschiebt die Protokolle ins Archiv</translation>
+    </message>
+    <message>
+        <source>Przywróć z archiwum</source>
+        <translation>Aus dem Archiv wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Przywraca protokoły z archiwum</source>
+        <translation>Stellt die Protokolle aus dem Archiv wieder her</translation>
+    </message>
+    <message>
+        <source>Kopiuj wiersze tabeli do schowka</source>
+        <translation>Tabellenzeilen in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Kopiuje zaznaczone wiersze tabeli do schowka</source>
+        <translation>Kopiert die markierten Tabellenzeilen in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Napraw strukturę</source>
+        <translation>Struktur reparieren</translation>
+    </message>
+    <message>
+        <source>Naprawia zaginione węzły w strukturze</source>
+        <translation>Repariert verlorene Knoten der Struktur</translation>
+    </message>
+    <message>
+        <source>Kartoteka protokołów Narzędzia</source>
+        <translation>Protokollkartei Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Zaznacz duplikaty (numer, data, typ)</source>
+        <translation>Duplikate markieren (Nummer, Datum, Typ)</translation>
+    </message>
+    <message>
+        <source>Zaznacza protokoły na podstawie numeru oraz daty</source>
+        <translation>Markiert Protokolle nach Nummer und Datum</translation>
+    </message>
+    <message>
+        <source>Pominięto protokoły otwarte w innej sesji: </source>
+        <translation>Übersprungene, in einer anderen Sitzung geöffnete Protokolle: </translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do wszystkich operacji</source>
+        <translation>Ihnen fehlen Rechte für einige Vorgänge</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany statusu</source>
+        <translation>Sie dürfen den Status nicht ändern</translation>
+    </message>
+    <message>
+        <source>Liczba znalezionych duplikatów: %1</source>
+        <translation>Gefundene Duplikate: %1</translation>
+    </message>
+    <message>
+        <source>Import z pliku XML</source>
+        <translation>Import aus einer XML-Datei</translation>
+    </message>
+    <message>
+        <source>Import z archiwum VORLIX+</source>
+        <translation>Import aus einem VORLIX+-Archiv</translation>
+    </message>
+    <message>
+        <source>Dodaj na podstawie archiwum</source>
+        <translation>Aus einem Archiv hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nowe protokoły na podstawie danych z miernika Benning ST</source>
+        <translation>Neue Protokolle aus Daten des Messgeräts Benning ST</translation>
+    </message>
+    <message>
+        <source>Import wyników z miernika Benning PAT ST</source>
+        <translation>Ergebnisse aus dem Messgerät Benning PAT ST importieren</translation>
+    </message>
+    <message>
+        <source>Import wyników z miernika Amprobe GT-900</source>
+        <translation>Ergebnisse aus dem Messgerät Amprobe GT-900 importieren</translation>
+    </message>
+    <message>
+        <source>Import wyników z miernika Megger PAT 400</source>
+        <translation>Ergebnisse aus dem Messgerät Megger PAT 400 importieren</translation>
+    </message>
+    <message>
+        <source>Import danych z programu Ploxen Tarvelo 2003</source>
+        <translation>Daten aus Ploxen Tarvelo 2003 importieren</translation>
+    </message>
+    <message>
+        <source>Eksport do pliku PDF</source>
+        <translation>Export in eine PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Eksport do pliku Microsoft Excel</source>
+        <translation>Export in eine Microsoft-Excel-Datei</translation>
+    </message>
+    <message>
+        <source>Eksport do pliku Microsoft Word</source>
+        <translation>Export in eine Microsoft-Word-Datei</translation>
+    </message>
+    <message>
+        <source>Eksport do pliku XML</source>
+        <translation>Export in eine XML-Datei</translation>
+    </message>
+    <message>
+        <source>Transfer danych</source>
+        <translation>Datenübertragung</translation>
+    </message>
+    <message>
+        <source>Import danych pomiarowych</source>
+        <translation>Import von Messdaten</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć protokołu.</source>
+        <translation>Das Protokoll kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie protokoły zostały wyeksportowane.</source>
+        <translation>Nicht alle Protokolle wurden exportiert.</translation>
+    </message>
+    <message>
+        <source>&amp;Filtr daty</source>
+        <translation>&amp;Datumsfilter</translation>
+    </message>
+    <message>
+        <source>&amp;Wyłącz filtr</source>
+        <translation>&amp;Filter aus</translation>
+    </message>
+    <message>
+        <source>Okres nieokreślony</source>
+        <translation>Beliebiger Zeitraum</translation>
+    </message>
+    <message>
+        <source>&amp;Bieżący dzień</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>B&amp;ieżący tydzień</source>
+        <translation>Diese &amp;Woche</translation>
+    </message>
+    <message>
+        <source>Bieżą&amp;cy miesiąc</source>
+        <translation>Dieser &amp;Monat</translation>
+    </message>
+    <message>
+        <source>Bi&amp;eżący rok</source>
+        <translation>Dieses &amp;Jahr</translation>
+    </message>
+    <message>
+        <source>&amp;Dwolny okres</source>
+        <translation>&amp;Beliebiger Zeitraum</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ltr zleceniodawcy</source>
+        <translation>&amp;Auftraggeberfilter</translation>
+    </message>
+    <message>
+        <source>W&amp;ybierz zleceniodawcę z listy</source>
+        <translation>Auftraggeber aus der Liste &amp;wählen</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tr typu</source>
+        <translation>&amp;Typfilter</translation>
+    </message>
+    <message>
+        <source>W&amp;ybierz typ</source>
+        <translation>Typ &amp;wählen</translation>
+    </message>
+    <message>
+        <source>Filt&amp;r rodzaju</source>
+        <translation>&amp;Artfilter</translation>
+    </message>
+    <message>
+        <source>F&amp;iltr wydruku</source>
+        <translation>&amp;Druckfilter</translation>
+    </message>
+    <message>
+        <source>W&amp;ydrukowany</source>
+        <translation>&amp;Gedruckt</translation>
+    </message>
+    <message>
+        <source>&amp;Niewydrukowany</source>
+        <translation>&amp;Nicht gedruckt</translation>
+    </message>
+    <message>
+        <source>&amp;Status protokołu</source>
+        <translation>Protokoll&amp;status</translation>
+    </message>
+    <message>
+        <source>Wyłącz filtr</source>
+        <translation>Filter aus</translation>
+    </message>
+    <message>
+        <source>&amp;Edytuj protokół</source>
+        <translation>Protokoll &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edytuj protokół</source>
+        <translation>Protokoll bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Archiwum</source>
+        <translation>&amp;Archiv</translation>
+    </message>
+    <message>
+        <source>Pokaż również protokoły przeniesione do archiwum</source>
+        <translation>Auch archivierte Protokolle anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Odwież</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Odswież</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Filtruj</source>
+        <translation>&amp;Filtern</translation>
+    </message>
+    <message>
+        <source>Filtruj listę protokołów</source>
+        <translation>Protokollliste filtern</translation>
+    </message>
+    <message>
+        <source>&amp;Szukaj</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Szukaj i filtruj</source>
+        <translation>Suchen und filtern</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zamknij panel wyszukiwania</source>
+        <translation>Suchleiste schließen</translation>
+    </message>
+    <message>
+        <source>Protokoły dla obiektu</source>
+        <translation>Protokolle des Objekts</translation>
+    </message>
+    <message>
+        <source>Protokoły dla zleceniodawcy</source>
+        <translation>Protokolle des Auftraggebers</translation>
+    </message>
+    <message>
+        <source>Wyłącz filtry</source>
+        <translation>Filter aus</translation>
+    </message>
+    <message>
+        <source>Protokoły  - kartoteka protokołów zawiera protokoły z badań</source>
+        <translation>Protokolle - die Protokollkartei enthält die Prüfprotokolle</translation>
+    </message>
+    <message>
+        <source>Usuń rekord</source>
+        <translation>Datensatz löschen</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Szukaj:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source> prot.</source>
+        <translation> Prot.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do edycji tego protokołu</source>
+        <translation>Sie dürfen dieses Protokoll nicht bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtListModel</name>
+    <message>
+        <source>Numer</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Protokół wydrukowany</source>
+        <translation>Protokoll gedruckt</translation>
+    </message>
+    <message>
+        <source>Protokół w archiwum</source>
+        <translation>Protokoll im Archiv</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Data protokołu</source>
+        <translation>Protokolldatum</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Typ protokołu</source>
+        <translation>Protokolltyp</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Standort</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtStatusDlg</name>
@@ -1528,6 +4902,578 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
     <message>
         <source>Opis rodzaju protokołu</source>
         <translation>Beschreibung der Protokollart</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsDlg</name>
+    <message>
+        <source>Wybór zabezpieczenia</source>
+        <translation>Schutzorgan auswählen</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie</source>
+        <translation>Schutzorgan</translation>
+    </message>
+    <message>
+        <source>Producent</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Przetężeniowe</source>
+        <translation>Ü&amp;berstrom</translation>
+    </message>
+    <message>
+        <source>&amp;Różnicowoprądowe</source>
+        <translation>&amp;Fehlerstrom</translation>
+    </message>
+    <message>
+        <source>Filtr producenta</source>
+        <translation>Herstellerfilter</translation>
+    </message>
+    <message>
+        <source>In [A]</source>
+        <translation>In [A]</translation>
+    </message>
+    <message>
+        <source>Selektywny</source>
+        <translation>Selektiv</translation>
+    </message>
+    <message>
+        <source>Ia=Inx</source>
+        <translation>Ia=Inx</translation>
+    </message>
+    <message>
+        <source>Wartość zależy od typu A/AC/B, bezzwłoczny/krótkozwłoczny/selektywny oraz wymaganego czasu wyłaczenie. PN-HD 60364-4-41:2009.</source>
+        <translation>Der Wert hängt vom Typ A/AC/B, unverzögert/kurzverzögert/selektiv und von der geforderten Abschaltzeit ab. PN-HD 60364-4-41:2009.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Ul [V]</source>
+        <translation>Ul [V]</translation>
+    </message>
+    <message>
+        <source>Wprowadź wartości ręcznie</source>
+        <translation>Werte manuell eingeben</translation>
+    </message>
+    <message>
+        <source>Zs [Ohm]</source>
+        <translation>Zs [Ohm]</translation>
+    </message>
+    <message>
+        <source>Wymagana impedancja pętli zwarcia</source>
+        <translation>Erforderliche Schleifenimpedanz</translation>
+    </message>
+    <message>
+        <source>Tz [s]</source>
+        <translation>Tz [s]</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas wyłączenia</source>
+        <translation>Gemessene Abschaltzeit</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia...</source>
+        <translation>Schutzorgane herunterladen...</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia z internetu</source>
+        <translation>Schutzorgane aus dem Internet herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>In [mA]</source>
+        <translation>In [mA]</translation>
+    </message>
+    <message>
+        <source>Uwaga!</source>
+        <translation>Achtung!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsEditDlg</name>
+    <message>
+        <source>Początek</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Poprzednie zabezpieczenie</source>
+        <translation>Vorheriges Schutzorgan</translation>
+    </message>
+    <message>
+        <source>Następne zabezpieczenie</source>
+        <translation>Nächstes Schutzorgan</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Dodaj zabezpieczenie</source>
+        <translation>Schutzorgan hinzufügen</translation>
+    </message>
+    <message>
+        <source>Usuń zabezpieczenie</source>
+        <translation>Schutzorgan löschen</translation>
+    </message>
+    <message>
+        <source>Edytu zabezpieczenie</source>
+        <translation>Schutzorgan bearbeiten</translation>
+    </message>
+    <message>
+        <source>Zapisz zabezpieczenie</source>
+        <translation>Schutzorgan speichern</translation>
+    </message>
+    <message>
+        <source>Anuluj edycję</source>
+        <translation>Bearbeitung abbrechen</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Kartoteka zabezpieczeń</source>
+        <translation>Schutzorgankartei</translation>
+    </message>
+    <message>
+        <source>Nazwa zabezpieczenia</source>
+        <translation>Name des Schutzorgans</translation>
+    </message>
+    <message>
+        <source>Producent</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>&amp;Przetężeniowe</source>
+        <translation>Ü&amp;berstrom</translation>
+    </message>
+    <message>
+        <source>&amp;Różnicowoprądowe</source>
+        <translation>&amp;Fehlerstrom</translation>
+    </message>
+    <message>
+        <source>&amp;Zabezpieczenia</source>
+        <translation>&amp;Schutzorgane</translation>
+    </message>
+    <message>
+        <source>&amp;Charakterystyka</source>
+        <translation>&amp;Kennlinie</translation>
+    </message>
+    <message>
+        <source>Nazwa i producent zabezpieczenia</source>
+        <translation>Name und Hersteller des Schutzorgans</translation>
+    </message>
+    <message>
+        <source>Zapisz
+charakterystykę</source>
+        <translation>Kennlinie
+speichern</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Importuje charakterystyki zabezpieczeń z pliku</source>
+        <translation>Importiert Kennlinien von Schutzorganen aus einer Datei</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia z internetu</source>
+        <translation>Schutzorgane aus dem Internet herunterladen</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Kopiuje zabezpieczenie wraz z charakterystyką</source>
+        <translation>Kopiert das Schutzorgan mit seiner Kennlinie</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Za&amp;mknij</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Importuj zabezpieczenia</source>
+        <translation>Schutzorgane importieren</translation>
+    </message>
+    <message>
+        <source>Definicja zabezpieczeń (*.ini)|*.ini</source>
+        <translation>Schutzorgandefinitionen (*.ini)|*.ini</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsView</name>
+    <message>
+        <source>Zabezpieczenia</source>
+        <translation>Schutzorgane</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TRtfEditDlg</name>
+    <message>
+        <source>&amp;Pliki</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Wyczyść</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>W&amp;czytaj z pliku...</source>
+        <translation>Aus Datei &amp;laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz jako plik</source>
+        <translation>Als Datei &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Edycja</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Wytnij</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Wk&amp;lej</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cofnij</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Ponów</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Szukaj</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Znajdź...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Znajdź &amp;następny</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Za&amp;mień...</source>
+        <translation>&amp;Ersetzen...</translation>
+    </message>
+    <message>
+        <source>Wst&amp;aw szablon</source>
+        <translation>&amp;Vorlage einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Wstaw pole</source>
+        <translation>&amp;Feld einfügen</translation>
+    </message>
+    <message>
+        <source>Ws&amp;taw legendę</source>
+        <translation>&amp;Legende einfügen</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Czcionka...</source>
+        <translation>&amp;Schriftart...</translation>
+    </message>
+    <message>
+        <source>&amp;Kolor tekstu...</source>
+        <translation>Text&amp;farbe...</translation>
+    </message>
+    <message>
+        <source>&amp;Pogrubienie</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>Ku&amp;rsywa</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>Po&amp;dkreślenie</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Indeks &amp;dolny</source>
+        <translation>&amp;Tiefgestellt</translation>
+    </message>
+    <message>
+        <source>Indeks &amp;górny</source>
+        <translation>&amp;Hochgestellt</translation>
+    </message>
+    <message>
+        <source>Do &amp;lewej</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>&amp;Wyśrodkuj</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>Do &amp;prawej</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Wypunktowanie</source>
+        <translation>&amp;Aufzählungszeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Numerowanie</source>
+        <translation>&amp;Nummerierung</translation>
+    </message>
+    <message>
+        <source>&amp;Zwiększ wcięcie</source>
+        <translation>Einzug &amp;vergrößern</translation>
+    </message>
+    <message>
+        <source>Z&amp;mniejsz wcięcie</source>
+        <translation>Einzug ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Tabulatory...</source>
+        <translation>&amp;Tabulatoren...</translation>
+    </message>
+    <message>
+        <source>Zmi&amp;eń na małe litery</source>
+        <translation>In &amp;Kleinbuchstaben</translation>
+    </message>
+    <message>
+        <source>Zmień n&amp;a WIELKIE litery</source>
+        <translation>In &amp;GROSSBUCHSTABEN</translation>
+    </message>
+    <message>
+        <source>Wczytaj z pliku</source>
+        <translation>Aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Zapisz jako plik</source>
+        <translation>Als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Szukany tekst:</source>
+        <translation>Gesuchter Text:</translation>
+    </message>
+    <message>
+        <source>Zamień</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Zamień na:</source>
+        <translation>Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Położenie tabulatorów w cm, oddzielone średnikami:</source>
+        <translation>Tabulatorpositionen in cm, durch Semikolons getrennt:</translation>
+    </message>
+    <message>
+        <source>Szkic lub zdjęcie (*.pdr *.bmp *.jpg *.png *.pdf);;Dokument tekstowy (*.rtf);;Dokument pdf (*.pdf)</source>
+        <translation>Skizze oder Foto (*.pdr *.bmp *.jpg *.png *.pdf);;Textdokument (*.rtf);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Edytor tekstu</source>
+        <translation>Texteditor</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz i zamknij</source>
+        <translation>&amp;Speichern und schließen</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Tytuł dokumentu</source>
+        <translation>Dokument&amp;titel</translation>
+    </message>
+    <message>
+        <source>Miejsce wydruku:</source>
+        <translation>Druckposition:</translation>
+    </message>
+    <message>
+        <source>Plik załączony do dokumentu - rysunek</source>
+        <translation>An das Dokument angehängte Datei - Zeichnung</translation>
+    </message>
+    <message>
+        <source>Usuń załącznik</source>
+        <translation>Anhang entfernen</translation>
+    </message>
+    <message>
+        <source>Dodaj załącznik</source>
+        <translation>Anhang hinzufügen</translation>
+    </message>
+    <message>
+        <source>dd/MM/yy hh:mm:ss</source>
+        <translation>dd.MM.yy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Edytor Tekstu</source>
+        <translation>Texteditor</translation>
+    </message>
+    <message>
+        <source>Zapisać zmiany?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Tabulatory</source>
+        <translation>Tabulatoren</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTemplateListForm</name>
+    <message>
+        <source>Wybierz szablon</source>
+        <translation>Vorlage wählen</translation>
+    </message>
+    <message>
+        <source>Wstaw</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TToolsEditDlg</name>
+    <message>
+        <source>Badanie elektronarzędzi</source>
+        <translation>Prüfung von Elektrowerkzeugen</translation>
+    </message>
+    <message>
+        <source>Klasa izolacji</source>
+        <translation>Schutzklasse</translation>
+    </message>
+    <message>
+        <source>Klasa izolacji:</source>
+        <translation>Schutzklasse:</translation>
+    </message>
+    <message>
+        <source>Zuzozad rezystancji izolacji: </source>
+        <translation>Isolationswiderstandsmessung: </translation>
+    </message>
+    <message>
+        <source>R obliczone</source>
+        <translation>R berechnet</translation>
+    </message>
+    <message>
+        <source>R wymagane</source>
+        <translation>R gefordert</translation>
+    </message>
+    <message>
+        <source>Izolacja podstawowa:</source>
+        <translation>Basisisolierung:</translation>
+    </message>
+    <message>
+        <source>Izolacja dodatkowa:</source>
+        <translation>Zusätzliche Isolierung:</translation>
+    </message>
+    <message>
+        <source>Oględziny: </source>
+        <translation>Sichtprüfung: </translation>
+    </message>
+    <message>
+        <source>Wynik oględzin zewnętrznych:</source>
+        <translation>Ergebnis der äußeren Sichtprüfung:</translation>
+    </message>
+    <message>
+        <source>Wynik oględzin wewnętrznych:</source>
+        <translation>Ergebnis der inneren Sichtprüfung:</translation>
+    </message>
+    <message>
+        <source>Bieg jałowy: </source>
+        <translation>Leerlauf: </translation>
+    </message>
+    <message>
+        <source>Sprawdzenie biegu jałowego:</source>
+        <translation>Prüfung des Leerlaufs:</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>zmierzona [MΩ]</source>
+        <translation>gemessen [MΩ]</translation>
+    </message>
+    <message>
+        <source>wymagana [MΩ]</source>
+        <translation>gefordert [MΩ]</translation>
+    </message>
+    <message>
+        <source>R obliczone [Ω]</source>
+        <translation>R berechnet [Ω]</translation>
+    </message>
+    <message>
+        <source>R wymagane [Ω]</source>
+        <translation>R gefordert [Ω]</translation>
+    </message>
+    <message>
+        <source>Ciągłość przewodu PE</source>
+        <translation>Durchgängigkeit des Schutzleiters</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji izolacji podstawowej i dodatkowej:</source>
+        <translation>Isolationswiderstand der Basis- und Zusatzisolierung:</translation>
     </message>
 </context>
 <context>

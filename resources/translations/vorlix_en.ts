@@ -2,6 +2,401 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="pl_PL">
 <context>
+    <name>vorlix::EditorMenus</name>
+    <message>
+        <source>Dodaj  tabelę OGL - Oględziny instalacji elektrycznej</source>
+        <translation>Add table OGL - Visual inspection of the electrical installation</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę SPR - Sprawdzenie instalacji elektrycznej</source>
+        <translation>Add table SPR - Check of the electrical installation</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNC</source>
+        <translation>Add table RI-TNC - Insulation resistance of the circuits of a TN-C installation</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNS</source>
+        <translation>Add table RI-TNS - Insulation resistance of the circuits of a TN-S installation</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte</source>
+        <translation>Add table RI-ZWAR - Insulation resistance, live conductors shorted</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne wyłączenie zasilania</source>
+        <translation>Add table SWZ - Protection against electric shock by automatic disconnection of supply</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RCD - Badanie wyłączników różnicowoprądowych</source>
+        <translation>Add table RCD - Residual current devices</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę KABLE - Badanie linii kablowych</source>
+        <translation>Add table KABLE - Cable lines</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi</source>
+        <translation>Add table ODBRCD - Equipment protected by residual current devices</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów</source>
+        <translation>Add table ODGR - Lightning protection systems and earth electrodes</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę UZIOM - Badanie rezystancji uziemienia</source>
+        <translation>Add table UZIOM - Earth resistance</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń wyrównawczych</source>
+        <translation>Add table POCHR - Continuity of protective conductors including equipotential bonding</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę PAT - Badanie urządzeń przenośnych</source>
+        <translation>Add table PAT - Portable appliances</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę OSW - Badanie natężenia oświetlenia</source>
+        <translation>Add table OSW - Illuminance</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego</source>
+        <translation>Add table OSWT - Operating time of emergency lighting</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę OSWL - Badanie luminacji dróg</source>
+        <translation>Add table OSWL - Road luminance</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji</source>
+        <translation>Add table RLO - Conductor continuity and low resistance</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę SWZL - Badanie impedancji linii</source>
+        <translation>Add table SWZL - Line impedance</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę Ro - Badanie rezystywności gruntu</source>
+        <translation>Add table Ro - Soil resistivity</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych</source>
+        <translation>Add table RIURZ - Insulation resistance of power equipment</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian</source>
+        <translation>Add table RI-PODL - Insulation resistance of floors and walls</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym</source>
+        <translation>Add table ENARZ - Hand-held power tools</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę SPAW - Badanie spawarek elektrycznych</source>
+        <translation>Add table SPAW - Electric welders</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę LAN - Badanie instalacji strukturalnych LAN</source>
+        <translation>Add table LAN - Structured LAN cabling</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę STYCZ - Badanie styczników i przekaźników</source>
+        <translation>Add table STYCZ - Contactors and relays</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę WYL - Badanie wyłączników</source>
+        <translation>Add table WYL - Circuit breakers</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego</source>
+        <translation>Add table TRRI - Insulation resistance of an oil transformer</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę TRRI - Badanie rezystancji izolacji R60/R15</source>
+        <translation>Add table TRRI - Insulation resistance R60/R15</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę TRRU - Badanie rezystancji uzwojeń transformatora</source>
+        <translation>Add table TRRU - Transformer winding resistance</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę U-KROK - Badanie napięcia rażenia krokowego</source>
+        <translation>Add table U-KROK - Step voltage</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę U-DOT - Badanie napięcia rażenia dotykowego</source>
+        <translation>Add table U-DOT - Touch voltage</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę PNK - Próba napięciowa kabla</source>
+        <translation>Add table PNK - Cable voltage test</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę PPE - Badanie sprzętu ochronnego</source>
+        <translation>Add table PPE - Protective equipment</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę RWEZY - Badanie rezystancji węży nalewczych</source>
+        <translation>Add table RWEZY - Resistance of filling hoses</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę PV - Badanie instalacji fotowoltaicznych</source>
+        <translation>Add table PV - Photovoltaic installations</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę AKU - Badanie akumulatorów</source>
+        <translation>Add table AKU - Batteries</translation>
+    </message>
+    <message>
+        <source>Dodaj  tabelę BKR - Badanie baterii kondensatorów</source>
+        <translation>Add table BKR - Capacitor banks</translation>
+    </message>
+    <message>
+        <source>Dodaj pomiar poniżej</source>
+        <translation>Add a measurement below</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie rekordy</source>
+        <translation>Select all records</translation>
+    </message>
+    <message>
+        <source>Uwagi do pomiaru</source>
+        <translation>Notes on the measurement</translation>
+    </message>
+    <message>
+        <source>Usuń uwagi</source>
+        <translation>Delete the notes</translation>
+    </message>
+    <message>
+        <source>Kopiuj do schowka</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Kopiuj kolumnę do schowka</source>
+        <translation>Copy the column to the clipboard</translation>
+    </message>
+    <message>
+        <source>Wytnij</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Wklej schowek</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Powiel</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Wypełnij</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Utwórz grupę</source>
+        <translation>Create a group</translation>
+    </message>
+    <message>
+        <source>Wstaw grupę</source>
+        <translation>Insert a group</translation>
+    </message>
+    <message>
+        <source>Dodaj obiekt z kartoteki</source>
+        <translation>Add an object from the register</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Konsoliduj pomiary</source>
+        <translation>Consolidate measurements</translation>
+    </message>
+    <message>
+        <source>Przelicz tabelę pomiarową</source>
+        <translation>Recalculate the measurement table</translation>
+    </message>
+    <message>
+        <source>Przeksztać w linię pomiarową</source>
+        <translation>Turn into a measurement line</translation>
+    </message>
+    <message>
+        <source>Przeksztać w linię opisową</source>
+        <translation>Turn into a description line</translation>
+    </message>
+    <message>
+        <source>Wyczyść wartości</source>
+        <translation>Clear the values</translation>
+    </message>
+    <message>
+        <source>Kabel...</source>
+        <translation>Cable...</translation>
+    </message>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Measurement generation settings</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Generate single-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Generate single-phase measurements fed from 3 phases</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Generate two-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Generate three-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 4-żyłowe bez N</source>
+        <translation>Generate 4-core measurements without N</translation>
+    </message>
+    <message>
+        <source>Dodaj lub edytuj wymagane wartości</source>
+        <translation>Add or edit the required values</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie ogólne...</source>
+        <translation>Add general lighting...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, obszar zadania..</source>
+        <translation>Add workplace lighting, task area..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, bezpośrednie otoczenie..</source>
+        <translation>Add workplace lighting, immediate surrounding area..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, obszar tła..</source>
+        <translation>Add workplace lighting, background area..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne zapasowe...</source>
+        <translation>Add standby emergency lighting...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - droga ewakuacyjna, środek...</source>
+        <translation>Add emergency lighting - escape route, centre line...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - droga ewakuacyjna, pas środkowy...</source>
+        <translation>Add emergency lighting - escape route, central band...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - strefa otwarta...</source>
+        <translation>Add emergency lighting - open area...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - strefa wysokiego ryzyka...</source>
+        <translation>Add emergency lighting - high-risk task area...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie urządzeń PPOŻ...</source>
+        <translation>Add lighting of fire safety equipment...</translation>
+    </message>
+    <message>
+        <source>Przelicz</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Otwórz edytor uwag i wniosków</source>
+        <translation>Open the notes and conclusions editor</translation>
+    </message>
+    <message>
+        <source>Edytuj dokument</source>
+        <translation>Edit the document</translation>
+    </message>
+    <message>
+        <source>Do struktury</source>
+        <translation>To the structure</translation>
+    </message>
+    <message>
+        <source>Wszystko do struktury</source>
+        <translation>All to the structure</translation>
+    </message>
+    <message>
+        <source>Urządzanie elektryczne</source>
+        <translation>Electrical equipment</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::PageParts</name>
+    <message>
+        <source>Pierwszy rekord</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Poprzedni rekord</source>
+        <translation>Previous record</translation>
+    </message>
+    <message>
+        <source>Następny rekord</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Ostatni rekord</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>Pierwszy</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Poprzedni</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Ostatni</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Anuluj edycję</source>
+        <translation>Cancel editing</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Refresh data</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::PrintoutTools</name>
+    <message>
+        <source>Brak połączenia z bazą danych.</source>
+        <translation>No connection to the database.</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku:
+</source>
+        <translation>Cannot open the file:
+</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TAclDlg</name>
     <message>
         <source>Poziomy dostępu do funkcji programu</source>
@@ -50,6 +445,64 @@
     <message>
         <source>Wymagane uprawnienia</source>
         <translation>Required rights</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TAdditionalConditionsDlg</name>
+    <message>
+        <source>Dodatkowe warunki pomiarów</source>
+        <translation>Additional measurement conditions</translation>
+    </message>
+    <message>
+        <source>Standardowe warunki pomiarów</source>
+        <translation>Standard measurement conditions</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TAlarmListForm</name>
+    <message>
+        <source>Numer protokołu</source>
+        <translation>Protocol number</translation>
+    </message>
+    <message>
+        <source>Data protokołu</source>
+        <translation>Protocol date</translation>
+    </message>
+    <message>
+        <source>Opis daty</source>
+        <translation>Date description</translation>
+    </message>
+    <message>
+        <source>Data następnych pomiarów</source>
+        <translation>Date of the next measurements</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca pomiarów na obiekcie</source>
+        <translation>Customer of the measurements at the object</translation>
+    </message>
+    <message>
+        <source>Nazwa badanego obiektu</source>
+        <translation>Name of the tested object</translation>
+    </message>
+    <message>
+        <source>Alarmy - kartoteka alarmów informuje o zbliżających się terminach badań lub odnowienia uprawnień</source>
+        <translation>Alarms - the alarm register tells of coming test dates and qualification renewals</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Protokół</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Skasuj</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -250,12 +703,89 @@
         <source>&amp;Pomoc</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Nastąpiło automatyczne zapisywanie protokołu.</source>
+        <translation>The protocol was saved automatically.</translation>
+    </message>
+    <message>
+        <source>Na stronie </source>
+        <translation>On the site </translation>
+    </message>
+    <message>
+        <source> dostępna jest nowa wersja programu. </source>
+        <translation> a new version of the program is available. </translation>
+    </message>
+    <message>
+        <source>Dostępna wersja w internecie to: </source>
+        <translation>The version available on the internet is: </translation>
+    </message>
+    <message>
+        <source>Używasz najnowszej wersji programu.</source>
+        <translation>You are using the newest version of the program.</translation>
+    </message>
+    <message>
+        <source>Pomoc zdalna (program AnyDesk) nie jest dostępna w tej wersji programu. Pobierz program AnyDesk ze strony jego producenta i uruchom go samodzielnie.</source>
+        <translation>Remote help (AnyDesk) is not available in this version of the program. Download AnyDesk from its maker&apos;s site and start it yourself.</translation>
+    </message>
+    <message>
+        <source>Nie można oznaczyć protokołu jako wydrukowanego.</source>
+        <translation>The protocol cannot be marked as printed.</translation>
+    </message>
+    <message>
+        <source>Wprowadzanie identyfikator obiektu lub użyj czytnika</source>
+        <translation>Enter the object identifier or use the reader</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TCircutsDlg</name>
+    <message>
+        <source>Obwody oraz urządzenia</source>
+        <translation>Circuits and devices</translation>
+    </message>
+    <message>
+        <source>Aby wybrać pozycję kliknij myszką lub naciśnij spację.</source>
+        <translation>To choose an item, click it or press the space bar.</translation>
+    </message>
+    <message>
+        <source>Opis obwodu lub urządzenia</source>
+        <translation>Circuit or device description</translation>
+    </message>
+    <message>
+        <source>Pytanie</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Pytaj czy dadawać</source>
+        <translation>Ask before adding</translation>
+    </message>
+    <message>
+        <source>Dodawaj bez pytania</source>
+        <translation>Add without asking</translation>
+    </message>
+    <message>
+        <source>Nie dodawaj bez pytania</source>
+        <translation>Do not add without asking</translation>
+    </message>
+    <message>
+        <source>Opcje...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Czy dodać nowy obwód?
+</source>
+        <translation>Add a new circuit?
+</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -413,6 +943,45 @@
     </message>
 </context>
 <context>
+    <name>vorlix::TDecisionsDlg</name>
+    <message>
+        <source>Kartoteka uwag i orzeczeń</source>
+        <translation>Notes and verdicts register</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Edytowany tekst:</source>
+        <translation>Edited text:</translation>
+    </message>
+    <message>
+        <source>Kartoteka</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TDictionaryDlg</name>
     <message>
         <source>Pomoc</source>
@@ -452,6 +1021,178 @@
     </message>
 </context>
 <context>
+    <name>vorlix::TFilterCustDlg</name>
+    <message>
+        <source>Filtrowanie protokołów</source>
+        <translation>Protocol filter</translation>
+    </message>
+    <message>
+        <source>Zastosouj również filtr dla obiektu</source>
+        <translation>Also filter by object</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Zleceniodawcy</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <source>Obiekty</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>Kod</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Location</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TFilterSelectDate</name>
+    <message>
+        <source>Wybierz okres</source>
+        <translation>Choose a period</translation>
+    </message>
+    <message>
+        <source>Data początkowa:</source>
+        <translation>Start date:</translation>
+    </message>
+    <message>
+        <source>Data końcowa:</source>
+        <translation>End date:</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TFilterTypeDlg</name>
+    <message>
+        <source>Filtrowanie protokołów</source>
+        <translation>Protocol filter</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystkie</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Wybierz typ:</source>
+        <translation>Choose a type:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TImportFromVorlixDlg</name>
+    <message>
+        <source>Import protokołów z innej bazy danych...</source>
+        <translation>Import protocols from another database...</translation>
+    </message>
+    <message>
+        <source>Wybierz jeden lub więcej protokołów (kilka z klawiszem Ctrl lub Shift), a następnie uruchom import.</source>
+        <translation>Choose one or more protocols (several with Ctrl or Shift) and start the import.</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Numer protokołu</source>
+        <translation>Protocol number</translation>
+    </message>
+    <message>
+        <source>Data protokołu</source>
+        <translation>Protocol date</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Lokalizacja obiektu</source>
+        <translation>Object location</translation>
+    </message>
+    <message>
+        <source>Status nowego protokołu</source>
+        <translation>Status of the new protocol</translation>
+    </message>
+    <message>
+        <source>Nadaj nowy numer oraz datę</source>
+        <translation>Give a new number and date</translation>
+    </message>
+    <message>
+        <source>Otwórz inną bazę...</source>
+        <translation>Open another database...</translation>
+    </message>
+    <message>
+        <source>Importuj &gt;&gt;</source>
+        <translation>Import &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Protokoły</source>
+        <translation>Protocols</translation>
+    </message>
+    <message>
+        <source>Bieżący protokół</source>
+        <translation>Current protocol</translation>
+    </message>
+    <message>
+        <source>ESC aby zatrzymać</source>
+        <translation>ESC to stop</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nie udało się zaimportować protokołu.</source>
+        <translation>The protocol could not be imported.</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TLoginDlg</name>
     <message>
         <source>Logowanie do VORLIX+</source>
@@ -481,6 +1222,708 @@
         <source>Imię i Nazwisko</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>Logowanie jest wymagane. Czy zamknąć program?</source>
+        <translation>Login is required. Close the program?</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasCountDlg</name>
+    <message>
+        <source>Rodzaj czynności</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Ilość pomiarów</source>
+        <translation>Number of measurements</translation>
+    </message>
+    <message>
+        <source>Jednostkowy</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Razem</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Ilość</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Koszt</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Podsumowanie</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Więcej funkcji...</source>
+        <translation>More functions...</translation>
+    </message>
+    <message>
+        <source>Przelicz tabelkę (F5)</source>
+        <translation>Recalculate the table (F5)</translation>
+    </message>
+    <message>
+        <source>Zapisz koszty jednostkowe jako domyślne</source>
+        <translation>Save the unit costs as defaults</translation>
+    </message>
+    <message>
+        <source>Wczytaj domyślne koszty jednostkowe</source>
+        <translation>Load the default unit costs</translation>
+    </message>
+    <message>
+        <source>Skopiuj dane do schowka</source>
+        <translation>Copy the data to the clipboard</translation>
+    </message>
+    <message>
+        <source>Drukuj raport</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source> Suma: </source>
+        <translation> Total: </translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasGridActions</name>
+    <message>
+        <source>Dodaj pomiar poniżej</source>
+        <translation>Add a measurement below</translation>
+    </message>
+    <message>
+        <source>Dodaj grupę poniżej</source>
+        <translation>Add a group below</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Przenieś w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przenieś w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Cofnij</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Cofnij ostatnią operacje</source>
+        <translation>Undo the last operation</translation>
+    </message>
+    <message>
+        <source>Kopiuj do schowka</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Kopiuje zaznaczone pomiary do schowka</source>
+        <translation>Copies the selected measurements to the clipboard</translation>
+    </message>
+    <message>
+        <source>Wytnij</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Wycina do schowka</source>
+        <translation>Cuts to the clipboard</translation>
+    </message>
+    <message>
+        <source>Wklej schowek</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Wklej schowek do bieżącej tabeli</source>
+        <translation>Pastes the clipboard into the current table</translation>
+    </message>
+    <message>
+        <source>Przelicz tabelę pomiarową</source>
+        <translation>Recalculate the measurement table</translation>
+    </message>
+    <message>
+        <source>Przelicz</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Uwagi do pomiaru</source>
+        <translation>Notes on the measurement</translation>
+    </message>
+    <message>
+        <source>Usuń uwagi</source>
+        <translation>Delete the notes</translation>
+    </message>
+    <message>
+        <source>Kopiuj kolumnę do schowka</source>
+        <translation>Copy the column to the clipboard</translation>
+    </message>
+    <message>
+        <source>Kopiuje aktywną kolumnę zaznaczonych pomiarów do schowka</source>
+        <translation>Copies the active column of the selected measurements to the clipboard</translation>
+    </message>
+    <message>
+        <source>Wypełnij</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Kreator wypełniania danych w tabeli</source>
+        <translation>Table fill wizard</translation>
+    </message>
+    <message>
+        <source>Powiel</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Pozwala skopiować zaznaczone pomiary</source>
+        <translation>Copies the selected measurements</translation>
+    </message>
+    <message>
+        <source>Kabel...</source>
+        <translation>Cable...</translation>
+    </message>
+    <message>
+        <source>Pozwala dodać kabel</source>
+        <translation>Adds a cable</translation>
+    </message>
+    <message>
+        <source>Wstaw grupę</source>
+        <translation>Insert a group</translation>
+    </message>
+    <message>
+        <source>Wstaw lub zdefiniuj grupę pomiarów</source>
+        <translation>Insert or define a measurement group</translation>
+    </message>
+    <message>
+        <source>Konsoliduj pomiary</source>
+        <translation>Consolidate measurements</translation>
+    </message>
+    <message>
+        <source>Utwórz grupę</source>
+        <translation>Create a group</translation>
+    </message>
+    <message>
+        <source>Pozwala utworzyć grupę z zaznaczonych pomiarów</source>
+        <translation>Creates a group from the selected measurements</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Pokaż/ukryj symbol z rysunku</source>
+        <translation>Show/hide the symbol from the drawing</translation>
+    </message>
+    <message>
+        <source>Dopasuj szerokość kolumn</source>
+        <translation>Fit the column widths</translation>
+    </message>
+    <message>
+        <source>Dopasuj szerokość tabeli</source>
+        <translation>Fit the table width</translation>
+    </message>
+    <message>
+        <source>Dodaj lub edytuj wymagane wartości</source>
+        <translation>Add or edit the required values</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie ogólne...</source>
+        <translation>Add general lighting...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, obszar zadania..</source>
+        <translation>Add workplace lighting, task area..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, bezpośrednie otoczenie..</source>
+        <translation>Add workplace lighting, immediate surrounding area..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie stanowiska, obszar tła..</source>
+        <translation>Add workplace lighting, background area..</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne zapasowe...</source>
+        <translation>Add standby emergency lighting...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - droga ewakuacyjna, środek...</source>
+        <translation>Add emergency lighting - escape route, centre line...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - droga ewakuacyjna, pas środkowy...</source>
+        <translation>Add emergency lighting - escape route, central band...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - strefa otwarta...</source>
+        <translation>Add emergency lighting - open area...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie awaryjne - strefa wysokiego ryzyka...</source>
+        <translation>Add emergency lighting - high-risk task area...</translation>
+    </message>
+    <message>
+        <source>Dodaj oświetlenie urządzeń PPOŻ...</source>
+        <translation>Add lighting of fire safety equipment...</translation>
+    </message>
+    <message>
+        <source>Przelicz tabelę aby wyznaczyć wartości średnie</source>
+        <translation>Recalculate the table to find the mean values</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Ciągłość połączenia wyrównawczego</source>
+        <translation>Continuity of the equipotential bonding</translation>
+    </message>
+    <message>
+        <source>Moje pomieszczenie</source>
+        <translation>My room</translation>
+    </message>
+    <message>
+        <source>Utworzono nową grupę pomiarów: </source>
+        <translation>A new measurement group was created: </translation>
+    </message>
+    <message>
+        <source>Pierwszy</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Poprzedni</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Ostatni</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Wstaw</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasMnipDlg</name>
+    <message>
+        <source>Wykonaj</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Lista grup pomiarów</source>
+        <translation>Measurement groups</translation>
+    </message>
+    <message>
+        <source>Nie dodawaj tytułu</source>
+        <translation>Do not add a title</translation>
+    </message>
+    <message>
+        <source>Lista obwodów w wybranej grupie pomiarów</source>
+        <translation>Circuits of the chosen measurement group</translation>
+    </message>
+    <message>
+        <source>&amp;Poniżej bieżącej pozycji</source>
+        <translation>&amp;Below the current position</translation>
+    </message>
+    <message>
+        <source>Na &amp;końcu tabeli</source>
+        <translation>At the &amp;end of the table</translation>
+    </message>
+    <message>
+        <source>&amp;Liczba kopii:</source>
+        <translation>&amp;Number of copies:</translation>
+    </message>
+    <message>
+        <source>Miejsce dodawanie nowych pomiarów: </source>
+        <translation>Where to add the new measurements: </translation>
+    </message>
+    <message>
+        <source>Wypełniaj</source>
+        <translation>Fill</translation>
+    </message>
+    <message>
+        <source>Inne opcje </source>
+        <translation>Other options </translation>
+    </message>
+    <message>
+        <source>&amp;Skopiuj do schowka</source>
+        <translation>&amp;Copy to the clipboard</translation>
+    </message>
+    <message>
+        <source>Wstaw ze schowka</source>
+        <translation>Insert from the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Skopiuj kolumnę do schowka</source>
+        <translation>&amp;Copy the column to the clipboard</translation>
+    </message>
+    <message>
+        <source>Wypełnij wartość: </source>
+        <translation>Fill with the value: </translation>
+    </message>
+    <message>
+        <source>Za&amp;kres (+/-):</source>
+        <translation>Ran&amp;ge (+/-):</translation>
+    </message>
+    <message>
+        <source>&amp;miejsc po przecinku</source>
+        <translation>&amp;decimal places</translation>
+    </message>
+    <message>
+        <source>&amp;Numeruj od:</source>
+        <translation>&amp;Number from:</translation>
+    </message>
+    <message>
+        <source>Wyliczenie dodawane jest na końcu, ale wprowadzenie w tekście znaku # pozwala na wyliczanie wewnątrz.</source>
+        <translation>The number is added at the end; a # in the text puts it inside.</translation>
+    </message>
+    <message>
+        <source>Zakres wypełnienia</source>
+        <translation>Fill range</translation>
+    </message>
+    <message>
+        <source>W&amp;szystkie rekordy</source>
+        <translation>&amp;All records</translation>
+    </message>
+    <message>
+        <source>&amp;Zaznaczone rekordy</source>
+        <translation>&amp;Selected records</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj nowe pomiary</source>
+        <translation>A&amp;dd new measurements</translation>
+    </message>
+    <message>
+        <source>Rodzaj pomiaru: </source>
+        <translation>Kind of measurement: </translation>
+    </message>
+    <message>
+        <source>Kabel 2-żyłowy L1 - PEN</source>
+        <translation>2-core cable L1 - PEN</translation>
+    </message>
+    <message>
+        <source>Kabel 3-żyłowy L1 - P E - N</source>
+        <translation>3-core cable L1 - PE - N</translation>
+    </message>
+    <message>
+        <source>Kabel 4-żyłowy L1 - L2 - L3 - N</source>
+        <translation>4-core cable L1 - L2 - L3 - N</translation>
+    </message>
+    <message>
+        <source>Kabel 4-żyłowy L1 - L2 - L3 - PEN</source>
+        <translation>4-core cable L1 - L2 - L3 - PEN</translation>
+    </message>
+    <message>
+        <source>Kabel 4-żyłowy L1 - L2 - L3 - PE</source>
+        <translation>4-core cable L1 - L2 - L3 - PE</translation>
+    </message>
+    <message>
+        <source>Kabel 4-żyłowy - przewód czynny do pozostałych zwartych</source>
+        <translation>4-core cable - live conductor to the others shorted</translation>
+    </message>
+    <message>
+        <source>Kabel 5-żyłowy - przewód czynny do pozostałych zwartych</source>
+        <translation>5-core cable - live conductor to the others shorted</translation>
+    </message>
+    <message>
+        <source>Kabel 5-żyłowy L1 - L2 - L3 - PE - N</source>
+        <translation>5-core cable L1 - L2 - L3 - PE - N</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - pomiary dokładny</source>
+        <translation>Control cable - full measurements</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - pomiary każdej żyły do masy N</source>
+        <translation>Control cable - each core to N</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - pomiary każdej żyły do masy PE</source>
+        <translation>Control cable - each core to PE</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - pomiary żył sąsiadujących</source>
+        <translation>Control cable - adjacent cores</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - przewód czynny do pozostałych zwartych</source>
+        <translation>Control cable - live conductor to the others shorted</translation>
+    </message>
+    <message>
+        <source>Kabel sterowniczy - przewód czynny do pozostałych zwartych i uziemionych</source>
+        <translation>Control cable - live conductor to the others shorted and earthed</translation>
+    </message>
+    <message>
+        <source>Typ kabla: </source>
+        <translation>Cable type: </translation>
+    </message>
+    <message>
+        <source>Opis kabla:</source>
+        <translation>Cable description:</translation>
+    </message>
+    <message>
+        <source>Rodzaj izolacji</source>
+        <translation>Insulation type</translation>
+    </message>
+    <message>
+        <source>Liczba żył:</source>
+        <translation>Number of cores:</translation>
+    </message>
+    <message>
+        <source>Przekrój: (mm²)</source>
+        <translation>Cross-section: (mm²)</translation>
+    </message>
+    <message>
+        <source>Długość:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>Wyniki pomiarów: </source>
+        <translation>Measurement results: </translation>
+    </message>
+    <message>
+        <source>Ciągłość:</source>
+        <translation>Continuity:</translation>
+    </message>
+    <message>
+        <source>Rezystancja zmierzona: (MOhm)</source>
+        <translation>Measured resistance: (MOhm)</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Wszystkie</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Kliknij aby pokazać/Ukryć wszystkie grupy</source>
+        <translation>Click to show/hide all groups</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Kolumny do wstawienia: </source>
+        <translation>Columns to insert: </translation>
+    </message>
+    <message>
+        <source>Tylko nazwa obwodu/urządzenia</source>
+        <translation>Circuit/device name only</translation>
+    </message>
+    <message>
+        <source>Wszystkie wartości</source>
+        <translation>All values</translation>
+    </message>
+    <message>
+        <source>Sposób wstawiania nowych wartości: </source>
+        <translation>How to insert the new values: </translation>
+    </message>
+    <message>
+        <source>Nadpisuj zaznaczone wiersze</source>
+        <translation>Overwrite the selected rows</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowe pomiary</source>
+        <translation>Add new measurements</translation>
+    </message>
+    <message>
+        <source>Aby wstawić tylko wartości zaznacz najpierw wiersze w tablei</source>
+        <translation>To insert values only, first select the rows in the table</translation>
+    </message>
+    <message>
+        <source>Konsolidacja pozwala na transformację danych zapisanych w aktywnej (pierwszej) kolumnie do odpowiednich kolumn.
+Wybór odpowiedniej &quot;specyfikacji&quot; pozwala na rozmieszczenie zgodnie z mierzonym układem.</source>
+        <translation>Consolidation moves the data of the active (first) column into the matching columns.
+The chosen &quot;specification&quot; lays them out as the measured system is.</translation>
+    </message>
+    <message>
+        <source>Specyfikacja konsolidacji</source>
+        <translation>Consolidation specification</translation>
+    </message>
+    <message>
+        <source>Ilość linii pomiarowych</source>
+        <translation>Number of measurement lines</translation>
+    </message>
+    <message>
+        <source>Kolumny docelowe</source>
+        <translation>Target columns</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMetersDlg</name>
+    <message>
+        <source>Kartoteka mierników</source>
+        <translation>Meter register</translation>
+    </message>
+    <message>
+        <source>Mierniki</source>
+        <translation>Meters</translation>
+    </message>
+    <message>
+        <source>Typ miernika</source>
+        <translation>Meter type</translation>
+    </message>
+    <message>
+        <source>Nazwa miernika</source>
+        <translation>Meter name</translation>
+    </message>
+    <message>
+        <source>Numer miernika</source>
+        <translation>Meter number</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;Edytuj miernik</source>
+        <translation>&amp;Edit meter</translation>
+    </message>
+    <message>
+        <source>Jeżeli potrzebujesz kupić miernik...</source>
+        <translation>If you need to buy a meter...</translation>
+    </message>
+    <message>
+        <source>Zapraszamy do zapoznania się z naszą ofertą mierników</source>
+        <translation>Have a look at our range of meters</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>  &amp;Szukaj:   </source>
+        <translation>  &amp;Search:   </translation>
+    </message>
+    <message>
+        <source>Aktywuj</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Deaktywuj</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Edycja danych miernika</source>
+        <translation>Meter data</translation>
+    </message>
+    <message>
+        <source>Dodawaj ten miernik do nowych protokołów</source>
+        <translation>Add this meter to new protocols</translation>
+    </message>
+    <message>
+        <source>Sprawdzanie</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Generuj alarm jeżeli zbliża się lub minęła data badania</source>
+        <translation>Raise an alarm when the calibration date is near or past</translation>
+    </message>
+    <message>
+        <source>Wyczyść</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Drukuj plik wzorcowania przy drukowaniu protokołu</source>
+        <translation>Print the calibration file with the protocol</translation>
+    </message>
+    <message>
+        <source>Ważność badania miernika</source>
+        <translation>Calibration valid until</translation>
+    </message>
+    <message>
+        <source>Plik zawierający świadectwo miernika w formacie jpg, png, bmp lub pdf.</source>
+        <translation>File with the meter&apos;s calibration certificate (jpg, png, bmp or pdf).</translation>
+    </message>
+    <message>
+        <source>Poprzedni rekord</source>
+        <translation>Previous record</translation>
+    </message>
+    <message>
+        <source>Następny rekord</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Dodaj rekord</source>
+        <translation>Add record</translation>
+    </message>
+    <message>
+        <source>Usuń rekord</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Edytuj rekord</source>
+        <translation>Edit record</translation>
+    </message>
+    <message>
+        <source>Zapisz zmiany</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Pokaż nieaktywne mierniki</source>
+        <translation>Show inactive meters</translation>
+    </message>
+    <message>
+        <source>Świadectwo miernika</source>
+        <translation>Calibration certificate</translation>
+    </message>
+    <message>
+        <source>Kartoteka mierników - dodawanie do protokołu</source>
+        <translation>Meter register - adding to the protocol</translation>
+    </message>
+    <message>
+        <source>Kartoteka mierników - Edycja</source>
+        <translation>Meter register - Edit</translation>
+    </message>
+    <message>
+        <source>Szkic lub zdjęcie</source>
+        <translation>Sketch or photo</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TNewPasswordDlg</name>
@@ -503,6 +1946,351 @@
     <message>
         <source>Powtórz hasło:</source>
         <translation>Repeat password:</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TNotesListForm</name>
+    <message>
+        <source>Szablony - kartoteka zawiera szablony dokumentów do wykorzystania w protokołach</source>
+        <translation>Templates - the register holds document templates for use in protocols</translation>
+    </message>
+    <message>
+        <source>Szukaj i filtruj</source>
+        <translation>Search and filter</translation>
+    </message>
+    <message>
+        <source>Do góry</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>W dół</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Szukaj:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Tytuł dokumentu</source>
+        <translation>Document title</translation>
+    </message>
+    <message>
+        <source>Identyfikator</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Sortowanie</source>
+        <translation>Sort order</translation>
+    </message>
+    <message>
+        <source>Edytor tekstu - [Szablon dokumentu]</source>
+        <translation>Text editor - [Document template]</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Sortuj</source>
+        <translation>Sort</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOSWLDlg</name>
+    <message>
+        <source>Linia opisowa</source>
+        <translation>Description line</translation>
+    </message>
+    <message>
+        <source>Wartości wymagane wprowadzone przez użytkownika</source>
+        <translation>Required values entered by the user</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME1</source>
+        <translation>Lighting class ME1</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME2</source>
+        <translation>Lighting class ME2</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME3a</source>
+        <translation>Lighting class ME3a</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME3b</source>
+        <translation>Lighting class ME3b</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME3c</source>
+        <translation>Lighting class ME3c</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME4a</source>
+        <translation>Lighting class ME4a</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME4b</source>
+        <translation>Lighting class ME4b</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME5</source>
+        <translation>Lighting class ME5</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa ME6</source>
+        <translation>Lighting class ME6</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW1</source>
+        <translation>Lighting class MEW1</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW2</source>
+        <translation>Lighting class MEW2</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW3</source>
+        <translation>Lighting class MEW3</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW4</source>
+        <translation>Lighting class MEW4</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa MEW5</source>
+        <translation>Lighting class MEW5</translation>
+    </message>
+    <message>
+        <source>Luminancja dróg</source>
+        <translation>Road luminance</translation>
+    </message>
+    <message>
+        <source>Nazwa obszaru</source>
+        <translation>Area name</translation>
+    </message>
+    <message>
+        <source>Klasa oświetleniowa</source>
+        <translation>Lighting class</translation>
+    </message>
+    <message>
+        <source>Wartości wymagane oraz obliczone z pomiarów  (PN-EN 13201-2) </source>
+        <translation>Required values and values calculated from the measurements  (PN-EN 13201-2) </translation>
+    </message>
+    <message>
+        <source>Obliczone z pomiarów</source>
+        <translation>Calculated from the measurements</translation>
+    </message>
+    <message>
+        <source>Wymagane</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>Luminancja L [cd/m2]</source>
+        <translation>Luminance L [cd/m2]</translation>
+    </message>
+    <message>
+        <source>Równomierność U</source>
+        <translation>Uniformity U</translation>
+    </message>
+    <message>
+        <source>ogólna</source>
+        <translation>overall</translation>
+    </message>
+    <message>
+        <source>wzdłużna</source>
+        <translation>longitudinal</translation>
+    </message>
+    <message>
+        <source>Dodawanie nowych punktów pomiarowych</source>
+        <translation>Adding new measuring points</translation>
+    </message>
+    <message>
+        <source>Dodaj nowe punkty pomiarowe</source>
+        <translation>Add new measuring points</translation>
+    </message>
+    <message>
+        <source>Liczba dodawnych punktów</source>
+        <translation>Number of points to add</translation>
+    </message>
+    <message>
+        <source>Obszar</source>
+        <translation>Area</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOSWOblDlg</name>
+    <message>
+        <source>Nie badano</source>
+        <translation>Not tested</translation>
+    </message>
+    <message>
+        <source>Spełnia</source>
+        <translation>Meets</translation>
+    </message>
+    <message>
+        <source>Nie spełnia</source>
+        <translation>Does not meet</translation>
+    </message>
+    <message>
+        <source>Oświetlenie - obliczenia</source>
+        <translation>Lighting - calculations</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Nazwa pomieszczenia</source>
+        <translation>Room name</translation>
+    </message>
+    <message>
+        <source>Rodzaj oświetlenia</source>
+        <translation>Kind of lighting</translation>
+    </message>
+    <message>
+        <source>Norma...</source>
+        <translation>Norm...</translation>
+    </message>
+    <message>
+        <source>Wartości wymagane i zmierzone</source>
+        <translation>Required and measured values</translation>
+    </message>
+    <message>
+        <source>Wymagane</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>Zmierzone</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Ocena</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Natężenie oświetlenia:</source>
+        <translation>Illuminance:</translation>
+    </message>
+    <message>
+        <source>Współczynnik utrzymania:</source>
+        <translation>Maintenance factor:</translation>
+    </message>
+    <message>
+        <source>Ujednolicona ocena olśnienia UGRL:</source>
+        <translation>Unified glare rating UGRL:</translation>
+    </message>
+    <message>
+        <source>Wskaźnik oddawania barw:</source>
+        <translation>Colour rendering index:</translation>
+    </message>
+    <message>
+        <source>Równomierność oświetlenia:</source>
+        <translation>Illuminance uniformity:</translation>
+    </message>
+    <message>
+        <source>Stosunek Emax/Emin</source>
+        <translation>Ratio Emax/Emin</translation>
+    </message>
+    <message>
+        <source>&gt;1h - spełnia</source>
+        <translation>&gt;1h - meets</translation>
+    </message>
+    <message>
+        <source>&gt;1h - nie spełnia</source>
+        <translation>&gt;1h - does not meet</translation>
+    </message>
+    <message>
+        <source>&gt;2h - spełnia</source>
+        <translation>&gt;2h - meets</translation>
+    </message>
+    <message>
+        <source>&gt;2h - nie spełnia</source>
+        <translation>&gt;2h - does not meet</translation>
+    </message>
+    <message>
+        <source>&gt;3h - spełnia</source>
+        <translation>&gt;3h - meets</translation>
+    </message>
+    <message>
+        <source>&gt;3h - nie spełnia</source>
+        <translation>&gt;3h - does not meet</translation>
+    </message>
+    <message>
+        <source>Czas działania</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Luminancja oprawy oświetleniowej</source>
+        <translation>Luminaire luminance</translation>
+    </message>
+    <message>
+        <source>Dodawanie nowych punktów pomiarowych</source>
+        <translation>Adding new measuring points</translation>
+    </message>
+    <message>
+        <source>Dodaj punkty pomiarowe</source>
+        <translation>Add measuring points</translation>
+    </message>
+    <message>
+        <source>Wypełnij całą kolumnę Ew</source>
+        <translation>Fill the whole Ew column</translation>
+    </message>
+    <message>
+        <source>Liczba punktów:</source>
+        <translation>Number of points:</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Obwód</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Po zamknięciu przelicz automatycznie</source>
+        <translation>Recalculate automatically on closing</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kalkulator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>p - maksymalny wymiar oczka, ilość punktów siatki długość x szerokość</source>
+        <translation>p - largest grid cell size, number of grid points length x width</translation>
+    </message>
+    <message>
+        <source>Zalecana liczba punktów = 0</source>
+        <translation>Recommended number of points = 0</translation>
+    </message>
+    <message>
+        <source>&amp;Oblicz i zastosuj</source>
+        <translation>&amp;Calculate and apply</translation>
+    </message>
+    <message>
+        <source>Liczba zalecana</source>
+        <translation>Recommended number</translation>
+    </message>
+    <message>
+        <source>Hm [m]</source>
+        <translation>Hm [m]</translation>
+    </message>
+    <message>
+        <source>Liczba minimalna</source>
+        <translation>Minimum number</translation>
+    </message>
+    <message>
+        <source>w = (P * Q) / Hm(P+Q) = %1     Minimlna liczba punktów = %2</source>
+        <translation>w = (P * Q) / Hm(P+Q) = %1     Minimum number of points = %2</translation>
+    </message>
+    <message>
+        <source>Zalecana liczba punktów = %1</source>
+        <translation>Recommended number of points = %1</translation>
     </message>
 </context>
 <context>
@@ -663,14 +2451,6 @@
 <context>
     <name>vorlix::TObjectListForm</name>
     <message>
-        <source>Kartoteka obiektów</source>
-        <translation>Objects register</translation>
-    </message>
-    <message>
-        <source>Kartoteka zleceniodawców</source>
-        <translation>Customers register</translation>
-    </message>
-    <message>
         <source>Dodaj</source>
         <translation>Add</translation>
     </message>
@@ -689,10 +2469,6 @@
     <message>
         <source>Kopiuj obiekt</source>
         <translation>Copy object</translation>
-    </message>
-    <message>
-        <source>Inne</source>
-        <translation>Other</translation>
     </message>
     <message>
         <source>Zaznacz wszystko</source>
@@ -777,6 +2553,122 @@
     <message>
         <source>Eksport</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>Obiekty budowlane</source>
+        <translation>Buildings</translation>
+    </message>
+    <message>
+        <source>Urządzenia przenośne</source>
+        <translation>Portable appliances</translation>
+    </message>
+    <message>
+        <source>Transformatory</source>
+        <translation>Transformers</translation>
+    </message>
+    <message>
+        <source>Urządzenia i maszyny</source>
+        <translation>Equipment and machines</translation>
+    </message>
+    <message>
+        <source>Obiekty - kartoteka obiektów zawiera szczegółowe informacje na temat badanych obiektów</source>
+        <translation>Objects - the object register holds details of the tested objects</translation>
+    </message>
+    <message>
+        <source>Elektronarzędzia - kartoteka zawiera szczegółowe informacje na temat badanych elektronarzędzi</source>
+        <translation>Power tools - the register holds details of the tested power tools</translation>
+    </message>
+    <message>
+        <source>Transformatory - kartoteka transformatorów zawiera szczegółowe informacje na temat badanych urządzeń</source>
+        <translation>Transformers - the transformer register holds details of the tested units</translation>
+    </message>
+    <message>
+        <source>Urządzenia i maszyny - kartoteka zawiera szczegółowe informacje na temat badanych urządzeń</source>
+        <translation>Equipment and machines - the register holds details of the tested equipment</translation>
+    </message>
+    <message>
+        <source>Nazwa obiektu</source>
+        <translation>Object name</translation>
+    </message>
+    <message>
+        <source>Nazwa urządzenia</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Oznaczenie lub nazwa transformatora</source>
+        <translation>Transformer designation or name</translation>
+    </message>
+    <message>
+        <source>Oznaczenie lub nazwa urządzenia</source>
+        <translation>Device designation or name</translation>
+    </message>
+    <message>
+        <source>Identyfikator</source>
+        <translation>Identifier</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Napięcie</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Data badania</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>Następne badanie</source>
+        <translation>Next test</translation>
+    </message>
+    <message>
+        <source>Nazwa firmy</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Ulica</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Telefon</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Pierwszy</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Poprzedni</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Następny</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Ostatni</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Odśwież</source>
+        <translation>Refresh</translation>
     </message>
 </context>
 <context>
@@ -1131,10 +3023,6 @@ the standard margins</translation>
         <translation>Protocol title</translation>
     </message>
     <message>
-        <source>Edytor tekstu</source>
-        <translation>Text editor</translation>
-    </message>
-    <message>
         <source>Ustawienia wspólne</source>
         <translation>Common settings</translation>
     </message>
@@ -1428,6 +3316,1492 @@ Jeżeli rozmiar jest większy wówczas będzie wykorzystana tylko jego część.
         <translation>The largest logo size is 120x60 pixels.
 A larger logo is only partly used.</translation>
     </message>
+    <message>
+        <source>%1 pt %2</source>
+        <translation>%1 pt %2</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOswNormDlg</name>
+    <message>
+        <source>Normy oświetleniowe</source>
+        <translation>Lighting norms</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Edycja normy</source>
+        <translation>Edit norm</translation>
+    </message>
+    <message>
+        <source>Kliknij aby wybrać normę</source>
+        <translation>Click to choose a norm</translation>
+    </message>
+    <message>
+        <source>Norma</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Tytuł normy</source>
+        <translation>Norm title</translation>
+    </message>
+    <message>
+        <source>Pobierz normy</source>
+        <translation>Download norms</translation>
+    </message>
+    <message>
+        <source>Pobierz normy z internetu</source>
+        <translation>Download norms from the internet</translation>
+    </message>
+    <message>
+        <source>Określenie wartości wymaganych: </source>
+        <translation>Required values: </translation>
+    </message>
+    <message>
+        <source>Nr ref.</source>
+        <translation>Ref. no.</translation>
+    </message>
+    <message>
+        <source>Grupa rodzajów wnętrza zadania lub czynności</source>
+        <translation>Group of interior, task or activity types</translation>
+    </message>
+    <message>
+        <source>Rodzaj wnętrza zadania lub czynności</source>
+        <translation>Type of interior, task or activity</translation>
+    </message>
+    <message>
+        <source>Eśr</source>
+        <translation>Eavg</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Wybór wymagań oświetleniowych dla obszarów wnętrza, zadań  i działalności</source>
+        <translation>Lighting requirements for interior areas, tasks and activities</translation>
+    </message>
+    <message>
+        <source>  &amp;Szukaj:   </source>
+        <translation>  &amp;Search:   </translation>
+    </message>
+    <message>
+        <source>Nr referencyjny</source>
+        <translation>Reference no.</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Typ obszaru, zadania lub działalności</source>
+        <translation>Type of area, task or activity</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProgInfoForm</name>
+    <message>
+        <source>Pomoc zdalna</source>
+        <translation>Remote help</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;&lt;BR&gt;&lt;FONT FACE=&quot;ARIAL&quot; SIZE=&quot;2&quot;&gt;Pomoc zdalna&lt;/FONT&gt;&lt;BR&gt;&lt;BR&gt;Pomoc zdalna to najwygodniejszy dla użytkownika sposób pomocy. Narzędzie pomocy zdalnej pozwala na współdzielenie ekranu komputera użytkownika oraz konsultanta przy równoczesnym połączeniu telefonicznym, dzięki czemu szybko następuje identyfikacja problemu i jego rozwiązanie&lt;BR&gt;&lt;B&gt;Aby uzyskać pomoc należy na komputerze uruchomić odpowiedni program i zainicjować połączenie z konsultantem.&lt;/B&gt;</source>
+        <translation>&lt;BR&gt;&lt;BR&gt;&lt;FONT FACE=&quot;ARIAL&quot; SIZE=&quot;2&quot;&gt;Remote help&lt;/FONT&gt;&lt;BR&gt;&lt;BR&gt;Remote help is the easiest way to get help. The remote help tool shares the user&apos;s screen with a consultant during a phone call, so the problem is quickly found and solved&lt;BR&gt;&lt;B&gt;To get help, start the remote help program on the computer and open a connection to the consultant.&lt;/B&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtDocsPanel</name>
+    <message>
+        <source>Drukuj tytuł w nagłówku protokołu</source>
+        <translation>Print the title in the protocol header</translation>
+    </message>
+    <message>
+        <source>Miejsce wydruku</source>
+        <translation>Print position</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Dokumenty dodatkowe&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Additional documents&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edytuj dokument</source>
+        <translation>Edit the document</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Dodaj nowy dokument</source>
+        <translation>Add a new document</translation>
+    </message>
+    <message>
+        <source>Dodaj pod tabelą</source>
+        <translation>Add below the table</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Usuń dokument</source>
+        <translation>Delete the document</translation>
+    </message>
+    <message>
+        <source>Nagłówek</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Drukuj / nie druku tytuł w nagłówku</source>
+        <translation>Print / do not print the title in the header</translation>
+    </message>
+    <message>
+        <source>Przenieś w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przenieś w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Sortuj</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Tytuł</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Drukuj tytuł w nagłówku</source>
+        <translation>Print the title in the header</translation>
+    </message>
+    <message>
+        <source>Miejsce</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtEditForm</name>
+    <message>
+        <source>Wybierz zleceniodawcę i obiekt z kartoteki</source>
+        <translation>Choose the customer and object from the register</translation>
+    </message>
+    <message>
+        <source>Podgląd (stary)</source>
+        <translation>Preview (old)</translation>
+    </message>
+    <message>
+        <source>Podgląd wydruku</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Podgląd</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Drukuj protokół</source>
+        <translation>Print the protocol</translation>
+    </message>
+    <message>
+        <source>Zestawienie</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Oblicza zestawienie pomiarów</source>
+        <translation>Calculates the summary of measurements</translation>
+    </message>
+    <message>
+        <source>Zapisz strukturę do miernika</source>
+        <translation>Write the structure to the meter</translation>
+    </message>
+    <message>
+        <source>Warunki po&amp;miarów</source>
+        <translation>&amp;Measurement conditions</translation>
+    </message>
+    <message>
+        <source>Warunki pomiarów</source>
+        <translation>Measurement conditions</translation>
+    </message>
+    <message>
+        <source>&amp;Podgląd</source>
+        <translation>&amp;Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Z&amp;estawienie</source>
+        <translation>Su&amp;mmary</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Z&amp;apisz</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Dodatkowe warunki pomiarów</source>
+        <translation>Additional measurement conditions</translation>
+    </message>
+    <message>
+        <source>Dodaj miernik</source>
+        <translation>Add a meter</translation>
+    </message>
+    <message>
+        <source>Dodaj miernik do protokołu (Ctrl + Insert)</source>
+        <translation>Add a meter to the protocol (Ctrl + Insert)</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj miernik</source>
+        <translation>&amp;Add meter</translation>
+    </message>
+    <message>
+        <source>D&amp;odaj wybrane</source>
+        <translation>Add &amp;chosen</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Przenieś w górę</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Przenieś w dół</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Dodaj wykonawcę</source>
+        <translation>Add a performer</translation>
+    </message>
+    <message>
+        <source>Dodaj wykonawcę do protokołu (Ctrl+Insert)</source>
+        <translation>Add a performer to the protocol (Ctrl+Insert)</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>D&amp;odaj wybranych</source>
+        <translation>Add &amp;chosen</translation>
+    </message>
+    <message>
+        <source>&amp;Termin</source>
+        <translation>&amp;Date</translation>
+    </message>
+    <message>
+        <source>Wybierz miernik</source>
+        <translation>Choose a meter</translation>
+    </message>
+    <message>
+        <source>Wykonał</source>
+        <translation>Performed by</translation>
+    </message>
+    <message>
+        <source>Sprawdził</source>
+        <translation>Checked by</translation>
+    </message>
+    <message>
+        <source>Nie później niż</source>
+        <translation>No later than</translation>
+    </message>
+    <message>
+        <source>Po usunięciu usterek</source>
+        <translation>After the faults are removed</translation>
+    </message>
+    <message>
+        <source>Zgodnie z instrukcją eksploatacji, ale nie później niż</source>
+        <translation>As the operating instructions say, but no later than</translation>
+    </message>
+    <message>
+        <source>Oględziny instalacji elektrycznej</source>
+        <translation>Visual inspection of the electrical installation</translation>
+    </message>
+    <message>
+        <source>Zuzozad rezystancji izolacji</source>
+        <translation>Insulation resistance measurements</translation>
+    </message>
+    <message>
+        <source>Badanie wyłączników różnicowoprądowych</source>
+        <translation>Test of residual current devices</translation>
+    </message>
+    <message>
+        <source>Zuzozad samoczynnego wyłączenia zasilania</source>
+        <translation>Automatic disconnection of supply measurements</translation>
+    </message>
+    <message>
+        <source>Zuzozad kabli</source>
+        <translation>Cable measurements</translation>
+    </message>
+    <message>
+        <source>Zuzozad oświetlenia</source>
+        <translation>Lighting measurements</translation>
+    </message>
+    <message>
+        <source>Otwórz edytor uwag i wniosków</source>
+        <translation>Open the notes and conclusions editor</translation>
+    </message>
+    <message>
+        <source>Edytuj uwagi</source>
+        <translation>Edit the notes</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapisz protokół</source>
+        <translation>Save the protocol</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zamknij protokół</source>
+        <translation>Close the protocol</translation>
+    </message>
+    <message>
+        <source>Nagłówek</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Wyniki</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Wnioski</source>
+        <translation>Conclusions</translation>
+    </message>
+    <message>
+        <source>Na&amp;główek protokołu</source>
+        <translation>Protocol &amp;header</translation>
+    </message>
+    <message>
+        <source>Tabelka wyników</source>
+        <translation>Results table</translation>
+    </message>
+    <message>
+        <source>Dodawaj i przeliczaj wyniki</source>
+        <translation>Add and recalculate results</translation>
+    </message>
+    <message>
+        <source>Wyniki badań i po&amp;miarów</source>
+        <translation>Test and &amp;measurement results</translation>
+    </message>
+    <message>
+        <source>&amp;Uwagi oraz orzeczenie</source>
+        <translation>&amp;Notes and verdict</translation>
+    </message>
+    <message>
+        <source>Kabel...</source>
+        <translation>Cable...</translation>
+    </message>
+    <message>
+        <source>Układ &amp;sieci:</source>
+        <translation>&amp;System:</translation>
+    </message>
+    <message>
+        <source>Układ połączeń sieci</source>
+        <translation>Earthing system of the supply</translation>
+    </message>
+    <message>
+        <source>U probiercze [V]</source>
+        <translation>Test U [V]</translation>
+    </message>
+    <message>
+        <source>Napięcie probiercze pomiaru rezystancji izolacji</source>
+        <translation>Test voltage of the insulation resistance measurement</translation>
+    </message>
+    <message>
+        <source>Temperatura otoczenia podczas pomiarów</source>
+        <translation>Ambient temperature during the measurements</translation>
+    </message>
+    <message>
+        <source>Napięcie probiercze pomiaru rezystancji izolacji kabli</source>
+        <translation>Test voltage of the cable insulation resistance measurement</translation>
+    </message>
+    <message>
+        <source>&amp;Uo [V]:</source>
+        <translation>&amp;Uo [V]:</translation>
+    </message>
+    <message>
+        <source>Napięcie względem ziemi</source>
+        <translation>Voltage to earth</translation>
+    </message>
+    <message>
+        <source>Współczynnik korekcyjny dla wartości dopuszczalnej (2/3 = 0.67)</source>
+        <translation>Correction factor of the permissible value (2/3 = 0.67)</translation>
+    </message>
+    <message>
+        <source>Uzio&amp;m:</source>
+        <translation>Earth &amp;electrode:</translation>
+    </message>
+    <message>
+        <source>G&amp;runt:</source>
+        <translation>S&amp;oil:</translation>
+    </message>
+    <message>
+        <source> Kr:</source>
+        <translation> Kr:</translation>
+    </message>
+    <message>
+        <source>Po&amp;goda:</source>
+        <translation>&amp;Weather:</translation>
+    </message>
+    <message>
+        <source>Przewód &amp;neutralny</source>
+        <translation>&amp;Neutral conductor</translation>
+    </message>
+    <message>
+        <source>R&amp;odzaj gruntu:</source>
+        <translation>Soil &amp;type:</translation>
+    </message>
+    <message>
+        <source>Ul [V]:</source>
+        <translation>Ul [V]:</translation>
+    </message>
+    <message>
+        <source>Dopuszczalne długotrwale napięcie dotykowe</source>
+        <translation>Permissible continuous touch voltage</translation>
+    </message>
+    <message>
+        <source>Przeliczaj dla L &lt; 1km</source>
+        <translation>Convert for L &lt; 1km</translation>
+    </message>
+    <message>
+        <source>Zaznaczenie powoduje przeliczanie zmierzonych wartości rezystancji kabli również dla długości poniżej 1km</source>
+        <translation>When checked, the measured cable resistances are converted also for lengths below 1km</translation>
+    </message>
+    <message>
+        <source>Uwzględnij temperaturę</source>
+        <translation>Allow for the temperature</translation>
+    </message>
+    <message>
+        <source>Zaznaczenie powoduje uwzględnienie temperatury otoczenia innej niż 20 stopni Celcjusza</source>
+        <translation>When checked, an ambient temperature other than 20 degrees Celsius is allowed for</translation>
+    </message>
+    <message>
+        <source>Przewody sterownicze</source>
+        <translation>Control cables</translation>
+    </message>
+    <message>
+        <source>Up [V]:</source>
+        <translation>Up [V]:</translation>
+    </message>
+    <message>
+        <source>Identyfikacja</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Rodzaj:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Numer protokołu:</source>
+        <translation>Protocol number:</translation>
+    </message>
+    <message>
+        <source>Data protokołu:</source>
+        <translation>Protocol date:</translation>
+    </message>
+    <message>
+        <source>Data badania:</source>
+        <translation>Test date:</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Kartoteka...</source>
+        <translation>Register...</translation>
+    </message>
+    <message>
+        <source>Kartoteka zleceniodawców - F2</source>
+        <translation>Customer register - F2</translation>
+    </message>
+    <message>
+        <source>Nazwa i adres:</source>
+        <translation>Name and address:</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Kartoteka obiektów - F2</source>
+        <translation>Object register - F2</translation>
+    </message>
+    <message>
+        <source>Nazwa i lokalizacja:</source>
+        <translation>Name and location:</translation>
+    </message>
+    <message>
+        <source>Przyrządy pomiarowe wykorzystane podczas pomiarów</source>
+        <translation>Measuring instruments used</translation>
+    </message>
+    <message>
+        <source>Dodaj wybrane</source>
+        <translation>Add chosen</translation>
+    </message>
+    <message>
+        <source>Dodaj wszystkie zdefiniowane mierniki do protokołu</source>
+        <translation>Add all defined meters to the protocol</translation>
+    </message>
+    <message>
+        <source>Usuń</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Usuń miernik z protokołu</source>
+        <translation>Remove the meter from the protocol</translation>
+    </message>
+    <message>
+        <source>Typ miernika</source>
+        <translation>Meter type</translation>
+    </message>
+    <message>
+        <source>Nazwa miernika</source>
+        <translation>Meter name</translation>
+    </message>
+    <message>
+        <source>Numer seryjny</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Drukuj certyfikat</source>
+        <translation>Print certificate</translation>
+    </message>
+    <message>
+        <source>Zuzozad wykonał</source>
+        <translation>Measurements made by</translation>
+    </message>
+    <message>
+        <source>Dodaj wybranych</source>
+        <translation>Add chosen</translation>
+    </message>
+    <message>
+        <source>Dodaj wszystkich zdefiniowanych wykonawców do protokołu</source>
+        <translation>Add all defined performers to the protocol</translation>
+    </message>
+    <message>
+        <source>Usuń wykonawcę</source>
+        <translation>Remove performer</translation>
+    </message>
+    <message>
+        <source>Usuń wykonawcę z protokołu</source>
+        <translation>Remove the performer from the protocol</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Funkcja</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Uprawnienia</source>
+        <translation>Qualifications</translation>
+    </message>
+    <message>
+        <source>Data następnego badania</source>
+        <translation>Date of next test</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Dodaj datę do protokołu (Ctrl + Insert)</source>
+        <translation>Add a date to the protocol (Ctrl + Insert)</translation>
+    </message>
+    <message>
+        <source>Usuń datę z protokołu</source>
+        <translation>Remove the date from the protocol</translation>
+    </message>
+    <message>
+        <source>1 miesiąc</source>
+        <translation>1 month</translation>
+    </message>
+    <message>
+        <source>2 miesiące</source>
+        <translation>2 months</translation>
+    </message>
+    <message>
+        <source>3 miesięce</source>
+        <translation>3 months</translation>
+    </message>
+    <message>
+        <source>4 miesiące</source>
+        <translation>4 months</translation>
+    </message>
+    <message>
+        <source>&amp;6 miesięcy</source>
+        <translation>&amp;6 months</translation>
+    </message>
+    <message>
+        <source>&amp;1 rok</source>
+        <translation>&amp;1 year</translation>
+    </message>
+    <message>
+        <source>&amp;2 lata</source>
+        <translation>&amp;2 years</translation>
+    </message>
+    <message>
+        <source>&amp;3 lata</source>
+        <translation>&amp;3 years</translation>
+    </message>
+    <message>
+        <source>&amp;4 lata</source>
+        <translation>&amp;4 years</translation>
+    </message>
+    <message>
+        <source>&amp;5 lat</source>
+        <translation>&amp;5 years</translation>
+    </message>
+    <message>
+        <source>Termin</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Określ datę</source>
+        <translation>Set the date</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nie drukuj daty</source>
+        <translation>Do not print the date</translation>
+    </message>
+    <message>
+        <source>Nie alarmuj</source>
+        <translation>No alarm</translation>
+    </message>
+    <message>
+        <source>Dodatkowe ustawienia oraz dokumenty</source>
+        <translation>Additional settings and documents</translation>
+    </message>
+    <message>
+        <source>Dodaj orzeczenie z protokołu do kartoteki</source>
+        <translation>Add the verdict of the protocol to the register</translation>
+    </message>
+    <message>
+        <source>Otwórz kartotekę orzeczeń</source>
+        <translation>Open the verdict register</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Edytor uwag i wniosków&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Notes and conclusions editor&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Generuj listę uwag z pomiarów</source>
+        <translation>Generate the list of notes from the measurements</translation>
+    </message>
+    <message>
+        <source>Dodatkowe opcje tego protokołu</source>
+        <translation>Additional options of this protocol</translation>
+    </message>
+    <message>
+        <source>Określ format wydruku:</source>
+        <translation>Printout format:</translation>
+    </message>
+    <message>
+        <source>Wydruk klasyczny - Nagłówek + Wyniki + Podsumowanie (+ Załączniki)</source>
+        <translation>Classic printout - Header + Results + Summary (+ Attachments)</translation>
+    </message>
+    <message>
+        <source>Wydruk przestronny - Strona tytułowa + Wyniki pomiarów (+ Załączniki)</source>
+        <translation>Spacious printout - Title page + Measurement results (+ Attachments)</translation>
+    </message>
+    <message>
+        <source>Wydruk zwięzły - Tylko wyniki pomiarów (+ Załączniki)</source>
+        <translation>Compact printout - Measurement results only (+ Attachments)</translation>
+    </message>
+    <message>
+        <source>Nie stosuj wzorca dla numeru protokołu.</source>
+        <translation>Do not apply the pattern to the protocol number.</translation>
+    </message>
+    <message>
+        <source>Drukuj wyniki od nowej strony</source>
+        <translation>Print the results from a new page</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie rekordy</source>
+        <translation>Select all records</translation>
+    </message>
+    <message>
+        <source>Przeksztać w linię opisową</source>
+        <translation>Turn into a description line</translation>
+    </message>
+    <message>
+        <source>Pozwala zmienić linię pomiarową w linię opisową</source>
+        <translation>Turns a measurement line into a description line</translation>
+    </message>
+    <message>
+        <source>Przeksztać w linię pomiarową</source>
+        <translation>Turn into a measurement line</translation>
+    </message>
+    <message>
+        <source>Pozwala zmienić linię opisową w linię pomiarową</source>
+        <translation>Turns a description line into a measurement line</translation>
+    </message>
+    <message>
+        <source>Wyczyść wartości</source>
+        <translation>Clear the values</translation>
+    </message>
+    <message>
+        <source>Pozwala wyczyścić wszystkie wartości z zaznaczonych pomiarów</source>
+        <translation>Clears all values of the selected measurements</translation>
+    </message>
+    <message>
+        <source>Przliczaj Lp</source>
+        <translation>Renumber</translation>
+    </message>
+    <message>
+        <source>Przeliczaj automatycznie Lp</source>
+        <translation>Renumber automatically</translation>
+    </message>
+    <message>
+        <source>Dodaj obiekt z kartoteki</source>
+        <translation>Add an object from the register</translation>
+    </message>
+    <message>
+        <source>Dodaj grupę poniżej</source>
+        <translation>Add a group below</translation>
+    </message>
+    <message>
+        <source>Do struktury</source>
+        <translation>To the structure</translation>
+    </message>
+    <message>
+        <source>Przenieś dokument do struktury</source>
+        <translation>Move the document to the structure</translation>
+    </message>
+    <message>
+        <source>Wszystko do struktury</source>
+        <translation>All to the structure</translation>
+    </message>
+    <message>
+        <source>Przenieś dokumenty do strukury</source>
+        <translation>Move the documents to the structure</translation>
+    </message>
+    <message>
+        <source>Dokument został przeniesiony do struktury pomiarów i został usunięty z listy dokumentów dodatkowych!</source>
+        <translation>The document was moved to the measurement structure and removed from the additional documents!</translation>
+    </message>
+    <message>
+        <source>Nie możesz przenieść dokumentu z załączonym plikiem</source>
+        <translation>A document with an attached file cannot be moved</translation>
+    </message>
+    <message>
+        <source>Nie możesz przenieść wszystkich dokumentów</source>
+        <translation>Not all documents can be moved</translation>
+    </message>
+    <message>
+        <source>Standardowe elementy oglądzien</source>
+        <translation>Standard inspection items</translation>
+    </message>
+    <message>
+        <source>Przegląd okresowy</source>
+        <translation>Periodic inspection</translation>
+    </message>
+    <message>
+        <source>Standardowe elementy przeglądu</source>
+        <translation>Standard items of the inspection</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów według VDE 0751-01</source>
+        <translation>Scope of measurements to VDE 0751-01</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów według VDE 0701-0702</source>
+        <translation>Scope of measurements to VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów spawarki według PN-EN 60974-4</source>
+        <translation>Scope of welder measurements to PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Zakres badania przedłużacza według VDE 0701-0702</source>
+        <translation>Scope of the extension lead test to VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Zakres badania endoskopu</source>
+        <translation>Scope of the endoscope test</translation>
+    </message>
+    <message>
+        <source>Zakres badania insuflatora</source>
+        <translation>Scope of the insufflator test</translation>
+    </message>
+    <message>
+        <source>Zakres badania urządzenia elektrochirurgicznego</source>
+        <translation>Scope of the electrosurgical unit test</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów urządzenia z I klasą izolacji</source>
+        <translation>Scope of measurements of a protection class I appliance</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów urządzenia z II klasą izolacji</source>
+        <translation>Scope of measurements of a protection class II appliance</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów urządzenia z III klasą izolacji</source>
+        <translation>Scope of measurements of a protection class III appliance</translation>
+    </message>
+    <message>
+        <source>Zakres pomiarów silnika elektrycznego - uzwojenia zwarte</source>
+        <translation>Scope of electric motor measurements - windings shorted</translation>
+    </message>
+    <message>
+        <source>Dodaj przewód 4-żyłowy (L1-L2-L3-PEN)</source>
+        <translation>Add a 4-core conductor (L1-L2-L3-PEN)</translation>
+    </message>
+    <message>
+        <source>Dodaj przewód 5-żyłowy (L1-L2-L3-N-PE)</source>
+        <translation>Add a 5-core conductor (L1-L2-L3-N-PE)</translation>
+    </message>
+    <message>
+        <source>Dodaj pomiary rezystancji izolacji transformatora</source>
+        <translation>Add transformer insulation resistance measurements</translation>
+    </message>
+    <message>
+        <source>Dodaje zestaw pomiarów dla transformatora</source>
+        <translation>Adds a set of measurements for a transformer</translation>
+    </message>
+    <message>
+        <source>Dodaj pomiary rezystancji uzwojeń transformatora</source>
+        <translation>Add transformer winding resistance measurements</translation>
+    </message>
+    <message>
+        <source>Dodaj zestaw pomiarów transformatora Yyn</source>
+        <translation>Add a set of Yyn transformer measurements</translation>
+    </message>
+    <message>
+        <source>Dodaj zestaw pomiarów silnika SN</source>
+        <translation>Add a set of MV motor measurements</translation>
+    </message>
+    <message>
+        <source>Dodaj przewód 4-żyłowy (L1-L2-L3-PE)</source>
+        <translation>Add a 4-core conductor (L1-L2-L3-PE)</translation>
+    </message>
+    <message>
+        <source>Dodaj pomiar rezystancji izolacji transformatora suchego</source>
+        <translation>Add a dry-type transformer insulation resistance measurement</translation>
+    </message>
+    <message>
+        <source>Oględziny odbiorowe instalacji elektrycznej</source>
+        <translation>Acceptance inspection of the electrical installation</translation>
+    </message>
+    <message>
+        <source>Standardowe elementy oglądzien odbiorowych</source>
+        <translation>Standard items of the acceptance inspection</translation>
+    </message>
+    <message>
+        <source>Oględziny baterii kondensatorów</source>
+        <translation>Visual inspection of capacitor banks</translation>
+    </message>
+    <message>
+        <source>Minimalny zakres oględzin baterii kondensatorów</source>
+        <translation>Minimum scope of the capacitor bank inspection</translation>
+    </message>
+    <message>
+        <source>Dodaj Wyniki pomiarów</source>
+        <translation>Add Measurement results</translation>
+    </message>
+    <message>
+        <source>Dodaj Budynek</source>
+        <translation>Add Building</translation>
+    </message>
+    <message>
+        <source>Dodaj piętro</source>
+        <translation>Add a floor</translation>
+    </message>
+    <message>
+        <source>Dodaj mieszkanie</source>
+        <translation>Add a flat</translation>
+    </message>
+    <message>
+        <source>Dodaj pomieszczenie</source>
+        <translation>Add a room</translation>
+    </message>
+    <message>
+        <source>Dodaj maszyny i urządzenia</source>
+        <translation>Add machines and equipment</translation>
+    </message>
+    <message>
+        <source>Dokument tekstowy</source>
+        <translation>Text document</translation>
+    </message>
+    <message>
+        <source>Zmień nazwę</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Sortuj</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Sortuj strukturę standardowo</source>
+        <translation>Sort the structure in the standard order</translation>
+    </message>
+    <message>
+        <source>Automatyczne sortowanie</source>
+        <translation>Automatic sorting</translation>
+    </message>
+    <message>
+        <source>Automatyczne sortowanie struktury</source>
+        <translation>Sort the structure automatically</translation>
+    </message>
+    <message>
+        <source>Wyżej</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Przenieś element do góry</source>
+        <translation>Move the item up</translation>
+    </message>
+    <message>
+        <source>Niżej</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Przenieś element w dół</source>
+        <translation>Move the item down</translation>
+    </message>
+    <message>
+        <source>Podziała stron</source>
+        <translation>Page breaks</translation>
+    </message>
+    <message>
+        <source>Pokaż podział na strony</source>
+        <translation>Show the page breaks</translation>
+    </message>
+    <message>
+        <source>Rozwiń</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>Rozwija drzewko struktury</source>
+        <translation>Expands the structure tree</translation>
+    </message>
+    <message>
+        <source>Zwiń</source>
+        <translation>Collapse</translation>
+    </message>
+    <message>
+        <source>Zwija drzewko struktury</source>
+        <translation>Collapses the structure tree</translation>
+    </message>
+    <message>
+        <source>Wstaw podział strony</source>
+        <translation>Insert a page break</translation>
+    </message>
+    <message>
+        <source>Dodaj podział strony przed</source>
+        <translation>Add a page break before</translation>
+    </message>
+    <message>
+        <source>Usuń podział strony</source>
+        <translation>Remove the page break</translation>
+    </message>
+    <message>
+        <source>Kontynuuj bez dodania nowej strony</source>
+        <translation>Continue without a new page</translation>
+    </message>
+    <message>
+        <source>Nie zmieniaj podziału stron</source>
+        <translation>Do not change the page breaks</translation>
+    </message>
+    <message>
+        <source>Nie zmieniaj, dziel zgodnie z formatem wydruku protokołu</source>
+        <translation>Do not change; break as the protocol&apos;s printout format says</translation>
+    </message>
+    <message>
+        <source>Dodaj do spisu treści</source>
+        <translation>Add to the table of contents</translation>
+    </message>
+    <message>
+        <source>Dodaje tytuł do spisu treści</source>
+        <translation>Adds the title to the table of contents</translation>
+    </message>
+    <message>
+        <source>Drukuj tytuł dokumentu</source>
+        <translation>Print the document title</translation>
+    </message>
+    <message>
+        <source>Drukuje tytuł przed dokumentem</source>
+        <translation>Prints the title before the document</translation>
+    </message>
+    <message>
+        <source>Edytuj dokument</source>
+        <translation>Edit the document</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Wytnij</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Wklej</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Grupa &quot;%1&quot; lub zakres standardowy</source>
+        <translation>Group &quot;%1&quot; or the standard scope</translation>
+    </message>
+    <message>
+        <source>Edytor tekstu oraz szablony</source>
+        <translation>Text editor and templates</translation>
+    </message>
+    <message>
+        <source>W&amp;k:</source>
+        <translation>W&amp;k:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Orzeczenie&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Verdict&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtListForm</name>
+    <message>
+        <source>&amp;Nowy protokół</source>
+        <translation>&amp;New protocol</translation>
+    </message>
+    <message>
+        <source>Dodaj nowy protokół</source>
+        <translation>Add a new protocol</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj protokół</source>
+        <translation>&amp;Copy protocol</translation>
+    </message>
+    <message>
+        <source>Kopiuj protokół</source>
+        <translation>Copy the protocol</translation>
+    </message>
+    <message>
+        <source>P&amp;odgląd wydruku</source>
+        <translation>Print pre&amp;view</translation>
+    </message>
+    <message>
+        <source>Podgląd wydruku</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Drukuje</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <source>Podgląd (stary)</source>
+        <translation>Preview (old)</translation>
+    </message>
+    <message>
+        <source>Drukuj (stary)</source>
+        <translation>Print (old)</translation>
+    </message>
+    <message>
+        <source>Usuń protokół</source>
+        <translation>Delete the protocol</translation>
+    </message>
+    <message>
+        <source>&amp;Zestawienie</source>
+        <translation>Su&amp;mmary</translation>
+    </message>
+    <message>
+        <source>Oblicza zestawienie pomiarów</source>
+        <translation>Calculates the summary of measurements</translation>
+    </message>
+    <message>
+        <source>&amp;Ustaw nie wydrukowany</source>
+        <translation>Set &amp;not printed</translation>
+    </message>
+    <message>
+        <source>Zmieniastatus protokołu na nie wydrukowany</source>
+        <translation>Sets the protocol&apos;s status to not printed</translation>
+    </message>
+    <message>
+        <source>Ustaw nie wydrukowany</source>
+        <translation>Set not printed</translation>
+    </message>
+    <message>
+        <source>&amp;Ustaw wydrukowany</source>
+        <translation>Set &amp;printed</translation>
+    </message>
+    <message>
+        <source>Zmieniastatus protokołu na wydrukowany</source>
+        <translation>Sets the protocol&apos;s status to printed</translation>
+    </message>
+    <message>
+        <source>Oznacz jako wydrukowany</source>
+        <translation>Mark as printed</translation>
+    </message>
+    <message>
+        <source>Przenieś do archiwum</source>
+        <translation>Move to the archive</translation>
+    </message>
+    <message>
+        <source>Przenosi protokoły do archiwum</source>
+        <translation>Moves the protocols to the archive</translation>
+    </message>
+    <message>
+        <source>Przywróć z archiwum</source>
+        <translation>Restore from the archive</translation>
+    </message>
+    <message>
+        <source>Przywraca protokoły z archiwum</source>
+        <translation>Restores the protocols from the archive</translation>
+    </message>
+    <message>
+        <source>Kopiuj wiersze tabeli do schowka</source>
+        <translation>Copy the table rows to the clipboard</translation>
+    </message>
+    <message>
+        <source>Kopiuje zaznaczone wiersze tabeli do schowka</source>
+        <translation>Copies the selected table rows to the clipboard</translation>
+    </message>
+    <message>
+        <source>Napraw strukturę</source>
+        <translation>Repair the structure</translation>
+    </message>
+    <message>
+        <source>Naprawia zaginione węzły w strukturze</source>
+        <translation>Repairs lost nodes in the structure</translation>
+    </message>
+    <message>
+        <source>Kartoteka protokołów Narzędzia</source>
+        <translation>Protocol register Tools</translation>
+    </message>
+    <message>
+        <source>Zaznacz duplikaty (numer, data, typ)</source>
+        <translation>Mark duplicates (number, date, type)</translation>
+    </message>
+    <message>
+        <source>Zaznacza protokoły na podstawie numeru oraz daty</source>
+        <translation>Marks protocols by number and date</translation>
+    </message>
+    <message>
+        <source>Pominięto protokoły otwarte w innej sesji: </source>
+        <translation>Skipped protocols open in another session: </translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do wszystkich operacji</source>
+        <translation>You lack the rights for some of the operations</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany statusu</source>
+        <translation>You have no right to change the status</translation>
+    </message>
+    <message>
+        <source>Liczba znalezionych duplikatów: %1</source>
+        <translation>Duplicates found: %1</translation>
+    </message>
+    <message>
+        <source>Import z pliku XML</source>
+        <translation>Import from an XML file</translation>
+    </message>
+    <message>
+        <source>Import z archiwum VORLIX+</source>
+        <translation>Import from a VORLIX+ archive</translation>
+    </message>
+    <message>
+        <source>Dodaj na podstawie archiwum</source>
+        <translation>Add from an archive</translation>
+    </message>
+    <message>
+        <source>Nowe protokoły na podstawie danych z miernika Benning ST</source>
+        <translation>New protocols from Benning ST meter data</translation>
+    </message>
+    <message>
+        <source>Import wyników z miernika Benning PAT ST</source>
+        <translation>Import results from a Benning PAT ST meter</translation>
+    </message>
+    <message>
+        <source>Import wyników z miernika Amprobe GT-900</source>
+        <translation>Import results from an Amprobe GT-900 meter</translation>
+    </message>
+    <message>
+        <source>Import wyników z miernika Megger PAT 400</source>
+        <translation>Import results from a Megger PAT 400 meter</translation>
+    </message>
+    <message>
+        <source>Import danych z programu Ploxen Tarvelo 2003</source>
+        <translation>Import data from Ploxen Tarvelo 2003</translation>
+    </message>
+    <message>
+        <source>Eksport do pliku PDF</source>
+        <translation>Export to a PDF file</translation>
+    </message>
+    <message>
+        <source>Eksport do pliku Microsoft Excel</source>
+        <translation>Export to a Microsoft Excel file</translation>
+    </message>
+    <message>
+        <source>Eksport do pliku Microsoft Word</source>
+        <translation>Export to a Microsoft Word file</translation>
+    </message>
+    <message>
+        <source>Eksport do pliku XML</source>
+        <translation>Export to an XML file</translation>
+    </message>
+    <message>
+        <source>Transfer danych</source>
+        <translation>Data transfer</translation>
+    </message>
+    <message>
+        <source>Import danych pomiarowych</source>
+        <translation>Import of measurement data</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć protokołu.</source>
+        <translation>The protocol cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Nie wszystkie protokoły zostały wyeksportowane.</source>
+        <translation>Not all protocols were exported.</translation>
+    </message>
+    <message>
+        <source>&amp;Filtr daty</source>
+        <translation>&amp;Date filter</translation>
+    </message>
+    <message>
+        <source>&amp;Wyłącz filtr</source>
+        <translation>&amp;Filter off</translation>
+    </message>
+    <message>
+        <source>Okres nieokreślony</source>
+        <translation>Any period</translation>
+    </message>
+    <message>
+        <source>&amp;Bieżący dzień</source>
+        <translation>&amp;Today</translation>
+    </message>
+    <message>
+        <source>B&amp;ieżący tydzień</source>
+        <translation>This &amp;week</translation>
+    </message>
+    <message>
+        <source>Bieżą&amp;cy miesiąc</source>
+        <translation>This &amp;month</translation>
+    </message>
+    <message>
+        <source>Bi&amp;eżący rok</source>
+        <translation>This &amp;year</translation>
+    </message>
+    <message>
+        <source>&amp;Dwolny okres</source>
+        <translation>&amp;Any period</translation>
+    </message>
+    <message>
+        <source>Fi&amp;ltr zleceniodawcy</source>
+        <translation>&amp;Customer filter</translation>
+    </message>
+    <message>
+        <source>W&amp;ybierz zleceniodawcę z listy</source>
+        <translation>&amp;Choose a customer from the list</translation>
+    </message>
+    <message>
+        <source>Fil&amp;tr typu</source>
+        <translation>&amp;Type filter</translation>
+    </message>
+    <message>
+        <source>W&amp;ybierz typ</source>
+        <translation>&amp;Choose a type</translation>
+    </message>
+    <message>
+        <source>Filt&amp;r rodzaju</source>
+        <translation>&amp;Kind filter</translation>
+    </message>
+    <message>
+        <source>F&amp;iltr wydruku</source>
+        <translation>&amp;Print filter</translation>
+    </message>
+    <message>
+        <source>W&amp;ydrukowany</source>
+        <translation>&amp;Printed</translation>
+    </message>
+    <message>
+        <source>&amp;Niewydrukowany</source>
+        <translation>&amp;Not printed</translation>
+    </message>
+    <message>
+        <source>&amp;Status protokołu</source>
+        <translation>Protocol &amp;status</translation>
+    </message>
+    <message>
+        <source>Wyłącz filtr</source>
+        <translation>Filter off</translation>
+    </message>
+    <message>
+        <source>&amp;Edytuj protokół</source>
+        <translation>&amp;Edit protocol</translation>
+    </message>
+    <message>
+        <source>Edytuj protokół</source>
+        <translation>Edit the protocol</translation>
+    </message>
+    <message>
+        <source>&amp;Archiwum</source>
+        <translation>&amp;Archive</translation>
+    </message>
+    <message>
+        <source>Pokaż również protokoły przeniesione do archiwum</source>
+        <translation>Also show the protocols moved to the archive</translation>
+    </message>
+    <message>
+        <source>&amp;Odwież</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>Odswież</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>&amp;Filtruj</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtruj listę protokołów</source>
+        <translation>Filter the protocol list</translation>
+    </message>
+    <message>
+        <source>&amp;Szukaj</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Szukaj i filtruj</source>
+        <translation>Search and filter</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zamknij panel wyszukiwania</source>
+        <translation>Close the search panel</translation>
+    </message>
+    <message>
+        <source>Protokoły dla obiektu</source>
+        <translation>Protocols of the object</translation>
+    </message>
+    <message>
+        <source>Protokoły dla zleceniodawcy</source>
+        <translation>Protocols of the customer</translation>
+    </message>
+    <message>
+        <source>Wyłącz filtry</source>
+        <translation>Filters off</translation>
+    </message>
+    <message>
+        <source>Protokoły  - kartoteka protokołów zawiera protokoły z badań</source>
+        <translation>Protocols - the protocol register holds the test protocols</translation>
+    </message>
+    <message>
+        <source>Usuń rekord</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Szukaj:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source> prot.</source>
+        <translation> prot.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do edycji tego protokołu</source>
+        <translation>You have no right to edit this protocol</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtListModel</name>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Protokół wydrukowany</source>
+        <translation>Protocol printed</translation>
+    </message>
+    <message>
+        <source>Protokół w archiwum</source>
+        <translation>Protocol in the archive</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Data protokołu</source>
+        <translation>Protocol date</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Typ protokołu</source>
+        <translation>Protocol type</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Location</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtStatusDlg</name>
@@ -1528,6 +4902,578 @@ A larger logo is only partly used.</translation>
     <message>
         <source>Opis rodzaju protokołu</source>
         <translation>Protocol type description</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsDlg</name>
+    <message>
+        <source>Wybór zabezpieczenia</source>
+        <translation>Choose a protective device</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie</source>
+        <translation>Protective device</translation>
+    </message>
+    <message>
+        <source>Producent</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>t [s]</source>
+        <translation>t [s]</translation>
+    </message>
+    <message>
+        <source>&amp;Przetężeniowe</source>
+        <translation>&amp;Overcurrent</translation>
+    </message>
+    <message>
+        <source>&amp;Różnicowoprądowe</source>
+        <translation>&amp;Residual current</translation>
+    </message>
+    <message>
+        <source>Filtr producenta</source>
+        <translation>Manufacturer filter</translation>
+    </message>
+    <message>
+        <source>In [A]</source>
+        <translation>In [A]</translation>
+    </message>
+    <message>
+        <source>Selektywny</source>
+        <translation>Selective</translation>
+    </message>
+    <message>
+        <source>Ia=Inx</source>
+        <translation>Ia=Inx</translation>
+    </message>
+    <message>
+        <source>Wartość zależy od typu A/AC/B, bezzwłoczny/krótkozwłoczny/selektywny oraz wymaganego czasu wyłaczenie. PN-HD 60364-4-41:2009.</source>
+        <translation>The value depends on the type A/AC/B, instantaneous/short-time delayed/selective, and on the required disconnection time. PN-HD 60364-4-41:2009.</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Ul [V]</source>
+        <translation>Ul [V]</translation>
+    </message>
+    <message>
+        <source>Wprowadź wartości ręcznie</source>
+        <translation>Enter the values by hand</translation>
+    </message>
+    <message>
+        <source>Zs [Ohm]</source>
+        <translation>Zs [Ohm]</translation>
+    </message>
+    <message>
+        <source>Wymagana impedancja pętli zwarcia</source>
+        <translation>Required fault loop impedance</translation>
+    </message>
+    <message>
+        <source>Tz [s]</source>
+        <translation>Tz [s]</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas wyłączenia</source>
+        <translation>Measured disconnection time</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia...</source>
+        <translation>Download protective devices...</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia z internetu</source>
+        <translation>Download protective devices from the internet</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>In [mA]</source>
+        <translation>In [mA]</translation>
+    </message>
+    <message>
+        <source>Uwaga!</source>
+        <translation>Note!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsEditDlg</name>
+    <message>
+        <source>Początek</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Poprzednie zabezpieczenie</source>
+        <translation>Previous protective device</translation>
+    </message>
+    <message>
+        <source>Następne zabezpieczenie</source>
+        <translation>Next protective device</translation>
+    </message>
+    <message>
+        <source>Koniec</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Dodaj zabezpieczenie</source>
+        <translation>Add protective device</translation>
+    </message>
+    <message>
+        <source>Usuń zabezpieczenie</source>
+        <translation>Delete protective device</translation>
+    </message>
+    <message>
+        <source>Edytu zabezpieczenie</source>
+        <translation>Edit protective device</translation>
+    </message>
+    <message>
+        <source>Zapisz zabezpieczenie</source>
+        <translation>Save protective device</translation>
+    </message>
+    <message>
+        <source>Anuluj edycję</source>
+        <translation>Cancel editing</translation>
+    </message>
+    <message>
+        <source>Odśwież dane</source>
+        <translation>Refresh data</translation>
+    </message>
+    <message>
+        <source>Kartoteka zabezpieczeń</source>
+        <translation>Protective device register</translation>
+    </message>
+    <message>
+        <source>Nazwa zabezpieczenia</source>
+        <translation>Protective device name</translation>
+    </message>
+    <message>
+        <source>Producent</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>&amp;Przetężeniowe</source>
+        <translation>&amp;Overcurrent</translation>
+    </message>
+    <message>
+        <source>&amp;Różnicowoprądowe</source>
+        <translation>&amp;Residual current</translation>
+    </message>
+    <message>
+        <source>&amp;Zabezpieczenia</source>
+        <translation>&amp;Protective devices</translation>
+    </message>
+    <message>
+        <source>&amp;Charakterystyka</source>
+        <translation>&amp;Characteristic</translation>
+    </message>
+    <message>
+        <source>Nazwa i producent zabezpieczenia</source>
+        <translation>Name and manufacturer of the protective device</translation>
+    </message>
+    <message>
+        <source>Zapisz
+charakterystykę</source>
+        <translation>Save the
+characteristic</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Importuje charakterystyki zabezpieczeń z pliku</source>
+        <translation>Imports protective device characteristics from a file</translation>
+    </message>
+    <message>
+        <source>Pobierz</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Pobierz zabezpieczenia z internetu</source>
+        <translation>Download protective devices from the internet</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Kopiuje zabezpieczenie wraz z charakterystyką</source>
+        <translation>Copies the protective device with its characteristic</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Za&amp;mknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Importuj zabezpieczenia</source>
+        <translation>Import protective devices</translation>
+    </message>
+    <message>
+        <source>Definicja zabezpieczeń (*.ini)|*.ini</source>
+        <translation>Protective device definitions (*.ini)|*.ini</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtectionsView</name>
+    <message>
+        <source>Zabezpieczenia</source>
+        <translation>Protective devices</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TRtfEditDlg</name>
+    <message>
+        <source>&amp;Pliki</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Wyczyść</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>W&amp;czytaj z pliku...</source>
+        <translation>&amp;Load from file...</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz jako plik</source>
+        <translation>&amp;Save as file</translation>
+    </message>
+    <message>
+        <source>&amp;Edycja</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Wytnij</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Wk&amp;lej</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Cofnij</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Ponów</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Szukaj</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;Znajdź...</source>
+        <translation>&amp;Find...</translation>
+    </message>
+    <message>
+        <source>Znajdź &amp;następny</source>
+        <translation>Find &amp;next</translation>
+    </message>
+    <message>
+        <source>Za&amp;mień...</source>
+        <translation>R&amp;eplace...</translation>
+    </message>
+    <message>
+        <source>Wst&amp;aw szablon</source>
+        <translation>Insert te&amp;mplate</translation>
+    </message>
+    <message>
+        <source>&amp;Wstaw pole</source>
+        <translation>Insert &amp;field</translation>
+    </message>
+    <message>
+        <source>Ws&amp;taw legendę</source>
+        <translation>Insert le&amp;gend</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Czcionka...</source>
+        <translation>&amp;Font...</translation>
+    </message>
+    <message>
+        <source>&amp;Kolor tekstu...</source>
+        <translation>Text &amp;colour...</translation>
+    </message>
+    <message>
+        <source>&amp;Pogrubienie</source>
+        <translation>&amp;Bold</translation>
+    </message>
+    <message>
+        <source>Ku&amp;rsywa</source>
+        <translation>&amp;Italic</translation>
+    </message>
+    <message>
+        <source>Po&amp;dkreślenie</source>
+        <translation>&amp;Underline</translation>
+    </message>
+    <message>
+        <source>Indeks &amp;dolny</source>
+        <translation>Su&amp;bscript</translation>
+    </message>
+    <message>
+        <source>Indeks &amp;górny</source>
+        <translation>Su&amp;perscript</translation>
+    </message>
+    <message>
+        <source>Do &amp;lewej</source>
+        <translation>&amp;Left</translation>
+    </message>
+    <message>
+        <source>&amp;Wyśrodkuj</source>
+        <translation>&amp;Centre</translation>
+    </message>
+    <message>
+        <source>Do &amp;prawej</source>
+        <translation>&amp;Right</translation>
+    </message>
+    <message>
+        <source>&amp;Wypunktowanie</source>
+        <translation>B&amp;ullets</translation>
+    </message>
+    <message>
+        <source>&amp;Numerowanie</source>
+        <translation>&amp;Numbering</translation>
+    </message>
+    <message>
+        <source>&amp;Zwiększ wcięcie</source>
+        <translation>&amp;Increase indent</translation>
+    </message>
+    <message>
+        <source>Z&amp;mniejsz wcięcie</source>
+        <translation>&amp;Decrease indent</translation>
+    </message>
+    <message>
+        <source>&amp;Tabulatory...</source>
+        <translation>&amp;Tabs...</translation>
+    </message>
+    <message>
+        <source>Zmi&amp;eń na małe litery</source>
+        <translation>Change to &amp;lower case</translation>
+    </message>
+    <message>
+        <source>Zmień n&amp;a WIELKIE litery</source>
+        <translation>Change to &amp;UPPER CASE</translation>
+    </message>
+    <message>
+        <source>Wczytaj z pliku</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>Zapisz jako plik</source>
+        <translation>Save as file</translation>
+    </message>
+    <message>
+        <source>Szukaj</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Szukany tekst:</source>
+        <translation>Text to find:</translation>
+    </message>
+    <message>
+        <source>Zamień</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Zamień na:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Położenie tabulatorów w cm, oddzielone średnikami:</source>
+        <translation>Tab positions in cm, separated by semicolons:</translation>
+    </message>
+    <message>
+        <source>Szkic lub zdjęcie (*.pdr *.bmp *.jpg *.png *.pdf);;Dokument tekstowy (*.rtf);;Dokument pdf (*.pdf)</source>
+        <translation>Sketch or photo (*.pdr *.bmp *.jpg *.png *.pdf);;Text document (*.rtf);;PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Edytor tekstu</source>
+        <translation>Text editor</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz i zamknij</source>
+        <translation>&amp;Save and close</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Tytuł dokumentu</source>
+        <translation>Document &amp;title</translation>
+    </message>
+    <message>
+        <source>Miejsce wydruku:</source>
+        <translation>Print position:</translation>
+    </message>
+    <message>
+        <source>Plik załączony do dokumentu - rysunek</source>
+        <translation>File attached to the document - drawing</translation>
+    </message>
+    <message>
+        <source>Usuń załącznik</source>
+        <translation>Remove the attachment</translation>
+    </message>
+    <message>
+        <source>Dodaj załącznik</source>
+        <translation>Add an attachment</translation>
+    </message>
+    <message>
+        <source>dd/MM/yy hh:mm:ss</source>
+        <translation>dd/MM/yy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Edytor Tekstu</source>
+        <translation>Text Editor</translation>
+    </message>
+    <message>
+        <source>Zapisać zmiany?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Tabulatory</source>
+        <translation>Tabs</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTemplateListForm</name>
+    <message>
+        <source>Wybierz szablon</source>
+        <translation>Choose a template</translation>
+    </message>
+    <message>
+        <source>Wstaw</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TToolsEditDlg</name>
+    <message>
+        <source>Badanie elektronarzędzi</source>
+        <translation>Power tool test</translation>
+    </message>
+    <message>
+        <source>Klasa izolacji</source>
+        <translation>Protection class</translation>
+    </message>
+    <message>
+        <source>Klasa izolacji:</source>
+        <translation>Protection class:</translation>
+    </message>
+    <message>
+        <source>Zuzozad rezystancji izolacji: </source>
+        <translation>Insulation resistance measurement: </translation>
+    </message>
+    <message>
+        <source>R obliczone</source>
+        <translation>R calculated</translation>
+    </message>
+    <message>
+        <source>R wymagane</source>
+        <translation>R required</translation>
+    </message>
+    <message>
+        <source>Izolacja podstawowa:</source>
+        <translation>Basic insulation:</translation>
+    </message>
+    <message>
+        <source>Izolacja dodatkowa:</source>
+        <translation>Supplementary insulation:</translation>
+    </message>
+    <message>
+        <source>Oględziny: </source>
+        <translation>Visual inspection: </translation>
+    </message>
+    <message>
+        <source>Wynik oględzin zewnętrznych:</source>
+        <translation>External inspection result:</translation>
+    </message>
+    <message>
+        <source>Wynik oględzin wewnętrznych:</source>
+        <translation>Internal inspection result:</translation>
+    </message>
+    <message>
+        <source>Bieg jałowy: </source>
+        <translation>No-load run: </translation>
+    </message>
+    <message>
+        <source>Sprawdzenie biegu jałowego:</source>
+        <translation>No-load run check:</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>zmierzona [MΩ]</source>
+        <translation>measured [MΩ]</translation>
+    </message>
+    <message>
+        <source>wymagana [MΩ]</source>
+        <translation>required [MΩ]</translation>
+    </message>
+    <message>
+        <source>R obliczone [Ω]</source>
+        <translation>R calculated [Ω]</translation>
+    </message>
+    <message>
+        <source>R wymagane [Ω]</source>
+        <translation>R required [Ω]</translation>
+    </message>
+    <message>
+        <source>Ciągłość przewodu PE</source>
+        <translation>PE conductor continuity</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji izolacji podstawowej i dodatkowej:</source>
+        <translation>Basic and supplementary insulation resistance:</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "base/prompt.h"
 #include "shell/ui/appform.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -33,7 +34,8 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
         TDataProt* db = database();
         if (!db) {
             if (error)
-                *error = QStringLiteral("Brak połączenia z bazą danych.");
+                *error
+                    = QCoreApplication::translate("vorlix::PrintoutTools", "Brak połączenia z bazą danych.");
             return false;
         }
         return printout::PrintoutRunner(*db, form.Settings).Export(id, path, error);
@@ -43,7 +45,8 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
         const QUrl url = QUrl::fromLocalFile(report::exportedFileName(path));
         const bool opened = form.OpenUrl ? form.OpenUrl(url) : QDesktopServices::openUrl(url);
         if (!opened)
-            Prompt::current().information(QStringLiteral("Nie można otworzyć pliku:\n") + path);
+            Prompt::current().information(
+                QCoreApplication::translate("vorlix::PrintoutTools", "Nie można otworzyć pliku:\n") + path);
     };
     EditorServices& editor = EditorServices::current();
     editor.PreviewProtocol = preview;

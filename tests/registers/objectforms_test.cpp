@@ -2,8 +2,9 @@
 // database file: drawing, codes, duplicate codes, dates, owner change,
 // picker choice and import.
 
-#include "formcheck.h"
 #include "database/protlistfilter.h"
+#include "formcheck.h"
+#include "formlanguages.h"
 #include "openmoduletest.h"
 #include "registers/ui/customereditdlg.h"
 #include "registers/ui/objecteditdlg.h"
@@ -300,6 +301,21 @@ TEST_P(ObjectFormsTest, PageInsertsAndImportsCustomers)
     EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM customers WHERE firm = 'Zakład Łódź'")).toInt(), 2);
     EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM objects WHERE description = 'Rozdzielnia główna'")).toInt(), 2);
     EXPECT_EQ(page.MasterCustGrid->model()->rowCount(), 2);
+}
+
+TEST_P(ObjectFormsTest, PageInEnglishAndGerman)
+{
+    ForEachTranslation([&](const char* language) {
+        TObjectListForm page(*module, settings, nullptr, 0);
+        EXPECT_EQ(page.ObjectsPageControl->tabText(1),
+            InLanguage(language, "Portable appliances", "Ortsveränderliche Geräte"));
+        EXPECT_TRUE(FormIsClean(page, { 1000, 640 }));
+        EXPECT_TRUE(PolishTextsIn(page).isEmpty())
+            << PolishTextsIn(page).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PolishActionTextsIn(page).isEmpty())
+            << PolishActionTextsIn(page).join(QLatin1Char('\n')).toStdString();
+        SaveFormPicture(page, QStringLiteral("customers and objects page, %1").arg(QLatin1String(language)));
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(File, ObjectFormsTest, ::testing::Values(Dialect::File), DialectName);

@@ -11,9 +11,9 @@ TEST(Messages, TextsByIdKeepTheirTrailingBlank)
     EXPECT_EQ(LoadStr(26010, Language::Polish), QStringLiteral("Kartoteka protokołów"));
     EXPECT_EQ(LoadStr(21670, Language::Polish).left(26), QStringLiteral("Czy chcesz kontynuować? Br"));
     EXPECT_TRUE(LoadStr(20150, Language::Polish).contains(QStringLiteral("protokołu \nw kartotece")));
-    // Not translated yet: the Polish text stands in.
-    EXPECT_EQ(LoadStr(20310, Language::German), LoadStr(20310, Language::Polish));
-    EXPECT_FALSE(LoadStr(20310, Language::German).isEmpty());
+    // A row with no translation (kept in the catalogue for this test): the Polish text stands in.
+    EXPECT_EQ(LoadStr(99990, Language::German), QStringLiteral("Tylko po polsku"));
+    EXPECT_EQ(LoadStr(99990, Language::English), QStringLiteral("Tylko po polsku"));
 }
 
 TEST(Messages, MissingIdGivesEmptyTextOrTheDefault)

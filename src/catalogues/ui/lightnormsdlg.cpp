@@ -7,6 +7,7 @@
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/pageparts.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,7 +46,7 @@ namespace
         grid->setModel(model);
         for (const Column& c : columns)
             if (Field* f = ds.FindField(QLatin1String(c.field)))
-                f->DisplayLabel = QString::fromUtf8(c.title);
+                f->DisplayLabel = QCoreApplication::translate("vorlix::TOswNormDlg", c.title);
         grid->verticalHeader()->hide();
         grid->verticalHeader()->setDefaultSectionSize(lines * grid->fontMetrics().lineSpacing() + 6);
         grid->horizontalHeader()->setStretchLastSection(true);
@@ -87,7 +88,7 @@ TOswNormDlg::TOswNormDlg(TDataProt& dataProt, QWidget* owner)
     , m_dataProt(dataProt)
 {
     setObjectName(QStringLiteral("OswNormDlg"));
-    setWindowTitle(QStringLiteral("Normy oświetleniowe"));
+    setWindowTitle(tr("Normy oświetleniowe"));
     resize(980, 600);
     // Edits of the catalogue go to the database as soon as a row is posted or deleted.
     for (SqlDataSet* ds : { dataProt.osw_norms_sql, dataProt.osw_groups_sql, dataProt.osw_values_sql }) {
@@ -116,10 +117,10 @@ TOswNormDlg::TOswNormDlg(TDataProt& dataProt, QWidget* owner)
     layout->addWidget(m_pages, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    OkButton = new QPushButton(QStringLiteral("&Ok"), this);
+    OkButton = new QPushButton(tr("&Ok"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Anuluj"), this);
+    CancelButton = new QPushButton(tr("Anuluj"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     buttons->addWidget(OkButton);
     buttons->addSpacing(30);
@@ -141,11 +142,11 @@ QWidget* TOswNormDlg::BuildEditPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheetEdit"));
-    page->setWindowTitle(QStringLiteral("Edycja normy"));
+    page->setWindowTitle(tr("Edycja normy"));
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* splitter = new QSplitter(Qt::Horizontal, page);
-    splitter->setToolTip(QStringLiteral("Kliknij aby wybrać normę"));
+    splitter->setToolTip(tr("Kliknij aby wybrać normę"));
     layout->addWidget(splitter);
 
     auto* left = new QWidget(splitter);
@@ -154,17 +155,19 @@ QWidget* TOswNormDlg::BuildEditPage()
     NormsNavigator = MakeNavigator("NormsNavigator", *m_dataProt.osw_norms_sql, left);
     leftLayout->addWidget(NormsNavigator);
     NormsGrid = makeGrid(left, "NormsGrid", *m_dataProt.osw_norms_sql,
-        { { "reference", "Norma" }, { "description", "Tytuł normy" } }, 2, true);
+        { { "reference", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Norma") },
+            { "description", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Tytuł normy") } },
+        2, true);
     setWidths(NormsGrid, { 130 });
     leftLayout->addWidget(NormsGrid, 1);
-    DownloadButton = new QPushButton(QStringLiteral("Pobierz normy"), left);
+    DownloadButton = new QPushButton(tr("Pobierz normy"), left);
     DownloadButton->setObjectName(QStringLiteral("DownloadButton"));
-    DownloadButton->setToolTip(QStringLiteral("Pobierz normy z internetu"));
+    DownloadButton->setToolTip(tr("Pobierz normy z internetu"));
     DownloadButton->setMinimumHeight(28 * logicalDpiY() / 96);
     connect(DownloadButton, &QPushButton::clicked, this, [this] { done(DownloadResult); });
     leftLayout->addWidget(DownloadButton);
 
-    auto* box = new QGroupBox(QStringLiteral("Określenie wartości wymaganych: "), splitter);
+    auto* box = new QGroupBox(tr("Określenie wartości wymaganych: "), splitter);
     auto* boxLayout = new QVBoxLayout(box);
     auto* inner = new QSplitter(Qt::Vertical, box);
     boxLayout->addWidget(inner);
@@ -174,7 +177,10 @@ QWidget* TOswNormDlg::BuildEditPage()
     GroupsNavigator = MakeNavigator("GroupsNavigator", *m_dataProt.osw_groups_sql, groups);
     groupsLayout->addWidget(GroupsNavigator);
     GroupsGrid = makeGrid(groups, "GroupsGrid", *m_dataProt.osw_groups_sql,
-        { { "reference", "Nr ref." }, { "description", "Grupa rodzajów wnętrza zadania lub czynności" } }, 1, true);
+        { { "reference", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Nr ref.") },
+            { "description",
+                QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Grupa rodzajów wnętrza zadania lub czynności") } },
+        1, true);
     setWidths(GroupsGrid, { 70 });
     groupsLayout->addWidget(GroupsGrid, 1);
     auto* values = new QWidget(inner);
@@ -183,8 +189,12 @@ QWidget* TOswNormDlg::BuildEditPage()
     ValuesNavigator = MakeNavigator("ValuesNavigator", *m_dataProt.osw_values_sql, values);
     valuesLayout->addWidget(ValuesNavigator);
     ValuesGrid = makeGrid(values, "ValuesGrid", *m_dataProt.osw_values_sql,
-        { { "reference", "Nr ref." }, { "description", "Rodzaj wnętrza zadania lub czynności" }, { "value_E", "Eśr" },
-            { "value_UGRL", "UGRL" }, { "value_UY", "Uo" }, { "value_RA", "Ra" }, { "notes", "Uwagi" } },
+        { { "reference", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Nr ref.") },
+            { "description",
+                QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Rodzaj wnętrza zadania lub czynności") },
+            { "value_E", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Eśr") }, { "value_UGRL", "UGRL" },
+            { "value_UY", "Uo" }, { "value_RA", "Ra" },
+            { "notes", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Uwagi") } },
         2, true);
     setWidths(ValuesGrid, { 70, 300, 60, 60, 60, 60 });
     ValuesGrid->setColumnHidden(6, true);
@@ -200,13 +210,13 @@ QWidget* TOswNormDlg::BuildSelectPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("TabSheetSelect"));
-    page->setWindowTitle(QStringLiteral("Wybór wymagań oświetleniowych dla obszarów wnętrza, zadań  i działalności"));
+    page->setWindowTitle(tr("Wybór wymagań oświetleniowych dla obszarów wnętrza, zadań  i działalności"));
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* splitter = new QSplitter(Qt::Horizontal, page);
     layout->addWidget(splitter);
-    SelectNormsGrid = makeGrid(splitter, "SelectNormsGrid", *m_dataProt.osw_norms_sql, { { "reference", "Norma" } }, 1,
-        false);
+    SelectNormsGrid = makeGrid(splitter, "SelectNormsGrid", *m_dataProt.osw_norms_sql,
+        { { "reference", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Norma") } }, 1, false);
 
     auto* right = new QWidget(splitter);
     auto* rightLayout = new QVBoxLayout(right);
@@ -219,7 +229,7 @@ QWidget* TOswNormDlg::BuildSelectPage()
     NormLabel->setFont(bold);
     rightLayout->addWidget(NormLabel);
     auto* searchRow = new QHBoxLayout;
-    auto* searchLabel = new QLabel(QStringLiteral("  &Szukaj:   "), right);
+    auto* searchLabel = new QLabel(tr("  &Szukaj:   "), right);
     SearchEdit = new QLineEdit(right);
     SearchEdit->setObjectName(QStringLiteral("SearchEdit"));
     searchLabel->setBuddy(SearchEdit);
@@ -227,9 +237,11 @@ QWidget* TOswNormDlg::BuildSelectPage()
     searchRow->addWidget(SearchEdit, 1);
     rightLayout->addLayout(searchRow);
     OswXDBGrid = makeGrid(right, "OswXDBGrid", *m_dataProt.osw_sql,
-        { { "osw_values_reference", "Nr referencyjny" }, { "osw_groups_description", "Grupa" },
-            { "osw_values_description", "Typ obszaru, zadania lub działalności" }, { "value_E", "Em" },
-            { "value_UGRL", "UGRL" }, { "value_UY", "Uo" }, { "value_RA", "Ra" } },
+        { { "osw_values_reference", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Nr referencyjny") },
+            { "osw_groups_description", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Grupa") },
+            { "osw_values_description",
+                QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Typ obszaru, zadania lub działalności") },
+            { "value_E", "Em" }, { "value_UGRL", "UGRL" }, { "value_UY", "Uo" }, { "value_RA", "Ra" } },
         3, false);
     setWidths(OswXDBGrid, { 115, 160, 260, 50, 50, 50, 50 });
     OswXDBGrid->horizontalHeader()->setStretchLastSection(false);
@@ -251,8 +263,8 @@ QWidget* TOswNormDlg::BuildSelectPage()
 void TOswNormDlg::SetPage(Page page)
 {
     m_pages->setCurrentIndex(page);
-    setWindowTitle(page == SelectPage ? m_pages->widget(SelectPage)->windowTitle()
-                                      : QStringLiteral("Normy oświetleniowe"));
+    setWindowTitle(
+        page == SelectPage ? m_pages->widget(SelectPage)->windowTitle() : tr("Normy oświetleniowe"));
 }
 
 TOswNormDlg::Page TOswNormDlg::CurrentPage() const

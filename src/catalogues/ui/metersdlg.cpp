@@ -319,8 +319,8 @@ void TMetersDlg::SetPage(QWidget* page)
     OkEditButton->setDefault(page == TabSheetMetersEdit);
     OkSelectButton->setDefault(page == TabSheetMetersSelect);
     setWindowTitle(page == TabSheetMetersSelect
-            ? LoadStringOrDefault(23030, QStringLiteral("Kartoteka mierników - dodawanie do protokołu"))
-            : LoadStringOrDefault(23040, QStringLiteral("Kartoteka mierników - Edycja")));
+            ? LoadStringOrDefault(23030, tr("Kartoteka mierników - dodawanie do protokołu"))
+            : LoadStringOrDefault(23040, tr("Kartoteka mierników - Edycja")));
 }
 
 void TMetersDlg::showEvent(QShowEvent* event)
@@ -454,7 +454,7 @@ void TMetersDlg::LegDocAddClick()
         return;
     // The certificate stays where it is: only its path is kept.
     const QString path = Prompt::current().openFileName(tr("Świadectwo miernika"), LegDocEdit->text(),
-        LoadStringOrDefault(23050, QStringLiteral("Szkic lub zdjęcie"))
+        LoadStringOrDefault(23050, tr("Szkic lub zdjęcie"))
             + QStringLiteral(" (*.jpg;*.bmp;*.png;*.pdf)|*.jpg;*.bmp;*.png;*.pdf"));
     if (path.isEmpty())
         return;

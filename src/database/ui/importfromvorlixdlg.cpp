@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
     , m_target(target)
     , m_source(source)
 {
-    setWindowTitle(QStringLiteral("Import protokołów z innej bazy danych..."));
+    setWindowTitle(tr("Import protokołów z innej bazy danych..."));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     resize(760, 520);
     auto* main = new QVBoxLayout(this);
@@ -83,18 +84,17 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
     auto* grid = new QWidget;
     auto* g = new QVBoxLayout(grid);
     g->setContentsMargins(0, 0, 0, 0);
-    auto* hint
-        = new QLabel(QStringLiteral("Wybierz jeden lub więcej protokołów (kilka z klawiszem Ctrl lub Shift), "
-                                    "a następnie uruchom import."));
+    auto* hint = new QLabel(tr("Wybierz jeden lub więcej protokołów (kilka z klawiszem Ctrl lub Shift), "
+                               "a następnie uruchom import."));
     hint->setWordWrap(true);
     g->addWidget(hint);
     ProtSearchEdit = new QLineEdit;
-    ProtSearchEdit->setPlaceholderText(QStringLiteral("Szukaj"));
+    ProtSearchEdit->setPlaceholderText(tr("Szukaj"));
     ProtSearchEdit->setClearButtonEnabled(true);
     g->addWidget(ProtSearchEdit);
     Model = new QStandardItemModel(0, 5, this);
-    Model->setHorizontalHeaderLabels({ QStringLiteral("Numer protokołu"), QStringLiteral("Data protokołu"),
-        QStringLiteral("Zleceniodawca"), QStringLiteral("Obiekt"), QStringLiteral("Lokalizacja obiektu") });
+    Model->setHorizontalHeaderLabels({ tr("Numer protokołu"), tr("Data protokołu"), tr("Zleceniodawca"),
+        tr("Obiekt"), tr("Lokalizacja obiektu") });
     auto* proxy = new SearchProxy(this);
     Proxy = proxy;
     Proxy->setSourceModel(Model);
@@ -117,16 +117,16 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
     auto* lower = new QHBoxLayout;
     auto* options = new QGroupBox;
     auto* o = new QVBoxLayout(options);
-    o->addWidget(new QLabel(QStringLiteral("Status nowego protokołu")));
+    o->addWidget(new QLabel(tr("Status nowego protokołu")));
     ComboBoxNewStatus = new QComboBox;
     o->addWidget(ComboBoxNewStatus);
-    CheckBoxNewNumber = new QCheckBox(QStringLiteral("Nadaj nowy numer oraz datę"));
+    CheckBoxNewNumber = new QCheckBox(tr("Nadaj nowy numer oraz datę"));
     o->addWidget(CheckBoxNewNumber);
     lower->addWidget(options, 1);
     auto* action = new QGroupBox;
     auto* a = new QVBoxLayout(action);
-    LMDButton3 = new QPushButton(QStringLiteral("Otwórz inną bazę..."));
-    OKBtn = new QPushButton(QStringLiteral("Importuj >>"));
+    LMDButton3 = new QPushButton(tr("Otwórz inną bazę..."));
+    OKBtn = new QPushButton(tr("Importuj >>"));
     QFont bold = OKBtn->font();
     bold.setBold(true);
     OKBtn->setFont(bold);
@@ -141,13 +141,13 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
     auto* w = new QVBoxLayout(wait);
     // The progress sits in the middle of the page the list left empty.
     w->addStretch(1);
-    auto* prot = new QGroupBox(QStringLiteral("Protokoły"));
+    auto* prot = new QGroupBox(tr("Protokoły"));
     auto* p = new QVBoxLayout(prot);
     ProtProgress = new QProgressBar;
     ProtProgress->setTextVisible(true);
     p->addWidget(ProtProgress);
     w->addWidget(prot);
-    auto* current = new QGroupBox(QStringLiteral("Bieżący protokół"));
+    auto* current = new QGroupBox(tr("Bieżący protokół"));
     auto* c = new QVBoxLayout(current);
     ValuesProgress = new QProgressBar;
     c->addWidget(ValuesProgress);
@@ -157,7 +157,7 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
     StopPanel->setObjectName(QStringLiteral("StopPanel"));
     auto* stop = new QHBoxLayout(StopPanel);
     stop->setContentsMargins(0, 0, 0, 0);
-    StopBtn = new QPushButton(QStringLiteral("ESC aby zatrzymać"));
+    StopBtn = new QPushButton(tr("ESC aby zatrzymać"));
     StopBtn->setObjectName(QStringLiteral("StopBtn"));
     stop->addWidget(StopBtn, 0, Qt::AlignHCenter);
     w->addWidget(StopPanel);
@@ -166,7 +166,7 @@ TImportFromVorlixDlg::TImportFromVorlixDlg(TDataProt& target, TbckDataProt& sour
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    CancelBtn = new QPushButton(QStringLiteral("Zamknij"));
+    CancelBtn = new QPushButton(tr("Zamknij"));
     CancelBtn->setAutoDefault(false);
     buttons->addWidget(CancelBtn);
     main->addLayout(buttons);
@@ -296,7 +296,9 @@ for (int i = 0; i < ids.size() && !StopRequested; ++i) {
     const int number
         = CheckBoxNewNumber->isChecked() ? m_target.LastProtocolNumberOfYear(QDate::currentDate()) : 0;
     if (import.ImportProtocol(ids[i], number, status > 0 ? status : 0) < 0 && !import.LastError().isEmpty())
-        Prompt::current().error(QStringLiteral("Nie udało się zaimportować protokołu."), import.LastError());
+        Prompt::current().error(QCoreApplication::translate(
+                                    "vorlix::TImportFromVorlixDlg", "Nie udało się zaimportować protokołu."),
+            import.LastError());
     if (import.Declined)
         StopRequested = true;
 }

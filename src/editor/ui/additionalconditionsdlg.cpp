@@ -17,15 +17,15 @@ TAdditionalConditionsDlg::TAdditionalConditionsDlg(QWidget* owner, TPData& data)
     , m_data(data)
 {
     setObjectName(QStringLiteral("AdditionalConditionsDlg"));
-    setWindowTitle(QStringLiteral("Dodatkowe warunki pomiarów"));
+    setWindowTitle(tr("Dodatkowe warunki pomiarów"));
     resize(480, 380);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Standardowe warunki pomiarów"), this));
+    layout->addWidget(new QLabel(tr("Standardowe warunki pomiarów"), this));
     StandardConditionMemo = new QPlainTextEdit(this);
     StandardConditionMemo->setObjectName(QStringLiteral("StandardConditionMemo"));
     StandardConditionMemo->setReadOnly(true);
     layout->addWidget(StandardConditionMemo, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Dodatkowe warunki pomiarów"), this));
+    layout->addWidget(new QLabel(tr("Dodatkowe warunki pomiarów"), this));
     AddConditionsDBMemo = new QPlainTextEdit(this);
     AddConditionsDBMemo->setObjectName(QStringLiteral("AddConditionsDBMemo"));
     layout->addWidget(AddConditionsDBMemo, 1);
@@ -34,7 +34,7 @@ TAdditionalConditionsDlg::TAdditionalConditionsDlg(QWidget* owner, TPData& data)
     binder->bindMemo(AddConditionsDBMemo, QStringLiteral("add_conditions"));
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("&Anuluj"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

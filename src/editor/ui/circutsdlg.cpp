@@ -31,7 +31,7 @@ TCircutsDlg::TCircutsDlg(TDataProt& dataProt, TSettings& settings, QWidget* pare
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("CircutsDlg"));
-    setWindowTitle(QStringLiteral("Obwody oraz urządzenia"));
+    setWindowTitle(tr("Obwody oraz urządzenia"));
     resize(640, 420);
     auto* layout = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
@@ -42,7 +42,7 @@ TCircutsDlg::TCircutsDlg(TDataProt& dataProt, TSettings& settings, QWidget* pare
     FilterTreeView->setMaximumWidth(180);
     body->addWidget(FilterTreeView);
     auto* right = new QVBoxLayout;
-    auto* hint = new QLabel(QStringLiteral("Aby wybrać pozycję kliknij myszką lub naciśnij spację."), this);
+    auto* hint = new QLabel(tr("Aby wybrać pozycję kliknij myszką lub naciśnij spację."), this);
     hint->setWordWrap(true);
     right->addWidget(hint);
     CircutsEdit = new QLineEdit(this);
@@ -55,7 +55,7 @@ TCircutsDlg::TCircutsDlg(TDataProt& dataProt, TSettings& settings, QWidget* pare
     // The catalogue may open only when the dialog is first shown.
     auto onlyDescription = [this, model] {
         if (Field* f = m_dataProt.circuts_sql->FindField(QStringLiteral("description")))
-            f->DisplayLabel = QStringLiteral("Opis obwodu lub urządzenia");
+            f->DisplayLabel = tr("Opis obwodu lub urządzenia");
         for (int c = 0; c < model->columnCount(); ++c)
             CircutsDBGrid->setColumnHidden(c, c != model->columnOf(QStringLiteral("description")));
     };
@@ -73,19 +73,19 @@ TCircutsDlg::TCircutsDlg(TDataProt& dataProt, TSettings& settings, QWidget* pare
     OptionPanel->setObjectName(QStringLiteral("OptionPanel"));
     auto* options = new QHBoxLayout(OptionPanel);
     options->setContentsMargins(0, 0, 0, 0);
-    options->addWidget(new QLabel(QStringLiteral("Pytanie"), OptionPanel));
+    options->addWidget(new QLabel(tr("Pytanie"), OptionPanel));
     AppendCircuitComboBox = new QComboBox(OptionPanel);
     AppendCircuitComboBox->setObjectName(QStringLiteral("AppendCircuitComboBox"));
-    AppendCircuitComboBox->addItems({ QStringLiteral("Pytaj czy dadawać"), QStringLiteral("Dodawaj bez pytania"),
-        QStringLiteral("Nie dodawaj bez pytania") });
+    AppendCircuitComboBox->addItems(
+        { tr("Pytaj czy dadawać"), tr("Dodawaj bez pytania"), tr("Nie dodawaj bez pytania") });
     options->addWidget(AppendCircuitComboBox, 1);
     OptionPanel->hide();
     layout->addWidget(OptionPanel);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* more = buttons->addButton(QStringLiteral("Opcje..."), QDialogButtonBox::ActionRole);
+    QPushButton* more = buttons->addButton(tr("Opcje..."), QDialogButtonBox::ActionRole);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
     connect(more, &QPushButton::clicked, this, [this] { OptionPanel->setVisible(OptionPanel->isHidden()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -279,9 +279,9 @@ bool TCircutsDlg::CloseQuery()
     bool allowed = true;
     if (!CatalogueHolds(text)) {
         int answer = m_settings.AppendCircuit == 1 ? Prompt::Yes
-            : m_settings.AppendCircuit == 2       ? Prompt::No
-                                                  : Prompt::current().yesNoCancel(
-                                                      QStringLiteral("Czy dodać nowy obwód?\n") + text);
+            : m_settings.AppendCircuit == 2
+            ? Prompt::No
+            : Prompt::current().yesNoCancel(tr("Czy dodać nowy obwód?\n") + text);
         if (answer == Prompt::Yes && !text.isEmpty()) {
             SqlDataSet& circuits = *m_dataProt.circuts_sql;
             if (!circuits.Active())

@@ -25,7 +25,7 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     , m_dataProt(dataProt)
 {
     setObjectName(QStringLiteral("DecisionsDlg"));
-    setWindowTitle(QStringLiteral("Kartoteka uwag i orzeczeń"));
+    setWindowTitle(tr("Kartoteka uwag i orzeczeń"));
     resize(560, 480);
     auto* layout = new QVBoxLayout(this);
     DataSet& decisions = *dataProt.decisions_sql;
@@ -38,7 +38,7 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     for (int c = 0; c < model->columnCount(); ++c)
         NotesDBGrid->setColumnHidden(c, c != model->columnOf(QStringLiteral("description")));
     if (Field* f = decisions.FindField(QStringLiteral("description")))
-        f->DisplayLabel = QStringLiteral("Kartoteka");
+        f->DisplayLabel = tr("Kartoteka");
     NotesDBGrid->horizontalHeader()->setStretchLastSection(true);
     NotesDBGrid->verticalHeader()->setDefaultSectionSize(4 * fontMetrics().lineSpacing() + 4);
     NotesDBGrid->verticalHeader()->hide();
@@ -57,16 +57,16 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
         const char* caption;
         NavigatorButton role;
     } navButtons[] = {
-        { "InsertBtn", "Dodaj", NavigatorButton::Insert },
-        { "DeleteBtn", "Usuń", NavigatorButton::Delete },
-        { "EditBtn", "Edytuj", NavigatorButton::Edit },
-        { "PostBtn", "Zapisz", NavigatorButton::Post },
-        { "RefreshBtn", "Odśwież", NavigatorButton::Refresh },
+        { "InsertBtn", QT_TRANSLATE_NOOP("vorlix::TDecisionsDlg", "Dodaj"), NavigatorButton::Insert },
+        { "DeleteBtn", QT_TRANSLATE_NOOP("vorlix::TDecisionsDlg", "Usuń"), NavigatorButton::Delete },
+        { "EditBtn", QT_TRANSLATE_NOOP("vorlix::TDecisionsDlg", "Edytuj"), NavigatorButton::Edit },
+        { "PostBtn", QT_TRANSLATE_NOOP("vorlix::TDecisionsDlg", "Zapisz"), NavigatorButton::Post },
+        { "RefreshBtn", QT_TRANSLATE_NOOP("vorlix::TDecisionsDlg", "Odśwież"), NavigatorButton::Refresh },
     };
     for (const auto& b : navButtons) {
         auto* button = new QToolButton(NotesXDBNavigator);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setText(QString::fromUtf8(b.caption));
+        button->setText(tr(b.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         SetNavigatorButton(button, b.role);
         navigator->addWidget(button);
@@ -74,14 +74,14 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     }
     navigator->addStretch(1);
     layout->addWidget(NotesXDBNavigator);
-    layout->addWidget(new QLabel(QStringLiteral("Edytowany tekst:"), this));
+    layout->addWidget(new QLabel(tr("Edytowany tekst:"), this));
     NotesMemo = new QPlainTextEdit(this);
     NotesMemo->setObjectName(QStringLiteral("NotesMemo"));
     NotesMemo->setTabChangesFocus(true);
     layout->addWidget(NotesMemo, 1);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -57,9 +58,10 @@ namespace
         {
             if (orientation == Qt::Horizontal && role == Qt::ToolTipRole) {
                 if (section == m_source->columnOf(QStringLiteral("noprint")))
-                    return QStringLiteral("Drukuj tytuł w nagłówku protokołu");
+                    return QCoreApplication::translate(
+                        "vorlix::TProtDocsPanel", "Drukuj tytuł w nagłówku protokołu");
                 if (section == m_source->columnOf(QStringLiteral("type_id")))
-                    return QStringLiteral("Miejsce wydruku");
+                    return QCoreApplication::translate("vorlix::TProtDocsPanel", "Miejsce wydruku");
             }
             return QIdentityProxyModel::headerData(section, orientation, role);
         }
@@ -86,24 +88,24 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(new QLabel(QStringLiteral("<b>Dokumenty dodatkowe</b>"), this));
+    layout->addWidget(new QLabel(tr("<b>Dokumenty dodatkowe</b>"), this));
 
-    ProtDocsEditAction = NewAction("ProtDocsEditAction", QStringLiteral("Edytuj"),
-        QStringLiteral("Edytuj dokument"), QStringLiteral("document-edit"));
-    ProtDocsAddAction = NewAction("ProtDocsAddAction", QStringLiteral("Dodaj"),
-        QStringLiteral("Dodaj nowy dokument"), QStringLiteral("document-new"));
-    ProtDocsAddStructAction = NewAction("ProtDocsAddStructAction", QStringLiteral("Dodaj pod tabelą"),
-        QStringLiteral("Dodaj nowy dokument"), {});
-    ProtDocsRemoveAction = NewAction("ProtDocsRemoveAction", QStringLiteral("Usuń"),
-        QStringLiteral("Usuń dokument"), QStringLiteral("edit-delete"));
-    ProtDocsNoPrintAction = NewAction("ProtDocsNoPrintAction", QStringLiteral("Nagłówek"),
-        QStringLiteral("Drukuj / nie druku tytuł w nagłówku"), QStringLiteral("view-visible"));
-    ProtDocsMoveUpAction = NewAction("ProtDocsMoveUpAction", QStringLiteral("Przenieś w górę"),
-        QStringLiteral("Przenieś w górę"), QStringLiteral("go-up"));
-    ProtDocsMoveDownAction = NewAction("ProtDocsMoveDownAction", QStringLiteral("Przenieś w dół"),
-        QStringLiteral("Przenieś w dół"), QStringLiteral("go-down"));
-    ProtDocsSortAction = NewAction(
-        "ProtDocsSortAction", QStringLiteral("Sortuj"), {}, QStringLiteral("view-sort-ascending"));
+    ProtDocsEditAction = NewAction(
+        "ProtDocsEditAction", tr("Edytuj"), tr("Edytuj dokument"), QStringLiteral("document-edit"));
+    ProtDocsAddAction = NewAction(
+        "ProtDocsAddAction", tr("Dodaj"), tr("Dodaj nowy dokument"), QStringLiteral("document-new"));
+    ProtDocsAddStructAction
+        = NewAction("ProtDocsAddStructAction", tr("Dodaj pod tabelą"), tr("Dodaj nowy dokument"), {});
+    ProtDocsRemoveAction
+        = NewAction("ProtDocsRemoveAction", tr("Usuń"), tr("Usuń dokument"), QStringLiteral("edit-delete"));
+    ProtDocsNoPrintAction = NewAction("ProtDocsNoPrintAction", tr("Nagłówek"),
+        tr("Drukuj / nie druku tytuł w nagłówku"), QStringLiteral("view-visible"));
+    ProtDocsMoveUpAction = NewAction(
+        "ProtDocsMoveUpAction", tr("Przenieś w górę"), tr("Przenieś w górę"), QStringLiteral("go-up"));
+    ProtDocsMoveDownAction = NewAction(
+        "ProtDocsMoveDownAction", tr("Przenieś w dół"), tr("Przenieś w dół"), QStringLiteral("go-down"));
+    ProtDocsSortAction
+        = NewAction("ProtDocsSortAction", tr("Sortuj"), {}, QStringLiteral("view-sort-ascending"));
 
     AddDocsActionToolBar = new QToolBar(this);
     AddDocsActionToolBar->setObjectName(QStringLiteral("AddDocsActionToolBar"));
@@ -136,9 +138,9 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
     ProtDocsXDBGrid->setModel(model);
     for (int c = 0; c < source->columnCount(); ++c)
         ProtDocsXDBGrid->setColumnHidden(c, true);
-    const QList<QPair<QString, QString>> columns { { QStringLiteral("description"), QStringLiteral("Tytuł") },
-        { QStringLiteral("noprint"), QStringLiteral("Drukuj tytuł w nagłówku") },
-        { QStringLiteral("type_id"), QStringLiteral("Miejsce") } };
+    const QList<QPair<QString, QString>> columns { { QStringLiteral("description"), tr("Tytuł") },
+        { QStringLiteral("noprint"), tr("Drukuj tytuł w nagłówku") },
+        { QStringLiteral("type_id"), tr("Miejsce") } };
     int position = 0;
     for (const auto& [field, caption] : columns) {
         const int c = source->columnOf(field);

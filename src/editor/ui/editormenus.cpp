@@ -3,6 +3,7 @@
 #include "shell/messages.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMap>
 #include <QMenu>
 #include <QWidget>
@@ -21,109 +22,184 @@ namespace
 
     // In the order of the editor's action list; two blanks after "Dodaj" as the captions have them.
     constexpr TableAction TableActions[] = {
-        { 15, "StructAddINSPAction", "Dodaj  tabelę OGL - Oględziny instalacji elektrycznej" },
-        { 34, "StructAddSPRAction", "Dodaj  tabelę SPR - Sprawdzenie instalacji elektrycznej" },
+        { 15, "StructAddINSPAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę OGL - Oględziny instalacji elektrycznej") },
+        { 34, "StructAddSPRAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę SPR - Sprawdzenie instalacji elektrycznej") },
         { 2, "StructAddTNCAction",
-            "Dodaj  tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej "
-            "TNC" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji "
+                "elektrycznej "
+                "TNC") },
         { 3, "StructAddTNSAction",
-            "Dodaj  tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej "
-            "TNS" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji "
+                "elektrycznej "
+                "TNS") },
         { 20, "StructAddRIZWARAction",
-            "Dodaj  tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte") },
         { 4, "StructAddSWZAction",
-            "Dodaj  tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne "
-            "wyłączenie "
-            "zasilania" },
-        { 5, "StructAddRCDAction", "Dodaj  tabelę RCD - Badanie wyłączników różnicowoprądowych" },
-        { 7, "StructAddKABLEAction", "Dodaj  tabelę KABLE - Badanie linii kablowych" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne "
+                "wyłączenie "
+                "zasilania") },
+        { 5, "StructAddRCDAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę RCD - Badanie wyłączników różnicowoprądowych") },
+        { 7, "StructAddKABLEAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę KABLE - Badanie linii kablowych") },
         { 12, "StructAddODBRCDAction",
-            "Dodaj  tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi" },
-        { 6, "StructAddODGRAction", "Dodaj  tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów" },
-        { 14, "StructAddUZIOMAction", "Dodaj  tabelę UZIOM - Badanie rezystancji uziemienia" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi") },
+        { 6, "StructAddODGRAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów") },
+        { 14, "StructAddUZIOMAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę UZIOM - Badanie rezystancji uziemienia") },
         { 11, "StructAddPOCHRAction",
-            "Dodaj  tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń wyrównawczych" },
-        { 22, "StructAddPATAction", "Dodaj  tabelę PAT - Badanie urządzeń przenośnych" },
-        { 8, "StructAddOSWAction", "Dodaj  tabelę OSW - Badanie natężenia oświetlenia" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń "
+                "wyrównawczych") },
+        { 22, "StructAddPATAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę PAT - Badanie urządzeń przenośnych") },
+        { 8, "StructAddOSWAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę OSW - Badanie natężenia oświetlenia") },
         { 24, "StructAddOSWTAction",
-            "Dodaj  tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego" },
-        { 25, "StructAddOSWLAction", "Dodaj  tabelę OSWL - Badanie luminacji dróg" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego") },
+        { 25, "StructAddOSWLAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę OSWL - Badanie luminacji dróg") },
         { 32, "StructAddRLOAction",
-            "Dodaj  tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji" },
-        { 31, "StructAddSWZLAction", "Dodaj  tabelę SWZL - Badanie impedancji linii" },
-        { 28, "StructAddRoAction", "Dodaj  tabelę Ro - Badanie rezystywności gruntu" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji") },
+        { 31, "StructAddSWZLAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę SWZL - Badanie impedancji linii") },
+        { 28, "StructAddRoAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę Ro - Badanie rezystywności gruntu") },
         { 16, "StructAddRIURZAction",
-            "Dodaj  tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych") },
         { 21, "StructAddRIPODLAction",
-            "Dodaj  tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian") },
         { 9, "StructAddTOOLSAction",
-            "Dodaj  tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym" },
-        { 10, "StructAddSPAWAction", "Dodaj  tabelę SPAW - Badanie spawarek elektrycznych" },
-        { 13, "StructAddLANAction", "Dodaj  tabelę LAN - Badanie instalacji strukturalnych LAN" },
-        { 18, "StructAddSTYCZAction", "Dodaj  tabelę STYCZ - Badanie styczników i przekaźników" },
-        { 19, "StructAddWYLAction", "Dodaj  tabelę WYL - Badanie wyłączników" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym") },
+        { 10, "StructAddSPAWAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę SPAW - Badanie spawarek elektrycznych") },
+        { 13, "StructAddLANAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę LAN - Badanie instalacji strukturalnych LAN") },
+        { 18, "StructAddSTYCZAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę STYCZ - Badanie styczników i przekaźników") },
+        { 19, "StructAddWYLAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę WYL - Badanie wyłączników") },
         { 26, "StructAddSNTRRIAction",
-            "Dodaj  tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego" },
-        { 36, "StructAddTRRIAction", "Dodaj  tabelę TRRI - Badanie rezystancji izolacji R60/R15" },
-        { 27, "StructAddSNTRRUAction", "Dodaj  tabelę TRRU - Badanie rezystancji uzwojeń transformatora" },
-        { 29, "StructAddSNUKAction", "Dodaj  tabelę U-KROK - Badanie napięcia rażenia krokowego" },
-        { 30, "StructAddSNURAction", "Dodaj  tabelę U-DOT - Badanie napięcia rażenia dotykowego" },
-        { 33, "StructAddPNKAction", "Dodaj  tabelę PNK - Próba napięciowa kabla" },
-        { 23, "StructAddPPEAction", "Dodaj  tabelę PPE - Badanie sprzętu ochronnego" },
-        { 17, "StructAddRWEZYAction", "Dodaj  tabelę RWEZY - Badanie rezystancji węży nalewczych" },
-        { 35, "StructAddPVAction", "Dodaj  tabelę PV - Badanie instalacji fotowoltaicznych" },
-        { 37, "StructAddAKUAction", "Dodaj  tabelę AKU - Badanie akumulatorów" },
-        { 39, "StructAddBKRAction", "Dodaj  tabelę BKR - Badanie baterii kondensatorów" },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                "Dodaj  tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego") },
+        { 36, "StructAddTRRIAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę TRRI - Badanie rezystancji izolacji R60/R15") },
+        { 27, "StructAddSNTRRUAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę TRRU - Badanie rezystancji uzwojeń transformatora") },
+        { 29, "StructAddSNUKAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę U-KROK - Badanie napięcia rażenia krokowego") },
+        { 30, "StructAddSNURAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę U-DOT - Badanie napięcia rażenia dotykowego") },
+        { 33, "StructAddPNKAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę PNK - Próba napięciowa kabla") },
+        { 23, "StructAddPPEAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę PPE - Badanie sprzętu ochronnego") },
+        { 17, "StructAddRWEZYAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę RWEZY - Badanie rezystancji węży nalewczych") },
+        { 35, "StructAddPVAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::EditorMenus", "Dodaj  tabelę PV - Badanie instalacji fotowoltaicznych") },
+        { 37, "StructAddAKUAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę AKU - Badanie akumulatorów") },
+        { 39, "StructAddBKRAction",
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę BKR - Badanie baterii kondensatorów") },
     };
 
     // Captions of actions that the grid's row operations and the table tools bring.
     const QList<QPair<const char*, const char*>>& StandIns()
     {
         static const QList<QPair<const char*, const char*>> captions {
-            { "MeasInsertMeasDownAct", "Dodaj pomiar poniżej" },
-            { "MeasSelectAllAct", "Zaznacz wszystkie rekordy" },
-            { "MeasEditNotes", "Uwagi do pomiaru" },
-            { "MeasClearNotesAct", "Usuń uwagi" },
-            { "MeasCopyToClpAct", "Kopiuj do schowka" },
-            { "MeasCopyColumnToClpAct", "Kopiuj kolumnę do schowka" },
-            { "MeasCutAct", "Wytnij" },
-            { "MeasPasteAct", "Wklej schowek" },
-            { "MeasCopyAct", "Powiel" },
-            { "MeasGridFillAct", "Wypełnij" },
-            { "MeasCreateGroupAct", "Utwórz grupę" },
-            { "MeasGroupsAct", "Wstaw grupę" },
-            { "MeasInsertObjectDownAct", "Dodaj obiekt z kartoteki" },
-            { "MeasDeleteAct", "Usuń" },
-            { "MeasRowsToColsAct", "Konsoliduj pomiary" },
-            { "TableRecalcAction", "Przelicz tabelę pomiarową" },
-            { "MeasToMeasAct", "Przeksztać w linię pomiarową" },
-            { "MeasToGroupAct", "Przeksztać w linię opisową" },
-            { "MeasClearAct", "Wyczyść wartości" },
-            { "MeasAddCableAct", "Kabel..." },
-            { "MeasRndSetupAct", "Ustawienia generowania pomiarów" },
-            { "MeasRnd1FAct", "Generuj pomiary 1-fazowe" },
-            { "MeasRnd13FAct", "Generuj pomiary 1-fazowe zasilane z 3 faz" },
-            { "MeasRnd1F4PAct", "Generuj pomiary 2-fazowe" },
-            { "MeasRnd3FAct", "Generuj pomiary 3-fazowe" },
-            { "MeasRnd4ZylybezNAct", "Generuj pomiary 4-żyłowe bez N" },
-            { "OSWEditAction", "Dodaj lub edytuj wymagane wartości" },
-            { "OSWOgolneEditAction", "Dodaj oświetlenie ogólne..." },
-            { "OSWStanZadEditAction", "Dodaj oświetlenie stanowiska, obszar zadania.." },
-            { "OSWStanOtoczEditAction", "Dodaj oświetlenie stanowiska, bezpośrednie otoczenie.." },
-            { "OSWStanTloEditAction", "Dodaj oświetlenie stanowiska, obszar tła.." },
-            { "OSWAwarZapasEditAction", "Dodaj oświetlenie awaryjne zapasowe..." },
-            { "OSWAwarEwakSrodekEditAction", "Dodaj oświetlenie awaryjne - droga ewakuacyjna, środek..." },
-            { "OSWAwarEwakPasEditAction", "Dodaj oświetlenie awaryjne - droga ewakuacyjna, pas środkowy..." },
-            { "OSWAwarStrefaEditAction", "Dodaj oświetlenie awaryjne - strefa otwarta..." },
-            { "OSWAwarRyzykoEditAction", "Dodaj oświetlenie awaryjne - strefa wysokiego ryzyka..." },
-            { "OSWPpozEditAction", "Dodaj oświetlenie urządzeń PPOŻ..." },
-            { "OSWCalculateAction", "Przelicz" },
-            { "OSWLEditAction", "Dodaj lub edytuj wymagane wartości" },
-            { "OSWLCalculateAction", "Przelicz" },
-            { "EditNotesAction", "Otwórz edytor uwag i wniosków" },
-            { "StructDocEditAction", "Edytuj dokument" },
-            { "ProtDocMoveToStructAction", "Do struktury" },
-            { "ProtDocsMoveToStructAction", "Wszystko do struktury" },
+            { "MeasInsertMeasDownAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj pomiar poniżej") },
+            { "MeasSelectAllAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Zaznacz wszystkie rekordy") },
+            { "MeasEditNotes", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Uwagi do pomiaru") },
+            { "MeasClearNotesAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Usuń uwagi") },
+            { "MeasCopyToClpAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Kopiuj do schowka") },
+            { "MeasCopyColumnToClpAct",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Kopiuj kolumnę do schowka") },
+            { "MeasCutAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Wytnij") },
+            { "MeasPasteAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Wklej schowek") },
+            { "MeasCopyAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Powiel") },
+            { "MeasGridFillAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Wypełnij") },
+            { "MeasCreateGroupAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Utwórz grupę") },
+            { "MeasGroupsAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Wstaw grupę") },
+            { "MeasInsertObjectDownAct",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj obiekt z kartoteki") },
+            { "MeasDeleteAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Usuń") },
+            { "MeasRowsToColsAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Konsoliduj pomiary") },
+            { "TableRecalcAction", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Przelicz tabelę pomiarową") },
+            { "MeasToMeasAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Przeksztać w linię pomiarową") },
+            { "MeasToGroupAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Przeksztać w linię opisową") },
+            { "MeasClearAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Wyczyść wartości") },
+            { "MeasAddCableAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Kabel...") },
+            { "MeasRndSetupAct",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Ustawienia generowania pomiarów") },
+            { "MeasRnd1FAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Generuj pomiary 1-fazowe") },
+            { "MeasRnd13FAct",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Generuj pomiary 1-fazowe zasilane z 3 faz") },
+            { "MeasRnd1F4PAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Generuj pomiary 2-fazowe") },
+            { "MeasRnd3FAct", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Generuj pomiary 3-fazowe") },
+            { "MeasRnd4ZylybezNAct",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Generuj pomiary 4-żyłowe bez N") },
+            { "OSWEditAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj lub edytuj wymagane wartości") },
+            { "OSWOgolneEditAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj oświetlenie ogólne...") },
+            { "OSWStanZadEditAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj oświetlenie stanowiska, obszar zadania..") },
+            { "OSWStanOtoczEditAction",
+                QT_TRANSLATE_NOOP(
+                    "vorlix::EditorMenus", "Dodaj oświetlenie stanowiska, bezpośrednie otoczenie..") },
+            { "OSWStanTloEditAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj oświetlenie stanowiska, obszar tła..") },
+            { "OSWAwarZapasEditAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj oświetlenie awaryjne zapasowe...") },
+            { "OSWAwarEwakSrodekEditAction",
+                QT_TRANSLATE_NOOP(
+                    "vorlix::EditorMenus", "Dodaj oświetlenie awaryjne - droga ewakuacyjna, środek...") },
+            { "OSWAwarEwakPasEditAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus",
+                    "Dodaj oświetlenie awaryjne - droga ewakuacyjna, pas środkowy...") },
+            { "OSWAwarStrefaEditAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj oświetlenie awaryjne - strefa otwarta...") },
+            { "OSWAwarRyzykoEditAction",
+                QT_TRANSLATE_NOOP(
+                    "vorlix::EditorMenus", "Dodaj oświetlenie awaryjne - strefa wysokiego ryzyka...") },
+            { "OSWPpozEditAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj oświetlenie urządzeń PPOŻ...") },
+            { "OSWCalculateAction", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Przelicz") },
+            { "OSWLEditAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj lub edytuj wymagane wartości") },
+            { "OSWLCalculateAction", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Przelicz") },
+            { "EditNotesAction", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Otwórz edytor uwag i wniosków") },
+            { "StructDocEditAction", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Edytuj dokument") },
+            { "ProtDocMoveToStructAction", QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Do struktury") },
+            { "ProtDocsMoveToStructAction",
+                QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Wszystko do struktury") },
         };
         return captions;
     }
@@ -170,7 +246,7 @@ QString TableActionCaption(int kind)
 {
     for (const TableAction& t : TableActions)
         if (t.kind == kind)
-            return QString::fromUtf8(t.caption);
+            return QCoreApplication::translate("vorlix::EditorMenus", t.caption);
     return {};
 }
 
@@ -200,7 +276,7 @@ QString StandInCaption(const QString& actionName)
 {
     for (const auto& [name, caption] : StandIns())
         if (actionName == QLatin1String(name))
-            return QString::fromUtf8(caption);
+            return QCoreApplication::translate("vorlix::EditorMenus", caption);
     return {};
 }
 
@@ -242,7 +318,8 @@ QList<MenuEntry> DynamicMenuEntries(const QString& control, int kind)
         QList<MenuEntry> entries { Title(LoadStr(20140)), Sep() };
         entries << Actions({ "PATAddVDE751Act", "PATAddMedEndoskopAct", "PATAddMedInsuflatorAct",
             "PATAddMedElektrochirurgAct" });
-        entries << Title(QStringLiteral("Urządzanie elektryczne"), true) << Sep();
+        entries << Title(QCoreApplication::translate("vorlix::EditorMenus", "Urządzanie elektryczne"), true)
+                << Sep();
         entries << Actions({ "PATAddClassIAct", "PATAddClassIIAct", "PATAddClassIIIAct", "PATAddSpawarkiAct",
             "PATAddPrzedluzaczAct", "PATAddVDE701Act", "PATAddSilnikZwarteAct" });
         return entries;

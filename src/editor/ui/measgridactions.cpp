@@ -103,21 +103,19 @@ QAction* TMeasGridActions::NewAction(const char* name, const QString& caption, c
 
 void TMeasGridActions::BuildActions()
 {
-    MeasInsertMeasDownAct = NewAction("MeasInsertMeasDownAct", QStringLiteral("Dodaj pomiar poniżej"));
-    MeasInsertGroupDownAct = NewAction("MeasInsertGroupDownAct", QStringLiteral("Dodaj grupę poniżej"));
-    MeasDeleteAct = NewAction("MeasDeleteAct", QStringLiteral("Usuń"));
-    MeasMoveRowUpAct = NewAction("MeasMoveRowUpAct", QStringLiteral("Przenieś w górę"));
-    MeasMoveRowDownAct = NewAction("MeasMoveRowDownAct", QStringLiteral("Przenieś w dół"));
-    MeasUndoAct = NewAction("MeasUndoAct", QStringLiteral("Cofnij"), QStringLiteral("Cofnij ostatnią operacje"));
-    MeasCopyToClpAct = NewAction(
-        "MeasCopyToClpAct", QStringLiteral("Kopiuj do schowka"), QStringLiteral("Kopiuje zaznaczone pomiary do schowka"));
-    MeasCutAct = NewAction("MeasCutAct", QStringLiteral("Wytnij"), QStringLiteral("Wycina do schowka"));
-    MeasPasteAct = NewAction(
-        "MeasPasteAct", QStringLiteral("Wklej schowek"), QStringLiteral("Wklej schowek do bieżącej tabeli"));
-    TableRecalcAction
-        = NewAction("TableRecalcAction", QStringLiteral("Przelicz tabelę pomiarową"), QStringLiteral("Przelicz"));
-    MeasEditNotes = NewAction("MeasEditNotes", QStringLiteral("Uwagi do pomiaru"));
-    MeasClearNotesAct = NewAction("MeasClearNotesAct", QStringLiteral("Usuń uwagi"));
+    MeasInsertMeasDownAct = NewAction("MeasInsertMeasDownAct", tr("Dodaj pomiar poniżej"));
+    MeasInsertGroupDownAct = NewAction("MeasInsertGroupDownAct", tr("Dodaj grupę poniżej"));
+    MeasDeleteAct = NewAction("MeasDeleteAct", tr("Usuń"));
+    MeasMoveRowUpAct = NewAction("MeasMoveRowUpAct", tr("Przenieś w górę"));
+    MeasMoveRowDownAct = NewAction("MeasMoveRowDownAct", tr("Przenieś w dół"));
+    MeasUndoAct = NewAction("MeasUndoAct", tr("Cofnij"), tr("Cofnij ostatnią operacje"));
+    MeasCopyToClpAct
+        = NewAction("MeasCopyToClpAct", tr("Kopiuj do schowka"), tr("Kopiuje zaznaczone pomiary do schowka"));
+    MeasCutAct = NewAction("MeasCutAct", tr("Wytnij"), tr("Wycina do schowka"));
+    MeasPasteAct = NewAction("MeasPasteAct", tr("Wklej schowek"), tr("Wklej schowek do bieżącej tabeli"));
+    TableRecalcAction = NewAction("TableRecalcAction", tr("Przelicz tabelę pomiarową"), tr("Przelicz"));
+    MeasEditNotes = NewAction("MeasEditNotes", tr("Uwagi do pomiaru"));
+    MeasClearNotesAct = NewAction("MeasClearNotesAct", tr("Usuń uwagi"));
     connect(MeasInsertMeasDownAct, &QAction::triggered, this, &TMeasGridActions::MeasInsertMeasDownActExecute);
     connect(MeasInsertGroupDownAct, &QAction::triggered, this, &TMeasGridActions::MeasInsertGroupDownActExecute);
     connect(MeasDeleteAct, &QAction::triggered, this, &TMeasGridActions::MeasDeleteActExecute);
@@ -128,64 +126,75 @@ void TMeasGridActions::BuildActions()
     connect(MeasCutAct, &QAction::triggered, this, &TMeasGridActions::MeasCutActExecute);
     connect(MeasPasteAct, &QAction::triggered, this, &TMeasGridActions::MeasPasteActExecute);
     connect(TableRecalcAction, &QAction::triggered, this, &TMeasGridActions::TableRecalcActionExecute);
-    MeasCopyColumnToClpAct = NewAction("MeasCopyColumnToClpAct", QStringLiteral("Kopiuj kolumnę do schowka"),
-        QStringLiteral("Kopiuje aktywną kolumnę zaznaczonych pomiarów do schowka"));
+    MeasCopyColumnToClpAct = NewAction("MeasCopyColumnToClpAct", tr("Kopiuj kolumnę do schowka"),
+        tr("Kopiuje aktywną kolumnę zaznaczonych pomiarów do schowka"));
     connect(MeasCopyColumnToClpAct, &QAction::triggered, this, &TMeasGridActions::MeasCopyColumnToClpActExecute);
-    MeasGridFillAct = NewAction(
-        "MeasGridFillAct", QStringLiteral("Wypełnij"), QStringLiteral("Kreator wypełniania danych w tabeli"));
-    MeasCopyAct
-        = NewAction("MeasCopyAct", QStringLiteral("Powiel"), QStringLiteral("Pozwala skopiować zaznaczone pomiary"));
-    MeasAddCableAct = NewAction("MeasAddCableAct", QStringLiteral("Kabel..."), QStringLiteral("Pozwala dodać kabel"));
-    MeasGroupsAct = NewAction(
-        "MeasGroupsAct", QStringLiteral("Wstaw grupę"), QStringLiteral("Wstaw lub zdefiniuj grupę pomiarów"));
-    MeasRowsToColsAct = NewAction("MeasRowsToColsAct", QStringLiteral("Konsoliduj pomiary"));
+    MeasGridFillAct = NewAction("MeasGridFillAct", tr("Wypełnij"), tr("Kreator wypełniania danych w tabeli"));
+    MeasCopyAct = NewAction("MeasCopyAct", tr("Powiel"), tr("Pozwala skopiować zaznaczone pomiary"));
+    MeasAddCableAct = NewAction("MeasAddCableAct", tr("Kabel..."), tr("Pozwala dodać kabel"));
+    MeasGroupsAct = NewAction("MeasGroupsAct", tr("Wstaw grupę"), tr("Wstaw lub zdefiniuj grupę pomiarów"));
+    MeasRowsToColsAct = NewAction("MeasRowsToColsAct", tr("Konsoliduj pomiary"));
     for (QAction* a : { MeasGridFillAct, MeasCopyAct, MeasAddCableAct, MeasGroupsAct, MeasRowsToColsAct })
         connect(a, &QAction::triggered, this, [this, a] { ShowMeasMnip(a); });
-    MeasCreateGroupAct = NewAction("MeasCreateGroupAct", QStringLiteral("Utwórz grupę"),
-        QStringLiteral("Pozwala utworzyć grupę z zaznaczonych pomiarów"));
+    MeasCreateGroupAct = NewAction(
+        "MeasCreateGroupAct", tr("Utwórz grupę"), tr("Pozwala utworzyć grupę z zaznaczonych pomiarów"));
     connect(MeasCreateGroupAct, &QAction::triggered, this, &TMeasGridActions::MeasCreateGroupActExecute);
-    MeasSymbolAct = NewAction("MeasSymbolAct", QStringLiteral("Symbol"), QStringLiteral("Pokaż/ukryj symbol z rysunku"));
+    MeasSymbolAct = NewAction("MeasSymbolAct", tr("Symbol"), tr("Pokaż/ukryj symbol z rysunku"));
     MeasSymbolAct->setCheckable(true);
     connect(MeasSymbolAct, &QAction::triggered, this, &TMeasGridActions::MeasSymbolActExecute);
-    MeasStrechAct = NewAction(
-        "MeasStrechAct", QStringLiteral("Dopasuj szerokość kolumn"), QStringLiteral("Dopasuj szerokość tabeli"));
+    MeasStrechAct
+        = NewAction("MeasStrechAct", tr("Dopasuj szerokość kolumn"), tr("Dopasuj szerokość tabeli"));
     MeasStrechAct->setCheckable(true);
     MeasStrechAct->setChecked(m_settings.MeasGridsStrechMode);
     connect(MeasStrechAct, &QAction::triggered, this, &TMeasGridActions::MeasStrechActExecute);
     connect(MeasEditNotes, &QAction::triggered, this, &TMeasGridActions::MeasEditNotesExecute);
     connect(MeasClearNotesAct, &QAction::triggered, this, &TMeasGridActions::MeasClearNotesActExecute);
 
-    OSWEditAction = NewAction("OSWEditAction", QStringLiteral("Dodaj lub edytuj wymagane wartości"));
+    OSWEditAction = NewAction("OSWEditAction", tr("Dodaj lub edytuj wymagane wartości"));
     connect(OSWEditAction, &QAction::triggered, this, [this] { OSWEditActionExecute(0); });
     const struct {
         const char* name;
         const char* caption;
     } types[] = {
-        { "OSWOgolneEditAction", "Dodaj oświetlenie ogólne..." },
-        { "OSWStanZadEditAction", "Dodaj oświetlenie stanowiska, obszar zadania.." },
-        { "OSWStanOtoczEditAction", "Dodaj oświetlenie stanowiska, bezpośrednie otoczenie.." },
-        { "OSWStanTloEditAction", "Dodaj oświetlenie stanowiska, obszar tła.." },
-        { "OSWAwarZapasEditAction", "Dodaj oświetlenie awaryjne zapasowe..." },
-        { "OSWAwarEwakSrodekEditAction", "Dodaj oświetlenie awaryjne - droga ewakuacyjna, środek..." },
-        { "OSWAwarEwakPasEditAction", "Dodaj oświetlenie awaryjne - droga ewakuacyjna, pas środkowy..." },
-        { "OSWAwarStrefaEditAction", "Dodaj oświetlenie awaryjne - strefa otwarta..." },
-        { "OSWAwarRyzykoEditAction", "Dodaj oświetlenie awaryjne - strefa wysokiego ryzyka..." },
-        { "OSWPpozEditAction", "Dodaj oświetlenie urządzeń PPOŻ..." },
+        { "OSWOgolneEditAction",
+            QT_TRANSLATE_NOOP("vorlix::TMeasGridActions", "Dodaj oświetlenie ogólne...") },
+        { "OSWStanZadEditAction",
+            QT_TRANSLATE_NOOP("vorlix::TMeasGridActions", "Dodaj oświetlenie stanowiska, obszar zadania..") },
+        { "OSWStanOtoczEditAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::TMeasGridActions", "Dodaj oświetlenie stanowiska, bezpośrednie otoczenie..") },
+        { "OSWStanTloEditAction",
+            QT_TRANSLATE_NOOP("vorlix::TMeasGridActions", "Dodaj oświetlenie stanowiska, obszar tła..") },
+        { "OSWAwarZapasEditAction",
+            QT_TRANSLATE_NOOP("vorlix::TMeasGridActions", "Dodaj oświetlenie awaryjne zapasowe...") },
+        { "OSWAwarEwakSrodekEditAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::TMeasGridActions", "Dodaj oświetlenie awaryjne - droga ewakuacyjna, środek...") },
+        { "OSWAwarEwakPasEditAction",
+            QT_TRANSLATE_NOOP("vorlix::TMeasGridActions",
+                "Dodaj oświetlenie awaryjne - droga ewakuacyjna, pas środkowy...") },
+        { "OSWAwarStrefaEditAction",
+            QT_TRANSLATE_NOOP("vorlix::TMeasGridActions", "Dodaj oświetlenie awaryjne - strefa otwarta...") },
+        { "OSWAwarRyzykoEditAction",
+            QT_TRANSLATE_NOOP(
+                "vorlix::TMeasGridActions", "Dodaj oświetlenie awaryjne - strefa wysokiego ryzyka...") },
+        { "OSWPpozEditAction",
+            QT_TRANSLATE_NOOP("vorlix::TMeasGridActions", "Dodaj oświetlenie urządzeń PPOŻ...") },
     };
     int tag = 1;
     for (const auto& t : types) {
-        QAction* action = NewAction(t.name, QString::fromUtf8(t.caption));
+        QAction* action = NewAction(t.name, tr(t.caption));
         action->setData(tag);
         connect(action, &QAction::triggered, this, [this, tag] { OSWEditActionExecute(tag); });
         OSWTypeActions.push_back(action);
         ++tag;
     }
     OSWCalculateAction = NewAction(
-        "OSWCalculateAction", QStringLiteral("Przelicz"), QStringLiteral("Przelicz tabelę aby wyznaczyć wartości średnie"));
+        "OSWCalculateAction", tr("Przelicz"), tr("Przelicz tabelę aby wyznaczyć wartości średnie"));
     connect(OSWCalculateAction, &QAction::triggered, this, &TMeasGridActions::OSWCalculateActionExecute);
-    OSWLEditAction = NewAction("OSWLEditAction", QStringLiteral("Dodaj lub edytuj wymagane wartości"));
+    OSWLEditAction = NewAction("OSWLEditAction", tr("Dodaj lub edytuj wymagane wartości"));
     connect(OSWLEditAction, &QAction::triggered, this, &TMeasGridActions::OSWLEditActionExecute);
-    OSWLCalculateAction = NewAction("OSWLCalculateAction", QStringLiteral("Przelicz"));
+    OSWLCalculateAction = NewAction("OSWLCalculateAction", tr("Przelicz"));
     connect(OSWLCalculateAction, &QAction::triggered, this, &TMeasGridActions::OSWLCalculateActionExecute);
 }
 
@@ -205,6 +214,7 @@ void TMeasGridActions::BuildMenus()
     ResultPopupMenu->addSeparator();
     ResultPopupMenu->addAction(ResultNAAction);
     ResultPopupMenu->addAction(ResultNoRequirementAction);
+    // The entries write their texts into the result: they stay as the verdicts know them.
     // The two verdict entries write the configured texts.
     connect(ResultPopupMenu, &QMenu::aboutToShow, this, [this] {
         ResultYesAction->setText(m_settings.ResultYes);
@@ -233,15 +243,15 @@ void TMeasGridActions::BuildToolBar()
         connect(a, &QAction::triggered, this, [this, a] { ProtListDBNavigatorBeforeAction(a); });
         return a;
     };
-    NavFirst = nav("NavFirst", QStringLiteral("|◀"), QStringLiteral("Pierwszy"));
-    NavPrior = nav("NavPrior", QStringLiteral("◀"), QStringLiteral("Poprzedni"));
-    NavNext = nav("NavNext", QStringLiteral("▶"), QStringLiteral("Następny"));
-    NavLast = nav("NavLast", QStringLiteral("▶|"), QStringLiteral("Ostatni"));
-    NavInsert = nav("NavInsert", QStringLiteral("+"), QStringLiteral("Wstaw"));
-    NavDelete = nav("NavDelete", QStringLiteral("−"), QStringLiteral("Usuń"));
-    NavEdit = nav("NavEdit", QStringLiteral("▲"), QStringLiteral("Edytuj"));
-    NavPost = nav("NavPost", QStringLiteral("✓"), QStringLiteral("Zapisz"));
-    NavRefresh = nav("NavRefresh", QStringLiteral("↻"), QStringLiteral("Odśwież"));
+    NavFirst = nav("NavFirst", QStringLiteral("|◀"), tr("Pierwszy"));
+    NavPrior = nav("NavPrior", QStringLiteral("◀"), tr("Poprzedni"));
+    NavNext = nav("NavNext", QStringLiteral("▶"), tr("Następny"));
+    NavLast = nav("NavLast", QStringLiteral("▶|"), tr("Ostatni"));
+    NavInsert = nav("NavInsert", QStringLiteral("+"), tr("Wstaw"));
+    NavDelete = nav("NavDelete", QStringLiteral("−"), tr("Usuń"));
+    NavEdit = nav("NavEdit", QStringLiteral("▲"), tr("Edytuj"));
+    NavPost = nav("NavPost", QStringLiteral("✓"), tr("Zapisz"));
+    NavRefresh = nav("NavRefresh", QStringLiteral("↻"), tr("Odśwież"));
     GridToolBar->addSeparator();
     for (QAction* a : { MeasInsertGroupDownAct, MeasInsertMeasDownAct })
         GridToolBar->addAction(a);

@@ -388,7 +388,7 @@ void TMeasGridActions::BuildRdopMenu()
     auto* note = new QLabel(LoadStr(20440), panel);
     note->setWordWrap(true);
     grid->addWidget(note, 6, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Ciągłość połączenia wyrównawczego"), panel), 7, 0);
+    grid->addWidget(new QLabel(tr("Ciągłość połączenia wyrównawczego"), panel), 7, 0);
     for (int c = 1; c <= 3; ++c)
         value(7, c, 1);
     auto* action = new QWidgetAction(ODGRRdopPopupMenu);

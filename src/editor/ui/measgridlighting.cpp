@@ -71,7 +71,7 @@ void TMeasGridActions::OSWEditActionExecute(int tag)
         dlg.NormText = f("description").AsString();
         dlg.AddPointsCheckBox->setChecked(false);
     } else {
-        dlg.CircuitEdit->setText(QStringLiteral("Moje pomieszczenie"));
+        dlg.CircuitEdit->setText(tr("Moje pomieszczenie"));
         dlg.TypeCombo->setCurrentIndex(tag);
         dlg.RequiredE = dlg.RequiredUGRL = dlg.RequiredRa = -1;
         dlg.MeasuredE = dlg.MeasuredUo = dlg.MeasuredEmaxEmin = dlg.MaintenanceRatio = -1;

@@ -103,8 +103,7 @@ void TMeasGridActions::MeasCreateGroupActExecute()
     Exec(dlg);
     m_ops->Record(from);
     AppServices::current().ShowNotice(
-        name.isEmpty() ? LoadStr(20580) : QStringLiteral("Utworzono nową grupę pomiarów: ") + name, 2000,
-        nullptr);
+        name.isEmpty() ? LoadStr(20580) : tr("Utworzono nową grupę pomiarów: ") + name, 2000, nullptr);
 }
 
 void TMeasGridActions::MeasCopyToClpActExecute()

@@ -67,7 +67,7 @@ TNotesListForm::TNotesListForm(QWidget* owner, int mode, TDataProt& dataProt, TS
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(MakePageHeader(
-        this, QStringLiteral("Szablony - kartoteka zawiera szablony dokumentów do wykorzystania w protokołach"), 4));
+        this, tr("Szablony - kartoteka zawiera szablony dokumentów do wykorzystania w protokołach"), 4));
 
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("NotesToolBar"));
@@ -82,12 +82,12 @@ TNotesListForm::TNotesListForm(QWidget* owner, int mode, TDataProt& dataProt, TS
         a->setProperty("category", QStringLiteral("Kartoteka szablonów"));
         return a;
     };
-    NoteSearchAct = action("NoteSearchAct", QStringLiteral("Szukaj"), QStyle::SP_FileDialogContentsView);
-    NoteSearchAct->setToolTip(QStringLiteral("Szukaj i filtruj"));
+    NoteSearchAct = action("NoteSearchAct", tr("Szukaj"), QStyle::SP_FileDialogContentsView);
+    NoteSearchAct->setToolTip(tr("Szukaj i filtruj"));
     NoteSearchAct->setCheckable(true);
-    NoteAZSortAct = action("NoteAZSortAct", QStringLiteral("Sortuj"), QStyle::SP_FileDialogListView);
-    NoteMoveUpAct = action("NoteMoveUpAct", QStringLiteral("Do góry"), QStyle::SP_ArrowUp);
-    NoteMoveDownAct = action("NoteMoveDownAct", QStringLiteral("W dół"), QStyle::SP_ArrowDown);
+    NoteAZSortAct = action("NoteAZSortAct", tr("Sortuj"), QStyle::SP_FileDialogListView);
+    NoteMoveUpAct = action("NoteMoveUpAct", tr("Do góry"), QStyle::SP_ArrowUp);
+    NoteMoveDownAct = action("NoteMoveDownAct", tr("W dół"), QStyle::SP_ArrowDown);
     // A check action toggles before it runs; the handler decides from the panel.
     connect(NoteSearchAct, &QAction::triggered, this, [this] { NoteSearchActExecute(); });
     connect(NoteAZSortAct, &QAction::triggered, this, [this] { NoteAZSortActExecute(); });
@@ -99,7 +99,7 @@ TNotesListForm::TNotesListForm(QWidget* owner, int mode, TDataProt& dataProt, TS
     SearchPanel->setObjectName(QStringLiteral("SearchPanel"));
     auto* search = new QHBoxLayout(SearchPanel);
     search->setContentsMargins(6, 3, 6, 3);
-    auto* searchLabel = new QLabel(QStringLiteral("Szukaj:"), SearchPanel);
+    auto* searchLabel = new QLabel(tr("Szukaj:"), SearchPanel);
     NoteSearchEdit = new QLineEdit(SearchPanel);
     NoteSearchEdit->setObjectName(QStringLiteral("NoteSearchEdit"));
     searchLabel->setBuddy(NoteSearchEdit);
@@ -117,10 +117,12 @@ TNotesListForm::TNotesListForm(QWidget* owner, int mode, TDataProt& dataProt, TS
     const struct {
         const char* field;
         const char* title;
-    } titles[] = { { "firstline", "Tytuł dokumentu" }, { "id", "Identyfikator" }, { "sort", "Sortowanie" } };
+    } titles[] = { { "firstline", QT_TRANSLATE_NOOP("vorlix::TNotesListForm", "Tytuł dokumentu") },
+        { "id", QT_TRANSLATE_NOOP("vorlix::TNotesListForm", "Identyfikator") },
+        { "sort", QT_TRANSLATE_NOOP("vorlix::TNotesListForm", "Sortowanie") } };
     for (const auto& t : titles)
         if (Field* f = notes.FindField(QLatin1String(t.field)))
-            f->DisplayLabel = QString::fromUtf8(t.title);
+            f->DisplayLabel = tr(t.title);
     XDBGridDocs->setModel(Model);
     XDBGridDocs->setColumnHidden(1, true);
     XDBGridDocs->setColumnHidden(2, true);
@@ -210,7 +212,7 @@ void TNotesListForm::EditCurrentNote()
         if (!notes.Active() || (editing(notes) && !store(notes)) || notes.IsEmpty())
             return;
         TRtfEditDlg& editor = TRtfEditDlg::Shared(window(), &m_dataProt);
-        editor.LoadDocument(4, QStringLiteral("Edytor tekstu - [Szablon dokumentu]"),
+        editor.LoadDocument(4, tr("Edytor tekstu - [Szablon dokumentu]"),
             notes.FieldByName(QStringLiteral("firstline")).AsString(),
             notes.FieldByName(QStringLiteral("description")).AsString(),
             notes.FieldByName(QStringLiteral("kind_id")).AsInteger());

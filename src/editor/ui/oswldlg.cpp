@@ -28,15 +28,22 @@ namespace
         const char* text;
         double l, overall, longitudinal;
     };
-    const RoadClass Classes[] = { { "Linia opisowa", 0, 0, 0 },
-        { "Wartości wymagane wprowadzone przez użytkownika", 0, 0, 0 }, { "Klasa oświetleniowa ME1", 2.0, 0.4, 0.7 },
-        { "Klasa oświetleniowa ME2", 1.5, 0.4, 0.7 }, { "Klasa oświetleniowa ME3a", 1.0, 0.4, 0.7 },
-        { "Klasa oświetleniowa ME3b", 1.0, 0.4, 0.6 }, { "Klasa oświetleniowa ME3c", 1.0, 0.4, 0.5 },
-        { "Klasa oświetleniowa ME4a", 0.75, 0.4, 0.6 }, { "Klasa oświetleniowa ME4b", 0.75, 0.4, 0.5 },
-        { "Klasa oświetleniowa ME5", 0.5, 0.4, 0.4 }, { "Klasa oświetleniowa ME6", 0.3, 0.4, 0.4 },
-        { "Klasa oświetleniowa MEW1", 2.0, 0.4, 0.6 }, { "Klasa oświetleniowa MEW2", 1.5, 0.4, 0.6 },
-        { "Klasa oświetleniowa MEW3", 1.0, 0.4, 0.6 }, { "Klasa oświetleniowa MEW4", 0.75, 0.4, 0 },
-        { "Klasa oświetleniowa MEW5", 0.5, 0.35, 0 } };
+    const RoadClass Classes[] = { { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Linia opisowa"), 0, 0, 0 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Wartości wymagane wprowadzone przez użytkownika"), 0, 0, 0 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa ME1"), 2.0, 0.4, 0.7 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa ME2"), 1.5, 0.4, 0.7 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa ME3a"), 1.0, 0.4, 0.7 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa ME3b"), 1.0, 0.4, 0.6 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa ME3c"), 1.0, 0.4, 0.5 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa ME4a"), 0.75, 0.4, 0.6 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa ME4b"), 0.75, 0.4, 0.5 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa ME5"), 0.5, 0.4, 0.4 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa ME6"), 0.3, 0.4, 0.4 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa MEW1"), 2.0, 0.4, 0.6 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa MEW2"), 1.5, 0.4, 0.6 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa MEW3"), 1.0, 0.4, 0.6 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa MEW4"), 0.75, 0.4, 0 },
+        { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa MEW5"), 0.5, 0.35, 0 } };
 
     QString general(double v)
     {
@@ -58,25 +65,25 @@ TOSWLDlg::TOSWLDlg(QWidget* owner, TPData& data)
     , ProtData(data)
 {
     setObjectName(QStringLiteral("OSWLDlg"));
-    setWindowTitle(QStringLiteral("Luminancja dróg"));
+    setWindowTitle(tr("Luminancja dróg"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     CircuitEdit = new QLineEdit(this);
     CircuitEdit->setObjectName(QStringLiteral("CircuitEdit"));
-    form->addRow(QStringLiteral("Nazwa obszaru"), CircuitEdit);
+    form->addRow(tr("Nazwa obszaru"), CircuitEdit);
     TypeCombo = new QComboBox(this);
     TypeCombo->setObjectName(QStringLiteral("TypeCombo"));
     for (const RoadClass& c : Classes)
-        TypeCombo->addItem(QString::fromUtf8(c.text));
-    form->addRow(QStringLiteral("Klasa oświetleniowa"), TypeCombo);
+        TypeCombo->addItem(tr(c.text));
+    form->addRow(tr("Klasa oświetleniowa"), TypeCombo);
     layout->addLayout(form);
 
-    ValuesGroupBox = new QGroupBox(QStringLiteral("Wartości wymagane oraz obliczone z pomiarów  (PN-EN 13201-2) "), this);
+    ValuesGroupBox = new QGroupBox(tr("Wartości wymagane oraz obliczone z pomiarów  (PN-EN 13201-2) "), this);
     auto* grid = new QGridLayout(ValuesGroupBox);
-    grid->addWidget(new QLabel(QStringLiteral("Obliczone z pomiarów"), ValuesGroupBox), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Wymagane"), ValuesGroupBox), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Luminancja L [cd/m2]"), ValuesGroupBox), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Równomierność U"), ValuesGroupBox), 2, 0);
+    grid->addWidget(new QLabel(tr("Obliczone z pomiarów"), ValuesGroupBox), 0, 1);
+    grid->addWidget(new QLabel(tr("Wymagane"), ValuesGroupBox), 0, 2);
+    grid->addWidget(new QLabel(tr("Luminancja L [cd/m2]"), ValuesGroupBox), 1, 0);
+    grid->addWidget(new QLabel(tr("Równomierność U"), ValuesGroupBox), 2, 0);
     auto edit = [&](const char* name, bool readOnly) {
         auto* e = new QLineEdit(ValuesGroupBox);
         e->setObjectName(QString::fromLatin1(name));
@@ -93,19 +100,19 @@ TOSWLDlg::TOSWLDlg(QWidget* owner, TPData& data)
     grid->addWidget(OSW_Norma_UEdit, 2, 2);
     OSW_Norma_UComboBox = new QComboBox(ValuesGroupBox);
     OSW_Norma_UComboBox->setObjectName(QStringLiteral("OSW_Norma_UComboBox"));
-    OSW_Norma_UComboBox->addItems({ QStringLiteral("ogólna"), QStringLiteral("wzdłużna") });
+    OSW_Norma_UComboBox->addItems({ tr("ogólna"), tr("wzdłużna") });
     grid->addWidget(OSW_Norma_UComboBox, 2, 3);
     layout->addWidget(ValuesGroupBox);
 
-    PointsGroupBox = new QGroupBox(QStringLiteral("Dodawanie nowych punktów pomiarowych"), this);
+    PointsGroupBox = new QGroupBox(tr("Dodawanie nowych punktów pomiarowych"), this);
     auto* points = new QFormLayout(PointsGroupBox);
-    AddPointsCheckBox = new QCheckBox(QStringLiteral("Dodaj nowe punkty pomiarowe"), PointsGroupBox);
+    AddPointsCheckBox = new QCheckBox(tr("Dodaj nowe punkty pomiarowe"), PointsGroupBox);
     AddPointsCheckBox->setObjectName(QStringLiteral("AddPointsCheckBox"));
     points->addRow(AddPointsCheckBox);
     PointsLabeledEdit = new QSpinBox(PointsGroupBox);
     PointsLabeledEdit->setObjectName(QStringLiteral("PointsLabeledEdit"));
     PointsLabeledEdit->setRange(0, 1000);
-    points->addRow(QStringLiteral("Liczba dodawnych punktów"), PointsLabeledEdit);
+    points->addRow(tr("Liczba dodawnych punktów"), PointsLabeledEdit);
     layout->addWidget(PointsGroupBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -181,7 +188,7 @@ void TOSWLDlg::FormShow()
         OSW_Norma_UComboBox->setCurrentIndex(UniformityKind);
         TypeCombo->setCurrentIndex(cls);
     } else {
-        CircuitEdit->setText(QStringLiteral("Obszar"));
+        CircuitEdit->setText(tr("Obszar"));
         TypeCombo->setCurrentIndex(0);
         AddPointsCheckBox->setChecked(true);
         OSW_Norma_UComboBox->setCurrentIndex(UniformityKind);

@@ -8,20 +8,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QMouseEvent>
-#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,11 +39,12 @@ namespace
         return Shown.toString(v, 'g', 15);
     }
 
-    const QStringList& assessments()
+    // Built on each call: the texts follow the language in force.
+    QStringList assessments()
     {
-        static const QStringList items { QStringLiteral("Nie badano"), QStringLiteral("Spełnia"),
-            QStringLiteral("Nie spełnia") };
-        return items;
+        return { QCoreApplication::translate("vorlix::TOSWOblDlg", "Nie badano"),
+            QCoreApplication::translate("vorlix::TOSWOblDlg", "Spełnia"),
+            QCoreApplication::translate("vorlix::TOSWOblDlg", "Nie spełnia") };
     }
 
     QDoubleSpinBox* dimension(QWidget* parent, const char* name, double step)
@@ -74,14 +76,14 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     , m_dataProt(dataProt)
 {
     setObjectName(QStringLiteral("OSWOblDlg"));
-    setWindowTitle(QStringLiteral("Oświetlenie - obliczenia"));
+    setWindowTitle(tr("Oświetlenie - obliczenia"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* description = new QGroupBox(QStringLiteral("Opis"), this);
+    auto* description = new QGroupBox(tr("Opis"), this);
     auto* form = new QFormLayout(description);
     CircuitEdit = new QLineEdit(description);
     CircuitEdit->setObjectName(QStringLiteral("CircuitEdit"));
-    form->addRow(QStringLiteral("Nazwa pomieszczenia"), CircuitEdit);
+    form->addRow(tr("Nazwa pomieszczenia"), CircuitEdit);
     TypeCombo = new QComboBox(description);
     TypeCombo->setObjectName(QStringLiteral("TypeCombo"));
     TypeCombo->addItems(OswTypeLongNames());
@@ -89,13 +91,13 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     for (const QString& s : OswTypeShortNames())
         quoted << QLatin1Char('"') + s + QLatin1Char('"');
     TypeCombo->setToolTip(quoted.join(QLatin1Char(';')));
-    form->addRow(QStringLiteral("Rodzaj oświetlenia"), TypeCombo);
+    form->addRow(tr("Rodzaj oświetlenia"), TypeCombo);
     auto* normRow = new QHBoxLayout;
     OswNormMemo = new QPlainTextEdit(description);
     OswNormMemo->setObjectName(QStringLiteral("OswNormMemo"));
     OswNormMemo->setReadOnly(true);
     OswNormMemo->setFixedHeight(3 * fontMetrics().lineSpacing() + 12);
-    OswNormButton = new QPushButton(QStringLiteral("Norma..."), description);
+    OswNormButton = new QPushButton(tr("Norma..."), description);
     OswNormButton->setObjectName(QStringLiteral("OswNormButton"));
     normRow->addWidget(OswNormMemo, 1);
     normRow->addSpacing(5);
@@ -103,11 +105,11 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     form->addRow(normRow);
     layout->addWidget(description);
 
-    auto* values = new QGroupBox(QStringLiteral("Wartości wymagane i zmierzone"), this);
+    auto* values = new QGroupBox(tr("Wartości wymagane i zmierzone"), this);
     auto* grid = new QGridLayout(values);
-    grid->addWidget(new QLabel(QStringLiteral("Wymagane"), values), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Zmierzone"), values), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Ocena"), values), 0, 3);
+    grid->addWidget(new QLabel(tr("Wymagane"), values), 0, 1);
+    grid->addWidget(new QLabel(tr("Zmierzone"), values), 0, 2);
+    grid->addWidget(new QLabel(tr("Ocena"), values), 0, 3);
     int row = 1;
     auto edit = [&](const char* name, bool readOnly) {
         auto* e = new QLineEdit(values);
@@ -135,7 +137,7 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     };
     OSW_Norma_EmEdit = edit("OSW_Norma_EmEdit", false);
     OSW_EmEdit = edit("OSW_EmEdit", true);
-    addRow(m_emRow, QStringLiteral("Natężenie oświetlenia:"), OSW_Norma_EmEdit, OSW_EmEdit, nullptr);
+    addRow(m_emRow, tr("Natężenie oświetlenia:"), OSW_Norma_EmEdit, OSW_EmEdit, nullptr);
     OSW_Norma_KuEdit = new QDoubleSpinBox(values);
     OSW_Norma_KuEdit->setObjectName(QStringLiteral("OSW_Norma_KuEdit"));
     OSW_Norma_KuEdit->setRange(0, 1);
@@ -143,37 +145,36 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     OSW_Norma_KuEdit->setDecimals(2);
     OSW_Norma_KuEdit->setValue(1.0);
     OSW_KuEdit = edit("OSW_KuEdit", true);
-    addRow(m_kuRow, QStringLiteral("Współczynnik utrzymania:"), OSW_Norma_KuEdit, OSW_KuEdit, nullptr);
+    addRow(m_kuRow, tr("Współczynnik utrzymania:"), OSW_Norma_KuEdit, OSW_KuEdit, nullptr);
     OSW_Norma_UGRLEdit = edit("OSW_Norma_UGRLEdit", true);
     OSW_UGRLCombo = combo("OSW_UGRLCombo", assessments());
-    addRow(m_ugrlRow, QStringLiteral("Ujednolicona ocena olśnienia UGRL:"), OSW_Norma_UGRLEdit, nullptr, OSW_UGRLCombo);
+    addRow(m_ugrlRow, tr("Ujednolicona ocena olśnienia UGRL:"), OSW_Norma_UGRLEdit, nullptr, OSW_UGRLCombo);
     OSW_Norma_RaEdit = edit("OSW_Norma_RaEdit", true);
     OSW_RaCombo = combo("OSW_RaCombo", assessments());
-    addRow(m_raRow, QStringLiteral("Wskaźnik oddawania barw:"), OSW_Norma_RaEdit, nullptr, OSW_RaCombo);
+    addRow(m_raRow, tr("Wskaźnik oddawania barw:"), OSW_Norma_RaEdit, nullptr, OSW_RaCombo);
     OSW_Norma_UyEdit = edit("OSW_Norma_UyEdit", true);
     OSW_UyEdit = edit("OSW_UyEdit", true);
-    addRow(m_uoRow, QStringLiteral("Równomierność oświetlenia:"), OSW_Norma_UyEdit, OSW_UyEdit, nullptr);
+    addRow(m_uoRow, tr("Równomierność oświetlenia:"), OSW_Norma_UyEdit, OSW_UyEdit, nullptr);
     OSW_Norma_EmaxEdit = edit("OSW_Norma_EmaxEdit", true);
     OSW_EmaxEdit = edit("OSW_EmaxEdit", true);
-    addRow(m_ratioRow, QStringLiteral("Stosunek Emax/Emin"), OSW_Norma_EmaxEdit, OSW_EmaxEdit, nullptr);
+    addRow(m_ratioRow, tr("Stosunek Emax/Emin"), OSW_Norma_EmaxEdit, OSW_EmaxEdit, nullptr);
     OSW_TimeCombo = combo("OSW_TimeCombo",
-        { QStringLiteral("Nie badano"), QStringLiteral(">1h - spełnia"), QStringLiteral(">1h - nie spełnia"),
-            QStringLiteral(">2h - spełnia"), QStringLiteral(">2h - nie spełnia"), QStringLiteral(">3h - spełnia"),
-            QStringLiteral(">3h - nie spełnia") });
+        { tr("Nie badano"), tr(">1h - spełnia"), tr(">1h - nie spełnia"), tr(">2h - spełnia"),
+            tr(">2h - nie spełnia"), tr(">3h - spełnia"), tr(">3h - nie spełnia") });
     // The operating time has no required value: the edit only labels the list.
-    addRow(m_timeRow, QStringLiteral("Czas działania"), edit("OSW_Norma_TimeEdit", true), nullptr, OSW_TimeCombo);
+    addRow(m_timeRow, tr("Czas działania"), edit("OSW_Norma_TimeEdit", true), nullptr, OSW_TimeCombo);
     OSW_LumCombo = combo("OSW_LumCombo", assessments());
-    addRow(m_lumRow, QStringLiteral("Luminancja oprawy oświetleniowej"), nullptr, nullptr, OSW_LumCombo);
+    addRow(m_lumRow, tr("Luminancja oprawy oświetleniowej"), nullptr, nullptr, OSW_LumCombo);
     grid->setColumnStretch(3, 1);
     layout->addWidget(values);
 
-    PointsGroupBox = new QGroupBox(QStringLiteral("Dodawanie nowych punktów pomiarowych"), this);
+    PointsGroupBox = new QGroupBox(tr("Dodawanie nowych punktów pomiarowych"), this);
     PointsGroupBox->setObjectName(QStringLiteral("PointsGroupBox"));
     auto* points = new QGridLayout(PointsGroupBox);
-    AddPointsCheckBox = new QCheckBox(QStringLiteral("Dodaj punkty pomiarowe"), PointsGroupBox);
+    AddPointsCheckBox = new QCheckBox(tr("Dodaj punkty pomiarowe"), PointsGroupBox);
     AddPointsCheckBox->setObjectName(QStringLiteral("AddPointsCheckBox"));
     points->addWidget(AddPointsCheckBox, 0, 0, 1, 2);
-    AllMeasResultCheckBox = new QCheckBox(QStringLiteral("Wypełnij całą kolumnę Ew"), PointsGroupBox);
+    AllMeasResultCheckBox = new QCheckBox(tr("Wypełnij całą kolumnę Ew"), PointsGroupBox);
     AllMeasResultCheckBox->setObjectName(QStringLiteral("AllMeasResultCheckBox"));
     points->addWidget(AllMeasResultCheckBox, 0, 2, 1, 2);
     PointsLabeledEdit = new QSpinBox(PointsGroupBox);
@@ -190,11 +191,11 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     PointsCircuitEdit->setEditable(true);
     PointsCircuitEdit->addItems({ QStringLiteral("Punkt 1"), QStringLiteral("A 1"), QStringLiteral("B 1"),
         QStringLiteral("C 1"), QStringLiteral("D 1"), QStringLiteral("E 1"), QStringLiteral("F 1") });
-    points->addWidget(new QLabel(QStringLiteral("Liczba punktów:"), PointsGroupBox), 1, 0);
+    points->addWidget(new QLabel(tr("Liczba punktów:"), PointsGroupBox), 1, 0);
     points->addWidget(PointsLabeledEdit, 1, 1);
-    points->addWidget(new QLabel(QStringLiteral("Symbol"), PointsGroupBox), 1, 2);
+    points->addWidget(new QLabel(tr("Symbol"), PointsGroupBox), 1, 2);
     points->addWidget(PointsSymbolEdit, 1, 3);
-    points->addWidget(new QLabel(QStringLiteral("Obwód"), PointsGroupBox), 2, 2);
+    points->addWidget(new QLabel(tr("Obwód"), PointsGroupBox), 2, 2);
     points->addWidget(PointsCircuitEdit, 2, 3);
     points->setColumnStretch(3, 1);
     layout->addWidget(PointsGroupBox);
@@ -203,12 +204,12 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
 
     layout->addWidget(BuildCalculator());
 
-    CalcProtCheckBox = new QCheckBox(QStringLiteral("Po zamknięciu przelicz automatycznie"), this);
+    CalcProtCheckBox = new QCheckBox(tr("Po zamknięciu przelicz automatycznie"), this);
     CalcProtCheckBox->setObjectName(QStringLiteral("CalcProtCheckBox"));
     CalcProtCheckBox->setChecked(true);
     layout->addWidget(CalcProtCheckBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Anuluj"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -239,7 +240,7 @@ void TOSWOblDlg::CalculatorPointsPanelDblClick()
 
 QWidget* TOSWOblDlg::BuildCalculator()
 {
-    CalculatorPointsPanel = new QGroupBox(QStringLiteral("Kalkulator"), this);
+    CalculatorPointsPanel = new QGroupBox(tr("Kalkulator"), this);
     CalculatorPointsPanel->setObjectName(QStringLiteral("CalculatorPointsPanel"));
     auto* layout = new QVBoxLayout(CalculatorPointsPanel);
     PageControlGrid = new QTabWidget(CalculatorPointsPanel);
@@ -258,14 +259,14 @@ QWidget* TOSWOblDlg::BuildCalculator()
     rec->addWidget(RecQ, 0, 3);
     RecGridLabel = new QLabel(QStringLiteral("p=0,00 [m], 0 x 0"), recommended);
     RecGridLabel->setObjectName(QStringLiteral("RecGridLabel"));
-    RecGridLabel->setToolTip(QStringLiteral("p - maksymalny wymiar oczka, ilość punktów siatki długość x szerokość"));
+    RecGridLabel->setToolTip(tr("p - maksymalny wymiar oczka, ilość punktów siatki długość x szerokość"));
     rec->addWidget(RecGridLabel, 1, 0, 1, 2);
-    RecResultLabel = new QLabel(QStringLiteral("Zalecana liczba punktów = 0"), recommended);
+    RecResultLabel = new QLabel(tr("Zalecana liczba punktów = 0"), recommended);
     rec->addWidget(RecResultLabel, 1, 2, 1, 2);
-    auto* recButton = new QPushButton(QStringLiteral("&Oblicz i zastosuj"), recommended);
+    auto* recButton = new QPushButton(tr("&Oblicz i zastosuj"), recommended);
     recButton->setObjectName(QStringLiteral("CalcPNButton"));
     rec->addWidget(recButton, 0, 4, 2, 1);
-    PageControlGrid->addTab(recommended, QStringLiteral("Liczba zalecana"));
+    PageControlGrid->addTab(recommended, tr("Liczba zalecana"));
 
     auto* minimum = new QWidget(PageControlGrid);
     auto* min = new QGridLayout(minimum);
@@ -276,15 +277,15 @@ QWidget* TOSWOblDlg::BuildCalculator()
     min->addWidget(MinP, 0, 1);
     min->addWidget(new QLabel(QStringLiteral("Q [m]"), minimum), 0, 2);
     min->addWidget(MinQ, 0, 3);
-    min->addWidget(new QLabel(QStringLiteral("Hm [m]"), minimum), 0, 4);
+    min->addWidget(new QLabel(tr("Hm [m]"), minimum), 0, 4);
     min->addWidget(MinHm, 0, 5);
     MinResultLabel = new QLabel(minimum);
     MinResultLabel->setObjectName(QStringLiteral("MinResultLabel"));
     min->addWidget(MinResultLabel, 1, 0, 1, 6);
-    auto* minButton = new QPushButton(QStringLiteral("&Oblicz i zastosuj"), minimum);
+    auto* minButton = new QPushButton(tr("&Oblicz i zastosuj"), minimum);
     minButton->setObjectName(QStringLiteral("CalcButton"));
     min->addWidget(minButton, 0, 6, 2, 1);
-    PageControlGrid->addTab(minimum, QStringLiteral("Liczba minimalna"));
+    PageControlGrid->addTab(minimum, tr("Liczba minimalna"));
 
     for (QDoubleSpinBox* e : { MinP, MinQ, MinHm })
         connect(e, &QDoubleSpinBox::valueChanged, this, &TOSWOblDlg::UpdateMinimum);
@@ -309,9 +310,8 @@ QWidget* TOSWOblDlg::BuildCalculator()
 void TOSWOblDlg::UpdateMinimum()
 {
     const int count = MinimumPointCount(MinP->value(), MinQ->value(), MinHm->value(), &RoomIndex);
-    MinResultLabel->setText(QStringLiteral("w = (P * Q) / Hm(P+Q) = %1     Minimlna liczba punktów = %2")
-                                .arg(general(RoomIndex))
-                                .arg(count));
+    MinResultLabel->setText(
+        tr("w = (P * Q) / Hm(P+Q) = %1     Minimlna liczba punktów = %2").arg(general(RoomIndex)).arg(count));
 }
 
 void TOSWOblDlg::UpdateRecommended()
@@ -320,7 +320,7 @@ void TOSWOblDlg::UpdateRecommended()
     const int count = RecommendedPointCount(RecP->value(), RecQ->value(), &grid);
     if (count > 0)
         RecGridLabel->setText(QString::asprintf("p=%.2f [m], %d x %d", grid.mesh, grid.alongP, grid.alongQ));
-    RecResultLabel->setText(QStringLiteral("Zalecana liczba punktów = %1").arg(count));
+    RecResultLabel->setText(tr("Zalecana liczba punktów = %1").arg(count));
 }
 
 void TOSWOblDlg::ApplyPointCount(int count)

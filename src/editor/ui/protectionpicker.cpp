@@ -20,7 +20,7 @@ TProtectionsView::TProtectionsView(TDataProt& dataProt, QWidget* parent)
     , m_dataProt(dataProt)
 {
     setObjectName(QStringLiteral("ProtectionsView"));
-    setWindowTitle(QStringLiteral("Zabezpieczenia"));
+    setWindowTitle(tr("Zabezpieczenia"));
     resize(560, 420);
     auto* layout = new QVBoxLayout(this);
     ProtectionsGrid = new QTableView(this);
@@ -31,7 +31,7 @@ TProtectionsView::TProtectionsView(TDataProt& dataProt, QWidget* parent)
     ProtectionsGrid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(ProtectionsGrid, 1);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&Zamknij"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("&Zamknij"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }

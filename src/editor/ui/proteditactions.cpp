@@ -100,20 +100,15 @@ void TProtEditForm::BuildActions()
 {
     auto inCategory = [](QAction* a) { a->setProperty("category", QString::fromUtf8(ProtocolCategory)); };
     SelectObjectAction
-        = NewAction("SelectObjectAction", QStringLiteral("Wybierz zleceniodawcę i obiekt z kartoteki"), {});
-    ProtPrintPrevAction = NewAction(
-        "ProtPrintPrevAction", QStringLiteral("Podgląd (stary)"), QStringLiteral("Podgląd wydruku"));
-    ProtPrintPrevNewAction
-        = NewAction("ProtPrintPrevNewAction", QStringLiteral("Podgląd"), QStringLiteral("Podgląd wydruku"));
-    ProtPrintAction
-        = NewAction("ProtPrintAction", QStringLiteral("Drukuj"), QStringLiteral("Drukuj protokół"));
-    ProtCalcMeasAct = NewAction(
-        "ProtCalcMeasAct", QStringLiteral("Zestawienie"), QStringLiteral("Oblicza zestawienie pomiarów"));
+        = NewAction("SelectObjectAction", tr("Wybierz zleceniodawcę i obiekt z kartoteki"), {});
+    ProtPrintPrevAction = NewAction("ProtPrintPrevAction", tr("Podgląd (stary)"), tr("Podgląd wydruku"));
+    ProtPrintPrevNewAction = NewAction("ProtPrintPrevNewAction", tr("Podgląd"), tr("Podgląd wydruku"));
+    ProtPrintAction = NewAction("ProtPrintAction", tr("Drukuj"), tr("Drukuj protokół"));
+    ProtCalcMeasAct = NewAction("ProtCalcMeasAct", tr("Zestawienie"), tr("Oblicza zestawienie pomiarów"));
     ProtCalcMeasAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     ProtCalcMeasAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    ExportMetrelAction = NewAction("ExportMetrelAction", QStringLiteral("Zapisz strukturę do miernika"), {});
-    MeasConditionsAct = NewAction(
-        "MeasConditionsAct", QStringLiteral("Warunki po&miarów"), QStringLiteral("Warunki pomiarów"));
+    ExportMetrelAction = NewAction("ExportMetrelAction", tr("Zapisz strukturę do miernika"), {});
+    MeasConditionsAct = NewAction("MeasConditionsAct", tr("Warunki po&miarów"), tr("Warunki pomiarów"));
     addAction(Separator(this, "Separator1Action"));
     addAction(Separator(this, "Separator2Action"));
     for (QAction* a : ProtocolActions())
@@ -131,11 +126,11 @@ void TProtEditForm::BuildActions()
     });
 
     // The frame's tool bar: Zamknij, Zapisz, | Podgląd, Drukuj, | Zestawienie.
-    ProtPrintPrevNewAction->setIconText(QStringLiteral("&Podgląd"));
-    ProtPrintAction->setIconText(QStringLiteral("&Drukuj"));
-    ProtCalcMeasAct->setIconText(QStringLiteral("Z&estawienie"));
-    ProtEditCloseAction->setIconText(QStringLiteral("&Zamknij"));
-    ProtEditSaveAction->setIconText(QStringLiteral("Z&apisz"));
+    ProtPrintPrevNewAction->setIconText(tr("&Podgląd"));
+    ProtPrintAction->setIconText(tr("&Drukuj"));
+    ProtCalcMeasAct->setIconText(tr("Z&estawienie"));
+    ProtEditCloseAction->setIconText(tr("&Zamknij"));
+    ProtEditSaveAction->setIconText(tr("Z&apisz"));
     ActionToolBar1->addSeparator();
     ActionToolBar1->addAction(ProtPrintPrevNewAction);
     ActionToolBar1->addAction(ProtPrintAction);
@@ -145,41 +140,38 @@ void TProtEditForm::BuildActions()
     if (auto* addCond = findChild<QToolButton*>(QStringLiteral("AddCondButton"))) {
         addCond->setDefaultAction(MeasConditionsAct);
         addCond->setText(QStringLiteral("..."));
-        addCond->setToolTip(QStringLiteral("Dodatkowe warunki pomiarów"));
+        addCond->setToolTip(tr("Dodatkowe warunki pomiarów"));
     }
     for (const char* name : { "CustomerPickBtn", "ObjectPickBtn" })
         if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
             connect(button, &QPushButton::clicked, SelectObjectAction, &QAction::trigger);
 
     // Meters.
-    ProtMettersAddAction = NewAction("ProtMettersAddAction", QStringLiteral("Dodaj miernik"),
-        QStringLiteral("Dodaj miernik do protokołu (Ctrl + Insert)"));
-    ProtMettersAddAction->setIconText(QStringLiteral("&Dodaj miernik"));
-    ProtMettersAddAllAction->setIconText(QStringLiteral("D&odaj wybrane"));
-    ProtMetersRemoveAction->setIconText(QStringLiteral("&Usuń"));
-    ProtMettersRowUpAction
-        = NewAction("ProtMettersRowUpAction", QString(), QStringLiteral("Przenieś w górę"));
-    ProtMettersRowDownAction
-        = NewAction("ProtMettersRowDownAction", QString(), QStringLiteral("Przenieś w dół"));
+    ProtMettersAddAction = NewAction(
+        "ProtMettersAddAction", tr("Dodaj miernik"), tr("Dodaj miernik do protokołu (Ctrl + Insert)"));
+    ProtMettersAddAction->setIconText(tr("&Dodaj miernik"));
+    ProtMettersAddAllAction->setIconText(tr("D&odaj wybrane"));
+    ProtMetersRemoveAction->setIconText(tr("&Usuń"));
+    ProtMettersRowUpAction = NewAction("ProtMettersRowUpAction", QString(), tr("Przenieś w górę"));
+    ProtMettersRowDownAction = NewAction("ProtMettersRowDownAction", QString(), tr("Przenieś w dół"));
     // Performers.
-    ProtUsersAddUserAction = NewAction("ProtUsersAddUserAction", QStringLiteral("Dodaj wykonawcę"),
-        QStringLiteral("Dodaj wykonawcę do protokołu (Ctrl+Insert)"));
-    ProtUsersAddUserAction->setIconText(QStringLiteral("&Dodaj"));
-    ProtUsersAddAllUserAction->setIconText(QStringLiteral("D&odaj wybranych"));
-    ProtUsersRemoveUserAction->setIconText(QStringLiteral("&Usuń"));
-    ProtUsersMoveUpAction = NewAction(
-        "ProtUsersMoveUpAction", QStringLiteral("Przenieś w górę"), QStringLiteral("Przenieś w górę"));
-    ProtUsersMoveDownAction = NewAction(
-        "ProtUsersMoveDownAction", QStringLiteral("Przenieś w dół"), QStringLiteral("Przenieś w dół"));
+    ProtUsersAddUserAction = NewAction(
+        "ProtUsersAddUserAction", tr("Dodaj wykonawcę"), tr("Dodaj wykonawcę do protokołu (Ctrl+Insert)"));
+    ProtUsersAddUserAction->setIconText(tr("&Dodaj"));
+    ProtUsersAddAllUserAction->setIconText(tr("D&odaj wybranych"));
+    ProtUsersRemoveUserAction->setIconText(tr("&Usuń"));
+    ProtUsersMoveUpAction = NewAction("ProtUsersMoveUpAction", tr("Przenieś w górę"), tr("Przenieś w górę"));
+    ProtUsersMoveDownAction
+        = NewAction("ProtUsersMoveDownAction", tr("Przenieś w dół"), tr("Przenieś w dół"));
     // Next-test dates.
-    ProtNextDateAddAction->setIconText(QStringLiteral("&Dodaj"));
-    ProtNextDateRemoveAction->setIconText(QStringLiteral("&Usuń"));
+    ProtNextDateAddAction->setIconText(tr("&Dodaj"));
+    ProtNextDateRemoveAction->setIconText(tr("&Usuń"));
     if (auto* change = findChild<QAction*>(QStringLiteral("ProtNextDateChagneAction")))
-        change->setIconText(QStringLiteral("&Termin"));
-    ProtNextDateMoveUpAction = NewAction(
-        "ProtNextDateMoveUpAction", QStringLiteral("Przenieś w górę"), QStringLiteral("Przenieś w górę"));
-    ProtNextDateMoveDownAction = NewAction(
-        "ProtNextDateMoveDownAction", QStringLiteral("Przenieś w dół"), QStringLiteral("Przenieś w dół"));
+        change->setIconText(tr("&Termin"));
+    ProtNextDateMoveUpAction
+        = NewAction("ProtNextDateMoveUpAction", tr("Przenieś w górę"), tr("Przenieś w górę"));
+    ProtNextDateMoveDownAction
+        = NewAction("ProtNextDateMoveDownAction", tr("Przenieś w dół"), tr("Przenieś w dół"));
     const auto icon = [this](QAction* a, QStyle::StandardPixmap pixmap) {
         a->setIcon(style()->standardIcon(pixmap));
         a->setIconText(a->toolTip());
@@ -237,8 +229,7 @@ void TProtEditForm::BuildActions()
     checks(NextDateXDBGrid, QStringLiteral("noprint"), 1, 0);
     checks(NextDateXDBGrid, QStringLiteral("noalarm"), 1, 0);
     if (MetersGrid->model()) {
-        MetersGrid->model()->setHeaderData(
-            0, Qt::Horizontal, QStringLiteral("Wybierz miernik"), Qt::ToolTipRole);
+        MetersGrid->model()->setHeaderData(0, Qt::Horizontal, tr("Wybierz miernik"), Qt::ToolTipRole);
         for (const char* field : { "p_type", "p_description", "p_serial" })
             if (DataSetModel* rows = RowsModel(MetersGrid);
                 rows && rows->columnOf(QString::fromLatin1(field)) >= 0)
@@ -248,21 +239,19 @@ void TProtEditForm::BuildActions()
         if (rows->columnOf(QStringLiteral("p_lastname")) >= 0)
             ListModel(UsersGrid)->setReadOnlyColumn(rows->columnOf(QStringLiteral("p_lastname")));
         if (const int func = rows->columnOf(QStringLiteral("user_func")); func >= 0)
-            UsersGrid->setItemDelegateForColumn(func,
-                new PickListDelegate(
-                    { QString(), QStringLiteral("Wykonał"), QStringLiteral("Sprawdził") }, UsersGrid));
+            UsersGrid->setItemDelegateForColumn(
+                func, new PickListDelegate({ QString(), tr("Wykonał"), tr("Sprawdził") }, UsersGrid));
     }
     if (DataSetModel* rows = RowsModel(NextDateXDBGrid))
         if (const int description = rows->columnOf(QStringLiteral("description")); description >= 0)
             NextDateXDBGrid->setItemDelegateForColumn(description,
                 new PickListDelegate(
-                    { QStringLiteral("Nie później niż"), QStringLiteral("Po usunięciu usterek"),
-                        QStringLiteral("Zgodnie z instrukcją eksploatacji, ale nie później niż"),
-                        QStringLiteral("Oględziny instalacji elektrycznej"),
-                        QStringLiteral("Zuzozad rezystancji izolacji"),
-                        QStringLiteral("Badanie wyłączników różnicowoprądowych"),
-                        QStringLiteral("Zuzozad samoczynnego wyłączenia zasilania"),
-                        QStringLiteral("Zuzozad kabli"), QStringLiteral("Zuzozad oświetlenia") },
+                    { tr("Nie później niż"), tr("Po usunięciu usterek"),
+                        tr("Zgodnie z instrukcją eksploatacji, ale nie później niż"),
+                        tr("Oględziny instalacji elektrycznej"), tr("Zuzozad rezystancji izolacji"),
+                        tr("Badanie wyłączników różnicowoprądowych"),
+                        tr("Zuzozad samoczynnego wyłączenia zasilania"), tr("Zuzozad kabli"),
+                        tr("Zuzozad oświetlenia") },
                     NextDateXDBGrid));
     NextDateXDBGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(NextDateXDBGrid, &QWidget::customContextMenuRequested, this,

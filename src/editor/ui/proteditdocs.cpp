@@ -54,8 +54,7 @@ void TProtEditForm::BuildDocsPanel(QWidget* column)
 
 void TProtEditForm::HookNotesEditor()
 {
-    EditNotesAction = NewAction(
-        "EditNotesAction", QStringLiteral("Otwórz edytor uwag i wniosków"), QStringLiteral("Edytuj uwagi"));
+    EditNotesAction = NewAction("EditNotesAction", tr("Otwórz edytor uwag i wniosków"), tr("Edytuj uwagi"));
     connect(EditNotesAction, &QAction::triggered, this, &TProtEditForm::EditNotesActionExecute);
     auto* menu = new QMenu(NotesEditor);
     menu->setObjectName(QStringLiteral("NotesPopupMenu"));

@@ -102,16 +102,15 @@ void TProtEditForm::BuildFrame()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    ProtEditSaveAction = NewAction("ProtEditSaveAction", QStringLiteral("Zapisz"), QStringLiteral("Zapisz protokół"));
+    ProtEditSaveAction = NewAction("ProtEditSaveAction", tr("Zapisz"), tr("Zapisz protokół"));
     ProtEditSaveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    ProtEditCloseAction
-        = NewAction("ProtEditCloseAction", QStringLiteral("Zamknij"), QStringLiteral("Zamknij protokół"));
+    ProtEditCloseAction = NewAction("ProtEditCloseAction", tr("Zamknij"), tr("Zamknij protokół"));
     ProtEditCloseAction->setShortcuts({ QKeySequence(QStringLiteral("Ctrl+F4")), QKeySequence(QStringLiteral("Ctrl+W")) });
-    ProtViewHeaderAction = NewAction("ProtViewHeaderAction", QStringLiteral("Nagłówek"), {});
+    ProtViewHeaderAction = NewAction("ProtViewHeaderAction", tr("Nagłówek"), {});
     ProtViewHeaderAction->setShortcut(QKeySequence(QStringLiteral("Alt+1")));
-    ProtViewMeasAction = NewAction("ProtViewMeasAction", QStringLiteral("Wyniki"), {});
+    ProtViewMeasAction = NewAction("ProtViewMeasAction", tr("Wyniki"), {});
     ProtViewMeasAction->setShortcut(QKeySequence(QStringLiteral("Alt+2")));
-    ProtViewNotesAction = NewAction("ProtViewNotesAction", QStringLiteral("Wnioski"), {});
+    ProtViewNotesAction = NewAction("ProtViewNotesAction", tr("Wnioski"), {});
     ProtViewNotesAction->setShortcut(QKeySequence(QStringLiteral("Alt+3")));
     for (QAction* a : { ProtEditSaveAction, ProtEditCloseAction, ProtViewHeaderAction, ProtViewMeasAction,
              ProtViewNotesAction })
@@ -138,7 +137,7 @@ void TProtEditForm::BuildFrame()
 
     HeaderCategoryPanel = BuildHeaderPane();
     HeaderCategoryPanel->setObjectName(QStringLiteral("HeaderCategoryPanel"));
-    DetailsCategoryPanelGroup->addItem(HeaderCategoryPanel, QStringLiteral("Na&główek protokołu"));
+    DetailsCategoryPanelGroup->addItem(HeaderCategoryPanel, tr("Na&główek protokołu"));
 
     MeasCategoryPanel = new QWidget;
     MeasCategoryPanel->setObjectName(QStringLiteral("MeasCategoryPanel"));
@@ -166,7 +165,7 @@ void TProtEditForm::BuildFrame()
     gridTitlePanel->setObjectName(QStringLiteral("GridTitlePanel"));
     auto* titleLayout = new QHBoxLayout(gridTitlePanel);
     titleLayout->setContentsMargins(4, 0, 4, 0);
-    GridTitleLabel = new QLabel(QStringLiteral("Tabelka wyników"), gridTitlePanel);
+    GridTitleLabel = new QLabel(tr("Tabelka wyników"), gridTitlePanel);
     GridTitleLabel->setObjectName(QStringLiteral("GridTitleLabel"));
     QFont bold = GridTitleLabel->font();
     bold.setBold(true);
@@ -174,7 +173,7 @@ void TProtEditForm::BuildFrame()
     titleLayout->addWidget(GridTitleLabel, 1);
     GridCreatorBtn = new QToolButton(gridTitlePanel);
     GridCreatorBtn->setObjectName(QStringLiteral("GridCreatorBtn"));
-    GridCreatorBtn->setText(QStringLiteral("Dodawaj i przeliczaj wyniki"));
+    GridCreatorBtn->setText(tr("Dodawaj i przeliczaj wyniki"));
     titleLayout->addWidget(GridCreatorBtn);
     DynamicPopupMenu = new QMenu(this);
     DynamicPopupMenu->setObjectName(QStringLiteral("DynamicPopupMenu"));
@@ -201,11 +200,11 @@ void TProtEditForm::BuildFrame()
     right->addWidget(MeasDocPanel, 1);
     MeasDocPanel->hide();
     splitter->setSizes({ 260, 740 });
-    DetailsCategoryPanelGroup->addItem(MeasCategoryPanel, QStringLiteral("Wyniki badań i po&miarów"));
+    DetailsCategoryPanelGroup->addItem(MeasCategoryPanel, tr("Wyniki badań i po&miarów"));
 
     NotesCategoryPanel = BuildNotesPane();
     NotesCategoryPanel->setObjectName(QStringLiteral("NotesCategoryPanel"));
-    DetailsCategoryPanelGroup->addItem(NotesCategoryPanel, QStringLiteral("&Uwagi oraz orzeczenie"));
+    DetailsCategoryPanelGroup->addItem(NotesCategoryPanel, tr("&Uwagi oraz orzeczenie"));
     DetailsCategoryPanelGroup->setCurrentIndex(0);
     connect(DetailsCategoryPanelGroup, &QToolBox::currentChanged, this, &TProtEditForm::CategoryPanelExpand);
 }
@@ -284,7 +283,7 @@ void TProtEditForm::ShowResultTable(TResultTable* table)
         ShowConditionPanel(KableFELVPanel);
         if (ProtData->prot_client->FieldByName(QStringLiteral("kableFELV")).AsInteger() != 1)
             ShowConditionPanel(LKablePanel);
-        GridCreatorBtn->setText(QStringLiteral("Kabel..."));
+        GridCreatorBtn->setText(tr("Kabel..."));
         GridCreatorBtn->setMenu(nullptr);
         GridCreatorBtn->show();
         break;

@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorlix
 {
 
@@ -84,13 +86,12 @@ void TProtEditForm::BuildConditionBar()
     TPData& d = *ProtData;
 
     NetTypePanel = Panel(MeasCondPanel, "NetTypePanel");
-    m_binder->bindLookup(LabelledCombo(NetTypePanel, QStringLiteral("Układ &sieci:"), {},
-                             QStringLiteral("Układ połączeń sieci")),
+    m_binder->bindLookup(LabelledCombo(NetTypePanel, tr("Układ &sieci:"), {}, tr("Układ połączeń sieci")),
         QStringLiteral("net_id"), *d.ProtNetsSrc, QStringLiteral("id"), QStringLiteral("description"));
     UProbPanel = Panel(MeasCondPanel, "UProbPanel");
-    m_binder->bindComboText(LabelledCombo(UProbPanel, QStringLiteral("U probiercze [V]"),
-                                { "250", "500", "1000", "2500" },
-                                QStringLiteral("Napięcie probiercze pomiaru rezystancji izolacji")),
+    m_binder->bindComboText(
+        LabelledCombo(UProbPanel, tr("U probiercze [V]"), { "250", "500", "1000", "2500" },
+            tr("Napięcie probiercze pomiaru rezystancji izolacji")),
         QStringLiteral("voltage_prob"));
     TempPanel = Panel(MeasCondPanel, "TempPanel");
     auto* temp = new QSpinBox(TempPanel);
@@ -98,33 +99,33 @@ void TProtEditForm::BuildConditionBar()
     tempLabel->setBuddy(temp);
     TempPanel->layout()->addWidget(tempLabel);
     temp->setRange(-100, 1000);
-    temp->setToolTip(QStringLiteral("Temperatura otoczenia podczas pomiarów"));
+    temp->setToolTip(tr("Temperatura otoczenia podczas pomiarów"));
     TempPanel->layout()->addWidget(temp);
     m_binder->bindSpin(temp, QStringLiteral("meas_temp"));
     UProbKablePanel = Panel(MeasCondPanel, "UProbKablePanel");
-    m_binder->bindComboText(LabelledCombo(UProbKablePanel, QStringLiteral("U probiercze [V]"),
-                                { "250", "500", "1000", "2500", "5000" },
-                                QStringLiteral("Napięcie probiercze pomiaru rezystancji izolacji kabli")),
+    m_binder->bindComboText(
+        LabelledCombo(UProbKablePanel, tr("U probiercze [V]"), { "250", "500", "1000", "2500", "5000" },
+            tr("Napięcie probiercze pomiaru rezystancji izolacji kabli")),
         QStringLiteral("voltage_probkable"));
     ProtUoPanel = Panel(MeasCondPanel, "ProtUoPanel");
-    m_binder->bindComboText(LabelledCombo(ProtUoPanel, QStringLiteral("&Uo [V]:"), { "289", "230", "220", "133" },
-                                QStringLiteral("Napięcie względem ziemi")),
+    m_binder->bindComboText(LabelledCombo(ProtUoPanel, tr("&Uo [V]:"), { "289", "230", "220", "133" },
+                                tr("Napięcie względem ziemi")),
         QStringLiteral("voltage_uo"));
     ProtWKPanel = Panel(MeasCondPanel, "ProtWKPanel");
-    m_binder->bindComboText(LabelledCombo(ProtWKPanel, QStringLiteral("W&k:"),
-                                { "0,6", "0,67", "0,7", "0,8", "0,9", "1,0" },
-                                QStringLiteral("Współczynnik korekcyjny dla wartości dopuszczalnej (2/3 = 0.67)")),
+    m_binder->bindComboText(
+        LabelledCombo(ProtWKPanel, tr("W&k:"), { "0,6", "0,67", "0,7", "0,8", "0,9", "1,0" },
+            tr("Współczynnik korekcyjny dla wartości dopuszczalnej (2/3 = 0.67)")),
         QStringLiteral("wspwk"));
     EarthPanel = Panel(MeasCondPanel, "EarthPanel");
-    m_binder->bindLookup(LabelledCombo(EarthPanel, QStringLiteral("Uzio&m:"), {}, {}), QStringLiteral("earth_type_id"),
+    m_binder->bindLookup(LabelledCombo(EarthPanel, tr("Uzio&m:"), {}, {}), QStringLiteral("earth_type_id"),
         *d.ProtEarthTypeSrc, QStringLiteral("id"), QStringLiteral("description"));
-    m_binder->bindLookup(LabelledCombo(EarthPanel, QStringLiteral("G&runt:"), {}, {}),
-        QStringLiteral("earth_state_id"), *d.ProtEarthStateSrc, QStringLiteral("id"), QStringLiteral("description"));
+    m_binder->bindLookup(LabelledCombo(EarthPanel, tr("G&runt:"), {}, {}), QStringLiteral("earth_state_id"),
+        *d.ProtEarthStateSrc, QStringLiteral("id"), QStringLiteral("description"));
     EarthKrPanel = new QWidget(EarthPanel);
     EarthKrPanel->setObjectName(QStringLiteral("EarthKrPanel"));
     auto* kr = new QHBoxLayout(EarthKrPanel);
     kr->setContentsMargins(0, 0, 0, 0);
-    kr->addWidget(new QLabel(QStringLiteral(" Kr:"), EarthKrPanel));
+    kr->addWidget(new QLabel(tr(" Kr:"), EarthKrPanel));
     auto* krEdit = new QLineEdit(EarthKrPanel);
     krEdit->setMaximumWidth(50);
     kr->addWidget(krEdit);
@@ -136,40 +137,42 @@ void TProtEditForm::BuildConditionBar()
     addCond->setObjectName(QStringLiteral("AddCondButton"));
     addCond->setText(QStringLiteral("..."));
     addCond->setAutoRaise(true);
-    addCond->setToolTip(QStringLiteral("Dodatkowe warunki pomiarów"));
+    addCond->setToolTip(tr("Dodatkowe warunki pomiarów"));
     AddCondPanel->layout()->addWidget(addCond);
     WeatherPanel = Panel(MeasCondPanel, "WeatherPanel");
-    m_binder->bindLookup(LabelledCombo(WeatherPanel, QStringLiteral("Po&goda:"), {}, {}),
-        QStringLiteral("meas_weather_id"), *d.ProtWeatherSrc, QStringLiteral("id"), QStringLiteral("description"));
+    m_binder->bindLookup(LabelledCombo(WeatherPanel, tr("Po&goda:"), {}, {}),
+        QStringLiteral("meas_weather_id"), *d.ProtWeatherSrc, QStringLiteral("id"),
+        QStringLiteral("description"));
     ProtITNeutralPanel = Panel(MeasCondPanel, "ProtITNeutralPanel");
-    auto* neutral = new QCheckBox(QStringLiteral("Przewód &neutralny"), ProtITNeutralPanel);
+    auto* neutral = new QCheckBox(tr("Przewód &neutralny"), ProtITNeutralPanel);
     ProtITNeutralPanel->layout()->addWidget(neutral);
     m_binder->bindCheck(neutral, QStringLiteral("itneutral"), 1, 0);
     EarthKindPanel = Panel(MeasCondPanel, "EarthKindPanel");
-    m_binder->bindLookup(LabelledCombo(EarthKindPanel, QStringLiteral("R&odzaj gruntu:"), {}, {}),
-        QStringLiteral("earth_kind_id"), *d.ProtEarthSrc, QStringLiteral("id"), QStringLiteral("description"));
+    m_binder->bindLookup(LabelledCombo(EarthKindPanel, tr("R&odzaj gruntu:"), {}, {}),
+        QStringLiteral("earth_kind_id"), *d.ProtEarthSrc, QStringLiteral("id"),
+        QStringLiteral("description"));
     ProtUlPanel = Panel(MeasCondPanel, "ProtUlPanel");
-    m_binder->bindComboText(LabelledCombo(ProtUlPanel, QStringLiteral("Ul [V]:"), { "50", "25", "12,5" },
-                                QStringLiteral("Dopuszczalne długotrwale napięcie dotykowe")),
+    m_binder->bindComboText(LabelledCombo(ProtUlPanel, tr("Ul [V]:"), { "50", "25", "12,5" },
+                                tr("Dopuszczalne długotrwale napięcie dotykowe")),
         QStringLiteral("voltage_ul"));
     LKablePanel = Panel(MeasCondPanel, "LKablePanel");
-    auto* lcalc = new QCheckBox(QStringLiteral("Przeliczaj dla L < 1km"), LKablePanel);
-    lcalc->setToolTip(QStringLiteral("Zaznaczenie powoduje przeliczanie zmierzonych wartości rezystancji kabli "
-                                     "również dla długości poniżej 1km"));
-    auto* tcalc = new QCheckBox(QStringLiteral("Uwzględnij temperaturę"), LKablePanel);
-    tcalc->setToolTip(QStringLiteral(
-        "Zaznaczenie powoduje uwzględnienie temperatury otoczenia innej niż 20 stopni Celcjusza"));
+    auto* lcalc = new QCheckBox(tr("Przeliczaj dla L < 1km"), LKablePanel);
+    lcalc->setToolTip(tr("Zaznaczenie powoduje przeliczanie zmierzonych wartości rezystancji kabli "
+                         "również dla długości poniżej 1km"));
+    auto* tcalc = new QCheckBox(tr("Uwzględnij temperaturę"), LKablePanel);
+    tcalc->setToolTip(
+        tr("Zaznaczenie powoduje uwzględnienie temperatury otoczenia innej niż 20 stopni Celcjusza"));
     LKablePanel->layout()->addWidget(lcalc);
     LKablePanel->layout()->addWidget(tcalc);
     m_binder->bindCheck(lcalc, QStringLiteral("kableLcalc"), 1, 0);
     m_binder->bindCheck(tcalc, QStringLiteral("kableTcalc"), 1, 0);
     KableFELVPanel = Panel(MeasCondPanel, "KableFELVPanel");
-    auto* felv = new QCheckBox(QStringLiteral("Przewody sterownicze"), KableFELVPanel);
+    auto* felv = new QCheckBox(tr("Przewody sterownicze"), KableFELVPanel);
     KableFELVPanel->layout()->addWidget(felv);
     m_binder->bindCheck(felv, QStringLiteral("kableFELV"), 1, 0);
     ProtUffPanel = Panel(MeasCondPanel, "ProtUffPanel");
-    m_binder->bindComboText(LabelledCombo(ProtUffPanel, QStringLiteral("Up [V]:"), { "380", "400" },
-                                QStringLiteral("Napięcie względem ziemi")),
+    m_binder->bindComboText(
+        LabelledCombo(ProtUffPanel, tr("Up [V]:"), { "380", "400" }, tr("Napięcie względem ziemi")),
         QStringLiteral("voltage_uff"));
     MeasNotesPanel = Panel(MeasCondPanel, "MeasNotesPanel");
     for (QWidget* panel : ConditionPanels())
@@ -196,6 +199,16 @@ QTableView* TProtEditForm::ListGrid(DataSet* dataSet, const QList<QPair<QString,
         grid->setColumnHidden(c, false);
         grid->horizontalHeader()->moveSection(grid->horizontalHeader()->visualIndex(c), position++);
     }
+    // A title is never cut, whatever the language; a reset of the rows resets the widths too.
+    auto fitTitles = [grid, model, columns] {
+        for (const auto& [field, caption] : columns)
+            if (const int c = model->columnOf(field); c >= 0)
+                grid->setColumnWidth(c,
+                    std::max(grid->columnWidth(c),
+                        grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 16));
+    };
+    fitTitles();
+    connect(view, &QAbstractItemModel::modelReset, grid, fitTitles);
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->verticalHeader()->hide();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -209,18 +222,18 @@ QWidget* TProtEditForm::BuildHeaderPane()
     auto* layout = new QVBoxLayout(pane);
 
     auto* top = new QHBoxLayout;
-    auto* ident = new QGroupBox(QStringLiteral("Identyfikacja"), pane);
+    auto* ident = new QGroupBox(tr("Identyfikacja"), pane);
     ident->setObjectName(QStringLiteral("IdentPanel"));
     auto* identForm = new QFormLayout(ident);
     TypeCombo = new QComboBox(ident);
     TypeCombo->setObjectName(QStringLiteral("TypeCombo"));
     m_binder->bindLookup(TypeCombo, QStringLiteral("type_id"), *d.ProtTypeSrc, QStringLiteral("id"),
         QStringLiteral("description"));
-    identForm->addRow(QStringLiteral("Rodzaj:"), TypeCombo);
+    identForm->addRow(tr("Rodzaj:"), TypeCombo);
     NumberEdit = new QLineEdit(ident);
     NumberEdit->setObjectName(QStringLiteral("NumberEdit"));
     m_binder->bindText(NumberEdit, QStringLiteral("number_text"));
-    identForm->addRow(QStringLiteral("Numer protokołu:"), NumberEdit);
+    identForm->addRow(tr("Numer protokołu:"), NumberEdit);
     for (QDateEdit** edit : { &PrintDateEdit, &MeasDateEdit }) {
         *edit = new QDateEdit(ident);
         (*edit)->setCalendarPopup(true);
@@ -228,38 +241,38 @@ QWidget* TProtEditForm::BuildHeaderPane()
     }
     m_binder->bindDate(PrintDateEdit, QStringLiteral("print_date"));
     m_binder->bindDate(MeasDateEdit, QStringLiteral("meas_date"));
-    identForm->addRow(QStringLiteral("Data protokołu:"), PrintDateEdit);
-    identForm->addRow(QStringLiteral("Data badania:"), MeasDateEdit);
+    identForm->addRow(tr("Data protokołu:"), PrintDateEdit);
+    identForm->addRow(tr("Data badania:"), MeasDateEdit);
     top->addWidget(ident, 1);
 
     auto* parties = new QVBoxLayout;
-    auto* customer = new QGroupBox(QStringLiteral("Zleceniodawca"), pane);
+    auto* customer = new QGroupBox(tr("Zleceniodawca"), pane);
     auto* customerForm = new QFormLayout(customer);
     auto* customerRow = new QHBoxLayout;
     CustomerFirmEdit = new QLineEdit(customer);
     CustomerFirmEdit->setObjectName(QStringLiteral("CustomerFirmEdit"));
-    auto* customerPick = new QPushButton(QStringLiteral("Kartoteka..."), customer);
+    auto* customerPick = new QPushButton(tr("Kartoteka..."), customer);
     customerPick->setObjectName(QStringLiteral("CustomerPickBtn"));
-    customerPick->setToolTip(QStringLiteral("Kartoteka zleceniodawców - F2"));
+    customerPick->setToolTip(tr("Kartoteka zleceniodawców - F2"));
     customerRow->addWidget(CustomerFirmEdit, 1);
     customerRow->addWidget(customerPick);
-    customerForm->addRow(QStringLiteral("Nazwa i adres:"), customerRow);
+    customerForm->addRow(tr("Nazwa i adres:"), customerRow);
     CustomerAddressEdit = new QLineEdit(customer);
     customerForm->addRow(QString(), CustomerAddressEdit);
     m_binder->bindText(CustomerFirmEdit, QStringLiteral("customer_firm"));
     m_binder->bindText(CustomerAddressEdit, QStringLiteral("customer_address"));
     parties->addWidget(customer);
-    auto* object = new QGroupBox(QStringLiteral("Obiekt"), pane);
+    auto* object = new QGroupBox(tr("Obiekt"), pane);
     auto* objectForm = new QFormLayout(object);
     auto* objectRow = new QHBoxLayout;
     ObjectDescriptionEdit = new QLineEdit(object);
     ObjectDescriptionEdit->setObjectName(QStringLiteral("ObjectDescriptionEdit"));
-    auto* objectPick = new QPushButton(QStringLiteral("Kartoteka..."), object);
+    auto* objectPick = new QPushButton(tr("Kartoteka..."), object);
     objectPick->setObjectName(QStringLiteral("ObjectPickBtn"));
-    objectPick->setToolTip(QStringLiteral("Kartoteka obiektów - F2"));
+    objectPick->setToolTip(tr("Kartoteka obiektów - F2"));
     objectRow->addWidget(ObjectDescriptionEdit, 1);
     objectRow->addWidget(objectPick);
-    objectForm->addRow(QStringLiteral("Nazwa i lokalizacja:"), objectRow);
+    objectForm->addRow(tr("Nazwa i lokalizacja:"), objectRow);
     ObjectAddressEdit = new QLineEdit(object);
     ObjectVoltageEdit = new QLineEdit(object);
     objectForm->addRow(QString(), ObjectAddressEdit);
@@ -271,20 +284,19 @@ QWidget* TProtEditForm::BuildHeaderPane()
     top->addLayout(parties, 2);
     layout->addLayout(top);
 
-    auto* meters = new QGroupBox(QStringLiteral("Przyrządy pomiarowe wykorzystane podczas pomiarów"), pane);
+    auto* meters = new QGroupBox(tr("Przyrządy pomiarowe wykorzystane podczas pomiarów"), pane);
     auto* metersLayout = new QVBoxLayout(meters);
     auto* metersBar = new QToolBar(meters);
     metersBar->setObjectName(QStringLiteral("MettersActionToolBar"));
-    ProtMettersAddAllAction = NewAction("ProtMettersAddAllAction", QStringLiteral("Dodaj wybrane"),
-        QStringLiteral("Dodaj wszystkie zdefiniowane mierniki do protokołu"));
-    ProtMetersRemoveAction
-        = NewAction("ProtMetersRemoveAction", QStringLiteral("Usuń"), QStringLiteral("Usuń miernik z protokołu"));
+    ProtMettersAddAllAction = NewAction("ProtMettersAddAllAction", tr("Dodaj wybrane"),
+        tr("Dodaj wszystkie zdefiniowane mierniki do protokołu"));
+    ProtMetersRemoveAction = NewAction("ProtMetersRemoveAction", tr("Usuń"), tr("Usuń miernik z protokołu"));
     metersBar->addAction(ProtMettersAddAllAction);
     metersBar->addAction(ProtMetersRemoveAction);
     metersLayout->addWidget(metersBar);
     MetersGrid = ListGrid(d.p_meters_client,
-        { { "p_type", "Typ miernika" }, { "p_description", "Nazwa miernika" }, { "p_serial", "Numer seryjny" },
-            { "p_leg_print", "Drukuj certyfikat" } },
+        { { "p_type", tr("Typ miernika") }, { "p_description", tr("Nazwa miernika") },
+            { "p_serial", tr("Numer seryjny") }, { "p_leg_print", tr("Drukuj certyfikat") } },
         "MetersGrid");
     metersLayout->addWidget(MetersGrid);
     layout->addWidget(meters, 1);
@@ -305,20 +317,20 @@ QWidget* TProtEditForm::BuildListsPanel()
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto* users = new QGroupBox(QStringLiteral("Zuzozad wykonał"), panel);
+    auto* users = new QGroupBox(tr("Zuzozad wykonał"), panel);
     auto* usersLayout = new QVBoxLayout(users);
     auto* usersBar = new QToolBar(users);
     usersBar->setObjectName(QStringLiteral("UsersActionToolBar"));
-    ProtUsersAddAllUserAction = NewAction("ProtUsersAddAllUserAction", QStringLiteral("Dodaj wybranych"),
-        QStringLiteral("Dodaj wszystkich zdefiniowanych wykonawców do protokołu"));
-    ProtUsersRemoveUserAction = NewAction("ProtUsersRemoveUserAction", QStringLiteral("Usuń wykonawcę"),
-        QStringLiteral("Usuń wykonawcę z protokołu"));
+    ProtUsersAddAllUserAction = NewAction("ProtUsersAddAllUserAction", tr("Dodaj wybranych"),
+        tr("Dodaj wszystkich zdefiniowanych wykonawców do protokołu"));
+    ProtUsersRemoveUserAction
+        = NewAction("ProtUsersRemoveUserAction", tr("Usuń wykonawcę"), tr("Usuń wykonawcę z protokołu"));
     usersBar->addAction(ProtUsersAddAllUserAction);
     usersBar->addAction(ProtUsersRemoveUserAction);
     usersLayout->addWidget(usersBar);
     UsersGrid = ListGrid(d.p_users_client,
-        { { "p_lastname", "Imię i nazwisko" }, { "user_func", "Funkcja" }, { "p_leg_print", "Uprawnienia" },
-            { "p_leg_name", "E" }, { "p_leg_name2", "D" } },
+        { { "p_lastname", tr("Imię i nazwisko") }, { "user_func", tr("Funkcja") },
+            { "p_leg_print", tr("Uprawnienia") }, { "p_leg_name", "E" }, { "p_leg_name2", "D" } },
         "UsersGrid");
     usersLayout->addWidget(UsersGrid);
     row->addWidget(users, 1);
@@ -329,35 +341,34 @@ QWidget* TProtEditForm::BuildListsPanel()
         UsersGrid->setFocus();
     });
 
-    auto* dates = new QGroupBox(QStringLiteral("Data następnego badania"), panel);
+    auto* dates = new QGroupBox(tr("Data następnego badania"), panel);
     auto* datesLayout = new QVBoxLayout(dates);
     auto* datesBar = new QToolBar(dates);
     datesBar->setObjectName(QStringLiteral("NextDateActionToolBar"));
     ProtNextDateAddAction
-        = NewAction("ProtNextDateAddAction", QStringLiteral("Dodaj"), QStringLiteral("Dodaj datę do protokołu (Ctrl + Insert)"));
-    ProtNextDateRemoveAction
-        = NewAction("ProtNextDateRemoveAction", QStringLiteral("Usuń"), QStringLiteral("Usuń datę z protokołu"));
+        = NewAction("ProtNextDateAddAction", tr("Dodaj"), tr("Dodaj datę do protokołu (Ctrl + Insert)"));
+    ProtNextDateRemoveAction = NewAction("ProtNextDateRemoveAction", tr("Usuń"), tr("Usuń datę z protokołu"));
     NextDatePopupMenu = new QMenu(this);
     NextDatePopupMenu->setObjectName(QStringLiteral("NextDatePopupMenu"));
     NextDatePopupMenu->addAction(ProtNextDateAddAction);
     NextDatePopupMenu->addAction(ProtNextDateRemoveAction);
-    const QList<QPair<QString, int>> periods { { "1 miesiąc", 1 }, { "2 miesiące", 2 }, { "3 miesięce", 3 },
-        { "4 miesiące", 4 }, { "&6 miesięcy", 6 }, { "&1 rok", 12 }, { "&2 lata", 24 }, { "&3 lata", 36 },
-        { "&4 lata", 48 }, { "&5 lat", 60 } };
+    const QList<QPair<QString, int>> periods { { tr("1 miesiąc"), 1 }, { tr("2 miesiące"), 2 },
+        { tr("3 miesięce"), 3 }, { tr("4 miesiące"), 4 }, { tr("&6 miesięcy"), 6 }, { tr("&1 rok"), 12 },
+        { tr("&2 lata"), 24 }, { tr("&3 lata"), 36 }, { tr("&4 lata"), 48 }, { tr("&5 lat"), 60 } };
     for (const auto& [caption, months] : periods) {
         QAction* item = NextDatePopupMenu->addAction(caption);
         item->setData(months);
         connect(item, &QAction::triggered, this, [this, m = months] { NextDatePeriod(m); });
     }
-    auto* change = NewAction("ProtNextDateChagneAction", QStringLiteral("Termin"), QStringLiteral("Określ datę"));
+    auto* change = NewAction("ProtNextDateChagneAction", tr("Termin"), tr("Określ datę"));
     connect(change, &QAction::triggered, this, [this] { NextDatePopupMenu->popup(QCursor::pos()); });
     datesBar->addAction(ProtNextDateAddAction);
     datesBar->addAction(ProtNextDateRemoveAction);
     datesBar->addAction(change);
     datesLayout->addWidget(datesBar);
     NextDateXDBGrid = ListGrid(d.p_nextdates_client,
-        { { "description", "Opis" }, { "next_date", "Data" }, { "noprint", "Nie drukuj daty" },
-            { "noalarm", "Nie alarmuj" } },
+        { { "description", tr("Opis") }, { "next_date", tr("Data") }, { "noprint", tr("Nie drukuj daty") },
+            { "noalarm", tr("Nie alarmuj") } },
         "NextDateXDBGrid");
     datesLayout->addWidget(NextDateXDBGrid);
     row->addWidget(dates, 1);
@@ -394,16 +405,16 @@ QWidget* TProtEditForm::BuildNotesPane()
     auto* pane = new QWidget;
     auto* layout = new QVBoxLayout(pane);
     auto* split = new QSplitter(Qt::Horizontal, pane);
-    split->setToolTip(QStringLiteral("Dodatkowe ustawienia oraz dokumenty"));
+    split->setToolTip(tr("Dodatkowe ustawienia oraz dokumenty"));
     auto* left = new QWidget(split);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     auto* decisionHeader = new QHBoxLayout;
-    decisionHeader->addWidget(new QLabel(QStringLiteral("<b>Orzeczenie</b>"), left), 1);
-    DecisionsAddToDBAction = NewAction("DecisionsAddToDBAction",
-        QStringLiteral("Dodaj orzeczenie z protokołu do kartoteki"), QStringLiteral("Delete"));
-    DecisionsOpenDBAction = NewAction("DecisionsOpenDBAction", QStringLiteral("Otwórz kartotekę orzeczeń"),
-        QStringLiteral("Otwórz kartotekę orzeczeń"));
+    decisionHeader->addWidget(new QLabel(tr("<b>Orzeczenie</b>"), left), 1);
+    DecisionsAddToDBAction = NewAction(
+        "DecisionsAddToDBAction", tr("Dodaj orzeczenie z protokołu do kartoteki"), QStringLiteral("Delete"));
+    DecisionsOpenDBAction = NewAction(
+        "DecisionsOpenDBAction", tr("Otwórz kartotekę orzeczeń"), tr("Otwórz kartotekę orzeczeń"));
     connect(DecisionsOpenDBAction, &QAction::triggered, this, &TProtEditForm::DecisionsOpenDBActionExecute);
     connect(DecisionsAddToDBAction, &QAction::triggered, this, &TProtEditForm::DecisionsAddToDBActionExecute);
     auto* decisionMenu = new QMenu(this);
@@ -422,9 +433,9 @@ QWidget* TProtEditForm::BuildNotesPane()
     m_binder->bindMemo(DecisionMemo, QStringLiteral("decision"));
     leftLayout->addWidget(DecisionMemo);
     auto* notesHeader = new QHBoxLayout;
-    notesHeader->addWidget(new QLabel(QStringLiteral("<b>Edytor uwag i wniosków</b>"), left), 1);
-    NotesFromMeasAction = NewAction("NotesFromMeasAction", QStringLiteral("Generuj listę uwag z pomiarów"),
-        QStringLiteral("Generuj listę uwag z pomiarów"));
+    notesHeader->addWidget(new QLabel(tr("<b>Edytor uwag i wniosków</b>"), left), 1);
+    NotesFromMeasAction = NewAction(
+        "NotesFromMeasAction", tr("Generuj listę uwag z pomiarów"), tr("Generuj listę uwag z pomiarów"));
     connect(NotesFromMeasAction, &QAction::triggered, this, &TProtEditForm::NotesFromMeasActionExecute);
     auto* notesMenu = new QToolButton(left);
     notesMenu->setObjectName(QStringLiteral("NotesMenuButton"));
@@ -445,23 +456,23 @@ QWidget* TProtEditForm::BuildNotesPane()
     });
     leftLayout->addWidget(BuildListsPanel(), 1);
 
-    auto* right = new QGroupBox(QStringLiteral("Dodatkowe opcje tego protokołu"), split);
+    auto* right = new QGroupBox(tr("Dodatkowe opcje tego protokołu"), split);
     right->setObjectName(QStringLiteral("DecisionPanel"));
     auto* options = new QVBoxLayout(right);
-    options->addWidget(new QLabel(QStringLiteral("Określ format wydruku:"), right));
+    options->addWidget(new QLabel(tr("Określ format wydruku:"), right));
     auto* format = new QComboBox(right);
-    format->addItems({ QStringLiteral("Wydruk klasyczny - Nagłówek + Wyniki + Podsumowanie (+ Załączniki)"),
-        QStringLiteral("Wydruk przestronny - Strona tytułowa + Wyniki pomiarów (+ Załączniki)"),
-        QStringLiteral("Wydruk zwięzły - Tylko wyniki pomiarów (+ Załączniki)") });
+    format->addItems({ tr("Wydruk klasyczny - Nagłówek + Wyniki + Podsumowanie (+ Załączniki)"),
+        tr("Wydruk przestronny - Strona tytułowa + Wyniki pomiarów (+ Załączniki)"),
+        tr("Wydruk zwięzły - Tylko wyniki pomiarów (+ Załączniki)") });
     format->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     format->setMinimumContentsLength(20);
     m_binder->bindComboIndex(format, QStringLiteral("printformat"));
     options->addWidget(format);
-    auto* nonoparse = new QCheckBox(QStringLiteral("Nie stosuj wzorca dla numeru protokołu."), right);
+    auto* nonoparse = new QCheckBox(tr("Nie stosuj wzorca dla numeru protokołu."), right);
     nonoparse->setToolTip(nonoparse->text());
     m_binder->bindCheck(nonoparse, QStringLiteral("nonoparse"), 1, 0);
     options->addWidget(nonoparse);
-    auto* pagebreaks = new QCheckBox(QStringLiteral("Drukuj wyniki od nowej strony"), right);
+    auto* pagebreaks = new QCheckBox(tr("Drukuj wyniki od nowej strony"), right);
     m_binder->bindCheck(pagebreaks, QStringLiteral("pagebreaks"), 1, 0);
     options->addWidget(pagebreaks);
     BuildDocsPanel(right);

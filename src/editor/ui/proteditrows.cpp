@@ -24,7 +24,7 @@ namespace vorlix
 
 void TProtEditForm::BuildRowActions()
 {
-    QAction* selectAll = NewAction("MeasSelectAllAct", QStringLiteral("Zaznacz wszystkie rekordy"), {});
+    QAction* selectAll = NewAction("MeasSelectAllAct", tr("Zaznacz wszystkie rekordy"), {});
     connect(selectAll, &QAction::triggered, UniDBGrid, &QTableView::selectAll);
     const struct {
         const char* name;
@@ -32,19 +32,23 @@ void TProtEditForm::BuildRowActions()
         const char* hint;
         int tag;
     } conversions[] = {
-        { "MeasToGroupAct", "Przeksztać w linię opisową", "Pozwala zmienić linię pomiarową w linię opisową",
+        { "MeasToGroupAct", QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Przeksztać w linię opisową"),
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Pozwala zmienić linię pomiarową w linię opisową"),
             1 },
-        { "MeasToMeasAct", "Przeksztać w linię pomiarową", "Pozwala zmienić linię opisową w linię pomiarową",
+        { "MeasToMeasAct", QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Przeksztać w linię pomiarową"),
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Pozwala zmienić linię opisową w linię pomiarową"),
             0 },
-        { "MeasClearAct", "Wyczyść wartości", "Pozwala wyczyścić wszystkie wartości z zaznaczonych pomiarów",
+        { "MeasClearAct", QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Wyczyść wartości"),
+            QT_TRANSLATE_NOOP(
+                "vorlix::TProtEditForm", "Pozwala wyczyścić wszystkie wartości z zaznaczonych pomiarów"),
             -1 },
     };
     for (const auto& c : conversions) {
-        QAction* a = NewAction(c.name, QString::fromUtf8(c.caption), QString::fromUtf8(c.hint));
+        QAction* a = NewAction(c.name, tr(c.caption), tr(c.hint));
         connect(a, &QAction::triggered, this, [this, tag = c.tag] { MeasGroupActExecute(tag); });
     }
-    QAction* autoLp = NewAction("AutoLpCalculateAction", QStringLiteral("Przliczaj Lp"),
-        QStringLiteral("Przeliczaj automatycznie Lp"));
+    QAction* autoLp
+        = NewAction("AutoLpCalculateAction", tr("Przliczaj Lp"), tr("Przeliczaj automatycznie Lp"));
     autoLp->setCheckable(true);
     autoLp->setChecked(Settings.AutoLpCalculate);
     connect(autoLp, &QAction::triggered, this, [this, autoLp] {
@@ -64,8 +68,8 @@ void TProtEditForm::BuildRowActions()
         WaitCursor wait;
         ProtData->RenumberLines(true);
     });
-    QAction* objectRow = NewAction("MeasInsertObjectDownAct", QStringLiteral("Dodaj obiekt z kartoteki"),
-        QStringLiteral("Dodaj grupę poniżej"));
+    QAction* objectRow
+        = NewAction("MeasInsertObjectDownAct", tr("Dodaj obiekt z kartoteki"), tr("Dodaj grupę poniżej"));
     connect(objectRow, &QAction::triggered, this, [this] {
         if (!m_opened)
             return;
@@ -90,11 +94,11 @@ void TProtEditForm::BuildRowActions()
         }
         UniDBGrid->clearSelection();
     });
-    QAction* toStructure = NewAction("ProtDocMoveToStructAction", QStringLiteral("Do struktury"),
-        QStringLiteral("Przenieś dokument do struktury"));
+    QAction* toStructure
+        = NewAction("ProtDocMoveToStructAction", tr("Do struktury"), tr("Przenieś dokument do struktury"));
     connect(toStructure, &QAction::triggered, this, &TProtEditForm::ProtDocMoveToStructActionExecute);
-    QAction* allToStructure = NewAction("ProtDocsMoveToStructAction", QStringLiteral("Wszystko do struktury"),
-        QStringLiteral("Przenieś dokumenty do strukury"));
+    QAction* allToStructure = NewAction(
+        "ProtDocsMoveToStructAction", tr("Wszystko do struktury"), tr("Przenieś dokumenty do strukury"));
     connect(allToStructure, &QAction::triggered, this, &TProtEditForm::ProtDocsMoveToStructActionExecute);
 }
 
@@ -171,8 +175,8 @@ bool TProtEditForm::MoveDocumentToStructure(bool single)
     HandlerDetach<DataSet::Event> quiet(docs.BeforeDelete);
     docs.Delete();
     if (single)
-        Prompt::current().information(QStringLiteral("Dokument został przeniesiony do struktury pomiarów i "
-                                                     "został usunięty z listy dokumentów dodatkowych!"));
+        Prompt::current().information(tr("Dokument został przeniesiony do struktury pomiarów i "
+                                         "został usunięty z listy dokumentów dodatkowych!"));
     return true;
 }
 
@@ -182,7 +186,7 @@ void TProtEditForm::ProtDocMoveToStructActionExecute()
     if (!m_opened || !docs.Active() || docs.IsEmpty())
         return;
     if (!docs.FieldByName(QStringLiteral("link")).AsString().isEmpty()) {
-        Prompt::current().information(QStringLiteral("Nie możesz przenieść dokumentu z załączonym plikiem"));
+        Prompt::current().information(tr("Nie możesz przenieść dokumentu z załączonym plikiem"));
         return;
     }
     MoveDocumentToStructure(true);
@@ -212,7 +216,7 @@ void TProtEditForm::ProtDocsMoveToStructActionExecute()
         docs.Next();
     }
     if (leftSome)
-        Prompt::current().information(QStringLiteral("Nie możesz przenieść wszystkich dokumentów"));
+        Prompt::current().information(tr("Nie możesz przenieść wszystkich dokumentów"));
 }
 
 } // namespace vorlix

@@ -47,43 +47,71 @@ namespace
     };
 
     constexpr Wizard Wizards[] = {
-        { 0, "INSPStandardAddAction", "Zuzozad-INSP", "Oględziny instalacji elektrycznej",
-            "Standardowe elementy oglądzien" },
-        { 1, "INSPTestAddAction", "Zuzozad-INSP", "Przegląd okresowy", "Standardowe elementy przeglądu" },
-        { 2, "PATAddVDE751Act", "Zuzozad-PAT", "Zakres pomiarów według VDE 0751-01", "PAT-VDE-0751-01" },
-        { 3, "PATAddVDE701Act", "Zuzozad-PAT", "Zakres pomiarów według VDE 0701-0702", "PAT-VDE-0701-0702" },
-        { 4, "PATAddSpawarkiAct", "Zuzozad-PAT", "Zakres pomiarów spawarki według PN-EN 60974-4",
+        { 0, "INSPStandardAddAction", "Zuzozad-INSP",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Oględziny instalacji elektrycznej"),
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Standardowe elementy oglądzien") },
+        { 1, "INSPTestAddAction", "Zuzozad-INSP",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Przegląd okresowy"),
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Standardowe elementy przeglądu") },
+        { 2, "PATAddVDE751Act", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres pomiarów według VDE 0751-01"),
+            "PAT-VDE-0751-01" },
+        { 3, "PATAddVDE701Act", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres pomiarów według VDE 0701-0702"),
+            "PAT-VDE-0701-0702" },
+        { 4, "PATAddSpawarkiAct", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres pomiarów spawarki według PN-EN 60974-4"),
             "PAT-PN-EN-60974-4" },
-        { 5, "PATAddPrzedluzaczAct", "Zuzozad-PAT", "Zakres badania przedłużacza według VDE 0701-0702",
+        { 5, "PATAddPrzedluzaczAct", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres badania przedłużacza według VDE 0701-0702"),
             "Przedłużacz" },
-        { 6, "PATAddMedEndoskopAct", "Zuzozad-PAT", "Zakres badania endoskopu", "Endoskop" },
-        { 7, "PATAddMedInsuflatorAct", "Zuzozad-PAT", "Zakres badania insuflatora", "Insuflator" },
-        { 8, "PATAddMedElektrochirurgAct", "Zuzozad-PAT", "Zakres badania urządzenia elektrochirurgicznego",
+        { 6, "PATAddMedEndoskopAct", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres badania endoskopu"), "Endoskop" },
+        { 7, "PATAddMedInsuflatorAct", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres badania insuflatora"), "Insuflator" },
+        { 8, "PATAddMedElektrochirurgAct", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres badania urządzenia elektrochirurgicznego"),
             "Elektrochirurgia" },
-        { 9, "PATAddClassIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z I klasą izolacji",
+        { 9, "PATAddClassIAct", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres pomiarów urządzenia z I klasą izolacji"),
             "PAT-CLASS-I" },
-        { 10, "PATAddClassIIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z II klasą izolacji",
+        { 10, "PATAddClassIIAct", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres pomiarów urządzenia z II klasą izolacji"),
             "PAT-CLASS-II" },
-        { 11, "PATAddClassIIIAct", "Zuzozad-PAT", "Zakres pomiarów urządzenia z III klasą izolacji",
+        { 11, "PATAddClassIIIAct", "Zuzozad-PAT",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres pomiarów urządzenia z III klasą izolacji"),
             "PAT-CLASS-III" },
         { 12, "PATAddSilnikZwarteAct", "Zuzozad-PAT",
-            "Zakres pomiarów silnika elektrycznego - uzwojenia zwarte", "Silniki-zwarte" },
-        { 13, "RIZWARTE4pAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 4-żyłowy (L1-L2-L3-PEN)", "" },
-        { 14, "RIZWARTE5pAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 5-żyłowy (L1-L2-L3-N-PE)", "" },
-        { 15, "SNTRRIAddAction", "Zuzozad-SN", "Dodaj pomiary rezystancji izolacji transformatora",
-            "Dodaje zestaw pomiarów dla transformatora" },
-        { 16, "SNTRRUAddAction", "Zuzozad-SN", "Dodaj pomiary rezystancji uzwojeń transformatora",
-            "Dodaje zestaw pomiarów dla transformatora" },
-        { 17, "SNTRYynRIAddAction", "Zuzozad-SN", "Dodaj zestaw pomiarów transformatora Yyn",
-            "Dodaje zestaw pomiarów dla transformatora" },
-        { 18, "SNTRMotorAddAction", "Zuzozad-SN", "Dodaj zestaw pomiarów silnika SN", "" },
-        { 19, "RIZWARTE4pnAddAction", "Zuzozad-RIZWARTE", "Dodaj przewód 4-żyłowy (L1-L2-L3-PE)", "" },
+            QT_TRANSLATE_NOOP(
+                "vorlix::TProtEditForm", "Zakres pomiarów silnika elektrycznego - uzwojenia zwarte"),
+            "Silniki-zwarte" },
+        { 13, "RIZWARTE4pAddAction", "Zuzozad-RIZWARTE",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaj przewód 4-żyłowy (L1-L2-L3-PEN)"), "" },
+        { 14, "RIZWARTE5pAddAction", "Zuzozad-RIZWARTE",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaj przewód 5-żyłowy (L1-L2-L3-N-PE)"), "" },
+        { 15, "SNTRRIAddAction", "Zuzozad-SN",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaj pomiary rezystancji izolacji transformatora"),
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaje zestaw pomiarów dla transformatora") },
+        { 16, "SNTRRUAddAction", "Zuzozad-SN",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaj pomiary rezystancji uzwojeń transformatora"),
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaje zestaw pomiarów dla transformatora") },
+        { 17, "SNTRYynRIAddAction", "Zuzozad-SN",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaj zestaw pomiarów transformatora Yyn"),
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaje zestaw pomiarów dla transformatora") },
+        { 18, "SNTRMotorAddAction", "Zuzozad-SN",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaj zestaw pomiarów silnika SN"), "" },
+        { 19, "RIZWARTE4pnAddAction", "Zuzozad-RIZWARTE",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Dodaj przewód 4-żyłowy (L1-L2-L3-PE)"), "" },
         { 20, "RIZWARTETrafoSucheAddAction", "Zuzozad-RIZWARTE",
-            "Dodaj pomiar rezystancji izolacji transformatora suchego", "" },
+            QT_TRANSLATE_NOOP(
+                "vorlix::TProtEditForm", "Dodaj pomiar rezystancji izolacji transformatora suchego"),
+            "" },
         { 21, "INSPInitialVerificationAddAction", "Zuzozad-INSP",
-            "Oględziny odbiorowe instalacji elektrycznej", "Standardowe elementy oglądzien odbiorowych" },
-        { 22, "INSPBkrVerificationAddAction", "Zuzozad-INSP", "Oględziny baterii kondensatorów",
-            "Minimalny zakres oględzin baterii kondensatorów" },
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Oględziny odbiorowe instalacji elektrycznej"),
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Standardowe elementy oglądzien odbiorowych") },
+        { 22, "INSPBkrVerificationAddAction", "Zuzozad-INSP",
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Oględziny baterii kondensatorów"),
+            QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Minimalny zakres oględzin baterii kondensatorów") },
     };
 
 } // namespace
@@ -104,20 +132,17 @@ void TProtEditForm::BuildStructActions()
                 StructForm->RenameSelectedNode();
         };
     };
-    node("StructAddRootAction", QStringLiteral("Dodaj Wyniki pomiarów"), {},
-        [this](bool) { StructForm->AddRootNode(); });
-    node("StructAddBuildingAction", QStringLiteral("Dodaj Budynek"), {}, [this](bool) {
+    node("StructAddRootAction", tr("Dodaj Wyniki pomiarów"), {}, [this](bool) { StructForm->AddRootNode(); });
+    node("StructAddBuildingAction", tr("Dodaj Budynek"), {}, [this](bool) {
         if (StructForm->AddContainerNode(QStringLiteral("Budynek"), StructNodeType::Building))
             StructForm->RenameSelectedNode();
     });
-    node("StructAddFloorAction", QStringLiteral("Dodaj piętro"), {}, container(20640, StructNodeType::Floor));
-    node("StructAddFlatAction", QStringLiteral("Dodaj mieszkanie"), {},
-        container(20650, StructNodeType::Flat));
-    node("StructAddRoomAction", QStringLiteral("Dodaj pomieszczenie"), {},
-        container(20660, StructNodeType::Room));
-    node("StructAddDeviceAction", QStringLiteral("Dodaj maszyny i urządzenia"), {},
+    node("StructAddFloorAction", tr("Dodaj piętro"), {}, container(20640, StructNodeType::Floor));
+    node("StructAddFlatAction", tr("Dodaj mieszkanie"), {}, container(20650, StructNodeType::Flat));
+    node("StructAddRoomAction", tr("Dodaj pomieszczenie"), {}, container(20660, StructNodeType::Room));
+    node("StructAddDeviceAction", tr("Dodaj maszyny i urządzenia"), {},
         container(20670, StructNodeType::Floor));
-    node("StructAddObjectAction", QStringLiteral("Dodaj obiekt z kartoteki"), {}, [this](bool) {
+    node("StructAddObjectAction", tr("Dodaj obiekt z kartoteki"), {}, [this](bool) {
         PickedObject picked;
         if (ChooseObject) {
             picked = ChooseObject(-1, -1);
@@ -130,21 +155,19 @@ void TProtEditForm::BuildStructActions()
             && UniDBGrid->isVisible())
             UniDBGrid->setFocus();
     });
-    node("StructAddDocAction", QStringLiteral("Dokument tekstowy"), {}, [this](bool) {
+    node("StructAddDocAction", tr("Dokument tekstowy"), {}, [this](bool) {
         StructForm->AddContainerNode(QStringLiteral("Dokument tekstowy"), StructNodeType::TextDocument);
     });
     node("StructAddTrafoAction", LoadStr(20680), {}, [this](bool) {
         StructForm->AddContainerWithTables(LoadStr(20680), StructNodeType::Transformer,
             QStringLiteral("Transformator"), { { LoadStr(20690), 26 }, { LoadStr(20700), 27 } });
     });
-    node("StructEditAction", QStringLiteral("Zmień nazwę"), {},
-        [this](bool) { StructForm->RenameSelectedNode(); });
-    node("StructDeleteAction", QStringLiteral("Usuń"), {},
-        [this](bool) { StructForm->DeleteSelectedNode(false); });
-    node("StructSortNodeAction", QStringLiteral("Sortuj"), QStringLiteral("Sortuj strukturę standardowo"),
+    node("StructEditAction", tr("Zmień nazwę"), {}, [this](bool) { StructForm->RenameSelectedNode(); });
+    node("StructDeleteAction", tr("Usuń"), {}, [this](bool) { StructForm->DeleteSelectedNode(false); });
+    node("StructSortNodeAction", tr("Sortuj"), tr("Sortuj strukturę standardowo"),
         [this](bool) { StructForm->SortNodes(); });
-    QAction* autoSort = node("StructAutoSortNodeAction", QStringLiteral("Automatyczne sortowanie"),
-        QStringLiteral("Automatyczne sortowanie struktury"), [this](bool) {
+    QAction* autoSort = node("StructAutoSortNodeAction", tr("Automatyczne sortowanie"),
+        tr("Automatyczne sortowanie struktury"), [this](bool) {
             if (!Settings.StructAutoSort) {
                 StructForm->SelectRootNode();
                 StructForm->SortNodes();
@@ -153,17 +176,16 @@ void TProtEditForm::BuildStructActions()
             UpdateActions();
         });
     autoSort->setCheckable(true);
-    node("StructMoveUpAction", QStringLiteral("Wyżej"), QStringLiteral("Przenieś element do góry"),
+    node("StructMoveUpAction", tr("Wyżej"), tr("Przenieś element do góry"),
         [this](bool) { StructForm->MoveNodeUp(); });
-    node("StructMoveDownAction", QStringLiteral("Niżej"), QStringLiteral("Przenieś element w dół"),
+    node("StructMoveDownAction", tr("Niżej"), tr("Przenieś element w dół"),
         [this](bool) { StructForm->MoveNodeDown(); });
-    node("StructPageBreaskAction", QStringLiteral("Podziała stron"),
-        QStringLiteral("Pokaż podział na strony"),
-        [this](bool checked) { StructForm->SetShowPageBreaks(checked); })
-        ->setCheckable(true);
-    node("StructExpandTreeAction", QStringLiteral("Rozwiń"), QStringLiteral("Rozwija drzewko struktury"),
+    node("StructPageBreaskAction", tr("Podziała stron"), tr("Pokaż podział na strony"), [this](bool checked) {
+        StructForm->SetShowPageBreaks(checked);
+    })->setCheckable(true);
+    node("StructExpandTreeAction", tr("Rozwiń"), tr("Rozwija drzewko struktury"),
         [this](bool) { StructForm->ExpandTree(); });
-    node("StructColapseTreeAction", QStringLiteral("Zwiń"), QStringLiteral("Zwija drzewko struktury"),
+    node("StructColapseTreeAction", tr("Zwiń"), tr("Zwija drzewko struktury"),
         [this](bool) { StructForm->CollapseTree(); });
     // The structure form's tool bar shows these by their pictures.
     const QList<QPair<const char*, QStyle::StandardPixmap>> pictures { { "StructAutoSortNodeAction",
@@ -182,12 +204,12 @@ void TProtEditForm::BuildStructActions()
                 StructForm->SetPageBreaks(value);
         };
     };
-    for (QAction* a : { node("NewPagePrintYesAction", QStringLiteral("Wstaw podział strony"),
-                            QStringLiteral("Dodaj podział strony przed"), pageBreak(1)),
-             node("NewPagePrintNoAction", QStringLiteral("Usuń podział strony"),
-                 QStringLiteral("Kontynuuj bez dodania nowej strony"), pageBreak(2)),
-             node("NewPagePrintNoneAction", QStringLiteral("Nie zmieniaj podziału stron"),
-                 QStringLiteral("Nie zmieniaj, dziel zgodnie z formatem wydruku protokołu"), pageBreak(0)) })
+    for (QAction* a : { node("NewPagePrintYesAction", tr("Wstaw podział strony"),
+                            tr("Dodaj podział strony przed"), pageBreak(1)),
+             node("NewPagePrintNoAction", tr("Usuń podział strony"), tr("Kontynuuj bez dodania nowej strony"),
+                 pageBreak(2)),
+             node("NewPagePrintNoneAction", tr("Nie zmieniaj podziału stron"),
+                 tr("Nie zmieniaj, dziel zgodnie z formatem wydruku protokołu"), pageBreak(0)) })
         a->setCheckable(true);
     // Each choice toggles the node's flag; the entry is checked while the flag is off.
     const auto printFlag = [this](const char* name, void (TProtStructForm::*set)(int)) {
@@ -201,15 +223,13 @@ void TProtEditForm::BuildStructActions()
             (StructForm->*set)(checked ? 0 : 1);
         };
     };
-    node("PrintInTocAction", QStringLiteral("Dodaj do spisu treści"),
-        QStringLiteral("Dodaje tytuł do spisu treści"),
+    node("PrintInTocAction", tr("Dodaj do spisu treści"), tr("Dodaje tytuł do spisu treści"),
         printFlag("PrintInTocAction", &TProtStructForm::SetPrintInToc))
         ->setCheckable(true);
-    node("PrintTitleAction", QStringLiteral("Drukuj tytuł dokumentu"),
-        QStringLiteral("Drukuje tytuł przed dokumentem"),
+    node("PrintTitleAction", tr("Drukuj tytuł dokumentu"), tr("Drukuje tytuł przed dokumentem"),
         printFlag("PrintTitleAction", &TProtStructForm::SetPrintTitle))
         ->setCheckable(true);
-    QAction* docEdit = NewAction("StructDocEditAction", QStringLiteral("Edytuj dokument"), {});
+    QAction* docEdit = NewAction("StructDocEditAction", tr("Edytuj dokument"), {});
     connect(docEdit, &QAction::triggered, this, &TProtEditForm::StructDocEditActionExecute);
 
     for (int kind : TableActionKinds()) {
@@ -220,18 +240,18 @@ void TProtEditForm::BuildStructActions()
         });
     }
 
-    connect(NewAction("StructDataCopyAction", QStringLiteral("Kopiuj"), {}), &QAction::triggered, this,
+    connect(NewAction("StructDataCopyAction", tr("Kopiuj"), {}), &QAction::triggered, this,
         &TProtEditForm::StructDataCopyActionExecute);
-    connect(NewAction("StructDataCutAction", QStringLiteral("Wytnij"), {}), &QAction::triggered, this,
+    connect(NewAction("StructDataCutAction", tr("Wytnij"), {}), &QAction::triggered, this,
         &TProtEditForm::StructDataCutActionExecute);
-    connect(NewAction("StructDataPasteAction", QStringLiteral("Wklej"), {}), &QAction::triggered, this,
+    connect(NewAction("StructDataPasteAction", tr("Wklej"), {}), &QAction::triggered, this,
         &TProtEditForm::StructDataPasteActionExecute);
 
     for (const Wizard& w : Wizards) {
-        QString hint = QString::fromUtf8(w.hint);
+        QString hint = tr(w.hint);
         if (QLatin1String(w.category) == QLatin1String("Zuzozad-PAT"))
-            hint = QStringLiteral("Grupa \"%1\" lub zakres standardowy").arg(hint);
-        QAction* a = NewAction(w.name, QString::fromUtf8(w.caption), hint);
+            hint = tr("Grupa \"%1\" lub zakres standardowy").arg(QString::fromUtf8(w.hint));
+        QAction* a = NewAction(w.name, tr(w.caption), hint);
         a->setProperty("category", QString::fromUtf8(w.category));
         a->setProperty("wizard", w.number);
         connect(a, &QAction::triggered, this, [this, a] { AddWizardValues(a); });
@@ -270,7 +290,7 @@ void TProtEditForm::BuildStructActions()
     m_docCreatorBtn = new QToolButton(docTitlePanel);
     m_docCreatorBtn->setObjectName(QStringLiteral("DocCreatorBtn"));
     m_docCreatorBtn->setDefaultAction(docEdit);
-    m_docCreatorBtn->setText(QStringLiteral("Edytor tekstu oraz szablony"));
+    m_docCreatorBtn->setText(tr("Edytor tekstu oraz szablony"));
     docTitle->addWidget(m_docCreatorBtn);
     static_cast<QVBoxLayout*>(MeasDocPanel->layout())->insertWidget(0, docTitlePanel);
     connect(StructDocEditor, &QTextEdit::textChanged, this, &TProtEditForm::DocumentFromEditor);

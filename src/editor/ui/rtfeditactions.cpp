@@ -55,60 +55,57 @@ void TRtfEditDlg::BuildMenus()
     QTextEdit* edit = LMDRichEdit;
     QMenuBar* bar = ActionMainMenuBar;
 
-    QMenu* file = bar->addMenu(QStringLiteral("&Pliki"));
-    QAction* clear = NewAction("actClear", QStringLiteral("&Wyczyść"), QStringLiteral("edit-clear"));
+    QMenu* file = bar->addMenu(tr("&Pliki"));
+    QAction* clear = NewAction("actClear", tr("&Wyczyść"), QStringLiteral("edit-clear"));
     connect(clear, &QAction::triggered, edit, &QTextEdit::clear);
-    QAction* open
-        = NewAction("FileOpen", QStringLiteral("W&czytaj z pliku..."), QStringLiteral("document-open"));
+    QAction* open = NewAction("FileOpen", tr("W&czytaj z pliku..."), QStringLiteral("document-open"));
     connect(open, &QAction::triggered, this, &TRtfEditDlg::LoadFromFile);
-    QAction* saveAs
-        = NewAction("FileSaveAs", QStringLiteral("&Zapisz jako plik"), QStringLiteral("document-save-as"));
+    QAction* saveAs = NewAction("FileSaveAs", tr("&Zapisz jako plik"), QStringLiteral("document-save-as"));
     connect(saveAs, &QAction::triggered, this, &TRtfEditDlg::SaveToFile);
     file->addActions({ clear, open, saveAs });
 
-    QMenu* editMenu = bar->addMenu(QStringLiteral("&Edycja"));
-    QAction* cut = NewAction("EditCut", QStringLiteral("&Wytnij"), QStringLiteral("edit-cut"));
+    QMenu* editMenu = bar->addMenu(tr("&Edycja"));
+    QAction* cut = NewAction("EditCut", tr("&Wytnij"), QStringLiteral("edit-cut"));
     cut->setShortcut(QKeySequence::Cut);
     connect(cut, &QAction::triggered, edit, &QTextEdit::cut);
-    QAction* copy = NewAction("EditCopy", QStringLiteral("&Kopiuj"), QStringLiteral("edit-copy"));
+    QAction* copy = NewAction("EditCopy", tr("&Kopiuj"), QStringLiteral("edit-copy"));
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, edit, &QTextEdit::copy);
-    QAction* paste = NewAction("EditPaste", QStringLiteral("Wk&lej"), QStringLiteral("edit-paste"));
+    QAction* paste = NewAction("EditPaste", tr("Wk&lej"), QStringLiteral("edit-paste"));
     paste->setShortcut(QKeySequence::Paste);
     connect(paste, &QAction::triggered, edit, &QTextEdit::paste);
-    QAction* undo = NewAction("EditUndo", QStringLiteral("&Cofnij"), QStringLiteral("edit-undo"));
+    QAction* undo = NewAction("EditUndo", tr("&Cofnij"), QStringLiteral("edit-undo"));
     undo->setShortcut(QKeySequence::Undo);
     connect(undo, &QAction::triggered, edit, &QTextEdit::undo);
-    QAction* redo = NewAction("EditRedo", QStringLiteral("&Ponów"), QStringLiteral("edit-redo"));
+    QAction* redo = NewAction("EditRedo", tr("&Ponów"), QStringLiteral("edit-redo"));
     redo->setShortcut(QKeySequence::Redo);
     connect(redo, &QAction::triggered, edit, &QTextEdit::redo);
     for (QAction* a : { cut, copy, paste, undo, redo })
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     editMenu->addActions({ cut, copy, paste, undo, redo });
 
-    QMenu* search = bar->addMenu(QStringLiteral("&Szukaj"));
-    QAction* find = NewAction("SearchFind", QStringLiteral("&Znajdź..."), QStringLiteral("edit-find"));
+    QMenu* search = bar->addMenu(tr("&Szukaj"));
+    QAction* find = NewAction("SearchFind", tr("&Znajdź..."), QStringLiteral("edit-find"));
     find->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     connect(find, &QAction::triggered, this, [this] { Find(false); });
-    QAction* findNext = NewAction("SearchFindNext", QStringLiteral("Znajdź &następny"));
+    QAction* findNext = NewAction("SearchFindNext", tr("Znajdź &następny"));
     findNext->setShortcut(QKeySequence(Qt::Key_F3));
     connect(findNext, &QAction::triggered, this, [this] { Find(true); });
-    QAction* replace
-        = NewAction("SearchReplace", QStringLiteral("Za&mień..."), QStringLiteral("edit-find-replace"));
+    QAction* replace = NewAction("SearchReplace", tr("Za&mień..."), QStringLiteral("edit-find-replace"));
     replace->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     connect(replace, &QAction::triggered, this, &TRtfEditDlg::Replace);
     search->addActions({ find, findNext, replace });
 
-    InsertTemplateAction = NewAction("InsertTemplateAction", QStringLiteral("Wst&aw szablon"),
-        QStringLiteral("document-new-from-template"));
+    InsertTemplateAction = NewAction(
+        "InsertTemplateAction", tr("Wst&aw szablon"), QStringLiteral("document-new-from-template"));
     connect(InsertTemplateAction, &QAction::triggered, this, &TRtfEditDlg::InsertTemplateActionExecute);
     // The menu bar shows its entry by caption, the button beside its picture.
-    QAction* templateEntry = bar->addAction(QStringLiteral("Wst&aw szablon"));
+    QAction* templateEntry = bar->addAction(tr("Wst&aw szablon"));
     connect(templateEntry, &QAction::triggered, InsertTemplateAction, &QAction::trigger);
     connect(InsertTemplateAction, &QAction::enabledChanged, templateEntry, &QAction::setEnabled);
     LMDButton1->setDefaultAction(InsertTemplateAction);
 
-    QMenu* fields = bar->addMenu(QStringLiteral("&Wstaw pole"));
+    QMenu* fields = bar->addMenu(tr("&Wstaw pole"));
     for (const DocField& field : DocFields::placeholders()) {
         QAction* a = NewAction(field.action, field.menuCaption);
         connect(a, &QAction::triggered, this, [this, text = field.text] { InsertField(text, false); });
@@ -117,7 +114,7 @@ void TRtfEditDlg::BuildMenus()
             fields->addSeparator();
     }
 
-    QMenu* feet = bar->addMenu(QStringLiteral("Ws&taw legendę"));
+    QMenu* feet = bar->addMenu(tr("Ws&taw legendę"));
     for (const DocFoot& foot : DocFields::feet()) {
         QAction* a = NewAction(foot.action, foot.caption);
         a->setToolTip(foot.symbol);
@@ -129,23 +126,21 @@ void TRtfEditDlg::BuildMenus()
     for (QAction* a : { saveAs, open, cut, copy, paste, undo, redo })
         ActionToolBar->addAction(a);
     ActionToolBar->addSeparator();
-    QMenu* format = bar->addMenu(QStringLiteral("F&ormat"));
+    QMenu* format = bar->addMenu(tr("F&ormat"));
     BuildFormatActions(format);
 }
 
 void TRtfEditDlg::BuildFormatActions(QMenu* format)
 {
     QTextEdit* edit = LMDRichEdit;
-    QAction* font
-        = NewAction("FormatFont", QStringLiteral("&Czcionka..."), QStringLiteral("dialog-text-and-font"));
+    QAction* font = NewAction("FormatFont", tr("&Czcionka..."), QStringLiteral("dialog-text-and-font"));
     connect(font, &QAction::triggered, this, [this] {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, LMDRichEdit->currentFont(), this);
         if (ok)
             ApplyFont(chosen);
     });
-    QAction* color
-        = NewAction("FormatColor", QStringLiteral("&Kolor tekstu..."), QStringLiteral("format-text-color"));
+    QAction* color = NewAction("FormatColor", tr("&Kolor tekstu..."), QStringLiteral("format-text-color"));
     connect(color, &QAction::triggered, this, [this] {
         const QColor c = QColorDialog::getColor(LMDRichEdit->textColor(), this);
         if (c.isValid()) {
@@ -173,23 +168,22 @@ void TRtfEditDlg::BuildFormatActions(QMenu* format)
         }
         return a;
     };
-    QAction* bold = toggle("FormatBold", QStringLiteral("&Pogrubienie"), QStringLiteral("format-text-bold"),
+    QAction* bold = toggle("FormatBold", tr("&Pogrubienie"), QStringLiteral("format-text-bold"),
         QStringLiteral("Ctrl+B"),
         [](QTextCharFormat& f, bool on) { f.setFontWeight(on ? QFont::Bold : QFont::Normal); });
-    QAction* italic = toggle("FormatItalic", QStringLiteral("Ku&rsywa"), QStringLiteral("format-text-italic"),
+    QAction* italic = toggle("FormatItalic", tr("Ku&rsywa"), QStringLiteral("format-text-italic"),
         QStringLiteral("Ctrl+I"), [](QTextCharFormat& f, bool on) { f.setFontItalic(on); });
     QAction* underline
-        = toggle("FormatUnderline", QStringLiteral("Po&dkreślenie"), QStringLiteral("format-text-underline"),
+        = toggle("FormatUnderline", tr("Po&dkreślenie"), QStringLiteral("format-text-underline"),
             QStringLiteral("Ctrl+U"), [](QTextCharFormat& f, bool on) { f.setFontUnderline(on); });
-    QAction* sub
-        = toggle("FormatSubscript", QStringLiteral("Indeks &dolny"), {}, {}, [](QTextCharFormat& f, bool on) {
-              f.setVerticalAlignment(on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal);
-          });
+    QAction* sub = toggle("FormatSubscript", tr("Indeks &dolny"), {}, {}, [](QTextCharFormat& f, bool on) {
+        f.setVerticalAlignment(on ? QTextCharFormat::AlignSubScript : QTextCharFormat::AlignNormal);
+    });
     sub->setIconText(QStringLiteral("x₂"));
-    QAction* super = toggle(
-        "FormatSuperscript", QStringLiteral("Indeks &górny"), {}, {}, [](QTextCharFormat& f, bool on) {
-            f.setVerticalAlignment(on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
-        });
+    QAction* super
+        = toggle("FormatSuperscript", tr("Indeks &górny"), {}, {}, [](QTextCharFormat& f, bool on) {
+              f.setVerticalAlignment(on ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignNormal);
+          });
     super->setIconText(QStringLiteral("x²"));
 
     auto align = [this, edit](const char* name, const QString& caption, const QString& icon,
@@ -202,12 +196,12 @@ void TRtfEditDlg::BuildFormatActions(QMenu* format)
         connect(action, &QAction::triggered, edit, [edit, a] { edit->setAlignment(a); });
         return action;
     };
-    QAction* left = align("FormatAlignLeft", QStringLiteral("Do &lewej"),
-        QStringLiteral("format-justify-left"), QStringLiteral("Ctrl+L"), Qt::AlignLeft | Qt::AlignAbsolute);
-    QAction* centre = align("FormatAlignCenter", QStringLiteral("&Wyśrodkuj"),
-        QStringLiteral("format-justify-center"), QStringLiteral("Ctrl+E"), Qt::AlignHCenter);
-    QAction* right = align("FormatAlignRight", QStringLiteral("Do &prawej"),
-        QStringLiteral("format-justify-right"), {}, Qt::AlignRight | Qt::AlignAbsolute);
+    QAction* left = align("FormatAlignLeft", tr("Do &lewej"), QStringLiteral("format-justify-left"),
+        QStringLiteral("Ctrl+L"), Qt::AlignLeft | Qt::AlignAbsolute);
+    QAction* centre = align("FormatAlignCenter", tr("&Wyśrodkuj"), QStringLiteral("format-justify-center"),
+        QStringLiteral("Ctrl+E"), Qt::AlignHCenter);
+    QAction* right = align("FormatAlignRight", tr("Do &prawej"), QStringLiteral("format-justify-right"), {},
+        Qt::AlignRight | Qt::AlignAbsolute);
     auto* alignGroup = new QActionGroup(this);
     for (QAction* a : { left, centre, right })
         alignGroup->addAction(a);
@@ -233,10 +227,10 @@ void TRtfEditDlg::BuildFormatActions(QMenu* format)
         });
         return action;
     };
-    QAction* bullets = list("FormatBullets", QStringLiteral("&Wypunktowanie"), {}, QTextListFormat::ListDisc);
+    QAction* bullets = list("FormatBullets", tr("&Wypunktowanie"), {}, QTextListFormat::ListDisc);
     bullets->setIconText(QStringLiteral("•"));
-    QAction* numbers = list("FormatNumbers", QStringLiteral("&Numerowanie"),
-        QStringLiteral("format-list-ordered"), QTextListFormat::ListDecimal);
+    QAction* numbers = list("FormatNumbers", tr("&Numerowanie"), QStringLiteral("format-list-ordered"),
+        QTextListFormat::ListDecimal);
     auto indent = [this, edit](const char* name, const QString& caption, const QString& sign, int step) {
         QAction* action = NewAction(name, caption);
         action->setIconText(sign);
@@ -248,13 +242,13 @@ void TRtfEditDlg::BuildFormatActions(QMenu* format)
         });
         return action;
     };
-    QAction* more = indent("FormatIndent", QStringLiteral("&Zwiększ wcięcie"), QStringLiteral("⇥"), 1);
-    QAction* less = indent("FormatOutdent", QStringLiteral("Z&mniejsz wcięcie"), QStringLiteral("⇤"), -1);
-    QAction* tabs = NewAction("FormatTabs", QStringLiteral("&Tabulatory..."));
+    QAction* more = indent("FormatIndent", tr("&Zwiększ wcięcie"), QStringLiteral("⇥"), 1);
+    QAction* less = indent("FormatOutdent", tr("Z&mniejsz wcięcie"), QStringLiteral("⇤"), -1);
+    QAction* tabs = NewAction("FormatTabs", tr("&Tabulatory..."));
     connect(tabs, &QAction::triggered, this, &TRtfEditDlg::SetTabStops);
-    QAction* lower = NewAction("actTextLowerCase", QStringLiteral("Zmi&eń na małe litery"));
+    QAction* lower = NewAction("actTextLowerCase", tr("Zmi&eń na małe litery"));
     connect(lower, &QAction::triggered, this, &TRtfEditDlg::actTextLowerCaseExecute);
-    QAction* upper = NewAction("actTexUpperCase", QStringLiteral("Zmień n&a WIELKIE litery"));
+    QAction* upper = NewAction("actTexUpperCase", tr("Zmień n&a WIELKIE litery"));
     connect(upper, &QAction::triggered, this, &TRtfEditDlg::actTexUpperCaseExecute);
 
     format->addActions({ font, color });
@@ -352,7 +346,7 @@ void TRtfEditDlg::actTexUpperCaseExecute()
 
 void TRtfEditDlg::LoadFromFile()
 {
-    const QString name = Prompt::current().openFileName(QStringLiteral("Wczytaj z pliku"), {}, RtfFilter);
+    const QString name = Prompt::current().openFileName(tr("Wczytaj z pliku"), {}, RtfFilter);
     if (name.isEmpty())
         return;
     QFile file(name);
@@ -367,7 +361,7 @@ void TRtfEditDlg::LoadFromFile()
 
 void TRtfEditDlg::SaveToFile()
 {
-    QString name = Prompt::current().saveFileName(QStringLiteral("Zapisz jako plik"), {}, RtfFilter);
+    QString name = Prompt::current().saveFileName(tr("Zapisz jako plik"), {}, RtfFilter);
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty())
@@ -381,8 +375,7 @@ void TRtfEditDlg::SaveToFile()
 void TRtfEditDlg::Find(bool again)
 {
     if (!again || m_findText.isEmpty()) {
-        const auto text = Prompt::current().inputText(
-            QStringLiteral("Szukaj"), QStringLiteral("Szukany tekst:"), m_findText);
+        const auto text = Prompt::current().inputText(tr("Szukaj"), tr("Szukany tekst:"), m_findText);
         if (!text || text->isEmpty())
             return;
         m_findText = *text;
@@ -395,12 +388,11 @@ void TRtfEditDlg::Find(bool again)
 
 void TRtfEditDlg::Replace()
 {
-    const auto what
-        = Prompt::current().inputText(QStringLiteral("Zamień"), QStringLiteral("Szukany tekst:"), m_findText);
+    const auto what = Prompt::current().inputText(tr("Zamień"), tr("Szukany tekst:"), m_findText);
     if (!what || what->isEmpty())
         return;
     m_findText = *what;
-    const auto with = Prompt::current().inputText(QStringLiteral("Zamień"), QStringLiteral("Zamień na:"), {});
+    const auto with = Prompt::current().inputText(tr("Zamień"), tr("Zamień na:"), {});
     if (!with)
         return;
     QTextCursor cursor(LMDRichEdit->document());
@@ -420,9 +412,8 @@ void TRtfEditDlg::SetTabStops()
     QStringList current;
     for (const QTextOption::Tab& tab : cursor.blockFormat().tabPositions())
         current << QString::number(tab.position / 96.0 * 2.54, 'f', 2);
-    const auto text = Prompt::current().inputText(QStringLiteral("Tabulatory"),
-        QStringLiteral("Położenie tabulatorów w cm, oddzielone średnikami:"),
-        current.join(QStringLiteral("; ")));
+    const auto text = Prompt::current().inputText(tr("Tabulatory"),
+        tr("Położenie tabulatorów w cm, oddzielone średnikami:"), current.join(QStringLiteral("; ")));
     if (!text)
         return;
     QList<QTextOption::Tab> tabs;

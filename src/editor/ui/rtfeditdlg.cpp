@@ -8,6 +8,7 @@
 #include "templatelistform.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -50,8 +51,12 @@ namespace
         return bytes;
     }
 
-    const QString PictureFilter = QStringLiteral(
-        "Szkic lub zdjęcie (*.pdr *.bmp *.jpg *.png *.pdf);;Dokument tekstowy (*.rtf);;Dokument pdf (*.pdf)");
+    QString PictureFilter()
+    {
+        return QCoreApplication::translate("vorlix::TRtfEditDlg",
+            "Szkic lub zdjęcie (*.pdr *.bmp *.jpg *.png *.pdf);;Dokument tekstowy (*.rtf);;Dokument pdf "
+            "(*.pdf)");
+    }
 
 } // namespace
 
@@ -65,7 +70,7 @@ TRtfEditDlg& TRtfEditDlg::Shared(QWidget* owner, TDataProt* dataProt)
 int TRtfEditDlg::EditTableFoot(QWidget* owner, TDataProt* dataProt, QByteArray& foot)
 {
     TRtfEditDlg& editor = Shared(owner, dataProt);
-    editor.SetMode(0, QStringLiteral("Edytor tekstu"));
+    editor.SetMode(0, tr("Edytor tekstu"));
     // The stored bytes, one character each, as the editor takes stored texts.
     editor.SetRtfText(QString::fromLatin1(foot));
     const int result = editor.exec();
@@ -95,11 +100,11 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     ToolBarPanel->setMinimumHeight(34);
     auto* bar = new QHBoxLayout(ToolBarPanel);
     bar->setContentsMargins(4, 2, 4, 2);
-    SaveButton = new QPushButton(QStringLiteral("&Zapisz i zamknij"), ToolBarPanel);
+    SaveButton = new QPushButton(tr("&Zapisz i zamknij"), ToolBarPanel);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
     SaveButton->setIcon(QIcon(QStringLiteral(":/icons/16/document-save.svg")));
     SaveButton->setAutoDefault(false);
-    CancelButton = new QPushButton(QStringLiteral("Anuluj"), ToolBarPanel);
+    CancelButton = new QPushButton(tr("Anuluj"), ToolBarPanel);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setIcon(QIcon(QStringLiteral(":/icons/16/dialog-cancel.svg")));
     CancelButton->setAutoDefault(false);
@@ -130,7 +135,7 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     TitleEdit = new QLineEdit(TitlePanel);
     TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
     TitleEdit->setMaxLength(255);
-    auto* titleLabel = new QLabel(QStringLiteral("&Tytuł dokumentu"), TitlePanel);
+    auto* titleLabel = new QLabel(tr("&Tytuł dokumentu"), TitlePanel);
     titleLabel->setBuddy(TitleEdit);
     title->addWidget(titleLabel);
     title->addWidget(TitleEdit);
@@ -138,7 +143,7 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     PrintPlaceComboBox->setObjectName(QStringLiteral("PrintPlaceComboBox"));
     PrintPlaceComboBox->addItems(DocPrintPlaces::entries());
     PrintPlaceComboBox->setMaxVisibleItems(16);
-    PrintPalaceLabel = new QLabel(QStringLiteral("Miejsce wydruku:"), TitlePanel);
+    PrintPalaceLabel = new QLabel(tr("Miejsce wydruku:"), TitlePanel);
     PrintPalaceLabel->setObjectName(QStringLiteral("PrintPalaceLabel"));
     PrintPalaceLabel->setBuddy(PrintPlaceComboBox);
     title->addWidget(PrintPalaceLabel);
@@ -148,7 +153,7 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     auto* picture = new QVBoxLayout(PicturePanel);
     picture->setContentsMargins(0, 0, 0, 0);
     picture->setSpacing(2);
-    picture->addWidget(new QLabel(QStringLiteral("Plik załączony do dokumentu - rysunek"), PicturePanel));
+    picture->addWidget(new QLabel(tr("Plik załączony do dokumentu - rysunek"), PicturePanel));
     auto* pictureRow = new QHBoxLayout;
     PictureEdit = new QLineEdit(PicturePanel);
     PictureEdit->setObjectName(QStringLiteral("PictureEdit"));
@@ -156,9 +161,8 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     PictureEdit->setReadOnly(true);
     PictureEdit->setBackgroundRole(QPalette::Button);
     pictureRow->addWidget(PictureEdit, 1);
-    const QList<QPair<QString, QString>> buttons { { QStringLiteral("Usuń załącznik"),
-                                                       QStringLiteral("edit-delete") },
-        { QStringLiteral("Dodaj załącznik"), QStringLiteral("list-add") } };
+    const QList<QPair<QString, QString>> buttons { { tr("Usuń załącznik"), QStringLiteral("edit-delete") },
+        { tr("Dodaj załącznik"), QStringLiteral("list-add") } };
     for (int i = 0; i < buttons.size(); ++i) {
         auto* button = new QToolButton(PicturePanel);
         button->setObjectName(QStringLiteral("PictureButton%1").arg(i));
@@ -186,9 +190,7 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     StatusBar->setSizeGripEnabled(false);
     auto* clock = new QLabel(StatusBar);
     StatusBar->addPermanentWidget(clock);
-    auto tick = [clock] {
-        clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss")));
-    };
+    auto tick = [clock] { clock->setText(QDateTime::currentDateTime().toString(tr("dd/MM/yy hh:mm:ss"))); };
     tick();
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, clock, tick);
@@ -208,7 +210,7 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     connect(LMDRichEdit, &QTextEdit::currentCharFormatChanged, this, [this] { ShowCurrentFormat(); });
     connect(LMDRichEdit, &QTextEdit::cursorPositionChanged, this, [this] { ShowCurrentFormat(); });
 
-    SetMode(0, QStringLiteral("Edytor Tekstu"));
+    SetMode(0, tr("Edytor Tekstu"));
     Modified = false;
 }
 
@@ -333,8 +335,7 @@ void TRtfEditDlg::PictureEditCustomButtons0Click(int button)
     }
     const QString current = PictureEdit->text();
     const QString start = current.isEmpty() ? QString() : QFileInfo(current).absoluteFilePath();
-    const QString chosen
-        = Prompt::current().openFileName(QStringLiteral("Dodaj załącznik"), start, PictureFilter);
+    const QString chosen = Prompt::current().openFileName(tr("Dodaj załącznik"), start, PictureFilter());
     if (chosen.isEmpty())
         return;
     // Only a picture, PDF or RTF file that is there may become the attachment.
@@ -390,8 +391,8 @@ void TRtfEditDlg::showEvent(QShowEvent* event)
 void TRtfEditDlg::done(int result)
 {
     if (result != QDialog::Accepted && Modified
-        && Prompt::current().ask(Prompt::Icon::Question, QStringLiteral("Zapisać zmiany?"),
-               Prompt::Yes | Prompt::No, Prompt::Yes)
+        && Prompt::current().ask(
+               Prompt::Icon::Question, tr("Zapisać zmiany?"), Prompt::Yes | Prompt::No, Prompt::Yes)
             == Prompt::Yes)
         result = QDialog::Accepted;
     QDialog::done(result);

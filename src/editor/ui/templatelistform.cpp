@@ -16,7 +16,7 @@ TTemplateListForm::TTemplateListForm(QWidget* owner, TDataProt& dataProt)
     , m_dataProt(dataProt)
 {
     setObjectName(QStringLiteral("TemplateListForm"));
-    setWindowTitle(QStringLiteral("Wybierz szablon"));
+    setWindowTitle(tr("Wybierz szablon"));
     resize(560, 420);
     auto* layout = new QVBoxLayout(this);
 
@@ -32,10 +32,10 @@ TTemplateListForm::TTemplateListForm(QWidget* owner, TDataProt& dataProt)
     connect(NotesList, &TNotesListForm::Picked, this, &QDialog::accept);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* insert = buttons->addButton(QStringLiteral("Wstaw"), QDialogButtonBox::AcceptRole);
+    QPushButton* insert = buttons->addButton(tr("Wstaw"), QDialogButtonBox::AcceptRole);
     insert->setObjectName(QStringLiteral("InsertButton"));
     insert->setDefault(true);
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
+    buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("CancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -38,13 +38,13 @@ TToolsEditDlg::TToolsEditDlg(QWidget* owner, TPData* data)
     , ProtData(data)
 {
     setObjectName(QStringLiteral("ToolsEditDlg"));
-    setWindowTitle(QStringLiteral("Badanie elektronarzędzi"));
+    setWindowTitle(tr("Badanie elektronarzędzi"));
     setMinimumSize(475, 410);
     auto* layout = new QVBoxLayout(this);
 
-    auto* classBox = new QGroupBox(QStringLiteral("Klasa izolacji"), this);
+    auto* classBox = new QGroupBox(tr("Klasa izolacji"), this);
     auto* classRow = new QHBoxLayout(classBox);
-    classRow->addWidget(new QLabel(QStringLiteral("Klasa izolacji:"), classBox));
+    classRow->addWidget(new QLabel(tr("Klasa izolacji:"), classBox));
     DBComboBoxClass = new QComboBox(classBox);
     DBComboBoxClass->setObjectName(QStringLiteral("DBComboBoxClass"));
     DBComboBoxClass->addItems({ QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III") });
@@ -56,7 +56,7 @@ TToolsEditDlg::TToolsEditDlg(QWidget* owner, TPData* data)
     });
     layout->addWidget(classBox);
 
-    auto* insulation = new QGroupBox(QStringLiteral("Zuzozad rezystancji izolacji: "), this);
+    auto* insulation = new QGroupBox(tr("Zuzozad rezystancji izolacji: "), this);
     auto* grid = new QGridLayout(insulation);
     auto* measured = new QLabel(QStringLiteral("zmierzona"), insulation);
     auto* required = new QLabel(QStringLiteral("wymagana"), insulation);
@@ -82,8 +82,8 @@ TToolsEditDlg::TToolsEditDlg(QWidget* owner, TPData* data)
     p1->setContentsMargins(0, 0, 0, 0);
     auto* u = new QLabel(QStringLiteral("U [V]"), PanelClassI);
     auto* i = new QLabel(QStringLiteral("I [A]"), PanelClassI);
-    m_classIComputed = new QLabel(QStringLiteral("R obliczone"), PanelClassI);
-    m_classIRequired = new QLabel(QStringLiteral("R wymagane"), PanelClassI);
+    m_classIComputed = new QLabel(tr("R obliczone"), PanelClassI);
+    m_classIRequired = new QLabel(tr("R wymagane"), PanelClassI);
     DBEditClassIValue3 = NumberEdit(QStringLiteral("value3"), PanelClassI);
     DBEditClassIValue4 = NumberEdit(QStringLiteral("value4"), PanelClassI);
     DBEditClassIValue5 = NumberEdit(QStringLiteral("value5"), PanelClassI);
@@ -114,8 +114,8 @@ TToolsEditDlg::TToolsEditDlg(QWidget* owner, TPData* data)
     auto* r2 = new QLabel(QStringLiteral("wymagana"), PanelClassII);
     m_measuredLabels << m2;
     m_requiredLabels << r2;
-    auto* basic = new QLabel(QStringLiteral("Izolacja podstawowa:"), PanelClassII);
-    auto* extra = new QLabel(QStringLiteral("Izolacja dodatkowa:"), PanelClassII);
+    auto* basic = new QLabel(tr("Izolacja podstawowa:"), PanelClassII);
+    auto* extra = new QLabel(tr("Izolacja dodatkowa:"), PanelClassII);
     DBEditValue3 = NumberEdit(QStringLiteral("value3"), PanelClassII);
     DBEditValue4 = NumberEdit(QStringLiteral("value4"), PanelClassII);
     DBEditValue5 = NumberEdit(QStringLiteral("value5"), PanelClassII);
@@ -137,19 +137,19 @@ TToolsEditDlg::TToolsEditDlg(QWidget* owner, TPData* data)
     grid->addWidget(m_panels, 3, 0, 1, 2);
     layout->addWidget(insulation);
 
-    auto* inspection = new QGroupBox(QStringLiteral("Oględziny: "), this);
+    auto* inspection = new QGroupBox(tr("Oględziny: "), this);
     auto* form = new QGridLayout(inspection);
-    form->addWidget(new QLabel(QStringLiteral("Wynik oględzin zewnętrznych:"), inspection), 0, 0);
+    form->addWidget(new QLabel(tr("Wynik oględzin zewnętrznych:"), inspection), 0, 0);
     DBComboBox1 = AnswerCombo(QStringLiteral("string2"), inspection);
     form->addWidget(DBComboBox1, 0, 1);
-    form->addWidget(new QLabel(QStringLiteral("Wynik oględzin wewnętrznych:"), inspection), 1, 0);
+    form->addWidget(new QLabel(tr("Wynik oględzin wewnętrznych:"), inspection), 1, 0);
     DBComboBox2 = AnswerCombo(QStringLiteral("string3"), inspection);
     form->addWidget(DBComboBox2, 1, 1);
     layout->addWidget(inspection);
 
-    auto* idle = new QGroupBox(QStringLiteral("Bieg jałowy: "), this);
+    auto* idle = new QGroupBox(tr("Bieg jałowy: "), this);
     auto* idleRow = new QGridLayout(idle);
-    idleRow->addWidget(new QLabel(QStringLiteral("Sprawdzenie biegu jałowego:"), idle), 0, 0);
+    idleRow->addWidget(new QLabel(tr("Sprawdzenie biegu jałowego:"), idle), 0, 0);
     DBComboBox3 = AnswerCombo(QStringLiteral("string4"), idle);
     idleRow->addWidget(DBComboBox3, 0, 1);
     layout->addWidget(idle);
@@ -157,14 +157,14 @@ TToolsEditDlg::TToolsEditDlg(QWidget* owner, TPData* data)
 
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    CancelBtn = new QPushButton(QStringLiteral("&Anuluj"), this);
+    CancelBtn = new QPushButton(tr("&Anuluj"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->hide();
-    OKBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+    OKBtn = new QPushButton(tr("&Zamknij"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    HelpBtn = new QPushButton(QStringLiteral("&Pomoc"), this);
+    HelpBtn = new QPushButton(tr("&Pomoc"), this);
     HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
     bar->addWidget(CancelBtn);
     bar->addWidget(OKBtn);
@@ -255,17 +255,17 @@ void TToolsEditDlg::FormShow()
 {
     ShowRow();
     for (QLabel* label : m_measuredLabels)
-        label->setText(QStringLiteral("zmierzona [MΩ]"));
+        label->setText(tr("zmierzona [MΩ]"));
     for (QLabel* label : m_requiredLabels)
-        label->setText(QStringLiteral("wymagana [MΩ]"));
-    m_classIComputed->setText(QStringLiteral("R obliczone [Ω]"));
-    m_classIRequired->setText(QStringLiteral("R wymagane [Ω]"));
+        label->setText(tr("wymagana [MΩ]"));
+    m_classIComputed->setText(tr("R obliczone [Ω]"));
+    m_classIRequired->setText(tr("R wymagane [Ω]"));
     const QString cls = DBComboBoxClass->currentText();
     if (cls == QLatin1String("I")) {
         m_panels->setCurrentWidget(PanelClassI);
         CheckBox->setChecked(true);
         CheckBox->show();
-        CheckBox->setText(QStringLiteral("Ciągłość przewodu PE"));
+        CheckBox->setText(tr("Ciągłość przewodu PE"));
     } else if (cls == QLatin1String("II")) {
         m_panels->setCurrentWidget(PanelClassII);
         CheckBox->show();
@@ -273,7 +273,7 @@ void TToolsEditDlg::FormShow()
         if (numberOr0(ds.FieldByName(QStringLiteral("value3"))) > 0
             || numberOr0(ds.FieldByName(QStringLiteral("value5"))) > 0)
             CheckBox->setChecked(true);
-        CheckBox->setText(QStringLiteral("Pomiar rezystancji izolacji podstawowej i dodatkowej:"));
+        CheckBox->setText(tr("Pomiar rezystancji izolacji podstawowej i dodatkowej:"));
     } else if (cls == QLatin1String("III")) {
         m_panels->setCurrentIndex(2);
         CheckBox->setChecked(false);

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -33,12 +34,15 @@ namespace
     };
 
     const AlarmColumn Columns[] = {
-        { "alarm_number", "Numer protokołu", 74, false },
-        { "alarm_print_date", "Data protokołu", 150, true },
-        { "alarm_description", "Opis daty", 150, false },
-        { "alarm_next_date", "Data następnych pomiarów", 80, true },
-        { "alarm_customer_firm", "Zleceniodawca pomiarów na obiekcie", 250, false },
-        { "alarm_object_description", "Nazwa badanego obiektu", 250, false },
+        { "alarm_number", QT_TRANSLATE_NOOP("vorlix::TAlarmListForm", "Numer protokołu"), 74, false },
+        { "alarm_print_date", QT_TRANSLATE_NOOP("vorlix::TAlarmListForm", "Data protokołu"), 150, true },
+        { "alarm_description", QT_TRANSLATE_NOOP("vorlix::TAlarmListForm", "Opis daty"), 150, false },
+        { "alarm_next_date", QT_TRANSLATE_NOOP("vorlix::TAlarmListForm", "Data następnych pomiarów"), 80,
+            true },
+        { "alarm_customer_firm",
+            QT_TRANSLATE_NOOP("vorlix::TAlarmListForm", "Zleceniodawca pomiarów na obiekcie"), 250, false },
+        { "alarm_object_description", QT_TRANSLATE_NOOP("vorlix::TAlarmListForm", "Nazwa badanego obiektu"),
+            250, false },
     };
 
     class AlarmListModel : public DataSetModel
@@ -49,7 +53,7 @@ namespace
         {
             if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
                 && section < int(std::size(Columns)))
-                return QString::fromUtf8(Columns[section].title);
+                return QCoreApplication::translate("vorlix::TAlarmListForm", Columns[section].title);
             return DataSetModel::headerData(section, orientation, role);
         }
         Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -78,8 +82,8 @@ TAlarmListForm::TAlarmListForm(TDataProt& database, TSettings& settings, AppServ
     LastAlarmId = database.LastAlarmId;
 
     QPushButton* header = MakePageHeader(this,
-        QStringLiteral("Alarmy - kartoteka alarmów informuje o zbliżających się terminach badań lub "
-                       "odnowienia uprawnień"),
+        tr("Alarmy - kartoteka alarmów informuje o zbliżających się terminach badań lub "
+           "odnowienia uprawnień"),
         2);
     AlertsDBGrid = new QTableView(this);
     AlertsDBGrid->setObjectName(QStringLiteral("AlertsDBGrid"));
@@ -95,9 +99,9 @@ TAlarmListForm::TAlarmListForm(TDataProt& database, TSettings& settings, AppServ
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    button("RefreshButton", QStringLiteral("Odśwież"), QStyle::SP_BrowserReload, [this] { RefreshButtonClick(); });
-    button("DeleteButton", QStringLiteral("Skasuj"), QStyle::SP_DialogDiscardButton, [this] { MarkAlarmsDone(); });
-    button("FindButton", QStringLiteral("Protokół"), QStyle::SP_FileDialogContentsView, [this] { OpenAlarmProtocol(); });
+    button("RefreshButton", tr("Odśwież"), QStyle::SP_BrowserReload, [this] { RefreshButtonClick(); });
+    button("DeleteButton", tr("Skasuj"), QStyle::SP_DialogDiscardButton, [this] { MarkAlarmsDone(); });
+    button("FindButton", tr("Protokół"), QStyle::SP_FileDialogContentsView, [this] { OpenAlarmProtocol(); });
 
     Model = new AlarmListModel(database.alarms_sql, this);
     Model->setColumns(columnFields());
@@ -113,7 +117,7 @@ TAlarmListForm::TAlarmListForm(TDataProt& database, TSettings& settings, AppServ
     titles->setHighlightSections(false);
     for (int c = 0; c < int(std::size(Columns)); ++c) {
         // A title is never cut: the column is at least as wide as its title.
-        const int titleWidth = titles->fontMetrics().horizontalAdvance(QString::fromUtf8(Columns[c].title)) + 24;
+        const int titleWidth = titles->fontMetrics().horizontalAdvance(tr(Columns[c].title)) + 24;
         titles->resizeSection(c, qMax(Columns[c].width, titleWidth));
         if (Columns[c].fixed)
             titles->setSectionResizeMode(c, QHeaderView::Fixed);

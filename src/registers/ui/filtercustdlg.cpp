@@ -71,15 +71,15 @@ TFilterCustDlg::TFilterCustDlg(TDataProt& database, QWidget* parent)
     , m_database(database)
 {
     setObjectName(QStringLiteral("FilterCustDlg"));
-    setWindowTitle(QStringLiteral("Filtrowanie protokołów"));
+    setWindowTitle(tr("Filtrowanie protokołów"));
     if (database.Connected() && !database.customers_sql->Active())
         database.customers_sql->Open();
     CustomerGrid = grid(this, "CustomerGrid", database.customers_sql,
         { QStringLiteral("id_txt"), QStringLiteral("firm"), QStringLiteral("address") },
-        { QStringLiteral("Kod"), QStringLiteral("Zleceniodawca"), QStringLiteral("Adres") });
+        { tr("Kod"), tr("Zleceniodawca"), tr("Adres") });
     ObjectGrid = grid(this, "ObjectGrid", database.objects_sql,
         { QStringLiteral("id_txt"), QStringLiteral("description"), QStringLiteral("address") },
-        { QStringLiteral("Kod"), QStringLiteral("Obiekt"), QStringLiteral("Lokalizacja") });
+        { tr("Kod"), tr("Obiekt"), tr("Lokalizacja") });
     CustomerGrid->horizontalHeader()->resizeSection(0, 90);
     CustomerGrid->horizontalHeader()->resizeSection(1, 260);
     ObjectGrid->horizontalHeader()->resizeSection(0, 90);
@@ -87,14 +87,14 @@ TFilterCustDlg::TFilterCustDlg(TDataProt& database, QWidget* parent)
     if (database.customers_sql->Active() && !database.customers_sql->IsEmpty())
         CustomerGrid->selectRow(database.customers_sql->RecNo() - 1);
 
-    ObjectFilterCheck = new QCheckBox(QStringLiteral("Zastosouj również filtr dla obiektu"), this);
+    ObjectFilterCheck = new QCheckBox(tr("Zastosouj również filtr dla obiektu"), this);
     ObjectFilterCheck->setObjectName(QStringLiteral("ObjectFilterCheck"));
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto* ok = new QPushButton(tr("&Ok"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Anuluj"), this);
+    auto* cancel = new QPushButton(tr("&Anuluj"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Pomoc"), this);
+    auto* help = new QPushButton(tr("&Pomoc"), this);
     help->setObjectName(QStringLiteral("HelpBtn"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -106,9 +106,9 @@ TFilterCustDlg::TFilterCustDlg(TDataProt& database, QWidget* parent)
     buttons->addWidget(help);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Zleceniodawcy"), this));
+    layout->addWidget(new QLabel(tr("Zleceniodawcy"), this));
     layout->addWidget(CustomerGrid, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Obiekty"), this));
+    layout->addWidget(new QLabel(tr("Obiekty"), this));
     layout->addWidget(ObjectGrid, 2);
     layout->addLayout(buttons);
     resize(760, 520);

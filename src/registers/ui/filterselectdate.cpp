@@ -31,12 +31,12 @@ TFilterSelectDate::TFilterSelectDate(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FilterSelectDate"));
-    setWindowTitle(QStringLiteral("Wybierz okres"));
+    setWindowTitle(tr("Wybierz okres"));
     DateTimeFromPicker = datePicker(this, "DateTimeFromPicker");
     DateTimeToPicker = datePicker(this, "DateTimeToPicker");
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Data początkowa:"), DateTimeFromPicker);
-    form->addRow(QStringLiteral("Data końcowa:"), DateTimeToPicker);
+    form->addRow(tr("Data początkowa:"), DateTimeFromPicker);
+    form->addRow(tr("Data końcowa:"), DateTimeToPicker);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OKBtn"));
     buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)

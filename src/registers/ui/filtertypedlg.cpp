@@ -21,19 +21,19 @@ TFilterTypeDlg::TFilterTypeDlg(const QSqlDatabase& db, QWidget* parent)
     , m_db(db)
 {
     setObjectName(QStringLiteral("FilterTypeDlg"));
-    setWindowTitle(QStringLiteral("Filtrowanie protokołów"));
-    auto* none = new QPushButton(QStringLiteral("Odznacz wszystkie"), this);
+    setWindowTitle(tr("Filtrowanie protokołów"));
+    auto* none = new QPushButton(tr("Odznacz wszystkie"), this);
     none->setObjectName(QStringLiteral("UnselectAllBtn"));
-    auto* all = new QPushButton(QStringLiteral("Zaznacz wszystkie"), this);
+    auto* all = new QPushButton(tr("Zaznacz wszystkie"), this);
     all->setObjectName(QStringLiteral("SelectAllBtn"));
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Wybierz typ:"), this), 1);
+    bar->addWidget(new QLabel(tr("Wybierz typ:"), this), 1);
     bar->addWidget(none);
     bar->addWidget(all);
 
     KindListView = new QTreeWidget(this);
     KindListView->setObjectName(QStringLiteral("KindListView"));
-    KindListView->setHeaderLabels({ QStringLiteral("Symbol"), QStringLiteral("Opis") });
+    KindListView->setHeaderLabels({ QStringLiteral("Symbol"), tr("Opis") });
     KindListView->setRootIsDecorated(false);
     KindListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     KindListView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -42,12 +42,12 @@ TFilterTypeDlg::TFilterTypeDlg(const QSqlDatabase& db, QWidget* parent)
     connect(all, &QPushButton::clicked, KindListView, &QAbstractItemView::selectAll);
     connect(none, &QPushButton::clicked, KindListView, &QAbstractItemView::clearSelection);
 
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    auto* ok = new QPushButton(tr("&Ok"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Anuluj"), this);
+    auto* cancel = new QPushButton(tr("&Anuluj"), this);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
-    auto* help = new QPushButton(QStringLiteral("&Pomoc"), this);
+    auto* help = new QPushButton(tr("&Pomoc"), this);
     help->setObjectName(QStringLiteral("HelpBtn"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

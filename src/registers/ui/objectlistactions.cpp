@@ -50,14 +50,15 @@ namespace
 
 void TObjectListForm::BuildActions()
 {
-    const QString objects = tr("Kartoteka obiektów");
-    const QString customers = tr("Kartoteka zleceniodawców");
+    // Categories are keys the menus look actions up by: they stay in Polish in every language.
+    const QString objects = QStringLiteral("Kartoteka obiektów");
+    const QString customers = QStringLiteral("Kartoteka zleceniodawców");
     ObjectInsertAction = makeAction(this, "ObjectInsertAction", objects, tr("Dodaj"), tr("Dodaj obiekt"));
     ObjSearchAct = makeAction(this, "ObjSearchAct", objects, tr("Szukaj"), {});
     ObjSearchAct->setCheckable(true);
     CustomerCopyAction = makeAction(this, "CustomerCopyAction", customers, tr("Kopiuj"), tr("Kopiuj obiekt"));
-    ObjSelectAllAction
-        = makeAction(this, "ObjSelectAllAction", tr("Inne"), tr("Zaznacz wszystko"), tr("Zaznacz wszystko"));
+    ObjSelectAllAction = makeAction(
+        this, "ObjSelectAllAction", QStringLiteral("Inne"), tr("Zaznacz wszystko"), tr("Zaznacz wszystko"));
     ObjectCopyAction = makeAction(this, "ObjectCopyAction", objects, tr("Kopiuj"), tr("Kopiuj obiekt"));
     ObjectDeleteAction = makeAction(this, "ObjectDeleteAction", objects, tr("Usuń"), tr("Usuń obiekt"));
     FindProtAction = makeAction(this, "FindProtAction", objects, tr("Znajdź protokoły dla obiektu"), {});

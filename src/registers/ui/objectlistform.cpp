@@ -12,14 +12,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -39,42 +40,55 @@ namespace
         int width;
     };
 
-    const char* const TabCaptions[4]
-        = { "Obiekty budowlane", "Urządzenia przenośne", "Transformatory", "Urządzenia i maszyny" };
+    const char* const TabCaptions[4] = { QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Obiekty budowlane"),
+        QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Urządzenia przenośne"),
+        QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Transformatory"),
+        QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Urządzenia i maszyny") };
     const char* const TabHeaders[4] = {
-        "Obiekty - kartoteka obiektów zawiera szczegółowe informacje na temat badanych obiektów",
-        "Elektronarzędzia - kartoteka zawiera szczegółowe informacje na temat badanych elektronarzędzi",
-        "Transformatory - kartoteka transformatorów zawiera szczegółowe informacje na temat badanych urządzeń",
-        "Urządzenia i maszyny - kartoteka zawiera szczegółowe informacje na temat badanych urządzeń",
+        QT_TRANSLATE_NOOP("vorlix::TObjectListForm",
+            "Obiekty - kartoteka obiektów zawiera szczegółowe informacje na temat badanych obiektów"),
+        QT_TRANSLATE_NOOP("vorlix::TObjectListForm",
+            "Elektronarzędzia - kartoteka zawiera szczegółowe informacje na temat badanych elektronarzędzi"),
+        QT_TRANSLATE_NOOP("vorlix::TObjectListForm",
+            "Transformatory - kartoteka transformatorów zawiera szczegółowe informacje na temat badanych "
+            "urządzeń"),
+        QT_TRANSLATE_NOOP("vorlix::TObjectListForm",
+            "Urządzenia i maszyny - kartoteka zawiera szczegółowe informacje na temat badanych urządzeń"),
     };
     const char* const GridNames[4] = { "ObjectGrid", "ObjectPATGrid", "ObjectTrafoGrid", "ObjectDeviceGrid" };
 
     std::vector<Column> objectColumns(int type)
     {
-        const char* name = type == 0 ? "Nazwa obiektu"
-            : type == 1              ? "Nazwa urządzenia"
-            : type == 2              ? "Oznaczenie lub nazwa transformatora"
-                                     : "Oznaczenie lub nazwa urządzenia";
-        std::vector<Column> columns { { "id_txt", "Identyfikator", 100 }, { "description", name, 260 } };
+        const char* name = type == 0 ? QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Nazwa obiektu")
+            : type == 1              ? QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Nazwa urządzenia")
+            : type == 2 ? QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Oznaczenie lub nazwa transformatora")
+                        : QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Oznaczenie lub nazwa urządzenia");
+        std::vector<Column> columns {
+            { "id_txt", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Identyfikator"), 100 },
+            { "description", name, 260 }
+        };
         if (type == 0) {
-            columns.push_back({ "address", "Lokalizacja", 220 });
-            columns.push_back({ "voltage", "Napięcie", 90 });
+            columns.push_back(
+                { "address", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Lokalizacja"), 220 });
+            columns.push_back({ "voltage", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Napięcie"), 90 });
         } else {
-            columns.push_back({ "serial_number", "Numer seryjny", 140 });
+            columns.push_back(
+                { "serial_number", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Numer seryjny"), 140 });
         }
-        columns.push_back({ "test_date", "Data badania", 110 });
-        columns.push_back({ "test_nextdate", "Następne badanie", 120 });
+        columns.push_back({ "test_date", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Data badania"), 110 });
+        columns.push_back(
+            { "test_nextdate", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Następne badanie"), 120 });
         return columns;
     }
 
     const std::vector<Column> CustomerColumns {
         { "id_txt", "ID", 80 },
-        { "firm", "Nazwa firmy", 240 },
-        { "post", "Miejscowość", 140 },
-        { "street", "Ulica", 180 },
-        { "phone", "Telefon", 110 },
+        { "firm", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Nazwa firmy"), 240 },
+        { "post", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Miejscowość"), 140 },
+        { "street", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Ulica"), 180 },
+        { "phone", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Telefon"), 110 },
         { "fax", "Fax", 100 },
-        { "email", "E-mail", 160 },
+        { "email", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "E-mail"), 160 },
     };
 
     // Shows only the columns given, titled and in their order.
@@ -87,7 +101,7 @@ namespace
         for (const Column& c : columns)
             if (Field* field = data.FindField(QString::fromLatin1(c.field))) {
                 field->Visible = true;
-                field->DisplayLabel = QCoreApplication::translate("TObjectListForm", c.title);
+                field->DisplayLabel = QCoreApplication::translate("vorlix::TObjectListForm", c.title);
             }
         model->setDataSet(&data);
         QHeaderView* header = grid->horizontalHeader();
@@ -201,14 +215,16 @@ QWidget* TObjectListForm::MakeNavigator(const QString& name, bool customers)
         NavigatorButton role;
     };
     const Spec specs[] = {
-        { "FirstBtn", "«", "Pierwszy", NavigatorButton::First },
-        { "PriorBtn", "◀", "Poprzedni", NavigatorButton::Prior },
-        { "NextBtn", "▶", "Następny", NavigatorButton::Next },
-        { "LastBtn", "»", "Ostatni", NavigatorButton::Last },
-        { "InsertBtn", "+", "Dodaj", NavigatorButton::Insert },
-        { "DeleteBtn", "−", "Usuń", NavigatorButton::Delete },
-        { "EditBtn", "✎", "Edytuj", NavigatorButton::Edit },
-        { "RefreshBtn", "↻", "Odśwież", NavigatorButton::Refresh },
+        { "FirstBtn", "«", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Pierwszy"), NavigatorButton::First },
+        { "PriorBtn", "◀", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Poprzedni"),
+            NavigatorButton::Prior },
+        { "NextBtn", "▶", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Następny"), NavigatorButton::Next },
+        { "LastBtn", "»", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Ostatni"), NavigatorButton::Last },
+        { "InsertBtn", "+", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Dodaj"), NavigatorButton::Insert },
+        { "DeleteBtn", "−", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Usuń"), NavigatorButton::Delete },
+        { "EditBtn", "✎", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Edytuj"), NavigatorButton::Edit },
+        { "RefreshBtn", "↻", QT_TRANSLATE_NOOP("vorlix::TObjectListForm", "Odśwież"),
+            NavigatorButton::Refresh },
     };
     for (const Spec& s : specs) {
         auto* button = new QToolButton(navigator);

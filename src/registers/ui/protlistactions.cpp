@@ -58,57 +58,56 @@ namespace
 void TProtListForm::BuildProtocolActions()
 {
     const TImagesForm& images = TImagesForm::Instance();
-    AddProtAction = NewAction("AddProtAction", ListCategory, QStringLiteral("&Nowy protokół"),
-        QStringLiteral("Dodaj nowy protokół"), [this] { AddProtActionExecute(1); });
+    AddProtAction = NewAction("AddProtAction", ListCategory, tr("&Nowy protokół"), tr("Dodaj nowy protokół"),
+        [this] { AddProtActionExecute(1); });
     AddProtAction->setIcon(TImagesForm::At(images.ProtImageList, 1));
     NewProtocolMenu = new QMenu(this);
     NewProtocolMenu->setObjectName(QStringLiteral("NewProtocolMenu"));
     AddProtAction->setMenu(NewProtocolMenu);
-    ProtCopyAct = NewAction("ProtCopyAct", ListCategory, QStringLiteral("&Kopiuj protokół"),
-        QStringLiteral("Kopiuj protokół"), [this] { ProtCopyActExecute(); });
+    ProtCopyAct = NewAction("ProtCopyAct", ListCategory, tr("&Kopiuj protokół"), tr("Kopiuj protokół"),
+        [this] { ProtCopyActExecute(); });
     ProtCopyAct->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    ProtPrintPrevFastAction = NewAction("ProtPrintPrevFastAction", ListCategory,
-        QStringLiteral("P&odgląd wydruku"), QStringLiteral("Podgląd wydruku"),
-        [this] { ProtPrintPrevFastActionExecute(); });
+    ProtPrintPrevFastAction = NewAction("ProtPrintPrevFastAction", ListCategory, tr("P&odgląd wydruku"),
+        tr("Podgląd wydruku"), [this] { ProtPrintPrevFastActionExecute(); });
     ProtPrintPrevFastAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    ProtPrintAllAct = NewAction("ProtPrintAllAct", ListCategory, QStringLiteral("&Drukuj"),
-        QStringLiteral("Drukuje"), [this] { ProtPrintAllActExecute(true); });
+    ProtPrintAllAct = NewAction("ProtPrintAllAct", ListCategory, tr("&Drukuj"), tr("Drukuje"),
+        [this] { ProtPrintAllActExecute(true); });
     ProtPrintAllAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     ProtPrintAllAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ProtPrintAllAct->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ProtPrintPrevAction = NewAction("ProtPrintPrevAction", ListCategory, QStringLiteral("Podgląd (stary)"),
-        QStringLiteral("Podgląd wydruku"), [this] { ProtPrintPrevActionExecute(); });
+    ProtPrintPrevAction = NewAction("ProtPrintPrevAction", ListCategory, tr("Podgląd (stary)"),
+        tr("Podgląd wydruku"), [this] { ProtPrintPrevActionExecute(); });
     ProtPrintPrevAction->setProperty("tag", 1);
-    ProtPrintAllOldAct = NewAction("ProtPrintAllOldAct", ListCategory, QStringLiteral("Drukuj (stary)"),
-        QStringLiteral("Drukuje"), [this] { ProtPrintAllActExecute(false); });
-    ProtDeleteAct = NewAction("ProtDeleteAct", ListCategory, QStringLiteral("Usuń protokół"),
-        QStringLiteral("Usuń protokół"), [this] { ProtDeleteActExecute(); });
+    ProtPrintAllOldAct = NewAction("ProtPrintAllOldAct", ListCategory, tr("Drukuj (stary)"), tr("Drukuje"),
+        [this] { ProtPrintAllActExecute(false); });
+    ProtDeleteAct = NewAction("ProtDeleteAct", ListCategory, tr("Usuń protokół"), tr("Usuń protokół"),
+        [this] { ProtDeleteActExecute(); });
     ProtDeleteAct->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    ProtCalcMeasAct = NewAction("ProtCalcMeasAct", ListCategory, QStringLiteral("&Zestawienie"),
-        QStringLiteral("Oblicza zestawienie pomiarów"), [this] { ProtCalcMeasActExecute(); });
+    ProtCalcMeasAct = NewAction("ProtCalcMeasAct", ListCategory, tr("&Zestawienie"),
+        tr("Oblicza zestawienie pomiarów"), [this] { ProtCalcMeasActExecute(); });
     ProtCalcMeasAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     ProtCalcMeasAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ProtCalcMeasAct->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
-    ProtSetNoPrintAct = NewAction("ProtSetNoPrintAct", PageCategory, QStringLiteral("&Ustaw nie wydrukowany"),
-        QStringLiteral("Zmieniastatus protokołu na nie wydrukowany"),
+    ProtSetNoPrintAct = NewAction("ProtSetNoPrintAct", PageCategory, tr("&Ustaw nie wydrukowany"),
+        tr("Zmieniastatus protokołu na nie wydrukowany"),
         [this] { ProtSetFlagExecute(QStringLiteral("printed"), 0); });
-    ProtSetNoPrintAct->setToolTip(QStringLiteral("Ustaw nie wydrukowany"));
-    ProtSetPrintAct = NewAction("ProtSetPrintAct", PageCategory, QStringLiteral("&Ustaw wydrukowany"),
-        QStringLiteral("Zmieniastatus protokołu na wydrukowany"),
+    ProtSetNoPrintAct->setToolTip(tr("Ustaw nie wydrukowany"));
+    ProtSetPrintAct = NewAction("ProtSetPrintAct", PageCategory, tr("&Ustaw wydrukowany"),
+        tr("Zmieniastatus protokołu na wydrukowany"),
         [this] { ProtSetFlagExecute(QStringLiteral("printed"), 1); });
-    ProtSetPrintAct->setToolTip(QStringLiteral("Oznacz jako wydrukowany"));
-    ProtSetArchAct = NewAction("ProtSetArchAct", PageCategory, QStringLiteral("Przenieś do archiwum"),
-        QStringLiteral("Przenosi protokoły do archiwum"), [this] { ProtSetFlagExecute(QStringLiteral("deleted"), 1); });
-    ProtSetNoArchAct = NewAction("ProtSetNoArchAct", PageCategory, QStringLiteral("Przywróć z archiwum"),
-        QStringLiteral("Przywraca protokoły z archiwum"), [this] { ProtSetFlagExecute(QStringLiteral("deleted"), 0); });
-    GridCopyAction = NewAction("GridCopyAction", PageCategory, QStringLiteral("Kopiuj wiersze tabeli do schowka"),
-        QStringLiteral("Kopiuje zaznaczone wiersze tabeli do schowka"), [this] { GridCopyActionExecute(); });
-    ProtStructFix = NewAction("ProtStructFix", PageCategory, QStringLiteral("Napraw strukturę"),
-        QStringLiteral("Naprawia zaginione węzły w strukturze"), [this] { ProtStructFixExecute(); });
-    ProtDuplicatesAct = NewAction("ProtDuplicatesAct", QStringLiteral("Kartoteka protokołów Narzędzia"),
-        QStringLiteral("Zaznacz duplikaty (numer, data, typ)"),
-        QStringLiteral("Zaznacza protokoły na podstawie numeru oraz daty"), [this] { ProtDuplicatesActExecute(); });
+    ProtSetPrintAct->setToolTip(tr("Oznacz jako wydrukowany"));
+    ProtSetArchAct = NewAction("ProtSetArchAct", PageCategory, tr("Przenieś do archiwum"),
+        tr("Przenosi protokoły do archiwum"), [this] { ProtSetFlagExecute(QStringLiteral("deleted"), 1); });
+    ProtSetNoArchAct = NewAction("ProtSetNoArchAct", PageCategory, tr("Przywróć z archiwum"),
+        tr("Przywraca protokoły z archiwum"), [this] { ProtSetFlagExecute(QStringLiteral("deleted"), 0); });
+    GridCopyAction = NewAction("GridCopyAction", PageCategory, tr("Kopiuj wiersze tabeli do schowka"),
+        tr("Kopiuje zaznaczone wiersze tabeli do schowka"), [this] { GridCopyActionExecute(); });
+    ProtStructFix = NewAction("ProtStructFix", PageCategory, tr("Napraw strukturę"),
+        tr("Naprawia zaginione węzły w strukturze"), [this] { ProtStructFixExecute(); });
+    ProtDuplicatesAct = NewAction("ProtDuplicatesAct", tr("Kartoteka protokołów Narzędzia"),
+        tr("Zaznacz duplikaty (numer, data, typ)"), tr("Zaznacza protokoły na podstawie numeru oraz daty"),
+        [this] { ProtDuplicatesActExecute(); });
     for (QAction* action : { AddProtAction, ProtPrintAllAct, ProtCalcMeasAct })
         addAction(action);
 }
@@ -160,8 +159,9 @@ void TProtListForm::ReportOutcomeNotices(const QList<int>& locked, bool refused,
                     number = list->ValueAt(row, numberField).toString();
             numbers << number;
         }
-        m_app.ShowNotice(QStringLiteral("Pominięto protokoły otwarte w innej sesji: ") + numbers.join(QStringLiteral(", ")),
-            NoticeMs, nullptr);
+        m_app.ShowNotice(
+            tr("Pominięto protokoły otwarte w innej sesji: ") + numbers.join(QStringLiteral(", ")), NoticeMs,
+            nullptr);
     }
     if (refused)
         m_app.ShowNotice(refusedText, NoticeMs, nullptr);
@@ -253,7 +253,7 @@ void TProtListForm::ProtDeleteActExecute()
     SetListControlsEnabled(true);
     FocusGrid();
     if (refused)
-        m_app.ShowNotice(QStringLiteral("Nie masz uprawnień do wszystkich operacji"), NoticeMs, nullptr);
+        m_app.ShowNotice(tr("Nie masz uprawnień do wszystkich operacji"), NoticeMs, nullptr);
 }
 
 // --- printed and archive marks, status ---
@@ -282,7 +282,7 @@ void TProtListForm::ProtSetFlagExecute(const QString& field, int value)
     keep.Reselect();
     SetListControlsEnabled(true);
     ReportOutcomeNotices(
-        outcome.locked, !outcome.refused.isEmpty(), QStringLiteral("Nie masz uprawnień do wszystkich operacji"));
+        outcome.locked, !outcome.refused.isEmpty(), tr("Nie masz uprawnień do wszystkich operacji"));
 }
 
 void TProtListForm::ProtSetStatusActExecute(int statusId)
@@ -301,7 +301,7 @@ void TProtListForm::ProtSetStatusActExecute(int statusId)
     keep.Reselect();
     SetListControlsEnabled(true);
     ReportOutcomeNotices(
-        outcome.locked, !outcome.refused.isEmpty(), QStringLiteral("Nie masz uprawnień do zmiany statusu"));
+        outcome.locked, !outcome.refused.isEmpty(), tr("Nie masz uprawnień do zmiany statusu"));
 }
 
 // --- summary, clipboard ---
@@ -392,7 +392,7 @@ void TProtListForm::ProtDuplicatesActExecute()
         Prompt::current().error(found.error);
     SelectIds(found.ids);
     if (found.error.isEmpty())
-        Prompt::current().information(QStringLiteral("Liczba znalezionych duplikatów: %1").arg(found.count));
+        Prompt::current().information(tr("Liczba znalezionych duplikatów: %1").arg(found.count));
 }
 
 void TProtListForm::ProtStructFixExecute()

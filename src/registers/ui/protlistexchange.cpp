@@ -35,30 +35,30 @@ void TProtListForm::BuildExchangeActions()
                      const std::function<void()>& handler) {
         return NewAction(name, ExchangeCategory, caption, hint, handler);
     };
-    ProtImportXMLAct = entry("ProtImportXMLAct", QStringLiteral("Import z pliku XML"), {},
-        [this] { ProtImportXMLActExecute(); });
-    ImportFromVorlixAct = entry("ImportFromVorlixAct", QStringLiteral("Import z archiwum VORLIX+"),
-        QStringLiteral("Dodaj na podstawie archiwum"), [this] { ImportFromVorlixActExecute(); });
+    ProtImportXMLAct
+        = entry("ProtImportXMLAct", tr("Import z pliku XML"), {}, [this] { ProtImportXMLActExecute(); });
+    ImportFromVorlixAct = entry("ImportFromVorlixAct", tr("Import z archiwum VORLIX+"),
+        tr("Dodaj na podstawie archiwum"), [this] { ImportFromVorlixActExecute(); });
     // The testers' and the outside program's imports are not part of this program yet.
-    const QString testerHint = QStringLiteral("Nowe protokoły na podstawie danych z miernika Benning ST");
+    const QString testerHint = tr("Nowe protokoły na podstawie danych z miernika Benning ST");
     AddProtFromBenningAct
-        = entry("AddProtFromBenningAct", QStringLiteral("Import wyników z miernika Benning PAT ST"), testerHint, {});
+        = entry("AddProtFromBenningAct", tr("Import wyników z miernika Benning PAT ST"), testerHint, {});
     AddProtFromAmprobeAct
-        = entry("AddProtFromAmprobeAct", QStringLiteral("Import wyników z miernika Amprobe GT-900"), testerHint, {});
+        = entry("AddProtFromAmprobeAct", tr("Import wyników z miernika Amprobe GT-900"), testerHint, {});
     AddProtFromMeggerAct
-        = entry("AddProtFromMeggerAct", QStringLiteral("Import wyników z miernika Megger PAT 400"), testerHint, {});
-    ProtAddTarveloAct = entry("ProtAddTarveloAct", QStringLiteral("Import danych z programu Ploxen Tarvelo 2003"),
-        QStringLiteral("Import danych z programu Ploxen Tarvelo 2003"), {});
-    ProtExportPdfAct = entry("ProtExportPdfAct", QStringLiteral("Eksport do pliku PDF"),
-        QStringLiteral("Eksport do pliku PDF"), [this] { ExportProtocols(QStringLiteral(".pdf")); });
-    ProtExportXlsAct = entry("ProtExportXlsAct", QStringLiteral("Eksport do pliku Microsoft Excel"),
-        QStringLiteral("Eksport do pliku Microsoft Excel"), [this] { ExportProtocols(QStringLiteral(".xls")); });
-    ProtExportRtfAct = entry("ProtExportRtfAct", QStringLiteral("Eksport do pliku Microsoft Word"),
-        QStringLiteral("Eksport do pliku Microsoft Word"), [this] { ExportProtocols(QStringLiteral(".rtf")); });
-    ProtExportXMLAct = entry("ProtExportXMLAct", QStringLiteral("Eksport do pliku XML"), {},
+        = entry("AddProtFromMeggerAct", tr("Import wyników z miernika Megger PAT 400"), testerHint, {});
+    ProtAddTarveloAct = entry("ProtAddTarveloAct", tr("Import danych z programu Ploxen Tarvelo 2003"),
+        tr("Import danych z programu Ploxen Tarvelo 2003"), {});
+    ProtExportPdfAct = entry("ProtExportPdfAct", tr("Eksport do pliku PDF"), tr("Eksport do pliku PDF"),
+        [this] { ExportProtocols(QStringLiteral(".pdf")); });
+    ProtExportXlsAct = entry("ProtExportXlsAct", tr("Eksport do pliku Microsoft Excel"),
+        tr("Eksport do pliku Microsoft Excel"), [this] { ExportProtocols(QStringLiteral(".xls")); });
+    ProtExportRtfAct = entry("ProtExportRtfAct", tr("Eksport do pliku Microsoft Word"),
+        tr("Eksport do pliku Microsoft Word"), [this] { ExportProtocols(QStringLiteral(".rtf")); });
+    ProtExportXMLAct = entry("ProtExportXMLAct", tr("Eksport do pliku XML"), {},
         [this] { ExportProtocols(QStringLiteral(".xml")); });
-    DBTransfersAct = entry("DBTransfersAct", QStringLiteral("Transfer danych"),
-        QStringLiteral("Import danych pomiarowych"), [this] { m_app.OpenPage(3, -1); });
+    DBTransfersAct = entry("DBTransfersAct", tr("Transfer danych"), tr("Import danych pomiarowych"),
+        [this] { m_app.OpenPage(3, -1); });
     for (QAction* off : { AddProtFromBenningAct, AddProtFromAmprobeAct, AddProtFromMeggerAct, ProtAddTarveloAct })
         off->setEnabled(false);
 }
@@ -121,7 +121,7 @@ void TProtListForm::ExportProtocols(const QString& extension)
             TPData data(database, Settings);
             data.ProtId = id;
             if (!data.OpenProtocol(true))
-                error = data.LastError().isEmpty() ? QStringLiteral("Nie można otworzyć protokołu.") : data.LastError();
+                error = data.LastError().isEmpty() ? tr("Nie można otworzyć protokołu.") : data.LastError();
             else if (!(ok = data.ExportToXml(target)))
                 error = data.LastError();
         } else {
@@ -136,7 +136,7 @@ void TProtListForm::ExportProtocols(const QString& extension)
     }
     m_app.ShowStatusProgress(2, 0, {}, 0);
     if (!failures.isEmpty())
-        prompt.error(QStringLiteral("Nie wszystkie protokoły zostały wyeksportowane."), failures.join(QLatin1Char('\n')));
+        prompt.error(tr("Nie wszystkie protokoły zostały wyeksportowane."), failures.join(QLatin1Char('\n')));
 }
 
 // --- imports ---

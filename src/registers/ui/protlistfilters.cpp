@@ -74,41 +74,44 @@ void TProtListForm::BuildFilterPanel()
         return action;
     };
 
-    QMenu* date = FilterButton("FilterDateFilterAct", QStringLiteral("&Filtr daty"))->menu();
-    entry(date, "FilterNoDateFilterAct", QStringLiteral("&Wyłącz filtr"), [this] { FilterNoDateFilterActExecute(); })
-        ->setToolTip(QStringLiteral("Okres nieokreślony"));
+    QMenu* date = FilterButton("FilterDateFilterAct", tr("&Filtr daty"))->menu();
+    entry(date, "FilterNoDateFilterAct", tr("&Wyłącz filtr"), [this] {
+        FilterNoDateFilterActExecute();
+    })->setToolTip(tr("Okres nieokreślony"));
     date->addSeparator();
-    entry(date, "FilterActiveDayAct", QStringLiteral("&Bieżący dzień"), [this] { FilterDateSetExecute(1); });
-    entry(date, "FilterActiveWeekAct", QStringLiteral("B&ieżący tydzień"), [this] { FilterDateSetExecute(7); });
-    entry(date, "FilterActiveMonthAct", QStringLiteral("Bieżą&cy miesiąc"), [this] { FilterDateSetExecute(30); });
-    FilterActiveYearAct = entry(date, "FilterActiveYearAct", QStringLiteral("Bi&eżący rok"), [this] { FilterDateSetExecute(365); });
+    entry(date, "FilterActiveDayAct", tr("&Bieżący dzień"), [this] { FilterDateSetExecute(1); });
+    entry(date, "FilterActiveWeekAct", tr("B&ieżący tydzień"), [this] { FilterDateSetExecute(7); });
+    entry(date, "FilterActiveMonthAct", tr("Bieżą&cy miesiąc"), [this] { FilterDateSetExecute(30); });
+    FilterActiveYearAct
+        = entry(date, "FilterActiveYearAct", tr("Bi&eżący rok"), [this] { FilterDateSetExecute(365); });
     const char* years[] = { "&Rok -1", "R&ok -2", "Ro&k -3", "Rok -&4", "Rok -&5" };
     for (int n = 1; n <= 5; ++n)
         FilterYearActs[n - 1] = entry(date, QByteArray("FilterYear" + QByteArray::number(n) + "Act").constData(),
             QString::fromUtf8(years[n - 1]), [this, n] { FilterDateSetExecute(-n); });
-    entry(date, "FilterAnyPeriodAct", QStringLiteral("&Dwolny okres"), [this] { FilterDateSetExecute(0); });
+    entry(date, "FilterAnyPeriodAct", tr("&Dwolny okres"), [this] { FilterDateSetExecute(0); });
 
-    QMenu* customer = FilterButton("FilterCustFilterAct", QStringLiteral("Fi&ltr zleceniodawcy"))->menu();
-    entry(customer, "FilterCustNoFilterAct", QStringLiteral("&Wyłącz filtr"), [this] { FilterCustNoFilterActExecute(); });
+    QMenu* customer = FilterButton("FilterCustFilterAct", tr("Fi&ltr zleceniodawcy"))->menu();
+    entry(customer, "FilterCustNoFilterAct", tr("&Wyłącz filtr"), [this] { FilterCustNoFilterActExecute(); });
     customer->addSeparator();
-    entry(customer, "FilterCustSelectAct", QStringLiteral("W&ybierz zleceniodawcę z listy"),
+    entry(customer, "FilterCustSelectAct", tr("W&ybierz zleceniodawcę z listy"),
         [this] { FilterCustSelectActExecute(); });
 
-    QMenu* kinds = FilterButton("FilterTypeAct", QStringLiteral("Fil&tr typu"))->menu();
-    entry(kinds, "FilterTypeNoFilterAct", QStringLiteral("&Wyłącz filtr"), [this] { FilterTypeNoFilterActExecute(); });
+    QMenu* kinds = FilterButton("FilterTypeAct", tr("Fil&tr typu"))->menu();
+    entry(kinds, "FilterTypeNoFilterAct", tr("&Wyłącz filtr"), [this] { FilterTypeNoFilterActExecute(); });
     kinds->addSeparator();
-    entry(kinds, "FilterTypeSelectAct", QStringLiteral("W&ybierz typ"), [this] { FilterTypeSelectActExecute(); });
+    entry(kinds, "FilterTypeSelectAct", tr("W&ybierz typ"), [this] { FilterTypeSelectActExecute(); });
 
-    m_kindMenu = FilterButton("FilterKindAct", QStringLiteral("Filt&r rodzaju"))->menu();
+    m_kindMenu = FilterButton("FilterKindAct", tr("Filt&r rodzaju"))->menu();
 
-    QMenu* printed = FilterButton("FilterStatusFilterAct", QStringLiteral("F&iltr wydruku"))->menu();
-    entry(printed, "FilterStatusNoFilterAct", QStringLiteral("&Wyłącz filtr"), [this] { FilterStatusNoFilterActExecute(); });
+    QMenu* printed = FilterButton("FilterStatusFilterAct", tr("F&iltr wydruku"))->menu();
+    entry(printed, "FilterStatusNoFilterAct", tr("&Wyłącz filtr"),
+        [this] { FilterStatusNoFilterActExecute(); });
     printed->addSeparator();
-    entry(printed, "FilterStatusPrintedAct", QStringLiteral("W&ydrukowany"), [this] { FilterStatusPrintedActExecute(); });
-    entry(printed, "FilterStatusNoPrintedAct", QStringLiteral("&Niewydrukowany"),
+    entry(printed, "FilterStatusPrintedAct", tr("W&ydrukowany"), [this] { FilterStatusPrintedActExecute(); });
+    entry(printed, "FilterStatusNoPrintedAct", tr("&Niewydrukowany"),
         [this] { FilterStatusNoPrintedActExecute(); });
 
-    m_statusMenu = FilterButton("FilterProtStatusFilterAct", QStringLiteral("&Status protokołu"))->menu();
+    m_statusMenu = FilterButton("FilterProtStatusFilterAct", tr("&Status protokołu"))->menu();
 }
 
 void TProtListForm::BuildFilterMenus()
@@ -126,7 +129,7 @@ void TProtListForm::BuildFilterMenus()
     };
     for (const auto& b : built) {
         b.menu->clear();
-        QAction* off = b.menu->addAction(QStringLiteral("Wyłącz filtr"));
+        QAction* off = b.menu->addAction(tr("Wyłącz filtr"));
         off->setObjectName(QLatin1String(b.noFilter));
         connect(off, &QAction::triggered, this, [this, kind = b.kind] {
             kind ? FilterKindNoFilterActExecute() : FilterProtStatusNoFilterActExecute();

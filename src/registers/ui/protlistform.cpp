@@ -93,35 +93,34 @@ QAction* TProtListForm::NewAction(const char* name, const QString& category, con
 void TProtListForm::BuildActions()
 {
     const TImagesForm& images = TImagesForm::Instance();
-    ProtEditAction = NewAction("ProtEditAction", ListCategory, QStringLiteral("&Edytuj protokół"),
-        QStringLiteral("Edytuj protokół"), [this] { ProtEditActionExecute(); });
+    ProtEditAction = NewAction("ProtEditAction", ListCategory, tr("&Edytuj protokół"), tr("Edytuj protokół"),
+        [this] { ProtEditActionExecute(); });
     ProtEditAction->setIcon(TImagesForm::At(images.ProtImageList, 0));
-    ProtArchAct = NewAction("ProtArchAct", ListCategory, QStringLiteral("&Archiwum"),
-        QStringLiteral("Pokaż również protokoły przeniesione do archiwum"), [this] { ProtArchActExecute(); });
+    ProtArchAct = NewAction("ProtArchAct", ListCategory, tr("&Archiwum"),
+        tr("Pokaż również protokoły przeniesione do archiwum"), [this] { ProtArchActExecute(); });
     ProtArchAct->setCheckable(true);
     ProtArchAct->setIcon(TImagesForm::At(images.DeletedImageList, 1));
-    ProtRefreshAct = NewAction("ProtRefreshAct", ListCategory, QStringLiteral("&Odwież"),
-        QStringLiteral("Odswież"), [this] {
-            if (m_database && m_database->Connected() && m_database->protlist_sql->Active())
-                m_database->ReopenAndLocate(*m_database->protlist_sql, QStringLiteral("id"));
-            RefreshKeepSelection();
-        });
-    ProtFilterAct = NewAction("ProtFilterAct", ListCategory, QStringLiteral("&Filtruj"),
-        QStringLiteral("Filtruj listę protokołów"), [this] { ProtFilterActExecute(); });
+    ProtRefreshAct = NewAction("ProtRefreshAct", ListCategory, tr("&Odwież"), tr("Odswież"), [this] {
+        if (m_database && m_database->Connected() && m_database->protlist_sql->Active())
+            m_database->ReopenAndLocate(*m_database->protlist_sql, QStringLiteral("id"));
+        RefreshKeepSelection();
+    });
+    ProtFilterAct = NewAction("ProtFilterAct", ListCategory, tr("&Filtruj"), tr("Filtruj listę protokołów"),
+        [this] { ProtFilterActExecute(); });
     ProtFilterAct->setCheckable(true);
     ProtFilterAct->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F));
     ProtFilterAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    ProtSearchAct = NewAction("ProtSearchAct", ListCategory, QStringLiteral("&Szukaj"),
-        QStringLiteral("Szukaj i filtruj"), [this] { ProtSearchActExecute(); });
+    ProtSearchAct = NewAction("ProtSearchAct", ListCategory, tr("&Szukaj"), tr("Szukaj i filtruj"),
+        [this] { ProtSearchActExecute(); });
     ProtSearchAct->setCheckable(true);
-    ProtSearchOffAct = NewAction("ProtSearchOffAct", PageCategory, QStringLiteral("Zamknij"),
-        QStringLiteral("Zamknij panel wyszukiwania"), [this] { ProtSearchActExecute(); });
-    SetProtFilterObjectAct = NewAction("SetProtFilterObjectAct", PageCategory,
-        QStringLiteral("Protokoły dla obiektu"), {}, [this] { SetProtFilterObjectActExecute(); });
+    ProtSearchOffAct = NewAction("ProtSearchOffAct", PageCategory, tr("Zamknij"),
+        tr("Zamknij panel wyszukiwania"), [this] { ProtSearchActExecute(); });
+    SetProtFilterObjectAct = NewAction("SetProtFilterObjectAct", PageCategory, tr("Protokoły dla obiektu"),
+        {}, [this] { SetProtFilterObjectActExecute(); });
     SetProtFilterCustomerAct = NewAction("SetProtFilterCustomerAct", PageCategory,
-        QStringLiteral("Protokoły dla zleceniodawcy"), {}, [this] { SetProtFilterCustomerActExecute(); });
-    FilterCloseAct = NewAction("FilterCloseAct", PageCategory, QStringLiteral("Wyłącz filtry"), {},
-        [this] { FilterCloseActExecute(); });
+        tr("Protokoły dla zleceniodawcy"), {}, [this] { SetProtFilterCustomerActExecute(); });
+    FilterCloseAct = NewAction(
+        "FilterCloseAct", PageCategory, tr("Wyłącz filtry"), {}, [this] { FilterCloseActExecute(); });
     // The two check groups (search/filter; archive) are kept by the handlers, which
     // also let an action switch itself off.
     for (QAction* action : { ProtEditAction, ProtArchAct, ProtRefreshAct, ProtFilterAct, ProtSearchAct })
@@ -130,8 +129,8 @@ void TProtListForm::BuildActions()
 
 void TProtListForm::BuildPage()
 {
-    QPushButton* header = MakePageHeader(
-        this, QStringLiteral("Protokoły  - kartoteka protokołów zawiera protokoły z badań"), 0);
+    QPushButton* header
+        = MakePageHeader(this, tr("Protokoły  - kartoteka protokołów zawiera protokoły z badań"), 0);
     ProtGrid = new QTableView(this);
     ProtGrid->setObjectName(QStringLiteral("ProtGrid"));
 
@@ -142,12 +141,12 @@ void TProtListForm::BuildPage()
     AddRecordMoves(toolBar, ProtGrid, true);
     QAction* navDelete = toolBar->addAction(style()->standardIcon(QStyle::SP_TrashIcon), QString());
     navDelete->setObjectName(QStringLiteral("NavDelete"));
-    navDelete->setToolTip(QStringLiteral("Usuń rekord"));
+    navDelete->setToolTip(tr("Usuń rekord"));
     connect(navDelete, &QAction::triggered, ProtDeleteAct, &QAction::trigger);
     ProtRefreshAct->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     QAction* navRefresh = toolBar->addAction(ProtRefreshAct->icon(), QString());
     navRefresh->setObjectName(QStringLiteral("NavRefresh"));
-    navRefresh->setToolTip(QStringLiteral("Odśwież dane"));
+    navRefresh->setToolTip(tr("Odśwież dane"));
     connect(navRefresh, &QAction::triggered, ProtRefreshAct, &QAction::trigger);
     // The action bar, in its order; some entries show their icon only.
     toolBar->addSeparator();
@@ -176,7 +175,7 @@ void TProtListForm::BuildPage()
     close->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto* searchLayout = new QHBoxLayout(ProtSearchPanel);
     searchLayout->setContentsMargins(6, 2, 6, 2);
-    searchLayout->addWidget(new QLabel(QStringLiteral("Szukaj:"), ProtSearchPanel));
+    searchLayout->addWidget(new QLabel(tr("Szukaj:"), ProtSearchPanel));
     searchLayout->addWidget(ProtSearchEdit, 1);
     searchLayout->addWidget(close);
     ProtSearchPanel->hide();
@@ -360,7 +359,7 @@ void TProtListForm::UpdateTotals()
     }
     const SqlDataSet& list = *m_database->protlist_sql;
     const int count = list.Active() ? list.RecordCount() : 0;
-    TotalsLabel->setText(QStringLiteral(" ") + QString::number(count) + QStringLiteral(" prot."));
+    TotalsLabel->setText(QStringLiteral(" ") + QString::number(count) + tr(" prot."));
 }
 
 void TProtListForm::UpdateEnabled()
@@ -544,7 +543,7 @@ void TProtListForm::ProtEditActionExecute()
     const QVariant status = CurrentValue("status_id");
     const bool own = !creator.isNull() && creator.toInt() == Settings.LoggedUserId;
     if (!database.CheckAccess(own ? 3 : 4, Settings.LoggedUserId, status.isNull() ? -1 : status.toInt())) {
-        m_app.ShowNotice(QStringLiteral("Nie masz uprawnień do edycji tego protokołu"), NoticeMs, ProtGrid);
+        m_app.ShowNotice(tr("Nie masz uprawnień do edycji tego protokołu"), NoticeMs, ProtGrid);
         return;
     }
     LastId = id;

@@ -18,16 +18,18 @@ TProtListModel::TProtListModel(DataSet* dataSet, QObject* parent)
 const QList<ProtListColumn>& TProtListModel::Columns()
 {
     static const QList<ProtListColumn> columns = {
-        { "number_calc", "Numer", 100, false, "" },
-        { "printed", " ", 32, true, "Protokół wydrukowany" },
-        { "deleted", " ", 32, true, "Protokół w archiwum" },
-        { "print_date", "Data", 80, true, "Data protokołu" },
-        { "kind_description", "Typ", 64, false, "Typ protokołu" },
-        { "status_description", "Status", 90, false, "" },
-        { "user_lastname", "Autor", 90, false, "" },
-        { "customer_firm", "Zleceniodawca", 280, false, "" },
-        { "object_description", "Obiekt", 280, false, "" },
-        { "object_address", "Lokalizacja", 280, false, "" },
+        { "number_calc", QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Numer"), 100, false, "" },
+        { "printed", " ", 32, true, QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Protokół wydrukowany") },
+        { "deleted", " ", 32, true, QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Protokół w archiwum") },
+        { "print_date", QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Data"), 80, true,
+            QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Data protokołu") },
+        { "kind_description", QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Typ"), 64, false,
+            QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Typ protokołu") },
+        { "status_description", QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Status"), 90, false, "" },
+        { "user_lastname", QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Autor"), 90, false, "" },
+        { "customer_firm", QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Zleceniodawca"), 280, false, "" },
+        { "object_description", QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Obiekt"), 280, false, "" },
+        { "object_address", QT_TRANSLATE_NOOP("vorlix::TProtListModel", "Lokalizacja"), 280, false, "" },
     };
     return columns;
 }
@@ -66,7 +68,7 @@ QVariant TProtListModel::data(const QModelIndex& index, int role) const
             return TImagesForm::At(index.column() == 1 ? images.PrintedImageList : images.DeletedImageList, 1);
         }
         if (role == Qt::ToolTipRole)
-            return QString::fromUtf8(Columns()[index.column()].hint);
+            return tr(Columns()[index.column()].hint);
         return {};
     }
     return DataSetModel::data(index, role);
@@ -79,9 +81,9 @@ QVariant TProtListModel::headerData(int section, Qt::Orientation orientation, in
     const ProtListColumn& column = Columns()[section];
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(column.title);
+        return tr(column.title);
     case Qt::ToolTipRole:
-        return *column.hint ? QVariant(QString::fromUtf8(column.hint)) : QVariant();
+        return *column.hint ? QVariant(tr(column.hint)) : QVariant();
     case Qt::DecorationRole:
         if (isMark(section)) {
             const TImagesForm& images = TImagesForm::Instance();

@@ -430,7 +430,7 @@ void TAppForm::BackUpTimerTimer()
         // An editor without these members has nothing to save.
         if (QMetaObject::invokeMethod(editor, "HasUnsavedChanges", Q_RETURN_ARG(bool, changed))
             && QMetaObject::invokeMethod(editor, "SaveProtocol", Q_RETURN_ARG(bool, saved)) && changed)
-            ShowNotice(QStringLiteral("Nastąpiło automatyczne zapisywanie protokołu."), 2000);
+            ShowNotice(tr("Nastąpiło automatyczne zapisywanie protokołu."), 2000);
     }
     BackUpTimer->start();
 }

@@ -452,16 +452,16 @@ bool TAppForm::CheckForNewVersion(int build, bool show)
         = OnlineVersion ? OnlineVersion() : GetOnlineVersion(Settings.UpdateSite, Settings.TempFolder, build);
     if (published > build) {
         // The installer is not fetched here: the user is told where the new version is.
-        Prompt::current().information(QStringLiteral("Na stronie ") + Settings.ProductSite
-            + QStringLiteral(" dostępna jest nowa wersja programu. ")
-            + QStringLiteral("Dostępna wersja w internecie to: ") + QLocale().toString(published / 100.0));
+        Prompt::current().information(tr("Na stronie ") + Settings.ProductSite
+            + tr(" dostępna jest nowa wersja programu. ") + tr("Dostępna wersja w internecie to: ")
+            + QLocale().toString(published / 100.0));
         return true;
     }
     if (published > 0 && show) {
         if (Dialogs.count(QStringLiteral("TUpdateDlg")))
             RunDialog(QStringLiteral("TUpdateDlg"));
         else
-            Prompt::current().information(QStringLiteral("Używasz najnowszej wersji programu."));
+            Prompt::current().information(tr("Używasz najnowszej wersji programu."));
     }
     return false;
 }
@@ -487,7 +487,7 @@ void TAppForm::HelpIndexActionExecute()
 
 void TAppForm::HelpRemoteActionExecute()
 {
-    Prompt::current().information(QStringLiteral(
+    Prompt::current().information(tr(
         "Pomoc zdalna (program AnyDesk) nie jest dostępna w tej wersji programu. Pobierz program AnyDesk ze "
         "strony jego producenta i uruchom go samodzielnie."));
 }

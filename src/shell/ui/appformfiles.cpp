@@ -114,7 +114,7 @@ void TAppForm::MarkProtocolPrinted(int protId)
         return;
     // The printout itself went well; a refused mark is told without stopping anyone.
     if (!m_database->MarkProtocolPrinted(protId))
-        ShowNotice(QStringLiteral("Nie można oznaczyć protokołu jako wydrukowanego."), 4000);
+        ShowNotice(tr("Nie można oznaczyć protokołu jako wydrukowanego."), 4000);
 }
 
 void TAppForm::dragEnterEvent(QDragEnterEvent* event)

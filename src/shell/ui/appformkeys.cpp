@@ -18,7 +18,7 @@ namespace vorlix
 void TAppForm::ObjectLookup()
 {
     const std::optional<QString> entered = Prompt::current().inputText(
-        QStringLiteral("Wprowadzanie identyfikator obiektu lub użyj czytnika"), QString(), QString());
+        tr("Wprowadzanie identyfikator obiektu lub użyj czytnika"), QString(), QString());
     if (!entered)
         return;
     const QString code = *entered;

@@ -213,8 +213,7 @@ bool TLoginDlg::FormCloseQuery(int result)
         close = TryLogin();
     else if (m_settings.LoginMode == 0 && m_settings.LoggedUserId < 0)
         close = Prompt::current().ask(Prompt::Icon::Question,
-                    QStringLiteral("Logowanie jest wymagane. Czy zamknąć program?"), Prompt::Yes | Prompt::No,
-                    Prompt::No)
+                    tr("Logowanie jest wymagane. Czy zamknąć program?"), Prompt::Yes | Prompt::No, Prompt::No)
             == Prompt::Yes;
     UpdateControls();
     return close;

@@ -435,7 +435,7 @@ void TOptionsDlg::ShowFont(int i)
 {
     const SettingsFont& font = m_settings.font(i);
     QLineEdit* edit = FontEdits[size_t(i)];
-    edit->setText(QStringLiteral("%1 pt %2").arg(font.pointSize()).arg(font.Name));
+    edit->setText(tr("%1 pt %2").arg(font.pointSize()).arg(font.Name));
     QFont shown = font.toQFont();
     shown.setPointSize(8);
     edit->setFont(shown);

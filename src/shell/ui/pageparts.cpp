@@ -4,6 +4,7 @@
 #include "shell/ui/imagesform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -39,16 +40,20 @@ void AddRecordMoves(QToolBar* toolBar, QTableView* grid, bool withTexts)
         const char* hint;
         QStyle::StandardPixmap icon;
     } moves[] = {
-        { "NavFirst", "|<", "Pierwszy rekord", QStyle::SP_MediaSkipBackward },
-        { "NavPrior", "<", "Poprzedni rekord", QStyle::SP_MediaSeekBackward },
-        { "NavNext", ">", "Następny rekord", QStyle::SP_MediaSeekForward },
-        { "NavLast", ">|", "Ostatni rekord", QStyle::SP_MediaSkipForward },
+        { "NavFirst", "|<", QT_TRANSLATE_NOOP("vorlix::PageParts", "Pierwszy rekord"),
+            QStyle::SP_MediaSkipBackward },
+        { "NavPrior", "<", QT_TRANSLATE_NOOP("vorlix::PageParts", "Poprzedni rekord"),
+            QStyle::SP_MediaSeekBackward },
+        { "NavNext", ">", QT_TRANSLATE_NOOP("vorlix::PageParts", "Następny rekord"),
+            QStyle::SP_MediaSeekForward },
+        { "NavLast", ">|", QT_TRANSLATE_NOOP("vorlix::PageParts", "Ostatni rekord"),
+            QStyle::SP_MediaSkipForward },
     };
     for (int i = 0; i < 4; ++i) {
         QAction* move = toolBar->addAction(toolBar->style()->standardIcon(moves[i].icon),
             withTexts ? QString::fromUtf8(moves[i].text) : QString());
         move->setObjectName(QLatin1String(moves[i].name));
-        move->setToolTip(QString::fromUtf8(moves[i].hint));
+        move->setToolTip(QCoreApplication::translate("vorlix::PageParts", moves[i].hint));
         QObject::connect(move, &QAction::triggered, grid, [grid, i] {
             const int rows = grid->model() ? grid->model()->rowCount() : 0;
             if (rows == 0)
@@ -73,22 +78,32 @@ QWidget* MakeDataNavigator(QWidget* parent, const QString& name, std::function<v
         const char* hint;
         NavigatorButton role;
     } buttons[] = {
-        { "First", QStyle::SP_MediaSkipBackward, "Pierwszy", NavigatorButton::First },
-        { "Prior", QStyle::SP_MediaSeekBackward, "Poprzedni", NavigatorButton::Prior },
-        { "Next", QStyle::SP_MediaSeekForward, "Następny", NavigatorButton::Next },
-        { "Last", QStyle::SP_MediaSkipForward, "Ostatni", NavigatorButton::Last },
-        { "Insert", QStyle::SP_FileDialogNewFolder, "Dodaj", NavigatorButton::Insert },
-        { "Delete", QStyle::SP_DialogDiscardButton, "Usuń", NavigatorButton::Delete },
-        { "Edit", QStyle::SP_FileDialogDetailedView, "Edytuj", NavigatorButton::Edit },
-        { "Post", QStyle::SP_DialogApplyButton, "Zapisz", NavigatorButton::Post },
-        { "Cancel", QStyle::SP_DialogCancelButton, "Anuluj edycję", NavigatorButton::Cancel },
-        { "Refresh", QStyle::SP_BrowserReload, "Odśwież dane", NavigatorButton::Refresh },
+        { "First", QStyle::SP_MediaSkipBackward, QT_TRANSLATE_NOOP("vorlix::PageParts", "Pierwszy"),
+            NavigatorButton::First },
+        { "Prior", QStyle::SP_MediaSeekBackward, QT_TRANSLATE_NOOP("vorlix::PageParts", "Poprzedni"),
+            NavigatorButton::Prior },
+        { "Next", QStyle::SP_MediaSeekForward, QT_TRANSLATE_NOOP("vorlix::PageParts", "Następny"),
+            NavigatorButton::Next },
+        { "Last", QStyle::SP_MediaSkipForward, QT_TRANSLATE_NOOP("vorlix::PageParts", "Ostatni"),
+            NavigatorButton::Last },
+        { "Insert", QStyle::SP_FileDialogNewFolder, QT_TRANSLATE_NOOP("vorlix::PageParts", "Dodaj"),
+            NavigatorButton::Insert },
+        { "Delete", QStyle::SP_DialogDiscardButton, QT_TRANSLATE_NOOP("vorlix::PageParts", "Usuń"),
+            NavigatorButton::Delete },
+        { "Edit", QStyle::SP_FileDialogDetailedView, QT_TRANSLATE_NOOP("vorlix::PageParts", "Edytuj"),
+            NavigatorButton::Edit },
+        { "Post", QStyle::SP_DialogApplyButton, QT_TRANSLATE_NOOP("vorlix::PageParts", "Zapisz"),
+            NavigatorButton::Post },
+        { "Cancel", QStyle::SP_DialogCancelButton, QT_TRANSLATE_NOOP("vorlix::PageParts", "Anuluj edycję"),
+            NavigatorButton::Cancel },
+        { "Refresh", QStyle::SP_BrowserReload, QT_TRANSLATE_NOOP("vorlix::PageParts", "Odśwież dane"),
+            NavigatorButton::Refresh },
     };
     for (const auto& b : buttons) {
         auto* button = new QToolButton(navigator);
         button->setObjectName(name + QLatin1String(b.button));
         button->setIcon(navigator->style()->standardIcon(b.icon));
-        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setToolTip(QCoreApplication::translate("vorlix::PageParts", b.hint));
         button->setAutoRaise(true);
         SetNavigatorButton(button, b.role);
         row->addWidget(button);

@@ -37,7 +37,7 @@ TProgInfoForm::TProgInfoForm(QWidget* owner)
     tools->setIconSize(QSize(16, 16));
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ProgInfoRemoteHelpAction = tools->addAction(
-        TImagesForm::At(images.ProtImageList, TImagesForm::RemoteHelpImage), QStringLiteral("Pomoc zdalna"));
+        TImagesForm::At(images.ProtImageList, TImagesForm::RemoteHelpImage), tr("Pomoc zdalna"));
     ProgInfoRemoteHelpAction->setObjectName(QStringLiteral("ProgInfoRemoteHelpAction"));
     connect(
         ProgInfoRemoteHelpAction, &QAction::triggered, this, &TProgInfoForm::ProgInfoRemoteHelpActionExecute);
@@ -70,7 +70,7 @@ TProgInfoForm::TProgInfoForm(QWidget* owner)
 
 QString TProgInfoForm::RemoteHelpHtml()
 {
-    return QStringLiteral(
+    return tr(
         "<BR><BR><FONT FACE=\"ARIAL\" SIZE=\"2\">Pomoc zdalna</FONT><BR><BR>"
         "Pomoc zdalna to najwygodniejszy dla użytkownika sposób pomocy. Narzędzie pomocy zdalnej pozwala na "
         "współdzielenie ekranu komputera użytkownika oraz konsultanta przy równoczesnym połączeniu "

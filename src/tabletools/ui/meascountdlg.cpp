@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -104,11 +105,16 @@ public:
     {
         if (orientation != Qt::Horizontal)
             return {};
-        static const char* const captions[] = { "Rodzaj czynności", "Ilość pomiarów", "Jednostkowy", "Razem" };
+        static const char* const captions[]
+            = { QT_TRANSLATE_NOOP("vorlix::TMeasCountDlg", "Rodzaj czynności"),
+                  QT_TRANSLATE_NOOP("vorlix::TMeasCountDlg", "Ilość pomiarów"),
+                  QT_TRANSLATE_NOOP("vorlix::TMeasCountDlg", "Jednostkowy"),
+                  QT_TRANSLATE_NOOP("vorlix::TMeasCountDlg", "Razem") };
         if (role == Qt::DisplayRole)
-            return QString::fromUtf8(captions[section]);
+            return QCoreApplication::translate("vorlix::TMeasCountDlg", captions[section]);
         if (role == GridHeaderView::HeaderRole)
-            return section < 2 ? QStringLiteral("Ilość") : QStringLiteral("Koszt");
+            return section < 2 ? QCoreApplication::translate("vorlix::TMeasCountDlg", "Ilość")
+                               : QCoreApplication::translate("vorlix::TMeasCountDlg", "Koszt");
         return {};
     }
 
@@ -123,7 +129,7 @@ TMeasCountDlg::TMeasCountDlg(TDataProt& database, TSettings& settings, QWidget* 
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("MeasCountDlg"));
-    setWindowTitle(QStringLiteral("Podsumowanie"));
+    setWindowTitle(tr("Podsumowanie"));
     resize(720, 520);
 
     HeaderMemo = new QPlainTextEdit(this);
@@ -154,17 +160,17 @@ TMeasCountDlg::TMeasCountDlg(TDataProt& database, TSettings& settings, QWidget* 
     bold.setBold(true);
     TotalsLabel->setFont(bold);
 
-    MoreButton = new QPushButton(QStringLiteral("Więcej funkcji..."), this);
+    MoreButton = new QPushButton(tr("Więcej funkcji..."), this);
     MoreButton->setObjectName(QStringLiteral("MoreButton"));
     auto* menu = new QMenu(MoreButton);
     menu->setObjectName(QStringLiteral("MoreMenu"));
-    menu->addAction(QStringLiteral("Przelicz tabelkę (F5)"), this, [this] { RecalcClick(); });
-    menu->addAction(QStringLiteral("Zapisz koszty jednostkowe jako domyślne"), this, [this] { SaveDefPriceClick(); });
-    menu->addAction(QStringLiteral("Wczytaj domyślne koszty jednostkowe"), this, [this] { LoadDefPriceClick(); });
-    menu->addAction(QStringLiteral("Skopiuj dane do schowka"), this, [this] { CopyToClipboardClick(); });
-    menu->addAction(QStringLiteral("Drukuj raport"), this, [this] { PrintReportClick(); });
+    menu->addAction(tr("Przelicz tabelkę (F5)"), this, [this] { RecalcClick(); });
+    menu->addAction(tr("Zapisz koszty jednostkowe jako domyślne"), this, [this] { SaveDefPriceClick(); });
+    menu->addAction(tr("Wczytaj domyślne koszty jednostkowe"), this, [this] { LoadDefPriceClick(); });
+    menu->addAction(tr("Skopiuj dane do schowka"), this, [this] { CopyToClipboardClick(); });
+    menu->addAction(tr("Drukuj raport"), this, [this] { PrintReportClick(); });
     MoreButton->setMenu(menu);
-    auto* close = new QPushButton(QStringLiteral("Zamknij"), this);
+    auto* close = new QPushButton(tr("Zamknij"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -212,7 +218,7 @@ void TMeasCountDlg::FormShow()
 void TMeasCountDlg::RecalcClick()
 {
     GrandTotal = Summary.GrandTotal();
-    TotalsLabel->setText(QStringLiteral(" Suma: ") + MeasCountSummary::Money(GrandTotal));
+    TotalsLabel->setText(tr(" Suma: ") + MeasCountSummary::Money(GrandTotal));
 }
 
 void TMeasCountDlg::SaveDefPriceClick()

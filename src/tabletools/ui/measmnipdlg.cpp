@@ -99,10 +99,10 @@ TMeasMnipDlg::TMeasMnipDlg(TSettings& settings, QWidget* owner)
     layout->addWidget(PageControl);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    OKBtn = new QPushButton(QStringLiteral("Wykonaj"), this);
+    OKBtn = new QPushButton(tr("Wykonaj"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Anuluj"), this);
+    CancelBtn = new QPushButton(tr("Anuluj"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     buttons->addWidget(OKBtn);
     buttons->addSpacing(20);
@@ -198,9 +198,8 @@ void TMeasMnipDlg::FormShow()
             if (!m_groupsModel) {
                 m_groupsModel = new DataSetModel(db.circuts_groups_sql, this);
                 m_groupsModel->setColumns({ QStringLiteral("description"), QStringLiteral("use_desc") });
-                GroupDBGrid->setModel(new TitledModel(m_groupsModel,
-                    { QStringLiteral("Lista grup pomiarów"), QStringLiteral("Nie dodawaj tytułu") }, this,
-                    1));
+                GroupDBGrid->setModel(new TitledModel(
+                    m_groupsModel, { tr("Lista grup pomiarów"), tr("Nie dodawaj tytułu") }, this, 1));
                 GroupDBGrid->setColumnWidth(0, 220);
                 connect(GroupDBGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                     [this, &db](const QModelIndex& current) {
@@ -210,7 +209,7 @@ void TMeasMnipDlg::FormShow()
                 m_membersModel = new DataSetModel(db.circuts_groups_circuts_sql, this);
                 m_membersModel->setColumns({ QStringLiteral("description") });
                 CircuitsDBGrid->setModel(new TitledModel(
-                    m_membersModel, { QStringLiteral("Lista obwodów w wybranej grupie pomiarów") }, this));
+                    m_membersModel, { tr("Lista obwodów w wybranej grupie pomiarów") }, this));
                 auto* picker = new CircuitDelegate(*db.circuts_sql, CircuitsDBGrid);
                 picker->Chosen = [this](const QVariant& id, const QString& text) { m_chosen = { id, text }; };
                 CircuitsDBGrid->setItemDelegateForColumn(0, picker);

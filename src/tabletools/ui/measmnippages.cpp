@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -53,8 +54,12 @@ namespace
         return group->buttons().isEmpty() ? nullptr : group->buttons().first()->parentWidget();
     }
 
-    const QStringList WhereToAdd { QStringLiteral("&Poniżej bieżącej pozycji"),
-        QStringLiteral("Na &końcu tabeli") };
+    // Built on each call: the texts follow the language in force.
+    QStringList WhereToAdd()
+    {
+        return { QCoreApplication::translate("vorlix::TMeasMnipDlg", "&Poniżej bieżącej pozycji"),
+            QCoreApplication::translate("vorlix::TMeasMnipDlg", "Na &końcu tabeli") };
+    }
 } // namespace
 
 void TMeasMnipDlg::BuildCopyPage()
@@ -67,17 +72,16 @@ void TMeasMnipDlg::BuildCopyPage()
     NoOfCopiesLMDSpinEdit->setObjectName(QStringLiteral("NoOfCopiesLMDSpinEdit"));
     NoOfCopiesLMDSpinEdit->setRange(1, 1000);
     NoOfCopiesLMDSpinEdit->setMaximumWidth(100);
-    form->addRow(QStringLiteral("&Liczba kopii:"), NoOfCopiesLMDSpinEdit);
+    form->addRow(tr("&Liczba kopii:"), NoOfCopiesLMDSpinEdit);
     layout->addLayout(form);
     CopyWhereToAddRadioGroup = radioGroup(CopyMeasTabSheet, "CopyWhereToAddRadioGroup",
-        QStringLiteral("Miejsce dodawanie nowych pomiarów: "),
-        WhereToAdd + QStringList { QStringLiteral("Wypełniaj") }, 1);
+        tr("Miejsce dodawanie nowych pomiarów: "), WhereToAdd() + QStringList { tr("Wypełniaj") }, 1);
     layout->addWidget(groupBox(CopyWhereToAddRadioGroup));
-    auto* other = new QGroupBox(QStringLiteral("Inne opcje "), CopyMeasTabSheet);
+    auto* other = new QGroupBox(tr("Inne opcje "), CopyMeasTabSheet);
     auto* buttons = new QVBoxLayout(other);
-    CopyToClipboardBtn = new QPushButton(QStringLiteral("&Skopiuj do schowka"), other);
-    PasteFromClipboardBtn = new QPushButton(QStringLiteral("Wstaw ze schowka"), other);
-    CopyColumnToClipboardBtn = new QPushButton(QStringLiteral("&Skopiuj kolumnę do schowka"), other);
+    CopyToClipboardBtn = new QPushButton(tr("&Skopiuj do schowka"), other);
+    PasteFromClipboardBtn = new QPushButton(tr("Wstaw ze schowka"), other);
+    CopyColumnToClipboardBtn = new QPushButton(tr("&Skopiuj kolumnę do schowka"), other);
     for (QPushButton* b : { CopyToClipboardBtn, PasteFromClipboardBtn, CopyColumnToClipboardBtn })
         buttons->addWidget(b);
     layout->addWidget(other);
@@ -103,7 +107,7 @@ void TMeasMnipDlg::BuildFillPage()
     FilllTabSheet = new QWidget(PageControl);
     FilllTabSheet->setObjectName(QStringLiteral("FilllTabSheet"));
     auto* layout = new QVBoxLayout(FilllTabSheet);
-    auto* valueBox = new QGroupBox(QStringLiteral("Wypełnij wartość: "), FilllTabSheet);
+    auto* valueBox = new QGroupBox(tr("Wypełnij wartość: "), FilllTabSheet);
     auto* value = new QVBoxLayout(valueBox);
     FieldLabel = new QLabel(valueBox);
     FieldLabel->setObjectName(QStringLiteral("FieldLabel"));
@@ -129,10 +133,10 @@ void TMeasMnipDlg::BuildFillPage()
     DecPlaceLMDSpinEdit = new QSpinBox(RandomPanel);
     DecPlaceLMDSpinEdit->setObjectName(QStringLiteral("DecPlaceLMDSpinEdit"));
     DecPlaceLMDSpinEdit->setRange(0, 10);
-    random->addWidget(new QLabel(QStringLiteral("Za&kres (+/-):"), RandomPanel));
+    random->addWidget(new QLabel(tr("Za&kres (+/-):"), RandomPanel));
     random->addWidget(RandomLMDSpinEdit);
     random->addWidget(DecPlaceLMDSpinEdit);
-    random->addWidget(new QLabel(QStringLiteral("&miejsc po przecinku"), RandomPanel));
+    random->addWidget(new QLabel(tr("&miejsc po przecinku"), RandomPanel));
     random->addStretch();
     value->addWidget(RandomPanel);
 
@@ -140,10 +144,10 @@ void TMeasMnipDlg::BuildFillPage()
     AutoNumPanel->setObjectName(QStringLiteral("AutoNumPanel"));
     auto* autoNum = new QHBoxLayout(AutoNumPanel);
     autoNum->setContentsMargins(0, 0, 0, 0);
-    AutoNumCheckBox = new QCheckBox(QStringLiteral("&Numeruj od:"), AutoNumPanel);
+    AutoNumCheckBox = new QCheckBox(tr("&Numeruj od:"), AutoNumPanel);
     AutoNumCheckBox->setObjectName(QStringLiteral("AutoNumCheckBox"));
-    AutoNumCheckBox->setToolTip(QStringLiteral("Wyliczenie dodawane jest na końcu, ale wprowadzenie w "
-                                               "tekście znaku # pozwala na wyliczanie wewnątrz."));
+    AutoNumCheckBox->setToolTip(tr("Wyliczenie dodawane jest na końcu, ale wprowadzenie w "
+                                   "tekście znaku # pozwala na wyliczanie wewnątrz."));
     AutoNumEdit = new QLineEdit(AutoNumPanel);
     AutoNumEdit->setObjectName(QStringLiteral("AutoNumEdit"));
     autoNum->addWidget(AutoNumCheckBox);
@@ -152,11 +156,11 @@ void TMeasMnipDlg::BuildFillPage()
     value->addWidget(AutoNumPanel);
     layout->addWidget(valueBox);
 
-    auto* rangeBox = new QGroupBox(QStringLiteral("Zakres wypełnienia"), FilllTabSheet);
+    auto* rangeBox = new QGroupBox(tr("Zakres wypełnienia"), FilllTabSheet);
     auto* range = new QGridLayout(rangeBox);
     RecordsRadioGroup = new QButtonGroup(rangeBox);
-    const QStringList ranges { QStringLiteral("W&szystkie rekordy"), QStringLiteral("&Zaznaczone rekordy"),
-        QStringLiteral("&Dodaj nowe pomiary") };
+    const QStringList ranges { tr("W&szystkie rekordy"), tr("&Zaznaczone rekordy"),
+        tr("&Dodaj nowe pomiary") };
     const char* names[] = { "AllRecordsRadioBtn", "SelRecordsRadioBtn", "NewRecordsRadioBtn" };
     for (int i = 0; i < 3; ++i) {
         auto* b = new QRadioButton(ranges[i], rangeBox);
@@ -171,7 +175,7 @@ void TMeasMnipDlg::BuildFillPage()
     NewLMDSpinEdit->setMaximumWidth(100);
     range->addWidget(NewLMDSpinEdit, 2, 1);
     FillWhereToAddRadioGroup
-        = radioGroup(rangeBox, "FillWhereToAddRadioGroup", QString(), WhereToAdd, 1, &FillWhereToAddBox);
+        = radioGroup(rangeBox, "FillWhereToAddRadioGroup", QString(), WhereToAdd(), 1, &FillWhereToAddBox);
     range->addWidget(FillWhereToAddBox, 3, 0, 1, 2);
     layout->addWidget(rangeBox);
     layout->addStretch();
@@ -187,25 +191,22 @@ void TMeasMnipDlg::BuildCablePage()
     TabSheetKable = new QWidget(PageControl);
     TabSheetKable->setObjectName(QStringLiteral("TabSheetKable"));
     auto* layout = new QHBoxLayout(TabSheetKable);
-    LMDRadioGroupMeasType
-        = radioGroup(TabSheetKable, "LMDRadioGroupMeasType", QStringLiteral("Rodzaj pomiaru: "),
-            { QStringLiteral("Kabel 2-żyłowy L1 - PEN"), QStringLiteral("Kabel 3-żyłowy L1 - P E - N"),
-                QStringLiteral("Kabel 4-żyłowy L1 - L2 - L3 - N"),
-                QStringLiteral("Kabel 4-żyłowy L1 - L2 - L3 - PEN"),
-                QStringLiteral("Kabel 4-żyłowy L1 - L2 - L3 - PE"),
-                QStringLiteral("Kabel 4-żyłowy - przewód czynny do pozostałych zwartych"),
-                QStringLiteral("Kabel 5-żyłowy - przewód czynny do pozostałych zwartych"),
-                QStringLiteral("Kabel 5-żyłowy L1 - L2 - L3 - PE - N"),
-                QStringLiteral("Kabel sterowniczy - pomiary dokładny"),
-                QStringLiteral("Kabel sterowniczy - pomiary każdej żyły do masy N"),
-                QStringLiteral("Kabel sterowniczy - pomiary każdej żyły do masy PE"),
-                QStringLiteral("Kabel sterowniczy - pomiary żył sąsiadujących"),
-                QStringLiteral("Kabel sterowniczy - przewód czynny do pozostałych zwartych"),
-                QStringLiteral("Kabel sterowniczy - przewód czynny do pozostałych zwartych i uziemionych") },
-            3);
+    LMDRadioGroupMeasType = radioGroup(TabSheetKable, "LMDRadioGroupMeasType", tr("Rodzaj pomiaru: "),
+        { tr("Kabel 2-żyłowy L1 - PEN"), tr("Kabel 3-żyłowy L1 - P E - N"),
+            tr("Kabel 4-żyłowy L1 - L2 - L3 - N"), tr("Kabel 4-żyłowy L1 - L2 - L3 - PEN"),
+            tr("Kabel 4-żyłowy L1 - L2 - L3 - PE"),
+            tr("Kabel 4-żyłowy - przewód czynny do pozostałych zwartych"),
+            tr("Kabel 5-żyłowy - przewód czynny do pozostałych zwartych"),
+            tr("Kabel 5-żyłowy L1 - L2 - L3 - PE - N"), tr("Kabel sterowniczy - pomiary dokładny"),
+            tr("Kabel sterowniczy - pomiary każdej żyły do masy N"),
+            tr("Kabel sterowniczy - pomiary każdej żyły do masy PE"),
+            tr("Kabel sterowniczy - pomiary żył sąsiadujących"),
+            tr("Kabel sterowniczy - przewód czynny do pozostałych zwartych"),
+            tr("Kabel sterowniczy - przewód czynny do pozostałych zwartych i uziemionych") },
+        3);
     layout->addWidget(groupBox(LMDRadioGroupMeasType));
     auto* right = new QVBoxLayout;
-    auto* typeBox = new QGroupBox(QStringLiteral("Typ kabla: "), TabSheetKable);
+    auto* typeBox = new QGroupBox(tr("Typ kabla: "), TabSheetKable);
     auto* type = new QFormLayout(typeBox);
     auto combo = [&](const char* name, const QStringList& items, bool editable) {
         auto* c = new QComboBox(typeBox);
@@ -237,24 +238,24 @@ void TMeasMnipDlg::BuildCablePage()
     LMDLabeledExtSpinEditLength->setDecimals(1);
     LMDLabeledExtSpinEditLength->setValue(100);
     LMDLabeledExtSpinEditLength->setSuffix(QStringLiteral(" m"));
-    type->addRow(QStringLiteral("Opis kabla:"), LMDLabeledListComboBoxCableType);
-    type->addRow(QStringLiteral("Rodzaj izolacji"), LMDLabeledListComboBoxIsoType);
-    type->addRow(QStringLiteral("Liczba żył:"), LMDLabeledExtSpinEditWireCount);
-    type->addRow(QStringLiteral("Przekrój: (mm²)"), LMDLabeledListComboBoxProfile);
-    type->addRow(QStringLiteral("Długość:"), LMDLabeledExtSpinEditLength);
+    type->addRow(tr("Opis kabla:"), LMDLabeledListComboBoxCableType);
+    type->addRow(tr("Rodzaj izolacji"), LMDLabeledListComboBoxIsoType);
+    type->addRow(tr("Liczba żył:"), LMDLabeledExtSpinEditWireCount);
+    type->addRow(tr("Przekrój: (mm²)"), LMDLabeledListComboBoxProfile);
+    type->addRow(tr("Długość:"), LMDLabeledExtSpinEditLength);
     right->addWidget(typeBox);
-    auto* resultsBox = new QGroupBox(QStringLiteral("Wyniki pomiarów: "), TabSheetKable);
+    auto* resultsBox = new QGroupBox(tr("Wyniki pomiarów: "), TabSheetKable);
     auto* results = new QFormLayout(resultsBox);
     LMDLabeledListComboBoxContinuity = new QComboBox(resultsBox);
     LMDLabeledListComboBoxContinuity->setObjectName(QStringLiteral("LMDLabeledListComboBoxContinuity"));
     LMDLabeledListComboBoxContinuity->addItems({ QStringLiteral("Tak"), QStringLiteral("Nie") });
     LMDLabeledEditResistance = new QLineEdit(resultsBox);
     LMDLabeledEditResistance->setObjectName(QStringLiteral("LMDLabeledEditResistance"));
-    results->addRow(QStringLiteral("Ciągłość:"), LMDLabeledListComboBoxContinuity);
-    results->addRow(QStringLiteral("Rezystancja zmierzona: (MOhm)"), LMDLabeledEditResistance);
+    results->addRow(tr("Ciągłość:"), LMDLabeledListComboBoxContinuity);
+    results->addRow(tr("Rezystancja zmierzona: (MOhm)"), LMDLabeledEditResistance);
     right->addWidget(resultsBox);
     KableWhereToAddRadioGroup
-        = radioGroup(TabSheetKable, "KableWhereToAddRadioGroup", QString(), WhereToAdd, 1);
+        = radioGroup(TabSheetKable, "KableWhereToAddRadioGroup", QString(), WhereToAdd(), 1);
     right->addWidget(groupBox(KableWhereToAddRadioGroup));
     right->addStretch();
     layout->addLayout(right);
@@ -288,17 +289,16 @@ void TMeasMnipDlg::BuildGroupsPage()
         bar->addWidget(b);
         return b;
     };
-    QToolButton* add = navButton(groupNav, QStringLiteral("Dodaj"));
-    QToolButton* remove = navButton(groupNav, QStringLiteral("Usuń"));
-    QToolButton* save = navButton(groupNav, QStringLiteral("Zapisz"));
-    GroupsAllButton = navButton(
-        groupNav, QStringLiteral("Wszystkie"), QStringLiteral("Kliknij aby pokazać/Ukryć wszystkie grupy"));
+    QToolButton* add = navButton(groupNav, tr("Dodaj"));
+    QToolButton* remove = navButton(groupNav, tr("Usuń"));
+    QToolButton* save = navButton(groupNav, tr("Zapisz"));
+    GroupsAllButton = navButton(groupNav, tr("Wszystkie"), tr("Kliknij aby pokazać/Ukryć wszystkie grupy"));
     GroupsAllButton->setObjectName(QStringLiteral("GroupsAllButton"));
     groupNav->addStretch();
     auto* circuitNav = new QHBoxLayout;
-    QToolButton* addCircuit = navButton(circuitNav, QStringLiteral("Dodaj"));
-    QToolButton* removeCircuit = navButton(circuitNav, QStringLiteral("Usuń"));
-    QToolButton* editCircuit = navButton(circuitNav, QStringLiteral("Edytuj"));
+    QToolButton* addCircuit = navButton(circuitNav, tr("Dodaj"));
+    QToolButton* removeCircuit = navButton(circuitNav, tr("Usuń"));
+    QToolButton* editCircuit = navButton(circuitNav, tr("Edytuj"));
     circuitNav->addStretch();
     layout->addWidget(GroupDBGrid, 0, 0);
     layout->addWidget(CircuitsDBGrid, 0, 1);
@@ -311,22 +311,21 @@ void TMeasMnipDlg::BuildGroupsPage()
     NoOfGroupCopiesLMDSpinEdit->setObjectName(QStringLiteral("NoOfGroupCopiesLMDSpinEdit"));
     NoOfGroupCopiesLMDSpinEdit->setRange(1, 1000);
     NoOfGroupCopiesLMDSpinEdit->setMaximumWidth(100);
-    copies->addRow(QStringLiteral("&Liczba kopii:"), NoOfGroupCopiesLMDSpinEdit);
+    copies->addRow(tr("&Liczba kopii:"), NoOfGroupCopiesLMDSpinEdit);
     options->addLayout(copies);
     QWidget* whatBox = nullptr;
-    GroupsWhatToInsertRadioGroup = radioGroup(GroupsTabSheet, "GroupsWhatToInsertRadioGroup",
-        QStringLiteral("Kolumny do wstawienia: "),
-        { QStringLiteral("Tylko nazwa obwodu/urządzenia"), QStringLiteral("Wszystkie wartości") }, 1,
-        &whatBox);
+    GroupsWhatToInsertRadioGroup
+        = radioGroup(GroupsTabSheet, "GroupsWhatToInsertRadioGroup", tr("Kolumny do wstawienia: "),
+            { tr("Tylko nazwa obwodu/urządzenia"), tr("Wszystkie wartości") }, 1, &whatBox);
     whatBox->hide();
-    GroupsWhatToDoRadioGroup = radioGroup(GroupsTabSheet, "GroupsWhatToDoRadioGroup",
-        QStringLiteral("Sposób wstawiania nowych wartości: "),
-        { QStringLiteral("Nadpisuj zaznaczone wiersze"), QStringLiteral("Dodawaj nowe pomiary") }, 1);
+    GroupsWhatToDoRadioGroup
+        = radioGroup(GroupsTabSheet, "GroupsWhatToDoRadioGroup", tr("Sposób wstawiania nowych wartości: "),
+            { tr("Nadpisuj zaznaczone wiersze"), tr("Dodawaj nowe pomiary") }, 1);
     groupBox(GroupsWhatToDoRadioGroup)
-        ->setToolTip(QStringLiteral("Aby wstawić tylko wartości zaznacz najpierw wiersze w tablei"));
+        ->setToolTip(tr("Aby wstawić tylko wartości zaznacz najpierw wiersze w tablei"));
     options->addWidget(groupBox(GroupsWhatToDoRadioGroup));
     GroupsWhereToAddRadioGroup = radioGroup(
-        GroupsTabSheet, "GroupsWhereToAddRadioGroup", QString(), WhereToAdd, 1, &GroupsWhereToAddBox);
+        GroupsTabSheet, "GroupsWhereToAddRadioGroup", QString(), WhereToAdd(), 1, &GroupsWhereToAddBox);
     options->addWidget(GroupsWhereToAddBox);
     layout->addLayout(options, 2, 0, 1, 2);
     connect(GroupsWhatToDoRadioGroup, &QButtonGroup::idToggled, this, [this] { UpdateEnabled(); });
@@ -347,19 +346,18 @@ void TMeasMnipDlg::BuildMergePage()
     MergeValuesTabSheet = new QWidget(PageControl);
     MergeValuesTabSheet->setObjectName(QStringLiteral("MergeValuesTabSheet"));
     auto* layout = new QVBoxLayout(MergeValuesTabSheet);
-    auto* label
-        = new QLabel(QStringLiteral("Konsolidacja pozwala na transformację danych zapisanych w aktywnej "
-                                    "(pierwszej) kolumnie do odpowiednich kolumn.\n"
-                                    "Wybór odpowiedniej \"specyfikacji\" pozwala na rozmieszczenie zgodnie "
-                                    "z mierzonym układem."),
-            MergeValuesTabSheet);
+    auto* label = new QLabel(tr("Konsolidacja pozwala na transformację danych zapisanych w aktywnej "
+                                "(pierwszej) kolumnie do odpowiednich kolumn.\n"
+                                "Wybór odpowiedniej \"specyfikacji\" pozwala na rozmieszczenie zgodnie "
+                                "z mierzonym układem."),
+        MergeValuesTabSheet);
     label->setWordWrap(true);
     layout->addWidget(label);
     MergeSpecListBox = new QTreeWidget(MergeValuesTabSheet);
     MergeSpecListBox->setObjectName(QStringLiteral("MergeSpecListBox"));
     MergeSpecListBox->setRootIsDecorated(false);
-    MergeSpecListBox->setHeaderLabels({ QStringLiteral("Specyfikacja konsolidacji"),
-        QStringLiteral("Ilość linii pomiarowych"), QStringLiteral("Kolumny docelowe") });
+    MergeSpecListBox->setHeaderLabels(
+        { tr("Specyfikacja konsolidacji"), tr("Ilość linii pomiarowych"), tr("Kolumny docelowe") });
     for (const QString& rule : MeasMnip::MergeRules()) {
         const QStringList parts = rule.split(QLatin1Char(';'));
         auto* item = new QTreeWidgetItem(MergeSpecListBox,

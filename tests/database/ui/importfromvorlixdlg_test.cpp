@@ -7,6 +7,7 @@
 #include "database/bckdataprot.h"
 #include "database/ui/dbopendlg.h"
 #include "formcheck.h"
+#include "formlanguages.h"
 #include "pgserver.h"
 
 #include <QApplication>
@@ -150,6 +151,29 @@ TEST_P(ImportFromVorlixDlgTest, FollowsTheMainWindowAndKeepsItsButtonsPlaced)
     dialog.resize(700, 500);
     QApplication::processEvents();
     EXPECT_TRUE(mainWindow.isMaximized());
+}
+
+TEST_P(ImportFromVorlixDlgTest, InEnglishAndGerman)
+{
+    if (dialect() != Dialect::File)
+        GTEST_SKIP() << "the texts do not depend on the dialect";
+    TbckDataProt source(settings);
+    ASSERT_TRUE(chooseSource(source));
+    ForEachTranslation([&](const char* language) {
+        TImportFromVorlixDlg dialog(*module, source);
+        EXPECT_EQ(dialog.CheckBoxNewNumber->text(),
+            InLanguage(language, "Give a new number and date", "Neue Nummer und neues Datum vergeben"));
+        for (const int page : { 0, 1 }) {
+            dialog.DlgPageControl->setCurrentIndex(page);
+            EXPECT_TRUE(FormIsClean(dialog)) << page;
+            EXPECT_TRUE(PolishTextsIn(dialog).isEmpty())
+                << PolishTextsIn(dialog).join(QLatin1Char('\n')).toStdString();
+            SaveFormPicture(dialog,
+                QStringLiteral("import from another database, page %1, %2")
+                    .arg(page)
+                    .arg(QLatin1String(language)));
+        }
+    });
 }
 
 VORLIX_ON_BOTH_DIALECTS(ImportFromVorlixDlgTest);

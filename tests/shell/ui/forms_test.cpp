@@ -9,15 +9,16 @@
 #include "database/ui/connectwait.h"
 #include "database/ui/dbopendlg.h"
 #include "formcheck.h"
+#include "formlanguages.h"
 #include "scriptedprompt.h"
 #include "shell/settings.h"
 #include "shell/ui/acldlg.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/logindlg.h"
 #include "shell/ui/optionsdlg.h"
-#include "shell/ui/usersdlg.h"
 #include "shell/ui/proginfoform.h"
 #include "shell/ui/translations.h"
+#include "shell/ui/usersdlg.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -238,6 +239,10 @@ TEST_F(FormsTest, FormsInEnglishAndGermanShowTheirWholeTexts)
             form.findChild<QMenu*>(QStringLiteral("FileMenu"))->title(), QString::fromUtf8(language.records));
         EXPECT_EQ(LoadStr(20960), QString::fromUtf8(language.newProtocol));
         EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
+        EXPECT_TRUE(PolishTextsIn(form).isEmpty())
+            << PolishTextsIn(form).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PolishActionTextsIn(form).isEmpty())
+            << PolishActionTextsIn(form).join(QLatin1Char('\n')).toStdString();
         SaveFormPicture(form, QStringLiteral("main window, %1").arg(QLatin1String(language.name)));
     }
     for (const auto& language : languages) {
@@ -250,6 +255,10 @@ TEST_F(FormsTest, FormsInEnglishAndGermanShowTheirWholeTexts)
             SCOPED_TRACE(name);
             std::unique_ptr<QWidget> dialog = make();
             EXPECT_TRUE(FormIsClean(*dialog));
+            // RiPodłóg is a table's symbol, the same in every language.
+            const QStringList polish
+                = PolishTextsIn(*dialog).filter(QRegularExpression(QStringLiteral("^((?!RiPodłóg).)*$")));
+            EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
             SaveFormPicture(
                 *dialog, QStringLiteral("%1, %2").arg(QString::fromUtf8(name), QLatin1String(language.name)));
         }

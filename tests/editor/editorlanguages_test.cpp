@@ -1,0 +1,117 @@
+// The protocol editor and its dialogs in English and German: every caption
+// translated, nothing cut or pushed onto a neighbour.
+
+#include "catalogues/ui/lightnormsdlg.h"
+#include "catalogues/ui/metersdlg.h"
+#include "catalogues/ui/protectionsdlg.h"
+#include "catalogues/ui/protectionseditdlg.h"
+#include "editor/ui/additionalconditionsdlg.h"
+#include "editor/ui/circutsdlg.h"
+#include "editor/ui/decisionsdlg.h"
+#include "editor/ui/noteslistform.h"
+#include "editor/ui/oswldlg.h"
+#include "editor/ui/oswobldlg.h"
+#include "editor/ui/proteditform.h"
+#include "editor/ui/resultgrid.h"
+#include "editor/ui/rtfeditdlg.h"
+#include "editor/ui/templatelistform.h"
+#include "editor/ui/toolseditdlg.h"
+#include "formcheck.h"
+#include "formlanguages.h"
+#include "protocoltest.h"
+#include "scriptedprompt.h"
+#include "tabletools/ui/meascountdlg.h"
+#include "tabletools/ui/measmnipdlg.h"
+
+#include <QTest>
+#include <QToolBox>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+class EditorLanguagesTest : public ProtocolTest
+{
+};
+
+TEST_P(EditorLanguagesTest, TheEditorsThreePagesInEnglishAndGerman)
+{
+    ForEachTranslation([&](const char* language) {
+        TProtEditForm form(nullptr, protId, *module, settings);
+        ASSERT_TRUE(form.Opened());
+        form.resize(1200, 800);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_EQ(form.DetailsCategoryPanelGroup->itemText(0),
+            InLanguage(language, "Protocol &header", "Protokoll&kopf"));
+        const char* pages[] = { "header", "results", "notes" };
+        for (int page = 0; page < 3; ++page) {
+            SCOPED_TRACE(pages[page]);
+            form.CategoryPanelExpand(page);
+            QTest::qWait(20);
+            EXPECT_TRUE(FormIsClean(form, form.size()));
+            SaveFormPicture(form,
+                QStringLiteral("editor %1, %2").arg(QLatin1String(pages[page]), QLatin1String(language)));
+        }
+        // The result grid's column titles are the result tables' own, as printed.
+        QStringList polish = PolishTextsIn(form);
+        for (const QString& title : PolishTextsIn(*form.UniDBGrid))
+            polish.removeOne(title);
+        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PolishActionTextsIn(form).isEmpty())
+            << PolishActionTextsIn(form).join(QLatin1Char('\n')).toStdString();
+    });
+}
+
+TEST_P(EditorLanguagesTest, TheEditorsDialogsInEnglishAndGerman)
+{
+    ScriptedPrompt prompt;
+    std::unique_ptr<TPData> data = openProtocol();
+    ASSERT_TRUE(data);
+    struct Dialog {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> make;
+        const char* data = nullptr; // a control whose Polish texts are data (stored values, prices in zł)
+    };
+    const Dialog dialogs[] = {
+        { "additional conditions",
+            [&] { return std::make_unique<TAdditionalConditionsDlg>(nullptr, *data); } },
+        { "circuits", [&] { return std::make_unique<TCircutsDlg>(*module, settings); } },
+        { "verdicts", [&] { return std::make_unique<TDecisionsDlg>(*module); } },
+        { "lighting calculations", [&] { return std::make_unique<TOSWOblDlg>(nullptr, module.get()); },
+            "TypeCombo" },
+        { "road luminance", [&] { return std::make_unique<TOSWLDlg>(nullptr, *data); } },
+        { "power tool", [&] { return std::make_unique<TToolsEditDlg>(nullptr, data.get()); } },
+        { "text editor", [&] { return std::make_unique<TRtfEditDlg>(nullptr, module.get()); } },
+        { "template chooser", [&] { return std::make_unique<TTemplateListForm>(nullptr, *module); } },
+        { "table tools", [&] { return std::make_unique<TMeasMnipDlg>(settings); } },
+        { "summary", [&] { return std::make_unique<TMeasCountDlg>(*module, settings); }, "TotalsLabel" },
+        { "lighting norms", [&] { return std::make_unique<TOswNormDlg>(*module); } },
+        { "meters",
+            [&] { return std::make_unique<TMetersDlg>(module->meters_sql, [](int) { return true; }); } },
+        { "protective device choice", [&] { return std::make_unique<TProtectionsDlg>(*module); } },
+        { "protective devices", [&] { return std::make_unique<TProtectionsEditDlg>(*module); } },
+    };
+    ForEachTranslation([&](const char* language) {
+        for (const Dialog& d : dialogs) {
+            SCOPED_TRACE(d.name);
+            std::unique_ptr<QWidget> dialog = d.make();
+            EXPECT_TRUE(FormIsClean(*dialog));
+            QStringList polish = PolishTextsIn(*dialog);
+            if (d.data)
+                polish = polish.filter(
+                    QRegularExpression(QStringLiteral("^(?!%1: )").arg(QLatin1String(d.data))));
+            EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+            SaveFormPicture(
+                *dialog, QStringLiteral("%1, %2").arg(QLatin1String(d.name), QLatin1String(language)));
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(File, EditorLanguagesTest, ::testing::Values(Dialect::File), DialectName);
+
+} // namespace
