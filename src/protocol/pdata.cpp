@@ -217,8 +217,8 @@ bool TPData::OpenProtocol(bool lock)
         if (!sessions)
             return false;
         // A lock this copy already holds (the editor's, during an export) stays its owner's.
-        const bool heldBefore = sessions->CountLocks(LockTable, ProtId) > 0;
-        m_lockHolder = sessions->LockRecord(LockTable, ProtId, true);
+        bool heldBefore = false;
+        m_lockHolder = sessions->LockRecord(LockTable, ProtId, true, &heldBefore);
         if (m_lockHolder != 0)
             return false;
         m_lockHeld = !heldBefore;

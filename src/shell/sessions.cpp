@@ -1,5 +1,6 @@
 #include "shell/sessions.h"
 
+#include "base/dataset/sqlexec.h"
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 
@@ -150,8 +151,10 @@ int TSessions::HolderOf(const QString& tableName, int recordId, QString* error)
     return holder ? holder->toInt() : 0;
 }
 
-int TSessions::LockRecord(const QString& tableName, int recordId, bool keep)
+int TSessions::LockRecord(const QString& tableName, int recordId, bool keep, bool* heldAlready)
 {
+    if (heldAlready)
+        *heldAlready = false;
     // Without a session row a lock would name nobody, and its holder id would read as "mine".
     if (!Connected() || SessionId <= 0)
         return -1;
@@ -172,10 +175,10 @@ int TSessions::LockRecord(const QString& tableName, int recordId, bool keep)
     // Drop this session's other locks, except those an open editor still needs.
     if (ok) {
         QSqlQuery own(db);
-        own.prepare(QStringLiteral(
-            "SELECT id, table_name, record_id FROM login_lockings WHERE session_id = :SID ORDER BY id"));
-        BindValues(own, DialectOf(db), session);
-        ok = own.exec();
+        ok = ExecWithValues(own, DialectOf(db),
+            QStringLiteral(
+                "SELECT id, table_name, record_id FROM login_lockings WHERE session_id = :SID ORDER BY id"),
+            session);
         if (!ok)
             error = DatabaseErrorText(own.lastError());
         QList<int> drop;
@@ -201,6 +204,8 @@ int TSessions::LockRecord(const QString& tableName, int recordId, bool keep)
                     { QStringLiteral("SID"), SessionId } },
                 &error);
             result = 0;
+            if (heldAlready)
+                *heldAlready = true;
         } else if (ok && holder != 0) {
             result = holder;
         } else if (ok) {

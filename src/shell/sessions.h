@@ -37,8 +37,9 @@ public:
     int CountLocks(const QString& tableName, int recordId);
     // 0 when this session now holds the lock; the holder's session id when
     // another one does; -1 when not connected, without a session, or on a
-    // database error (shown).
-    int LockRecord(const QString& tableName, int recordId, bool keep = false);
+    // database error (shown). *heldAlready (when given) tells whether the
+    // lock was already this session's kept one (an open editor's).
+    int LockRecord(const QString& tableName, int recordId, bool keep = false, bool* heldAlready = nullptr);
     // "Protokół jest edytowany przez <info>, (sesja:<id>)"; empty when not
     // connected or the id is not above 0.
     QString LockOwnerMessage(int holderId);

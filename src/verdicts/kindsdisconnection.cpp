@@ -48,11 +48,11 @@ namespace
             c.writeField(MeasField::ref1, QVariant());
             return;
         }
-        if (!c.num(MeasField::ref1) && !s.endsWith(QLatin1Char('?')))
-            s += QLatin1Char('?');
-        if (!s.endsWith(QLatin1Char('?')))
+        // An unlinked text counts as marked; only a marked one is copied to lose its "?".
+        if (s.endsWith(QLatin1Char('?')))
+            s.chop(1);
+        else if (c.num(MeasField::ref1))
             return;
-        s.chop(1);
         ProtectionCatalogue* catalogue = c.engine.catalogue();
         const auto device = catalogue ? catalogue->findByDescription(s) : std::nullopt;
         if (device) {

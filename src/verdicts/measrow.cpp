@@ -50,29 +50,30 @@ QString headerFieldName(HeaderField f)
 
 std::optional<double> MeasRowAccess::numberOf(const QVariant& v)
 {
+    // The types rows hold, read in place: the null flag and the type are
+    // taken from the variant itself, which spares two calls per read.
+    const QVariant::Private& d = v.data_ptr();
+    const QtPrivate::QMetaTypeInterface* type = d.typeInterface();
+    if (d.is_null || !type)
+        return std::nullopt;
+    if (type == QMetaType::fromType<double>().iface())
+        return *static_cast<const double*>(v.constData());
+    if (type == QMetaType::fromType<int>().iface())
+        return *static_cast<const int*>(v.constData());
+    if (type == QMetaType::fromType<qlonglong>().iface())
+        return double(*static_cast<const qlonglong*>(v.constData()));
     if (v.isNull())
         return std::nullopt;
-    // The types rows hold, read without the general conversion.
-    switch (v.typeId()) {
-    case QMetaType::Double:
-        return *static_cast<const double*>(v.constData());
-    case QMetaType::Int:
-        return *static_cast<const int*>(v.constData());
-    case QMetaType::LongLong:
-        return double(*static_cast<const qlonglong*>(v.constData()));
-    default:
-        break;
-    }
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    const double number = v.toDouble(&ok);
     if (!ok)
         return std::nullopt;
-    return d;
+    return number;
 }
 
 QString MeasRowAccess::textOf(const QVariant& v)
 {
-    if (v.typeId() == QMetaType::QString)
+    if (v.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface())
         return *static_cast<const QString*>(v.constData());
     return v.toString();
 }

@@ -173,6 +173,37 @@ TEST_P(PDataTest, SecondConnectionIsRefusedByTheLock)
     EXPECT_TRUE(third.OpenProtocol(true));
 }
 
+// The module ends what its opening took, and only that: a lock of this copy
+// that an open editor keeps stays, a passing one (a deletion's) becomes the
+// module's own and goes with it.
+TEST_P(PDataTest, OpeningReleasesOnlyTheLockItTook)
+{
+    ScriptedPrompt prompt;
+    struct Case {
+        const char* before;
+        bool kept;
+        bool heldByModule;
+        int locksAfter;
+    };
+    const Case cases[] = {
+        { "no lock", false, true, 0 },
+        { "a passing lock of this copy", false, true, 0 },
+        { "the editor's kept lock", true, false, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        if (c.before != std::string("no lock"))
+            ASSERT_EQ(module->Sessions->LockRecord("prot", protId, c.kept), 0);
+        {
+            auto data = openProtocol();
+            ASSERT_TRUE(data);
+            EXPECT_EQ(data->LockHeld(), c.heldByModule);
+        }
+        EXPECT_EQ(module->Sessions->CountLocks("prot", protId), c.locksAfter);
+        module->Sessions->UnlockRecord("prot", protId);
+    }
+}
+
 TEST_P(PDataTest, SelectionAndPrintedMarkAloneAreNoUnsavedChange)
 {
     ScriptedPrompt prompt;

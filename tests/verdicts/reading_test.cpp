@@ -1,3 +1,4 @@
+#include "verdicts/measrow.h"
 #include "verdicts/reading.h"
 
 #include <gtest/gtest.h>
@@ -92,4 +93,34 @@ TEST(Reading, MarksCarryThroughArithmetic)
     EXPECT_TRUE((r(MarkInfinite) / r(MarkInfinite)).isEmpty());
     EXPECT_TRUE((r(MarkMissing) * r(2)).isEmpty());
     EXPECT_TRUE((Reading::empty() + r(2)).isEmpty());
+}
+
+// Stored values as the rules read them: typed nulls (as a database driver
+// hands out) are empty like untyped ones, texts count only when numeric.
+TEST(Reading, StoredValuesReadAsNumbersAndTexts)
+{
+    struct Case {
+        QVariant stored;
+        std::optional<double> number;
+        std::optional<QString> text; // not looked at when empty
+    };
+    const Case cases[] = {
+        { QVariant(), std::nullopt, QString() },
+        { QVariant(QMetaType::fromType<double>()), std::nullopt, std::nullopt },
+        { QVariant(QMetaType::fromType<int>()), std::nullopt, std::nullopt },
+        { QVariant(QMetaType::fromType<QString>()), std::nullopt, QString() },
+        { QVariant(2.5), 2.5, QStringLiteral("2.5") },
+        { QVariant(0.0), 0.0, QStringLiteral("0") },
+        { QVariant(-3), -3.0, QStringLiteral("-3") },
+        { QVariant(qlonglong(1) << 40), double(qlonglong(1) << 40), QStringLiteral("1099511627776") },
+        { QVariant(QStringLiteral("1.5")), 1.5, QStringLiteral("1.5") },
+        { QVariant(QStringLiteral("Tak")), std::nullopt, QStringLiteral("Tak") },
+        { QVariant(true), 1.0, QStringLiteral("true") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.typeName() ? c.stored.typeName() : "invalid");
+        EXPECT_EQ(MeasRowAccess::numberOf(c.stored), c.number) << c.stored.toString().toStdString();
+        if (c.text)
+            EXPECT_EQ(MeasRowAccess::textOf(c.stored), *c.text);
+    }
 }

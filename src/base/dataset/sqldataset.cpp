@@ -1,5 +1,7 @@
 #include "base/dataset/sqldataset.h"
 
+#include "base/dataset/sqlexec.h"
+
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -150,21 +152,11 @@ bool SqlDataSet::Open()
     }
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    bool ok;
     QVariantMap used;
     for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
         if (m_sql.contains(QLatin1Char(':') + it.key()))
             used.insert(it.key(), it.value());
-    if (used.isEmpty()) {
-        ok = q.exec(m_sql);
-    } else {
-        ok = q.prepare(m_sql);
-        if (ok) {
-            BindValues(q, SqlDialect(), used);
-            ok = q.exec();
-        }
-    }
-    if (!ok) {
+    if (!ExecWithValues(q, SqlDialect(), m_sql, used)) {
         SetLastError(DatabaseErrorText(q.lastError()));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "base/dataset/sqlsupport.h"
 
 #include "base/dataset/field.h"
+#include "base/dataset/sqlexec.h"
 
 #include <QSqlDriver>
 
@@ -56,16 +57,7 @@ namespace
     bool run(
         QSqlQuery& q, const QSqlDatabase& db, const QString& sql, const QVariantMap& params, QString* error)
     {
-        bool ok;
-        if (params.isEmpty()) {
-            ok = q.exec(sql);
-        } else {
-            ok = q.prepare(sql);
-            if (ok) {
-                BindValues(q, DialectOf(db), params);
-                ok = q.exec();
-            }
-        }
+        const bool ok = ExecWithValues(q, DialectOf(db), sql, params);
         if (!ok && error)
             *error = DatabaseErrorText(q.lastError());
         return ok;
