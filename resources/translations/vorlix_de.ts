@@ -1767,11 +1767,11 @@
         <source>Konsolidacja pozwala na transformację danych zapisanych w aktywnej (pierwszej) kolumnie do odpowiednich kolumn.
 Wybór odpowiedniej &quot;specyfikacji&quot; pozwala na rozmieszczenie zgodnie z mierzonym układem.</source>
         <translation>Die Zusammenführung verteilt die Daten der aktiven (ersten) Spalte auf die passenden Spalten.
-Die gewählte „Spezifikation“ ordnet sie nach dem gemessenen System an.</translation>
+Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System an.</translation>
     </message>
     <message>
         <source>Specyfikacja konsolidacji</source>
-        <translation>Spezifikation der Zusammenführung</translation>
+        <translation>Zusammenführungsregel</translation>
     </message>
     <message>
         <source>Ilość linii pomiarowych</source>
@@ -2786,7 +2786,7 @@ Die gewählte „Spezifikation“ ordnet sie nach dem gemessenen System an.</tra
     </message>
     <message>
         <source>Katalog specyfikacji importu</source>
-        <translation>Ordner der Importspezifikationen</translation>
+        <translation>Ordner der Importdateien</translation>
     </message>
     <message>
         <source>Domyślna lokalizacja plików importowanych oraz załączników</source>

@@ -1767,11 +1767,11 @@
         <source>Konsolidacja pozwala na transformację danych zapisanych w aktywnej (pierwszej) kolumnie do odpowiednich kolumn.
 Wybór odpowiedniej &quot;specyfikacji&quot; pozwala na rozmieszczenie zgodnie z mierzonym układem.</source>
         <translation>Consolidation moves the data of the active (first) column into the matching columns.
-The chosen &quot;specification&quot; lays them out as the measured system is.</translation>
+The chosen &quot;merge rule&quot; lays them out as the measured system is.</translation>
     </message>
     <message>
         <source>Specyfikacja konsolidacji</source>
-        <translation>Consolidation specification</translation>
+        <translation>Merge rule</translation>
     </message>
     <message>
         <source>Ilość linii pomiarowych</source>
