@@ -119,6 +119,29 @@ protected:
         InstallFormTranslations(Language::Polish);
     }
 
+    using FormMaker = std::function<std::unique_ptr<QWidget>()>;
+
+    // The shell's dialogs on this fixture's database, each made fresh.
+    std::vector<std::pair<const char*, FormMaker>> ShellDialogs()
+    {
+        auto users = [this](TUsersDlg::Page page) -> FormMaker {
+            return [this, page] {
+                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
+                dlg->SetPage(page);
+                return dlg;
+            };
+        };
+        return {
+            { "login", [this] { return std::make_unique<TLoginDlg>(nullptr, module->Connection(), settings); } },
+            { "new administrator password", [] { return std::make_unique<TNewPasswordDlg>(); } },
+            { "access levels",
+                [this] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; }); } },
+            { "options", [this] { return std::make_unique<TOptionsDlg>(settings); } },
+            { "users register, edit page", users(TUsersDlg::EditPage) },
+            { "users register, select page", users(TUsersDlg::SelectPage) },
+        };
+    }
+
     QTemporaryDir dir;
     ScriptedPrompt prompt;
     TSettings settings;
@@ -129,36 +152,19 @@ TEST_F(FormsTest, DialogsAndPagesDrawCleanly)
 {
     struct Form {
         const char* name;
-        std::function<std::unique_ptr<QWidget>()> make;
+        FormMaker make;
         QSize size = {}; // empty: the form's own size
     };
-    const Form forms[] = {
-        { "login", [&] { return std::make_unique<TLoginDlg>(nullptr, module->Connection(), settings); } },
-        { "new administrator password", [] { return std::make_unique<TNewPasswordDlg>(); } },
-        { "access levels",
-            [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; }); } },
-        { "access levels, browse only",
-            [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return false; }); } },
-        { "options", [&] { return std::make_unique<TOptionsDlg>(settings); } },
-        { "users register, edit page",
-            [&] {
-                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
-                dlg->SetPage(TUsersDlg::EditPage);
-                return dlg;
-            } },
-        { "users register, select page",
-            [&] {
-                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
-                dlg->SetPage(TUsersDlg::SelectPage);
-                return dlg;
-            } },
-        { "program information page", [] { return std::make_unique<TProgInfoForm>(); }, PageSize },
-        { "connection wait window",
-            [] {
-                return std::make_unique<TConnectWaitForm>(
-                    ProgramTitle + QStringLiteral("\nProszę czekać na połączenie z bazą danych..."));
-            } },
-    };
+    std::vector<Form> forms;
+    for (auto& [name, make] : ShellDialogs())
+        forms.push_back({ name, std::move(make) });
+    forms.push_back({ "access levels, browse only",
+        [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return false; }); } });
+    forms.push_back({ "program information page", [] { return std::make_unique<TProgInfoForm>(); }, PageSize });
+    forms.push_back({ "connection wait window", [] {
+                         return std::make_unique<TConnectWaitForm>(
+                             ProgramTitle + QStringLiteral("\nProszę czekać na połączenie z bazą danych..."));
+                     } });
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
         std::unique_ptr<QWidget> widget = form.make();
@@ -208,26 +214,8 @@ TEST_F(FormsTest, FormsInEnglishAndGermanShowTheirWholeTexts)
         { &TAppForm::LanguageActionDE, "German", "&Kartei", "Neues Protokoll", "Optionen",
             "Klicken, um die\nStandardränder einzustellen" },
     };
-    const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {
-        { "login", [&] { return std::make_unique<TLoginDlg>(nullptr, module->Connection(), settings); } },
-        { "new administrator password", [] { return std::make_unique<TNewPasswordDlg>(); } },
-        { "access levels",
-            [&] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; }); } },
-        { "options", [&] { return std::make_unique<TOptionsDlg>(settings); } },
-        { "users register, edit page",
-            [&] {
-                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
-                dlg->SetPage(TUsersDlg::EditPage);
-                return dlg;
-            } },
-        { "users register, select page",
-            [&] {
-                auto dlg = std::make_unique<TUsersDlg>(settings, module->users_sql, [](int) { return true; });
-                dlg->SetPage(TUsersDlg::SelectPage);
-                return dlg;
-            } },
-        { "database dialog", [&] { return std::make_unique<TDBOpenDlg>(settings, module.get()); } },
-    };
+    std::vector<std::pair<const char*, FormMaker>> dialogs = ShellDialogs();
+    dialogs.emplace_back("database dialog", [&] { return std::make_unique<TDBOpenDlg>(settings, module.get()); });
     TAppForm form({ settings.DataFile });
     form.SetDatabaseMaker([](TSettings& settings) { return std::make_unique<TDataProt>(settings); });
     // Shown and connected in Polish first, as a user finds it.
