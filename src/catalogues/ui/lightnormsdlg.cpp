@@ -28,6 +28,14 @@ namespace
 
     const QString IdField = QStringLiteral("id");
 
+    // A pane whose rows (navigator, grid, label) run edge to edge.
+    QVBoxLayout* stackedPane(QWidget* pane)
+    {
+        auto* layout = new QVBoxLayout(pane);
+        layout->setContentsMargins(0, 0, 0, 0);
+        return layout;
+    }
+
     struct Column {
         const char* field;
         const char* title;
@@ -150,8 +158,7 @@ QWidget* TOswNormDlg::BuildEditPage()
     layout->addWidget(splitter);
 
     auto* left = new QWidget(splitter);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* leftLayout = stackedPane(left);
     NormsNavigator = MakeNavigator("NormsNavigator", *m_dataProt.osw_norms_sql, left);
     leftLayout->addWidget(NormsNavigator);
     NormsGrid = makeGrid(left, "NormsGrid", *m_dataProt.osw_norms_sql,
@@ -172,8 +179,7 @@ QWidget* TOswNormDlg::BuildEditPage()
     auto* inner = new QSplitter(Qt::Vertical, box);
     boxLayout->addWidget(inner);
     auto* groups = new QWidget(inner);
-    auto* groupsLayout = new QVBoxLayout(groups);
-    groupsLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* groupsLayout = stackedPane(groups);
     GroupsNavigator = MakeNavigator("GroupsNavigator", *m_dataProt.osw_groups_sql, groups);
     groupsLayout->addWidget(GroupsNavigator);
     GroupsGrid = makeGrid(groups, "GroupsGrid", *m_dataProt.osw_groups_sql,
@@ -184,8 +190,7 @@ QWidget* TOswNormDlg::BuildEditPage()
     setWidths(GroupsGrid, { 70 });
     groupsLayout->addWidget(GroupsGrid, 1);
     auto* values = new QWidget(inner);
-    auto* valuesLayout = new QVBoxLayout(values);
-    valuesLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* valuesLayout = stackedPane(values);
     ValuesNavigator = MakeNavigator("ValuesNavigator", *m_dataProt.osw_values_sql, values);
     valuesLayout->addWidget(ValuesNavigator);
     ValuesGrid = makeGrid(values, "ValuesGrid", *m_dataProt.osw_values_sql,
@@ -219,8 +224,7 @@ QWidget* TOswNormDlg::BuildSelectPage()
         { { "reference", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Norma") } }, 1, false);
 
     auto* right = new QWidget(splitter);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* rightLayout = stackedPane(right);
     NormLabel = new QLabel(right);
     NormLabel->setObjectName(QStringLiteral("NormLabel"));
     NormLabel->setWordWrap(true);
