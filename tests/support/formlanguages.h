@@ -57,13 +57,20 @@ inline QString InLanguage(const char* language, const char* english, const char*
     return QString::fromUtf8(qstrcmp(language, "English") == 0 ? english : german);
 }
 
+// A letter only Polish has among the program's languages.
+inline const QRegularExpression& PolishLetter()
+{
+    static const QRegularExpression letter(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    return letter;
+}
+
 // The captions, titles, tooltips and column titles of form and its children
 // that still hold a Polish letter: texts a translation has missed. Texts
 // that are data (from the database, typed by a user) are the caller's to
 // leave out.
 inline QStringList PolishTextsIn(const QWidget& form)
 {
-    static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    const QRegularExpression& polish = PolishLetter();
     QStringList found;
     auto look = [&](const QObject* where, const QString& text) {
         if (!text.contains(polish))
@@ -105,7 +112,7 @@ inline QStringList PolishTextsIn(const QWidget& form)
 // quoted name in a tooltip (a group the user named) is data.
 inline QStringList PolishActionTextsIn(const QWidget& form)
 {
-    static const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    const QRegularExpression& polish = PolishLetter();
     static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|„[^“]*“"));
     QStringList found;
     for (const QAction* a : form.findChildren<QAction*>())
