@@ -105,8 +105,8 @@ namespace
     // The symbol strip as wide as the setting, but never so wide that the
     // circuit column keeps less than 1 cm or the cells overlap; every title
     // row counts, spanning titles with their strips.
-    double symbolWidthCm(const std::vector<const ColumnSpec*>& columns, int headerRows, double setting,
-        double bandCm)
+    double symbolWidthCm(
+        const std::vector<const ColumnSpec*>& columns, int headerRows, double setting, double bandCm)
     {
         auto fixed = [](const ColumnSpec& c) { return !c.symbol && c.align != Align::Width; };
         auto strip = [](const ColumnSpec& c) { return c.widthCm; };
@@ -169,10 +169,12 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
 
         for (int row = 0; row < headers.size(); ++row) {
             Band* header = needBand(r, headers[row]);
-            const double rowCm = row < int(section.headerHeightsCm.size()) ? section.headerHeightsCm[row] : 0.5;
+            const double rowCm
+                = row < int(section.headerHeightsCm.size()) ? section.headerHeightsCm[row] : 0.5;
             header->height = cm(rowCm);
             header->fill = m_settings.TableHeaderColor;
-            const QString word = row == 0 ? QStringLiteral("Header") : headers[row].mid(section.prefix.size());
+            const QString word
+                = row == 0 ? QStringLiteral("Header") : headers[row].mid(section.prefix.size());
             for (const ColumnSpec* c : columns) {
                 if (!c->hasHeader || c->headerRow != row)
                     continue;
@@ -205,8 +207,9 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
         for (const ColumnSpec* c : columns) {
             if (!c->hasData)
                 continue;
-            MemoView* m = add(data, memoName(c->dataName.isEmpty() ? c->name : c->dataName, QStringLiteral("Data")),
-                c->data, *c, width(*c), c->dataStyle.isEmpty() ? QStringLiteral("TableData") : c->dataStyle,
+            MemoView* m = add(data,
+                memoName(c->dataName.isEmpty() ? c->name : c->dataName, QStringLiteral("Data")), c->data, *c,
+                width(*c), c->dataStyle.isEmpty() ? QStringLiteral("TableData") : c->dataStyle,
                 c->dataExpressions, c->dataHAlign.value_or(c->hAlign), c->vAlign, c->stretch);
             if (m && c->valueFormat)
                 SetMemoValueFormat(m, c->valueFormat->unit, c->valueFormat->multiplier);

@@ -64,6 +64,13 @@ namespace
         return lines.join(QLatin1Char('\n'));
     }
 
+    // The composed cell a memo stands for, by its column word.
+    template <class Cell> std::optional<Cell> cellOf(const MemoView& memo, const QHash<QString, Cell>& cells)
+    {
+        const auto it = cells.constFind(memo.name().section(QLatin1Char('_'), 1, 1));
+        return it == cells.constEnd() ? std::nullopt : std::optional<Cell>(*it);
+    }
+
     RowFields rowOf(Engine& e)
     {
         ReportDataset* ds = e.dataset(QStringLiteral("frx_values_new_view"));
@@ -95,7 +102,8 @@ QString ToolsCellText(ToolsCell cell, const RowFields& row, const CellOptions& o
             additional ? QStringLiteral("Izolacja dodatkowa") : QString() });
     case ToolsCell::MeasuredValue:
         return joined({ capped(field(row, "value1"), o),
-            classI ? plain(field(row, "value5"), o.locale) : (basic ? capped(field(row, "value3"), o) : QString()),
+            classI ? plain(field(row, "value5"), o.locale)
+                   : (basic ? capped(field(row, "value3"), o) : QString()),
             additional ? capped(field(row, "value5"), o) : QString() });
     case ToolsCell::RequiredValue:
         return joined({ plain(field(row, "value2"), o.locale),
@@ -135,9 +143,9 @@ QString WelderCellText(WelderCell cell, const RowFields& row, const CellOptions&
     switch (cell) {
     case WelderCell::Circuit: {
         QStringList lines { text(row, "circuit") };
-        for (const char* line : { "Pomiar napięcia biegu jałowego Uo",
-                 "Układ automatycznego obniżenia napięcia działa poprawnie",
-                 "Ciągłość przewodu ochornnego jest zachowana", "Wynik oględzin zewnętrznych" })
+        for (const char* line :
+            { "Pomiar napięcia biegu jałowego Uo", "Układ automatycznego obniżenia napięcia działa poprawnie",
+                "Ciągłość przewodu ochornnego jest zachowana", "Wynik oględzin zewnętrznych" })
             lines << indent + QString::fromUtf8(line);
         lines << QString() << QString::fromUtf8("<u>Pomiar rezystancji izolacji transformatora</u>");
         for (const char* line : { "Rezystancja izolacji pomiędzy uzwojeniem pierwotnym A1 a wtórnym A2",
@@ -160,9 +168,9 @@ QString WelderCellText(WelderCell cell, const RowFields& row, const CellOptions&
             insulation("value11"), insulation("value13") });
     case WelderCell::Required:
         return joined({ QString(), required("value2", "V"), QString(), QString(), QString(), QString(),
-            QString(), required("value6", "MΩ"), required("value6", "MΩ"), required("value6", "MΩ"), QString(),
-            QString(), required("value8", "MΩ"), required("value10", "MΩ"), required("value12", "MΩ"),
-            required("value14", "MΩ") });
+            QString(), required("value6", "MΩ"), required("value6", "MΩ"), required("value6", "MΩ"),
+            QString(), QString(), required("value8", "MΩ"), required("value10", "MΩ"),
+            required("value12", "MΩ"), required("value14", "MΩ") });
     case WelderCell::Result: {
         QStringList lines(18);
         lines[2] = text(row, "string1");
@@ -186,7 +194,6 @@ CellOptions CellOptionsOf(Engine& e)
 
 void ToolsCellOnAfterData(Engine& e, MemoView& memo)
 {
-    const QString column = memo.name().section(QLatin1Char('_'), 1, 1);
     static const QHash<QString, ToolsCell> cells {
         { QStringLiteral("Circuit"), ToolsCell::Circuit },
         { QStringLiteral("Value5V"), ToolsCell::MeasuredValue },
@@ -195,34 +202,33 @@ void ToolsCellOnAfterData(Engine& e, MemoView& memo)
         { QStringLiteral("Value6U"), ToolsCell::RequiredUnit },
         { QStringLiteral("Result"), ToolsCell::Result },
     };
-    const auto it = cells.constFind(column);
-    if (it == cells.constEnd())
+    const auto cell = cellOf(memo, cells);
+    if (!cell)
         return;
-    memo.text = ToolsCellText(*it, rowOf(e), CellOptionsOf(e));
+    memo.text = ToolsCellText(*cell, rowOf(e), CellOptionsOf(e));
     // The whole assessment is never the verdict text: bold and colour only.
-    if (*it == ToolsCell::Result)
+    if (*cell == ToolsCell::Result)
         ResultMemoOnAfterData(e, memo);
 }
 
 void WelderCellOnAfterData(Engine& e, MemoView& memo)
 {
-    const QString column = memo.name().section(QLatin1Char('_'), 1, 1);
     static const QHash<QString, WelderCell> cells {
         { QStringLiteral("Circuit"), WelderCell::Circuit },
         { QStringLiteral("Value1"), WelderCell::Measured },
         { QStringLiteral("Value2"), WelderCell::Required },
         { QStringLiteral("Result"), WelderCell::Result },
     };
-    const auto it = cells.constFind(column);
-    if (it == cells.constEnd())
+    const auto cell = cellOf(memo, cells);
+    if (!cell)
         return;
     const RowFields row = rowOf(e);
-    if (*it == WelderCell::Result) {
+    if (*cell == WelderCell::Result) {
         // The verdict colours the whole assessment, red on the negative one.
         memo.text = text(row, "result");
         ResultMemoOnAfterData(e, memo);
     }
-    memo.text = WelderCellText(*it, row, CellOptionsOf(e));
+    memo.text = WelderCellText(*cell, row, CellOptionsOf(e));
 }
 
 } // namespace vorlix::printout

@@ -79,6 +79,7 @@ QString AfterDataName(const report::MemoView& m);
 QString SectionDump(printout::TFastForm& form, const QStringList& prefixes);
 // The text printed in a row's cell: the row found by the first line of its circuit cell.
 QString CellText(const report::PreparedReport& rep, const QString& circuit, const QString& memo);
-const report::DisplayItem* CellItem(const report::PreparedReport& rep, const QString& circuit, const QString& memo);
+const report::DisplayItem* CellItem(
+    const report::PreparedReport& rep, const QString& circuit, const QString& memo);
 
 } // namespace vorlix::test

@@ -49,13 +49,15 @@ protected:
             }
             for (const auto& page : rep.pages)
                 for (const DisplayItem& i : page.items)
-                    if (i.name.startsWith(prefix + QLatin1Char('_')) && i.name.endsWith(QLatin1String("_Data_MemoView"))
+                    if (i.name.startsWith(prefix + QLatin1Char('_'))
+                        && i.name.endsWith(QLatin1String("_Data_MemoView"))
                         && qAbs(i.rect.top() - circuit->rect.top()) < 0.5 && &page.items.front() <= circuit
                         && circuit <= &page.items.back()) {
                         QString text = i.text;
                         text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
                         out += QStringLiteral("  %1 \"%2\"%3\n")
-                                   .arg(i.name, text, i.color == QColor(Qt::red) ? QStringLiteral(" red") : QString());
+                                   .arg(i.name, text,
+                                       i.color == QColor(Qt::red) ? QStringLiteral(" red") : QString());
                     }
         }
         return out;
@@ -75,14 +77,16 @@ TEST_P(SectionsB2, GoldenLayoutAndPrintedRows)
     for (const int picture : { 0, 1 }) {
         exec(QStringLiteral("UPDATE prot SET picture_view = %1 WHERE id = %2").arg(picture).arg(prot));
         ASSERT_TRUE(form->OpenReportData(prot));
-        out += QStringLiteral("# %1\n").arg(picture ? QStringLiteral("with symbols") : QStringLiteral("without symbols"))
+        out += QStringLiteral("# %1\n").arg(
+                   picture ? QStringLiteral("with symbols") : QStringLiteral("without symbols"))
             + test::SectionDump(*form, B2Kinds);
     }
     for (const bool autoUnit : { false, true }) {
         settings.AutoValueUnit = autoUnit;
         auto e = form->PrepareReport();
         ASSERT_TRUE(e->errors().isEmpty()) << e->errors().join(QLatin1Char('\n')).toStdString();
-        out += QStringLiteral("# printed, automatic units %1\n").arg(autoUnit ? QStringLiteral("on") : QStringLiteral("off"))
+        out += QStringLiteral("# printed, automatic units %1\n")
+                   .arg(autoUnit ? QStringLiteral("on") : QStringLiteral("off"))
             + printedRows(e->prepared());
     }
     test::expectGolden(golden("sections_b2_layout.txt"), out);
@@ -104,7 +108,8 @@ TEST_P(SectionsB2, SpanningTitlesMeetTheEdgesBelow)
             settings.PrintRightMargin = m.right;
             ASSERT_TRUE(form->OpenReportData(prot));
             auto e = form->PrepareTemplate();
-            ASSERT_TRUE(form->SectionErrors.isEmpty()) << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(form->SectionErrors.isEmpty())
+                << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
             Report& r = e->report();
             auto rectsOf = [&](const QString& bandName) {
                 std::map<QString, QRectF> out;
@@ -171,7 +176,8 @@ TEST_P(SectionsB2, SymbolClampCountsTheTitleRows)
     for (const auto& [setting, expected] : { std::pair { 1.5, 1.5 }, std::pair { 6.0, 3.4 } }) {
         settings.PrintColumnWidthSymbol = setting;
         auto e = form->PrepareTemplate();
-        for (const char* memo : { "LAN_Symbol_Header_MemoView", "LAN_Symbol_Header2_MemoView", "LAN_Symbol_Data_MemoView" }) {
+        for (const char* memo :
+            { "LAN_Symbol_Header_MemoView", "LAN_Symbol_Header2_MemoView", "LAN_Symbol_Data_MemoView" }) {
             const auto* m = e->report().find<MemoView>(QLatin1String(memo));
             ASSERT_NE(m, nullptr) << memo;
             EXPECT_NEAR(m->width / cm(1), expected, 1e-6) << memo << " at " << setting;
@@ -195,17 +201,19 @@ TEST(ComposedCells, PowerToolLines)
         ToolsCell cell;
         QString expected;
     };
-    const QVariantMap classI { { "circuit", "Wiertarka" }, { "string1", "I" }, { "value1", 250 }, { "value2", 1 },
-        { "value3", 10 }, { "value4", 25 }, { "value5", 0.4 }, { "value6", 0.3 }, { "isgroup", 0 } };
-    QVariantMap classII { { "circuit", "Szlifierka" }, { "string1", "II" }, { "value1", 2500 }, { "value2", 2 },
-        { "value3", 5 }, { "value4", 2 }, { "value5", 7 }, { "value6", 5 }, { "isgroup", 0 } };
+    const QVariantMap classI { { "circuit", "Wiertarka" }, { "string1", "I" }, { "value1", 250 },
+        { "value2", 1 }, { "value3", 10 }, { "value4", 25 }, { "value5", 0.4 }, { "value6", 0.3 },
+        { "isgroup", 0 } };
+    QVariantMap classII { { "circuit", "Szlifierka" }, { "string1", "II" }, { "value1", 2500 },
+        { "value2", 2 }, { "value3", 5 }, { "value4", 2 }, { "value5", 7 }, { "value6", 5 },
+        { "isgroup", 0 } };
     QVariantMap noBasic = classII;
     noBasic["value3"] = 0;
     QVariantMap classIII { { "circuit", "Lutownica" }, { "string1", "III" }, { "value1", 3 }, { "value2", 0 },
         { "value5", 9 } };
     QVariantMap group { { "circuit", "Warsztat" }, { "isgroup", 1 } };
-    const QVariantMap verdicts { { "isgroup", 0 }, { "string2", "Tak" }, { "string3", "Nie" }, { "string4", "Nie dotyczy" },
-        { "result", "negatywna" } };
+    const QVariantMap verdicts { { "isgroup", 0 }, { "string2", "Tak" }, { "string3", "Nie" },
+        { "string4", "Nie dotyczy" }, { "result", "negatywna" } };
     const Case cases[] = {
         { "class I capped", classI, 100, ToolsCell::MeasuredValue, ">100\n0,4\n" },
         { "class I", classI, 1000, ToolsCell::MeasuredValue, "250\n0,4\n" },
@@ -213,7 +221,8 @@ TEST(ComposedCells, PowerToolLines)
         { "class I", classI, 100, ToolsCell::RequiredValue, "1\n0,3\n" },
         { "class I", classI, 100, ToolsCell::RequiredUnit, mo + "\n" + o + "\n" },
         { "class I", classI, 100, ToolsCell::Circuit, "Wiertarka\nRezystancja przewodu PE\n" },
-        { "class II", classII, 1000, ToolsCell::Circuit, "Szlifierka\nIzolacja podstawowa\nIzolacja dodatkowa" },
+        { "class II", classII, 1000, ToolsCell::Circuit,
+            "Szlifierka\nIzolacja podstawowa\nIzolacja dodatkowa" },
         { "class II capped", classII, 1000, ToolsCell::MeasuredValue, ">1000\n5\n7" },
         { "class II no limit", classII, -1, ToolsCell::MeasuredValue, "2500\n5\n7" },
         { "class II", classII, 1000, ToolsCell::RequiredValue, "2\n2\n5" },
@@ -237,10 +246,10 @@ TEST(ComposedCells, PowerToolLines)
 TEST(ComposedCells, WelderLines)
 {
     const QLocale pl(QLocale::Polish, QLocale::Poland);
-    const QVariantMap row { { "circuit", "Spawarka" }, { "value1", 70 }, { "value2", 80 }, { "string1", "Tak" },
-        { "string2", "Nie" }, { "string3", "Tak" }, { "value3", 500 }, { "value4", 2500 }, { "value6", 2 },
-        { "value7", 0 }, { "value8", 5 }, { "value9", 0.5 }, { "value11", -3 }, { "value13", 1 }, { "value14", 2.5 },
-        { "result", "pozytywna" } };
+    const QVariantMap row { { "circuit", "Spawarka" }, { "value1", 70 }, { "value2", 80 },
+        { "string1", "Tak" }, { "string2", "Nie" }, { "string3", "Tak" }, { "value3", 500 },
+        { "value4", 2500 }, { "value6", 2 }, { "value7", 0 }, { "value8", 5 }, { "value9", 0.5 },
+        { "value11", -3 }, { "value13", 1 }, { "value14", 2.5 }, { "result", "pozytywna" } };
     auto lines = [&](WelderCell cell, double izoMax, bool autoUnit) {
         return WelderCellText(cell, rowOf(row), { izoMax, autoUnit, pl }).split(QLatin1Char('\n'));
     };
@@ -349,7 +358,8 @@ TEST_P(SectionsB2, WhatTheCellsPrint)
     EXPECT_EQ(color("Spawarka TIG 160", "SPAW_Result_Data_MemoView"), QColor(Qt::red));
     EXPECT_NE(color("Spawarka MIG 200", "SPAW_Result_Data_MemoView"), QColor(Qt::red));
     EXPECT_NE(color("Szlifierka 9558, nr 77", "TOOLS_Result_Data_MemoView"), QColor(Qt::red));
-    EXPECT_TRUE(test::CellText(e->prepared(), QStringLiteral("Spawarka TIG 160"), QStringLiteral("SPAW_Result_Data_MemoView"))
+    EXPECT_TRUE(test::CellText(
+        e->prepared(), QStringLiteral("Spawarka TIG 160"), QStringLiteral("SPAW_Result_Data_MemoView"))
                     .endsWith(QLatin1String("negatywna")));
 }
 
@@ -373,7 +383,8 @@ TEST_P(SectionsB2, EverySectionBuildsOnEveryFixtureAndABatchRepeats)
     for (const int prot : { a, b, c, a }) {
         ASSERT_TRUE(form->OpenReportData(prot));
         auto e = form->PrepareReport();
-        EXPECT_TRUE(form->SectionErrors.isEmpty()) << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(form->SectionErrors.isEmpty())
+            << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(e->errors().isEmpty()) << e->errors().join(QLatin1Char('\n')).toStdString();
         dumps << dumpPages(e->prepared());
     }
@@ -390,7 +401,8 @@ TEST_P(SectionsB2, DocumentUnderTheInstallationCheckPrintsBelowItsTable)
     auto form = makeForm();
     ASSERT_TRUE(form->OpenReportData(prot));
     auto e = form->PrepareReport();
-    const DisplayItem* row = test::CellItem(e->prepared(), QStringLiteral("Gniazda salonu"), QStringLiteral("SPR_Result_Data_MemoView"));
+    const DisplayItem* row = test::CellItem(
+        e->prepared(), QStringLiteral("Gniazda salonu"), QStringLiteral("SPR_Result_Data_MemoView"));
     ASSERT_NE(row, nullptr);
     int found = 0;
     for (const auto& page : e->prepared().pages) {
@@ -410,7 +422,8 @@ TEST_P(SectionsB2, DocumentUnderTheInstallationCheckPrintsBelowItsTable)
 
 TEST_P(SectionsB2, FixturePdf)
 {
-    const int prot = addKindsProtocol(QStringLiteral("47"), test::SectionsB2Rows(), { { "picture_view", 1 } });
+    const int prot
+        = addKindsProtocol(QStringLiteral("47"), test::SectionsB2Rows(), { { "picture_view", 1 } });
     settings.DescriptionsPrint = true;
     auto form = makeForm();
     ASSERT_TRUE(form->OpenReportData(prot));
@@ -425,11 +438,12 @@ TEST_P(SectionsB2, FixturePdf)
     ASSERT_FALSE(text.isEmpty());
     for (const test::KindRow& row : test::SectionsB2Rows())
         EXPECT_TRUE(text.contains(row.circuit)) << row.circuit.toStdString();
-    for (const char* t : { "Zuzozad dla poszczególnych par", "Tłumienność", "Zabezpieczenia", "nadprądowe", "RCD",
-             "Nazwa, typ, nr fabryczny", "Rezystancja przewodu PE", "Izolacja podstawowa",
-             "Wynik oględzin zewnętrznych:Tak", "Ocena końcowa:negatywna", "Pomiar napięcia biegu jałowego Uo",
-             "70 V", "22,6", "1800", "620", "negatywna", "pozytywna", "liczba porządkowa", "Rsk L3",
-             "wskaźnik absorpcji", "Zaczep - numer mierzonego zaczepu", "zmierzona wartość rezystancji izolacji" })
+    for (const char* t : { "Zuzozad dla poszczególnych par", "Tłumienność", "Zabezpieczenia", "nadprądowe",
+             "RCD", "Nazwa, typ, nr fabryczny", "Rezystancja przewodu PE", "Izolacja podstawowa",
+             "Wynik oględzin zewnętrznych:Tak", "Ocena końcowa:negatywna",
+             "Pomiar napięcia biegu jałowego Uo", "70 V", "22,6", "1800", "620", "negatywna", "pozytywna",
+             "liczba porządkowa", "Rsk L3", "wskaźnik absorpcji", "Zaczep - numer mierzonego zaczepu",
+             "zmierzona wartość rezystancji izolacji" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
 }
 

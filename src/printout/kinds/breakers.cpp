@@ -43,14 +43,17 @@ namespace
         if (coil)
             t += QString::fromUtf8("R<sub>c</sub> - rezystancja cewki stycznika, ");
         for (int phase = 1; phase <= 3; ++phase)
-            t += QString::fromUtf8("R<sub>styk L%1</sub> - rezystancji zwartych styków fazy L%1, ").arg(phase);
+            t += QString::fromUtf8("R<sub>styk L%1</sub> - rezystancji zwartych styków fazy L%1, ")
+                     .arg(phase);
         for (int phase = 1; phase <= 3; ++phase)
-            t += QString::fromUtf8("R<sub>sk L%1</sub> - rezystancji izolacji pomiędzy rozwartymi stykami fazy L%1,%2")
+            t += QString::fromUtf8(
+                "R<sub>sk L%1</sub> - rezystancji izolacji pomiędzy rozwartymi stykami fazy L%1,%2")
                      .arg(phase)
                      .arg(QLatin1String(phase == 2 ? "  " : " "));
         const char* const pairs[] = { "L1-L2", "L2-L3", "L3-L1" };
         for (const char* p : pairs)
-            t += QString::fromUtf8("R<sub>ss %1</sub> - rezystancji izolacji pomiędzy rozwartymi stykami fazy %1,")
+            t += QString::fromUtf8(
+                     "R<sub>ss %1</sub> - rezystancji izolacji pomiędzy rozwartymi stykami fazy %1,")
                      .arg(QLatin1String(p))
                 + (p == pairs[2] ? QString() : QStringLiteral(" "));
         return (coil ? QStringLiteral("<b>Oznaczenia</b>: ") : QStringLiteral("Oznaczenia: ")) + t;
@@ -64,8 +67,8 @@ SectionDescriptor StyczSection()
     rest.push_back(column(3, "R<sub>c</sub>", "[W]", true));
     rest.push_back(column(2, "I<sub>n</sub>", "[A]", false));
     rest.push_back(column(1, "U<sub>n</sub>", "[V]", false));
-    return Section(
-        QStringLiteral("STYCZ"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(), std::move(rest), legend(true));
+    return Section(QStringLiteral("STYCZ"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(),
+        std::move(rest), legend(true));
 }
 
 SectionDescriptor WylSection()
@@ -73,8 +76,8 @@ SectionDescriptor WylSection()
     std::vector<ColumnSpec> rest = contacts(true);
     rest.push_back(column(2, "I<sub>n</sub>", "[A]", false));
     rest.push_back(column(1, "U<sub>n</sub>", "[V]", false));
-    return Section(
-        QStringLiteral("WYL"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(), std::move(rest), legend(false));
+    return Section(QStringLiteral("WYL"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(),
+        std::move(rest), legend(false));
 }
 
 } // namespace vorlix::printout

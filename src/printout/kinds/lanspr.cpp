@@ -45,11 +45,12 @@ SectionDescriptor LanSection()
         return c;
     };
     // The titles keep the row's height; the text cells take the band's.
-    auto title = [](const ColumnSpec& s, int row, const char* t, std::initializer_list<const char*> spans = {}) {
-        ColumnSpec c = TitleRow(s, row, text(t), names(spans));
-        c.headerStretch = StretchMode::None;
-        return c;
-    };
+    auto title
+        = [](const ColumnSpec& s, int row, const char* t, std::initializer_list<const char*> spans = {}) {
+              ColumnSpec c = TitleRow(s, row, text(t), names(spans));
+              c.headerStretch = StretchMode::None;
+              return c;
+          };
     auto connection = [](const char* name, const char* units) {
         ColumnSpec c = FieldColumn(QLatin1String(name), 1.3, {}, QString::fromUtf8(units));
         c.hasHeader = false;
@@ -60,8 +61,9 @@ SectionDescriptor LanSection()
         c.headerExpressions = false;
         return c;
     };
-    const ColumnSpec v10 = strip("Value10", "[db]"), v9 = strip("Value9", "F[MHz]"), v8 = strip("Value8", "[db]"),
-                     v7 = strip("Value7", "F[MHz]"), v6 = strip("Value6", "[db]"), v5 = strip("Value5", "F[MHz]"),
+    const ColumnSpec v10 = strip("Value10", "[db]"), v9 = strip("Value9", "F[MHz]"),
+                     v8 = strip("Value8", "[db]"), v7 = strip("Value7", "F[MHz]"),
+                     v6 = strip("Value6", "[db]"), v5 = strip("Value5", "F[MHz]"),
                      v4 = strip("Value4", "[pF]"), v3 = strip("Value3", "[W]", "TableUnitsSymbol"),
                      v2 = strip("Value2", "[W]", "TableUnitsSymbol"), v1 = strip("Value1", "[m]"),
                      s2 = connection("String2", "Koniec"), s1 = connection("String1", "Początek");
@@ -86,10 +88,22 @@ SectionDescriptor LanSection()
             title(v1, 1, "L"),
             scheme(s2),
             scheme(s1),
-            v10, v9, v8, v7, v6, v5, v4, v3, v2, v1, s2, s1,
+            v10,
+            v9,
+            v8,
+            v7,
+            v6,
+            v5,
+            v4,
+            v3,
+            v2,
+            v1,
+            s2,
+            s1,
         },
-        QString::fromUtf8("Oznaczenia: lp - liczba porządkowa, Symbol - oznaczenie na rysunku, L - długość, Z - "
-                          "Impedancja, R - rezystancja, C - Pojemność"));
+        QString::fromUtf8(
+            "Oznaczenia: lp - liczba porządkowa, Symbol - oznaczenie na rysunku, L - długość, Z - "
+            "Impedancja, R - rezystancja, C - Pojemność"));
 }
 
 SectionDescriptor SprSection()
@@ -98,7 +112,8 @@ SectionDescriptor SprSection()
     // on the row's height.
     auto strip = [](const char* name, double width, const char* header, const char* units,
                      const char* unitsStyle = nullptr) {
-        ColumnSpec c = FieldColumn(QLatin1String(name), width, QString::fromUtf8(header), QString::fromUtf8(units));
+        ColumnSpec c
+            = FieldColumn(QLatin1String(name), width, QString::fromUtf8(header), QString::fromUtf8(units));
         c.headerRow = 2;
         c.rotation = 90;
         c.headerHAlign = HAlign::Left;
@@ -129,8 +144,8 @@ SectionDescriptor SprSection()
     const ColumnSpec string1 = strip("String1", 1.0, "Typ", "[-]");
 
     // Lp, Symbol, Circuit and Result: titled on the first row, empty below.
-    ColumnSpec lp = LpColumn(), symbol = SymbolColumn(), circuit = CircuitColumn(QStringLiteral("Nazwa obwodu")),
-               result = ResultColumn({});
+    ColumnSpec lp = LpColumn(), symbol = SymbolColumn(),
+               circuit = CircuitColumn(QStringLiteral("Nazwa obwodu")), result = ResultColumn({});
     for (ColumnSpec* c : { &lp, &symbol, &circuit, &result }) {
         c->header = {};
         c->headerRow = 2;
@@ -168,8 +183,21 @@ SectionDescriptor SprSection()
             row1(value8, "Przekroje", { "Value8", "Value9" }),
             row1(string3, ""),
             row1(string1, "nadprądowe", { "String1", "Value1", "Value7" }),
-            string2, value16, value15, value14, value3, string4, value13, value12, value11, value9, value8,
-            string3, value7, value1, string1,
+            string2,
+            value16,
+            value15,
+            value14,
+            value3,
+            string4,
+            value13,
+            value12,
+            value11,
+            value9,
+            value8,
+            string3,
+            value7,
+            value1,
+            string1,
         },
         {});
     // Lp and Symbol come from Section() with their usual titles; SPR's stand on row 3, empty.

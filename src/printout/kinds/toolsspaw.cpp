@@ -21,7 +21,8 @@ namespace
     // A title and units over strips that only the data row splits.
     ColumnSpec titleOnly(const char* name, double width, const char* header, const char* units)
     {
-        ColumnSpec c = FieldColumn(QLatin1String(name), width, QString::fromUtf8(header), QString::fromUtf8(units));
+        ColumnSpec c
+            = FieldColumn(QLatin1String(name), width, QString::fromUtf8(header), QString::fromUtf8(units));
         c.hasData = false;
         return c;
     }
@@ -37,9 +38,10 @@ namespace
 
     QString rLegend()
     {
-        return QString::fromUtf8("lp - liczba porządkowa, Symbol - oznaczenie na rysunku, R<sub>Z</sub> - zmierzona "
-                                 "wartość rezystancji izolacji , R<sub>W</sub> - wymagana wartość rezystancji "
-                                 "izolacji.");
+        return QString::fromUtf8(
+            "lp - liczba porządkowa, Symbol - oznaczenie na rysunku, R<sub>Z</sub> - zmierzona "
+            "wartość rezystancji izolacji , R<sub>W</sub> - wymagana wartość rezystancji "
+            "izolacji.");
     }
 
 } // namespace
@@ -49,8 +51,10 @@ SectionDescriptor ToolsSection()
     ColumnSpec result = composed(ResultColumn(), ToolsCellOnAfterData);
     result.widthCm = 5;
     result.dataHAlign = report::HAlign::Left;
-    ColumnSpec circuit = composed(CircuitColumn(QStringLiteral("Nazwa, typ, nr fabryczny")), ToolsCellOnAfterData);
-    ColumnSpec cls = FieldColumn(QStringLiteral("String1"), 1.5, QStringLiteral("Klasa"), QStringLiteral("Klasa"));
+    ColumnSpec circuit
+        = composed(CircuitColumn(QStringLiteral("Nazwa, typ, nr fabryczny")), ToolsCellOnAfterData);
+    ColumnSpec cls
+        = FieldColumn(QStringLiteral("String1"), 1.5, QStringLiteral("Klasa"), QStringLiteral("Klasa"));
     return Section(QStringLiteral("TOOLS"), circuit, result,
         {
             titleOnly("Value6", 1.5, "Rw", "wymagana"),
@@ -72,9 +76,11 @@ SectionDescriptor SpawSection()
             WelderCellOnAfterData);
     };
     return Section(QStringLiteral("SPAW"),
-        composed(CircuitColumn(QString::fromUtf8("Nazwa obwodu lub wielość mierzona")), WelderCellOnAfterData),
+        composed(
+            CircuitColumn(QString::fromUtf8("Nazwa obwodu lub wielość mierzona")), WelderCellOnAfterData),
         composed(ResultColumn(), WelderCellOnAfterData),
-        { value("Value2", "wymagana"), value("Value1", "zmierzona") }, QStringLiteral("Oznaczenia: ") + rLegend());
+        { value("Value2", "wymagana"), value("Value1", "zmierzona") },
+        QStringLiteral("Oznaczenia: ") + rLegend());
 }
 
 } // namespace vorlix::printout

@@ -14,7 +14,8 @@ namespace
     // Temperatures and taps are readings: a stored 0 prints as "0".
     ColumnSpec reading(const char* name, const char* header, const char* units)
     {
-        ColumnSpec c = FieldColumn(QLatin1String(name), 2, QString::fromUtf8(header), QString::fromUtf8(units));
+        ColumnSpec c
+            = FieldColumn(QLatin1String(name), 2, QString::fromUtf8(header), QString::fromUtf8(units));
         c.hideZeros = false;
         return c;
     }
@@ -22,21 +23,26 @@ namespace
     std::vector<ColumnSpec> absorption()
     {
         return {
-            FieldColumn(QStringLiteral("Value5"), 2, QStringLiteral("R<sub>60</sub>/R<sub>15</sub><sub>w</sub>"),
-                QStringLiteral("[-]")),
+            FieldColumn(QStringLiteral("Value5"), 2,
+                QStringLiteral("R<sub>60</sub>/R<sub>15</sub><sub>w</sub>"), QStringLiteral("[-]")),
             FieldColumn(QStringLiteral("Value4"), 2, QStringLiteral("R<sub>60</sub>/R<sub>15</sub>"),
                 QStringLiteral("[-]")),
-            SymbolUnitsColumn(QStringLiteral("Value3"), 2, QStringLiteral("R<sub>60</sub>"), QStringLiteral("[MW]")),
-            SymbolUnitsColumn(QStringLiteral("Value2"), 2, QStringLiteral("R<sub>15</sub>"), QStringLiteral("[MW]")),
+            SymbolUnitsColumn(
+                QStringLiteral("Value3"), 2, QStringLiteral("R<sub>60</sub>"), QStringLiteral("[MW]")),
+            SymbolUnitsColumn(
+                QStringLiteral("Value2"), 2, QStringLiteral("R<sub>15</sub>"), QStringLiteral("[MW]")),
         };
     }
 
     QString absorptionLegend()
     {
         return QString::fromUtf8(
-            "<b>Oznaczenia</b>: lp - liczba porządkowa, Uzwojenie - oznaczenie mierzonych uzwojeń, R15 - zmierzona "
-            "wartość rezystancji po 15 sekundach, R60 - zmierzona wartość rezystancji po 60 sekundach, R15/R60 - "
-            "wskaźnik absorpcji, R15/R60w - wymagany wskaźnik absorpcji. Ocena pomiaru - ocena jest pozytywna "
+            "<b>Oznaczenia</b>: lp - liczba porządkowa, Uzwojenie - oznaczenie mierzonych uzwojeń, R15 - "
+            "zmierzona "
+            "wartość rezystancji po 15 sekundach, R60 - zmierzona wartość rezystancji po 60 sekundach, "
+            "R15/R60 - "
+            "wskaźnik absorpcji, R15/R60w - wymagany wskaźnik absorpcji. Ocena pomiaru - ocena jest "
+            "pozytywna "
             "jeżeli wartość obliczonego wskaźnika absorpcji jest większa od dopuszczalnej wartości.");
     }
 
@@ -67,10 +73,11 @@ SectionDescriptor SntrruSection()
     rest.push_back(reading("Value1", "Zaczep", "[-]"));
     return Section(QStringLiteral("SNTRRU"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(),
         std::move(rest),
-        QString::fromUtf8(
-            "<b>Oznaczenia</b>: lp - liczba porządkowa, Uzwojenie - oznaczenie mierzonych uzwojeń, Zaczep - numer "
-            "mierzonego zaczepu, R - zmierzona wartość rezystancji uzwojenia. Ocena pomiaru - ocena jest pozytywna "
-            "jeżeli wartości zmierzonych rezystancji są mniejsze od wartości dopuszczonej."));
+        QString::fromUtf8("<b>Oznaczenia</b>: lp - liczba porządkowa, Uzwojenie - oznaczenie mierzonych "
+                          "uzwojeń, Zaczep - numer "
+                          "mierzonego zaczepu, R - zmierzona wartość rezystancji uzwojenia. Ocena pomiaru - "
+                          "ocena jest pozytywna "
+                          "jeżeli wartości zmierzonych rezystancji są mniejsze od wartości dopuszczonej."));
 }
 
 } // namespace vorlix::printout
