@@ -378,9 +378,10 @@ TEST_P(SectionsB2, EverySectionBuildsOnEveryFixtureAndABatchRepeats)
     const int a = addKindsProtocol(QStringLiteral("44"), test::SectionsB2Rows(), { { "picture_view", 1 } });
     const int b = addKindsProtocol(QStringLiteral("45"), test::SectionsARows());
     const int c = addProtocolA();
+    const int d = addProtocolB();
     auto form = makeForm();
     QStringList dumps;
-    for (const int prot : { a, b, c, a }) {
+    for (const int prot : { a, b, c, d, a }) {
         ASSERT_TRUE(form->OpenReportData(prot));
         auto e = form->PrepareReport();
         EXPECT_TRUE(form->SectionErrors.isEmpty())
@@ -388,7 +389,7 @@ TEST_P(SectionsB2, EverySectionBuildsOnEveryFixtureAndABatchRepeats)
         EXPECT_TRUE(e->errors().isEmpty()) << e->errors().join(QLatin1Char('\n')).toStdString();
         dumps << dumpPages(e->prepared());
     }
-    EXPECT_EQ(dumps[0], dumps[3]);
+    EXPECT_EQ(dumps[0], dumps[4]);
     EXPECT_NE(dumps[0], dumps[1]);
 }
 
