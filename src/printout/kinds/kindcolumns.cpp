@@ -106,6 +106,16 @@ SectionCondition IzoUnitGiga(bool giga)
     return [giga](const SectionContext& ctx) { return (ctx.form.Settings().IZOMeterUnit == 2) == giga; };
 }
 
+SectionCondition SettingOn(bool TSettings::* flag)
+{
+    return [flag](const SectionContext& ctx) { return ctx.form.Settings().*flag; };
+}
+
+SectionCondition BkrPower(bool power)
+{
+    return [power](const SectionContext& ctx) { return (ctx.form.Settings().BkrtMainValue == 1) == power; };
+}
+
 SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, const ColumnSpec& result,
     std::vector<ColumnSpec> rest, const QString& legend)
 {

@@ -5,6 +5,11 @@
 
 #include "printout/sectiondescriptor.h"
 
+namespace vorlix
+{
+class TSettings;
+}
+
 namespace vorlix::printout::kinds
 {
 
@@ -33,6 +38,10 @@ SectionCondition NetIdIsNot(int netId);
 SectionCondition RcdFullTest();
 // IZOMeterUnit 2 (gigaohms) or any other value (megaohms).
 SectionCondition IzoUnitGiga(bool giga);
+// A yes/no switch of the settings, read when the section is built.
+SectionCondition SettingOn(bool TSettings::* flag);
+// BkrtMainValue 1 (power) or any other value (capacitance).
+SectionCondition BkrPower(bool power);
 
 // The section's table row with these columns: Lp, Symbol, Circuit, Result, then the rest.
 SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, const ColumnSpec& result,
@@ -55,4 +64,19 @@ SectionDescriptor PatSection();
 SectionDescriptor RizwarteSection();
 SectionDescriptor RipodlogSection();
 SectionDescriptor UziomSection();
+SectionDescriptor OdgrSection();
+SectionDescriptor OswSection();
+SectionDescriptor OswtSection();
+SectionDescriptor OswlSection();
+SectionDescriptor PochrSection();
+SectionDescriptor OdbrcdSection();
+SectionDescriptor RwezySection();
+SectionDescriptor PpeSection();
+SectionDescriptor SnukSection();
+SectionDescriptor SnurSection();
+SectionDescriptor RloSection();
+SectionDescriptor RoSection();
+SectionDescriptor PvSection();
+SectionDescriptor AkuSection();
+SectionDescriptor BkrSection();
 } // namespace vorlix::printout
