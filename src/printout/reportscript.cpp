@@ -394,7 +394,10 @@ std::optional<QString> GroupCellText(GroupCell cell, const RowField& row, const 
         // Each label heads the winding resistance column beneath it.
         static const char* const labels[2][3]
             = { { "1V-1W", "1U-1V", "1U-1W" }, { "2U-2N", "2V-2N", "2W-2N" } };
-        const int at = cell == GroupCell::Value1 ? 0 : cell == GroupCell::Value2 ? 1 : cell == GroupCell::Value3 ? 2 : -1;
+        const int at = cell == GroupCell::Value1 ? 0
+            : cell == GroupCell::Value2          ? 1
+            : cell == GroupCell::Value3          ? 2
+                                                 : -1;
         if (at >= 0)
             return QLatin1String(labels[ref1 - 1][at]);
     }
@@ -466,11 +469,12 @@ void ReportScript::Install(Report& r)
     }
     if (MemoView* m = r.find<MemoView>(QStringLiteral("GroupResultMemo")))
         m->onAfterData = ResultMemoOnAfterData;
-    for (const auto& [name, handler] : { std::pair { "GroupHeaderIsGroupCircuitMemo", &GroupHeaderIsGroupCircuitMemoOnAfterData },
-             std::pair { "GroupString1tMemo", &GroupString1tMemoOnAfterData },
-             std::pair { "GroupValue1tMemo", &GroupValue1tMemoOnAfterData },
-             std::pair { "GroupValue2tMemo", &GroupValue2tMemoOnAfterData },
-             std::pair { "GroupValue3tMemo", &GroupValue2tMemoOnAfterData } })
+    for (const auto& [name, handler] :
+        { std::pair { "GroupHeaderIsGroupCircuitMemo", &GroupHeaderIsGroupCircuitMemoOnAfterData },
+            std::pair { "GroupString1tMemo", &GroupString1tMemoOnAfterData },
+            std::pair { "GroupValue1tMemo", &GroupValue1tMemoOnAfterData },
+            std::pair { "GroupValue2tMemo", &GroupValue2tMemoOnAfterData },
+            std::pair { "GroupValue3tMemo", &GroupValue2tMemoOnAfterData } })
         if (MemoView* m = r.find<MemoView>(QLatin1String(name)))
             m->onAfterData = handler;
     hook("Header_PageTitle",

@@ -165,10 +165,12 @@ TEST_P(PrintoutPdf, SectionsB)
     const int prot = addKindsProtocol(QStringLiteral("31"), test::SectionsBRows(), { { "picture_view", 1 } });
     addNode(prot, 40, 38, 1, 1000, 40, QStringLiteral("DOC - Opis techniczny"),
         { { "doc",
-            QString::fromLatin1(Rtf::fromPlainText(QStringLiteral("Opis do protokołu nr [Protokół.\"Numer\"]"))) } });
+            QString::fromLatin1(
+                Rtf::fromPlainText(QStringLiteral("Opis do protokołu nr [Protokół.\"Numer\"]"))) } });
     insert(QStringLiteral("documents"),
         { { "prot_id", prot }, { "type_id", 30 }, { "sort", 1 },
-            { "details", QString::fromLatin1(Rtf::fromPlainText(QStringLiteral("Szkic rozmieszczenia sond"))) } });
+            { "details",
+                QString::fromLatin1(Rtf::fromPlainText(QStringLiteral("Szkic rozmieszczenia sond"))) } });
     auto form = makeForm();
     ASSERT_TRUE(form->OpenReportData(prot));
     const QString text = test::PdfText(pdfOf(*form, QStringLiteral("sections_b")));
@@ -177,18 +179,18 @@ TEST_P(PrintoutPdf, SectionsB)
     for (const KindRow& r : test::SectionsBRows())
         EXPECT_TRUE(text.contains(r.circuit)) << r.circuit.toStdString() << "\n" << text.toStdString();
     for (const char* t : { "negatywna", "[lx]", "[Ωm]", "[min]", "[Tak/Nie]", "Ciągłość", "wyłącznika RCD",
-             "Nazwa badanego węża", "Oznaczenie kabla,", "żyły lub powłoki", "Metoda pomiaru", "Azymut", "[°C]",
-             "[kV]", "[μF]", "12,6", "<!>", "<1", "≤6", "1000000", "Średnie natężenie oświetlenia", "Dotrzymany",
-             "Wymagana luminancja", "wzdłużna", "Lśr = 1,1", "Szkic rozmieszczenia sond",
+             "Nazwa badanego węża", "Oznaczenie kabla,", "żyły lub powłoki", "Metoda pomiaru", "Azymut",
+             "[°C]", "[kV]", "[μF]", "12,6", "<!>", "<1", "≤6", "1000000", "Średnie natężenie oświetlenia",
+             "Dotrzymany", "Wymagana luminancja", "wzdłużna", "Lśr = 1,1", "Szkic rozmieszczenia sond",
              "Opis do protokołu nr 31/2024" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     // Each table's legend: fourteen begin "Oznaczenia:" (SNUK and SNUR share theirs), PV's has no bold.
     for (const char* t : { "zmierzona rezystancja uziemienia, K", "wymagana wartość natężenia oświetlenia",
-             "zmierzony czas działania lampy", "wymagany wartość luminancji", "napięcie dotykowe dopuszczalne",
-             "dopuszczalna wartość rezystancji", "rezystancja dopuszczalna", "napięcie probiercze",
-             "identyfikacja miejsca pomiaru napięcia rażenia", "zmierzona wartość rezystywności gruntu",
-             "orientacja modułów względem południa", "maksymalna rezystancja wewnętrzna wymagana",
-             "czas rozładowania kondensatora w fazie L1" })
+             "zmierzony czas działania lampy", "wymagany wartość luminancji",
+             "napięcie dotykowe dopuszczalne", "dopuszczalna wartość rezystancji", "rezystancja dopuszczalna",
+             "napięcie probiercze", "identyfikacja miejsca pomiaru napięcia rażenia",
+             "zmierzona wartość rezystywności gruntu", "orientacja modułów względem południa",
+             "maksymalna rezystancja wewnętrzna wymagana", "czas rozładowania kondensatora w fazie L1" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
 }
 

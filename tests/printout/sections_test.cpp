@@ -452,8 +452,8 @@ TEST(PatValues, TextOfEachCase)
             << c.value << " " << c.unit << " " << c.relation;
 }
 
-const QStringList SecondKinds { "ODGR", "OSW", "OSWT", "OSWL", "POCHR", "ODBRCD", "RWEZY", "PPE", "SNUK", "SNUR",
-    "RLO", "RO", "PV", "AKU", "BKR" };
+const QStringList SecondKinds { "ODGR", "OSW", "OSWT", "OSWL", "POCHR", "ODBRCD", "RWEZY", "PPE", "SNUK",
+    "SNUR", "RLO", "RO", "PV", "AKU", "BKR" };
 
 TEST_P(Sections, GoldenLayoutOfTheSecondKinds)
 {
@@ -531,7 +531,8 @@ TEST_P(Sections, WhatTheCellsOfTheSecondKindsPrint)
             settings.ShowGreaterSign = c.greaterSign;
             e = form->PrepareReport();
             ASSERT_TRUE(e->errors().isEmpty()) << e->errors().join(QLatin1Char('\n')).toStdString();
-            ASSERT_TRUE(form->SectionErrors.isEmpty()) << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(form->SectionErrors.isEmpty())
+                << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
             prepared = c.greaterSign;
         }
         EXPECT_EQ(cellText(e->prepared(), QString::fromUtf8(c.circuit), QLatin1String(c.memo)),
@@ -542,7 +543,8 @@ TEST_P(Sections, WhatTheCellsOfTheSecondKindsPrint)
     QStringList units;
     for (const auto& page : e->prepared().pages)
         for (const DisplayItem& i : page.items)
-            if (i.name == QLatin1String("RO_Value1_Units_MemoView") || i.name == QLatin1String("RLO_Value1_Units_MemoView")
+            if (i.name == QLatin1String("RO_Value1_Units_MemoView")
+                || i.name == QLatin1String("RLO_Value1_Units_MemoView")
                 || i.name == QLatin1String("OSWL_Value1_Units_MemoView"))
                 units << i.name.section(QLatin1Char('_'), 0, 0) + QLatin1Char('=') + i.text;
     units.sort();
@@ -608,7 +610,9 @@ TEST(GroupCellTexts, EachClassOfLightingAndTheWindingLabels)
             "<B>510\n0,62\nNie dotrzymany\nNie spełnia\nSpełnia\nSpełnia</B>" },
         { GroupCell::Value2, with(general, { { "ref1", 4 } }), "<B>500\n0,6\n0,8\n19\n80</B>" },
         // No maintenance factor when value16 is not between 0 and 1.
-        { GroupCell::String1, with(general, { { "ref1", 1 }, { "value16", 1 }, { "value3", 0 }, { "value5", 0 }, { "value11", 0 } }),
+        { GroupCell::String1,
+            with(general,
+                { { "ref1", 1 }, { "value16", 1 }, { "value3", 0 }, { "value5", 0 }, { "value11", 0 } }),
             "<B>Średnie natężenie oświetlenia\nRównomierność oświetlenia</B>" },
         // Standby lighting.
         { GroupCell::String1, with(general, { { "ref1", 5 } }),
@@ -621,7 +625,8 @@ TEST(GroupCellTexts, EachClassOfLightingAndTheWindingLabels)
         { GroupCell::String1, with(general, { { "ref1", 7 } }),
             "<B>Średnie natężenie oświetlenia\nStosunek Emax/Emin\nUjednolicona ocena olśnienia\n"
             "Wskaźnik oddawania barw\nCzas działania</B>" },
-        { GroupCell::Value1, with(general, { { "ref1", 8 } }), "<B>510\n12\nNie spełnia\nSpełnia\nSpełnia</B>" },
+        { GroupCell::Value1, with(general, { { "ref1", 8 } }),
+            "<B>510\n12\nNie spełnia\nSpełnia\nSpełnia</B>" },
         { GroupCell::Value1, with(general, { { "ref1", 6 }, { "value9", 4 } }),
             "<B>510\n12\nNie spełnia\nSpełnia\nNie spełnia</B>" },
         { GroupCell::Value2, with(general, { { "ref1", 6 }, { "value9", 5 } }), "<B>500\n40\n19\n80</B>" },
@@ -632,18 +637,21 @@ TEST(GroupCellTexts, EachClassOfLightingAndTheWindingLabels)
         { GroupCell::Circuit, with(general, { { "ref1", 2 } }), std::nullopt },
         // Road luminance: the required values from value2 and value8.
         { GroupCell::Circuit,
-            { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 3 }, { "circuit", "Droga A" }, { "string1", "ME2" },
-                { "value2", 1.5 }, { "value8", 0.4 }, { "vinteger1", 0 } },
+            { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 3 }, { "circuit", "Droga A" },
+                { "string1", "ME2" }, { "value2", 1.5 }, { "value8", 0.4 }, { "vinteger1", 0 } },
             "<B>Droga A</B><I>\nME2. Wymagana luminancja L<sub>w</sub> = 1,5 cd/m<sup>2</sup>, wymagana "
             "równomierność U<sub>w</sub> = 0,4</I>" },
         { GroupCell::Circuit,
             { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 1 }, { "circuit", "Droga B" }, { "value2", 2 },
                 { "value8", 0.7 }, { "vinteger1", 1 } },
-            "<B>Droga B</B><I>\nWymagana luminancja L<sub>w</sub> = 2 cd/m<sup>2</sup>, wymagana równomierność "
+            "<B>Droga B</B><I>\nWymagana luminancja L<sub>w</sub> = 2 cd/m<sup>2</sup>, wymagana "
+            "równomierność "
             "wzdłużna U<sub>w</sub> = 0,7</I>" },
-        { GroupCell::Circuit, { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 0 }, { "circuit", "Droga C" } },
+        { GroupCell::Circuit,
+            { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 0 }, { "circuit", "Droga C" } },
             "<B>Droga C</B>" },
-        { GroupCell::Value1, { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 2 }, { "value1", 1.6 }, { "value7", 0.5 } },
+        { GroupCell::Value1,
+            { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 2 }, { "value1", 1.6 }, { "value7", 0.5 } },
             "<B>L<sub>śr</sub> = 1,6</B>\n<B>U<sub></sub> = 0,5</B>" },
         { GroupCell::Value1, { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 0 }, { "value1", 1.6 } }, "" },
         // Transformer windings.
@@ -679,7 +687,8 @@ TEST_P(Sections, EverySecondKindHasColumnsAndAKindWithoutThemIsAnError)
     EXPECT_TRUE(SectionDescriptorOf(QStringLiteral("OSWT")).footKey.isEmpty());
     EXPECT_TRUE(SectionDescriptorOf(QStringLiteral("OSWL")).footKey.isEmpty());
     // A table of the network cabling kind, built from the bare table row.
-    const int prot = addKindsProtocol(QStringLiteral("43"), { { 13, QStringLiteral("Gniazdo PEL-1"), QString(), {} } });
+    const int prot
+        = addKindsProtocol(QStringLiteral("43"), { { 13, QStringLiteral("Gniazdo PEL-1"), QString(), {} } });
     const int other = addKindsProtocol(QStringLiteral("44"), test::SectionsBRows());
     auto form = makeForm();
     for (const int id : { prot, other }) {
@@ -689,7 +698,8 @@ TEST_P(Sections, EverySecondKindHasColumnsAndAKindWithoutThemIsAnError)
         EXPECT_FALSE(form->BuildSection(e->report(), *SectionTableRow(QStringLiteral("LAN"))));
         if (id == prot) {
             ASSERT_EQ(form->SectionErrors.size(), 1);
-            EXPECT_TRUE(form->SectionErrors.front().startsWith(QLatin1String("LAN: "))) << form->SectionErrors.front().toStdString();
+            EXPECT_TRUE(form->SectionErrors.front().startsWith(QLatin1String("LAN: ")))
+                << form->SectionErrors.front().toStdString();
         } else {
             EXPECT_TRUE(form->SectionErrors.isEmpty());
         }

@@ -7,18 +7,6 @@ namespace vorlix::printout
 
 using namespace kinds;
 
-namespace
-{
-
-    ColumnSpec plain(const char* name, double width, const char* header, const char* units,
-        const QString& data = {})
-    {
-        return FieldColumn(
-            QLatin1String(name), width, QString::fromUtf8(header), QString::fromUtf8(units), data);
-    }
-
-} // namespace
-
 SectionDescriptor AkuSection()
 {
     // "≤" before the required resistance when the report variable says so.
@@ -28,11 +16,11 @@ SectionDescriptor AkuSection()
     SectionDescriptor d = Section(QStringLiteral("AKU"), CircuitColumn(QStringLiteral("Nazwa obwodu")),
         ResultColumn(),
         {
-            plain("Value5", 1.5, "Q", "[%]"),
-            plain("Value4", 1.5, "T", "[<sup>o</sup>C]"),
-            plain("Value3", 1.5, "U", "[V]"),
-            plain("Value2", 1.5, "R<sub>ww</sub>", "[mΩ]", required),
-            plain("Value1", 1.5, "R<sub>wz</sub>", "[mΩ]"),
+            Plain("Value5", 1.5, "Q", "[%]"),
+            Plain("Value4", 1.5, "T", "[<sup>o</sup>C]"),
+            Plain("Value3", 1.5, "U", "[V]"),
+            Plain("Value2", 1.5, "R<sub>ww</sub>", "[mΩ]", required),
+            Plain("Value1", 1.5, "R<sub>wz</sub>", "[mΩ]"),
         },
         QString::fromUtf8(
             "<b>Oznaczenia</b>: lp - liczba porządkowa, Typ akumulatora, Rwz - rezystancja wewnętrzna "
@@ -51,13 +39,13 @@ SectionDescriptor BkrSection()
     const auto capacitance = BkrPower(false);
     std::vector<ColumnSpec> rest;
     for (const int n : { 10, 9, 8, 7 }) {
-        const QString header = n == 10 ? QStringLiteral("t<sub>w</sub>")
-                                       : QStringLiteral("t<sub>L%1</sub>").arg(n - 6);
+        const QString header
+            = n == 10 ? QStringLiteral("t<sub>w</sub>") : QStringLiteral("t<sub>L%1</sub>").arg(n - 6);
         rest.push_back(FieldColumn(QStringLiteral("Value%1").arg(n), 0.9, header, QStringLiteral("[s]")));
     }
     for (const int n : { 6, 5, 4 })
-        rest.push_back(FieldColumn(QStringLiteral("Value%1").arg(n), 0.9, QStringLiteral("R<sub>L%1</sub>").arg(n - 3),
-            QString::fromUtf8("[Ω]")));
+        rest.push_back(FieldColumn(QStringLiteral("Value%1").arg(n), 0.9,
+            QStringLiteral("R<sub>L%1</sub>").arg(n - 3), QString::fromUtf8("[Ω]")));
     // The same fields either way; only the titles follow the bank's measure.
     for (const int n : { 3, 2, 1 }) {
         rest.push_back(When(FieldColumn(QStringLiteral("Value%1").arg(n), 0.9,
@@ -70,11 +58,15 @@ SectionDescriptor BkrSection()
     return Section(QStringLiteral("BKR"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(),
         std::move(rest),
         QString::fromUtf8(
-            "<b>Oznaczenia</b>: lp - liczba porządkowa, Typ akumulatora, Q<sub>L1</sub> - pojemność zmierzona "
-            "w fazie L1, Q<sub>L2</sub> - pojemność zmierzona w fazie L2, Q<sub>L3</sub> - pojemność zmierzona "
+            "<b>Oznaczenia</b>: lp - liczba porządkowa, Typ akumulatora, Q<sub>L1</sub> - pojemność "
+            "zmierzona "
+            "w fazie L1, Q<sub>L2</sub> - pojemność zmierzona w fazie L2, Q<sub>L3</sub> - pojemność "
+            "zmierzona "
             "w fazie L3, R<sub>L1</sub> - rezystancja zwartych styków stycznika zasilającego w fazie L1, "
-            "R<sub>L2</sub> - rezystancja zwartych styków stycznika zasilającego w fazie L2, R<sub>L3</sub> - "
-            "rezystancja zwartych styków stycznika zasilającego w fazie L3, t<sub>L1</sub> - czas rozładowania "
+            "R<sub>L2</sub> - rezystancja zwartych styków stycznika zasilającego w fazie L2, R<sub>L3</sub> "
+            "- "
+            "rezystancja zwartych styków stycznika zasilającego w fazie L3, t<sub>L1</sub> - czas "
+            "rozładowania "
             "kondensatora w fazie L1, t<sub>L2</sub> - czas rozładowania kondensatora w fazie L2, "
             "t<sub>L3</sub> - czas rozładowania kondensatora w fazie L3, t<sub>w</sub> - wymagany czas "
             "rozładowania kondensatora, Ocena pomiaru - ocena jest pozytywna jeżeli wartości zmierzonej "

@@ -12,13 +12,16 @@ SectionDescriptor RloSection()
 {
     return Section(QStringLiteral("RLO"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(),
         {
-            SymbolUnitsColumn(QStringLiteral("Value2"), 2, QStringLiteral("R<sub>w</sub>"), QStringLiteral("[W]")),
-            SymbolUnitsColumn(QStringLiteral("Value1"), 2, QStringLiteral("R<sub>Z</sub>"), QStringLiteral("[W]")),
+            SymbolUnitsColumn(
+                QStringLiteral("Value2"), 2, QStringLiteral("R<sub>w</sub>"), QStringLiteral("[W]")),
+            SymbolUnitsColumn(
+                QStringLiteral("Value1"), 2, QStringLiteral("R<sub>Z</sub>"), QStringLiteral("[W]")),
         },
-        QString::fromUtf8("<b>Oznaczenia:</b> lp - liczba porządkowa, Symbol - oznaczenie na rysunku, "
-                          "R<sub>Z</sub> - rezystancja zmierzona, R<sub>w</sub> - rezystancja wymagana, Ocena "
-                          "pomiaru jest pozytywna jeżeli zmierzona wartość jest mniejsza lub równa warości "
-                          "wymaganej R<sub>w</sub>."));
+        QString::fromUtf8(
+            "<b>Oznaczenia:</b> lp - liczba porządkowa, Symbol - oznaczenie na rysunku, "
+            "R<sub>Z</sub> - rezystancja zmierzona, R<sub>w</sub> - rezystancja wymagana, Ocena "
+            "pomiaru jest pozytywna jeżeli zmierzona wartość jest mniejsza lub równa warości "
+            "wymaganej R<sub>w</sub>."));
 }
 
 SectionDescriptor RoSection()

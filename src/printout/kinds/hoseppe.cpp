@@ -17,30 +17,30 @@ SectionDescriptor RwezySection()
         {
             ohms("Value2", "R<sub>dop</sub>"),
             ohms("Value1", "R<sub>Z</sub>"),
-            FieldColumn(QStringLiteral("String1"), 2.5, QStringLiteral("Wynik"), QString::fromUtf8("oględzin")),
+            FieldColumn(
+                QStringLiteral("String1"), 2.5, QStringLiteral("Wynik"), QString::fromUtf8("oględzin")),
         },
-        QString::fromUtf8("<b>Oznaczenia:</b> lp - liczba porządkowa, Symbol - oznaczenie na rysunku, "
-                          "R<sub>z</sub> - rezystancja zmierzona, R<sub>dop</sub> - rezystancja dopuszczalna, "
-                          "Ocena pomiaru jest pozytywna jeżeli każda zmierzona wartość jest mniejsza lub "
-                          "równa warości wymaganej R<sub>dop</sub>."));
+        QString::fromUtf8(
+            "<b>Oznaczenia:</b> lp - liczba porządkowa, Symbol - oznaczenie na rysunku, "
+            "R<sub>z</sub> - rezystancja zmierzona, R<sub>dop</sub> - rezystancja dopuszczalna, "
+            "Ocena pomiaru jest pozytywna jeżeli każda zmierzona wartość jest mniejsza lub "
+            "równa warości wymaganej R<sub>dop</sub>."));
 }
 
 SectionDescriptor PpeSection()
 {
-    auto plain = [](const char* name, const char* header, const char* units) {
-        return FieldColumn(QLatin1String(name), 2, QLatin1String(header), QLatin1String(units));
-    };
     return Section(QStringLiteral("PPE"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(),
         {
-            plain("Value4", "I<sub>ud</sub>", "[mA]"),
-            plain("Value3", "I<sub>u</sub>", "[mA]"),
-            plain("Value2", "t", "[min]"),
-            plain("Value1", "U<sub>p</sub>", "[kV]"),
+            Plain("Value4", 2, "I<sub>ud</sub>", "[mA]"),
+            Plain("Value3", 2, "I<sub>u</sub>", "[mA]"),
+            Plain("Value2", 2, "t", "[min]"),
+            Plain("Value1", 2, "U<sub>p</sub>", "[kV]"),
         },
-        QString::fromUtf8("<b>Oznaczenia</b>: lp - liczba porządkowa, Up - napięcie probiercze, t - czas "
-                          "próby, Iu - zmierzony prąd upływu, Iud - dopuszczalny prąd upływu. Ocena pomiaru - "
-                          "ocena jest pozytywna jeżeli wartość zmierzonego prądu upływu jest mniejsza od "
-                          "maksymalnie dopuszczanej wartości."));
+        QString::fromUtf8(
+            "<b>Oznaczenia</b>: lp - liczba porządkowa, Up - napięcie probiercze, t - czas "
+            "próby, Iu - zmierzony prąd upływu, Iud - dopuszczalny prąd upływu. Ocena pomiaru - "
+            "ocena jest pozytywna jeżeli wartość zmierzonego prądu upływu jest mniejsza od "
+            "maksymalnie dopuszczanej wartości."));
 }
 
 } // namespace vorlix::printout

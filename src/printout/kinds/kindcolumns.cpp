@@ -72,6 +72,12 @@ ColumnSpec SymbolUnitsColumn(
     return c;
 }
 
+ColumnSpec Plain(const char* name, double widthCm, const char* header, const char* units, const QString& data)
+{
+    return FieldColumn(
+        QString::fromUtf8(name), widthCm, QString::fromUtf8(header), QString::fromUtf8(units), data);
+}
+
 ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier)
 {
     c.valueFormat = ValueFormat { unit, multiplier };
@@ -106,7 +112,7 @@ SectionCondition IzoUnitGiga(bool giga)
     return [giga](const SectionContext& ctx) { return (ctx.form.Settings().IZOMeterUnit == 2) == giga; };
 }
 
-SectionCondition SettingOn(bool TSettings::* flag)
+SectionCondition SettingOn(bool TSettings::*flag)
 {
     return [flag](const SectionContext& ctx) { return ctx.form.Settings().*flag; };
 }

@@ -28,6 +28,9 @@ ColumnSpec FieldColumn(const QString& name, double widthCm, const QString& heade
 // The same with its units in the Symbol face ("[W]" prints as ohms).
 ColumnSpec SymbolUnitsColumn(const QString& name, double widthCm, const QString& header, const QString& units,
     const QString& data = {});
+// FieldColumn on UTF-8 literals, as the descriptors write their columns.
+ColumnSpec Plain(
+    const char* name, double widthCm, const char* header, const char* units, const QString& data = {});
 ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier);
 ColumnSpec When(ColumnSpec c, SectionCondition condition);
 
@@ -39,7 +42,7 @@ SectionCondition RcdFullTest();
 // IZOMeterUnit 2 (gigaohms) or any other value (megaohms).
 SectionCondition IzoUnitGiga(bool giga);
 // A yes/no switch of the settings, read when the section is built.
-SectionCondition SettingOn(bool TSettings::* flag);
+SectionCondition SettingOn(bool TSettings::*flag);
 // BkrtMainValue 1 (power) or any other value (capacitance).
 SectionCondition BkrPower(bool power);
 

@@ -11,11 +11,6 @@ using namespace kinds;
 namespace
 {
 
-    ColumnSpec plain(const char* name, double width, const char* header, const char* units)
-    {
-        return FieldColumn(QLatin1String(name), width, QString::fromUtf8(header), QString::fromUtf8(units));
-    }
-
     ColumnSpec circuit()
     {
         return CircuitColumn(QString::fromUtf8("Nazwa obwodu lub urządzenia"));
@@ -27,9 +22,9 @@ SectionDescriptor OswSection()
 {
     return Section(QStringLiteral("OSW"), circuit(), ResultColumn(),
         {
-            plain("Value2", 2, "E<sub>w</sub>", "[lx]"),
-            plain("Value1", 2, "E<sub>z</sub>", "[lx]"),
-            plain("String1", 5, "Rodzaj", "oświetlenia"),
+            Plain("Value2", 2, "E<sub>w</sub>", "[lx]"),
+            Plain("Value1", 2, "E<sub>z</sub>", "[lx]"),
+            Plain("String1", 5, "Rodzaj", "oświetlenia"),
         },
         QString::fromUtf8("<b>Oznaczenia:</b> lp - liczba porządkowa, Symbol - oznaczenie na rysunku, "
                           "E<sub>Z</sub> - zmierzona wartość natężenia oświetlenia, E<sub>W</sub> - wymagana "
@@ -41,8 +36,8 @@ SectionDescriptor OswtSection()
 {
     SectionDescriptor d = Section(QStringLiteral("OSWT"), circuit(), ResultColumn(),
         {
-            plain("Value2", 2, "t<sub>w</sub>", "[min]"),
-            plain("Value1", 2, "t", "[min]"),
+            Plain("Value2", 2, "t<sub>w</sub>", "[min]"),
+            Plain("Value1", 2, "t", "[min]"),
         },
         QString::fromUtf8("<b>Oznaczenia:</b> lp - liczba porządkowa, t - zmierzony czas działania lampy, "
                           "tw - wymagany czas działania lampy. Ocena pomiaru - ocena jest pozytywna jeżeli "
@@ -55,7 +50,7 @@ SectionDescriptor OswlSection()
 {
     SectionDescriptor d = Section(QStringLiteral("OSWL"), circuit(), ResultColumn(),
         {
-            plain("Value1", 2, "L", "[cd/m<sup>2</sup>]"),
+            Plain("Value1", 2, "L", "[cd/m<sup>2</sup>]"),
         },
         QString::fromUtf8("<b>Oznaczenia:</b> lp - liczba porządkowa, L - zmierzona wartość luminancji, "
                           "Lw - wymagany wartość luminancji, U - obliczona wartość równomierności, Uw - "

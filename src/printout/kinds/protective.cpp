@@ -13,30 +13,24 @@ using namespace kinds;
 namespace
 {
 
-    ColumnSpec plain(const char* name, double width, const char* header, const char* units,
-        const QString& data = {})
-    {
-        return FieldColumn(
-            QLatin1String(name), width, QString::fromUtf8(header), QString::fromUtf8(units), data);
-    }
-
     ColumnSpec ohms(const char* name, double width, const char* header, const QString& data = {})
     {
-        return SymbolUnitsColumn(QLatin1String(name), width, QString::fromUtf8(header), QStringLiteral("[W]"), data);
+        return SymbolUnitsColumn(
+            QLatin1String(name), width, QString::fromUtf8(header), QStringLiteral("[W]"), data);
     }
 
 } // namespace
 
 SectionDescriptor PochrSection()
 {
-    ColumnSpec kind = plain("String3", 3, "Rodzaj", "przewodu");
+    ColumnSpec kind = Plain("String3", 3, "Rodzaj", "przewodu");
     kind.hAlign = report::HAlign::Left;
     return Section(QStringLiteral("POCHR"), CircuitColumn(QString::fromUtf8("Nazwa obwodu lub urządzenia")),
         ResultColumn(),
         {
             ohms("Value5", 1.5, "R<sub>d</sub>"),
             ohms("Value4", 1.5, "R<sub>z</sub>"),
-            plain("Value3", 1.5, "U", "[V]"),
+            Plain("Value3", 1.5, "U", "[V]"),
             kind,
         },
         QString::fromUtf8("<b>Oznaczenia:</b> lp - liczba porządkowa, Symbol - oznaczenie na rysunku, "
@@ -59,14 +53,15 @@ SectionDescriptor OdbrcdSection()
         "[IIF(<frx_values_new_view.\"value5\">  <= <UdMeterMinValue>, IIF(<frx_values_new_view.\"value5\"> > "
         "0, \"<\"+VarToStr(<UdMeterMinValue>),\"\"), <frx_values_new_view.\"value5\">)]");
     const auto idTd = SettingOn(&TSettings::OdbRCDShowIdTd);
-    return Section(QStringLiteral("ODBRCD"), CircuitColumn(QStringLiteral("Nazwa odbiornika")), ResultColumn(),
+    return Section(QStringLiteral("ODBRCD"), CircuitColumn(QStringLiteral("Nazwa odbiornika")),
+        ResultColumn(),
         {
             ohms("Value4", 1.5, "R<sub>Edop</sub>"),
             ohms("Value7", 1.5, "R<sub>EZ</sub>", earth),
-            plain("Value5", 1.5, "U<sub>d</sub>", "[V]", touch),
-            When(plain("Value6", 1.5, "T", "[ms]"), idTd),
-            When(plain("Value2", 1.5, "I", "[mA]"), idTd),
-            plain("String1", 2, "Oznaczenie", "wyłącznika RCD"),
+            Plain("Value5", 1.5, "U<sub>d</sub>", "[V]", touch),
+            When(Plain("Value6", 1.5, "T", "[ms]"), idTd),
+            When(Plain("Value2", 1.5, "I", "[mA]"), idTd),
+            Plain("String1", 2, "Oznaczenie", "wyłącznika RCD"),
         },
         QString::fromUtf8("<b>Oznaczenia:</b> lp - liczba porządkowa, Symbol - oznaczenie na rysunku, "
                           "IΔ - prąd zadziałania, TΔ - czas zadziałania, U<sub>d</sub> - napięcie "

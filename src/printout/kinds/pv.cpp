@@ -9,12 +9,9 @@ using namespace kinds;
 
 SectionDescriptor PvSection()
 {
-    auto plain = [](const char* name, const char* header, const char* units) {
-        return FieldColumn(QLatin1String(name), 1, QString::fromUtf8(header), QString::fromUtf8(units));
-    };
     // Angles and temperatures are readings: a stored 0 prints "0".
-    auto reading = [&](const char* name, const char* header, const char* units) {
-        ColumnSpec c = plain(name, header, units);
+    auto reading = [](const char* name, const char* header, const char* units) {
+        ColumnSpec c = Plain(name, 1, header, units);
         c.hideZeros = false;
         return c;
     };
@@ -24,11 +21,13 @@ SectionDescriptor PvSection()
             reading("Value8", "Kąt", "[°]"),
             reading("Value7", "T<sub>PV</sub>", "[°C]"),
             reading("Value6", "T<sub>O</sub>", "[°C]"),
-            SymbolUnitsColumn(QStringLiteral("Value5"), 1, QStringLiteral("R<sub>ISO</sub>"), QStringLiteral("[MW]")),
-            plain("Value4", "I<sub>SC</sub>", "[A]"),
-            plain("Value3", "U<sub>OC</sub>", "[V]"),
-            plain("Value2", "I<sub>p</sub>", "[W/m<sup>2</sup>]"),
-            SymbolUnitsColumn(QStringLiteral("Value1"), 1, QStringLiteral("R<sub>PE</sub>"), QStringLiteral("[W]")),
+            SymbolUnitsColumn(
+                QStringLiteral("Value5"), 1, QStringLiteral("R<sub>ISO</sub>"), QStringLiteral("[MW]")),
+            Plain("Value4", 1, "I<sub>SC</sub>", "[A]"),
+            Plain("Value3", 1, "U<sub>OC</sub>", "[V]"),
+            Plain("Value2", 1, "I<sub>p</sub>", "[W/m<sup>2</sup>]"),
+            SymbolUnitsColumn(
+                QStringLiteral("Value1"), 1, QStringLiteral("R<sub>PE</sub>"), QStringLiteral("[W]")),
         },
         QString::fromUtf8(
             "Oznaczenia: lp - liczba porządkowa, Symbol - oznaczenie na rysunku, R<sub>PE</sub> - ciągłość "

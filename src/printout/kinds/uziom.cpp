@@ -37,7 +37,8 @@ SectionDescriptor OdgrSection()
                 SettingOn(&TSettings::ShowODGRCont)),
             ohms("Value4", "R<sub>w</sub>"),
             ohms("Value3", "R<sub>U</sub>"),
-            FieldColumn(QStringLiteral("Value2"), 1.8, QStringLiteral("K<sub>R</sub>"), QStringLiteral("[-]")),
+            FieldColumn(
+                QStringLiteral("Value2"), 1.8, QStringLiteral("K<sub>R</sub>"), QStringLiteral("[-]")),
             ohms("Value1", "R<sub>UZ</sub>"),
         },
         QString::fromUtf8(

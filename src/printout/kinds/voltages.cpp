@@ -13,16 +13,13 @@ namespace
 
     SectionDescriptor shockVoltage(const QString& prefix, const ColumnSpec& circuit)
     {
-        auto plain = [](const char* name, double width, const char* header, const char* units) {
-            return FieldColumn(QLatin1String(name), width, QLatin1String(header), QLatin1String(units));
-        };
         return Section(prefix, circuit, ResultColumn(),
             {
-                plain("Value4", 1.5, "U<sub>d</sub>", "[V]"),
-                plain("Value3", 1.5, "U<sub>z</sub>", "[V]"),
-                plain("Value2", 1.5, "I<sub>p</sub>", "[A]"),
-                plain("Value1", 1.5, "I<sub>zw</sub>", "[A]"),
-                plain("String1", 3, "Metoda pomiaru", "badania"),
+                Plain("Value4", 1.5, "U<sub>d</sub>", "[V]"),
+                Plain("Value3", 1.5, "U<sub>z</sub>", "[V]"),
+                Plain("Value2", 1.5, "I<sub>p</sub>", "[A]"),
+                Plain("Value1", 1.5, "I<sub>zw</sub>", "[A]"),
+                Plain("String1", 3, "Metoda pomiaru", "badania"),
             },
             QString::fromUtf8(
                 "<b>Oznaczenia</b>: lp - liczba porządkowa, Oznaczenie - symbol miejsca pomiaru, Miejsce "
