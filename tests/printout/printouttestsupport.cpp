@@ -263,6 +263,8 @@ std::vector<KindRow> SectionsBRows()
             { { "value1", 560 }, { "value2", 500 }, { "string1", "ogólne" } } },
         { 8, QStringLiteral("Punkt P2"), no,
             { { "value1", 430 }, { "value2", 500 }, { "string1", "ogólne" } } },
+        { 24, QStringLiteral("Korytarz parteru"), QString(),
+            { { "isgroup", 1 }, { "string1", "Oprawy awaryjne" } } },
         { 24, QStringLiteral("Oprawa awaryjna korytarz"), yes, { { "value1", 65 }, { "value2", 60 } } },
         { 25, QStringLiteral("Droga dojazdowa"), yes,
             { { "isgroup", 1 }, { "ref1", 4 }, { "string1", "ME3b" }, { "value1", 1.1 }, { "value2", 1 },

@@ -570,7 +570,8 @@ TEST_P(Sections, GroupRowsOfLightingTablesPrintTheirTexts)
     EXPECT_EQ(cells.value(QStringLiteral("GroupValue1tMemo")),
         QString::fromUtf8("540\n0,7\nDotrzymany\nSpełnia|Lśr = 1,1\nU = 0,45|"));
     EXPECT_EQ(cells.value(QStringLiteral("GroupHeaderIsGroupCircuitMemo")),
-        QString::fromUtf8("Biuro 12 - stanowiska\nBiura|Droga dojazdowa\nME3b. Wymagana luminancja Lw = 1 "
+        QString::fromUtf8("Biuro 12 - stanowiska\nBiura|Korytarz parteru\nOprawy awaryjne|Droga "
+                          "dojazdowa\nME3b. Wymagana luminancja Lw = 1 "
                           "cd/m2, wymagana równomierność wzdłużna Uw = 0,4|"));
     // Bold throughout, as the script sets it.
     for (const auto& page : e->prepared().pages)
