@@ -379,9 +379,10 @@ TEST_P(SectionsB2, EverySectionBuildsOnEveryFixtureAndABatchRepeats)
     const int b = addKindsProtocol(QStringLiteral("45"), test::SectionsARows());
     const int c = addProtocolA();
     const int d = addProtocolB();
+    const int plain = addKindsProtocol(QStringLiteral("48"), test::SectionsBRows(), { { "picture_view", 1 } });
     auto form = makeForm();
     QStringList dumps;
-    for (const int prot : { a, b, c, d, a }) {
+    for (const int prot : { a, b, c, d, plain, a }) {
         ASSERT_TRUE(form->OpenReportData(prot));
         auto e = form->PrepareReport();
         EXPECT_TRUE(form->SectionErrors.isEmpty())
@@ -389,7 +390,7 @@ TEST_P(SectionsB2, EverySectionBuildsOnEveryFixtureAndABatchRepeats)
         EXPECT_TRUE(e->errors().isEmpty()) << e->errors().join(QLatin1Char('\n')).toStdString();
         dumps << dumpPages(e->prepared());
     }
-    EXPECT_EQ(dumps[0], dumps[4]);
+    EXPECT_EQ(dumps[0], dumps[5]);
     EXPECT_NE(dumps[0], dumps[1]);
 }
 
