@@ -194,8 +194,10 @@ namespace
         MeterFileImport import(*module, settings, *store);
         QString metrel;
         bool protocolList = false;
-        import.MetrelImport = [&](const QString& path) { metrel = path;
-    };
+        import.MetrelImport = [&](const QString& path) {
+            metrel = path;
+            return true;
+        };
     import.ShowProtocolList = [&] { protocolList = true;
 };
 
@@ -223,8 +225,9 @@ EXPECT_EQ(metrel, padfx);
 
 const QString pat = write("pat.txt",
     "Lp.\tBank\tKomórka\tType\tOcena\tVisual\tRPE\tIRPE\tLimit\tt\tRISO\tUISO\tLIMIT\tt\tISUB\tLimit\tt\n");
+// No PAT-10 reader in this registry: nothing imported, yet the way ends on the protocol list.
 prompt.expectNotice(QStringLiteral("PAT-10"));
-EXPECT_EQ(import.ImportFileActExecute(pat), 4);
+EXPECT_EQ(import.ImportFileActExecute(pat), 0);
 EXPECT_TRUE(protocolList);
 }
 

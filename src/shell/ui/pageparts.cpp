@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
@@ -111,6 +112,13 @@ QWidget* MakeDataNavigator(QWidget* parent, const QString& name, std::function<v
     }
     row->addStretch(1);
     return navigator;
+}
+
+void SetGridLinesPerRow(QTableView* grid, int lines)
+{
+    lines = lines > 0 && lines <= 10 ? lines : 2;
+    grid->setProperty("linesPerRow", lines);
+    grid->verticalHeader()->setDefaultSectionSize(lines * grid->fontMetrics().lineSpacing() + 6);
 }
 
 void HidePageMenuEntries(QWidget* page)

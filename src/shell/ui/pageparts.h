@@ -29,6 +29,10 @@ enum class NavigatorButton;
 QWidget* MakeDataNavigator(
     QWidget* parent, const QString& name, std::function<void(NavigatorButton)> onClick);
 
+// Rows of the grid as high as lines of text (2 when lines is not 1 to 10),
+// kept in the grid's "linesPerRow" for the page to store.
+void SetGridLinesPerRow(QTableView* grid, int lines);
+
 // Hides the entries of the main window's menu bar that belong to pages
 // (tags 2001 and 2002), for a page that has no menu of its own.
 void HidePageMenuEntries(QWidget* page);
