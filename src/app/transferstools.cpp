@@ -76,7 +76,9 @@ void InstallTransferTools(TAppForm& form, std::function<void(TTransfersListForm&
         // The viewer shows the store's current transfer: the one asked for.
         if (!t->store->transfers->Active())
             t->store->OpenTransfers();
-        if (!t->store->transfers->Locate(QStringLiteral("id"), id))
+        DataSet& transfers = *t->store->transfers;
+        const bool current = !transfers.IsEmpty() && transfers.FieldByName(QStringLiteral("id")).AsInteger() == id;
+        if (!current && !transfers.Locate(QStringLiteral("id"), id))
             return nullptr;
         return new TTransferEditForm(*t->database, form, *t->store, id, owner);
     });

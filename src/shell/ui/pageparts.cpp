@@ -121,16 +121,22 @@ void SetGridLinesPerRow(QTableView* grid, int lines)
     grid->verticalHeader()->setDefaultSectionSize(lines * grid->fontMetrics().lineSpacing() + 6);
 }
 
-void HidePageMenuEntries(QWidget* page)
+QAction* PageMenuEntry(QWidget* page, int tag)
 {
     auto* bar = page->window()->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar"));
     if (!bar)
-        return;
-    for (QAction* entry : bar->actions()) {
-        const int tag = entry->property("tag").toInt();
-        if (tag == 2001 || tag == 2002)
+        return nullptr;
+    for (QAction* entry : bar->actions())
+        if (entry->property("tag").toInt() == tag)
+            return entry;
+    return nullptr;
+}
+
+void HidePageMenuEntries(QWidget* page)
+{
+    for (int tag : { 2001, 2002 })
+        if (QAction* entry = PageMenuEntry(page, tag))
             entry->setVisible(false);
-    }
 }
 
 } // namespace vorlix

@@ -333,8 +333,13 @@ void TTransferEditForm::TransferValuesTreeAfterSelectionChange()
     const QVariant id = current.data(TransferNodeIdRole);
     if (!id.isValid() || !m_store.transfers_struct->Active())
         return;
-    // The node's scroll rule selects its readings.
-    m_store.transfers_struct->Locate(QStringLiteral("id"), id);
+    // The node's scroll rule selects its readings; the node the details
+    // opened on already shows them (the whole transfer under the root).
+    DataSet& nodes = *m_store.transfers_struct;
+    if (!nodes.IsEmpty() && nodes.FieldByName(QStringLiteral("id")).AsInteger() == id.toInt()
+        && m_store.transfers_values->Active())
+        return;
+    nodes.Locate(QStringLiteral("id"), id);
 }
 
 void TTransferEditForm::SetValueColumns()
@@ -371,25 +376,14 @@ bool TTransferEditForm::ReadKinds(QList<Kind>* kinds)
 
 void TTransferEditForm::BuildKindActions()
 {
-    for (QAction* entry : KindMenu->actions())
-        if (entry->parent() == this || entry->parent() == KindMenu)
-            entry->deleteLater();
     KindMenu->clear();
     if (!m_database.Connected())
         return;
     QList<Kind> kinds;
     ReadKinds(&kinds);
-    for (const Kind& kind : kinds) {
-        if (kind.id <= 1)
-            continue;
-        auto* action = new QAction(kind.symbol + QStringLiteral(" - ") + kind.description, KindMenu);
-        action->setProperty("tag", kind.id);
-        action->setToolTip(kind.symbol);
-        const int id = kind.id;
-        const QString symbol = kind.symbol;
-        connect(action, &QAction::triggered, this, [this, id, symbol] { ManualSetTypeClick(id, symbol); });
-        KindMenu->addAction(action);
-    }
+    for (const Kind& kind : kinds)
+        if (kind.id > 1)
+            AddKindEntry(KindMenu, kind.symbol + QStringLiteral(" - ") + kind.description, kind.id, kind.symbol);
 }
 
 void TTransferEditForm::PopupMenuPopup()
@@ -401,19 +395,20 @@ void TTransferEditForm::PopupMenuPopup()
         return;
     QList<Kind> kinds;
     ReadKinds(&kinds);
-    for (const Kind& kind : kinds) {
-        if (kind.id <= 0)
-            continue;
-        const QString caption = kind.symbol == QLatin1String("UNI")
-            ? tr("Przypisz automatycznie")
-            : kind.symbol + QStringLiteral(" - ") + kind.description;
-        QAction* item = PopupMenu->addAction(caption);
-        item->setProperty("tag", kind.id);
-        item->setToolTip(kind.symbol);
-        const int id = kind.id;
-        const QString symbol = kind.symbol;
-        connect(item, &QAction::triggered, this, [this, id, symbol] { ManualSetTypeClick(id, symbol); });
-    }
+    for (const Kind& kind : kinds)
+        if (kind.id > 0)
+            AddKindEntry(PopupMenu,
+                kind.symbol == QLatin1String("UNI") ? tr("Przypisz automatycznie")
+                                                    : kind.symbol + QStringLiteral(" - ") + kind.description,
+                kind.id, kind.symbol);
+}
+
+void TTransferEditForm::AddKindEntry(QMenu* menu, const QString& caption, int kind, const QString& symbol)
+{
+    QAction* entry = menu->addAction(caption);
+    entry->setProperty("tag", kind);
+    entry->setToolTip(symbol);
+    connect(entry, &QAction::triggered, this, [this, kind, symbol] { ManualSetTypeClick(kind, symbol); });
 }
 
 void TTransferEditForm::ManualSetTypeClick(int kind, const QString& symbol)

@@ -79,6 +79,8 @@ private:
     };
     // The kinds catalogue by position; false on a database error (reported).
     bool ReadKinds(QList<Kind>* kinds);
+    // An entry of the kinds' lists that gives the selected readings its kind.
+    void AddKindEntry(QMenu* menu, const QString& caption, int kind, const QString& symbol);
     void ShowHeader();
 
     TDataProt& m_database;

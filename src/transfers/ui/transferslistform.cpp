@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolBar>
@@ -234,22 +233,17 @@ void TTransfersListForm::showEvent(QShowEvent* event)
 
 void TTransfersListForm::BuildMainMenu()
 {
-    auto* bar = window()->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar"));
-    if (!bar)
-        return;
-    for (QAction* entry : bar->actions()) {
-        const int tag = entry->property("tag").toInt();
-        if (tag == 2001 && entry->menu()) {
-            entry->setText(tr(Category));
-            entry->menu()->clear();
-            for (QAction* a : { ImportFileAct, ImportMetersAct, TranfersOpenAct, ImportMakeProtAct, TranfersDeleteAct })
-                if (a->property("category").toString() == QString::fromUtf8(Category))
-                    entry->menu()->addAction(a);
-            entry->setVisible(true);
-        } else if (tag == 2002) {
-            entry->setVisible(false);
-        }
+    QAction* entry = PageMenuEntry(this, 2001);
+    if (entry && entry->menu()) {
+        entry->setText(tr(Category));
+        entry->menu()->clear();
+        for (QAction* a : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+            if (a->property("category").toString() == QString::fromUtf8(Category))
+                entry->menu()->addAction(a);
+        entry->setVisible(true);
     }
+    if (QAction* imports = PageMenuEntry(this, 2002))
+        imports->setVisible(false);
 }
 
 void TTransfersListForm::ImportMetersActExecute()
