@@ -196,9 +196,11 @@ TTransferEditForm::TTransferEditForm(
     TransferValuesGrid->setAlternatingRowColors(true);
     TransferValuesGrid->verticalHeader()->hide();
     TransferValuesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    gridHeader->setSectionResizeMode(QHeaderView::Stretch);
     // A reopened selection resets the header, hidden raw columns included.
-    connect(Model, &QAbstractItemModel::modelReset, this, [this] { SetValueColumns(); });
+    connect(Model, &QAbstractItemModel::modelReset, this, [this] {
+        ApplyColumnWidths();
+        SetValueColumns();
+    });
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     connect(TransferValuesGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -237,6 +239,7 @@ TTransferEditForm::TTransferEditForm(
         TransferValuesTree->expandAll();
         TransferValuesTree->setCurrentIndex(TreeModel->index(0, 0));
     }
+    ApplyColumnWidths();
     SetValueColumns();
     ShowHeader();
 }
@@ -317,11 +320,20 @@ void TTransferEditForm::ProtEditCloseActionExecute()
 void TTransferEditForm::TransferValueStrechActExecute()
 {
     m_stretched = !m_stretched;
+    ApplyColumnWidths();
+}
+
+void TTransferEditForm::ApplyColumnWidths()
+{
     QHeaderView* header = TransferValuesGrid->horizontalHeader();
     header->setSectionResizeMode(m_stretched ? QHeaderView::Stretch : QHeaderView::Interactive);
-    if (!m_stretched) {
-        for (int c = 0; c < Model->columnCount(); ++c)
-            header->resizeSection(c, c >= FirstRawColumn ? 80 : c == 1 ? 64 : c == 2 ? 200 : 70);
+    if (m_stretched)
+        return;
+    for (int c = 0; c < Model->columnCount(); ++c) {
+        const int width = c >= FirstRawColumn ? 80 : c == 0 ? 60 : c == 1 ? 64 : c <= 3 ? 180 : 56;
+        header->resizeSection(c, width);
+        if (c >= FirstRawColumn)
+            header->setSectionResizeMode(c, QHeaderView::Fixed);
     }
 }
 

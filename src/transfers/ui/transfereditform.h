@@ -82,11 +82,13 @@ private:
     // An entry of the kinds' lists that gives the selected readings its kind.
     void AddKindEntry(QMenu* menu, const QString& caption, int kind, const QString& symbol);
     void ShowHeader();
+    void ApplyColumnWidths();
 
     TDataProt& m_database;
     AppServices& m_app;
     TDataTransfers& m_store;
-    bool m_stretched = true;
+    // Thirty-odd columns fitted to the page could not be read: own widths first.
+    bool m_stretched = false;
 };
 
 } // namespace vorlix
