@@ -1,3 +1,4 @@
+#include "transfers/meterfileformat.h"
 #include "transfers/meterfileimport.h"
 #include "transfers/meterfilereader.h"
 #include "transferstest.h"
@@ -229,6 +230,14 @@ const QString pat = write("pat.txt",
 prompt.expectNotice(QStringLiteral("PAT-10"));
 EXPECT_EQ(import.ImportFileActExecute(pat), 0);
 EXPECT_TRUE(protocolList);
+
+// A handler's own outcome counts: stored is the format, refused is nothing.
+for (const bool stored : { true, false }) {
+    MeterFileReaders readers;
+    readers.AddHandler(Pat10File, [stored](const QString&, const QString&) { return stored; });
+    MeterFileImport handled(*module, settings, *store, readers);
+    EXPECT_EQ(handled.ImportFileActExecute(pat), stored ? 4 : 0);
+}
 }
 
 VORLIX_ON_BOTH_DIALECTS(MeterFiles);
