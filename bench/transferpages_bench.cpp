@@ -82,12 +82,14 @@ int main(int argc, char** argv)
         timer.start();
         {
             QSqlQuery q(module.Connection());
+            q.setForwardOnly(true);
             q.prepare(QStringLiteral("SELECT * FROM transfers_values WHERE transfer_id = :t ORDER BY id"));
             q.bindValue(QStringLiteral(":t"), 1);
             q.exec();
             QVariant keep;
+            const int columns = q.record().count();
             while (q.next())
-                for (int c = 0; c < q.record().count(); ++c)
+                for (int c = 0; c < columns; ++c)
                     keep = q.value(c);
             floor.push_back(timer.elapsed());
         }
