@@ -76,6 +76,7 @@ int main(int argc, char** argv)
     }
     NullAppServices services;
     std::vector<qint64> floor, pages;
+    std::vector<qint64> stages[2]; // the store with its details read; the register shown
     int rows = 0;
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer timer;
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
         timer.restart();
         {
             TDataTransfers store(module);
+            stages[0].push_back(timer.elapsed());
             MeterFileImport import(module, settings, store);
             {
                 TTransfersListForm list(module, settings, services, store, import);
@@ -104,6 +106,7 @@ int main(int argc, char** argv)
                 QApplication::processEvents();
                 list.TransferGrid->viewport()->repaint();
             }
+            stages[1].push_back(timer.elapsed());
             TTransferEditForm viewer(module, services, store, 1);
             viewer.resize(1280, 800);
             viewer.show();
@@ -115,6 +118,8 @@ int main(int argc, char** argv)
         std::printf("run %d: bare select %lld ms, register and viewer shown %lld ms, %d rows\n", run + 1,
             static_cast<long long>(floor.back()), static_cast<long long>(pages.back()), rows);
     }
+    std::printf("of which: store with the readings read %lld ms, register shown by %lld ms\n",
+        static_cast<long long>(median(stages[0])), static_cast<long long>(median(stages[1])));
     std::printf("transfer pages on %d readings: median %lld ms (floor: bare select %lld ms)\n", Rows,
         static_cast<long long>(median(pages)), static_cast<long long>(median(floor)));
     return rows == Rows ? 0 : 1;
