@@ -29,12 +29,6 @@ namespace
 constexpr int Rows = 10000;
 constexpr int Runs = 5;
 
-qint64 median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 bool Seed(QSqlDatabase db)
 {
     QSqlQuery q(db);
@@ -119,8 +113,8 @@ int main(int argc, char** argv)
             static_cast<long long>(floor.back()), static_cast<long long>(pages.back()), rows);
     }
     std::printf("of which: store with the readings read %lld ms, register shown by %lld ms\n",
-        static_cast<long long>(median(stages[0])), static_cast<long long>(median(stages[1])));
+        static_cast<long long>(bench::Median(stages[0])), static_cast<long long>(bench::Median(stages[1])));
     std::printf("transfer pages on %d readings: median %lld ms (floor: bare select %lld ms)\n", Rows,
-        static_cast<long long>(median(pages)), static_cast<long long>(median(floor)));
+        static_cast<long long>(bench::Median(pages)), static_cast<long long>(bench::Median(floor)));
     return rows == Rows ? 0 : 1;
 }
