@@ -14,6 +14,7 @@
 #include "settingstools.h"
 #include "templatetools.h"
 #include "lightnormstools.h"
+#include "updatetools.h"
 #include "protlisttools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
         vorlix::InstallCatalogueTools(form);
         vorlix::InstallTemplateTools(form);
         vorlix::InstallLightNormsTools(form);
+        vorlix::InstallUpdateTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(

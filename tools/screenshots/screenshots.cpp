@@ -15,6 +15,7 @@
 #include "lightnormstools.h"
 #include "templatetools.h"
 #include "cataloguetools.h"
+#include "updatetools.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
 
@@ -195,9 +196,11 @@ int main(int argc, char** argv)
     InstallTemplateTools(form);
     InstallLightNormsTools(form);
     InstallCatalogueTools(form);
-    // Nothing leaves the machine.
+    InstallUpdateTools(form);
+    // Nothing leaves the machine: the update site "does not answer", so the
+    // update dialog shows the shipped definitions.
     form.OpenUrl = [](const QUrl&) { return true; };
-    form.OnlineVersion = [] { return 0; };
+    form.OnlineVersion = [] { return -1; };
     form.resize(1280, 800);
     form.show();
     for (int i = 0; i < 100 && !form.DataProt(); ++i)
