@@ -5,6 +5,7 @@
 
 #include "catalogues/ui/updatedlg.h"
 #include "formcheck.h"
+#include "formlanguages.h"
 #include "protocoltest.h"
 #include "tinyhttpserver.h"
 
@@ -212,6 +213,21 @@ TEST_P(UpdateDlgTest, OfflineAFreshDatabaseGetsTheShippedDevicesNormsAndTemplate
     EXPECT_GE(one(QStringLiteral("SELECT COUNT(*) FROM notes WHERE notes_number > 100")).toInt(), 3);
     EXPECT_GE(one(QStringLiteral("SELECT COUNT(*) FROM osw_values")).toInt(), 30);
     SaveFormPicture(*dlg, QStringLiteral("UpdateDlg_offline"));
+}
+
+TEST_P(UpdateDlgTest, InEnglishAndGerman)
+{
+    ScriptedPrompt prompt;
+    ForEachTranslation([&](const char* language) {
+        TUpdateDlg dlg(*module, nullptr);
+        dlg.Offline = true;
+        dlg.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.StartDonwloadTimer->isActive(), 10000);
+        EXPECT_EQ(dlg.windowTitle(), InLanguage(language, "Data update", "Datenaktualisierung"));
+        EXPECT_TRUE(FormIsClean(dlg));
+        EXPECT_TRUE(PolishTextsIn(dlg).isEmpty()) << PolishTextsIn(dlg).join(QLatin1Char('\n')).toStdString();
+        SaveFormPicture(dlg, QStringLiteral("UpdateDlg_%1").arg(QLatin1String(language)));
+    });
 }
 
 } // namespace

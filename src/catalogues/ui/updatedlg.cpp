@@ -251,6 +251,29 @@ bool TUpdateDlg::Fetch(Category category, const QString& name, const QString& lo
     return true;
 }
 
+bool TUpdateDlg::FetchListed(Category category, const QString& name, QByteArray& bytes)
+{
+    if (Fetch(category, name, name, bytes))
+        return true;
+    if (m_cancel || m_shipped[size_t(category)])
+        return false;
+    // The site failed: the category offers the shipped definitions instead.
+    m_shipped[size_t(category)] = true;
+    return Fetch(category, name, name, bytes);
+}
+
+int TUpdateDlg::Stored(const UpdateImportResult& result, SqlDataSet& shown)
+{
+    if (!result.ok) {
+        Prompt::current().error(result.error);
+        return -1;
+    }
+    m_skipped += result.skipped;
+    if (shown.Active())
+        m_dataProt.ReopenAndLocate(shown, QStringLiteral("id"));
+    return result.added;
+}
+
 void TUpdateDlg::ListTemplates()
 {
     FileToDownloadListView->clear();
@@ -259,13 +282,8 @@ void TUpdateDlg::ListTemplates()
         return;
     QByteArray bytes;
     const QString name = QStringLiteral("lastver.ini");
-    if (!Fetch(Templates, name, name, bytes)) {
-        if (m_cancel || m_shipped[Templates])
-            return;
-        m_shipped[Templates] = true; // the site failed: the shipped catalogue instead
-        if (!Fetch(Templates, name, name, bytes))
-            return;
-    }
+    if (!FetchListed(Templates, name, bytes))
+        return;
     m_templates = ReadTemplateCatalogue(bytes);
     QSet<int> present;
     for (const QSqlRecord& row : SelectRows(m_dataProt.Connection(), QStringLiteral("SELECT notes_number FROM notes")))
@@ -288,13 +306,8 @@ void TUpdateDlg::ListProtections()
         return;
     QByteArray bytes;
     const QString name = QStringLiteral("protections.xml");
-    if (!Fetch(Protections, name, name, bytes)) {
-        if (m_cancel || m_shipped[Protections])
-            return;
-        m_shipped[Protections] = true;
-        if (!Fetch(Protections, name, name, bytes))
-            return;
-    }
+    if (!FetchListed(Protections, name, bytes))
+        return;
     ProtectionsFile = m_shipped[Protections] ? ShippedFolder + name : QDir(m_folder.path()).filePath(name);
     m_protections = ReadProtectionsUpdate(bytes);
     for (const ProtectionManufacturer& m : m_protections.manufacturers) {
@@ -316,13 +329,8 @@ void TUpdateDlg::ListNorms()
         return;
     QByteArray bytes;
     const QString name = QStringLiteral("lighting.xml");
-    if (!Fetch(Norms, name, name, bytes)) {
-        if (m_cancel || m_shipped[Norms])
-            return;
-        m_shipped[Norms] = true;
-        if (!Fetch(Norms, name, name, bytes))
-            return;
-    }
+    if (!FetchListed(Norms, name, bytes))
+        return;
     LightingFile = m_shipped[Norms] ? ShippedFolder + name : QDir(m_folder.path()).filePath(name);
     m_lighting = ReadLightingUpdate(bytes);
     QSet<QString> present;
@@ -370,15 +378,7 @@ int TUpdateDlg::DownloadTemplates()
     }
     if (fetched.isEmpty())
         return 0;
-    const UpdateImportResult result = AddTemplates(m_dataProt.Connection(), fetched);
-    if (!result.ok) {
-        Prompt::current().error(result.error);
-        return -1;
-    }
-    m_skipped += result.skipped;
-    if (m_dataProt.notes_sql->Active())
-        m_dataProt.ReopenAndLocate(*m_dataProt.notes_sql, QStringLiteral("id"));
-    return result.added;
+    return Stored(AddTemplates(m_dataProt.Connection(), fetched), *m_dataProt.notes_sql);
 }
 
 int TUpdateDlg::AddProtections()
@@ -388,16 +388,8 @@ int TUpdateDlg::AddProtections()
     const QStringList elements = TickedTexts(ProtToDownloadListView);
     if (elements.isEmpty())
         return 0;
-    const UpdateImportResult result
-        = busy([&] { return vorlix::AddProtections(m_dataProt.Connection(), m_protections, elements); });
-    if (!result.ok) {
-        Prompt::current().error(result.error);
-        return -1;
-    }
-    m_skipped += result.skipped;
-    if (m_dataProt.protections_sql->Active())
-        m_dataProt.ReopenAndLocate(*m_dataProt.protections_sql, QStringLiteral("id"));
-    return result.added;
+    return Stored(busy([&] { return vorlix::AddProtections(m_dataProt.Connection(), m_protections, elements); }),
+        *m_dataProt.protections_sql);
 }
 
 int TUpdateDlg::AddNorms()
@@ -407,16 +399,8 @@ int TUpdateDlg::AddNorms()
     const QStringList references = TickedTexts(NormToDownloadListView);
     if (references.isEmpty())
         return 0;
-    const UpdateImportResult result
-        = busy([&] { return vorlix::AddNorms(m_dataProt.Connection(), m_lighting, references); });
-    if (!result.ok) {
-        Prompt::current().error(result.error);
-        return -1;
-    }
-    m_skipped += result.skipped;
-    if (m_dataProt.osw_norms_sql->Active())
-        m_dataProt.ReopenAndLocate(*m_dataProt.osw_norms_sql, QStringLiteral("id"));
-    return result.added;
+    return Stored(busy([&] { return vorlix::AddNorms(m_dataProt.Connection(), m_lighting, references); }),
+        *m_dataProt.osw_norms_sql);
 }
 
 void TUpdateDlg::OKBtnClick()

@@ -22,7 +22,9 @@ class QTreeWidget;
 namespace vorlix
 {
 
+class SqlDataSet;
 class TDataProt;
+struct UpdateImportResult;
 
 class TUpdateDlg : public QDialog
 {
@@ -82,6 +84,10 @@ private:
     // The file "/download/" + name into the download folder as localName, or
     // the shipped copy once the category has fallen back to it.
     bool Fetch(Category category, const QString& name, const QString& localName, QByteArray& bytes);
+    // The same for a listed file, falling back to the shipped copy when the site fails.
+    bool FetchListed(Category category, const QString& name, QByteArray& bytes);
+    // The records added, -1 after the error was shown; the list shown is read again.
+    int Stored(const UpdateImportResult& result, SqlDataSet& shown);
     void ToggleAll(QTreeWidget* list);
     bool Allowed(Category category) const;
     void ShowSource();
