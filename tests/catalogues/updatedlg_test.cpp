@@ -44,9 +44,17 @@ protected:
         dlg->TimeoutMs = 400;
         dlg->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg->StartDonwloadTimer->isActive(), 10000);
-        QTest::qWait(20);
+        waitForLists(*dlg);
         return dlg;
+    }
+
+    // The lists fill 50 ms after showing; the downloads run inside that.
+    static void waitForLists(TUpdateDlg& dlg)
+    {
+        for (int i = 0; i < 500 && dlg.StartDonwloadTimer->isActive(); ++i)
+            QTest::qWait(20);
+        EXPECT_FALSE(dlg.StartDonwloadTimer->isActive());
+        QTest::qWait(20);
     }
 
     static QStringList items(QTreeWidget* list)
@@ -124,7 +132,7 @@ TEST_P(UpdateDlgTest, AddsWhatTheDatabaseLacksOnce)
     EXPECT_TRUE(prompt.allConsumed());
 
     for (const QString& path : server->log)
-        EXPECT_TRUE(path.startsWith(QLatin1String("/download/")) && !path.contains(QLatin1String(".."))) << path;
+        EXPECT_TRUE(path.startsWith(QLatin1String("/download/")) && !path.contains(QLatin1String(".."))) << path.toStdString();
     const QString folder = dlg->DownloadFolder();
     EXPECT_TRUE(QDir(folder).exists());
     EXPECT_TRUE(FormIsClean(*dlg));
@@ -174,8 +182,7 @@ TEST_P(UpdateDlgTest, AFailingSiteGivesOneMessagePerFileThenTheShippedFiles)
         dlg->SiteAddress = address;
         dlg->TimeoutMs = 300;
         dlg->show();
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg->StartDonwloadTimer->isActive(), 10000);
-        QTest::qWait(20);
+        waitForLists(*dlg);
         EXPECT_TRUE(prompt.allConsumed());
         for (auto category : { TUpdateDlg::Templates, TUpdateDlg::Protections, TUpdateDlg::Norms })
             EXPECT_TRUE(dlg->FromShippedFiles(category));
@@ -199,8 +206,7 @@ TEST_P(UpdateDlgTest, OfflineAFreshDatabaseGetsTheShippedDevicesNormsAndTemplate
     dlg->Offline = true;
     dlg->StartCategory = TUpdateDlg::Protections;
     dlg->show();
-    QTRY_VERIFY_WITH_TIMEOUT(!dlg->StartDonwloadTimer->isActive(), 10000);
-    QTest::qWait(20);
+    waitForLists(*dlg);
     EXPECT_EQ(dlg->CategoryPanelGroup->currentIndex(), 1);
     tickAll(dlg->ProtToDownloadListView);
     prompt.expectNotice(QStringLiteral("Liczba pobranych zabezpieczeń: 11."));
@@ -222,7 +228,7 @@ TEST_P(UpdateDlgTest, InEnglishAndGerman)
         TUpdateDlg dlg(*module, nullptr);
         dlg.Offline = true;
         dlg.show();
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg.StartDonwloadTimer->isActive(), 10000);
+        waitForLists(dlg);
         EXPECT_EQ(dlg.windowTitle(), InLanguage(language, "Data update", "Datenaktualisierung"));
         EXPECT_TRUE(FormIsClean(dlg));
         EXPECT_TRUE(PolishTextsIn(dlg).isEmpty()) << PolishTextsIn(dlg).join(QLatin1Char('\n')).toStdString();

@@ -26,7 +26,7 @@ TEST(OnlineVersionTest, PublishedBuildFromTheLocalServer)
     old.write("[VORLIX]\nVersion=999\n"); // an earlier answer is not read again
     old.close();
 
-    TinyHttpServer server("<!-- version -->\r\n[vorlix]\r\nversion = 773\r\n[Other]\r\nVersion=1\r\n");
+    TinyHttpServer server(QByteArray("<!-- version -->\r\n[vorlix]\r\nversion = 773\r\n[Other]\r\nVersion=1\r\n"));
     ScriptedPrompt prompt;
     EXPECT_EQ(GetOnlineVersion(server.address() + QLatin1Char('/'), folder.path()), 773);
     EXPECT_TRUE(server.request.startsWith("GET /download/lastver.php?ver=772&soft=Zuzozad HTTP/1.1\r\n"))
