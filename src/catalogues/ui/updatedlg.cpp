@@ -153,6 +153,21 @@ TUpdateDlg::TUpdateDlg(TDataProt& dataProt, std::function<bool(int aclId)> check
 
 TUpdateDlg::~TUpdateDlg() = default;
 
+void TUpdateDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    SizeColumns();
+}
+
+void TUpdateDlg::SizeColumns()
+{
+    // Shares of the list's width less 20 pixels: manufacturers 1/2, 1/4, 1/4; norms 1/3, 2/3.
+    const int w = CategoryPanelGroup->width() - 20 - 8;
+    ProtToDownloadListView->setColumnWidth(0, w / 2);
+    ProtToDownloadListView->setColumnWidth(1, w / 4);
+    NormToDownloadListView->setColumnWidth(0, w / 3);
+}
+
 bool TUpdateDlg::Allowed(Category category) const
 {
     return !m_checkAccess || m_checkAccess(AclIds[category]);
@@ -199,6 +214,7 @@ void TUpdateDlg::FormShow()
     }
     CategoryPanelGroup->setCurrentIndex(StartCategory);
     ShowSource();
+    SizeColumns();
     StartDonwloadTimer->start();
 }
 

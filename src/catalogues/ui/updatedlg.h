@@ -77,6 +77,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormShow();
@@ -91,6 +92,7 @@ private:
     void ToggleAll(QTreeWidget* list);
     bool Allowed(Category category) const;
     void ShowSource();
+    void SizeColumns();
     QStringList TickedTexts(QTreeWidget* list) const;
 
     TDataProt& m_dataProt;
