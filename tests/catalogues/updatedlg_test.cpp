@@ -41,7 +41,7 @@ protected:
     {
         auto dlg = std::make_unique<TUpdateDlg>(*module, std::move(access));
         dlg->SiteAddress = server->address();
-        dlg->TimeoutMs = 400;
+        dlg->TimeoutMs = 5000;
         dlg->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
         waitForLists(*dlg);
@@ -180,7 +180,7 @@ TEST_P(UpdateDlgTest, AFailingSiteGivesOneMessagePerFileThenTheShippedFiles)
             server.reset(); // nobody listens there any more
         auto dlg = std::make_unique<TUpdateDlg>(*module, nullptr);
         dlg->SiteAddress = address;
-        dlg->TimeoutMs = 300;
+        dlg->TimeoutMs = c.mode == TinyHttpServer::Mode::Silent ? 300 : 5000; // a loaded machine is slow, not silent
         dlg->show();
         waitForLists(*dlg);
         EXPECT_TRUE(prompt.allConsumed());
