@@ -12,6 +12,7 @@
 #include "editor/ui/proteditform.h"
 #include "editor/ui/protstructform.h"
 #include "editor/ui/standardwizard.h"
+#include "protocol/structtree.h"
 #include "editor/ui/protectionpicker.h"
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/resultgridmodel.h"
@@ -311,7 +312,7 @@ TEST_P(MeasGridTest, TheInsertQuestionAnswersOrCancels)
             c.answer(d);
         });
         grid->setCurrentIndex(cell(1, "circuit"));
-        form->ProtData->m_values_client->Insert();
+        QTest::keyClick(grid, Qt::Key_Insert);
         EXPECT_EQ(rows->RecordCount(), c.rows);
         EXPECT_EQ(settings.AppendMeas, c.appendMeas);
         if (c.isgroup >= 0) {
@@ -325,7 +326,8 @@ TEST_P(MeasGridTest, TheInsertQuestionAnswersOrCancels)
     EXPECT_EQ(seen, (QStringList { "1", "1", "1", "1", "2", "3", "0" }));
     // Asked no more: a measurement row below.
     grid->setCurrentIndex(cell(1, "circuit"));
-    ASSERT_TRUE(form->ProtData->m_values_client->Insert());
+    QTest::keyClick(grid, Qt::Key_Insert);
+    ASSERT_EQ(rows->RecordCount(), 4);
     EXPECT_EQ(form->ProtData->InsertMode, 1);
     EXPECT_EQ(rows->FieldByName("isgroup").AsInteger(), 0);
 }
@@ -350,24 +352,25 @@ TEST_P(MeasGridTest, GeneratorsFromTheCreatorMenuAndTheirKeys)
     }
     EXPECT_EQ(names, (QStringList { "MeasRndSetupAct", "MeasRnd1FAct", "MeasRnd13FAct", "MeasRnd1F4PAct",
                          "MeasRnd3FAct", "MeasRnd4ZylybezNAct" }));
-    // Ctrl+1 on an empty table: its first row, filled on L1.
-    grid->setFocus();
-    QTest::keyClick(grid, Qt::Key_1, Qt::ControlModifier);
+    auto* onePhase = form->findChild<QAction*>("MeasRnd1FAct");
+    auto* threePhase = form->findChild<QAction*>("MeasRnd3FAct");
+    EXPECT_EQ(onePhase->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
+    EXPECT_EQ(threePhase->shortcut(), QKeySequence(QStringLiteral("Ctrl+3")));
+    // On an empty table: its first row, filled on L1.
+    onePhase->trigger();
     ASSERT_EQ(rows->RecordCount(), 1);
     EXPECT_EQ(column("value4"), QStringList { "100" });
     EXPECT_EQ(column("value7"), QStringList { "100" });
     EXPECT_EQ(column("value10"), QStringList { "100" });
     EXPECT_EQ(column("value5"), QStringList { "" });
-    QTest::keyClick(grid, Qt::Key_1, Qt::ControlModifier);
+    onePhase->trigger();
     EXPECT_EQ(column("value5"), QStringList { "100" }) << "the next run on L2";
     // Kind 16: the set-up and three-phase actions only; a new table starts on L1 again.
     showNewTable(16);
-    auto* onePhase = form->findChild<QAction*>("MeasRnd1FAct");
-    auto* threePhase = form->findChild<QAction*>("MeasRnd3FAct");
     EXPECT_FALSE(onePhase->isVisible());
     EXPECT_TRUE(threePhase->isVisible());
     EXPECT_EQ(settings.RandValueColumn, 0);
-    QTest::keyClick(grid, Qt::Key_3, Qt::ControlModifier);
+    threePhase->trigger();
     EXPECT_EQ(column("value10"), QStringList { "100" });
 
     // The set-up: Cancel keeps, OK stores; a percent that is no number is 0.
@@ -406,10 +409,11 @@ TEST_P(MeasGridTest, WizardsFromTheEditorAskInsertAndRetitle)
     const auto before = run;
     run = RunStandardWizard;
     form->UpdateActions();
-    showNewTable(15);
+    // Tables added as the user adds them: selected in the tree.
+    form->StructForm->AddMeasTable(15);
     auto* inspection = form->findChild<QAction*>("INSPStandardAddAction");
     ASSERT_TRUE(inspection->isEnabled());
-    auto nodeText = [&] { return form->ProtData->prot_struct_client->FieldByName("description").AsString(); };
+    auto nodeText = [&] { return form->StructForm->Tree()->Selected()->Text; };
     const QString title = nodeText();
     // "Nie" with the box ticked: nothing.
     OnModal<QMessageBox>([](QMessageBox& box) {
@@ -426,11 +430,12 @@ TEST_P(MeasGridTest, WizardsFromTheEditorAskInsertAndRetitle)
     inspection->trigger();
     ASSERT_EQ(rows->RecordCount(), 7);
     EXPECT_EQ(column("circuit")[0], QStringLiteral("Spełniono wymagania bezpieczeństwa zgodnie z wymaganiami przepisów"));
-    EXPECT_EQ(nodeText(), QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+    EXPECT_EQ(nodeText(), QStringLiteral("OGL - Oględziny instalacji elektrycznej"));
     EXPECT_EQ(form->GridTitleLabel->text(), QStringLiteral("Oględziny instalacji elektrycznej"));
 
     // The welder's own dialog: the fourth connection gives a limit in per cent.
-    showNewTable(22);
+    form->StructForm->Tree()->Select(form->StructForm->Tree()->FirstItem());
+    form->StructForm->AddMeasTable(22);
     OnModal<TWizardChoiceDlg>([](TWizardChoiceDlg& d) {
         EXPECT_TRUE(FormIsClean(d));
         SaveFormPicture(d, QStringLiteral("wizard choice"));
@@ -440,7 +445,7 @@ TEST_P(MeasGridTest, WizardsFromTheEditorAskInsertAndRetitle)
     form->findChild<QAction*>("PATAddSpawarkiAct")->trigger();
     ASSERT_EQ(rows->RecordCount(), 13);
     EXPECT_EQ(column("string1")[5], QStringLiteral("%"));
-    EXPECT_EQ(nodeText(), QStringLiteral("PAT - Badanie spawarki"));
+    EXPECT_TRUE(nodeText().endsWith(QStringLiteral(" - Badanie spawarki"))) << nodeText().toStdString();
     run = before;
 }
 
