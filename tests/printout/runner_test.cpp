@@ -296,6 +296,7 @@ TEST_P(Runner, TheEditorsConditionsAreThePrintedOnes)
         << conditions.toStdString();
     EXPECT_TRUE(conditions.endsWith(QStringLiteral("Pomieszczenia suche"))) << conditions.toStdString();
     QString error;
+    prompt.expectNotice(QStringLiteral("Uwagi do Protokołu"));
     ASSERT_TRUE(runner.Export(prot, path(QStringLiteral("c.pdf")), &error)) << error.toStdString();
     const QString printed = test::PdfText(path(QStringLiteral("c.pdf"))).simplified();
     for (const QString& line : conditions.split(QLatin1Char('\n')))
