@@ -5957,6 +5957,9 @@ speichern</translation>
     <message>
         <source>Anuluj</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TTransfersListForm</name>
     <message>
         <source>Importy - kartoteka zawiera dane wczytane z mierników lub plików zewnętrznych</source>

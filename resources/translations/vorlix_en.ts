@@ -5957,6 +5957,9 @@ characteristic</translation>
     <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TTransfersListForm</name>
     <message>
         <source>Importy - kartoteka zawiera dane wczytane z mierników lub plików zewnętrznych</source>
