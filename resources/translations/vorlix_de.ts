@@ -232,30 +232,6 @@
         <translation>Kabel...</translation>
     </message>
     <message>
-        <source>Ustawienia generowania pomiarów</source>
-        <translation>Einstellungen der Messungserzeugung</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe</source>
-        <translation>Einphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
-        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 2-fazowe</source>
-        <translation>Zweiphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3-fazowe</source>
-        <translation>Dreiphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 4-żyłowe bez N</source>
-        <translation>4-adrige Messungen ohne N erzeugen</translation>
-    </message>
-    <message>
         <source>Dodaj lub edytuj wymagane wartości</source>
         <translation>Sollwerte hinzufügen oder bearbeiten</translation>
     </message>
@@ -5807,6 +5783,180 @@ speichern</translation>
     <message>
         <source>Eksport nie powiódł się.</source>
         <translation>Export fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasAddDlg</name>
+    <message>
+        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
+        <translation>VORLIX+ Protokolle elektrischer Messungen</translation>
+    </message>
+    <message>
+        <source>Wstaw rekord</source>
+        <translation>Datensatz einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
+        <translation>Neue MESSUNG über der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
+        <translation>Neue &amp;MESSUNG unter der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
+        <translation>Neue BESCHREIBUNG über der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
+        <translation>Neue &amp;BESCHREIBUNG unter der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
+        <translation>Neue Messungen ohne Rückfrage darunter einfügen.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::MeasMnip</name>
+    <message>
+        <source>Błędna wartość!</source>
+        <translation>Ungültiger Wert!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtEditForm</name>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Einstellungen der Messungserzeugung</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Einphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Zweiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Dreiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3 fazowe bez N</source>
+        <translation>Dreiphasige Messungen ohne N erzeugen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasRndSetupDlg</name>
+    <message>
+        <source>Ustaw parametry dla wartości losowych</source>
+        <translation>Parameter für Zufallswerte festlegen</translation>
+    </message>
+    <message>
+        <source>Wartość bazowa </source>
+        <translation>Basiswert </translation>
+    </message>
+    <message>
+        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
+        <translation>Der Basiswert ist das Niveau, um das die Zufallswerte erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
+        <translation>Wert der ersten Spalte als Basiswert verwenden</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy</source>
+        <translation>Prozentbereich</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
+        <translation>Der Prozentbereich gibt an, um wie viel Prozent ein erzeugter Wert höchstens über oder unter dem Basiswert liegen darf.</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych</source>
+        <translation>Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
+        <translation>Die Anzahl der Nachkommastellen der erzeugten Werte.</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizard</name>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
+        <translation>Steckeranschluss bis 32 A Nennstrom</translation>
+    </message>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
+        <translation>Steckeranschluss über 32 A Nennstrom</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe bez specjalnych środków</source>
+        <translation>Festanschluss ohne besondere Maßnahmen</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
+        <translation>Festanschluss mit verstärktem Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Spawarka wg. PN-EN 60974-4</source>
+        <translation>Schweißgerät nach PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Określ sposób podłączenia spawarki</source>
+        <translation>Wie ist das Schweißgerät angeschlossen?</translation>
+    </message>
+    <message>
+        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
+        <translation>Prüfung der Verlängerungsleitung nach DIN VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Określ długość przedłużacza [m]</source>
+        <translation>Länge der Verlängerungsleitung [m]</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji uzwojeń transformatora</source>
+        <translation>Wicklungswiderstand des Transformators</translation>
+    </message>
+    <message>
+        <source>Wprowadź ilość zaczepów</source>
+        <translation>Anzahl der Anzapfungen</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Zmień tytuł tabeli</source>
+        <translation>Tabellentitel ändern</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizardChoiceDlg</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -232,30 +232,6 @@
         <translation>Cable...</translation>
     </message>
     <message>
-        <source>Ustawienia generowania pomiarów</source>
-        <translation>Measurement generation settings</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe</source>
-        <translation>Generate single-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
-        <translation>Generate single-phase measurements fed from 3 phases</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 2-fazowe</source>
-        <translation>Generate two-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3-fazowe</source>
-        <translation>Generate three-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 4-żyłowe bez N</source>
-        <translation>Generate 4-core measurements without N</translation>
-    </message>
-    <message>
         <source>Dodaj lub edytuj wymagane wartości</source>
         <translation>Add or edit the required values</translation>
     </message>
@@ -5807,6 +5783,180 @@ characteristic</translation>
     <message>
         <source>Eksport nie powiódł się.</source>
         <translation>Export failed.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasAddDlg</name>
+    <message>
+        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
+        <translation>VORLIX+ Electrical measurement reports</translation>
+    </message>
+    <message>
+        <source>Wstaw rekord</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
+        <translation>Insert a new MEASUREMENT above the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
+        <translation>Insert a new &amp;MEASUREMENT below the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
+        <translation>Insert a new DESCRIPTION above the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
+        <translation>Insert a new &amp;DESCRIPTION below the current position</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
+        <translation>Add new measurements below without asking.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::MeasMnip</name>
+    <message>
+        <source>Błędna wartość!</source>
+        <translation>Invalid value!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtEditForm</name>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Measurement generation settings</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Generate single-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Generate single-phase measurements fed from 3 phases</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Generate two-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Generate three-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3 fazowe bez N</source>
+        <translation>Generate three-phase measurements without N</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasRndSetupDlg</name>
+    <message>
+        <source>Ustaw parametry dla wartości losowych</source>
+        <translation>Set the parameters of random values</translation>
+    </message>
+    <message>
+        <source>Wartość bazowa </source>
+        <translation>Base value </translation>
+    </message>
+    <message>
+        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
+        <translation>The base value is the level around which the random values are generated.</translation>
+    </message>
+    <message>
+        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
+        <translation>Use the value in the first column as the base value</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy</source>
+        <translation>Percentage range</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
+        <translation>The percentage range says by how many percent a generated value may at most be above or below the base value.</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych</source>
+        <translation>Decimal places</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
+        <translation>The number of decimal places of the generated values.</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizard</name>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
+        <translation>Plug connection rated up to 32 A</translation>
+    </message>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
+        <translation>Plug connection rated above 32 A</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe bez specjalnych środków</source>
+        <translation>Fixed connection without special measures</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
+        <translation>Fixed connection with a reinforced protective conductor</translation>
+    </message>
+    <message>
+        <source>Spawarka wg. PN-EN 60974-4</source>
+        <translation>Welder to PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Określ sposób podłączenia spawarki</source>
+        <translation>How is the welder connected?</translation>
+    </message>
+    <message>
+        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
+        <translation>Extension cord test to DIN VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Określ długość przedłużacza [m]</source>
+        <translation>Length of the extension cord [m]</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji uzwojeń transformatora</source>
+        <translation>Transformer winding resistance</translation>
+    </message>
+    <message>
+        <source>Wprowadź ilość zaczepów</source>
+        <translation>Number of taps</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zmień tytuł tabeli</source>
+        <translation>Change the table title</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizardChoiceDlg</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "base/ui/widgetprompt.h"
 #include "database/schemascripts.h"
 #include "databasetools.h"
+#include "editor/ui/measgridactions.h"
 #include "editor/ui/proteditform.h"
 #include "protocoltools.h"
 #include "registers/ui/objectpages.h"
@@ -247,6 +248,16 @@ int main(int argc, char** argv)
                 Settle(200);
                 shooter.Save(&form, QString::fromLatin1(names[panel]));
             }
+            // The insert question, answered "Nie" by the shooter.
+            editor->CategoryPanelExpand(1);
+            form.Settings.AppendMeas = 0;
+            QAction insert(QStringLiteral("MeasAddDlg"));
+            QObject::connect(&insert, &QAction::triggered, editor, [editor] {
+                editor->GridActions->MeasInsertWithQuestion();
+            });
+            shooter.Run(&insert);
+            if (QAction* setup = editor->findChild<QAction*>(QStringLiteral("MeasRndSetupAct")))
+                shooter.Run(setup);
         }
         // Leaving the editor may ask to save: the pictures change nothing, so "No".
         QTimer answer;
