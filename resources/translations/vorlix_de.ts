@@ -4751,6 +4751,30 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <source>Nie masz uprawnień do edycji tego protokołu</source>
         <translation>Sie dürfen dieses Protokoll nicht bearbeiten</translation>
     </message>
+    <message>
+        <source>Czy na pewno usunąć protokół nr %1?</source>
+        <translation>Protokoll Nr. %1 löschen?</translation>
+    </message>
+    <message>
+        <source> (liczba protokołów: %1)?</source>
+        <translation> (Anzahl der Protokolle: %1)?</translation>
+    </message>
+    <message>
+        <source>Zaimportowane protokoły: %1</source>
+        <translation>Importierte Protokolle: %1</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Zapisano pliki (%1) w folderze: %2</source>
+        <translation>Dateien gespeichert (%1) im Ordner: %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListModel</name>

@@ -4751,6 +4751,30 @@ A larger logo is only partly used.</translation>
         <source>Nie masz uprawnień do edycji tego protokołu</source>
         <translation>You have no right to edit this protocol</translation>
     </message>
+    <message>
+        <source>Czy na pewno usunąć protokół nr %1?</source>
+        <translation>Delete protocol no. %1?</translation>
+    </message>
+    <message>
+        <source> (liczba protokołów: %1)?</source>
+        <translation> (number of protocols: %1)?</translation>
+    </message>
+    <message>
+        <source>Zaimportowane protokoły: %1</source>
+        <translation>Imported protocols: %1</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>File saved: %1</translation>
+    </message>
+    <message>
+        <source>Zapisano pliki (%1) w folderze: %2</source>
+        <translation>Files saved (%1) in the folder: %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListModel</name>

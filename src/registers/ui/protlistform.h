@@ -174,6 +174,7 @@ private:
     void ReopenAtCurrent();
     void SetListControlsEnabled(bool enabled);
     void ReportOutcomeNotices(const QList<int>& locked, bool refused, const QString& refusedText);
+    QStringList ListedNumbers(const QList<int>& ids) const;
     void BuildFilterPanel();
     QToolButton* FilterButton(const char* name, const QString& caption);
     QAction* NewAction(const char* name, const QString& category, const QString& caption,

@@ -68,6 +68,29 @@ TEST_P(ProtListActionsTest, CopiesTakeTodayConsecutiveNumbersAndShiftedNextDates
     EXPECT_TRUE(prompt.allConsumed());
 }
 
+TEST_P(ProtListActionsTest, DeletingAFreshCopyLeavesTheOriginal)
+{
+    const int source = protocol(7, { { "customer_firm", "Zorza" } });
+    protocol(8);
+    show(QDate(2024, 5, 10));
+    selectIds({ source });
+    prompt.expectAsk(QStringLiteral("skopiować"), Prompt::Yes);
+    action("ProtCopyAct")->trigger();
+    const QList<int> copies = selectedIds();
+    ASSERT_EQ(copies.size(), 1);
+    const int copy = copies.first();
+    EXPECT_NE(copy, source);
+    EXPECT_EQ(module->protlist_sql->FieldByName(QStringLiteral("id")).AsInteger(), copy);
+
+    // The question names the one protocol it deletes: the copy, numbered 9.
+    prompt.expectAsk(QStringLiteral("usunąć protokół nr 9/2024?"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("Jesteś pewien"), Prompt::Yes);
+    action("ProtDeleteAct")->trigger();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot WHERE id = %1").arg(source)), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot WHERE id = %1").arg(copy)), 0);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 TEST_P(ProtListActionsTest, DeleteAsksTwiceKeepsOthersProtocolsAndStopsOnEsc)
 {
     QList<int> ids;
@@ -78,7 +101,7 @@ TEST_P(ProtListActionsTest, DeleteAsksTwiceKeepsOthersProtocolsAndStopsOnEsc)
     show();
 
     selectIds(ids);
-    prompt.expectAsk(QStringLiteral("usunąć wszystkie"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("usunąć wszystkie zaznaczone protokoły (liczba protokołów: 5)?"), Prompt::Yes);
     prompt.expectAsk(QStringLiteral("Jesteś pewien"), Prompt::No);
     action("ProtDeleteAct")->trigger();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 5);
