@@ -941,6 +941,10 @@
         <source>Pliki bazy danych VORLIX+</source>
         <translation>VORLIX+-Datenbankdateien</translation>
     </message>
+    <message>
+        <source>Wpisz ścieżkę pliku bazy albo wybierz go przyciskiem ...</source>
+        <translation>Pfad der Datenbankdatei eingeben oder mit der Schaltfläche ... wählen</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TDecisionsDlg</name>

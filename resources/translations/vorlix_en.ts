@@ -941,6 +941,10 @@
         <source>Pliki bazy danych VORLIX+</source>
         <translation>VORLIX+ database files</translation>
     </message>
+    <message>
+        <source>Wpisz ścieżkę pliku bazy albo wybierz go przyciskiem ...</source>
+        <translation>Type the database file's path or choose it with the ... button</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TDecisionsDlg</name>
