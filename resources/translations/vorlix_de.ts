@@ -735,6 +735,10 @@
         <source>Wprowadzanie identyfikator obiektu lub użyj czytnika</source>
         <translation>Objektkennung eingeben oder Lesegerät verwenden</translation>
     </message>
+    <message>
+        <source>Zaimportowano protokół z pliku %1</source>
+        <translation>Protokoll aus der Datei %1 importiert</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>

@@ -735,6 +735,10 @@
         <source>Wprowadzanie identyfikator obiektu lub użyj czytnika</source>
         <translation>Enter the object identifier or use the reader</translation>
     </message>
+    <message>
+        <source>Zaimportowano protokół z pliku %1</source>
+        <translation>Protocol imported from the file %1</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>

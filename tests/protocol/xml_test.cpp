@@ -210,9 +210,20 @@ TEST_P(XmlTest, RoundTripGivesTheSameProtocolAndAgainAddsNoCatalogueRows)
     };
     const QList<int> before = catalogues();
 
+    // The file is a protocol the database holds: the import asks, and No adds nothing.
+    const int protocols = count("prot");
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::No);
+    QString error;
+    EXPECT_EQ(import(file, &error), 0);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(count("prot"), protocols);
+    EXPECT_EQ(catalogues(), before);
+
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes);
     const int first = import(file);
     ASSERT_GT(first, 0);
     EXPECT_EQ(content(first), original);
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes);
     const int second = import(file);
     ASSERT_GT(second, first);
     EXPECT_EQ(content(second), original);
@@ -226,7 +237,8 @@ TEST_P(XmlTest, RoundTripGivesTheSameProtocolAndAgainAddsNoCatalogueRows)
                   { { "p", second } }),
         QStringLiteral("0"));
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM login_lockings")), QStringLiteral("0"));
-    EXPECT_TRUE(prompt.log().isEmpty()) << prompt.log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(prompt.log().size(), 3) << prompt.log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 TEST_P(XmlTest, WhatIsMissingOrDifferentLocallyIsAddedAndNothingLocalIsOverwritten)

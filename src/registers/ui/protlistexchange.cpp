@@ -148,6 +148,7 @@ void TProtListForm::ProtImportXMLActExecute()
     TDataProt& database = *m_database;
     TSeleRecords keep(ProtGrid->selectionModel(), QStringLiteral("id"));
     QStringList newIds;
+    QList<int> imported;
     const QStringList names = Prompt::current().openFileNames(
         LoadStr(21150), Settings.ImportFilesDir, LoadStr(21140) + QStringLiteral(" (*.xml *.mxml)"));
     if (!names.isEmpty()) {
@@ -156,9 +157,12 @@ void TProtListForm::ProtImportXMLActExecute()
         for (int i = 0; i < names.size(); ++i) {
             if (!m_app.ShowStatusProgress(0, i, {}, 0))
                 break;
+            // 0: a protocol the database holds already, which the user kept out.
             const int id = database.ImportProtocolXmlFile(names[i]);
-            if (id >= 0)
+            if (id > 0) {
                 newIds << QString::number(id);
+                imported << id;
+            }
             Settings.ImportFilesDir = QFileInfo(names[i]).absolutePath();
             if (id < 0)
                 break; // shown already; the protocols imported before stay
@@ -169,6 +173,11 @@ void TProtListForm::ProtImportXMLActExecute()
     keep.ClearSelection(true);
     keep.SetKeyList(newIds);
     keep.Reselect();
+    if (!names.isEmpty())
+        m_app.ShowNotice(tr("Zaimportowane protokoły: %1").arg(newIds.isEmpty()
+                                 ? tr("brak")
+                                 : ListedNumbers(imported).join(QStringLiteral(", "))),
+            NoticeMs, nullptr);
 }
 
 void TProtListForm::ImportFromVorlixActExecute()

@@ -295,14 +295,18 @@ TEST_P(ProtListActionsTest, XmlExportNamesFilesKeepsEqualNumbersApartAndImportSe
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("raport.xml"))));
     EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
 
-    // Importing two of the files selects exactly the two new protocols.
+    // Both files are protocols the database holds: each import asks first.
+    // The one taken again is selected and named; the other adds nothing.
     prompt.expectInput(folder + QStringLiteral("/Protokół-12-2024.xml\n") + m_dir.filePath(QStringLiteral("raport.xml")));
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr 12/2024"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr 13/2024"), Prompt::No);
+    app.notices.clear();
     action("ProtImportXMLAct")->trigger();
     const QList<int> selected = selectedIds();
-    ASSERT_EQ(selected.size(), 2);
-    for (int id : selected)
-        EXPECT_GT(id, c);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 5);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_GT(selected.first(), c);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 4);
+    EXPECT_EQ(app.notices, QStringList { QStringLiteral("Zaimportowane protokoły: 12/2024") });
     EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
 
     // A cancelled choice leaves nothing selected.
