@@ -1,10 +1,16 @@
 #include "printouttestsupport.h"
 
 #include "reportengine/layoutdump.h"
+#include "reportengine/reportexport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace vorlix;
 using namespace vorlix::printout;
@@ -95,6 +101,67 @@ TEST_P(PrintoutPdf, SpaciousProtocolBWithContents)
     EXPECT_FALSE(without.contains(QStringLiteral("Spis treści")));
     EXPECT_TRUE(without.contains(QStringLiteral("3. Warunki pomiarów")));
     EXPECT_TRUE(without.contains(QStringLiteral("10. Hala magazynowa")));
+}
+
+TEST_P(PrintoutPdf, LongNotesVerdictAndNextDatePushWhatFollowsDown)
+{
+    // Five lines of notes, a verdict of three and a next-date text that wraps:
+    // each block grows with its text and the next point starts below it.
+    const int a = addProtocolA();
+    QSqlQuery q(module->Connection());
+    q.prepare(QStringLiteral("UPDATE prot SET notes = :n, decision = :d WHERE id = :i"));
+    q.bindValue(QStringLiteral(":n"),
+        QStringLiteral("Uwaga pierwsza: brak oznaczeń.\nUwaga druga: luźny zacisk.\nUwaga trzecia: brak "
+                       "osłony.\nUwaga czwarta: stare gniazda.\nUwaga piąta: wymienić RCD."));
+    q.bindValue(QStringLiteral(":d"),
+        QStringLiteral("Orzekam pierwsze.\nOrzekam drugie.\nOrzekam trzecie, ostatnie."));
+    q.bindValue(QStringLiteral(":i"), a);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    exec(QStringLiteral("UPDATE p_nextdates SET description = 'Pomiary instalacji elektrycznej w całym budynku "
+                        "biurowym wraz z oświetleniem awaryjnym, zewnętrznym i instalacją odgromową obiektu' "
+                        "WHERE p_id = %1 AND sort = 1")
+             .arg(a));
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(a));
+    std::unique_ptr<Engine> engine;
+    const QString text = test::PdfText(pdfOf(*form, QStringLiteral("protocol_a_long_notes"), &engine));
+    ASSERT_FALSE(text.isEmpty());
+
+    // pdftotext: every line of the three points on a line of its own, in order.
+    const QStringList order { QStringLiteral("Uwagi"), QStringLiteral("Uwaga pierwsza: brak oznaczeń."),
+        QStringLiteral("Uwaga druga: luźny zacisk."), QStringLiteral("Uwaga trzecia: brak osłony."),
+        QStringLiteral("Uwaga czwarta: stare gniazda."), QStringLiteral("Uwaga piąta: wymienić RCD."),
+        QStringLiteral("Orzeczenie"), QStringLiteral("Orzekam pierwsze."), QStringLiteral("Orzekam drugie."),
+        QStringLiteral("Orzekam trzecie, ostatnie."), QStringLiteral("następn"),
+        QStringLiteral("Pomiary instalacji elektrycznej") };
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int at = -1;
+    for (const QString& expected : order) {
+        int found = -1;
+        for (int n = at + 1; n < lines.size() && found < 0; ++n)
+            if (lines[n].contains(expected))
+                found = n;
+        ASSERT_GT(found, at) << expected.toStdString() << "\n" << text.toStdString();
+        if (expected.startsWith(QLatin1String("Uwaga ")) || expected.startsWith(QLatin1String("Orzekam")))
+            EXPECT_EQ(lines[found].trimmed(), expected) << "shares its line with other text";
+        at = found;
+    }
+
+    // The preview draws the same pages: no two texts of these points overlap.
+    for (const auto& page : engine->prepared().pages) {
+        std::vector<const DisplayItem*> texts;
+        for (const DisplayItem& item : page.items)
+            if (item.kind != DisplayItem::Kind::Fill && item.kind != DisplayItem::Kind::Line
+                && item.rect.height() > 0 && item.rect.width() > 0
+                && (item.name.contains(QLatin1String("Notes")) || item.name.contains(QLatin1String("Decision"))
+                    || item.name.contains(QLatin1String("NextDate")) || item.name == QLatin1String("Rich24")
+                    || item.name == QLatin1String("Memo517")))
+                texts.push_back(&item);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i]->rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(texts[j]->rect))
+                    << texts[i]->name.toStdString() << " over " << texts[j]->name.toStdString();
+    }
 }
 
 TEST_P(PrintoutPdf, SectionsA)
