@@ -5840,5 +5840,9 @@ speichern</translation>
         <source>Eksport nie powiódł się.</source>
         <translation>Export fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>Datei gespeichert: %1</translation>
+    </message>
 </context>
 </TS>

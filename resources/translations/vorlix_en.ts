@@ -5840,5 +5840,9 @@ characteristic</translation>
         <source>Eksport nie powiódł się.</source>
         <translation>Export failed.</translation>
     </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>File saved: %1</translation>
+    </message>
 </context>
 </TS>

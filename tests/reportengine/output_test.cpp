@@ -15,6 +15,7 @@
 #include "scriptedprompt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 using namespace vorlix;
 using namespace vorlix::report;
@@ -227,6 +229,25 @@ TEST_F(Output, AnExportNeverLosesTheFileThatWasThere)
         EXPECT_TRUE(content().startsWith("{\\rtf1"));
         EXPECT_TRUE(onlyTheTarget());
     }
+}
+
+TEST_F(Output, AnExportHasTheUsersNormalPermissions)
+{
+    // A new file: what any new file of the user gets (never the owner-only
+    // mode of the temporary file it was written as).
+    const mode_t mask = ::umask(0022);
+    const QString pdf = file(QStringLiteral("nowy.pdf"));
+    QString error;
+    ASSERT_EQ(exportReport(engine->prepared(), pdf, {}, &error), ExportResult::Done) << error.toStdString();
+    EXPECT_EQ(QFileInfo(pdf).permissions(), QFileDevice::Permissions(0x6644));
+    // A replaced file keeps its own.
+    ASSERT_TRUE(QFile::setPermissions(pdf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::ReadUser | QFileDevice::WriteUser));
+    ExportOptions replace;
+    replace.replace = true;
+    ASSERT_EQ(exportReport(engine->prepared(), pdf, replace, &error), ExportResult::Done) << error.toStdString();
+    EXPECT_EQ(QFileInfo(pdf).permissions(), QFileDevice::Permissions(0x6640));
+    ::umask(mask);
 }
 
 TEST_F(Output, PrintingHonoursRangeCopiesAndCollationAndFiresAfterPrintOnce)

@@ -4,7 +4,7 @@
 #include "protlistactions_support.h"
 
 #include "protocol/xmlimport.h"
-#include "registers/protexport.h"
+#include "shell/protexport.h"
 
 #include <QDir>
 #include <QFileInfo>
