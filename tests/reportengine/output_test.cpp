@@ -154,14 +154,27 @@ TEST_F(Output, RtfReadBackHoldsEachPagesTextsBetweenPageBreaks)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray rtf = f.readAll();
     EXPECT_TRUE(rtf.contains("\\phpg\\pvpg\\posx"));
+    // Frames grow with their text: their height is a least height, never an exact one.
+    EXPECT_FALSE(rtf.contains("\\absh-"));
     QTextDocument doc;
     ASSERT_TRUE(Rtf::read(rtf, &doc).ok);
+    // A page's frames come before the empty paragraph they are anchored to;
+    // every anchor after the first starts a new page.
     QStringList pages { QString() };
+    int breaks = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-            pages << QString();
-        pages.last() += b.text() + QLatin1Char('\n');
+        if (!b.text().isEmpty()) {
+            pages.last() += b.text() + QLatin1Char('\n');
+            continue;
+        }
+        const bool newPage = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        EXPECT_EQ(newPage, pages.size() > 1) << "anchor of page " << pages.size();
+        breaks += newPage;
+        pages << QString();
     }
+    EXPECT_TRUE(pages.last().isEmpty());
+    pages.removeLast();
+    EXPECT_EQ(breaks, 2);
     ASSERT_EQ(pages.size(), 3);
     const QList<QStringList> expected = {
         { "Protokół nr 7/2024", "Grupa A", "Obwód 30", "[ΜΩ]", "Gniazdo 7", "Strona 1/3" },
