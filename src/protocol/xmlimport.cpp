@@ -96,8 +96,8 @@ namespace
         const QString measured = DateText(xml.HeaderValue(QStringLiteral("meas_date")).value_or(QVariant()));
         for (const QSqlRecord& r : SelectRows(dataProt.Connection(),
                  QStringLiteral("SELECT print_date, customer_firm, object_description, meas_date FROM prot"
-                                " WHERE number_text = :n"),
-                 { { QStringLiteral("n"), number->toString() } })) {
+                                " WHERE number_text = ?"),
+                 { number->toString() })) {
             const QString year = DateText(r.value(0)).right(4);
             if (year == printYear && r.value(1).toString().trimmed() == text("customer_firm")
                 && r.value(2).toString().trimmed() == text("object_description")
