@@ -34,7 +34,6 @@ namespace
 
     const QString ListCategory = QStringLiteral("Kartoteka protokołów");
     const QString PageCategory = QStringLiteral("Kartoteka");
-    constexpr int NoticeMs = 4000;
 
     QList<int> idsOf(const QStringList& keys)
     {
