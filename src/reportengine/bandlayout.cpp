@@ -66,9 +66,10 @@ namespace
         }
     }
 
-    // A view below another that grew with its text moves down by that growth
-    // (and by what moved the other), as far as the two share columns: a text
-    // block pushes what follows it instead of printing over it.
+    // A view below another that grew with its text into it moves down just
+    // clear of it (the other moved too, perhaps), as far as the two share
+    // columns: a text block pushes what follows instead of printing over it;
+    // room left free below it takes the growth first.
     template <class Items> void ShiftBelowGrown(Items& items, const std::vector<QRectF>& designed)
     {
         std::vector<size_t> order(items.size());
@@ -83,11 +84,11 @@ namespace
             for (size_t m = 0; m < k; ++m) {
                 const size_t j = order[m];
                 const QRectF& above = designed[j];
-                const double grown = items[j].item.rect.height() - above.height();
                 if (above.bottom() > below.top() + 0.01 || above.right() <= below.left() + 0.01
                     || below.right() <= above.left() + 0.01)
                     continue;
-                shift[i] = std::max(shift[i], shift[j] + std::max(0.0, grown));
+                const double bottom = above.top() + shift[j] + std::max(above.height(), items[j].item.rect.height());
+                shift[i] = std::max(shift[i], std::max(shift[j], bottom - below.top()));
             }
             any = any || shift[i] > 0;
         }
