@@ -204,7 +204,10 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         int lastCol = cell.lastCol;
         if (i + 1 < cells.size() && cells[i + 1].row == cell.row)
             lastCol = std::min(lastCol, cells[i + 1].col - 1);
-        const QByteArray text = d.text.toUtf8();
+        // A cell has no tab stops: a tab (a contents line's leader) stays a space between the words.
+        QString cellText = d.text;
+        cellText.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        const QByteArray text = cellText.toUtf8();
         lxw_format* format = formats.of(d);
         if (lastCol > cell.col)
             worksheet_merge_range(ws, lxw_row_t(cell.row), lxw_col_t(cell.col), lxw_row_t(cell.row),
