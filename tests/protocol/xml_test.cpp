@@ -253,6 +253,7 @@ TEST_P(XmlTest, WhatIsMissingOrDifferentLocallyIsAddedAndNothingLocalIsOverwritt
     sql(QStringLiteral("DELETE FROM protections"));
     sql(QStringLiteral("DELETE FROM users WHERE id = 20"));
     sql(QStringLiteral("UPDATE customers SET firm = 'Inna firma' WHERE id = :c"), { { "c", customerId } });
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes); // the same protocol again
     const int id = import(file);
     ASSERT_GT(id, 0);
 
@@ -308,6 +309,7 @@ TEST_P(XmlTest, RowsMissingFromTheCataloguesAreWrittenEmptyAndSkippedOnImport)
     EXPECT_TRUE(text.contains("<Miernik_1/>"));
     EXPECT_TRUE(text.contains("<_ma/>"));
 
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes); // the same protocol again
     const int id = import(m_dir.filePath(QStringLiteral("export.xml")));
     ASSERT_GT(id, 0);
     EXPECT_EQ(count("meters"), meters);
@@ -352,6 +354,7 @@ TEST_P(XmlTest, FileOfTheMobileProgramBringsHeaderDevicesAndResults)
             QStringLiteral("Gniazda kuchnia|0.42|1|80"), QStringLiteral("Oświetlenie|1.9|NULL|NULL") }));
 
     // The status is made once.
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes); // the same protocol again
     const int again = import(file);
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM p_status WHERE description = 'VorlixMobile'")),
         QStringLiteral("1"));
@@ -412,6 +415,7 @@ TEST_P(XmlTest, ImportFailingHalfwayLeavesTheDatabaseAsItWas)
     }
     const QStringList before = database();
     QString error;
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes); // the same protocol again
     EXPECT_EQ(import(file, &error), -1);
     EXPECT_TRUE(error.startsWith(QStringLiteral("Błąd importu: ") + file + QStringLiteral("\n")))
         << error.toStdString();

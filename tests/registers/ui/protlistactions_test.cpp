@@ -83,11 +83,17 @@ TEST_P(ProtListActionsTest, DeletingAFreshCopyLeavesTheOriginal)
     EXPECT_EQ(module->protlist_sql->FieldByName(QStringLiteral("id")).AsInteger(), copy);
 
     // The question names the one protocol it deletes: the copy, numbered 9.
+    const QString creator
+        = value(QStringLiteral("SELECT user_createdby_id FROM prot WHERE id = :I"), { { "I", copy } });
+    bool known = false;
+    const int creatorId = creator.toInt(&known);
+    app.modifiable = { known ? creatorId : -1 }; // the original's creator too: only the selection keeps it
     prompt.expectAsk(QStringLiteral("usunąć protokół nr 9/2024?"), Prompt::Yes);
     prompt.expectAsk(QStringLiteral("Jesteś pewien"), Prompt::Yes);
     action("ProtDeleteAct")->trigger();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot WHERE id = %1").arg(source)), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot WHERE id = %1").arg(copy)), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot WHERE id = %1").arg(copy)), 0)
+        << app.notices.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(prompt.allConsumed());
 }
 
