@@ -133,6 +133,15 @@ SectionDescriptor SectionDescriptorOf(const QString& prefix)
 {
     using Build = SectionDescriptor (*)();
     static const QHash<QString, Build> built {
+        { QStringLiteral("LAN"), LanSection },
+        { QStringLiteral("SPR"), SprSection },
+        { QStringLiteral("TOOLS"), ToolsSection },
+        { QStringLiteral("SPAW"), SpawSection },
+        { QStringLiteral("STYCZ"), StyczSection },
+        { QStringLiteral("WYL"), WylSection },
+        { QStringLiteral("SNTRRI"), SntrriSection },
+        { QStringLiteral("TRRI"), TrriSection },
+        { QStringLiteral("SNTRRU"), SntrruSection },
         { QStringLiteral("INSP"), InspSection },
         { QStringLiteral("SWZ"), SwzSection },
         { QStringLiteral("SWZL"), SwzlSection },
@@ -147,6 +156,21 @@ SectionDescriptor SectionDescriptorOf(const QString& prefix)
         { QStringLiteral("RIZWARTE"), RizwarteSection },
         { QStringLiteral("RIPODLOG"), RipodlogSection },
         { QStringLiteral("UZIOM"), UziomSection },
+        { QStringLiteral("ODGR"), OdgrSection },
+        { QStringLiteral("OSW"), OswSection },
+        { QStringLiteral("OSWT"), OswtSection },
+        { QStringLiteral("OSWL"), OswlSection },
+        { QStringLiteral("POCHR"), PochrSection },
+        { QStringLiteral("ODBRCD"), OdbrcdSection },
+        { QStringLiteral("RWEZY"), RwezySection },
+        { QStringLiteral("PPE"), PpeSection },
+        { QStringLiteral("SNUK"), SnukSection },
+        { QStringLiteral("SNUR"), SnurSection },
+        { QStringLiteral("RLO"), RloSection },
+        { QStringLiteral("RO"), RoSection },
+        { QStringLiteral("PV"), PvSection },
+        { QStringLiteral("AKU"), AkuSection },
+        { QStringLiteral("BKR"), BkrSection },
     };
     if (const Build b = built.value(prefix))
         return b();

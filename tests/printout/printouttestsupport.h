@@ -27,6 +27,9 @@ struct KindRow {
 // The rows of the fixture "sections A": one table for each of the 13
 // kinds of the first result sections, with markers, caps and PAT units.
 std::vector<KindRow> SectionsARows();
+// The rows of the fixture "sections B": one table for each of the 15 plain
+// kinds of the second result sections, a group row for each lighting kind.
+std::vector<KindRow> SectionsBRows();
 
 class PrintoutTest : public DatabaseTest
 {
@@ -67,5 +70,19 @@ protected:
 QString DumpOfBands(const QString& dump, const std::function<bool(const QString& band)>& keep);
 // pdftotext -layout of a file; empty when the tool failed.
 QString PdfText(const QString& pdf);
+
+// The rows of the fixture "sections B2": one table for each of LAN, SPR,
+// TOOLS (class I and II), SPAW (positive and negative), STYCZ, WYL, SNTRRI,
+// TRRI and SNTRRU.
+std::vector<KindRow> SectionsB2Rows();
+// The name of a memo's after-data handler ("?" for one not named here).
+QString AfterDataName(const report::MemoView& m);
+// The header, units and data bands of the prefixes after the report start,
+// with each memo's hint, value format and after-data handler.
+QString SectionDump(printout::TFastForm& form, const QStringList& prefixes);
+// The text printed in a row's cell: the row found by the first line of its circuit cell.
+QString CellText(const report::PreparedReport& rep, const QString& circuit, const QString& memo);
+const report::DisplayItem* CellItem(
+    const report::PreparedReport& rep, const QString& circuit, const QString& memo);
 
 } // namespace vorlix::test

@@ -72,9 +72,34 @@ ColumnSpec SymbolUnitsColumn(
     return c;
 }
 
+ColumnSpec Plain(const char* name, double widthCm, const char* header, const char* units, const QString& data)
+{
+    return FieldColumn(
+        QString::fromUtf8(name), widthCm, QString::fromUtf8(header), QString::fromUtf8(units), data);
+}
+
 ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier)
 {
     c.valueFormat = ValueFormat { unit, multiplier };
+    return c;
+}
+
+ColumnSpec TitleRow(ColumnSpec strip, int row, const Caption& text, const QStringList& spans)
+{
+    ColumnSpec c = std::move(strip);
+    c.header = text;
+    c.headerRow = row;
+    c.spans = spans;
+    c.hasHeader = true;
+    c.hasUnits = false;
+    c.hasData = false;
+    c.headerExpressions = true;
+    c.rotation = 0;
+    c.headerHAlign.reset();
+    c.headerVAlign.reset();
+    c.hint.clear();
+    c.valueFormat.reset();
+    c.dataAfterData = nullptr;
     return c;
 }
 
@@ -104,6 +129,16 @@ SectionCondition RcdFullTest()
 SectionCondition IzoUnitGiga(bool giga)
 {
     return [giga](const SectionContext& ctx) { return (ctx.form.Settings().IZOMeterUnit == 2) == giga; };
+}
+
+SectionCondition SettingOn(bool TSettings::*flag)
+{
+    return [flag](const SectionContext& ctx) { return ctx.form.Settings().*flag; };
+}
+
+SectionCondition BkrPower(bool power)
+{
+    return [power](const SectionContext& ctx) { return (ctx.form.Settings().BkrtMainValue == 1) == power; };
 }
 
 SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, const ColumnSpec& result,

@@ -5,6 +5,11 @@
 
 #include "printout/sectiondescriptor.h"
 
+namespace vorlix
+{
+class TSettings;
+}
+
 namespace vorlix::printout::kinds
 {
 
@@ -23,7 +28,13 @@ ColumnSpec FieldColumn(const QString& name, double widthCm, const QString& heade
 // The same with its units in the Symbol face ("[W]" prints as ohms).
 ColumnSpec SymbolUnitsColumn(const QString& name, double widthCm, const QString& header, const QString& units,
     const QString& data = {});
+// FieldColumn on UTF-8 literals, as the descriptors write their columns.
+ColumnSpec Plain(
+    const char* name, double widthCm, const char* header, const char* units, const QString& data = {});
 ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier);
+// The strip's title alone on another header row: the strip's docking and
+// width, no units or data cell; over the named strips when spans is given.
+ColumnSpec TitleRow(ColumnSpec strip, int row, const Caption& text, const QStringList& spans = {});
 ColumnSpec When(ColumnSpec c, SectionCondition condition);
 
 // The protocol's net system (empty reads as 0).
@@ -33,6 +44,10 @@ SectionCondition NetIdIsNot(int netId);
 SectionCondition RcdFullTest();
 // IZOMeterUnit 2 (gigaohms) or any other value (megaohms).
 SectionCondition IzoUnitGiga(bool giga);
+// A yes/no switch of the settings, read when the section is built.
+SectionCondition SettingOn(bool TSettings::*flag);
+// BkrtMainValue 1 (power) or any other value (capacitance).
+SectionCondition BkrPower(bool power);
 
 // The section's table row with these columns: Lp, Symbol, Circuit, Result, then the rest.
 SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, const ColumnSpec& result,
@@ -42,6 +57,15 @@ SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, cons
 
 namespace vorlix::printout
 {
+SectionDescriptor LanSection();
+SectionDescriptor SprSection();
+SectionDescriptor ToolsSection();
+SectionDescriptor SpawSection();
+SectionDescriptor StyczSection();
+SectionDescriptor WylSection();
+SectionDescriptor SntrriSection();
+SectionDescriptor TrriSection();
+SectionDescriptor SntrruSection();
 SectionDescriptor SwzSection();
 SectionDescriptor SwzlSection();
 SectionDescriptor RcdSection();
@@ -55,4 +79,19 @@ SectionDescriptor PatSection();
 SectionDescriptor RizwarteSection();
 SectionDescriptor RipodlogSection();
 SectionDescriptor UziomSection();
+SectionDescriptor OdgrSection();
+SectionDescriptor OswSection();
+SectionDescriptor OswtSection();
+SectionDescriptor OswlSection();
+SectionDescriptor PochrSection();
+SectionDescriptor OdbrcdSection();
+SectionDescriptor RwezySection();
+SectionDescriptor PpeSection();
+SectionDescriptor SnukSection();
+SectionDescriptor SnurSection();
+SectionDescriptor RloSection();
+SectionDescriptor RoSection();
+SectionDescriptor PvSection();
+SectionDescriptor AkuSection();
+SectionDescriptor BkrSection();
 } // namespace vorlix::printout
