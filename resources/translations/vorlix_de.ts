@@ -711,6 +711,10 @@
         <source>Wprowadzanie identyfikator obiektu lub użyj czytnika</source>
         <translation>Objektkennung eingeben oder Lesegerät verwenden</translation>
     </message>
+    <message>
+        <source>Zaimportowano protokół z pliku %1</source>
+        <translation>Protokoll aus der Datei %1 importiert</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>
@@ -916,6 +920,10 @@
     <message>
         <source>Pliki bazy danych VORLIX+</source>
         <translation>VORLIX+-Datenbankdateien</translation>
+    </message>
+    <message>
+        <source>Wpisz ścieżkę pliku bazy albo wybierz go przyciskiem ...</source>
+        <translation>Pfad der Datenbankdatei eingeben oder mit der Schaltfläche ... wählen</translation>
     </message>
 </context>
 <context>
@@ -4727,6 +4735,30 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <source>Nie masz uprawnień do edycji tego protokołu</source>
         <translation>Sie dürfen dieses Protokoll nicht bearbeiten</translation>
     </message>
+    <message>
+        <source>Czy na pewno usunąć protokół nr %1?</source>
+        <translation>Protokoll Nr. %1 löschen?</translation>
+    </message>
+    <message>
+        <source> (liczba protokołów: %1)?</source>
+        <translation> (Anzahl der Protokolle: %1)?</translation>
+    </message>
+    <message>
+        <source>Zaimportowane protokoły: %1</source>
+        <translation>Importierte Protokolle: %1</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Zapisano pliki (%1) w folderze: %2</source>
+        <translation>Dateien gespeichert (%1) im Ordner: %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListModel</name>
@@ -5783,6 +5815,10 @@ speichern</translation>
     <message>
         <source>Eksport nie powiódł się.</source>
         <translation>Export fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>Datei gespeichert: %1</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,10 @@
         <source>Wprowadzanie identyfikator obiektu lub użyj czytnika</source>
         <translation>Enter the object identifier or use the reader</translation>
     </message>
+    <message>
+        <source>Zaimportowano protokół z pliku %1</source>
+        <translation>Protocol imported from the file %1</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>
@@ -916,6 +920,10 @@
     <message>
         <source>Pliki bazy danych VORLIX+</source>
         <translation>VORLIX+ database files</translation>
+    </message>
+    <message>
+        <source>Wpisz ścieżkę pliku bazy albo wybierz go przyciskiem ...</source>
+        <translation>Type the database file's path or choose it with the ... button</translation>
     </message>
 </context>
 <context>
@@ -4727,6 +4735,30 @@ A larger logo is only partly used.</translation>
         <source>Nie masz uprawnień do edycji tego protokołu</source>
         <translation>You have no right to edit this protocol</translation>
     </message>
+    <message>
+        <source>Czy na pewno usunąć protokół nr %1?</source>
+        <translation>Delete protocol no. %1?</translation>
+    </message>
+    <message>
+        <source> (liczba protokołów: %1)?</source>
+        <translation> (number of protocols: %1)?</translation>
+    </message>
+    <message>
+        <source>Zaimportowane protokoły: %1</source>
+        <translation>Imported protocols: %1</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>File saved: %1</translation>
+    </message>
+    <message>
+        <source>Zapisano pliki (%1) w folderze: %2</source>
+        <translation>Files saved (%1) in the folder: %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListModel</name>
@@ -5783,6 +5815,10 @@ characteristic</translation>
     <message>
         <source>Eksport nie powiódł się.</source>
         <translation>Export failed.</translation>
+    </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>File saved: %1</translation>
     </message>
 </context>
 <context>
