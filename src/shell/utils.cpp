@@ -239,6 +239,35 @@ QString SerialPortNames(const QString& extraPorts)
     return quoted.join(QLatin1Char(','));
 }
 
+QStringList SplitCommaText(const QString& text)
+{
+    QStringList items;
+    if (text.isEmpty())
+        return items;
+    QString item;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                item += c;
+            else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"'))
+                item += text.at(++i);
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            items << item;
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    items << item;
+    return items;
+}
+
 QString FormatTwoDecimals(int hundredths)
 {
     const long long v = hundredths;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,6 +27,8 @@ QString TextAfterDash(const QString& text);
 // Ports the system enumerates plus those named in extraPorts (";"-separated,
 // e.g. pseudo-terminal paths), as comma text.
 QString SerialPortNames(const QString& extraPorts = {});
+// The items of a comma text: "," separates, "..." quotes ("" is a quote inside).
+QStringList SplitCommaText(const QString& text);
 // Hundredths as text with two decimals and a point: 772 -> "7.72".
 QString FormatTwoDecimals(int hundredths);
 // 1..12 -> "Styczeń".."Grudzień"; anything else empty.
