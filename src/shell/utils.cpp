@@ -239,33 +239,36 @@ QString SerialPortNames(const QString& extraPorts)
     return quoted.join(QLatin1Char(','));
 }
 
-QStringList SplitCommaText(const QString& text)
+QStringList SplitQuotedFields(const QString& text, QChar separator)
 {
-    QStringList items;
-    if (text.isEmpty())
-        return items;
-    QString item;
+    QStringList fields;
+    QString field;
     bool quoted = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (quoted) {
             if (c != QLatin1Char('"'))
-                item += c;
+                field += c;
             else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"'))
-                item += text.at(++i);
+                field += text.at(++i);
             else
                 quoted = false;
         } else if (c == QLatin1Char('"')) {
             quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            items << item;
-            item.clear();
+        } else if (c == separator) {
+            fields << field;
+            field.clear();
         } else {
-            item += c;
+            field += c;
         }
     }
-    items << item;
-    return items;
+    fields << field;
+    return fields;
+}
+
+QStringList SplitCommaText(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : SplitQuotedFields(text, QLatin1Char(','));
 }
 
 QString FormatTwoDecimals(int hundredths)
