@@ -5935,4 +5935,106 @@ speichern</translation>
         <translation>Messtabellentyp festlegen</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TUpdateDlg</name>
+    <message>
+        <source>Aktualizacja danych</source>
+        <translation>Datenaktualisierung</translation>
+    </message>
+    <message>
+        <source>Szablony dokumentów</source>
+        <translation>Dokumentvorlagen</translation>
+    </message>
+    <message>
+        <source>Definicje zabezpieczeń</source>
+        <translation>Schutzgerätedefinitionen</translation>
+    </message>
+    <message>
+        <source>Normy oświetleniowe</source>
+        <translation>Beleuchtungsnormen</translation>
+    </message>
+    <message>
+        <source>Nazwa  dokumentu</source>
+        <translation>Dokument-  name</translation>
+    </message>
+    <message>
+        <source>Nazwa  producenta</source>
+        <translation>Hersteller-  name</translation>
+    </message>
+    <message>
+        <source>Ilość</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Tytuł normy</source>
+        <translation>Titel der Norm</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Aktualizuj</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
+        <translation>Markieren Sie die Vorlagen, die heruntergeladen werden sollen. Neue und fehlende Vorlagen sind bereits markiert. Eine markierte vorhandene Vorlage wird überschrieben.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które zabezpieczenia chcesz dodać. Istniejące zabezpieczenia nie zostaną zmienione.</source>
+        <translation>Markieren Sie die Schutzgeräte, die hinzugefügt werden sollen. Vorhandene Geräte bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które normy chcesz dodać. Wstępnie zaznaczono normy, których brak w bazie danych.</source>
+        <translation>Markieren Sie die Normen, die hinzugefügt werden sollen. In der Datenbank fehlende Normen sind bereits markiert.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki szablonów dokumentów.</source>
+        <translation>Sie haben kein Recht, die Dokumentvorlagen zu ändern.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki zabezpieczeń.</source>
+        <translation>Sie haben kein Recht, die Schutzgeräte zu ändern.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki norm oświetleniowych.</source>
+        <translation>Sie haben kein Recht, die Beleuchtungsnormen zu ändern.</translation>
+    </message>
+    <message>
+        <source>Serwer aktualizacji jest niedostępny. Poniżej są dane dostarczone z programem.</source>
+        <translation>Der Aktualisierungsserver ist nicht erreichbar. Unten stehen die mit dem Programm gelieferten Daten.</translation>
+    </message>
+    <message>
+        <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
+        <translation>Markieren Sie die Daten, die der Datenbank hinzugefügt werden sollen, und drücken Sie &quot;Aktualisieren&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOswNormDlg</name>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?</source>
+        <translation>Die markierte Norm mit ihren Gruppen und Anforderungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?</source>
+        <translation>Die markierte Gruppe mit ihren Anforderungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczone wymagania?</source>
+        <translation>Die markierten Anforderungen wirklich löschen?</translation>
+    </message>
+</context>
 </TS>

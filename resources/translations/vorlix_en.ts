@@ -5935,4 +5935,106 @@ characteristic</translation>
         <translation>Set the measurement table type</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TUpdateDlg</name>
+    <message>
+        <source>Aktualizacja danych</source>
+        <translation>Data update</translation>
+    </message>
+    <message>
+        <source>Szablony dokumentów</source>
+        <translation>Document templates</translation>
+    </message>
+    <message>
+        <source>Definicje zabezpieczeń</source>
+        <translation>Protective device definitions</translation>
+    </message>
+    <message>
+        <source>Normy oświetleniowe</source>
+        <translation>Lighting standards</translation>
+    </message>
+    <message>
+        <source>Nazwa  dokumentu</source>
+        <translation>Document  name</translation>
+    </message>
+    <message>
+        <source>Nazwa  producenta</source>
+        <translation>Manufacturer  name</translation>
+    </message>
+    <message>
+        <source>Ilość</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Tytuł normy</source>
+        <translation>Standard title</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Aktualizuj</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
+        <translation>Tick the templates to download. New and missing templates are ticked already. Ticking an existing template overwrites it.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które zabezpieczenia chcesz dodać. Istniejące zabezpieczenia nie zostaną zmienione.</source>
+        <translation>Tick the protective devices to add. Existing devices are not changed.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które normy chcesz dodać. Wstępnie zaznaczono normy, których brak w bazie danych.</source>
+        <translation>Tick the standards to add. Standards missing from the database are ticked already.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki szablonów dokumentów.</source>
+        <translation>You have no right to change the document templates.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki zabezpieczeń.</source>
+        <translation>You have no right to change the protective devices.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki norm oświetleniowych.</source>
+        <translation>You have no right to change the lighting standards.</translation>
+    </message>
+    <message>
+        <source>Serwer aktualizacji jest niedostępny. Poniżej są dane dostarczone z programem.</source>
+        <translation>The update server cannot be reached. Below is the data shipped with the program.</translation>
+    </message>
+    <message>
+        <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
+        <translation>Tick the data to add to the database and press &quot;Update&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOswNormDlg</name>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?</source>
+        <translation>Delete the selected standard with its groups and requirements?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?</source>
+        <translation>Delete the selected group with its requirements?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczone wymagania?</source>
+        <translation>Delete the selected requirements?</translation>
+    </message>
+</context>
 </TS>

@@ -52,11 +52,8 @@ void InstallCatalogueTools(TAppForm& form)
             return 0;
         if (!kept->protections)
             kept->protections = new TProtectionsEditDlg(*database, &form);
-        const int result = kept->protections->exec();
-        // "Pobierz": device definitions come with the program's online update.
-        if (result == 4)
-            form.CheckNewVerAct->trigger();
-        return result;
+        // "Pobierz" (4): the caller opens the update on its devices.
+        return kept->protections->exec();
     };
     EditorServices& services = EditorServices::current();
     services.ChooseMeter = [meters](QWidget*) {
@@ -73,7 +70,7 @@ void InstallCatalogueTools(TAppForm& form)
         if (!kept->picker) {
             kept->picker = new TProtectionsDlg(*database, &form);
             // The picker's "Pobierz zabezpieczenia..." leads where the catalogue's "Pobierz" does.
-            kept->picker->OnDownload = [&form] { form.CheckNewVerAct->trigger(); };
+            kept->picker->OnDownload = [&form] { form.OfferUpdate(1); };
         }
         return kept->picker.data();
     };

@@ -16,6 +16,7 @@
 #include "templatetools.h"
 #include "cataloguetools.h"
 #include "transferstools.h"
+#include "updatetools.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
 
@@ -223,9 +224,11 @@ int main(int argc, char** argv)
     InstallLightNormsTools(form);
     InstallCatalogueTools(form);
     InstallTransferTools(form);
-    // Nothing leaves the machine.
+    InstallUpdateTools(form);
+    // Nothing leaves the machine: the update site "does not answer", so the
+    // update dialog shows the shipped definitions.
     form.OpenUrl = [](const QUrl&) { return true; };
-    form.OnlineVersion = [] { return 0; };
+    form.OnlineVersion = [] { return -1; };
     form.resize(1280, 800);
     form.show();
     for (int i = 0; i < 100 && !form.DataProt(); ++i)

@@ -2,7 +2,7 @@
 
 #include "base/dataset/datasetmodel.h"
 #include "database/database.h"
-#include "listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/ui/accesscontrol.h"
 
