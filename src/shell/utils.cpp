@@ -239,6 +239,38 @@ QString SerialPortNames(const QString& extraPorts)
     return quoted.join(QLatin1Char(','));
 }
 
+QStringList SplitQuotedFields(const QString& text, QChar separator)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                field += c;
+            else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"'))
+                field += text.at(++i);
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == separator) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+QStringList SplitCommaText(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : SplitQuotedFields(text, QLatin1Char(','));
+}
+
 QString FormatTwoDecimals(int hundredths)
 {
     const long long v = hundredths;

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -28,6 +29,11 @@ QString TextAfterDash(const QString& text);
 // Ports the system enumerates plus those named in extraPorts (";"-separated,
 // e.g. pseudo-terminal paths), as comma text.
 QString SerialPortNames(const QString& extraPorts = {});
+// The fields of a text: separator separates, "..." quotes ("" is a quote
+// inside); an empty text is one empty field.
+QStringList SplitQuotedFields(const QString& text, QChar separator);
+// The items of a comma text; none for an empty text.
+QStringList SplitCommaText(const QString& text);
 // Hundredths as text with two decimals and a point: 772 -> "7.72".
 QString FormatTwoDecimals(int hundredths);
 // 1..12 -> "Styczeń".."Grudzień"; anything else empty.
