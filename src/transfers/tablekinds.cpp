@@ -3,6 +3,8 @@
 #include "base/prompt.h"
 #include "transfers/datatransfers.h"
 
+#include <cmath>
+
 namespace vorlix
 {
 
@@ -55,13 +57,34 @@ namespace
 
 } // namespace
 
+namespace
+{
+
+    template <class Present> TableKind kindBy(Present present)
+    {
+        for (const KindRule& rule : KindRules)
+            for (const char* name : rule.quantities)
+                if (present(name))
+                    return { rule.kind, QString::fromLatin1(rule.symbol) };
+        return {};
+    }
+
+} // namespace
+
 TableKind KindFromQuantities(const DataSet& values)
 {
-    for (const KindRule& rule : KindRules)
-        for (const char* name : rule.quantities)
-            if (present(values, name))
-                return { rule.kind, QString::fromLatin1(rule.symbol) };
-    return {};
+    return kindBy([&values](const char* name) { return present(values, name); });
+}
+
+TableKind KindFromQuantities(const ValueData& reading)
+{
+    const auto quantities = reading.Quantities();
+    return kindBy([&quantities](const char* name) {
+        for (const auto& [column, value] : quantities)
+            if (qstrcmp(column, name) == 0)
+                return std::isfinite(value) && value > 0;
+        return false;
+    });
 }
 
 void TDataTransfers::AssignTableType(DataSet& ds, int kind, const QString& symbol)
