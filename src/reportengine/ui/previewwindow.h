@@ -42,6 +42,7 @@ public:
     ZoomMode zoomMode() const { return m_mode; }
     double zoom() const { return m_zoom; }
     void setJobName(const QString& name) { m_jobName = name; }
+    const QString& jobName() const { return m_jobName; }
     void setAfterPrint(std::function<void()> fn) { m_afterPrint = std::move(fn); }
     void setPageSetup(const PageMargins& margins, Reprepare reprepare);
 
