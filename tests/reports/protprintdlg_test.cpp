@@ -186,12 +186,13 @@ TEST_P(ProtPrintDlgTest, BuilderBatchThroughTheDialogPrintsMarksAndKeepsTheConte
         d.OKBtn->click();
     });
     prompt.expectAsk(QStringLiteral("Liczba protokołów do wydruku: 3"), Prompt::Yes);
-    printout::PrintProtocolsWithBuilder(*module, settings, app, { a, b, c }, ask);
-    EXPECT_EQ(app.marked, QList<int>({ a, b, c }));
+    printout::PrintProtocolsWithBuilder(*module, settings, app, { a, c, b }, ask);
+    EXPECT_EQ(app.marked, QList<int>({ a, c, b }));
     EXPECT_TRUE(settings.PrintTOC);
+    // Each protocol is its own job: the file holds the last one, B with its contents.
     const QString text = test::PdfText(out);
-    EXPECT_TRUE(text.contains(QStringLiteral("Obwód C przy korzeniu")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Spis treści")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Stan rozdzielnicy")));
+    EXPECT_TRUE(text.contains(QStringLiteral("3. Spis treści")));
 
     // Without the contents.
     app.marked.clear();
@@ -199,8 +200,8 @@ TEST_P(ProtPrintDlgTest, BuilderBatchThroughTheDialogPrintsMarksAndKeepsTheConte
         d.PrintTOCCheckBox->click();
         d.OKBtn->click();
     });
-    printout::PrintProtocolsWithBuilder(*module, settings, app, { a }, ask);
-    EXPECT_EQ(app.marked, QList<int>({ a }));
+    printout::PrintProtocolsWithBuilder(*module, settings, app, { b }, ask);
+    EXPECT_EQ(app.marked, QList<int>({ b }));
     EXPECT_FALSE(settings.PrintTOC);
     EXPECT_FALSE(test::PdfText(out).contains(QStringLiteral("Spis treści")));
 }

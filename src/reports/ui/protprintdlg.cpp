@@ -134,7 +134,7 @@ void TProtPrintDlg::SetPrinter(QPrinter* printer)
     m_printer = wanted;
     OptionsDialog = new QPrintDialog(m_printer, this);
     OptionsDialog->setObjectName(QStringLiteral("OptionsDialog"));
-    OptionsDialog->setOptions({});
+    OptionsDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
 }
 
 void TProtPrintDlg::showEvent(QShowEvent* event)
@@ -166,11 +166,13 @@ void TProtPrintDlg::FillKindList(bool printAll)
 {
     if (printAll) {
         SelectTablePanel->hide();
+        layout()->activate(); // the short height is below the list's minimum
         resize(width(), ShortHeight);
         return;
     }
     SelectTablePanel->show();
     resize(width(), TallHeight);
+    layout()->activate(); // the list's width for its columns
     if (KindListFilled)
         return;
     KindListView->header()->resizeSection(0, SymbolColumnWidth);
@@ -194,7 +196,7 @@ void TProtPrintDlg::FillKindList(bool printAll)
         item->setData(0, Qt::UserRole, id);
     }
     // Chosen tables print page by page of each protocol: no range to offer.
-    OptionsDialog->setOptions({});
+    OptionsDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     OptionsDialog->setMinMax(1, 1);
     m_printer->setFromTo(1, 1);
     setTicks(true);
