@@ -110,6 +110,22 @@ namespace
 
 bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
 {
+    if (section.columns.empty()) {
+        // Rows of a kind without columns would print as an empty table.
+        const int keep = values_new_view.recNo();
+        bool held = false;
+        for (values_new_view.first(); !held && !values_new_view.eof(); values_new_view.next())
+            held = values_new_view.value(QStringLiteral("prot_struct_type")).value_or(QVariant()).toInt()
+                == section.kindId;
+        values_new_view.first();
+        for (int i = 1; i < keep; ++i)
+            values_new_view.next();
+        if (held)
+            SectionErrors << QStringLiteral("%1: brak opisu kolumn tabeli rodzaju %2")
+                                 .arg(section.prefix)
+                                 .arg(section.kindId);
+        return false;
+    }
     try {
         SectionContext ctx { *this, r, section, SymbolFlag };
         const double height = cm(0.5);

@@ -20,12 +20,26 @@ PrintoutRunner::PrintoutRunner(TDataProt& dataProt, TSettings& settings)
 {
 }
 
-std::unique_ptr<TFastForm> PrintoutRunner::Open(int protocolId)
+std::unique_ptr<TFastForm> PrintoutRunner::Open(int protocolId, QString* error)
 {
     auto form = std::make_unique<TFastForm>(m_dataProt, m_settings);
-    form->OpenReportData(protocolId);
-    form->CheckCompleteness(false);
-    return form;
+    form->CollectErrors = error != nullptr;
+    const bool opened = form->OpenReportData(protocolId);
+    form->CollectErrors = false;
+    QString reason;
+    if (!opened)
+        reason = form->RunErrors.join(QLatin1Char('\n'));
+    else if (form->prot_new_view.isEmpty())
+        reason = QStringLiteral("Protokół (id %1) nie istnieje w bazie danych.").arg(protocolId);
+    if (opened && reason.isEmpty()) {
+        form->CheckCompleteness(false);
+        return form;
+    }
+    if (error)
+        *error = reason;
+    else if (opened)
+        Prompt::current().error(reason); // a failed opening has told its own error
+    return nullptr;
 }
 
 QString PrintoutRunner::JobName(const TFastForm& form)
@@ -40,7 +54,9 @@ bool PrintoutRunner::Export(int protocolId, const QString& path, QString* error)
             *error = QStringLiteral("Nieznany rodzaj pliku eksportu: %1").arg(path);
         return false;
     }
-    auto form = Open(protocolId);
+    auto form = Open(protocolId, error);
+    if (!form)
+        return false;
     auto engine = form->PrepareReport();
     PreparedReport out = engine->prepared();
     const QString number = form->ProtocolNumber();

@@ -27,9 +27,10 @@ class PrintoutRunner
 public:
     PrintoutRunner(TDataProt& dataProt, TSettings& settings);
 
-    // A form with the protocol's data open and checked; callers go on
-    // whatever the opening gave (it has told its error).
-    std::unique_ptr<TFastForm> Open(int protocolId);
+    // A form with the protocol's data open and checked; none when the data
+    // did not open or the protocol is not there. The reason goes to error
+    // when given, else the user is told.
+    std::unique_ptr<TFastForm> Open(int protocolId, QString* error = nullptr);
 
     // The job name of a print: "VORLIX+ Protokół nr " and the number.
     static QString JobName(const TFastForm& form);

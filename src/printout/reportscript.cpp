@@ -217,6 +217,214 @@ void PATDataValue1MemoOnAfterData(Engine& e, MemoView& memo)
         memo.text = text;
 }
 
+namespace
+{
+
+    // Illuminance rows carry a lighting class in ref1: 1-4 general, 5
+    // standby, 6-8 emergency lighting.
+    QStringList oswLabels(int ref1, const RowField& row, const QLocale& locale)
+    {
+        auto n = [&](const char* f) { return valueToNumber(row(f)); };
+        const bool maintenance = n("value16") > 0 && n("value16") < 1;
+        QStringList l { QString::fromUtf8("Średnie natężenie oświetlenia") };
+        if (ref1 <= 4) {
+            l << QString::fromUtf8("Równomierność oświetlenia");
+            if (maintenance)
+                l << QStringLiteral("Współczynnik utrzymania ") + valueToText(row("value15"), locale);
+            if (n("value3") > 0)
+                l << QString::fromUtf8("Ujednolicona ocena olśnienia");
+            if (n("value5") > 0)
+                l << QString::fromUtf8("Wskaźnik oddawania barw");
+            if (n("value11") > 0)
+                l << QStringLiteral("Luminancja oprawy");
+        } else if (ref1 == 5) {
+            if (n("value9") > 0)
+                l << QString::fromUtf8("Czas działania");
+        } else {
+            l << QStringLiteral("Stosunek Emax/Emin");
+            if (n("value3") > 0)
+                l << QString::fromUtf8("Ujednolicona ocena olśnienia");
+            if (n("value5") > 0)
+                l << QString::fromUtf8("Wskaźnik oddawania barw");
+            if (n("value9") > 0)
+                l << QString::fromUtf8("Czas działania");
+        }
+        return l;
+    }
+
+    QString meets(double v)
+    {
+        return v == 1 ? QString::fromUtf8("Spełnia") : v == 2 ? QString::fromUtf8("Nie spełnia") : QString();
+    }
+
+    QStringList oswMeasured(int ref1, const RowField& row, const QLocale& locale)
+    {
+        auto n = [&](const char* f) { return valueToNumber(row(f)); };
+        auto t = [&](const char* f) { return valueToText(row(f), locale); };
+        QStringList l { t("value1") };
+        auto add = [&l](const QString& line) {
+            if (!line.isEmpty())
+                l << line;
+        };
+        const double v9 = n("value9");
+        if (ref1 <= 4) {
+            l << t("value7");
+            if (n("value16") > 0 && n("value16") < 1)
+                l << (n("value15") > 0 && n("value15") <= n("value16") ? QStringLiteral("Dotrzymany")
+                                                                       : QStringLiteral("Nie dotrzymany"));
+            for (const char* f : { "value3", "value5", "value11" })
+                add(meets(n(f)));
+        } else if (ref1 == 5) {
+            static const char* const standby[]
+                = { "Spełnia", "Nie Spełnia", "spełnia", "Nie spełnia", "spełnia", "Nie spełnia" };
+            if (v9 >= 1 && v9 <= 6 && v9 == int(v9))
+                l << QString::fromUtf8(standby[int(v9) - 1]);
+        } else {
+            l << t("value13");
+            add(meets(n("value3")));
+            add(meets(n("value5")));
+            if (v9 == 1 || v9 == 3)
+                l << QString::fromUtf8("Spełnia");
+            else if (v9 == 2 || v9 == 4)
+                l << QString::fromUtf8("Nie spełnia");
+        }
+        return l;
+    }
+
+    QString hours(double v9)
+    {
+        if (v9 == 1 || v9 == 2)
+            return QStringLiteral(">1godz.");
+        if (v9 == 3 || v9 == 4)
+            return QStringLiteral(">2godz.");
+        if (v9 == 5 || v9 == 6)
+            return QStringLiteral(">3godz.");
+        return {};
+    }
+
+    QStringList oswRequired(int ref1, const RowField& row, const QLocale& locale)
+    {
+        auto n = [&](const char* f) { return valueToNumber(row(f)); };
+        auto t = [&](const char* f) { return valueToText(row(f), locale); };
+        QStringList l { t("value2") };
+        const double v9 = n("value9");
+        if (ref1 == 5) {
+            const QString h = hours(v9);
+            l << (h.isEmpty() ? QStringLiteral("Nie badano") : h);
+            return l;
+        }
+        l << t(ref1 <= 4 ? "value8" : "value14");
+        if (ref1 <= 4 && n("value16") > 0 && n("value16") < 1)
+            l << t("value16");
+        if (n("value3") > 0)
+            l << t("value4");
+        if (n("value5") > 0)
+            l << t("value6");
+        if (ref1 > 5 && v9 >= 1 && v9 <= 4)
+            l << hours(v9);
+        return l;
+    }
+
+    QString bold(const QStringList& lines)
+    {
+        return QStringLiteral("<B>") + lines.join(QLatin1Char('\n')) + QStringLiteral("</B>");
+    }
+
+    void setGroupCellText(Engine& e, MemoView& memo, GroupCell cell)
+    {
+        ReportDataset* ds = e.dataset(Values);
+        if (!ds)
+            return;
+        const RowField row = [ds](const char* f) { return ds->value(QLatin1String(f)).value_or(QVariant()); };
+        if (const auto text = GroupCellText(cell, row, e.report().locale))
+            memo.text = *text;
+    }
+
+} // namespace
+
+std::optional<QString> GroupCellText(GroupCell cell, const RowField& row, const QLocale& locale)
+{
+    const int kind = int(valueToNumber(row("type_id")));
+    const int ref1 = int(valueToNumber(row("ref1")));
+    const bool group = !isNull(row("isgroup")) && valueToNumber(row("isgroup")) == 1;
+    auto t = [&](const char* f) { return valueToText(row(f), locale); };
+    if (kind == 8) {
+        const bool lit = ref1 >= 1 && ref1 <= 8;
+        switch (cell) {
+        case GroupCell::String1:
+            if (group && lit)
+                return bold(oswLabels(ref1, row, locale));
+            return std::nullopt;
+        case GroupCell::Value1:
+            if (ref1 == 0)
+                return QString();
+            return lit ? std::optional(bold(oswMeasured(ref1, row, locale))) : std::nullopt;
+        case GroupCell::Value2:
+            if (!group)
+                return std::nullopt;
+            if (ref1 == 0)
+                return QString();
+            return lit ? std::optional(bold(oswRequired(ref1, row, locale))) : std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    }
+    if (kind == 25) {
+        if (cell == GroupCell::Value1)
+            return ref1 > 0 ? QStringLiteral("<B>L<sub>śr</sub> = ") + t("value1")
+                    + QStringLiteral("</B>\n<B>U<sub></sub> = ") + t("value7") + QStringLiteral("</B>")
+                            : QString();
+        if (cell != GroupCell::Circuit || !group)
+            return std::nullopt;
+        QString text = QStringLiteral("<B>") + t("circuit") + QStringLiteral("</B>");
+        if (ref1 <= 0)
+            return text;
+        text += QStringLiteral("<I>\n");
+        if (ref1 > 1)
+            text += t("string1") + QStringLiteral(". ");
+        text += QStringLiteral("Wymagana luminancja L<sub>w</sub> = ") + t("value2")
+            + QStringLiteral(" cd/m<sup>2</sup>")
+            + (valueToNumber(row("vinteger1")) == 1
+                    ? QString::fromUtf8(", wymagana równomierność wzdłużna U<sub>w</sub> = ")
+                    : QString::fromUtf8(", wymagana równomierność U<sub>w</sub> = "))
+            + t("value8") + QStringLiteral("</I>");
+        return text;
+    }
+    if (kind == 27 && (ref1 == 1 || ref1 == 2)) {
+        // Each label heads the winding resistance column beneath it.
+        static const char* const labels[2][3]
+            = { { "1V-1W", "1U-1V", "1U-1W" }, { "2U-2N", "2V-2N", "2W-2N" } };
+        const int at = cell == GroupCell::Value1 ? 0
+            : cell == GroupCell::Value2          ? 1
+            : cell == GroupCell::Value3          ? 2
+                                                 : -1;
+        if (at >= 0)
+            return QLatin1String(labels[ref1 - 1][at]);
+    }
+    return std::nullopt;
+}
+
+void GroupHeaderIsGroupCircuitMemoOnAfterData(Engine& e, MemoView& memo)
+{
+    setGroupCellText(e, memo, GroupCell::Circuit);
+}
+
+void GroupString1tMemoOnAfterData(Engine& e, MemoView& memo)
+{
+    setGroupCellText(e, memo, GroupCell::String1);
+}
+
+void GroupValue1tMemoOnAfterData(Engine& e, MemoView& memo)
+{
+    setGroupCellText(e, memo, GroupCell::Value1);
+}
+
+void GroupValue2tMemoOnAfterData(Engine& e, MemoView& memo)
+{
+    setGroupCellText(
+        e, memo, memo.name() == QLatin1String("GroupValue3tMemo") ? GroupCell::Value3 : GroupCell::Value2);
+}
+
 QVariant ReportScript::row(Engine& e, const char* field) const
 {
     ReportDataset* ds = e.dataset(Values);
@@ -261,6 +469,14 @@ void ReportScript::Install(Report& r)
     }
     if (MemoView* m = r.find<MemoView>(QStringLiteral("GroupResultMemo")))
         m->onAfterData = ResultMemoOnAfterData;
+    for (const auto& [name, handler] :
+        { std::pair { "GroupHeaderIsGroupCircuitMemo", &GroupHeaderIsGroupCircuitMemoOnAfterData },
+            std::pair { "GroupString1tMemo", &GroupString1tMemoOnAfterData },
+            std::pair { "GroupValue1tMemo", &GroupValue1tMemoOnAfterData },
+            std::pair { "GroupValue2tMemo", &GroupValue2tMemoOnAfterData },
+            std::pair { "GroupValue3tMemo", &GroupValue2tMemoOnAfterData } })
+        if (MemoView* m = r.find<MemoView>(QLatin1String(name)))
+            m->onAfterData = handler;
     hook("Header_PageTitle",
         [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Strona tytułowa")); });
     hook("LastProtHeader_PageLast",

@@ -8,6 +8,9 @@
 
 #include <QLocale>
 
+#include <functional>
+#include <optional>
+
 namespace vorlix::printout
 {
 
@@ -45,6 +48,22 @@ QString PatValueText(
 QString PatUnitText(const QString& unit);
 // Both value cells of the appliance table.
 void PATDataValue1MemoOnAfterData(report::Engine& e, report::MemoView& memo);
+
+// The cells of the shared group-row band whose texts the lighting and
+// transformer tables make from the row.
+enum class GroupCell { Circuit, String1, Value1, Value2, Value3 };
+// A field of the current result row; null when absent.
+using RowField = std::function<QVariant(const char* field)>;
+// The text of a group-row cell of a lighting or winding table: lines joined
+// by LF, bold where the table shows labels and values. nullopt leaves the
+// cell its own text (other kinds, other classes, rows that are no group).
+std::optional<QString> GroupCellText(GroupCell cell, const RowField& row, const QLocale& locale);
+
+void GroupHeaderIsGroupCircuitMemoOnAfterData(report::Engine& e, report::MemoView& memo);
+void GroupString1tMemoOnAfterData(report::Engine& e, report::MemoView& memo);
+void GroupValue1tMemoOnAfterData(report::Engine& e, report::MemoView& memo);
+// Serves GroupValue2tMemo and GroupValue3tMemo.
+void GroupValue2tMemoOnAfterData(report::Engine& e, report::MemoView& memo);
 
 class ReportScript
 {

@@ -104,6 +104,9 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
         return flag(s.PageNumbersProtDatePrint);
     if (name == QLatin1String("ShowOSWDescription"))
         return flag(s.OSWShowDescription);
+    // The battery table's "≤" before the required resistance.
+    if (name == QLatin1String("ShowGreaterSign"))
+        return flag(s.ShowGreaterSign);
     if (name == QLatin1String("UdMeterMinValue"))
         return s.UdMeterMinValue;
     if (name == QLatin1String("OdbRCDRezMinValue"))

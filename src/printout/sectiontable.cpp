@@ -147,6 +147,21 @@ SectionDescriptor SectionDescriptorOf(const QString& prefix)
         { QStringLiteral("RIZWARTE"), RizwarteSection },
         { QStringLiteral("RIPODLOG"), RipodlogSection },
         { QStringLiteral("UZIOM"), UziomSection },
+        { QStringLiteral("ODGR"), OdgrSection },
+        { QStringLiteral("OSW"), OswSection },
+        { QStringLiteral("OSWT"), OswtSection },
+        { QStringLiteral("OSWL"), OswlSection },
+        { QStringLiteral("POCHR"), PochrSection },
+        { QStringLiteral("ODBRCD"), OdbrcdSection },
+        { QStringLiteral("RWEZY"), RwezySection },
+        { QStringLiteral("PPE"), PpeSection },
+        { QStringLiteral("SNUK"), SnukSection },
+        { QStringLiteral("SNUR"), SnurSection },
+        { QStringLiteral("RLO"), RloSection },
+        { QStringLiteral("RO"), RoSection },
+        { QStringLiteral("PV"), PvSection },
+        { QStringLiteral("AKU"), AkuSection },
+        { QStringLiteral("BKR"), BkrSection },
     };
     if (const Build b = built.value(prefix))
         return b();

@@ -1,6 +1,7 @@
 #include "printouttestsupport.h"
 
 #include "reportengine/layoutdump.h"
+#include "richtext/rtf.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 using namespace vorlix;
 using namespace vorlix::printout;
 using namespace vorlix::report;
+using vorlix::test::KindRow;
 
 namespace
 {
@@ -147,6 +149,49 @@ TEST_P(PrintoutPdf, SectionsA)
     EXPECT_TRUE(felv.contains(QStringLiteral("Adres sygnału")));
     EXPECT_TRUE(felv.contains(QStringLiteral("A1")));
     EXPECT_FALSE(felv.contains(QStringLiteral("Długość")));
+}
+
+TEST_P(PrintoutPdf, SectionsB)
+{
+    // One table of each of the 15 plain kinds of the second sections, with a
+    // group row per lighting kind, a document under the touch voltage table
+    // and a text document whose placeholder takes the protocol number.
+    settings.DescriptionsPrint = true;
+    settings.ShowODGRCont = true;
+    settings.OdbRCDShowIdTd = true;
+    settings.UdMeterMinValue = 1;
+    settings.OdbRCDRezMinValue = 1;
+    settings.ShowGreaterSign = true;
+    const int prot = addKindsProtocol(QStringLiteral("31"), test::SectionsBRows(), { { "picture_view", 1 } });
+    addNode(prot, 40, 38, 1, 1000, 40, QStringLiteral("DOC - Opis techniczny"),
+        { { "doc",
+            QString::fromLatin1(
+                Rtf::fromPlainText(QStringLiteral("Opis do protokołu nr [Protokół.\"Numer\"]"))) } });
+    insert(QStringLiteral("documents"),
+        { { "prot_id", prot }, { "type_id", 30 }, { "sort", 1 },
+            { "details",
+                QString::fromLatin1(Rtf::fromPlainText(QStringLiteral("Szkic rozmieszczenia sond"))) } });
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    const QString text = test::PdfText(pdfOf(*form, QStringLiteral("sections_b")));
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_TRUE(form->SectionErrors.isEmpty()) << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
+    for (const KindRow& r : test::SectionsBRows())
+        EXPECT_TRUE(text.contains(r.circuit)) << r.circuit.toStdString() << "\n" << text.toStdString();
+    for (const char* t : { "negatywna", "[lx]", "[Ωm]", "[min]", "[Tak/Nie]", "Ciągłość", "wyłącznika RCD",
+             "Nazwa badanego węża", "Oznaczenie kabla,", "żyły lub powłoki", "Metoda pomiaru", "Azymut",
+             "[°C]", "[kV]", "[μF]", "12,6", "<!>", "<1", "≤6", "1000000", "Średnie natężenie oświetlenia",
+             "Dotrzymany", "Wymagana luminancja", "wzdłużna", "Lśr = 1,1", "Szkic rozmieszczenia sond",
+             "Opis do protokołu nr 31/2024" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    // Each table's legend: fourteen begin "Oznaczenia:" (SNUK and SNUR share theirs), PV's has no bold.
+    for (const char* t : { "zmierzona rezystancja uziemienia, K", "wymagana wartość natężenia oświetlenia",
+             "zmierzony czas działania lampy", "wymagany wartość luminancji",
+             "napięcie dotykowe dopuszczalne", "dopuszczalna wartość rezystancji", "rezystancja dopuszczalna",
+             "napięcie probiercze", "identyfikacja miejsca pomiaru napięcia rażenia",
+             "zmierzona wartość rezystywności gruntu", "orientacja modułów względem południa",
+             "maksymalna rezystancja wewnętrzna wymagana", "czas rozładowania kondensatora w fazie L1" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
 }
 
 INSTANTIATE_TEST_SUITE_P(File, PrintoutPdf, ::testing::Values(Dialect::File), test::DialectName);

@@ -245,6 +245,68 @@ std::vector<KindRow> SectionsARows()
     };
 }
 
+std::vector<KindRow> SectionsBRows()
+{
+    const QString yes = QStringLiteral("pozytywna"), no = QStringLiteral("negatywna");
+    return {
+        { 6, QStringLiteral("Zwód pionowy Z1"), yes,
+            { { "value1", 4 }, { "value2", 1.2 }, { "value3", 4.8 }, { "value4", 10 },
+                { "string1", "Tak" } } },
+        { 6, QStringLiteral("Zwód pionowy Z2"), no,
+            { { "value1", 9 }, { "value2", 1.4 }, { "value3", 12.6 }, { "value4", 10 },
+                { "string1", "Nie" } } },
+        { 8, QStringLiteral("Biuro 12 - stanowiska"), yes,
+            { { "isgroup", 1 }, { "ref1", 1 }, { "value1", 540 }, { "value2", 500 }, { "value7", 0.7 },
+                { "value8", 0.6 }, { "value15", 0.7 }, { "value16", 0.8 }, { "value3", 1 }, { "value4", 19 },
+                { "string1", "Biura" } } },
+        { 8, QStringLiteral("Punkt P1"), yes,
+            { { "value1", 560 }, { "value2", 500 }, { "string1", "ogólne" } } },
+        { 8, QStringLiteral("Punkt P2"), no,
+            { { "value1", 430 }, { "value2", 500 }, { "string1", "ogólne" } } },
+        { 24, QStringLiteral("Korytarz parteru"), QString(),
+            { { "isgroup", 1 }, { "string1", "Oprawy awaryjne" } } },
+        { 24, QStringLiteral("Oprawa awaryjna korytarz"), yes, { { "value1", 65 }, { "value2", 60 } } },
+        { 25, QStringLiteral("Droga dojazdowa"), yes,
+            { { "isgroup", 1 }, { "ref1", 4 }, { "string1", "ME3b" }, { "value1", 1.1 }, { "value2", 1 },
+                { "value7", 0.45 }, { "value8", 0.4 }, { "vinteger1", 1 } } },
+        { 25, QStringLiteral("Punkt drogi D1"), QString(), { { "value1", 1.2 } } },
+        { 11, QStringLiteral("Szyna wyrównawcza"), yes,
+            { { "value3", 50 }, { "value4", 0.08 }, { "value5", 0.4 }, { "string3", "PE 16" } } },
+        { 12, QStringLiteral("Pralka"), yes,
+            { { "value2", 22 }, { "value4", 1660 }, { "value5", 0.7 }, { "value6", 18 }, { "value7", 0.5 },
+                { "string1", "RCD1" } } },
+        { 12, QStringLiteral("Zmywarka"), no,
+            { { "value4", 1660 }, { "value5", 12.5 }, { "value7", -1 }, { "string1", "RCD2" } } },
+        { 12, QStringLiteral("Lodówka nie mierzona"), QString(),
+            { { "value4", 1660 }, { "string1", "RCD3" } } },
+        { 12, QStringLiteral("Kuchenka"), yes, { { "value4", 1660 }, { "value5", 2 }, { "value7", 35 } } },
+        { 17, QStringLiteral("Wąż W-1"), yes,
+            { { "value1", 12000 }, { "value2", 1000000 }, { "string1", "bez uwag" } } },
+        { 23, QStringLiteral("Rękawice dielektryczne R1"), yes,
+            { { "value1", 10 }, { "value2", 1 }, { "value3", 4.5 }, { "value4", 16 } } },
+        { 29, QStringLiteral("Stacja S1 - brama"), yes,
+            { { "value1", 1200 }, { "value2", 40 }, { "value3", 12 }, { "value4", 130 },
+                { "string1", "techniczna" } } },
+        { 30, QStringLiteral("Kabel K1 żyła L1"), yes,
+            { { "value1", 1100 }, { "value2", 35 }, { "value3", 18 }, { "value4", 130 },
+                { "string1", "techniczna" } } },
+        { 32, QStringLiteral("Przewód PE obwodu 3"), yes, { { "value1", 0.3 }, { "value2", 1 } } },
+        { 28, QStringLiteral("Działka północ"), yes, { { "value1", 120 }, { "value2", 100 } } },
+        { 35, QStringLiteral("Szereg S1"), yes,
+            { { "value1", 0.2 }, { "value2", 850 }, { "value3", 620 }, { "value4", 9.5 }, { "value5", 40 },
+                { "value6", 0 }, { "value7", 0 }, { "value8", 0 }, { "value9", 0 } } },
+        { 35, QStringLiteral("Szereg S2"), yes,
+            { { "value1", 0.25 }, { "value2", 860 }, { "value3", 615 }, { "value4", 9.4 }, { "value5", 45 },
+                { "value6", 21 }, { "value7", 38.5 }, { "value8", 30 }, { "value9", 15 } } },
+        { 37, QStringLiteral("Bateria UPS 1"), yes,
+            { { "value1", 4.2 }, { "value2", 6 }, { "value3", 13.1 }, { "value4", 22 }, { "value5", 96 } } },
+        { 39, QStringLiteral("Bateria BK-1"), yes,
+            { { "value1", 120 }, { "value2", 121 }, { "value3", 119 }, { "value4", 0.01 }, { "value5", 0.02 },
+                { "value6", 0.03 }, { "value7", 20 }, { "value8", 21 }, { "value9", 22 },
+                { "value10", 60 } } },
+    };
+}
+
 QString DumpOfBands(const QString& dump, const std::function<bool(const QString& band)>& keep)
 {
     QStringList out;

@@ -27,6 +27,9 @@ struct KindRow {
 // The rows of the fixture "sections A": one table for each of the 13
 // kinds of the first result sections, with markers, caps and PAT units.
 std::vector<KindRow> SectionsARows();
+// The rows of the fixture "sections B": one table for each of the 15 plain
+// kinds of the second result sections, a group row for each lighting kind.
+std::vector<KindRow> SectionsBRows();
 
 class PrintoutTest : public DatabaseTest
 {

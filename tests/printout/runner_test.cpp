@@ -269,6 +269,18 @@ TEST_P(Runner, ExportWritesTheFormatOfTheExtensionAndReplacesOnlyWhenComplete)
     EXPECT_FALSE(runner.Export(a, path(QStringLiteral("brak/p.pdf")), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(runner.Export(a, path(QStringLiteral("p.doc")), &error));
+
+    // A protocol that is not there writes nothing over the file of that name.
+    QFile kept(path(QStringLiteral("p.rtf")));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    kept.write("stary plik");
+    kept.close();
+    error.clear();
+    EXPECT_FALSE(runner.Export(a + 1000, path(QStringLiteral("p.rtf")), &error));
+    EXPECT_TRUE(error.contains(QString::number(a + 1000))) << error.toStdString();
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("stary plik"));
+    EXPECT_EQ(runner.Open(a + 1000, &error), nullptr);
 }
 
 TEST_P(Runner, PrintedMarkIsOneUpdateByIdAndARefusalIsReported)

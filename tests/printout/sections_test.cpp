@@ -5,6 +5,7 @@
 
 #include "golden.h"
 #include "printout/kinds/kindcolumns.h"
+#include "printout/reportscript.h"
 #include "reportengine/layoutdump.h"
 #include "richtext/rtf.h"
 
@@ -449,6 +450,280 @@ TEST(PatValues, TextOfEachCase)
             PatValueText(c.value, QString::fromUtf8(c.unit), QString::fromUtf8(c.relation), c.required, pl),
             QString::fromUtf8(c.expected))
             << c.value << " " << c.unit << " " << c.relation;
+}
+
+const QStringList SecondKinds { "ODGR", "OSW", "OSWT", "OSWL", "POCHR", "ODBRCD", "RWEZY", "PPE", "SNUK",
+    "SNUR", "RLO", "RO", "PV", "AKU", "BKR" };
+
+TEST_P(Sections, GoldenLayoutOfTheSecondKinds)
+{
+    struct Variant {
+        const char* name;
+        int picture;
+        bool odgrCont, idTd;
+        int bkr;
+        QStringList prefixes;
+    };
+    const Variant variants[] = {
+        { "plain", 0, false, false, 0, SecondKinds },
+        { "plain with symbols", 1, false, false, 0, SecondKinds },
+        { "ODGR with continuity", 0, true, false, 0, { "ODGR" } },
+        { "ODGR with continuity and symbols", 1, true, false, 0, { "ODGR" } },
+        { "ODBRCD with I and T", 0, false, true, 0, { "ODBRCD" } },
+        { "ODBRCD with I and T and symbols", 1, false, true, 0, { "ODBRCD" } },
+        { "BKR by power", 0, false, false, 1, { "BKR" } },
+        { "BKR by power with symbols", 1, false, false, 1, { "BKR" } },
+    };
+    const int prot = addKindsProtocol(QStringLiteral("40"), {});
+    auto form = makeForm();
+    QString out;
+    for (const Variant& v : variants) {
+        exec(QStringLiteral("UPDATE prot SET picture_view = %1 WHERE id = %2").arg(v.picture).arg(prot));
+        settings.ShowODGRCont = v.odgrCont;
+        settings.OdbRCDShowIdTd = v.idTd;
+        settings.BkrtMainValue = v.bkr;
+        ASSERT_TRUE(form->OpenReportData(prot));
+        out += QStringLiteral("# %1\n").arg(QLatin1String(v.name)) + sectionDump(*form, v.prefixes);
+    }
+    test::expectGolden(golden("sections_b_layout.txt"), out);
+}
+
+TEST_P(Sections, WhatTheCellsOfTheSecondKindsPrint)
+{
+    struct Case {
+        bool greaterSign;
+        const char* circuit;
+        const char* memo;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Earth resistance behind an RCD: the error code, under the meter's
+        // least value, nothing measured, a reading.
+        { true, "Zmywarka", "ODBRCD_Value7_Data_MemoView", "<!>" },
+        { true, "Pralka", "ODBRCD_Value7_Data_MemoView", "<1" },
+        { true, "Lodówka nie mierzona", "ODBRCD_Value7_Data_MemoView", "" },
+        { true, "Kuchenka", "ODBRCD_Value7_Data_MemoView", "35" },
+        { true, "Pralka", "ODBRCD_Value5_Data_MemoView", "<1" },
+        { true, "Zmywarka", "ODBRCD_Value5_Data_MemoView", "12,5" },
+        { true, "Lodówka nie mierzona", "ODBRCD_Value5_Data_MemoView", "" },
+        // Angles and temperatures are readings: 0 prints, nothing stays empty.
+        { true, "Szereg S1", "PV_Value9_Data_MemoView", "0" },
+        { true, "Szereg S1", "PV_Value6_Data_MemoView", "0" },
+        { true, "Szereg S2", "PV_Value7_Data_MemoView", "38,5" },
+        { true, "Szereg S1", "PV_Value5_Data_MemoView", "40" },
+        { true, "Bateria UPS 1", "AKU_Value2_Data_MemoView", "≤6" },
+        { false, "Bateria UPS 1", "AKU_Value2_Data_MemoView", "6" },
+        { true, "Bateria BK-1", "BKR_Value10_Data_MemoView", "60" },
+        { true, "Zwód pionowy Z2", "ODGR_Value3_Data_MemoView", "12,6" },
+        { true, "Punkt P2", "OSW_String1_Data_MemoView", "ogólne" },
+        { true, "Szyna wyrównawcza", "POCHR_String3_Data_MemoView", "PE 16" },
+        { true, "Wąż W-1", "RWEZY_Value2_Data_MemoView", "1000000" },
+    };
+    settings.UdMeterMinValue = 1;
+    settings.OdbRCDRezMinValue = 1;
+    const int prot = addKindsProtocol(QStringLiteral("41"), test::SectionsBRows());
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    std::unique_ptr<Engine> e;
+    std::optional<bool> prepared;
+    for (const Case& c : cases) {
+        if (prepared != c.greaterSign) {
+            settings.ShowGreaterSign = c.greaterSign;
+            e = form->PrepareReport();
+            ASSERT_TRUE(e->errors().isEmpty()) << e->errors().join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(form->SectionErrors.isEmpty())
+                << form->SectionErrors.join(QLatin1Char('\n')).toStdString();
+            prepared = c.greaterSign;
+        }
+        EXPECT_EQ(cellText(e->prepared(), QString::fromUtf8(c.circuit), QLatin1String(c.memo)),
+            QString::fromUtf8(c.expected))
+            << c.circuit << " " << c.memo << " sign=" << c.greaterSign;
+    }
+    // Units print as typed: ohm-metres in the table font, ohms through the Symbol face.
+    QStringList units;
+    for (const auto& page : e->prepared().pages)
+        for (const DisplayItem& i : page.items)
+            if (i.name == QLatin1String("RO_Value1_Units_MemoView")
+                || i.name == QLatin1String("RLO_Value1_Units_MemoView")
+                || i.name == QLatin1String("OSWL_Value1_Units_MemoView"))
+                units << i.name.section(QLatin1Char('_'), 0, 0) + QLatin1Char('=') + i.text;
+    units.sort();
+    EXPECT_EQ(units.join(QLatin1Char(' ')), QString::fromUtf8("OSWL=[cd/m2] RLO=[Ω] RO=[Ωm]"));
+}
+
+TEST_P(Sections, GroupRowsOfLightingTablesPrintTheirTexts)
+{
+    // The group row's cells as printed: labels, measured and required values.
+    const int prot = addKindsProtocol(QStringLiteral("42"), test::SectionsBRows());
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    auto e = form->PrepareReport();
+    QMap<QString, QString> cells;
+    for (const auto& page : e->prepared().pages)
+        for (const DisplayItem& i : page.items)
+            if (i.name.startsWith(QLatin1String("Group")) && i.name.endsWith(QLatin1String("Memo")))
+                cells[i.name] += i.text + QLatin1Char('|');
+    EXPECT_EQ(cells.value(QStringLiteral("GroupString1tMemo")),
+        QString::fromUtf8("Średnie natężenie oświetlenia\nRównomierność oświetlenia\nWspółczynnik utrzymania "
+                          "0,7\nUjednolicona ocena olśnienia|"));
+    EXPECT_EQ(cells.value(QStringLiteral("GroupValue2tMemo")), QStringLiteral("500\n0,6\n0,8\n19|"));
+    EXPECT_EQ(cells.value(QStringLiteral("GroupValue1tMemo")),
+        QString::fromUtf8("540\n0,7\nDotrzymany\nSpełnia|Lśr = 1,1\nU = 0,45|"));
+    EXPECT_EQ(cells.value(QStringLiteral("GroupHeaderIsGroupCircuitMemo")),
+        QString::fromUtf8("Biuro 12 - stanowiska\nBiura|Korytarz parteru\nOprawy awaryjne|Droga "
+                          "dojazdowa\nME3b. Wymagana luminancja Lw = 1 "
+                          "cd/m2, wymagana równomierność wzdłużna Uw = 0,4|"));
+    // Bold throughout, as the script sets it.
+    for (const auto& page : e->prepared().pages)
+        for (const DisplayItem& i : page.items)
+            if (i.name == QLatin1String("GroupValue1tMemo")) {
+                for (const auto& f : i.fragments)
+                    EXPECT_TRUE(f.font.bold()) << f.text.toStdString();
+            }
+}
+
+TEST(GroupCellTexts, EachClassOfLightingAndTheWindingLabels)
+{
+    const QLocale pl(QLocale::Polish, QLocale::Poland);
+    struct Case {
+        GroupCell cell;
+        QVariantMap row;
+        std::optional<const char*> expected;
+    };
+    const QVariantMap general { { "type_id", 8 }, { "isgroup", 1 }, { "value1", 510 }, { "value2", 500 },
+        { "value7", 0.62 }, { "value8", 0.6 }, { "value15", 0.9 }, { "value16", 0.8 }, { "value3", 2 },
+        { "value4", 19 }, { "value5", 1 }, { "value6", 80 }, { "value11", 1 }, { "value9", 3 },
+        { "value13", 12 }, { "value14", 40 }, { "string1", "Biura" } };
+    auto with = [](QVariantMap m, const QVariantMap& more) {
+        m.insert(more);
+        return m;
+    };
+    const Case cases[] = {
+        // ref1 0: the own text of the label cell, empty value cells.
+        { GroupCell::String1, with(general, { { "ref1", 0 } }), std::nullopt },
+        { GroupCell::Value1, with(general, { { "ref1", 0 } }), "" },
+        { GroupCell::Value2, with(general, { { "ref1", 0 } }), "" },
+        // General lighting: maintenance factor not kept, glare failed, rendering met, luminance met.
+        { GroupCell::String1, with(general, { { "ref1", 2 } }),
+            "<B>Średnie natężenie oświetlenia\nRównomierność oświetlenia\nWspółczynnik utrzymania 0,9\n"
+            "Ujednolicona ocena olśnienia\nWskaźnik oddawania barw\nLuminancja oprawy</B>" },
+        { GroupCell::Value1, with(general, { { "ref1", 2 } }),
+            "<B>510\n0,62\nNie dotrzymany\nNie spełnia\nSpełnia\nSpełnia</B>" },
+        { GroupCell::Value2, with(general, { { "ref1", 4 } }), "<B>500\n0,6\n0,8\n19\n80</B>" },
+        // No maintenance factor when value16 is not between 0 and 1.
+        { GroupCell::String1,
+            with(general,
+                { { "ref1", 1 }, { "value16", 1 }, { "value3", 0 }, { "value5", 0 }, { "value11", 0 } }),
+            "<B>Średnie natężenie oświetlenia\nRównomierność oświetlenia</B>" },
+        // Standby lighting.
+        { GroupCell::String1, with(general, { { "ref1", 5 } }),
+            "<B>Średnie natężenie oświetlenia\nCzas działania</B>" },
+        { GroupCell::Value1, with(general, { { "ref1", 5 } }), "<B>510\nspełnia</B>" },
+        { GroupCell::Value1, with(general, { { "ref1", 5 }, { "value9", 2 } }), "<B>510\nNie Spełnia</B>" },
+        { GroupCell::Value2, with(general, { { "ref1", 5 } }), "<B>500\n>2godz.</B>" },
+        { GroupCell::Value2, with(general, { { "ref1", 5 }, { "value9", 0 } }), "<B>500\nNie badano</B>" },
+        // Emergency lighting.
+        { GroupCell::String1, with(general, { { "ref1", 7 } }),
+            "<B>Średnie natężenie oświetlenia\nStosunek Emax/Emin\nUjednolicona ocena olśnienia\n"
+            "Wskaźnik oddawania barw\nCzas działania</B>" },
+        { GroupCell::Value1, with(general, { { "ref1", 8 } }),
+            "<B>510\n12\nNie spełnia\nSpełnia\nSpełnia</B>" },
+        { GroupCell::Value1, with(general, { { "ref1", 6 }, { "value9", 4 } }),
+            "<B>510\n12\nNie spełnia\nSpełnia\nNie spełnia</B>" },
+        { GroupCell::Value2, with(general, { { "ref1", 6 }, { "value9", 5 } }), "<B>500\n40\n19\n80</B>" },
+        { GroupCell::Value2, with(general, { { "ref1", 6 } }), "<B>500\n40\n19\n80\n>2godz.</B>" },
+        // Other classes and point rows keep their own text.
+        { GroupCell::String1, with(general, { { "ref1", 9 } }), std::nullopt },
+        { GroupCell::Value2, with(general, { { "ref1", 2 }, { "isgroup", 0 } }), std::nullopt },
+        { GroupCell::Circuit, with(general, { { "ref1", 2 } }), std::nullopt },
+        // Road luminance: the required values from value2 and value8.
+        { GroupCell::Circuit,
+            { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 3 }, { "circuit", "Droga A" },
+                { "string1", "ME2" }, { "value2", 1.5 }, { "value8", 0.4 }, { "vinteger1", 0 } },
+            "<B>Droga A</B><I>\nME2. Wymagana luminancja L<sub>w</sub> = 1,5 cd/m<sup>2</sup>, wymagana "
+            "równomierność U<sub>w</sub> = 0,4</I>" },
+        { GroupCell::Circuit,
+            { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 1 }, { "circuit", "Droga B" }, { "value2", 2 },
+                { "value8", 0.7 }, { "vinteger1", 1 } },
+            "<B>Droga B</B><I>\nWymagana luminancja L<sub>w</sub> = 2 cd/m<sup>2</sup>, wymagana "
+            "równomierność "
+            "wzdłużna U<sub>w</sub> = 0,7</I>" },
+        { GroupCell::Circuit,
+            { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 0 }, { "circuit", "Droga C" } },
+            "<B>Droga C</B>" },
+        { GroupCell::Value1,
+            { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 2 }, { "value1", 1.6 }, { "value7", 0.5 } },
+            "<B>L<sub>śr</sub> = 1,6</B>\n<B>U<sub></sub> = 0,5</B>" },
+        { GroupCell::Value1, { { "type_id", 25 }, { "isgroup", 1 }, { "ref1", 0 }, { "value1", 1.6 } }, "" },
+        // Transformer windings.
+        { GroupCell::Value1, { { "type_id", 27 }, { "isgroup", 1 }, { "ref1", 1 } }, "1V-1W" },
+        { GroupCell::Value2, { { "type_id", 27 }, { "isgroup", 1 }, { "ref1", 1 } }, "1U-1V" },
+        { GroupCell::Value3, { { "type_id", 27 }, { "isgroup", 1 }, { "ref1", 1 } }, "1U-1W" },
+        { GroupCell::Value1, { { "type_id", 27 }, { "isgroup", 1 }, { "ref1", 2 } }, "2U-2N" },
+        { GroupCell::Value3, { { "type_id", 27 }, { "isgroup", 1 }, { "ref1", 2 } }, "2W-2N" },
+        { GroupCell::Value2, { { "type_id", 27 }, { "isgroup", 1 }, { "ref1", 3 } }, std::nullopt },
+        // Kinds without texts of their own.
+        { GroupCell::Value1, { { "type_id", 6 }, { "isgroup", 1 }, { "ref1", 1 } }, std::nullopt },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const RowField row = [&c](const char* f) { return c.row.value(QLatin1String(f)); };
+        const auto text = GroupCellText(c.cell, row, pl);
+        SCOPED_TRACE(testing::Message() << "case " << n++);
+        ASSERT_EQ(text.has_value(), c.expected.has_value()) << (text ? text->toStdString() : "");
+        if (text) {
+            EXPECT_EQ(*text, QString::fromUtf8(*c.expected));
+        }
+    }
+}
+
+TEST_P(Sections, EverySecondKindHasColumnsAndAKindWithoutThemIsAnError)
+{
+    for (const QString& p : SecondKinds) {
+        const SectionDescriptor d = SectionDescriptorOf(p);
+        EXPECT_GE(d.columns.size(), 5u) << p.toStdString();
+        EXPECT_FALSE(d.legend.isEmpty()) << p.toStdString();
+        EXPECT_EQ(d.kindId, SectionTableRow(p)->kindId);
+    }
+    EXPECT_TRUE(SectionDescriptorOf(QStringLiteral("OSWT")).footKey.isEmpty());
+    EXPECT_TRUE(SectionDescriptorOf(QStringLiteral("OSWL")).footKey.isEmpty());
+    // A table of the network cabling kind, built from the bare table row.
+    const int prot
+        = addKindsProtocol(QStringLiteral("43"), { { 13, QStringLiteral("Gniazdo PEL-1"), QString(), {} } });
+    const int other = addKindsProtocol(QStringLiteral("44"), test::SectionsBRows());
+    auto form = makeForm();
+    for (const int id : { prot, other }) {
+        ASSERT_TRUE(form->OpenReportData(id));
+        auto e = form->PrepareTemplate();
+        form->SectionErrors.clear();
+        EXPECT_FALSE(form->BuildSection(e->report(), *SectionTableRow(QStringLiteral("LAN"))));
+        if (id == prot) {
+            ASSERT_EQ(form->SectionErrors.size(), 1);
+            EXPECT_TRUE(form->SectionErrors.front().startsWith(QLatin1String("LAN: ")))
+                << form->SectionErrors.front().toStdString();
+        } else {
+            EXPECT_TRUE(form->SectionErrors.isEmpty());
+        }
+    }
+}
+
+TEST_P(Sections, ABatchOfProtocolsGivesEachItsOwnLayout)
+{
+    // A, B, A on one form: the second A is laid out as the first.
+    settings.ShowODGRCont = true;
+    const int a = addKindsProtocol(QStringLiteral("45"), test::SectionsBRows(), { { "picture_view", 1 } });
+    const int b = addKindsProtocol(QStringLiteral("46"), test::SectionsARows());
+    auto form = makeForm();
+    auto dumpOf = [&](int id) {
+        EXPECT_TRUE(form->OpenReportData(id));
+        auto e = form->PrepareReport();
+        EXPECT_TRUE(form->SectionErrors.isEmpty());
+        return dumpPages(e->prepared());
+    };
+    const QString first = dumpOf(a);
+    const QString other = dumpOf(b);
+    EXPECT_NE(first, other);
+    EXPECT_EQ(dumpOf(a), first);
 }
 
 VORLIX_ON_BOTH_DIALECTS(Sections);

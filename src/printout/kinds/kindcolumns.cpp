@@ -72,6 +72,12 @@ ColumnSpec SymbolUnitsColumn(
     return c;
 }
 
+ColumnSpec Plain(const char* name, double widthCm, const char* header, const char* units, const QString& data)
+{
+    return FieldColumn(
+        QString::fromUtf8(name), widthCm, QString::fromUtf8(header), QString::fromUtf8(units), data);
+}
+
 ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier)
 {
     c.valueFormat = ValueFormat { unit, multiplier };
@@ -104,6 +110,16 @@ SectionCondition RcdFullTest()
 SectionCondition IzoUnitGiga(bool giga)
 {
     return [giga](const SectionContext& ctx) { return (ctx.form.Settings().IZOMeterUnit == 2) == giga; };
+}
+
+SectionCondition SettingOn(bool TSettings::*flag)
+{
+    return [flag](const SectionContext& ctx) { return ctx.form.Settings().*flag; };
+}
+
+SectionCondition BkrPower(bool power)
+{
+    return [power](const SectionContext& ctx) { return (ctx.form.Settings().BkrtMainValue == 1) == power; };
 }
 
 SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, const ColumnSpec& result,

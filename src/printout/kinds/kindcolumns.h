@@ -5,6 +5,11 @@
 
 #include "printout/sectiondescriptor.h"
 
+namespace vorlix
+{
+class TSettings;
+}
+
 namespace vorlix::printout::kinds
 {
 
@@ -23,6 +28,9 @@ ColumnSpec FieldColumn(const QString& name, double widthCm, const QString& heade
 // The same with its units in the Symbol face ("[W]" prints as ohms).
 ColumnSpec SymbolUnitsColumn(const QString& name, double widthCm, const QString& header, const QString& units,
     const QString& data = {});
+// FieldColumn on UTF-8 literals, as the descriptors write their columns.
+ColumnSpec Plain(
+    const char* name, double widthCm, const char* header, const char* units, const QString& data = {});
 ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier);
 ColumnSpec When(ColumnSpec c, SectionCondition condition);
 
@@ -33,6 +41,10 @@ SectionCondition NetIdIsNot(int netId);
 SectionCondition RcdFullTest();
 // IZOMeterUnit 2 (gigaohms) or any other value (megaohms).
 SectionCondition IzoUnitGiga(bool giga);
+// A yes/no switch of the settings, read when the section is built.
+SectionCondition SettingOn(bool TSettings::*flag);
+// BkrtMainValue 1 (power) or any other value (capacitance).
+SectionCondition BkrPower(bool power);
 
 // The section's table row with these columns: Lp, Symbol, Circuit, Result, then the rest.
 SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, const ColumnSpec& result,
@@ -55,4 +67,19 @@ SectionDescriptor PatSection();
 SectionDescriptor RizwarteSection();
 SectionDescriptor RipodlogSection();
 SectionDescriptor UziomSection();
+SectionDescriptor OdgrSection();
+SectionDescriptor OswSection();
+SectionDescriptor OswtSection();
+SectionDescriptor OswlSection();
+SectionDescriptor PochrSection();
+SectionDescriptor OdbrcdSection();
+SectionDescriptor RwezySection();
+SectionDescriptor PpeSection();
+SectionDescriptor SnukSection();
+SectionDescriptor SnurSection();
+SectionDescriptor RloSection();
+SectionDescriptor RoSection();
+SectionDescriptor PvSection();
+SectionDescriptor AkuSection();
+SectionDescriptor BkrSection();
 } // namespace vorlix::printout

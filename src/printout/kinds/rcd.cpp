@@ -18,20 +18,16 @@ SectionDescriptor RcdSection()
         "\"<\"+VarToStr(<UdMeterMinValue>),IIF((<frx_values_new_view.\"value4\">  == 0) && "
         "(<frx_values_new_view.\"isgroup\"> == 0),\" 0 \",<frx_values_new_view.\"value4\">)))]");
     const auto full = RcdFullTest();
-    auto column = [](const char* name, double width, const char* header, const char* units,
-                      const QString& data = {}) {
-        return FieldColumn(QLatin1String(name), width, QString::fromUtf8(header), QLatin1String(units), data);
-    };
     return Section(QStringLiteral("RCD"), CircuitColumn(QStringLiteral("Nazwa obwodu lub urządzenia")),
         ResultColumn(),
         {
-            When(column("Value4", 1.3, "U<sub>d</sub>", "[V]", ud), full),
-            When(column("Value3", 1.3, "T<sub>Δ</sub>", "[ms]"), full),
-            When(column("Value2", 1.3, "I<sub>Δ</sub>", "[mA]"), full),
-            column("Value1", 1.3, "I<sub>ΔN</sub>", "[mA]"),
-            column("Value7", 1.3, "I<sub>n</sub>", "[A]"),
-            column("String2", 1.3, "Przycisk", "TEST"),
-            column("String1", 2.5, "Typ", "Zabezp."),
+            When(Plain("Value4", 1.3, "U<sub>d</sub>", "[V]", ud), full),
+            When(Plain("Value3", 1.3, "T<sub>Δ</sub>", "[ms]"), full),
+            When(Plain("Value2", 1.3, "I<sub>Δ</sub>", "[mA]"), full),
+            Plain("Value1", 1.3, "I<sub>ΔN</sub>", "[mA]"),
+            Plain("Value7", 1.3, "I<sub>n</sub>", "[A]"),
+            Plain("String2", 1.3, "Przycisk", "TEST"),
+            Plain("String1", 2.5, "Typ", "Zabezp."),
         },
         QString::fromUtf8(
             "<b>Oznaczenia:</b> lp - liczba porządkowa, Symbol - oznaczenie na rysunku, "

@@ -18,6 +18,8 @@ void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, 
 {
     PrintoutRunner runner(dataProt, settings);
     std::unique_ptr<TFastForm> form = runner.Open(protocolId);
+    if (!form)
+        return;
     auto prepare = [&form]() -> std::shared_ptr<const PreparedReport> {
         auto engine = form->PrepareReport();
         engine->reportErrors();
