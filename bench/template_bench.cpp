@@ -3,15 +3,14 @@
 // first node) beside the printout builder's datasets of the same protocol.
 // Budget: the template's opening within 3 times the builder's.
 
+#include "benchdatabase.h"
 #include "database/database.h"
-#include "database/schemascripts.h"
 #include "printout/fastform.h"
 #include "reports/datareport.h"
 #include "shell/settings.h"
 
 #include <QGuiApplication>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +23,7 @@ constexpr int Rooms = 20;
 constexpr int RowsPerRoom = 100;
 
 struct Fixture {
-    QTemporaryDir dir;
+    bench::BenchDatabase db { Dialect::File };
     TSettings settings;
     std::unique_ptr<TDataProt> module;
     int prot = 0;
@@ -34,14 +33,9 @@ struct Fixture {
     {
         for (int k = 0; k <= 37; ++k)
             kinds << QString::number(k);
-        const QString file = dir.filePath(QStringLiteral("bench.mdb"));
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-            db.setDatabaseName(file);
-            db.open();
+            QSqlDatabase db = this->db.Open(QStringLiteral("seed"));
             Transaction transaction(db);
-            QString error;
-            RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
             QSqlQuery q(db);
             q.exec(QStringLiteral("INSERT INTO prot (number_text, print_date, printformat) VALUES ('1', "
                                   "'2024-03-15 00:00:00', 0)"));
@@ -74,13 +68,10 @@ struct Fixture {
                 }
             }
             transaction.Commit();
-            db.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("seed"));
         settings.ProtNoFormat = QStringLiteral("#/rrrr");
         module = std::make_unique<TDataProt>(settings);
-        module->OpenConnection(0, file, {}, {}, {});
-        module->CreateSchemaIfEmpty(0);
+        db.Connect(*module);
     }
 };
 

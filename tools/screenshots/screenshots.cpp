@@ -21,6 +21,7 @@
 #include "shell/ui/imagesform.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>

@@ -196,9 +196,10 @@ void TProtPrintDlg::FillKindList(bool printAll)
         item->setData(0, Qt::UserRole, id);
     }
     // Chosen tables print page by page of each protocol: no range to offer.
-    OptionsDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // Setting the pages offers a range again: the option goes after them.
     OptionsDialog->setMinMax(1, 1);
     m_printer->setFromTo(1, 1);
+    OptionsDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     setTicks(true);
     KindListFilled = true;
     if (KindListView->isVisible())
