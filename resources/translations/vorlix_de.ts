@@ -5810,6 +5810,132 @@ speichern</translation>
     </message>
 </context>
 <context>
+    <name>vorlix::TTransfersListForm</name>
+    <message>
+        <source>Importy - kartoteka zawiera dane wczytane z mierników lub plików zewnętrznych</source>
+        <translation>Importe - die Kartei enthält aus Messgeräten oder externen Dateien eingelesene Daten</translation>
+    </message>
+    <message>
+        <source>Kartoteka transferów</source>
+        <translation>Transferkartei</translation>
+    </message>
+    <message>
+        <source>Z pliku...</source>
+        <translation>Aus Datei...</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z pliku</source>
+        <translation>Daten aus einer Datei einlesen</translation>
+    </message>
+    <message>
+        <source>Z miernika...</source>
+        <translation>Vom Messgerät...</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z miernika</source>
+        <translation>Daten vom Messgerät herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Przetwarzaj w protokół</source>
+        <translation>In ein Protokoll übernehmen</translation>
+    </message>
+    <message>
+        <source>Usuń transfer</source>
+        <translation>Transfer löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Transfery</source>
+        <translation>Transfers</translation>
+    </message>
+    <message>
+        <source>Lista importów danych</source>
+        <translation>Liste der Datenimporte</translation>
+    </message>
+    <message>
+        <source>Lp.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Data importu</source>
+        <translation>Importdatum</translation>
+    </message>
+    <message>
+        <source>Opis zaimportowanych danych</source>
+        <translation>Beschreibung der importierten Daten</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTransferEditForm</name>
+    <message>
+        <source>Typ</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>tabeli</source>
+        <translation>typ</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Opis pomiaru</source>
+        <translation>Messbeschreibung</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Dopasuj szerokość kolumn</source>
+        <translation>Spaltenbreiten &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>Dopasuj szerokość tabeli</source>
+        <translation>Tabelle an die Breite anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Przypisz do tabel</source>
+        <translation>Tabellen &amp;zuordnen</translation>
+    </message>
+    <message>
+        <source>Przypisz automatycznie</source>
+        <translation>Automatisch zuordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Wybierz tabele docelową</source>
+        <translation>&amp;Zieltabelle wählen</translation>
+    </message>
+    <message>
+        <source>Struktura</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Nie zapisano opisu transferu.</source>
+        <translation>Die Transferbeschreibung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ustaw typ tabeli pomiarowej</source>
+        <translation>Messtabellentyp festlegen</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::reports::TProtPrintDlg</name>
     <message>
         <source>Drukowanie wielu protokołów</source>

@@ -5810,6 +5810,132 @@ characteristic</translation>
     </message>
 </context>
 <context>
+    <name>vorlix::TTransfersListForm</name>
+    <message>
+        <source>Importy - kartoteka zawiera dane wczytane z mierników lub plików zewnętrznych</source>
+        <translation>Imports - the register holds data read from meters or outside files</translation>
+    </message>
+    <message>
+        <source>Kartoteka transferów</source>
+        <translation>Transfer register</translation>
+    </message>
+    <message>
+        <source>Z pliku...</source>
+        <translation>From file...</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z pliku</source>
+        <translation>Read data from a file</translation>
+    </message>
+    <message>
+        <source>Z miernika...</source>
+        <translation>From meter...</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z miernika</source>
+        <translation>Download data from a meter</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Przetwarzaj w protokół</source>
+        <translation>Process into a protocol</translation>
+    </message>
+    <message>
+        <source>Usuń transfer</source>
+        <translation>Delete transfer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transfery</source>
+        <translation>Transfers</translation>
+    </message>
+    <message>
+        <source>Lista importów danych</source>
+        <translation>List of data imports</translation>
+    </message>
+    <message>
+        <source>Lp.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Data importu</source>
+        <translation>Import date</translation>
+    </message>
+    <message>
+        <source>Opis zaimportowanych danych</source>
+        <translation>Description of the imported data</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTransferEditForm</name>
+    <message>
+        <source>Typ</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>tabeli</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Opis pomiaru</source>
+        <translation>Measurement description</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Dopasuj szerokość kolumn</source>
+        <translation>&amp;Fit column widths</translation>
+    </message>
+    <message>
+        <source>Dopasuj szerokość tabeli</source>
+        <translation>Fit the table to the width</translation>
+    </message>
+    <message>
+        <source>&amp;Przypisz do tabel</source>
+        <translation>&amp;Assign to tables</translation>
+    </message>
+    <message>
+        <source>Przypisz automatycznie</source>
+        <translation>Assign automatically</translation>
+    </message>
+    <message>
+        <source>&amp;Wybierz tabele docelową</source>
+        <translation>&amp;Choose the target table</translation>
+    </message>
+    <message>
+        <source>Struktura</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Nie zapisano opisu transferu.</source>
+        <translation>The transfer's description was not saved.</translation>
+    </message>
+    <message>
+        <source>Ustaw typ tabeli pomiarowej</source>
+        <translation>Set the measurement table type</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::reports::TProtPrintDlg</name>
     <message>
         <source>Drukowanie wielu protokołów</source>

@@ -15,6 +15,7 @@
 #include "templatetools.h"
 #include "lightnormstools.h"
 #include "protlisttools.h"
+#include "transferstools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
         vorlix::InstallCatalogueTools(form);
         vorlix::InstallTemplateTools(form);
         vorlix::InstallLightNormsTools(form);
+        vorlix::InstallTransferTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(
