@@ -14,6 +14,7 @@
 #include "settingstools.h"
 #include "templatetools.h"
 #include "lightnormstools.h"
+#include "updatetools.h"
 #include "protlisttools.h"
 #include "transferstools.h"
 #include "shell/singleinstance.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
         vorlix::InstallTemplateTools(form);
         vorlix::InstallLightNormsTools(form);
         vorlix::InstallTransferTools(form);
+        vorlix::InstallUpdateTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(

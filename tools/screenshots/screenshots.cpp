@@ -5,21 +5,26 @@
 
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
+#include "database/database.h"
 #include "database/schemascripts.h"
 #include "databasetools.h"
+#include "editor/ui/measgridactions.h"
 #include "editor/ui/proteditform.h"
 #include "protocoltools.h"
 #include "registers/ui/objectpages.h"
 #include "registers/ui/registerpages.h"
+#include "reports/ui/protprintdlg.h"
 #include "settingstools.h"
 #include "lightnormstools.h"
 #include "templatetools.h"
 #include "cataloguetools.h"
 #include "transferstools.h"
+#include "updatetools.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -223,9 +228,11 @@ int main(int argc, char** argv)
     InstallLightNormsTools(form);
     InstallCatalogueTools(form);
     InstallTransferTools(form);
-    // Nothing leaves the machine.
+    InstallUpdateTools(form);
+    // Nothing leaves the machine: the update site "does not answer", so the
+    // update dialog shows the shipped definitions.
     form.OpenUrl = [](const QUrl&) { return true; };
-    form.OnlineVersion = [] { return 0; };
+    form.OnlineVersion = [] { return -1; };
     form.resize(1280, 800);
     form.show();
     for (int i = 0; i < 100 && !form.DataProt(); ++i)
@@ -244,6 +251,16 @@ int main(int argc, char** argv)
                 Settle(200);
                 shooter.Save(&form, QString::fromLatin1(names[panel]));
             }
+            // The insert question, answered "Nie" by the shooter.
+            editor->CategoryPanelExpand(1);
+            form.Settings.AppendMeas = 0;
+            QAction insert(QStringLiteral("MeasAddDlg"));
+            QObject::connect(&insert, &QAction::triggered, editor, [editor] {
+                editor->GridActions->MeasInsertWithQuestion();
+            });
+            shooter.Run(&insert);
+            if (QAction* setup = editor->findChild<QAction*>(QStringLiteral("MeasRndSetupAct")))
+                shooter.Run(setup);
         }
         // Leaving the editor may ask to save: the pictures change nothing, so "No".
         QTimer answer;
@@ -261,6 +278,17 @@ int main(int argc, char** argv)
         form.OpenPage(0, -1);
         answer.stop();
         Settle(300);
+    }
+    // The print dialog in front of printing, all tables and chosen tables.
+    if (auto* db = dynamic_cast<TDataProt*>(form.DataProt())) {
+        reports::TProtPrintDlg print(*db, form.Settings, form.PrintKinds, &form);
+        print.show();
+        Settle(300);
+        shooter.Save(&print, QStringLiteral("print-dialog"));
+        print.PrintAllTableCheckBox->click();
+        Settle(300);
+        shooter.Save(&print, QStringLiteral("print-dialog-tables"));
+        print.hide();
     }
     // The imports register and the viewer on the seeded transfer.
     if (form.OpenPage(3, -1)) {
