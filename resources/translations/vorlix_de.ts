@@ -6171,6 +6171,53 @@ speichern</translation>
         <source>Aktualizuj</source>
         <translation>Aktualisieren</translation>
     </message>
+</context>
+<context>
+    <name>vorlix::reports::TProtPrintDlg</name>
+    <message>
+        <source>Drukowanie wielu protokołów</source>
+        <translation>Druck von Protokollen</translation>
+    </message>
+    <message>
+        <source>Drukuj wszystkie tabele</source>
+        <translation>Alle Tabellen drucken</translation>
+    </message>
+    <message>
+        <source>Drukuj Spis Treści</source>
+        <translation>Inhaltsverzeichnis drucken</translation>
+    </message>
+    <message>
+        <source>Wybierz tabele do wydrukowania:</source>
+        <translation>Zu druckende Tabellen wählen:</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystkie</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Opcje wydruku</source>
+        <translation>Druck&amp;optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Podgląd wydruku</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj</source>
+        <translation>&amp;Drucken</translation>
+    </message>
     <message>
         <source>Zamknij</source>
         <translation>Schließen</translation>
@@ -6221,6 +6268,20 @@ speichern</translation>
     <message>
         <source>Czy na pewno usunąć zaznaczone wymagania?</source>
         <translation>Die markierten Anforderungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Wydruk jednego protokołu</source>
+        <translation>Druck eines Protokolls</translation>
+    </message>
+    <message>
+        <source>Wydruk wielu protokołów (%1)</source>
+        <translation>Druck mehrerer Protokolle (%1)</translation>
+    </message>
+    <message>
+        <source>Czy chcesz wydrukować zaznaczone protokoły?
+Liczba protokołów do wydruku: %1 protokołów?</source>
+        <translation>Möchten Sie die markierten Protokolle drucken?
+Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     </message>
 </context>
 </TS>

@@ -6171,6 +6171,53 @@ characteristic</translation>
         <source>Aktualizuj</source>
         <translation>Update</translation>
     </message>
+</context>
+<context>
+    <name>vorlix::reports::TProtPrintDlg</name>
+    <message>
+        <source>Drukowanie wielu protokołów</source>
+        <translation>Printing protocols</translation>
+    </message>
+    <message>
+        <source>Drukuj wszystkie tabele</source>
+        <translation>Print all tables</translation>
+    </message>
+    <message>
+        <source>Drukuj Spis Treści</source>
+        <translation>Print the table of contents</translation>
+    </message>
+    <message>
+        <source>Wybierz tabele do wydrukowania:</source>
+        <translation>Choose the tables to print:</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystkie</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>&amp;Opcje wydruku</source>
+        <translation>Print &amp;options</translation>
+    </message>
+    <message>
+        <source>&amp;Podgląd wydruku</source>
+        <translation>Print pre&amp;view</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj</source>
+        <translation>&amp;Print</translation>
+    </message>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
@@ -6221,6 +6268,20 @@ characteristic</translation>
     <message>
         <source>Czy na pewno usunąć zaznaczone wymagania?</source>
         <translation>Delete the selected requirements?</translation>
+    </message>
+    <message>
+        <source>Wydruk jednego protokołu</source>
+        <translation>Printing one protocol</translation>
+    </message>
+    <message>
+        <source>Wydruk wielu protokołów (%1)</source>
+        <translation>Printing many protocols (%1)</translation>
+    </message>
+    <message>
+        <source>Czy chcesz wydrukować zaznaczone protokoły?
+Liczba protokołów do wydruku: %1 protokołów?</source>
+        <translation>Do you want to print the selected protocols?
+Number of protocols to print: %1 protocols?</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
+#include "database/database.h"
 #include "database/schemascripts.h"
 #include "databasetools.h"
 #include "editor/ui/measgridactions.h"
@@ -12,6 +13,7 @@
 #include "protocoltools.h"
 #include "registers/ui/objectpages.h"
 #include "registers/ui/registerpages.h"
+#include "reports/ui/protprintdlg.h"
 #include "settingstools.h"
 #include "lightnormstools.h"
 #include "templatetools.h"
@@ -22,6 +24,7 @@
 #include "shell/ui/imagesform.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -275,6 +278,17 @@ int main(int argc, char** argv)
         form.OpenPage(0, -1);
         answer.stop();
         Settle(300);
+    }
+    // The print dialog in front of printing, all tables and chosen tables.
+    if (auto* db = dynamic_cast<TDataProt*>(form.DataProt())) {
+        reports::TProtPrintDlg print(*db, form.Settings, form.PrintKinds, &form);
+        print.show();
+        Settle(300);
+        shooter.Save(&print, QStringLiteral("print-dialog"));
+        print.PrintAllTableCheckBox->click();
+        Settle(300);
+        shooter.Save(&print, QStringLiteral("print-dialog-tables"));
+        print.hide();
     }
     // The imports register and the viewer on the seeded transfer.
     if (form.OpenPage(3, -1)) {

@@ -45,6 +45,7 @@ public:
     void setJobName(const QString& name) { m_jobName = name; }
     // The file name the export offers, with its folder.
     void setExportPath(const QString& path) { m_exportPath = path; }
+    const QString& jobName() const { return m_jobName; }
     void setAfterPrint(std::function<void()> fn) { m_afterPrint = std::move(fn); }
     void setPageSetup(const PageMargins& margins, Reprepare reprepare);
 
