@@ -37,6 +37,16 @@ struct TableKind {
 TableKind KindFromQuantities(const DataSet& values);
 // The same rule over a reading not yet stored (only its measured values count).
 TableKind KindFromQuantities(const ValueData& reading);
+// The kind a row takes: kind 1 asks for the automatic rule, "BRAK" when no quantity decides.
+template <class Row> TableKind SettledKind(int kind, const QString& symbol, const Row& row)
+{
+    if (kind != 1)
+        return { kind, symbol };
+    TableKind found = KindFromQuantities(row);
+    if (found.kind == -1)
+        found.symbol = QStringLiteral("BRAK");
+    return found;
+}
 
 // Headers (names) and captions (units) of the raw columns value1, value2...
 // of a transfer's readings by the transfer's type_id; none for a type whose

@@ -90,13 +90,9 @@ TableKind KindFromQuantities(const ValueData& reading)
 void TDataTransfers::AssignTableType(DataSet& ds, int kind, const QString& symbol)
 {
     try {
-        int k = kind;
-        QString s = symbol;
-        if (k == 1) {
-            const TableKind found = KindFromQuantities(ds);
-            k = found.kind;
-            s = found.kind == -1 ? QStringLiteral("BRAK") : found.symbol;
-        }
+        const TableKind settled = SettledKind(kind, symbol, ds);
+        const int k = settled.kind;
+        const QString& s = settled.symbol;
         bool edited = false;
         if (!editing(ds)) {
             if (ds.IsEmpty() || !ds.Edit())

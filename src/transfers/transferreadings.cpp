@@ -101,13 +101,7 @@ bool TDataTransfers::InsertReadingInBatch(
             return false;
         }
     }
-    int k = kind;
-    QString s = symbol;
-    if (k == 1) {
-        const TableKind found = KindFromQuantities(reading);
-        k = found.kind;
-        s = found.kind == -1 ? QStringLiteral("BRAK") : found.symbol;
-    }
+    const TableKind settled = SettledKind(kind, symbol, reading);
     const QVariant noNumber(QMetaType::fromType<int>());
     const QVariant noText(QMetaType::fromType<QString>());
     // Texts cut to their columns' widths, as the readings dataset would cut them.
@@ -115,8 +109,8 @@ bool TDataTransfers::InsertReadingInBatch(
         return value.isEmpty() ? noText : SqlValue(dialect, value.left(width));
     };
     q.bindValue(0, CurrentTransferId());
-    q.bindValue(1, k);
-    q.bindValue(2, SqlValue(dialect, s.left(8)));
+    q.bindValue(1, settled.kind);
+    q.bindValue(2, SqlValue(dialect, settled.symbol.left(8)));
     q.bindValue(3, text(reading.Symbol, 32));
     q.bindValue(4, text(reading.Description, 255));
     q.bindValue(5, text(reading.Notes, 255));
