@@ -232,30 +232,6 @@
         <translation>Kabel...</translation>
     </message>
     <message>
-        <source>Ustawienia generowania pomiarów</source>
-        <translation>Einstellungen der Messungserzeugung</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe</source>
-        <translation>Einphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
-        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 2-fazowe</source>
-        <translation>Zweiphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3-fazowe</source>
-        <translation>Dreiphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 4-żyłowe bez N</source>
-        <translation>4-adrige Messungen ohne N erzeugen</translation>
-    </message>
-    <message>
         <source>Dodaj lub edytuj wymagane wartości</source>
         <translation>Sollwerte hinzufügen oder bearbeiten</translation>
     </message>
@@ -735,6 +711,10 @@
         <source>Wprowadzanie identyfikator obiektu lub użyj czytnika</source>
         <translation>Objektkennung eingeben oder Lesegerät verwenden</translation>
     </message>
+    <message>
+        <source>Zaimportowano protokół z pliku %1</source>
+        <translation>Protokoll aus der Datei %1 importiert</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>
@@ -940,6 +920,10 @@
     <message>
         <source>Pliki bazy danych VORLIX+</source>
         <translation>VORLIX+-Datenbankdateien</translation>
+    </message>
+    <message>
+        <source>Wpisz ścieżkę pliku bazy albo wybierz go przyciskiem ...</source>
+        <translation>Pfad der Datenbankdatei eingeben oder mit der Schaltfläche ... wählen</translation>
     </message>
 </context>
 <context>
@@ -4755,6 +4739,30 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <source>Nie masz uprawnień do edycji tego protokołu</source>
         <translation>Sie dürfen dieses Protokoll nicht bearbeiten</translation>
     </message>
+    <message>
+        <source>Czy na pewno usunąć protokół nr %1?</source>
+        <translation>Protokoll Nr. %1 löschen?</translation>
+    </message>
+    <message>
+        <source> (liczba protokołów: %1)?</source>
+        <translation> (Anzahl der Protokolle: %1)?</translation>
+    </message>
+    <message>
+        <source>Zaimportowane protokoły: %1</source>
+        <translation>Importierte Protokolle: %1</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Zapisano pliki (%1) w folderze: %2</source>
+        <translation>Dateien gespeichert (%1) im Ordner: %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListModel</name>
@@ -5812,6 +5820,184 @@ speichern</translation>
         <source>Eksport nie powiódł się.</source>
         <translation>Export fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>Datei gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasAddDlg</name>
+    <message>
+        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
+        <translation>VORLIX+ Protokolle elektrischer Messungen</translation>
+    </message>
+    <message>
+        <source>Wstaw rekord</source>
+        <translation>Datensatz einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
+        <translation>Neue MESSUNG über der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
+        <translation>Neue &amp;MESSUNG unter der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
+        <translation>Neue BESCHREIBUNG über der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
+        <translation>Neue &amp;BESCHREIBUNG unter der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
+        <translation>Neue Messungen ohne Rückfrage darunter einfügen.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::MeasMnip</name>
+    <message>
+        <source>Błędna wartość!</source>
+        <translation>Ungültiger Wert!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtEditForm</name>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Einstellungen der Messungserzeugung</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Einphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Zweiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Dreiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3 fazowe bez N</source>
+        <translation>Dreiphasige Messungen ohne N erzeugen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasRndSetupDlg</name>
+    <message>
+        <source>Ustaw parametry dla wartości losowych</source>
+        <translation>Parameter für Zufallswerte festlegen</translation>
+    </message>
+    <message>
+        <source>Wartość bazowa </source>
+        <translation>Basiswert </translation>
+    </message>
+    <message>
+        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
+        <translation>Der Basiswert ist das Niveau, um das die Zufallswerte erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
+        <translation>Wert der ersten Spalte als Basiswert verwenden</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy</source>
+        <translation>Prozentbereich</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
+        <translation>Der Prozentbereich gibt an, um wie viel Prozent ein erzeugter Wert höchstens über oder unter dem Basiswert liegen darf.</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych</source>
+        <translation>Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
+        <translation>Die Anzahl der Nachkommastellen der erzeugten Werte.</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizard</name>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
+        <translation>Steckeranschluss bis 32 A Nennstrom</translation>
+    </message>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
+        <translation>Steckeranschluss über 32 A Nennstrom</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe bez specjalnych środków</source>
+        <translation>Festanschluss ohne besondere Maßnahmen</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
+        <translation>Festanschluss mit verstärktem Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Spawarka wg. PN-EN 60974-4</source>
+        <translation>Schweißgerät nach PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Określ sposób podłączenia spawarki</source>
+        <translation>Wie ist das Schweißgerät angeschlossen?</translation>
+    </message>
+    <message>
+        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
+        <translation>Prüfung der Verlängerungsleitung nach DIN VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Określ długość przedłużacza [m]</source>
+        <translation>Länge der Verlängerungsleitung [m]</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji uzwojeń transformatora</source>
+        <translation>Wicklungswiderstand des Transformators</translation>
+    </message>
+    <message>
+        <source>Wprowadź ilość zaczepów</source>
+        <translation>Anzahl der Anzapfungen</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Zmień tytuł tabeli</source>
+        <translation>Tabellentitel ändern</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizardChoiceDlg</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TTransfersListForm</name>
@@ -5989,6 +6175,53 @@ speichern</translation>
         <source>Aktualizuj</source>
         <translation>Aktualisieren</translation>
     </message>
+</context>
+<context>
+    <name>vorlix::reports::TProtPrintDlg</name>
+    <message>
+        <source>Drukowanie wielu protokołów</source>
+        <translation>Druck von Protokollen</translation>
+    </message>
+    <message>
+        <source>Drukuj wszystkie tabele</source>
+        <translation>Alle Tabellen drucken</translation>
+    </message>
+    <message>
+        <source>Drukuj Spis Treści</source>
+        <translation>Inhaltsverzeichnis drucken</translation>
+    </message>
+    <message>
+        <source>Wybierz tabele do wydrukowania:</source>
+        <translation>Zu druckende Tabellen wählen:</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystkie</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>&amp;Opcje wydruku</source>
+        <translation>Druck&amp;optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Podgląd wydruku</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj</source>
+        <translation>&amp;Drucken</translation>
+    </message>
     <message>
         <source>Zamknij</source>
         <translation>Schließen</translation>
@@ -6039,6 +6272,20 @@ speichern</translation>
     <message>
         <source>Czy na pewno usunąć zaznaczone wymagania?</source>
         <translation>Die markierten Anforderungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Wydruk jednego protokołu</source>
+        <translation>Druck eines Protokolls</translation>
+    </message>
+    <message>
+        <source>Wydruk wielu protokołów (%1)</source>
+        <translation>Druck mehrerer Protokolle (%1)</translation>
+    </message>
+    <message>
+        <source>Czy chcesz wydrukować zaznaczone protokoły?
+Liczba protokołów do wydruku: %1 protokołów?</source>
+        <translation>Möchten Sie die markierten Protokolle drucken?
+Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     </message>
 </context>
 </TS>

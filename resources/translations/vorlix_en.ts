@@ -232,30 +232,6 @@
         <translation>Cable...</translation>
     </message>
     <message>
-        <source>Ustawienia generowania pomiarów</source>
-        <translation>Measurement generation settings</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe</source>
-        <translation>Generate single-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
-        <translation>Generate single-phase measurements fed from 3 phases</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 2-fazowe</source>
-        <translation>Generate two-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3-fazowe</source>
-        <translation>Generate three-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 4-żyłowe bez N</source>
-        <translation>Generate 4-core measurements without N</translation>
-    </message>
-    <message>
         <source>Dodaj lub edytuj wymagane wartości</source>
         <translation>Add or edit the required values</translation>
     </message>
@@ -735,6 +711,10 @@
         <source>Wprowadzanie identyfikator obiektu lub użyj czytnika</source>
         <translation>Enter the object identifier or use the reader</translation>
     </message>
+    <message>
+        <source>Zaimportowano protokół z pliku %1</source>
+        <translation>Protocol imported from the file %1</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>
@@ -940,6 +920,10 @@
     <message>
         <source>Pliki bazy danych VORLIX+</source>
         <translation>VORLIX+ database files</translation>
+    </message>
+    <message>
+        <source>Wpisz ścieżkę pliku bazy albo wybierz go przyciskiem ...</source>
+        <translation>Type the database file's path or choose it with the ... button</translation>
     </message>
 </context>
 <context>
@@ -4755,6 +4739,30 @@ A larger logo is only partly used.</translation>
         <source>Nie masz uprawnień do edycji tego protokołu</source>
         <translation>You have no right to edit this protocol</translation>
     </message>
+    <message>
+        <source>Czy na pewno usunąć protokół nr %1?</source>
+        <translation>Delete protocol no. %1?</translation>
+    </message>
+    <message>
+        <source> (liczba protokołów: %1)?</source>
+        <translation> (number of protocols: %1)?</translation>
+    </message>
+    <message>
+        <source>Zaimportowane protokoły: %1</source>
+        <translation>Imported protocols: %1</translation>
+    </message>
+    <message>
+        <source>brak</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>File saved: %1</translation>
+    </message>
+    <message>
+        <source>Zapisano pliki (%1) w folderze: %2</source>
+        <translation>Files saved (%1) in the folder: %2</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListModel</name>
@@ -5812,6 +5820,184 @@ characteristic</translation>
         <source>Eksport nie powiódł się.</source>
         <translation>Export failed.</translation>
     </message>
+    <message>
+        <source>Zapisano plik: %1</source>
+        <translation>File saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasAddDlg</name>
+    <message>
+        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
+        <translation>VORLIX+ Electrical measurement reports</translation>
+    </message>
+    <message>
+        <source>Wstaw rekord</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
+        <translation>Insert a new MEASUREMENT above the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
+        <translation>Insert a new &amp;MEASUREMENT below the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
+        <translation>Insert a new DESCRIPTION above the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
+        <translation>Insert a new &amp;DESCRIPTION below the current position</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
+        <translation>Add new measurements below without asking.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::MeasMnip</name>
+    <message>
+        <source>Błędna wartość!</source>
+        <translation>Invalid value!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtEditForm</name>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Measurement generation settings</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Generate single-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Generate single-phase measurements fed from 3 phases</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Generate two-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Generate three-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3 fazowe bez N</source>
+        <translation>Generate three-phase measurements without N</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasRndSetupDlg</name>
+    <message>
+        <source>Ustaw parametry dla wartości losowych</source>
+        <translation>Set the parameters of random values</translation>
+    </message>
+    <message>
+        <source>Wartość bazowa </source>
+        <translation>Base value </translation>
+    </message>
+    <message>
+        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
+        <translation>The base value is the level around which the random values are generated.</translation>
+    </message>
+    <message>
+        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
+        <translation>Use the value in the first column as the base value</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy</source>
+        <translation>Percentage range</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
+        <translation>The percentage range says by how many percent a generated value may at most be above or below the base value.</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych</source>
+        <translation>Decimal places</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
+        <translation>The number of decimal places of the generated values.</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizard</name>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
+        <translation>Plug connection rated up to 32 A</translation>
+    </message>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
+        <translation>Plug connection rated above 32 A</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe bez specjalnych środków</source>
+        <translation>Fixed connection without special measures</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
+        <translation>Fixed connection with a reinforced protective conductor</translation>
+    </message>
+    <message>
+        <source>Spawarka wg. PN-EN 60974-4</source>
+        <translation>Welder to PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Określ sposób podłączenia spawarki</source>
+        <translation>How is the welder connected?</translation>
+    </message>
+    <message>
+        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
+        <translation>Extension cord test to DIN VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Określ długość przedłużacza [m]</source>
+        <translation>Length of the extension cord [m]</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji uzwojeń transformatora</source>
+        <translation>Transformer winding resistance</translation>
+    </message>
+    <message>
+        <source>Wprowadź ilość zaczepów</source>
+        <translation>Number of taps</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zmień tytuł tabeli</source>
+        <translation>Change the table title</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizardChoiceDlg</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TTransfersListForm</name>
@@ -5989,6 +6175,53 @@ characteristic</translation>
         <source>Aktualizuj</source>
         <translation>Update</translation>
     </message>
+</context>
+<context>
+    <name>vorlix::reports::TProtPrintDlg</name>
+    <message>
+        <source>Drukowanie wielu protokołów</source>
+        <translation>Printing protocols</translation>
+    </message>
+    <message>
+        <source>Drukuj wszystkie tabele</source>
+        <translation>Print all tables</translation>
+    </message>
+    <message>
+        <source>Drukuj Spis Treści</source>
+        <translation>Print the table of contents</translation>
+    </message>
+    <message>
+        <source>Wybierz tabele do wydrukowania:</source>
+        <translation>Choose the tables to print:</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystkie</source>
+        <translation>Deselect all</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystkie</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>&amp;Opcje wydruku</source>
+        <translation>Print &amp;options</translation>
+    </message>
+    <message>
+        <source>&amp;Podgląd wydruku</source>
+        <translation>Print pre&amp;view</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj</source>
+        <translation>&amp;Print</translation>
+    </message>
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
@@ -6039,6 +6272,20 @@ characteristic</translation>
     <message>
         <source>Czy na pewno usunąć zaznaczone wymagania?</source>
         <translation>Delete the selected requirements?</translation>
+    </message>
+    <message>
+        <source>Wydruk jednego protokołu</source>
+        <translation>Printing one protocol</translation>
+    </message>
+    <message>
+        <source>Wydruk wielu protokołów (%1)</source>
+        <translation>Printing many protocols (%1)</translation>
+    </message>
+    <message>
+        <source>Czy chcesz wydrukować zaznaczone protokoły?
+Liczba protokołów do wydruku: %1 protokołów?</source>
+        <translation>Do you want to print the selected protocols?
+Number of protocols to print: %1 protocols?</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "catalogues/ui/protectionsdlg.h"
 #include "catalogues/ui/protectionseditdlg.h"
 #include "database/database.h"
+#include "editor/ui/decisionsdlg.h"
 #include "editor/ui/editorservices.h"
 #include "shell/ui/appform.h"
 
@@ -22,6 +23,7 @@ namespace
         QPointer<TMetersDlg> meters;
         QPointer<TProtectionsEditDlg> protections;
         QPointer<TProtectionsDlg> picker;
+        QPointer<TDecisionsDlg> decisions;
     };
 
 } // namespace
@@ -54,6 +56,15 @@ void InstallCatalogueTools(TAppForm& form)
             kept->protections = new TProtectionsEditDlg(*database, &form);
         // "Pobierz" (4): the caller opens the update on its devices.
         return kept->protections->exec();
+    };
+    // "Orzeczenia": the general verdicts, edited as a catalogue.
+    form.Dialogs[QStringLiteral("TDecisionsDlg")] = [&form, module, kept] {
+        TDataProt* database = module();
+        if (!database)
+            return 0;
+        if (!kept->decisions)
+            kept->decisions = new TDecisionsDlg(*database, &form);
+        return kept->decisions->ExecCatalogue();
     };
     EditorServices& services = EditorServices::current();
     services.ChooseMeter = [meters](QWidget*) {

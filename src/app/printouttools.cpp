@@ -4,12 +4,14 @@
 #include "editor/ui/editorservices.h"
 #include "printout/printoutrunner.h"
 #include "printout/ui/printoutui.h"
+#include "reports/ui/protprintdlg.h"
 #include "reportengine/reportexport.h"
 #include "base/prompt.h"
 #include "shell/ui/appform.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QUrl>
 
 namespace vorlix
@@ -23,10 +25,15 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
         if (TDataProt* db = database())
             printout::PreviewProtocol(*db, form.Settings, owner ? owner : &form, id);
     };
-    auto print = [&form, database](QWidget* owner, const QList<int>& ids) {
-        if (TDataProt* db = database())
-            printout::PrintProtocolsWithBuilder(
-                *db, form.Settings, form, ids, printout::SystemPrintDialog(owner ? owner : &form));
+    // One print dialog, made on first use and kept with the main window.
+    auto dialog = std::make_shared<QPointer<reports::TProtPrintDlg>>();
+    auto print = [&form, database, dialog](QWidget*, const QList<int>& ids) {
+        TDataProt* db = database();
+        if (!db)
+            return;
+        if (!*dialog || &(*dialog)->DataProt() != db)
+            *dialog = new reports::TProtPrintDlg(*db, form.Settings, form.PrintKinds, &form);
+        printout::PrintProtocolsWithBuilder(*db, form.Settings, form, ids, reports::ProtPrintDialogAsk(**dialog));
     };
     services.previewWithBuilder = [preview](int id) { preview(nullptr, id); };
     services.printWithBuilder = [print](const QList<int>& ids) { print(nullptr, ids); };
@@ -51,6 +58,10 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
     EditorServices& editor = EditorServices::current();
     editor.PreviewProtocol = preview;
     editor.PrintProtocols = print;
+    editor.ConditionsText = [&form, database](int id) {
+        TDataProt* db = database();
+        return db ? printout::PrintoutRunner(*db, form.Settings).ConditionsText(id) : QString();
+    };
 }
 
 } // namespace vorlix

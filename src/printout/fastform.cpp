@@ -23,7 +23,7 @@ using namespace report;
 namespace
 {
 
-    const QString ProtNewViewSql = QStringLiteral(
+    const QString ProtNewViewSqlText = QStringLiteral(
         "SELECT prot.id, prot.picture_view, prot.pagebreaks, prot.nofrontpage, prot.nolastpage,"
         " prot.print_date, prot.number_text, prot.nonoparse, prot.kind_id, prot.net_id, prot.wspwk,"
         " prot.type_id, prot.status_id, prot.customer_id, prot.customer_firm, prot.customer_address,"
@@ -40,7 +40,8 @@ namespace
         " prot.printformat, prot.kableFELV AS kablefelv, customers.id_txt AS customers_id_txt,"
         " objects.trafo_couplage AS objects_trafo_couplage,"
         " objects.nominal_power AS objects_nominal_power,"
-        " objects.nominal_current AS objects_nominal_current, objects.id_txt AS objects_id_txt"
+        " objects.nominal_current AS objects_nominal_current, objects.id_txt AS objects_id_txt,"
+        " objects.serial_number AS objects_serial_number"
         " FROM prot"
         " LEFT JOIN p_type ON p_type.id = prot.type_id"
         " LEFT JOIN p_kind ON p_kind.id = prot.kind_id"
@@ -54,7 +55,7 @@ namespace
         " LEFT JOIN objects ON objects.id = prot.object_id"
         " WHERE prot.id = :ProtNo");
 
-    const QString MetersSql = QStringLiteral(
+    const QString MetersSqlText = QStringLiteral(
         "SELECT meters.*, p_meters.id AS p_meters_id, p_meters.p_id, p_meters.meter_id, p_meters.sort,"
         " p_meters.p_leg_print, p_meters.p_type, p_meters.p_description, p_meters.p_serial,"
         " p_meters.p_leg_doc"
@@ -62,7 +63,7 @@ namespace
         " WHERE p_meters.p_id = :ProtNo ORDER BY p_meters.sort, p_meters.id");
 
     // Every column of users but the password.
-    const QString UsersSql = QStringLiteral(
+    const QString UsersSqlText = QStringLiteral(
         "SELECT users.id AS users_id, users.firstname, users.lastname, users.firm, users.street,"
         " users.zip, users.post, users.nip, users.leg_name, users.leg_no, users.leg_datecheck,"
         " users.leg_date, users.add2newprot, users.func, users.leg_doc, users.leg_print,"
@@ -74,23 +75,47 @@ namespace
         " FROM users INNER JOIN p_users ON p_users.user_id = users.id"
         " WHERE p_users.p_id = :ProtNo ORDER BY p_users.sort, p_users.id");
 
-    const QString NextDatesSql
+    const QString NextDatesSqlText
         = QStringLiteral("SELECT id, p_id, kind_id, description, next_date, noprint, noalarm FROM p_nextdates"
                          " WHERE p_id = :ProtNo ORDER BY sort, id");
 
-    // The file dialect keeps dates as text; the report prints and compares them as dates.
-    void readDates(SqlDataset& ds)
-    {
-        static const QStringList dateFields { QStringLiteral("print_date"), QStringLiteral("meas_date"),
-            QStringLiteral("next_date"), QStringLiteral("leg_date"), QStringLiteral("leg_date2") };
-        for (ds.first(); !ds.eof(); ds.next())
-            for (const QString& f : dateFields) {
-                const QVariant v = ds.value(f).value_or(QVariant());
-                if (v.typeId() == QMetaType::QString)
-                    ds.setValue(f, v.toString().isEmpty() ? QVariant() : QVariant(valueToDateTime(v)));
-            }
-        ds.first();
-    }
+} // namespace
+
+void ReadReportDates(SqlDataset& ds)
+{
+    static const QStringList dateFields { QStringLiteral("print_date"), QStringLiteral("meas_date"),
+        QStringLiteral("next_date"), QStringLiteral("leg_date"), QStringLiteral("leg_date2") };
+    for (ds.first(); !ds.eof(); ds.next())
+        for (const QString& f : dateFields) {
+            const QVariant v = ds.value(f).value_or(QVariant());
+            if (v.typeId() == QMetaType::QString)
+                ds.setValue(f, v.toString().isEmpty() ? QVariant() : QVariant(valueToDateTime(v)));
+        }
+    ds.first();
+}
+
+QString ProtocolHeaderSql()
+{
+    return ProtNewViewSqlText;
+}
+
+QString ProtocolMetersSql()
+{
+    return MetersSqlText;
+}
+
+QString ProtocolUsersSql()
+{
+    return UsersSqlText;
+}
+
+QString ProtocolNextDatesSql()
+{
+    return NextDatesSqlText;
+}
+
+namespace
+{
 
     QString text(const ReportDataset& ds, const char* field)
     {
@@ -268,13 +293,13 @@ bool TFastForm::OpenReportData(int protocolId)
         QVariantMap params;
     };
     const Step steps[] = {
-        { &prot_new_view, ProtNewViewSql, one },
+        { &prot_new_view, ProtNewViewSqlText, one },
         { &values_new_view, ValuesNewViewSql(server),
             { { QStringLiteral("ProtNo"), protocolId }, { QStringLiteral("ProtNo2"), protocolId },
                 { QStringLiteral("ProtNo3"), protocolId } } },
-        { &fastview_meters, MetersSql, one },
-        { &fastview_users, UsersSql, one },
-        { &prot_view_nextdates, NextDatesSql, one },
+        { &fastview_meters, MetersSqlText, one },
+        { &fastview_users, UsersSqlText, one },
+        { &prot_view_nextdates, NextDatesSqlText, one },
     };
     for (const Step& s : steps) {
         if (!s.ds->open(db, s.sql, s.params)) {
@@ -289,7 +314,7 @@ bool TFastForm::OpenReportData(int protocolId)
         }
     }
     for (SqlDataset* ds : { &prot_new_view, &fastview_meters, &fastview_users, &prot_view_nextdates })
-        readDates(*ds);
+        ReadReportDates(*ds);
     m_header.clear();
     if (!prot_new_view.isEmpty())
         for (const QString& f : prot_new_view.fieldNames())

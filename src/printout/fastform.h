@@ -229,6 +229,31 @@ private:
 // The bytes of a stored document (RTF kept one byte per character).
 QByteArray DocumentBytes(const QVariant& details);
 
+// The protocol's header, meters, performers and next dates (parameter
+// :ProtNo), as both printout engines read them.
+QString ProtocolHeaderSql();
+QString ProtocolMetersSql();
+QString ProtocolUsersSql();
+QString ProtocolNextDatesSql();
+// The file dialect keeps dates as text; reports print and compare them as dates.
+void ReadReportDates(report::SqlDataset& ds);
+
+// A dataset's rows by lower-case field name; the cursor is put back.
+using ReportRow = QHash<QString, QVariant>;
+std::vector<ReportRow> RowsOf(report::ReportDataset& ds);
+// 0 for the list of all performers, 1 to 3 for one of them, -1 for another name.
+int PerformerVariable(const QString& name);
+// The performers' lines (only: 0 all, else the row of that number) and the
+// next-test dates' lines, as both engines print them.
+QString PerformersText(const std::vector<ReportRow>& users, int only);
+QString NextDatesText(const std::vector<ReportRow>& dates);
+
+// The measurement-conditions text of a protocol from its table nodes and
+// its header's fields; useEarthing is the setting ODGRUseCondition, and only
+// the builder prints the line-to-line voltage of kind 31.
+QString MeasurementConditionsText(const QSqlDatabase& db, int protId,
+    const std::function<QVariant(const QString&)>& header, bool useEarthing, bool phaseVoltageLine);
+
 // The SQL texts of the result rows, one per dialect.
 QString ValuesNewViewSql(bool server);
 

@@ -161,56 +161,75 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
         }
         return t;
     }
-    if (name == QString::fromUtf8("DatyNastępnychPomiarów")) {
-        // A band may be walking the dataset itself: its record is put back.
-        QString t;
-        const int keep = prot_view_nextdates.recNo();
-        SqlDataset& ds = prot_view_nextdates;
-        int n = 0;
-        for (ds.first(); !ds.eof(); ds.next()) {
-            if (n++ > 0)
-                t += QLatin1Char('\n');
-            t += fieldText(ds.value(QStringLiteral("description")).value_or(QVariant())) + QLatin1Char(' ')
-                + fieldText(ds.value(QStringLiteral("next_date")).value_or(QVariant()));
-        }
-        ds.first();
-        for (int i = 1; i < keep; ++i)
-            ds.next();
-        return t;
+    if (name == QString::fromUtf8("DatyNastępnychPomiarów"))
+        return NextDatesText(RowsOf(prot_view_nextdates));
+    if (const int only = PerformerVariable(name); only >= 0)
+        return PerformersText(RowsOf(fastview_users), only);
+    return std::nullopt;
+}
+
+std::vector<ReportRow> RowsOf(ReportDataset& ds)
+{
+    std::vector<ReportRow> rows;
+    const int keep = ds.recNo();
+    const QStringList fields = ds.fieldNames();
+    for (ds.first(); !ds.eof(); ds.next()) {
+        ReportRow row;
+        for (const QString& f : fields)
+            row.insert(f.toLower(), ds.value(f).value_or(QVariant()));
+        rows.push_back(std::move(row));
     }
+    ds.first();
+    for (int i = 1; i < keep; ++i)
+        ds.next();
+    return rows;
+}
+
+int PerformerVariable(const QString& name)
+{
     const QString performers = QString::fromUtf8("WykonawcyPomiarów");
     const QString performer = QString::fromUtf8("WykonawcaPomiarów_");
-    if (name == performers
-        || (name.startsWith(performer) && name.size() == performer.size() + 1
-            && name.back() >= QLatin1Char('1') && name.back() <= QLatin1Char('3'))) {
-        const int only = name == performers ? 0 : name.back().digitValue();
-        QString t;
-        bool taken = false;
-        const int keep = fastview_users.recNo();
-        int row = 0;
-        for (fastview_users.first(); !fastview_users.eof(); fastview_users.next()) {
-            ++row;
-            if (only && row != only)
-                continue;
-            auto v = [&](const char* f) {
-                return fieldText(fastview_users.value(QLatin1String(f)).value_or(QVariant()));
-            };
-            if (taken)
-                t += QLatin1Char('\n');
-            taken = true;
-            if (!v("user_func").isEmpty())
-                t += v("user_func") + QStringLiteral(": ");
-            t += v("p_lastname");
-            for (const char* f : { "p_leg_name", "p_leg_name2" })
-                if (!v(f).isEmpty())
-                    t += QLatin1Char('\n') + v(f);
-        }
-        fastview_users.first();
-        for (int i = 1; i < keep; ++i)
-            fastview_users.next();
-        return t.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    if (name == performers)
+        return 0;
+    if (name.startsWith(performer) && name.size() == performer.size() + 1 && name.back() >= QLatin1Char('1')
+        && name.back() <= QLatin1Char('3'))
+        return name.back().digitValue();
+    return -1;
+}
+
+QString PerformersText(const std::vector<ReportRow>& users, int only)
+{
+    QString t;
+    bool taken = false;
+    int row = 0;
+    for (const ReportRow& user : users) {
+        ++row;
+        if (only && row != only)
+            continue;
+        auto v = [&](const char* f) { return fieldText(user.value(QLatin1String(f))); };
+        if (taken)
+            t += QLatin1Char('\n');
+        taken = true;
+        if (!v("user_func").isEmpty())
+            t += v("user_func") + QStringLiteral(": ");
+        t += v("p_lastname");
+        for (const char* f : { "p_leg_name", "p_leg_name2" })
+            if (!v(f).isEmpty())
+                t += QLatin1Char('\n') + v(f);
     }
-    return std::nullopt;
+    return t.replace(QLatin1String("\\n"), QLatin1String("\n"));
+}
+
+QString NextDatesText(const std::vector<ReportRow>& dates)
+{
+    QString t;
+    for (const ReportRow& d : dates) {
+        if (!t.isEmpty() || &d != &dates.front())
+            t += QLatin1Char('\n');
+        t += fieldText(d.value(QStringLiteral("description"))) + QLatin1Char(' ')
+            + fieldText(d.value(QStringLiteral("next_date")));
+    }
+    return t;
 }
 
 QString TFastForm::BuildObjectLabel() const
@@ -263,16 +282,23 @@ QString TFastForm::BuildObjectDescription() const
 
 QString TFastForm::BuildConditionsText() const
 {
+    return MeasurementConditionsText(m_dataProt.Connection(), m_protId,
+        [this](const QString& field) { return HeaderValue(field); }, m_settings.ODGRUseCondition, true);
+}
+
+QString MeasurementConditionsText(const QSqlDatabase& db, int protId,
+    const std::function<QVariant(const QString&)>& header, bool useEarthing, bool phaseVoltageLine)
+{
     enum Flag { Net, Uo, Up, Wk, Test, CableTest, Temp, Weather, Earthing, SoilState, Kr, FlagCount };
     bool on[FlagCount] = {};
-    QSqlQuery q(m_dataProt.Connection());
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
         "SELECT type FROM prot_struct WHERE type < 1000 AND prot_id = :ProtID ORDER BY sort, id"));
-    q.bindValue(QStringLiteral(":ProtID"), m_protId);
+    q.bindValue(QStringLiteral(":ProtID"), protId);
     if (!q.exec())
         throw std::runtime_error(DatabaseErrorText(q.lastError()).toStdString());
-    const int net = HeaderValue(QStringLiteral("net_id")).toInt();
+    const int net = header(QStringLiteral("net_id")).toInt();
     while (q.next()) {
         switch (q.value(0).toInt()) {
         case 2:
@@ -284,7 +310,7 @@ QString TFastForm::BuildConditionsText() const
             on[Net] = on[Uo] = true;
             if (net == 4)
                 on[SoilState] = on[Kr] = true;
-            if (HeaderValue(QStringLiteral("wspwk")).toDouble() < 1)
+            if (header(QStringLiteral("wspwk")).toDouble() < 1)
                 on[Wk] = true;
             break;
         case 6:
@@ -302,13 +328,13 @@ QString TFastForm::BuildConditionsText() const
             on[Test] = on[Temp] = true;
             break;
         case 31:
-            on[Up] = true;
+            on[Up] = phaseVoltageLine;
             break;
         default:
             break;
         }
     }
-    if (!m_settings.ODGRUseCondition)
+    if (!useEarthing)
         on[Weather] = on[Earthing] = on[SoilState] = on[Kr] = false;
 
     QString t;
@@ -317,7 +343,7 @@ QString TFastForm::BuildConditionsText() const
             t += QLatin1Char('\n');
         t += line;
     };
-    auto f = [this](const char* field) { return fieldText(HeaderValue(QLatin1String(field))); };
+    auto f = [&header](const char* field) { return fieldText(header(QLatin1String(field))); };
     if (on[Net]) {
         static const char* nets[] = { "", "TNC", "TNS", "TN-C-S", "TT", "IT" };
         add(QStringLiteral("Układ sieci: ") + QLatin1String(net >= 1 && net <= 5 ? nets[net] : ""));
@@ -344,7 +370,7 @@ QString TFastForm::BuildConditionsText() const
         add(QStringLiteral("Stan gruntu: ") + f("p_earth_state_description"));
     if (on[Kr])
         add(QStringLiteral("Współczynnik kr: ") + f("earth_kr"));
-    const QString extra = HeaderValue(QStringLiteral("add_conditions")).toString();
+    const QString extra = header(QStringLiteral("add_conditions")).toString();
     if (!extra.isEmpty())
         add(extra);
     if (t.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "base/dataset/dataset.h"
 #include "pdata.h"
+#include "shell/utils.h"
 #include "structscopes.h"
 
 #include <QDateTime>
@@ -104,33 +105,7 @@ QString JoinClipboardFields(const QStringList& fields)
 
 QStringList SplitClipboardFields(const QString& text)
 {
-    QStringList fields;
-    QString current;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                    current += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                current += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char('^')) {
-            fields << current;
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    fields << current;
-    return fields;
+    return SplitQuotedFields(text, QLatin1Char('^'));
 }
 
 QString DataPacket(DataSet& ds)

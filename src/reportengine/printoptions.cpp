@@ -35,4 +35,9 @@ std::optional<std::vector<int>> pagesOfRange(const QString& range, int pageCount
     return pages;
 }
 
+QString pageRangeText(int first, int last)
+{
+    return last > first ? QStringLiteral("%1-%2").arg(first).arg(last) : QString::number(first);
+}
+
 } // namespace vorlix::report

@@ -20,4 +20,7 @@ struct PrintOptions {
 // range of the report's pages. A range running past the end stops at the last page.
 std::optional<std::vector<int>> pagesOfRange(const QString& range, int pageCount, QString* error = nullptr);
 
+// The range of the pages first to last: "3" for one page, "2-5" for more.
+QString pageRangeText(int first, int last);
+
 } // namespace vorlix::report

@@ -51,26 +51,67 @@ void MemoryDataset::setFields(QStringList fields)
     m_index.clear();
     for (int i = 0; i < m_fields.size(); ++i)
         m_index.insert(m_fields[i].toLower(), i);
+    if (m_filtered)
+        refilter();
 }
 
 void MemoryDataset::appendRow(QVariantList values)
 {
     values.resize(m_fields.size());
     m_rows.push_back(std::move(values));
+    if (m_filtered && accepts(m_rows.back()))
+        m_visible.push_back(int(m_rows.size()) - 1);
+}
+
+const QVariantList* MemoryDataset::current() const
+{
+    if (m_pos < 0 || m_pos >= recordCount())
+        return nullptr;
+    return &m_rows[m_filtered ? m_visible[m_pos] : m_pos];
 }
 
 void MemoryDataset::setValue(const QString& field, const QVariant& value)
 {
     const int i = fieldIndex(field.toLower());
-    if (i >= 0 && m_pos >= 0 && m_pos < recordCount())
-        m_rows[m_pos][i] = value;
+    if (i >= 0 && current())
+        const_cast<QVariantList&>(*current())[i] = value;
 }
 
 QVariant MemoryDataset::rawValue(int index) const
 {
-    if (m_pos < 0 || m_pos >= recordCount())
-        return {};
-    return m_rows[m_pos][index];
+    const QVariantList* row = current();
+    return row ? row->value(index) : QVariant();
+}
+
+bool MemoryDataset::accepts(const QVariantList& row) const
+{
+    const int i = m_index.value(m_filterField, -1);
+    return i >= 0 && m_filterTest(row.value(i));
+}
+
+void MemoryDataset::refilter()
+{
+    m_visible.clear();
+    for (int i = 0; i < int(m_rows.size()); ++i)
+        if (accepts(m_rows[i]))
+            m_visible.push_back(i);
+    m_pos = 0;
+}
+
+void MemoryDataset::setFilter(const QString& field, FieldTest accept)
+{
+    m_filtered = true;
+    m_filterField = field.toLower();
+    m_filterTest = std::move(accept);
+    refilter();
+}
+
+void MemoryDataset::clearFilter()
+{
+    m_filtered = false;
+    m_filterTest = nullptr;
+    m_visible.clear();
+    m_pos = 0;
 }
 
 bool SqlDataset::open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)

@@ -65,7 +65,7 @@ public:
     MemoryDataset(QString name, QStringList fields);
 
     QStringList fieldNames() const override { return m_fields; }
-    int recordCount() const override { return int(m_rows.size()); }
+    int recordCount() const override { return int(m_filtered ? m_visible.size() : m_rows.size()); }
     void first() override { m_pos = 0; }
     void next() override
     {
@@ -81,10 +81,17 @@ public:
     bool bof() const override { return m_pos < 0; }
     int recNo() const override { return (m_pos >= 0 && m_pos < recordCount()) ? m_pos + 1 : 0; }
 
-    void clear() { m_rows.clear(), m_pos = 0; }
+    void clear() { m_rows.clear(), m_visible.clear(), m_pos = 0; }
     // Values in field order; missing trailing values stay null.
     void appendRow(QVariantList values);
     void setValue(const QString& field, const QVariant& value);
+
+    // Shows only the rows whose field the test accepts, on the rows held
+    // (nothing is read again); it outlives a reopening. The cursor goes to the first row.
+    using FieldTest = std::function<bool(const QVariant&)>;
+    void setFilter(const QString& field, FieldTest accept);
+    void clearFilter();
+    bool filtered() const { return m_filtered; }
 
 protected:
     int fieldIndex(const QString& lowerName) const override { return m_index.value(lowerName, -1); }
@@ -94,8 +101,16 @@ protected:
 private:
     QStringList m_fields;
     QHash<QString, int> m_index;
+    const QVariantList* current() const;
+    bool accepts(const QVariantList& row) const;
+    void refilter();
+
     std::vector<QVariantList> m_rows;
     int m_pos = 0;
+    bool m_filtered = false;
+    QString m_filterField; // lower case
+    FieldTest m_filterTest;
+    std::vector<int> m_visible; // indexes of m_rows shown while filtered
 };
 
 // The rows of one SELECT with bound parameters; values never become SQL text.

@@ -210,9 +210,9 @@ double RoundUpToSignificant(double value, int m)
     return fromDecimal(roundAt(d, k - m, Rounding::Ceiling));
 }
 
-double RandomNearValue(double base, double percent, int n)
+double RandomNearValue(double base, double percent, int n, const std::function<double()>& uniform)
 {
-    const double u = QRandomGenerator::global()->generateDouble();
+    const double u = uniform ? uniform() : QRandomGenerator::global()->generateDouble();
     const double f = u < 0.5 ? -u : 1 - u;
     return RoundDecimals(base + base * (percent * 2 / 100) * f, n, 0);
 }
@@ -237,6 +237,38 @@ QString SerialPortNames(const QString& extraPorts)
     for (const QString& name : names)
         quoted << quotedForCommaText(name);
     return quoted.join(QLatin1Char(','));
+}
+
+QStringList SplitQuotedFields(const QString& text, QChar separator)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c != QLatin1Char('"'))
+                field += c;
+            else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"'))
+                field += text.at(++i);
+            else
+                quoted = false;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == separator) {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+QStringList SplitCommaText(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : SplitQuotedFields(text, QLatin1Char(','));
 }
 
 QString FormatTwoDecimals(int hundredths)

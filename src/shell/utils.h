@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace vorlix {
@@ -18,14 +20,20 @@ double RoundDecimals(double value, int n, int m = 0);
 double ShownDecimal(double value);
 // Towards plus infinity to m significant digits: 101 -> 110, -123 -> -120.
 double RoundUpToSignificant(double value, int m);
-// Uniform within base ± percent of base, rounded to n decimals.
-double RandomNearValue(double base, double percent, int n);
+// Uniform within base ± percent of base, rounded to n decimals. uniform
+// gives numbers in [0, 1); unset, the program's generator.
+double RandomNearValue(double base, double percent, int n, const std::function<double()>& uniform = {});
 
 // The part after the first " - ", else the whole text.
 QString TextAfterDash(const QString& text);
 // Ports the system enumerates plus those named in extraPorts (";"-separated,
 // e.g. pseudo-terminal paths), as comma text.
 QString SerialPortNames(const QString& extraPorts = {});
+// The fields of a text: separator separates, "..." quotes ("" is a quote
+// inside); an empty text is one empty field.
+QStringList SplitQuotedFields(const QString& text, QChar separator);
+// The items of a comma text; none for an empty text.
+QStringList SplitCommaText(const QString& text);
 // Hundredths as text with two decimals and a point: 772 -> "7.72".
 QString FormatTwoDecimals(int hundredths);
 // 1..12 -> "Styczeń".."Grudzień"; anything else empty.

@@ -241,7 +241,7 @@ void TDataTransfers::Report(const QString& text, const QString& detail)
     Prompt::current().error(text, detail);
 }
 
-bool TDataTransfers::AppendTransfer(int typeId, const QString& description, const QDateTime& time)
+bool TDataTransfers::AppendTransfer(int typeId, const QString& description, const QDateTime& time, int idRef)
 {
     OpenTransferDetails();
     try {
@@ -250,6 +250,8 @@ bool TDataTransfers::AppendTransfer(int typeId, const QString& description, cons
         transfers->FieldByName(QStringLiteral("type_id")).SetValue(typeId);
         transfers->FieldByName(QStringLiteral("transfer_time")).SetValue(time);
         transfers->FieldByName(QStringLiteral("description")).SetValue(description);
+        if (idRef > 0)
+            transfers->FieldByName(QStringLiteral("id_ref")).SetValue(idRef);
     } catch (const DataSetError& e) {
         transfers->Cancel();
         Report(e.message());

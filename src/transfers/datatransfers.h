@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QStandardItemModel>
 
+#include <array>
 #include <memory>
 
 namespace vorlix
@@ -71,8 +72,9 @@ public:
     // Appends "<date time>: text" as a line of the current transfer's description.
     void AppendTransferNote(const QString& text);
     // A new transfer header, made current with its (empty) details open;
-    // false when it could not be stored (reported).
-    bool AppendTransfer(int typeId, const QString& description, const QDateTime& time);
+    // false when it could not be stored (reported). idRef: the protocol the
+    // meter's structure came from, -1 none.
+    bool AppendTransfer(int typeId, const QString& description, const QDateTime& time, int idRef = -1);
     // Asks, then deletes the current transfer with its nodes and readings in
     // one transaction; false when refused or failed (reported).
     bool DeleteCurrentTransfer();
@@ -80,6 +82,14 @@ public:
     // --- readings (the current transfer) ---
     void AddReading(const ValueData& reading, const MeterStructLevel& position);
     void FindOrAddStructNode(const MeterStructLevel& position, bool numberInName);
+    // A node of a meter download, with its levels and types: levels 1 to
+    // levelIndex + 1 take the position's numbers and types, deeper levels 0;
+    // its type is the position's type on its own level. levelIndex -1 is the
+    // root (all levels 0, type -1). The new id; -1 when not written (reported).
+    int AddTypedStructNode(
+        int parentId, const MeterStructLevel& position, int levelIndex, const QString& name, int idRef = -1);
+    // The node of the current transfer whose four level numbers are these; -1 when none.
+    int FindStructNodeAt(const std::array<int, 4>& numbers);
 
     // --- kinds ---
     // Kind 1 asks for the automatic rule (no quantity gives -1 and "BRAK").

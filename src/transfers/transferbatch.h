@@ -12,12 +12,15 @@ struct TDataTransfers::Batch {
     explicit Batch(const QSqlDatabase& db)
         : transaction(db)
         , insertNode(db)
+        , insertTypedNode(db)
     {
     }
     Transaction transaction;
     QString error; // the first failure; the batch then ends in a rollback
     QSqlQuery insertNode; // prepared on first use
     bool insertNodePrepared = false;
+    QSqlQuery insertTypedNode;
+    bool insertTypedNodePrepared = false;
 };
 
 } // namespace vorlix

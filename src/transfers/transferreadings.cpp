@@ -30,6 +30,11 @@ namespace
 
     const QString RootDescription = QStringLiteral("Wyniki pomiarów");
 
+    QString levelsKey(const std::array<int, 4>& numbers)
+    {
+        return QStringLiteral("L|%1|%2|%3|%4").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]).arg(numbers[3]);
+    }
+
 } // namespace
 
 void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel& position)
@@ -50,6 +55,8 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
             ds.FieldByName(QStringLiteral("description")).SetValue(reading.Description);
         if (!reading.Notes.isEmpty())
             ds.FieldByName(QStringLiteral("notes")).SetValue(reading.Notes);
+        if (reading.IdRef > 0)
+            ds.FieldByName(QStringLiteral("id_ref")).SetValue(reading.IdRef);
         for (int level = 1; level <= 4; ++level)
             if (position.GetCount() >= level && position.GetNumber(level - 1) > 0)
                 ds.FieldByName(QStringLiteral("struct_level%1_num").arg(level))
@@ -90,6 +97,16 @@ void TDataTransfers::RefreshNodeIndex()
     for (int i = 0; i < 4; ++i)
         level[i] = ds.FieldByName(QStringLiteral("level%1_num").arg(i + 1)).Index();
     for (int row = 0; row < rows; ++row) {
+        // A download's nodes carry all four numbers and are found by them alone.
+        std::array<int, 4> numbers {};
+        bool complete = true;
+        for (int i = 0; i < 4; ++i) {
+            const QVariant n = ds.ValueAt(row, level[i]);
+            complete = complete && n.isValid() && !n.isNull();
+            numbers[size_t(i)] = n.toInt();
+        }
+        if (complete && !m_nodes.ids.contains(levelsKey(numbers)))
+            m_nodes.ids.insert(levelsKey(numbers), ds.ValueAt(row, id).toInt());
         const QVariant parentId = ds.ValueAt(row, parent);
         if (parentId.isValid() && parentId.toInt() == -1) {
             if (!m_nodes.ids.contains(QStringLiteral("root")))
@@ -201,6 +218,84 @@ void TDataTransfers::FindOrAddStructNode(const MeterStructLevel& position, bool 
         ds.Cancel();
         Report(e.message());
     }
+}
+
+int TDataTransfers::FindStructNodeAt(const std::array<int, 4>& numbers)
+{
+    RefreshNodeIndex();
+    return m_nodes.ids.value(levelsKey(numbers), -1);
+}
+
+int TDataTransfers::AddTypedStructNode(
+    int parentId, const MeterStructLevel& position, int levelIndex, const QString& name, int idRef)
+{
+    // Columns after transfer_id, parent_node_id: level1_num, level1_type ... level4_type, type, description, id_ref.
+    std::array<int, 4> numbers {};
+    QVariantList values;
+    for (int j = 0; j < 4; ++j) {
+        const bool reached = j <= levelIndex;
+        numbers[size_t(j)] = reached ? position.GetNumber(j) : 0;
+        values << numbers[size_t(j)] << (reached ? position.GetType(j) : 0);
+    }
+    values << (levelIndex < 0 ? -1 : position.GetType(levelIndex));
+    const QVariant ref = idRef > 0 ? QVariant(idRef) : QVariant(QMetaType::fromType<int>());
+    // The column's width, as the node dataset would cut it.
+    const QString description = name.left(255);
+    static const char* const levelColumns[] = { "level1_num", "level1_type", "level2_num", "level2_type",
+        "level3_num", "level3_type", "level4_num", "level4_type", "type" };
+    int id = -1;
+    RefreshNodeIndex();
+    if (m_batch) {
+        if (!m_batch->error.isEmpty())
+            return -1;
+        QSqlQuery& q = m_batch->insertTypedNode;
+        if (!m_batch->insertTypedNodePrepared) {
+            m_batch->insertTypedNodePrepared = q.prepare(QStringLiteral(
+                "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, "
+                "level2_num, level2_type, level3_num, level3_type, level4_num, level4_type, type, "
+                "description, id_ref) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+            if (!m_batch->insertTypedNodePrepared) {
+                Report(DatabaseErrorText(q.lastError()));
+                return -1;
+            }
+        }
+        q.bindValue(0, CurrentTransferId());
+        q.bindValue(1, parentId);
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(2 + i, values.at(i));
+        q.bindValue(11, SqlValue(DialectOf(transfers_struct->Connection()), description));
+        q.bindValue(12, ref);
+        if (!q.exec() || !q.next()) {
+            Report(DatabaseErrorText(q.lastError()));
+            return -1;
+        }
+        id = q.value(0).toInt();
+        q.finish();
+    } else {
+        SqlDataSet& ds = *transfers_struct;
+        ControlsOff off(ds);
+        try {
+            if (!ds.Append())
+                return -1;
+            ds.FieldByName(QStringLiteral("parent_node_id")).SetValue(parentId);
+            for (int i = 0; i < values.size(); ++i)
+                ds.FieldByName(QLatin1String(levelColumns[i])).SetValue(values.at(i));
+            ds.FieldByName(QStringLiteral("description")).SetValue(description);
+            if (idRef > 0)
+                ds.FieldByName(QStringLiteral("id_ref")).SetValue(idRef);
+        } catch (const DataSetError& e) {
+            ds.Cancel();
+            Report(e.message());
+            return -1;
+        }
+        if (!PostRow(ds))
+            return -1;
+        id = ds.FieldByName(QStringLiteral("id")).AsInteger();
+        RefreshNodeIndex();
+        m_nodes.rows = ds.RecordCount();
+    }
+    m_nodes.ids.insert(levelsKey(numbers), id);
+    return id;
 }
 
 } // namespace vorlix

@@ -27,6 +27,7 @@ struct ValueData {
     QString Notes;
     QString Description;
     QString Symbol;
+    int IdRef = -1; // the protocol row the reading was measured on; -1 none
 
     void Reset() { *this = ValueData(); }
 };

@@ -61,9 +61,10 @@ TEST_P(PrintoutUi, BatchPrintingAsksOnceAndPrintsEachProtocol)
     MarkingApp app;
     int asked = 0;
     const QString out = m_dir.filePath(QStringLiteral("wydruk.pdf"));
-    auto ask = [&](QPrinter& printer, PrintOptions&, int count) {
+    auto ask = [&](QPrinter& printer, PrintOptions&, int count, const BatchPreview& preview) {
         ++asked;
         EXPECT_EQ(count, 2);
+        EXPECT_FALSE(preview); // many protocols: no preview
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(out);
         return true;
@@ -76,8 +77,15 @@ TEST_P(PrintoutUi, BatchPrintingAsksOnceAndPrintsEachProtocol)
 
     // Cancelled: nothing printed.
     app.marked.clear();
-    PrintProtocolsWithBuilder(
-        *module, settings, app, { a }, [](QPrinter&, PrintOptions&, int) { return false; });
+    bool previewed = false;
+    PrintProtocolsWithBuilder(*module, settings, app, { a },
+        [&](QPrinter&, PrintOptions&, int count, const BatchPreview& preview) {
+            EXPECT_EQ(count, 1);
+            EXPECT_TRUE(preview);
+            previewed = bool(preview);
+            return false;
+        });
+    EXPECT_TRUE(previewed);
     EXPECT_TRUE(app.marked.isEmpty());
 }
 

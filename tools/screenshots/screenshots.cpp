@@ -5,12 +5,15 @@
 
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
+#include "database/database.h"
 #include "database/schemascripts.h"
 #include "databasetools.h"
+#include "editor/ui/measgridactions.h"
 #include "editor/ui/proteditform.h"
 #include "protocoltools.h"
 #include "registers/ui/objectpages.h"
 #include "registers/ui/registerpages.h"
+#include "reports/ui/protprintdlg.h"
 #include "settingstools.h"
 #include "lightnormstools.h"
 #include "templatetools.h"
@@ -21,6 +24,7 @@
 #include "shell/ui/imagesform.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -247,6 +251,16 @@ int main(int argc, char** argv)
                 Settle(200);
                 shooter.Save(&form, QString::fromLatin1(names[panel]));
             }
+            // The insert question, answered "Nie" by the shooter.
+            editor->CategoryPanelExpand(1);
+            form.Settings.AppendMeas = 0;
+            QAction insert(QStringLiteral("MeasAddDlg"));
+            QObject::connect(&insert, &QAction::triggered, editor, [editor] {
+                editor->GridActions->MeasInsertWithQuestion();
+            });
+            shooter.Run(&insert);
+            if (QAction* setup = editor->findChild<QAction*>(QStringLiteral("MeasRndSetupAct")))
+                shooter.Run(setup);
         }
         // Leaving the editor may ask to save: the pictures change nothing, so "No".
         QTimer answer;
@@ -264,6 +278,17 @@ int main(int argc, char** argv)
         form.OpenPage(0, -1);
         answer.stop();
         Settle(300);
+    }
+    // The print dialog in front of printing, all tables and chosen tables.
+    if (auto* db = dynamic_cast<TDataProt*>(form.DataProt())) {
+        reports::TProtPrintDlg print(*db, form.Settings, form.PrintKinds, &form);
+        print.show();
+        Settle(300);
+        shooter.Save(&print, QStringLiteral("print-dialog"));
+        print.PrintAllTableCheckBox->click();
+        Settle(300);
+        shooter.Save(&print, QStringLiteral("print-dialog-tables"));
+        print.hide();
     }
     // The imports register and the viewer on the seeded transfer.
     if (form.OpenPage(3, -1)) {

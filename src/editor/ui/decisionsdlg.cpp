@@ -150,6 +150,16 @@ void TDecisionsDlg::SetKindFilter(int kind)
     decisions.SetFiltered(true);
 }
 
+int TDecisionsDlg::ExecCatalogue()
+{
+    SetKindFilter(0);
+    NotesMemo->clear();
+    const int result = exec();
+    // The editor's callers set the filter they need; none is left behind.
+    SetKindFilter(-1);
+    return result;
+}
+
 void TDecisionsDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

@@ -3,7 +3,7 @@
 #include "base/appservices.h"
 #include "printout/printoutrunner.h"
 #include "reportengine/ui/previewwindow.h"
-#include "reportengine/ui/printoptionsdialog.h"
+#include "shell/protexport.h"
 #include "shell/settings.h"
 
 #include <QGuiApplication>
@@ -29,6 +29,8 @@ void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, 
     PreviewWindow window(prepare(), parent);
     window.setZoom(form->PreviewZoom);
     window.setJobName(PrintoutRunner::JobName(*form));
+    window.setExportPath(
+        settings.ExportFolder() + QLatin1Char('/') + ProtExport::FileNameOf(form->ProtocolNumber(), QStringLiteral(".pdf")));
     TFastForm* f = form.get();
     window.setAfterPrint([f] { f->frxNewReportAfterPrintReport(); });
     const PageMargins margins { settings.PrintLeftMargin * 10, settings.PrintTopMargin * 10,
@@ -51,20 +53,16 @@ void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, 
         QGuiApplication::restoreOverrideCursor();
 }
 
-AskBatchPrint SystemPrintDialog(QWidget* parent)
-{
-    return [parent](QPrinter& printer, PrintOptions& options, int) {
-        // The pages of each protocol are not known before it is prepared.
-        return askPrintOptions(parent, printer, options, 9999);
-    };
-}
-
 void PrintProtocolsWithBuilder(TDataProt& dataProt, TSettings& settings, AppServices& app,
     const QList<int>& ids, const AskBatchPrint& ask)
 {
     QPrinter printer(QPrinter::HighResolution);
     PrintOptions options;
-    if (!ask || !ask(printer, options, int(ids.size())) || ids.isEmpty())
+    BatchPreview preview;
+    if (ids.size() == 1)
+        preview = [&dataProt, &settings, id = ids.first()](
+                      QWidget* owner) { PreviewProtocol(dataProt, settings, owner, id); };
+    if (!ask || !ask(printer, options, int(ids.size()), preview) || ids.isEmpty())
         return;
     PrintoutRunner(dataProt, settings).PrintBatch(ids, printer, options, app);
 }

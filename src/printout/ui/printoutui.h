@@ -31,11 +31,11 @@ namespace vorlix::printout
 void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, int protocolId,
     const std::function<void(report::PreviewWindow&)>& shown = {});
 
+// The preview of the batch's one protocol over owner; empty for many protocols.
+using BatchPreview = std::function<void(QWidget* owner)>;
 // Asks where and how to print a batch of protocols; false when cancelled.
-using AskBatchPrint
-    = std::function<bool(QPrinter& printer, report::PrintOptions& options, int protocolCount)>;
-// The system's print dialog.
-AskBatchPrint SystemPrintDialog(QWidget* parent);
+using AskBatchPrint = std::function<bool(
+    QPrinter& printer, report::PrintOptions& options, int protocolCount, const BatchPreview& preview)>;
 
 // Prints the protocols through the printout builder after one question:
 // each its own job, Esc between them, one summary at the end.

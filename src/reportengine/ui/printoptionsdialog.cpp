@@ -16,15 +16,19 @@ bool askPrintOptions(QWidget* parent, QPrinter& printer, PrintOptions& options, 
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    readPrintOptions(printer, options);
+    return true;
+}
+
+void readPrintOptions(QPrinter& printer, PrintOptions& options)
+{
     options.printerName = printer.printerName();
     options.copies = std::max(1, printer.copyCount());
     options.collate = printer.collateCopies();
     options.pageRange = printer.printRange() == QPrinter::PageRange
-        ? QStringLiteral("%1-%2").arg(printer.fromPage()).arg(printer.toPage())
+        ? pageRangeText(printer.fromPage(), printer.toPage())
         : QString();
-    // The copies are counted here, not once more by the printer.
     printer.setCopyCount(1);
-    return true;
 }
 
 } // namespace vorlix::report

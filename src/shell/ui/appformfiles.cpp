@@ -45,7 +45,8 @@ void TAppForm::OpenFile(const QString& path)
     case FileAction::ImportProtocol:
         OpenPage(Page::Protocols, -1);
         if (m_database) {
-            m_database->ImportProtocolXml(path);
+            if (m_database->ImportProtocolXml(path))
+                ShowNotice(tr("Zaimportowano protokół z pliku %1").arg(QFileInfo(path).fileName()), 5000);
             m_database->ReopenProtocolList();
         }
         break;

@@ -3,6 +3,14 @@
 #include "protlistactions_support.h"
 
 #include "printout/printoutrunner.h"
+#include "printout/ui/printoutui.h"
+#include "reports/ui/protprintdlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -17,9 +25,10 @@ namespace
 class ProtListPrintoutTest : public ProtListActionsPageTest
 {
 protected:
-    void showWithPrintout()
+    void showWithPrintout(std::function<void(const QList<int>&)> print = {})
     {
         page = std::make_unique<TProtListForm>(*module, settings, app);
+        page->PrintWithBuilder = std::move(print);
         page->Today = [] { return QDate(2024, 6, 1); };
         page->ExportWithBuilder = [this](int id, const QString& path, QString* error) {
             return printout::PrintoutRunner(*module, settings).Export(id, path, error);
@@ -97,6 +106,47 @@ TEST_P(ProtListPrintoutTest, PdfXlsAndRtfExportsWriteOneFilePerProtocol)
     EXPECT_TRUE(prompt.log().join('\n').contains(QStringLiteral("Protokół-13-2024.pdf")));
     EXPECT_EQ(opened.size(), 2);
     EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(ProtListPrintoutTest, PrintingTheSelectionGoesThroughThePrintDialog)
+{
+    const int a = protocol(12, { { "customer_firm", "Zorza" } });
+    const int b = protocol(13, { { "customer_firm", "Kolej" } });
+    QStringList printKinds;
+    reports::TProtPrintDlg dialog(*module, settings, printKinds);
+    const QString out = m_dir.filePath(QStringLiteral("lista.pdf"));
+    showWithPrintout([&](const QList<int>& ids) {
+        const printout::AskBatchPrint ask = reports::ProtPrintDialogAsk(dialog);
+        printout::PrintProtocolsWithBuilder(*module, settings, app, ids,
+            [&](QPrinter& printer, report::PrintOptions& options, int count, const printout::BatchPreview& preview) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(out);
+                return ask(printer, options, count, preview);
+            });
+    });
+    ASSERT_TRUE(action("ProtPrintAllAct")->isEnabled());
+    prompt.allowNotices(true); // the completeness notes of the bare protocols
+    auto press = [](const char* button) {
+        QTimer::singleShot(0, [button] {
+            auto* d = qobject_cast<reports::TProtPrintDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Wydruk wielu protokołów (2)"));
+            d->findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    };
+    selectIds({ a, b });
+    press("CancelBtn");
+    action("ProtPrintAllAct")->trigger();
+    EXPECT_FALSE(QFile::exists(out));
+
+    selectIds({ a, b });
+    press("OKBtn");
+    prompt.expectAsk(QStringLiteral("Liczba protokołów do wydruku: 2"), Prompt::Yes);
+    action("ProtPrintAllAct")->trigger();
+    // Each protocol is its own job: the file holds the last one.
+    const QString text = pdfText(out);
+    EXPECT_TRUE(text.contains(QStringLiteral("Kolej")) || text.contains(QStringLiteral("Zorza"))) << text.toStdString();
+    EXPECT_EQ(printKinds.size(), 38);
 }
 
 VORLIX_ON_BOTH_DIALECTS(ProtListPrintoutTest);

@@ -1,0 +1,117 @@
+// Opening the data of a protocol of 2,000 result rows in 20 rooms: the
+// template printout's views (every view, the kind views filtered to the
+// first node) beside the printout builder's datasets of the same protocol.
+// Budget: the template's opening within 3 times the builder's.
+
+#include "benchdatabase.h"
+#include "database/database.h"
+#include "printout/fastform.h"
+#include "reports/datareport.h"
+#include "shell/settings.h"
+
+#include <QGuiApplication>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+using namespace vorlix;
+
+namespace
+{
+
+constexpr int Rooms = 20;
+constexpr int RowsPerRoom = 100;
+
+struct Fixture {
+    bench::BenchDatabase db { Dialect::File };
+    TSettings settings;
+    std::unique_ptr<TDataProt> module;
+    int prot = 0;
+    QStringList kinds;
+
+    Fixture()
+    {
+        for (int k = 0; k <= 37; ++k)
+            kinds << QString::number(k);
+        {
+            QSqlDatabase db = this->db.Open(QStringLiteral("seed"));
+            Transaction transaction(db);
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("INSERT INTO prot (number_text, print_date, printformat) VALUES ('1', "
+                                  "'2024-03-15 00:00:00', 0)"));
+            prot = q.lastInsertId().toInt();
+            QSqlQuery node(db);
+            node.prepare(QStringLiteral("INSERT INTO prot_struct (prot_id, node_id, type, parent_node_id, "
+                                        "parent_node_type, sort, description) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            auto addNode = [&](int id, int type, int parent, int parentType, int sort) {
+                for (const QVariant& v : { QVariant(prot), QVariant(id), QVariant(type), QVariant(parent),
+                         QVariant(parentType), QVariant(sort), QVariant(QStringLiteral("Węzeł %1").arg(id)) })
+                    node.addBindValue(v);
+                node.exec();
+            };
+            addNode(1, 1000, 0, 0, 0);
+            QSqlQuery row(db);
+            row.prepare(QStringLiteral("INSERT INTO m_values (p_id, type_id, struct_id, lp, lp_txt, circuit, "
+                                       "result, isgroup, value1, value2) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"));
+            const int roomKinds[] = { 15, 4, 5 };
+            for (int room = 0; room < Rooms; ++room) {
+                const int roomNode = 10 + 4 * room;
+                addNode(roomNode, 1004, 1, 1000, 1 + 4 * room);
+                for (int k = 0; k < 3; ++k)
+                    addNode(roomNode + 1 + k, roomKinds[k], roomNode, 1004, 2 + 4 * room + k);
+                for (int i = 1; i <= RowsPerRoom; ++i) {
+                    for (const QVariant& v : { QVariant(prot), QVariant(roomKinds[i % 3]), QVariant(roomNode),
+                             QVariant(i), QVariant(QString::number(i)), QVariant(QStringLiteral("Obwód %1").arg(i)),
+                             QVariant(QStringLiteral("pozytywna")), QVariant(16.0 + i), QVariant(0.4) })
+                        row.addBindValue(v);
+                    row.exec();
+                }
+            }
+            transaction.Commit();
+        }
+        settings.ProtNoFormat = QStringLiteral("#/rrrr");
+        module = std::make_unique<TDataProt>(settings);
+        db.Connect(*module);
+    }
+};
+
+Fixture& TheFixture()
+{
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_BuilderOpenReportData(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    printout::TFastForm form(*f.module, f.settings);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(form.OpenReportData(f.prot));
+    state.counters["rows"] = double(form.values_new_view.recordCount());
+}
+
+void BM_TemplateOpenReportData(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    reports::TDataReport data(*f.module, f.settings);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(data.OpenReportData(f.prot, f.kinds));
+    int rows = 0;
+    for (int kind : reports::TDataReport::ViewKinds())
+        rows += data.KindView(kind)->recordCount();
+    state.counters["first node rows"] = rows;
+}
+
+BENCHMARK(BM_BuilderOpenReportData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateOpenReportData)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,284 @@
+#include "meterlink/commthread.h"
+
+#include "base/prompt.h"
+#include "base/qtseriallink.h"
+#include "meters/htitalia.h"
+#include "meters/metrel.h"
+#include "shell/messages.h"
+
+#include <QDeadlineTimer>
+
+#include <exception>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    const QString BreakText = QStringLiteral("Użytkownik przerwał transmisje!");
+
+    QString NoMeterText()
+    {
+        return QStringLiteral(
+            "Nie znaleziono żadnego miernika!\nSprawdź połączenie miernika z komputerem.\nSprawdź czy miernik jest "
+            "włączony.\nNiektóre mierniki wymagają włączenia trybu transmisji danych.");
+    }
+
+    // Older Metrel models are let go at once after the recognition.
+    bool ReleasedAtOnce(int modelCode)
+    {
+        for (int code : { 107, 108, 110, 112, 116, -1 })
+            if (code == modelCode)
+                return true;
+        return false;
+    }
+
+} // namespace
+
+TCommThread::PortOpener TCommThread::SystemPorts()
+{
+    return [](const QString& portName, QString* error) -> std::unique_ptr<SerialLink> {
+        auto link = std::make_unique<QtSerialLink>(portName);
+        if (!link->open(error))
+            return nullptr;
+        return link;
+    };
+}
+
+TCommThread::TCommThread(MakerTable makers, PortOpener opener, Prompt& prompt)
+    : m_makers(std::move(makers))
+    , m_opener(std::move(opener))
+    , m_prompt(prompt)
+{
+}
+
+TCommThread::~TCommThread() = default;
+
+void TCommThread::RequestBreak()
+{
+    QMutexLocker lock(&m_mutex);
+    m_break.store(true);
+    if (m_link)
+        m_link->requestStop();
+    m_breakCame.wakeAll();
+}
+
+void TCommThread::Pause(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    QMutexLocker lock(&m_mutex);
+    while (!m_break.load() && !deadline.hasExpired())
+        m_breakCame.wait(&m_mutex, deadline);
+}
+
+void TCommThread::ShowInfoText(const QString& text)
+{
+    emit infoTextChanged(text);
+}
+
+void TCommThread::AddLogLine(const QString& text)
+{
+    emit logLineAdded(text);
+}
+
+void TCommThread::ShowProgress(int position, int maximum)
+{
+    m_progressMax = maximum;
+    emit progressChanged(position, maximum);
+}
+
+void TCommThread::Execute()
+{
+    m_searching = true;
+    m_collect = DownloadedTransfer();
+    emit searchPageLocked(true);
+    ShowInfoText(QStringLiteral("Szukam mierników podłączonych do komputera..."));
+    QString failure;
+    try {
+        for (int maker = 1; maker < MakerIndex::Count; ++maker)
+            if (m_makers[maker].create)
+                m_meters[size_t(maker)] = m_makers[maker].create(m_prompt);
+        Scan();
+        if (m_searching) {
+            m_searching = false;
+            Maker = 0;
+            if (!UserBreak())
+                m_prompt.information(NoMeterText());
+        } else {
+            emit meterFound(Maker, ModelIndex, PortIndex, m_portName);
+            emit breakButtonShown();
+            if (m_link)
+                RunDownload();
+            HandOver();
+            if (UserBreak()) {
+                AddLogLine(BreakText);
+                m_break.store(false);
+            }
+        }
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("nieznany błąd");
+    }
+    ClosePort();
+    // What was read before an error is stored all the same.
+    HandOver();
+    if (!failure.isEmpty()) {
+        const QString text = QStringLiteral("Błąd podczas pobierania danych z miernika");
+        AddLogLine(text + QStringLiteral(": ") + failure);
+        m_prompt.error(text, failure);
+    }
+    ShowInfoText(QString());
+    emit searchPageLocked(false);
+    emit closeButtonsShown();
+}
+
+void TCommThread::Scan()
+{
+    for (int i = FirstPort; i <= LastPort && m_searching && !UserBreak(); ++i) {
+        m_portName = PortList.value(i);
+        ShowInfoText(QStringLiteral("Otwieranie portu ") + m_portName);
+        QString error;
+        std::unique_ptr<SerialLink> link = m_opener(m_portName, &error);
+        if (!link) {
+            ShowInfoText(error);
+            Pause(OpenFailPauseMs);
+            continue;
+        }
+        {
+            QMutexLocker lock(&m_mutex);
+            m_link = std::move(link);
+            if (m_break.load())
+                m_link->requestStop();
+        }
+        ShowInfoText(QStringLiteral("Szukam mierników podłączonych do portu ") + m_portName);
+        Probe(i);
+        if (m_searching)
+            ClosePort();
+    }
+}
+
+void TCommThread::Probe(int portIndex)
+{
+    for (int maker : ProbeOrder) {
+        if (!m_searching || UserBreak())
+            return;
+        if (Maker != MakerIndex::Any && Maker != maker)
+            continue;
+        TMeter* meter = m_meters[size_t(maker)].get();
+        if (!meter)
+            continue;
+        meter->Found = false;
+        for (int attempt = 0; attempt < 2 && !meter->Found && !UserBreak(); ++attempt)
+            meter->Identify(*m_link);
+        if (!meter->Found)
+            continue;
+        PortIndex = portIndex;
+        Maker = maker;
+        ModelIndex = ModelIndexFor(maker, meter->ModelCode, ModelIndex);
+        m_searching = false;
+        if (maker == MakerIndex::Metrel && ReleasedAtOnce(meter->ModelCode))
+            if (auto* metrel = dynamic_cast<TMetrel*>(meter))
+                metrel->EndSession(*m_link);
+    }
+}
+
+void TCommThread::RunDownload()
+{
+    if (Maker == MakerIndex::HtItalia) {
+        HtItaliaBranch();
+        return;
+    }
+    const MakerEntry& entry = m_makers[Maker];
+    if (entry.download)
+        entry.download(*this);
+}
+
+void TCommThread::HtItaliaBranch()
+{
+    ShowProgress(-2, m_progressMax);
+    AddLogLine(QStringLiteral("Trwa próba nawiązania komunikacji z miernikiem firmy HT Italia, port: ") + m_portName
+        + QStringLiteral("..."));
+    TMeter& meter = Meter();
+    meter.Identify(*m_link);
+    if (!meter.Found)
+        return;
+    AddLogLine(LoadStr(22000) + QStringLiteral(": ") + meter.ModelName + QLatin1Char(' ') + meter.SerialNumber);
+    ShowProgress(-1, 10);
+    AddLogLine(LoadStr(22020));
+    AddLogLine(QStringLiteral("Aby pobrać dane z miernika wykorzystaj firmową apliakację Topview. Następnie wczytaj "
+                              "pobrane dane z plików .zst"));
+}
+
+void TCommThread::ClosePort()
+{
+    std::unique_ptr<SerialLink> closing;
+    {
+        QMutexLocker lock(&m_mutex);
+        closing = std::move(m_link);
+    }
+}
+
+void TCommThread::HandOver()
+{
+    if (!m_collect.created)
+        return;
+    const bool pat10 = Maker == MakerIndex::Sonel && m_collect.modelCode == 20;
+    m_collect.closingKind = pat10 ? 22 : 1;
+    m_collect.closingSymbol = pat10 ? QStringLiteral("PAT") : QString();
+    {
+        QMutexLocker lock(&m_mutex);
+        m_handed = std::move(m_collect);
+    }
+    m_collect = DownloadedTransfer();
+    emit transferCollected();
+}
+
+DownloadedTransfer TCommThread::TakeTransfer()
+{
+    QMutexLocker lock(&m_mutex);
+    DownloadedTransfer taken = std::move(m_handed);
+    m_handed = DownloadedTransfer();
+    return taken;
+}
+
+void TCommThread::CreateTransfer(int modelCode, const QDateTime& time, const QString& description)
+{
+    m_collect.created = true;
+    m_collect.modelCode = modelCode;
+    m_collect.time = time;
+    m_collect.description = description;
+    const MakerEntry& entry = m_makers[Maker];
+    m_collect.rootName = entry.levelName ? entry.levelName(Meter(), -1, 0) : QStringLiteral("Wyniki pomiarów");
+}
+
+void TCommThread::StoreReading(const ValueData& value, const MeterStructLevel& position)
+{
+    DownloadedReading reading { value, position };
+    const MakerEntry& entry = m_makers[Maker];
+    if (entry.levelName)
+        for (int k = 0; k < position.GetDepth(); ++k)
+            reading.position.SetName(
+                k, entry.levelName(Meter(), position.GetType(k), position.GetNumber(k)));
+    m_collect.readings.push_back(std::move(reading));
+}
+
+void TCommThread::ApplyMetrelStructNode(const MeterStructLevel& position, const QString& name)
+{
+    m_collect.structure.push_back(MeterStructNode { position, name });
+}
+
+void TCommThread::AppendStructSourceNote()
+{
+    m_collect.structureRead = true;
+}
+
+void TCommThread::AssignTableTypes(int kind, const QString& symbol)
+{
+    m_collect.deduceKinds = true;
+    m_collect.deduceKind = kind;
+    m_collect.deduceSymbol = symbol;
+}
+
+} // namespace vorlix

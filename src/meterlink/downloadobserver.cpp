@@ -1,0 +1,39 @@
+#include "meterlink/downloadobserver.h"
+
+#include "shell/messages.h"
+#include "shell/utils.h"
+
+namespace vorlix
+{
+
+const QString AutoPortItem = QStringLiteral("(Auto) - wyszukanie portu");
+
+ProgressView ProgressViewOf(int position, int maximum)
+{
+    ProgressView view;
+    view.maximum = maximum;
+    if (position == -1) {
+        view.text = LoadStr(22210);
+        view.value = maximum;
+    } else if (position >= 1) {
+        view.text = LoadStr(22200) + QLatin1Char(' ') + QString::number(position);
+        view.value = maximum > 0 && position > maximum ? position % maximum : position;
+    }
+    return view;
+}
+
+QStringList FoundMeterLines(const QString& producer, const QString& model, const QString& port)
+{
+    return { LoadStr(22220) + QStringLiteral(": ") + producer + QStringLiteral(" - ") + model,
+        LoadStr(22230) + QStringLiteral(": ") + port };
+}
+
+QStringList CommPortItems(const QString& extraPorts)
+{
+    QStringList ports = SplitCommaText(SerialPortNames(extraPorts));
+    ports.sort();
+    ports.prepend(AutoPortItem);
+    return ports;
+}
+
+} // namespace vorlix
