@@ -409,11 +409,9 @@ void TOSWOblDlg::ReadNormValues()
     const int type = TypeCombo->currentIndex();
     if (KeepsStoredNorm()) {
         const Stored& kept = *m_missingNorm;
-        RequiredE = kept.requiredE;
-        NormE = kept.normE;
-        RequiredUGRL = kept.ugrl;
-        RequiredRa = kept.ra;
-        RequiredUo = kept.uo;
+        const double ratio = RequiredEmaxEmin;
+        SetRequirements(kept.requirements);
+        RequiredEmaxEmin = ratio;
         GroupId = kept.groupId;
         ValuesId = kept.valuesId;
         NormText = kept.normText;
@@ -468,7 +466,7 @@ void TOSWOblDlg::FindValuesClick()
 {
     // Without its record there is nothing to derive from: the stored values stand.
     if (KeepsStoredNorm()) {
-        RequiredEmaxEmin = m_missingNorm->ratio;
+        RequiredEmaxEmin = m_missingNorm->requirements.RequiredEmaxEmin;
         ShowRequired();
         return;
     }
@@ -476,13 +474,18 @@ void TOSWOblDlg::FindValuesClick()
     DetectNormEdition(GroupId);
     OswRequirements r { RequiredE, NormE, RequiredUGRL, RequiredRa, RequiredUo, RequiredEmaxEmin };
     DeriveRequirements(TypeCombo->currentIndex(), NormEdition, OSW_Norma_EmEdit->text(), QLocale(), r);
+    SetRequirements(r);
+    ShowRequired();
+}
+
+void TOSWOblDlg::SetRequirements(const OswRequirements& r)
+{
     RequiredE = r.RequiredE;
     NormE = r.NormE;
     RequiredUGRL = r.RequiredUGRL;
     RequiredRa = r.RequiredRa;
     RequiredUo = r.RequiredUo;
     RequiredEmaxEmin = r.RequiredEmaxEmin;
-    ShowRequired();
 }
 
 void TOSWOblDlg::ShowRequired()
@@ -536,8 +539,8 @@ void TOSWOblDlg::FormShow()
     }
     // A stored requirement whose record has gone from the catalogue keeps its
     // values rather than taking those of whatever record the list stands on.
-    const Stored stored { RequiredE, NormE, RequiredUGRL, RequiredRa, RequiredUo, RequiredEmaxEmin, GroupId, ValuesId,
-        NormText };
+    const Stored stored { { RequiredE, NormE, RequiredUGRL, RequiredRa, RequiredUo, RequiredEmaxEmin }, GroupId,
+        ValuesId, NormText };
     m_missingNorm.reset();
     if (GroupId > 0 && ValuesId > 0)
         DetectNormEdition(GroupId);

@@ -6,6 +6,8 @@
 // fills the members from a group row before showing it and writes them back
 // after OK.
 
+#include "catalogues/lightnorms.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -109,9 +111,10 @@ private:
     void UpdateRecommended();
     void ApplyPointCount(int count);
     bool KeepsStoredNorm() const;
+    void SetRequirements(const OswRequirements& r);
 
     struct Stored {
-        double requiredE, normE, ugrl, ra, uo, ratio;
+        OswRequirements requirements;
         int groupId, valuesId;
         QString normText;
     };
