@@ -3,12 +3,8 @@
 // passes, PDF). Budget: under 1 s. Beside it, the engine alone on the same
 // rows: a bare template with the same three columns and a group per room,
 // prepared and written to PDF, so the builder's own share shows.
-// The "Kinds" runs do the same with 2,000 rows spread over 28 kinds
-// (inspection, disconnection, line impedance, RCD, cables, insulation,
-// voltage test, appliances, earth, lightning protection, lighting,
-// protective conductors, hoses, protective equipment, step and touch
-// voltage, continuity, soil, PV, batteries, capacitor banks), their value
-// formats and verdicts; the
+// The "Kinds" runs do the same with 2,000 rows spread over every kind of
+// result table, their value formats, composed cells and verdicts; the
 // engine's floor there prints the same cells through one generic table.
 
 #include "base/memorytuning.h"
@@ -41,11 +37,12 @@ struct KindFill {
     int values; // value1..valueN filled
     int strings; // string1..stringN filled
 };
-constexpr KindFill Kinds[]
-    = { { 15, 0, 0 }, { 4, 7, 1 }, { 31, 9, 1 }, { 5, 7, 2 }, { 7, 5, 2 }, { 2, 6, 0 }, { 3, 11, 0 },
-          { 16, 11, 0 }, { 33, 4, 1 }, { 22, 2, 2 }, { 20, 11, 0 }, { 21, 11, 0 }, { 14, 4, 0 }, { 6, 4, 1 },
-          { 8, 2, 1 }, { 24, 2, 0 }, { 25, 1, 0 }, { 11, 5, 0 }, { 12, 7, 1 }, { 17, 2, 1 }, { 23, 4, 0 },
-          { 29, 4, 1 }, { 30, 4, 1 }, { 32, 2, 0 }, { 28, 2, 0 }, { 35, 9, 0 }, { 37, 5, 0 }, { 39, 10, 0 } };
+constexpr KindFill Kinds[] = { { 15, 0, 0 }, { 4, 7, 1 }, { 31, 9, 1 }, { 5, 7, 2 }, { 7, 5, 2 }, { 2, 6, 0 },
+    { 3, 11, 0 }, { 16, 11, 0 }, { 33, 4, 1 }, { 22, 2, 2 }, { 20, 11, 0 }, { 21, 11, 0 }, { 14, 4, 0 },
+    { 6, 4, 1 }, { 8, 2, 1 }, { 24, 2, 0 }, { 25, 1, 0 }, { 11, 5, 0 }, { 12, 7, 1 }, { 17, 2, 1 },
+    { 23, 4, 0 }, { 29, 4, 1 }, { 30, 4, 1 }, { 32, 2, 0 }, { 28, 2, 0 }, { 35, 9, 0 }, { 37, 5, 0 },
+    { 39, 10, 0 }, { 9, 6, 2 }, { 10, 11, 2 }, { 13, 10, 2 }, { 18, 11, 0 }, { 19, 11, 0 }, { 26, 5, 0 },
+    { 36, 5, 0 }, { 27, 5, 0 }, { 34, 11, 2 } };
 constexpr int KindCount = int(std::size(Kinds));
 
 struct Fixture {
@@ -183,7 +180,7 @@ Fixture& fixtureOf(const benchmark::State& state)
     return state.range(0) ? kindsFixture() : fixture();
 }
 
-// Argument 1: the 28 kinds; 0: inspection rows.
+// Argument 1: every kind; 0: inspection rows.
 void BM_PrintoutToPdf(benchmark::State& state)
 {
     Fixture& f = fixtureOf(state);
@@ -306,7 +303,7 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     state.counters["pages"] = pages;
     state.counters["rows"] = rows.recordCount();
 }
-// Arguments: 1 to PDF, 0 prepared only; then 1 the 28 kinds, 0 inspection rows.
+// Arguments: 1 to PDF, 0 prepared only; then 1 every kind, 0 inspection rows.
 BENCHMARK(BM_EngineOnlyToPdf)
     ->Args({ 1, 0 })
     ->Args({ 0, 0 })

@@ -10,6 +10,7 @@ PKGS=(
   qt6-serialport-dev qt6-pdf-dev qt6-svg-dev qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libpoppler-qt6-dev poppler-utils
+  libreoffice-writer-nogui libreoffice-calc-nogui
   libxlsxwriter-dev libfreexl-dev pxlib-dev libquazip1-qt6-dev libzip-dev
   libpcre2-dev libsodium-dev zlib1g-dev libsqlite3-dev sqlite3
   postgresql postgresql-client

@@ -49,21 +49,6 @@ namespace
         return parts.join(QStringLiteral(", "));
     }
 
-    int countDue(const QSqlDatabase& db, const QString& table, int days, bool* ok)
-    {
-        QString error;
-        const auto value = SelectValue(db,
-            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE leg_datecheck = 1 AND leg_date <= %2")
-                .arg(table, periodEnd(DialectOf(db))),
-            { { QStringLiteral("NoOfDays"), days } }, &error);
-        *ok = value.has_value();
-        if (!*ok) {
-            Prompt::current().error(error);
-            return 0;
-        }
-        return value->toInt();
-    }
-
 } // namespace
 
 int TDataProt::RefreshAlarms(const QString& order)
@@ -99,6 +84,18 @@ int TDataProt::RefreshAlarms(const QString& order)
             += QStringLiteral("\nFROM prot INNER JOIN p_nextdates ON prot.id = p_nextdates.p_id"
                               "\nWHERE COALESCE(p_nextdates.noalarm, 0) = 0 AND p_nextdates.next_date <= %1")
                    .arg(periodEnd(dialect));
+        // The performers' certificates and the meters' checks that fall due are
+        // alarms of the same list, so its rows and the count always agree.
+        const QString rank = m_settings.AlertsGroup ? QStringLiteral(", 1 AS rn") : QString();
+        for (const auto& [table, what] :
+            { std::pair { QStringLiteral("users"), QStringLiteral("COALESCE(lastname, '')") },
+                std::pair { QStringLiteral("meters"),
+                    QStringLiteral("TRIM(COALESCE(type, '') || ' ' || COALESCE(serial, ''))") } })
+            inner += QStringLiteral(
+                "\nUNION ALL SELECT CAST(NULL AS INTEGER), CAST(NULL AS INTEGER), NULL, NULL, CAST(NULL AS INTEGER),"
+                " NULL, %1, CAST(:%2Alarm AS TEXT), CAST(NULL AS INTEGER), leg_date%3"
+                "\nFROM %2 WHERE leg_datecheck = 1 AND leg_date <= %4")
+                         .arg(what, table, rank, periodEnd(dialect));
         QString sql = QStringLiteral("SELECT * FROM (%1) t").arg(inner);
         if (m_settings.AlertsGroup)
             sql += QStringLiteral(" WHERE rn = 1");
@@ -108,6 +105,8 @@ int TDataProt::RefreshAlarms(const QString& order)
         alarms_sql->Close();
         alarms_sql->SetSql(sql);
         alarms_sql->SetParam(QStringLiteral("NoOfDays"), m_settings.NoOfAlertsDays);
+        alarms_sql->SetParam(QStringLiteral("usersAlarm"), QStringLiteral("Ważność uprawnień"));
+        alarms_sql->SetParam(QStringLiteral("metersAlarm"), QStringLiteral("Ważność badania miernika"));
         if (alarms_sql->Open()) {
             if (LastAlarmId >= 0)
                 alarms_sql->Locate(QStringLiteral("alarm_id"), LastAlarmId);
@@ -116,10 +115,6 @@ int TDataProt::RefreshAlarms(const QString& order)
             Prompt::current().error(alarms_sql->LastError());
         }
         alarms_sql->EnableControls();
-
-        bool ok = false;
-        count += countDue(Connection(), QStringLiteral("users"), m_settings.NoOfAlertsDays, &ok);
-        count += countDue(Connection(), QStringLiteral("meters"), m_settings.NoOfAlertsDays, &ok);
     }
     m_alarmCount = count;
     return count;

@@ -97,15 +97,18 @@ QString ProtocolUsageMessage(const QString& head, const std::vector<QVariantList
 void TDataProt::InstallCatalogueRules()
 {
     // --- defaults of new rows ---
+    // A new record's validity dates start at today and are stored as such:
+    // the date the register shows is the one its alarm goes by.
     users_sql->AfterInsert = [](DataSet& ds) {
+        const QDateTime today(QDate::currentDate(), QTime(0, 0));
         setDefaults(ds,
             { { "lastname", QStringLiteral("Imię Nazwisko") }, { "add2newprot", 0 }, { "leg_datecheck", 0 },
-                { "leg_print", 0 }, { "notactive", 0 } });
+                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", today }, { "leg_date2", today } });
     };
     meters_sql->AfterInsert = [](DataSet& ds) {
         setDefaults(ds,
             { { "type", QStringLiteral("Miernik") }, { "add2newprot", 0 }, { "leg_datecheck", 0 },
-                { "leg_print", 0 }, { "notactive", 0 } });
+                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", QDateTime(QDate::currentDate(), QTime(0, 0)) } });
     };
     decisions_sql->AfterInsert = [](DataSet& ds) {
         Field& kind = ds.FieldByName(QStringLiteral("kind_id"));

@@ -147,7 +147,8 @@ public:
     // Imports the file as a new protocol through XmlImporter and shows why
     // when it could not; true when a protocol was added.
     bool ImportProtocolXml(const QString& path) override;
-    // The same; the new protocol's id, or -1 (the reason shown).
+    // The same; the new protocol's id, 0 when the user kept a protocol the
+    // database already holds out, or -1 (the reason shown).
     int ImportProtocolXmlFile(const QString& path);
     // The importer lives with the protocol data module; the program installs
     // it. It returns the new id, or -1 and the reason (empty when shown already).

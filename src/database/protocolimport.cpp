@@ -18,9 +18,9 @@ int TDataProt::ImportProtocolXmlFile(const QString& path)
         return -1;
     QString error;
     const int id = XmlImporter(*this, path, &error);
-    if (id <= 0 && !error.isEmpty())
+    if (id < 0 && !error.isEmpty())
         Prompt::current().error(error);
-    return id > 0 ? id : -1;
+    return id >= 0 ? id : -1;
 }
 
 int TDataProt::FindOrCreateStatus(const QString& description, bool create)

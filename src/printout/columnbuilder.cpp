@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace vorlix::printout
@@ -87,22 +88,44 @@ void TFastForm::SetMemoValueFormat(MemoView* memo, const QString& unit, int mult
 namespace
 {
 
-    // The symbol strip as wide as the setting, but never so wide that the
-    // circuit column keeps less than 1 cm or the cells overlap.
-    double symbolWidthCm(const std::vector<const ColumnSpec*>& columns, double setting, double bandCm)
+    // The width of a column's title: its own strip's, or for a spanning
+    // title the strips of the columns it covers.
+    double titleWidthCm(const ColumnSpec& c, const std::vector<const ColumnSpec*>& columns,
+        const std::function<double(const ColumnSpec&)>& strip)
     {
-        double header = 0, units = 0, data = 0;
+        if (c.spans.isEmpty())
+            return strip(c);
+        double w = 0;
+        for (const ColumnSpec* o : columns)
+            if (o->hasData && c.spans.contains(o->dataName.isEmpty() ? o->name : o->dataName))
+                w += strip(*o);
+        return w;
+    }
+
+    // The symbol strip as wide as the setting, but never so wide that the
+    // circuit column keeps less than 1 cm or the cells overlap; every title
+    // row counts, spanning titles with their strips.
+    double symbolWidthCm(
+        const std::vector<const ColumnSpec*>& columns, int headerRows, double setting, double bandCm)
+    {
+        auto fixed = [](const ColumnSpec& c) { return !c.symbol && c.align != Align::Width; };
+        auto strip = [](const ColumnSpec& c) { return c.widthCm; };
+        std::vector<double> headers(std::max(1, headerRows), 0.0);
+        double units = 0, data = 0;
         for (const ColumnSpec* c : columns) {
-            if (c->symbol || c->align == Align::Width)
+            if (!fixed(*c))
                 continue;
-            if (c->hasHeader)
-                header += c->headerWidthCm > 0 ? c->headerWidthCm : c->widthCm;
+            if (c->hasHeader && c->headerRow >= 0 && c->headerRow < int(headers.size()))
+                headers[c->headerRow] += titleWidthCm(*c, columns, strip);
             if (c->hasUnits)
                 units += c->widthCm;
             if (c->hasData)
                 data += c->widthCm;
         }
-        const double room = bandCm - std::max({ header, units, data }) - 1.0;
+        double widest = std::max(units, data);
+        for (double h : headers)
+            widest = std::max(widest, h);
+        const double room = bandCm - widest - 1.0;
         return std::max(0.0, std::min(setting, room));
     }
 
@@ -138,45 +161,51 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
             columns.push_back(&c);
         }
         const QStringList headers = section.headerBandNames();
-        Band* header = nullptr;
-        for (const QString& name : headers) {
-            Band* h = needBand(r, name);
-            h->height = height;
-            h->fill = m_settings.TableHeaderColor;
-            if (!header)
-                header = h;
-        }
+        Band* first = needBand(r, headers.front());
         // The three rows share the page's print width.
         const double bandCm
-            = (header->page() ? header->page()->printWidth() - header->left : header->width) / cm(1);
-        const double symbolCm = symbolWidthCm(columns, m_settings.PrintColumnWidthSymbol, bandCm);
+            = (first->page() ? first->page()->printWidth() - first->left : first->width) / cm(1);
+        const double symbolCm
+            = symbolWidthCm(columns, int(headers.size()), m_settings.PrintColumnWidthSymbol, bandCm);
         auto width = [&](const ColumnSpec& c) { return c.symbol ? symbolCm : c.widthCm; };
         auto left = [](const ColumnSpec& c) { return c.align == Align::Width ? 2.5 : 0.0; };
-        auto memoName = [&](const QString& column, const char* row) {
-            return QStringLiteral("%1_%2_%3_MemoView").arg(section.prefix, column, QLatin1String(row));
+        auto memoName = [&](const QString& column, const QString& row) {
+            return QStringLiteral("%1_%2_%3_MemoView").arg(section.prefix, column, row);
         };
         // A name the report already holds makes no cell; the section goes on.
         auto add = [&](Band* band, const QString& name, const QString& text, const ColumnSpec& c, double w,
-                       const QString& style, bool expressions) {
-            MemoView* m = AddMemoToBand(r, band, name, text, c.align, c.hAlign, c.vAlign, c.stretch, left(c),
-                w, style, expressions, c.hideZeros, c.allowHtmlTags);
+                       const QString& style, bool expressions, HAlign hAlign, VAlign vAlign,
+                       StretchMode stretch) {
+            MemoView* m = AddMemoToBand(r, band, name, text, c.align, hAlign, vAlign, stretch, left(c), w,
+                style, expressions, c.hideZeros, c.allowHtmlTags);
             if (!m && band)
                 SectionErrors << QStringLiteral("%1: nazwa %2 jest już zajęta").arg(section.prefix, name);
             return m;
         };
 
-        for (const ColumnSpec* c : columns) {
-            if (!c->hasHeader)
-                continue;
-            MemoView* m = add(header, memoName(c->name, "Header"), c->header.resolve(), *c,
-                c->headerWidthCm > 0 ? c->headerWidthCm : width(*c),
-                c->headerStyle.isEmpty() ? QStringLiteral("TableHeader") : c->headerStyle,
-                c->headerExpressions);
-            if (!m)
-                continue;
-            m->hint = c->hint;
-            if (c->headerBottomLine)
-                m->frame.bottom = true;
+        for (int row = 0; row < headers.size(); ++row) {
+            Band* header = needBand(r, headers[row]);
+            const double rowCm
+                = row < int(section.headerHeightsCm.size()) ? section.headerHeightsCm[row] : 0.5;
+            header->height = cm(rowCm);
+            header->fill = m_settings.TableHeaderColor;
+            const QString word
+                = row == 0 ? QStringLiteral("Header") : headers[row].mid(section.prefix.size());
+            for (const ColumnSpec* c : columns) {
+                if (!c->hasHeader || c->headerRow != row)
+                    continue;
+                MemoView* m = add(header, memoName(c->name, word), c->header.resolve(), *c,
+                    titleWidthCm(*c, columns, width),
+                    c->headerStyle.isEmpty() ? QStringLiteral("TableHeader") : c->headerStyle,
+                    c->headerExpressions, c->headerHAlign.value_or(c->hAlign),
+                    c->headerVAlign.value_or(c->vAlign), c->headerStretch.value_or(c->stretch));
+                if (!m)
+                    continue;
+                m->hint = c->hint;
+                m->rotation = c->rotation;
+                if (c->headerBottomLine)
+                    m->frame.bottom = true;
+            }
         }
 
         Band* units = needBand(r, section.prefix + QStringLiteral("Units"));
@@ -184,9 +213,9 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
         units->fill = m_settings.TableHeaderColor;
         for (const ColumnSpec* c : columns)
             if (c->hasUnits)
-                add(units, memoName(c->name, "Units"), c->units.resolve(), *c, width(*c),
+                add(units, memoName(c->name, QStringLiteral("Units")), c->units.resolve(), *c, width(*c),
                     c->unitsStyle.isEmpty() ? QStringLiteral("TableUnits") : c->unitsStyle,
-                    c->unitsExpressions);
+                    c->unitsExpressions, c->hAlign, c->vAlign, c->stretch);
 
         Band* data = needBand(r, section.prefix + QStringLiteral("Data"));
         data->tag = section.kindId;
@@ -194,9 +223,10 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
         for (const ColumnSpec* c : columns) {
             if (!c->hasData)
                 continue;
-            MemoView* m = add(data, memoName(c->dataName.isEmpty() ? c->name : c->dataName, "Data"), c->data,
-                *c, width(*c), c->dataStyle.isEmpty() ? QStringLiteral("TableData") : c->dataStyle,
-                c->dataExpressions);
+            MemoView* m = add(data,
+                memoName(c->dataName.isEmpty() ? c->name : c->dataName, QStringLiteral("Data")), c->data, *c,
+                width(*c), c->dataStyle.isEmpty() ? QStringLiteral("TableData") : c->dataStyle,
+                c->dataExpressions, c->dataHAlign.value_or(c->hAlign), c->vAlign, c->stretch);
             if (m && c->valueFormat)
                 SetMemoValueFormat(m, c->valueFormat->unit, c->valueFormat->multiplier);
             if (m && c->dataAfterData)

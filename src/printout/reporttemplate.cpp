@@ -288,6 +288,7 @@ namespace
         Band* next = b.band(p, BandType::MasterData, QStringLiteral("NextDatesDetailData") + s, 0.5);
         next->dataSetName = QStringLiteral("frx_prot_view_nextdates");
         next->printIfEmpty = true;
+        next->stretched = true;
         b.memo(next, QStringLiteral("NextDatesMemo") + s, NextDateLine, 1, 0);
 
         Band* usersHeader = b.band(p, BandType::Header, QStringLiteral("UsersHeader"), 0.6);
@@ -516,6 +517,7 @@ namespace
         nl->height = cm(0.6);
         Band* next = b.band(p, BandType::MasterData, QStringLiteral("NextDatesMasterData"), 0.5);
         next->dataSetName = QStringLiteral("frx_prot_view_nextdates");
+        next->stretched = true;
         b.memo(next, QStringLiteral("NextDatesMemo") + s, NextDateLine, 1, 0);
         b.band(p, BandType::Footer, QStringLiteral("NextDatesFooter"), 0);
         Band* usersHeader = b.band(p, BandType::Header, QStringLiteral("NextDatesHeader") + s, 0.6);

@@ -81,8 +81,19 @@ struct ColumnSpec {
 
     // The data memo's column word when it differs (a variant printing another field).
     QString dataName;
-    // A header spanning the columns made after it, wider than its own strip.
-    double headerWidthCm = 0;
+    // The header band the title stands on (index into headerBandNames());
+    // its memo takes that band's row word: LANHeader2 makes LAN_Lp_Header2_MemoView.
+    int headerRow = 0;
+    // A title over several strips: the columns whose data strips it covers.
+    // Its width is theirs together, so its edges are the edges below it.
+    QStringList spans;
+    // The header memo turned by 90 degrees (reads bottom to top).
+    int rotation = 0;
+    // Per-row alignment where a row differs from the column's.
+    std::optional<report::HAlign> headerHAlign;
+    std::optional<report::VAlign> headerVAlign;
+    std::optional<report::StretchMode> headerStretch;
+    std::optional<report::HAlign> dataHAlign;
     // Shown by the preview over the header memo; never printed.
     QString hint;
     // Closes the header box from below (a title over several unit cells).
@@ -100,6 +111,8 @@ struct SectionDescriptor {
     QString footFlag; // registry name of the flag, for reference
     // Header bands in chain order; empty means { prefix + "Header" }.
     QStringList headerBands;
+    // Their heights in cm where a row is taller than 0.5 cm (turned titles).
+    std::vector<double> headerHeightsCm;
     // Rich views of the foot; empty means prefix + "FooterRich" / "FooterRichDoc".
     QString footerRich;
     QString footerRichDoc;

@@ -133,6 +133,15 @@ SectionDescriptor SectionDescriptorOf(const QString& prefix)
 {
     using Build = SectionDescriptor (*)();
     static const QHash<QString, Build> built {
+        { QStringLiteral("LAN"), LanSection },
+        { QStringLiteral("SPR"), SprSection },
+        { QStringLiteral("TOOLS"), ToolsSection },
+        { QStringLiteral("SPAW"), SpawSection },
+        { QStringLiteral("STYCZ"), StyczSection },
+        { QStringLiteral("WYL"), WylSection },
+        { QStringLiteral("SNTRRI"), SntrriSection },
+        { QStringLiteral("TRRI"), TrriSection },
+        { QStringLiteral("SNTRRU"), SntrruSection },
         { QStringLiteral("INSP"), InspSection },
         { QStringLiteral("SWZ"), SwzSection },
         { QStringLiteral("SWZL"), SwzlSection },

@@ -114,6 +114,9 @@ public:
     // 0 same version, 1 a file of the mobile program, -1 refused.
     int CheckHeader(int expectedVersion) const;
 
+    // One column of the file's header, read through its type; nullopt when
+    // the file has none or it does not read.
+    std::optional<QVariant> HeaderValue(const QString& name) const;
     // Copies the header's columns, or only those named.
     void ReadHeader(TPData& data, const QStringList& only = {}) const;
     // Catalogue ids, -1 when the file has none.

@@ -1,10 +1,16 @@
 #include "protocol/xmlimport.h"
 
+#include "base/dataset/field.h"
+#include "base/dataset/sqlsupport.h"
+#include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
 #include "protocol/xml.h"
+
+#include <QFileInfo>
+#include <QSqlRecord>
 
 namespace vorlix
 {
@@ -69,6 +75,38 @@ namespace
         return id && !id->isNull() ? std::optional<int>(id->toInt()) : std::nullopt;
     }
 
+    QString DateText(const QVariant& value)
+    {
+        const QDateTime when
+            = value.metaType().id() == QMetaType::QString ? DateTimeFromText(value.toString()) : value.toDateTime();
+        return when.isValid() ? when.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    }
+
+    // A protocol of the database that the file already is: the same number
+    // in the same year, customer, object and measurement date. Its number, or empty.
+    QString SameProtocol(TDataProt& dataProt, const TXml& xml)
+    {
+        const auto number = xml.HeaderValue(QStringLiteral("number_text"));
+        if (!number || number->toString().isEmpty())
+            return {};
+        const auto text = [&xml](const char* name) {
+            return xml.HeaderValue(QLatin1String(name)).value_or(QVariant()).toString().trimmed();
+        };
+        const QString printYear = DateText(xml.HeaderValue(QStringLiteral("print_date")).value_or(QVariant())).right(4);
+        const QString measured = DateText(xml.HeaderValue(QStringLiteral("meas_date")).value_or(QVariant()));
+        for (const QSqlRecord& r : SelectRows(dataProt.Connection(),
+                 QStringLiteral("SELECT print_date, customer_firm, object_description, meas_date FROM prot"
+                                " WHERE number_text = ?"),
+                 { number->toString() })) {
+            const QString year = DateText(r.value(0)).right(4);
+            if (year == printYear && r.value(1).toString().trimmed() == text("customer_firm")
+                && r.value(2).toString().trimmed() == text("object_description")
+                && DateText(r.value(3)) == measured)
+                return number->toString() + QLatin1Char('/') + year;
+        }
+        return {};
+    }
+
 } // namespace
 
 int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& fileName, QString* error)
@@ -93,8 +131,16 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
         return -1;
     }
 
-    int protId = -1;
     error->clear();
+    // A file imported once already would make a second, equal protocol.
+    if (const QString same = SameProtocol(dataProt, xml); !same.isEmpty()
+        && Prompt::current().ask(Prompt::Icon::Question,
+               XmlImportMessages::AlreadyThere.arg(same, QFileInfo(fileName).fileName()),
+               Prompt::Yes | Prompt::No, Prompt::No)
+            != Prompt::Yes)
+        return 0;
+
+    int protId = -1;
     {
         WriteTransaction transaction(dataProt.Connection());
         try {

@@ -111,6 +111,16 @@ namespace
 } // namespace
 
 // Header fields the file never sets: keys, the protocol's own state and who made it.
+std::optional<QVariant> TXml::HeaderValue(const QString& name) const
+{
+    const XmlElement header = Section(Header);
+    for (const Column& c : HeaderColumns())
+        if (name == QLatin1String(c.name))
+            if (const auto text = header.IsNull() ? std::nullopt : header.ChildText(name))
+                return ParseValue(*text, c.type);
+    return std::nullopt;
+}
+
 void TXml::ReadHeader(TPData& data, const QStringList& only) const
 {
     const XmlElement header = Section(Header);

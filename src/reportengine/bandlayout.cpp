@@ -66,6 +66,39 @@ namespace
         }
     }
 
+    // A view below another that grew with its text into it moves down just
+    // clear of it (the other moved too, perhaps), as far as the two share
+    // columns: a text block pushes what follows instead of printing over it;
+    // room left free below it takes the growth first.
+    template <class Items> void ShiftBelowGrown(Items& items, const std::vector<QRectF>& designed)
+    {
+        std::vector<size_t> order(items.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::stable_sort(order.begin(), order.end(),
+            [&designed](size_t a, size_t b) { return designed[a].top() < designed[b].top(); });
+        std::vector<double> shift(items.size(), 0.0);
+        bool any = false;
+        for (size_t k = 0; k < order.size(); ++k) {
+            const size_t i = order[k];
+            const QRectF& below = designed[i];
+            for (size_t m = 0; m < k; ++m) {
+                const size_t j = order[m];
+                const QRectF& above = designed[j];
+                if (above.bottom() > below.top() + 0.01 || above.right() <= below.left() + 0.01
+                    || below.right() <= above.left() + 0.01)
+                    continue;
+                const double bottom = above.top() + shift[j] + std::max(above.height(), items[j].item.rect.height());
+                shift[i] = std::max(shift[i], std::max(shift[j], bottom - below.top()));
+            }
+            any = any || shift[i] > 0;
+        }
+        if (!any)
+            return;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (shift[i] > 0)
+                items[i].item.rect.translate(0, shift[i]);
+    }
+
 } // namespace
 
 void Engine::dock(Band& band, double width, std::vector<QRectF>& rects)
@@ -147,6 +180,8 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
 
     LaidBand lb;
     lb.items.reserve(band.views.size() + 1); // the views and a fill; growing would copy them
+    std::vector<QRectF> designed; // each laid item's rectangle as drawn, before it stretched
+    designed.reserve(band.views.size());
     for (size_t i = 0; i < band.views.size(); ++i) {
         View& v = *band.views[i];
         if (!v.visible || v.type() == ReportObject::Type::Subreport)
@@ -183,12 +218,14 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
         default:
             break;
         }
+        designed.push_back(li.item.rect);
         if (v.stretchMode == StretchMode::ActualHeight)
             li.item.rect.setHeight(li.contentHeight);
         else if (v.stretchMode == StretchMode::MaxHeight)
             li.item.rect.setHeight(std::max(li.item.rect.height(), li.contentHeight));
         lb.items.push_back(std::move(li));
     }
+    ShiftBelowGrown(lb.items, designed);
 
     lb.height = band.height;
     for (const LaidItem& li : lb.items)

@@ -10,8 +10,23 @@
 #include <QTemporaryFile>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace vorlix::report
 {
+
+namespace
+{
+
+    // rw for everyone less the user's file-creation mask, as a plain new file gets.
+    std::filesystem::perms NewFilePermissions()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return std::filesystem::perms(0666 & ~mask);
+    }
+
+} // namespace
 
 std::optional<ExportFormat> exportFormatOf(const QString& fileName)
 {
@@ -79,7 +94,13 @@ ExportResult exportReport(const PreparedReport& report, const QString& fileName,
     }
     if (!ok)
         return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, why));
+    // The temporary file was the owner's alone; the export gets what the file
+    // it replaces had, or what any new file of the user gets.
+    const std::string targetPath = QFile::encodeName(info.absoluteFilePath()).toStdString();
+    const auto perms
+        = info.exists() ? std::filesystem::status(targetPath).permissions() : NewFilePermissions();
     std::error_code ec;
+    std::filesystem::permissions(QFile::encodeName(tempName).toStdString(), perms, ec);
     std::filesystem::rename(QFile::encodeName(tempName).toStdString(),
         QFile::encodeName(info.absoluteFilePath()).toStdString(), ec);
     if (ec)

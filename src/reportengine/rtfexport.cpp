@@ -5,11 +5,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
+#include <map>
 
 namespace vorlix::report
 {
@@ -37,26 +39,45 @@ namespace
             }
         }
 
-        void pageBreak()
+        // The plain paragraph a page's frames are anchored to: a word processor
+        // places page-positioned frames on the page of their anchor, which is
+        // the paragraph after them. Every page after the first starts with its own.
+        void pageAnchor(bool newPage)
         {
             QTextBlockFormat bf;
-            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            block(bf);
+            if (newPage)
+                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCharFormat cf;
+            cf.setFontPointSize(1);
+            block(bf, cf);
         }
 
         void text(const DisplayItem& d)
         {
-            QTextBlockFormat bf = framed(d);
+            // The frame starts where the text does; each line keeps the printout's
+            // line pitch, so the lines land where they print.
+            DisplayItem inner = d;
+            inner.rect.setTop(d.rect.top() + d.textOrigin.y());
+            QTextBlockFormat bf = framed(inner);
             bf.setAlignment(d.hAlign == HAlign::Right ? Qt::AlignRight
                     : d.hAlign == HAlign::Center      ? Qt::AlignHCenter
                     : d.hAlign == HAlign::Block       ? Qt::AlignJustify
                                                       : Qt::AlignLeft);
+            std::map<int, double> baselines;
+            for (const TextFragment& f : d.fragments)
+                baselines.try_emplace(f.line, f.baseline);
             int line = -1;
             const TextFragment* last = nullptr;
             for (const TextFragment& f : d.fragments) {
                 const QTextCharFormat cf = charFormat(f.font, d.color);
                 if (f.line != line) {
-                    block(bf, cf);
+                    const auto next = baselines.upper_bound(f.line);
+                    const double pitch = next != baselines.end() ? next->second - f.baseline
+                                                                 : QFontMetricsF(f.font).lineSpacing();
+                    QTextBlockFormat lineFormat = bf;
+                    if (pitch > 0)
+                        lineFormat.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
+                    block(lineFormat, cf);
                     line = f.line;
                     last = nullptr;
                 }
@@ -162,9 +183,6 @@ QByteArray rtfOfReport(const PreparedReport& report)
     }
     RtfBuilder out(doc);
     for (size_t p = 0; p < report.pages.size(); ++p) {
-        // Frames stand on the page of the text flow, so each page's frames follow its break.
-        if (p > 0)
-            out.pageBreak();
         for (const DisplayItem& d : report.pages[p].items) {
             switch (d.kind) {
             case DisplayItem::Kind::Text:
@@ -181,8 +199,10 @@ QByteArray rtfOfReport(const PreparedReport& report)
                 break;
             }
         }
+        out.pageAnchor(p > 0);
     }
-    out.block(QTextBlockFormat());
+    if (report.pages.empty())
+        out.block(QTextBlockFormat());
     return Rtf::write(doc);
 }
 

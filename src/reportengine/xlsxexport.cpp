@@ -184,6 +184,10 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
     worksheet_set_paper(ws, 9);
     worksheet_set_margins(ws, 0.2, 0.2, 0.2, 0.2);
+    // A spreadsheet measures columns in its own font's characters, a little
+    // wider than the printout's: the sheet prints one page wide, never with
+    // the right edge of every page on a sheet of its own.
+    worksheet_fit_to_pages(ws, 1, 0);
     for (size_t c = 0; c < columnEdges.size(); ++c) {
         const double right = c + 1 < columnEdges.size() ? columnEdges[c + 1] * 2.0 : rightmost;
         worksheet_set_column_pixels(
@@ -200,7 +204,10 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         int lastCol = cell.lastCol;
         if (i + 1 < cells.size() && cells[i + 1].row == cell.row)
             lastCol = std::min(lastCol, cells[i + 1].col - 1);
-        const QByteArray text = d.text.toUtf8();
+        // A cell has no tab stops: a tab (a contents line's leader) stays a space between the words.
+        QString cellText = d.text;
+        cellText.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        const QByteArray text = cellText.toUtf8();
         lxw_format* format = formats.of(d);
         if (lastCol > cell.col)
             worksheet_merge_range(ws, lxw_row_t(cell.row), lxw_col_t(cell.col), lxw_row_t(cell.row),

@@ -293,7 +293,7 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
     if (bf.hasProperty(Rtf::FrameLeftProperty)) {
         out_ += "\\phpg\\pvpg\\posx" + num(bf.doubleProperty(Rtf::FrameLeftProperty) * TwipsPerPixel)
             + "\\posy" + num(bf.doubleProperty(Rtf::FrameTopProperty) * TwipsPerPixel) + "\\absw"
-            + num(bf.doubleProperty(Rtf::FrameWidthProperty) * TwipsPerPixel) + "\\absh-"
+            + num(bf.doubleProperty(Rtf::FrameWidthProperty) * TwipsPerPixel) + "\\absh"
             + num(bf.doubleProperty(Rtf::FrameHeightProperty) * TwipsPerPixel);
     }
     if (list) {

@@ -21,9 +21,11 @@ TSeleRecords::TSeleRecords(QItemSelectionModel* grid, const QString& keyField)
     if (!DataSet->Active() || field < 0)
         return;
 
-    // The current row always counts as selected.
+    // The rows the user sees highlighted are the selection; with none
+    // highlighted the current row is meant, and it is highlighted now. A current
+    // row outside a highlighted selection shows only a focus frame and never counts.
     const int current = DataSet->RecNo() - 1;
-    if (current >= 0)
+    if (current >= 0 && !grid->hasSelection())
         grid->select(model->index(current, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
     QList<int> seen;

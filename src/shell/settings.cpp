@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vorlix {
@@ -137,6 +138,16 @@ QString TSettings::DocumentsFolder()
     if (docs.isEmpty())
         docs = QDir::homePath();
     return QDir::cleanPath(docs) + QStringLiteral("/Vorlix");
+}
+
+QString TSettings::ExportFolder() const
+{
+    const QFileInfo chosen(ImportFilesDir);
+    if (!ImportFilesDir.trimmed().isEmpty() && chosen.isDir()
+        && QDir::cleanPath(chosen.absoluteFilePath()) != QDir::cleanPath(ProgramFolder()))
+        return QDir::cleanPath(chosen.absoluteFilePath());
+    const QString docs = DocumentsFolder();
+    return QDir().mkpath(docs) ? docs : QDir::homePath();
 }
 
 QString TSettings::ProgramFolder()

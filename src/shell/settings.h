@@ -38,6 +38,10 @@ public:
     static QString DocumentsFolder();
     // Folder of the executable with a trailing separator.
     static QString ProgramFolder();
+    // The folder a file export is offered in: ImportFilesDir when it exists
+    // and is not the program's own folder, else the documents folder (made
+    // when missing); never the working folder.
+    QString ExportFolder() const;
     static int LanguageIndexOf(int localeId);
     static int LocaleOfLanguageIndex(int index);
     // Switches the message catalogue to the locale and records it in LangId.

@@ -108,7 +108,8 @@ namespace {
         // Folders and files
         v.text("BackupDir", s.BackupDir, docs + QStringLiteral("/Archiwum"));
         v.text("ImportSpecDir", s.ImportSpecDir, prog + QStringLiteral("Specyfikacje"));
-        v.text("ImportFilesDir", s.ImportFilesDir, prog);
+        // Files are offered in the user's documents, not the program's folder.
+        v.text("ImportFilesDir", s.ImportFilesDir, docs);
         v.text("ImagesFilesDir", s.ImagesFilesDir, docs + QStringLiteral("/Zalaczniki/"), Access::LoadOnly);
         v.text("ZelkProgramDir", s.ZelkProgramDir,
                QDir(QStringLiteral("C:/PLOXEN01")).exists() ? QStringLiteral("c:\\PLOXEN01") : QStringLiteral(" C:"));

@@ -4,6 +4,7 @@
 // dates, structure rows, the packed entry of an archive, row numbering.
 
 #include "base/csvreader.h"
+#include "base/decimaltext.h"
 #include "meters/meterstructlevel.h"
 #include "transfers/valuedata.h"
 
@@ -27,9 +28,6 @@ class Field;
 bool ReadFormatCsv(const QByteArray& bytes, const CsvOptions& options, const QStringList& titles, int format,
     TextTable* table, ReadProblem* problem, int firstColumn = 0);
 
-// A plain number written with "." or "," as decimal separator, whatever the
-// process locale; blanks around it are allowed. Nothing else is a number.
-std::optional<double> ReadDecimal(const QString& text);
 // A whole number (blanks around allowed, leading zeros too), or nothing.
 std::optional<int> ReadWholeNumber(const QString& text);
 

@@ -148,6 +148,33 @@ TEST_P(MetersDlgTest, EditPageCertificateInactiveFilterAndPictures)
     dialog->reject();
 }
 
+TEST_P(MetersDlgTest, TheCheckDateShownIsTheDateStored)
+{
+    ScriptedPrompt prompt;
+    dialog->SetPage(dialog->TabSheetMetersEdit);
+    dialog->show();
+    // A new meter shows today and keeps today, untouched; its alarm then fires.
+    dialog->InsertBtn->click();
+    dialog->TypeEdit->setText(QStringLiteral("MPI-530"));
+    emit dialog->TypeEdit->textEdited(QStringLiteral("MPI-530"));
+    EXPECT_EQ(dialog->LegDateEdit->date(), QDate::currentDate());
+    dialog->LegDateCheckCheckBox->click();
+    dialog->PostBtn->click();
+    const QVariantMap id { { "i", meterId(QStringLiteral("MPI-530")) } };
+    EXPECT_EQ(one(QStringLiteral("SELECT leg_date FROM meters WHERE id = :i"), id).left(10),
+        QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(module->RefreshAlarms(), 1);
+
+    // A meter without a date shows an empty box, not a date it does not keep.
+    sql(QStringLiteral("UPDATE meters SET leg_date = NULL WHERE id = :i"), id);
+    dialog->RefreshBtn->click();
+    EXPECT_EQ(dialog->LegDateEdit->text().trimmed(), QString());
+    dialog->LegDateEdit->setDate(QDate(2027, 3, 31));
+    dialog->PostBtn->click();
+    EXPECT_EQ(one(QStringLiteral("SELECT leg_date FROM meters WHERE id = :i"), id).left(10), QStringLiteral("2027-03-31"));
+    dialog->accept();
+}
+
 TEST_P(MetersDlgTest, MeterInUseBecomesInactiveInsteadOfDeleted)
 {
     ScriptedPrompt prompt;

@@ -59,11 +59,15 @@ TEST_P(AlarmsTest, DueDatesWithinThePeriodAndExpiringCertificatesAreCounted)
 
     EXPECT_EQ(module->RefreshAlarms(), 3 + 1 + 1);
     EXPECT_EQ(module->AlarmCount(), 5);
+    // The page lists what the count counts: the certificates among the dates.
     EXPECT_EQ(listed("alarm_description"),
-        (QStringList {
-            QStringLiteral("30 dni"), QStringLiteral("bez przełącznika"), QStringLiteral("rok temu") }));
+        (QStringList { QStringLiteral("30 dni"), QStringLiteral("Ważność uprawnień"),
+            QStringLiteral("bez przełącznika"), QStringLiteral("Ważność badania miernika"),
+            QStringLiteral("rok temu") }));
     EXPECT_EQ(listed("alarm_number"),
-        (QStringList { QStringLiteral("1/2023"), QStringLiteral("2/2024"), QStringLiteral("1/2023") }));
+        (QStringList { QStringLiteral("1/2023"), QString(), QStringLiteral("2/2024"), QString(),
+            QStringLiteral("1/2023") }));
+    EXPECT_EQ(module->alarms_sql->RecordCount(), module->AlarmCount());
 
     // The caller's order; anything but alarm columns gives the default order.
     module->RefreshAlarms(QStringLiteral("alarm_next_date asc"));
@@ -96,6 +100,28 @@ TEST_P(AlarmsTest, GroupedAlarmsKeepTheLatestDateOfEachObjectAndDescription)
     EXPECT_EQ(listed("alarm_id"), (QStringList { QString::number(b), QString::number(b) }));
     EXPECT_EQ(listed("alarm_description"),
         (QStringList { QStringLiteral("pomiary"), QStringLiteral("odgromowa") }));
+}
+
+TEST_P(AlarmsTest, ANewMeterAndPerformerDueTodayAreListedWithTheDateTheRegisterShows)
+{
+    // A new record stores the date its register shows; switched on, it is due today.
+    for (SqlDataSet* register_ : { module->meters_sql, module->users_sql }) {
+        ASSERT_TRUE(register_->Open()) << register_->LastError().toStdString();
+        register_->Insert();
+        EXPECT_EQ(register_->FieldByName(QStringLiteral("leg_date")).AsDateTime(),
+            QDateTime(QDate::currentDate(), QTime(0, 0)));
+        register_->FieldByName(QStringLiteral("leg_datecheck")).SetValue(1);
+        ASSERT_TRUE(register_->Post());
+        ASSERT_TRUE(register_->ApplyUpdates()) << register_->LastError().toStdString();
+    }
+    EXPECT_EQ(module->RefreshAlarms(), 2);
+    QStringList descriptions = listed("alarm_description");
+    descriptions.sort();
+    EXPECT_EQ(descriptions,
+        (QStringList { QStringLiteral("Ważność badania miernika"), QStringLiteral("Ważność uprawnień") }));
+    QStringList what = listed("alarm_object_description");
+    what.sort();
+    EXPECT_EQ(what, (QStringList { QStringLiteral("Imię Nazwisko"), QStringLiteral("Miernik") }));
 }
 
 VORLIX_ON_BOTH_DIALECTS(AlarmsTest);

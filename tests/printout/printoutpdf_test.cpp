@@ -1,11 +1,17 @@
 #include "printouttestsupport.h"
 
 #include "reportengine/layoutdump.h"
+#include "reportengine/reportexport.h"
 #include "richtext/rtf.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace vorlix;
 using namespace vorlix::printout;
@@ -97,6 +103,67 @@ TEST_P(PrintoutPdf, SpaciousProtocolBWithContents)
     EXPECT_FALSE(without.contains(QStringLiteral("Spis treści")));
     EXPECT_TRUE(without.contains(QStringLiteral("3. Warunki pomiarów")));
     EXPECT_TRUE(without.contains(QStringLiteral("10. Hala magazynowa")));
+}
+
+TEST_P(PrintoutPdf, LongNotesVerdictAndNextDatePushWhatFollowsDown)
+{
+    // Five lines of notes, a verdict of three and a next-date text that wraps:
+    // each block grows with its text and the next point starts below it.
+    const int a = addProtocolA();
+    QSqlQuery q(module->Connection());
+    q.prepare(QStringLiteral("UPDATE prot SET notes = :n, decision = :d WHERE id = :i"));
+    q.bindValue(QStringLiteral(":n"),
+        QStringLiteral("Uwaga pierwsza: brak oznaczeń.\nUwaga druga: luźny zacisk.\nUwaga trzecia: brak "
+                       "osłony.\nUwaga czwarta: stare gniazda.\nUwaga piąta: wymienić RCD."));
+    q.bindValue(QStringLiteral(":d"),
+        QStringLiteral("Orzekam pierwsze.\nOrzekam drugie.\nOrzekam trzecie, ostatnie."));
+    q.bindValue(QStringLiteral(":i"), a);
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    exec(QStringLiteral("UPDATE p_nextdates SET description = 'Pomiary instalacji elektrycznej w całym budynku "
+                        "biurowym wraz z oświetleniem awaryjnym, zewnętrznym i instalacją odgromową obiektu' "
+                        "WHERE p_id = %1 AND sort = 1")
+             .arg(a));
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(a));
+    std::unique_ptr<Engine> engine;
+    const QString text = test::PdfText(pdfOf(*form, QStringLiteral("protocol_a_long_notes"), &engine));
+    ASSERT_FALSE(text.isEmpty());
+
+    // pdftotext: every line of the three points on a line of its own, in order.
+    const QStringList order { QStringLiteral("Uwagi"), QStringLiteral("Uwaga pierwsza: brak oznaczeń."),
+        QStringLiteral("Uwaga druga: luźny zacisk."), QStringLiteral("Uwaga trzecia: brak osłony."),
+        QStringLiteral("Uwaga czwarta: stare gniazda."), QStringLiteral("Uwaga piąta: wymienić RCD."),
+        QStringLiteral("Orzeczenie"), QStringLiteral("Orzekam pierwsze."), QStringLiteral("Orzekam drugie."),
+        QStringLiteral("Orzekam trzecie, ostatnie."), QStringLiteral("następn"),
+        QStringLiteral("Pomiary instalacji elektrycznej") };
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int at = -1;
+    for (const QString& expected : order) {
+        int found = -1;
+        for (int n = at + 1; n < lines.size() && found < 0; ++n)
+            if (lines[n].contains(expected))
+                found = n;
+        ASSERT_GT(found, at) << expected.toStdString() << "\n" << text.toStdString();
+        if (expected.startsWith(QLatin1String("Uwaga ")) || expected.startsWith(QLatin1String("Orzekam")))
+            EXPECT_EQ(lines[found].trimmed(), expected) << "shares its line with other text";
+        at = found;
+    }
+
+    // The preview draws the same pages: no two texts of these points overlap.
+    for (const auto& page : engine->prepared().pages) {
+        std::vector<const DisplayItem*> texts;
+        for (const DisplayItem& item : page.items)
+            if (item.kind != DisplayItem::Kind::Fill && item.kind != DisplayItem::Kind::Line
+                && item.rect.height() > 0 && item.rect.width() > 0
+                && (item.name.contains(QLatin1String("Notes")) || item.name.contains(QLatin1String("Decision"))
+                    || item.name.contains(QLatin1String("NextDate")) || item.name == QLatin1String("Rich24")
+                    || item.name == QLatin1String("Memo517")))
+                texts.push_back(&item);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i]->rect.adjusted(0.5, 0.5, -0.5, -0.5).intersects(texts[j]->rect))
+                    << texts[i]->name.toStdString() << " over " << texts[j]->name.toStdString();
+    }
 }
 
 TEST_P(PrintoutPdf, SectionsA)
@@ -192,6 +259,71 @@ TEST_P(PrintoutPdf, SectionsB)
              "zmierzona wartość rezystywności gruntu", "orientacja modułów względem południa",
              "maksymalna rezystancja wewnętrzna wymagana", "czas rozładowania kondensatora w fazie L1" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+}
+
+// The pages of a PDF, each as its words in reading order (pdftotext).
+QList<QStringList> pageWords(const QString& pdf)
+{
+    QList<QStringList> pages;
+    for (const QString& page : test::PdfText(pdf).split(QLatin1Char('\f')))
+        pages << page.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    while (!pages.isEmpty() && pages.last().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// A word processor and a spreadsheet are the oracles of the RTF and XLSX
+// exports: converted by them to PDF, every page holds the texts of the
+// program's own page, in the same order.
+TEST_P(PrintoutPdf, OfficeOpensTheRtfAndXlsxExportsPageForPage)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    ASSERT_FALSE(soffice.isEmpty()) << "soffice is missing: scripts/install-deps.sh installs it";
+    settings.PrintTOC = true;
+    const QList<int> protocols { addProtocolA(), addProtocolB() };
+    QStringList converted;
+    QList<QString> own;
+    // Kept in VORLIX_PRINTOUT_OUT when that is set, for a person to look at.
+    const QString keep = qEnvironmentVariable("VORLIX_PRINTOUT_OUT");
+    const QDir files(keep.isEmpty() ? m_dir.path() : keep);
+    const QString out = files.filePath(QStringLiteral("office"));
+    ASSERT_TRUE(QDir().mkpath(out));
+    for (int i = 0; i < protocols.size(); ++i) {
+        auto form = makeForm();
+        ASSERT_TRUE(form->OpenReportData(protocols[i]));
+        std::unique_ptr<Engine> engine;
+        const QString name = QStringLiteral("protocol_%1").arg(i);
+        own << pdfOf(*form, name, &engine);
+        for (const QString kind : { QStringLiteral("rtf"), QStringLiteral("xlsx") }) {
+            const QString target = files.filePath(name + QLatin1Char('_') + kind + QLatin1Char('.') + kind);
+            QFile::remove(target);
+            QString error;
+            ASSERT_EQ(exportReport(engine->prepared(), target, {}, &error), ExportResult::Done)
+                << error.toStdString();
+            converted << target;
+        }
+    }
+    // One office run converts them all: its start is most of the time.
+    QProcess office;
+    office.start(soffice,
+        QStringList { QStringLiteral("--headless"),
+            QStringLiteral("-env:UserInstallation=file://") + m_dir.filePath(QStringLiteral("profile")),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), out }
+            + converted);
+    ASSERT_TRUE(office.waitForFinished(300000));
+    for (int i = 0; i < protocols.size(); ++i) {
+        const QList<QStringList> expected = pageWords(own[i]);
+        ASSERT_FALSE(expected.isEmpty());
+        for (const char* kind : { "rtf", "xlsx" }) {
+            const QString pdf = QDir(out).filePath(QStringLiteral("protocol_%1_%2.pdf").arg(i).arg(QLatin1String(kind)));
+            SCOPED_TRACE(pdf.toStdString());
+            ASSERT_TRUE(QFileInfo::exists(pdf));
+            const QList<QStringList> pages = pageWords(pdf);
+            ASSERT_EQ(pages.size(), expected.size());
+            for (int n = 0; n < pages.size(); ++n)
+                EXPECT_EQ(pages[n], expected[n]) << "page " << n + 1;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(File, PrintoutPdf, ::testing::Values(Dialect::File), test::DialectName);

@@ -1,6 +1,11 @@
 #include "printouttestsupport.h"
 
+#include "printout/composedcells.h"
+#include "printout/reportscript.h"
+#include "reportengine/layoutdump.h"
+
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace vorlix::test
 {
@@ -333,6 +338,135 @@ QString PdfText(const QString& pdf)
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+std::vector<KindRow> SectionsB2Rows()
+{
+    const QString yes = QStringLiteral("pozytywna"), no = QStringLiteral("negatywna");
+    return {
+        { 13, QStringLiteral("Gniazdo LAN 1.01"), QStringLiteral("Tak"),
+            { { "string1", "T568A" }, { "string2", "T568B" }, { "value1", 45.5 }, { "value2", 100 },
+                { "value3", 8.2 }, { "value4", 5200 }, { "value5", 100 }, { "value6", 12.5 },
+                { "value7", 250 }, { "value8", 35.1 }, { "value9", 250 }, { "value10", 22.6 } } },
+        { 34, QStringLiteral("Gniazda salonu"), yes,
+            { { "string1", "B16" }, { "value1", 16 }, { "value7", 6 }, { "string3", "B2" }, { "value8", 2.5 },
+                { "value9", 2.5 }, { "value11", 0.35 }, { "value12", 500 }, { "value13", 450 },
+                { "string4", "T" }, { "value3", 0.84 }, { "value14", 30 }, { "value15", 18 },
+                { "value16", 12 }, { "string2", "T" } } },
+        { 9, QStringLiteral("Wiertarka GSB 13, nr 123"), yes,
+            { { "string1", "I" }, { "value1", 2500 }, { "value2", 1 }, { "value3", 10 }, { "value4", 25 },
+                { "value5", 0.4 }, { "value6", 0.3 }, { "string2", "Tak" }, { "string3", "Tak" },
+                { "string4", "Tak" } } },
+        { 9, QStringLiteral("Szlifierka 9558, nr 77"), no,
+            { { "string1", "II" }, { "value1", 800 }, { "value2", 2 }, { "value3", 1500 }, { "value4", 2 },
+                { "value5", 0 }, { "value6", 5 }, { "string2", "Tak" }, { "string3", "Nie" },
+                { "string4", "Tak" } } },
+        { 10, QStringLiteral("Spawarka MIG 200"), yes,
+            { { "value1", 70 }, { "value2", 80 }, { "string1", "Tak" }, { "string2", "Tak" },
+                { "string3", "Tak" }, { "value3", 500 }, { "value4", 2500 }, { "value6", 2 },
+                { "value7", 300 }, { "value8", 5 }, { "value9", 400 }, { "value10", 2.5 }, { "value11", 0.5 },
+                { "value12", 2.5 }, { "value13", 0 }, { "value14", 2.5 } } },
+        { 10, QStringLiteral("Spawarka TIG 160"), no,
+            { { "value1", 90 }, { "value2", 80 }, { "string1", "Nie" }, { "string2", "Tak" },
+                { "string3", "Tak" }, { "value3", 50 }, { "value4", 60 }, { "value5", 70 },
+                { "value6", 2 } } },
+        { 18, QStringLiteral("Stycznik K1"), yes,
+            { { "value1", 230 }, { "value2", 25 }, { "value3", 12.5 }, { "value4", 0.02 }, { "value5", 0.03 },
+                { "value6", 0.025 }, { "value7", 500 }, { "value8", 510 }, { "value9", 520 },
+                { "value10", 600 }, { "value11", 610 }, { "value12", 620 } } },
+        { 19, QStringLiteral("Wyłącznik Q1"), yes,
+            { { "value1", 400 }, { "value2", 63 }, { "value4", 0.0005 }, { "value5", 0.02 },
+                { "value6", 1.5 }, { "value7", 2000 }, { "value8", 0.5 }, { "value9", 30 }, { "value10", 40 },
+                { "value11", 50 }, { "value12", -3 } } },
+        { 26, QStringLiteral("Uzwojenie GN-DN"), yes,
+            { { "value1", 0 }, { "value2", 1200 }, { "value3", 1800 }, { "value4", 1.5 },
+                { "value5", 1.3 } } },
+        { 36, QStringLiteral("Uzwojenie GN-obudowa"), yes,
+            { { "value2", 800 }, { "value3", 1000 }, { "value4", 1.25 }, { "value5", 1.2 } } },
+        { 27, QStringLiteral("Strona GN 1U-1V"), yes,
+            { { "value1", 0 }, { "value2", 21.5 }, { "value3", 1.25 }, { "value4", 1.26 },
+                { "value5", 1.24 } } },
+        { 27, QStringLiteral("Strona DN 2U-2V"), yes,
+            { { "value1", 3 }, { "value2", 0 }, { "value3", 0.0035 } } },
+    };
+}
+
+QString AfterDataName(const report::MemoView& m)
+{
+    using Fn = void (*)(report::Engine&, report::MemoView&);
+    const Fn* fn = m.onAfterData.target<Fn>();
+    if (!fn)
+        return m.onAfterData ? QStringLiteral("?") : QString();
+    const std::pair<Fn, const char*> known[] = {
+        { printout::ResultMemoOnAfterData, "ResultMemoOnAfterData" },
+        { printout::FormatValueOnAfterData, "FormatValueOnAfterData" },
+        { printout::PATDataValue1MemoOnAfterData, "PATDataValue1MemoOnAfterData" },
+        { printout::ToolsCellOnAfterData, "ToolsCellOnAfterData" },
+        { printout::WelderCellOnAfterData, "WelderCellOnAfterData" },
+    };
+    for (const auto& [f, name] : known)
+        if (*fn == f)
+            return QLatin1String(name);
+    return QStringLiteral("?");
+}
+
+QString SectionDump(printout::TFastForm& form, const QStringList& prefixes)
+{
+    report::Engine e(form.frxNewReport());
+    const QString all = report::dumpLayout(e);
+    EXPECT_TRUE(form.SectionErrors.isEmpty()) << form.SectionErrors.join(QLatin1Char('\n')).toStdString();
+    auto rowsOf = [](const QString& p) {
+        const printout::SectionDescriptor* row = printout::SectionTableRow(p);
+        QStringList bands = row ? row->headerBandNames() : QStringList { p + QStringLiteral("Header") };
+        return bands << p + QStringLiteral("Units") << p + QStringLiteral("Data");
+    };
+    QStringList bands;
+    for (const QString& p : prefixes)
+        bands << rowsOf(p);
+    QString out = DumpOfBands(all, [&](const QString& band) { return bands.contains(band); });
+    out.remove(QRegularExpression(QStringLiteral("^page [^\n]*\n"), QRegularExpression::MultilineOption));
+    for (const QString& name : bands) {
+        const report::Band* b = e.report().find<report::Band>(name);
+        if (!b)
+            continue;
+        if (b->tag)
+            out += QStringLiteral("  tag %1 %2\n").arg(b->name()).arg(b->tag);
+        for (const auto& v : b->views) {
+            const auto* m = dynamic_cast<const report::MemoView*>(v.get());
+            if (!m)
+                continue;
+            if (!m->hint.isEmpty())
+                out += QStringLiteral("  hint %1 \"%2\"\n").arg(m->name(), m->hint);
+            if (!m->tagStr.isEmpty())
+                out += QStringLiteral("  format %1 %2 %3\n").arg(m->name(), m->tagStr).arg(m->tag);
+            if (const QString h = AfterDataName(*m); !h.isEmpty())
+                out += QStringLiteral("  onAfterData %1 %2\n").arg(m->name(), h);
+        }
+    }
+    return out;
+}
+
+const report::DisplayItem* CellItem(
+    const report::PreparedReport& rep, const QString& circuit, const QString& memo)
+{
+    for (const auto& page : rep.pages)
+        for (const report::DisplayItem& c : page.items) {
+            if (!c.name.endsWith(QLatin1String("_Circuit_Data_MemoView"))
+                || c.text.section(QLatin1Char('\n'), 0, 0) != circuit)
+                continue;
+            for (const report::DisplayItem& i : page.items)
+                if (i.name == memo && qAbs(i.rect.top() - c.rect.top()) < 0.5)
+                    return &i;
+            return nullptr;
+        }
+    return nullptr;
+}
+
+QString CellText(const report::PreparedReport& rep, const QString& circuit, const QString& memo)
+{
+    if (const report::DisplayItem* i = CellItem(rep, circuit, memo))
+        return i->text;
+    return QStringLiteral("<no cell %1 in row %2>").arg(memo, circuit);
 }
 
 } // namespace vorlix::test

@@ -71,4 +71,18 @@ QString DumpOfBands(const QString& dump, const std::function<bool(const QString&
 // pdftotext -layout of a file; empty when the tool failed.
 QString PdfText(const QString& pdf);
 
+// The rows of the fixture "sections B2": one table for each of LAN, SPR,
+// TOOLS (class I and II), SPAW (positive and negative), STYCZ, WYL, SNTRRI,
+// TRRI and SNTRRU.
+std::vector<KindRow> SectionsB2Rows();
+// The name of a memo's after-data handler ("?" for one not named here).
+QString AfterDataName(const report::MemoView& m);
+// The header, units and data bands of the prefixes after the report start,
+// with each memo's hint, value format and after-data handler.
+QString SectionDump(printout::TFastForm& form, const QStringList& prefixes);
+// The text printed in a row's cell: the row found by the first line of its circuit cell.
+QString CellText(const report::PreparedReport& rep, const QString& circuit, const QString& memo);
+const report::DisplayItem* CellItem(
+    const report::PreparedReport& rep, const QString& circuit, const QString& memo);
+
 } // namespace vorlix::test

@@ -21,21 +21,6 @@ namespace
 const QStringList FirstKinds { "SWZ", "SWZL", "RCD", "KABLE", "KABLESTER", "RITNC", "RITNS", "RIURZ", "PNK",
     "PAT", "RIZWARTE", "RIPODLOG", "UZIOM" };
 
-QString handlerName(const MemoView& m)
-{
-    using Fn = void (*)(Engine&, MemoView&);
-    const Fn* fn = m.onAfterData.target<Fn>();
-    if (!fn)
-        return m.onAfterData ? QStringLiteral("?") : QString();
-    if (*fn == ResultMemoOnAfterData)
-        return QStringLiteral("ResultMemoOnAfterData");
-    if (*fn == FormatValueOnAfterData)
-        return QStringLiteral("FormatValueOnAfterData");
-    if (*fn == PATDataValue1MemoOnAfterData)
-        return QStringLiteral("PATDataValue1MemoOnAfterData");
-    return QStringLiteral("?");
-}
-
 class Sections : public test::PrintoutTest
 {
 protected:
@@ -49,57 +34,14 @@ protected:
         settings.KABLEMeterMaxValue = 1000;
     }
 
-    // The header, units and data bands of the prefixes after the report start,
-    // with each memo's hint, value format and after-data handler.
-    QString sectionDump(TFastForm& form, const QStringList& prefixes)
+    static QString sectionDump(TFastForm& form, const QStringList& prefixes)
     {
-        Engine e(form.frxNewReport());
-        const QString all = dumpLayout(e);
-        EXPECT_TRUE(form.SectionErrors.isEmpty()) << form.SectionErrors.join(QLatin1Char('\n')).toStdString();
-        auto ours = [&](const QString& band) {
-            for (const QString& p : prefixes)
-                for (const char* row : { "Header", "Units", "Data" })
-                    if (band == p + QLatin1String(row))
-                        return true;
-            return false;
-        };
-        QString out = test::DumpOfBands(all, ours);
-        out.remove(QRegularExpression(QStringLiteral("^page [^\n]*\n"), QRegularExpression::MultilineOption));
-        for (const QString& p : prefixes)
-            for (const char* row : { "Header", "Units", "Data" }) {
-                const Band* b = e.report().find<Band>(p + QLatin1String(row));
-                if (!b)
-                    continue;
-                if (b->tag)
-                    out += QStringLiteral("  tag %1 %2\n").arg(b->name()).arg(b->tag);
-                for (const auto& v : b->views) {
-                    const auto* m = dynamic_cast<const MemoView*>(v.get());
-                    if (!m)
-                        continue;
-                    if (!m->hint.isEmpty())
-                        out += QStringLiteral("  hint %1 \"%2\"\n").arg(m->name(), m->hint);
-                    if (!m->tagStr.isEmpty())
-                        out += QStringLiteral("  format %1 %2 %3\n").arg(m->name(), m->tagStr).arg(m->tag);
-                    if (const QString h = handlerName(*m); !h.isEmpty())
-                        out += QStringLiteral("  onAfterData %1 %2\n").arg(m->name(), h);
-                }
-            }
-        return out;
+        return test::SectionDump(form, prefixes);
     }
 
-    // The text printed in a row's cell: the row found by its circuit text.
     static QString cellText(const PreparedReport& rep, const QString& circuit, const QString& memo)
     {
-        for (const auto& page : rep.pages)
-            for (const DisplayItem& c : page.items) {
-                if (!c.name.endsWith(QLatin1String("_Circuit_Data_MemoView")) || c.text != circuit)
-                    continue;
-                for (const DisplayItem& i : page.items)
-                    if (i.name == memo && qAbs(i.rect.top() - c.rect.top()) < 0.5)
-                        return i.text;
-                return QStringLiteral("<no cell %1>").arg(memo);
-            }
-        return QStringLiteral("<no row %1>").arg(circuit);
+        return test::CellText(rep, circuit, memo);
     }
 };
 

@@ -210,9 +210,20 @@ TEST_P(XmlTest, RoundTripGivesTheSameProtocolAndAgainAddsNoCatalogueRows)
     };
     const QList<int> before = catalogues();
 
+    // The file is a protocol the database holds: the import asks, and No adds nothing.
+    const int protocols = count("prot");
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::No);
+    QString error;
+    EXPECT_EQ(import(file, &error), 0);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(count("prot"), protocols);
+    EXPECT_EQ(catalogues(), before);
+
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes);
     const int first = import(file);
     ASSERT_GT(first, 0);
     EXPECT_EQ(content(first), original);
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes);
     const int second = import(file);
     ASSERT_GT(second, first);
     EXPECT_EQ(content(second), original);
@@ -226,7 +237,8 @@ TEST_P(XmlTest, RoundTripGivesTheSameProtocolAndAgainAddsNoCatalogueRows)
                   { { "p", second } }),
         QStringLiteral("0"));
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM login_lockings")), QStringLiteral("0"));
-    EXPECT_TRUE(prompt.log().isEmpty()) << prompt.log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(prompt.log().size(), 3) << prompt.log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 TEST_P(XmlTest, WhatIsMissingOrDifferentLocallyIsAddedAndNothingLocalIsOverwritten)
@@ -241,6 +253,7 @@ TEST_P(XmlTest, WhatIsMissingOrDifferentLocallyIsAddedAndNothingLocalIsOverwritt
     sql(QStringLiteral("DELETE FROM protections"));
     sql(QStringLiteral("DELETE FROM users WHERE id = 20"));
     sql(QStringLiteral("UPDATE customers SET firm = 'Inna firma' WHERE id = :c"), { { "c", customerId } });
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes); // the same protocol again
     const int id = import(file);
     ASSERT_GT(id, 0);
 
@@ -296,6 +309,7 @@ TEST_P(XmlTest, RowsMissingFromTheCataloguesAreWrittenEmptyAndSkippedOnImport)
     EXPECT_TRUE(text.contains("<Miernik_1/>"));
     EXPECT_TRUE(text.contains("<_ma/>"));
 
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes); // the same protocol again
     const int id = import(m_dir.filePath(QStringLiteral("export.xml")));
     ASSERT_GT(id, 0);
     EXPECT_EQ(count("meters"), meters);
@@ -340,6 +354,7 @@ TEST_P(XmlTest, FileOfTheMobileProgramBringsHeaderDevicesAndResults)
             QStringLiteral("Gniazda kuchnia|0.42|1|80"), QStringLiteral("Oświetlenie|1.9|NULL|NULL") }));
 
     // The status is made once.
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes); // the same protocol again
     const int again = import(file);
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM p_status WHERE description = 'VorlixMobile'")),
         QStringLiteral("1"));
@@ -400,6 +415,7 @@ TEST_P(XmlTest, ImportFailingHalfwayLeavesTheDatabaseAsItWas)
     }
     const QStringList before = database();
     QString error;
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes); // the same protocol again
     EXPECT_EQ(import(file, &error), -1);
     EXPECT_TRUE(error.startsWith(QStringLiteral("Błąd importu: ") + file + QStringLiteral("\n")))
         << error.toStdString();

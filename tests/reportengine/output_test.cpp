@@ -15,6 +15,7 @@
 #include "scriptedprompt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 using namespace vorlix;
 using namespace vorlix::report;
@@ -152,14 +154,27 @@ TEST_F(Output, RtfReadBackHoldsEachPagesTextsBetweenPageBreaks)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray rtf = f.readAll();
     EXPECT_TRUE(rtf.contains("\\phpg\\pvpg\\posx"));
+    // Frames grow with their text: their height is a least height, never an exact one.
+    EXPECT_FALSE(rtf.contains("\\absh-"));
     QTextDocument doc;
     ASSERT_TRUE(Rtf::read(rtf, &doc).ok);
+    // A page's frames come before the empty paragraph they are anchored to;
+    // every anchor after the first starts a new page.
     QStringList pages { QString() };
+    int breaks = 0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-            pages << QString();
-        pages.last() += b.text() + QLatin1Char('\n');
+        if (!b.text().isEmpty()) {
+            pages.last() += b.text() + QLatin1Char('\n');
+            continue;
+        }
+        const bool newPage = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        EXPECT_EQ(newPage, pages.size() > 1) << "anchor of page " << pages.size();
+        breaks += newPage;
+        pages << QString();
     }
+    EXPECT_TRUE(pages.last().isEmpty());
+    pages.removeLast();
+    EXPECT_EQ(breaks, 2);
     ASSERT_EQ(pages.size(), 3);
     const QList<QStringList> expected = {
         { "Protokół nr 7/2024", "Grupa A", "Obwód 30", "[ΜΩ]", "Gniazdo 7", "Strona 1/3" },
@@ -227,6 +242,25 @@ TEST_F(Output, AnExportNeverLosesTheFileThatWasThere)
         EXPECT_TRUE(content().startsWith("{\\rtf1"));
         EXPECT_TRUE(onlyTheTarget());
     }
+}
+
+TEST_F(Output, AnExportHasTheUsersNormalPermissions)
+{
+    // A new file: what any new file of the user gets (never the owner-only
+    // mode of the temporary file it was written as).
+    const mode_t mask = ::umask(0022);
+    const QString pdf = file(QStringLiteral("nowy.pdf"));
+    QString error;
+    ASSERT_EQ(exportReport(engine->prepared(), pdf, {}, &error), ExportResult::Done) << error.toStdString();
+    EXPECT_EQ(QFileInfo(pdf).permissions(), QFileDevice::Permissions(0x6644));
+    // A replaced file keeps its own.
+    ASSERT_TRUE(QFile::setPermissions(pdf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+            | QFileDevice::ReadUser | QFileDevice::WriteUser));
+    ExportOptions replace;
+    replace.replace = true;
+    ASSERT_EQ(exportReport(engine->prepared(), pdf, replace, &error), ExportResult::Done) << error.toStdString();
+    EXPECT_EQ(QFileInfo(pdf).permissions(), QFileDevice::Permissions(0x6640));
+    ::umask(mask);
 }
 
 TEST_F(Output, PrintingHonoursRangeCopiesAndCollationAndFiresAfterPrintOnce)

@@ -120,13 +120,15 @@ QString ScriptedPrompt::openFileNameAndFilter(
     return {};
 }
 
-QString ScriptedPrompt::saveFileName(const QString& caption, const QString&, const QString&)
+QString ScriptedPrompt::saveFileName(const QString& caption, const QString& path, const QString&)
 {
+    m_lastDir = path; // the name offered, with its folder
     return takeInput(caption);
 }
 
-QString ScriptedPrompt::folderName(const QString& caption, const QString&)
+QString ScriptedPrompt::folderName(const QString& caption, const QString& dir)
 {
+    m_lastDir = dir;
     return takeInput(caption);
 }
 

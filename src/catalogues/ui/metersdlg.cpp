@@ -4,7 +4,7 @@
 #include "base/prompt.h"
 #include "catalogues/ui/barheight.h"
 #include "database/database.h"
-#include "editor/ui/listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/headereddatasetmodel.h"
@@ -126,9 +126,7 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
         new QCheckBox(tr("Dodawaj ten miernik do nowych protokołów"), EditGroupBox), "Add2NewProtCheckBox");
 
     CheckGroupBox = Named(new QGroupBox(tr("Sprawdzanie"), EditGroupBox), "CheckGroupBox");
-    LegDateEdit = Named(new QDateEdit(CheckGroupBox), "LegDateEdit");
-    LegDateEdit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    LegDateEdit->setCalendarPopup(true);
+    LegDateEdit = RegisterDateEdit(CheckGroupBox, "LegDateEdit");
     LegDateCheckCheckBox
         = Named(new QCheckBox(tr("Generuj alarm jeżeli zbliża się lub minęła data badania"), CheckGroupBox),
             "LegDateCheckCheckBox");
@@ -232,7 +230,7 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     connect(SerialEdit, &QLineEdit::textEdited, this,
         [this](const QString& t) { SetField(QStringLiteral("serial"), t); });
     connect(LegDateEdit, &QDateEdit::dateChanged, this,
-        [this](QDate d) { SetField(QStringLiteral("leg_date"), QDateTime(d, {})); });
+        [this](QDate d) { SetField(QStringLiteral("leg_date"), RegisterDateValue(LegDateEdit, d)); });
     connect(Add2NewProtCheckBox, &QCheckBox::clicked, this,
         [this](bool on) { SetField(QStringLiteral("add2newprot"), on ? 1 : 0); });
     connect(LegDateCheckCheckBox, &QCheckBox::clicked, this,
@@ -417,8 +415,7 @@ void TMetersDlg::FillEditors()
     TypeEdit->setText(text("type"));
     DescriptionEdit->setText(text("description"));
     SerialEdit->setText(text("serial"));
-    const Field& date = m_meters->FieldByName(QStringLiteral("leg_date"));
-    LegDateEdit->setDate(date.IsNull() ? QDate::currentDate() : date.AsDateTime().date());
+    ShowRegisterDate(LegDateEdit, m_meters->FieldByName(QStringLiteral("leg_date")));
     Add2NewProtCheckBox->setChecked(flag("add2newprot"));
     LegDateCheckCheckBox->setChecked(flag("leg_datecheck"));
     LegDocEdit->setText(text("leg_doc"));

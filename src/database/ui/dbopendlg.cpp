@@ -50,7 +50,7 @@ TDBOpenDlg::TDBOpenDlg(TSettings& settings, TDataProt* module, QWidget* parent)
     DataBaseGroupBox = new QGroupBox(AcessTabSheet);
     DataFileEdit = new QLineEdit(DataBaseGroupBox);
     DataFileEdit->setObjectName(QStringLiteral("DataFileEdit"));
-    DataFileEdit->setReadOnly(true); // chosen only through the browse button
+    DataFileEdit->setClearButtonEnabled(true);
     DataFileBrowseButton = new QToolButton(DataBaseGroupBox);
     DataFileBrowseButton->setObjectName(QStringLiteral("DataFileBrowseButton"));
     DataFileBrowseButton->setText(QStringLiteral("..."));
@@ -145,7 +145,7 @@ TDBOpenDlg::TDBOpenDlg(TSettings& settings, TDataProt* module, QWidget* parent)
             DataFileEdit->setText(picked.first()->text());
     });
     connect(DataFileEdit, &QLineEdit::textChanged, this, &TDBOpenDlg::MarkRecentFile);
-    connect(ReconectBtn, &QPushButton::clicked, this, [this] { done(DBOpenChoice::Connect); });
+    connect(ReconectBtn, &QPushButton::clicked, this, &TDBOpenDlg::ReconectBtnClick);
     connect(CloseAppBtn, &QPushButton::clicked, this, [this] { done(DBOpenChoice::Closed); });
     connect(GetDataBaseButton, &QPushButton::clicked, this, &TDBOpenDlg::GetDataBaseButtonClick);
     connect(CopyDataBaseButton, &QPushButton::clicked, this, &TDBOpenDlg::CopyDataBaseButtonClick);
@@ -169,6 +169,7 @@ void TDBOpenDlg::RetranslateUi()
     TypePageControl->setTabText(ServerTab, tr("Baza danych na serwerze SQL"));
     DataBaseGroupBox->setTitle(tr("Baza danych"));
     DataFileEdit->setToolTip(tr("Plik bazy danych w której znajdują się wszystkie protokoły"));
+    DataFileEdit->setPlaceholderText(tr("Wpisz ścieżkę pliku bazy albo wybierz go przyciskiem ..."));
     LastDataFilesLabel->setText(tr("Ostatnio otwierane pliki:"));
     ServerGroupBox->setTitle(tr("Serwer PostgreSQL"));
     ServerNameLabel->setText(tr("Serwer:"));
@@ -279,6 +280,22 @@ void TDBOpenDlg::DataFileBrowseButtonClick()
         QFileInfo(DataFileEdit->text()).path(), tr("Pliki bazy danych VORLIX+") + QStringLiteral(" (*.mdb)"));
     if (!file.isEmpty())
         DataFileEdit->setText(file);
+}
+
+void TDBOpenDlg::ReconectBtnClick()
+{
+    // "Połącz z bazą" opens the file the field shows; a typed path that names
+    // no file is refused here, and the open database stays as it is.
+    if (TypePageControl->currentIndex() == FileTab) {
+        const QString file = DataFileEdit->text().trimmed();
+        DataFileEdit->setText(file);
+        if (file.isEmpty() || !QFileInfo(file).isFile()) {
+            Prompt::current().error(LoadStr(21700) + QStringLiteral(": ") + file);
+            DataFileEdit->setFocus();
+            return;
+        }
+    }
+    done(DBOpenChoice::Connect);
 }
 
 void TDBOpenDlg::LastDataFilesListBoxDblClick()

@@ -80,6 +80,7 @@ public:
     void DisconnectBtnClick();
     void LastDataFilesListBoxDblClick();
     void DataFileBrowseButtonClick();
+    void ReconectBtnClick();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -84,6 +84,25 @@ ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier)
     return c;
 }
 
+ColumnSpec TitleRow(ColumnSpec strip, int row, const Caption& text, const QStringList& spans)
+{
+    ColumnSpec c = std::move(strip);
+    c.header = text;
+    c.headerRow = row;
+    c.spans = spans;
+    c.hasHeader = true;
+    c.hasUnits = false;
+    c.hasData = false;
+    c.headerExpressions = true;
+    c.rotation = 0;
+    c.headerHAlign.reset();
+    c.headerVAlign.reset();
+    c.hint.clear();
+    c.valueFormat.reset();
+    c.dataAfterData = nullptr;
+    return c;
+}
+
 ColumnSpec When(ColumnSpec c, SectionCondition condition)
 {
     c.condition = std::move(condition);

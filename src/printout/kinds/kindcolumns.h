@@ -32,6 +32,9 @@ ColumnSpec SymbolUnitsColumn(const QString& name, double widthCm, const QString&
 ColumnSpec Plain(
     const char* name, double widthCm, const char* header, const char* units, const QString& data = {});
 ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier);
+// The strip's title alone on another header row: the strip's docking and
+// width, no units or data cell; over the named strips when spans is given.
+ColumnSpec TitleRow(ColumnSpec strip, int row, const Caption& text, const QStringList& spans = {});
 ColumnSpec When(ColumnSpec c, SectionCondition condition);
 
 // The protocol's net system (empty reads as 0).
@@ -54,6 +57,15 @@ SectionDescriptor Section(const QString& prefix, const ColumnSpec& circuit, cons
 
 namespace vorlix::printout
 {
+SectionDescriptor LanSection();
+SectionDescriptor SprSection();
+SectionDescriptor ToolsSection();
+SectionDescriptor SpawSection();
+SectionDescriptor StyczSection();
+SectionDescriptor WylSection();
+SectionDescriptor SntrriSection();
+SectionDescriptor TrriSection();
+SectionDescriptor SntrruSection();
 SectionDescriptor SwzSection();
 SectionDescriptor SwzlSection();
 SectionDescriptor RcdSection();

@@ -80,7 +80,7 @@ SectionDescriptor SwzSection()
     firstFaultR.hasHeader = false;
     ColumnSpec firstFaultI = FieldColumn(
         QStringLiteral("Value8"), 1.3, QStringLiteral("Pierwsze doziemienie"), QStringLiteral("I[mA]"));
-    firstFaultI.headerWidthCm = 4.1;
+    firstFaultI.spans = { QStringLiteral("Value8"), QStringLiteral("Value9"), QStringLiteral("String2") };
     firstFaultI.headerBottomLine = true;
 
     return Section(QStringLiteral("SWZ"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(),

@@ -4,6 +4,7 @@
 #include "printout/printoutrunner.h"
 #include "reportengine/ui/previewwindow.h"
 #include "reportengine/ui/printoptionsdialog.h"
+#include "shell/protexport.h"
 #include "shell/settings.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,8 @@ void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, 
     PreviewWindow window(prepare(), parent);
     window.setZoom(form->PreviewZoom);
     window.setJobName(PrintoutRunner::JobName(*form));
+    window.setExportPath(
+        settings.ExportFolder() + QLatin1Char('/') + ProtExport::FileNameOf(form->ProtocolNumber(), QStringLiteral(".pdf")));
     TFastForm* f = form.get();
     window.setAfterPrint([f] { f->frxNewReportAfterPrintReport(); });
     const PageMargins margins { settings.PrintLeftMargin * 10, settings.PrintTopMargin * 10,

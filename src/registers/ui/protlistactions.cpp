@@ -34,7 +34,6 @@ namespace
 
     const QString ListCategory = QStringLiteral("Kartoteka protokołów");
     const QString PageCategory = QStringLiteral("Kartoteka");
-    constexpr int NoticeMs = 4000;
 
     QList<int> idsOf(const QStringList& keys)
     {
@@ -144,25 +143,28 @@ void TProtListForm::SetListControlsEnabled(bool enabled)
     ProtListActionToolBar->setEnabled(enabled);
 }
 
+QStringList TProtListForm::ListedNumbers(const QList<int>& ids) const
+{
+    // Numbers as the list shows them; a protocol no longer listed by its id.
+    const DataSet* list = Model->dataSet();
+    const int idField = list->FieldByName(QStringLiteral("id")).Index();
+    const int numberField = list->FieldByName(QStringLiteral("number_calc")).Index();
+    QStringList numbers;
+    for (int id : ids) {
+        QString number = QString::number(id);
+        for (int row = 0; row < Model->rowCount(); ++row)
+            if (list->ValueAt(row, idField).toInt() == id)
+                number = list->ValueAt(row, numberField).toString();
+        numbers << number;
+    }
+    return numbers;
+}
+
 void TProtListForm::ReportOutcomeNotices(const QList<int>& locked, bool refused, const QString& refusedText)
 {
-    if (!locked.isEmpty()) {
-        // Numbers as the list shows them; a protocol no longer listed by its id.
-        const DataSet* list = Model->dataSet();
-        const int idField = list->FieldByName(QStringLiteral("id")).Index();
-        const int numberField = list->FieldByName(QStringLiteral("number_calc")).Index();
-        QStringList numbers;
-        for (int id : locked) {
-            QString number = QString::number(id);
-            for (int row = 0; row < Model->rowCount(); ++row)
-                if (list->ValueAt(row, idField).toInt() == id)
-                    number = list->ValueAt(row, numberField).toString();
-            numbers << number;
-        }
-        m_app.ShowNotice(
-            tr("Pominięto protokoły otwarte w innej sesji: ") + numbers.join(QStringLiteral(", ")), NoticeMs,
-            nullptr);
-    }
+    if (!locked.isEmpty())
+        m_app.ShowNotice(tr("Pominięto protokoły otwarte w innej sesji: ") + ListedNumbers(locked).join(QStringLiteral(", ")),
+            NoticeMs, nullptr);
     if (refused)
         m_app.ShowNotice(refusedText, NoticeMs, nullptr);
 }
@@ -224,7 +226,11 @@ void TProtListForm::ProtDeleteActExecute()
     database.NoConfirm = true;
     const auto quietOff = qScopeGuard([&database] { database.NoConfirm = false; });
     Prompt& prompt = Prompt::current();
-    if (prompt.ask(Prompt::Icon::Question, LoadStr(21020), Prompt::Yes | Prompt::No, Prompt::No) != Prompt::Yes
+    // The question names what goes: the number of one protocol, the count of several.
+    const QString question = ids.size() == 1
+        ? tr("Czy na pewno usunąć protokół nr %1?").arg(ListedNumbers(ids).value(0))
+        : LoadStr(21020) + tr(" (liczba protokołów: %1)?").arg(ids.size());
+    if (prompt.ask(Prompt::Icon::Question, question, Prompt::Yes | Prompt::No, Prompt::No) != Prompt::Yes
         || prompt.ask(Prompt::Icon::Question, LoadStr(21030), Prompt::Yes | Prompt::No, Prompt::No) != Prompt::Yes)
         return;
 
@@ -345,7 +351,11 @@ void TProtListForm::ProtCopyActExecute()
             break; // shown already; the copies made stay
         copies << copy;
     }
+    // The copies become the selection and the first of them the current row,
+    // so the sources are in no action that follows.
     ReopenAtCurrent();
+    if (!copies.isEmpty() && list.Locate(QStringLiteral("id"), copies.first()))
+        ProtGrid->selectionModel()->setCurrentIndex(Model->index(list.RecNo() - 1, 0), QItemSelectionModel::NoUpdate);
     SelectIds(copies);
 }
 

@@ -7,7 +7,7 @@
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
-#include "registers/protexport.h"
+#include "shell/protexport.h"
 #include "registers/ui/protlistform.h"
 #include "registers/ui/protlistmodel.h"
 #include "shell/messages.h"
@@ -78,13 +78,14 @@ void TProtListForm::ExportProtocols(const QString& extension)
     TDataProt& database = *m_database;
     SqlDataSet& list = *database.protlist_sql;
     Prompt& prompt = Prompt::current();
-    const QString lastDir = QDir(Settings.ImportFilesDir).exists() ? Settings.ImportFilesDir : QString();
+    const QString lastDir = Settings.ExportFolder();
 
     QString singleTarget;
     QString folder;
     if (chosen.Keys.size() == 1) {
-        const QString proposed = (lastDir.isEmpty() ? QString() : lastDir + QLatin1Char('/'))
-            + ProtExport::FileNameOf(CurrentValue("number_calc").toString(), extension);
+        // Named after the protocol exported, which need not be the current row.
+        const QString proposed = lastDir + QLatin1Char('/')
+            + ProtExport::FileNameOf(ListedNumbers({ chosen.Keys.first().toInt() }).value(0), extension);
         const QString name = prompt.saveFileName(QString(), proposed,
             LoadStr(21080) + QStringLiteral(" (*") + extension + QLatin1Char(')'));
         if (name.isEmpty())
@@ -99,6 +100,7 @@ void TProtListForm::ExportProtocols(const QString& extension)
 
     WaitCursor wait;
     QStringList failures;
+    QStringList writtenFiles;
     QSet<QString> written;
     m_app.ShowStatusProgress(1, 0, LoadStr(21090), int(chosen.Keys.size()));
     const int idField = list.FieldByName(QStringLiteral("id")).Index();
@@ -131,10 +133,19 @@ void TProtListForm::ExportProtocols(const QString& extension)
         // complete, so a failure leaves an earlier file as it was.
         if (!ok)
             failures << QFileInfo(target).fileName() + QStringLiteral(": ") + error;
-        else if (!xml && !singleTarget.isEmpty() && OpenExportedFile)
+        else
+            writtenFiles << target;
+        if (ok && !xml && !singleTarget.isEmpty() && OpenExportedFile)
             OpenExportedFile(target);
     }
     m_app.ShowStatusProgress(2, 0, {}, 0);
+    if (writtenFiles.size() == 1)
+        m_app.ShowNotice(tr("Zapisano plik: %1").arg(QDir::toNativeSeparators(writtenFiles.first())), NoticeMs, nullptr);
+    else if (!writtenFiles.isEmpty())
+        m_app.ShowNotice(tr("Zapisano pliki (%1) w folderze: %2")
+                             .arg(writtenFiles.size())
+                             .arg(QDir::toNativeSeparators(folder)),
+            NoticeMs, nullptr);
     if (!failures.isEmpty())
         prompt.error(tr("Nie wszystkie protokoły zostały wyeksportowane."), failures.join(QLatin1Char('\n')));
 }
@@ -148,6 +159,7 @@ void TProtListForm::ProtImportXMLActExecute()
     TDataProt& database = *m_database;
     TSeleRecords keep(ProtGrid->selectionModel(), QStringLiteral("id"));
     QStringList newIds;
+    QList<int> imported;
     const QStringList names = Prompt::current().openFileNames(
         LoadStr(21150), Settings.ImportFilesDir, LoadStr(21140) + QStringLiteral(" (*.xml *.mxml)"));
     if (!names.isEmpty()) {
@@ -156,9 +168,12 @@ void TProtListForm::ProtImportXMLActExecute()
         for (int i = 0; i < names.size(); ++i) {
             if (!m_app.ShowStatusProgress(0, i, {}, 0))
                 break;
+            // 0: a protocol the database holds already, which the user kept out.
             const int id = database.ImportProtocolXmlFile(names[i]);
-            if (id >= 0)
+            if (id > 0) {
                 newIds << QString::number(id);
+                imported << id;
+            }
             Settings.ImportFilesDir = QFileInfo(names[i]).absolutePath();
             if (id < 0)
                 break; // shown already; the protocols imported before stay
@@ -169,6 +184,11 @@ void TProtListForm::ProtImportXMLActExecute()
     keep.ClearSelection(true);
     keep.SetKeyList(newIds);
     keep.Reselect();
+    if (!names.isEmpty())
+        m_app.ShowNotice(tr("Zaimportowane protokoły: %1").arg(newIds.isEmpty()
+                                 ? tr("brak")
+                                 : ListedNumbers(imported).join(QStringLiteral(", "))),
+            NoticeMs, nullptr);
 }
 
 void TProtListForm::ImportFromVorlixActExecute()

@@ -174,6 +174,8 @@ private:
     void ReopenAtCurrent();
     void SetListControlsEnabled(bool enabled);
     void ReportOutcomeNotices(const QList<int>& locked, bool refused, const QString& refusedText);
+    QStringList ListedNumbers(const QList<int>& ids) const;
+    static constexpr int NoticeMs = 4000; // how long the page's notices stay
     void BuildFilterPanel();
     QToolButton* FilterButton(const char* name, const QString& caption);
     QAction* NewAction(const char* name, const QString& category, const QString& caption,

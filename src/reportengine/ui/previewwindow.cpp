@@ -6,6 +6,7 @@
 #include "reportengine/ui/printoptionsdialog.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace vorlix::report
 {
@@ -96,6 +98,8 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PreparedReport> report, QWidg
     m_pageLabel->installEventFilter(this);
     m_pageLabel->setMargin(pageGap);
     m_scroll->setWidget(m_pageLabel);
+    // The fitted zooms follow the view itself: its size is known only once it is laid out.
+    m_scroll->viewport()->installEventFilter(this);
     auto* split = new QSplitter(this);
     split->addWidget(m_outline);
     split->addWidget(m_scroll);
@@ -268,7 +272,35 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pageLabel && event->type() == QEvent::MouseMove)
         showHint(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (watched == m_scroll->viewport()) {
+        if (event->type() == QEvent::Resize && m_mode != ZoomMode::Fixed) {
+            const double before = m_zoom;
+            updateZoomFactor();
+            if (!qFuzzyCompare(before, m_zoom))
+                render();
+        }
+        if (event->type() == QEvent::Wheel && wheelPastPageEnd(static_cast<QWheelEvent*>(event)))
+            return true;
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+bool PreviewWindow::wheelPastPageEnd(const QWheelEvent* event)
+{
+    // Scrolling on at the foot of a page goes on at the top of the next one,
+    // and back up past the top of a page to the foot of the one before.
+    const int delta = event->angleDelta().y();
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    if (delta < 0 && bar->value() >= bar->maximum() && m_page + 1 < m_model->pageCount()) {
+        showPage(m_page + 1);
+        return true;
+    }
+    if (delta > 0 && bar->value() <= bar->minimum() && m_page > 0) {
+        showPage(m_page - 1);
+        bar->setValue(bar->maximum());
+        return true;
+    }
+    return false;
 }
 
 void PreviewWindow::showHint(const QPoint& pos)
@@ -341,13 +373,30 @@ void PreviewWindow::print()
 
 void PreviewWindow::exportReport()
 {
-    const QString name = Prompt::current().saveFileName(tr("Eksport raportu"), m_jobName,
+    // Without a proposed path the job name would be a path of its own ("/" in
+    // a protocol number), relative to whatever the working folder is.
+    QString proposed = m_exportPath;
+    if (proposed.isEmpty()) {
+        proposed = m_jobName;
+        proposed.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+        proposed = QDir::home().filePath(proposed);
+    }
+    const QString name = Prompt::current().saveFileName(tr("Eksport raportu"), proposed,
         tr("Dokument PDF (*.pdf);;Skoroszyt Excel (*.xlsx);;Dokument RTF (*.rtf)"));
     if (name.isEmpty())
         return;
     QString error;
-    if (report::exportReport(*m_report, name, {}, &error) == ExportResult::Failed)
+    QString written;
+    switch (report::exportReport(*m_report, name, {}, &error, &written)) {
+    case ExportResult::Failed:
         Prompt::current().error(tr("Eksport nie powiódł się."), error);
+        break;
+    case ExportResult::Done:
+        Prompt::current().information(tr("Zapisano plik: %1").arg(QDir::toNativeSeparators(written)));
+        break;
+    default:
+        break;
+    }
 }
 
 void PreviewWindow::pageSetup()

@@ -13,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QWheelEvent;
 class QLineEdit;
 class QScrollArea;
 class QSpinBox;
@@ -42,6 +43,8 @@ public:
     ZoomMode zoomMode() const { return m_mode; }
     double zoom() const { return m_zoom; }
     void setJobName(const QString& name) { m_jobName = name; }
+    // The file name the export offers, with its folder.
+    void setExportPath(const QString& path) { m_exportPath = path; }
     void setAfterPrint(std::function<void()> fn) { m_afterPrint = std::move(fn); }
     void setPageSetup(const PageMargins& margins, Reprepare reprepare);
 
@@ -61,6 +64,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool wheelPastPageEnd(const QWheelEvent* event);
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -80,6 +84,7 @@ private:
     int m_found = -1;
     QString m_findText;
     QString m_jobName;
+    QString m_exportPath;
     std::function<void()> m_afterPrint;
     PageMargins m_margins;
     Reprepare m_reprepare;

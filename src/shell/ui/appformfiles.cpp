@@ -45,7 +45,8 @@ void TAppForm::OpenFile(const QString& path)
     case FileAction::ImportProtocol:
         OpenPage(Page::Protocols, -1);
         if (m_database) {
-            m_database->ImportProtocolXml(path);
+            if (m_database->ImportProtocolXml(path))
+                ShowNotice(tr("Zaimportowano protokół z pliku %1").arg(QFileInfo(path).fileName()), 5000);
             m_database->ReopenProtocolList();
         }
         break;
@@ -63,6 +64,8 @@ void TAppForm::OpenFile(const QString& path)
         OpenPage(Page::Transfers, -1);
         if (QWidget* page = FindPageForm(QStringLiteral("TTransfersListForm")))
             QMetaObject::invokeMethod(page, "ImportFileActExecute", Q_ARG(QString, path));
+        else
+            prompt.notify(Prompt::Icon::Warning, FileMessages::TransfersClosed + QLatin1Char('\n') + path);
         break;
     case FileAction::BenningImport:
         OpenPage(Page::Protocols, -1);

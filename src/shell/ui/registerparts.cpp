@@ -6,6 +6,7 @@
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/gridheaderview.h"
 
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -79,6 +80,27 @@ bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& val
         return false;
     rows.FieldByName(name).SetValue(value);
     return true;
+}
+
+QDateEdit* RegisterDateEdit(QWidget* parent, const char* name)
+{
+    auto* edit = Named(new QDateEdit(parent), name);
+    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setCalendarPopup(true);
+    // The lowest date stands for "no date" and shows as an empty box.
+    edit->setMinimumDate(QDate(1900, 1, 1));
+    edit->setSpecialValueText(QStringLiteral(" "));
+    return edit;
+}
+
+void ShowRegisterDate(QDateEdit* edit, const Field& field)
+{
+    edit->setDate(field.IsNull() || !field.AsDateTime().isValid() ? edit->minimumDate() : field.AsDateTime().date());
+}
+
+QVariant RegisterDateValue(const QDateEdit* edit, QDate date)
+{
+    return date == edit->minimumDate() ? QVariant() : QVariant(QDateTime(date, QTime(0, 0)));
 }
 
 void ShowCurrentRow(const SqlDataSet& rows, std::initializer_list<QTableView*> grids)

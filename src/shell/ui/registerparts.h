@@ -4,12 +4,14 @@
 // handling of the register's shared dataset when changes are applied, the
 // current row shown and the dialog left.
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
 #include <initializer_list>
 #include <optional>
 
+class QDateEdit;
 class QHBoxLayout;
 class QLineEdit;
 class QTableView;
@@ -20,6 +22,7 @@ namespace vorlix
 {
 
 class DataSetModel;
+class Field;
 class SqlDataSet;
 enum class NavigatorButton;
 
@@ -47,6 +50,13 @@ bool ApplyRegisterUpdates(SqlDataSet& rows);
 // Puts the current row into edit state and sets a field; false when there
 // is no row or it cannot be edited.
 bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& value);
+
+// A register's date picker ("yyyy-MM-dd", drop-down calendar). It shows what
+// the row stores: an empty date shows empty, never a date that is not kept.
+QDateEdit* RegisterDateEdit(QWidget* parent, const char* name);
+void ShowRegisterDate(QDateEdit* edit, const Field& field);
+// The value a date the user picked stores: NULL for the empty date.
+QVariant RegisterDateValue(const QDateEdit* edit, QDate date);
 
 // Makes the dataset's current row current in each grid.
 void ShowCurrentRow(const SqlDataSet& rows, std::initializer_list<QTableView*> grids);

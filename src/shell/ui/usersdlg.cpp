@@ -125,14 +125,10 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     GroupBoxLeg = Named(new QGroupBox(tr("Uprawnienia"), GroupBoxEdit), "GroupBoxLeg");
     LegNameEdit = Named(new QLineEdit(GroupBoxLeg), "LegNameEdit");
     LegNameEdit->setMaxLength(64);
-    LegDateEdit = Named(new QDateEdit(GroupBoxLeg), "LegDateEdit");
+    LegDateEdit = RegisterDateEdit(GroupBoxLeg, "LegDateEdit");
     LegName2Edit = Named(new QLineEdit(GroupBoxLeg), "LegName2Edit");
     LegName2Edit->setMaxLength(64);
-    LegDate2Edit = Named(new QDateEdit(GroupBoxLeg), "LegDate2Edit");
-    for (QDateEdit* date : { LegDateEdit, LegDate2Edit }) {
-        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        date->setCalendarPopup(true);
-    }
+    LegDate2Edit = RegisterDateEdit(GroupBoxLeg, "LegDate2Edit");
     LegDateCheckCheckBox = Named(new QCheckBox(tr("Generuj alarm jeżeli zbliża się lub minęła data ważności"),
                                      GroupBoxLeg),
         "LegDateCheckCheckBox");
@@ -232,8 +228,10 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
         [this](bool on) { SetField(QStringLiteral("add2newprot"), on ? 1 : 0); });
     connect(LegNameEdit, &QLineEdit::textEdited, this, [this](const QString& t) { SetField(QStringLiteral("leg_name"), t); });
     connect(LegName2Edit, &QLineEdit::textEdited, this, [this](const QString& t) { SetField(QStringLiteral("leg_name2"), t); });
-    connect(LegDateEdit, &QDateEdit::dateChanged, this, [this](QDate d) { SetField(QStringLiteral("leg_date"), QDateTime(d, {})); });
-    connect(LegDate2Edit, &QDateEdit::dateChanged, this, [this](QDate d) { SetField(QStringLiteral("leg_date2"), QDateTime(d, {})); });
+    connect(LegDateEdit, &QDateEdit::dateChanged, this,
+        [this](QDate d) { SetField(QStringLiteral("leg_date"), RegisterDateValue(LegDateEdit, d)); });
+    connect(LegDate2Edit, &QDateEdit::dateChanged, this,
+        [this](QDate d) { SetField(QStringLiteral("leg_date2"), RegisterDateValue(LegDate2Edit, d)); });
     connect(LegDateCheckCheckBox, &QCheckBox::clicked, this,
         [this](bool on) { SetField(QStringLiteral("leg_datecheck"), on ? 1 : 0); });
     connect(LegPrintCheckBox, &QCheckBox::clicked, this,
@@ -421,17 +419,13 @@ void TUsersDlg::FillEditors()
     m_filling = true;
     auto text = [this](const char* name) { return m_users->FieldByName(QString::fromLatin1(name)).AsString(); };
     auto flag = [this](const char* name) { return m_users->FieldByName(QString::fromLatin1(name)).AsInteger() != 0; };
-    auto date = [this](const char* name) {
-        const Field& f = m_users->FieldByName(QString::fromLatin1(name));
-        return f.IsNull() ? QDate::currentDate() : f.AsDateTime().date();
-    };
     NameEdit->setText(text("lastname"));
     FuncComboBox->setCurrentIndex(qMax(0, FuncComboBox->findText(text("func"))));
     Add2NewProtCheckBox->setChecked(flag("add2newprot"));
     LegNameEdit->setText(text("leg_name"));
     LegName2Edit->setText(text("leg_name2"));
-    LegDateEdit->setDate(date("leg_date"));
-    LegDate2Edit->setDate(date("leg_date2"));
+    ShowRegisterDate(LegDateEdit, m_users->FieldByName(QStringLiteral("leg_date")));
+    ShowRegisterDate(LegDate2Edit, m_users->FieldByName(QStringLiteral("leg_date2")));
     LegDateCheckCheckBox->setChecked(flag("leg_datecheck"));
     LegDocEdit->setText(text("leg_doc"));
     LegPrintCheckBox->setChecked(flag("leg_print"));

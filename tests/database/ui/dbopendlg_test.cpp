@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -254,6 +255,35 @@ TEST_P(DBOpenDlgFileTest, HighlightedRecentFileIsTheOneConnected)
         // Picking an entry makes it the file to connect.
         d.LastDataFilesListBox->setCurrentRow(1);
         EXPECT_EQ(d.DataFileEdit->text(), second.file);
+        d.ReconectBtn->click();
+    });
+    ASSERT_EQ(module->ConnectDatabase(false), 1);
+    EXPECT_EQ(module->GetDatabaseName(), second.file);
+}
+
+TEST_P(DBOpenDlgFileTest, ATypedPathIsTheFileConnectedOrRefused)
+{
+    ScriptedPrompt prompt;
+    prompt.allowNotices(true);
+    auto module = makeModuleWithDialog();
+    const TestDatabase first = databaseAt743();
+    const TestDatabase second = databaseAt743();
+    ASSERT_TRUE(open(*module, first));
+    settings.LastDataFiles = first.file;
+
+    driver->steps.push_back([&](TDBOpenDlg& d) {
+        EXPECT_FALSE(d.DataFileEdit->isReadOnly());
+        // A path that names no file is refused and the dialog stays.
+        const QString missing = m_dir.filePath(QStringLiteral("brak.mdb"));
+        d.DataFileEdit->clear();
+        QTest::keyClicks(d.DataFileEdit, missing);
+        prompt.expectNotice(QStringLiteral("Plik nie istnieje. Nazwa pliku: ") + missing);
+        d.ReconectBtn->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(prompt.allConsumed());
+        // The typed path of the second database is the one opened.
+        d.DataFileEdit->clear();
+        QTest::keyClicks(d.DataFileEdit, second.file);
         d.ReconectBtn->click();
     });
     ASSERT_EQ(module->ConnectDatabase(false), 1);

@@ -4,7 +4,7 @@
 #include "protlistactions_support.h"
 
 #include "protocol/xmlimport.h"
-#include "registers/protexport.h"
+#include "shell/protexport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,6 +68,35 @@ TEST_P(ProtListActionsTest, CopiesTakeTodayConsecutiveNumbersAndShiftedNextDates
     EXPECT_TRUE(prompt.allConsumed());
 }
 
+TEST_P(ProtListActionsTest, DeletingAFreshCopyLeavesTheOriginal)
+{
+    const int source = protocol(7, { { "customer_firm", "Zorza" } });
+    protocol(8);
+    show(QDate(2024, 5, 10));
+    selectIds({ source });
+    prompt.expectAsk(QStringLiteral("skopiować"), Prompt::Yes);
+    action("ProtCopyAct")->trigger();
+    const QList<int> copies = selectedIds();
+    ASSERT_EQ(copies.size(), 1);
+    const int copy = copies.first();
+    EXPECT_NE(copy, source);
+    EXPECT_EQ(module->protlist_sql->FieldByName(QStringLiteral("id")).AsInteger(), copy);
+
+    // The question names the one protocol it deletes: the copy, numbered 9.
+    const QString creator
+        = value(QStringLiteral("SELECT user_createdby_id FROM prot WHERE id = :I"), { { "I", copy } });
+    bool known = false;
+    const int creatorId = creator.toInt(&known);
+    app.modifiable = { known ? creatorId : -1 }; // the original's creator too: only the selection keeps it
+    prompt.expectAsk(QStringLiteral("usunąć protokół nr 9/2024?"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("Jesteś pewien"), Prompt::Yes);
+    action("ProtDeleteAct")->trigger();
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot WHERE id = %1").arg(source)), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot WHERE id = %1").arg(copy)), 0)
+        << app.notices.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 TEST_P(ProtListActionsTest, DeleteAsksTwiceKeepsOthersProtocolsAndStopsOnEsc)
 {
     QList<int> ids;
@@ -78,7 +107,7 @@ TEST_P(ProtListActionsTest, DeleteAsksTwiceKeepsOthersProtocolsAndStopsOnEsc)
     show();
 
     selectIds(ids);
-    prompt.expectAsk(QStringLiteral("usunąć wszystkie"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("usunąć wszystkie zaznaczone protokoły (liczba protokołów: 5)?"), Prompt::Yes);
     prompt.expectAsk(QStringLiteral("Jesteś pewien"), Prompt::No);
     action("ProtDeleteAct")->trigger();
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 5);
@@ -272,14 +301,18 @@ TEST_P(ProtListActionsTest, XmlExportNamesFilesKeepsEqualNumbersApartAndImportSe
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("raport.xml"))));
     EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
 
-    // Importing two of the files selects exactly the two new protocols.
+    // Both files are protocols the database holds: each import asks first.
+    // The one taken again is selected and named; the other adds nothing.
     prompt.expectInput(folder + QStringLiteral("/Protokół-12-2024.xml\n") + m_dir.filePath(QStringLiteral("raport.xml")));
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr 12/2024"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr 13/2024"), Prompt::No);
+    app.notices.clear();
     action("ProtImportXMLAct")->trigger();
     const QList<int> selected = selectedIds();
-    ASSERT_EQ(selected.size(), 2);
-    for (int id : selected)
-        EXPECT_GT(id, c);
-    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 5);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_GT(selected.first(), c);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 4);
+    EXPECT_EQ(app.notices, QStringList { QStringLiteral("Zaimportowane protokoły: 12/2024") });
     EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
 
     // A cancelled choice leaves nothing selected.

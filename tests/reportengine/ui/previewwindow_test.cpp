@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace vorlix;
@@ -191,10 +192,55 @@ TEST_F(Preview, ExportWritesTheChosenFile)
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("podglad.xlsx"));
     test::ScriptedPrompt prompt;
+    // Offered: the given name in its folder; told: where the file went.
+    window->setExportPath(dir.filePath(QStringLiteral("Protokół-1-2026.pdf")));
     prompt.expectInput(target);
+    prompt.expectNotice(QStringLiteral("Zapisano plik: ") + target);
     window->exportReport();
+    EXPECT_EQ(prompt.lastDir(), dir.filePath(QStringLiteral("Protokół-1-2026.pdf")));
     EXPECT_TRUE(prompt.allConsumed());
     EXPECT_GT(QFileInfo(target).size(), 1000);
+}
+
+TEST(PreviewOpening, PageWidthFillsTheViewFromTheFirstShowAndTheWheelTurnsPages)
+{
+    sample::SampleData data;
+    auto tmpl = sampleTemplate();
+    data.bind(*tmpl);
+    Engine engine(*tmpl);
+    ASSERT_TRUE(engine.prepare());
+    ASSERT_GT(engine.prepared().pages.size(), 1u);
+    // Zoom chosen before the window has a size, as the printout opens it.
+    PreviewWindow window(std::make_shared<PreparedReport>(engine.prepared()));
+    window.setZoom(PreviewWindow::ZoomMode::PageWidth);
+    window.resize(1000, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    auto* scroll = window.findChild<QScrollArea*>();
+    // The page fills the view's width (less room for a scroll bar), not a thumbnail's.
+    EXPECT_NEAR(window.pagePixmapSize().width(), scroll->viewport()->width() - 20,
+        scroll->verticalScrollBar()->sizeHint().width() + 1);
+
+    // The wheel at the foot of page 1 goes on at the top of page 2, and back.
+    auto wheel = [&](int delta) {
+        const QPoint at(scroll->viewport()->width() / 2, scroll->viewport()->height() / 2);
+        QWheelEvent event(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &event);
+    };
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    wheel(-120);
+    EXPECT_EQ(window.currentPage(), 0);
+    EXPECT_GT(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    wheel(-120);
+    EXPECT_EQ(window.currentPage(), 1);
+    EXPECT_EQ(bar->value(), 0);
+    wheel(120);
+    EXPECT_EQ(window.currentPage(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(Preview, Screenshot)

@@ -48,18 +48,21 @@ protected:
 
 } // namespace
 
-TEST_F(SeleRecords, TakesTheSelectedRowsAndTheCurrentOne)
+TEST_F(SeleRecords, TakesTheHighlightedRowsOrElseTheCurrentOne)
 {
     data.SetRecNo(4);
     TSeleRecords none(&grid, QStringLiteral("id"));
     EXPECT_EQ(none.Keys, QStringList { QStringLiteral("4") });
+    EXPECT_EQ(SelectedRows(), QList<int> { 3 }); // now highlighted too
 
+    // A current row outside the highlighted rows (after a copy selected the
+    // copies) is not among them: an action never reaches a row it cannot see.
     grid.clearSelection();
     SelectRow(2);
     SelectRow(8);
     data.SetRecNo(5);
     TSeleRecords keeper(&grid, QStringLiteral("id"));
-    EXPECT_EQ(keeper.Keys, (QStringList { QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("5") }));
+    EXPECT_EQ(keeper.Keys, (QStringList { QStringLiteral("3"), QStringLiteral("9") }));
     EXPECT_EQ(keeper.DataSet, &data);
     EXPECT_EQ(data.RecNo(), 5);
 }
@@ -68,6 +71,7 @@ TEST_F(SeleRecords, ReselectsTheRowsThatStillExist)
 {
     SelectRow(2);
     SelectRow(4);
+    SelectRow(8);
     data.SetRecNo(9);
     TSeleRecords keeper(&grid, QStringLiteral("id"));
     ASSERT_EQ(keeper.Keys.size(), 3);

@@ -1,4 +1,4 @@
-#include "registers/protexport.h"
+#include "shell/protexport.h"
 
 #include "shell/messages.h"
 
