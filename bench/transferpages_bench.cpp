@@ -2,7 +2,8 @@
 // readings: from construction to the register's grid and the viewer's tree
 // and readings grid shown and painted. The floor is a bare select of the
 // same readings read to the end, measured in the same run. Prints every run
-// and the medians.
+// and the medians, of wall time and of the process's CPU time (fairer on a
+// loaded machine).
 
 #include "base/appservices.h"
 #include "benchdatabase.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace vorlix;
 
@@ -28,6 +30,14 @@ namespace
 
 constexpr int Rows = 10000;
 constexpr int Runs = 5;
+
+// CPU time of the whole process in milliseconds.
+qint64 CpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 bool Seed(QSqlDatabase db)
 {
@@ -69,12 +79,13 @@ int main(int argc, char** argv)
         return 1;
     }
     NullAppServices services;
-    std::vector<qint64> floor, pages;
+    std::vector<qint64> floor, pages, floorCpu, pagesCpu;
     std::vector<qint64> stages[2]; // the store with its details read; the register shown
     int rows = 0;
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer timer;
         timer.start();
+        qint64 cpu = CpuMs();
         {
             QSqlQuery q(module.Connection());
             q.setForwardOnly(true);
@@ -87,8 +98,10 @@ int main(int argc, char** argv)
                 for (int c = 0; c < columns; ++c)
                     keep = q.value(c);
             floor.push_back(timer.elapsed());
+            floorCpu.push_back(CpuMs() - cpu);
         }
         timer.restart();
+        cpu = CpuMs();
         {
             TDataTransfers store(module);
             stages[0].push_back(timer.elapsed());
@@ -107,14 +120,18 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             viewer.TransferValuesGrid->viewport()->repaint();
             pages.push_back(timer.elapsed());
+            pagesCpu.push_back(CpuMs() - cpu);
             rows = viewer.TransferValuesGrid->model()->rowCount();
         }
-        std::printf("run %d: bare select %lld ms, register and viewer shown %lld ms, %d rows\n", run + 1,
-            static_cast<long long>(floor.back()), static_cast<long long>(pages.back()), rows);
+        std::printf("run %d: bare select %lld ms (cpu %lld), register and viewer shown %lld ms (cpu %lld), %d rows\n",
+            run + 1, static_cast<long long>(floor.back()), static_cast<long long>(floorCpu.back()),
+            static_cast<long long>(pages.back()), static_cast<long long>(pagesCpu.back()), rows);
     }
     std::printf("of which: store with the readings read %lld ms, register shown by %lld ms\n",
         static_cast<long long>(bench::Median(stages[0])), static_cast<long long>(bench::Median(stages[1])));
     std::printf("transfer pages on %d readings: median %lld ms (floor: bare select %lld ms)\n", Rows,
         static_cast<long long>(bench::Median(pages)), static_cast<long long>(bench::Median(floor)));
+    std::printf("cpu: median %lld ms (floor: bare select %lld ms)\n", static_cast<long long>(bench::Median(pagesCpu)),
+        static_cast<long long>(bench::Median(floorCpu)));
     return rows == Rows ? 0 : 1;
 }

@@ -28,22 +28,49 @@ GridHeaderView::GridHeaderView(QWidget* parent)
     setDefaultAlignment(Qt::AlignCenter);
     connect(this, &QHeaderView::sectionResized, this, &GridHeaderView::refresh);
     connect(this, &QHeaderView::sectionCountChanged, this, &GridHeaderView::refresh);
+    connect(this, &QHeaderView::sectionMoved, this, &GridHeaderView::refresh);
 }
 
 void GridHeaderView::setModel(QAbstractItemModel* newModel)
 {
-    if (model())
+    if (model()) {
         disconnect(model(), &QAbstractItemModel::headerDataChanged, this, &GridHeaderView::refresh);
+        disconnect(model(), &QAbstractItemModel::modelReset, this, &GridHeaderView::refresh);
+        disconnect(model(), &QAbstractItemModel::layoutChanged, this, &GridHeaderView::refresh);
+    }
     QHeaderView::setModel(newModel);
-    if (newModel)
+    if (newModel) {
         connect(newModel, &QAbstractItemModel::headerDataChanged, this, &GridHeaderView::refresh);
+        connect(newModel, &QAbstractItemModel::modelReset, this, &GridHeaderView::refresh);
+        connect(newModel, &QAbstractItemModel::layoutChanged, this, &GridHeaderView::refresh);
+    }
+    refresh();
 }
 
 void GridHeaderView::refresh()
 {
-    updateGeometry();
-    emit geometriesChanged();
+    m_heights.clear();
     viewport()->update();
+    // Setting up dozens of columns resizes them one by one: the table lays
+    // the header out once afterwards, not after every one.
+    if (m_relayoutPending)
+        return;
+    m_relayoutPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_relayoutPending = false;
+            updateGeometry();
+            emit geometriesChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+void GridHeaderView::changeEvent(QEvent* event)
+{
+    QHeaderView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        refresh();
 }
 
 QStringList GridHeaderView::rowsOf(int logical) const
@@ -123,6 +150,8 @@ int GridHeaderView::textHeight(const QString& text, int width) const
 
 std::vector<int> GridHeaderView::rowHeights() const
 {
+    if (!m_heights.empty())
+        return m_heights;
     const int depth = headerRows();
     const int single = QFontMetrics(font()).lineSpacing() + 2 * PadY + 2;
     std::vector<int> heights(size_t(depth + 1), single);
@@ -146,6 +175,7 @@ std::vector<int> GridHeaderView::rowHeights() const
             room += heights[size_t(r)];
         heights[size_t(depth)] = std::max(heights[size_t(depth)], textHeight(c.text, widthOf(c)) - room);
     }
+    m_heights = heights;
     return heights;
 }
 

@@ -48,6 +48,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QStringList rowsOf(int logical) const;
@@ -58,6 +59,9 @@ private:
     void refresh();
 
     int m_paintedOffset = 0;
+    // Measured row heights; empty until asked for after a change.
+    mutable std::vector<int> m_heights;
+    bool m_relayoutPending = false;
 };
 
 } // namespace vorlix

@@ -167,7 +167,8 @@ TTransfersListForm::TTransfersListForm(TDataProt& database, TSettings& settings,
     if (database.Connected()) {
         if (!store.transfers->Active())
             store.OpenTransfers();
-        if (LastTransferId >= 0 && store.transfers->Active())
+        // Moving onto the transfer already current would read its readings again.
+        if (LastTransferId >= 0 && store.transfers->Active() && CurrentTransferId() != LastTransferId)
             store.transfers->Locate(QStringLiteral("id"), LastTransferId);
     }
     UpdateActions();
