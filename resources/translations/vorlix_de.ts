@@ -2276,6 +2276,10 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
         <source>Zalecana liczba punktów = %1</source>
         <translation>Empfohlene Punktzahl = %1</translation>
     </message>
+    <message>
+        <source>Nie znaleziono zapisanego wymagania w katalogu norm: pokazano wartości zapisane w protokole.</source>
+        <translation>Die gespeicherte Anforderung wurde im Normenkatalog nicht gefunden: Die im Protokoll gespeicherten Werte werden angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TObjectEditDlg</name>

@@ -2276,6 +2276,10 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
         <source>Zalecana liczba punktów = %1</source>
         <translation>Recommended number of points = %1</translation>
     </message>
+    <message>
+        <source>Nie znaleziono zapisanego wymagania w katalogu norm: pokazano wartości zapisane w protokole.</source>
+        <translation>The stored requirement was not found in the norms catalogue: the values stored in the protocol are shown.</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TObjectEditDlg</name>
