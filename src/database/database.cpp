@@ -4,6 +4,7 @@
 #include "base/constants.h"
 #include "base/prompt.h"
 #include "database/databasecheck.h"
+#include "shell/login.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 
@@ -279,6 +280,16 @@ int TDataProt::ConnectDatabase(bool useStored)
             continue;
         }
         SetupLoginMode();
+        // Its creator sets the administrator's password, not the first comer at the login.
+        if (m_schemaCreated && m_settings.LoginMode == 0) {
+            QString error;
+            if (!EnsureAdministratorPassword(Connection(), AskAdministratorPassword, &error)) {
+                if (!error.isEmpty())
+                    showError(error);
+                WriteSettingText(QStringLiteral("nologin"), QStringLiteral("1"));
+                SetupLoginMode();
+            }
+        }
         if (choice.connectionType == 0)
             m_settings.LastDataFiles = choice.file + QLatin1Char(';') + m_settings.LastDataFiles;
         return 1;

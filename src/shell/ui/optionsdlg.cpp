@@ -203,6 +203,11 @@ QWidget* TOptionsDlg::BuildGeneralPage()
     otherLayout->addWidget(LangComboBox, 1, 1);
 
     connect(AskForBackUpCheckBox, &QCheckBox::toggled, this, &TOptionsDlg::UpdateEnabling);
+    // Logins without an administrator password would let the first comer take the account.
+    connect(LoginCheckBox, &QCheckBox::clicked, this, [this](bool on) {
+        if (on && m_settings.LoginMode == 1 && EnsureAdministratorPassword && !EnsureAdministratorPassword())
+            LoginCheckBox->setChecked(false);
+    });
     connect(BackUpMakeCheckBox, &QCheckBox::toggled, this, &TOptionsDlg::UpdateEnabling);
 
     auto* layout = new QGridLayout(page);

@@ -42,6 +42,9 @@ public:
     // Writes a value of the database's settings table ("nologin"); unset
     // while no database is connected: the login mode is then kept as it is.
     std::function<void(const QString& name, const QString& value)> WriteSettingText;
+    // Called as "Stosuj logowanie" is switched on; false (no administrator
+    // password given) switches it off again. Unset: nothing is asked.
+    std::function<bool()> EnsureAdministratorPassword;
     // The protocol kinds (table p_kind) of "Tytuły protokołów"; null: an empty grid.
     void SetKindDataSet(SqlDataSet* kinds);
     // Picks a font; nullopt when cancelled. Defaults to the font dialog.

@@ -272,6 +272,32 @@ TEST_F(OptionsDlgTest, LoginSwitchWritesTheModeOnlyWhenItChanges)
     EXPECT_EQ(settings.LoginMode, 0);
 }
 
+TEST_F(OptionsDlgTest, LoginsStayOffWithoutTheAdministratorPassword)
+{
+    int asked = 0;
+    bool given = false;
+    auto dlg = Show();
+    dlg->EnsureAdministratorPassword = [&] {
+        ++asked;
+        return given;
+    };
+    ASSERT_FALSE(dlg->LoginCheckBox->isChecked());
+    QTest::mouseClick(dlg->LoginCheckBox, Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(dlg->LoginCheckBox->isChecked());
+    dlg->OKBtn->click();
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(settings.LoginMode, 1);
+
+    given = true;
+    dlg->show();
+    QTest::mouseClick(dlg->LoginCheckBox, Qt::LeftButton);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(dlg->LoginCheckBox->isChecked());
+    dlg->OKBtn->click();
+    EXPECT_EQ(written, QStringList { QStringLiteral("nologin=0") });
+}
+
 TEST_F(OptionsDlgTest, FootTextSavedInTheEditorStaysAfterCancelWhileItsFlagDoesNot)
 {
     QByteArray& foot = settings.TableFoots[size_t(slotIndex(TableSlot::RCD))];
