@@ -448,6 +448,14 @@ void TDataProt::AfterDisconnect()
     StatusTexts(0, QString(), QStringLiteral("brak"));
 }
 
+QString TDataProt::CurrentProtocolText(const QString& field) const
+{
+    if (!protlist_sql || !protlist_sql->Active() || protlist_sql->IsEmpty())
+        return QString();
+    const Field* f = protlist_sql->FindField(field);
+    return f ? f->AsString() : QString();
+}
+
 // --- login mode ---
 
 int TDataProt::ReadNoLoginSetting()

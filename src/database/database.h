@@ -53,6 +53,8 @@ public:
     Dialect DatabaseDialect() const { return m_dialect; }
     QString GetDatabaseName() const override;
     int AlarmCount() const override { return m_alarmCount; }
+    // A field of the protocol list's current row (the protocol shown or open).
+    QString CurrentProtocolText(const QString& field) const override;
 
     // --- login mode ---
     int ReadNoLoginSetting();
