@@ -262,10 +262,13 @@ QWidget* TOptionsDlg::BuildHeaderPage()
 
     connect(HeaderProfilesComboBox, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!m_showing)
-            ShowHeaderProfile(i);
+            HeaderProfileChosen(i);
     });
-    connect(SaveHeaderProfileBtn, &QPushButton::clicked, this,
-        [this] { StoreHeaderProfile(HeaderProfilesComboBox->currentIndex()); });
+    connect(SaveHeaderProfileBtn, &QPushButton::clicked, this, [this] {
+        StoreHeaderProfile(HeaderProfilesComboBox->currentIndex());
+        Prompt::current().information(
+            tr("Profil „%1” został zapisany.").arg(HeaderProfilesComboBox->currentText()));
+    });
     connect(LogoFileBtn, &QPushButton::clicked, this, &TOptionsDlg::LogoFileBtnClick);
     connect(ViewLogoCheckBox, &QCheckBox::clicked, this,
         [this](bool on) { OptionLogoImage->setVisible(on); });

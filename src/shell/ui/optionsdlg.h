@@ -61,6 +61,10 @@ public:
 
     void ShowHeaderProfile(int i);
     void StoreHeaderProfile(int i);
+    // Whether the header controls differ from the stored profile i.
+    bool HeaderProfileChanged(int i);
+    // Another profile chosen: a changed one shown is saved, dropped or kept on.
+    void HeaderProfileChosen(int i);
     // Edits a foot text (RTF) in the text editor; 1 when saved there.
     int EditTableFoot(QByteArray& foot);
     // The program's rich-text editor on a foot text: its modal result, the
@@ -201,6 +205,7 @@ private:
     SettingsProfiles m_profiles;
     SqlDataSet* m_kinds = nullptr;
     DataSetModel* m_kindModel = nullptr;
+    int m_shownProfile = -1;
     bool m_showing = false;
 };
 
