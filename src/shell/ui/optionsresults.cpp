@@ -496,9 +496,17 @@ bool TOptionsDlg::HeaderProfileChanged(int i)
     const SettingsProfile stored = m_profiles[i];
     StoreHeaderProfile(i);
     const SettingsProfile& shown = m_profiles[i];
+    // The text as the memo shows it: line ends and a last line end do not count.
+    auto lines = [](QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        return text;
+    };
     const bool changed = shown.LogoFile != stored.LogoFile || shown.LogoView != stored.LogoView
         || shown.LogoScale != stored.LogoScale || shown.CustomerMemoHeaderPrint != stored.CustomerMemoHeaderPrint
-        || shown.ObjectMemoHeaderPrint != stored.ObjectMemoHeaderPrint || shown.HeaderLine != stored.HeaderLine
+        || shown.ObjectMemoHeaderPrint != stored.ObjectMemoHeaderPrint
+        || lines(shown.HeaderLine) != lines(stored.HeaderLine)
         || shown.HeaderLineUser != stored.HeaderLineUser;
     m_profiles[i] = stored;
     return changed;
