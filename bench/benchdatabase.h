@@ -9,7 +9,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace vorlix
 {
@@ -54,6 +56,13 @@ namespace bench
     // (every seventh without its second value); its id, or -1 and why when a
     // statement fails.
     int SeedSwzProtocol(QSqlDatabase db, int rows, QString* error = nullptr);
+
+    // The middle of the runs' times.
+    inline qint64 Median(std::vector<qint64> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
 
     inline Dialect DialectOfArg(long long arg)
     {

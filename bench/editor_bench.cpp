@@ -25,12 +25,6 @@ namespace
 constexpr int Rows = 10000;
 constexpr int Runs = 5;
 
-qint64 median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -76,6 +70,6 @@ int main(int argc, char** argv)
             static_cast<long long>(floor.back()), static_cast<long long>(editor.back()), rows);
     }
     std::printf("editor on %d rows: median %lld ms to a shown grid (floor: data module %lld ms)\n", Rows,
-        static_cast<long long>(median(editor)), static_cast<long long>(median(floor)));
+        static_cast<long long>(bench::Median(editor)), static_cast<long long>(bench::Median(floor)));
     return rows == Rows ? 0 : 1;
 }

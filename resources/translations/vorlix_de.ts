@@ -232,30 +232,6 @@
         <translation>Kabel...</translation>
     </message>
     <message>
-        <source>Ustawienia generowania pomiarów</source>
-        <translation>Einstellungen der Messungserzeugung</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe</source>
-        <translation>Einphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
-        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 2-fazowe</source>
-        <translation>Zweiphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3-fazowe</source>
-        <translation>Dreiphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 4-żyłowe bez N</source>
-        <translation>4-adrige Messungen ohne N erzeugen</translation>
-    </message>
-    <message>
         <source>Dodaj lub edytuj wymagane wartości</source>
         <translation>Sollwerte hinzufügen oder bearbeiten</translation>
     </message>
@@ -5827,6 +5803,408 @@ speichern</translation>
     <message>
         <source>Eksport nie powiódł się.</source>
         <translation>Export fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasAddDlg</name>
+    <message>
+        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
+        <translation>VORLIX+ Protokolle elektrischer Messungen</translation>
+    </message>
+    <message>
+        <source>Wstaw rekord</source>
+        <translation>Datensatz einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
+        <translation>Neue MESSUNG über der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
+        <translation>Neue &amp;MESSUNG unter der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
+        <translation>Neue BESCHREIBUNG über der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
+        <translation>Neue &amp;BESCHREIBUNG unter der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
+        <translation>Neue Messungen ohne Rückfrage darunter einfügen.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::MeasMnip</name>
+    <message>
+        <source>Błędna wartość!</source>
+        <translation>Ungültiger Wert!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtEditForm</name>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Einstellungen der Messungserzeugung</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Einphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Zweiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Dreiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3 fazowe bez N</source>
+        <translation>Dreiphasige Messungen ohne N erzeugen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasRndSetupDlg</name>
+    <message>
+        <source>Ustaw parametry dla wartości losowych</source>
+        <translation>Parameter für Zufallswerte festlegen</translation>
+    </message>
+    <message>
+        <source>Wartość bazowa </source>
+        <translation>Basiswert </translation>
+    </message>
+    <message>
+        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
+        <translation>Der Basiswert ist das Niveau, um das die Zufallswerte erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
+        <translation>Wert der ersten Spalte als Basiswert verwenden</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy</source>
+        <translation>Prozentbereich</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
+        <translation>Der Prozentbereich gibt an, um wie viel Prozent ein erzeugter Wert höchstens über oder unter dem Basiswert liegen darf.</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych</source>
+        <translation>Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
+        <translation>Die Anzahl der Nachkommastellen der erzeugten Werte.</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizard</name>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
+        <translation>Steckeranschluss bis 32 A Nennstrom</translation>
+    </message>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
+        <translation>Steckeranschluss über 32 A Nennstrom</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe bez specjalnych środków</source>
+        <translation>Festanschluss ohne besondere Maßnahmen</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
+        <translation>Festanschluss mit verstärktem Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Spawarka wg. PN-EN 60974-4</source>
+        <translation>Schweißgerät nach PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Określ sposób podłączenia spawarki</source>
+        <translation>Wie ist das Schweißgerät angeschlossen?</translation>
+    </message>
+    <message>
+        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
+        <translation>Prüfung der Verlängerungsleitung nach DIN VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Określ długość przedłużacza [m]</source>
+        <translation>Länge der Verlängerungsleitung [m]</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji uzwojeń transformatora</source>
+        <translation>Wicklungswiderstand des Transformators</translation>
+    </message>
+    <message>
+        <source>Wprowadź ilość zaczepów</source>
+        <translation>Anzahl der Anzapfungen</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Zmień tytuł tabeli</source>
+        <translation>Tabellentitel ändern</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizardChoiceDlg</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTransfersListForm</name>
+    <message>
+        <source>Importy - kartoteka zawiera dane wczytane z mierników lub plików zewnętrznych</source>
+        <translation>Importe - die Kartei enthält aus Messgeräten oder externen Dateien eingelesene Daten</translation>
+    </message>
+    <message>
+        <source>Kartoteka transferów</source>
+        <translation>Transferkartei</translation>
+    </message>
+    <message>
+        <source>Z pliku...</source>
+        <translation>Aus Datei...</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z pliku</source>
+        <translation>Daten aus einer Datei einlesen</translation>
+    </message>
+    <message>
+        <source>Z miernika...</source>
+        <translation>Vom Messgerät...</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z miernika</source>
+        <translation>Daten vom Messgerät herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Przetwarzaj w protokół</source>
+        <translation>In ein Protokoll übernehmen</translation>
+    </message>
+    <message>
+        <source>Usuń transfer</source>
+        <translation>Transfer löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Transfery</source>
+        <translation>Transfers</translation>
+    </message>
+    <message>
+        <source>Lista importów danych</source>
+        <translation>Liste der Datenimporte</translation>
+    </message>
+    <message>
+        <source>Lp.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Data importu</source>
+        <translation>Importdatum</translation>
+    </message>
+    <message>
+        <source>Opis zaimportowanych danych</source>
+        <translation>Beschreibung der importierten Daten</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTransferEditForm</name>
+    <message>
+        <source>Typ</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>tabeli</source>
+        <translation>typ</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Opis pomiaru</source>
+        <translation>Messbeschreibung</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Dopasuj szerokość kolumn</source>
+        <translation>Spaltenbreiten &amp;anpassen</translation>
+    </message>
+    <message>
+        <source>Dopasuj szerokość tabeli</source>
+        <translation>Tabelle an die Breite anpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Przypisz do tabel</source>
+        <translation>Tabellen &amp;zuordnen</translation>
+    </message>
+    <message>
+        <source>Przypisz automatycznie</source>
+        <translation>Automatisch zuordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Wybierz tabele docelową</source>
+        <translation>&amp;Zieltabelle wählen</translation>
+    </message>
+    <message>
+        <source>Struktura</source>
+        <translation>Struktur</translation>
+    </message>
+    <message>
+        <source>Nie zapisano opisu transferu.</source>
+        <translation>Die Transferbeschreibung wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Ustaw typ tabeli pomiarowej</source>
+        <translation>Messtabellentyp festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TUpdateDlg</name>
+    <message>
+        <source>Aktualizacja danych</source>
+        <translation>Datenaktualisierung</translation>
+    </message>
+    <message>
+        <source>Szablony dokumentów</source>
+        <translation>Dokumentvorlagen</translation>
+    </message>
+    <message>
+        <source>Definicje zabezpieczeń</source>
+        <translation>Schutzgerätedefinitionen</translation>
+    </message>
+    <message>
+        <source>Normy oświetleniowe</source>
+        <translation>Beleuchtungsnormen</translation>
+    </message>
+    <message>
+        <source>Nazwa  dokumentu</source>
+        <translation>Dokument-  name</translation>
+    </message>
+    <message>
+        <source>Nazwa  producenta</source>
+        <translation>Hersteller-  name</translation>
+    </message>
+    <message>
+        <source>Ilość</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Tytuł normy</source>
+        <translation>Titel der Norm</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Aktualizuj</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
+        <translation>Markieren Sie die Vorlagen, die heruntergeladen werden sollen. Neue und fehlende Vorlagen sind bereits markiert. Eine markierte vorhandene Vorlage wird überschrieben.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które zabezpieczenia chcesz dodać. Istniejące zabezpieczenia nie zostaną zmienione.</source>
+        <translation>Markieren Sie die Schutzgeräte, die hinzugefügt werden sollen. Vorhandene Geräte bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które normy chcesz dodać. Wstępnie zaznaczono normy, których brak w bazie danych.</source>
+        <translation>Markieren Sie die Normen, die hinzugefügt werden sollen. In der Datenbank fehlende Normen sind bereits markiert.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki szablonów dokumentów.</source>
+        <translation>Sie haben kein Recht, die Dokumentvorlagen zu ändern.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki zabezpieczeń.</source>
+        <translation>Sie haben kein Recht, die Schutzgeräte zu ändern.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki norm oświetleniowych.</source>
+        <translation>Sie haben kein Recht, die Beleuchtungsnormen zu ändern.</translation>
+    </message>
+    <message>
+        <source>Serwer aktualizacji jest niedostępny. Poniżej są dane dostarczone z programem.</source>
+        <translation>Der Aktualisierungsserver ist nicht erreichbar. Unten stehen die mit dem Programm gelieferten Daten.</translation>
+    </message>
+    <message>
+        <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
+        <translation>Markieren Sie die Daten, die der Datenbank hinzugefügt werden sollen, und drücken Sie &quot;Aktualisieren&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOswNormDlg</name>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?</source>
+        <translation>Die markierte Norm mit ihren Gruppen und Anforderungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?</source>
+        <translation>Die markierte Gruppe mit ihren Anforderungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczone wymagania?</source>
+        <translation>Die markierten Anforderungen wirklich löschen?</translation>
     </message>
 </context>
 </TS>

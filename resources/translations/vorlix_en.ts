@@ -232,30 +232,6 @@
         <translation>Cable...</translation>
     </message>
     <message>
-        <source>Ustawienia generowania pomiarów</source>
-        <translation>Measurement generation settings</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe</source>
-        <translation>Generate single-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
-        <translation>Generate single-phase measurements fed from 3 phases</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 2-fazowe</source>
-        <translation>Generate two-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3-fazowe</source>
-        <translation>Generate three-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 4-żyłowe bez N</source>
-        <translation>Generate 4-core measurements without N</translation>
-    </message>
-    <message>
         <source>Dodaj lub edytuj wymagane wartości</source>
         <translation>Add or edit the required values</translation>
     </message>
@@ -5827,6 +5803,408 @@ characteristic</translation>
     <message>
         <source>Eksport nie powiódł się.</source>
         <translation>Export failed.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasAddDlg</name>
+    <message>
+        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
+        <translation>VORLIX+ Electrical measurement reports</translation>
+    </message>
+    <message>
+        <source>Wstaw rekord</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
+        <translation>Insert a new MEASUREMENT above the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
+        <translation>Insert a new &amp;MEASUREMENT below the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
+        <translation>Insert a new DESCRIPTION above the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
+        <translation>Insert a new &amp;DESCRIPTION below the current position</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
+        <translation>Add new measurements below without asking.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::MeasMnip</name>
+    <message>
+        <source>Błędna wartość!</source>
+        <translation>Invalid value!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TProtEditForm</name>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Measurement generation settings</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Generate single-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Generate single-phase measurements fed from 3 phases</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Generate two-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Generate three-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3 fazowe bez N</source>
+        <translation>Generate three-phase measurements without N</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasRndSetupDlg</name>
+    <message>
+        <source>Ustaw parametry dla wartości losowych</source>
+        <translation>Set the parameters of random values</translation>
+    </message>
+    <message>
+        <source>Wartość bazowa </source>
+        <translation>Base value </translation>
+    </message>
+    <message>
+        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
+        <translation>The base value is the level around which the random values are generated.</translation>
+    </message>
+    <message>
+        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
+        <translation>Use the value in the first column as the base value</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy</source>
+        <translation>Percentage range</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
+        <translation>The percentage range says by how many percent a generated value may at most be above or below the base value.</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych</source>
+        <translation>Decimal places</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
+        <translation>The number of decimal places of the generated values.</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizard</name>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
+        <translation>Plug connection rated up to 32 A</translation>
+    </message>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
+        <translation>Plug connection rated above 32 A</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe bez specjalnych środków</source>
+        <translation>Fixed connection without special measures</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
+        <translation>Fixed connection with a reinforced protective conductor</translation>
+    </message>
+    <message>
+        <source>Spawarka wg. PN-EN 60974-4</source>
+        <translation>Welder to PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Określ sposób podłączenia spawarki</source>
+        <translation>How is the welder connected?</translation>
+    </message>
+    <message>
+        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
+        <translation>Extension cord test to DIN VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Określ długość przedłużacza [m]</source>
+        <translation>Length of the extension cord [m]</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji uzwojeń transformatora</source>
+        <translation>Transformer winding resistance</translation>
+    </message>
+    <message>
+        <source>Wprowadź ilość zaczepów</source>
+        <translation>Number of taps</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zmień tytuł tabeli</source>
+        <translation>Change the table title</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizardChoiceDlg</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTransfersListForm</name>
+    <message>
+        <source>Importy - kartoteka zawiera dane wczytane z mierników lub plików zewnętrznych</source>
+        <translation>Imports - the register holds data read from meters or outside files</translation>
+    </message>
+    <message>
+        <source>Kartoteka transferów</source>
+        <translation>Transfer register</translation>
+    </message>
+    <message>
+        <source>Z pliku...</source>
+        <translation>From file...</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z pliku</source>
+        <translation>Read data from a file</translation>
+    </message>
+    <message>
+        <source>Z miernika...</source>
+        <translation>From meter...</translation>
+    </message>
+    <message>
+        <source>Pobierz dane z miernika</source>
+        <translation>Download data from a meter</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Przetwarzaj w protokół</source>
+        <translation>Process into a protocol</translation>
+    </message>
+    <message>
+        <source>Usuń transfer</source>
+        <translation>Delete transfer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Transfery</source>
+        <translation>Transfers</translation>
+    </message>
+    <message>
+        <source>Lista importów danych</source>
+        <translation>List of data imports</translation>
+    </message>
+    <message>
+        <source>Lp.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Data importu</source>
+        <translation>Import date</translation>
+    </message>
+    <message>
+        <source>Opis zaimportowanych danych</source>
+        <translation>Description of the imported data</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTransferEditForm</name>
+    <message>
+        <source>Typ</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>tabeli</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Opis pomiaru</source>
+        <translation>Measurement description</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Dopasuj szerokość kolumn</source>
+        <translation>&amp;Fit column widths</translation>
+    </message>
+    <message>
+        <source>Dopasuj szerokość tabeli</source>
+        <translation>Fit the table to the width</translation>
+    </message>
+    <message>
+        <source>&amp;Przypisz do tabel</source>
+        <translation>&amp;Assign to tables</translation>
+    </message>
+    <message>
+        <source>Przypisz automatycznie</source>
+        <translation>Assign automatically</translation>
+    </message>
+    <message>
+        <source>&amp;Wybierz tabele docelową</source>
+        <translation>&amp;Choose the target table</translation>
+    </message>
+    <message>
+        <source>Struktura</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>Nie zapisano opisu transferu.</source>
+        <translation>The transfer's description was not saved.</translation>
+    </message>
+    <message>
+        <source>Ustaw typ tabeli pomiarowej</source>
+        <translation>Set the measurement table type</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TUpdateDlg</name>
+    <message>
+        <source>Aktualizacja danych</source>
+        <translation>Data update</translation>
+    </message>
+    <message>
+        <source>Szablony dokumentów</source>
+        <translation>Document templates</translation>
+    </message>
+    <message>
+        <source>Definicje zabezpieczeń</source>
+        <translation>Protective device definitions</translation>
+    </message>
+    <message>
+        <source>Normy oświetleniowe</source>
+        <translation>Lighting standards</translation>
+    </message>
+    <message>
+        <source>Nazwa  dokumentu</source>
+        <translation>Document  name</translation>
+    </message>
+    <message>
+        <source>Nazwa  producenta</source>
+        <translation>Manufacturer  name</translation>
+    </message>
+    <message>
+        <source>Ilość</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Tytuł normy</source>
+        <translation>Standard title</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Aktualizuj</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
+        <translation>Tick the templates to download. New and missing templates are ticked already. Ticking an existing template overwrites it.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które zabezpieczenia chcesz dodać. Istniejące zabezpieczenia nie zostaną zmienione.</source>
+        <translation>Tick the protective devices to add. Existing devices are not changed.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które normy chcesz dodać. Wstępnie zaznaczono normy, których brak w bazie danych.</source>
+        <translation>Tick the standards to add. Standards missing from the database are ticked already.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki szablonów dokumentów.</source>
+        <translation>You have no right to change the document templates.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki zabezpieczeń.</source>
+        <translation>You have no right to change the protective devices.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki norm oświetleniowych.</source>
+        <translation>You have no right to change the lighting standards.</translation>
+    </message>
+    <message>
+        <source>Serwer aktualizacji jest niedostępny. Poniżej są dane dostarczone z programem.</source>
+        <translation>The update server cannot be reached. Below is the data shipped with the program.</translation>
+    </message>
+    <message>
+        <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
+        <translation>Tick the data to add to the database and press &quot;Update&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TOswNormDlg</name>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?</source>
+        <translation>Delete the selected standard with its groups and requirements?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?</source>
+        <translation>Delete the selected group with its requirements?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczone wymagania?</source>
+        <translation>Delete the selected requirements?</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "catalogues/ui/protectionsdlg.h"
 #include "catalogues/ui/protectionseditdlg.h"
 #include "database/database.h"
+#include "editor/ui/decisionsdlg.h"
 #include "editor/ui/editorservices.h"
 #include "shell/ui/appform.h"
 
@@ -22,6 +23,7 @@ namespace
         QPointer<TMetersDlg> meters;
         QPointer<TProtectionsEditDlg> protections;
         QPointer<TProtectionsDlg> picker;
+        QPointer<TDecisionsDlg> decisions;
     };
 
 } // namespace
@@ -52,11 +54,17 @@ void InstallCatalogueTools(TAppForm& form)
             return 0;
         if (!kept->protections)
             kept->protections = new TProtectionsEditDlg(*database, &form);
-        const int result = kept->protections->exec();
-        // "Pobierz": device definitions come with the program's online update.
-        if (result == 4)
-            form.CheckNewVerAct->trigger();
-        return result;
+        // "Pobierz" (4): the caller opens the update on its devices.
+        return kept->protections->exec();
+    };
+    // "Orzeczenia": the general verdicts, edited as a catalogue.
+    form.Dialogs[QStringLiteral("TDecisionsDlg")] = [&form, module, kept] {
+        TDataProt* database = module();
+        if (!database)
+            return 0;
+        if (!kept->decisions)
+            kept->decisions = new TDecisionsDlg(*database, &form);
+        return kept->decisions->ExecCatalogue();
     };
     EditorServices& services = EditorServices::current();
     services.ChooseMeter = [meters](QWidget*) {
@@ -73,7 +81,7 @@ void InstallCatalogueTools(TAppForm& form)
         if (!kept->picker) {
             kept->picker = new TProtectionsDlg(*database, &form);
             // The picker's "Pobierz zabezpieczenia..." leads where the catalogue's "Pobierz" does.
-            kept->picker->OnDownload = [&form] { form.CheckNewVerAct->trigger(); };
+            kept->picker->OnDownload = [&form] { form.OfferUpdate(1); };
         }
         return kept->picker.data();
     };

@@ -14,7 +14,9 @@
 #include "settingstools.h"
 #include "templatetools.h"
 #include "lightnormstools.h"
+#include "updatetools.h"
 #include "protlisttools.h"
+#include "transferstools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -77,6 +79,8 @@ int main(int argc, char** argv)
         vorlix::InstallCatalogueTools(form);
         vorlix::InstallTemplateTools(form);
         vorlix::InstallLightNormsTools(form);
+        vorlix::InstallTransferTools(form);
+        vorlix::InstallUpdateTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(

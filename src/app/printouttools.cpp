@@ -51,6 +51,10 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
     EditorServices& editor = EditorServices::current();
     editor.PreviewProtocol = preview;
     editor.PrintProtocols = print;
+    editor.ConditionsText = [&form, database](int id) {
+        TDataProt* db = database();
+        return db ? printout::PrintoutRunner(*db, form.Settings).ConditionsText(id) : QString();
+    };
 }
 
 } // namespace vorlix

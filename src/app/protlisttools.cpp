@@ -5,6 +5,7 @@
 #include "database/ui/importfromvorlixdlg.h"
 #include "editor/ui/editorservices.h"
 #include "editor/ui/proteditform.h"
+#include "editor/ui/standardwizard.h"
 #include "editor/ui/rtfeditdlg.h"
 #include "protocol/pdata.h"
 #include "shell/ui/appform.h"
@@ -58,6 +59,7 @@ void InstallEditorServices(TAppForm& form)
         rtf = dialog.GetRtfText();
         return true;
     };
+    services.RunWizard = RunStandardWizard;
 }
 
 ProtListServices MakeProtListServices(TAppForm& form)

@@ -164,6 +164,22 @@ bool ReadCsv(const QByteArray& bytes, const CsvOptions& options, TextTable* tabl
     return true;
 }
 
+bool SplitRecords(
+    const QString& text, QChar separator, QChar qualifier, std::vector<QStringList>* records, ReadProblem* problem)
+{
+    records->clear();
+    *problem = ReadProblem();
+    CsvOptions options;
+    options.separator = separator;
+    options.qualifier = qualifier;
+    CsvParser parser(text, options);
+    QStringList fields;
+    int line = 0;
+    while (parser.Next(&fields, &line, problem))
+        records->push_back(fields);
+    return problem->text.isEmpty();
+}
+
 QString NulCharacterText(int line)
 {
     return QStringLiteral("Wiersz %1 zawiera niedozwolony znak NUL").arg(line);

@@ -61,6 +61,13 @@ bool ReadCsv(const QByteArray& bytes, const CsvOptions& options, TextTable* tabl
 // Files beyond this size are refused before they are read.
 inline constexpr qint64 MaxCsvBytes = 256LL * 1024 * 1024;
 
+// Every record of a delimited text (no header): a field that starts with the
+// qualifier runs to its closing mate ("" inside stands for one) and may hold
+// separators and line breaks; elsewhere CR LF, CR or LF ends a record. False
+// with *problem set when a qualified field is left open; the records before it are kept.
+bool SplitRecords(
+    const QString& text, QChar separator, QChar qualifier, std::vector<QStringList>* records, ReadProblem* problem);
+
 // The problem text of a line holding a NUL character.
 QString NulCharacterText(int line);
 

@@ -1,5 +1,6 @@
 #include "catalogues/lightnorms.h"
 
+#include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/tablecalc.h"
@@ -36,6 +37,31 @@ namespace
     }
 
 } // namespace
+
+bool DeleteLightNormRow(const QSqlDatabase& db, int level, int id, QString* error)
+{
+    static const char* const steps[3][3] = {
+        { "DELETE FROM osw_values WHERE group_id IN (SELECT id FROM osw_groups WHERE norm_id = :I)",
+            "DELETE FROM osw_groups WHERE norm_id = :I", "DELETE FROM osw_norms WHERE id = :I" },
+        { "DELETE FROM osw_values WHERE group_id = :I", "DELETE FROM osw_groups WHERE id = :I", nullptr },
+        { "DELETE FROM osw_values WHERE id = :I", nullptr, nullptr },
+    };
+    if (level < OswNormLevel || level > OswValuesLevel)
+        return false;
+    Transaction transaction(db);
+    if (!transaction.Active()) {
+        *error = transaction.LastError();
+        return false;
+    }
+    for (const char* step : steps[level])
+        if (step && !ExecSql(db, QString::fromLatin1(step), { { QStringLiteral("I"), id } }, error))
+            return false;
+    if (!transaction.Commit()) {
+        *error = transaction.LastError();
+        return false;
+    }
+    return true;
+}
 
 int OswNormEdition(const QString& reference)
 {

@@ -51,6 +51,12 @@ QString OswEmergencyNormText();
 // is typed (5-8, 10) typedE is that text in the locale's format.
 void DeriveRequirements(int type, int edition, const QString& typedE, const QLocale& locale, OswRequirements& r);
 
+// Deletes a norm (level 0) with its groups and their values, a group (1)
+// with its values, or one set of values (2), in one transaction; false and
+// *error when nothing was deleted.
+enum OswLevel { OswNormLevel = 0, OswGroupLevel = 1, OswValuesLevel = 2 };
+bool DeleteLightNormRow(const QSqlDatabase& db, int level, int id, QString* error);
+
 // The room index w = P*Q / (Hm*(P+Q)) floored to hundredths (0 unless all
 // three are above 0) and the minimum number of points it asks for.
 int MinimumPointCount(double p, double q, double hm, double* roomIndex = nullptr);

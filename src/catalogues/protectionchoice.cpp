@@ -62,17 +62,6 @@ namespace
 
 } // namespace
 
-std::optional<double> ReadDecimal(const QString& text)
-{
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 const QList<double>& ProtectionChoice::InList()
 {
     static const QList<double> list { 6, 10, 30, 100, 300, 500, 1000 };

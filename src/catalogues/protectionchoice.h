@@ -4,6 +4,8 @@
 // values typed by hand; read from the current row, written into each chosen
 // row, and remembered per device type between uses.
 
+#include "base/decimaltext.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -14,9 +16,6 @@ namespace vorlix
 {
 
 class DataSet;
-
-// A decimal number typed or read from a file: "," and "." both separate decimals.
-std::optional<double> ReadDecimal(const QString& text);
 
 // What the picker's controls hold when the choice is read.
 struct ProtectionControls {

@@ -4,6 +4,7 @@
 #include "catalogues/protectionchoice.h"
 
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringDecoder>
@@ -125,7 +126,7 @@ ProtectionDefinitionFile ReadProtectionDefinitions(const QByteArray& bytes)
 }
 
 ProtectionImportResult ImportProtectionDefinitions(
-    const QSqlDatabase& db, const ProtectionDefinitionFile& file)
+    const QSqlDatabase& db, const ProtectionDefinitionFile& file, bool fillManufacturer)
 {
     ProtectionImportResult result;
     if (!file.problems.isEmpty()) {
@@ -137,9 +138,13 @@ ProtectionImportResult ImportProtectionDefinitions(
         result.error = transaction.LastError();
         return result;
     }
-    QSet<QString> known;
-    for (const QSqlRecord& row : SelectRows(db, QStringLiteral("SELECT description FROM protections")))
-        known.insert(row.value(0).toString().toCaseFolded());
+    // Description (case folded) -> id, or an invalid id when the manufacturer is set.
+    QHash<QString, QVariant> known;
+    for (const QSqlRecord& row :
+        SelectRows(db, QStringLiteral("SELECT description, id, manufacturer FROM protections ORDER BY id")))
+        if (!known.contains(row.value(0).toString().toCaseFolded()))
+            known.insert(row.value(0).toString().toCaseFolded(),
+                row.value(2).toString().trimmed().isEmpty() ? row.value(1) : QVariant());
     const Dialect dialect = DialectOf(db);
     QSqlQuery device(db);
     device.prepare(QStringLiteral("INSERT INTO protections (description, type, manufacturer, \"in\") "
@@ -151,9 +156,20 @@ ProtectionImportResult ImportProtectionDefinitions(
         const QString key = d.description.toCaseFolded();
         if (known.contains(key)) {
             ++result.skipped;
+            const QVariant id = known.value(key);
+            if (fillManufacturer && id.isValid() && !d.manufacturer.trimmed().isEmpty()) {
+                QString error;
+                if (!ExecSql(db, QStringLiteral("UPDATE protections SET manufacturer = :M WHERE id = :I"),
+                        { { QStringLiteral("M"), d.manufacturer }, { QStringLiteral("I"), id } }, &error)) {
+                    result.error = error;
+                    return result;
+                }
+                known.insert(key, QVariant());
+                ++result.completed;
+            }
             continue;
         }
-        known.insert(key);
+        known.insert(key, QVariant());
         BindValues(device, dialect,
             { { QStringLiteral("D"), d.description }, { QStringLiteral("T"), d.type },
                 { QStringLiteral("M"), d.manufacturer } });

@@ -53,12 +53,14 @@ struct ProtectionImportResult {
     bool ok = false;
     int added = 0;
     int skipped = 0; // sections whose device the catalogue already has
+    int completed = 0; // existing devices given their empty manufacturer
     QString error; // why nothing was stored
 };
 
 // Refuses a file with problems; otherwise adds the new devices and their
-// points in one transaction.
+// points in one transaction. With fillManufacturer an existing device whose
+// manufacturer is empty takes the file's (when it names one).
 ProtectionImportResult ImportProtectionDefinitions(
-    const QSqlDatabase& db, const ProtectionDefinitionFile& file);
+    const QSqlDatabase& db, const ProtectionDefinitionFile& file, bool fillManufacturer = false);
 
 } // namespace vorlix

@@ -47,6 +47,12 @@ QString PrintoutRunner::JobName(const TFastForm& form)
     return QStringLiteral("VORLIX+ Protokół nr ") + form.ProtocolNumber();
 }
 
+QString PrintoutRunner::ConditionsText(int protocolId)
+{
+    TFastForm form(m_dataProt, m_settings);
+    return form.OpenReportData(protocolId) ? form.BuildConditionsText() : QString();
+}
+
 bool PrintoutRunner::Export(int protocolId, const QString& path, QString* error)
 {
     if (!exportFormatOf(path)) {

@@ -35,6 +35,10 @@ public:
     // The job name of a print: "VORLIX+ Protokół nr " and the number.
     static QString JobName(const TFastForm& form);
 
+    // The measurement conditions of the stored protocol, as its printout
+    // prints them; empty when its data could not be opened (told).
+    QString ConditionsText(int protocolId);
+
     // One protocol to ".pdf", ".xls"/".xlsx" or ".rtf" by the extension;
     // an existing file is replaced only once the new one is complete.
     bool Export(int protocolId, const QString& path, QString* error);

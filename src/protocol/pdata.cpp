@@ -83,23 +83,6 @@ TPData::TPData(TDataProt& dataProt, TSettings& settings, QObject* parent)
     p_docs_client->SetIndexFieldNames(QStringLiteral("sort"));
     m_values_client->OnFilterRecord = [this](DataSet& ds) { return ResultRowVisible(ds); };
 
-    AskInsertMode = [] {
-        const int choice = Prompt::current().choose(Prompt::Icon::Question, QString(),
-            { QStringLiteral("Wstaw nowy POMIAR powyżej bieżącej pozycji"),
-                QStringLiteral("Wstaw nowy &POMIAR poniżej bieżącej pozycji"),
-                QStringLiteral("Wstaw nowy OPIS powyżej bieżącej pozycji"),
-                QStringLiteral("Wstaw nowy &OPIS poniżej bieżącej pozycji"),
-                QStringLiteral("Dodawaj nowy pomiar poniżej bez pytania.") },
-            1);
-        InsertModeAnswer answer;
-        if (choice == 4) {
-            answer.mode = 1;
-            answer.appendWithoutAsking = true;
-        } else if (choice >= 0 && choice <= 3) {
-            answer.mode = choice;
-        }
-        return answer;
-    };
     BindHandlers();
 }
 

@@ -88,8 +88,8 @@ public:
         int mode = -1;
         bool appendWithoutAsking = false;
     };
-    // Asks the insert-mode question; by default through the prompt's choice
-    // (the four modes, then the check box's text as a fifth choice).
+    // Asks the insert-mode question; the editor sets its dialog here. Unset,
+    // a measurement row goes below the current one.
     std::function<InsertModeAnswer()> AskInsertMode;
 
     // --- lifecycle ---

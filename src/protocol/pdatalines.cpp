@@ -158,13 +158,14 @@ void TPData::m_values_clientBeforeInsert(DataSet& ds)
 {
     if (!(RowHandlersOff() || QuietMode)) {
         if (m_settings.AppendMeas == 0) {
-            const InsertModeAnswer answer = AskInsertMode ? AskInsertMode() : InsertModeAnswer {};
+            // Without a question to ask, the row goes below as a measurement.
+            const InsertModeAnswer answer = AskInsertMode ? AskInsertMode() : InsertModeAnswer { 1, false };
             InsertMode = answer.mode;
             if (answer.mode >= 0)
                 m_settings.AppendMeas = answer.appendWithoutAsking ? 1 : 0;
             BeginProtocolEdit();
         }
-        if (m_settings.AppendMeas == 1)
+        if (m_settings.AppendMeas != 0)
             InsertMode = 1;
         if (!PrepareLineInsert(InsertMode))
             DataSet::Abort();

@@ -1,5 +1,7 @@
 #include "protocol/tablecalc.h"
 
+#include "base/prompt.h"
+
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
 #include "shell/settings.h"
@@ -248,7 +250,8 @@ void LuminanceCalculate(TPData& data)
     const TSettings& settings = data.Settings();
     DataSet::Bookmark groupRow = 0;
     int n = 0;
-    double sum = 0, min = 0, max = 0, mean = 0, uniformity = 0;
+    double sum = 0, min = 0, mean = 0, uniformity = 0;
+    bool minSet = false; // 0 cd/m² is a real minimum
     try {
         for (ds.First(); !ds.Eof(); ds.Next()) {
             if (f.isgroup.AsInteger() == 1) {
@@ -256,12 +259,18 @@ void LuminanceCalculate(TPData& data)
                 if (classRow) {
                     groupRow = ds.GetBookmark();
                     n = 0;
-                    sum = min = max = mean = uniformity = 0;
+                    sum = min = mean = uniformity = 0;
+                    minSet = false;
                 }
                 if (editRow(ds)) {
                     if (!classRow) {
                         f.value[1]->SetQuietly(QVariant());
                         f.value[2]->SetQuietly(QVariant());
+                    } else {
+                        // An area without points shows no result: the points below set them again.
+                        f.value[1]->SetQuietly(QVariant());
+                        f.value[7]->SetQuietly(QVariant());
+                        f.result.SetQuietly(QVariant());
                     }
                     f.description.SetQuietly(QVariant());
                     ds.Post();
@@ -274,10 +283,9 @@ void LuminanceCalculate(TPData& data)
             const double v = e.value();
             ++n;
             sum += v;
-            if (min == 0 || v < min)
+            if (!minSet || v < min)
                 min = v;
-            if (max == 0 || v > max)
-                max = v;
+            minSet = true;
             if (!groupRow)
                 continue;
             mean = sum / n;
@@ -294,7 +302,8 @@ void LuminanceCalculate(TPData& data)
             ds.Post();
             ds.GotoBookmark(point);
         }
-    } catch (...) {
+    } catch (const DataSetError& e) {
+        Prompt::current().error(e.message());
     }
 }
 
@@ -317,7 +326,8 @@ void RecalculateTable(TPData& data)
             if (ds.State() == DataSetState::Edit)
                 ds.Post();
         }
-    } catch (...) {
+    } catch (const DataSetError& e) {
+        Prompt::current().error(e.message());
     }
 }
 

@@ -32,6 +32,8 @@ namespace FileMessages
     inline const QString AddAttachment = QStringLiteral("Czy chcesz dodać załącznik do protokołu nr: ");
     inline const QString AttachmentFile = QStringLiteral("\nNazwa pliku: ");
     inline const QString Refused = QStringLiteral("Ten plik nie może być wczytany w ten sposób.");
+    inline const QString TransfersClosed = QStringLiteral(
+        "Kartoteka transferów nie jest dostępna (brak bazy danych lub uprawnień), plik nie został zaimportowany:");
 } // namespace FileMessages
 
 } // namespace vorlix

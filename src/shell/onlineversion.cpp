@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QTimer>
 #include <QUrlQuery>
 
 namespace vorlix
@@ -57,24 +59,75 @@ int ReadVersionAnswer(const QByteArray& iniText)
     return 0;
 }
 
-bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& fileName, int timeoutMs)
+bool IsAllowedUpdateUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    const QString host = url.host().toLower();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& fileName, const DownloadLimits& limits)
 {
     const QString path = QDir(folder).filePath(fileName);
     if (QFile::exists(path))
         QFile::remove(path);
+    auto fail = [](const QString& reason, int code) {
+        Prompt::current().error(QStringLiteral("Wystąpił błąd połączenie internetowego: ") + reason
+            + QStringLiteral(" (") + QString::number(code) + QLatin1Char(')'));
+        return false;
+    };
+    if (!IsAllowedUpdateUrl(url))
+        return fail(QStringLiteral("niedozwolony adres ") + url.toDisplayString(), 1);
 
+    QDir().mkpath(folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString(), 1);
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
+    request.setTransferTimeout(limits.timeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-
     QString reason;
     int code = 0;
+    bool stopped = false;
+    qint64 received = 0;
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        const QByteArray chunk = reply->readAll();
+        received += chunk.size();
+        if (received > limits.maxBytes) {
+            code = 3;
+            reason = QStringLiteral("plik jest większy niż %1 kB").arg(limits.maxBytes / 1024);
+            reply->abort();
+        } else if (file.write(chunk) != chunk.size()) {
+            code = 1;
+            reason = file.errorString();
+            reply->abort();
+        }
+    });
+    QTimer poll;
+    if (limits.cancelled) {
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (limits.cancelled()) {
+                stopped = true;
+                reply->abort();
+            }
+        });
+        poll.start(50);
+    }
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(limits.cancelled ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    poll.stop();
+
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (code == 0 && !stopped && reply->error() != QNetworkReply::NoError) {
         if (status >= 400) {
             code = status;
             reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -85,20 +138,23 @@ bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& f
             code = int(reply->error());
             reason = reply->errorString();
         }
-    } else {
-        QDir().mkpath(folder);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) < 0 || !file.commit()) {
-            code = 1;
-            reason = file.errorString();
-        }
+    } else if (code == 0 && !stopped && status != 200) {
+        code = status;
+        reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     }
-    reply->deleteLater();
+    delete reply;
+    if (stopped) {
+        file.cancelWriting();
+        return false;
+    }
+    if (code == 0 && !file.commit()) {
+        code = 1;
+        reason = file.errorString();
+    }
     if (code == 0)
         return true;
-    Prompt::current().error(QStringLiteral("Wystąpił błąd połączenie internetowego: ") + reason
-        + QStringLiteral(" (") + QString::number(code) + QLatin1Char(')'));
-    return false;
+    file.cancelWriting();
+    return fail(reason, code);
 }
 
 int GetOnlineVersion(const QString& siteAddress, const QString& downloadFolder, int build, int timeoutMs)
@@ -110,8 +166,9 @@ int GetOnlineVersion(const QString& siteAddress, const QString& downloadFolder, 
     query.addQueryItem(QStringLiteral("soft"), QStringLiteral("Zuzozad"));
     url.setQuery(query);
     const QString fileName = QStringLiteral("lastver.html");
-    if (!url.isValid() || url.scheme().isEmpty()
-        || !DownloadUpdateFile(url, downloadFolder, fileName, timeoutMs))
+    DownloadLimits limits;
+    limits.timeoutMs = timeoutMs;
+    if (!DownloadUpdateFile(url, downloadFolder, fileName, limits))
         return -1;
     QFile file(QDir(downloadFolder).filePath(fileName));
     if (!file.open(QIODevice::ReadOnly))

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace vorlix
 {
 
@@ -16,12 +18,23 @@ constexpr int ProgramBuild = 772;
 // The "Version" of section "VORLIX"; 0 when absent or not an integer.
 int ReadVersionAnswer(const QByteArray& iniText);
 
+// True for an https address, and for http on this machine only (a local
+// update server): nothing else is fetched.
+bool IsAllowedUpdateUrl(const QUrl& url);
+
+struct DownloadLimits {
+    int timeoutMs = 5000; // how long the server may stay silent
+    qint64 maxBytes = 4 * 1024 * 1024; // update files are small
+    // Polled while the transfer runs; true stops it without a message.
+    std::function<bool()> cancelled;
+};
+
 // Fetches url into folder as fileName (an older file of that name is deleted
-// first). A failure shows "Wystąpił błąd połączenie internetowego: " with the
-// reason and its code, and gives false. timeoutMs: how long the server may
-// stay silent.
+// first), written as it arrives. A failure shows "Wystąpił błąd połączenie
+// internetowego: " with the reason and its code, and gives false; nothing of
+// a failed or stopped transfer stays in folder.
 bool DownloadUpdateFile(
-    const QUrl& url, const QString& folder, const QString& fileName, int timeoutMs = 5000);
+    const QUrl& url, const QString& folder, const QString& fileName, const DownloadLimits& limits = {});
 
 // siteAddress: the update site ("https://host"); the answer comes from its
 // "/download/lastver.php?ver=<build>&soft=Zuzozad". The published build,

@@ -210,9 +210,9 @@ double RoundUpToSignificant(double value, int m)
     return fromDecimal(roundAt(d, k - m, Rounding::Ceiling));
 }
 
-double RandomNearValue(double base, double percent, int n)
+double RandomNearValue(double base, double percent, int n, const std::function<double()>& uniform)
 {
-    const double u = QRandomGenerator::global()->generateDouble();
+    const double u = uniform ? uniform() : QRandomGenerator::global()->generateDouble();
     const double f = u < 0.5 ? -u : 1 - u;
     return RoundDecimals(base + base * (percent * 2 / 100) * f, n, 0);
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace vorlix {
@@ -18,8 +19,9 @@ double RoundDecimals(double value, int n, int m = 0);
 double ShownDecimal(double value);
 // Towards plus infinity to m significant digits: 101 -> 110, -123 -> -120.
 double RoundUpToSignificant(double value, int m);
-// Uniform within base ± percent of base, rounded to n decimals.
-double RandomNearValue(double base, double percent, int n);
+// Uniform within base ± percent of base, rounded to n decimals. uniform
+// gives numbers in [0, 1); unset, the program's generator.
+double RandomNearValue(double base, double percent, int n, const std::function<double()>& uniform = {});
 
 // The part after the first " - ", else the whole text.
 QString TextAfterDash(const QString& text);

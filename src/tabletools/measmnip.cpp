@@ -200,7 +200,7 @@ bool MeasMnip::FillValues(const FillOptions& o)
             Field& field = ds.FieldByName(column.field);
             switch (kind) {
             case FillKind::Number:
-                field.SetValue(hasBase ? QVariant(RandomNearValue(base, o.spread, o.decimals)) : QVariant());
+                field.SetValue(hasBase ? QVariant(RandomNearValue(base, o.spread, o.decimals, Uniform)) : QVariant());
                 break;
             case FillKind::Choice:
                 field.SetValue(o.choice);
@@ -244,6 +244,13 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
         ds.Last();
     Field& lp = ds.FieldByName(QStringLiteral("lp"));
     const int key = lp.IsNull() ? 1 : lp.AsInteger();
+    // Each copy gets its own key between this row and the next, in the order
+    // made, so the order survives a reload while the numbers are kept by hand.
+    const int total = copies * int(ids.size());
+    const bool last = ds.RecNo() >= ds.RecordCount();
+    const qint64 span = last ? qint64(total + 1) * 10000 : ds.ValueAt(ds.RecNo(), lp.Index()).toLongLong() - key;
+    const qint64 step = span / (total + 1);
+    int copyNo = 0;
     app.ShowStatusProgress(1, 0, LoadStr(22910), copies);
     try {
         for (int c = 0; c < copies && Step(c); ++c) {
@@ -261,7 +268,8 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
                     if (!field.Calculated() && field.FieldName() != QLatin1String("id"))
                         field.SetQuietly(values[f]);
                 }
-                lp.SetValue(key);
+                ++copyNo;
+                lp.SetValue(step > 0 ? QVariant(key + step * copyNo) : QVariant(key));
                 if (!ds.Post()) {
                     Prompt::current().error(ds.LastError());
                     ds.Cancel();
@@ -276,7 +284,29 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
         Prompt::current().error(e.message());
     }
     app.ShowStatusProgress(2, 0, QString(), 0);
+    if (step <= 0 && !m_data.Settings().AutoLpCalculate)
+        RekeyInTableOrder();
     Finish(made);
+}
+
+void MeasMnip::RekeyInTableOrder()
+{
+    DataSet& ds = Rows();
+    Field& lp = ds.FieldByName(QStringLiteral("lp"));
+    QList<DataSet::Bookmark> order;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        order << ds.GetBookmark();
+    // By bookmark: the rows re-sort while their keys change.
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        ds.GotoBookmark(order[i]);
+        const int wanted = int(i + 1) * 10000;
+        if (!lp.IsNull() && lp.AsInteger() == wanted)
+            continue;
+        if (ds.Edit()) {
+            lp.SetValue(wanted);
+            ds.Post();
+        }
+    }
 }
 
 // --- consolidate ---

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
+
 class QMimeData;
 
 namespace vorlix
@@ -41,6 +43,9 @@ public:
 };
 
 enum class FillKind { Text, Number, Choice };
+
+// The insulation value generators, by the conductors of the circuit.
+enum class RndGenerator { OnePhase, OnePhaseFromThree, TwoPhase, ThreePhase, ThreePhaseWithoutN };
 
 struct FillOptions {
     enum Range { AllRows, SelectedRows, NewRows };
@@ -118,6 +123,16 @@ public:
     // targets of the run's first row.
     void ConsolidateValues(const QStringList& targets);
 
+    // --- insulation value generators ---
+    // Kinds 2 and 3 for every generator; 16 for the three-phase ones.
+    static bool Accepts(RndGenerator generator, int kind);
+    // Writes random values near the base of the settings into the
+    // conductor-pair columns of the working rows, group rows left out;
+    // false when the table's kind is not accepted or there is no row.
+    bool GenerateValues(RndGenerator generator);
+    // Numbers in [0, 1) for every random value; unset, the program's generator.
+    std::function<double()> Uniform;
+
     // --- clipboard ---
     static QString TableFormat() { return QStringLiteral("VORLIX.TABLE"); }
     // The selected rows in the program's format and as text (null with no table).
@@ -132,14 +147,18 @@ public:
     // A pasted cell as a number ("1,5GΩ" -> 1500); -1 when it is no number.
     static double ParsePastedValue(const QString& text);
 
+    // Appends a row after the current one (mode 1 measurement, 3 group) with
+    // its lp set; left in edit state. False when the data module refused.
+    bool AppendAfterCurrent(int mode);
+    // Numbers the table once and selects the rows written.
+    void Finish(const QVariantList& select);
+
 private:
     DataSet& Rows() const;
     int Kind() const;
     QVariant CurrentId() const;
-    // Appends a row after the current one (mode 1 measurement, 3 group) with
-    // its lp set; left in edit state. False when the data module refused.
-    bool AppendAfterCurrent(int mode);
-    void Finish(const QVariantList& select);
+    // Every row its own lp, 10000 apart, in the order shown.
+    void RekeyInTableOrder();
     bool Step(int value);
     static QString QuoteCell(const QString& text);
 

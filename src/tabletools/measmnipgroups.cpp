@@ -98,7 +98,18 @@ QString MeasMnip::CableTitle(const CableOptions& o)
 void MeasMnip::AddCable(const CableOptions& o)
 {
     DataSet& ds = Rows();
-    if (!ds.Active() || !m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
+    if (!ds.Active())
+        return;
+    // A cross-section or resistance that is no number stops the cable before anything is written.
+    bool profileOk = true;
+    bool resistanceOk = true;
+    const QVariant profile = numberOrNull(LocalizeDecimalSeparator(o.profile), &profileOk);
+    const QVariant resistance = numberOrNull(o.resistance, &resistanceOk);
+    if (!profileOk || !resistanceOk) {
+        Prompt::current().warning(QCoreApplication::translate("vorlix::MeasMnip", "Błędna wartość!"));
+        return;
+    }
+    if (!m_data.BeginProtocolEdit() || !ds.CheckBrowseMode())
         return;
     QScopedValueRollback<bool> quiet(m_data.QuietMode, true);
     WaitCursor wait;
@@ -108,11 +119,6 @@ void MeasMnip::AddCable(const CableOptions& o)
     auto set = [&](const char* field, const QVariant& value) {
         ds.FieldByName(QString::fromLatin1(field)).SetValue(value);
     };
-    bool ok = true;
-    const QVariant profile = numberOrNull(LocalizeDecimalSeparator(o.profile), &ok);
-    const bool profileOk = ok;
-    const QVariant resistance = numberOrNull(o.resistance, &ok);
-    const bool resistanceOk = ok;
     if (o.atEnd)
         ds.Last();
     try {
@@ -128,10 +134,6 @@ void MeasMnip::AddCable(const CableOptions& o)
         if (!ds.Post())
             throw DataSetError(ds.LastError());
         made << CurrentId();
-        // A resistance or cross-section that is no number ends the adding
-        // before the first conductor, without a message.
-        if (!profileOk || !resistanceOk)
-            throw DataSetError(QString());
         const QStringList pairs = CableConductorPairs(o.measType, o.wires);
         app.ShowStatusProgress(1, 0, LoadStr(23000), int(pairs.size()));
         for (int i = 0; i < pairs.size(); ++i) {
@@ -185,7 +187,8 @@ QString MeasMnip::CreateCircuitGroup()
                 continue;
             const QString circuit = ds.FieldByName(QStringLiteral("circuit")).AsString();
             if (!made) {
-                // The first row found names the group and is no member of it.
+                // A titled group row first names the group and is no member
+                // of it; any other first row is a member like the rest.
                 const bool title
                     = ds.FieldByName(QStringLiteral("isgroup")).AsInteger() == 1 && !circuit.isEmpty();
                 groups.SetFiltered(false);
@@ -202,7 +205,8 @@ QString MeasMnip::CreateCircuitGroup()
                 made = true;
                 members.SetParam(QStringLiteral("GROUPID"), groups.FieldByName(QStringLiteral("id")).Value());
                 db.ReopenAndLocate(members, QStringLiteral("circuts_groups_circuts_id"));
-                continue;
+                if (title)
+                    continue;
             }
             if (circuit.isEmpty())
                 continue;

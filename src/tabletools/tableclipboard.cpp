@@ -3,13 +3,14 @@
 // plain text of the visible columns for spreadsheets.
 //
 // The format: "VORLIX+" LF, the kind CR LF, the field names separated by TAB
-// CR LF, then one line per row of every field quoted ("" -> "##"), TAB
-// between fields, CR LF after each. A line break inside a quoted field stays
-// in the field: the reader splits lines only outside quotes.
+// CR LF, then one line per row of every field quoted, TAB between fields,
+// CR LF after each. Quoting is that of tab-separated text: a quote inside a
+// field is doubled, and TABs and line breaks inside quotes stay in the field.
 
 #include "tabletools/measmnip.h"
 #include "tabletools/measmnipsupport.h"
 
+#include "base/csvreader.h"
 #include "base/prompt.h"
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
@@ -19,7 +20,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 namespace vorlix
@@ -44,54 +44,19 @@ namespace
         return value.toString();
     }
 
-    // Splits the format's text into lines at CR, LF or CR LF outside quotes.
-    QStringList formatLines(const QString& text)
+    // The records of tab-separated text; a field left open at the end takes the rest.
+    std::vector<QStringList> records(const QString& text)
     {
-        QStringList lines;
-        QString line;
-        bool quoted = false;
-        for (int i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c == QLatin1Char('"'))
-                quoted = !quoted;
-            if (!quoted && (c == QLatin1Char('\r') || c == QLatin1Char('\n'))) {
-                if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                    ++i;
-                lines << line;
-                line.clear();
-                continue;
-            }
-            line += c;
-        }
-        if (!line.isEmpty())
-            lines << line;
-        return lines;
+        std::vector<QStringList> out;
+        ReadProblem problem;
+        if (!SplitRecords(text, QLatin1Char('\t'), QLatin1Char('"'), &out, &problem))
+            SplitRecords(text + QLatin1Char('"'), QLatin1Char('\t'), QLatin1Char('"'), &out, &problem);
+        return out;
     }
 
-    // Cells at TAB; a cell that starts with a quote runs to its closing quote.
-    QStringList quotedCells(const QString& line)
+    bool emptyRecord(const QStringList& cells)
     {
-        QStringList cells;
-        int i = 0;
-        while (i <= line.size()) {
-            QString cell;
-            if (i < line.size() && line[i] == QLatin1Char('"')) {
-                const int close = line.indexOf(QLatin1Char('"'), i + 1);
-                const int end = close < 0 ? int(line.size()) : close;
-                cell = line.mid(i + 1, end - i - 1);
-                i = end + 1;
-                // Anything between the closing quote and the TAB belongs to no cell.
-                const int tab = line.indexOf(QLatin1Char('\t'), i);
-                i = tab < 0 ? int(line.size()) + 1 : tab + 1;
-            } else {
-                const int tab = line.indexOf(QLatin1Char('\t'), i);
-                const int end = tab < 0 ? int(line.size()) : tab;
-                cell = line.mid(i, end - i);
-                i = end + 1;
-            }
-            cells << cell;
-        }
-        return cells;
+        return cells.size() == 1 && cells.front().isEmpty();
     }
 
     QString trimmedCell(const QString& cell)
@@ -114,7 +79,7 @@ namespace
 QString MeasMnip::QuoteCell(const QString& text)
 {
     QString t = text;
-    return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("##")) + QLatin1Char('"');
+    return QLatin1Char('"') + t.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
 QMimeData* MeasMnip::CopyToClipboard()
@@ -225,25 +190,27 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
             QString block = QString::fromUtf8(data->data(TableFormat()));
             while (block.endsWith(QChar(0)))
                 block.chop(1);
-            const QStringList lines = formatLines(block);
+            const std::vector<QStringList> lines = records(block);
             int source = -1;
-            if (lines.size() >= 2 && lines[0] == Marker) {
+            if (lines.size() >= 2 && lines[0] == QStringList { Marker }) {
+                const QString kindText = lines[1].join(QLatin1Char('\t'));
                 bool ok = false;
-                source = lines[1].trimmed().toInt(&ok);
+                source = kindText.trimmed().toInt(&ok);
                 if (!ok)
-                    throw DataSetError(
-                        QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(lines[1]));
+                    throw DataSetError(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(kindText));
             }
             const bool same = source == target || (insulationKind(source) && insulationKind(target));
             const Field& node = m_data.prot_client->FieldByName(QStringLiteral("node_filter"));
             const QVariant structId = node.IsNull() || node.AsInteger() == -1 ? QVariant() : node.Value();
-            for (int l = 3; source > 0 && l < lines.size(); ++l) {
+            for (size_t l = 3; source > 0 && l < lines.size(); ++l) {
+                if (emptyRecord(lines[l]))
+                    continue;
                 QCoreApplication::processEvents();
                 if (place == PastePlace::AtEnd)
                     ds.Last();
                 if (!AppendAfterCurrent(1))
                     break;
-                const QStringList cells = quotedCells(lines[l]);
+                const QStringList& cells = lines[l];
                 try {
                     QScopedValueRollback<bool> handlers(m_data.NoLineHandlers, true);
                     for (int k = 0; k < ds.FieldCount() && k < cells.size(); ++k) {
@@ -251,8 +218,7 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
                         const QString name = f.FieldName();
                         if (f.Calculated() || name == QLatin1String("id") || name == QLatin1String("lp"))
                             continue;
-                        QString cell = cells[k];
-                        cell.replace(QStringLiteral("##"), QStringLiteral("\""));
+                        const QString& cell = cells[k];
                         if (same || name == QLatin1String("symbol") || name == QLatin1String("circuit")
                             || name == QLatin1String("isgroup"))
                             f.SetValue(cell);
@@ -275,7 +241,7 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
                 pasted << CurrentId();
             }
         } else {
-            const QStringList lines = data->text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+            const std::vector<QStringList> lines = records(data->text());
             const QVariantList ids = m_grid.WorkingIds();
             QStringList targets = m_grid.VisibleFields();
             targets = targets.mid(std::max<qsizetype>(0, targets.indexOf(m_grid.CurrentColumn().field)));
@@ -299,15 +265,10 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
                 }
             };
             if (place == PastePlace::FillSelected) {
-                for (int i = 0; i < ids.size() && i < lines.size(); ++i) {
-                    if (lines[i].isEmpty() || !ds.Locate(QStringLiteral("id"), ids[i]) || !ds.Edit())
+                for (qsizetype i = 0; i < ids.size() && size_t(i) < lines.size(); ++i) {
+                    if (emptyRecord(lines[size_t(i)]) || !ds.Locate(QStringLiteral("id"), ids[i]) || !ds.Edit())
                         continue;
-                    QStringList cells = lines[i].split(QLatin1Char('\t'));
-                    for (QString& cell : cells)
-                        if (cell.size() >= 2 && cell.startsWith(QLatin1Char('"'))
-                            && cell.endsWith(QLatin1Char('"')))
-                            cell = cell.mid(1, cell.size() - 2);
-                    fill(cells);
+                    fill(lines[size_t(i)]);
                     if (!ds.Post())
                         throw DataSetError(ds.LastError());
                     pasted << ids[i];
@@ -315,11 +276,10 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
             } else {
                 if (place == PastePlace::AtEnd)
                     ds.Last();
-                for (QString line : lines) {
-                    line.remove(QLatin1Char('"'));
-                    if (line.isEmpty() || !AppendAfterCurrent(1))
+                for (const QStringList& line : lines) {
+                    if (emptyRecord(line) || !AppendAfterCurrent(1))
                         continue;
-                    fill(line.split(QLatin1Char('\t')));
+                    fill(line);
                     if (!ds.Post())
                         throw DataSetError(ds.LastError());
                     pasted << CurrentId();

@@ -71,7 +71,7 @@ void TDataTransfers::OpenTransfers()
         return;
     if (!transfers->Active()) {
         if (!transfers->Open())
-            Report(transfers->LastError());
+            Report(QStringLiteral("Nie można odczytać listy transferów."), transfers->LastError());
         return; // opening lands on the first row, the newest transfer
     }
     transfers->First();
@@ -231,6 +231,16 @@ void TDataTransfers::Report(const QString& error)
     Prompt::current().error(error);
 }
 
+void TDataTransfers::Report(const QString& text, const QString& detail)
+{
+    if (m_batch) {
+        if (m_batch->error.isEmpty())
+            m_batch->error = detail.isEmpty() ? text : detail;
+        return;
+    }
+    Prompt::current().error(text, detail);
+}
+
 bool TDataTransfers::AppendTransfer(int typeId, const QString& description, const QDateTime& time)
 {
     OpenTransferDetails();
@@ -305,7 +315,7 @@ void TDataTransfers::transfersBeforeDelete(DataSet&)
             transaction.Rollback();
     }
     if (!error.isEmpty()) {
-        Report(error);
+        Report(QStringLiteral("Nie można usunąć transferu. Baza danych pozostała bez zmian."), error);
         DataSet::Abort();
     }
     m_deletedInDatabase = true;

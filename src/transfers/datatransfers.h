@@ -18,6 +18,7 @@
 #include "transfers/valuedata.h"
 
 #include <QObject>
+#include <QStandardItemModel>
 
 #include <memory>
 
@@ -33,6 +34,23 @@ struct TableKind {
     QString symbol;
 };
 TableKind KindFromQuantities(const DataSet& values);
+
+// Headers (names) and captions (units) of the raw columns value1, value2...
+// of a transfer's readings by the transfer's type_id; none for a type whose
+// raw values mean nothing to show.
+struct RawValueTitles {
+    QStringList names;
+    QStringList units;
+};
+RawValueTitles RawValueTitlesOf(int typeId);
+
+// What an item of the structure tree carries: the node's transfers_struct
+// id, its type and its id_ref.
+enum TransferStructRole {
+    TransferNodeIdRole = Qt::UserRole + 1,
+    TransferNodeTypeRole,
+    TransferNodeRefRole,
+};
 
 class TDataTransfers : public QObject
 {
@@ -89,6 +107,11 @@ public:
     // The selection of readings of the current node (bound parameters).
     void SelectNodeReadings();
 
+    // --- the memory structure as a tree ---
+    // Fills the tree with the nodes of the current transfer, each under its
+    // parent; empty without a connection. False on a database error (reported).
+    bool LoadStructTree(QStandardItemModel& tree);
+
 private:
     void transfersAfterScroll(DataSet& ds);
     void transfersBeforeDelete(DataSet& ds);
@@ -102,6 +125,8 @@ private:
     // (kept for the batch's end inside a batch).
     bool PostRow(SqlDataSet& ds);
     void Report(const QString& error);
+    // The program's sentence with the database's text beneath.
+    void Report(const QString& text, const QString& detail);
     int CurrentTransferId() const;
     void ReopenDetails(int transferId);
     void ReloadAfterRollback();

@@ -58,23 +58,33 @@ int MeterFileImport::ImportFileActExecute(const QString& givenPath)
         }
     }
 
+    // A refused file leaves the register where it stood, not on another row.
+    const QVariant before = m_transfers.transfers->Active() && !m_transfers.transfers->IsEmpty()
+        ? m_transfers.transfers->FieldByName(QStringLiteral("id")).Value()
+        : QVariant();
+    bool imported = false;
     if (format == MetrelEsManagerFile) {
         if (MetrelImport)
-            MetrelImport(path);
+            imported = MetrelImport(path);
         else
             prompt.warning(
                 QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
                     .arg(MeterFileFormatName(format)));
     } else {
-        ReadMeterFile(m_transfers, m_readers, path, format, language, Progress);
+        imported = ReadMeterFile(m_transfers, m_readers, path, format, language, Progress) >= 0;
+        if (ProgressEnd)
+            ProgressEnd();
     }
     if (format == Pat10File) {
         if (ShowProtocolList)
             ShowProtocolList();
     } else if (m_transfers.transfers->Active()) {
-        m_dataProt.ReopenAndLocate(*m_transfers.transfers, QStringLiteral("id"));
+        if (imported)
+            m_dataProt.ReopenAndLocate(*m_transfers.transfers, QStringLiteral("id"));
+        else if (before.isValid())
+            m_transfers.transfers->Locate(QStringLiteral("id"), before);
     }
-    return format;
+    return imported ? format : NoMeterFileFormat;
 }
 
 } // namespace vorlix

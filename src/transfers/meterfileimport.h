@@ -22,15 +22,19 @@ public:
         MeterFileReaders readers = MeterFileReaders::Standard());
 
     // givenPath: the file the main window hands over; empty asks for one.
-    // The format that was imported, 0 when nothing was (cancelled, unreadable).
+    // The format that was imported, 0 when nothing was (cancelled, unreadable,
+    // refused or rolled back); then the register stays on the row it was on.
     int ImportFileActExecute(const QString& givenPath);
 
-    // The Metrel ES Manager dialog (format 1); unset: a notice that it is not available.
-    std::function<void(const QString& path)> MetrelImport;
+    // The Metrel ES Manager dialog (format 1), true when it stored anything;
+    // unset: a notice that it is not available.
+    std::function<bool(const QString& path)> MetrelImport;
     // After a PAT-10 import, which ends on the protocol list.
     std::function<void()> ShowProtocolList;
-    // Progress of the storing; false stops it.
+    // Progress of the storing; false stops it. ProgressEnd follows every
+    // reading of a file, however it ended.
     ImportProgress Progress;
+    std::function<void()> ProgressEnd;
 
 private:
     TDataProt& m_dataProt;

@@ -37,10 +37,8 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     if (format < KewAppCsvFile || format > MacrotestZstFile)
         return -1;
     Prompt& prompt = Prompt::current();
-    if (const MeterFileHandler* handler = readers.Handler(format)) {
-        (*handler)(path, language);
-        return -1;
-    }
+    if (const MeterFileHandler* handler = readers.Handler(format))
+        return (*handler)(path, language) ? 0 : -1;
     const TransferFileParser* parser = readers.TransferReader(format);
     if (!parser) {
         prompt.warning(

@@ -35,8 +35,8 @@ struct TransferFile {
 // Parses the whole file; false with *problem (its line) when it cannot be used.
 using TransferFileParser = std::function<bool(
     const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem)>;
-// A format handled outside the transfer readers.
-using MeterFileHandler = std::function<void(const QString& path, const QString& language)>;
+// A format handled outside the transfer readers; true when it stored anything.
+using MeterFileHandler = std::function<bool(const QString& path, const QString& language)>;
 // Told of each stored reading (done, total); false stops the import, which then stores nothing.
 using ImportProgress = std::function<bool(int done, int total)>;
 
@@ -67,8 +67,8 @@ bool ReadFlukeConnectText(
     const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
 
 // Reads the file of format 2-7 and tells the user the outcome; another
-// format does nothing. The number of readings stored, -1 when no transfer
-// was stored (the reason shown).
+// format does nothing. The number of readings stored (0 for a handler that
+// stored its file), -1 when nothing was stored (the reason shown).
 int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const QString& path, int format,
     const QString& language, const ImportProgress& progress = {});
 

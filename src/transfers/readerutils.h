@@ -3,6 +3,7 @@
 // units into the transfer's units, value cleaning, the Kyoritsu description,
 // dates, structure rows, the packed entry of an archive, row numbering.
 
+#include "base/decimaltext.h"
 #include "meters/meterstructlevel.h"
 #include "transfers/valuedata.h"
 
@@ -18,9 +19,6 @@ namespace vorlix
 class DataSet;
 class Field;
 
-// A plain number written with "." or "," as decimal separator, whatever the
-// process locale; blanks around it are allowed. Nothing else is a number.
-std::optional<double> ReadDecimal(const QString& text);
 // A whole number (blanks around allowed, leading zeros too), or nothing.
 std::optional<int> ReadWholeNumber(const QString& text);
 

@@ -96,12 +96,35 @@ TEST_P(LightNormsTest, TheEditPageKeepsTheCatalogueForThoseWithTheRight)
     dlg.done(QDialog::Accepted);
     EXPECT_EQ(one(QStringLiteral("SELECT norm_id FROM osw_groups WHERE description = 'Parkingi'")), normId);
 
-    // Deleting a norm asks nothing and leaves its groups.
+    // Deleting a norm asks first: "No" deletes nothing.
     dlg.show();
+    sql(QStringLiteral("INSERT INTO osw_values (group_id, reference, value_E) SELECT id, '1', 20 FROM osw_groups "
+                       "WHERE description = 'Parkingi'"));
     ASSERT_TRUE(module->osw_norms_sql->Locate("id", normId.toInt()));
+    const QString count = QStringLiteral("SELECT (SELECT COUNT(*) FROM osw_norms) + (SELECT COUNT(*) FROM osw_groups) "
+                                         "+ (SELECT COUNT(*) FROM osw_values)");
+    const QString before = one(count);
+    prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczoną normę"), Prompt::No);
+    navButton(dlg.NormsNavigator, "Delete")->click();
+    EXPECT_EQ(one(count), before);
+    // "Yes": the norm goes with its groups and their values, leaving no orphans.
+    prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczoną normę"), Prompt::Yes);
     navButton(dlg.NormsNavigator, "Delete")->click();
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM osw_norms WHERE id = :i"), { { "i", normId } }), "0");
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM osw_groups WHERE description = 'Parkingi'")), "1");
+    EXPECT_EQ(one(count), QString::number(before.toInt() - 3));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM osw_groups WHERE norm_id NOT IN (SELECT id FROM osw_norms)")), "0");
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM osw_values WHERE group_id NOT IN (SELECT id FROM osw_groups)")), "0");
+    // The groups shown are those of the norm now current.
+    const int current = module->osw_norms_sql->FieldByName("id").AsInteger();
+    for (module->osw_groups_sql->First(); !module->osw_groups_sql->Eof(); module->osw_groups_sql->Next())
+        EXPECT_EQ(module->osw_groups_sql->FieldByName("norm_id").AsInteger(), current);
+    // A group goes with its values.
+    ASSERT_TRUE(module->osw_norms_sql->Locate("id", norm2012));
+    ASSERT_TRUE(module->osw_groups_sql->Locate("id", offices));
+    prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczoną grupę"), Prompt::Yes);
+    navButton(dlg.GroupsNavigator, "Delete")->click();
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM osw_values WHERE group_id = :g"), { { "g", offices } }), "0");
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM osw_groups WHERE id = :g"), { { "g", offices } }), "0");
 
     // "Pobierz normy" closes the dialog for the update.
     dlg.DownloadButton->click();

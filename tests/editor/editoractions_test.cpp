@@ -11,6 +11,7 @@
 #include "editor/ui/protstructform.h"
 #include "editor/ui/resultgrid.h"
 #include "formcheck.h"
+#include "modal.h"
 #include "protocol/structclipboard.h"
 #include "protocol/structtree.h"
 #include "protocoltest.h"
@@ -480,6 +481,40 @@ TEST_P(EditorActionsTest, DecisionsDialogFollowsTheAccessLevel)
     dialog.show();
     EXPECT_TRUE(FormIsClean(dialog, dialog.size()));
     EXPECT_TRUE(dialog.grab().save(QDir(QStringLiteral(VORLIX_PICTURES_DIR)).filePath("decisions.png")));
+}
+
+TEST_P(EditorActionsTest, TheCatalogueEntryShowsTheGeneralVerdicts)
+{
+    sql(QStringLiteral("INSERT INTO decisions (kind_id, description) VALUES (0, 'Instalacja sprawna')"));
+    sql(QStringLiteral("INSERT INTO decisions (kind_id, description) VALUES (1, 'Brak osłony')"));
+    TDecisionsDlg dialog(*module);
+    for (const bool entry11 : { true, false }) {
+        SCOPED_TRACE(entry11);
+        settings.LoginMode = entry11 ? 1 : 0;
+        settings.LoggedUserId = 987654; // nobody: no access list entry is granted
+        dialog.NotesMemo->setPlainText(QStringLiteral("z poprzedniego razu"));
+        QStringList listed;
+        int newKind = -1;
+        OnModal<TDecisionsDlg>([&](TDecisionsDlg& d) {
+            DataSet& decisions = *module->decisions_sql;
+            for (decisions.First(); !decisions.Eof(); decisions.Next())
+                listed << decisions.FieldByName("description").AsString();
+            EXPECT_TRUE(d.NotesMemo->toPlainText().isEmpty());
+            auto* insert = d.NotesXDBNavigator->findChild<QToolButton*>(QStringLiteral("InsertBtn"));
+            EXPECT_EQ(insert->isVisible(), entry11);
+            EXPECT_EQ(d.AccessLevel, entry11 ? 1 : 0);
+            if (entry11) {
+                insert->click();
+                newKind = decisions.FieldByName("kind_id").AsInteger();
+                decisions.Cancel();
+            }
+            d.reject();
+        });
+        dialog.ExecCatalogue();
+        EXPECT_EQ(listed, QStringList { QStringLiteral("Instalacja sprawna") });
+        EXPECT_EQ(newKind, entry11 ? 0 : -1);
+        EXPECT_FALSE(module->decisions_sql->Filtered());
+    }
 }
 
 TEST(EditorMenus, PrintPlaceTexts)

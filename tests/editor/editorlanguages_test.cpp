@@ -20,7 +20,10 @@
 #include "formlanguages.h"
 #include "protocoltest.h"
 #include "scriptedprompt.h"
+#include "tabletools/ui/measadddlg.h"
 #include "tabletools/ui/meascountdlg.h"
+#include "tabletools/ui/measrndsetupdlg.h"
+#include "tabletools/ui/wizarddlgs.h"
 #include "tabletools/ui/measmnipdlg.h"
 
 #include <QTest>
@@ -89,6 +92,19 @@ TEST_P(EditorLanguagesTest, TheEditorsDialogsInEnglishAndGerman)
         { "text editor", [&] { return std::make_unique<TRtfEditDlg>(nullptr, module.get()); } },
         { "template chooser", [&] { return std::make_unique<TTemplateListForm>(nullptr, *module); } },
         { "table tools", [&] { return std::make_unique<TMeasMnipDlg>(settings); } },
+        { "insert row", [&] { return std::make_unique<TMeasAddDlg>(); } },
+        { "generator settings", [&] { return std::make_unique<TMeasRndSetupDlg>(); } },
+        { "wizard choice",
+            [&] {
+                const auto t = [](const char* text) { return QCoreApplication::translate("vorlix::TWizard", text); };
+                return std::make_unique<TWizardChoiceDlg>(t("Spawarka wg. PN-EN 60974-4"),
+                    t("Określ sposób podłączenia spawarki"),
+                    QStringList { t("Podłączenie wtykowe o prądzie znamionowym do 32A"),
+                        t("Podłączenie wtykowe o prądzie znamionowym większym niż 32A"),
+                        t("Podłączenie stałe bez specjalnych środków"),
+                        t("Podłączenie stałe ze wzmocnionym przewodem ochronnym") },
+                    450);
+            } },
         { "summary", [&] { return std::make_unique<TMeasCountDlg>(*module, settings); }, "TotalsLabel" },
         { "lighting norms", [&] { return std::make_unique<TOswNormDlg>(*module); } },
         { "meters",

@@ -8,23 +8,36 @@
 #include "editor/ui/measgridactions.h"
 #include "editor/ui/oswldlg.h"
 #include "editor/ui/oswobldlg.h"
+#include "editor/ui/editorservices.h"
 #include "editor/ui/proteditform.h"
+#include "editor/ui/protstructform.h"
+#include "editor/ui/standardwizard.h"
+#include "protocol/structtree.h"
 #include "editor/ui/protectionpicker.h"
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/resultgridmodel.h"
 #include "editor/ui/toolseditdlg.h"
 #include "formcheck.h"
+#include "modal.h"
 #include "protocoltest.h"
+#include "tabletools/ui/measadddlg.h"
+#include "tabletools/ui/measrndsetupdlg.h"
+#include "tabletools/ui/wizarddlgs.h"
 #include "verdicts/resulttable.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QHeaderView>
 #include <QTest>
@@ -246,6 +259,194 @@ TEST_P(MeasGridTest, CircuitsDialogWritesEverySelectedRow)
     ASSERT_EQ(opened, (QStringList { "CircutsDlg" }));
     EXPECT_EQ(column("circuit"),
         (QStringList { "Gniazdo *2\nGniazdo *2", "Gniazdo *2\nGniazdo *2", "Obwód 3" }));
+}
+
+TEST_P(MeasGridTest, TheInsertQuestionAnswersOrCancels)
+{
+    ScriptedPrompt prompt;
+    showSwz();
+    grid->setFocus();
+    settings.AppendMeas = 0;
+    // Each answer is given on the dialog the Insert key shows; seen records
+    // the choice offered when it opened.
+    struct Case {
+        const char* name;
+        std::function<void(TMeasAddDlg&)> answer;
+        int rows; // after the insert
+        int isgroup; // of the new row (-1: none made)
+        int appendMeas;
+    };
+    QStringList seen;
+    auto offered = [&](TMeasAddDlg& d) {
+        const QRadioButton* radios[] = { d.RadioButton1, d.RadioButton2, d.RadioButton3, d.RadioButton4 };
+        for (int i = 0; i < 4; ++i)
+            if (radios[i]->isChecked())
+                seen << QString::number(i);
+        EXPECT_FALSE(d.AppenMeasCheckBox->isChecked());
+    };
+    const Case cases[] = {
+        { "Esc", [](TMeasAddDlg& d) { QTest::keyClick(&d, Qt::Key_Escape); }, 3, -1, 0 },
+        { "close box", [](TMeasAddDlg& d) { d.close(); }, 3, -1, 0 },
+        { "Nie", [](TMeasAddDlg& d) { d.LMDButton2->click(); }, 3, -1, 0 },
+        { "description above",
+            [](TMeasAddDlg& d) {
+                d.RadioButton3->setChecked(true);
+                d.LMDButton1->click();
+            },
+            4, 1, 0 },
+        { "description below", [](TMeasAddDlg& d) { d.RadioButton4->click(), d.LMDButton1->click(); }, 4, 1, 0 },
+        { "measurement above", [](TMeasAddDlg& d) { d.RadioButton1->click(), d.LMDButton1->click(); }, 4, 0, 0 },
+        { "without asking",
+            [](TMeasAddDlg& d) {
+                d.RadioButton3->click();
+                d.AppenMeasCheckBox->setChecked(true);
+                QTest::keyClick(d.LMDButton1, Qt::Key_Return);
+            },
+            4, 0, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.AppendMeas = 0;
+        OnModal<TMeasAddDlg>([&](TMeasAddDlg& d) {
+            offered(d);
+            c.answer(d);
+        });
+        grid->setCurrentIndex(cell(1, "circuit"));
+        QTest::keyClick(grid, Qt::Key_Insert);
+        EXPECT_EQ(rows->RecordCount(), c.rows);
+        EXPECT_EQ(settings.AppendMeas, c.appendMeas);
+        if (c.isgroup >= 0) {
+            EXPECT_EQ(rows->FieldByName("isgroup").AsInteger(), c.isgroup);
+            rows->Post();
+            actions->MeasUndoAct->trigger();
+        }
+        EXPECT_EQ(column("circuit"), (QStringList { "Obwód 1", "Obwód 2", "Obwód 3" }));
+    }
+    // First offer: measurement below; then the choice made last stays offered.
+    EXPECT_EQ(seen, (QStringList { "1", "1", "1", "1", "2", "3", "0" }));
+    // Asked no more: a measurement row below.
+    grid->setCurrentIndex(cell(1, "circuit"));
+    QTest::keyClick(grid, Qt::Key_Insert);
+    ASSERT_EQ(rows->RecordCount(), 4);
+    EXPECT_EQ(form->ProtData->InsertMode, 1);
+    EXPECT_EQ(rows->FieldByName("isgroup").AsInteger(), 0);
+}
+
+TEST_P(MeasGridTest, GeneratorsFromTheCreatorMenuAndTheirKeys)
+{
+    ScriptedPrompt prompt;
+    settings.RandValueValue = 100;
+    settings.RandValuePercent = 5;
+    settings.RandValueDecimals = 0;
+    settings.UseFirstColValue = false;
+    form->RandomSource = [] { return 0.0; }; // u = 0: the base itself
+    showNewTable(3);
+    ASSERT_EQ(rows->RecordCount(), 0);
+    // The creator's menu holds the actions themselves, none stands in.
+    form->DynamicPopupMenuPopup(form->GridCreatorBtn);
+    QStringList names;
+    for (QAction* a : form->DynamicPopupMenu->actions()) {
+        EXPECT_FALSE(a->property("standIn").isValid()) << a->text().toStdString();
+        if (!a->isSeparator())
+            names << a->objectName();
+    }
+    EXPECT_EQ(names, (QStringList { "MeasRndSetupAct", "MeasRnd1FAct", "MeasRnd13FAct", "MeasRnd1F4PAct",
+                         "MeasRnd3FAct", "MeasRnd4ZylybezNAct" }));
+    auto* onePhase = form->findChild<QAction*>("MeasRnd1FAct");
+    auto* threePhase = form->findChild<QAction*>("MeasRnd3FAct");
+    EXPECT_EQ(onePhase->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
+    EXPECT_EQ(threePhase->shortcut(), QKeySequence(QStringLiteral("Ctrl+3")));
+    // On an empty table: its first row, filled on L1.
+    onePhase->trigger();
+    ASSERT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(column("value4"), QStringList { "100" });
+    EXPECT_EQ(column("value7"), QStringList { "100" });
+    EXPECT_EQ(column("value10"), QStringList { "100" });
+    EXPECT_EQ(column("value5"), QStringList { "" });
+    onePhase->trigger();
+    EXPECT_EQ(column("value5"), QStringList { "100" }) << "the next run on L2";
+    // Kind 16: the set-up and three-phase actions only; a new table starts on L1 again.
+    showNewTable(16);
+    EXPECT_FALSE(onePhase->isVisible());
+    EXPECT_TRUE(threePhase->isVisible());
+    EXPECT_EQ(settings.RandValueColumn, 0);
+    threePhase->trigger();
+    EXPECT_EQ(column("value10"), QStringList { "100" });
+
+    // The set-up: Cancel keeps, OK stores; a percent that is no number is 0.
+    auto* setup = form->findChild<QAction*>("MeasRndSetupAct");
+    for (const bool ok : { false, true }) {
+        SCOPED_TRACE(ok);
+        OnModal<TMeasRndSetupDlg>([ok](TMeasRndSetupDlg& d) {
+            EXPECT_EQ(d.RndValueLMDEdit->text(), QStringLiteral("100"));
+            EXPECT_TRUE(FormIsClean(d));
+            SaveFormPicture(d, QStringLiteral("generator settings"));
+            d.RndValueLMDEdit->setText(QStringLiteral("12,5"));
+            d.RndPercentLMDEdit->setText(QStringLiteral("x"));
+            d.DecPlaceLMDSpinEdit->setValue(2);
+            d.UseFirstColValueCheckBox->setChecked(true);
+            (ok ? d.OKBtn : d.CancelBtn)->click();
+        });
+        setup->trigger();
+        EXPECT_EQ(settings.RandValueValue, ok ? 12.5 : 100.0);
+        EXPECT_EQ(settings.RandValuePercent, ok ? 0.0 : 5.0);
+        EXPECT_EQ(settings.RandValueDecimals, ok ? 2 : 0);
+        EXPECT_EQ(settings.UseFirstColValue, ok);
+    }
+    // A base that is no number is 100.
+    OnModal<TMeasRndSetupDlg>([](TMeasRndSetupDlg& d) {
+        d.RndValueLMDEdit->setText(QStringLiteral("abc"));
+        d.OKBtn->click();
+    });
+    setup->trigger();
+    EXPECT_EQ(settings.RandValueValue, 100.0);
+}
+
+TEST_P(MeasGridTest, WizardsFromTheEditorAskInsertAndRetitle)
+{
+    ScriptedPrompt prompt;
+    auto& run = EditorServices::current().RunWizard;
+    const auto before = run;
+    run = RunStandardWizard;
+    form->UpdateActions();
+    // Tables added as the user adds them: selected in the tree.
+    form->StructForm->AddMeasTable(15);
+    auto* inspection = form->findChild<QAction*>("INSPStandardAddAction");
+    ASSERT_TRUE(inspection->isEnabled());
+    auto nodeText = [&] { return form->StructForm->Tree()->Selected()->Text; };
+    const QString title = nodeText();
+    // "Nie" with the box ticked: nothing.
+    OnModal<QMessageBox>([](QMessageBox& box) {
+        ASSERT_NE(TitleOptionOf(box), nullptr);
+        EXPECT_TRUE(TitleOptionOf(box)->isChecked());
+        SaveFormPicture(box, QStringLiteral("wizard question"));
+        box.button(QMessageBox::No)->click();
+    });
+    inspection->trigger();
+    EXPECT_EQ(rows->RecordCount(), 0);
+    EXPECT_EQ(nodeText(), title);
+    // "Tak": the rows, selected, and the table's new title.
+    OnModal<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    inspection->trigger();
+    ASSERT_EQ(rows->RecordCount(), 7);
+    EXPECT_EQ(column("circuit")[0], QStringLiteral("Spełniono wymagania bezpieczeństwa zgodnie z wymaganiami przepisów"));
+    EXPECT_EQ(nodeText(), QStringLiteral("OGL - Oględziny instalacji elektrycznej"));
+    EXPECT_EQ(form->GridTitleLabel->text(), QStringLiteral("Oględziny instalacji elektrycznej"));
+
+    // The welder's own dialog: the fourth connection gives a limit in per cent.
+    form->StructForm->Tree()->Select(form->StructForm->Tree()->FirstItem());
+    form->StructForm->AddMeasTable(22);
+    OnModal<TWizardChoiceDlg>([](TWizardChoiceDlg& d) {
+        EXPECT_TRUE(FormIsClean(d));
+        SaveFormPicture(d, QStringLiteral("wizard choice"));
+        d.Options->button(3)->click();
+        d.findChild<QPushButton*>("OKBtn")->click();
+    });
+    form->findChild<QAction*>("PATAddSpawarkiAct")->trigger();
+    ASSERT_EQ(rows->RecordCount(), 13);
+    EXPECT_EQ(column("string1")[5], QStringLiteral("%"));
+    EXPECT_TRUE(nodeText().endsWith(QStringLiteral(" - Badanie spawarki"))) << nodeText().toStdString();
+    run = before;
 }
 
 TEST_P(MeasGridTest, InsertInEveryModeDeleteUndoMoveCopyAndPaste)

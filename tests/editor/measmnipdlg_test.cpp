@@ -262,7 +262,8 @@ TEST_P(MeasMnipDlgTest, GroupsAreCreatedFromTheGridAndListedByKind)
     EXPECT_TRUE(
         services.notices[0].startsWith(QStringLiteral("Utworzono nową grupę pomiarów: Grupa pomiarów ")));
     EXPECT_FALSE(module->circuts_groups_sql->Filtered()) << "closing shows every group again";
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts")), QStringLiteral("2"));
+    // The first row is an ordinary one: a member like the others.
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts")), QStringLiteral("3"));
 
     // F7 inserts the current group at the end.
     answer = [this](QDialog*) {
@@ -271,15 +272,15 @@ TEST_P(MeasMnipDlgTest, GroupsAreCreatedFromTheGridAndListedByKind)
         for (int r = 0; r < groups->rowCount(); ++r)
             if (groups->index(r, 0).data().toString().startsWith(QStringLiteral("Grupa pomiarów")))
                 dlg->GroupDBGrid->setCurrentIndex(groups->index(r, 0));
-        EXPECT_EQ(dlg->CircuitsDBGrid->model()->rowCount(), 2);
+        EXPECT_EQ(dlg->CircuitsDBGrid->model()->rowCount(), 3);
         dlg->OKBtn->click();
         return int(dlg->result());
     };
     QTest::keyClick(grid, Qt::Key_F7);
-    ASSERT_EQ(rows->RecordCount(), 6);
+    ASSERT_EQ(rows->RecordCount(), 7);
     EXPECT_TRUE(column("circuit")[3].startsWith(QStringLiteral("Grupa pomiarów ")));
-    EXPECT_EQ(column("circuit").mid(4), (QStringList { "Obwód 2", "Obwód 3" }));
-    EXPECT_EQ(column("isgroup").mid(3), (QStringList { "1", "0", "0" }));
+    EXPECT_EQ(column("circuit").mid(4), (QStringList { "Obwód 1", "Obwód 2", "Obwód 3" }));
+    EXPECT_EQ(column("isgroup").mid(3), (QStringList { "1", "0", "0", "0" }));
 
     // The circuit list: a circuit added through its drop-down, F8 takes it out again.
     answer = [&](QDialog*) {
@@ -297,16 +298,16 @@ TEST_P(MeasMnipDlgTest, GroupsAreCreatedFromTheGridAndListedByKind)
             QCoreApplication::processEvents(); // the view commits a cell editor after the key
         }
         EXPECT_EQ(module->circuts_groups_circuts_sql->State(), DataSetState::Browse);
-        EXPECT_EQ(dlg->CircuitsDBGrid->model()->rowCount(), 3);
+        EXPECT_EQ(dlg->CircuitsDBGrid->model()->rowCount(), 4);
         prompt.expectAsk(QStringLiteral("Czy na pewno usunąć zaznaczony obwód z grupy?"), Prompt::Yes);
-        dlg->CircuitsDBGrid->setCurrentIndex(dlg->CircuitsDBGrid->model()->index(2, 0));
+        dlg->CircuitsDBGrid->setCurrentIndex(dlg->CircuitsDBGrid->model()->index(3, 0));
         QTest::keyClick(dlg->CircuitsDBGrid, Qt::Key_F8);
-        EXPECT_EQ(dlg->CircuitsDBGrid->model()->rowCount(), 2);
+        EXPECT_EQ(dlg->CircuitsDBGrid->model()->rowCount(), 3);
         dlg->CancelBtn->click();
         return int(dlg->result());
     };
     QTest::keyClick(grid, Qt::Key_F7);
-    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts")), QStringLiteral("2"));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts")), QStringLiteral("3"));
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM circuts_groups_circuts m JOIN circuts c ON c.id = "
                                  "m.circuit_id WHERE c.description = 'Obwód 3'")),
         QStringLiteral("1"));

@@ -283,6 +283,26 @@ TEST_P(Runner, ExportWritesTheFormatOfTheExtensionAndReplacesOnlyWhenComplete)
     EXPECT_EQ(runner.Open(a + 1000, &error), nullptr);
 }
 
+TEST_P(Runner, TheEditorsConditionsAreThePrintedOnes)
+{
+    const int prot = addKindsProtocol(QStringLiteral("31"),
+        { { 4, QStringLiteral("Obwód gniazd"), QStringLiteral("pozytywna"), { { "value1", 16 } } },
+            { 6, QStringLiteral("Uziom"), QStringLiteral("pozytywna"), { { "value1", 10 } } } },
+        { { "net_id", 4 }, { "wspwk", 0.8 }, { "voltage_uo", 230 },
+            { "add_conditions", QStringLiteral("Pomieszczenia suche") } });
+    PrintoutRunner runner(*module, settings);
+    const QString conditions = runner.ConditionsText(prot);
+    EXPECT_TRUE(conditions.startsWith(QStringLiteral("Układ sieci: TT\nNapięcie względem ziemi Uo = 230 [V]")))
+        << conditions.toStdString();
+    EXPECT_TRUE(conditions.endsWith(QStringLiteral("Pomieszczenia suche"))) << conditions.toStdString();
+    QString error;
+    prompt.expectNotice(QStringLiteral("Uwagi do Protokołu"));
+    ASSERT_TRUE(runner.Export(prot, path(QStringLiteral("c.pdf")), &error)) << error.toStdString();
+    const QString printed = test::PdfText(path(QStringLiteral("c.pdf"))).simplified();
+    for (const QString& line : conditions.split(QLatin1Char('\n')))
+        EXPECT_TRUE(printed.contains(line.simplified())) << line.toStdString();
+}
+
 TEST_P(Runner, PrintedMarkIsOneUpdateByIdAndARefusalIsReported)
 {
     const int a = addProtocolA();

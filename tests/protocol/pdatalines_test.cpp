@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace vorlix;
 using namespace vorlix::test;
 
@@ -137,28 +139,42 @@ TEST_P(ResultRowsTest, InsertModeQuestion)
     settings.AppendMeas = 0;
     ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));
     rows->First();
+    std::optional<TPData::InsertModeAnswer> next;
+    int asked = 0;
+    data->AskInsertMode = [&] {
+        ++asked;
+        return next.value();
+    };
 
-    prompt.expectChoose(QString(), -1); // closed: nothing is inserted
+    next = TPData::InsertModeAnswer { -1, false }; // "Nie": nothing is inserted
     EXPECT_FALSE(rows->Append());
     EXPECT_EQ(rows->RecordCount(), 3);
+    EXPECT_EQ(settings.AppendMeas, 0);
 
-    prompt.expectChoose(QString(), 2); // a description row above the first
+    next = TPData::InsertModeAnswer { 2, false }; // a description row above the first
     ASSERT_TRUE(rows->Insert());
     EXPECT_EQ(rows->FieldByName("isgroup").AsInteger(), 1);
     EXPECT_EQ(column("lp_txt"), (QStringList { "", "1", "2", "3" }));
     EXPECT_EQ(settings.AppendMeas, 0);
 
-    prompt.expectChoose(QString(), 4); // below without asking from now on
+    // The check box wins over the choice: a measurement row below, no more questions.
+    next = TPData::InsertModeAnswer { 2, true };
     rows->First();
     ASSERT_TRUE(rows->Insert());
     EXPECT_EQ(settings.AppendMeas, 1);
     EXPECT_EQ(data->InsertMode, 1);
     EXPECT_EQ(column("lp_txt"), (QStringList { "", "1", "2", "3", "4" }));
+    EXPECT_EQ(asked, 3);
 
+    // Any stored value other than 0 means "below without asking".
+    settings.AppendMeas = 2;
     settings.AutoLpCalculate = false;
     rows->First();
     ASSERT_TRUE(rows->Insert());
+    EXPECT_EQ(data->InsertMode, 1);
+    EXPECT_EQ(rows->FieldByName("isgroup").AsInteger(), 0);
     EXPECT_EQ(rows->FieldByName("lp_txt").AsString(), QStringLiteral("?"));
+    EXPECT_EQ(asked, 3);
     EXPECT_TRUE(prompt.allConsumed());
 }
 

@@ -239,6 +239,40 @@ TEST_P(TableCalcTest, RoadLuminanceAreasFromTheirPoints)
     EXPECT_EQ(groupValue(2, "result").toString(), "Nie");
 }
 
+TEST_P(TableCalcTest, RoadLuminanceZeroPointsEmptyAreasAndDescriptionLines)
+{
+    showNewTable(25);
+    // A 0 cd/m² point is the minimum: uniformity 0, so the area fails.
+    add(true, { { "ref1", 2 }, { "value2", 0.5 }, { "value8", 0.4 } });
+    for (double p : { 0.0, 1.0, 2.0 })
+        add(false, { { "value1", p } });
+    // An area without points: stale results are cleared.
+    add(true, { { "ref1", 2 }, { "value1", 9 }, { "value2", 1 }, { "value7", 9 }, { "result", "Tak" } });
+    // A description line between areas keeps nothing of its own values.
+    add(true, { { "ref1", 0 }, { "value1", 5 }, { "value2", 6 }, { "description", "opis" } });
+    add(true, { { "ref1", 2 }, { "value2", 1.0 }, { "value8", 0.4 } });
+    for (double p : { 1.0, 3.0 })
+        add(false, { { "value1", p } });
+    LuminanceCalculate(*data);
+    const struct {
+        int group;
+        QVariant mean, uniformity;
+        const char* result;
+    } cases[] = {
+        { 1, 1.0, 0.0, "Nie" },
+        { 2, QVariant(), QVariant(), "" },
+        { 3, 2.0, 0.5, "Tak" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        EXPECT_EQ(groupValue(c.group, "value1"), c.mean);
+        EXPECT_EQ(groupValue(c.group, "value7"), c.uniformity);
+        EXPECT_EQ(groupValue(c.group, "result").toString(), QString::fromLatin1(c.result));
+    }
+    EXPECT_EQ(column("value1")[5], "");
+    EXPECT_EQ(column("value2")[5], "");
+}
+
 TEST_P(TableCalcTest, RecalculationJudgesEveryRowAndKeepsTheCurrentOne)
 {
     showNewTable(6);

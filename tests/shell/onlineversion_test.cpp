@@ -3,12 +3,11 @@
 #include "shell/onlineversion.h"
 
 #include "scriptedprompt.h"
+#include "tinyhttpserver.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,39 +18,6 @@ using namespace vorlix::test;
 namespace
 {
 
-// Answers every request with one body, or stays silent.
-class TinyHttpServer : public QObject
-{
-public:
-    explicit TinyHttpServer(QByteArray body, bool silent = false)
-        : m_body(std::move(body))
-        , m_silent(silent)
-    {
-        m_server.listen(QHostAddress::LocalHost);
-        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
-        });
-    }
-    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    QByteArray request;
-
-private:
-    void answer(QTcpSocket* socket)
-    {
-        request += socket->readAll();
-        if (m_silent || !request.contains("\r\n\r\n"))
-            return;
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
-            + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QByteArray m_body;
-    bool m_silent;
-};
-
 TEST(OnlineVersionTest, PublishedBuildFromTheLocalServer)
 {
     QTemporaryDir folder;
@@ -60,7 +26,7 @@ TEST(OnlineVersionTest, PublishedBuildFromTheLocalServer)
     old.write("[VORLIX]\nVersion=999\n"); // an earlier answer is not read again
     old.close();
 
-    TinyHttpServer server("<!-- version -->\r\n[vorlix]\r\nversion = 773\r\n[Other]\r\nVersion=1\r\n");
+    TinyHttpServer server(QByteArray("<!-- version -->\r\n[vorlix]\r\nversion = 773\r\n[Other]\r\nVersion=1\r\n"));
     ScriptedPrompt prompt;
     EXPECT_EQ(GetOnlineVersion(server.address() + QLatin1Char('/'), folder.path()), 773);
     EXPECT_TRUE(server.request.startsWith("GET /download/lastver.php?ver=772&soft=Zuzozad HTTP/1.1\r\n"))
@@ -94,6 +60,60 @@ TEST(OnlineVersionTest, SilentServerGivesMinusOneAfterItsTimeOut)
     EXPECT_EQ(GetOnlineVersion(server.address(), folder.path(), ProgramBuild, 300), -1);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("lastver.html"))));
+}
+
+TEST(OnlineVersionTest, OnlyHttpsOrThisMachine)
+{
+    const std::pair<const char*, bool> cases[] = {
+        { "https://www.brindlewerk.pl/download/lastver.ini", true },
+        { "http://127.0.0.1:8080/download/lastver.ini", true },
+        { "http://localhost/download/x", true },
+        { "http://[::1]:99/download/x", true },
+        { "http://www.brindlewerk.pl/download/lastver.ini", false },
+        { "ftp://127.0.0.1/download/x", false },
+        { "file:///etc/passwd", false },
+        { "http://127.0.0.1.example.com/x", false },
+    };
+    for (const auto& [url, allowed] : cases)
+        EXPECT_EQ(IsAllowedUpdateUrl(QUrl(QString::fromLatin1(url))), allowed) << url;
+
+    QTemporaryDir folder;
+    ScriptedPrompt prompt;
+    prompt.expectNotice(QStringLiteral(
+        "Wystąpił błąd połączenie internetowego: niedozwolony adres http://example.invalid/download/lastver.php?ver=772&soft=Zuzozad (1)"));
+    EXPECT_EQ(GetOnlineVersion(QStringLiteral("http://example.invalid"), folder.path()), -1);
+}
+
+TEST(OnlineVersionTest, OversizedOrMissingFileLeavesNothing)
+{
+    QTemporaryDir folder;
+    TinyHttpServer server(folder.path());
+    const QString name = QStringLiteral("lighting.xml");
+    const QUrl url(server.address() + QStringLiteral("/download/lighting.xml"));
+    {
+        server.mode = TinyHttpServer::Mode::Oversized;
+        ScriptedPrompt prompt;
+        prompt.expectNotice(QStringLiteral("Wystąpił błąd połączenie internetowego: plik jest większy niż 4096 kB (3)"));
+        EXPECT_FALSE(DownloadUpdateFile(url, folder.path(), name));
+    }
+    {
+        server.mode = TinyHttpServer::Mode::NotFound;
+        ScriptedPrompt prompt;
+        prompt.expectNotice(QStringLiteral("Wystąpił błąd połączenie internetowego: Not Found (404)"));
+        EXPECT_FALSE(DownloadUpdateFile(url, folder.path(), name));
+    }
+    {
+        // A stop asked for ends the transfer without a message.
+        server.mode = TinyHttpServer::Mode::Silent;
+        ScriptedPrompt prompt;
+        DownloadLimits limits;
+        QElapsedTimer clock;
+        clock.start();
+        limits.cancelled = [&clock] { return clock.elapsed() > 100; };
+        EXPECT_FALSE(DownloadUpdateFile(url, folder.path(), name, limits));
+        EXPECT_LT(clock.elapsed(), 3000);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
 } // namespace

@@ -2,14 +2,14 @@
 // choices, copies, cable rows, consolidation, circuit groups stored and
 // written back, and result rows through the clipboard between tables.
 
-#include "protocol/rowops.h"
-#include "protocoltest.h"
-#include "tabletools/measmnip.h"
+#include "tablerowstest.h"
 
 #include <QMimeData>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -97,108 +97,6 @@ TEST(MeasMnipText, ColumnKindLabelAndDecimals)
         EXPECT_EQ(MeasMnip::DecimalPlaces(QString::fromLatin1(c.text)), c.places) << c.text;
 }
 
-// The grid as the tools see it: chosen rows by id, a focused field.
-class TestGrid : public MeasGridView
-{
-public:
-    explicit TestGrid(DataSet& rows)
-        : m_rows(rows)
-    {
-    }
-    GridColumn CurrentColumn() const override
-    {
-        GridColumn c;
-        c.field = field;
-        c.pickList = pickList;
-        return c;
-    }
-    QVariantList WorkingIds() const override
-    {
-        QVariantList ids;
-        const QVariant current = m_rows.IsEmpty() ? QVariant() : m_rows.FieldByName("id").Value();
-        for (int row = 0; row < m_rows.RecordCount(); ++row) {
-            const QVariant id = m_rows.ValueAt(row, m_rows.FieldByName("id").Index());
-            if (selected.contains(id) || id == current)
-                ids << id;
-        }
-        return ids;
-    }
-    int SelectedCount() const override { return int(selected.size()); }
-    QStringList VisibleFields() const override { return visible; }
-    void Select(const QVariantList& ids) override { selected = ids; }
-
-    QString field = QStringLiteral("circuit");
-    QStringList pickList;
-    QStringList visible { "lp_txt", "circuit", "symbol", "value1", "value2", "result" };
-    QVariantList selected;
-
-private:
-    DataSet& m_rows;
-};
-
-class MeasMnipTest : public ProtocolTest
-{
-protected:
-    void SetUp() override
-    {
-        ProtocolTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        settings.AppendMeas = 1;
-        settings.AutoLpCalculate = true;
-        data = openProtocol();
-        ASSERT_TRUE(data);
-        rows = data->m_values_client;
-        ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));
-        grid = std::make_unique<TestGrid>(*rows);
-        tools = std::make_unique<MeasMnip>(*data, *grid);
-    }
-    void TearDown() override
-    {
-        tools.reset();
-        grid.reset();
-        data.reset();
-        ProtocolTest::TearDown();
-    }
-    void showNewTable(int kind)
-    {
-        const int node = data->AddStructNode(QStringLiteral("T"), kind, rootId, 1000, 0, 0, 0);
-        ASSERT_GT(node, 0);
-        ASSERT_TRUE(data->prot_struct_client->Locate("id", node));
-        grid->selected.clear();
-    }
-    void add(const QVariantMap& values)
-    {
-        MeasRowOps ops(*data);
-        rows->Last();
-        ASSERT_TRUE(ops.InsertBelow(values.value("isgroup").toInt() == 1));
-        for (auto it = values.begin(); it != values.end(); ++it)
-            rows->FieldByName(it.key()).SetValue(it.value());
-        ASSERT_TRUE(rows->Post());
-    }
-    QVariant id(int row) const { return rows->ValueAt(row, rows->FieldByName("id").Index()); }
-    QStringList column(const char* name) const
-    {
-        QStringList values;
-        for (int r = 0; r < rows->RecordCount(); ++r)
-            values << rows->ValueAt(r, rows->FieldByName(name).Index()).toString();
-        return values;
-    }
-    // Current row and selection by row positions.
-    void choose(int current, std::initializer_list<int> selected)
-    {
-        rows->SetRecNo(current + 1);
-        grid->selected.clear();
-        for (int r : selected)
-            grid->selected << id(r);
-    }
-
-    std::unique_ptr<TPData> data;
-    SqlDataSet* rows = nullptr;
-    std::unique_ptr<TestGrid> grid;
-    std::unique_ptr<MeasMnip> tools;
-};
-
 TEST_P(MeasMnipTest, FillWritesTemplatesNumbersAndChoicesSkippingGroupRows)
 {
     ScriptedPrompt prompt;
@@ -283,6 +181,53 @@ TEST_P(MeasMnipTest, CopiesFollowTheCurrentRowOrTheEndAndStaySelected)
     EXPECT_EQ(grid->selected, QVariantList { id(7) });
 }
 
+TEST_P(MeasMnipTest, CopiesKeepTheirOrderThroughAReloadWithoutRenumbering)
+{
+    ScriptedPrompt prompt;
+    settings.AutoLpCalculate = false;
+    // Keys 10000 apart (the seeded table), and keys with no room between them.
+    for (const bool crowded : { false, true }) {
+        SCOPED_TRACE(crowded);
+        if (crowded) {
+            showNewTable(21);
+            for (int r = 0; r < 3; ++r)
+                add({ { "circuit", QStringLiteral("Obwód %1").arg(r + 1) } });
+            for (int r = 0; r < 3; ++r) {
+                rows->SetRecNo(r + 1);
+                ASSERT_TRUE(rows->Edit());
+                rows->FieldByName("lp").SetValue(r + 1);
+                ASSERT_TRUE(rows->Post());
+            }
+        }
+        choose(0, { 1 });
+        tools->CopyRows(2, false);
+        for (int r = 0; r < rows->RecordCount(); ++r) {
+            rows->SetRecNo(r + 1);
+            ASSERT_TRUE(rows->Edit());
+            rows->FieldByName("symbol").SetValue(QString::number(r));
+            ASSERT_TRUE(rows->Post());
+        }
+        EXPECT_EQ(column("circuit"),
+            (QStringList { "Obwód 1", "Obwód 1", "Obwód 2", "Obwód 1", "Obwód 2", "Obwód 2", "Obwód 3" }));
+        QList<int> keys;
+        for (const QString& k : column("lp"))
+            keys << k.toInt();
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+        EXPECT_EQ(QSet<int>(keys.begin(), keys.end()).size(), keys.size()) << "each row its own key";
+        const QStringList shown = column("symbol");
+        ASSERT_TRUE(data->SaveProtocol());
+        tools.reset();
+        data = openProtocol();
+        ASSERT_TRUE(data);
+        rows = data->m_values_client;
+        ASSERT_TRUE(crowded ? data->prot_struct_client->Locate("type", 21)
+                            : data->prot_struct_client->Locate("id", tableId));
+        EXPECT_EQ(column("symbol"), shown);
+        grid = std::make_unique<TestGrid>(*rows);
+        tools = std::make_unique<MeasMnip>(*data, *grid);
+    }
+}
+
 TEST_P(MeasMnipTest, CableRowsCarryTheCableDataOnlyInACableTable)
 {
     ScriptedPrompt prompt;
@@ -304,12 +249,21 @@ TEST_P(MeasMnipTest, CableRowsCarryTheCableDataOnlyInACableTable)
     EXPECT_EQ(column("string2")[1], QStringLiteral("Polwinitowa"));
     EXPECT_EQ(grid->selected.size(), 7);
 
-    // A resistance that is no number: the cable row alone, no message.
-    o.resistance = QStringLiteral("abc");
-    o.profile.clear();
-    tools->AddCable(o);
-    ASSERT_EQ(rows->RecordCount(), 8);
-    EXPECT_EQ(column("circuit").last(), QStringLiteral("Kabel YKY"));
+    // A cross-section or resistance that is no number: told, nothing written.
+    const struct {
+        const char* profile;
+        const char* resistance;
+    } bad[] = { { "2,5", "abc" }, { "2,x", "500" }, { "", "5 00" }, { "1.5.1", "" } };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.resistance);
+        o.profile = QString::fromUtf8(b.profile);
+        o.resistance = QString::fromUtf8(b.resistance);
+        prompt.expectNotice(QStringLiteral("Błędna wartość!"));
+        tools->AddCable(o);
+        EXPECT_EQ(rows->RecordCount(), 7);
+        EXPECT_EQ(grid->selected.size(), 7);
+    }
+    EXPECT_TRUE(prompt.allConsumed());
 
     // Another kind: names only, below the current row.
     ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));
@@ -403,6 +357,190 @@ TEST_P(MeasMnipTest, GroupsAreStoredFromRowsAndWrittenBackAsNewRowsOrOverSelecte
     EXPECT_EQ(grid->selected.size(), 6);
 }
 
+TEST_P(MeasMnipTest, AnyTextComesBackFromTheClipboardAsItWent)
+{
+    ScriptedPrompt prompt;
+    const char* texts[] = { "Rozdz. \"A\"", "##", "a##b\"", "\"", "L1\tL2", "linia 1\r\nlinia 2", "\r\n",
+        "Łódź żółć ĘŚĄ", "\"\"\t\"", "" };
+    for (const char* t : texts) {
+        const QString text = QString::fromUtf8(t);
+        SCOPED_TRACE(t);
+        for (const bool ownFormat : { true, false }) {
+            ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));
+            rows->First();
+            ASSERT_TRUE(rows->Edit());
+            rows->FieldByName("circuit").SetValue(text);
+            ASSERT_TRUE(rows->Post());
+            choose(0, {});
+            std::unique_ptr<QMimeData> copied(tools->CopyToClipboard());
+            ASSERT_TRUE(copied);
+            QMimeData pasted;
+            if (ownFormat)
+                pasted.setData(MeasMnip::TableFormat(), copied->data(MeasMnip::TableFormat()));
+            else
+                pasted.setText(copied->text());
+            showNewTable(4);
+            grid->field = QStringLiteral("circuit");
+            add({ { "circuit", QStringLiteral("stary") } });
+            choose(0, {});
+            tools->Paste(&pasted, PastePlace::FillSelected);
+            // The program's format adds the row below; text fills the current one, trimmed as typed cells are.
+            if (ownFormat)
+                EXPECT_EQ(column("circuit").value(1), text) << "format";
+            else
+                EXPECT_EQ(column("circuit").value(0), text.trimmed()) << "text";
+        }
+    }
+}
+
+TEST_P(MeasMnipTest, OnlyATitledGroupRowNamesANewGroup)
+{
+    ScriptedPrompt prompt;
+    struct Case {
+        int firstIsGroup;
+        const char* firstCircuit;
+        bool named;
+        QStringList members;
+    };
+    const Case cases[] = {
+        { 1, "Rozdzielnia 2", true, { "Obwód 2", "Obwód 3" } },
+        { 0, "Obwód 1", false, { "Obwód 1", "Obwód 2", "Obwód 3" } },
+        { 1, "", false, { "Obwód 2", "Obwód 3" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstCircuit);
+        rows->First();
+        ASSERT_TRUE(rows->Edit());
+        rows->FieldByName("isgroup").SetValue(c.firstIsGroup);
+        rows->FieldByName("circuit").SetValue(QString::fromUtf8(c.firstCircuit));
+        ASSERT_TRUE(rows->Post());
+        choose(0, { 1, 2 });
+        const QString name = tools->CreateCircuitGroup();
+        if (c.named)
+            EXPECT_EQ(name, QString::fromUtf8(c.firstCircuit));
+        else
+            EXPECT_TRUE(name.startsWith(QStringLiteral("Grupa pomiarów"))) << name.toStdString();
+        QStringList members;
+        SqlDataSet& stored = *module->circuts_groups_circuts_sql;
+        for (stored.First(); !stored.Eof(); stored.Next())
+            members << stored.FieldByName("description").AsString();
+        members.sort();
+        EXPECT_EQ(members, c.members);
+    }
+}
+
+TEST_P(MeasMnipTest, GeneratorsWriteAndClearTheirColumnsPerKind)
+{
+    ScriptedPrompt prompt;
+    // r = 0.25 always: every value is base - base * 2 * percent / 100 / 4.
+    tools->Uniform = [] { return 0.25; };
+    settings.RandValueValue = 100;
+    settings.RandValuePercent = 5;
+    settings.RandValueDecimals = 1;
+    settings.UseFirstColValue = false;
+    using G = RndGenerator;
+    struct Case {
+        G generator;
+        int kind;
+        int phase; // before the run
+        QList<int> written; // 97.5
+        QList<int> cleared; // the rest keep 1
+        bool accepted = true;
+    };
+    const QList<int> all { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
+    const Case cases[] = {
+        { G::OnePhase, 3, 0, { 4, 7, 10 }, all },
+        { G::OnePhase, 3, 2, { 6, 9, 10 }, all },
+        { G::OnePhase, 2, 1, { 5 }, all },
+        { G::OnePhaseFromThree, 2, 2, { 4 }, all },
+        { G::TwoPhase, 2, 0, { 1, 4, 5 }, all },
+        { G::TwoPhase, 3, 0, { 1, 4, 5, 7, 8, 10 }, all },
+        { G::ThreePhase, 2, 0, { 1, 2, 3, 4, 5, 6 }, {} },
+        { G::ThreePhase, 3, 0, all, {} },
+        { G::ThreePhase, 16, 0, all, {} },
+        { G::ThreePhaseWithoutN, 16, 0, { 1, 2, 3, 4, 5, 6 }, { 7, 8, 9, 10 } },
+        { G::ThreePhaseWithoutN, 2, 0, { 1, 2, 3, 4, 5, 6 }, { 7, 8, 9, 10 } },
+        { G::OnePhase, 16, 0, {}, {}, false },
+        { G::TwoPhase, 4, 0, {}, {}, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("generator %1, kind %2").arg(int(c.generator)).arg(c.kind).toStdString());
+        // Tables of one kind at one place share their rows: ours are the last two.
+        showNewTable(c.kind);
+        QVariantMap ones { { "circuit", QStringLiteral("Obwód") }, { "value11", 7 } };
+        for (int v : all)
+            ones.insert(QStringLiteral("value%1").arg(v), 1);
+        add(ones);
+        add({ { "circuit", QStringLiteral("Tablica") }, { "isgroup", 1 } });
+        const int row = rows->RecordCount() - 2;
+        auto value = [&](int r, int v) { return column(qPrintable(QStringLiteral("value%1").arg(v)))[r]; };
+        QStringList before;
+        for (int v : all)
+            before << value(row, v);
+        choose(row, { row + 1 });
+        settings.RandValueColumn = c.phase;
+        EXPECT_EQ(tools->GenerateValues(c.generator), c.accepted);
+        for (int v : all) {
+            const QString expected = c.written.contains(v) ? QStringLiteral("97.5")
+                : c.cleared.contains(v)                    ? QString()
+                                                           : before[v - 1];
+            EXPECT_EQ(value(row, v), expected) << "value" << v;
+            EXPECT_EQ(value(row + 1, v), QString()) << "group row";
+        }
+        EXPECT_EQ(column("value11")[row], QStringLiteral("7"));
+    }
+}
+
+TEST_P(MeasMnipTest, OnePhaseRunsTurnThePhaseAndTheFirstColumnCanBeTheBase)
+{
+    ScriptedPrompt prompt;
+    tools->Uniform = [] { return 0.5; }; // u = 0.5: base + base * percent / 100
+    settings.RandValueValue = 100;
+    settings.RandValuePercent = 10;
+    settings.RandValueDecimals = 0;
+    settings.UseFirstColValue = true;
+    settings.RandValueColumn = 0;
+    showNewTable(3);
+    for (const QVariant& first : { QVariant(200), QVariant(), QVariant(0), QVariant(-5) })
+        add({ { "circuit", QStringLiteral("Obwód") }, { "value1", first } });
+    add({ { "circuit", QStringLiteral("Opis") }, { "isgroup", 1 } });
+    add({ { "circuit", QStringLiteral("Obwód") } });
+    // Which phase column (value4-value6) each measurement row got.
+    auto phases = [&] {
+        QStringList p;
+        for (int r = 0; r < rows->RecordCount(); ++r) {
+            QString phase = QStringLiteral("-");
+            for (int k = 0; k < 3; ++k)
+                if (!column(qPrintable(QStringLiteral("value%1").arg(4 + k)))[r].isEmpty())
+                    phase = QStringLiteral("L%1").arg(k + 1);
+            p << phase;
+        }
+        return p;
+    };
+    // The first column is the base when it holds a positive number.
+    choose(0, { 1, 2, 3, 4, 5 });
+    ASSERT_TRUE(tools->GenerateValues(RndGenerator::ThreePhase));
+    EXPECT_EQ(column("value1"), (QStringList { "220", "110", "110", "110", "", "110" }));
+    EXPECT_EQ(column("value4"), (QStringList { "220", "110", "110", "110", "", "110" }));
+    const QStringList expected[] = { { "L1", "L1", "L1", "L1", "-", "L1" }, { "L2", "L2", "L2", "L2", "-", "L2" },
+        { "L3", "L3", "L3", "L3", "-", "L3" }, { "L1", "L1", "L1", "L1", "-", "L1" } };
+    for (const QStringList& e : expected) {
+        choose(0, { 1, 2, 3, 4, 5 });
+        ASSERT_TRUE(tools->GenerateValues(RndGenerator::OnePhase));
+        EXPECT_EQ(phases(), e);
+    }
+    settings.RandValueColumn = 0;
+    ASSERT_TRUE(tools->GenerateValues(RndGenerator::OnePhase)); // L1, then on to L2
+    // From three phases: the rows in turn, description rows taking none.
+    choose(0, { 1, 2, 3, 4, 5 });
+    ASSERT_TRUE(tools->GenerateValues(RndGenerator::OnePhaseFromThree));
+    EXPECT_EQ(phases(), (QStringList { "L1", "L2", "L3", "L1", "-", "L2" }));
+    EXPECT_EQ(settings.RandValueColumn, 2);
+    choose(0, { 1, 2, 3, 4, 5 });
+    ASSERT_TRUE(tools->GenerateValues(RndGenerator::OnePhase));
+    EXPECT_EQ(phases()[0], QStringLiteral("L3"));
+}
+
 TEST_P(MeasMnipTest, RowsTravelThroughTheClipboardBetweenTablesAndKinds)
 {
     ScriptedPrompt prompt;
@@ -417,9 +555,9 @@ TEST_P(MeasMnipTest, RowsTravelThroughTheClipboardBetweenTablesAndKinds)
     ASSERT_TRUE(copied);
     const QString format = QString::fromUtf8(copied->data(MeasMnip::TableFormat()));
     EXPECT_TRUE(format.startsWith(QStringLiteral("VORLIX+\n4\r\nid\t")));
-    EXPECT_TRUE(format.contains(QStringLiteral("\"Rozdz. ##A##\tB\"")));
+    EXPECT_TRUE(format.contains(QStringLiteral("\"Rozdz. \"\"A\"\"\tB\"")));
     EXPECT_EQ(copied->text().count(QStringLiteral("\r\n")), 2);
-    EXPECT_TRUE(copied->text().startsWith(QStringLiteral("\"Rozdz. ##A##\tB\"\t\"L1\"\t\"0")));
+    EXPECT_TRUE(copied->text().startsWith(QStringLiteral("\"Rozdz. \"\"A\"\"\tB\"\t\"L1\"\t\"0")));
 
     struct Case {
         int kind;

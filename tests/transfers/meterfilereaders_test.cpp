@@ -1,3 +1,4 @@
+#include "transfers/meterfileformat.h"
 #include "transfers/meterfileimport.h"
 #include "transfers/meterfilereader.h"
 #include "transferstest.h"
@@ -194,8 +195,10 @@ namespace
         MeterFileImport import(*module, settings, *store);
         QString metrel;
         bool protocolList = false;
-        import.MetrelImport = [&](const QString& path) { metrel = path;
-    };
+        import.MetrelImport = [&](const QString& path) {
+            metrel = path;
+            return true;
+        };
     import.ShowProtocolList = [&] { protocolList = true;
 };
 
@@ -223,9 +226,18 @@ EXPECT_EQ(metrel, padfx);
 
 const QString pat = write("pat.txt",
     "Lp.\tBank\tKomórka\tType\tOcena\tVisual\tRPE\tIRPE\tLimit\tt\tRISO\tUISO\tLIMIT\tt\tISUB\tLimit\tt\n");
+// No PAT-10 reader in this registry: nothing imported, yet the way ends on the protocol list.
 prompt.expectNotice(QStringLiteral("PAT-10"));
-EXPECT_EQ(import.ImportFileActExecute(pat), 4);
+EXPECT_EQ(import.ImportFileActExecute(pat), 0);
 EXPECT_TRUE(protocolList);
+
+// A handler's own outcome counts: stored is the format, refused is nothing.
+for (const bool stored : { true, false }) {
+    MeterFileReaders readers;
+    readers.AddHandler(Pat10File, [stored](const QString&, const QString&) { return stored; });
+    MeterFileImport handled(*module, settings, *store, readers);
+    EXPECT_EQ(handled.ImportFileActExecute(pat), stored ? 4 : 0);
+}
 }
 
 VORLIX_ON_BOTH_DIALECTS(MeterFiles);

@@ -7,6 +7,7 @@
 #include "base/ui/widgetprompt.h"
 #include "database/schemascripts.h"
 #include "databasetools.h"
+#include "editor/ui/measgridactions.h"
 #include "editor/ui/proteditform.h"
 #include "protocoltools.h"
 #include "registers/ui/objectpages.h"
@@ -15,6 +16,8 @@
 #include "lightnormstools.h"
 #include "templatetools.h"
 #include "cataloguetools.h"
+#include "transferstools.h"
+#include "updatetools.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
 
@@ -68,6 +71,32 @@ bool SeedProtocol(QSqlDatabase& db)
     return true;
 }
 
+// A transfer of an RCD tester with a switchboard and two circuits, for the imports pages.
+bool SeedTransfer(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    const QStringList steps {
+        "INSERT INTO transfers (id, type_id, description, transfer_time) VALUES (1, 10, "
+        "'Fluke 1664FC: rozdzielnica główna', '2024-03-05 10:15:00')",
+        "INSERT INTO transfers_struct (id, transfer_id, parent_node_id, description) VALUES (1, 1, -1, 'Pamięć')",
+        "INSERT INTO transfers_struct (id, transfer_id, parent_node_id, level1_num, description) VALUES "
+        "(2, 1, 1, 1, 'Rozdzielnica RG')",
+        "INSERT INTO transfers_struct (id, transfer_id, parent_node_id, level1_num, level2_num, description) "
+        "VALUES (3, 1, 2, 1, 1, 'Obwód 1'), (4, 1, 2, 1, 2, 'Obwód 2')",
+        "INSERT INTO transfers_values (transfer_id, type_id, type_id_symbol, symbol, description, Value_Idn, "
+        "Value_Id, Value_td, value1, value2, struct_level1_num, struct_level2_num) VALUES "
+        "(1, 5, 'RCD', 'RCD', 'Gniazda kuchnia', 30, 21, 18, 30, 50, 1, 1), "
+        "(1, 5, 'RCD', 'RCD', 'Oświetlenie', 30, 19, 22, 30, 50, 1, 2), "
+        "(1, -1, 'BRAK', '', 'Pomiar bez rodzaju', NULL, NULL, NULL, NULL, NULL, 1, 2)",
+    };
+    for (const QString& step : steps)
+        if (!q.exec(step)) {
+            std::fprintf(stderr, "vorlix_screenshots: %s\n", qPrintable(step));
+            return false;
+        }
+    return true;
+}
+
 bool MakeDatabase(const QString& path)
 {
     bool ok = false;
@@ -75,7 +104,7 @@ bool MakeDatabase(const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("screenshots"));
         db.setDatabaseName(path);
         QString error;
-        ok = db.open() && RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error) && SeedProtocol(db);
+        ok = db.open() && RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error) && SeedProtocol(db) && SeedTransfer(db);
         if (!ok)
             std::fprintf(stderr, "vorlix_screenshots: %s\n", qPrintable(error));
         db.close();
@@ -195,9 +224,12 @@ int main(int argc, char** argv)
     InstallTemplateTools(form);
     InstallLightNormsTools(form);
     InstallCatalogueTools(form);
-    // Nothing leaves the machine.
+    InstallTransferTools(form);
+    InstallUpdateTools(form);
+    // Nothing leaves the machine: the update site "does not answer", so the
+    // update dialog shows the shipped definitions.
     form.OpenUrl = [](const QUrl&) { return true; };
-    form.OnlineVersion = [] { return 0; };
+    form.OnlineVersion = [] { return -1; };
     form.resize(1280, 800);
     form.show();
     for (int i = 0; i < 100 && !form.DataProt(); ++i)
@@ -216,6 +248,16 @@ int main(int argc, char** argv)
                 Settle(200);
                 shooter.Save(&form, QString::fromLatin1(names[panel]));
             }
+            // The insert question, answered "Nie" by the shooter.
+            editor->CategoryPanelExpand(1);
+            form.Settings.AppendMeas = 0;
+            QAction insert(QStringLiteral("MeasAddDlg"));
+            QObject::connect(&insert, &QAction::triggered, editor, [editor] {
+                editor->GridActions->MeasInsertWithQuestion();
+            });
+            shooter.Run(&insert);
+            if (QAction* setup = editor->findChild<QAction*>(QStringLiteral("MeasRndSetupAct")))
+                shooter.Run(setup);
         }
         // Leaving the editor may ask to save: the pictures change nothing, so "No".
         QTimer answer;
@@ -232,6 +274,17 @@ int main(int argc, char** argv)
         answer.start();
         form.OpenPage(0, -1);
         answer.stop();
+        Settle(300);
+    }
+    // The imports register and the viewer on the seeded transfer.
+    if (form.OpenPage(3, -1)) {
+        Settle(300);
+        shooter.Save(&form, QStringLiteral("transfers"));
+        if (form.OpenPage(3, 1)) {
+            Settle(300);
+            shooter.Save(&form, QStringLiteral("transfer-viewer"));
+        }
+        form.OpenPage(0, -1);
         Settle(300);
     }
     QList<QAction*> actions;

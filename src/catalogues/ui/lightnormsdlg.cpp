@@ -389,9 +389,8 @@ void TOswNormDlg::DBNavigatorClick(SqlDataSet& dataSet, int role)
                 dataSet.Append();
             break;
         case NavigatorButton::Delete:
-            // No question: the catalogue deletes at once, and only that row.
             if (mayEdit && !dataSet.IsEmpty())
-                dataSet.Delete();
+                DeleteRow(dataSet);
             break;
         case NavigatorButton::Edit:
             if (mayEdit)
@@ -416,6 +415,31 @@ void TOswNormDlg::DBNavigatorClick(SqlDataSet& dataSet, int role)
         }
     } catch (const DataSetError&) {
     }
+}
+
+void TOswNormDlg::DeleteRow(SqlDataSet& dataSet)
+{
+    // A norm or a group takes what lies under it along, after a question.
+    const int level = &dataSet == m_dataProt.osw_norms_sql ? OswNormLevel
+        : &dataSet == m_dataProt.osw_groups_sql          ? OswGroupLevel
+                                                         : OswValuesLevel;
+    const QString questions[] = {
+        tr("Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?"),
+        tr("Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?"),
+        tr("Czy na pewno usunąć zaznaczone wymagania?"),
+    };
+    if (!Prompt::current().confirm(questions[level], Prompt::No))
+        return;
+    if (dataSet.State() != DataSetState::Browse)
+        dataSet.Cancel();
+    const int id = dataSet.FieldByName(IdField).AsInteger();
+    QString error;
+    if (!DeleteLightNormRow(m_dataProt.Connection(), level, id, &error)) {
+        Prompt::current().error(error);
+        return;
+    }
+    // The norm list shows its groups and they their values: each is read again.
+    m_dataProt.ReopenAndLocate(dataSet, IdField);
 }
 
 void TOswNormDlg::done(int result)

@@ -60,6 +60,8 @@ public:
     void OswXDBGridDblClick();
     // Navigator buttons of the three edit grids; role as NavigatorButton.
     void DBNavigatorClick(SqlDataSet& dataSet, int role);
+    // Deletes the current row of dataSet (and what lies under it) after a question.
+    void DeleteRow(SqlDataSet& dataSet);
 
     void done(int result) override;
 

@@ -4,7 +4,7 @@
 #include "base/prompt.h"
 #include "catalogues/ui/barheight.h"
 #include "database/database.h"
-#include "editor/ui/listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/headereddatasetmodel.h"

@@ -3,7 +3,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "database/database.h"
-#include "editor/ui/listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "protocol/pdata.h"
 #include "shell/ui/headereddatasetmodel.h"
 

@@ -7,7 +7,7 @@
 #include "base/dataset/dataset.h"
 #include "base/dataset/sqldataset.h"
 #include "catalogues/protectionchoice.h"
-#include "editor/ui/protectionpicker.h"
+#include "shell/ui/protectionpicker.h"
 
 #include <QDialog>
 #include <QPointer>

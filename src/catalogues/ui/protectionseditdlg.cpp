@@ -5,7 +5,7 @@
 #include "catalogues/protectionseditor.h"
 #include "catalogues/ui/barheight.h"
 #include "database/database.h"
-#include "editor/ui/listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/headereddatasetmodel.h"
 

@@ -3,7 +3,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "database/database.h"
-#include "listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 

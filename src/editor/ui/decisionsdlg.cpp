@@ -2,7 +2,7 @@
 
 #include "base/dataset/datasetmodel.h"
 #include "database/database.h"
-#include "listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/ui/accesscontrol.h"
 
@@ -148,6 +148,16 @@ void TDecisionsDlg::SetKindFilter(int kind)
     decisions.OnFilterRecord
         = [kind](DataSet& ds) { return ds.FieldByName(QStringLiteral("kind_id")).AsInteger() == kind; };
     decisions.SetFiltered(true);
+}
+
+int TDecisionsDlg::ExecCatalogue()
+{
+    SetKindFilter(0);
+    NotesMemo->clear();
+    const int result = exec();
+    // The editor's callers set the filter they need; none is left behind.
+    SetKindFilter(-1);
+    return result;
 }
 
 void TDecisionsDlg::showEvent(QShowEvent* event)

@@ -24,6 +24,9 @@ public:
 
     // Shows only entries of this kind (-1: all).
     void SetKindFilter(int kind);
+    // The main window's catalogue entry: the general verdicts (kind 0) with
+    // an empty memo, modally; the shared dataset is left unfiltered.
+    int ExecCatalogue();
 
     QTableView* NotesDBGrid = nullptr;
     QPlainTextEdit* NotesMemo = nullptr;

@@ -4,7 +4,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "database/database.h"
-#include "editor/ui/listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "editor/ui/rtfeditdlg.h"
 #include "shell/settings.h"
 #include "shell/ui/accesscontrol.h"

@@ -7,7 +7,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "editorservices.h"
-#include "listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "proteditform.h"
 #include "protocol/pdata.h"
 #include "protocol/structclipboard.h"

@@ -1,5 +1,7 @@
 #include "proteditform.h"
 
+#include "tabletools/ui/measadddlg.h"
+
 #include "base/appservices.h"
 #include "base/constants.h"
 #include "base/dataset/datasetmodel.h"
@@ -14,6 +16,7 @@
 #include "shell/sessions.h"
 #include "shell/settings.h"
 #include "shell/utils.h"
+#include "tabletools/ui/measadddlg.h"
 #include "verdicts/resulttable.h"
 
 #include <QAction>
@@ -43,11 +46,13 @@ TProtEditForm::TProtEditForm(QWidget* owner, int protId, TDataProt& dataProt, TS
     setObjectName(QStringLiteral("ProtEditForm"));
     ProtData = std::make_unique<TPData>(dataProt, settings);
     ProtData->ProtId = protId;
+    ProtData->AskInsertMode = [this] { return TMeasAddDlg::Instance(window()).Ask(Settings); };
     m_opened = ProtData->OpenProtocol(true);
     BuildFrame();
     BuildActions();
     BuildStructActions();
     BuildRowActions();
+    BuildGeneratorActions();
     InstallKeys();
     if (m_opened) {
         StructForm = new TProtStructForm(this, *ProtData, StructTreePanel);
@@ -240,6 +245,7 @@ void TProtEditForm::ShowResultTable(TResultTable* table)
         return;
     }
     MeasDocPanel->hide();
+    ShowGeneratorActions(kind);
     table->SetupGrid(*UniDBGrid, Settings);
     GridTitleLabel->setText(TextAfterDash(table->Title));
     GridCreatorBtn->hide();

@@ -5,6 +5,7 @@
 // the result grid with its measurement-condition bar; the header pane and
 // the notes and verdict pane sit in the two other category panels.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -34,10 +35,12 @@ class DataSetModel;
 class FieldBinder;
 class TDataProt;
 class TMeasGridActions;
+class TMeasRndSetupDlg;
 class TPData;
 class TProtDocsPanel;
 class TProtStructForm;
 class TResultGrid;
+enum class RndGenerator;
 class TResultTable;
 class TSettings;
 
@@ -210,6 +213,12 @@ public:
     void MeasGroupActExecute(int tag);
     // A row for the value generators when the table shown has none.
     void EnsureMeasLine();
+
+    // --- insulation value generators (proteditrnd.cpp) ---
+    void MeasRndSetupActExecute();
+    void GenerateValues(RndGenerator generator);
+    // Numbers in [0, 1) for the generated values; unset, the program's generator.
+    std::function<double()> RandomSource;
     void ProtDocMoveToStructActionExecute();
     void ProtDocsMoveToStructActionExecute();
 
@@ -236,6 +245,9 @@ private:
     void MoveListRow(DataSet& list, int direction, const QString& key, QTableView* grid);
     void ShowDocument();
     void BuildRowActions();
+    void BuildGeneratorActions();
+    // Shows the generators of the table's kind; a new table starts on L1.
+    void ShowGeneratorActions(int kind);
     // Moves the current document into the structure; false when it stays.
     bool MoveDocumentToStructure(bool single);
     void DocumentFromEditor();
@@ -249,6 +261,8 @@ private:
     bool m_showingDocument = false;
     QWidget* m_popupFor = nullptr; // the control DynamicPopupMenu opens for
     QToolButton* m_docCreatorBtn = nullptr;
+    QPointer<TMeasRndSetupDlg> m_rndSetupDlg;
+    int m_rndTableNode = 0;
 };
 
 } // namespace vorlix

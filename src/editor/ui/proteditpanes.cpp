@@ -7,7 +7,7 @@
 #include "additionalconditionsdlg.h"
 #include "decisionsdlg.h"
 #include "fieldbinder.h"
-#include "listgrids.h"
+#include "shell/ui/listgrids.h"
 #include "protocol/measnotes.h"
 #include "protocol/pdata.h"
 #include "proteditform.h"

@@ -58,6 +58,12 @@ public:
     std::function<bool()> CompactDatabase;
     // The published build; unset: asked of the update site in the settings.
     std::function<int()> OnlineVersion;
+    // What the update dialog ("TUpdateDlg") opens for: the panel to expand
+    // (0 templates, 1 devices, 2 norms) and whether the site answered.
+    struct UpdateRequest {
+        int category = 0;
+        bool siteReached = true;
+    } Update;
     // Opens an address in the desktop's browser, false when none took it; tests replace it.
     std::function<bool(const QUrl&)> OpenUrl;
     // The tester database import of a dropped or handed-over ".sdf" file,
@@ -127,6 +133,8 @@ public:
     void SwitchLanguage(int localeId);
     // True when a build newer than build is published; show: tell also when not.
     bool CheckForNewVersion(int build, bool show);
+    // The version check, then the update dialog on the category's panel.
+    void OfferUpdate(int category);
 
     // --- page host ---
     bool OpenPage(int page, int id) override;

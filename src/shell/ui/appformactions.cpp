@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -285,7 +286,7 @@ int TAppForm::RunDialog(const QString& className)
 void TAppForm::DBProtectionsActionExecute()
 {
     if (RunDialog(QStringLiteral("TProtectionsEditDlg")) == 4)
-        CheckNewVerAct->trigger();
+        OfferUpdate(1);
 }
 
 void TAppForm::DBMetersActionExecute()
@@ -306,7 +307,7 @@ void TAppForm::DBDecisionsActionExecute()
 void TAppForm::DBLightActionExecute()
 {
     if (RunDialog(QStringLiteral("TOswNormDlg")) == 4)
-        CheckNewVerAct->trigger();
+        OfferUpdate(2);
 }
 
 void TAppForm::DBProtTypeActionExecute()
@@ -443,26 +444,42 @@ void TAppForm::JetCompActionExecute()
 
 void TAppForm::CheckNewVerActExecute()
 {
+    OfferUpdate(0);
+}
+
+void TAppForm::OfferUpdate(int category)
+{
+    Update.category = category;
     CheckForNewVersion(ProgramBuild, true);
+    Update = {};
 }
 
 bool TAppForm::CheckForNewVersion(int build, bool show)
 {
-    const int published
-        = OnlineVersion ? OnlineVersion() : GetOnlineVersion(Settings.UpdateSite, Settings.TempFolder, build);
+    int published = 0;
+    if (OnlineVersion) {
+        published = OnlineVersion();
+    } else {
+        QTemporaryDir folder; // the answer goes with the check
+        published = folder.isValid() ? GetOnlineVersion(Settings.UpdateSite, folder.path(), build) : -1;
+    }
+    const bool hasDialog = Dialogs.count(QStringLiteral("TUpdateDlg")) > 0;
+    Update.siteReached = published >= 0;
     if (published > build) {
         // The installer is not fetched here: the user is told where the new version is.
         Prompt::current().information(tr("Na stronie ") + Settings.ProductSite
             + tr(" dostępna jest nowa wersja programu. ") + tr("Dostępna wersja w internecie to: ")
             + QLocale().toString(published / 100.0));
+        // The data of the update stays within reach all the same.
+        if (show && hasDialog)
+            RunDialog(QStringLiteral("TUpdateDlg"));
         return true;
     }
-    if (published > 0 && show) {
-        if (Dialogs.count(QStringLiteral("TUpdateDlg")))
-            RunDialog(QStringLiteral("TUpdateDlg"));
-        else
-            Prompt::current().information(tr("Używasz najnowszej wersji programu."));
-    }
+    // Without an answer (-1) the dialog offers the definitions shipped with the program.
+    if (show && hasDialog && published != 0)
+        RunDialog(QStringLiteral("TUpdateDlg"));
+    else if (published > 0 && show)
+        Prompt::current().information(tr("Używasz najnowszej wersji programu."));
     return false;
 }
 

@@ -63,6 +63,8 @@ void TAppForm::OpenFile(const QString& path)
         OpenPage(Page::Transfers, -1);
         if (QWidget* page = FindPageForm(QStringLiteral("TTransfersListForm")))
             QMetaObject::invokeMethod(page, "ImportFileActExecute", Q_ARG(QString, path));
+        else
+            prompt.notify(Prompt::Icon::Warning, FileMessages::TransfersClosed + QLatin1Char('\n') + path);
         break;
     case FileAction::BenningImport:
         OpenPage(Page::Protocols, -1);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
@@ -113,16 +114,29 @@ QWidget* MakeDataNavigator(QWidget* parent, const QString& name, std::function<v
     return navigator;
 }
 
-void HidePageMenuEntries(QWidget* page)
+void SetGridLinesPerRow(QTableView* grid, int lines)
+{
+    lines = lines > 0 && lines <= 10 ? lines : 2;
+    grid->setProperty("linesPerRow", lines);
+    grid->verticalHeader()->setDefaultSectionSize(lines * grid->fontMetrics().lineSpacing() + 6);
+}
+
+QAction* PageMenuEntry(QWidget* page, int tag)
 {
     auto* bar = page->window()->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar"));
     if (!bar)
-        return;
-    for (QAction* entry : bar->actions()) {
-        const int tag = entry->property("tag").toInt();
-        if (tag == 2001 || tag == 2002)
+        return nullptr;
+    for (QAction* entry : bar->actions())
+        if (entry->property("tag").toInt() == tag)
+            return entry;
+    return nullptr;
+}
+
+void HidePageMenuEntries(QWidget* page)
+{
+    for (int tag : { 2001, 2002 })
+        if (QAction* entry = PageMenuEntry(page, tag))
             entry->setVisible(false);
-    }
 }
 
 } // namespace vorlix

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QAction;
 class QPushButton;
 class QTableView;
 class QToolBar;
@@ -28,6 +29,14 @@ enum class NavigatorButton;
 // a click calls onClick with the role.
 QWidget* MakeDataNavigator(
     QWidget* parent, const QString& name, std::function<void(NavigatorButton)> onClick);
+
+// Rows of the grid as high as lines of text (2 when lines is not 1 to 10),
+// kept in the grid's "linesPerRow" for the page to store.
+void SetGridLinesPerRow(QTableView* grid, int lines);
+
+// The main window's menu-bar entry with that tag (2001 the page's own
+// menu, 2002 the import menu), or null outside the main window.
+QAction* PageMenuEntry(QWidget* page, int tag);
 
 // Hides the entries of the main window's menu bar that belong to pages
 // (tags 2001 and 2002), for a page that has no menu of its own.

@@ -335,10 +335,45 @@ TEST_F(AppFormActionsTest, VersionCheckTellsOfANewerBuild)
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(form->CheckForNewVersion(772, false));
 
-    // A failed fetch says nothing more here.
+    // Without an answer the dialog still opens: it offers the shipped definitions.
     published = -1;
     EXPECT_FALSE(form->CheckForNewVersion(772, true));
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(updates, 2);
+    EXPECT_FALSE(form->CheckForNewVersion(772, false));
+    EXPECT_EQ(updates, 2);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_F(AppFormActionsTest, EveryDownloadButtonEndsInTheUpdateOnItsCategory)
+{
+    Show();
+    ScriptedPrompt prompt;
+    int published = 0;
+    form->OnlineVersion = [&published] { return published; };
+    QStringList opened;
+    form->Dialogs[QStringLiteral("TUpdateDlg")] = [&] {
+        opened << QStringLiteral("%1 %2").arg(form->Update.category).arg(form->Update.siteReached);
+        return 2;
+    };
+    form->Dialogs[QStringLiteral("TProtectionsEditDlg")] = [] { return 4; };
+    form->Dialogs[QStringLiteral("TOswNormDlg")] = [] { return 4; };
+    form->UpdateActions();
+    const struct {
+        QAction* action;
+        int category;
+    } paths[] = { { form->CheckNewVerAct, 0 }, { form->DBProtectionsAction, 1 }, { form->DBLightAction, 2 } };
+    for (int build : { 772, 773, -1 }) {
+        published = build;
+        for (const auto& path : paths) {
+            SCOPED_TRACE(build);
+            opened.clear();
+            if (build > 772)
+                prompt.expectNotice(QStringLiteral("dostępna jest nowa wersja programu"));
+            path.action->trigger();
+            EXPECT_EQ(opened, QStringList { QStringLiteral("%1 %2").arg(path.category).arg(build > 0) });
+            EXPECT_EQ(form->Update.category, 0);
+        }
+    }
     EXPECT_TRUE(prompt.allConsumed());
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The editor's list grids (meters, performers, next-test dates): check-box
+// List grids (meters, performers, next-test dates): check-box
 // columns that store their own values for checked and unchecked, read-only
 // columns, a pick list column, and the dataset's current row kept in step
 // with the grid's, so that the list actions work on the row the user sees.

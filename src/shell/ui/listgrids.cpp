@@ -1,4 +1,4 @@
-#include "listgrids.h"
+#include "shell/ui/listgrids.h"
 
 #include "base/dataset/dataset.h"
 #include "base/dataset/datasetmodel.h"

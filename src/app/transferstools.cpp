@@ -1,0 +1,87 @@
+#include "transferstools.h"
+
+#include "database/database.h"
+#include "shell/ui/appform.h"
+#include "transfers/datatransfers.h"
+#include "transfers/meterfileimport.h"
+#include "transfers/ui/transfereditform.h"
+#include "transfers/ui/transferslistform.h"
+
+#include <memory>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // The store and the import outlive the pages; they are made on first
+    // use and anew once the database module holds another connection.
+    struct Transfers {
+        TDataProt* database = nullptr;
+        QString connection;
+        std::unique_ptr<TDataTransfers> store;
+        std::unique_ptr<MeterFileImport> import;
+        bool progress = false;
+    };
+
+} // namespace
+
+void InstallTransferTools(TAppForm& form, std::function<void(TTransfersListForm&)> opener)
+{
+    auto kept = std::make_shared<Transfers>();
+    auto module = [&form, kept]() -> Transfers* {
+        auto* database = dynamic_cast<TDataProt*>(form.DataProt());
+        if (!database)
+            return nullptr;
+        const QString connection = database->Connection().connectionName();
+        if (!kept->store || kept->database != database || kept->connection != connection) {
+            kept->import.reset();
+            kept->store.reset();
+            kept->database = database;
+            kept->connection = connection;
+            kept->store = std::make_unique<TDataTransfers>(*database);
+            kept->import = std::make_unique<MeterFileImport>(*database, form.Settings, *kept->store);
+            kept->import->ShowProtocolList = [&form] { form.OpenPage(0, -1); };
+            Transfers* t = kept.get();
+            kept->import->Progress = [&form, t](int done, int total) {
+                if (!t->progress) {
+                    t->progress = true;
+                    form.ShowStatusProgress(1, done, QStringLiteral("Zapisywanie odczytów..."), total);
+                }
+                return form.ShowStatusProgress(0, done, QString(), total);
+            };
+            kept->import->ProgressEnd = [&form, t] {
+                if (t->progress)
+                    form.ShowStatusProgress(2, 0, QString(), 0);
+                t->progress = false;
+            };
+        }
+        return kept.get();
+    };
+    form.Pages().Register(3, false, [&form, module, opener](QWidget* owner, int) -> QWidget* {
+        Transfers* t = module();
+        if (!t)
+            return nullptr;
+        auto* page = new TTransfersListForm(*t->database, form.Settings, form, *t->store, *t->import, owner);
+        if (opener)
+            opener(*page);
+        page->UpdateActions();
+        return page;
+    });
+    form.Pages().Register(3, true, [&form, module](QWidget* owner, int id) -> QWidget* {
+        Transfers* t = module();
+        if (!t)
+            return nullptr;
+        // The viewer shows the store's current transfer: the one asked for.
+        if (!t->store->transfers->Active())
+            t->store->OpenTransfers();
+        DataSet& transfers = *t->store->transfers;
+        const bool current = !transfers.IsEmpty() && transfers.FieldByName(QStringLiteral("id")).AsInteger() == id;
+        if (!current && !transfers.Locate(QStringLiteral("id"), id))
+            return nullptr;
+        return new TTransferEditForm(*t->database, form, *t->store, id, owner);
+    });
+}
+
+} // namespace vorlix
