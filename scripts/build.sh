@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds into build/<type> (Release by default).
+# Configures and builds into build/<type> (Release by default), or
+# build/$VORLIX_BUILD_DIR when that is set.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 type=${VORLIX_BUILD_TYPE:-Release}
-dir="$root/build/${type,,}"
+dir="$root/build/${VORLIX_BUILD_DIR:-${type,,}}"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # Lets ccache reuse objects built with the precompiled headers.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime

@@ -1504,6 +1504,10 @@
         <source>Zapisz</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Nie podano wymaganego natężenia oświetlenia (nie wybrano normy): grupa nie otrzyma oceny.</source>
+        <translation>Keine geforderte Beleuchtungsstärke angegeben (keine Norm gewählt): die Gruppe erhält keine Bewertung.</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TMeasMnipDlg</name>
@@ -2275,6 +2279,10 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
     <message>
         <source>Zalecana liczba punktów = %1</source>
         <translation>Empfohlene Punktzahl = %1</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono zapisanego wymagania w katalogu norm: pokazano wartości zapisane w protokole.</source>
+        <translation>Die gespeicherte Anforderung wurde im Normenkatalog nicht gefunden: Die im Protokoll gespeicherten Werte werden angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -3303,6 +3311,18 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
     <message>
         <source>%1 pt %2</source>
         <translation>%1 pt %2</translation>
+    </message>
+    <message>
+        <source>Logowanie wymaga hasła administratora. Ustal hasło administratora.</source>
+        <translation>Die Anmeldung erfordert das Administratorkennwort. Legen Sie das Administratorkennwort fest.</translation>
+    </message>
+    <message>
+        <source>Zmieniono nagłówek profilu „%1”. Czy zapisać zmiany przed wybraniem innego profilu?</source>
+        <translation>Die Kopfzeile des Profils „%1“ wurde geändert. Änderungen speichern, bevor ein anderes Profil gewählt wird?</translation>
+    </message>
+    <message>
+        <source>Profil „%1” został zapisany.</source>
+        <translation>Profil „%1“ wurde gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -4758,6 +4778,10 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
     <message>
         <source>Zapisano pliki (%1) w folderze: %2</source>
         <translation>Dateien gespeichert (%1) im Ordner: %2</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do usunięcia protokołów nr: %1</source>
+        <translation>Sie dürfen folgende Protokolle nicht löschen: Nr. %1</translation>
     </message>
 </context>
 <context>

@@ -1504,6 +1504,10 @@
         <source>Zapisz</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Nie podano wymaganego natężenia oświetlenia (nie wybrano normy): grupa nie otrzyma oceny.</source>
+        <translation>No required illuminance was given (no norm chosen): the group gets no verdict.</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TMeasMnipDlg</name>
@@ -2275,6 +2279,10 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
     <message>
         <source>Zalecana liczba punktów = %1</source>
         <translation>Recommended number of points = %1</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono zapisanego wymagania w katalogu norm: pokazano wartości zapisane w protokole.</source>
+        <translation>The stored requirement was not found in the norms catalogue: the values stored in the protocol are shown.</translation>
     </message>
 </context>
 <context>
@@ -3303,6 +3311,18 @@ A larger logo is only partly used.</translation>
     <message>
         <source>%1 pt %2</source>
         <translation>%1 pt %2</translation>
+    </message>
+    <message>
+        <source>Logowanie wymaga hasła administratora. Ustal hasło administratora.</source>
+        <translation>Logins need the administrator's password. Set the administrator's password.</translation>
+    </message>
+    <message>
+        <source>Zmieniono nagłówek profilu „%1”. Czy zapisać zmiany przed wybraniem innego profilu?</source>
+        <translation>The header of profile “%1” was changed. Save the changes before choosing another profile?</translation>
+    </message>
+    <message>
+        <source>Profil „%1” został zapisany.</source>
+        <translation>Profile “%1” was saved.</translation>
     </message>
 </context>
 <context>
@@ -4758,6 +4778,10 @@ A larger logo is only partly used.</translation>
     <message>
         <source>Zapisano pliki (%1) w folderze: %2</source>
         <translation>Files saved (%1) in the folder: %2</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do usunięcia protokołów nr: %1</source>
+        <translation>You have no right to delete protocols no.: %1</translation>
     </message>
 </context>
 <context>

@@ -11,8 +11,10 @@
 #include "shell/messages.h"
 #include "shell/ui/acldlg.h"
 #include "shell/ui/appform.h"
+#include "shell/ui/logindlg.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace vorlix
 {
@@ -24,6 +26,12 @@ void InstallDatabaseTools(TAppForm& form)
         TDataProt* shown = module.get();
         InstallDBOpenDlg(*module, settings)->MayChooseDatabase = [shown] { return shown->CheckAccess(2); };
         InstallConnectWaitWindow(*module);
+        module->AskAdministratorPassword = []() -> std::optional<QString> {
+            TNewPasswordDlg ask(QApplication::activeWindow(),
+                QCoreApplication::translate("vorlix::TOptionsDlg",
+                    "Logowanie wymaga hasła administratora. Ustal hasło administratora."));
+            return ask.exec() == QDialog::Accepted ? std::optional<QString>(ask.Password()) : std::nullopt;
+        };
         InstallNewProtocolFiller(*module, settings);
         module->XmlImporter = [&settings](TDataProt& database, const QString& fileName, QString* error) {
             return ImportProtocolXml(database, settings, fileName, error);

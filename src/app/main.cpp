@@ -85,6 +85,8 @@ int main(int argc, char** argv)
             const vorlix::AppDatabase* database = form.DataProt();
             vorlix::TLoginDlg dialog(
                 &form, database ? database->Connection() : QSqlDatabase(), form.Settings);
+            QObject::connect(&dialog, &vorlix::TLoginDlg::LoggedOut, &form,
+                [&form] { form.SetStatusTexts(-1, form.Settings.LoggedUserName, QStringLiteral("0")); });
             dialog.exec();
             return form.Settings.LoginMode != 0 || form.Settings.LoggedUserId >= 0;
         };

@@ -1,8 +1,11 @@
 #include "settingstools.h"
 
+#include "base/prompt.h"
 #include "database/database.h"
 #include "editor/ui/rtfeditdlg.h"
 #include "shell/ui/appform.h"
+#include "shell/login.h"
+#include "shell/ui/logindlg.h"
 #include "shell/ui/optionsdlg.h"
 #include "shell/ui/usersdlg.h"
 
@@ -32,8 +35,20 @@ void InstallSettingsTools(TAppForm& form)
             dialog->WriteSettingText = [database](const QString& name, const QString& value) {
                 database->WriteSettingText(name, value);
             };
+            dialog->EnsureAdministratorPassword = [dialog, database] {
+                QString error;
+                const bool set = EnsureAdministratorPassword(database->Connection(), [dialog]() -> std::optional<QString> {
+                    TNewPasswordDlg ask(dialog,
+                        TOptionsDlg::tr("Logowanie wymaga hasła administratora. Ustal hasło administratora."));
+                    return ask.exec() == QDialog::Accepted ? std::optional<QString>(ask.Password()) : std::nullopt;
+                }, &error);
+                if (!error.isEmpty())
+                    Prompt::current().error(error);
+                return set;
+            };
         } else {
             dialog->WriteSettingText = nullptr;
+            dialog->EnsureAdministratorPassword = nullptr;
         }
         return dialog->exec();
     };

@@ -3,6 +3,7 @@
 #include "base/inifile.h"
 #include "base/secretbox.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -40,6 +41,28 @@ RegistryStore::RegistryStore(const QString& iniPath)
     : m_path(iniPath)
     , m_settings(std::make_unique<QSettings>(iniPath, SettingsIniFormat()))
 {
+    // QSettings shares one cached copy per file in the process and keeps it
+    // when the file is replaced by one of the same size within its time
+    // stamp's resolution, so values are read from the file as it is now.
+    QFile file(iniPath);
+    if (file.open(QIODevice::ReadOnly) && !ReadIni(file, m_values))
+        m_values.clear();
+}
+
+QString RegistryStore::keyOf(const QString& name) const
+{
+    QString key = name;
+    while (key.startsWith(QLatin1Char('/')))
+        key.remove(0, 1);
+    return m_group.isEmpty() ? key : m_group + QLatin1Char('/') + key;
+}
+
+QVariant RegistryStore::value(const QString& name) const { return m_values.value(keyOf(name)); }
+
+void RegistryStore::setValue(const QString& name, const QVariant& value)
+{
+    m_settings->setValue(name, value);
+    m_values.insert(keyOf(name), value);
 }
 
 RegistryStore::~RegistryStore() = default;
@@ -82,19 +105,21 @@ void RegistryStore::openKey(const QString& subkey)
         group.chop(1);
     if (!group.isEmpty())
         m_settings->beginGroup(group);
+    m_group = m_settings->group();
 }
 
 void RegistryStore::closeKey()
 {
     while (!m_settings->group().isEmpty())
         m_settings->endGroup();
+    m_group.clear();
 }
 
-bool RegistryStore::valueExists(const QString& name) const { return m_settings->contains(name); }
+bool RegistryStore::valueExists(const QString& name) const { return m_values.contains(keyOf(name)); }
 
 std::optional<int> RegistryStore::readInteger(const QString& name) const
 {
-    auto text = asText(m_settings->value(name));
+    auto text = asText(value(name));
     if (!text)
         return std::nullopt;
     bool ok = false;
@@ -104,7 +129,7 @@ std::optional<int> RegistryStore::readInteger(const QString& name) const
 
 std::optional<bool> RegistryStore::readBool(const QString& name, bool exactlyOne) const
 {
-    auto text = asText(m_settings->value(name));
+    auto text = asText(value(name));
     if (!text)
         return std::nullopt;
     if (text->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
@@ -120,7 +145,7 @@ std::optional<bool> RegistryStore::readBool(const QString& name, bool exactlyOne
 
 std::optional<QString> RegistryStore::readString(const QString& name) const
 {
-    QVariant v = m_settings->value(name);
+    QVariant v = value(name);
     if (!v.isValid())
         return std::nullopt;
     switch (v.metaType().id()) {
@@ -136,7 +161,7 @@ std::optional<QString> RegistryStore::readString(const QString& name) const
 
 std::optional<double> RegistryStore::readFloat(const QString& name) const
 {
-    auto text = asText(m_settings->value(name));
+    auto text = asText(value(name));
     if (!text)
         return std::nullopt;
     bool ok = false;
@@ -148,7 +173,7 @@ std::optional<double> RegistryStore::readFloat(const QString& name) const
 
 std::optional<QDate> RegistryStore::readDate(const QString& name) const
 {
-    auto text = asText(m_settings->value(name));
+    auto text = asText(value(name));
     if (!text)
         return std::nullopt;
     QDate date = QDate::fromString(*text, Qt::ISODate);
@@ -157,7 +182,7 @@ std::optional<QDate> RegistryStore::readDate(const QString& name) const
 
 std::optional<QByteArray> RegistryStore::readBinary(const QString& name) const
 {
-    QVariant v = m_settings->value(name);
+    QVariant v = value(name);
     if (!v.isValid() || v.metaType().id() != QMetaType::QByteArray)
         return std::nullopt;
     return v.toByteArray();
@@ -165,7 +190,7 @@ std::optional<QByteArray> RegistryStore::readBinary(const QString& name) const
 
 std::optional<QString> RegistryStore::readSecret(const QString& name) const
 {
-    auto text = asText(m_settings->value(name));
+    auto text = asText(value(name));
     if (!text)
         return std::nullopt;
     if (text->isEmpty())
@@ -179,36 +204,36 @@ std::optional<QString> RegistryStore::readSecret(const QString& name) const
     return QString::fromUtf8(*plain);
 }
 
-void RegistryStore::writeInteger(const QString& name, int value) { m_settings->setValue(name, value); }
+void RegistryStore::writeInteger(const QString& name, int value) { setValue(name, value); }
 
-void RegistryStore::writeBool(const QString& name, bool value) { m_settings->setValue(name, value ? 1 : 0); }
+void RegistryStore::writeBool(const QString& name, bool value) { setValue(name, value ? 1 : 0); }
 
-void RegistryStore::writeString(const QString& name, const QString& value) { m_settings->setValue(name, value); }
+void RegistryStore::writeString(const QString& name, const QString& value) { setValue(name, value); }
 
 void RegistryStore::writeFloat(const QString& name, double value)
 {
-    m_settings->setValue(name, QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest));
+    setValue(name, QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest));
 }
 
 void RegistryStore::writeDate(const QString& name, const QDate& value)
 {
-    m_settings->setValue(name, value.toString(Qt::ISODate));
+    setValue(name, value.toString(Qt::ISODate));
 }
 
 void RegistryStore::writeBinary(const QString& name, const QByteArray& value)
 {
-    m_settings->setValue(name, value);
+    setValue(name, value);
 }
 
 bool RegistryStore::writeSecret(const QString& name, const QString& value)
 {
     if (value.isEmpty()) {
-        m_settings->setValue(name, QString());
+        setValue(name, QString());
         return true;
     }
     QByteArray sealed = SecretBox(keyFilePath()).seal(value.toUtf8());
     // Never fall back to the clear text.
-    m_settings->setValue(name, QString::fromLatin1(sealed.toBase64()));
+    setValue(name, QString::fromLatin1(sealed.toBase64()));
     return !sealed.isEmpty();
 }
 

@@ -6,12 +6,12 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QSettings>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
-
-class QSettings;
 
 namespace vorlix {
 
@@ -61,8 +61,15 @@ public:
     bool sync();
 
 private:
+    QString keyOf(const QString& name) const;
+    QVariant value(const QString& name) const;
+    void setValue(const QString& name, const QVariant& value);
+
     QString m_path;
     std::unique_ptr<QSettings> m_settings;
+    // The file's values as read at opening, with this store's writes.
+    QSettings::SettingsMap m_values;
+    QString m_group;
 };
 
 } // namespace vorlix

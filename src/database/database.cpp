@@ -4,6 +4,7 @@
 #include "base/constants.h"
 #include "base/prompt.h"
 #include "database/databasecheck.h"
+#include "shell/login.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 
@@ -279,6 +280,16 @@ int TDataProt::ConnectDatabase(bool useStored)
             continue;
         }
         SetupLoginMode();
+        // Its creator sets the administrator's password, not the first comer at the login.
+        if (m_schemaCreated && m_settings.LoginMode == 0) {
+            QString error;
+            if (!EnsureAdministratorPassword(Connection(), AskAdministratorPassword, &error)) {
+                if (!error.isEmpty())
+                    showError(error);
+                WriteSettingText(QStringLiteral("nologin"), QStringLiteral("1"));
+                SetupLoginMode();
+            }
+        }
         if (choice.connectionType == 0)
             m_settings.LastDataFiles = choice.file + QLatin1Char(';') + m_settings.LastDataFiles;
         return 1;
@@ -435,6 +446,14 @@ void TDataProt::AfterDisconnect()
 {
     m_databaseName = QStringLiteral("brak");
     StatusTexts(0, QString(), QStringLiteral("brak"));
+}
+
+QString TDataProt::CurrentProtocolText(const QString& field) const
+{
+    if (!protlist_sql || !protlist_sql->Active() || protlist_sql->IsEmpty())
+        return QString();
+    const Field* f = protlist_sql->FindField(field);
+    return f ? f->AsString() : QString();
 }
 
 // --- login mode ---

@@ -53,6 +53,8 @@ public:
     Dialect DatabaseDialect() const { return m_dialect; }
     QString GetDatabaseName() const override;
     int AlarmCount() const override { return m_alarmCount; }
+    // A field of the protocol list's current row (the protocol shown or open).
+    QString CurrentProtocolText(const QString& field) const override;
 
     // --- login mode ---
     int ReadNoLoginSetting();
@@ -177,6 +179,9 @@ public:
     // and its database is made ready, for as long as the returned object lives.
     // Unset: none (batch work, tests).
     std::function<std::unique_ptr<QObject>(const QString& text)> ConnectWaitWindow;
+    // The administrator's password for a just-created database with logins on,
+    // masked and twice; nullopt when none is given: logins are then switched off.
+    std::function<std::optional<QString>()> AskAdministratorPassword;
 
     // Members other parts set or read.
     bool NoConfirm = false;

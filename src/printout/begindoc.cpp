@@ -158,7 +158,7 @@ void TFastForm::FillPageNumberMemos(Report& r)
         }
         if (m_settings.PageNumbersPrint) {
             line();
-            t += QStringLiteral("Strona nr : [Page#]");
+            t += QStringLiteral("Strona nr: [Page#]");
             if (m_settings.PageNumbersTotalsPrint)
                 t += QStringLiteral("/[TotalPages#]");
         }

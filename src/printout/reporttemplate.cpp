@@ -361,8 +361,8 @@ namespace
             h->stretched = true;
             Band* data = b.band(p, BandType::Child, QStringLiteral("DOCData"), 0);
             h->child = data;
-            Band* f = b.band(p, BandType::Child, QStringLiteral("DOCFooter"), 0.5);
-            f->fill = Qt::red;
+            // No fill: it would print as a bar under the document.
+            b.band(p, BandType::Child, QStringLiteral("DOCFooter"), 0.5);
             return;
         }
         Band* prev = nullptr;

@@ -58,12 +58,12 @@ const QList<DocFoot>& feet()
 {
     static const QList<DocFoot> list {
         { "InsertINSPFooter", QStringLiteral("Tabela OGL"), QStringLiteral("INSP") },
-        { "InsertSSWFooter", QStringLiteral("Tabela SSW"), QStringLiteral("SSW") },
+        { "InsertSSWFooter", QStringLiteral("Tabela SWZ"), QStringLiteral("SSW") },
         { "InsertRCDFooter", QStringLiteral("Tabela RCD"), QStringLiteral("RCD") },
         { "InsertKABLEFooter", QStringLiteral("Tabela KABLE"), QStringLiteral("KABLE") },
         { "InsertRIURZFooter", QStringLiteral("Tabela RIURZ"), QStringLiteral("RIURZ") },
-        { "InsertRITNSFooter", QStringLiteral("Tabela RiTNS"), QStringLiteral("RITNS") },
-        { "InsertRITNCFooter", QStringLiteral("Tabela RiTNC"), QStringLiteral("RITNC") },
+        { "InsertRITNSFooter", QStringLiteral("Tabela RI-TNS"), QStringLiteral("RITNS") },
+        { "InsertRITNCFooter", QStringLiteral("Tabela RI-TNC"), QStringLiteral("RITNC") },
         { "InsertODGRFooter", QStringLiteral("Tabela ODGR"), QStringLiteral("ODGR") },
         { "InsertUZIOMFooter", QStringLiteral("Tabela UZIOM"), QStringLiteral("UZIOM") },
         { "InsertOSWFooter", QStringLiteral("Tabela OSW"), QStringLiteral("OSW") },

@@ -24,7 +24,11 @@ QString RowLine(DataSet& rows, const QString& tail)
     const QString symbol = rows.FieldByName(QStringLiteral("symbol")).AsString();
     if (!symbol.isEmpty())
         line += QStringLiteral(", ") + symbol;
-    return line + QStringLiteral(", ") + rows.FieldByName(QStringLiteral("circuit")).AsString() + tail;
+    // A row without a circuit name leaves no empty field between commas.
+    const QString circuit = rows.FieldByName(QStringLiteral("circuit")).AsString();
+    if (!circuit.isEmpty())
+        line += QStringLiteral(", ") + circuit;
+    return line + tail;
 }
 
 } // namespace

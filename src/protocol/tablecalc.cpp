@@ -104,7 +104,8 @@ namespace
             g.mean = g.sum / g.n;
             if (g.mean != 0)
                 g.uniformity = g.min / g.mean;
-            f.value[1]->SetQuietly(FloorHundredths(g.mean));
+            // The mean is shown rounded; the uniformity and the ratio are cut, never flattering.
+            f.value[1]->SetQuietly(verdicts::roundDecimals(Reading::number(g.mean), 2).value());
             f.value[7]->SetQuietly(FloorHundredths(g.uniformity));
             f.value[13]->SetQuietly(FloorHundredths(g.ratio));
             const Reading required = readingOf(*f.value[2]);
@@ -123,7 +124,11 @@ namespace
             || verdicts::equalTo(factor, Reading::number(1)) || verdicts::atMost(readingOf(*f.value[15]), factor);
         const bool yes = verdicts::atLeast(readingOf(*f.value[1]), readingOf(*f.value[2])) && g.pointsMeet
             && g.timeMet && verdicts::atLeast(readingOf(*f.value[7]), readingOf(*f.value[8])) && factorMet;
-        f.result.SetQuietly(yes ? settings.ResultYes : settings.ResultNo);
+        // No required illuminance (no norm chosen): no verdict rather than a positive one. Fire
+        // equipment lighting clears its requirement below and is judged on the rest.
+        const bool requirement
+            = f.ref1.AsInteger() == 10 || verdicts::greaterThan(readingOf(*f.value[2]), Reading::number(0));
+        f.result.SetQuietly(!requirement ? QVariant(QString()) : QVariant(yes ? settings.ResultYes : settings.ResultNo));
         if (f.ref1.AsInteger() == 10) {
             f.value[1]->SetQuietly(QVariant());
             f.value[2]->SetQuietly(QVariant());

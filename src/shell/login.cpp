@@ -30,7 +30,7 @@ QString RequiredLevelName(int level)
     }
 }
 
-LoginCheck CheckLogin(const LoginUser& user, const QString& entered)
+LoginCheck CheckLogin(const LoginUser& user, const QString& entered, bool administratorPasswordSet)
 {
     LoginCheck check;
     const QString stored = user.password.isNull() ? QString() : user.password.toString();
@@ -45,9 +45,12 @@ LoginCheck CheckLogin(const LoginUser& user, const QString& entered)
         return check;
     }
     check.replaceStored = password.mustReplace;
-    // An administrator without a password (a new database) leaves everybody's rights open.
-    check.result = stored.isEmpty() && level == LevelAdministrator ? LoginResult::PasswordRequired
-                                                                   : LoginResult::LoggedIn;
+    // An administrator without a password (a new database) leaves everybody's rights open;
+    // once one administrator has a password, nobody sets another's at the login.
+    if (stored.isEmpty() && level == LevelAdministrator)
+        check.result = administratorPasswordSet ? LoginResult::NoPassword : LoginResult::PasswordRequired;
+    else
+        check.result = LoginResult::LoggedIn;
     return check;
 }
 
@@ -58,6 +61,9 @@ QString LoginRefusalText(LoginResult result)
         return QStringLiteral("Nie masz uprawnień do logowania!");
     case LoginResult::WrongPassword:
         return QStringLiteral("Błędne hasło!");
+    case LoginResult::NoPassword:
+        return QStringLiteral("To konto nie ma hasła. Hasło może mu nadać tylko użytkownik z prawem"
+                              " zarządzania użytkownikami.");
     default:
         return QString();
     }
@@ -81,6 +87,35 @@ bool StorePasswordHash(const QSqlDatabase& db, int userId, const QString& plain,
 {
     return ExecSql(db, QStringLiteral("UPDATE users SET password = :PASSWORD WHERE id = :ID"),
         { { QStringLiteral("PASSWORD"), HashPassword(plain) }, { QStringLiteral("ID"), userId } }, error);
+}
+
+bool AdministratorPasswordSet(const QSqlDatabase& db)
+{
+    QString error;
+    const auto count = SelectValue(db,
+        QStringLiteral("SELECT COUNT(*) FROM users WHERE isadmin = :LEVEL AND password IS NOT NULL"
+                       " AND password <> ''"),
+        { { QStringLiteral("LEVEL"), int(LevelAdministrator) } }, &error);
+    return error.isEmpty() && count && count->toInt() > 0;
+}
+
+bool EnsureAdministratorPassword(
+    const QSqlDatabase& db, const std::function<std::optional<QString>()>& ask, QString* error)
+{
+    if (AdministratorPasswordSet(db))
+        return true;
+    const auto id = SelectValue(db,
+        QStringLiteral("SELECT MIN(id) FROM users WHERE isadmin = :LEVEL"),
+        { { QStringLiteral("LEVEL"), int(LevelAdministrator) } }, error);
+    if (!id || id->isNull()) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("Brak konta administratora.");
+        return false;
+    }
+    const std::optional<QString> password = ask ? ask() : std::nullopt;
+    if (!password || password->isEmpty())
+        return false;
+    return StorePasswordHash(db, id->toInt(), *password, error);
 }
 
 } // namespace vorlix

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+#include <optional>
+
 namespace vorlix
 {
 
@@ -40,6 +43,9 @@ enum class LoginResult {
     // must set a password before the login stands.
     PasswordRequired,
     NoRight, // "Nie masz uprawnień do logowania!"
+    // An administrator without a password where another administrator has
+    // one: only a user who manages users may give it one.
+    NoPassword,
     WrongPassword, // "Błędne hasło!"
 };
 
@@ -48,7 +54,9 @@ struct LoginCheck {
     bool replaceStored = false; // the stored value is plain text
 };
 
-LoginCheck CheckLogin(const LoginUser& user, const QString& entered);
+// administratorPasswordSet: some administrator of the database has a
+// password; only while none has may the first one set his at login.
+LoginCheck CheckLogin(const LoginUser& user, const QString& entered, bool administratorPasswordSet = false);
 // The refusal text of a failed check; empty for the others.
 QString LoginRefusalText(LoginResult result);
 
@@ -58,5 +66,14 @@ void SetLoggedOut(TSettings& settings);
 
 // Writes HashPassword(plain) into the user's row; false and *error on a database error.
 bool StorePasswordHash(const QSqlDatabase& db, int userId, const QString& plain, QString* error);
+
+// Whether an administrator of the database has a password; false also on a database error.
+bool AdministratorPasswordSet(const QSqlDatabase& db);
+
+// Logins may be switched on only when an administrator has a password: when
+// none has, asks one (ask) for the first administrator and stores it. False
+// when refused or not stored (*error says why then).
+bool EnsureAdministratorPassword(const QSqlDatabase& db, const std::function<std::optional<QString>()>& ask,
+    QString* error);
 
 } // namespace vorlix

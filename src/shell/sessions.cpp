@@ -4,7 +4,16 @@
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
 
 namespace vorlix
 {
@@ -26,7 +35,39 @@ namespace
         return { { QStringLiteral("T"), tableName }, { QStringLiteral("R"), recordId } };
     }
 
+    QString SystemUserName()
+    {
+        const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+        return user.isEmpty() ? QStringLiteral("?") : user;
+    }
+
+    // The text a session of this computer leaves in login_session.info.
+    QRegularExpression OwnSessionPattern(const QString& computerName)
+    {
+        return QRegularExpression(QStringLiteral(" na komputerze ") + QRegularExpression::escape(computerName)
+            + QStringLiteral(", proces (\\d+)$"));
+    }
+
 } // namespace
+
+bool ProgramProcessAlive(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    if (pid == QCoreApplication::applicationPid())
+        return true;
+#ifdef Q_OS_UNIX
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+    // A number taken over by another program is no session of this one.
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    return exe.isEmpty()
+        || QFileInfo(exe).fileName() == QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+#else
+    // Without a way to tell, a session is taken for live: its locks stay.
+    return true;
+#endif
+}
 
 TSessions::TSessions(bool sqlServer, const QString& connectionName)
     : SqlServer(sqlServer ? 1 : 0)
@@ -102,9 +143,12 @@ bool TSessions::OpenSession(const QString& computerName)
     if (!ExecSql(db, staleSessions, {}, &error))
         showError(error);
     EnsureUniqueIndex();
+    EndDeadSessionsOf(computerName);
 
     const QVariantMap info { { QStringLiteral("INFO"),
-        QStringLiteral("użytkownik na komputerze ") + computerName } };
+        QStringLiteral("%1 na komputerze %2, proces %3")
+            .arg(SystemUserName(), computerName)
+            .arg(QCoreApplication::applicationPid()) } };
     const QString insert = QStringLiteral("INSERT INTO login_session (user_id, log_time, info) VALUES (-1, ")
         + Now() + QStringLiteral(", :INFO)");
     std::optional<QVariant> id;
@@ -125,6 +169,30 @@ bool TSessions::OpenSession(const QString& computerName)
     }
     SessionId = id->toInt();
     return true;
+}
+
+int TSessions::EndDeadSessionsOf(const QString& computerName)
+{
+    const QSqlDatabase db = Db();
+    const QRegularExpression own = OwnSessionPattern(computerName);
+    int ended = 0;
+    for (const QSqlRecord& row : SelectRows(db, QStringLiteral("SELECT id, info FROM login_session"))) {
+        const QRegularExpressionMatch match = own.match(row.value(1).toString());
+        if (!match.hasMatch() || ProgramProcessAlive(match.captured(1).toLongLong()))
+            continue;
+        // Ended as the program would have ended it at its close: the locks with it.
+        const QVariantMap id { { QStringLiteral("ID"), row.value(0).toInt() } };
+        Transaction transaction(db);
+        QString error;
+        if (transaction.Active()
+            && ExecSql(db, QStringLiteral("DELETE FROM login_lockings WHERE session_id = :ID"), id, &error)
+            && ExecSql(db, QStringLiteral("DELETE FROM login_session WHERE id = :ID"), id, &error)
+            && transaction.Commit())
+            ++ended;
+        else
+            showError(error.isEmpty() ? transaction.LastError() : error);
+    }
+    return ended;
 }
 
 int TSessions::CountLocks(const QString& tableName, int recordId)
@@ -256,8 +324,16 @@ QString TSessions::LockOwnerMessage(int holderId)
         showError(error);
         return QString();
     }
-    return QStringLiteral("Protokół jest edytowany przez ") + (info ? info->toString() : QString())
-        + QStringLiteral(", (sesja:") + QString::number(holderId) + QStringLiteral(")");
+    const QString how = QStringLiteral(" Jeśli ten program już nie działa, blokadę zwolni polecenie"
+                                       " „Rozwiąż problemy bazy danych”.");
+    if (!info || info->toString().isEmpty())
+        return QStringLiteral("Protokół jest zablokowany przez sesję %1, której już nie ma.").arg(holderId) + how;
+    QString who = info->toString();
+    // Sessions of older copies name no user.
+    if (who.startsWith(QStringLiteral("użytkownik na ")))
+        who.remove(0, QStringLiteral("użytkownik ").size());
+    return QStringLiteral("Protokół jest edytowany przez użytkownika %1 (sesja: %2).").arg(who).arg(holderId)
+        + how;
 }
 
 int TSessions::UnlockRecord(const QString& tableName, int recordId)

@@ -21,6 +21,9 @@
 namespace vorlix
 {
 
+// Whether the process of that number is a running copy of this program.
+bool ProgramProcessAlive(qint64 pid);
+
 class TSessions
 {
 public:
@@ -32,7 +35,11 @@ public:
 
     // Stores this copy's session row and sets SessionId. False (and SessionId
     // -1) when not connected or the row could not be stored (the error shown).
+    // Sessions of this computer whose process is gone (a crash) end first,
+    // their locks with them; live ones stay.
     bool OpenSession(const QString& computerName);
+    // Those ended sessions; how many ended.
+    int EndDeadSessionsOf(const QString& computerName);
     // Lock rows of the record; 0 when not connected, -1 on a database error (shown).
     int CountLocks(const QString& tableName, int recordId);
     // 0 when this session now holds the lock; the holder's session id when
@@ -40,8 +47,8 @@ public:
     // database error (shown). *heldAlready (when given) tells whether the
     // lock was already this session's kept one (an open editor's).
     int LockRecord(const QString& tableName, int recordId, bool keep = false, bool* heldAlready = nullptr);
-    // "Protokół jest edytowany przez <info>, (sesja:<id>)"; empty when not
-    // connected or the id is not above 0.
+    // "Protokół jest edytowany przez użytkownika <info> (sesja: <id>)." and how
+    // to free a stale lock; empty when not connected or the id is not above 0.
     QString LockOwnerMessage(int holderId);
     // Removes this session's lock of the record; 1 when the delete ran, -1
     // when not connected or on a database error (shown).

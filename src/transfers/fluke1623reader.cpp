@@ -1,6 +1,7 @@
 // Fluke 1623-2 earth ground tester CSV: one earth resistance per line,
 // numbered by its measurement.
 
+#include "transfers/meterfileformat.h"
 #include "transfers/meterfilereader.h"
 #include "transfers/readerutils.h"
 
@@ -13,7 +14,9 @@ bool ReadFluke1623Csv(const QByteArray& bytes, const QString&, TransferFile* fil
     CsvOptions options;
     options.separator = QLatin1Char(',');
     TextTable table;
-    if (!ReadCsv(bytes, options, &table, problem))
+    static const QStringList titles { QStringLiteral("Measurement"), QStringLiteral("Timestamp"),
+        QStringLiteral("Measuring mode"), QStringLiteral("Earth Ground Resistance Re") };
+    if (!ReadFormatCsv(bytes, options, titles, Fluke1623CsvFile, &table, problem))
         return false;
     file->transferType = 3;
     file->records = int(table.rows.size());

@@ -5,6 +5,7 @@
 
 #include "base/dataset/dataset.h"
 #include "meters/fluke.h"
+#include "transfers/meterfileformat.h"
 #include "transfers/meterfilereader.h"
 #include "transfers/readerutils.h"
 
@@ -47,7 +48,11 @@ bool ReadFlukeConnectText(
     CsvOptions options;
     options.separator = QLatin1Char('\t');
     TextTable table;
-    if (!ReadCsv(bytes, options, &table, problem))
+    // The first title is in the export's language; the level titles are English in both.
+    static const QStringList titles { QStringLiteral("Level A"), QStringLiteral("Description level A"),
+        QStringLiteral("Level B"), QStringLiteral("Description level B"), QStringLiteral("Level C"),
+        QStringLiteral("Description level C") };
+    if (!ReadFormatCsv(bytes, options, titles, FlukeConnectFile, &table, problem, 1))
         return false;
 
     // The staging table: ID numbers the lines downwards from 1000000, so its

@@ -2,6 +2,7 @@
 // per stored result. Insulation results become Riso at test voltage Uiso;
 // any other value stays as text in the description.
 
+#include "transfers/meterfileformat.h"
 #include "transfers/meterfilereader.h"
 #include "transfers/readerutils.h"
 
@@ -16,8 +17,9 @@ bool ReadFlukeDmsCsv(const QByteArray& bytes, const QString&, TransferFile* file
     options.separator = QLatin1Char(',');
     options.titleLine = 2;
     TextTable table;
-    if (!ReadCsv(bytes, options, &table, problem))
-        return false;
+    // Titles are checked first: another file is refused as not this format.
+    ReadProblem damaged;
+    const bool read = ReadCsv(bytes, options, &table, &damaged);
 
     // Columns are found by their titles.
     const char* const used[] = { "No", "Date", "Time", "Function", "Place", "Circuit", "Value", "Latitude",
@@ -27,12 +29,16 @@ bool ReadFlukeDmsCsv(const QByteArray& bytes, const QString&, TransferFile* file
         const int at = table.ColumnOf(QLatin1String(name));
         if (at < 0) {
             *problem = { options.titleLine,
-                QStringLiteral("Brak kolumny \"%1\" w wierszu %2")
-                    .arg(QLatin1String(name))
+                QStringLiteral("To nie jest plik w formacie \"%1\": brak kolumny \"%2\" w wierszu %3.")
+                    .arg(MeterFileFormatName(FlukeDmsCsvFile), QLatin1String(name))
                     .arg(options.titleLine) };
             return false;
         }
         column[QLatin1String(name)] = at;
+    }
+    if (!read) {
+        *problem = damaged;
+        return false;
     }
     auto cell
         = [&](const QStringList& row, const char* name) { return CellAt(row, column[QLatin1String(name)]); };
@@ -46,7 +52,7 @@ bool ReadFlukeDmsCsv(const QByteArray& bytes, const QString&, TransferFile* file
         [no](const QStringList* a, const QStringList* b) { return CellAt(*a, no) < CellAt(*b, no); });
 
     file->transferType = 105;
-    file->records = int(table.rows.size());
+    file->countMessage = true;
     MeterStructLevel position(2);
     for (const QStringList* rowPtr : rows) {
         const QStringList& row = *rowPtr;
@@ -90,6 +96,8 @@ bool ReadFlukeDmsCsv(const QByteArray& bytes, const QString&, TransferFile* file
             += QStringLiteral(", Value = ") + value + QStringLiteral(", Function = ") + function;
         file->readings.push_back({ reading, position });
     }
+    // Lines without a value store nothing; the count tells what was stored.
+    file->records = int(file->readings.size());
     return true;
 }
 

@@ -2,6 +2,7 @@
 // switchboard / circuit / socket of columns A, B and C; the test named in
 // Function (or Autotest for "Auto") says which results fill which quantity.
 
+#include "transfers/meterfileformat.h"
 #include "transfers/meterfilereader.h"
 #include "transfers/readerutils.h"
 
@@ -74,10 +75,16 @@ bool ReadKewAppCsv(const QByteArray& bytes, const QString&, TransferFile* file, 
     CsvOptions options;
     options.separator = QLatin1Char(',');
     TextTable table;
-    if (!ReadCsv(bytes, options, &table, problem))
+    // Another file read as this one would store whatever its columns hold.
+    static const QStringList titles { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+        QStringLiteral("D"), QStringLiteral("Function"), QStringLiteral("Autotest"), QStringLiteral("F1"),
+        QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("LNLedsSwapped"),
+        QStringLiteral("FaultVoltageLimit"), QStringLiteral("Result1"), QStringLiteral("Result2") };
+    if (!ReadFormatCsv(bytes, options, titles, KewAppCsvFile, &table, problem))
         return false;
     file->transferType = 2;
     file->records = int(table.rows.size());
+    file->countMessage = true;
     file->readings.reserve(table.rows.size());
 
     // The position keeps a level's number on a line that leaves its cell empty.

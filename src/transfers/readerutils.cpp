@@ -1,6 +1,7 @@
 #include "transfers/readerutils.h"
 
 #include "base/dataset/dataset.h"
+#include "transfers/meterfileformat.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,6 +256,24 @@ void NumberImportedRows(const Field& field, QVariant& value, int& rowCounter)
 {
     if (field.FieldName() == QLatin1String("ID"))
         value = rowCounter--;
+}
+
+bool ReadFormatCsv(const QByteArray& bytes, const CsvOptions& options, const QStringList& titles, int format,
+    TextTable* table, ReadProblem* problem, int firstColumn)
+{
+    const bool read = ReadCsv(bytes, options, table, problem);
+    bool same = table->header.size() >= firstColumn + titles.size();
+    for (int i = 0; same && i < titles.size(); ++i)
+        same = table->header.at(firstColumn + i).compare(titles.at(i), Qt::CaseInsensitive) == 0;
+    if (same)
+        return read;
+    const int line = qMax(1, options.titleLine);
+    *problem = { line,
+        QStringLiteral("To nie jest plik w formacie \"%1\": wiersz %2 powinien zawierać tytuły kolumn %3.")
+            .arg(MeterFileFormatName(format))
+            .arg(line)
+            .arg(titles.join(QStringLiteral(", "))) };
+    return false;
 }
 
 } // namespace vorlix

@@ -3,6 +3,7 @@
 // units into the transfer's units, value cleaning, the Kyoritsu description,
 // dates, structure rows, the packed entry of an archive, row numbering.
 
+#include "base/csvreader.h"
 #include "base/decimaltext.h"
 #include "meters/meterstructlevel.h"
 #include "transfers/valuedata.h"
@@ -18,6 +19,14 @@ namespace vorlix
 
 class DataSet;
 class Field;
+
+// Reads a tester's CSV whose column titles from firstColumn on are these
+// (case and blanks at their ends ignored). A file with other titles is
+// refused as not of the format (named as MeterFileFormatName names it),
+// whatever else is wrong with it; a damaged file of the format gets the
+// CSV reader's reason.
+bool ReadFormatCsv(const QByteArray& bytes, const CsvOptions& options, const QStringList& titles, int format,
+    TextTable* table, ReadProblem* problem, int firstColumn = 0);
 
 // A whole number (blanks around allowed, leading zeros too), or nothing.
 std::optional<int> ReadWholeNumber(const QString& text);

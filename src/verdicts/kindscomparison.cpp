@@ -23,9 +23,9 @@ namespace
         const auto ref = c.num(MeasField::ref1);
         const Reading measured = c.v(1);
         const Reading required = c.v(2);
-        // ref1 is the lighting type chosen in the illuminance dialog; a
-        // descriptive line (0) carries a requirement only with a value2.
-        const bool requirement = (ref && *ref > 0) || ((!ref || *ref == 0) && greaterThan(required, 0));
+        // ref1 is the lighting type chosen in the illuminance dialog. Without a
+        // required value above zero (no norm chosen) there is nothing to judge.
+        const bool requirement = (!ref || *ref >= 0) && greaterThan(required, 0);
         if (!requirement) {
             c.setResult(QString(QLatin1String("")));
             return;

@@ -1,6 +1,7 @@
 #include "base/registrystore.h"
 #include "base/secretbox.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -97,4 +98,28 @@ TEST(RegistryStore, WrittenValuesReadBackExactly)
     EXPECT_EQ(s.readBinary(QStringLiteral("bytes")), bytes);
     s.openKey(QStringLiteral("\\Profile\\Profil 1/ą"));
     EXPECT_EQ(s.readInteger(QStringLiteral("Nr 1")), -7);
+}
+
+TEST(RegistryStore, LoadReadsTheFileAsItIsNow)
+{
+    // Replaced by another process with a file of the same size and time stamp:
+    // the process-wide cached copy of the first store must not answer the second.
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/s.ini");
+    const auto write = [&](const QByteArray& text, const QDateTime& stamp) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    };
+    const QDateTime stamp = QDateTime::currentDateTime().addSecs(-5);
+    write("[General]\nnum=12\n", stamp);
+    RegistryStore first(path);
+    EXPECT_EQ(first.readInteger(QStringLiteral("num")), 12);
+    write("[General]\nnum=34\n", stamp);
+    RegistryStore second(path);
+    EXPECT_EQ(second.readInteger(QStringLiteral("num")), 34);
+    second.writeInteger(QStringLiteral("num"), 56);
+    EXPECT_EQ(second.readInteger(QStringLiteral("num")), 56);
 }

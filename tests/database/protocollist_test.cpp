@@ -98,6 +98,8 @@ TEST_P(ProtocolListTest, SearchAndArchive)
     ASSERT_TRUE(module->protlist_sql->Locate(QStringLiteral("id"), d));
     EXPECT_EQ(module->protlist_sql->FieldByName(QStringLiteral("number_calc")).AsString(),
         QStringLiteral("Z000007/4/2024"));
+    // What the program's questions name (the attachment question, the page caption).
+    EXPECT_EQ(module->CurrentProtocolText(QStringLiteral("number_calc")), QStringLiteral("Z000007/4/2024"));
 }
 
 TEST_P(ProtocolListTest, FiltersOrderAndCurrentRow)

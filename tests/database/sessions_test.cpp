@@ -4,6 +4,8 @@
 #include "pgserver.h"
 #include "shell/sessions.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QUuid>
 
 #include <atomic>
@@ -74,12 +76,22 @@ TEST_P(SessionsTest, OneCopyHoldsAProtocolAndTheOtherIsToldWho)
     EXPECT_EQ(b->CountLocks(Prot, 10), 1);
 
     EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
+    const QString user = qEnvironmentVariable("USER", QStringLiteral("?"));
+    const qint64 pid = QCoreApplication::applicationPid();
+    const QString how = QStringLiteral(
+        " Jeśli ten program już nie działa, blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.");
     EXPECT_EQ(b->LockOwnerMessage(a->SessionId),
-        QStringLiteral("Protokół jest edytowany przez użytkownik na komputerze BIURO-1, (sesja:%1)")
-            .arg(a->SessionId));
+        QStringLiteral("Protokół jest edytowany przez użytkownika %1 na komputerze BIURO-1, proces %2 (sesja: %3).")
+                .arg(user)
+                .arg(pid)
+                .arg(a->SessionId)
+            + how);
     EXPECT_EQ(a->LockOwnerMessage(b->SessionId),
-        QStringLiteral("Protokół jest edytowany przez użytkownik na komputerze O'Brien-PC, (sesja:%1)")
-            .arg(b->SessionId));
+        QStringLiteral("Protokół jest edytowany przez użytkownika %1 na komputerze O'Brien-PC, proces %2 (sesja: %3).")
+                .arg(user)
+                .arg(pid)
+                .arg(b->SessionId)
+            + how);
     EXPECT_EQ(a->LockOwnerMessage(0), QString());
 
     // B's unlock ends only B's own lock: A still holds protocol 10.
@@ -157,7 +169,43 @@ TEST_P(SessionsTest, OldSessionsGoAndAnOrphanLockNamesNobody)
     EXPECT_EQ(one(dbA, QStringLiteral("SELECT count(*) FROM login_session")), QStringLiteral("1"));
     EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
     EXPECT_EQ(b->LockOwnerMessage(a->SessionId),
-        QStringLiteral("Protokół jest edytowany przez , (sesja:%1)").arg(a->SessionId));
+        QStringLiteral("Protokół jest zablokowany przez sesję %1, której już nie ma. Jeśli ten program już nie"
+                       " działa, blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.")
+            .arg(a->SessionId));
+}
+
+TEST_P(SessionsTest, ACrashedSessionOfThisComputerEndsAtStartAndALiveOneStays)
+{
+    ScriptedPrompt prompt;
+    // A copy that ended abnormally: its process number is no longer in use.
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    ASSERT_FALSE(ProgramProcessAlive(deadPid));
+    auto live = Copy(dbA, QStringLiteral("vm"));
+    ASSERT_EQ(live->LockRecord(Prot, 10), 0);
+    auto other = Copy(dbA, QStringLiteral("inny"));
+    ASSERT_EQ(other->LockRecord(Prot, 12), 0);
+    auto crashed = Copy(dbA, QStringLiteral("vm"));
+    ASSERT_EQ(crashed->LockRecord(Prot, 11), 0);
+    // The crashed copy's row names a process that is gone; the other computer's too, yet that
+    // one is not ours to judge.
+    const std::pair<int, QString> rows[]
+        = { { crashed->SessionId, QStringLiteral("vm") }, { other->SessionId, QStringLiteral("inny") } };
+    for (const auto& [id, computer] : rows)
+        ASSERT_TRUE(ExecSql(dbA, QStringLiteral("UPDATE login_session SET info = :INFO WHERE id = :ID"),
+            { { QStringLiteral("INFO"), QStringLiteral("jan na komputerze %1, proces %2").arg(computer).arg(deadPid) },
+                { QStringLiteral("ID"), id } }));
+
+    // The restart on the same computer as the same user.
+    auto restarted = Copy(dbB, QStringLiteral("vm"));
+    EXPECT_EQ(restarted->LockRecord(Prot, 11), 0) << "the crashed copy's lock is freed";
+    EXPECT_EQ(restarted->LockRecord(Prot, 10), live->SessionId) << "a live copy keeps its lock";
+    EXPECT_EQ(restarted->LockRecord(Prot, 12), other->SessionId) << "another computer's copy keeps its lock";
+    EXPECT_EQ(one(dbA, QStringLiteral("SELECT count(*) FROM login_session WHERE id = %1").arg(crashed->SessionId)),
+        QStringLiteral("0"));
 }
 
 TEST_P(SessionsTest, NoConnectionAnswersNotConnected)

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -458,6 +459,23 @@ TEST_P(EditorActionsTest, StructureMenuMarksAndWizardEntries)
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     }
     form->ProtData->prot_client->Cancel();
+}
+
+TEST_P(EditorActionsTest, EntriesTriggeredWhileTheFormGoesReachNothing)
+{
+    // The layout goes with QWidget's destructor, before the actions made after
+    // it: an entry triggered then ran its lambda on a form that was no longer
+    // one (member access on a QWidget, which the sanitizer build stops on).
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    int reached = 0;
+    for (const char* name : { "PrintInTocAction", "StructAddDocAction", "StructSortNodeAction" }) {
+        QAction* a = action(*form, name);
+        QObject::connect(form->layout(), &QObject::destroyed, a, [a] { a->trigger(); });
+        QObject::connect(a, &QAction::triggered, [&reached] { ++reached; });
+    }
+    form.reset();
+    EXPECT_EQ(reached, 3); // triggered, and no handler of the form ran
 }
 
 TEST_P(EditorActionsTest, DecisionsDialogFollowsTheAccessLevel)

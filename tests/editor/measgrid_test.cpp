@@ -698,6 +698,29 @@ TEST_P(MeasGridTest, GeneralLightingWithFivePointsAndADescriptionLine)
     picture(*actions->OswDialog(), "oswobldlg");
 }
 
+TEST_P(MeasGridTest, AnEmptyGroupRowIsFilledInPlaceAndWithoutANormHasNoVerdict)
+{
+    showNewTable(8);
+    actions->MeasInsertGroupDownActExecute();
+    ASSERT_TRUE(rows->Post());
+    answer = [](QDialog* d) {
+        if (auto* osw = qobject_cast<TOSWOblDlg*>(d)) {
+            osw->TypeCombo->setCurrentIndex(1);
+            osw->PointsLabeledEdit->setValue(2);
+            osw->RequiredE = -1; // a new database has no norms
+        }
+        return int(QDialog::Accepted);
+    };
+    prompt.expectNotice(QStringLiteral("grupa nie otrzyma oceny"));
+    doubleClick(cell(0, "circuit"));
+    EXPECT_EQ(column("isgroup"), (QStringList { "1", "0", "0" }));
+    EXPECT_EQ(column("circuit"), (QStringList { "Moje pomieszczenie", "Punkt 1", "Punkt 2" }));
+    ASSERT_TRUE(grid->gridModel()->setData(cell(1, "value1"), 426.0));
+    ASSERT_TRUE(grid->gridModel()->setData(cell(2, "value1"), 427.0));
+    actions->OSWCalculateAction->trigger();
+    EXPECT_EQ(column("result")[0], "");
+}
+
 TEST_P(MeasGridTest, PicturesOfTheGridAndItsDialogs)
 {
     showSwz();

@@ -195,6 +195,13 @@ TEST_P(ProtEditFormTest, NotesListTheRemarksOfTheRows)
     EXPECT_TRUE(more.contains(QStringLiteral("\r\n\r\nBudynek A\r\n\r\n") + kind4
         + QStringLiteral("\r\n   Lp: 2, L2, Obwód 2, ocena końcowa: Nie")))
         << more.toStdString();
+
+    // A row without a circuit name leaves no empty field.
+    sql(QStringLiteral("UPDATE m_values SET circuit = NULL, symbol = NULL WHERE circuit = 'Obwód 2'"));
+    form.reset();
+    form = open();
+    const QString nameless = NotesFromMeas(*form->ProtData, *module->p_kind_sql, QStringLiteral("Nie"));
+    EXPECT_TRUE(nameless.contains(QStringLiteral("\r\n   Lp: 2, ocena końcowa: Nie"))) << nameless.toStdString();
 }
 
 TEST_P(ProtEditFormTest, EditorPictureOnThreeKinds)

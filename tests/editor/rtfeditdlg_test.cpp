@@ -135,7 +135,11 @@ TEST(RtfEditDlg, PlaceholdersReplaceTheSelectionAndStaySelected)
         ASSERT_NE(action, nullptr);
         action->trigger();
         EXPECT_EQ(Text(dialog), QStringLiteral("Napięcie: ") + text + QStringLiteral(" V"));
-        EXPECT_EQ(dialog.LMDRichEdit->textCursor().selectedText(), text);
+        // The caret after it, nothing selected: the next key adds, it does not replace.
+        EXPECT_FALSE(dialog.LMDRichEdit->textCursor().hasSelection());
+        EXPECT_EQ(dialog.LMDRichEdit->textCursor().position(), 10 + text.size());
+        QTest::keyClick(dialog.LMDRichEdit, Qt::Key_X);
+        EXPECT_EQ(Text(dialog), QStringLiteral("Napięcie: ") + text + QStringLiteral("x V"));
     }
     // Every placeholder of the menu inserts its text.
     for (const char* name :
@@ -145,7 +149,7 @@ TEST(RtfEditDlg, PlaceholdersReplaceTheSelectionAndStaySelected)
         dialog.SetRtfText(QString());
         dialog.ActionByName(QString::fromLatin1(name))->trigger();
         EXPECT_TRUE(Text(dialog).startsWith(QLatin1Char('['))) << name;
-        EXPECT_EQ(dialog.LMDRichEdit->textCursor().selectedText(), Text(dialog)) << name;
+        EXPECT_FALSE(dialog.LMDRichEdit->textCursor().hasSelection()) << name;
     }
 }
 

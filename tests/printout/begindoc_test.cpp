@@ -56,14 +56,14 @@ TEST_P(BeginDoc, PageNumberLinesPerFlags)
     const Case cases[] = {
         { false, false, false, false, "" },
         { false, false, false, true, "" },
-        { false, false, true, false, "Strona nr : [Page#]" },
-        { false, false, true, true, "Strona nr : [Page#]/[TotalPages#]" },
-        { false, true, true, false, "Protokół nr 12/2024\nStrona nr : [Page#]" },
+        { false, false, true, false, "Strona nr: [Page#]" },
+        { false, false, true, true, "Strona nr: [Page#]/[TotalPages#]" },
+        { false, true, true, false, "Protokół nr 12/2024\nStrona nr: [Page#]" },
         { true, true, false, false,
             "[FormatDateTime(<MeasDateFormat>,<frx_prot_new_view.\"meas_date\">)]\nProtokół nr 12/2024" },
         { true, true, true, true,
             "[FormatDateTime(<MeasDateFormat>,<frx_prot_new_view.\"meas_date\">)]\nProtokół nr "
-            "12/2024\nStrona nr : "
+            "12/2024\nStrona nr: "
             "[Page#]/[TotalPages#]" },
     };
     for (const Case& c : cases) {

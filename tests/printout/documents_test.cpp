@@ -1,6 +1,8 @@
 #include "printouttestsupport.h"
 
 #include "printout/pdfdocform.h"
+#include "printout/reporttemplate.h"
+#include "reportengine/report.h"
 
 #include <QDir>
 #include <QPainter>
@@ -290,3 +292,12 @@ TEST_P(Documents, CompletenessListsWhatIsMissingAndSetsTheZoom)
 INSTANTIATE_TEST_SUITE_P(File, Documents, ::testing::Values(Dialect::File), test::DialectName);
 
 } // namespace
+
+TEST(DocumentTemplate, TheTextDocumentEndsWithoutABar)
+{
+    // A filled footer band printed as a red bar under every text document.
+    const std::unique_ptr<vorlix::report::Report> report = vorlix::printout::BuildReportTemplate();
+    const auto* footer = report->find<vorlix::report::Band>(QStringLiteral("DOCFooter"));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_FALSE(footer->fill.isValid());
+}

@@ -55,7 +55,7 @@ TEST_P(PrintoutPdf, ClassicProtocolA)
     ASSERT_FALSE(text.isEmpty());
     const int pages = int(engine->prepared().pages.size());
     for (int n = 1; n <= pages; ++n)
-        EXPECT_TRUE(text.contains(QStringLiteral("Strona nr : %1/%2").arg(n).arg(pages))) << n;
+        EXPECT_TRUE(text.contains(QStringLiteral("Strona nr: %1/%2").arg(n).arg(pages))) << n;
     for (const char* t : { "lp.", "Przedmiot oględzin", "Ocena", "Tak/Nie", "Stan osprzętu",
              "Gniazda wtykowe", "Protokół nr 12/2024", "Oględziny instalacji elektrycznej",
              "6. Budynek biurowy", "Pomieszczenie 101", "1. MPI-530, Miernik instalacji, AB1234",

@@ -63,6 +63,10 @@ TEST(DocFields, PlaceholdersHaveTheirExactTextsInMenuOrder)
     EXPECT_EQ(feet.first().caption, QStringLiteral("Tabela OGL"));
     EXPECT_EQ(feet.first().symbol, QStringLiteral("INSP"));
     EXPECT_EQ(feet[13].caption, QStringLiteral("Tabela ODBRCD"));
+    // The kinds' own names, as the protocol shows them.
+    EXPECT_EQ(feet[1].caption, QStringLiteral("Tabela SWZ"));
+    EXPECT_EQ(feet[5].caption, QStringLiteral("Tabela RI-TNS"));
+    EXPECT_EQ(feet[6].caption, QStringLiteral("Tabela RI-TNC"));
     EXPECT_EQ(feet.last().symbol, QStringLiteral("STYCZ"));
 }
 

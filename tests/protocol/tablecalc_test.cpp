@@ -165,7 +165,9 @@ TEST_P(TableCalcTest, IlluminanceGroupsFromTheirPoints)
     const Case cases[] = {
         { "general passes", 1, 300, 0.6, none, none, { 200, 300, 400 }, none, 300, 0.66, 2, 1, "Tak" },
         { "uniformity too low", 1, 300, 0.7, none, none, { 200, 300, 400 }, none, 300, 0.66, 2, 1, "Nie" },
-        { "a zero reading", 1, none, none, none, none, { 5, 0, 7 }, none, 4, 0, 1, none, "Tak" },
+        { "a zero reading, no requirement", 1, none, none, none, none, { 5, 0, 7 }, none, 4, 0, 1, none, "" },
+        { "no norm: required 0", 1, 0, none, none, none, { 426, 427, 427 }, none, 426.67, 0.99, 1, none, "" },
+        { "mean rounded, not cut", 1, 426.67, none, none, none, { 426, 427, 427 }, none, 426.67, 0.99, 1, 1, "Tak" },
         { "escape route, time failed", 6, 100, 0.1, 2, none, { 200, 300, 400 }, none, 300, 0.66, 2, 0.33, "Nie" },
         { "general, time ignored", 1, 100, 0.1, 2, none, { 200, 300, 400 }, none, 300, 0.66, 2, 0.33, "Tak" },
         { "escape route, a point below", 6, 250, 0.1, none, none, { 200, 300, 400 }, 250, 300, 0.66, 2, 0.83, "Nie" },
@@ -197,7 +199,7 @@ TEST_P(TableCalcTest, IlluminanceGroupsFromTheirPoints)
         EXPECT_EQ(groupValue(n, "value15"), c.ku);
         EXPECT_EQ(groupValue(n, "result").toString(), QString::fromLatin1(c.result));
     }
-    EXPECT_TRUE(groupValue(14, "value2").isNull());
+    EXPECT_TRUE(groupValue(16, "value2").isNull());
 
     // "Przelicz tabelę pomiarową" on an illuminance table is the same walk.
     const QStringList before = column("value1") + column("result");

@@ -100,4 +100,9 @@ TEST(Passwords, LoginChecks)
         EXPECT_EQ(int(check.result), int(c.result));
         EXPECT_EQ(check.replaceStored, c.replace);
     }
+    // Once an administrator has a password, another one without cannot set his at the login.
+    EXPECT_EQ(int(CheckLogin({ 7, QStringLiteral("Admin"), QVariant(), 1 }, {}, true).result),
+        int(LoginResult::NoPassword));
+    EXPECT_EQ(int(CheckLogin({ 7, QStringLiteral("Pomiar"), QVariant(), 4 }, {}, true).result),
+        int(LoginResult::LoggedIn));
 }

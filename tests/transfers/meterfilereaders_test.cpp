@@ -52,6 +52,7 @@ namespace
     TEST_P(MeterFiles, KyoritsuAppInWindows1250)
     {
         const QString path = fixture("kewapp_cp1250.csv");
+        prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 5"));
         EXPECT_EQ(read(path, 2), 5);
         const int t = lastTransfer();
         EXPECT_EQ(
@@ -80,6 +81,7 @@ namespace
 
     TEST_P(MeterFiles, FlukeDmsInNumberTextOrder)
     {
+        prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
         EXPECT_EQ(read(fixture("flukedms.csv"), 3), 3);
         const int t = lastTransfer();
         EXPECT_EQ(one(QStringLiteral("SELECT type_id FROM transfers WHERE id = :t"), { { "t", t } }), "105");
@@ -172,6 +174,42 @@ namespace
         EXPECT_EQ(store->transfers->RecordCount(), 0);
     }
 
+    TEST_P(MeterFiles, EachReaderRefusesAnotherFileStoringNothing)
+    {
+        prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
+        read(fixture("fluke1623.csv"), 6);
+        const QStringList before = allTransferRows();
+        QByteArray noise(619, '\0');
+        quint32 x = 52;
+        for (char& c : noise)
+            c = char((x = x * 1103515245u + 12345u) >> 24);
+        const QString random = write("losowy.csv", noise);
+        struct Case {
+            int format;
+            const char* language;
+            const char* expected;
+            QStringList others;
+        };
+        const Case cases[] = {
+            { 2, "PL", "Kyoritsu KEW 3552BT aplikacja mobila",
+                { fixture("fluke1623.csv"), fixture("flukedms.csv"), fixture("flukeconnect_pl.xls"), random } },
+            { 3, "PL", "Fluke 1664FC DMS CSV eksport",
+                { fixture("fluke1623.csv"), fixture("kewapp_cp1250.csv"), fixture("flukeconnect_en.xls"), random } },
+            { 5, "EN", "Fluke 1664FC Fluk Connect XLS",
+                { fixture("fluke1623.csv"), fixture("kewapp_cp1250.csv"), fixture("flukedms.csv"), random } },
+            { 6, "PL", "Fluke 1623-2 CSV",
+                { fixture("kewapp_cp1250.csv"), fixture("flukedms.csv"), fixture("flukeconnect_pl.xls"), random } },
+        };
+        for (const Case& c : cases)
+            for (const QString& other : c.others) {
+                SCOPED_TRACE(other.toStdString() + " as " + c.expected);
+                prompt.expectNotice(QStringLiteral("To nie jest plik w formacie \"%1\"")
+                                        .arg(QString::fromUtf8(c.expected)));
+                EXPECT_EQ(read(other, c.format, c.language), -1);
+                EXPECT_EQ(allTransferRows(), before);
+            }
+    }
+
     TEST_P(MeterFiles, TitleLineOnlyAndFormatsWithoutReader)
     {
         const QString path = write(
@@ -203,6 +241,7 @@ namespace
 };
 
 // Recognised by its first line: no dialog.
+prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
 EXPECT_EQ(import.ImportFileActExecute(fixture("flukedms.csv")), 3);
 EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), lastTransfer());
 
@@ -215,6 +254,7 @@ EXPECT_EQ(prompt.lastDir(), unknown);
 EXPECT_EQ(settings.ImportFilesDir, QStringLiteral("/poczatek"));
 
 prompt.expectOpenFile(fixture("kewapp_cp1250.csv"), 2);
+prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 5"));
 EXPECT_EQ(import.ImportFileActExecute(QString()), 2);
 EXPECT_EQ(
     one(QStringLiteral("SELECT type_id FROM transfers WHERE id = :t"), { { "t", lastTransfer() } }), "2");

@@ -3,6 +3,7 @@
 // the road luminance dialog.
 
 #include "base/appservices.h"
+#include "base/prompt.h"
 #include "editor/ui/measgridactions.h"
 #include "editor/ui/oswldlg.h"
 #include "editor/ui/oswobldlg.h"
@@ -49,7 +50,10 @@ void TMeasGridActions::OSWEditActionExecute(int tag)
     ds.CheckBrowseMode();
     const bool group = !ds.IsEmpty() && ds.FieldByName(QStringLiteral("isgroup")).AsInteger() == 1;
     auto f = [&](const char* name) -> Field& { return ds.FieldByName(QString::fromLatin1(name)); };
-    if (group) {
+    // A group row with nothing in it yet is filled as a new group, in its own place.
+    const bool emptyGroup = group && f("ref1").AsInteger() <= 0 && f("circuit").AsString().isEmpty()
+        && f("description").IsNull() && f("value2").IsNull();
+    if (group && !emptyGroup) {
         dlg.CircuitEdit->setText(f("circuit").AsString());
         dlg.TypeCombo->setCurrentIndex(f("ref1").AsInteger());
         dlg.MeasuredE = numberOr(f("value1"), -1);
@@ -84,14 +88,17 @@ void TMeasGridActions::OSWEditActionExecute(int tag)
     if (Exec(&dlg) != QDialog::Accepted)
         return;
 
-    WaitCursor wait;
     const int type = dlg.TypeCombo->currentIndex();
+    if (type > 0 && type != 10 && dlg.RequiredE <= 0)
+        Prompt::current().information(tr("Nie podano wymaganego natężenia oświetlenia (nie wybrano normy):"
+                                         " grupa nie otrzyma oceny."));
+    WaitCursor wait;
     const bool addPoints = dlg.AddPointsCheckBox->isChecked();
     QVariantList added;
     std::optional<HandlerDetach<DataSet::Event>> noQuestion;
     ds.DisableControls();
     try {
-        if (addPoints) {
+        if (addPoints && !emptyGroup) {
             noQuestion.emplace(ds.BeforeInsert);
             m_data.PrepareLineInsert(3);
             if (ds.Append()) {

@@ -103,6 +103,12 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     normRow->addSpacing(5);
     normRow->addWidget(OswNormButton, 0, Qt::AlignTop);
     form->addRow(normRow);
+    NormMissingLabel = new QLabel(
+        tr("Nie znaleziono zapisanego wymagania w katalogu norm: pokazano wartości zapisane w protokole."), description);
+    NormMissingLabel->setObjectName(QStringLiteral("NormMissingLabel"));
+    NormMissingLabel->setWordWrap(true);
+    NormMissingLabel->setVisible(false);
+    form->addRow(NormMissingLabel);
     layout->addWidget(description);
 
     auto* values = new QGroupBox(tr("Wartości wymagane i zmierzone"), this);
@@ -345,7 +351,7 @@ void TOSWOblDlg::TypeComboChange()
     const int type = TypeCombo->currentIndex();
     PointsGroupBox->setVisible(true);
     CalculatorPointsPanel->setVisible(false);
-    OSW_Norma_EmEdit->clear();
+    OSW_Norma_EmEdit->setText(m_keptE);
     ReadNormValues();
     if (type >= 0 && type <= 10) {
         const bool interior = type >= 1 && type <= 4;
@@ -401,6 +407,16 @@ void TOSWOblDlg::ReadNormValues()
     GroupId = ValuesId = 0;
     NormText.clear();
     const int type = TypeCombo->currentIndex();
+    if (KeepsStoredNorm()) {
+        const Stored& kept = *m_missingNorm;
+        const double ratio = RequiredEmaxEmin;
+        SetRequirements(kept.requirements);
+        RequiredEmaxEmin = ratio;
+        GroupId = kept.groupId;
+        ValuesId = kept.valuesId;
+        NormText = kept.normText;
+        return;
+    }
     if (type <= 0 || !m_dataProt || !m_dataProt->osw_sql->Active())
         return;
     const DataSet& list = *m_dataProt->osw_sql;
@@ -440,19 +456,36 @@ void TOSWOblDlg::DetectNormEdition(int groupId)
     NormEdition = OswNormEdition(norm.reference);
 }
 
+bool TOSWOblDlg::KeepsStoredNorm() const
+{
+    const int type = TypeCombo->currentIndex();
+    return m_missingNorm && ((type >= 1 && type <= 4) || type == 9);
+}
+
 void TOSWOblDlg::FindValuesClick()
 {
+    // Without its record there is nothing to derive from: the stored values stand.
+    if (KeepsStoredNorm()) {
+        RequiredEmaxEmin = m_missingNorm->requirements.RequiredEmaxEmin;
+        ShowRequired();
+        return;
+    }
     RequiredEmaxEmin = 40;
     DetectNormEdition(GroupId);
     OswRequirements r { RequiredE, NormE, RequiredUGRL, RequiredRa, RequiredUo, RequiredEmaxEmin };
     DeriveRequirements(TypeCombo->currentIndex(), NormEdition, OSW_Norma_EmEdit->text(), QLocale(), r);
+    SetRequirements(r);
+    ShowRequired();
+}
+
+void TOSWOblDlg::SetRequirements(const OswRequirements& r)
+{
     RequiredE = r.RequiredE;
     NormE = r.NormE;
     RequiredUGRL = r.RequiredUGRL;
     RequiredRa = r.RequiredRa;
     RequiredUo = r.RequiredUo;
     RequiredEmaxEmin = r.RequiredEmaxEmin;
-    ShowRequired();
 }
 
 void TOSWOblDlg::ShowRequired()
@@ -464,19 +497,23 @@ void TOSWOblDlg::ShowRequired()
     OSW_Norma_EmaxEdit->setText(general(RequiredEmaxEmin));
     OswNormMemo->setPlainText(NormText);
     OswNormMemo->moveCursor(QTextCursor::Start);
+    NormMissingLabel->setVisible(KeepsStoredNorm());
 }
 
-void TOSWOblDlg::LocateNormRecords()
+bool TOSWOblDlg::LocateNormRecords()
 {
     if (!m_dataProt)
-        return;
+        return false;
     try {
         if (NormId > 0 && m_dataProt->osw_norms_sql->Active())
             m_dataProt->osw_norms_sql->Locate(QStringLiteral("id"), NormId);
-        if (NormId >= 1 && ValuesId >= 1 && m_dataProt->osw_sql->Active())
-            m_dataProt->osw_sql->Locate(QStringLiteral("osw_values_id"), ValuesId);
+        const DataSet& list = *m_dataProt->osw_sql;
+        if (NormId >= 1 && ValuesId >= 1 && list.Active())
+            return m_dataProt->osw_sql->Locate(QStringLiteral("osw_values_id"), ValuesId)
+                && int(fieldOr0(list, "osw_values_id")) == ValuesId;
     } catch (const DataSetError&) {
     }
+    return false;
 }
 
 void TOSWOblDlg::FormShow()
@@ -500,10 +537,21 @@ void TOSWOblDlg::FormShow()
         } catch (const DataSetError&) {
         }
     }
+    // A stored requirement whose record has gone from the catalogue keeps its
+    // values rather than taking those of whatever record the list stands on.
+    const Stored stored { { RequiredE, NormE, RequiredUGRL, RequiredRa, RequiredUo, RequiredEmaxEmin }, GroupId,
+        ValuesId, NormText };
+    m_missingNorm.reset();
     if (GroupId > 0 && ValuesId > 0)
         DetectNormEdition(GroupId);
-    LocateNormRecords();
+    if (!LocateNormRecords() && ValuesId >= 1)
+        m_missingNorm = stored;
+    // A reopened emergency room shows the illuminance it was given, not the default.
+    const int type = TypeCombo->currentIndex();
+    if (type >= 5 && type <= 8 && RequiredE != -1)
+        m_keptE = general(RequiredE);
     TypeComboChange();
+    m_keptE.clear();
     if (CircuitEdit->isEnabled()) {
         CircuitEdit->setFocus();
         CircuitEdit->selectAll();
@@ -519,6 +567,7 @@ void TOSWOblDlg::OswNormButtonClick()
         DetectNormEdition(GroupId);
     if (!choose(this, NormId > 0 ? NormId : 0, GroupId, ValuesId))
         return;
+    m_missingNorm.reset();
     ReadNormValues();
     FindValuesClick();
 }
@@ -538,6 +587,7 @@ void TOSWOblDlg::done(int result)
     RoomLength = (recommended ? RecP : MinP)->value();
     RoomWidth = (recommended ? RecQ : MinQ)->value();
     RoomHeight = MinHm->value();
+    m_missingNorm.reset();
     QDialog::done(result);
 }
 

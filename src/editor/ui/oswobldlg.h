@@ -6,7 +6,11 @@
 // fills the members from a group row before showing it and writes them back
 // after OK.
 
+#include "catalogues/lightnorms.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -67,6 +71,8 @@ public:
     QDoubleSpinBox* RecQ = nullptr;
     QLabel* RecGridLabel = nullptr;
     QLabel* RecResultLabel = nullptr;
+    // Shown while a stored requirement's catalogue record cannot be found.
+    QLabel* NormMissingLabel = nullptr;
 
     // -1: unset.
     double RequiredE = -1, NormE = -1, RequiredUGRL = -1, RequiredRa = -1, RequiredUo = -1,
@@ -85,7 +91,8 @@ public:
     void TypeComboChange();
     void OswNormButtonClick();
     void FindValuesClick();
-    void LocateNormRecords();
+    // True when the value dataset stands on ValuesId afterwards.
+    bool LocateNormRecords();
     void ReadNormValues();
     void DetectNormEdition(int groupId);
     void CalcButtonClick();
@@ -103,8 +110,20 @@ private:
     void UpdateMinimum();
     void UpdateRecommended();
     void ApplyPointCount(int count);
+    bool KeepsStoredNorm() const;
+    void SetRequirements(const OswRequirements& r);
+
+    struct Stored {
+        OswRequirements requirements;
+        int groupId, valuesId;
+        QString normText;
+    };
 
     TDataProt* m_dataProt;
+    // While set, the catalogue types show the stored requirement unchanged.
+    std::optional<Stored> m_missingNorm;
+    // Put into the required-illuminance edit by the next type change instead of emptying it.
+    QString m_keptE;
     QList<QWidget*> m_uoRow, m_ugrlRow, m_raRow, m_lumRow, m_timeRow, m_ratioRow, m_kuRow, m_emRow;
 };
 

@@ -20,6 +20,8 @@
 #include "verdicts/resulttable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QHBoxLayout>
@@ -76,6 +78,15 @@ TProtEditForm::TProtEditForm(QWidget* owner, int protId, TDataProt& dataProt, TS
 
 TProtEditForm::~TProtEditForm()
 {
+    // The actions, menus and panes are deleted by QWidget's destructor, after
+    // this form has stopped being a TProtEditForm; a signal they send then
+    // (a check mark reset, a menu hidden, the clipboard) would reach a lambda
+    // or slot of a half-destroyed form. Their connections to it end here.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+    QApplication::clipboard()->disconnect(this);
+    if (ProtData && ProtData->prot_client)
+        ProtData->prot_client->disconnect(this);
     delete GridActions;
     GridActions = nullptr;
     if (StructForm)

@@ -314,7 +314,10 @@ void TRtfEditDlg::InsertField(const QString& text, bool isRichText)
     QTextCursor cursor = LMDRichEdit->textCursor();
     const int start = cursor.selectionStart();
     if (!isRichText) {
+        // The caret goes after a placeholder, nothing selected: the next key must not replace it.
         cursor.insertText(text);
+        LMDRichEdit->setTextCursor(cursor);
+        return;
     } else {
         QTextDocument fragment;
         if (!Rtf::read(StoredRtfBytes(text), &fragment).ok)

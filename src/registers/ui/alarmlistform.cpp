@@ -60,6 +60,20 @@ namespace
         {
             return DataSetModel::flags(index) & ~Qt::ItemIsEditable;
         }
+        // The dates come as text from the query: shown as dates, without a midnight time.
+        QVariant data(const QModelIndex& index, int role) const override
+        {
+            const QVariant v = DataSetModel::data(index, role);
+            const int column = index.column();
+            if (role != Qt::DisplayRole || column < 0 || column >= int(std::size(Columns))
+                || !QByteArray(Columns[column].field).endsWith("_date"))
+                return v;
+            const QDateTime dt = DateTimeFromText(v.toString());
+            if (!dt.isValid())
+                return v;
+            return dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("yyyy-MM-dd"))
+                                            : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        }
     };
 
     QStringList columnFields()

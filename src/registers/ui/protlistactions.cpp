@@ -223,6 +223,24 @@ void TProtListForm::ProtDeleteActExecute()
     TDataProt& database = *m_database;
     TSeleRecords keep(ProtGrid->selectionModel(), QStringLiteral("id"));
     const QList<int> ids = idsOf(keep.Keys);
+    SqlDataSet& list = *database.protlist_sql;
+    // The rights first: nobody is asked twice about protocols he may not delete.
+    QList<int> permitted;
+    QStringList refusedNumbers;
+    for (const int id : std::as_const(ids)) {
+        if (!list.Locate(QStringLiteral("id"), id))
+            continue;
+        const Field& creator = list.FieldByName(QStringLiteral("user_createdby_id"));
+        if (m_app.CanModifyRecordOf(creator.IsNull() ? -1 : creator.AsInteger()))
+            permitted << id;
+        else
+            refusedNumbers << list.FieldByName(QStringLiteral("number_calc")).AsString();
+    }
+    if (!refusedNumbers.isEmpty())
+        m_app.ShowNotice(tr("Nie masz uprawnień do usunięcia protokołów nr: %1").arg(refusedNumbers.join(QStringLiteral(", "))),
+            NoticeMs, nullptr);
+    if (permitted.isEmpty())
+        return;
     database.NoConfirm = true;
     const auto quietOff = qScopeGuard([&database] { database.NoConfirm = false; });
     Prompt& prompt = Prompt::current();
@@ -236,19 +254,12 @@ void TProtListForm::ProtDeleteActExecute()
 
     WaitCursor wait;
     SetListControlsEnabled(false);
-    m_app.ShowStatusProgress(1, 0, LoadStr(21040), int(ids.size()));
-    bool refused = false;
-    SqlDataSet& list = *database.protlist_sql;
-    for (int i = 0; i < ids.size(); ++i) {
+    m_app.ShowStatusProgress(1, 0, LoadStr(21040), int(permitted.size()));
+    for (int i = 0; i < permitted.size(); ++i) {
         if (!m_app.ShowStatusProgress(0, i + 1, {}, 0))
             break; // Esc: the protocols done so far stay deleted
-        if (!list.Locate(QStringLiteral("id"), ids[i]))
+        if (!list.Locate(QStringLiteral("id"), permitted[i]))
             continue;
-        const Field& creator = list.FieldByName(QStringLiteral("user_createdby_id"));
-        if (!m_app.CanModifyRecordOf(creator.IsNull() ? -1 : creator.AsInteger())) {
-            refused = true;
-            continue;
-        }
         // The list's delete handler removes the protocol in one transaction
         // (or leaves it, when another session holds it) and keeps the row.
         list.Delete();
@@ -258,8 +269,6 @@ void TProtListForm::ProtDeleteActExecute()
     keep.ClearSelection(true);
     SetListControlsEnabled(true);
     FocusGrid();
-    if (refused)
-        m_app.ShowNotice(tr("Nie masz uprawnień do wszystkich operacji"), NoticeMs, nullptr);
 }
 
 // --- printed and archive marks, status ---

@@ -208,7 +208,7 @@ void TProtListForm::ImportFromVorlixActExecute()
     select.ClearSelection(true);
     select.SetKeyList(ids);
     select.Reselect();
-    Prompt::current().information(LoadStr(21130) + QLatin1Char(' ') + QString::number(ids.size()));
+    Prompt::current().information(LoadStr(21130).trimmed() + QLatin1Char(' ') + QString::number(ids.size()));
 }
 
 } // namespace vorlix

@@ -223,7 +223,7 @@ bool TLoginDlg::TryLogin()
 {
     const LoginUser user = CurrentUser();
     const QString entered = PasswordEdit->text();
-    const LoginCheck check = CheckLogin(user, entered);
+    const LoginCheck check = CheckLogin(user, entered, AdministratorPasswordSet(m_connection));
     QString error;
     switch (check.result) {
     case LoginResult::LoggedIn:
@@ -261,6 +261,8 @@ bool TLoginDlg::TryLogin()
 void TLoginDlg::LogoutBtnClick()
 {
     SetLoggedOut(m_settings);
+    // The main window's status bar stops naming the user while the dialog still stands.
+    emit LoggedOut();
     UpdateControls();
     if (UsersListDBGrid->isEnabled())
         UsersListDBGrid->setFocus();
@@ -289,8 +291,9 @@ bool TLoginDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-TNewPasswordDlg::TNewPasswordDlg(QWidget* owner)
+TNewPasswordDlg::TNewPasswordDlg(QWidget* owner, const QString& text, bool allowEmpty)
     : QDialog(owner)
+    , m_allowEmpty(allowEmpty)
 {
     setObjectName(QStringLiteral("NewPasswordDlg"));
     setWindowTitle(tr("Hasło administratora"));
@@ -302,14 +305,15 @@ TNewPasswordDlg::TNewPasswordDlg(QWidget* owner)
     OKBtn = box->button(QDialogButtonBox::Ok);
     box->button(QDialogButtonBox::Cancel)->setText(tr("Anuluj"));
 
-    auto* text
-        = new QLabel(tr("Administrator nie ma jeszcze hasła. Ustal hasło, aby kontynuować pracę."), this);
-    text->setWordWrap(true);
+    auto* label = new QLabel(
+        text.isEmpty() ? tr("Administrator nie ma jeszcze hasła. Ustal hasło, aby kontynuować pracę.") : text,
+        this);
+    label->setWordWrap(true);
     auto* form = new QFormLayout;
     form->addRow(tr("Nowe hasło:"), NewPasswordEdit);
     form->addRow(tr("Powtórz hasło:"), RepeatPasswordEdit);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(label);
     layout->addLayout(form);
     layout->addWidget(box);
 
@@ -327,8 +331,8 @@ QString TNewPasswordDlg::Password() const
 
 void TNewPasswordDlg::UpdateControls()
 {
-    OKBtn->setEnabled(
-        !NewPasswordEdit->text().isEmpty() && NewPasswordEdit->text() == RepeatPasswordEdit->text());
+    OKBtn->setEnabled((m_allowEmpty || !NewPasswordEdit->text().isEmpty())
+        && NewPasswordEdit->text() == RepeatPasswordEdit->text());
 }
 
 } // namespace vorlix

@@ -44,6 +44,9 @@ public:
     // he gives none. Shows TNewPasswordDlg unless replaced.
     std::function<std::optional<QString>()> AskNewPassword;
 
+signals:
+    void LoggedOut();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
@@ -68,7 +71,9 @@ class TNewPasswordDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TNewPasswordDlg(QWidget* owner = nullptr);
+    // text: the line above the boxes (empty: the administrator's); allowEmpty: an
+    // empty password, removing the one there was, may be given.
+    explicit TNewPasswordDlg(QWidget* owner = nullptr, const QString& text = {}, bool allowEmpty = false);
 
     QString Password() const;
 
@@ -78,6 +83,7 @@ public:
 
 private:
     void UpdateControls();
+    bool m_allowEmpty = false;
 };
 
 } // namespace vorlix

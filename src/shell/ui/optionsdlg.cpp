@@ -203,6 +203,11 @@ QWidget* TOptionsDlg::BuildGeneralPage()
     otherLayout->addWidget(LangComboBox, 1, 1);
 
     connect(AskForBackUpCheckBox, &QCheckBox::toggled, this, &TOptionsDlg::UpdateEnabling);
+    // Logins without an administrator password would let the first comer take the account.
+    connect(LoginCheckBox, &QCheckBox::clicked, this, [this](bool on) {
+        if (on && m_settings.LoginMode == 1 && EnsureAdministratorPassword && !EnsureAdministratorPassword())
+            LoginCheckBox->setChecked(false);
+    });
     connect(BackUpMakeCheckBox, &QCheckBox::toggled, this, &TOptionsDlg::UpdateEnabling);
 
     auto* layout = new QGridLayout(page);
@@ -257,10 +262,13 @@ QWidget* TOptionsDlg::BuildHeaderPage()
 
     connect(HeaderProfilesComboBox, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!m_showing)
-            ShowHeaderProfile(i);
+            HeaderProfileChosen(i);
     });
-    connect(SaveHeaderProfileBtn, &QPushButton::clicked, this,
-        [this] { StoreHeaderProfile(HeaderProfilesComboBox->currentIndex()); });
+    connect(SaveHeaderProfileBtn, &QPushButton::clicked, this, [this] {
+        StoreHeaderProfile(HeaderProfilesComboBox->currentIndex());
+        Prompt::current().information(
+            tr("Profil „%1” został zapisany.").arg(HeaderProfilesComboBox->currentText()));
+    });
     connect(LogoFileBtn, &QPushButton::clicked, this, &TOptionsDlg::LogoFileBtnClick);
     connect(ViewLogoCheckBox, &QCheckBox::clicked, this,
         [this](bool on) { OptionLogoImage->setVisible(on); });

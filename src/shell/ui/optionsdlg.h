@@ -42,6 +42,9 @@ public:
     // Writes a value of the database's settings table ("nologin"); unset
     // while no database is connected: the login mode is then kept as it is.
     std::function<void(const QString& name, const QString& value)> WriteSettingText;
+    // Called as "Stosuj logowanie" is switched on; false (no administrator
+    // password given) switches it off again. Unset: nothing is asked.
+    std::function<bool()> EnsureAdministratorPassword;
     // The protocol kinds (table p_kind) of "Tytuły protokołów"; null: an empty grid.
     void SetKindDataSet(SqlDataSet* kinds);
     // Picks a font; nullopt when cancelled. Defaults to the font dialog.
@@ -58,6 +61,10 @@ public:
 
     void ShowHeaderProfile(int i);
     void StoreHeaderProfile(int i);
+    // Whether the header controls differ from the stored profile i.
+    bool HeaderProfileChanged(int i);
+    // Another profile chosen: a changed one shown is saved, dropped or kept on.
+    void HeaderProfileChosen(int i);
     // Edits a foot text (RTF) in the text editor; 1 when saved there.
     int EditTableFoot(QByteArray& foot);
     // The program's rich-text editor on a foot text: its modal result, the
@@ -198,6 +205,7 @@ private:
     SettingsProfiles m_profiles;
     SqlDataSet* m_kinds = nullptr;
     DataSetModel* m_kindModel = nullptr;
+    int m_shownProfile = -1;
     bool m_showing = false;
 };
 

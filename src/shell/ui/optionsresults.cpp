@@ -461,6 +461,7 @@ void TOptionsDlg::LoadLogo(const QString& path)
 
 void TOptionsDlg::ShowHeaderProfile(int i)
 {
+    m_shownProfile = i;
     m_showing = true;
     if (i != HeaderProfilesComboBox->currentIndex())
         HeaderProfilesComboBox->setCurrentIndex(i);
@@ -486,6 +487,48 @@ void TOptionsDlg::ShowHeaderProfile(int i)
     HeaderLineMemo->setPlainText(lines);
     HeaderLineUserEdit->setEnabled(true);
     HeaderLineUserEdit->setText(m_profiles.GetHeaderLineUser(i));
+}
+
+bool TOptionsDlg::HeaderProfileChanged(int i)
+{
+    if (i < 0 || i >= m_profiles.count())
+        return false;
+    const SettingsProfile stored = m_profiles[i];
+    StoreHeaderProfile(i);
+    const SettingsProfile& shown = m_profiles[i];
+    // The text as the memo shows it: line ends and a last line end do not count.
+    auto lines = [](QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        return text;
+    };
+    const bool changed = shown.LogoFile != stored.LogoFile || shown.LogoView != stored.LogoView
+        || shown.LogoScale != stored.LogoScale || shown.CustomerMemoHeaderPrint != stored.CustomerMemoHeaderPrint
+        || shown.ObjectMemoHeaderPrint != stored.ObjectMemoHeaderPrint
+        || lines(shown.HeaderLine) != lines(stored.HeaderLine)
+        || shown.HeaderLineUser != stored.HeaderLineUser;
+    m_profiles[i] = stored;
+    return changed;
+}
+
+void TOptionsDlg::HeaderProfileChosen(int i)
+{
+    const int shown = m_shownProfile;
+    if (shown >= 0 && shown != i && HeaderProfileChanged(shown)) {
+        const int answer = Prompt::current().yesNoCancel(
+            tr("Zmieniono nagłówek profilu „%1”. Czy zapisać zmiany przed wybraniem innego profilu?")
+                .arg(HeaderProfilesComboBox->itemText(shown)));
+        if (answer == Prompt::Cancel) {
+            m_showing = true;
+            HeaderProfilesComboBox->setCurrentIndex(shown);
+            m_showing = false;
+            return;
+        }
+        if (answer == Prompt::Yes)
+            StoreHeaderProfile(shown);
+    }
+    ShowHeaderProfile(i);
 }
 
 void TOptionsDlg::StoreHeaderProfile(int i)

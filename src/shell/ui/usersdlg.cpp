@@ -1,5 +1,7 @@
 #include "shell/ui/usersdlg.h"
 
+#include "shell/ui/logindlg.h"
+
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
@@ -444,9 +446,16 @@ void TUsersDlg::SetPasswordButtonClick()
 {
     if (!m_users->Active() || m_users->IsEmpty())
         return;
-    const std::optional<QString> entered = Prompt::current().inputText(
-        tr("Ustaw lub zmień hasło dla: ") + m_users->FieldByName(QStringLiteral("lastname")).AsString(),
-        tr("Hasło:"), QString());
+    const QString text
+        = tr("Ustaw lub zmień hasło dla: ") + m_users->FieldByName(QStringLiteral("lastname")).AsString();
+    std::optional<QString> entered;
+    if (AskPassword) {
+        entered = AskPassword(text);
+    } else {
+        TNewPasswordDlg dialog(this, text, true);
+        if (dialog.exec() == QDialog::Accepted)
+            entered = dialog.Password();
+    }
     if (!entered)
         return;
     if (m_users->State() == DataSetState::Browse && !m_users->Edit())

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -41,6 +42,10 @@ public:
 
     // id of the current row when the dialog last closed; -1 when none.
     int ChosenUserId = -1;
+
+    // "Zmień hasło": the new password, masked and twice; nullopt when cancelled.
+    // Shows TNewPasswordDlg unless replaced.
+    std::function<std::optional<QString>(const QString& text)> AskPassword;
 
     QStackedWidget* PageControl = nullptr;
     // select page

@@ -5,9 +5,11 @@
 #include "formcheck.h"
 #include "shell/passwords.h"
 #include "shell/ui/gridheaderview.h"
+#include "shell/ui/logindlg.h"
 #include "shell/ui/optionsdlg.h"
 #include "shell/ui/usersdlg.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace vorlix;
 using namespace vorlix::test;
@@ -37,6 +40,24 @@ protected:
         dlg->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
         return dlg;
+    }
+    // Answers the password box of "Zmień hasło" once it shows: both entries
+    // masked; OK when it may be pressed (*okEnabled), else Cancel.
+    void AnswerPasswordBox(const QString& first, const QString& second, bool* okEnabled)
+    {
+        QTimer::singleShot(0, [=] {
+            auto* box = qobject_cast<TNewPasswordDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << "no password box";
+            EXPECT_EQ(box->NewPasswordEdit->echoMode(), QLineEdit::Password);
+            EXPECT_EQ(box->RepeatPasswordEdit->echoMode(), QLineEdit::Password);
+            box->NewPasswordEdit->setText(first);
+            box->RepeatPasswordEdit->setText(second);
+            *okEnabled = box->OKBtn->isEnabled();
+            if (*okEnabled)
+                box->OKBtn->click();
+            else
+                box->reject();
+        });
     }
 };
 
@@ -66,8 +87,14 @@ TEST_P(SettingsDialogsTest, ANewPasswordIsStoredAsAHashOnlyAndAnEmptyOneAsNull)
     ASSERT_TRUE(module->users_sql->Locate(QStringLiteral("id"), 20));
     EXPECT_EQ(dlg->NameEdit->text(), QStringLiteral("Jan Kowalski"));
     EXPECT_TRUE(dlg->ComboBoxIsAdmin->isEnabled());
-    prompt.expectInput(QStringLiteral("tajne hasło"));
+    bool ok = true;
+    AnswerPasswordBox(QStringLiteral("tajne hasło"), QStringLiteral("tajne hasł"), &ok);
     dlg->SetPasswordButton->click();
+    EXPECT_FALSE(ok) << "two different entries are not taken";
+    EXPECT_TRUE(password(20).isEmpty());
+    AnswerPasswordBox(QStringLiteral("tajne hasło"), QStringLiteral("tajne hasło"), &ok);
+    dlg->SetPasswordButton->click();
+    EXPECT_TRUE(ok);
     dlg->OkEditButton->click();
     EXPECT_EQ(dlg->ChosenUserId, 20);
     const QString stored = password(20);
@@ -82,7 +109,7 @@ TEST_P(SettingsDialogsTest, ANewPasswordIsStoredAsAHashOnlyAndAnEmptyOneAsNull)
 
     dlg->show();
     ASSERT_TRUE(module->users_sql->Locate(QStringLiteral("id"), 20));
-    prompt.expectInput(QString()); // an empty entry: cancelled by the prompt, nothing changes
+    AnswerPasswordBox(QStringLiteral("inne"), QStringLiteral("inne!"), &ok); // refused: nothing changes
     dlg->SetPasswordButton->click();
     dlg->OkEditButton->click();
     EXPECT_EQ(password(20), stored);

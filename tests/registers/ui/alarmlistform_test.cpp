@@ -61,6 +61,10 @@ TEST_P(AlarmListTest, ListsDueDatesSortsAndSwitchesOffWholeProtocols)
         QStringList({ "Kontrola", "Odgromowa", "Różnicówki", "Pomiary elektryczne" }));
     const int before = app.alarmCount;
     EXPECT_GE(before, 4);
+    // The dates as dates: no midnight time.
+    const QDate due = QDate::currentDate().addDays(20);
+    EXPECT_EQ(alarms->Model->index(0, 3).data().toString(), due.toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_EQ(alarms->Model->index(0, 1).data().toString(), QStringLiteral("2023-03-01"));
 
     // The same title twice: ascending, then descending.
     const int firm = 4;

@@ -120,7 +120,19 @@ TEST_P(ProtListActionsTest, DeleteAsksTwiceKeepsOthersProtocolsAndStopsOnEsc)
     // 1, 3 and 5 were the user's; 2 and 4 are another's.
     EXPECT_EQ(sortedListed(), numbers({ 2, 4 }));
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM m_values")), 0);
-    EXPECT_EQ(app.notices, QStringList { QStringLiteral("Nie masz uprawnień do wszystkich operacji") });
+    // The refusal names the other user's protocols (told before the questions, each time).
+    ASSERT_EQ(app.notices.size(), 2);
+    EXPECT_TRUE(app.notices.last().startsWith(QStringLiteral("Nie masz uprawnień do usunięcia protokołów nr: ")))
+        << app.notices.last().toStdString();
+    EXPECT_EQ(app.notices.last().count(QStringLiteral(", ")), 1);
+
+    // Only protocols he may not delete: refused at once, nothing asked.
+    app.notices.clear();
+    selectIds({ ids[1], ids[3] });
+    action("ProtDeleteAct")->trigger();
+    EXPECT_EQ(app.notices.size(), 1);
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_EQ(sortedListed(), numbers({ 2, 4 }));
     EXPECT_FALSE(module->NoConfirm);
     EXPECT_TRUE(page->ProtGrid->isEnabled());
 

@@ -3,6 +3,7 @@
 #include "base/dataset/sqldataset.h"
 #include "database/schemascripts.h"
 #include "scriptedprompt.h"
+#include "shell/login.h"
 #include "shell/passwords.h"
 #include "shell/settings.h"
 #include "shell/ui/logindlg.h"
@@ -189,6 +190,48 @@ TEST_F(LoginDlgTest, AdministratorWithoutPasswordMustSetOneBeforeGoingOn)
     EXPECT_EQ(ask.Password(), QStringLiteral("abc"));
 }
 
+TEST_F(LoginDlgTest, NoOneSetsAnAdministratorPasswordOnceAnAdministratorHasOne)
+{
+    Exec(QStringLiteral("INSERT INTO users (id, lastname, isadmin, password) VALUES (30, 'Szef', 1, '%1')")
+             .arg(HashPassword(QStringLiteral("szef"))));
+    ScriptedPrompt prompt;
+    TLoginDlg& dlg = Show();
+    int asked = 0;
+    dlg.AskNewPassword = [&]() -> std::optional<QString> {
+        ++asked;
+        return QStringLiteral("przejęte");
+    };
+    prompt.expectNotice(LoginRefusalText(LoginResult::NoPassword));
+    LogIn(QStringLiteral("Administrator"), QString());
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(settings.LoggedUserId, -1);
+    EXPECT_EQ(StoredPassword(5), QString());
+}
+
+TEST_F(LoginDlgTest, LoginsNeedTheAdministratorPasswordFirst)
+{
+    const QSqlDatabase db = QSqlDatabase::database(name);
+    QString error;
+    int asked = 0;
+    std::optional<QString> answer;
+    auto ask = [&] {
+        ++asked;
+        return answer;
+    };
+    EXPECT_FALSE(AdministratorPasswordSet(db));
+    EXPECT_FALSE(EnsureAdministratorPassword(db, ask, &error));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(StoredPassword(5), QString());
+    answer = QStringLiteral("admin");
+    EXPECT_TRUE(EnsureAdministratorPassword(db, ask, &error)) << error.toStdString();
+    EXPECT_TRUE(VerifyPassword(QStringLiteral("admin"), StoredPassword(5)).matches);
+    EXPECT_TRUE(AdministratorPasswordSet(db));
+    // Set once, it is not asked again.
+    EXPECT_TRUE(EnsureAdministratorPassword(db, ask, &error));
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(LoginDlgTest, ALoggedInUserSeesOnlyLogout)
 {
     ScriptedPrompt prompt;
@@ -201,7 +244,10 @@ TEST_F(LoginDlgTest, ALoggedInUserSeesOnlyLogout)
     EXPECT_TRUE(dlg.LogoutBtn->isEnabled());
     EXPECT_EQ(dlg.UsersQuery->FieldByName(QStringLiteral("id")).AsInteger(), 21);
 
+    int loggedOut = 0;
+    QObject::connect(&dlg, &TLoginDlg::LoggedOut, [&] { ++loggedOut; });
     dlg.LogoutBtn->click();
+    EXPECT_EQ(loggedOut, 1) << "the status bar is told at once";
     EXPECT_TRUE(dlg.isVisible());
     EXPECT_EQ(settings.LoggedUserId, -1);
     EXPECT_EQ(settings.LoggedUserLevel, 0);

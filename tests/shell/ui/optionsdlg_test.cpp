@@ -272,6 +272,32 @@ TEST_F(OptionsDlgTest, LoginSwitchWritesTheModeOnlyWhenItChanges)
     EXPECT_EQ(settings.LoginMode, 0);
 }
 
+TEST_F(OptionsDlgTest, LoginsStayOffWithoutTheAdministratorPassword)
+{
+    int asked = 0;
+    bool given = false;
+    auto dlg = Show();
+    dlg->EnsureAdministratorPassword = [&] {
+        ++asked;
+        return given;
+    };
+    ASSERT_FALSE(dlg->LoginCheckBox->isChecked());
+    QTest::mouseClick(dlg->LoginCheckBox, Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(dlg->LoginCheckBox->isChecked());
+    dlg->OKBtn->click();
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(settings.LoginMode, 1);
+
+    given = true;
+    dlg->show();
+    QTest::mouseClick(dlg->LoginCheckBox, Qt::LeftButton);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(dlg->LoginCheckBox->isChecked());
+    dlg->OKBtn->click();
+    EXPECT_EQ(written, QStringList { QStringLiteral("nologin=0") });
+}
+
 TEST_F(OptionsDlgTest, FootTextSavedInTheEditorStaysAfterCancelWhileItsFlagDoesNot)
 {
     QByteArray& foot = settings.TableFoots[size_t(slotIndex(TableSlot::RCD))];
@@ -346,15 +372,31 @@ TEST_F(OptionsDlgTest, HeaderProfilesEditOneAtATimeAndOkStoresTheShownOne)
     auto dlg = Show();
     EXPECT_EQ(dlg->HeaderProfilesComboBox->currentText(), QStringLiteral("Profil 1"));
     EXPECT_EQ(dlg->HeaderLineMemo->toPlainText(), QStringLiteral("Firma\nul. Długa 1"));
+    // A changed profile asks before another is shown: Cancel stays on it, No drops the text.
     dlg->HeaderLineMemo->setPlainText(QStringLiteral("porzucone"));
+    const QString question = QStringLiteral("Zmieniono nagłówek profilu „Profil 1”");
+    prompt.expectAsk(question, Prompt::Cancel);
+    dlg->HeaderProfilesComboBox->setCurrentIndex(1);
+    EXPECT_EQ(dlg->HeaderProfilesComboBox->currentIndex(), 0);
+    EXPECT_EQ(dlg->HeaderLineMemo->toPlainText(), QStringLiteral("porzucone"));
+    prompt.expectAsk(question, Prompt::No);
     dlg->HeaderProfilesComboBox->setCurrentIndex(1);
     EXPECT_EQ(dlg->HeaderLineUserEdit->text(), QStringLiteral("tel. 22 000"));
+    // Unchanged, nothing is asked; Yes keeps what was typed.
+    dlg->HeaderProfilesComboBox->setCurrentIndex(0);
+    EXPECT_EQ(dlg->HeaderLineMemo->toPlainText(), QStringLiteral("Firma\nul. Długa 1"));
+    dlg->HeaderLineMemo->setPlainText(QStringLiteral("Firma\nul. Krótka 2"));
+    prompt.expectAsk(question, Prompt::Yes);
+    dlg->HeaderProfilesComboBox->setCurrentIndex(1);
+    // "Zmień profil" says it stored the profile.
+    prompt.expectNotice(QStringLiteral("Profil „Profil 2” został zapisany."));
+    dlg->SaveHeaderProfileBtn->click();
     dlg->HeaderLineUserEdit->setText(QStringLiteral("tel. 22 111"));
     dlg->ViewLogoCheckBox->setChecked(true);
     dlg->OKBtn->click();
 
     EXPECT_EQ(settings.ActiveProfile, QStringLiteral("Profil 2"));
-    EXPECT_EQ(settings.Profiles[0].HeaderLine, QStringLiteral("Firma\r\nul. Długa 1\r\n"));
+    EXPECT_EQ(settings.Profiles[0].HeaderLine, QStringLiteral("Firma\r\nul. Krótka 2\r\n"));
     EXPECT_EQ(settings.Profiles[1].HeaderLineUser, QStringLiteral("tel. 22 111"));
     EXPECT_TRUE(settings.Profiles[1].LogoView);
     EXPECT_EQ(settings.HeaderLineUser, QStringLiteral("tel. 22 111"));
