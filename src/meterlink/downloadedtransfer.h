@@ -37,7 +37,8 @@ struct DownloadedTransfer {
     std::vector<MeterStructNode> structure;
     bool structureRead = false; // the structure loop ran: the source note is added
 
-    // Kind deduction the maker's download asks for before the closing one.
+    // Kind deduction the maker's download asks for before the closing one;
+    // the closing kind overwrites every row's, so storing writes that alone.
     bool deduceKinds = false;
     int deduceKind = -1;
     QString deduceSymbol;

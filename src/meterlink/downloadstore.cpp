@@ -59,25 +59,35 @@ bool TDownloadStore::Store(const DownloadedTransfer& download, QStringList* log,
     if (!m_transfers.BeginBatch(error))
         return false;
     CreateTransfer(download.modelCode, download.time, download.description + note);
+    // The closing kind settles every reading's kind (any deduction before it
+    // is overwritten), so each reading is written once with it.
+    // Readings come grouped by node: the nodes of a position like the last one's exist already.
+    std::array<int, 4> lastNumbers {};
+    int lastDepth = -1;
     for (const DownloadedReading& reading : download.readings) {
         if (m_transfers.BatchFailed())
             break;
-        EnsureStructNodes(reading.position, download.rootName);
-        const auto link = m_readingLinks.constFind(KeyOf(reading.position));
+        const int depth = std::min(reading.position.GetDepth(), 4);
+        std::array<int, 4> numbers {};
+        for (int j = 0; j < depth; ++j)
+            numbers[size_t(j)] = reading.position.GetNumber(j);
+        if (depth != lastDepth || numbers != lastNumbers) {
+            const bool ensured = EnsureStructNodes(reading.position, download.rootName) >= 0;
+            lastDepth = ensured ? depth : -1;
+            lastNumbers = numbers;
+        }
+        const auto link
+            = m_readingLinks.isEmpty() ? m_readingLinks.cend() : m_readingLinks.constFind(KeyOf(reading.position));
         if (link == m_readingLinks.cend()) {
-            m_transfers.AddReading(reading.value, reading.position);
+            m_transfers.InsertReadingInBatch(
+                reading.value, reading.position, download.closingKind, download.closingSymbol);
             continue;
         }
         ValueData value = reading.value;
         value.Description = link->first;
         value.IdRef = link->second;
-        m_transfers.AddReading(value, reading.position);
+        m_transfers.InsertReadingInBatch(value, reading.position, download.closingKind, download.closingSymbol);
     }
-    SqlDataSet& values = *m_transfers.transfers_values;
-    if (download.deduceKinds && !m_transfers.BatchFailed())
-        m_transfers.AssignTableTypes(values, download.deduceKind, download.deduceSymbol);
-    if (!m_transfers.BatchFailed())
-        m_transfers.AssignTableTypeToRows(values, nullptr, download.closingKind, download.closingSymbol);
     if (!m_transfers.CommitBatch(error))
         return false;
     const SqlDataSet& header = *m_transfers.transfers;

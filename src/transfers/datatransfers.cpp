@@ -110,7 +110,7 @@ void TDataTransfers::CloseTransferDetails()
     transfers_struct->Close();
 }
 
-void TDataTransfers::ReopenDetails(int transferId)
+void TDataTransfers::CloseDetailsOn(int transferId)
 {
     transfers_struct->Close();
     transfers_struct->SetParam(QStringLiteral("TransferID"), transferId);
@@ -118,6 +118,11 @@ void TDataTransfers::ReopenDetails(int transferId)
     transfers_values->SetSql(ValuesBaseSql + QStringLiteral(" ORDER BY id"));
     transfers_values->ClearParams();
     transfers_values->SetParam(QStringLiteral("TransferID"), transferId);
+}
+
+void TDataTransfers::ReopenDetails(int transferId)
+{
+    CloseDetailsOn(transferId);
     // Opening the nodes lands on the root, whose scroll rule opens the readings.
     if (!transfers_struct->Open())
         Report(transfers_struct->LastError());
@@ -374,9 +379,13 @@ bool TDataTransfers::CommitBatch(QString* error)
     if (failure.isEmpty()) {
         if (written)
             transfers_values->AcceptWrite();
-        // The batch wrote its nodes past the node dataset: read them, landing on the root.
+        // The batch wrote its nodes past the node dataset: read them, landing
+        // on the root. Thousands of readings written past the readings dataset
+        // are not read here: whoever shows them opens the details.
         const int id = CurrentTransferId();
-        if (id > 0)
+        if (id > 0 && batch->readingsInserted)
+            CloseDetailsOn(id);
+        else if (id > 0)
             ReopenDetails(id);
         transfers_struct->EnableControls();
         transfers_values->EnableControls();

@@ -35,6 +35,18 @@ struct TableKind {
     QString symbol;
 };
 TableKind KindFromQuantities(const DataSet& values);
+// The same rule over a reading not yet stored (only its measured values count).
+TableKind KindFromQuantities(const ValueData& reading);
+// The kind a row takes: kind 1 asks for the automatic rule, "BRAK" when no quantity decides.
+template <class Row> TableKind SettledKind(int kind, const QString& symbol, const Row& row)
+{
+    if (kind != 1)
+        return { kind, symbol };
+    TableKind found = KindFromQuantities(row);
+    if (found.kind == -1)
+        found.symbol = QStringLiteral("BRAK");
+    return found;
+}
 
 // Headers (names) and captions (units) of the raw columns value1, value2...
 // of a transfer's readings by the transfer's type_id; none for a type whose
@@ -81,6 +93,12 @@ public:
 
     // --- readings (the current transfer) ---
     void AddReading(const ValueData& reading, const MeterStructLevel& position);
+    // Inside a batch: writes the reading straight to the database with its
+    // kind settled (kind 1: deduced from its quantities, -1 "BRAK" without
+    // one), past the readings dataset, which the batch's end reads anew.
+    // For a download of thousands of readings. False when not written (reported).
+    bool InsertReadingInBatch(const ValueData& reading, const MeterStructLevel& position, int kind,
+        const QString& symbol);
     void FindOrAddStructNode(const MeterStructLevel& position, bool numberInName);
     // A node of a meter download, with its levels and types: levels 1 to
     // levelIndex + 1 take the position's numbers and types, deeper levels 0;
@@ -106,7 +124,8 @@ public:
     // Starts one transaction for everything posted until CommitBatch;
     // readings are written at its end. False with *error when it cannot begin.
     bool BeginBatch(QString* error = nullptr);
-    // Writes and commits; on any failure rolls everything back, reloads the
+    // Writes and commits; after readings inserted past the readings dataset
+    // the details are left closed (OpenTransferDetails reads them). On any failure rolls everything back, reloads the
     // datasets and returns false with *error set (nothing is shown).
     bool CommitBatch(QString* error);
     void RollbackBatch();
@@ -139,6 +158,8 @@ private:
     void Report(const QString& text, const QString& detail);
     int CurrentTransferId() const;
     void ReopenDetails(int transferId);
+    // Closes the details, set to open on the transfer.
+    void CloseDetailsOn(int transferId);
     void ReloadAfterRollback();
     // The nodes of the current transfer by parent and level numbers.
     void RefreshNodeIndex();

@@ -3,6 +3,8 @@
 #include "base/prompt.h"
 #include "transfers/datatransfers.h"
 
+#include <cmath>
+
 namespace vorlix
 {
 
@@ -55,25 +57,42 @@ namespace
 
 } // namespace
 
+namespace
+{
+
+    template <class Present> TableKind kindBy(Present present)
+    {
+        for (const KindRule& rule : KindRules)
+            for (const char* name : rule.quantities)
+                if (present(name))
+                    return { rule.kind, QString::fromLatin1(rule.symbol) };
+        return {};
+    }
+
+} // namespace
+
 TableKind KindFromQuantities(const DataSet& values)
 {
-    for (const KindRule& rule : KindRules)
-        for (const char* name : rule.quantities)
-            if (present(values, name))
-                return { rule.kind, QString::fromLatin1(rule.symbol) };
-    return {};
+    return kindBy([&values](const char* name) { return present(values, name); });
+}
+
+TableKind KindFromQuantities(const ValueData& reading)
+{
+    const auto quantities = reading.Quantities();
+    return kindBy([&quantities](const char* name) {
+        for (const auto& [column, value] : quantities)
+            if (qstrcmp(column, name) == 0)
+                return std::isfinite(value) && value > 0;
+        return false;
+    });
 }
 
 void TDataTransfers::AssignTableType(DataSet& ds, int kind, const QString& symbol)
 {
     try {
-        int k = kind;
-        QString s = symbol;
-        if (k == 1) {
-            const TableKind found = KindFromQuantities(ds);
-            k = found.kind;
-            s = found.kind == -1 ? QStringLiteral("BRAK") : found.symbol;
-        }
+        const TableKind settled = SettledKind(kind, symbol, ds);
+        const int k = settled.kind;
+        const QString& s = settled.symbol;
         bool edited = false;
         if (!editing(ds)) {
             if (ds.IsEmpty() || !ds.Edit())

@@ -13,6 +13,7 @@ struct TDataTransfers::Batch {
         : transaction(db)
         , insertNode(db)
         , insertTypedNode(db)
+        , insertReading(db)
     {
     }
     Transaction transaction;
@@ -21,6 +22,9 @@ struct TDataTransfers::Batch {
     bool insertNodePrepared = false;
     QSqlQuery insertTypedNode;
     bool insertTypedNodePrepared = false;
+    QSqlQuery insertReading;
+    bool insertReadingPrepared = false;
+    bool readingsInserted = false; // rows written past the readings dataset
 };
 
 } // namespace vorlix

@@ -28,6 +28,13 @@ namespace
         DataSet& m_ds;
     };
 
+    // Only a measured value is stored: -1 (and any other negative or
+    // non-finite marker) leaves the column NULL.
+    bool Measured(double value)
+    {
+        return std::isfinite(value) && value >= 0;
+    }
+
     const QString RootDescription = QStringLiteral("Wyniki pomiarów");
 
     QString levelsKey(const std::array<int, 4>& numbers)
@@ -61,15 +68,8 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
             if (position.GetCount() >= level && position.GetNumber(level - 1) > 0)
                 ds.FieldByName(QStringLiteral("struct_level%1_num").arg(level))
                     .SetValue(position.GetNumber(level - 1));
-        const std::pair<const char*, double> quantities[]
-            = { { "Value_Riso", reading.Riso }, { "Value_Uiso", reading.Uiso }, { "Value_Zs", reading.Zs },
-                  { "Value_Rs", reading.Rs }, { "Value_Ik", reading.Ik }, { "Value_Ul", reading.Ul },
-                  { "Value_Idn", reading.Idn }, { "Value_Id", reading.Id }, { "Value_td", reading.td },
-                  { "Value_Ud", reading.Ud }, { "Value_Re", reading.Re }, { "Value_R", reading.R } };
-        // Only a measured value is stored: -1 (and any other negative or
-        // non-finite marker) leaves the column NULL.
-        for (const auto& [column, value] : quantities)
-            if (std::isfinite(value) && value >= 0)
+        for (const auto& [column, value] : reading.Quantities())
+            if (Measured(value))
                 ds.FieldByName(QLatin1String(column)).SetValue(value);
     } catch (const DataSetError& e) {
         ds.Cancel();
@@ -77,6 +77,57 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
         return;
     }
     PostRow(ds);
+}
+
+bool TDataTransfers::InsertReadingInBatch(
+    const ValueData& reading, const MeterStructLevel& position, int kind, const QString& symbol)
+{
+    if (!m_batch || !m_batch->error.isEmpty())
+        return false;
+    QSqlQuery& q = m_batch->insertReading;
+    const Dialect dialect = DialectOf(transfers_values->Connection());
+    if (!m_batch->insertReadingPrepared) {
+        QString columns = QStringLiteral("transfer_id, type_id, type_id_symbol, symbol, description, notes, id_ref, "
+                                         "struct_level1_num, struct_level2_num, struct_level3_num, struct_level4_num");
+        QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+        for (const auto& quantity : reading.Quantities()) {
+            columns += QStringLiteral(", ") + QLatin1String(quantity.first);
+            marks += QStringLiteral(", ?");
+        }
+        m_batch->insertReadingPrepared = q.prepare(
+            QStringLiteral("INSERT INTO transfers_values (%1) VALUES (%2)").arg(columns, marks));
+        if (!m_batch->insertReadingPrepared) {
+            Report(DatabaseErrorText(q.lastError()));
+            return false;
+        }
+    }
+    const TableKind settled = SettledKind(kind, symbol, reading);
+    const QVariant noNumber(QMetaType::fromType<int>());
+    const QVariant noText(QMetaType::fromType<QString>());
+    // Texts cut to their columns' widths, as the readings dataset would cut them.
+    auto text = [&](const QString& value, int width) {
+        return value.isEmpty() ? noText : SqlValue(dialect, value.left(width));
+    };
+    q.bindValue(0, CurrentTransferId());
+    q.bindValue(1, settled.kind);
+    q.bindValue(2, SqlValue(dialect, settled.symbol.left(8)));
+    q.bindValue(3, text(reading.Symbol, 32));
+    q.bindValue(4, text(reading.Description, 255));
+    q.bindValue(5, text(reading.Notes, 255));
+    q.bindValue(6, reading.IdRef > 0 ? QVariant(reading.IdRef) : noNumber);
+    for (int level = 1; level <= 4; ++level) {
+        const bool numbered = position.GetCount() >= level && position.GetNumber(level - 1) > 0;
+        q.bindValue(6 + level, numbered ? QVariant(position.GetNumber(level - 1)) : noNumber);
+    }
+    int i = 11;
+    for (const auto& quantity : reading.Quantities())
+        q.bindValue(i++, Measured(quantity.second) ? QVariant(quantity.second) : QVariant(QMetaType::fromType<double>()));
+    if (!q.exec()) {
+        Report(DatabaseErrorText(q.lastError()));
+        return false;
+    }
+    m_batch->readingsInserted = true;
+    return true;
 }
 
 void TDataTransfers::RefreshNodeIndex()

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <array>
+#include <utility>
+
 namespace vorlix
 {
 
@@ -30,6 +33,14 @@ struct ValueData {
     int IdRef = -1; // the protocol row the reading was measured on; -1 none
 
     void Reset() { *this = ValueData(); }
+
+    // The quantities with their transfers_values columns, in the columns' order.
+    std::array<std::pair<const char*, double>, 12> Quantities() const
+    {
+        return { { { "Value_Riso", Riso }, { "Value_Uiso", Uiso }, { "Value_Zs", Zs }, { "Value_Rs", Rs },
+            { "Value_Ik", Ik }, { "Value_Ul", Ul }, { "Value_Idn", Idn }, { "Value_Id", Id }, { "Value_td", td },
+            { "Value_Ud", Ud }, { "Value_Re", Re }, { "Value_R", R } } };
+    }
 };
 
 } // namespace vorlix
