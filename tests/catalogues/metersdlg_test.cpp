@@ -8,6 +8,7 @@
 #include "protocoltest.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>

@@ -700,6 +700,7 @@ TEST_P(MeasGridTest, GeneralLightingWithFivePointsAndADescriptionLine)
 
 TEST_P(MeasGridTest, AnEmptyGroupRowIsFilledInPlaceAndWithoutANormHasNoVerdict)
 {
+    ScriptedPrompt prompt;
     showNewTable(8);
     actions->MeasInsertGroupDownActExecute();
     ASSERT_TRUE(rows->Post());
