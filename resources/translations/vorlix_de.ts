@@ -232,6 +232,30 @@
         <translation>Kabel...</translation>
     </message>
     <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Einstellungen der Messungserzeugung</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Einphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Zweiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Dreiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 4-żyłowe bez N</source>
+        <translation>4-adrige Messungen ohne N erzeugen</translation>
+    </message>
+    <message>
         <source>Dodaj lub edytuj wymagane wartości</source>
         <translation>Sollwerte hinzufügen oder bearbeiten</translation>
     </message>
@@ -3407,6 +3431,32 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <source>Typ obszaru, zadania lub działalności</source>
         <translation>Art des Bereichs, der Sehaufgabe oder Tätigkeit</translation>
     </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?</source>
+        <translation>Die markierte Norm mit ihren Gruppen und Anforderungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?</source>
+        <translation>Die markierte Gruppe mit ihren Anforderungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczone wymagania?</source>
+        <translation>Die markierten Anforderungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Wydruk jednego protokołu</source>
+        <translation>Druck eines Protokolls</translation>
+    </message>
+    <message>
+        <source>Wydruk wielu protokołów (%1)</source>
+        <translation>Druck mehrerer Protokolle (%1)</translation>
+    </message>
+    <message>
+        <source>Czy chcesz wydrukować zaznaczone protokoły?
+Liczba protokołów do wydruku: %1 protokołów?</source>
+        <translation>Möchten Sie die markierten Protokolle drucken?
+Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProgInfoForm</name>
@@ -4395,6 +4445,30 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
     <message>
         <source>&lt;b&gt;Orzeczenie&lt;/b&gt;</source>
         <translation>&lt;b&gt;Beurteilung&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Einstellungen der Messungserzeugung</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Einphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Zweiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Dreiphasige Messungen erzeugen</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3 fazowe bez N</source>
+        <translation>Dreiphasige Messungen ohne N erzeugen</translation>
     </message>
 </context>
 <context>
@@ -5846,180 +5920,6 @@ speichern</translation>
     </message>
 </context>
 <context>
-    <name>vorlix::TMeasAddDlg</name>
-    <message>
-        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
-        <translation>VORLIX+ Protokolle elektrischer Messungen</translation>
-    </message>
-    <message>
-        <source>Wstaw rekord</source>
-        <translation>Datensatz einfügen</translation>
-    </message>
-    <message>
-        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
-        <translation>Neue MESSUNG über der aktuellen Position einfügen</translation>
-    </message>
-    <message>
-        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
-        <translation>Neue &amp;MESSUNG unter der aktuellen Position einfügen</translation>
-    </message>
-    <message>
-        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
-        <translation>Neue BESCHREIBUNG über der aktuellen Position einfügen</translation>
-    </message>
-    <message>
-        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
-        <translation>Neue &amp;BESCHREIBUNG unter der aktuellen Position einfügen</translation>
-    </message>
-    <message>
-        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
-        <translation>Neue Messungen ohne Rückfrage darunter einfügen.</translation>
-    </message>
-    <message>
-        <source>Tak</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::MeasMnip</name>
-    <message>
-        <source>Błędna wartość!</source>
-        <translation>Ungültiger Wert!</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TProtEditForm</name>
-    <message>
-        <source>Ustawienia generowania pomiarów</source>
-        <translation>Einstellungen der Messungserzeugung</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe</source>
-        <translation>Einphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
-        <translation>Einphasige Messungen mit Versorgung aus 3 Phasen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 2-fazowe</source>
-        <translation>Zweiphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3-fazowe</source>
-        <translation>Dreiphasige Messungen erzeugen</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3 fazowe bez N</source>
-        <translation>Dreiphasige Messungen ohne N erzeugen</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TMeasRndSetupDlg</name>
-    <message>
-        <source>Ustaw parametry dla wartości losowych</source>
-        <translation>Parameter für Zufallswerte festlegen</translation>
-    </message>
-    <message>
-        <source>Wartość bazowa </source>
-        <translation>Basiswert </translation>
-    </message>
-    <message>
-        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
-        <translation>Der Basiswert ist das Niveau, um das die Zufallswerte erzeugt werden.</translation>
-    </message>
-    <message>
-        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
-        <translation>Wert der ersten Spalte als Basiswert verwenden</translation>
-    </message>
-    <message>
-        <source>Zakres procentowy</source>
-        <translation>Prozentbereich</translation>
-    </message>
-    <message>
-        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
-        <translation>Der Prozentbereich gibt an, um wie viel Prozent ein erzeugter Wert höchstens über oder unter dem Basiswert liegen darf.</translation>
-    </message>
-    <message>
-        <source>Liczba miejsc dziesiętnych</source>
-        <translation>Dezimalstellen</translation>
-    </message>
-    <message>
-        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
-        <translation>Die Anzahl der Nachkommastellen der erzeugten Werte.</translation>
-    </message>
-    <message>
-        <source>&amp;Anuluj</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TWizard</name>
-    <message>
-        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
-        <translation>Steckeranschluss bis 32 A Nennstrom</translation>
-    </message>
-    <message>
-        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
-        <translation>Steckeranschluss über 32 A Nennstrom</translation>
-    </message>
-    <message>
-        <source>Podłączenie stałe bez specjalnych środków</source>
-        <translation>Festanschluss ohne besondere Maßnahmen</translation>
-    </message>
-    <message>
-        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
-        <translation>Festanschluss mit verstärktem Schutzleiter</translation>
-    </message>
-    <message>
-        <source>Spawarka wg. PN-EN 60974-4</source>
-        <translation>Schweißgerät nach PN-EN 60974-4</translation>
-    </message>
-    <message>
-        <source>Określ sposób podłączenia spawarki</source>
-        <translation>Wie ist das Schweißgerät angeschlossen?</translation>
-    </message>
-    <message>
-        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
-        <translation>Prüfung der Verlängerungsleitung nach DIN VDE 0701-0702</translation>
-    </message>
-    <message>
-        <source>Określ długość przedłużacza [m]</source>
-        <translation>Länge der Verlängerungsleitung [m]</translation>
-    </message>
-    <message>
-        <source>Pomiar rezystancji uzwojeń transformatora</source>
-        <translation>Wicklungswiderstand des Transformators</translation>
-    </message>
-    <message>
-        <source>Wprowadź ilość zaczepów</source>
-        <translation>Anzahl der Anzapfungen</translation>
-    </message>
-    <message>
-        <source>Tak</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Zmień tytuł tabeli</source>
-        <translation>Tabellentitel ändern</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TWizardChoiceDlg</name>
-    <message>
-        <source>Anuluj</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
     <name>vorlix::TTransfersListForm</name>
     <message>
         <source>Importy - kartoteka zawiera dane wczytane z mierników lub plików zewnętrznych</source>
@@ -6195,6 +6095,189 @@ speichern</translation>
         <source>Aktualizuj</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
+        <translation>Markieren Sie die Vorlagen, die heruntergeladen werden sollen. Neue und fehlende Vorlagen sind bereits markiert. Eine markierte vorhandene Vorlage wird überschrieben.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które zabezpieczenia chcesz dodać. Istniejące zabezpieczenia nie zostaną zmienione.</source>
+        <translation>Markieren Sie die Schutzgeräte, die hinzugefügt werden sollen. Vorhandene Geräte bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które normy chcesz dodać. Wstępnie zaznaczono normy, których brak w bazie danych.</source>
+        <translation>Markieren Sie die Normen, die hinzugefügt werden sollen. In der Datenbank fehlende Normen sind bereits markiert.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki szablonów dokumentów.</source>
+        <translation>Sie haben kein Recht, die Dokumentvorlagen zu ändern.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki zabezpieczeń.</source>
+        <translation>Sie haben kein Recht, die Schutzgeräte zu ändern.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki norm oświetleniowych.</source>
+        <translation>Sie haben kein Recht, die Beleuchtungsnormen zu ändern.</translation>
+    </message>
+    <message>
+        <source>Serwer aktualizacji jest niedostępny. Poniżej są dane dostarczone z programem.</source>
+        <translation>Der Aktualisierungsserver ist nicht erreichbar. Unten stehen die mit dem Programm gelieferten Daten.</translation>
+    </message>
+    <message>
+        <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
+        <translation>Markieren Sie die Daten, die der Datenbank hinzugefügt werden sollen, und drücken Sie &quot;Aktualisieren&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasAddDlg</name>
+    <message>
+        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
+        <translation>VORLIX+ Protokolle elektrischer Messungen</translation>
+    </message>
+    <message>
+        <source>Wstaw rekord</source>
+        <translation>Datensatz einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
+        <translation>Neue MESSUNG über der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
+        <translation>Neue &amp;MESSUNG unter der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
+        <translation>Neue BESCHREIBUNG über der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
+        <translation>Neue &amp;BESCHREIBUNG unter der aktuellen Position einfügen</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
+        <translation>Neue Messungen ohne Rückfrage darunter einfügen.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::MeasMnip</name>
+    <message>
+        <source>Błędna wartość!</source>
+        <translation>Ungültiger Wert!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasRndSetupDlg</name>
+    <message>
+        <source>Ustaw parametry dla wartości losowych</source>
+        <translation>Parameter für Zufallswerte festlegen</translation>
+    </message>
+    <message>
+        <source>Wartość bazowa </source>
+        <translation>Basiswert </translation>
+    </message>
+    <message>
+        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
+        <translation>Der Basiswert ist das Niveau, um das die Zufallswerte erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
+        <translation>Wert der ersten Spalte als Basiswert verwenden</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy</source>
+        <translation>Prozentbereich</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
+        <translation>Der Prozentbereich gibt an, um wie viel Prozent ein erzeugter Wert höchstens über oder unter dem Basiswert liegen darf.</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych</source>
+        <translation>Dezimalstellen</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
+        <translation>Die Anzahl der Nachkommastellen der erzeugten Werte.</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizard</name>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
+        <translation>Steckeranschluss bis 32 A Nennstrom</translation>
+    </message>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
+        <translation>Steckeranschluss über 32 A Nennstrom</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe bez specjalnych środków</source>
+        <translation>Festanschluss ohne besondere Maßnahmen</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
+        <translation>Festanschluss mit verstärktem Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Spawarka wg. PN-EN 60974-4</source>
+        <translation>Schweißgerät nach PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Określ sposób podłączenia spawarki</source>
+        <translation>Wie ist das Schweißgerät angeschlossen?</translation>
+    </message>
+    <message>
+        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
+        <translation>Prüfung der Verlängerungsleitung nach DIN VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Określ długość przedłużacza [m]</source>
+        <translation>Länge der Verlängerungsleitung [m]</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji uzwojeń transformatora</source>
+        <translation>Wicklungswiderstand des Transformators</translation>
+    </message>
+    <message>
+        <source>Wprowadź ilość zaczepów</source>
+        <translation>Anzahl der Anzapfungen</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Zmień tytuł tabeli</source>
+        <translation>Tabellentitel ändern</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizardChoiceDlg</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::reports::TProtPrintDlg</name>
@@ -6247,6 +6330,20 @@ speichern</translation>
         <translation>Schließen</translation>
     </message>
     <message>
+        <source>Wydruk jednego protokołu</source>
+        <translation>Druck eines Protokolls</translation>
+    </message>
+    <message>
+        <source>Wydruk wielu protokołów (%1)</source>
+        <translation>Druck mehrerer Protokolle (%1)</translation>
+    </message>
+    <message>
+        <source>Czy chcesz wydrukować zaznaczone protokoły?
+Liczba protokołów do wydruku: %1 protokołów?</source>
+        <translation>Möchten Sie die markierten Protokolle drucken?
+Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
+    </message>
+    <message>
         <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
         <translation>Markieren Sie die Vorlagen, die heruntergeladen werden sollen. Neue und fehlende Vorlagen sind bereits markiert. Eine markierte vorhandene Vorlage wird überschrieben.</translation>
     </message>
@@ -6277,35 +6374,6 @@ speichern</translation>
     <message>
         <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
         <translation>Markieren Sie die Daten, die der Datenbank hinzugefügt werden sollen, und drücken Sie &quot;Aktualisieren&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TOswNormDlg</name>
-    <message>
-        <source>Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?</source>
-        <translation>Die markierte Norm mit ihren Gruppen und Anforderungen wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?</source>
-        <translation>Die markierte Gruppe mit ihren Anforderungen wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Czy na pewno usunąć zaznaczone wymagania?</source>
-        <translation>Die markierten Anforderungen wirklich löschen?</translation>
-    </message>
-    <message>
-        <source>Wydruk jednego protokołu</source>
-        <translation>Druck eines Protokolls</translation>
-    </message>
-    <message>
-        <source>Wydruk wielu protokołów (%1)</source>
-        <translation>Druck mehrerer Protokolle (%1)</translation>
-    </message>
-    <message>
-        <source>Czy chcesz wydrukować zaznaczone protokoły?
-Liczba protokołów do wydruku: %1 protokołów?</source>
-        <translation>Möchten Sie die markierten Protokolle drucken?
-Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     </message>
 </context>
 </TS>

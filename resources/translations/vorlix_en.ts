@@ -232,6 +232,30 @@
         <translation>Cable...</translation>
     </message>
     <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Measurement generation settings</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Generate single-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Generate single-phase measurements fed from 3 phases</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Generate two-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Generate three-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 4-żyłowe bez N</source>
+        <translation>Generate 4-core measurements without N</translation>
+    </message>
+    <message>
         <source>Dodaj lub edytuj wymagane wartości</source>
         <translation>Add or edit the required values</translation>
     </message>
@@ -923,7 +947,7 @@
     </message>
     <message>
         <source>Wpisz ścieżkę pliku bazy albo wybierz go przyciskiem ...</source>
-        <translation>Type the database file's path or choose it with the ... button</translation>
+        <translation>Type the database file&apos;s path or choose it with the ... button</translation>
     </message>
 </context>
 <context>
@@ -3314,7 +3338,7 @@ A larger logo is only partly used.</translation>
     </message>
     <message>
         <source>Logowanie wymaga hasła administratora. Ustal hasło administratora.</source>
-        <translation>Logins need the administrator's password. Set the administrator's password.</translation>
+        <translation>Logins need the administrator&apos;s password. Set the administrator&apos;s password.</translation>
     </message>
     <message>
         <source>Zmieniono nagłówek profilu „%1”. Czy zapisać zmiany przed wybraniem innego profilu?</source>
@@ -3406,6 +3430,32 @@ A larger logo is only partly used.</translation>
     <message>
         <source>Typ obszaru, zadania lub działalności</source>
         <translation>Type of area, task or activity</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?</source>
+        <translation>Delete the selected standard with its groups and requirements?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?</source>
+        <translation>Delete the selected group with its requirements?</translation>
+    </message>
+    <message>
+        <source>Czy na pewno usunąć zaznaczone wymagania?</source>
+        <translation>Delete the selected requirements?</translation>
+    </message>
+    <message>
+        <source>Wydruk jednego protokołu</source>
+        <translation>Printing one protocol</translation>
+    </message>
+    <message>
+        <source>Wydruk wielu protokołów (%1)</source>
+        <translation>Printing many protocols (%1)</translation>
+    </message>
+    <message>
+        <source>Czy chcesz wydrukować zaznaczone protokoły?
+Liczba protokołów do wydruku: %1 protokołów?</source>
+        <translation>Do you want to print the selected protocols?
+Number of protocols to print: %1 protocols?</translation>
     </message>
 </context>
 <context>
@@ -4395,6 +4445,30 @@ A larger logo is only partly used.</translation>
     <message>
         <source>&lt;b&gt;Orzeczenie&lt;/b&gt;</source>
         <translation>&lt;b&gt;Verdict&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ustawienia generowania pomiarów</source>
+        <translation>Measurement generation settings</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe</source>
+        <translation>Generate single-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
+        <translation>Generate single-phase measurements fed from 3 phases</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 2-fazowe</source>
+        <translation>Generate two-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3-fazowe</source>
+        <translation>Generate three-phase measurements</translation>
+    </message>
+    <message>
+        <source>Generuj pomiary 3 fazowe bez N</source>
+        <translation>Generate three-phase measurements without N</translation>
     </message>
 </context>
 <context>
@@ -5846,180 +5920,6 @@ characteristic</translation>
     </message>
 </context>
 <context>
-    <name>vorlix::TMeasAddDlg</name>
-    <message>
-        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
-        <translation>VORLIX+ Electrical measurement reports</translation>
-    </message>
-    <message>
-        <source>Wstaw rekord</source>
-        <translation>Insert record</translation>
-    </message>
-    <message>
-        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
-        <translation>Insert a new MEASUREMENT above the current position</translation>
-    </message>
-    <message>
-        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
-        <translation>Insert a new &amp;MEASUREMENT below the current position</translation>
-    </message>
-    <message>
-        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
-        <translation>Insert a new DESCRIPTION above the current position</translation>
-    </message>
-    <message>
-        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
-        <translation>Insert a new &amp;DESCRIPTION below the current position</translation>
-    </message>
-    <message>
-        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
-        <translation>Add new measurements below without asking.</translation>
-    </message>
-    <message>
-        <source>Tak</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::MeasMnip</name>
-    <message>
-        <source>Błędna wartość!</source>
-        <translation>Invalid value!</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TProtEditForm</name>
-    <message>
-        <source>Ustawienia generowania pomiarów</source>
-        <translation>Measurement generation settings</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe</source>
-        <translation>Generate single-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 1-fazowe zasilane z 3 faz</source>
-        <translation>Generate single-phase measurements fed from 3 phases</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 2-fazowe</source>
-        <translation>Generate two-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3-fazowe</source>
-        <translation>Generate three-phase measurements</translation>
-    </message>
-    <message>
-        <source>Generuj pomiary 3 fazowe bez N</source>
-        <translation>Generate three-phase measurements without N</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TMeasRndSetupDlg</name>
-    <message>
-        <source>Ustaw parametry dla wartości losowych</source>
-        <translation>Set the parameters of random values</translation>
-    </message>
-    <message>
-        <source>Wartość bazowa </source>
-        <translation>Base value </translation>
-    </message>
-    <message>
-        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
-        <translation>The base value is the level around which the random values are generated.</translation>
-    </message>
-    <message>
-        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
-        <translation>Use the value in the first column as the base value</translation>
-    </message>
-    <message>
-        <source>Zakres procentowy</source>
-        <translation>Percentage range</translation>
-    </message>
-    <message>
-        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
-        <translation>The percentage range says by how many percent a generated value may at most be above or below the base value.</translation>
-    </message>
-    <message>
-        <source>Liczba miejsc dziesiętnych</source>
-        <translation>Decimal places</translation>
-    </message>
-    <message>
-        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
-        <translation>The number of decimal places of the generated values.</translation>
-    </message>
-    <message>
-        <source>&amp;Anuluj</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TWizard</name>
-    <message>
-        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
-        <translation>Plug connection rated up to 32 A</translation>
-    </message>
-    <message>
-        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
-        <translation>Plug connection rated above 32 A</translation>
-    </message>
-    <message>
-        <source>Podłączenie stałe bez specjalnych środków</source>
-        <translation>Fixed connection without special measures</translation>
-    </message>
-    <message>
-        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
-        <translation>Fixed connection with a reinforced protective conductor</translation>
-    </message>
-    <message>
-        <source>Spawarka wg. PN-EN 60974-4</source>
-        <translation>Welder to PN-EN 60974-4</translation>
-    </message>
-    <message>
-        <source>Określ sposób podłączenia spawarki</source>
-        <translation>How is the welder connected?</translation>
-    </message>
-    <message>
-        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
-        <translation>Extension cord test to DIN VDE 0701-0702</translation>
-    </message>
-    <message>
-        <source>Określ długość przedłużacza [m]</source>
-        <translation>Length of the extension cord [m]</translation>
-    </message>
-    <message>
-        <source>Pomiar rezystancji uzwojeń transformatora</source>
-        <translation>Transformer winding resistance</translation>
-    </message>
-    <message>
-        <source>Wprowadź ilość zaczepów</source>
-        <translation>Number of taps</translation>
-    </message>
-    <message>
-        <source>Tak</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Zmień tytuł tabeli</source>
-        <translation>Change the table title</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TWizardChoiceDlg</name>
-    <message>
-        <source>Anuluj</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>vorlix::TTransfersListForm</name>
     <message>
         <source>Importy - kartoteka zawiera dane wczytane z mierników lub plików zewnętrznych</source>
@@ -6138,7 +6038,7 @@ characteristic</translation>
     </message>
     <message>
         <source>Nie zapisano opisu transferu.</source>
-        <translation>The transfer's description was not saved.</translation>
+        <translation>The transfer&apos;s description was not saved.</translation>
     </message>
     <message>
         <source>Ustaw typ tabeli pomiarowej</source>
@@ -6195,6 +6095,189 @@ characteristic</translation>
         <source>Aktualizuj</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
+        <translation>Tick the templates to download. New and missing templates are ticked already. Ticking an existing template overwrites it.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które zabezpieczenia chcesz dodać. Istniejące zabezpieczenia nie zostaną zmienione.</source>
+        <translation>Tick the protective devices to add. Existing devices are not changed.</translation>
+    </message>
+    <message>
+        <source>Zaznacz, które normy chcesz dodać. Wstępnie zaznaczono normy, których brak w bazie danych.</source>
+        <translation>Tick the standards to add. Standards missing from the database are ticked already.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki szablonów dokumentów.</source>
+        <translation>You have no right to change the document templates.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki zabezpieczeń.</source>
+        <translation>You have no right to change the protective devices.</translation>
+    </message>
+    <message>
+        <source>Nie masz uprawnień do zmiany kartoteki norm oświetleniowych.</source>
+        <translation>You have no right to change the lighting standards.</translation>
+    </message>
+    <message>
+        <source>Serwer aktualizacji jest niedostępny. Poniżej są dane dostarczone z programem.</source>
+        <translation>The update server cannot be reached. Below is the data shipped with the program.</translation>
+    </message>
+    <message>
+        <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
+        <translation>Tick the data to add to the database and press &quot;Update&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasAddDlg</name>
+    <message>
+        <source>VORLIX+ Protokoły z pomiarów elektrycznych</source>
+        <translation>VORLIX+ Electrical measurement reports</translation>
+    </message>
+    <message>
+        <source>Wstaw rekord</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy POMIAR powyżej bieżącej pozycji</source>
+        <translation>Insert a new MEASUREMENT above the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;POMIAR poniżej bieżącej pozycji</source>
+        <translation>Insert a new &amp;MEASUREMENT below the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy OPIS powyżej bieżącej pozycji</source>
+        <translation>Insert a new DESCRIPTION above the current position</translation>
+    </message>
+    <message>
+        <source>Wstaw nowy &amp;OPIS poniżej bieżącej pozycji</source>
+        <translation>Insert a new &amp;DESCRIPTION below the current position</translation>
+    </message>
+    <message>
+        <source>Dodawaj nowy pomiar poniżej bez pytania.</source>
+        <translation>Add new measurements below without asking.</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::MeasMnip</name>
+    <message>
+        <source>Błędna wartość!</source>
+        <translation>Invalid value!</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeasRndSetupDlg</name>
+    <message>
+        <source>Ustaw parametry dla wartości losowych</source>
+        <translation>Set the parameters of random values</translation>
+    </message>
+    <message>
+        <source>Wartość bazowa </source>
+        <translation>Base value </translation>
+    </message>
+    <message>
+        <source>Wartość bazowa określa poziom wokół którego będą generowane wartości losowe.</source>
+        <translation>The base value is the level around which the random values are generated.</translation>
+    </message>
+    <message>
+        <source>Wykorzystaj wartość w pierwszej kolumnie jako wartość bazową</source>
+        <translation>Use the value in the first column as the base value</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy</source>
+        <translation>Percentage range</translation>
+    </message>
+    <message>
+        <source>Zakres procentowy wyraża o ile procent maksymalnie wygenerowana wartość może być większa lub mniejsza od wartości bazowej.</source>
+        <translation>The percentage range says by how many percent a generated value may at most be above or below the base value.</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych</source>
+        <translation>Decimal places</translation>
+    </message>
+    <message>
+        <source>Liczba miejsc dziesiętnych określa liczbę miejsc po przecinku wartości generowanych.</source>
+        <translation>The number of decimal places of the generated values.</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizard</name>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym do 32A</source>
+        <translation>Plug connection rated up to 32 A</translation>
+    </message>
+    <message>
+        <source>Podłączenie wtykowe o prądzie znamionowym większym niż 32A</source>
+        <translation>Plug connection rated above 32 A</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe bez specjalnych środków</source>
+        <translation>Fixed connection without special measures</translation>
+    </message>
+    <message>
+        <source>Podłączenie stałe ze wzmocnionym przewodem ochronnym</source>
+        <translation>Fixed connection with a reinforced protective conductor</translation>
+    </message>
+    <message>
+        <source>Spawarka wg. PN-EN 60974-4</source>
+        <translation>Welder to PN-EN 60974-4</translation>
+    </message>
+    <message>
+        <source>Określ sposób podłączenia spawarki</source>
+        <translation>How is the welder connected?</translation>
+    </message>
+    <message>
+        <source>Badanie przedłużacza według DIN VDE 0701-0702</source>
+        <translation>Extension cord test to DIN VDE 0701-0702</translation>
+    </message>
+    <message>
+        <source>Określ długość przedłużacza [m]</source>
+        <translation>Length of the extension cord [m]</translation>
+    </message>
+    <message>
+        <source>Pomiar rezystancji uzwojeń transformatora</source>
+        <translation>Transformer winding resistance</translation>
+    </message>
+    <message>
+        <source>Wprowadź ilość zaczepów</source>
+        <translation>Number of taps</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Zmień tytuł tabeli</source>
+        <translation>Change the table title</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TWizardChoiceDlg</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::reports::TProtPrintDlg</name>
@@ -6247,6 +6330,20 @@ characteristic</translation>
         <translation>Close</translation>
     </message>
     <message>
+        <source>Wydruk jednego protokołu</source>
+        <translation>Printing one protocol</translation>
+    </message>
+    <message>
+        <source>Wydruk wielu protokołów (%1)</source>
+        <translation>Printing many protocols (%1)</translation>
+    </message>
+    <message>
+        <source>Czy chcesz wydrukować zaznaczone protokoły?
+Liczba protokołów do wydruku: %1 protokołów?</source>
+        <translation>Do you want to print the selected protocols?
+Number of protocols to print: %1 protocols?</translation>
+    </message>
+    <message>
         <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
         <translation>Tick the templates to download. New and missing templates are ticked already. Ticking an existing template overwrites it.</translation>
     </message>
@@ -6277,35 +6374,6 @@ characteristic</translation>
     <message>
         <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
         <translation>Tick the data to add to the database and press &quot;Update&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>vorlix::TOswNormDlg</name>
-    <message>
-        <source>Czy na pewno usunąć zaznaczoną normę wraz z jej grupami i wymaganiami?</source>
-        <translation>Delete the selected standard with its groups and requirements?</translation>
-    </message>
-    <message>
-        <source>Czy na pewno usunąć zaznaczoną grupę wraz z jej wymaganiami?</source>
-        <translation>Delete the selected group with its requirements?</translation>
-    </message>
-    <message>
-        <source>Czy na pewno usunąć zaznaczone wymagania?</source>
-        <translation>Delete the selected requirements?</translation>
-    </message>
-    <message>
-        <source>Wydruk jednego protokołu</source>
-        <translation>Printing one protocol</translation>
-    </message>
-    <message>
-        <source>Wydruk wielu protokołów (%1)</source>
-        <translation>Printing many protocols (%1)</translation>
-    </message>
-    <message>
-        <source>Czy chcesz wydrukować zaznaczone protokoły?
-Liczba protokołów do wydruku: %1 protokołów?</source>
-        <translation>Do you want to print the selected protocols?
-Number of protocols to print: %1 protocols?</translation>
     </message>
 </context>
 </TS>
