@@ -3443,20 +3443,6 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <source>Czy na pewno usunąć zaznaczone wymagania?</source>
         <translation>Die markierten Anforderungen wirklich löschen?</translation>
     </message>
-    <message>
-        <source>Wydruk jednego protokołu</source>
-        <translation>Druck eines Protokolls</translation>
-    </message>
-    <message>
-        <source>Wydruk wielu protokołów (%1)</source>
-        <translation>Druck mehrerer Protokolle (%1)</translation>
-    </message>
-    <message>
-        <source>Czy chcesz wydrukować zaznaczone protokoły?
-Liczba protokołów do wydruku: %1 protokołów?</source>
-        <translation>Möchten Sie die markierten Protokolle drucken?
-Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
-    </message>
 </context>
 <context>
     <name>vorlix::TProgInfoForm</name>
@@ -6342,38 +6328,6 @@ speichern</translation>
 Liczba protokołów do wydruku: %1 protokołów?</source>
         <translation>Möchten Sie die markierten Protokolle drucken?
 Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
-    </message>
-    <message>
-        <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
-        <translation>Markieren Sie die Vorlagen, die heruntergeladen werden sollen. Neue und fehlende Vorlagen sind bereits markiert. Eine markierte vorhandene Vorlage wird überschrieben.</translation>
-    </message>
-    <message>
-        <source>Zaznacz, które zabezpieczenia chcesz dodać. Istniejące zabezpieczenia nie zostaną zmienione.</source>
-        <translation>Markieren Sie die Schutzgeräte, die hinzugefügt werden sollen. Vorhandene Geräte bleiben unverändert.</translation>
-    </message>
-    <message>
-        <source>Zaznacz, które normy chcesz dodać. Wstępnie zaznaczono normy, których brak w bazie danych.</source>
-        <translation>Markieren Sie die Normen, die hinzugefügt werden sollen. In der Datenbank fehlende Normen sind bereits markiert.</translation>
-    </message>
-    <message>
-        <source>Nie masz uprawnień do zmiany kartoteki szablonów dokumentów.</source>
-        <translation>Sie haben kein Recht, die Dokumentvorlagen zu ändern.</translation>
-    </message>
-    <message>
-        <source>Nie masz uprawnień do zmiany kartoteki zabezpieczeń.</source>
-        <translation>Sie haben kein Recht, die Schutzgeräte zu ändern.</translation>
-    </message>
-    <message>
-        <source>Nie masz uprawnień do zmiany kartoteki norm oświetleniowych.</source>
-        <translation>Sie haben kein Recht, die Beleuchtungsnormen zu ändern.</translation>
-    </message>
-    <message>
-        <source>Serwer aktualizacji jest niedostępny. Poniżej są dane dostarczone z programem.</source>
-        <translation>Der Aktualisierungsserver ist nicht erreichbar. Unten stehen die mit dem Programm gelieferten Daten.</translation>
-    </message>
-    <message>
-        <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
-        <translation>Markieren Sie die Daten, die der Datenbank hinzugefügt werden sollen, und drücken Sie &quot;Aktualisieren&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -3443,20 +3443,6 @@ A larger logo is only partly used.</translation>
         <source>Czy na pewno usunąć zaznaczone wymagania?</source>
         <translation>Delete the selected requirements?</translation>
     </message>
-    <message>
-        <source>Wydruk jednego protokołu</source>
-        <translation>Printing one protocol</translation>
-    </message>
-    <message>
-        <source>Wydruk wielu protokołów (%1)</source>
-        <translation>Printing many protocols (%1)</translation>
-    </message>
-    <message>
-        <source>Czy chcesz wydrukować zaznaczone protokoły?
-Liczba protokołów do wydruku: %1 protokołów?</source>
-        <translation>Do you want to print the selected protocols?
-Number of protocols to print: %1 protocols?</translation>
-    </message>
 </context>
 <context>
     <name>vorlix::TProgInfoForm</name>
@@ -6342,38 +6328,6 @@ characteristic</translation>
 Liczba protokołów do wydruku: %1 protokołów?</source>
         <translation>Do you want to print the selected protocols?
 Number of protocols to print: %1 protocols?</translation>
-    </message>
-    <message>
-        <source>Zaznacz, które szablony chcesz pobrać. Wstępnie zaznaczono nowe oraz brakujące szablony. Zaznaczenie istniejącego szablonu spowoduje jego nadpisanie.</source>
-        <translation>Tick the templates to download. New and missing templates are ticked already. Ticking an existing template overwrites it.</translation>
-    </message>
-    <message>
-        <source>Zaznacz, które zabezpieczenia chcesz dodać. Istniejące zabezpieczenia nie zostaną zmienione.</source>
-        <translation>Tick the protective devices to add. Existing devices are not changed.</translation>
-    </message>
-    <message>
-        <source>Zaznacz, które normy chcesz dodać. Wstępnie zaznaczono normy, których brak w bazie danych.</source>
-        <translation>Tick the standards to add. Standards missing from the database are ticked already.</translation>
-    </message>
-    <message>
-        <source>Nie masz uprawnień do zmiany kartoteki szablonów dokumentów.</source>
-        <translation>You have no right to change the document templates.</translation>
-    </message>
-    <message>
-        <source>Nie masz uprawnień do zmiany kartoteki zabezpieczeń.</source>
-        <translation>You have no right to change the protective devices.</translation>
-    </message>
-    <message>
-        <source>Nie masz uprawnień do zmiany kartoteki norm oświetleniowych.</source>
-        <translation>You have no right to change the lighting standards.</translation>
-    </message>
-    <message>
-        <source>Serwer aktualizacji jest niedostępny. Poniżej są dane dostarczone z programem.</source>
-        <translation>The update server cannot be reached. Below is the data shipped with the program.</translation>
-    </message>
-    <message>
-        <source>Zaznacz dane, które chcesz dodać do bazy danych, i naciśnij &quot;Aktualizuj&quot;.</source>
-        <translation>Tick the data to add to the database and press &quot;Update&quot;.</translation>
     </message>
 </context>
 </TS>
