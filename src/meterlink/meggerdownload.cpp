@@ -39,7 +39,7 @@ namespace
             ValueData extra;
             extra.Kind = main.Kind;
             extra.Description = main.Description;
-            extra.Notes = main.Notes;
+            extra.Notes = megger.GetNotes(k); // the trip time's own label
             extra.Symbol = main.Symbol;
             extra.td = t;
             const double idn = megger.GetValue(MeterQuantity::Idn);

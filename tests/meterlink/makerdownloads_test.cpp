@@ -309,6 +309,76 @@ namespace
         EXPECT_TRUE(observer.logLines().contains("Liczba pomiarów w pamięci: 5"));
     }
 
+    // A loop with its device, an insulation test and the KEW6516BT's six-row RCD record.
+    TEST_P(MakerDownload, KyoritsuSixRowRcd)
+    {
+        const auto script = sim::KyoritsuScript("KEW6516BT 1234567", 3, sim::KyoritsuRecords(3));
+        for (int maker : { MakerIndex::Kyoritsu, MakerIndex::Any }) {
+            SCOPED_TRACE(maker);
+            download(script, maker);
+            QByteArray expected;
+            for (const char* c : { "QD", "QD", "QN", "QM000", "QM001", "QM002" })
+                expected += TKyoritsu::BuildFrame(c);
+            EXPECT_EQ(meter->received(), expected);
+            EXPECT_EQ(header("description"), "Import z miernika firmy KYORITSU: KEW6516BT 1234567");
+            const QString place = QStringLiteral("1/1/1|Obiekt 1, Rozdzielnia 1, Obwód 1 ");
+            const QString rcd = place + "(3), Pomiar RCD typ AC-S";
+            EXPECT_EQ(readings(),
+                QStringList({ place + "(1), Pomiar impedancji pętli zwarcia|-|1|1|-|-|-|-|0.35|-|-|-|-|-|-|-|-|-|TYP_C|16|0.4|-|4|SWZ|-",
+                    place + "(2), Pomiar rezystancji izolacji|-|1|1|-|-|250|500|-|-|-|-|-|-|-|-|-|-|-|-|-|-|3|RI-TNS|-",
+                    rcd + " x1/2(+)0|-|1|1|-|-|-|-|-|-|-|0.03|0.015|12|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x1/2(-)180|>ZAKRES|1|1|-|-|-|-|-|-|-|0.03|0.015|300|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x1(+)0|-|1|1|-|-|-|-|-|-|-|0.03|0.03|15|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x1(-)180|-|1|1|-|-|-|-|-|-|-|0.03|0.03|16|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x5(+)0|-|1|1|-|-|-|-|-|-|-|0.03|0.15|20|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x5(-)180|>ZAKRES|1|1|-|-|-|-|-|-|-|0.03|0.15|300|-|-|-|-|-|-|-|1|5|RCD|-" }));
+        }
+    }
+
+    // Reports until "All results downloaded"; the RCD Auto report's seven rows.
+    TEST_P(MakerDownload, MeggerRcdAuto)
+    {
+        // An RCD Auto report takes 150 ms at 19200 baud, longer than the 100 ms the program waits by default.
+        settings.MeterTimeouts = { 300, 300, 300, 300, 500, 2000, 500, 500 };
+        const auto script = sim::MeggerScript(sim::MeggerIdReply("MFT1845", "1012345"), sim::MeggerReports(3));
+        for (int maker : { MakerIndex::Megger, MakerIndex::Any }) {
+            SCOPED_TRACE(maker);
+            download(script, maker);
+            EXPECT_EQ(meter->received(), (maker ? QByteArray() : ProbesBefore(MakerIndex::Megger)) + "iidnnnx");
+            EXPECT_EQ(header("description"), "Import z miernika firmy MEGGER: SN: 1012345");
+            const QString report = QStringLiteral("Job: 1/Test Number: %1/Board Number: 1/Circuit Number: 1|");
+            const QString rcd = "3|" + report.arg(3);
+            // Every trip time at the report's position, with its own label.
+            EXPECT_EQ(readings(),
+                QStringList({ "1|" + report.arg(1) + "-|1|1|1|-|250|500|-|-|-|-|-|-|-|-|-|-|-|-|-|-|3|RI-TNS|-",
+                    "2|" + report.arg(2) + "-|1|1|1|-|-|-|0.41|-|560|-|-|-|-|-|-|-|-|-|-|-|4|SWZ|-",
+                    rcd + "1/2xIn, 0 stopni|1|1|1|-|-|-|-|-|-|30|15|150|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "1xIn, 0 stopni|1|1|1|-|-|-|-|-|-|30|30|25|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "1xIn, 180 stopni|1|1|1|-|-|-|-|-|-|30|30|30|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "2xIn, 0 stopni|1|1|1|-|-|-|-|-|-|30|60|20|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "2xIn, 180 stopni|1|1|1|-|-|-|-|-|-|30|60|21|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "5xIn, 0 stopni|1|1|1|-|-|-|-|-|-|30|150|10|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "5xIn, 180 stopni|1|1|1|-|-|-|-|-|-|30|150|11|2|-|-|-|-|-|-|-|5|RCD|-" }));
+            EXPECT_TRUE(observer.logLines().contains("Instrument type: MFT1845\r\nSerial number: 1012345"));
+        }
+    }
+
+    TEST_P(MakerDownload, FlukeMemory)
+    {
+        const auto script = sim::FlukeScript(sim::FlukeIdReply("FLUKE", "1664FC", "V2.04", "12345678"),
+            sim::FlukeMemoryReply(2, sim::FlukeModel2Records(2)));
+        for (int maker : { MakerIndex::Fluke, MakerIndex::Any }) {
+            SCOPED_TRACE(maker);
+            download(script, maker);
+            EXPECT_EQ(meter->received(), (maker ? QByteArray() : ProbesBefore(MakerIndex::Fluke)) + "~ID\r~ID\r~QD 2\rx");
+            EXPECT_EQ(header("description"), "Import z miernika firmy Fluke: FLUKE 1664FC V2.04 SN:12345678");
+            EXPECT_EQ(readings(),
+                QStringList({ "1/1/1|Pomiar Riso, L, 50V|-|1|1|1|-|55|500|-|-|-|-|-|-|-|-|-|-|-|-|-|-|3|RI-TNS|-",
+                    "1/1/2|Pomiar RCD, VAR, x1/2, AC, 0°|-|1|1|2|-|-|-|-|-|-|-|23.05|-|-|-|-|-|-|-|-|-|5|RCD|-" }));
+            EXPECT_TRUE(observer.logLines().contains("Liczba pobranych wyników: 2"));
+        }
+    }
+
     // "(Auto)" on a port where nothing answers: every maker probed, the notice.
     TEST_P(MakerDownload, NothingAnswers)
     {

@@ -97,7 +97,7 @@ QList<Rule> MetrelOlderScript(quint8 model, bool serHead, const QList<QByteArray
 QList<QByteArray> KyoritsuRecords(int n);
 // Megger: an insulation test, a loop and an RCD Auto test with seven trip times.
 QList<QByteArray> MeggerReports(int n);
-// Fluke 1664FC: a loop and an insulation test.
+// Fluke 1664FC: an insulation test and an RCD test.
 std::vector<std::vector<qint64>> FlukeModel2Records(int n);
 // Metrel, newer models: an insulation test, a continuity test, a loop and an
 // automatic RCD test; the nodes are the object, its boards and circuits of
