@@ -45,4 +45,22 @@ void TakeQuantities(ValueData& value, const std::function<double(int code)>& dri
     }
 }
 
+ValueData TripTimeRow(const ValueData& main, const QString& description, const QString& notes, double td,
+    double idn, double multiple, double ud)
+{
+    ValueData row;
+    row.Kind = main.Kind;
+    row.Description = description;
+    row.Notes = notes;
+    row.Symbol = main.Symbol;
+    row.td = td;
+    if (idn >= 0) {
+        row.Idn = idn;
+        row.Id = idn * multiple;
+    }
+    if (ud >= 0)
+        row.Ud = ud;
+    return row;
+}
+
 } // namespace vorlix::DownloadSteps

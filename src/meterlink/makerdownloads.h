@@ -44,6 +44,11 @@ namespace DownloadSteps
 
     // The common quantities by code, each taken when the driver gives 0 or more.
     void TakeQuantities(ValueData& value, const std::function<double(int code)>& driverValue, bool withRs = false);
+
+    // A further trip time of an automatic RCD test: the main row's kind and
+    // symbol, td, and IΔn (with Id its multiple) and Ud when they are 0 or more.
+    ValueData TripTimeRow(const ValueData& main, const QString& description, const QString& notes, double td,
+        double idn, double multiple, double ud);
 } // namespace DownloadSteps
 
 } // namespace vorlix

@@ -36,20 +36,9 @@ namespace
             const double t = megger.Decoded.RcdTimes[size_t(k)];
             if (t <= 0)
                 continue;
-            ValueData extra;
-            extra.Kind = main.Kind;
-            extra.Description = main.Description;
-            extra.Notes = megger.GetNotes(k); // the trip time's own label
-            extra.Symbol = main.Symbol;
-            extra.td = t;
-            const double idn = megger.GetValue(MeterQuantity::Idn);
-            if (idn >= 0) {
-                extra.Idn = idn;
-                extra.Id = idn * multiples[k];
-            }
-            const double ud = megger.GetValue(MeterQuantity::Ud);
-            if (ud >= 0)
-                extra.Ud = ud;
+            // Each trip time with its own label.
+            const ValueData extra = DownloadSteps::TripTimeRow(main, main.Description, megger.GetNotes(k), t,
+                megger.GetValue(MeterQuantity::Idn), multiples[k], megger.GetValue(MeterQuantity::Ud));
             thread.StoreReading(extra, position);
         }
     }

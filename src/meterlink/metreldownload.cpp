@@ -38,20 +38,10 @@ namespace
             const double t = metrel.Decoded.AutoTimes[size_t(k)];
             if (t <= 0)
                 continue;
-            ValueData extra;
-            extra.Kind = main.Kind;
-            extra.Description = metrel.GetDescription(k);
-            extra.Notes = metrel.GetNotes(k);
-            extra.Symbol = main.Symbol;
-            extra.td = t * 1000;
+            // IΔn counts only above 0 here.
             const double idn = metrel.GetValue(MeterQuantity::Idn);
-            if (idn > 0) {
-                extra.Idn = idn;
-                extra.Id = idn * multiples[k];
-            }
-            const double ud = metrel.GetValue(MeterQuantity::Ud);
-            if (ud >= 0)
-                extra.Ud = ud;
+            const ValueData extra = DownloadSteps::TripTimeRow(main, metrel.GetDescription(k), metrel.GetNotes(k),
+                t * 1000, idn > 0 ? idn : -1, multiples[k], metrel.GetValue(MeterQuantity::Ud));
             thread.StoreReading(extra, position);
         }
     }

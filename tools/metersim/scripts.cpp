@@ -403,7 +403,9 @@ QStringList ScriptNames()
     return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
         QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845"), QStringLiteral("metrel3102"),
         QStringLiteral("metrel2124"), QStringLiteral("sonellxp1"), QStringLiteral("sonelmic1000"),
-        QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10") };
+        QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10"), QStringLiteral("metrel3125-200"),
+        QStringLiteral("kyoritsu6516-200"), QStringLiteral("megger1845-200"), QStringLiteral("fluke1664-200"),
+        QStringLiteral("sonelpat10-full") };
 }
 
 QList<Rule> ScriptByName(const QString& name, bool* ok)
@@ -448,6 +450,21 @@ QList<Rule> ScriptByName(const QString& name, bool* ok)
             { { 0x0101, SonelPat10Cell(1, 1, 1, QByteArray::fromHex("1E0F0A0C0617")) },
                 { 0x0102, SonelPat10Cell(2, 1, 2, QByteArray::fromHex("000B0A0C0617")) },
                 { 0x0301, SonelPat10Cell(3, 3, 1, QByteArray::fromHex("001E0C0D0617")) } });
+    // Whole memories of generated results.
+    if (name == QLatin1String("metrel3125-200"))
+        return MetrelNewerScript(MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), MetrelNewerRecords(200),
+            MetrelNewerNodes(200));
+    if (name == QLatin1String("kyoritsu6516-200"))
+        return KyoritsuScript("KEW6516BT 1234567", 200, KyoritsuRecords(200));
+    if (name == QLatin1String("megger1845-200"))
+        return MeggerScript(MeggerIdReply("MFT1845", "1012345"), MeggerReports(200));
+    if (name == QLatin1String("fluke1664-200"))
+        return FlukeScript(FlukeIdReply("FLUKE", "1664FC", "V2.04", "12345678"),
+            FlukeMemoryReply(200, FlukeModel2Records(200)));
+    if (name == QLatin1String("sonelpat10-full")) {
+        const QList<int> counts { 30, 30, 30, 30, 30, 30, 30, 30, 30, 30 };
+        return SonelPat10Script("12345", counts, SonelPat10Cells(counts));
+    }
     *ok = false;
     return {};
 }
