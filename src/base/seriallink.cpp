@@ -136,6 +136,30 @@ QByteArray SerialLink::exchangeUntilQuiet(const QByteArray& request, int quietMs
     return reply;
 }
 
+QByteArray SerialLink::exchangeToReplyEnd(
+    const QByteArray& request, int waitMs, int quietMs, int limitMs, int cap)
+{
+    dropStaleInput();
+    QByteArray reply;
+    if (!send(request))
+        return reply;
+    const qint64 start = elapsedMs();
+    const qint64 deadline = start + std::max(0, waitMs);
+    const qint64 limit = start + std::max(waitMs, limitMs);
+    qint64 lastData = -1;
+    for (;;) {
+        if (collect(&reply, cap))
+            lastData = elapsedMs();
+        const qint64 now = elapsedMs();
+        const qint64 until
+            = now < deadline || lastData < 0 ? deadline : std::min(limit, lastData + std::max(0, quietMs));
+        if (until <= now || stopRequested() || !deviceOpen())
+            break;
+        waitForData(int(std::min<qint64>(until - now, StopSliceMs)));
+    }
+    return reply;
+}
+
 void SerialLink::pause(int ms)
 {
     const qint64 deadline = elapsedMs() + std::max(0, ms);

@@ -56,6 +56,9 @@ public:
     // As exchange, but the wait ends once data has come and then nothing more
     // for quietMs, and in any case after limitMs.
     QByteArray exchangeUntilQuiet(const QByteArray& request, int quietMs, int limitMs, int cap);
+    // As exchange, but a reply still coming in when waitMs have passed is read
+    // on until nothing more comes for quietMs, and in any case until limitMs.
+    QByteArray exchangeToReplyEnd(const QByteArray& request, int waitMs, int quietMs, int limitMs, int cap);
     // Lets ms pass without sending; what arrives meanwhile is dropped.
     void pause(int ms);
 

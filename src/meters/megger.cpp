@@ -53,7 +53,10 @@ int TMegger::ReadResult(SerialLink& port, int next)
     if (!Found)
         return 0;
     const QByteArray command = next == 0 ? "d" : "n";
-    if (SendCommand(port, command, next == 0 ? Timeouts[1] : Timeouts[2]) <= 0)
+    // A long report (RCD Auto, about 280 bytes) outlasts the wait at 19200 baud: read it to its end.
+    LastCommand = command;
+    const int waitMs = next == 0 ? Timeouts[1] : Timeouts[2];
+    if (KeepReply(port.exchangeToReplyEnd(command, waitMs, ReportQuietMs, waitMs + ReportLimitMs, ReplyCap())) <= 0)
         return 0;
     if (ReplyText().contains("All results downloaded"))
         return 0;

@@ -62,6 +62,8 @@ public:
     std::function<void(const QString&)> ShowText;
 
 private:
+    static constexpr int ReportQuietMs = 50;
+    static constexpr int ReportLimitMs = 3000;
     bool DecodeLines(const QStringList& lines);
 };
 

@@ -338,8 +338,7 @@ namespace
     // Reports until "All results downloaded"; the RCD Auto report's seven rows.
     TEST_P(MakerDownload, MeggerRcdAuto)
     {
-        // An RCD Auto report takes 150 ms at 19200 baud, longer than the 100 ms the program waits by default.
-        settings.MeterTimeouts = { 300, 300, 300, 300, 500, 2000, 500, 500 };
+        // At 19200 baud an RCD Auto report takes 150 ms, longer than the 100 ms wait: it must still arrive whole.
         const auto script = sim::MeggerScript(sim::MeggerIdReply("MFT1845", "1012345"), sim::MeggerReports(3));
         for (int maker : { MakerIndex::Megger, MakerIndex::Any }) {
             SCOPED_TRACE(maker);
