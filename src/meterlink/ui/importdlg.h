@@ -50,6 +50,7 @@ public:
 
     State CurrentState() const { return m_state; }
     DownloadSession& Session() { return *m_session; }
+    TDataTransfers& Transfers() const { return m_transfers; }
 
     QStackedWidget* ImportPageControl = nullptr;
     QGroupBox* AllGroupBox = nullptr;
