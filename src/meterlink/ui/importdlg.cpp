@@ -8,6 +8,7 @@
 #include "meterlink/transferintoprotocol.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
+#include "shell/ui/headereddatasetmodel.h"
 #include "transfers/datatransfers.h"
 
 #include <QAction>
@@ -224,7 +225,8 @@ void TImportDlg::BuildPages()
     ExistProtGrid->horizontalHeader()->setStretchLastSection(true);
     ExistProtGrid->installEventFilter(this);
     ExistProtGrid->viewport()->installEventFilter(this);
-    m_protModel = new DataSetModel(nullptr, this);
+    auto* protModel = new HeaderedDataSetModel(nullptr, this);
+    m_protModel = protModel;
     ExistProtGrid->setModel(m_protModel);
     auto* page3Layout = new QVBoxLayout(page3);
     page3Layout->addWidget(IntroHTMLLabel3);
@@ -330,9 +332,14 @@ void TImportDlg::FormShow()
         if (!list.Active())
             m_dataProt.RefreshProtocolList(QString(), false, false, true);
         if (list.Active() && m_protModel->dataSet() != &list) {
-            m_protModel->setDataSet(&list);
-            m_protModel->setColumns({ QStringLiteral("number_calc"), QStringLiteral("print_date"),
+            auto* model = static_cast<HeaderedDataSetModel*>(m_protModel);
+            model->setDataSet(&list);
+            model->setColumns({ QStringLiteral("number_calc"), QStringLiteral("print_date"),
                 QStringLiteral("customer_firm"), QStringLiteral("object_description") });
+            model->SetColumnHeader(QStringLiteral("number_calc"), tr("Numer"));
+            model->SetColumnHeader(QStringLiteral("print_date"), tr("Data"));
+            model->SetColumnHeader(QStringLiteral("customer_firm"), tr("Zleceniodawca"));
+            model->SetColumnHeader(QStringLiteral("object_description"), tr("Obiekt"));
         }
     }
     if (m_state != State::Searching && m_state != State::Downloading)
