@@ -153,6 +153,8 @@ public:
         m_name
             = action->objectName().isEmpty() ? action->text().remove(QLatin1Char('&')) : action->objectName();
         m_shots = 0;
+        // A dialog kept for the run (the download wizard) comes back in a later action.
+        m_closing.clear();
         const QString title = m_form.windowTitle();
         m_timer.start();
         action->trigger();

@@ -234,7 +234,9 @@ void TImportDlg::BuildPages()
     page3Layout->addWidget(CreateNewBtn);
     page3Layout->addWidget(AppendToExportedCheckBox);
     page3Layout->addWidget(SkipMeterStructCheckBox);
-    page3Layout->addWidget(ExistProtGrid, 1);
+    page3Layout->addWidget(ExistProtGrid, 100);
+    // Keeps the choices at the top while the grid is hidden.
+    page3Layout->addStretch(1);
 
     ImportPageControl->addWidget(page1);
     ImportPageControl->addWidget(page2);
