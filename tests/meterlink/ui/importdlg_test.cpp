@@ -202,6 +202,40 @@ namespace
         EXPECT_TRUE(app.opened.isEmpty());
     }
 
+    // The Metrel's own download over the simulated meter's memory, through
+    // the buttons, then into a new protocol: one row per reading with a kind.
+    TEST_P(ImportDlgTest, RealMetrelDownloadIntoANewProtocol)
+    {
+        sim::PtyMeter meter(sim::MetrelNewerScript(
+            sim::MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), sim::MetrelNewerRecords(4), {}));
+        QString error;
+        ASSERT_TRUE(meter.start(&error)) << error.toStdString();
+        TImportDlg& d = wizard();
+        prompt.allowNotices(true);
+        search(d, meter.slavePath(), MakerIndex::Metrel);
+        ASSERT_TRUE(WaitFor([&] { return !d.Session().Running(); }, 30000));
+        prompt.allowNotices(false);
+        const int stored = d.Session().StoredTransferId();
+        ASSERT_GT(stored, 0) << d.LogMemo->toPlainText().toStdString();
+        d.NextButton->click();
+        ASSERT_EQ(d.ImportPageControl->currentIndex(), TImportDlg::TargetPage);
+        EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), stored);
+        const QString kinds = one(
+            QStringLiteral("SELECT COUNT(*) FROM transfers_values WHERE transfer_id = :t AND type_id >= 0"),
+            { { "t", stored } });
+        ASSERT_GT(kinds.toInt(), 0);
+        prompt.expectAsk(QStringLiteral("Dodano nowy protokół."), Prompt::Yes);
+        d.NextButton->click();
+        EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
+        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id <> :p"), { { "p", protId } }), kinds);
+        // Yes: the editor on the new protocol, the wizard closed.
+        ASSERT_EQ(app.opened.size(), 1);
+        EXPECT_EQ(app.opened[0].first, 0);
+        EXPECT_EQ(QString::number(app.opened[0].second),
+            one(QStringLiteral("SELECT MAX(id) FROM prot")));
+        EXPECT_FALSE(d.isVisible());
+    }
+
     // Closing the wizard while the meter is read stops the thread, waits
     // for it and keeps what was read.
     TEST_P(ImportDlgTest, ClosingDuringADownloadKeepsTheReadings)
