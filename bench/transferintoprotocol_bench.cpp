@@ -3,6 +3,7 @@
 // rows in one transaction, on either dialect.
 
 #include "benchdatabase.h"
+#include "benchfixture.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -23,14 +24,7 @@ namespace
 constexpr int Readings = 10000;
 constexpr int Nodes = 10;
 
-std::unique_ptr<bench::BenchDatabase> FreshDatabase(benchmark::State& state)
-{
-    auto db = std::make_unique<bench::BenchDatabase>(bench::DialectOfArg(state.range(0)));
-    if (db->Failure().isEmpty())
-        return db;
-    state.SkipWithError(qPrintable(db->Failure()));
-    return nullptr;
-}
+using bench::FreshDatabase;
 
 // The rows the processing writes, with plain prepared inserts.
 void BareInsert(benchmark::State& state)
