@@ -1,9 +1,9 @@
 // A whole meter download over a paced simulated line, stored as one
 // transfer: a Metrel memory of 1,000 results at 115,200 baud and a Kyoritsu
 // memory at 9,600 baud. The floor is what the line and the protocol allow,
-// taken from the simulator's log of this run: per command its bytes' wire
-// time plus the longer of the driver's fixed wait after it and the wire
-// time of the reply. Counters: floor_ms and ratio (wall time / floor).
+// taken from the simulator's log of this run: per command the longer of the
+// driver's fixed wait after it and the wire time of the command and its
+// reply. Counters: floor_ms and ratio (wall time / floor).
 
 #include "benchdatabase.h"
 
@@ -35,8 +35,8 @@ constexpr int MetrelResults = 1000;
 constexpr int KyoritsuResults = 100;
 
 // The Metrel's result and node waits shorter than the driver's 200 ms (a
-// 1,000-result run would take minutes), still twice any reply's wire time.
-constexpr int MetrelReadWaitMs = 40;
+// 1,000-result run would take minutes), still eight times any reply's wire time.
+constexpr int MetrelReadWaitMs = 60;
 constexpr int MetrelCountWaitMs = 100;
 // The Kyoritsu at the program's own waits: QD 500, QN 2000, QM 500 ms.
 const std::array<int, 8> KyoritsuTimeouts = TSettings().MeterTimeouts;
@@ -62,7 +62,7 @@ struct Floor {
     int commands = 0;
 };
 
-// Per command: its wire time plus the longer of its fixed wait and its reply's wire time.
+// Per command: the longer of its fixed wait and the wire time of it and its reply.
 Floor FloorOf(const QList<sim::Event>& events, const std::function<int(const QByteArray&)>& waitOf)
 {
     Floor floor;
@@ -74,7 +74,8 @@ Floor FloorOf(const QList<sim::Event>& events, const std::function<int(const QBy
         for (qsizetype j = i + 1; j < events.size() && !events.at(j).incoming; ++j)
             replyUs += events.at(j).bytes.size() * events.at(j).line.byteMicroseconds();
         const double commandUs = e.bytes.size() * e.line.byteMicroseconds();
-        floor.ms += (commandUs + std::max(waitOf(e.bytes) * 1000.0, replyUs)) / 1000.0;
+        // The driver's wait starts once the command is written, so the command's own bytes cross within it.
+        floor.ms += std::max(waitOf(e.bytes) * 1000.0, commandUs + replyUs) / 1000.0;
         ++floor.commands;
     }
     return floor;
