@@ -36,6 +36,16 @@ template <class Fixture> Fixture* FixtureOf(benchmark::State& state)
     return f.get();
 }
 
+// An empty database of the run's dialect; null (the run marked) when there is none.
+inline std::unique_ptr<BenchDatabase> FreshDatabase(benchmark::State& state)
+{
+    auto db = std::make_unique<BenchDatabase>(DialectOfArg(state.range(0)));
+    if (db->Failure().isEmpty())
+        return db;
+    state.SkipWithError(qPrintable(db->Failure()));
+    return nullptr;
+}
+
 // The floor the dataset and protocol opens are measured against: the rows of
 // sql read forward-only, every value copied out. A run that does not get
 // `rows` rows is marked.

@@ -4,6 +4,7 @@
 // reading rows in one transaction, on either dialect.
 
 #include "benchdatabase.h"
+#include "benchfixture.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -53,15 +54,7 @@ DownloadedTransfer Collected()
     return d;
 }
 
-// An empty database of the run's dialect; null (the run marked) when there is none.
-std::unique_ptr<bench::BenchDatabase> FreshDatabase(benchmark::State& state)
-{
-    auto db = std::make_unique<bench::BenchDatabase>(bench::DialectOfArg(state.range(0)));
-    if (db->Failure().isEmpty())
-        return db;
-    state.SkipWithError(qPrintable(db->Failure()));
-    return nullptr;
-}
+using bench::FreshDatabase;
 
 // The same rows with plain prepared inserts: header, every node, every reading.
 void BareInsert(benchmark::State& state)

@@ -6330,4 +6330,107 @@ Liczba protokołów do wydruku: %1 protokołów?</source>
 Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TImportDlg</name>
+    <message>
+        <source>Kreator importu danych z miernika</source>
+        <translation>Assistent für den Datenimport vom Messgerät</translation>
+    </message>
+    <message>
+        <source>Port komunikacyjny</source>
+        <translation>Kommunikationsanschluss</translation>
+    </message>
+    <message>
+        <source>Producent miernika:</source>
+        <translation>Hersteller des Messgeräts:</translation>
+    </message>
+    <message>
+        <source>(Auto) - wyszukiwanie miernika</source>
+        <translation>(Auto) - Messgerätesuche</translation>
+    </message>
+    <message>
+        <source>Inna firma</source>
+        <translation>Anderer Hersteller</translation>
+    </message>
+    <message>
+        <source>Wybrany typ miernika...</source>
+        <translation>Gewählter Messgerättyp...</translation>
+    </message>
+    <message>
+        <source>Szukanie miernika...</source>
+        <translation>Messgerät wird gesucht...</translation>
+    </message>
+    <message>
+        <source>Parametry transmisji: </source>
+        <translation>Übertragungsparameter: </translation>
+    </message>
+    <message>
+        <source>Czytam komórkę nr 1</source>
+        <translation>Lese Zelle Nr. 1</translation>
+    </message>
+    <message>
+        <source>Przebieg transmisji: </source>
+        <translation>Übertragungsverlauf: </translation>
+    </message>
+    <message>
+        <source>Wybierz protokół</source>
+        <translation>Protokoll wählen</translation>
+    </message>
+    <message>
+        <source>Możesz zdecydować czy utworzyć nowy protokół, czy dodać importowane dane do istniejącego już protokołu.</source>
+        <translation>Sie können ein neues Protokoll anlegen oder die importierten Daten einem vorhandenen Protokoll hinzufügen.</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj do istniejącego protokołu</source>
+        <translation>Zu einem vorhandenen Protokoll &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Dodaj &amp;nowy protokół</source>
+        <translation>&amp;Neues Protokoll hinzufügen</translation>
+    </message>
+    <message>
+        <source>Uzupełnij wyniki w protokole, który został zapisany do miernika.</source>
+        <translation>Ergebnisse im Protokoll ergänzen, das in das Messgerät geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>Pomiń strukturę danych z miernika</source>
+        <translation>Datenstruktur des Messgeräts überspringen</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Dalej &gt;</source>
+        <translation>Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Producent i model miernika: </source>
+        <translation>Hersteller und Modell des Messgeräts: </translation>
+    </message>
+    <message>
+        <source>Wybierz protokół z listy.</source>
+        <translation>Wählen Sie ein Protokoll aus der Liste.</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Objekt</translation>
+    </message>
+</context>
 </TS>

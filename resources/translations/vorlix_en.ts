@@ -6330,4 +6330,107 @@ Liczba protokołów do wydruku: %1 protokołów?</source>
 Number of protocols to print: %1 protocols?</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TImportDlg</name>
+    <message>
+        <source>Kreator importu danych z miernika</source>
+        <translation>Meter data import wizard</translation>
+    </message>
+    <message>
+        <source>Port komunikacyjny</source>
+        <translation>Communication port</translation>
+    </message>
+    <message>
+        <source>Producent miernika:</source>
+        <translation>Meter manufacturer:</translation>
+    </message>
+    <message>
+        <source>(Auto) - wyszukiwanie miernika</source>
+        <translation>(Auto) - meter search</translation>
+    </message>
+    <message>
+        <source>Inna firma</source>
+        <translation>Other manufacturer</translation>
+    </message>
+    <message>
+        <source>Wybrany typ miernika...</source>
+        <translation>Selected meter type...</translation>
+    </message>
+    <message>
+        <source>Szukanie miernika...</source>
+        <translation>Searching for the meter...</translation>
+    </message>
+    <message>
+        <source>Parametry transmisji: </source>
+        <translation>Transmission parameters: </translation>
+    </message>
+    <message>
+        <source>Czytam komórkę nr 1</source>
+        <translation>Reading cell no. 1</translation>
+    </message>
+    <message>
+        <source>Przebieg transmisji: </source>
+        <translation>Transmission log: </translation>
+    </message>
+    <message>
+        <source>Wybierz protokół</source>
+        <translation>Choose the protocol</translation>
+    </message>
+    <message>
+        <source>Możesz zdecydować czy utworzyć nowy protokół, czy dodać importowane dane do istniejącego już protokołu.</source>
+        <translation>You can create a new protocol or add the imported data to an existing protocol.</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj do istniejącego protokołu</source>
+        <translation>&amp;Add to an existing protocol</translation>
+    </message>
+    <message>
+        <source>Dodaj &amp;nowy protokół</source>
+        <translation>Add a &amp;new protocol</translation>
+    </message>
+    <message>
+        <source>Uzupełnij wyniki w protokole, który został zapisany do miernika.</source>
+        <translation>Complete the results in the protocol that was written to the meter.</translation>
+    </message>
+    <message>
+        <source>Pomiń strukturę danych z miernika</source>
+        <translation>Skip the meter's data structure</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Dalej &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Producent i model miernika: </source>
+        <translation>Meter manufacturer and model: </translation>
+    </message>
+    <message>
+        <source>Wybierz protokół z listy.</source>
+        <translation>Choose a protocol from the list.</translation>
+    </message>
+    <message>
+        <source>Numer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Object</translation>
+    </message>
+</context>
 </TS>

@@ -16,7 +16,7 @@
 #include "lightnormstools.h"
 #include "updatetools.h"
 #include "protlisttools.h"
-#include "transferstools.h"
+#include "meterlinktools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
         vorlix::InstallCatalogueTools(form);
         vorlix::InstallTemplateTools(form);
         vorlix::InstallLightNormsTools(form);
-        vorlix::InstallTransferTools(form);
+        vorlix::InstallMeterLinkTools(form);
         vorlix::InstallUpdateTools(form);
         form.Login = [&form] {
             const vorlix::AppDatabase* database = form.DataProt();

@@ -104,6 +104,9 @@ public:
     bool HasUnsavedChanges();
     // All seven change logs in one transaction; see pdatasave.cpp.
     bool SaveProtocol();
+    // The stored id of a node the last save inserted under a temporary id;
+    // any other id as it is.
+    int StoredNodeId(int nodeId) const { return m_nodeMap.value(nodeId, nodeId); }
     // The autosave's save: a printed protocol with changes is left for the
     // user's own save (no question from a timer); false then.
     bool AutoSaveProtocol();

@@ -265,26 +265,30 @@ bool TDataTransfers::AppendTransfer(int typeId, const QString& description, cons
     return PostRow(*transfers);
 }
 
-void TDataTransfers::AppendTransferNote(const QString& text)
+bool TDataTransfers::AppendTransferNote(const QString& text)
 {
     if (!transfers->Active() || transfers->IsEmpty())
-        return;
+        return false;
     try {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
         Field& description = transfers->FieldByName(QStringLiteral("description"));
         QString value = description.AsString();
         if (!transfers->Edit())
-            return;
+            return false;
         if (!value.isEmpty())
             value += QStringLiteral(" \n");
         value += stamp + QStringLiteral(": ") + text;
         description.SetValue(value);
         QScopedValueRollback<bool> own(m_ownWrite, true); // a refused note is dropped without a word
-        if (!transfers->Post())
-            transfers->Cancel();
+        m_writeError.clear();
+        // A refused write is undone after the post: the post itself succeeds.
+        if (transfers->Post())
+            return m_writeError.isEmpty();
+        transfers->Cancel();
     } catch (const DataSetError&) {
         transfers->Cancel();
     }
+    return false;
 }
 
 bool TDataTransfers::DeleteCurrentTransfer()

@@ -81,8 +81,9 @@ public:
     // Opens the detail datasets on the current transfer (an empty selection without one).
     void OpenTransferDetails();
     void CloseTransferDetails();
-    // Appends "<date time>: text" as a line of the current transfer's description.
-    void AppendTransferNote(const QString& text);
+    // Appends "<date time>: text" as a line of the current transfer's
+    // description; false when it was not stored (dropped without a word).
+    bool AppendTransferNote(const QString& text);
     // A new transfer header, made current with its (empty) details open;
     // false when it could not be stored (reported). idRef: the protocol the
     // meter's structure came from, -1 none.

@@ -18,6 +18,7 @@
 #include "lightnormstools.h"
 #include "templatetools.h"
 #include "cataloguetools.h"
+#include "meterlinktools.h"
 #include "transferstools.h"
 #include "updatetools.h"
 #include "shell/ui/appform.h"
@@ -152,6 +153,8 @@ public:
         m_name
             = action->objectName().isEmpty() ? action->text().remove(QLatin1Char('&')) : action->objectName();
         m_shots = 0;
+        // A dialog kept for the run (the download wizard) comes back in a later action.
+        m_closing.clear();
         const QString title = m_form.windowTitle();
         m_timer.start();
         action->trigger();
@@ -227,7 +230,7 @@ int main(int argc, char** argv)
     InstallTemplateTools(form);
     InstallLightNormsTools(form);
     InstallCatalogueTools(form);
-    InstallTransferTools(form);
+    InstallMeterLinkTools(form);
     InstallUpdateTools(form);
     // Nothing leaves the machine: the update site "does not answer", so the
     // update dialog shows the shipped definitions.
@@ -294,6 +297,11 @@ int main(int argc, char** argv)
     if (form.OpenPage(3, -1)) {
         Settle(300);
         shooter.Save(&form, QStringLiteral("transfers"));
+        // The download wizard on its first page and on its target page, without a meter.
+        if (QWidget* page = form.FindPageForm(QStringLiteral("TTransfersListForm")))
+            for (const char* name : { "ImportMetersAct", "ImportMakeProtAct" })
+                if (auto* action = page->findChild<QAction*>(QLatin1String(name)))
+                    shooter.Run(action);
         if (form.OpenPage(3, 1)) {
             Settle(300);
             shooter.Save(&form, QStringLiteral("transfer-viewer"));

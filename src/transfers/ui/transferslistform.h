@@ -39,6 +39,7 @@ public:
     void UpdateActions();
 
     int LastTransferId = -1;
+    TDataTransfers& Store() const { return m_store; }
 
     QPushButton* TransersHeaderButton = nullptr;
     QWidget* TransfersListDBNavigator = nullptr;

@@ -1,0 +1,526 @@
+#include "meterlink/transferintoprotocol.h"
+
+#include "base/prompt.h"
+#include "database/database.h"
+#include "protocol/pdata.h"
+#include "protocol/tablecalc.h"
+#include "protocol/waitcursor.h"
+#include "shell/settings.h"
+#include "transfers/datatransfers.h"
+
+#include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QSet>
+#include <QSqlRecord>
+
+#include <map>
+#include <memory>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    const QString NoteText = QStringLiteral("Przetwarzanie transferu w protokół");
+    // Result rows are ordered by lp in steps of this size (as the editor renumbers them).
+    constexpr int LpStep = 10000;
+
+    ReadingCopy copy(const char* target, const char* source, int step, bool onlyNotNull = false)
+    {
+        return { QString::fromLatin1(target), QString::fromLatin1(source), std::nullopt, onlyNotNull, step };
+    }
+
+    std::map<int, std::vector<ReadingCopy>> makeCopies()
+    {
+        std::map<int, std::vector<ReadingCopy>> m;
+        auto one = [](const char* target, const char* source) {
+            return std::vector<ReadingCopy> { copy(target, source, 0) };
+        };
+        m[2] = m[3] = one("value1", "Value_Riso");
+        m[4] = { copy("value3", "Value_Zs", 0), { QStringLiteral("value5"), {}, 230.0, false, 0 },
+            copy("value1", "value1", 0, true), copy("value6", "value2", 0, true),
+            copy("string1", "string1", 0, true) };
+        m[5] = { copy("value1", "Value_Idn", 0), copy("value2", "Value_Id", 1), copy("value3", "Value_td", 2),
+            copy("value4", "Value_Ud", 3), copy("value8", "value8", 4) };
+        m[6] = m[14] = m[16] = m[28] = one("value1", "Value_Re");
+        m[7] = one("value3", "Value_Riso");
+        m[8] = m[25] = one("value1", "Value_E");
+        m[9] = { copy("value1", "Value_Riso", 0), copy("value3", "Value_R", 1) };
+        m[10] = m[20] = m[21] = one("value1", "Value_Riso");
+        m[11] = one("value4", "Value_R");
+        m[12] = m[31] = one("value7", "Value_Zs");
+        m[17] = one("value1", "Value_R");
+        m[18] = m[19] = { copy("value4", "Value_R", 0), copy("value7", "Value_Riso", 1) };
+        m[26] = one("value2", "Value_Riso");
+        m[27] = one("value3", "Value_R");
+        return m;
+    }
+
+    bool editing(const DataSet& ds)
+    {
+        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
+    }
+
+    int intOf(const QVariant& v, int none = -1)
+    {
+        bool ok = false;
+        const int n = v.toInt(&ok);
+        return v.isNull() || !ok ? none : n;
+    }
+
+    // A reading's or node's four level numbers, NULL kept apart from 0.
+    QString levelKey(const QSqlRecord& r, const char* prefix)
+    {
+        QStringList parts;
+        for (int i = 1; i <= 4; ++i) {
+            const QVariant v = r.value(QStringLiteral("%1%2_num").arg(QLatin1String(prefix)).arg(i));
+            parts << (v.isNull() ? QStringLiteral("-") : QString::number(v.toLongLong()));
+        }
+        return parts.join(QLatin1Char('|'));
+    }
+
+} // namespace
+
+const std::vector<ReadingCopy>& KindColumnCopies(int kind)
+{
+    static const std::map<int, std::vector<ReadingCopy>> copies = makeCopies();
+    static const std::vector<ReadingCopy> none;
+    const auto it = copies.find(kind);
+    return it == copies.end() ? none : it->second;
+}
+
+const QStringList& ReadingColumns()
+{
+    static const QStringList columns { QStringLiteral("id"), QStringLiteral("type_id"),
+        QStringLiteral("description"), QStringLiteral("symbol"), QStringLiteral("id_ref"),
+        QStringLiteral("struct_level1_num"), QStringLiteral("struct_level2_num"),
+        QStringLiteral("struct_level3_num"), QStringLiteral("struct_level4_num"), QStringLiteral("value1"),
+        QStringLiteral("value2"), QStringLiteral("value8"), QStringLiteral("string1"),
+        QStringLiteral("Value_Riso"), QStringLiteral("Value_Zs"), QStringLiteral("Value_Idn"),
+        QStringLiteral("Value_Id"), QStringLiteral("Value_td"), QStringLiteral("Value_Ud"),
+        QStringLiteral("Value_Re"), QStringLiteral("Value_R"), QStringLiteral("Value_E") };
+    return columns;
+}
+
+// One processing: the open protocol and what is known of its and the transfer's nodes.
+struct TransferIntoProtocol::Run {
+    Target target;
+    int transferId = -1;
+    int protId = -1;
+    std::unique_ptr<TPData> data;
+
+    struct MemoryNode {
+        int id = -1;
+        int parent = -1;
+        QString description;
+        QString levels;
+        int oldRef = -1; // id_ref as the download left it
+        int protocolNode = -1; // where this processing put it
+    };
+    std::vector<MemoryNode> memory;
+    QHash<QString, std::vector<size_t>> memoryAt; // level key -> memory nodes
+    std::vector<QSqlRecord> readings;
+
+    QHash<int, int> nodeType; // protocol node -> type
+    QSet<QPair<int, int>> tables; // (container, kind) table nodes present
+    std::vector<std::pair<int, int>> touched; // tables that got rows, in order
+    std::vector<int> roots;
+    QHash<int, QString> kindText; // p_kind: "symbol - description"
+    QSet<int> rowIds; // the protocol's stored rows
+    int nextLine = 1;
+    int nextRowId = -1;
+    int rows = 0;
+
+    // Memory node position -> the protocol node it stands for; -1 when no
+    // single node matches or its node is not in this protocol.
+    int NodeOf(const QSqlRecord& reading, bool before) const
+    {
+        const auto it = memoryAt.constFind(levelKey(reading, "struct_level"));
+        if (it == memoryAt.cend() || it->size() != 1)
+            return -1;
+        const MemoryNode& node = memory[it->front()];
+        const int ref = before ? node.oldRef : node.protocolNode;
+        return nodeType.contains(ref) ? ref : -1;
+    }
+
+    bool IsRoot(int node) const { return nodeType.value(node) == StructNodeType::Root; }
+
+    int AddNode(int parent, int type, const QString& description, int sort)
+    {
+        SqlDataSet& ds = *data->prot_struct_client;
+        if (!ds.Append())
+            throw DataSetError(ds.LastError());
+        const int id = ds.FieldByName(QStringLiteral("id")).AsInteger();
+        ds.FieldByName(QStringLiteral("type")).SetValue(type);
+        ds.FieldByName(QStringLiteral("description")).SetValue(description);
+        ds.FieldByName(QStringLiteral("sort")).SetValue(sort);
+        if (parent != -1) {
+            ds.FieldByName(QStringLiteral("parent_node_id")).SetValue(parent);
+            ds.FieldByName(QStringLiteral("parent_node_type")).SetValue(nodeType.value(parent));
+        } else {
+            ds.FieldByName(QStringLiteral("parent_node_id")).SetValue(-1);
+        }
+        if (!ds.Post())
+            throw DataSetError(ds.LastError());
+        nodeType.insert(id, type);
+        return id;
+    }
+
+    void CopyStructure(int memoryParent, int protocolParent)
+    {
+        int sort = 1;
+        for (MemoryNode& node : memory) {
+            const bool top = node.parent <= 0;
+            if (memoryParent == -1 ? !top : node.parent != memoryParent)
+                continue;
+            int type = StructNodeType::Floor;
+            int protocolNode = -1;
+            if (target.skipMeterStructure && protocolParent != -1)
+                protocolNode = protocolParent;
+            if (protocolParent == -1) {
+                if (roots.size() == 1)
+                    protocolNode = roots.front();
+                type = StructNodeType::Root;
+            }
+            if (protocolNode == -1)
+                protocolNode = AddNode(protocolParent, type, node.description, sort++);
+            node.protocolNode = protocolNode;
+            CopyStructure(node.id, protocolNode);
+        }
+    }
+
+    void EnsureKindTableNode(int container, int kind)
+    {
+        const QPair<int, int> key { container, kind };
+        if (!tables.contains(key)) {
+            AddNode(container, kind, kindText.value(kind), kind);
+            tables.insert(key);
+        }
+    }
+
+    // Fills the current row of m_values from the reading.
+    void CopyReadingToLine(const QSqlRecord& reading, bool exportedPass)
+    {
+        DataSet& row = *data->m_values_client;
+        const int readingKind = intOf(reading.value(QStringLiteral("type_id")));
+        const int kind = intOf(row.FieldByName(QStringLiteral("type_id")).Value());
+        if (readingKind < 1 || kind < 1)
+            return;
+        if (!editing(row) && !row.Edit())
+            throw DataSetError(row.LastError());
+        const int line = nextLine++;
+        row.FieldByName(QStringLiteral("lp")).SetValue(line * LpStep);
+        row.FieldByName(QStringLiteral("lp_txt")).SetValue(QString::number(line));
+        row.FieldByName(QStringLiteral("symbol")).SetValue(reading.value(QStringLiteral("symbol")));
+        row.FieldByName(QStringLiteral("circuit")).SetValue(reading.value(QStringLiteral("description")));
+        const std::vector<ReadingCopy>& copies = KindColumnCopies(kind);
+        int failedStep = -1;
+        for (const ReadingCopy& c : copies) {
+            if (c.step == failedStep)
+                continue;
+            try {
+                const QVariant value = c.constant ? QVariant(*c.constant) : reading.value(c.source);
+                if (c.onlyNotNull && value.isNull())
+                    continue;
+                row.FieldByName(c.target).SetValue(value);
+            } catch (const DataSetError&) {
+                failedStep = c.step;
+            }
+        }
+        // Temporary ids of new nodes are below -1.
+        const int node = NodeOf(reading, exportedPass);
+        if (node > 0 || node < -1) {
+            row.FieldByName(QStringLiteral("struct_id")).SetValue(IsRoot(node) ? QVariant() : QVariant(node));
+            EnsureKindTableNode(node, kind);
+        }
+        // Rows with an empty struct_id are the root's.
+        const std::pair<int, int> table { intOf(row.FieldByName(QStringLiteral("struct_id")).Value()), kind };
+        if (std::find(touched.begin(), touched.end(), table) == touched.end())
+            touched.push_back(table);
+    }
+};
+
+TransferIntoProtocol::TransferIntoProtocol(TDataProt& dataProt, TSettings& settings, TDataTransfers& transfers)
+    : m_dataProt(dataProt)
+    , m_settings(settings)
+    , m_transfers(transfers)
+{
+}
+
+int TransferIntoProtocol::FindExportedProtocol(bool quiet)
+{
+    DataSet& transfers = *m_transfers.transfers;
+    SqlDataSet& list = *m_dataProt.protlist_sql;
+    if (!transfers.Active() || transfers.IsEmpty() || !list.Active())
+        return -1;
+    const int ref = intOf(transfers.FieldByName(QStringLiteral("id_ref")).Value());
+    if (ref <= 0)
+        return -1;
+    list.DisableControls();
+    struct Enable {
+        DataSet& ds;
+        ~Enable() { ds.EnableControls(); }
+    } enable { list };
+    const QVariant was = list.IsEmpty() ? QVariant() : list.FieldByName(QStringLiteral("id")).Value();
+    if (!list.Locate(QStringLiteral("id"), ref)) {
+        if (was.isValid())
+            list.Locate(QStringLiteral("id"), was);
+        return -1;
+    }
+    if (quiet)
+        return ref;
+    const QDate measured = list.FieldByName(QStringLiteral("meas_date")).AsDateTime().date();
+    if (measured.isValid() && measured.addMonths(2) < QDate::currentDate()
+        && Prompt::current().ask(Prompt::Icon::Question,
+               QStringLiteral("Data docelowego protokołu jest starsza niż 2 miesiące.\nCzy na pewno chcesz "
+                              "skopiować dane?"),
+               Prompt::Yes | Prompt::No, Prompt::No)
+            != Prompt::Yes)
+        return -1;
+    return ref;
+}
+
+TransferIntoProtocol::Outcome TransferIntoProtocol::Process(const Target& target)
+{
+    Outcome outcome;
+    DataSet& transfers = *m_transfers.transfers;
+    if (!m_dataProt.Connected() || !transfers.Active() || transfers.IsEmpty())
+        return outcome;
+    WaitCursor wait;
+    Run run;
+    run.target = target;
+    run.transferId = transfers.FieldByName(QStringLiteral("id")).AsInteger();
+    const QSqlDatabase db = m_dataProt.Connection();
+
+    int protId = -1;
+    if (!target.newProtocol) {
+        protId = target.exported ? FindExportedProtocol(false) : target.protocolId;
+        if (protId <= 0)
+            return outcome;
+        // The note names every protocol the transfer went into.
+        const QRegularExpression named(
+            QRegularExpression::escape(NoteText) + QString::number(protId) + QStringLiteral("(?!\\d)"));
+        if (transfers.FieldByName(QStringLiteral("description")).AsString().contains(named)
+            && Prompt::current().ask(Prompt::Icon::Question,
+                   QStringLiteral("Ten transfer został już przetworzony w ten protokół.\nCzy na pewno dodać "
+                                  "jego wyniki ponownie?"),
+                   Prompt::Yes | Prompt::No, Prompt::No)
+                != Prompt::Yes)
+            return outcome;
+        const std::vector<QSqlRecord> header = SelectRows(
+            db, QStringLiteral("SELECT user_createdby_id, status_id FROM prot WHERE id = ?"), { protId });
+        if (header.empty())
+            return outcome;
+        const int creator = intOf(header.front().value(0));
+        const int status = intOf(header.front().value(1));
+        const bool own = creator != -1 && creator == m_settings.LoggedUserId;
+        if (!m_dataProt.CheckAccess(own ? 3 : 4, m_settings.LoggedUserId, status)) {
+            Prompt::current().warning(QStringLiteral("Nie masz uprawnień do edycji tego protokołu"));
+            return outcome;
+        }
+    }
+
+    if (target.newProtocol && !m_dataProt.protlist_sql->Active())
+        m_dataProt.RefreshProtocolList(QString(), false, false, true);
+    Transaction transaction(db);
+    QString error;
+    bool shown = false;
+    bool added = false;
+    auto fail = [&] {
+        transaction.Rollback();
+        run.data.reset();
+        m_dataProt.ReopenAndLocate(transfers, QStringLiteral("id"));
+        if (added)
+            m_dataProt.ReopenAndLocate(*m_dataProt.protlist_sql, QStringLiteral("id"));
+        if (!shown)
+            Prompt::current().error(
+                QStringLiteral("Nie przetworzono transferu w protokół. Protokół i transfer pozostały bez zmian."),
+                error);
+        return Outcome {};
+    };
+    if (!transaction.Active()) {
+        error = transaction.LastError();
+        return fail();
+    }
+    if (target.newProtocol) {
+        protId = m_dataProt.AddNewProtocol(1, -1, -1, QDateTime::currentDateTime(), -1, -1);
+        if (protId <= 0) {
+            transaction.Rollback();
+            return outcome;
+        }
+        added = true;
+    }
+    run.protId = protId;
+    run.data = std::make_unique<TPData>(m_dataProt, m_settings);
+    run.data->ProtId = protId;
+    run.data->QuietMode = true;
+    if (!run.data->OpenProtocol(true)) {
+        const int holder = run.data->LockHolder();
+        // A database error was shown by the opening.
+        shown = true;
+        if (holder > 0 && m_dataProt.Sessions)
+            Prompt::current().warning(m_dataProt.Sessions->LockOwnerMessage(holder));
+        return fail();
+    }
+    try {
+        if (!Write(run, &error)) {
+            shown = error.isEmpty();
+            return fail();
+        }
+    } catch (const DataSetError& e) {
+        error = e.message();
+        return fail();
+    }
+    // The memory nodes point at the protocol nodes they were written to.
+    for (const Run::MemoryNode& node : run.memory) {
+        const int stored = run.data->StoredNodeId(node.protocolNode);
+        if (!ExecSql(db, QStringLiteral("UPDATE transfers_struct SET id_ref = :r WHERE id = :id"),
+                { { QStringLiteral("r"), stored > 0 ? QVariant(stored) : QVariant() },
+                    { QStringLiteral("id"), node.id } },
+                &error))
+            return fail();
+    }
+    if (!m_transfers.AppendTransferNote(NoteText + QString::number(protId))) {
+        error = m_transfers.transfers->LastError();
+        return fail();
+    }
+    if (!transaction.Commit()) {
+        error = transaction.LastError();
+        return fail();
+    }
+    run.data.reset();
+    outcome.protocolId = protId;
+    outcome.added = added;
+    outcome.rows = run.rows;
+    return outcome;
+}
+
+bool TransferIntoProtocol::Write(Run& run, QString* error)
+{
+    const QSqlDatabase db = m_dataProt.Connection();
+    TPData& data = *run.data;
+
+    for (const QSqlRecord& r : SelectRows(db,
+             QStringLiteral("SELECT id, parent_node_id, description, level1_num, level2_num, level3_num, "
+                            "level4_num, id_ref FROM transfers_struct WHERE transfer_id = ? ORDER BY id"),
+             { run.transferId })) {
+        Run::MemoryNode node;
+        node.id = r.value(0).toInt();
+        node.parent = intOf(r.value(1));
+        node.description = r.value(2).toString();
+        node.levels = levelKey(r, "level");
+        node.oldRef = intOf(r.value(7));
+        run.memoryAt[node.levels].push_back(run.memory.size());
+        run.memory.push_back(node);
+    }
+    run.readings = SelectRows(db,
+        QStringLiteral("SELECT %1 FROM transfers_values WHERE transfer_id = ? ORDER BY id")
+            .arg(ReadingColumns().join(QStringLiteral(", "))),
+        { run.transferId });
+    for (const QSqlRecord& r : SelectRows(db, QStringLiteral("SELECT id, symbol, description FROM p_kind")))
+        run.kindText.insert(r.value(0).toInt(), r.value(1).toString() + QStringLiteral(" - ") + r.value(2).toString());
+
+    SqlDataSet& nodes = *data.prot_struct_client;
+    SqlDataSet& rows = *data.m_values_client;
+    SqlDataSet& header = *data.prot_client;
+    // The header's table selection is the user's; only the recalculation moves it.
+    const QVariant nodeFilter = header.FieldByName(QStringLiteral("node_filter")).Value();
+    const QVariant kindFilter = header.FieldByName(QStringLiteral("kind_filter")).Value();
+    {
+        HandlerDetach scroll(nodes.AfterScroll);
+        const int idIndex = nodes.FieldByName(QStringLiteral("id")).Index();
+        const int typeIndex = nodes.FieldByName(QStringLiteral("type")).Index();
+        const int parentIndex = nodes.FieldByName(QStringLiteral("parent_node_id")).Index();
+        for (int i = 0; i < nodes.RecordCount(); ++i) {
+            const int id = nodes.ValueAt(i, idIndex).toInt();
+            const int type = nodes.ValueAt(i, typeIndex).toInt();
+            const int parent = intOf(nodes.ValueAt(i, parentIndex));
+            run.nodeType.insert(id, type);
+            if (parent <= 0)
+                run.roots.push_back(id);
+            else if (type < StructNodeType::Root)
+                run.tables.insert({ parent, type });
+        }
+        rows.DisableControls();
+        const bool filtered = rows.Filtered();
+        rows.SetFiltered(false);
+        struct Restore {
+            SqlDataSet& rows;
+            bool filtered;
+            ~Restore()
+            {
+                rows.SetFiltered(filtered);
+                rows.EnableControls();
+            }
+        } restore { rows, filtered };
+        QScopedValueRollback<bool> quiet(data.NoLineHandlers, true);
+
+        const int rowIdIndex = rows.FieldByName(QStringLiteral("id")).Index();
+        const int lpIndex = rows.FieldByName(QStringLiteral("lp")).Index();
+        int highest = 0;
+        for (int i = 0; i < rows.RecordCount(); ++i) {
+            run.rowIds.insert(rows.ValueAt(i, rowIdIndex).toInt());
+            highest = std::max(highest, rows.ValueAt(i, lpIndex).toInt());
+        }
+        run.nextLine = highest / LpStep + 1;
+
+        // Readings tied to a row of this protocol complete that row.
+        QSet<int> completed;
+        if (run.target.exported) {
+            for (const QSqlRecord& reading : run.readings) {
+                const int ref = intOf(reading.value(QStringLiteral("id_ref")));
+                if (ref <= 0 || !run.rowIds.contains(ref) || !rows.Locate(QStringLiteral("id"), ref))
+                    continue;
+                run.CopyReadingToLine(reading, true);
+                if (editing(rows) && !rows.Post())
+                    throw DataSetError(rows.LastError());
+                completed.insert(reading.value(QStringLiteral("id")).toInt());
+                ++run.rows;
+            }
+        }
+
+        run.CopyStructure(-1, -1);
+
+        for (const QSqlRecord& reading : run.readings) {
+            const int kind = intOf(reading.value(QStringLiteral("type_id")));
+            if (kind < 0 || completed.contains(reading.value(QStringLiteral("id")).toInt()))
+                continue;
+            if (!rows.Append())
+                throw DataSetError(rows.LastError());
+            rows.FieldByName(QStringLiteral("id")).SetValue(run.nextRowId--);
+            rows.FieldByName(QStringLiteral("p_id")).SetValue(run.protId);
+            rows.FieldByName(QStringLiteral("circuit")).SetValue(reading.value(QStringLiteral("description")));
+            rows.FieldByName(QStringLiteral("type_id")).SetValue(kind);
+            rows.FieldByName(QStringLiteral("isgroup")).SetValue(0);
+            run.CopyReadingToLine(reading, false);
+            if (!rows.Post())
+                throw DataSetError(rows.LastError());
+            ++run.rows;
+        }
+    }
+
+    // Verdicts, table by table, as the editor's recalculation gives them.
+    if (!editing(header) && !header.Edit())
+        throw DataSetError(header.LastError());
+    for (const auto& [container, kind] : run.touched) {
+        header.FieldByName(QStringLiteral("node_filter"))
+            .SetValue(container == -1 || run.IsRoot(container) ? QVariant() : QVariant(container));
+        header.FieldByName(QStringLiteral("kind_filter")).SetValue(kind);
+        RecalculateTable(data);
+    }
+    if (!editing(header) && !header.Edit())
+        throw DataSetError(header.LastError());
+    header.FieldByName(QStringLiteral("node_filter")).SetValue(nodeFilter);
+    header.FieldByName(QStringLiteral("kind_filter")).SetValue(kindFilter);
+
+    if (!data.SaveProtocol()) {
+        error->clear(); // shown by the save
+        return false;
+    }
+    return true;
+}
+
+} // namespace vorlix

@@ -1,0 +1,685 @@
+#include "meterlink/ui/importdlg.h"
+
+#include "base/appservices.h"
+#include "base/dataset/datasetmodel.h"
+#include "base/prompt.h"
+#include "database/database.h"
+#include "meterlink/downloadsession.h"
+#include "meterlink/transferintoprotocol.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+#include "shell/ui/headereddatasetmodel.h"
+#include "transfers/datatransfers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // The editor's actions run after processing, in this order, as if chosen.
+    const char* const EditorCompletion[] = { "ProtMettersAddAllAction", "ProtUsersAddAllUserAction",
+        "StructAddRootAction", "ProtNextDateAddAction", "ProtEditSaveAction" };
+
+    QString Unspecified()
+    {
+        return LoadStringOrDefault(22550, QStringLiteral("Nieokreślony"));
+    }
+
+} // namespace
+
+QStringList TImportDlg::ModelsOf(int producer)
+{
+    QStringList models;
+    switch (producer) {
+    case MakerIndex::Any:
+        return { LoadStringOrDefault(22540, QStringLiteral("Wyszukaj")) };
+    case MakerIndex::Kyoritsu:
+        models = { "KEW 6010B", "KEW 6050", "KEW 6016", "KEW 4106", "KEW 3552BT", "KEW 6024PV", "KEW 6516BT" };
+        break;
+    case MakerIndex::Metrel:
+        models = { "Eurotest 61557", "Smartec MI2120", "Smartec MI2121", "Smartec MI2122", "Smartec MI2123",
+            "Smartec MI2124", "Smartec MI2125", "Eurotest XE MI3102H", "Eurotest XE MI 3102 BT",
+            "Eurotest Combo MI 3125 B", "SmarTec MI 3121", "SmarTec MI 3121H", "SmarTec MI 3122",
+            "SmarTec MI 3123", "SmarTec MI 3100SE", "SmarTec MI 3122", "Eurotest XC MI 3152", "Eurotest MI 3108" };
+        break;
+    case MakerIndex::Megger:
+        models = { "MFT 1835", "MFT 1845" };
+        break;
+    case MakerIndex::Fluke:
+        models = { "Fluke 1654B", "Fluke 1664FC" };
+        break;
+    case MakerIndex::HtItalia:
+        models = { "MACROTEST G3" };
+        break;
+    case MakerIndex::Sonel:
+        models = { "MIC-1000", "MIC-2500", "MIE-500", "MRP-120", "MPI-511", "MRP-200", "MPI-502", "LXP-1",
+            "MPI-520", "PAT-10" };
+        break;
+    default:
+        return { QStringLiteral("Brak") };
+    }
+    models.prepend(Unspecified());
+    return models;
+}
+
+TImportDlg::TImportDlg(TDataProt& dataProt, TSettings& settings, TDataTransfers& transfers, AppServices& app,
+    MakerTable makers, QWidget* parent)
+    : QDialog(parent)
+    , m_dataProt(dataProt)
+    , m_settings(settings)
+    , m_transfers(transfers)
+    , m_app(app)
+{
+    setObjectName(QStringLiteral("ImportDlg"));
+    setWindowTitle(tr("Kreator importu danych z miernika"));
+    PreferredPort = QStringLiteral("Wybierz port");
+    m_session = new DownloadSession(transfers, settings, std::move(makers), this);
+    m_session->SetObserver(this);
+    connect(m_session, &DownloadSession::finished, this, [this] { RunFinished(); });
+    BuildPages();
+    resize(620, 460);
+}
+
+TImportDlg::~TImportDlg()
+{
+    m_session->SetObserver(nullptr);
+    m_session->Stop();
+}
+
+void TImportDlg::BuildPages()
+{
+    ImportPageControl = new QStackedWidget(this);
+    ImportPageControl->setObjectName(QStringLiteral("ImportPageControl"));
+
+    // --- page 1: port and producer ---
+    auto* page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("TabSheet1"));
+    AllGroupBox = new QGroupBox(page1);
+    AllGroupBox->setObjectName(QStringLiteral("AllGroupBox"));
+    auto* portLabel = new QLabel(tr("Port komunikacyjny"), AllGroupBox);
+    portLabel->setObjectName(QStringLiteral("Label2"));
+    ComPortComboBox = new QComboBox(AllGroupBox);
+    ComPortComboBox->setObjectName(QStringLiteral("ComPortComboBox"));
+    auto* producerLabel = new QLabel(tr("Producent miernika:"), AllGroupBox);
+    producerLabel->setObjectName(QStringLiteral("Label1"));
+    ProducerComboBox = new QComboBox(AllGroupBox);
+    ProducerComboBox->setObjectName(QStringLiteral("ProducerComboBox"));
+    ProducerComboBox->addItems({ tr("(Auto) - wyszukiwanie miernika"), QStringLiteral("Kyoritsu"),
+        QStringLiteral("Metrel"), QStringLiteral("Megger"), QStringLiteral("Fluke"), QStringLiteral("HT"),
+        tr("Inna firma") });
+    ModelComboBox = new QComboBox(AllGroupBox);
+    ModelComboBox->setObjectName(QStringLiteral("ModelComboBox"));
+    ModelComboBox->addItem(Unspecified());
+    ModelComboBox->hide();
+    MeterLabel = new QLabel(tr("Wybrany typ miernika..."), AllGroupBox);
+    MeterLabel->setObjectName(QStringLiteral("MeterLabel"));
+    QFont bold = MeterLabel->font();
+    bold.setBold(true);
+    MeterLabel->setFont(bold);
+    MeterLabel->setWordWrap(true);
+    auto* groupLayout = new QGridLayout(AllGroupBox);
+    groupLayout->addWidget(portLabel, 0, 0);
+    groupLayout->addWidget(ComPortComboBox, 0, 1);
+    groupLayout->addWidget(producerLabel, 1, 0);
+    groupLayout->addWidget(ProducerComboBox, 1, 1);
+    groupLayout->addWidget(MeterLabel, 2, 0, 1, 2);
+    groupLayout->setColumnStretch(1, 1);
+    groupLayout->setRowStretch(3, 1);
+    InfoPanel = new QFrame(page1);
+    InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
+    InfoPanel->setFrameShape(QFrame::StyledPanel);
+    InfoLabel = new QLabel(tr("Szukanie miernika..."), InfoPanel);
+    InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
+    InfoLabel->setFont(bold);
+    InfoLabel->setAlignment(Qt::AlignCenter);
+    InfoLabel->setWordWrap(true);
+    auto* infoLayout = new QVBoxLayout(InfoPanel);
+    infoLayout->addWidget(InfoLabel);
+    InfoPanel->hide();
+    auto* page1Layout = new QVBoxLayout(page1);
+    page1Layout->addWidget(AllGroupBox, 1);
+    page1Layout->addWidget(InfoPanel);
+
+    // --- page 2: the transmission ---
+    auto* page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* params = new QGroupBox(tr("Parametry transmisji: "), page2);
+    params->setObjectName(QStringLiteral("GroupBox2"));
+    CommMemo = new QPlainTextEdit(params);
+    CommMemo->setObjectName(QStringLiteral("CommMemo"));
+    CommMemo->setReadOnly(true);
+    CommMemo->setMaximumHeight(60);
+    (new QVBoxLayout(params))->addWidget(CommMemo);
+    auto* progress = new QGroupBox(page2);
+    progress->setObjectName(QStringLiteral("GroupBox4"));
+    InofLabel = new QLabel(tr("Czytam komórkę nr 1"), progress);
+    InofLabel->setObjectName(QStringLiteral("InofLabel"));
+    InofLabel->setAlignment(Qt::AlignCenter);
+    ReadProgressBar = new QProgressBar(progress);
+    ReadProgressBar->setObjectName(QStringLiteral("ReadProgressBar"));
+    ReadProgressBar->setRange(0, 1);
+    ReadProgressBar->setValue(0);
+    auto* progressLayout = new QVBoxLayout(progress);
+    progressLayout->addWidget(InofLabel);
+    progressLayout->addWidget(ReadProgressBar);
+    auto* course = new QGroupBox(tr("Przebieg transmisji: "), page2);
+    course->setObjectName(QStringLiteral("GroupBox3"));
+    LogMemo = new QPlainTextEdit(course);
+    LogMemo->setObjectName(QStringLiteral("LogMemo"));
+    LogMemo->setReadOnly(true);
+    LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette tip = LogMemo->palette();
+    tip.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
+    LogMemo->setPalette(tip);
+    (new QVBoxLayout(course))->addWidget(LogMemo);
+    auto* page2Layout = new QVBoxLayout(page2);
+    page2Layout->addWidget(params);
+    page2Layout->addWidget(progress);
+    page2Layout->addWidget(course, 1);
+
+    // --- page 3: the target protocol ---
+    auto* page3 = new QWidget;
+    page3->setObjectName(QStringLiteral("TabSheet3"));
+    IntroHTMLLabel3 = new QLabel(page3);
+    IntroHTMLLabel3->setObjectName(QStringLiteral("IntroHTMLLabel3"));
+    IntroHTMLLabel3->setWordWrap(true);
+    IntroHTMLLabel3->setText(QStringLiteral("<b>%1</b><br><br>%2")
+                                 .arg(tr("Wybierz protokół"),
+                                     tr("Możesz zdecydować czy utworzyć nowy protokół, czy dodać importowane dane "
+                                        "do istniejącego już protokołu.")));
+    AppendToBtn = new QRadioButton(tr("&Dodaj do istniejącego protokołu"), page3);
+    AppendToBtn->setObjectName(QStringLiteral("AppendToBtn"));
+    CreateNewBtn = new QRadioButton(tr("Dodaj &nowy protokół"), page3);
+    CreateNewBtn->setObjectName(QStringLiteral("CreateNewBtn"));
+    CreateNewBtn->setChecked(true);
+    AppendToExportedCheckBox
+        = new QCheckBox(tr("Uzupełnij wyniki w protokole, który został zapisany do miernika."), page3);
+    AppendToExportedCheckBox->setObjectName(QStringLiteral("AppendToExportedCheckBox"));
+    SkipMeterStructCheckBox = new QCheckBox(tr("Pomiń strukturę danych z miernika"), page3);
+    SkipMeterStructCheckBox->setObjectName(QStringLiteral("SkipMeterStructCheckBox"));
+    ExistProtGrid = new QTableView(page3);
+    ExistProtGrid->setObjectName(QStringLiteral("ExistProtGrid"));
+    ExistProtGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ExistProtGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ExistProtGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ExistProtGrid->verticalHeader()->hide();
+    ExistProtGrid->horizontalHeader()->setStretchLastSection(true);
+    ExistProtGrid->installEventFilter(this);
+    ExistProtGrid->viewport()->installEventFilter(this);
+    auto* protModel = new HeaderedDataSetModel(nullptr, this);
+    m_protModel = protModel;
+    ExistProtGrid->setModel(m_protModel);
+    auto* page3Layout = new QVBoxLayout(page3);
+    page3Layout->addWidget(IntroHTMLLabel3);
+    page3Layout->addWidget(AppendToBtn);
+    page3Layout->addWidget(CreateNewBtn);
+    page3Layout->addWidget(AppendToExportedCheckBox);
+    page3Layout->addWidget(SkipMeterStructCheckBox);
+    page3Layout->addWidget(ExistProtGrid, 100);
+    // Keeps the choices at the top while the grid is hidden.
+    page3Layout->addStretch(1);
+
+    ImportPageControl->addWidget(page1);
+    ImportPageControl->addWidget(page2);
+    ImportPageControl->addWidget(page3);
+
+    // --- buttons ---
+    auto* buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("ButtonsPanel"));
+    UserBreakBtn = new QPushButton(tr("Przerwij"), buttons);
+    UserBreakBtn->setObjectName(QStringLiteral("UserBreakBtn"));
+    UserBreakBtn->hide();
+    NextButton = new QPushButton(tr("Dalej >"), buttons);
+    NextButton->setObjectName(QStringLiteral("NextButton"));
+    NextButton->setDefault(true);
+    CloseButton = new QPushButton(tr("Zamknij"), buttons);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setAutoDefault(false);
+    auto* buttonsLayout = new QHBoxLayout(buttons);
+    buttonsLayout->setContentsMargins(8, 4, 20, 4);
+    buttonsLayout->addStretch(1);
+    buttonsLayout->addWidget(UserBreakBtn);
+    buttonsLayout->addWidget(NextButton);
+    buttonsLayout->addSpacing(20);
+    buttonsLayout->addWidget(CloseButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ImportPageControl, 1);
+    layout->addWidget(buttons);
+
+    connect(ProducerComboBox, &QComboBox::activated, this, [this] { ProducerComboBoxChange(); });
+    connect(ComPortComboBox, &QComboBox::currentIndexChanged, this, [this] { UpdateWizardButtons(); });
+    connect(ModelComboBox, &QComboBox::currentIndexChanged, this, [this] { UpdateWizardButtons(); });
+    connect(ImportPageControl, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (page == TargetPage)
+            TabSheet3Show();
+        UpdateWizardButtons();
+    });
+    connect(NextButton, &QPushButton::clicked, this, [this] {
+        switch (ImportPageControl->currentIndex()) {
+        case SearchPage:
+            FindMeterBtnClick();
+            break;
+        case TransmissionPage:
+            NextPage();
+            break;
+        default:
+            AppendToProtBtnClick();
+        }
+    });
+    connect(UserBreakBtn, &QPushButton::clicked, this, [this] { UserBreakBtnClick(); });
+    connect(CloseButton, &QPushButton::clicked, this, [this] { reject(); });
+    connect(CreateNewBtn, &QRadioButton::clicked, this, [this] { CreateNewBtnClick(); });
+    connect(AppendToBtn, &QRadioButton::clicked, this, [this] { AppendToBtnClick(); });
+    connect(AppendToExportedCheckBox, &QCheckBox::clicked, this, [this] { AppendToExportedCheckBoxClick(); });
+    connect(SkipMeterStructCheckBox, &QCheckBox::clicked, this, [this] { AppendToExportedCheckBoxClick(); });
+    connect(ExistProtGrid, &QTableView::clicked, this, [this] { ExistProtGridChoice(); });
+    connect(ExistProtGrid, &QTableView::doubleClicked, this, [this] { ExistProtGridChoice(); });
+    connect(m_protModel, &DataSetModel::currentRowChanged, this, [this](int) { SyncGridToList(); });
+}
+
+void TImportDlg::Open(Page page)
+{
+    ImportPageControl->setCurrentIndex(page);
+    FormShow();
+    if (page == TargetPage)
+        TabSheet3Show();
+    UpdateWizardButtons();
+}
+
+int TImportDlg::ShowModalOn(Page page)
+{
+    Open(page);
+    return exec();
+}
+
+void TImportDlg::FormShow()
+{
+    UpdateWizardButtons();
+    setWindowTitle(LoadStringOrDefault(22520, QStringLiteral("Kreator importu danych ")));
+    FromFileRadioBtnClick();
+    if (!m_settings.LastComPortUsed.isEmpty())
+        PreferredPort = m_settings.LastComPortUsed;
+    PortList = CommPortItems(m_settings.ExtraComPorts);
+    ComPortComboBox->clear();
+    ComPortComboBox->addItems(PortList);
+    ComPortComboBox->setCurrentIndex(std::max(0, int(PortList.indexOf(PreferredPort))));
+    // The model list keeps the previous producer's models until a producer is chosen.
+    ProducerComboBox->setCurrentIndex(0);
+    ModelComboBox->setCurrentIndex(0);
+    UpdateWizardButtons();
+    if (NextButton->isEnabled() && NextButton->isVisible())
+        NextButton->setFocus();
+    if (m_dataProt.Connected()) {
+        SqlDataSet& list = *m_dataProt.protlist_sql;
+        if (!list.Active())
+            m_dataProt.RefreshProtocolList(QString(), false, false, true);
+        if (list.Active() && m_protModel->dataSet() != &list) {
+            auto* model = static_cast<HeaderedDataSetModel*>(m_protModel);
+            model->setDataSet(&list);
+            model->setColumns({ QStringLiteral("number_calc"), QStringLiteral("print_date"),
+                QStringLiteral("customer_firm"), QStringLiteral("object_description") });
+            model->SetColumnHeader(QStringLiteral("number_calc"), tr("Numer"));
+            model->SetColumnHeader(QStringLiteral("print_date"), tr("Data"));
+            model->SetColumnHeader(QStringLiteral("customer_firm"), tr("Zleceniodawca"));
+            model->SetColumnHeader(QStringLiteral("object_description"), tr("Obiekt"));
+        }
+    }
+    if (m_state != State::Searching && m_state != State::Downloading)
+        SetState(State::Idle);
+}
+
+void TImportDlg::FromFileRadioBtnClick()
+{
+    for (QWidget* w : std::initializer_list<QWidget*> { ProducerComboBox, ModelComboBox, ComPortComboBox, MeterLabel })
+        w->setEnabled(true);
+    UpdateWizardButtons();
+}
+
+void TImportDlg::UpdateWizardButtons()
+{
+    switch (ImportPageControl->currentIndex()) {
+    case SearchPage:
+        NextButton->setText(LoadStringOrDefault(22570, QStringLiteral("Dalej >>")));
+        MeterLabel->setText(tr("Producent i model miernika: ") + ProducerComboBox->currentText()
+            + QStringLiteral(" - ") + ModelComboBox->currentText());
+        break;
+    case TransmissionPage:
+        NextButton->setText(LoadStringOrDefault(22570, QStringLiteral("Dalej >>")));
+        break;
+    default: {
+        NextButton->setText(LoadStringOrDefault(22590, QStringLiteral("Przetwarzaj...")));
+        const QSignalBlocker a(AppendToBtn);
+        const QSignalBlocker c(CreateNewBtn);
+        if (FindExportedProtocol(true) < 0) {
+            CreateNewBtn->setChecked(true);
+            CreateNewBtnClick();
+        } else {
+            AppendToBtn->setChecked(true);
+            AppendToBtnClick();
+        }
+    }
+    }
+}
+
+void TImportDlg::ProducerComboBoxChange()
+{
+    ModelComboBox->clear();
+    ModelComboBox->addItems(ModelsOf(ProducerComboBox->currentIndex()));
+    ModelComboBox->setCurrentIndex(0);
+    UpdateWizardButtons();
+}
+
+void TImportDlg::FindMeterBtnClick()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    StopDownload();
+    m_found = false;
+    LogMemo->clear();
+    CommMemo->clear();
+    SetState(State::Searching);
+    m_session->Start(ProducerComboBox->currentIndex(), ModelComboBox->currentIndex(),
+        ComPortComboBox->currentIndex(), PortList);
+    QApplication::restoreOverrideCursor();
+}
+
+void TImportDlg::UserBreakBtnClick()
+{
+    if (m_session->Running())
+        m_session->UserBreak();
+    const QString text = LoadStringOrDefault(
+        22560, QStringLiteral("Oczekiwanie na zakończenie procesu połączenia z miernikiem."));
+    InfoLabel->setText(text);
+    LogMemo->appendPlainText(text);
+    QApplication::processEvents();
+    StopDownload();
+}
+
+void TImportDlg::StopDownload()
+{
+    if (m_session->Running()) {
+        SetState(State::Stopping);
+        // Questions still waiting get their default; what was read is stored.
+        m_session->Stop();
+        m_session->SetObserver(this);
+    }
+    SetSearchPageEnabled(true);
+}
+
+void TImportDlg::SetSearchPageEnabled(bool enabled)
+{
+    if (ImportPageControl->currentIndex() != SearchPage)
+        return;
+    for (QWidget* w : AllGroupBox->findChildren<QWidget*>())
+        w->setEnabled(enabled);
+    AllGroupBox->setEnabled(enabled);
+    InfoLabel->clear();
+    InfoPanel->setVisible(!enabled);
+    InfoPanel->setEnabled(true);
+}
+
+void TImportDlg::NextPage()
+{
+    ImportPageControl->setCurrentIndex(std::min(ImportPageControl->currentIndex() + 1, int(TargetPage)));
+    UpdateWizardButtons();
+}
+
+void TImportDlg::TabSheet3Show()
+{
+    CreateNewBtnClick();
+}
+
+void TImportDlg::CreateNewBtnClick()
+{
+    ExistProtGrid->setEnabled(false);
+    ExistProtGrid->hide();
+    AppendToExportedCheckBox->setChecked(false);
+    AppendToExportedCheckBox->setEnabled(false);
+    SkipMeterStructCheckBox->setEnabled(true);
+}
+
+void TImportDlg::AppendToBtnClick()
+{
+    ExistProtGrid->setEnabled(true);
+    ExistProtGrid->show();
+    if (m_dataProt.Connected() && m_dataProt.protlist_sql->Active())
+        m_protModel->setDataSet(m_dataProt.protlist_sql);
+    if (FindExportedProtocol(true) > 0) {
+        AppendToExportedCheckBox->setEnabled(true);
+        AppendToExportedCheckBox->setChecked(true);
+        SkipMeterStructCheckBox->setEnabled(false);
+        SkipMeterStructCheckBox->setChecked(false);
+    } else {
+        AppendToExportedCheckBox->setEnabled(false);
+        AppendToExportedCheckBox->setChecked(false);
+        SkipMeterStructCheckBox->setEnabled(true);
+    }
+    SyncGridToList();
+}
+
+void TImportDlg::AppendToExportedCheckBoxClick()
+{
+    if (AppendToExportedCheckBox->isChecked()) {
+        FindExportedProtocol(true);
+        SyncGridToList();
+    }
+}
+
+void TImportDlg::ExistProtGridChoice()
+{
+    const QModelIndex current = ExistProtGrid->currentIndex();
+    SqlDataSet& list = *m_dataProt.protlist_sql;
+    if (current.isValid() && list.Active() && list.RecNo() != current.row() + 1)
+        list.SetRecNo(current.row() + 1);
+    if (!AppendToExportedCheckBox->isChecked() || !list.Active() || list.IsEmpty())
+        return;
+    const Field& ref = m_transfers.transfers->FieldByName(QStringLiteral("id_ref"));
+    if (ref.IsNull() || list.FieldByName(QStringLiteral("id")).AsInteger() != ref.AsInteger())
+        AppendToExportedCheckBox->setChecked(false);
+}
+
+void TImportDlg::SyncGridToList()
+{
+    const DataSet* list = m_protModel->dataSet();
+    if (!list || !list->Active() || list->IsEmpty())
+        return;
+    const QModelIndex row = m_protModel->index(list->RecNo() - 1, 0);
+    if (ExistProtGrid->currentIndex().row() != row.row())
+        ExistProtGrid->setCurrentIndex(row);
+}
+
+bool TImportDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Moving in the grid by keys chooses another protocol too.
+    if ((watched == ExistProtGrid || watched == ExistProtGrid->viewport()) && event->type() == QEvent::KeyRelease)
+        ExistProtGridChoice();
+    return QDialog::eventFilter(watched, event);
+}
+
+int TImportDlg::FindExportedProtocol(bool quiet)
+{
+    if (!m_dataProt.Connected() || !m_transfers.transfers->Active())
+        return -1;
+    TransferIntoProtocol step(m_dataProt, m_settings, m_transfers);
+    return step.FindExportedProtocol(quiet);
+}
+
+void TImportDlg::AppendToProtBtnClick()
+{
+    if (!m_dataProt.Connected() || !m_transfers.transfers->Active() || m_transfers.transfers->IsEmpty())
+        return;
+    TransferIntoProtocol step(m_dataProt, m_settings, m_transfers);
+    TransferIntoProtocol::Target target;
+    target.newProtocol = CreateNewBtn->isChecked();
+    target.exported = !target.newProtocol && AppendToExportedCheckBox->isChecked();
+    target.skipMeterStructure = SkipMeterStructCheckBox->isChecked();
+    const SqlDataSet& list = *m_dataProt.protlist_sql;
+    if (!target.newProtocol && list.Active() && !list.IsEmpty())
+        target.protocolId = list.FieldByName(QStringLiteral("id")).AsInteger();
+    if (!target.newProtocol && !target.exported && target.protocolId <= 0) {
+        Prompt::current().warning(tr("Wybierz protokół z listy."));
+        return;
+    }
+    const TransferIntoProtocol::Outcome outcome = step.Process(target);
+    if (outcome.protocolId <= 0)
+        return;
+    const QString text = (outcome.added ? QStringLiteral("Dodano nowy protokół.") : QString())
+        + QStringLiteral("Uzupełniono tabele wynikami pomiarowymi.\n\nCzy chesz przejść do edycji protokołu?\n"
+                         "Jeżeli chcesz dodawać następne importy wybierz Nie.");
+    if (Prompt::current().ask(Prompt::Icon::Question, text, Prompt::Yes | Prompt::No, Prompt::Yes) != Prompt::Yes)
+        return;
+    m_dataProt.CurrentProtocolId = outcome.protocolId;
+    m_app.OpenPage(0, outcome.protocolId);
+    if (QWidget* editor = m_app.FindPageForm(QStringLiteral("TProtEditForm")))
+        for (const char* name : EditorCompletion)
+            if (auto* action = editor->findChild<QAction*>(QLatin1String(name)); action && action->isEnabled())
+                action->trigger();
+    accept();
+}
+
+// --- the download thread's reports ---
+
+void TImportDlg::ShowInfoText(const QString& text)
+{
+    InfoLabel->setText(text);
+}
+
+void TImportDlg::AddLogLine(const QString& text)
+{
+    LogMemo->appendPlainText(text);
+}
+
+void TImportDlg::LockSearchPage()
+{
+    SetSearchPageEnabled(false);
+}
+
+void TImportDlg::UnlockSearchPage()
+{
+    SetSearchPageEnabled(true);
+}
+
+void TImportDlg::UpdateProgress(const ProgressView& progress)
+{
+    ReadProgressBar->setRange(0, std::max(1, progress.maximum));
+    ReadProgressBar->setValue(progress.value);
+    InofLabel->setText(progress.text);
+}
+
+void TImportDlg::ShowFoundMeter(int maker, int modelIndex, int portIndex)
+{
+    m_found = true;
+    if (portIndex >= 0 && portIndex < ComPortComboBox->count())
+        ComPortComboBox->setCurrentIndex(portIndex);
+    ProducerComboBox->setCurrentIndex(maker);
+    ProducerComboBoxChange();
+    if (modelIndex >= 0 && modelIndex < ModelComboBox->count())
+        ModelComboBox->setCurrentIndex(modelIndex);
+    SetSearchPageEnabled(true);
+    ImportPageControl->setCurrentIndex(TransmissionPage);
+    CommMemo->setPlainText(FoundMeterLines(
+        ProducerComboBox->currentText(), ModelComboBox->currentText(), ComPortComboBox->currentText())
+                               .join(QLatin1Char('\n')));
+    FromFileRadioBtnClick();
+    SetState(State::Downloading);
+}
+
+void TImportDlg::ShowBreakButton()
+{
+    ShowButtons(false, false, true);
+}
+
+void TImportDlg::ShowCloseButtons()
+{
+    ShowButtons(true, true, false);
+}
+
+void TImportDlg::TransferStored(int transferId)
+{
+    // The register and the target page work on the new transfer.
+    m_dataProt.LastTransferId = transferId;
+    SqlDataSet& transfers = *m_transfers.transfers;
+    if (transfers.Active() && !transfers.IsEmpty()
+        && transfers.FieldByName(QStringLiteral("id")).AsInteger() == transferId)
+        return;
+    if (!transfers.Active())
+        m_transfers.OpenTransfers();
+    else
+        m_dataProt.ReopenAndLocate(transfers, QStringLiteral("id"));
+    transfers.Locate(QStringLiteral("id"), transferId);
+}
+
+// --- state ---
+
+void TImportDlg::RunFinished()
+{
+    if (const int stored = m_session->StoredTransferId(); stored > 0)
+        TransferStored(stored);
+    if (m_state == State::Stopping || m_state == State::Downloading || m_found)
+        SetState(m_session->StoredTransferId() > 0 || m_found ? State::Done : State::Failed);
+    else
+        SetState(State::Failed);
+    SetSearchPageEnabled(true);
+}
+
+void TImportDlg::SetState(State state)
+{
+    m_state = state;
+    switch (state) {
+    case State::Searching:
+        ShowButtons(false, true, true);
+        break;
+    case State::Downloading:
+        break; // the thread shows the buttons it needs
+    case State::Stopping:
+        ShowButtons(false, false, true);
+        UserBreakBtn->setEnabled(false);
+        break;
+    case State::Idle:
+    case State::Done:
+    case State::Failed:
+        ShowButtons(true, true, false);
+        break;
+    }
+}
+
+void TImportDlg::ShowButtons(bool next, bool close, bool userBreak)
+{
+    NextButton->setVisible(next);
+    CloseButton->setVisible(close);
+    UserBreakBtn->setVisible(userBreak);
+    UserBreakBtn->setEnabled(userBreak);
+}
+
+void TImportDlg::done(int result)
+{
+    StopDownload();
+    QDialog::done(result);
+}
+
+void TImportDlg::closeEvent(QCloseEvent* event)
+{
+    StopDownload();
+    QDialog::closeEvent(event);
+}
+
+} // namespace vorlix
