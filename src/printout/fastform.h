@@ -59,6 +59,10 @@ public:
 
 QStringList DocumentListFields();
 
+// The Polish field names of the protocol header under which documents and
+// table foots read it ([Protokół."Numer"]).
+void SetProtocolFieldAliases(report::ReportDataset& ds);
+
 // The next number of the in-memory document lists; one counter for the whole
 // program run, never reset.
 int NextDocumentRecordId();
@@ -225,6 +229,17 @@ private:
     int m_tempSeq = 0;
     bool m_busy = false;
 };
+
+// The margin settings, each raised to 0.5 cm when below it, onto the page in
+// whole millimetres (thousandths of a centimetre first, so 2.3 cm is 23 mm);
+// without a page only the settings are raised.
+void ApplyPrintMargins(report::ReportPage* page, TSettings& settings);
+// The path an attached file is read from: as stored when it exists, else
+// its file name in the attachments folder when there; empty when neither.
+QString ResolveAttachmentPath(const QString& fileName, const QString& imagesDir);
+// The fonts of the settings onto the table and text styles (Symbol styles
+// keep their face), then onto every view that names a style.
+void ApplySettingsFonts(report::Report& r, const TSettings& settings);
 
 // The bytes of a stored document (RTF kept one byte per character).
 QByteArray DocumentBytes(const QVariant& details);
