@@ -2,6 +2,7 @@
 // performers' certificates, and the picture files their links stand for.
 
 #include "printout/fastform.h"
+#include "printout/reportscript.h"
 #include "printout/pdfdocform.h"
 
 #include "database/database.h"
@@ -119,7 +120,7 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
                 AddRunError(pdf.Error);
         } else if (ext == QLatin1String("pdr")) {
             // Drawings of that format are not rendered here; the page says so.
-            addNotice(QStringLiteral("Nie można wydrukować rysunku: ") + entry, files);
+            addNotice(UnprintableFileText(entry), files);
         } else {
             // A picture as it is; read only as a picture, never opened elsewhere.
             files << entry;

@@ -1,4 +1,5 @@
 #include "reports/reportsform.h"
+#include "reports/pagefilling.h"
 
 #include "base/appservices.h"
 #include "base/prompt.h"
@@ -140,6 +141,7 @@ void TReportsForm::Install(Report& r)
     ev.startReport = [this](Engine& e) { frxReportOnStartReport(e); };
     ev.getValue = [this](const QString& name) { return frxReportGetValue(name); };
     ev.afterPrintReport = [this] { frxReportAfterPrintReport(); };
+    InstallPageFilling(*this, r);
     // The busy cursor follows the preparation; a batch keeps the status bar.
     ev.progressStart = [this](const QString& text, int count) {
         if (QGuiApplication::instance())

@@ -1,20 +1,14 @@
 #include "reports/kinds/kindcolumns.h"
 
+#include "reports/kinds/kindtablebuilder.h"
+
 namespace vorlix::reports
 {
 
 KindColumnsBuilder KindColumnsOf(int kind)
 {
-    // One row per kind whose columns are built: { kind, builder }.
-    struct Entry {
-        int kind;
-        KindColumnsBuilder build;
-    };
-    static const Entry entries[] = { { 0, nullptr } };
-    for (const Entry& e : entries)
-        if (e.kind == kind && e.build)
-            return e.build;
-    return nullptr;
+    // Every kind's table is data (kindtable.h); one builder lays them all out.
+    return kinds::KindTableOf(kind) ? &kinds::BuildKindColumns : nullptr;
 }
 
 } // namespace vorlix::reports
