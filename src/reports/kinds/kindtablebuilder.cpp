@@ -105,10 +105,10 @@ namespace
         return nullptr;
     }
 
-    QString PageBuilder::styleOf(const Cell& cell, bool units) const
+    QString PageBuilder::styleOf(const Cell&, bool units) const
     {
-        if (cell.flags & Symbol)
-            return units ? QStringLiteral("TableUnitsSymbol") : QStringLiteral("TableHeaderSymbol");
+        // Symbol texts are stored with their Greek letters, so they take the
+        // plain styles: a Symbol face would turn the markup's letters Greek too.
         return units ? QStringLiteral("TableUnits") : QStringLiteral("TableHeader");
     }
 
