@@ -114,7 +114,7 @@ void PreviewProtocolWithTemplate(TDataProt& dataProt, TSettings& settings, QWidg
     printout::ShowProtocolPreview(settings, parent, run, shown);
 }
 
-void PrintProtocolsWithTemplate(TDataProt& dataProt, TSettings& settings, AppServices& app, const QList<int>& ids,
+printout::BatchResult PrintProtocolsWithTemplate(TDataProt& dataProt, TSettings& settings, AppServices& app, const QList<int>& ids,
     const QStringList& printKinds, const printout::AskBatchPrint& ask)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -125,13 +125,13 @@ void PrintProtocolsWithTemplate(TDataProt& dataProt, TSettings& settings, AppSer
             PreviewProtocolWithTemplate(dataProt, settings, owner, id, printKinds);
         };
     if (!ask || !ask(printer, options, int(ids.size()), preview) || ids.isEmpty())
-        return;
+        return {};
     NoConfirmScope quiet(dataProt);
     TReportsForm form(dataProt, settings);
     form.CollectErrors = true;
     form.Services = &app;
     TemplateBatch source(form, printKinds);
-    printout::RunPrintBatch(ids, printer, options, app, source);
+    return printout::RunPrintBatch(ids, printer, options, app, source);
 }
 
 } // namespace vorlix::reports

@@ -3,6 +3,7 @@
 // protocol and the batch print of many, each after the same opening and
 // completeness check, with the kinds the main window chose to print.
 
+#include "printout/printoutrunner.h"
 #include "printout/ui/printoutui.h"
 
 #include <QList>
@@ -20,7 +21,8 @@ void PreviewProtocolWithTemplate(TDataProt& dataProt, TSettings& settings, QWidg
 // Prints the protocols through the template after one question: each its
 // own job, Esc between them, one summary at the end naming the protocols
 // skipped. printKinds is read after the question (the dialog may change it).
-void PrintProtocolsWithTemplate(TDataProt& dataProt, TSettings& settings, AppServices& app, const QList<int>& ids,
+// What was printed and what failed; nothing after a cancelled question.
+printout::BatchResult PrintProtocolsWithTemplate(TDataProt& dataProt, TSettings& settings, AppServices& app, const QList<int>& ids,
     const QStringList& printKinds, const printout::AskBatchPrint& ask);
 
 } // namespace vorlix::reports
