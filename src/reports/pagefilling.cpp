@@ -496,15 +496,16 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
 namespace vorlix::reports
 {
 
-void InstallPageFilling(TReportsForm& form, report::Report& r)
+void InstallPageFilling(TReportsForm& form)
 {
     auto filling = std::make_shared<PageFilling>(form);
-    r.events.beforePrint = [filling](Engine& e, ReportObject& obj) { filling->BeforePrint(e, obj); };
-    auto begin = r.events.beginDoc;
-    r.events.beginDoc = [filling, begin](Engine& e) {
-        filling->reset();
-        if (begin)
-            begin(e);
+    auto engine = std::make_shared<const Engine*>(nullptr);
+    form.PageFilling = [filling, engine](Engine& e, ReportObject& obj) {
+        if (*engine != &e) {
+            *engine = &e; // a new preparation reads the end documents again
+            filling->reset();
+        }
+        filling->BeforePrint(e, obj);
     };
 }
 

@@ -95,7 +95,7 @@ private:
     std::optional<QString> m_endDocuments; // read once from a copy of the rows
 };
 
-// Hangs the filling on the report's before-print event.
-void InstallPageFilling(TReportsForm& form, report::Report& r);
+// Makes the filling the form's before-print handler.
+void InstallPageFilling(TReportsForm& form);
 
 } // namespace vorlix::reports

@@ -6,7 +6,6 @@
 #include "printout/fastform.h"
 #include "printout/reportscript.h"
 #include "reports/kindpages.h"
-#include "reports/kinds/kindcolumns.h"
 #include "reports/reportvariables.h"
 #include "reports/templatereport.h"
 #include "richtext/rtf.h"
@@ -96,6 +95,7 @@ TReportsForm::TReportsForm(TDataProt& dataProt, TSettings& settings)
     m_report = BuildTemplateReport();
     BindDatasets(*m_report);
     Install(*m_report);
+    InstallPageFilling(*this);
 }
 
 TReportsForm::~TReportsForm()
@@ -141,7 +141,7 @@ void TReportsForm::Install(Report& r)
     ev.startReport = [this](Engine& e) { frxReportOnStartReport(e); };
     ev.getValue = [this](const QString& name) { return frxReportGetValue(name); };
     ev.afterPrintReport = [this] { frxReportAfterPrintReport(); };
-    InstallPageFilling(*this, r);
+    ev.beforePrint = [this](Engine& e, ReportObject& obj) { frxReportBeforePrint(e, obj); };
     // The busy cursor follows the preparation; a batch keeps the status bar.
     ev.progressStart = [this](const QString& text, int count) {
         if (QGuiApplication::instance())
@@ -286,9 +286,15 @@ void TReportsForm::CheckCompleteness(bool quiet)
 QList<int> TReportsForm::KindsWithoutColumns() const
 {
     QList<int> kinds;
-    for (const int kind : DataReport.KindsPresent)
-        if (m_printKinds.contains(QString::number(kind)) && KindPageOf(kind) && !KindColumnsOf(kind))
+    // Not built: the kind page's rows band holds no data memo.
+    for (const int kind : DataReport.KindsPresent) {
+        const KindPage* page = KindPageOf(kind);
+        if (!page || !m_printKinds.contains(QString::number(kind)))
+            continue;
+        const Band* rows = m_report->find<Band>(QLatin1String(page->rows));
+        if (!rows || rows->views.empty())
             kinds << kind;
+    }
     return kinds;
 }
 
@@ -516,6 +522,15 @@ void TReportsForm::frxReportAfterPrintReport()
     const int id = DataReport.HeaderValue(QStringLiteral("id")).toInt();
     if (id > 0)
         services().MarkProtocolPrinted(id); // best effort: it swallows database errors
+}
+
+void TReportsForm::frxReportBeforePrint(Engine& engine, ReportObject& obj)
+{
+    // A band over the header leaves it at its end; the bands after it read it too.
+    if (ReportDataset* prot = engine.dataset(QStringLiteral("frx_prot")); prot && prot->eof())
+        prot->first();
+    if (PageFilling)
+        PageFilling(engine, obj);
 }
 
 void TReportsForm::frxReportOnStartReport(Engine& engine)

@@ -42,6 +42,7 @@ public:
 
     // The template; every preparation runs on a fresh copy of it.
     const report::Report& frxReport() const { return *m_report; }
+    report::Report& frxReport() { return *m_report; }
     // Prepares the report; the collected errors of the run are told once
     // afterwards unless CollectErrors.
     std::unique_ptr<report::Engine> PrepareReport();
@@ -72,6 +73,11 @@ public:
     // The services the printed mark and the progress go to; null: the ones in force.
     AppServices* Services = nullptr;
 
+    // Before every band and view prints: the header's one row stands, then
+    // the page filling (when set) fills and hides objects by name.
+    void frxReportBeforePrint(report::Engine& engine, report::ReportObject& obj);
+    std::function<void(report::Engine&, report::ReportObject&)> PageFilling;
+
     // --- script ---
     void frxReportOnStartReport(report::Engine& engine);
     // The conditions text of a front page from the variables of the report start.
@@ -80,7 +86,8 @@ public:
     void StructDetailDataOnBeforePrint(report::Engine& engine);
     std::optional<QVariant> frxReportGetValue(const QString& name) const;
 
-    // Kinds of the open protocol to print whose pages have no columns yet.
+    // Kinds of the open protocol to print whose pages have no columns yet
+    // (their rows band holds nothing to print).
     QList<int> KindsWithoutColumns() const;
 
     // Failures of the last opening and preparation, each once.

@@ -427,8 +427,8 @@ QByteArray TocStoredRtf()
     // One paragraph: "Nagłówek protokołu", a tab and its page; 8 pt Verdana,
     // line spacing 1.5, a right tab with a dotted leader that the report start moves.
     return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Verdana;}}"
-                             "\\pard\\sl360\\slmult1\\tldot\\tx8520\\f0\\fs16 Nag\\u322?\\'b3\\u243?\\'f3wek "
-                             "protoko\\u322?\\'b3u\\tab [PageOfAnchor(\"ProtHeader\")]\\par}");
+                             "\\pard\\sl360\\slmult1\\tldot\\tx8520\\f0\\fs16 Nag\\u322\\'b3\\u243\\'f3wek "
+                             "protoko\\u322\\'b3u\\tab [Engine.GetAnchorPage(\"ProtHeader\")]\\par}");
 }
 
 QStringList TemplatePageNames()
