@@ -424,6 +424,10 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     ShowOrCollapseColumn(r, QStringLiteral("SSWValue8Memo"), 1.3, it);
     ShowOrCollapseColumn(r, QStringLiteral("SSWValue9Memo"), 1.3, it);
     ShowOrCollapseColumn(r, QStringLiteral("SSWString2Memo"), 1.5, it);
+    // Their heading and units collapse with them, so the lines keep one set of edges.
+    for (const char* name : { "SSWHeaderITMemo", "SSWUnitsValue8Memo", "SSWUnitsValue9Memo", "SSWUnits2Value9Memo",
+             "SSWUnitsString2Memo" })
+        ShowOrCollapseColumn(r, QLatin1String(name), 0, it);
 
     // 10. Print format.
     ReportPage* complete = r.find<ReportPage>(QStringLiteral("PageFrontComplete"));

@@ -158,6 +158,9 @@ TEST_P(KindCells, TheSameTextsAsTheBuilder)
         { "RCD pralni", "RCD_Value4_Data_MemoView", "RCDDataMemo9", "" },
         { "Gniazda I<10A łazienki", "RCD_Value4_Data_MemoView", "RCDDataMemo9", "" },
         { "Obwód gniazd kuchni", "SWZ_Value6_Data_MemoView", "SSWDataTimeMemo", "" },
+        // Leakage currents print their plain values.
+        { "Kabel SN żyła L1", nullptr, "PNKDataMemo6", "", "12" },
+        { "Kabel SN żyła L1", nullptr, "PNKDataValue4Memo", "", "100" },
     };
     std::vector<test::KindRow> rows = test::SectionsARows();
     for (auto more : { test::SectionsBRows(), test::SectionsB2Rows() })
@@ -183,13 +186,28 @@ TEST_P(KindCells, TheSameTextsAsTheBuilder)
     for (const test::KindRow& row : rows)
         if (KindPageOf(row.kind)) // the template has no capacitor-bank page
             EXPECT_TRUE(text.contains(row.circuit.section(QLatin1Char('\n'), 0, 0))) << row.circuit.toStdString();
+    // Off an IT network the first-fault columns collapse on every line of
+    // the heading, so the circuit column has one right edge.
+    const std::unique_ptr<Engine> working = form.PrepareTemplate();
+    Report& w = working->report();
+    auto rightEdge = [&w](const char* band, const char* memo) {
+        Band* b = w.find<Band>(QLatin1String(band));
+        const std::vector<QRectF> rects = Engine::dockedRects(*b, b->page()->printWidth());
+        for (size_t i = 0; i < b->views.size(); ++i)
+            if (b->views[i]->name() == QLatin1String(memo))
+                return std::lround(rects[i].right());
+        return -1L;
+    };
+    EXPECT_EQ(rightEdge("SSWHeader", "SSWHeaderCircuiMemo"), rightEdge("MasterDataSWZ", "SSWCircuitMemo"));
+    EXPECT_EQ(rightEdge("SSWUnitsChild", "SWZUnitsMemo2"), rightEdge("MasterDataSWZ", "SSWCircuitMemo"));
     if (qEnvironmentVariableIsSet("VORLIX_KEEP_PDF"))
         QFile::copy(pdf, qEnvironmentVariable("VORLIX_KEEP_PDF"));
 
     for (const Case& c : cases) {
         const QString circuit = QString::fromUtf8(c.circuit);
         SCOPED_TRACE(c.circuit);
-        const QString fromBuilder = cell(b->prepared(), circuit, QLatin1String(c.builderMemo));
+        const QString fromBuilder
+            = c.builderMemo ? cell(b->prepared(), circuit, QLatin1String(c.builderMemo)) : QString();
         const QString fromTemplate = cell(t->prepared(), circuit, QLatin1String(c.templateMemo));
         if (*c.expected)
             EXPECT_EQ(fromBuilder, QString::fromUtf8(c.expected));

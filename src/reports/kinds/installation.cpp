@@ -130,8 +130,9 @@ void AddInstallationTables(std::vector<KindTable>& pages)
             col("PNKDataString3Memo", cell("Metoda", "PNKHeaderString3Memo"), cell("probiercza", "PNKUnitString3Memo"), "string1", 23, HAlign::Center, Dock::Right, {}, false),
             col("PNKDataValue1Memo", cell("Up", "PNKHeaderValue1Memo"), cell("[kV]", "PNKUnitValue1Memo"), "value1", 14, HAlign::Center, Dock::Right, {}, true),
             col("", cell("T"), cell("[min]"), "value2", 14, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Iu"), cell("μA", "", Symbol), "value3", 12, HAlign::Center, Dock::Right, {"FormatRValueOnAfterData"}, false),
-            col("PNKDataValue4Memo", cell("Iud", "PNKHeaderValue4Memo"), cell("[μA]", "PNKUnitValue4Memo", Symbol), "value4", 12, HAlign::Center, Dock::Right, {"FormatRValueOnAfterData"}, false),
+            // Leakage currents print their own values, never as resistances.
+            col("", cell("Iu"), cell("μA", "", Symbol), "value3", 12, HAlign::Center, Dock::Right, {}, false),
+            col("PNKDataValue4Memo", cell("Iud", "PNKHeaderValue4Memo"), cell("[μA]", "PNKUnitValue4Memo", Symbol), "value4", 12, HAlign::Center, Dock::Right, {}, false),
             col("PNKDataResultMemo", cell("Ocena"), cell("pomiaru"), "result", 15, HAlign::Center, Dock::Right, {"ResultMemoOnAfterData"}, false),
         };
         p.legend = QString::fromUtf8("Oznaczenia: lp - liczba porządkowa, Symbol - oznaczenie na rysunku, Metoda probiercza, Up - napięcie probiercze, T - czas próby, Iu - prąd upływu, Iud - dopuszczalny prąd upływu.");
