@@ -49,6 +49,12 @@ namespace
         return dot < 0 ? QString() : file.mid(dot).toLower();
     }
 
+    // The report dataset an object shows: its own, else its band's.
+    QString datasetOf(const View& v)
+    {
+        return v.dataSet.isEmpty() && v.band() ? v.band()->dataSetName : v.dataSet;
+    }
+
     bool isPictureFile(const QString& ext)
     {
         return ext == QLatin1String(".bmp") || ext == QLatin1String(".jpg") || ext == QLatin1String(".jpeg")
@@ -369,7 +375,7 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
     }
     if (oneOf(name, { "Ole_PagePictures", "Ole_PageUsersCerts", "Ole_PageMetersCerts" })) {
         auto* view = dynamic_cast<View*>(&obj);
-        const QString ds = view ? view->dataSet : QString();
+        const QString ds = view ? datasetOf(*view) : QString();
         const QString file = ds == QLatin1String("frxprot_view_certs")
             ? fieldText(field(m_data.prot_view_certs, QStringLiteral("leg_doc")))
             : ds == QLatin1String("frxprot_view_meterscerts")
@@ -420,7 +426,7 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
     double maxHeight = 0;
     bool always = false;
     QString hint;
-    const QString& ds = pic->dataSet;
+    const QString ds = datasetOf(*pic);
     if (ds == QLatin1String("frxprot_view_docs_firstpage")) {
         stored = fieldText(field(m_data.prot_view_docs_firstpage, QStringLiteral("link")));
         maxWidth = widthOf("Header_PageTitle");

@@ -5,12 +5,19 @@
 #include "printouttestsupport.h"
 
 #include "printout/reportscript.h"
+#include "reportengine/engine.h"
 #include "reports/datareport.h"
+#include "reports/reportsform.h"
 #include "reports/pagefilling.h"
 #include "shell/settings.h"
 #include "shell/tableslots.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 using namespace vorlix;
 using namespace vorlix::reports;
@@ -165,5 +172,103 @@ TEST_P(PageFillingData, KindListOfAGeneralProtocol)
 }
 
 VORLIX_ON_BOTH_DIALECTS(PageFillingData);
+
+} // namespace
+
+namespace
+{
+
+class Attachments : public test::PrintoutTest
+{
+protected:
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+    QString picture(const QString& name, int w, int h)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        EXPECT_TRUE(image.save(file(name)));
+        return file(name);
+    }
+    void document(int prot, const QString& title, const QString& link, int sort)
+    {
+        insert(QStringLiteral("documents"),
+            { { "prot_id", prot }, { "type_id", 1 }, { "description", title }, { "link", link },
+                { "details", QString() }, { "noprint", 0 }, { "sort", sort } });
+    }
+    // The printed items of an object, in page order.
+    static std::vector<const report::DisplayItem*> items(const report::PreparedReport& rep, const char* name)
+    {
+        std::vector<const report::DisplayItem*> out;
+        for (const auto& page : rep.pages)
+            for (const report::DisplayItem& i : page.items)
+                if (i.name == QLatin1String(name))
+                    out.push_back(&i);
+        return out;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(Attachments, PicturesTextsDocumentsAndNotices)
+{
+    const int prot = addKindsProtocol(QStringLiteral("109"), {});
+    const QString small = picture(QStringLiteral("mały.png"), 400, 100);
+    const QString large = picture(QStringLiteral("duży.png"), 1000, 500);
+    const QString missing = m_dir.filePath(QStringLiteral("nie ma/brak.png"));
+    QFile rtf(file(QStringLiteral("opis.RTF")));
+    ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+    rtf.write("{\\rtf1\\ansi Tekst z pliku RTF\\par}");
+    rtf.close();
+    {
+        QPdfWriter pdf(file(QStringLiteral("skan.pdf")));
+        QPainter p(&pdf);
+        p.drawText(100, 100, QStringLiteral("Skan"));
+    }
+    for (const char* name : { "umowa.doc", "plan.pdr" }) {
+        QFile f(file(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    document(prot, QStringLiteral("Mały rysunek"), small, 1);
+    document(prot, QStringLiteral("Duży rysunek"), large, 2);
+    document(prot, QStringLiteral("Zgubiony rysunek"), missing, 3);
+    document(prot, QStringLiteral("Opis z pliku"), rtf.fileName(), 4);
+    document(prot, QStringLiteral("Skan dokumentu"), file(QStringLiteral("skan.pdf")), 5);
+    document(prot, QStringLiteral("Dokument Worda"), file(QStringLiteral("umowa.doc")), 6);
+    document(prot, QStringLiteral("Rysunek CAD"), file(QStringLiteral("plan.pdr")), 7);
+
+    TReportsForm form(*module, settings);
+    form.CollectErrors = true;
+    QStringList all;
+    for (int k = 0; k <= 37; ++k)
+        all << QString::number(k);
+    ASSERT_TRUE(form.OpenReportData(prot, all));
+    const std::unique_ptr<report::Engine> e = form.PrepareReport();
+    // The missing picture is told once, in the final pass only.
+    EXPECT_EQ(form.RunErrors.filter(QStringLiteral("Plik rysunku nie został odnaleziony:\n") + missing).size(), 1)
+        << form.RunErrors.join(QLatin1Char('\n')).toStdString();
+
+    const auto pictures = items(e->prepared(), "Picture_PagePictures");
+    // The small, the large, the notices for ".doc" and ".pdr"; not the missing one.
+    for (const auto* p : pictures)
+        SCOPED_TRACE(p->hint.toStdString());
+    ASSERT_EQ(pictures.size(), 4u) << (pictures.empty() ? std::string() : pictures.back()->hint.toStdString());
+    EXPECT_EQ(pictures[0]->hint, QStringLiteral("Rysunek do dokumentu: ") + small);
+    EXPECT_NEAR(pictures[0]->rect.width(), 400, 1) << "500 px or less keeps its own size";
+    EXPECT_NEAR(pictures[1]->rect.width() / pictures[1]->rect.height(), 2, 0.01) << "fitted, aspect kept";
+    EXPECT_LT(pictures[1]->rect.width(), 1000);
+    EXPECT_TRUE(pictures[2]->hint.endsWith(QStringLiteral("umowa.doc")));
+    EXPECT_TRUE(pictures[3]->hint.endsWith(QStringLiteral("plan.pdr")));
+    EXPECT_EQ(items(e->prepared(), "Ole_PagePictures").size(), 1u) << "the PDF's page";
+    EXPECT_EQ(items(e->prepared(), "Rtf_PagePictures").size(), 1u);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("załączniki.pdf"));
+    ASSERT_TRUE(e->exportPdf(pdf));
+    const QString text = test::PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Tekst z pliku RTF")));
+    if (qEnvironmentVariableIsSet("VORLIX_KEEP_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("VORLIX_KEEP_PDF"));
+}
+
+VORLIX_ON_BOTH_DIALECTS(Attachments);
 
 } // namespace
