@@ -212,26 +212,6 @@ bool PictureIsFitted(int pixelWidth, bool alwaysFitted)
     return alwaysFitted || pixelWidth > 500;
 }
 
-QSizeF FittedPictureSize(const QSize& pixels, double currentWidth, double maxWidth, double maxHeight)
-{
-    double width = 10;
-    double height = 10;
-    if (pixels.width() > 0) {
-        const double ratio = double(pixels.height()) / pixels.width();
-        width = currentWidth;
-        height = width * ratio;
-        if (height > maxHeight) {
-            height = maxHeight;
-            width = height / ratio;
-        }
-        if (width > maxWidth) {
-            width = maxWidth;
-            height = width * ratio;
-        }
-    }
-    return { width, height };
-}
-
 PageFilling::PageFilling(TReportsForm& form)
     : m_form(form)
     , m_data(form.DataReport)
@@ -484,7 +464,7 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
         return;
     }
     if (PictureIsFitted(pic->image.width(), always)) {
-        const QSizeF size = FittedPictureSize(pic->image.size(), pic->width, maxWidth, maxHeight);
+        const QSizeF size = fitPictureSize(pic->image.size(), pic->width, maxWidth, maxHeight);
         pic->stretched = true;
         pic->keepAspect = true;
         pic->width = size.width();

@@ -67,9 +67,8 @@ QString KindTableTitle(int kind, const TDataReport& data, const TSettings& s);
 std::optional<QByteArray> CustomTableFoot(const QString& richName, const TSettings& s);
 
 // The picture rule: a picture over 500 px wide, or a stamp, is fitted into
-// the box from the object's current width; others keep their own size.
+// its box (report::fitPictureSize); others keep their own size.
 bool PictureIsFitted(int pixelWidth, bool alwaysFitted);
-QSizeF FittedPictureSize(const QSize& pixels, double currentWidth, double maxWidth, double maxHeight);
 
 // The handler itself. Its failures ("Błąd raportowania: " and missing
 // pictures) go to the form's run errors, each told once at the end.

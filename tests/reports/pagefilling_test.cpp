@@ -5,6 +5,7 @@
 #include "printouttestsupport.h"
 
 #include "printout/reportscript.h"
+#include "reportengine/documentpages.h"
 #include "reportengine/engine.h"
 #include "reports/datareport.h"
 #include "reports/reportsform.h"
@@ -131,12 +132,12 @@ TEST(PageFilling, PicturesFitOverFiveHundredPixelsOrAsStamps)
     EXPECT_TRUE(PictureIsFitted(501, false));
     EXPECT_TRUE(PictureIsFitted(100, true));
     // 1000 x 500 in an object 718 wide, at most 718 x 300: 718 x 359, cut to 600 x 300.
-    EXPECT_EQ(FittedPictureSize(QSize(1000, 500), 718, 718, 300), QSizeF(600, 300));
+    EXPECT_EQ(report::fitPictureSize(QSize(1000, 500), 718, 718, 300), QSizeF(600, 300));
     // A stamp three times as wide as high in a third of 700: 233.3 x 77.8.
-    const QSizeF stamp = FittedPictureSize(QSize(300, 100), 400, 700.0 / 3, 700.0 / 6);
+    const QSizeF stamp = report::fitPictureSize(QSize(300, 100), 400, 700.0 / 3, 700.0 / 6);
     EXPECT_NEAR(stamp.width(), 700.0 / 3, 0.01);
     EXPECT_NEAR(stamp.height(), 700.0 / 9, 0.01);
-    EXPECT_EQ(FittedPictureSize(QSize(0, 0), 400, 700, 700), QSizeF(10, 10));
+    EXPECT_EQ(report::fitPictureSize(QSize(0, 0), 400, 700, 700), QSizeF(10, 10));
 }
 
 class PageFillingData : public test::PrintoutTest
