@@ -14,6 +14,8 @@
 #include "registers/ui/objectpages.h"
 #include "registers/ui/registerpages.h"
 #include "reports/ui/protprintdlg.h"
+#include "reports/ui/templateui.h"
+#include "reportengine/ui/previewwindow.h"
 #include "settingstools.h"
 #include "lightnormstools.h"
 #include "templatetools.h"
@@ -290,6 +292,16 @@ int main(int argc, char** argv)
         shooter.Save(&print, QStringLiteral("print-dialog-tables"));
         print.hide();
     }
+    // The template printout's preview of the seeded protocol.
+    if (auto* db = dynamic_cast<TDataProt*>(form.DataProt()))
+        reports::PreviewProtocolWithTemplate(*db, form.Settings, &form, 1, form.PrintKinds,
+            [&shooter](report::PreviewWindow& window) {
+                window.resize(1000, 760);
+                QTimer::singleShot(600, &window, [&shooter, &window] {
+                    shooter.Save(&window, QStringLiteral("template-preview"));
+                    window.reject();
+                });
+            });
     // The imports register and the viewer on the seeded transfer.
     if (form.OpenPage(3, -1)) {
         Settle(300);
