@@ -265,21 +265,13 @@ void AddEquipmentTables(std::vector<KindTable>& pages)
         p.legendBold = true;
         pages.push_back(std::move(p));
     }
-    { // PageSNUR
-        KindTable p = table(30);
-        p.columns = {
-            col("", cell("lp."), cell(""), "lp_txt", 10, HAlign::Center, Dock::Left, {}, false),
-            col("SNURDataSymbolMemo", cell("Oznaczenie"), cell("", "SNURUnitsSymbolMemo"), "symbol", 15, HAlign::Center, Dock::Left, {}, false),
-            col("SNURDataCircuitMemo", cell("Miejsce pomiaru"), cell("", "SNURUnitsCircuitMemo"), "circuit", 60, HAlign::Left, Dock::Fill, {}, false),
-            col("", cell("Metoda pomiaru"), cell("badania"), "string1", 30, HAlign::Left, Dock::Right, {}, false),
-            col("", cell("I<sub>zw</sub>"), cell("[A]"), "value1", 15, HAlign::Center, Dock::Right, {}, false),
-            col("", cell("I<sub>p</sub>"), cell("[A]"), "value2", 15, HAlign::Center, Dock::Right, {}, false),
-            col("", cell("U<sub>z</sub>"), cell("[V]"), "value3", 15, HAlign::Center, Dock::Right, {}, false),
-            col("", cell("U<sub>d</sub>"), cell("[V]"), "value4", 15, HAlign::Center, Dock::Right, {}, false),
-            col("", cell("Ocena"), cell("badania"), "result", 15, HAlign::Center, Dock::Right, {}, false),
-        };
+    { // PageSNUR: the columns of the step-voltage table under its own names
+        KindTable p = pages.back();
+        p.kind = 30;
+        for (Column& c : p.columns)
+            for (QString* name : { &c.name, &c.heading.name, &c.units.name })
+                name->replace(QLatin1String("SNUK"), QLatin1String("SNUR"));
         p.legendOf = 29;
-        p.legendBold = true;
         pages.push_back(std::move(p));
     }
     { // PagePV
