@@ -160,6 +160,15 @@ void TReportsForm::Install(Report& r)
             o->onBeforePrint = [this](Engine& e, ReportObject& obj) { MValuesHeaderOnBeforePrint(e, obj); };
     if (Band* b = r.find<Band>(QStringLiteral("StructDetailData")))
         b->onBeforePrint = [this](Engine& e, ReportObject&) { StructDetailDataOnBeforePrint(e); };
+    // Documents after the tables and at the end: an outline entry and the anchor the contents read.
+    for (const auto& [band, dataset] : { std::pair { "DetailData_PageMeas", "frxprot_view_docs_measpage" },
+             std::pair { "DetailData_PagePictures", "frxprot_view_docs_lastpage" } })
+        if (Band* b = r.find<Band>(QLatin1String(band)))
+            b->onBeforePrint = [ds = QLatin1String(dataset)](Engine& e, ReportObject&) {
+                ReportDataset* docs = e.dataset(ds);
+                topOutline(e, fieldOf(docs, "description").toString());
+                e.addAnchor(QStringLiteral("DOCPAGE") + fieldOf(docs, "id").toString());
+            };
     if (Band* b = r.find<Band>(QStringLiteral("PageHeader")))
         b->onBeforePrint = [](Engine& e, ReportObject&) { e.addAnchor(QStringLiteral("ProtHeader")); };
 
