@@ -263,6 +263,18 @@ int PerformerVariable(const QString& name);
 QString PerformersText(const std::vector<ReportRow>& users, int only);
 QString NextDatesText(const std::vector<ReportRow>& dates);
 
+// The lines of the measurement conditions a protocol's tables call for, by
+// their kinds in order (a later kind may clear what an earlier one set).
+// Only the builder prints the line-to-line voltage of kind 31; only the
+// template prints the temperature of kind 33 (cableTestTemperature).
+struct ConditionFlags {
+    bool net = false, uo = false, up = false, wk = false, test = false, cableTest = false, temp = false;
+    bool weather = false, earthType = false, earthDesc = false, soilState = false, kr = false;
+    bool noConditionKind = true; // no table of a kind that has conditions
+};
+ConditionFlags ConditionFlagsOfKinds(
+    const QList<int>& kinds, int netId, double wspwk, bool phaseVoltageLine, bool cableTestTemperature);
+
 // The measurement-conditions text of a protocol from its table nodes and
 // its header's fields; useEarthing is the setting ODGRUseCondition, and only
 // the builder prints the line-to-line voltage of kind 31.

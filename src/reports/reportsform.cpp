@@ -162,6 +162,15 @@ void TReportsForm::Install(Report& r)
             o->onBeforePrint = [this](Engine& e, ReportObject& obj) { MValuesHeaderOnBeforePrint(e, obj); };
     if (Band* b = r.find<Band>(QStringLiteral("StructDetailData")))
         b->onBeforePrint = [this](Engine& e, ReportObject&) { StructDetailDataOnBeforePrint(e); };
+    // Documents after the tables and at the end: an outline entry and the anchor the contents read.
+    for (const auto& [band, dataset] : { std::pair { "DetailData_PageMeas", "frxprot_view_docs_measpage" },
+             std::pair { "DetailData_PagePictures", "frxprot_view_docs_lastpage" } })
+        if (Band* b = r.find<Band>(QLatin1String(band)))
+            b->onBeforePrint = [ds = QLatin1String(dataset)](Engine& e, ReportObject&) {
+                ReportDataset* docs = e.dataset(ds);
+                topOutline(e, fieldOf(docs, "description").toString());
+                e.addAnchor(QStringLiteral("DOCPAGE") + fieldOf(docs, "id").toString());
+            };
     if (Band* b = r.find<Band>(QStringLiteral("PageHeader")))
         b->onBeforePrint = [](Engine& e, ReportObject&) { e.addAnchor(QStringLiteral("ProtHeader")); };
 
@@ -341,61 +350,28 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
             }
         }
 
-    // 5. Measurement conditions by the kinds present.
-    enum Flag { Net, Uo, Wk, Volt, VoltKable, Temp, Weather, EarthType, EarthDesc, EarthState, Kr, FlagCount };
-    bool flags[FlagCount] = {};
-    bool noConditionKind = true;
+    // 5. Measurement conditions by the kinds present, in the order the view gives them.
     const int netId = d.HeaderValue(QStringLiteral("net_id")).toInt();
-    const QVariant wspwk = d.HeaderValue(QStringLiteral("wspwk"));
+    QList<int> present;
     SqlDataset& kinds = d.prot_view_values_kind;
-    for (kinds.first(); !kinds.eof(); kinds.next()) {
-        const int kind = kinds.value(QStringLiteral("type_id")).value_or(QVariant()).toInt();
-        switch (kind) {
-        case 2:
-        case 3:
-        case 20:
-            flags[Net] = flags[Volt] = true;
-            break;
-        case 4:
-            flags[Net] = flags[Uo] = true;
-            if (netId == 4)
-                flags[EarthState] = flags[Kr] = true;
-            if (wspwk.toDouble() < 1.0)
-                flags[Wk] = true;
-            break;
-        case 6:
-        case 14:
-            flags[Weather] = flags[EarthType] = flags[EarthDesc] = flags[EarthState] = flags[Kr] = true;
-            break;
-        case 7:
-            flags[VoltKable] = flags[Temp] = true;
-            break;
-        case 16:
-            flags[Volt] = true;
-            flags[Net] = false;
-            break;
-        case 21:
-            flags[Volt] = flags[Temp] = true;
-            break;
-        case 33:
-            flags[Temp] = true;
-            break;
-        default:
-            continue;
-        }
-        noConditionKind = false;
-    }
+    for (kinds.first(); !kinds.eof(); kinds.next())
+        present << kinds.value(QStringLiteral("type_id")).value_or(QVariant()).toInt();
     kinds.first();
+    const printout::ConditionFlags on = printout::ConditionFlagsOfKinds(
+        present, netId, d.HeaderValue(QStringLiteral("wspwk")).toDouble(), false, true);
     auto set = [&r](const char* name, const QVariant& v) {
         if (r.hasVariable(QString::fromUtf8(name)))
             r.setVariable(QString::fromUtf8(name), v);
     };
-    const char* const flagVariables[FlagCount] = { "ShowCondNetDsc", "ShowCondVoltageUo", "ShowSSWwspWk",
-        "ShowCondVoltProb", "ShowCondVoltProbKable", "ShowCondMeasTemp", "ShowCondWeatherDesc",
-        "ShowCondEarthTypeDesc", "ShowCondEarthDesc", "ShowCondEarthState", "ShowCondEarthKR" };
-    for (int i = 0; i < FlagCount; ++i)
-        if (flags[i])
-            set(flagVariables[i], 1);
+    const std::pair<const char*, bool> flags[] = { { "ShowCondNetDsc", on.net }, { "ShowCondVoltageUo", on.uo },
+        { "ShowSSWwspWk", on.wk }, { "ShowCondVoltProb", on.test }, { "ShowCondVoltProbKable", on.cableTest },
+        { "ShowCondMeasTemp", on.temp }, { "ShowCondWeatherDesc", on.weather },
+        { "ShowCondEarthTypeDesc", on.earthType }, { "ShowCondEarthDesc", on.earthDesc },
+        { "ShowCondEarthState", on.soilState }, { "ShowCondEarthKR", on.kr } };
+    for (const auto& [name, flag] : flags)
+        if (flag)
+            set(name, 1);
+    const bool noConditionKind = on.noConditionKind;
 
     // 6. Further variables.
     set("ShowProtFrontPage", d.HeaderValue(QStringLiteral("nofrontpage")).toInt() != 1);

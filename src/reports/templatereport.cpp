@@ -72,6 +72,17 @@ namespace
                 "[IIF(<PageNumbersPrint> == 1, VarToStr(<PageNoText>) + IntToStr(<Page#>), \"\")]"
                 "[IIF(<PageNumbersTotalsPrint> == 1, \"/\" + IntToStr(<TotalPages#>), \"\")]");
         }
+        // A front page: header, footer and its title band with the protocol's number and type.
+        Band* frontPage(const char* name, double leftMm, const QString& s, double titleMm, ReportPage*& p)
+        {
+            p = page(name, leftMm);
+            pageHeader(p, s, QStringLiteral("PageHeader") + s);
+            Band* title = bandMm(p, BandType::ReportTitle, QStringLiteral("ReportTitle") + s, titleMm);
+            title->startNewPage = true;
+            title->stretched = true;
+            titleMemos(title, s, "Title");
+            return title;
+        }
         void titleMemos(Band* t, const QString& s, const char* numberStyle)
         {
             MemoView* date = memoMm(t, QStringLiteral("DateMemo") + s,
@@ -181,12 +192,8 @@ namespace
     void pageFrontComplete(Builder& b)
     {
         const QString s = QStringLiteral("_PageFrontComplete");
-        ReportPage* p = b.page("PageFrontComplete", 15);
-        b.pageHeader(p, s, QStringLiteral("PageHeader") + s);
-        Band* title = b.bandMm(p, BandType::ReportTitle, QStringLiteral("ReportTitle") + s, 26);
-        title->startNewPage = true;
-        title->stretched = true;
-        b.titleMemos(title, s, "Title");
+        ReportPage* p = nullptr;
+        b.frontPage("PageFrontComplete", 15, s, 26, p);
         Band* master = b.bandMm(p, BandType::MasterData, QStringLiteral("MasterData") + s, 34);
         master->dataSetName = Prot;
         master->allowSplit = true;
@@ -262,12 +269,8 @@ namespace
     void pageFront(Builder& b)
     {
         const QString s = QStringLiteral("_PageFront");
-        ReportPage* p = b.page("PageFront", 10);
-        b.pageHeader(p, s, QStringLiteral("PageHeader") + s);
-        Band* title = b.bandMm(p, BandType::ReportTitle, QStringLiteral("ReportTitle") + s, 30);
-        title->startNewPage = true;
-        title->stretched = true;
-        b.titleMemos(title, s, "Title");
+        ReportPage* p = nullptr;
+        Band* title = b.frontPage("PageFront", 10, s, 30, p);
         RichView* toc = b.rich(title, QStringLiteral("TOCRich") + s, 3, 0);
         toc->top = mm(24);
         toc->height = mm(5);

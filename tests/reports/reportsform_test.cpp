@@ -280,6 +280,9 @@ TEST_P(ReportsFormTest, PdfOfAFixtureProtocol)
     settings.PageNumbersTotalsPrint = true;
     settings.PrintTOC = true;
     exec(QStringLiteral("UPDATE prot SET printformat = 1"));
+    insert(QStringLiteral("documents"),
+        { { "prot_id", a }, { "type_id", -2 }, { "sort", 1 }, { "description", "Schemat rozdzielnicy" },
+            { "details", "Opis dokumentu" }, { "noprint", 0 } });
     auto form = open(a);
     prompt.allowNotices(true);
     form->CheckCompleteness(false);
@@ -302,6 +305,10 @@ TEST_P(ReportsFormTest, PdfOfAFixtureProtocol)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("Uwagi, wnioski oraz orzeczenie\\s*\\.*\\s*\\d+"))
                     .match(text)
                     .hasMatch());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("Schemat rozdzielnicy\\s*\\.*\\s*%1").arg(pages))
+                    .match(text)
+                    .hasMatch())
+        << "the document after the tables, on the last page";
     const QString out = qEnvironmentVariable("VORLIX_PRINTOUT_OUT");
     if (!out.isEmpty()) {
         PreviewModel model(std::make_shared<PreparedReport>(engine->prepared()));

@@ -292,7 +292,14 @@ int main(int argc, char** argv)
         shooter.Save(&print, QStringLiteral("print-dialog-tables"));
         print.hide();
     }
-    // The template printout's preview of the seeded protocol.
+    // The template printout's preview of the seeded protocol; its notices are closed.
+    QTimer notices;
+    notices.setInterval(100);
+    QObject::connect(&notices, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    notices.start();
     if (auto* db = dynamic_cast<TDataProt*>(form.DataProt()))
         reports::PreviewProtocolWithTemplate(*db, form.Settings, &form, 1, form.PrintKinds,
             [&shooter](report::PreviewWindow& window) {
@@ -302,6 +309,7 @@ int main(int argc, char** argv)
                     window.reject();
                 });
             });
+    notices.stop();
     // The imports register and the viewer on the seeded transfer.
     if (form.OpenPage(3, -1)) {
         Settle(300);
