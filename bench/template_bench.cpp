@@ -1,16 +1,20 @@
-// Opening the data of a protocol of 2,000 result rows in 20 rooms: the
-// template printout's views (every view, the kind views filtered to the
-// first node) beside the printout builder's datasets of the same protocol.
-// Budget: the template's opening within 3 times the builder's.
+// A protocol of 2,000 result rows under 200 nodes (50 rooms, three tables
+// each): opening its data, and the whole printout to PDF, through the
+// template beside the printout builder, in the same run.
+// Budgets: the template's opening within 3 times the builder's; the
+// template's PDF within the builder's budget, under 0.7 s for about 60 pages.
 
 #include "benchdatabase.h"
 #include "database/database.h"
 #include "printout/fastform.h"
 #include "reports/datareport.h"
+#include "reports/kindpages.h"
+#include "reports/reportsform.h"
 #include "shell/settings.h"
 
 #include <QGuiApplication>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +23,8 @@ using namespace vorlix;
 namespace
 {
 
-constexpr int Rooms = 20;
-constexpr int RowsPerRoom = 100;
+constexpr int Rooms = 50;
+constexpr int RowsPerRoom = 40;
 
 struct Fixture {
     bench::BenchDatabase db { Dialect::File };
@@ -102,7 +106,66 @@ void BM_TemplateOpenReportData(benchmark::State& state)
     state.counters["first node rows"] = rows;
 }
 
+// The columns a kind page gets from its column builder, for the three kinds
+// of the fixture, so the template prints every row as the builder does.
+void AddBenchColumns(report::Report& r)
+{
+    for (int kind : { 15, 4, 5 }) {
+        const reports::KindPage* page = reports::KindPageOf(kind);
+        report::Band* rows = r.find<report::Band>(QLatin1String(page->rows));
+        const QString ds = QLatin1String(page->dataset);
+        const char* fields[] = { "lp_txt", "circuit", "value1", "value2", "result" };
+        const double widths[] = { 1, 0, 2, 2, 2 };
+        double left = 0;
+        for (int i = 0; i < 5; ++i) {
+            report::MemoView* m = r.addMemo(rows, page->suffix() + QStringLiteral("BenchMemo%1").arg(i));
+            m->left = left;
+            m->width = widths[i] > 0 ? report::cm(widths[i]) : report::cm(11);
+            m->height = rows->height;
+            m->text = QStringLiteral("[%1.\"%2\"]").arg(ds, QLatin1String(fields[i]));
+            m->stretchMode = report::StretchMode::MaxHeight;
+            r.applyStyle(*m, QStringLiteral("TableData"));
+            left += m->width;
+        }
+    }
+}
+
+void BM_BuilderToPdf(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    printout::TFastForm form(*f.module, f.settings);
+    QTemporaryDir dir;
+    int pages = 0;
+    for (auto _ : state) {
+        form.OpenReportData(f.prot);
+        auto engine = form.PrepareReport();
+        engine->exportPdf(dir.filePath(QStringLiteral("builder.pdf")));
+        pages = int(engine->prepared().pages.size());
+    }
+    state.counters["pages"] = pages;
+}
+
+void BM_TemplateToPdf(benchmark::State& state)
+{
+    Fixture& f = TheFixture();
+    reports::TReportsForm form(*f.module, f.settings);
+    form.CollectErrors = true;
+    AddBenchColumns(form.frxReport());
+    QTemporaryDir dir;
+    int pages = 0;
+    for (auto _ : state) {
+        form.OpenReportData(f.prot, f.kinds);
+        auto engine = form.PrepareReport();
+        engine->exportPdf(dir.filePath(QStringLiteral("template.pdf")));
+        pages = int(engine->prepared().pages.size());
+    }
+    state.counters["pages"] = pages;
+    state.counters["errors"] = double(form.RunErrors.size());
+}
+
 BENCHMARK(BM_BuilderOpenReportData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuilderToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateToPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TemplateOpenReportData)->Unit(benchmark::kMillisecond);
 
 } // namespace

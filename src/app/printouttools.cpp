@@ -5,6 +5,7 @@
 #include "printout/printoutrunner.h"
 #include "printout/ui/printoutui.h"
 #include "reports/ui/protprintdlg.h"
+#include "reports/ui/templateui.h"
 #include "reportengine/reportexport.h"
 #include "base/prompt.h"
 #include "shell/ui/appform.h"
@@ -27,15 +28,28 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
     };
     // One print dialog, made on first use and kept with the main window.
     auto dialog = std::make_shared<QPointer<reports::TProtPrintDlg>>();
-    auto print = [&form, database, dialog](QWidget*, const QList<int>& ids) {
+    auto ask = [&form, dialog](TDataProt& db) {
+        if (!*dialog || &(*dialog)->DataProt() != &db)
+            *dialog = new reports::TProtPrintDlg(db, form.Settings, form.PrintKinds, &form);
+        return reports::ProtPrintDialogAsk(**dialog);
+    };
+    auto print = [&form, database, ask](QWidget*, const QList<int>& ids) {
         TDataProt* db = database();
         if (!db)
             return;
-        if (!*dialog || &(*dialog)->DataProt() != db)
-            *dialog = new reports::TProtPrintDlg(*db, form.Settings, form.PrintKinds, &form);
-        printout::PrintProtocolsWithBuilder(*db, form.Settings, form, ids, reports::ProtPrintDialogAsk(**dialog));
+        printout::PrintProtocolsWithBuilder(*db, form.Settings, form, ids, ask(*db));
     };
     services.previewWithBuilder = [preview](int id) { preview(nullptr, id); };
+    // The template printout ("(stary)" entries) with the kinds the main window chose.
+    auto previewOld = [&form, database](QWidget* owner, int id) {
+        if (TDataProt* db = database())
+            reports::PreviewProtocolWithTemplate(*db, form.Settings, owner ? owner : &form, id, form.PrintKinds);
+    };
+    services.previewWithTemplate = [previewOld](int id) { previewOld(nullptr, id); };
+    services.printWithTemplate = [&form, database, ask](const QList<int>& ids) {
+        if (TDataProt* db = database())
+            reports::PrintProtocolsWithTemplate(*db, form.Settings, form, ids, form.PrintKinds, ask(*db));
+    };
     services.printWithBuilder = [print](const QList<int>& ids) { print(nullptr, ids); };
     services.exportWithBuilder = [&form, database](int id, const QString& path, QString* error) {
         TDataProt* db = database();
@@ -58,6 +72,7 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
     EditorServices& editor = EditorServices::current();
     editor.PreviewProtocol = preview;
     editor.PrintProtocols = print;
+    editor.PreviewProtocolOld = previewOld;
     editor.ConditionsText = [&form, database](int id) {
         TDataProt* db = database();
         return db ? printout::PrintoutRunner(*db, form.Settings).ConditionsText(id) : QString();

@@ -4,6 +4,7 @@
 
 #include "printout/fastform.h"
 #include "printout/pdfdocform.h"
+#include "reportengine/documentpages.h"
 
 #include "base/prompt.h"
 #include "protocol/waitcursor.h"
@@ -49,25 +50,11 @@ bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file,
     }
     picture.image = image;
 
-    double width = 10;
-    double height = 10;
-    if (image.width() > 0) {
-        const double ratio = double(image.height()) / image.width();
-        width = picture.width;
-        height = width * ratio;
-        if (height > maxHeight) {
-            height = maxHeight;
-            width = height / ratio;
-        }
-        if (width > maxWidth) {
-            width = maxWidth;
-            height = width * ratio;
-        }
-    }
+    const QSizeF fitted = fitPictureSize(image.size(), picture.width, maxWidth, maxHeight);
     picture.stretched = true;
     picture.keepAspect = true;
-    picture.width = width;
-    picture.height = height;
+    picture.width = fitted.width();
+    picture.height = fitted.height();
     picture.hint = QStringLiteral("Rysunek wczytany z pliku: ") + file;
     return true;
 }

@@ -93,16 +93,21 @@ void TFastForm::frxNewReportBeginDoc(Engine& engine)
 
 void TFastForm::ApplyPageMargins(ReportPage* page)
 {
-    for (double* m : { &m_settings.PrintLeftMargin, &m_settings.PrintTopMargin, &m_settings.PrintRightMargin,
-             &m_settings.PrintBottomMargin })
+    ApplyPrintMargins(page, m_settings);
+}
+
+void ApplyPrintMargins(ReportPage* page, TSettings& settings)
+{
+    for (double* m : { &settings.PrintLeftMargin, &settings.PrintTopMargin, &settings.PrintRightMargin,
+             &settings.PrintBottomMargin })
         if (*m < 0.5)
             *m = 0.5;
     if (!page)
         return;
-    page->leftMargin = marginMm(m_settings.PrintLeftMargin);
-    page->topMargin = marginMm(m_settings.PrintTopMargin);
-    page->rightMargin = marginMm(m_settings.PrintRightMargin);
-    page->bottomMargin = marginMm(m_settings.PrintBottomMargin);
+    page->leftMargin = marginMm(settings.PrintLeftMargin);
+    page->topMargin = marginMm(settings.PrintTopMargin);
+    page->rightMargin = marginMm(settings.PrintRightMargin);
+    page->bottomMargin = marginMm(settings.PrintBottomMargin);
     // The bands follow the printable width; views placed by position are
     // kept inside it.
     for (const auto& b : page->bands) {
@@ -170,26 +175,31 @@ void TFastForm::ApplyReportStyles(Report& r)
 {
     if (MemoView* symbol = r.find<MemoView>(QStringLiteral("GroupSymboltMemo")))
         symbol->width = fr1cm * m_settings.PrintColumnWidthSymbol;
+    ApplySettingsFonts(r, m_settings);
+}
+
+void ApplySettingsFonts(Report& r, const TSettings& settings)
+{
     struct Row {
         const char* name;
         const SettingsFont& font;
         bool symbol;
     };
     const Row rows[] = {
-        { "Point", m_settings.FontPoints, false },
-        { "Title", m_settings.FontTitle, false },
-        { "SubTitle", m_settings.FontSubTitle, false },
-        { "Customer", m_settings.FontCust, false },
-        { "Standard", m_settings.FontStandard, false },
-        { "TableInfo", m_settings.FontTable, false },
-        { "TableHeader", m_settings.FontTable, false },
-        { "TableHeaderSymbol", m_settings.FontTable, true },
-        { "TableUnits", m_settings.FontTable, false },
-        { "TableUnitsSymbol", m_settings.FontTable, true },
-        { "TableUnitsTopLine", m_settings.FontTable, false },
-        { "TableUnitsSymbolTopLine", m_settings.FontTable, true },
-        { "TableData", m_settings.FontTable, false },
-        { "Decision", m_settings.FontDecision, false },
+        { "Point", settings.FontPoints, false },
+        { "Title", settings.FontTitle, false },
+        { "SubTitle", settings.FontSubTitle, false },
+        { "Customer", settings.FontCust, false },
+        { "Standard", settings.FontStandard, false },
+        { "TableInfo", settings.FontTable, false },
+        { "TableHeader", settings.FontTable, false },
+        { "TableHeaderSymbol", settings.FontTable, true },
+        { "TableUnits", settings.FontTable, false },
+        { "TableUnitsSymbol", settings.FontTable, true },
+        { "TableUnitsTopLine", settings.FontTable, false },
+        { "TableUnitsSymbolTopLine", settings.FontTable, true },
+        { "TableData", settings.FontTable, false },
+        { "Decision", settings.FontDecision, false },
     };
     for (const Row& row : rows) {
         Style* style = r.style(QLatin1String(row.name));

@@ -2,10 +2,13 @@
 // performers' certificates, and the picture files their links stand for.
 
 #include "printout/fastform.h"
+#include "printout/reportscript.h"
 #include "printout/pdfdocform.h"
 
 #include "database/database.h"
+#include "shell/settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -78,6 +81,21 @@ void TFastForm::addNotice(const QString& text, QStringList& files)
     files << name;
 }
 
+QString ResolveAttachmentPath(const QString& fileName, const QString& imagesDir)
+{
+    if (fileName.isEmpty())
+        return {};
+    if (QFileInfo::exists(fileName))
+        return fileName;
+    // Stored paths may come from Windows: either separator ends the folder part.
+    const qsizetype cut = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const QString name = fileName.mid(cut + 1);
+    if (name.isEmpty() || imagesDir.isEmpty())
+        return {};
+    const QString candidate = QDir(imagesDir).filePath(name);
+    return QFileInfo::exists(candidate) ? candidate : QString();
+}
+
 void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
 {
     files.clear();
@@ -85,7 +103,9 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
         return;
     // Only ";" separates: spaces belong to the names, and an empty piece is
     // an entry that prints no picture.
-    for (const QString& entry : link.split(QLatin1Char(';'))) {
+    for (const QString& stored : link.split(QLatin1Char(';'))) {
+        const QString found = ResolveAttachmentPath(stored, m_settings.ImagesFilesDir);
+        const QString entry = found.isEmpty() ? stored : found;
         const QString ext = QFileInfo(entry).suffix().toLower();
         if (ext == QLatin1String("pdf")) {
             TPdfDocForm pdf(TempFolder(), NewTempBase());
@@ -100,7 +120,7 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
                 AddRunError(pdf.Error);
         } else if (ext == QLatin1String("pdr")) {
             // Drawings of that format are not rendered here; the page says so.
-            addNotice(QStringLiteral("Nie można wydrukować rysunku: ") + entry, files);
+            addNotice(UnprintableFileText(entry), files);
         } else {
             // A picture as it is; read only as a picture, never opened elsewhere.
             files << entry;

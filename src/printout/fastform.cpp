@@ -179,31 +179,39 @@ TFastForm::TFastForm(TDataProt& dataProt, TSettings& settings)
         QStringLiteral("number_calc"), [this](const ReportDataset&) { return QVariant(ProtocolNumber()); });
     prot_parse.addCalculated(
         QStringLiteral("number_calc"), [this](const ReportDataset&) { return QVariant(ProtocolNumber()); });
-    // Placeholder aliases of the documents' report fields.
-    static const char* aliases[][2] = {
-        { "number_calc", "Numer" },
-        { "print_date", "Data_Wydruku" },
-        { "customer_firm", "Zleceniodawca_Nazwa" },
-        { "customer_address", "Zleceniodawca_Adres" },
-        { "object_description", "Obiekt_Nazwa" },
-        { "object_address", "Obiekt_Adres" },
-        { "object_voltage", "Obiekt_Napięcie" },
-        { "meas_date", "Data_Pomiarów" },
-        { "meas_temp", "Pogoda_Temperatura" },
-        { "voltage_uo", "Napięcie_U0" },
-        { "voltage_ul", "Napięcie_UL" },
-        { "p_weather_description", "Pogoda_Opis" },
-        { "decision", "Orzeczenie" },
-        { "p_type_description", "Typ_Pomiarów" },
-        { "p_kind_description", "Rodzaj_Pomiarów" },
-        { "p_nets_description", "Układ_Sieci" },
-    };
-    for (const auto& a : aliases)
-        prot_parse.setAlias(QString::fromUtf8(a[0]), QString::fromUtf8(a[1]));
+    SetProtocolFieldAliases(prot_parse);
     fastview_meters.addCalculated(QStringLiteral("meter_description"),
         [](const ReportDataset& ds) { return QVariant(MeterDescription(ds)); });
     fastview_users.addCalculated(QStringLiteral("user_description"),
         [this](const ReportDataset& ds) { return QVariant(UserDescription(ds, m_settings.ShowStampPlace)); });
+}
+
+void SetProtocolFieldAliases(ReportDataset& ds)
+{
+    // The placeholders users type into documents and table foots.
+    static const char* const aliases[][2] = {
+            { "print_date", "Data_Wydruku" },
+            { "number_calc", "Numer" },
+            { "customer_firm", "Zleceniodawca_Nazwa" },
+            { "customer_address", "Zleceniodawca_Adres" },
+            { "object_description", "Obiekt_Nazwa" },
+            { "object_address", "Obiekt_Adres" },
+            { "object_voltage", "Obiekt_Napięcie" },
+            { "meas_date", "Data_Pomiarów" },
+            { "meas_temp", "Pogoda_Temperatura" },
+            { "voltage_uo", "Napięcie_U0" },
+            { "voltage_ul", "Napięcie_UL" },
+            { "voltage_prob", "Napięcie_Probiercze" },
+            { "p_weather_description", "Pogoda_Opis" },
+            { "notes", "Wnioski" },
+            { "decision", "Orzeczenie" },
+            { "next_date", "Data_Następnych_Pomiarów" },
+            { "p_type_description", "Typ_Pomiarów" },
+            { "p_kind_description", "Rodzaj_Pomiarów" },
+            { "p_nets_description", "Układ_Sieci" },
+    };
+    for (const auto& a : aliases)
+        ds.setAlias(QString::fromUtf8(a[0]), QString::fromUtf8(a[1]));
 }
 
 TFastForm::~TFastForm()

@@ -59,6 +59,10 @@ public:
 
 QStringList DocumentListFields();
 
+// The Polish field names of the protocol header under which documents and
+// table foots read it ([Protokół."Numer"]).
+void SetProtocolFieldAliases(report::ReportDataset& ds);
+
 // The next number of the in-memory document lists; one counter for the whole
 // program run, never reset.
 int NextDocumentRecordId();
@@ -226,6 +230,17 @@ private:
     bool m_busy = false;
 };
 
+// The margin settings, each raised to 0.5 cm when below it, onto the page in
+// whole millimetres (thousandths of a centimetre first, so 2.3 cm is 23 mm);
+// without a page only the settings are raised.
+void ApplyPrintMargins(report::ReportPage* page, TSettings& settings);
+// The path an attached file is read from: as stored when it exists, else
+// its file name in the attachments folder when there; empty when neither.
+QString ResolveAttachmentPath(const QString& fileName, const QString& imagesDir);
+// The fonts of the settings onto the table and text styles (Symbol styles
+// keep their face), then onto every view that names a style.
+void ApplySettingsFonts(report::Report& r, const TSettings& settings);
+
 // The bytes of a stored document (RTF kept one byte per character).
 QByteArray DocumentBytes(const QVariant& details);
 
@@ -247,6 +262,18 @@ int PerformerVariable(const QString& name);
 // next-test dates' lines, as both engines print them.
 QString PerformersText(const std::vector<ReportRow>& users, int only);
 QString NextDatesText(const std::vector<ReportRow>& dates);
+
+// The lines of the measurement conditions a protocol's tables call for, by
+// their kinds in order (a later kind may clear what an earlier one set).
+// Only the builder prints the line-to-line voltage of kind 31; only the
+// template prints the temperature of kind 33 (cableTestTemperature).
+struct ConditionFlags {
+    bool net = false, uo = false, up = false, wk = false, test = false, cableTest = false, temp = false;
+    bool weather = false, earthType = false, earthDesc = false, soilState = false, kr = false;
+    bool noConditionKind = true; // no table of a kind that has conditions
+};
+ConditionFlags ConditionFlagsOfKinds(
+    const QList<int>& kinds, int netId, double wspwk, bool phaseVoltageLine, bool cableTestTemperature);
 
 // The measurement-conditions text of a protocol from its table nodes and
 // its header's fields; useEarthing is the setting ODGRUseCondition, and only

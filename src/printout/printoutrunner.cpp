@@ -82,16 +82,13 @@ bool PrintoutRunner::Export(int protocolId, const QString& path, QString* error)
     return exportReport(out, path, options, error) == ExportResult::Done;
 }
 
-PrintoutRunner::BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QPrinter& printer,
-    const PrintOptions& options, AppServices& app, const std::function<void(int, const QString&)>& beforeJob)
+BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintOptions& options, AppServices& app,
+    BatchSource& source, const std::function<void(int, const QString&)>& beforeJob)
 {
     BatchResult result;
     if (ids.isEmpty())
         return result;
     WaitCursor wait;
-    TFastForm form(m_dataProt, m_settings);
-    form.CollectErrors = true;
-    form.Services = &app;
     app.ShowStatusProgress(1, 0, LoadStr(21380), int(ids.size()));
     for (int i = 0; i < ids.size(); ++i) {
         if (!app.ShowStatusProgress(0, i, {}, 0)) {
@@ -99,28 +96,24 @@ PrintoutRunner::BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QP
             break;
         }
         const int id = ids[i];
-        const bool opened = form.OpenReportData(id);
-        if (opened && form.prot_new_view.isEmpty())
-            continue; // gone from the database meanwhile
-        const QString job = JobName(form);
-        if (!opened) {
-            result.failures << QStringLiteral("%1 (id %2): %3")
-                                   .arg(job)
-                                   .arg(id)
-                                   .arg(form.RunErrors.join(QStringLiteral("; ")));
+        QString job;
+        QString error;
+        const BatchSource::Opened opened = source.Open(id, job, error);
+        if (opened == BatchSource::Opened::Skip)
+            continue;
+        if (opened == BatchSource::Opened::Failed) {
+            result.failures << QStringLiteral("%1 (id %2): %3").arg(job).arg(id).arg(error);
             continue;
         }
-        form.CheckCompleteness(false);
-        auto engine = form.PrepareReport();
+        auto engine = source.Prepare();
         if (beforeJob)
             beforeJob(id, job);
-        QString error;
         if (!engine->print(printer, options, job, &error)) {
             result.failures << job + QStringLiteral(": ") + error;
             continue;
         }
         result.printed << job;
-        for (const QString& e : std::as_const(form.RunErrors))
+        for (const QString& e : source.Errors())
             result.failures << job + QStringLiteral(": ") + e;
     }
     app.ShowStatusProgress(2, 0, {}, 0);
@@ -128,6 +121,42 @@ PrintoutRunner::BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QP
         Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."),
             result.failures.join(QLatin1Char('\n')));
     return result;
+}
+
+BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QPrinter& printer, const PrintOptions& options,
+    AppServices& app, const std::function<void(int, const QString&)>& beforeJob)
+{
+    class Source : public BatchSource
+    {
+    public:
+        Source(TFastForm& form)
+            : m_form(form)
+        {
+        }
+        Opened Open(int id, QString& job, QString& error) override
+        {
+            const bool opened = m_form.OpenReportData(id);
+            if (opened && m_form.prot_new_view.isEmpty())
+                return Opened::Skip; // gone from the database meanwhile
+            job = JobName(m_form);
+            if (!opened) {
+                error = m_form.RunErrors.join(QStringLiteral("; "));
+                return Opened::Failed;
+            }
+            m_form.CheckCompleteness(false);
+            return Opened::Ready;
+        }
+        std::unique_ptr<Engine> Prepare() override { return m_form.PrepareReport(); }
+        QStringList Errors() const override { return m_form.RunErrors; }
+
+    private:
+        TFastForm& m_form;
+    };
+    TFastForm form(m_dataProt, m_settings);
+    form.CollectErrors = true;
+    form.Services = &app;
+    Source source(form);
+    return RunPrintBatch(ids, printer, options, app, source, beforeJob);
 }
 
 } // namespace vorlix::printout

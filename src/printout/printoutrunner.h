@@ -22,6 +22,32 @@ class AppServices;
 namespace vorlix::printout
 {
 
+struct BatchResult {
+    QStringList printed; // job names, in order
+    QStringList failures; // one line per protocol skipped or failed
+    bool stopped = false; // Esc
+};
+
+// One engine's side of a batch print: it opens a protocol and prepares its report.
+class BatchSource
+{
+public:
+    virtual ~BatchSource() = default;
+    enum class Opened { Ready, Skip, Failed };
+    // Ready with the job name; Skip says nothing; Failed with the reason.
+    virtual Opened Open(int id, QString& job, QString& error) = 0;
+    virtual std::unique_ptr<report::Engine> Prepare() = 0;
+    // What went wrong in the last opening and preparation without stopping the print.
+    virtual QStringList Errors() const = 0;
+};
+
+// Prints the protocols, each its own job, without a dialog: the status-bar
+// progress "Drukowanie..." with Esc between protocols, the printed marks
+// through the after-print event, and one summary at the end when anything
+// failed. beforeJob (may be empty) sees each protocol just before its job.
+BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const report::PrintOptions& options,
+    AppServices& app, BatchSource& source, const std::function<void(int id, const QString& jobName)>& beforeJob = {});
+
 class PrintoutRunner
 {
 public:
@@ -43,15 +69,7 @@ public:
     // an existing file is replaced only once the new one is complete.
     bool Export(int protocolId, const QString& path, QString* error);
 
-    struct BatchResult {
-        QStringList printed; // job names, in order
-        QStringList failures; // one line per protocol skipped or failed
-        bool stopped = false; // Esc
-    };
-    // Prints the protocols without a dialog; app carries the status-bar
-    // progress "Drukowanie..." and, through the after-print event, the
-    // printed marks. beforeJob (may be empty) sees each protocol just before
-    // its job. One summary is told at the end when anything failed.
+    using BatchResult = printout::BatchResult;
     BatchResult PrintBatch(const QList<int>& ids, QPrinter& printer, const report::PrintOptions& options,
         AppServices& app, const std::function<void(int id, const QString& jobName)>& beforeJob = {});
 

@@ -112,6 +112,29 @@ QString FormatValueUnit(
     return plain;
 }
 
+QString InsulationValueText(double value, double meterMax, int unit, const QLocale& locale)
+{
+    const QString marker = GetErrorValue(value);
+    if (!marker.isEmpty())
+        return marker;
+    const QString giga = QString::fromUtf8(" GΩ");
+    if (meterMax > 0 && value > meterMax) {
+        if (unit == 2 || (unit == 0 && value >= 1000))
+            return QStringLiteral(">") + numberToText(meterMax / 1000, locale) + giga;
+        return QStringLiteral(">") + numberToText(meterMax, locale);
+    }
+    if (unit == 2 || (unit == 0 && value >= 1000)) {
+        const double g = value > 100 ? std::round(value / 100) / 10 : value / 1000;
+        return numberToText(g, locale) + giga;
+    }
+    return {};
+}
+
+QString UnprintableFileText(const QString& file)
+{
+    return QStringLiteral("Nie można wydrukować rysunku: ") + file;
+}
+
 bool IsPageBreakSymbol(const QString& symbol)
 {
     return symbol.trimmed() == QLatin1String("<ns>");

@@ -1,6 +1,7 @@
 #include "printout/reporttemplate.h"
 
 #include "printout/sectiondescriptor.h"
+#include "printout/templatebuilder.h"
 
 namespace vorlix::printout
 {
@@ -10,61 +11,7 @@ using namespace report;
 namespace
 {
 
-    QFont arial(int pixelHeight, bool bold, const QString& face = QStringLiteral("Arial"))
-    {
-        QFont f(face);
-        f.setPointSizeF(pixelHeight * 72.0 / 96.0);
-        f.setBold(bold);
-        return f;
-    }
-
-    Frame frame(bool l, bool t, bool r, bool b)
-    {
-        return Frame { l, t, r, b };
-    }
-
-    struct Builder {
-        Report& r;
-
-        Band* band(ReportPage* p, BandType t, const QString& name, double heightCm)
-        {
-            Band* b = r.addBand(p, t, name);
-            b->height = cm(heightCm);
-            b->width = p->printWidth();
-            return b;
-        }
-        MemoView* memo(Band* b, const QString& name, const QString& text, double leftCm, double widthCm,
-            const QString& style = QStringLiteral("Standard"), Align align = Align::None)
-        {
-            MemoView* m = r.addMemo(b, name);
-            m->left = cm(leftCm);
-            m->width = widthCm > 0 ? cm(widthCm) : b->width - cm(leftCm);
-            m->height = b->height;
-            m->text = text;
-            m->align = align;
-            m->stretchMode = StretchMode::ActualHeight;
-            m->allowHtmlTags = true;
-            if (!style.isEmpty())
-                r.applyStyle(*m, style);
-            return m;
-        }
-        RichView* rich(Band* b, const QString& name, double leftCm, double widthCm)
-        {
-            RichView* v = r.addRich(b, name);
-            v->left = cm(leftCm);
-            v->width = widthCm > 0 ? cm(widthCm) : b->width - cm(leftCm);
-            v->height = b->height;
-            v->stretchMode = StretchMode::ActualHeight;
-            return v;
-        }
-        PictureView* picture(Band* b, const QString& name, double widthCm, double heightCm)
-        {
-            PictureView* p = r.addPicture(b, name);
-            p->width = cm(widthCm);
-            p->height = cm(heightCm);
-            p->visible = false;
-            return p;
-        }
+    struct Builder : TemplateBuilder {
         // Page header with the logo picture and the header-lines memo.
         void pageHeader(ReportPage* p, const QString& bandName, const QString& suffix, const QString& hint)
         {
@@ -138,29 +85,6 @@ namespace
                                               "view.\"object_address\"][ObjectDescPageFront]");
     const QString MeasDateText = QStringLiteral(
         "[MeasDateLabelMemo]: [FormatDateTime(<MeasDateFormat>,<frx_prot_new_view.\"meas_date\">)]");
-
-    void styles(Report& r)
-    {
-        auto add = [&](const char* name, QFont font, Frame f) {
-            r.setStyle({ QString::fromLatin1(name), font, Qt::black, f, {} });
-        };
-        const Frame none;
-        add("Standard", arial(12, false), none);
-        add("Title", arial(16, true), none);
-        add("Customer", arial(15, true), none);
-        add("Point", arial(12, true), none);
-        add("Table", arial(9, false), Frame::all());
-        add("Subtitle", arial(12, true), none);
-        add("TableInfo", arial(9, false), none);
-        add("TableHeader", arial(9, false), frame(true, true, true, false));
-        add("TableUnits", arial(9, false), frame(true, false, true, true));
-        add("TableData", arial(9, false), Frame::all());
-        add("Decision", arial(13, false), none);
-        add("TableUnitsSymbol", arial(9, false, QStringLiteral("Symbol")), frame(true, false, true, true));
-        add("TableUnitsTopLine", arial(9, false), Frame::all());
-        add("TableUnitsSymbolTopLine", arial(9, false, QStringLiteral("Symbol")), Frame::all());
-        add("TableHeaderSymbol", arial(9, false, QStringLiteral("Symbol")), frame(true, true, true, false));
-    }
 
     void pageTitle(Builder& b)
     {
@@ -346,7 +270,7 @@ namespace
     void groupMemo(Builder& b, Band* g, const QString& name, Align align, double widthCm, const QString& text)
     {
         MemoView* m = b.memo(g, name, text, 0, widthCm, QStringLiteral("TableData"), align);
-        m->font = arial(9, true);
+        m->font = TemplateFont(9, true);
         m->hAlign = HAlign::Center;
         m->stretchMode = StretchMode::MaxHeight;
         m->hideZeros = true;
@@ -425,7 +349,7 @@ namespace
         MemoView* title = b.memo(gTable, QStringLiteral("frx_values_new_viewprot_struct_description"),
             QStringLiteral("[frx_values_new_view.\"prot_struct_description\"]"), 0, 0, QString(),
             Align::Width);
-        title->font = arial(12, true);
+        title->font = TemplateFont(12, true);
         Band* gChild = b.band(p, BandType::Child, QStringLiteral("GroupHeaderChild"), 0);
         gChild->stretched = true;
         gTable->child = gChild;
@@ -597,10 +521,10 @@ std::unique_ptr<Report> BuildReportTemplate()
     r->title = QStringLiteral("Protokół z programu VORLIX+");
     r->creator = QStringLiteral("VORLIX+ Badania i Zuzozad Elektryczne");
     r->doublePass = true;
-    styles(*r);
+    AddProtocolStyles(*r);
     for (const QString& v : TemplateVariableNames())
         r->setVariable(v, QVariant(QString()));
-    Builder b { *r };
+    Builder b { { *r } };
     pageTitle(b);
     pageFrontComplete(b);
     pageFront(b);

@@ -286,11 +286,57 @@ QString TFastForm::BuildConditionsText() const
         [this](const QString& field) { return HeaderValue(field); }, m_settings.ODGRUseCondition, true);
 }
 
+ConditionFlags ConditionFlagsOfKinds(
+    const QList<int>& kinds, int netId, double wspwk, bool phaseVoltageLine, bool cableTestTemperature)
+{
+    ConditionFlags on;
+    for (const int kind : kinds) {
+        switch (kind) {
+        case 2:
+        case 3:
+        case 20:
+            on.net = on.test = true;
+            break;
+        case 4:
+            on.net = on.uo = true;
+            if (netId == 4)
+                on.soilState = on.kr = true;
+            if (wspwk < 1)
+                on.wk = true;
+            break;
+        case 6:
+        case 14:
+            on.weather = on.earthType = on.earthDesc = on.soilState = on.kr = true;
+            break;
+        case 7:
+            on.cableTest = on.temp = true;
+            break;
+        case 16:
+            on.net = false;
+            on.test = true;
+            break;
+        case 21:
+            on.test = on.temp = true;
+            break;
+        case 31:
+            on.up = phaseVoltageLine;
+            continue;
+        case 33:
+            if (!cableTestTemperature)
+                continue;
+            on.temp = true;
+            break;
+        default:
+            continue;
+        }
+        on.noConditionKind = false;
+    }
+    return on;
+}
+
 QString MeasurementConditionsText(const QSqlDatabase& db, int protId,
     const std::function<QVariant(const QString&)>& header, bool useEarthing, bool phaseVoltageLine)
 {
-    enum Flag { Net, Uo, Up, Wk, Test, CableTest, Temp, Weather, Earthing, SoilState, Kr, FlagCount };
-    bool on[FlagCount] = {};
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
@@ -299,43 +345,13 @@ QString MeasurementConditionsText(const QSqlDatabase& db, int protId,
     if (!q.exec())
         throw std::runtime_error(DatabaseErrorText(q.lastError()).toStdString());
     const int net = header(QStringLiteral("net_id")).toInt();
-    while (q.next()) {
-        switch (q.value(0).toInt()) {
-        case 2:
-        case 3:
-        case 20:
-            on[Net] = on[Test] = true;
-            break;
-        case 4:
-            on[Net] = on[Uo] = true;
-            if (net == 4)
-                on[SoilState] = on[Kr] = true;
-            if (header(QStringLiteral("wspwk")).toDouble() < 1)
-                on[Wk] = true;
-            break;
-        case 6:
-        case 14:
-            on[Weather] = on[Earthing] = on[SoilState] = on[Kr] = true;
-            break;
-        case 7:
-            on[CableTest] = on[Temp] = true;
-            break;
-        case 16:
-            on[Net] = false;
-            on[Test] = true;
-            break;
-        case 21:
-            on[Test] = on[Temp] = true;
-            break;
-        case 31:
-            on[Up] = phaseVoltageLine;
-            break;
-        default:
-            break;
-        }
-    }
+    QList<int> kinds;
+    while (q.next())
+        kinds << q.value(0).toInt();
+    ConditionFlags on = ConditionFlagsOfKinds(
+        kinds, net, header(QStringLiteral("wspwk")).toDouble(), phaseVoltageLine, false);
     if (!useEarthing)
-        on[Weather] = on[Earthing] = on[SoilState] = on[Kr] = false;
+        on.weather = on.earthType = on.soilState = on.kr = false;
 
     QString t;
     auto add = [&t](const QString& line) {
@@ -344,31 +360,31 @@ QString MeasurementConditionsText(const QSqlDatabase& db, int protId,
         t += line;
     };
     auto f = [&header](const char* field) { return fieldText(header(QLatin1String(field))); };
-    if (on[Net]) {
+    if (on.net) {
         static const char* nets[] = { "", "TNC", "TNS", "TN-C-S", "TT", "IT" };
         add(QStringLiteral("Układ sieci: ") + QLatin1String(net >= 1 && net <= 5 ? nets[net] : ""));
     }
-    if (on[Uo])
+    if (on.uo)
         add(QStringLiteral("Napięcie względem ziemi Uo = ") + f("voltage_uo") + QStringLiteral(" [V]"));
-    if (on[Up])
+    if (on.up)
         add(QStringLiteral("Napięcie międzyfazowe Up = ") + f("voltage_uff") + QStringLiteral(" [V]"));
-    if (on[Wk])
+    if (on.wk)
         add(QStringLiteral("Współczynnik korekcyjny dla pętli zwarcia wk = ") + f("wspwk"));
-    if (on[Test])
+    if (on.test)
         add(QStringLiteral("Napięcie probiercze: ") + f("voltage_prob") + QStringLiteral(" [V]"));
-    if (on[CableTest])
+    if (on.cableTest)
         add(QStringLiteral("Napięcie probiercze kabli: ") + f("voltage_probkable") + QStringLiteral(" [V]"));
-    if (on[Temp])
+    if (on.temp)
         add(QStringLiteral("Temperatura otoczenia: ") + f("meas_temp") + QStringLiteral(" [stopni C]"));
-    if (on[Weather])
+    if (on.weather)
         add(QStringLiteral("Pogoda w dniu pomiarów: ") + f("p_weather_description"));
-    if (on[Earthing]) {
+    if (on.earthType) {
         add(QStringLiteral("Rodzaj uziomów: ") + f("p_earth_type_description"));
         add(QStringLiteral("Rodzaj gruntu: ") + f("p_earth_description"));
     }
-    if (on[SoilState])
+    if (on.soilState)
         add(QStringLiteral("Stan gruntu: ") + f("p_earth_state_description"));
-    if (on[Kr])
+    if (on.kr)
         add(QStringLiteral("Współczynnik kr: ") + f("earth_kr"));
     const QString extra = header(QStringLiteral("add_conditions")).toString();
     if (!extra.isEmpty())

@@ -68,4 +68,24 @@ QImage noticePicture(const QString& text)
     return image;
 }
 
+QSizeF fitPictureSize(const QSize& pixels, double currentWidth, double maxWidth, double maxHeight)
+{
+    double width = 10;
+    double height = 10;
+    if (pixels.width() > 0) {
+        const double ratio = double(pixels.height()) / pixels.width();
+        width = currentWidth;
+        height = width * ratio;
+        if (height > maxHeight) {
+            height = maxHeight;
+            width = height / ratio;
+        }
+        if (width > maxWidth) {
+            width = maxWidth;
+            height = width * ratio;
+        }
+    }
+    return { width, height };
+}
+
 } // namespace vorlix::report

@@ -22,6 +22,9 @@ DocumentPages loadDocumentPages(const QString& fileName, double dpi = 150);
 // never larger than its own size unless enlarge.
 QRectF fitImage(const QSize& image, const QSizeF& box, bool enlarge);
 
+// An attachment picture fitted from the object's width into the greatest
+// box, its aspect kept (10 x 10 for a picture without pixels).
+QSizeF fitPictureSize(const QSize& pixels, double currentWidth, double maxWidth, double maxHeight);
 // A yellow picture with the text, to stand in for what cannot be printed.
 QImage noticePicture(const QString& text);
 

@@ -301,6 +301,12 @@ void Report::addDataset(ReportDataset* dataset)
         m_datasets.insert(dataset->name().toLower(), dataset);
 }
 
+void Report::addDataset(ReportDataset* dataset, const QString& name)
+{
+    if (dataset)
+        m_datasets.insert(name.toLower(), dataset);
+}
+
 ReportDataset* Report::dataset(const QString& name) const
 {
     return m_datasets.value(name.toLower(), nullptr);

@@ -87,6 +87,8 @@ public:
 
     // Datasets are the host's; the report only names them.
     void addDataset(ReportDataset* dataset);
+    // The dataset under another name (a template names a view its own way).
+    void addDataset(ReportDataset* dataset, const QString& name);
     ReportDataset* dataset(const QString& name) const;
     void clearDatasets() { m_datasets.clear(); }
 

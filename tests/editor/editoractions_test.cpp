@@ -222,20 +222,25 @@ TEST_P(EditorActionsTest, ProtocolMenuAndPrintEntriesUseTheEditorsOwnProtocol)
              form->ProtCalcMeasAct, form->ExportMetrelAction, form->ProtMettersAddAction })
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 
-    QList<int> previewed, printed, summed;
+    QList<int> previewed, previewedOld, printed, summed;
     EditorServices& services = EditorServices::current();
     services.PreviewProtocol = [&](QWidget*, int id) { previewed << id; };
+    services.PreviewProtocolOld = [&](QWidget*, int id) { previewedOld << id; };
     services.PrintProtocols = [&](QWidget*, const QList<int>& ids) { printed << ids; };
     services.MeasSummary = [&](QWidget*, const QList<int>& ids) { summed << ids; };
     services.ConditionsText = [](int) -> QString { throw std::runtime_error("Brak danych wydruku"); };
     form->UpdateActions();
     ASSERT_TRUE(form->ProtPrintPrevNewAction->isEnabled());
+    ASSERT_TRUE(form->ProtPrintPrevAction->isEnabled());
     // The list query stands elsewhere; the editor's own id is printed all the same.
     module->protlist_sql->Close();
     form->ProtPrintPrevNewAction->trigger();
+    form->ProtPrintPrevAction->trigger();
     form->ProtPrintAction->trigger();
     form->ProtCalcMeasAct->trigger();
     EXPECT_EQ(previewed, QList<int> { protId });
+    EXPECT_EQ(previewedOld, QList<int> { protId });
+    services.PreviewProtocolOld = nullptr;
     EXPECT_EQ(printed, QList<int> { protId });
     EXPECT_EQ(summed, QList<int> { protId });
 

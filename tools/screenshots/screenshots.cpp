@@ -14,6 +14,8 @@
 #include "registers/ui/objectpages.h"
 #include "registers/ui/registerpages.h"
 #include "reports/ui/protprintdlg.h"
+#include "reports/ui/templateui.h"
+#include "reportengine/ui/previewwindow.h"
 #include "settingstools.h"
 #include "lightnormstools.h"
 #include "templatetools.h"
@@ -293,6 +295,24 @@ int main(int argc, char** argv)
         shooter.Save(&print, QStringLiteral("print-dialog-tables"));
         print.hide();
     }
+    // The template printout's preview of the seeded protocol; its notices are closed.
+    QTimer notices;
+    notices.setInterval(100);
+    QObject::connect(&notices, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    notices.start();
+    if (auto* db = dynamic_cast<TDataProt*>(form.DataProt()))
+        reports::PreviewProtocolWithTemplate(*db, form.Settings, &form, 1, form.PrintKinds,
+            [&shooter](report::PreviewWindow& window) {
+                window.resize(1000, 760);
+                QTimer::singleShot(600, &window, [&shooter, &window] {
+                    shooter.Save(&window, QStringLiteral("template-preview"));
+                    window.reject();
+                });
+            });
+    notices.stop();
     // The imports register and the viewer on the seeded transfer.
     if (form.OpenPage(3, -1)) {
         Settle(300);

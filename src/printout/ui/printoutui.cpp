@@ -14,33 +14,23 @@ namespace vorlix::printout
 
 using namespace report;
 
-void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, int protocolId,
+void ShowProtocolPreview(TSettings& settings, QWidget* parent, const ProtocolPreview& run,
     const std::function<void(PreviewWindow&)>& shown)
 {
-    PrintoutRunner runner(dataProt, settings);
-    std::unique_ptr<TFastForm> form = runner.Open(protocolId);
-    if (!form)
-        return;
-    auto prepare = [&form]() -> std::shared_ptr<const PreparedReport> {
-        auto engine = form->PrepareReport();
-        engine->reportErrors();
-        return std::make_shared<PreparedReport>(engine->prepared());
-    };
-    PreviewWindow window(prepare(), parent);
-    window.setZoom(form->PreviewZoom);
-    window.setJobName(PrintoutRunner::JobName(*form));
-    window.setExportPath(
-        settings.ExportFolder() + QLatin1Char('/') + ProtExport::FileNameOf(form->ProtocolNumber(), QStringLiteral(".pdf")));
-    TFastForm* f = form.get();
-    window.setAfterPrint([f] { f->frxNewReportAfterPrintReport(); });
+    PreviewWindow window(run.prepare(), parent);
+    window.setZoom(run.zoom);
+    window.setJobName(run.jobName);
+    window.setExportPath(settings.ExportFolder() + QLatin1Char('/')
+        + ProtExport::FileNameOf(run.protocolNumber, QStringLiteral(".pdf")));
+    window.setAfterPrint(run.afterPrint);
     const PageMargins margins { settings.PrintLeftMargin * 10, settings.PrintTopMargin * 10,
         settings.PrintRightMargin * 10, settings.PrintBottomMargin * 10 };
-    window.setPageSetup(margins, [&settings, &prepare](const PageMargins& m) {
+    window.setPageSetup(margins, [&settings, &run](const PageMargins& m) {
         settings.PrintLeftMargin = m.left / 10;
         settings.PrintTopMargin = m.top / 10;
         settings.PrintRightMargin = m.right / 10;
         settings.PrintBottomMargin = m.bottom / 10;
-        return prepare();
+        return run.prepare();
     });
     if (shown)
         shown(window);
@@ -51,6 +41,27 @@ void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, 
     window.exec();
     if (busy)
         QGuiApplication::restoreOverrideCursor();
+}
+
+void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, int protocolId,
+    const std::function<void(PreviewWindow&)>& shown)
+{
+    PrintoutRunner runner(dataProt, settings);
+    std::unique_ptr<TFastForm> form = runner.Open(protocolId);
+    if (!form)
+        return;
+    TFastForm* f = form.get();
+    ProtocolPreview run;
+    run.prepare = [f]() -> std::shared_ptr<const PreparedReport> {
+        auto engine = f->PrepareReport();
+        engine->reportErrors();
+        return std::make_shared<PreparedReport>(engine->prepared());
+    };
+    run.zoom = form->PreviewZoom;
+    run.jobName = PrintoutRunner::JobName(*form);
+    run.protocolNumber = form->ProtocolNumber();
+    run.afterPrint = [f] { f->frxNewReportAfterPrintReport(); };
+    ShowProtocolPreview(settings, parent, run, shown);
 }
 
 void PrintProtocolsWithBuilder(TDataProt& dataProt, TSettings& settings, AppServices& app,

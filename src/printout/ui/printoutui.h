@@ -2,11 +2,13 @@
 // The printout on screen and to the printer: the modal preview of one
 // protocol, and the batch printing of the protocol list and the editor.
 
+#include "reportengine/previewmodel.h"
 #include "reportengine/printoptions.h"
 
 #include <QList>
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -25,6 +27,20 @@ class PreviewWindow;
 
 namespace vorlix::printout
 {
+
+// What a preview window of one protocol needs from its engine.
+struct ProtocolPreview {
+    // Prepares afresh (also after the page setup changed the margins).
+    std::function<std::shared_ptr<const report::PreparedReport>()> prepare;
+    report::PreviewZoom zoom;
+    QString jobName;
+    QString protocolNumber; // names the export file
+    std::function<void()> afterPrint; // the printed mark
+};
+// The modal preview window with print, export and page setup; shown (may be
+// empty) sees the window before it runs.
+void ShowProtocolPreview(TSettings& settings, QWidget* parent, const ProtocolPreview& run,
+    const std::function<void(report::PreviewWindow&)>& shown = {});
 
 // The preview of a protocol, shown modally; printing from it marks the
 // protocol printed. shown (may be empty) sees the window before it runs.

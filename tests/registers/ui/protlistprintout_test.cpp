@@ -5,6 +5,8 @@
 #include "printout/printoutrunner.h"
 #include "printout/ui/printoutui.h"
 #include "reports/ui/protprintdlg.h"
+#include "reports/ui/templateui.h"
+#include "reportengine/ui/previewwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 
 using namespace vorlix;
 using namespace vorlix::test;
@@ -147,6 +150,95 @@ TEST_P(ProtListPrintoutTest, PrintingTheSelectionGoesThroughThePrintDialog)
     const QString text = pdfText(out);
     EXPECT_TRUE(text.contains(QStringLiteral("Kolej")) || text.contains(QStringLiteral("Zorza"))) << text.toStdString();
     EXPECT_EQ(printKinds.size(), 38);
+}
+
+// The "(stary)" entries: the template printout through the print dialog.
+TEST_P(ProtListPrintoutTest, OldPrintEntriesPrintThroughTheTemplate)
+{
+    const int a = protocol(12, { { "customer_firm", "Zorza" } });
+    const int b = protocol(13, { { "customer_firm", "Kolej" } });
+    const int c = protocol(14, { { "customer_firm", "Apteka" } });
+    class MarkingApp : public RecordingApp
+    {
+    public:
+        void MarkProtocolPrinted(int id) override { marked << id; }
+        QList<int> marked;
+    } marking;
+    QStringList printKinds;
+    for (int k = 0; k <= 37; ++k)
+        printKinds << QString::number(k);
+    reports::TProtPrintDlg dialog(*module, settings, printKinds);
+    const QString out = m_dir.filePath(QStringLiteral("stary.pdf"));
+    printout::BatchResult result;
+    QList<int> previewed;
+    page = std::make_unique<TProtListForm>(*module, settings, app);
+    page->Today = [] { return QDate(2024, 6, 1); };
+    page->PreviewWithTemplate = [&](int id) {
+        reports::PreviewProtocolWithTemplate(*module, settings, page.get(), id, printKinds,
+            [&](report::PreviewWindow& w) {
+                previewed << id;
+                QTimer::singleShot(0, &w, &QDialog::reject);
+            });
+    };
+    page->PrintWithTemplate = [&](const QList<int>& ids) {
+        const printout::AskBatchPrint ask = reports::ProtPrintDialogAsk(dialog);
+        result = reports::PrintProtocolsWithTemplate(*module, settings, marking, ids, printKinds,
+            [&](QPrinter& printer, report::PrintOptions& options, int count, const printout::BatchPreview& preview) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(out);
+                return ask(printer, options, count, preview);
+            });
+    };
+    page->resize(1100, 600);
+    page->show();
+    selectIds({ a });
+    EXPECT_TRUE(action("ProtPrintPrevAction")->isEnabled());
+    EXPECT_TRUE(action("ProtPrintAllOldAct")->isEnabled());
+    prompt.allowNotices(true); // the completeness notes of the bare protocols
+    action("ProtPrintPrevAction")->trigger();
+    EXPECT_EQ(previewed, QList<int>({ a }));
+    EXPECT_TRUE(marking.marked.isEmpty()) << "a preview alone marks nothing";
+
+    auto press = [](const char* button) {
+        QTimer::singleShot(0, [button] {
+            auto* d = qobject_cast<reports::TProtPrintDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->findChild<QPushButton*>(QLatin1String(button))->click();
+        });
+    };
+    // Cancel prints nothing.
+    selectIds({ a, b, c });
+    press("CancelBtn");
+    action("ProtPrintAllOldAct")->trigger();
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_TRUE(marking.marked.isEmpty());
+
+    selectIds({ a, b, c });
+    press("OKBtn");
+    prompt.expectAsk(QStringLiteral("Liczba protokołów do wydruku: 3"), Prompt::Yes);
+    action("ProtPrintAllOldAct")->trigger();
+    EXPECT_EQ(result.printed.size(), 3);
+    EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('\n').toStdString();
+    EXPECT_EQ(marking.marked, QList<int>({ a, b, c }));
+    // Each protocol is its own job: the file holds the last one.
+    EXPECT_TRUE(pdfText(out).contains(QStringLiteral("Apteka")));
+
+    // A protocol gone from the database meanwhile is skipped and named in the one summary.
+    marking.marked.clear();
+    selectIds({ a, b, c });
+    ASSERT_TRUE(QSqlQuery(module->Connection()).exec(QStringLiteral("DELETE FROM prot WHERE id = %1").arg(b)));
+    press("OKBtn");
+    prompt.expectAsk(QStringLiteral("Liczba protokołów do wydruku: 3"), Prompt::Yes);
+    action("ProtPrintAllOldAct")->trigger();
+    EXPECT_EQ(marking.marked, QList<int>({ a, c }));
+    ASSERT_EQ(result.failures.size(), 1);
+    EXPECT_EQ(result.failures[0], QStringLiteral("Protokół (id %1): nie istnieje w bazie danych.").arg(b));
+    QStringList summaries;
+    for (const QString& line : prompt.log())
+        if (line.contains(QStringLiteral("Nie wszystkie protokoły")))
+            summaries << line;
+    EXPECT_EQ(summaries.size(), 1);
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 VORLIX_ON_BOTH_DIALECTS(ProtListPrintoutTest);

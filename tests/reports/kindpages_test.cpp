@@ -1,0 +1,223 @@
+// The kind pages of the template printout: every kind has its table, the
+// heading, units and data lines share their column edges, the layout of all
+// 36 (golden), and what their cells print beside the builder.
+
+#include "golden.h"
+#include "printouttestsupport.h"
+
+#include "reportengine/engine.h"
+#include "reportengine/valuetext.h"
+#include "reports/kindpages.h"
+#include "reports/kinds/kindcolumns.h"
+#include "reports/kinds/kindtable.h"
+#include "reports/reportsform.h"
+#include "reports/templatereport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <set>
+
+using namespace vorlix;
+using namespace vorlix::report;
+using namespace vorlix::reports;
+
+namespace
+{
+
+QString golden(const char* name)
+{
+    return QStringLiteral(VORLIX_GOLDEN_DIR "/") + QLatin1String(name);
+}
+
+double toMm(double units)
+{
+    return std::round(units / fr1mm * 10) / 10;
+}
+
+// The bands of a kind page's table, as docked in the page's width.
+QString tableDump(Report& r, const KindPage& k)
+{
+    const KindPageForm f = FindKindPageForm(r, k);
+    std::vector<Band*> bands { f.header };
+    bands.insert(bands.end(), f.headingChildren.begin(), f.headingChildren.end());
+    bands.push_back(f.rows);
+    QString out = QStringLiteral("## %1 (%2)\n").arg(QLatin1String(k.page)).arg(k.kind);
+    for (Band* b : bands) {
+        out += QStringLiteral("  %1 %2 mm\n").arg(b->name()).arg(toMm(b->height));
+        const std::vector<QRectF> rects = Engine::dockedRects(*b, f.width());
+        for (size_t i = 0; i < b->views.size(); ++i) {
+            const auto* m = dynamic_cast<const MemoView*>(b->views[i].get());
+            if (!m || m == f.caption)
+                continue;
+            out += QStringLiteral("    %1 [%2..%3] %4%5 \"%6\"\n")
+                       .arg(m->name())
+                       .arg(toMm(rects[i].left()))
+                       .arg(toMm(rects[i].right()))
+                       .arg(m->style, m->visible ? QString() : QStringLiteral(" hidden"),
+                           QString(m->text).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+        }
+    }
+    return out;
+}
+
+TEST(KindPages, EveryKindHasItsTableAndTheLinesShareTheirEdges)
+{
+    const std::unique_ptr<Report> r = BuildTemplateReport();
+    ASSERT_EQ(KindPages().size(), 36u);
+    for (const KindPage& k : KindPages()) {
+        SCOPED_TRACE(k.page);
+        ASSERT_NE(KindColumnsOf(k.kind), nullptr);
+        const KindPageForm f = FindKindPageForm(*r, k);
+        ASSERT_NE(f.rows, nullptr);
+        EXPECT_GE(f.rows->views.size(), 3u);
+        std::set<long> edges; // tenths of a millimetre
+        const std::vector<QRectF> data = Engine::dockedRects(*f.rows, f.width());
+        for (const QRectF& d : data) {
+            edges.insert(std::lround(d.left() / fr1mm * 10));
+            edges.insert(std::lround(d.right() / fr1mm * 10));
+        }
+        EXPECT_EQ(*edges.rbegin(), std::lround(f.width() / fr1mm * 10)) << "the table ends at the right margin";
+        std::vector<Band*> lines(f.headingChildren.begin(), f.headingChildren.end());
+        lines.push_back(f.header);
+        for (Band* b : lines) {
+            const std::vector<QRectF> rects = Engine::dockedRects(*b, f.width());
+            for (size_t i = 0; i < rects.size(); ++i) {
+                if (b->views[i].get() == f.caption || !b->views[i]->visible)
+                    continue;
+                SCOPED_TRACE(b->views[i]->name().toStdString());
+                EXPECT_TRUE(edges.count(std::lround(rects[i].left() / fr1mm * 10)));
+                EXPECT_TRUE(edges.count(std::lround(rects[i].right() / fr1mm * 10)));
+            }
+        }
+    }
+}
+
+TEST(KindPages, GoldenLayoutOfAllKinds)
+{
+    const std::unique_ptr<Report> r = BuildTemplateReport();
+    QString out;
+    for (const KindPage& k : KindPages())
+        out += tableDump(*r, k);
+    test::expectGolden(golden("kindpages_layout.txt"), out);
+}
+
+TEST(KindPages, LegendsAreStored)
+{
+    const std::unique_ptr<Report> r = BuildTemplateReport();
+    for (const KindPage& k : KindPages()) {
+        SCOPED_TRACE(k.page);
+        const KindPageForm f = FindKindPageForm(*r, k);
+        ASSERT_NE(f.footerRich, nullptr);
+        EXPECT_TRUE(f.footerRich->document()->toPlainText().startsWith(QStringLiteral("Oznaczenia: lp")))
+            << f.footerRich->document()->toPlainText().left(60).toStdString();
+    }
+}
+
+// Both engines print the protocol; the same cells give the same texts.
+class KindCells : public test::PrintoutTest
+{
+protected:
+    // The printed text of the cell on the row whose circuit cell begins with circuit.
+    static QString cell(const PreparedReport& rep, const QString& circuit, const QString& memo)
+    {
+        static const QRegularExpression tags(QStringLiteral("</?[BbIi]>"));
+        for (const auto& page : rep.pages)
+            for (const DisplayItem& c : page.items) {
+                if (!c.name.contains(QLatin1String("Circuit"))
+                    || QString(c.text).remove(tags).section(QLatin1Char('\n'), 0, 0) != circuit)
+                    continue;
+                for (const DisplayItem& i : page.items)
+                    if (i.name == memo && qAbs(i.rect.top() - c.rect.top()) < 0.5)
+                        return i.text;
+            }
+        return QStringLiteral("<no cell %1 in row %2>").arg(memo, circuit);
+    }
+};
+
+TEST_P(KindCells, TheSameTextsAsTheBuilder)
+{
+    struct Case {
+        const char* circuit;
+        const char* builderMemo;
+        const char* templateMemo;
+        const char* expected; // empty: the texts only have to agree
+        // The template's own text where its rule differs from the builder's:
+        // megaohm columns switch to gigaohms from 1000 MΩ by themselves.
+        const char* templateOnly = nullptr;
+    };
+    const Case cases[] = {
+        { "Obwód siły", "RITNC_Value1_Data_MemoView", "RITNCDataMemo3", "" },
+        { "Obwód gniazd biura", "RITNS_Value1_Data_MemoView", "RITNSDataMemo3", "5000", "5 GΩ" },
+        { "Rezystancja izolacji", "PAT_Value2_Data_MemoView", "PATDataValue2Memo", "" },
+        { "Prąd upływu", "PAT_Value1_Data_MemoView", "PATDataValue1Memo", "" },
+        { "Moc czynna", "PAT_Value2_Data_MemoView", "PATDataValue2Memo", "" },
+        { "Ciągłość przewodu ochronnego", "PAT_Value1_Data_MemoView", "PATDataValue1Memo", "brak" },
+        { "RCD pralni", "RCD_Value4_Data_MemoView", "RCDDataMemo9", "" },
+        { "Gniazda I<10A łazienki", "RCD_Value4_Data_MemoView", "RCDDataMemo9", "" },
+        { "Obwód gniazd kuchni", "SWZ_Value6_Data_MemoView", "SSWDataTimeMemo", "" },
+        // Leakage currents print their plain values.
+        { "Kabel SN żyła L1", nullptr, "PNKDataMemo6", "", "12" },
+        { "Kabel SN żyła L1", nullptr, "PNKDataValue4Memo", "", "100" },
+    };
+    std::vector<test::KindRow> rows = test::SectionsARows();
+    for (auto more : { test::SectionsBRows(), test::SectionsB2Rows() })
+        rows.insert(rows.end(), more.begin(), more.end());
+    const int prot = addKindsProtocol(QStringLiteral("58"), rows);
+
+    auto builder = makeForm();
+    ASSERT_TRUE(builder->OpenReportData(prot));
+    const std::unique_ptr<Engine> b = builder->PrepareReport();
+
+    TReportsForm form(*module, settings);
+    form.CollectErrors = true;
+    QStringList all;
+    for (int k = 0; k <= 37; ++k)
+        all << QString::number(k);
+    ASSERT_TRUE(form.OpenReportData(prot, all));
+    const std::unique_ptr<Engine> t = form.PrepareReport();
+    EXPECT_TRUE(form.RunErrors.isEmpty()) << form.RunErrors.join(QLatin1Char('\n')).toStdString();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kinds.pdf"));
+    ASSERT_TRUE(t->exportPdf(pdf));
+    const QString text = test::PdfText(pdf);
+    for (const test::KindRow& row : rows)
+        if (KindPageOf(row.kind)) // the template has no capacitor-bank page
+            EXPECT_TRUE(text.contains(row.circuit.section(QLatin1Char('\n'), 0, 0))) << row.circuit.toStdString();
+    // Off an IT network the first-fault columns collapse on every line of
+    // the heading, so the circuit column has one right edge.
+    const std::unique_ptr<Engine> working = form.PrepareTemplate();
+    Report& w = working->report();
+    auto rightEdge = [&w](const char* band, const char* memo) {
+        Band* b = w.find<Band>(QLatin1String(band));
+        const std::vector<QRectF> rects = Engine::dockedRects(*b, b->page()->printWidth());
+        for (size_t i = 0; i < b->views.size(); ++i)
+            if (b->views[i]->name() == QLatin1String(memo))
+                return std::lround(rects[i].right());
+        return -1L;
+    };
+    EXPECT_EQ(rightEdge("SSWHeader", "SSWHeaderCircuiMemo"), rightEdge("MasterDataSWZ", "SSWCircuitMemo"));
+    EXPECT_EQ(rightEdge("SSWUnitsChild", "SWZUnitsMemo2"), rightEdge("MasterDataSWZ", "SSWCircuitMemo"));
+    if (qEnvironmentVariableIsSet("VORLIX_KEEP_PDF"))
+        QFile::copy(pdf, qEnvironmentVariable("VORLIX_KEEP_PDF"));
+
+    for (const Case& c : cases) {
+        const QString circuit = QString::fromUtf8(c.circuit);
+        SCOPED_TRACE(c.circuit);
+        const QString fromBuilder
+            = c.builderMemo ? cell(b->prepared(), circuit, QLatin1String(c.builderMemo)) : QString();
+        const QString fromTemplate = cell(t->prepared(), circuit, QLatin1String(c.templateMemo));
+        if (*c.expected)
+            EXPECT_EQ(fromBuilder, QString::fromUtf8(c.expected));
+        if (c.templateOnly)
+            EXPECT_EQ(fromTemplate, QString::fromUtf8(c.templateOnly));
+        else
+            EXPECT_EQ(fromTemplate, fromBuilder);
+    }
+}
+
+VORLIX_ON_BOTH_DIALECTS(KindCells);
+
+} // namespace
