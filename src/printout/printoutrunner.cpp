@@ -5,9 +5,13 @@
 #include "protocol/waitcursor.h"
 #include "reportengine/reportexport.h"
 #include "shell/messages.h"
+#include "shell/protexport.h"
 #include "shell/settings.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QSet>
 
 namespace vorlix::printout
 {
@@ -92,6 +96,11 @@ PrintoutRunner::BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QP
     TFastForm form(m_dataProt, m_settings);
     form.CollectErrors = true;
     form.Services = &app;
+    // Jobs to one PDF file would each replace the one before: one file per protocol instead.
+    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString chosen = toPdf ? printer.outputFileName() : QString();
+    const QDir folder = QFileInfo(chosen).absoluteDir();
+    QSet<QString> used;
     app.ShowStatusProgress(1, 0, LoadStr(21380), int(ids.size()));
     for (int i = 0; i < ids.size(); ++i) {
         if (!app.ShowStatusProgress(0, i, {}, 0)) {
@@ -110,23 +119,51 @@ PrintoutRunner::BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QP
                                    .arg(form.RunErrors.join(QStringLiteral("; ")));
             continue;
         }
-        form.CheckCompleteness(false);
+        const QString notice = form.CheckCompleteness(true);
+        if (!notice.isEmpty())
+            result.notices << notice;
         auto engine = form.PrepareReport();
+        if (!chosen.isEmpty() && ids.size() > 1)
+            printer.setOutputFileName(ProtExport::UniqueInRun(
+                folder.filePath(ProtExport::FileNameOf(form.ProtocolNumber(), QStringLiteral(".pdf"))), used));
         if (beforeJob)
             beforeJob(id, job);
         QString error;
+        // The printed mark follows only a complete job (the after-print event).
         if (!engine->print(printer, options, job, &error)) {
-            result.failures << job + QStringLiteral(": ") + error;
+            const QString file = toPdf ? printer.outputFileName() : QString();
+            result.failures << job + QStringLiteral(": ")
+                    + (error.isEmpty() ? QStringLiteral("Nie można zapisać pliku %1.").arg(file) : error);
             continue;
         }
         result.printed << job;
+        if (toPdf && !printer.outputFileName().isEmpty())
+            result.files << QDir::toNativeSeparators(printer.outputFileName());
         for (const QString& e : std::as_const(form.RunErrors))
             result.failures << job + QStringLiteral(": ") + e;
     }
+    if (!chosen.isEmpty())
+        printer.setOutputFileName(chosen);
     app.ShowStatusProgress(2, 0, {}, 0);
+
+    // One message at the end: what failed, what was written where, what the protocols lack.
+    QStringList detail;
     if (!result.failures.isEmpty())
-        Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."),
-            result.failures.join(QLatin1Char('\n')));
+        detail << result.failures.join(QLatin1Char('\n'));
+    if (!result.files.isEmpty())
+        detail << QStringLiteral("Zapisane pliki PDF:\n") + result.files.join(QLatin1Char('\n'));
+    if (!result.notices.isEmpty())
+        detail << result.notices.join(QStringLiteral("\n\n"));
+    const QString details = detail.join(QStringLiteral("\n\n"));
+    if (!result.failures.isEmpty())
+        Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."), details);
+    else if (!result.files.isEmpty())
+        Prompt::current().information(
+            QStringLiteral("Zapisano pliki PDF: %1 w folderze %2").arg(result.files.size()).arg(
+                QDir::toNativeSeparators(QFileInfo(result.files.first()).absolutePath()))
+            + QStringLiteral("\n\n") + details);
+    else if (!result.notices.isEmpty())
+        Prompt::current().information(details);
     return result;
 }
 

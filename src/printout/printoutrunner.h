@@ -46,12 +46,16 @@ public:
     struct BatchResult {
         QStringList printed; // job names, in order
         QStringList failures; // one line per protocol skipped or failed
+        QStringList notices; // "Uwagi do Protokołu nr …:" of each incomplete protocol
+        QStringList files; // the PDF files written, in order
         bool stopped = false; // Esc
     };
     // Prints the protocols without a dialog; app carries the status-bar
     // progress "Drukowanie..." and, through the after-print event, the
-    // printed marks. beforeJob (may be empty) sees each protocol just before
-    // its job. One summary is told at the end when anything failed.
+    // printed marks. A batch to a PDF file writes one file per protocol in
+    // that file's folder, named by number as the export names them.
+    // beforeJob (may be empty) sees each protocol just before its job. One
+    // summary is told at the end: failures, files written and notices.
     BatchResult PrintBatch(const QList<int>& ids, QPrinter& printer, const report::PrintOptions& options,
         AppServices& app, const std::function<void(int id, const QString& jobName)>& beforeJob = {});
 
