@@ -144,7 +144,7 @@ namespace
         if (missing.size() == required.size()) {
             // The driver's own words for what is not there.
             QString detail;
-            ReadVersion(db, &detail);
+            SelectValue(db, QStringLiteral("SELECT param_int FROM settings WHERE 1 = 0"), {}, &detail);
             return NotOursRefusal(shownName, detail);
         }
         DatabaseRefusal refusal = ForeignSchemaRefusal(missing);

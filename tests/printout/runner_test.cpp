@@ -251,10 +251,15 @@ TEST_P(Runner, ABatchToOnePdfFileWritesAFilePerProtocolAndMarksOnlyWhatWasWritte
     EXPECT_FALSE(summary.contains(QStringLiteral("nr 12/2024:")));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("wszystkie.pdf"))));
     EXPECT_EQ(printer.outputFileName(), path(QStringLiteral("wszystkie.pdf")));
-    for (const char* number : { "12/2024", "13/2024", "14/2024" }) {
-        const QString file = path(ProtExport::FileNameOf(QLatin1String(number), QStringLiteral(".pdf")));
-        EXPECT_TRUE(result.files.contains(file)) << number;
-        EXPECT_TRUE(test::PdfText(file).contains(QLatin1String(number))) << number;
+    // Each file holds its own protocol (C prints no number of its own on its pages).
+    const struct {
+        const char* number;
+        const char* text;
+    } files[] = { { "12/2024", "12/2024" }, { "13/2024", "13/2024" }, { "14/2024", "Obwód C przy korzeniu" } };
+    for (const auto& f : files) {
+        const QString file = path(ProtExport::FileNameOf(QLatin1String(f.number), QStringLiteral(".pdf")));
+        EXPECT_TRUE(result.files.contains(file)) << f.number;
+        EXPECT_TRUE(test::PdfText(file).contains(QString::fromUtf8(f.text))) << f.number;
     }
     EXPECT_EQ(app.marked, QList<int>({ a, b, c }));
 

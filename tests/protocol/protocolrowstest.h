@@ -29,14 +29,12 @@ protected:
         data.reset();
         ProtocolTest::TearDown();
     }
-    // A new table of the kind directly under the root, shown and empty.
+    // A new table of the kind directly under the root, shown.
     void showNewTable(int kind)
     {
         const int node = data->AddStructNode(QStringLiteral("T"), kind, rootId, 1000, 0, 0, 0);
         ASSERT_GT(node, 0);
         ASSERT_TRUE(data->prot_struct_client->Locate("id", node));
-        ASSERT_EQ(data->prot_client->FieldByName("kind_filter").AsInteger(), kind);
-        ASSERT_TRUE(rows->IsEmpty());
     }
     // Appends a row (a group row when group) at the end with these values.
     void add(bool group, const QVariantMap& values)

@@ -101,6 +101,13 @@ protected:
         ops.reset();
         ProtocolRowsTest::TearDown();
     }
+    // The first table of its kind: shown alone and empty.
+    void showNewTable(int kind)
+    {
+        ProtocolRowsTest::showNewTable(kind);
+        ASSERT_EQ(data->prot_client->FieldByName("kind_filter").AsInteger(), kind);
+        ASSERT_TRUE(rows->IsEmpty());
+    }
     QVariant groupValue(int groupNo, const char* field)
     {
         int seen = 0;

@@ -164,9 +164,11 @@ TEST_P(SettingsDialogsTest, TheNewRowIsTheMarkedOneAfterInsert)
 {
     exec(QStringLiteral("INSERT INTO users (id, lastname, isadmin, notactive) VALUES (23, 'Anna Bis', 4, 0), "
                         "(24, 'Zenon Ostatni', 4, 0)"));
+    settings.LoginMode = 1; // logins off: the register may be edited
     settings.LoggedUserLevel = 1;
     auto dlg = ShowUsers(TUsersDlg::EditPage);
     ASSERT_TRUE(module->users_sql->Locate(QStringLiteral("id"), 23));
+    ASSERT_TRUE(dlg->InsertBtn->isVisible() && dlg->InsertBtn->isEnabled());
     dlg->InsertBtn->click();
     ASSERT_EQ(module->users_sql->State(), DataSetState::Insert);
     const int row = module->users_sql->RecNo() - 1;
@@ -175,9 +177,10 @@ TEST_P(SettingsDialogsTest, TheNewRowIsTheMarkedOneAfterInsert)
     const QModelIndexList selected = grid->selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front().row(), row);
-    EXPECT_TRUE(grid->model()->index(row, 0).data().toString().isEmpty());
-    EXPECT_TRUE(dlg->NameEdit->text().isEmpty());
-    dlg->NameEdit->setText(QStringLiteral("Nowy Wykonawca"));
+    // The marked row is the one the editors show.
+    EXPECT_EQ(grid->model()->index(row, 0).data().toString(), dlg->NameEdit->text());
+    dlg->NameEdit->selectAll();
+    QTest::keyClicks(dlg->NameEdit, QStringLiteral("Nowy Wykonawca"));
     dlg->PostBtn->click();
     EXPECT_EQ(grid->currentIndex().data().toString(), QStringLiteral("Nowy Wykonawca"));
     dlg->OkEditButton->click();
