@@ -51,9 +51,9 @@ namespace
             probe.exec(QStringLiteral("SELECT param_int FROM settings WHERE 1 = 0"));
             return NotOursRefusal(path, DatabaseErrorText(probe.lastError()));
         }
-        if (!missing.isEmpty())
+        if (!missing.isEmpty() && missing.size() != required.size())
             return ForeignSchemaRefusal(missing);
-        return {};
+        return {}; // ours, or without tables: a new database
     }
 
     DatabaseRefusal checkFile(const QString& path, bool source)
