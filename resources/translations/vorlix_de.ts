@@ -1196,8 +1196,16 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Nie udało się zaimportować protokołu.</source>
-        <translation>Das Protokoll konnte nicht importiert werden.</translation>
+        <source>Zaimportowano protokołów: %1 z %2.</source>
+        <translation>Importierte Protokolle: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Pominięto (przerwano): %1</source>
+        <translation>Übersprungen (abgebrochen): %1</translation>
+    </message>
+    <message>
+        <source>Nie zaimportowano: %1</source>
+        <translation>Nicht importiert: %1</translation>
     </message>
 </context>
 <context>

@@ -1196,8 +1196,16 @@
         <translation>Close</translation>
     </message>
     <message>
-        <source>Nie udało się zaimportować protokołu.</source>
-        <translation>The protocol could not be imported.</translation>
+        <source>Zaimportowano protokołów: %1 z %2.</source>
+        <translation>Imported protocols: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Pominięto (przerwano): %1</source>
+        <translation>Skipped (stopped): %1</translation>
+    </message>
+    <message>
+        <source>Nie zaimportowano: %1</source>
+        <translation>Not imported: %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "base/dataset/field.h"
 #include "base/prompt.h"
 #include "database/database.h"
+#include "database/databasecheck.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/utils.h"
@@ -53,13 +54,16 @@ void TbckDataProt::Close()
     FileName.clear();
 }
 
-int TbckDataProt::ReadVersion(const QSqlDatabase& db)
+int TbckDataProt::ReadVersion(const QSqlDatabase& db, QString* error)
 {
-    QString error;
+    QString failure;
     const auto v = SelectValue(db,
-        QStringLiteral("SELECT param_int FROM settings WHERE param_name = 'number' ORDER BY id"), {}, &error);
-    if (!error.isEmpty())
+        QStringLiteral("SELECT param_int FROM settings WHERE param_name = 'number' ORDER BY id"), {}, &failure);
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
         return -1;
+    }
     return v && !v->isNull() ? v->toInt() : 0;
 }
 
@@ -125,6 +129,27 @@ namespace
         }
         QSqlDatabase::removeDatabase(name);
         return ok;
+    }
+
+    // A server database's tables: all of ours, or none at all is no source.
+    DatabaseRefusal checkServerSource(const QSqlDatabase& db, const QString& shownName)
+    {
+        QString error;
+        const QStringList required = RequiredTables(SchemaScripts(Dialect::Server));
+        const QStringList missing = MissingTables(db, required, &error);
+        if (!error.isEmpty())
+            return NotOursRefusal(shownName, error);
+        if (missing.isEmpty())
+            return {};
+        if (missing.size() == required.size()) {
+            // The driver's own words for what is not there.
+            QString detail;
+            SelectValue(db, QStringLiteral("SELECT param_int FROM settings WHERE 1 = 0"), {}, &detail);
+            return NotOursRefusal(shownName, detail);
+        }
+        DatabaseRefusal refusal = ForeignSchemaRefusal(missing);
+        refusal.text += QLatin1Char('\n') + shownName;
+        return refusal;
     }
 
 } // namespace
@@ -249,20 +274,31 @@ bool TbckDataProt::OpenSourceDatabase(const QString& fileName)
     if (name.isEmpty() || !QFileInfo(name).isFile())
         return IsOpen();
     Close();
-    if (!isSQLiteFile(name))
+    // The same checks as a database the program opens, on a file that is only read.
+    const DatabaseRefusal refusal = isSQLiteFile(name)
+        ? CheckSourceDatabaseFile(name)
+        : NotOursRefusal(name, QString());
+    if (refusal.refused()) {
+        Prompt::current().error(refusal.text, refusal.detail);
         return false;
+    }
     const QString connection = newConnectionName();
     QString readPath = name;
     int version = -1;
+    QString error;
     {
         // The chosen file is only ever read.
         QSqlDatabase db = openFile(connection, name, true);
         if (db.isOpen())
-            version = ReadVersion(db);
+            version = ReadVersion(db, &error);
+        else
+            error = DatabaseErrorText(db.lastError());
     }
     QSqlDatabase::removeDatabase(connection);
-    if (version < 0)
+    if (version < 0) {
+        Prompt::current().error(NotOursRefusal(name, QString()).text, error);
         return false;
+    }
     if (version < DatabaseVersion && (!AgreeToUpgradeCopy(false) || !UpgradeCopy(name, &readPath)))
         return false;
     {
@@ -286,9 +322,13 @@ bool TbckDataProt::OpenSourceServer(
     int version = -1;
     {
         QSqlDatabase db = openServer(connection, source.address, catalog, user, password);
-        if (db.isOpen())
-            version = ReadVersion(db);
-        else
+        if (db.isOpen()) {
+            const DatabaseRefusal refusal = checkServerSource(db, shownName);
+            if (refusal.refused())
+                Prompt::current().error(refusal.text, refusal.detail);
+            else
+                version = ReadVersion(db);
+        } else
             Prompt::current().error(
                 LoadStr(91701) + QLatin1Char('\n') + shownName, DatabaseErrorText(db.lastError()));
         // Closed before a copy is made of it: the server copies only an unused database.

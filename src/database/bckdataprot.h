@@ -72,7 +72,7 @@ private:
     struct Server {
         QString address, catalog, user, password;
     };
-    static int ReadVersion(const QSqlDatabase& db);
+    static int ReadVersion(const QSqlDatabase& db, QString* error = nullptr);
     // Asks before an older database is read through an upgraded copy.
     bool AgreeToUpgradeCopy(bool server);
     bool UpgradeCopy(const QString& fileName, QString* copyPath);

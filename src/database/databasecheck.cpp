@@ -1,6 +1,8 @@
 #include "database/databasecheck.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUuid>
@@ -20,7 +22,7 @@ namespace
         return QStringLiteral("Plik bazy danych jest uszkodzony i nie może zostać otwarty:\n") + path;
     }
 
-    DatabaseRefusal checkOpen(const QSqlDatabase& db, const QString& path, qint64 size)
+    DatabaseRefusal checkOpen(const QSqlDatabase& db, const QString& path, qint64 size, bool source)
     {
         QSqlQuery q(db);
         const QString pragma = size <= FullCheckBytes ? QStringLiteral("PRAGMA integrity_check")
@@ -38,13 +40,41 @@ namespace
         if (!problems.isEmpty())
             return { damaged(path), problems.join(QLatin1Char('\n')) };
         QString error;
+        int present = 0;
         const QStringList required = RequiredTables(SchemaScripts(Dialect::File));
-        const QStringList missing = MissingTables(db, required, &error);
+        const QStringList missing = MissingTables(db, required, &error, &present);
         if (!error.isEmpty())
             return { damaged(path), error };
+        if (missing.size() == required.size() && (present > 0 || source)) {
+            // The driver's own words for what is not there.
+            QSqlQuery probe(db);
+            probe.exec(QStringLiteral("SELECT param_int FROM settings WHERE 1 = 0"));
+            return NotOursRefusal(path, DatabaseErrorText(probe.lastError()));
+        }
         if (!missing.isEmpty() && missing.size() != required.size())
             return ForeignSchemaRefusal(missing);
-        return {};
+        return {}; // ours, or without tables: a new database
+    }
+
+    DatabaseRefusal checkFile(const QString& path, bool source)
+    {
+        const QFileInfo info(path);
+        const QString name
+            = QStringLiteral("vorlix-check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+        DatabaseRefusal refusal;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(path);
+            // Read-only: a damaged file must not be touched, not even by a journal rollback.
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+            if (!db.open())
+                refusal = { damaged(path), DatabaseErrorText(db.lastError()) };
+            else
+                refusal = checkOpen(db, path, info.size(), source);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return refusal;
     }
 
 } // namespace
@@ -64,7 +94,7 @@ QStringList RequiredTables(const ScriptList& scripts)
     return tables;
 }
 
-QStringList MissingTables(const QSqlDatabase& db, const QStringList& required, QString* error)
+QStringList MissingTables(const QSqlDatabase& db, const QStringList& required, QString* error, int* present)
 {
     QSqlQuery q(db);
     const bool ok = q.exec(DialectOf(db) == Dialect::File
@@ -75,12 +105,14 @@ QStringList MissingTables(const QSqlDatabase& db, const QStringList& required, Q
         *error = DatabaseErrorText(q.lastError());
         return required;
     }
-    QSet<QString> present;
+    QSet<QString> tables;
     while (q.next())
-        present.insert(q.value(0).toString());
+        tables.insert(q.value(0).toString());
+    if (present)
+        *present = int(tables.size());
     QStringList missing;
     for (const QString& table : required)
-        if (!present.contains(table))
+        if (!tables.contains(table))
             missing << table;
     return missing;
 }
@@ -95,28 +127,36 @@ DatabaseRefusal ForeignSchemaRefusal(const QStringList& missing)
         QStringLiteral("Brak tabel: ") + shown.join(QStringLiteral(", ")) };
 }
 
+DatabaseRefusal NotOursRefusal(const QString& name, const QString& detail)
+{
+    return { QStringLiteral("To nie jest baza danych programu VORLIX+:\n") + name, detail };
+}
+
+DatabaseRefusal CheckSourceDatabaseFile(const QString& path)
+{
+    DatabaseRefusal refusal = checkFile(path, true);
+    if (refusal.refused() && !refusal.text.contains(path))
+        refusal.text += QLatin1Char('\n') + path;
+    return refusal;
+}
+
 DatabaseRefusal CheckDatabaseFile(const QString& path)
 {
+    DatabaseRefusal refusal = checkFile(path, false);
+    if (refusal.refused())
+        return refusal;
     const QFileInfo info(path);
-    const QString name = QStringLiteral("vorlix-check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    DatabaseRefusal refusal;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        // Read-only: a damaged file must not be touched, not even by a journal rollback.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open())
-            refusal = { damaged(path), DatabaseErrorText(db.lastError()) };
-        else
-            refusal = checkOpen(db, path, info.size());
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (!refusal.refused() && !info.isWritable())
-        refusal
-            = { QStringLiteral("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n") + path,
-                  {} };
-    return refusal;
+    if (!info.isWritable())
+        return { QStringLiteral("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n") + path,
+            {} };
+    // SQLite writes its journal beside the file: a folder it cannot write to
+    // fails the first write, after the open seemed to succeed.
+    QTemporaryFile probe(info.absoluteDir().filePath(QStringLiteral(".vorlix-probe-XXXXXX")));
+    if (!probe.open())
+        return { QStringLiteral("Folder bazy danych jest tylko do odczytu: ")
+                + QDir::toNativeSeparators(info.absolutePath()),
+            probe.errorString() };
+    return {};
 }
 
 } // namespace vorlix

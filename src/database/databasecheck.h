@@ -20,17 +20,27 @@ struct DatabaseRefusal {
 // A file of ours in a state we open: readable by SQLite on a read-only
 // connection, passing its integrity check (the full one on small files),
 // and either without tables (a new database) or with every table of a new
-// one, and writable.
+// one, and writable, in a folder we can write to (SQLite keeps its journal there).
 DatabaseRefusal CheckDatabaseFile(const QString& path);
+
+// The same checks for a file that is only read (the source of an import):
+// nothing about writing, and a file without tables is no database either.
+DatabaseRefusal CheckSourceDatabaseFile(const QString& path);
 
 // The tables every database of this program has: those NEWDATABASE makes.
 QStringList RequiredTables(const ScriptList& scripts);
 
 // Of the required tables, those the database lacks; all of them for an
-// empty database. *error is set when the catalogue cannot be read.
-QStringList MissingTables(const QSqlDatabase& db, const QStringList& required, QString* error);
+// empty database. *error is set when the catalogue cannot be read;
+// *present, when given, counts the tables the database has.
+QStringList MissingTables(
+    const QSqlDatabase& db, const QStringList& required, QString* error, int* present = nullptr);
 
 // The refusal of a database that has some tables but not ours.
 DatabaseRefusal ForeignSchemaRefusal(const QStringList& missing);
+
+// The refusal of a database with tables, none of them ours; detail is the
+// driver's text of the failed read.
+DatabaseRefusal NotOursRefusal(const QString& name, const QString& detail);
 
 } // namespace vorlix

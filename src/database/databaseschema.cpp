@@ -147,16 +147,24 @@ bool TDataProt::UpgradeDatabase(QString* readError)
     // Nothing is written before the database has shown to be one of ours, at a version we know.
     QString error;
     const QStringList required = RequiredTables(scripts);
-    const QStringList missing = MissingTables(db, required, &error);
+    int present = 0;
+    const QStringList missing = MissingTables(db, required, &error, &present);
     if (error.isEmpty() && !missing.isEmpty() && missing.size() < required.size()) {
         const DatabaseRefusal refusal = ForeignSchemaRefusal(missing);
         RefuseDatabase(refusal.text, refusal.detail);
         return false;
     }
+    const bool notOurs = error.isEmpty() && present > 0 && missing.size() == required.size();
     error.clear();
     const auto stored = SelectValue(db,
         QStringLiteral("SELECT param_int FROM settings WHERE settings.param_name='number' ORDER BY id"), {},
         &error);
+    if (notOurs) {
+        // Tables of another program: one refusal, the driver's text beneath.
+        const DatabaseRefusal refusal = NotOursRefusal(m_databaseName, error);
+        RefuseDatabase(refusal.text, refusal.detail);
+        return false;
+    }
     if (!error.isEmpty()) {
         // A database without tables: the caller offers to create them.
         if (readError)

@@ -196,15 +196,17 @@ SourceImport::SourceImport(TDataProt& target, TbckDataProt& source)
 int SourceImport::ImportProtocol(int sourceId, int newNumber, int statusId)
 {
     m_error.clear();
-    if (!m_source.IsOpen() || !m_target.Connected())
+    if (!m_source.IsOpen() || !m_target.Connected()) {
+        m_error = QStringLiteral("Baza danych nie jest otwarta.");
         return -1;
+    }
     Run r(*this, m_source.Connection(), m_target.Connection());
     int newId = -1;
     bool customers = false, protections = false;
     try {
         const auto header = r.Source(QStringLiteral("prot"), sourceId);
         if (!header)
-            return -1; // no longer in the source
+            throw Failure { QStringLiteral("Protokołu nie ma w bazie źródłowej.") };
         const auto values = r.Children(QStringLiteral("m_values"), QStringLiteral("p_id"), sourceId);
         const auto nodes = r.Children(QStringLiteral("prot_struct"), QStringLiteral("prot_id"), sourceId);
         const auto meters = r.Children(QStringLiteral("p_meters"), QStringLiteral("p_id"), sourceId);

@@ -116,7 +116,7 @@ void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
     }
 }
 
-void TFastForm::CheckCompleteness(bool quiet)
+QString TFastForm::CheckCompleteness(bool quiet)
 {
     WaitCursor wait;
     QString missing;
@@ -128,9 +128,13 @@ void TFastForm::CheckCompleteness(bool quiet)
     for (const auto& [ds, line] : checks)
         if (ds->recordCount() == 0)
             missing += QStringLiteral("\n - ") + QString::fromUtf8(line);
-    if (!missing.isEmpty() && !quiet)
-        Prompt::current().information(QStringLiteral("Uwagi do Protokołu:") + missing);
     PreviewZoom = previewZoomOfSetting(m_settings.PreviewZoomMode);
+    if (missing.isEmpty())
+        return {};
+    const QString notice = QStringLiteral("Uwagi do Protokołu nr ") + ProtocolNumber() + QLatin1Char(':') + missing;
+    if (!quiet)
+        Prompt::current().information(notice);
+    return notice;
 }
 
 } // namespace vorlix::printout

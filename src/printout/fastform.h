@@ -157,8 +157,9 @@ public:
     // The services the printed mark and the progress go to; null: the ones in force.
     AppServices* Services = nullptr;
 
-    // Tells what the protocol lacks (unless quiet) and sets PreviewZoom.
-    void CheckCompleteness(bool quiet);
+    // What the protocol lacks, as the notice "Uwagi do Protokołu nr …:"
+    // (empty when nothing), told unless quiet; sets PreviewZoom.
+    QString CheckCompleteness(bool quiet);
     report::PreviewZoom PreviewZoom;
 
     // --- report values ---

@@ -5,9 +5,13 @@
 #include "protocol/waitcursor.h"
 #include "reportengine/reportexport.h"
 #include "shell/messages.h"
+#include "shell/protexport.h"
 #include "shell/settings.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QSet>
 
 namespace vorlix::printout
 {
@@ -89,6 +93,11 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
     if (ids.isEmpty())
         return result;
     WaitCursor wait;
+    // Jobs to one PDF file would each replace the one before: one file per protocol instead.
+    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString chosen = toPdf ? printer.outputFileName() : QString();
+    const QDir folder = QFileInfo(chosen).absoluteDir();
+    QSet<QString> used;
     app.ShowStatusProgress(1, 0, LoadStr(21380), int(ids.size()));
     for (int i = 0; i < ids.size(); ++i) {
         if (!app.ShowStatusProgress(0, i, {}, 0)) {
@@ -105,21 +114,49 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
             result.failures << QStringLiteral("%1 (id %2): %3").arg(job).arg(id).arg(error);
             continue;
         }
+        if (const QString notice = source.Notice(); !notice.isEmpty())
+            result.notices << notice;
         auto engine = source.Prepare();
+        if (!chosen.isEmpty() && ids.size() > 1)
+            printer.setOutputFileName(ProtExport::UniqueInRun(
+                folder.filePath(ProtExport::FileNameOf(source.Number(), QStringLiteral(".pdf"))), used));
         if (beforeJob)
             beforeJob(id, job);
+        // The printed mark follows only a complete job (the after-print event).
         if (!engine->print(printer, options, job, &error)) {
-            result.failures << job + QStringLiteral(": ") + error;
+            const QString file = toPdf ? printer.outputFileName() : QString();
+            result.failures << job + QStringLiteral(": ")
+                    + (error.isEmpty() ? QStringLiteral("Nie można zapisać pliku %1.").arg(file) : error);
             continue;
         }
         result.printed << job;
+        if (toPdf && !printer.outputFileName().isEmpty())
+            result.files << QDir::toNativeSeparators(printer.outputFileName());
         for (const QString& e : source.Errors())
             result.failures << job + QStringLiteral(": ") + e;
     }
+    if (!chosen.isEmpty())
+        printer.setOutputFileName(chosen);
     app.ShowStatusProgress(2, 0, {}, 0);
+
+    // One message at the end: what failed, what was written where, what the protocols lack.
+    QStringList detail;
     if (!result.failures.isEmpty())
-        Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."),
-            result.failures.join(QLatin1Char('\n')));
+        detail << result.failures.join(QLatin1Char('\n'));
+    if (!result.files.isEmpty())
+        detail << QStringLiteral("Zapisane pliki PDF:\n") + result.files.join(QLatin1Char('\n'));
+    if (!result.notices.isEmpty())
+        detail << result.notices.join(QStringLiteral("\n\n"));
+    const QString details = detail.join(QStringLiteral("\n\n"));
+    if (!result.failures.isEmpty())
+        Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."), details);
+    else if (!result.files.isEmpty())
+        Prompt::current().information(
+            QStringLiteral("Zapisano pliki PDF: %1 w folderze %2").arg(result.files.size()).arg(
+                QDir::toNativeSeparators(QFileInfo(result.files.first()).absolutePath()))
+            + QStringLiteral("\n\n") + details);
+    else if (!result.notices.isEmpty())
+        Prompt::current().information(details);
     return result;
 }
 
@@ -143,14 +180,17 @@ BatchResult PrintoutRunner::PrintBatch(const QList<int>& ids, QPrinter& printer,
                 error = m_form.RunErrors.join(QStringLiteral("; "));
                 return Opened::Failed;
             }
-            m_form.CheckCompleteness(false);
+            m_notice = m_form.CheckCompleteness(true);
             return Opened::Ready;
         }
         std::unique_ptr<Engine> Prepare() override { return m_form.PrepareReport(); }
         QStringList Errors() const override { return m_form.RunErrors; }
+        QString Number() const override { return m_form.ProtocolNumber(); }
+        QString Notice() const override { return m_notice; }
 
     private:
         TFastForm& m_form;
+        QString m_notice;
     };
     TFastForm form(m_dataProt, m_settings);
     form.CollectErrors = true;

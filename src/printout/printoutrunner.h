@@ -25,6 +25,8 @@ namespace vorlix::printout
 struct BatchResult {
     QStringList printed; // job names, in order
     QStringList failures; // one line per protocol skipped or failed
+    QStringList notices; // the completeness notice of each incomplete protocol
+    QStringList files; // the PDF files written, in order
     bool stopped = false; // Esc
 };
 
@@ -39,12 +41,18 @@ public:
     virtual std::unique_ptr<report::Engine> Prepare() = 0;
     // What went wrong in the last opening and preparation without stopping the print.
     virtual QStringList Errors() const = 0;
+    // The last opened protocol's number (names its PDF file) and what it lacks (empty: nothing).
+    virtual QString Number() const = 0;
+    virtual QString Notice() const = 0;
 };
 
 // Prints the protocols, each its own job, without a dialog: the status-bar
 // progress "Drukowanie..." with Esc between protocols, the printed marks
-// through the after-print event, and one summary at the end when anything
-// failed. beforeJob (may be empty) sees each protocol just before its job.
+// through the after-print event (only after a complete job), and one summary
+// at the end: failures, files written and the protocols' notices. A batch to
+// a PDF file writes one file per protocol in that file's folder, named by
+// number as the export names them. beforeJob (may be empty) sees each
+// protocol just before its job.
 BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const report::PrintOptions& options,
     AppServices& app, BatchSource& source, const std::function<void(int id, const QString& jobName)>& beforeJob = {});
 

@@ -280,16 +280,20 @@ std::unique_ptr<Engine> TReportsForm::PrepareTemplate()
     return engine;
 }
 
-void TReportsForm::CheckCompleteness(bool quiet)
+QString TReportsForm::CheckCompleteness(bool quiet)
 {
     QString missing;
     if (DataReport.prot_view_meters.recordCount() == 0)
         missing += QStringLiteral("\n - nie podano przyrządów pomiarowych");
     if (DataReport.prot_view_users.recordCount() == 0)
         missing += QStringLiteral("\n - nie podano wykonawców pomiaru");
-    if (!missing.isEmpty() && !quiet)
-        Prompt::current().information(QStringLiteral("Protokół jest niekompletny:") + missing);
     PreviewZoom = previewZoomOfSetting(m_settings.PreviewZoomMode);
+    if (missing.isEmpty())
+        return {};
+    const QString notice = QStringLiteral("Protokół jest niekompletny:") + missing;
+    if (!quiet)
+        Prompt::current().information(notice);
+    return notice;
 }
 
 QList<int> TReportsForm::KindsWithoutColumns() const

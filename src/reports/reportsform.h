@@ -49,8 +49,9 @@ public:
     // A working copy after the report start and the script's start, without a pass.
     std::unique_ptr<report::Engine> PrepareTemplate();
 
-    // Tells what the open protocol lacks (unless quiet) and sets PreviewZoom.
-    void CheckCompleteness(bool quiet);
+    // What the open protocol lacks, as its notice (empty when nothing), told
+    // unless quiet; sets PreviewZoom.
+    QString CheckCompleteness(bool quiet);
     report::PreviewZoom PreviewZoom;
 
     // --- report start ---

@@ -4,7 +4,12 @@
 #include "databasetestsupport.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vorlix;
 using namespace vorlix::test;
@@ -100,6 +105,31 @@ TEST_P(DatabaseRefusalTest, DatabasesNotOursOrAtNoKnownVersionAreRefusedUnchange
     }
 }
 
+TEST_P(DatabaseRefusalTest, ADatabaseOfAnotherProgramGivesOneMessageInOurWords)
+{
+    TestDatabase other = freshDatabase();
+    {
+        QSqlDatabase db = openDatabase(other);
+        ASSERT_TRUE(ExecSql(db, QStringLiteral("CREATE TABLE photos (id INTEGER, name TEXT)")));
+        db.close();
+    }
+    ScriptedPrompt prompt;
+    auto module = makeModule();
+    prompt.expectNotice(QStringLiteral("To nie jest baza danych programu VORLIX+:\n"));
+    EXPECT_EQ(connectStored(*module, other), 0);
+    EXPECT_FALSE(module->Connected());
+    ASSERT_EQ(prompt.log().size(), 1) << prompt.log().join(QStringLiteral(" | ")).toStdString();
+    // The driver's text beneath.
+    EXPECT_TRUE(prompt.log().front().contains(QStringLiteral("settings"))) << prompt.log().front().toStdString();
+    QSqlDatabase db = openDatabase(other);
+    EXPECT_EQ(one(db, dialect() == Dialect::File
+                          ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")
+                          : QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                           "table_schema = current_schema()")),
+        QStringLiteral("1"));
+    db.close();
+}
+
 VORLIX_ON_BOTH_DIALECTS(DatabaseRefusalTest);
 
 TEST_P(DamagedFileTest, DamagedFilesAreRefusedUntouchedWithOneMessage)
@@ -188,6 +218,35 @@ TEST_P(DamagedFileTest, AFailedVersionStoreNamesTheVersionTheFileHolds)
     EXPECT_FALSE(module->Connected());
     EXPECT_EQ(prompt.log().size(), 1);
     EXPECT_EQ(checksum(where.file), before);
+}
+
+TEST_P(DamagedFileTest, AFileInAReadOnlyFolderIsRefusedNamingTheFolder)
+{
+    const TestDatabase good = databaseAt743();
+    const QString folder = m_dir.filePath(QStringLiteral("read-only"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TestDatabase where = good;
+    where.file = folder + QStringLiteral("/base.mdb");
+    ASSERT_TRUE(QFile::copy(good.file, where.file));
+    const QByteArray before = checksum(where.file);
+    // Readable by anybody, the folder writable by nobody; root's rights over
+    // files are dropped for the open, as an ordinary user has none.
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(where.file).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    ScriptedPrompt prompt;
+    auto module = makeModule();
+    prompt.expectNotice(QStringLiteral("Folder bazy danych jest tylko do odczytu: ") + folder);
+    const uid_t previous = ::geteuid() == 0 ? uid_t(::setfsuid(65534)) : ::geteuid();
+    const int result = connectStored(*module, where);
+    if (::geteuid() == 0)
+        ::setfsuid(previous);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(module->Connected());
+    EXPECT_EQ(prompt.log().size(), 1) << prompt.log().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(checksum(where.file), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("base.mdb") });
 }
 
 INSTANTIATE_TEST_SUITE_P(

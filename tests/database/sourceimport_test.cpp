@@ -288,9 +288,91 @@ EXPECT_EQ(import.ImportProtocol(1, 0, 0), -1);
 EXPECT_TRUE(import.LastError().contains(QStringLiteral("injected"))) << import.LastError().toStdString();
 EXPECT_TRUE(import.ImportedIds.isEmpty());
 EXPECT_EQ(value(tables), before);
-// A protocol no longer in the source writes nothing.
+// A protocol no longer in the source writes nothing and says why.
 EXPECT_EQ(import.ImportProtocol(999, 0, 0), -1);
+EXPECT_EQ(import.LastError(), QStringLiteral("Protokołu nie ma w bazie źródłowej."));
 EXPECT_EQ(value(tables), before);
+}
+
+TEST_P(SourceImportTest, DamagedOrForeignSourcesAreRefusedWithOneMessageNamingThem)
+{
+    const QString tables = QStringLiteral("SELECT (SELECT count(*) FROM prot) || '/' || (SELECT count(*) FROM "
+                                          "customers) || '/' || (SELECT count(*) FROM settings)");
+    const QString before = value(tables);
+    TbckDataProt source(settings, module.get());
+    if (dialect() == Dialect::Server) {
+        PgServer* server = PgServer::instance();
+        const QString other = server->createDatabase();
+        execOnSource(other, QStringLiteral("CREATE TABLE photos (id INTEGER, name TEXT)"));
+        prompt.expectNotice(QStringLiteral("To nie jest baza danych programu VORLIX+:\n") + shownName(other));
+        EXPECT_FALSE(openSource(source, other));
+        EXPECT_FALSE(source.IsOpen());
+        EXPECT_EQ(prompt.log().size(), 1);
+        EXPECT_EQ(value(tables), before);
+        return;
+    }
+    const QString good = sourceFile(true);
+    QByteArray bytes;
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    int protRoot = 0;
+    {
+        QSqlDatabase s = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("root"));
+        s.setDatabaseName(good);
+        ASSERT_TRUE(s.open());
+        protRoot = SelectValue(s, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'prot'"))
+                       ->toInt();
+        s.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("root"));
+    const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+    QByteArray oneByte = bytes;
+    oneByte[qsizetype(protRoot - 1) * pageSize] = '\x00';
+    QByteArray foreign;
+    {
+        const QString path = m_sourceDir.filePath(QStringLiteral("photos.db"));
+        QSqlDatabase s = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        s.setDatabaseName(path);
+        ASSERT_TRUE(s.open());
+        ASSERT_TRUE(ExecSql(s, QStringLiteral("CREATE TABLE photos (id INTEGER, name TEXT)")));
+        s.close();
+        s = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        foreign = f.readAll();
+    }
+    const char* damaged = "Plik bazy danych jest uszkodzony i nie może zostać otwarty:";
+    const char* notOurs = "To nie jest baza danych programu VORLIX+:";
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* message;
+    } cases[] = {
+        { "first 8 KB.mdb", bytes.left(8192), damaged },
+        { "one byte.mdb", oneByte, damaged },
+        { "another program.mdb", foreign, notOurs },
+        { "text.mdb", QByteArray("just some text"), notOurs },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_sourceDir.filePath(QString::fromUtf8(c.name));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        prompt.expectNotice(QString::fromUtf8(c.message) + QLatin1Char('\n') + path);
+        const int shown = int(prompt.log().size());
+        EXPECT_FALSE(source.OpenSourceDatabase(path));
+        EXPECT_FALSE(source.IsOpen());
+        EXPECT_EQ(prompt.log().size(), shown + 1);
+        EXPECT_EQ(checksum(path), QCryptographicHash::hash(c.content, QCryptographicHash::Sha256));
+        EXPECT_EQ(value(tables), before);
+    }
 }
 
 VORLIX_ON_BOTH_DIALECTS(SourceImportTest);

@@ -1,6 +1,9 @@
 #include "fuzzsupport.h"
 
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
 
 namespace vorlix::fuzz
 {
@@ -17,6 +20,23 @@ std::mt19937 Generator(const char* target)
     const QByteArray seed = QByteArray(target) + qgetenv("VORLIX_FUZZ_SEED");
     std::seed_seq sequence(seed.begin(), seed.end());
     return std::mt19937(sequence);
+}
+
+QString TableCounts(const QSqlDatabase& db)
+{
+    QStringList tables;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    while (q.next())
+        tables << q.value(0).toString();
+    QStringList counts;
+    for (const QString& table : tables) {
+        // Names from the database's own catalogue, quoted.
+        QSqlQuery c(db);
+        c.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(QString(table).replace('"', QLatin1String("\"\""))));
+        counts << table + QLatin1Char(':') + (c.next() ? c.value(0).toString() : c.lastError().text());
+    }
+    return counts.join(QLatin1Char('\n'));
 }
 
 QByteArray Mutate(const QByteArray& seed, std::mt19937& rng)

@@ -7,6 +7,7 @@
 #include "base/prompt.h"
 
 #include <QByteArray>
+#include <QSqlDatabase>
 #include <QString>
 
 #include <random>
@@ -30,6 +31,9 @@ QByteArray Mutate(const QByteArray& seed, std::mt19937& rng);
 QByteArray RandomBytes(std::mt19937& rng, int size);
 
 QByteArray ReadFile(const QString& path);
+// Every table of an SQLite database with its row count: "name:count" lines,
+// so a refused input is seen to have changed nothing.
+QString TableCounts(const QSqlDatabase& db);
 QString Fixture(const QString& relative); // under tests/fixtures
 QString Reproducer(const QString& name); // under tests/fuzz/reproducers
 

@@ -264,12 +264,13 @@ TEST_P(Documents, CompletenessListsWhatIsMissingAndSetsTheZoom)
     const int a = addProtocolA();
     auto form = makeForm();
     ASSERT_TRUE(form->OpenReportData(bare));
-    prompt.expectNotice(
-        QString::fromUtf8("Uwagi do Protokołu:\n - nie podano przyrządów pomiarowych\n"
-                          " - nie podano terminu następnych pomiarów\n - nie podano wykonawców pomiaru"));
-    form->CheckCompleteness(false);
+    const QString notice = QStringLiteral("Uwagi do Protokołu nr ") + form->ProtocolNumber()
+        + QString::fromUtf8(":\n - nie podano przyrządów pomiarowych\n"
+                            " - nie podano terminu następnych pomiarów\n - nie podano wykonawców pomiaru");
+    prompt.expectNotice(notice);
+    EXPECT_EQ(form->CheckCompleteness(false), notice);
     EXPECT_TRUE(prompt.allConsumed());
-    form->CheckCompleteness(true); // quiet: nothing shown
+    EXPECT_EQ(form->CheckCompleteness(true), notice); // quiet: nothing shown
 
     ASSERT_TRUE(form->OpenReportData(a));
     const struct {

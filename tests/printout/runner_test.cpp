@@ -2,6 +2,7 @@
 
 #include "base/appservices.h"
 #include "printout/printoutrunner.h"
+#include "shell/protexport.h"
 #include "reportengine/previewmodel.h"
 
 #include <QDir>
@@ -228,6 +229,52 @@ TEST_P(Runner, ABatchPrintsMarksAndSummarisesOnce)
     EXPECT_EQ(stopped.printed.size(), 1);
     EXPECT_EQ(app.marked, QList<int>({ a }));
     EXPECT_EQ(printed(c), 0);
+}
+
+TEST_P(Runner, ABatchToOnePdfFileWritesAFilePerProtocolAndMarksOnlyWhatWasWritten)
+{
+    const int a = addProtocolA();
+    const int b = addProtocolB();
+    const int c = addProtocolC();
+    BatchApp app(*module);
+    PrintoutRunner runner(*module, settings);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(QStringLiteral("wszystkie.pdf")));
+    // One summary names the files and the folder and lists each incomplete protocol's notice.
+    prompt.expectNotice(QStringLiteral("Zapisano pliki PDF: 3 w folderze ") + QDir::toNativeSeparators(m_dir.path()));
+    const auto result = runner.PrintBatch({ a, b, c }, printer, PrintOptions {}, app);
+    ASSERT_EQ(prompt.log().size(), 1) << prompt.log().join('|').toStdString();
+    const QString summary = prompt.log().front();
+    for (const char* line : { "Uwagi do Protokołu nr 13/2024:", "Uwagi do Protokołu nr 14/2024:" })
+        EXPECT_TRUE(summary.contains(QString::fromUtf8(line))) << line << summary.toStdString();
+    EXPECT_FALSE(summary.contains(QStringLiteral("nr 12/2024:")));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("wszystkie.pdf"))));
+    EXPECT_EQ(printer.outputFileName(), path(QStringLiteral("wszystkie.pdf")));
+    // Each file holds its own protocol (C prints no number of its own on its pages).
+    const struct {
+        const char* number;
+        const char* text;
+    } files[] = { { "12/2024", "12/2024" }, { "13/2024", "13/2024" }, { "14/2024", "Obwód C przy korzeniu" } };
+    for (const auto& f : files) {
+        const QString file = path(ProtExport::FileNameOf(QLatin1String(f.number), QStringLiteral(".pdf")));
+        EXPECT_TRUE(result.files.contains(file)) << f.number;
+        EXPECT_TRUE(test::PdfText(file).contains(QString::fromUtf8(f.text))) << f.number;
+    }
+    EXPECT_EQ(app.marked, QList<int>({ a, b, c }));
+
+    // A file that cannot be written: that protocol failed and stays unmarked.
+    exec(QStringLiteral("UPDATE prot SET printed = 0"));
+    app.marked.clear();
+    const QString blocked = path(ProtExport::FileNameOf(QStringLiteral("13/2024"), QStringLiteral(".pdf")));
+    ASSERT_TRUE(QFile::remove(blocked));
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    prompt.expectNotice(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."));
+    const auto second = runner.PrintBatch({ a, b, c }, printer, PrintOptions {}, app);
+    EXPECT_EQ(second.files.size(), 2);
+    EXPECT_EQ(app.marked, QList<int>({ a, c }));
+    EXPECT_EQ(printed(b), 0);
+    EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("13/2024"))) << prompt.log().last().toStdString();
 }
 
 TEST_P(Runner, ExportWritesTheFormatOfTheExtensionAndReplacesOnlyWhenComplete)

@@ -6,7 +6,7 @@
 #include "protocol/gridtext.h"
 #include "protocol/rowops.h"
 #include "protocol/tablecalc.h"
-#include "protocoltest.h"
+#include "protocolrowstest.h"
 #include "verdicts/reading.h"
 
 #include <gtest/gtest.h>
@@ -86,44 +86,27 @@ TEST(GridText, ShiftOneCyclesTheMarkersAndShiftTwoTogglesMeets)
     EXPECT_EQ(ToggleMeets(-1.0), verdicts::MarkMeets);
 }
 
-class TableCalcTest : public ProtocolTest
+class TableCalcTest : public ProtocolRowsTest
 {
 protected:
     void SetUp() override
     {
-        ProtocolTest::SetUp();
+        ProtocolRowsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        settings.AppendMeas = 1;
-        settings.AutoLpCalculate = true;
-        data = openProtocol();
-        ASSERT_TRUE(data);
-        rows = data->m_values_client;
         ops = std::make_unique<MeasRowOps>(*data);
     }
     void TearDown() override
     {
         ops.reset();
-        data.reset();
-        ProtocolTest::TearDown();
+        ProtocolRowsTest::TearDown();
     }
-    // A new table of the kind directly under the root, shown.
+    // The first table of its kind: shown alone and empty.
     void showNewTable(int kind)
     {
-        const int node = data->AddStructNode(QStringLiteral("T"), kind, rootId, 1000, 0, 0, 0);
-        ASSERT_GT(node, 0);
-        ASSERT_TRUE(data->prot_struct_client->Locate("id", node));
+        ProtocolRowsTest::showNewTable(kind);
         ASSERT_EQ(data->prot_client->FieldByName("kind_filter").AsInteger(), kind);
         ASSERT_TRUE(rows->IsEmpty());
-    }
-    // Appends a row at the end with these values.
-    void add(bool group, const QVariantMap& values)
-    {
-        rows->Last();
-        ASSERT_TRUE(ops->InsertBelow(group));
-        for (auto it = values.begin(); it != values.end(); ++it)
-            rows->FieldByName(it.key()).SetValue(it.value());
-        ASSERT_TRUE(rows->Post());
     }
     QVariant groupValue(int groupNo, const char* field)
     {
@@ -142,8 +125,6 @@ protected:
         return values;
     }
 
-    std::unique_ptr<TPData> data;
-    SqlDataSet* rows = nullptr;
     std::unique_ptr<MeasRowOps> ops;
 };
 

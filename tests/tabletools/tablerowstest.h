@@ -2,8 +2,7 @@
 // The table tools' fixture: a protocol's real modules with its seeded kind 4
 // table shown, and the editor's grid as the tools see it.
 
-#include "protocol/rowops.h"
-#include "protocoltest.h"
+#include "protocolrowstest.h"
 #include "tabletools/measmnip.h"
 
 #include <gtest/gtest.h>
@@ -52,19 +51,14 @@ private:
     DataSet& m_rows;
 };
 
-class MeasMnipTest : public ProtocolTest
+class MeasMnipTest : public ProtocolRowsTest
 {
 protected:
     void SetUp() override
     {
-        ProtocolTest::SetUp();
+        ProtocolRowsTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        settings.AppendMeas = 1;
-        settings.AutoLpCalculate = true;
-        data = openProtocol();
-        ASSERT_TRUE(data);
-        rows = data->m_values_client;
         ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));
         grid = std::make_unique<TestGrid>(*rows);
         tools = std::make_unique<MeasMnip>(*data, *grid);
@@ -73,25 +67,14 @@ protected:
     {
         tools.reset();
         grid.reset();
-        data.reset();
-        ProtocolTest::TearDown();
+        ProtocolRowsTest::TearDown();
     }
     void showNewTable(int kind)
     {
-        const int node = data->AddStructNode(QStringLiteral("T"), kind, rootId, 1000, 0, 0, 0);
-        ASSERT_GT(node, 0);
-        ASSERT_TRUE(data->prot_struct_client->Locate("id", node));
+        ProtocolRowsTest::showNewTable(kind);
         grid->selected.clear();
     }
-    void add(const QVariantMap& values)
-    {
-        MeasRowOps ops(*data);
-        rows->Last();
-        ASSERT_TRUE(ops.InsertBelow(values.value("isgroup").toInt() == 1));
-        for (auto it = values.begin(); it != values.end(); ++it)
-            rows->FieldByName(it.key()).SetValue(it.value());
-        ASSERT_TRUE(rows->Post());
-    }
+    void add(const QVariantMap& values) { ProtocolRowsTest::add(values.value("isgroup").toInt() == 1, values); }
     QVariant id(int row) const { return rows->ValueAt(row, rows->FieldByName("id").Index()); }
     QStringList column(const char* name) const
     {
@@ -109,8 +92,6 @@ protected:
             grid->selected << id(r);
     }
 
-    std::unique_ptr<TPData> data;
-    SqlDataSet* rows = nullptr;
     std::unique_ptr<TestGrid> grid;
     std::unique_ptr<MeasMnip> tools;
 };

@@ -268,65 +268,92 @@ void TImportFromVorlixDlg::OpenVorlixBck()
 void TImportFromVorlixDlg::ImportProtList()
 {
     QList<int> ids;
+    QStringList numbers;
     const QModelIndex current = bckProtGrid->currentIndex();
     auto* selection = bckProtGrid->selectionModel();
     if (current.isValid() && !selection->isRowSelected(current.row(), QModelIndex()))
         selection->select(current, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    for (const QModelIndex& row : selection->selectedRows())
+    for (const QModelIndex& row : selection->selectedRows()) {
         ids << row.data(IdRole).toInt();
+        numbers << row.data(Qt::DisplayRole).toString();
+    }
+    if (ids.isEmpty())
+        return;
     ProtProgress->setRange(0, qMax(1, int(ids.size())));
     ProtectionsAdded = false;
     CustomersAdded = false;
-    if (!ids.isEmpty() && !StopRequested) {
-        m_importing = true;
-        DlgPageControl->setCurrentIndex(1);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        SourceImport import(m_target, m_source);
-        import.StopRequested = [this] { return StopRequested;
+    StopRequested = false;
+    m_closeAsked = false;
+    m_importing = true;
+    DlgPageControl->setCurrentIndex(1);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    SourceImport import(m_target, m_source);
+    import.StopRequested = [this] { return StopRequested; };
+    import.Progress = [this](int position, int maximum) {
+        ValuesProgress->setRange(0, qMax(1, maximum));
+        ValuesProgress->setValue(qMin(position, maximum));
+        QApplication::processEvents();
     };
-    import.Progress = [this](int position, int maximum) { ValuesProgress->setRange(0, qMax(1, maximum));
-    ValuesProgress->setValue(qMin(position, maximum));
-    QApplication::processEvents();
-};
-const int status = ComboBoxNewStatus->currentData().toInt();
-for (int i = 0; i < ids.size() && !StopRequested; ++i) {
-    ProtProgress->setFormat(LoadStr(21680) + QStringLiteral(" %1/%2").arg(i + 1).arg(ids.size()));
-    ProtProgress->setValue(i + 1);
-    QApplication::processEvents();
-    const int number
-        = CheckBoxNewNumber->isChecked() ? m_target.LastProtocolNumberOfYear(QDate::currentDate()) : 0;
-    if (import.ImportProtocol(ids[i], number, status > 0 ? status : 0) < 0 && !import.LastError().isEmpty())
-        Prompt::current().error(QCoreApplication::translate(
-                                    "vorlix::TImportFromVorlixDlg", "Nie udało się zaimportować protokołu."),
-            import.LastError());
-    if (import.Declined)
-        StopRequested = true;
-}
-QApplication::restoreOverrideCursor();
-ImportedIds << import.ImportedIds;
-CustomersAdded = import.CustomersAdded;
-ProtectionsAdded = import.ProtectionsAdded;
-if (ProtectionsAdded) {
-    for (SqlDataSet* ds : { m_target.protections_sql, m_target.protectionschar_sql })
-        if (ds->Active())
-            ds->Refresh();
-    m_target.NotifyProtectionsChanged();
-}
-if (CustomersAdded)
-    for (SqlDataSet* ds : { m_target.customers_sql, m_target.objects_sql })
-        if (ds->Active())
-            ds->Refresh();
-if (m_target.protlist_sql->Active())
-    m_target.ReopenAndLocate(*m_target.protlist_sql, QStringLiteral("id"));
-m_importing = false;
-}
-DlgPageControl->setCurrentIndex(0);
-accept();
+    const int status = ComboBoxNewStatus->currentData().toInt();
+    QStringList failures;
+    int tried = 0;
+    for (; tried < ids.size() && !StopRequested; ++tried) {
+        ProtProgress->setFormat(LoadStr(21680) + QStringLiteral(" %1/%2").arg(tried + 1).arg(ids.size()));
+        ProtProgress->setValue(tried + 1);
+        QApplication::processEvents();
+        const int number
+            = CheckBoxNewNumber->isChecked() ? m_target.LastProtocolNumberOfYear(QDate::currentDate()) : 0;
+        if (import.ImportProtocol(ids[tried], number, status > 0 ? status : 0) < 0
+            && !import.LastError().isEmpty())
+            failures << numbers[tried] + QStringLiteral(": ") + import.LastError();
+        if (import.Declined)
+            StopRequested = true;
+    }
+    QApplication::restoreOverrideCursor();
+    ImportedIds << import.ImportedIds;
+    CustomersAdded = import.CustomersAdded;
+    ProtectionsAdded = import.ProtectionsAdded;
+    if (ProtectionsAdded) {
+        for (SqlDataSet* ds : { m_target.protections_sql, m_target.protectionschar_sql })
+            if (ds->Active())
+                ds->Refresh();
+        m_target.NotifyProtectionsChanged();
+    }
+    if (CustomersAdded)
+        for (SqlDataSet* ds : { m_target.customers_sql, m_target.objects_sql })
+            if (ds->Active())
+                ds->Refresh();
+    if (m_target.protlist_sql->Active())
+        m_target.ReopenAndLocate(*m_target.protlist_sql, QStringLiteral("id"));
+    m_importing = false;
+    DlgPageControl->setCurrentIndex(0);
+
+    // Anything short of all imported is told once, each failure with its protocol's number.
+    const int imported = int(import.ImportedIds.size());
+    const int skipped = int(ids.size()) - imported - int(failures.size());
+    if (imported < ids.size()) {
+        const QString summary
+            = tr("Zaimportowano protokołów: %1 z %2.").arg(imported).arg(ids.size())
+            + (skipped > 0 ? QLatin1Char('\n') + tr("Pominięto (przerwano): %1").arg(skipped) : QString())
+            + (failures.isEmpty() ? QString()
+                                  : QLatin1Char('\n') + tr("Nie zaimportowano: %1").arg(failures.size()));
+        if (failures.isEmpty())
+            Prompt::current().information(summary);
+        else
+            Prompt::current().error(summary, failures.join(QLatin1Char('\n')));
+    }
+    StopRequested = false;
+    // Nothing imported is no success: the list stays open unless its closing was asked for.
+    if (imported > 0)
+        accept();
+    else if (m_closeAsked)
+        QDialog::reject();
 }
 
 void TImportFromVorlixDlg::reject()
 {
     StopRequested = true;
+    m_closeAsked = m_importing;
     // An import under way ends after its row; the dialog closes after it.
     if (!m_importing)
         QDialog::reject();
@@ -335,9 +362,10 @@ void TImportFromVorlixDlg::reject()
 void TImportFromVorlixDlg::closeEvent(QCloseEvent* event)
 {
     StopRequested = true;
-    if (m_importing)
+    if (m_importing) {
+        m_closeAsked = true;
         event->ignore();
-    else
+    } else
         QDialog::closeEvent(event);
 }
 

@@ -81,6 +81,7 @@ private:
     TDataProt& m_target;
     TbckDataProt& m_source;
     bool m_importing = false;
+    bool m_closeAsked = false; // Close pressed during an import
 };
 
 // The protocol list's import entry: asks for the source (a file or a server

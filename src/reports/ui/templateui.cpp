@@ -22,8 +22,8 @@ namespace
     }
 
     // Opens and checks one protocol; the reason goes to error when it is not printable.
-    bool OpenChecked(
-        TReportsForm& form, int id, const QStringList& printKinds, QString& error, bool* missing = nullptr)
+    bool OpenChecked(TReportsForm& form, int id, const QStringList& printKinds, QString& error,
+        bool* missing = nullptr, QString* notice = nullptr)
     {
         if (!form.OpenReportData(id, printKinds)) {
             error = form.RunErrors.join(QStringLiteral("; "));
@@ -35,7 +35,9 @@ namespace
             error = QStringLiteral("Protokół (id %1) nie istnieje w bazie danych.").arg(id);
             return false;
         }
-        form.CheckCompleteness(false);
+        const QString lacks = form.CheckCompleteness(notice != nullptr);
+        if (notice)
+            *notice = lacks;
         return true;
     }
 
@@ -69,7 +71,11 @@ namespace
         Opened Open(int id, QString& job, QString& error) override
         {
             bool missing = false;
-            const bool ok = OpenChecked(m_form, id, m_printKinds, error, &missing);
+            const bool ok = OpenChecked(m_form, id, m_printKinds, error, &missing, &m_notice);
+            // Collected with others at the end: the notice names its protocol.
+            if (ok && !m_notice.isEmpty())
+                m_notice.replace(QStringLiteral("Protokół jest"),
+                    QStringLiteral("Protokół nr %1 jest").arg(m_form.ProtocolNumber()));
             if (missing) {
                 job = QStringLiteral("Protokół");
                 error = QStringLiteral("nie istnieje w bazie danych.");
@@ -81,9 +87,12 @@ namespace
         // A fresh report per protocol: every preparation starts from the template.
         std::unique_ptr<Engine> Prepare() override { return m_form.PrepareReport(); }
         QStringList Errors() const override { return m_form.RunErrors; }
+        QString Number() const override { return m_form.ProtocolNumber(); }
+        QString Notice() const override { return m_notice; }
 
     private:
         TReportsForm& m_form;
+        QString m_notice;
         const QStringList& m_printKinds;
     };
 

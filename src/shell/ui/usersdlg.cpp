@@ -273,8 +273,13 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
             m_users->Next();
     });
     connect(InsertBtn, &QToolButton::clicked, this, [this] {
+        // The grids follow the new row; their own row change must not move
+        // the dataset off it (the inserted row shifts their current index).
+        m_inserting = true;
         if (m_users->Active())
             m_users->Insert();
+        SelectCurrentRow();
+        m_inserting = false;
         FillEditors();
     });
     connect(DeleteBtn, &QToolButton::clicked, this, [this] {
@@ -302,7 +307,8 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     for (QTableView* grid : { UsersListDBGrid, UsersXDBGrid })
         connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (current.isValid() && m_users->RecNo() != current.row() + 1 && m_users->CheckBrowseMode())
+                if (!m_inserting && current.isValid() && m_users->RecNo() != current.row() + 1
+                    && m_users->CheckBrowseMode())
                     m_users->SetRecNo(current.row() + 1);
             });
 }

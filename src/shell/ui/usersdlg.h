@@ -115,6 +115,7 @@ private:
     QString m_search;
     bool m_activeOnly = true;
     bool m_filling = false;
+    bool m_inserting = false; // "+" under way: the grids follow the dataset, not the other way
 };
 
 } // namespace vorlix

@@ -123,6 +123,45 @@ TEST_P(ImportFromVorlixDlgTest, ListsSearchesAndImportsTheSelection)
     EXPECT_TRUE(dialog.CustomersAdded);
 }
 
+TEST_P(ImportFromVorlixDlgTest, FailedProtocolsAreListedWithTheirReasonsAndNoSuccessIsShown)
+{
+    TbckDataProt source(settings);
+    ASSERT_TRUE(chooseSource(source));
+    TImportFromVorlixDlg dialog(*module, source);
+    failOn(QStringLiteral("INSERT"), QStringLiteral("p_nextdates"));
+    dialog.bckProtGrid->selectAll();
+    // One summary; each failure with its protocol's number and reason.
+    prompt.expectNotice(QStringLiteral("Zaimportowano protokołów: 1 z 2.\nNie zaimportowano: 1\n12/2023: "));
+    const qsizetype shown = prompt.log().size();
+    dialog.ImportProtList();
+    ASSERT_EQ(prompt.log().size(), shown + 1);
+    EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("injected")));
+    // The deleted protocol "A/7" has no next dates: it arrived, so the summary shows 1 of 2.
+    EXPECT_EQ(dialog.ImportedIds.size(), 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_P(ImportFromVorlixDlgTest, NothingImportedKeepsTheDialogOpen)
+{
+    TbckDataProt source(settings);
+    ASSERT_TRUE(chooseSource(source));
+    TImportFromVorlixDlg dialog(*module, source);
+    dialog.show();
+    failOn(QStringLiteral("INSERT"), QStringLiteral("prot"));
+    dialog.bckProtGrid->selectAll();
+    prompt.expectNotice(QStringLiteral("Zaimportowano protokołów: 0 z 2.\nNie zaimportowano: 2\n"));
+    const qsizetype before = prompt.log().size();
+    dialog.ImportProtList();
+    ASSERT_EQ(prompt.log().size(), before + 1);
+    const QString shown = prompt.log().last();
+    EXPECT_TRUE(shown.contains(QStringLiteral("12/2023: ")) && shown.contains(QStringLiteral("A/7: ")))
+        << shown.toStdString();
+    EXPECT_TRUE(dialog.ImportedIds.isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.DlgPageControl->currentIndex(), 0);
+}
+
 TEST_P(ImportFromVorlixDlgTest, FollowsTheMainWindowAndKeepsItsButtonsPlaced)
 {
     TbckDataProt source(settings);

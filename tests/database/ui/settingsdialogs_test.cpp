@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTableView>
+#include <QToolButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -156,6 +158,32 @@ TEST_P(SettingsDialogsTest, SelectModeSearchesInactiveUsersAndReturnsTheChosenOn
     dlg->show();
     dlg->CancelButton->click();
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
+}
+
+TEST_P(SettingsDialogsTest, TheNewRowIsTheMarkedOneAfterInsert)
+{
+    exec(QStringLiteral("INSERT INTO users (id, lastname, isadmin, notactive) VALUES (23, 'Anna Bis', 4, 0), "
+                        "(24, 'Zenon Ostatni', 4, 0)"));
+    settings.LoginMode = 1; // logins off: the register may be edited
+    settings.LoggedUserLevel = 1;
+    auto dlg = ShowUsers(TUsersDlg::EditPage);
+    ASSERT_TRUE(module->users_sql->Locate(QStringLiteral("id"), 23));
+    ASSERT_TRUE(dlg->InsertBtn->isVisible() && dlg->InsertBtn->isEnabled());
+    dlg->InsertBtn->click();
+    ASSERT_EQ(module->users_sql->State(), DataSetState::Insert);
+    const int row = module->users_sql->RecNo() - 1;
+    QTableView* grid = dlg->UsersListDBGrid;
+    EXPECT_EQ(grid->currentIndex().row(), row);
+    const QModelIndexList selected = grid->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), row);
+    // The marked row is the one the editors show.
+    EXPECT_EQ(grid->model()->index(row, 0).data().toString(), dlg->NameEdit->text());
+    dlg->NameEdit->selectAll();
+    QTest::keyClicks(dlg->NameEdit, QStringLiteral("Nowy Wykonawca"));
+    dlg->PostBtn->click();
+    EXPECT_EQ(grid->currentIndex().data().toString(), QStringLiteral("Nowy Wykonawca"));
+    dlg->OkEditButton->click();
 }
 
 TEST_P(SettingsDialogsTest, UsersListsShowTheirHeadersLinesAndInactiveNames)

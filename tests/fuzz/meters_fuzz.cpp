@@ -3,6 +3,7 @@
 // line that names its command. Seeded, so a failure replays.
 
 #include "base/scriptedseriallink.h"
+#include "fuzzsupport.h"
 #include "meters/fluke.h"
 #include "meters/htitalia.h"
 #include "meters/kyoritsu.h"
@@ -24,8 +25,9 @@ namespace
 class Garbage
 {
 public:
-    explicit Garbage(unsigned seed)
-        : rng_(seed)
+    // Seeded from the target's name and VORLIX_FUZZ_SEED, so a failure replays.
+    explicit Garbage(const char* target)
+        : rng_(vorlix::fuzz::Generator(target))
     {
     }
 
@@ -195,12 +197,12 @@ void expectKeptReply(const TMeter& meter, int cap)
 
 } // namespace
 
-TEST(MeterGarbage, RandomAndCutRepliesThroughEveryDecoder)
+TEST(MetersFuzz, RandomAndCutRepliesThroughEveryDecoder)
 {
-    Garbage g(36);
+    Garbage g("meters-fluke");
     int recognised = 0, decoded = 0,
         htRecognised = 0; // the loop must reach the decoders, not only the rejections
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0, rounds = vorlix::fuzz::CaseCount(3000); round < rounds; ++round) {
         SCOPED_TRACE(round);
         ScriptedSerialLink link;
         link.expect("~ID\r", g.flukeId(), g.below(300));
@@ -257,12 +259,12 @@ TEST(MeterGarbage, RandomAndCutRepliesThroughEveryDecoder)
     EXPECT_GT(htRecognised, 300);
 }
 
-TEST(MeterGarbage, KyoritsuAndMeggerReplies)
+TEST(MetersFuzz, KyoritsuAndMeggerReplies)
 {
-    Garbage g(37);
+    Garbage g("meters-kyoritsu-megger");
     const std::array<int, 8> timeouts { 100, 100, 100, 100, 500, 2000, 500, 500 };
     int decoded = 0, reports = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0, rounds = vorlix::fuzz::CaseCount(3000); round < rounds; ++round) {
         SCOPED_TRACE(round);
         ScriptedSerialLink link;
         link.expect(TKyoritsu::BuildFrame("QD"), g.below(4) ? g.kyoritsuIdentity() : g.bytes(30));
@@ -348,14 +350,14 @@ QString sonelFingerprint(const TSonel& sonel, bool decoded)
 
 } // namespace
 
-TEST(MeterGarbage, SonelReplies)
+TEST(MetersFuzz, SonelReplies)
 {
-    Garbage g(38);
+    Garbage g("meters-sonel");
     static const char* identities[] = { "MIC-100012345", "MIE-50054321", "MRP-12011111", "OR-1 1234;5678",
         "PAT-10 55555", "MPI51177777" };
     static const int models[] = { 5, 6, 7, 9, 10, 16, 17, 20 };
     int recognised = 0, cells = 0, decoded = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0, rounds = vorlix::fuzz::CaseCount(3000); round < rounds; ++round) {
         SCOPED_TRACE(round);
         ScriptedSerialLink link;
         if (g.below(4) == 0)
@@ -434,13 +436,13 @@ QString metrelFingerprint(const TMetrel& m, bool decoded)
 
 } // namespace
 
-TEST(MeterGarbage, MetrelReplies)
+TEST(MetersFuzz, MetrelReplies)
 {
-    Garbage g(39);
+    Garbage g("meters-metrel");
     static const int models[]
         = { 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1009, 107, 108, 110, 112, 116, 201, 401 };
     int recognised = 0, decoded = 0, olderDecoded = 0, nodes = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0, rounds = vorlix::fuzz::CaseCount(3000); round < rounds; ++round) {
         SCOPED_TRACE(round);
         ScriptedSerialLink link;
         link.expect("MRD\r", g.metrelId());
