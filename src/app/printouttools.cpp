@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include "shell/ui/keptdialog.h"
+
 #include <QPointer>
 #include <QUrl>
 
@@ -31,8 +33,9 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
         TDataProt* db = database();
         if (!db)
             return;
-        if (!*dialog || &(*dialog)->DataProt() != db)
-            *dialog = new reports::TProtPrintDlg(*db, form.Settings, form.PrintKinds, &form);
+        if (*dialog && &(*dialog)->DataProt() != db)
+            delete dialog->data();
+        KeptDialog(*dialog, [&form, db] { return new reports::TProtPrintDlg(*db, form.Settings, form.PrintKinds, &form); });
         printout::PrintProtocolsWithBuilder(*db, form.Settings, form, ids, reports::ProtPrintDialogAsk(**dialog));
     };
     services.previewWithBuilder = [preview](int id) { preview(nullptr, id); };

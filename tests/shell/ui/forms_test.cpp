@@ -195,6 +195,10 @@ TEST_F(FormsTest, MainWindowOnTheRealModule)
     EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
     ASSERT_NE(form.DataProt(), nullptr);
     EXPECT_TRUE(form.DataProt()->Connected());
+    // A small screen: the window takes 800 x 600 and everything still fits.
+    EXPECT_LE(form.minimumSizeHint().width(), 800);
+    EXPECT_TRUE(FormIsClean(form, QSize(800, 600)));
+    EXPECT_EQ(form.size(), QSize(800, 600));
 }
 
 // Switched in the main window, the shell's forms come in English and German
