@@ -175,10 +175,13 @@ private:
         m_closing << modal;
         Settle(300);
         Save(modal, m_shots++ == 0 ? m_name : QStringLiteral("%1-%2").arg(m_name).arg(m_shots));
+        const QPointer<QWidget> closed(modal);
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
+        // A dialog kept for the run comes again in the next pass.
+        m_closing.removeAll(closed);
         m_closing.removeAll(nullptr);
     }
 
