@@ -373,6 +373,7 @@ TEST_P(EditorActionsTest, StructureClipboardBetweenProtocols)
     EXPECT_EQ(pasted->NodeType(), 1001);
     ASSERT_EQ(pasted->ChildCount(), 1);
     EXPECT_EQ(pasted->Child(0)->NodeType(), 4);
+    prompt.expectAsk(QStringLiteral("nie ma wybranego klienta ani obiektu"), Prompt::Yes);
     target->ProtEditSaveActionExecute();
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p AND type_id = 4"),
                   { { "p", other } }),

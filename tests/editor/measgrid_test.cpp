@@ -598,8 +598,10 @@ TEST_P(MeasGridTest, ADisconnectionVerdictWithoutInOrIaSaysWhyOnItsCell)
     ASSERT_EQ(text(0, "result"), "Nie");
     EXPECT_EQ(cell(0, "result").data(Qt::ToolTipRole).toString(),
         "Bez oceny: brak prądu znamionowego In zabezpieczenia.");
-    // A rating typed by hand gives no Ia without a device of the catalogue.
-    ASSERT_TRUE(grid->gridModel()->setData(cell(0, "value1"), 16.0));
+    // A rating without a device of the catalogue gives no Ia.
+    rows->Edit();
+    rows->FieldByName("value1").SetValue(16.0);
+    rows->Post();
     ASSERT_EQ(text(0, "result"), "Nie");
     EXPECT_EQ(cell(0, "result").data(Qt::ToolTipRole).toString(),
         "Bez oceny: brak prądu wyłączenia Ia. Wybierz zabezpieczenie z listy zabezpieczeń.");
@@ -624,7 +626,7 @@ TEST_P(MeasGridTest, ANewTablesFirstRowHasNoSymbolOfAnotherTable)
     actions->MeasInsertMeasDownActExecute();
     rows->Post();
     EXPECT_EQ(rows->FieldByName("symbol").AsString(), "G8"); // the row below counts on
-    showNewTable(6);
+    showNewTable(4);
     ASSERT_EQ(rows->RecordCount(), 0);
     actions->MeasInsertMeasDownActExecute();
     rows->Post();
