@@ -6354,7 +6354,7 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     </message>
     <message>
         <source>Typ zabezpieczenia</source>
-        <translation>Typ der Schutzeinrichtung</translation>
+        <translation>Schutzorgan</translation>
     </message>
     <message>
         <source>Typ</source>
@@ -6362,7 +6362,7 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     </message>
     <message>
         <source>Prąd znamionowy zabezpieczenia</source>
-        <translation>Bemessungsstrom der Schutzeinrichtung</translation>
+        <translation>Bemessungsstrom des Schutzorgans</translation>
     </message>
     <message>
         <source>Prąd zapewniający wyłączenie w wymaganym czasie</source>
