@@ -2,10 +2,13 @@
 # Starts the program under Xvfb on a fresh database and writes a PNG of the
 # main window, of each page and of each dialog reachable from its menus, for
 # a person to look at. Settings and database live in a throwaway home.
-# usage: tools/screenshots.sh [folder]   (default: build/screenshots)
+# Given "en" or "de", the program switches to that language while it runs,
+# after every page and dialog was made once in Polish.
+# usage: tools/screenshots.sh [folder] [pl|en|de]   (default: build/screenshots, pl)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/build/screenshots}")
+language=${2:-pl}
 dir="$root/build/release"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 if [ ! -f "$dir/build.ninja" ]; then
@@ -19,4 +22,4 @@ rm -f "$out"/*.png
 mkdir -p "$out"
 env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
   QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-  xvfb-run -a -s "-screen 0 1280x800x24" "$dir/tools/screenshots/vorlix_screenshots" "$out"
+  xvfb-run -a -s "-screen 0 1280x800x24" "$dir/tools/screenshots/vorlix_screenshots" "$out" "$language"

@@ -4,154 +4,6 @@
 <context>
     <name>vorlix::EditorMenus</name>
     <message>
-        <source>Dodaj  tabelę OGL - Oględziny instalacji elektrycznej</source>
-        <translation>Tabelle OGL hinzufügen - Sichtprüfung der elektrischen Anlage</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę SPR - Sprawdzenie instalacji elektrycznej</source>
-        <translation>Tabelle SPR hinzufügen - Prüfung der elektrischen Anlage</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNC</source>
-        <translation>Tabelle RI-TNC hinzufügen - Isolationswiderstand der Stromkreise einer TN-C-Anlage</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNS</source>
-        <translation>Tabelle RI-TNS hinzufügen - Isolationswiderstand der Stromkreise einer TN-S-Anlage</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte</source>
-        <translation>Tabelle RI-ZWAR hinzufügen - Isolationswiderstand, aktive Leiter kurzgeschlossen</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne wyłączenie zasilania</source>
-        <translation>Tabelle SWZ hinzufügen - Schutz gegen elektrischen Schlag durch automatische Abschaltung</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RCD - Badanie wyłączników różnicowoprądowych</source>
-        <translation>Tabelle RCD hinzufügen - Fehlerstromschutzschalter</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę KABLE - Badanie linii kablowych</source>
-        <translation>Tabelle KABLE hinzufügen - Kabelstrecken</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi</source>
-        <translation>Tabelle ODBRCD hinzufügen - Durch Fehlerstromschutzschalter geschützte Geräte</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów</source>
-        <translation>Tabelle ODGR hinzufügen - Blitzschutzanlagen und Erder</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę UZIOM - Badanie rezystancji uziemienia</source>
-        <translation>Tabelle UZIOM hinzufügen - Erdungswiderstand</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń wyrównawczych</source>
-        <translation>Tabelle POCHR hinzufügen - Durchgängigkeit der Schutzleiter einschließlich Potentialausgleich</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę PAT - Badanie urządzeń przenośnych</source>
-        <translation>Tabelle PAT hinzufügen - Ortsveränderliche Geräte</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę OSW - Badanie natężenia oświetlenia</source>
-        <translation>Tabelle OSW hinzufügen - Beleuchtungsstärke</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego</source>
-        <translation>Tabelle OSWT hinzufügen - Betriebsdauer der Notbeleuchtung</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę OSWL - Badanie luminacji dróg</source>
-        <translation>Tabelle OSWL hinzufügen - Straßenleuchtdichte</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji</source>
-        <translation>Tabelle RLO hinzufügen - Leiterdurchgängigkeit und niederohmige Widerstände</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę SWZL - Badanie impedancji linii</source>
-        <translation>Tabelle SWZL hinzufügen - Netzimpedanz</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę Ro - Badanie rezystywności gruntu</source>
-        <translation>Tabelle Ro hinzufügen - Spezifischer Erdwiderstand</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych</source>
-        <translation>Tabelle RIURZ hinzufügen - Isolationswiderstand elektrischer Betriebsmittel</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian</source>
-        <translation>Tabelle RI-PODL hinzufügen - Isolationswiderstand von Fußböden und Wänden</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym</source>
-        <translation>Tabelle ENARZ hinzufügen - Handgeführte Elektrowerkzeuge</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę SPAW - Badanie spawarek elektrycznych</source>
-        <translation>Tabelle SPAW hinzufügen - Elektroschweißgeräte</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę LAN - Badanie instalacji strukturalnych LAN</source>
-        <translation>Tabelle LAN hinzufügen - Strukturierte LAN-Verkabelung</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę STYCZ - Badanie styczników i przekaźników</source>
-        <translation>Tabelle STYCZ hinzufügen - Schütze und Relais</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę WYL - Badanie wyłączników</source>
-        <translation>Tabelle WYL hinzufügen - Leistungsschalter</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego</source>
-        <translation>Tabelle TRRI hinzufügen - Isolationswiderstand eines Öltransformators</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę TRRI - Badanie rezystancji izolacji R60/R15</source>
-        <translation>Tabelle TRRI hinzufügen - Isolationswiderstand R60/R15</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę TRRU - Badanie rezystancji uzwojeń transformatora</source>
-        <translation>Tabelle TRRU hinzufügen - Wicklungswiderstand des Transformators</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę U-KROK - Badanie napięcia rażenia krokowego</source>
-        <translation>Tabelle U-KROK hinzufügen - Schrittspannung</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę U-DOT - Badanie napięcia rażenia dotykowego</source>
-        <translation>Tabelle U-DOT hinzufügen - Berührungsspannung</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę PNK - Próba napięciowa kabla</source>
-        <translation>Tabelle PNK hinzufügen - Spannungsprüfung des Kabels</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę PPE - Badanie sprzętu ochronnego</source>
-        <translation>Tabelle PPE hinzufügen - Schutzausrüstung</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RWEZY - Badanie rezystancji węży nalewczych</source>
-        <translation>Tabelle RWEZY hinzufügen - Widerstand von Füllschläuchen</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę PV - Badanie instalacji fotowoltaicznych</source>
-        <translation>Tabelle PV hinzufügen - Photovoltaikanlagen</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę AKU - Badanie akumulatorów</source>
-        <translation>Tabelle AKU hinzufügen - Akkumulatoren</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę BKR - Badanie baterii kondensatorów</source>
-        <translation>Tabelle BKR hinzufügen - Kondensatorbatterien</translation>
-    </message>
-    <message>
         <source>Dodaj pomiar poniżej</source>
         <translation>Messung darunter hinzufügen</translation>
     </message>
@@ -322,6 +174,154 @@
     <message>
         <source>Urządzanie elektryczne</source>
         <translation>Elektrische Betriebsmittel</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę OGL - Oględziny instalacji elektrycznej</source>
+        <translation>Tabelle OGL hinzufügen - Sichtprüfung der elektrischen Anlage</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę SPR - Sprawdzenie instalacji elektrycznej</source>
+        <translation>Tabelle SPR hinzufügen - Prüfung der elektrischen Anlage</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNC</source>
+        <translation>Tabelle RI-TNC hinzufügen - Isolationswiderstand der Stromkreise einer TN-C-Anlage</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNS</source>
+        <translation>Tabelle RI-TNS hinzufügen - Isolationswiderstand der Stromkreise einer TN-S-Anlage</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte</source>
+        <translation>Tabelle RI-ZWAR hinzufügen - Isolationswiderstand, aktive Leiter kurzgeschlossen</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne wyłączenie zasilania</source>
+        <translation>Tabelle SWZ hinzufügen - Schutz gegen elektrischen Schlag durch automatische Abschaltung</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RCD - Badanie wyłączników różnicowoprądowych</source>
+        <translation>Tabelle RCD hinzufügen - Fehlerstromschutzschalter</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę KABLE - Badanie linii kablowych</source>
+        <translation>Tabelle KABLE hinzufügen - Kabelstrecken</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi</source>
+        <translation>Tabelle ODBRCD hinzufügen - Durch Fehlerstromschutzschalter geschützte Geräte</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów</source>
+        <translation>Tabelle ODGR hinzufügen - Blitzschutzanlagen und Erder</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę UZIOM - Badanie rezystancji uziemienia</source>
+        <translation>Tabelle UZIOM hinzufügen - Erdungswiderstand</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń wyrównawczych</source>
+        <translation>Tabelle POCHR hinzufügen - Durchgängigkeit der Schutzleiter einschließlich Potentialausgleich</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę PAT - Badanie urządzeń przenośnych</source>
+        <translation>Tabelle PAT hinzufügen - Ortsveränderliche Geräte</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę OSW - Badanie natężenia oświetlenia</source>
+        <translation>Tabelle OSW hinzufügen - Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego</source>
+        <translation>Tabelle OSWT hinzufügen - Betriebsdauer der Notbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę OSWL - Badanie luminacji dróg</source>
+        <translation>Tabelle OSWL hinzufügen - Straßenleuchtdichte</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji</source>
+        <translation>Tabelle RLO hinzufügen - Leiterdurchgängigkeit und niederohmige Widerstände</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę SWZL - Badanie impedancji linii</source>
+        <translation>Tabelle SWZL hinzufügen - Netzimpedanz</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę Ro - Badanie rezystywności gruntu</source>
+        <translation>Tabelle Ro hinzufügen - Spezifischer Erdwiderstand</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych</source>
+        <translation>Tabelle RIURZ hinzufügen - Isolationswiderstand elektrischer Betriebsmittel</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian</source>
+        <translation>Tabelle RI-PODL hinzufügen - Isolationswiderstand von Fußböden und Wänden</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym</source>
+        <translation>Tabelle ENARZ hinzufügen - Handgeführte Elektrowerkzeuge</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę SPAW - Badanie spawarek elektrycznych</source>
+        <translation>Tabelle SPAW hinzufügen - Elektroschweißgeräte</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę LAN - Badanie instalacji strukturalnych LAN</source>
+        <translation>Tabelle LAN hinzufügen - Strukturierte LAN-Verkabelung</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę STYCZ - Badanie styczników i przekaźników</source>
+        <translation>Tabelle STYCZ hinzufügen - Schütze und Relais</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę WYL - Badanie wyłączników</source>
+        <translation>Tabelle WYL hinzufügen - Leistungsschalter</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego</source>
+        <translation>Tabelle TRRI hinzufügen - Isolationswiderstand eines Öltransformators</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę TRRI - Badanie rezystancji izolacji R60/R15</source>
+        <translation>Tabelle TRRI hinzufügen - Isolationswiderstand R60/R15</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę TRRU - Badanie rezystancji uzwojeń transformatora</source>
+        <translation>Tabelle TRRU hinzufügen - Wicklungswiderstand des Transformators</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę U-KROK - Badanie napięcia rażenia krokowego</source>
+        <translation>Tabelle U-KROK hinzufügen - Schrittspannung</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę U-DOT - Badanie napięcia rażenia dotykowego</source>
+        <translation>Tabelle U-DOT hinzufügen - Berührungsspannung</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę PNK - Próba napięciowa kabla</source>
+        <translation>Tabelle PNK hinzufügen - Spannungsprüfung des Kabels</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę PPE - Badanie sprzętu ochronnego</source>
+        <translation>Tabelle PPE hinzufügen - Schutzausrüstung</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RWEZY - Badanie rezystancji węży nalewczych</source>
+        <translation>Tabelle RWEZY hinzufügen - Widerstand von Füllschläuchen</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę PV - Badanie instalacji fotowoltaicznych</source>
+        <translation>Tabelle PV hinzufügen - Photovoltaikanlagen</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę AKU - Badanie akumulatorów</source>
+        <translation>Tabelle AKU hinzufügen - Akkumulatoren</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę BKR - Badanie baterii kondensatorów</source>
+        <translation>Tabelle BKR hinzufügen - Kondensatorbatterien</translation>
     </message>
 </context>
 <context>
@@ -3355,6 +3355,30 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
     <message>
         <source>Profil „%1” został zapisany.</source>
         <translation>Profil „%1“ wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Dane firmy (bazy danych testerów):</source>
+        <translation>Firmendaten (Prüfgerätedatenbanken):</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ulica</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Kod pocztowy</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>NIP</source>
+        <translation>Steuernummer</translation>
     </message>
 </context>
 <context>
@@ -6439,6 +6463,61 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     <message>
         <source>Obiekt</source>
         <translation>Objekt</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::GridLayout</name>
+    <message>
+        <source>Obwód lub urządzenie</source>
+        <translation>Stromkreis oder Gerät</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Oznaczenie</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Pierwsze doziemienie</source>
+        <translation>Erster Erdschluss</translation>
+    </message>
+    <message>
+        <source>Ocena</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Typ zabezpieczenia</source>
+        <translation>Schutzorgan</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Prąd znamionowy zabezpieczenia</source>
+        <translation>Bemessungsstrom des Schutzorgans</translation>
+    </message>
+    <message>
+        <source>Prąd zapewniający wyłączenie w wymaganym czasie</source>
+        <translation>Strom, der die Abschaltung in der geforderten Zeit sicherstellt</translation>
+    </message>
+    <message>
+        <source>Zmierzona wartość impoedancji pętli zwaria</source>
+        <translation>Gemessene Schleifenimpedanz</translation>
+    </message>
+    <message>
+        <source>Wymagana wartość impoedancji pętli zwaria</source>
+        <translation>Geforderte Schleifenimpedanz</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Wilgotność</source>
+        <translation>Feuchte</translation>
     </message>
 </context>
 </TS>

@@ -4,154 +4,6 @@
 <context>
     <name>vorlix::EditorMenus</name>
     <message>
-        <source>Dodaj  tabelę OGL - Oględziny instalacji elektrycznej</source>
-        <translation>Add table OGL - Visual inspection of the electrical installation</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę SPR - Sprawdzenie instalacji elektrycznej</source>
-        <translation>Add table SPR - Check of the electrical installation</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNC</source>
-        <translation>Add table RI-TNC - Insulation resistance of the circuits of a TN-C installation</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNS</source>
-        <translation>Add table RI-TNS - Insulation resistance of the circuits of a TN-S installation</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte</source>
-        <translation>Add table RI-ZWAR - Insulation resistance, live conductors shorted</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne wyłączenie zasilania</source>
-        <translation>Add table SWZ - Protection against electric shock by automatic disconnection of supply</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RCD - Badanie wyłączników różnicowoprądowych</source>
-        <translation>Add table RCD - Residual current devices</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę KABLE - Badanie linii kablowych</source>
-        <translation>Add table KABLE - Cable lines</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi</source>
-        <translation>Add table ODBRCD - Equipment protected by residual current devices</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów</source>
-        <translation>Add table ODGR - Lightning protection systems and earth electrodes</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę UZIOM - Badanie rezystancji uziemienia</source>
-        <translation>Add table UZIOM - Earth resistance</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń wyrównawczych</source>
-        <translation>Add table POCHR - Continuity of protective conductors including equipotential bonding</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę PAT - Badanie urządzeń przenośnych</source>
-        <translation>Add table PAT - Portable appliances</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę OSW - Badanie natężenia oświetlenia</source>
-        <translation>Add table OSW - Illuminance</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego</source>
-        <translation>Add table OSWT - Operating time of emergency lighting</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę OSWL - Badanie luminacji dróg</source>
-        <translation>Add table OSWL - Road luminance</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji</source>
-        <translation>Add table RLO - Conductor continuity and low resistance</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę SWZL - Badanie impedancji linii</source>
-        <translation>Add table SWZL - Line impedance</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę Ro - Badanie rezystywności gruntu</source>
-        <translation>Add table Ro - Soil resistivity</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych</source>
-        <translation>Add table RIURZ - Insulation resistance of power equipment</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian</source>
-        <translation>Add table RI-PODL - Insulation resistance of floors and walls</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym</source>
-        <translation>Add table ENARZ - Hand-held power tools</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę SPAW - Badanie spawarek elektrycznych</source>
-        <translation>Add table SPAW - Electric welders</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę LAN - Badanie instalacji strukturalnych LAN</source>
-        <translation>Add table LAN - Structured LAN cabling</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę STYCZ - Badanie styczników i przekaźników</source>
-        <translation>Add table STYCZ - Contactors and relays</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę WYL - Badanie wyłączników</source>
-        <translation>Add table WYL - Circuit breakers</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego</source>
-        <translation>Add table TRRI - Insulation resistance of an oil transformer</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę TRRI - Badanie rezystancji izolacji R60/R15</source>
-        <translation>Add table TRRI - Insulation resistance R60/R15</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę TRRU - Badanie rezystancji uzwojeń transformatora</source>
-        <translation>Add table TRRU - Transformer winding resistance</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę U-KROK - Badanie napięcia rażenia krokowego</source>
-        <translation>Add table U-KROK - Step voltage</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę U-DOT - Badanie napięcia rażenia dotykowego</source>
-        <translation>Add table U-DOT - Touch voltage</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę PNK - Próba napięciowa kabla</source>
-        <translation>Add table PNK - Cable voltage test</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę PPE - Badanie sprzętu ochronnego</source>
-        <translation>Add table PPE - Protective equipment</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę RWEZY - Badanie rezystancji węży nalewczych</source>
-        <translation>Add table RWEZY - Resistance of filling hoses</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę PV - Badanie instalacji fotowoltaicznych</source>
-        <translation>Add table PV - Photovoltaic installations</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę AKU - Badanie akumulatorów</source>
-        <translation>Add table AKU - Batteries</translation>
-    </message>
-    <message>
-        <source>Dodaj  tabelę BKR - Badanie baterii kondensatorów</source>
-        <translation>Add table BKR - Capacitor banks</translation>
-    </message>
-    <message>
         <source>Dodaj pomiar poniżej</source>
         <translation>Add a measurement below</translation>
     </message>
@@ -322,6 +174,154 @@
     <message>
         <source>Urządzanie elektryczne</source>
         <translation>Electrical equipment</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę OGL - Oględziny instalacji elektrycznej</source>
+        <translation>Add table OGL - Visual inspection of the electrical installation</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę SPR - Sprawdzenie instalacji elektrycznej</source>
+        <translation>Add table SPR - Check of the electrical installation</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNC</source>
+        <translation>Add table RI-TNC - Insulation resistance of the circuits of a TN-C installation</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNS</source>
+        <translation>Add table RI-TNS - Insulation resistance of the circuits of a TN-S installation</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte</source>
+        <translation>Add table RI-ZWAR - Insulation resistance, live conductors shorted</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne wyłączenie zasilania</source>
+        <translation>Add table SWZ - Protection against electric shock by automatic disconnection of supply</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RCD - Badanie wyłączników różnicowoprądowych</source>
+        <translation>Add table RCD - Residual current devices</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę KABLE - Badanie linii kablowych</source>
+        <translation>Add table KABLE - Cable lines</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi</source>
+        <translation>Add table ODBRCD - Equipment protected by residual current devices</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów</source>
+        <translation>Add table ODGR - Lightning protection systems and earth electrodes</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę UZIOM - Badanie rezystancji uziemienia</source>
+        <translation>Add table UZIOM - Earth resistance</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń wyrównawczych</source>
+        <translation>Add table POCHR - Continuity of protective conductors including equipotential bonding</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę PAT - Badanie urządzeń przenośnych</source>
+        <translation>Add table PAT - Portable appliances</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę OSW - Badanie natężenia oświetlenia</source>
+        <translation>Add table OSW - Illuminance</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego</source>
+        <translation>Add table OSWT - Operating time of emergency lighting</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę OSWL - Badanie luminacji dróg</source>
+        <translation>Add table OSWL - Road luminance</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji</source>
+        <translation>Add table RLO - Conductor continuity and low resistance</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę SWZL - Badanie impedancji linii</source>
+        <translation>Add table SWZL - Line impedance</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę Ro - Badanie rezystywności gruntu</source>
+        <translation>Add table Ro - Soil resistivity</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych</source>
+        <translation>Add table RIURZ - Insulation resistance of power equipment</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian</source>
+        <translation>Add table RI-PODL - Insulation resistance of floors and walls</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym</source>
+        <translation>Add table ENARZ - Hand-held power tools</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę SPAW - Badanie spawarek elektrycznych</source>
+        <translation>Add table SPAW - Electric welders</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę LAN - Badanie instalacji strukturalnych LAN</source>
+        <translation>Add table LAN - Structured LAN cabling</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę STYCZ - Badanie styczników i przekaźników</source>
+        <translation>Add table STYCZ - Contactors and relays</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę WYL - Badanie wyłączników</source>
+        <translation>Add table WYL - Circuit breakers</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego</source>
+        <translation>Add table TRRI - Insulation resistance of an oil transformer</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę TRRI - Badanie rezystancji izolacji R60/R15</source>
+        <translation>Add table TRRI - Insulation resistance R60/R15</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę TRRU - Badanie rezystancji uzwojeń transformatora</source>
+        <translation>Add table TRRU - Transformer winding resistance</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę U-KROK - Badanie napięcia rażenia krokowego</source>
+        <translation>Add table U-KROK - Step voltage</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę U-DOT - Badanie napięcia rażenia dotykowego</source>
+        <translation>Add table U-DOT - Touch voltage</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę PNK - Próba napięciowa kabla</source>
+        <translation>Add table PNK - Cable voltage test</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę PPE - Badanie sprzętu ochronnego</source>
+        <translation>Add table PPE - Protective equipment</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę RWEZY - Badanie rezystancji węży nalewczych</source>
+        <translation>Add table RWEZY - Resistance of filling hoses</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę PV - Badanie instalacji fotowoltaicznych</source>
+        <translation>Add table PV - Photovoltaic installations</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę AKU - Badanie akumulatorów</source>
+        <translation>Add table AKU - Batteries</translation>
+    </message>
+    <message>
+        <source>Dodaj tabelę BKR - Badanie baterii kondensatorów</source>
+        <translation>Add table BKR - Capacitor banks</translation>
     </message>
 </context>
 <context>
@@ -3355,6 +3355,30 @@ A larger logo is only partly used.</translation>
     <message>
         <source>Profil „%1” został zapisany.</source>
         <translation>Profile “%1” was saved.</translation>
+    </message>
+    <message>
+        <source>Dane firmy (bazy danych testerów):</source>
+        <translation>Company details (tester databases):</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ulica</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Kod pocztowy</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>NIP</source>
+        <translation>Tax number</translation>
     </message>
 </context>
 <context>
@@ -6402,7 +6426,7 @@ Number of protocols to print: %1 protocols?</translation>
     </message>
     <message>
         <source>Pomiń strukturę danych z miernika</source>
-        <translation>Skip the meter's data structure</translation>
+        <translation>Skip the meter&apos;s data structure</translation>
     </message>
     <message>
         <source>Przerwij</source>
@@ -6439,6 +6463,61 @@ Number of protocols to print: %1 protocols?</translation>
     <message>
         <source>Obiekt</source>
         <translation>Object</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::GridLayout</name>
+    <message>
+        <source>Obwód lub urządzenie</source>
+        <translation>Circuit or device</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Oznaczenie</source>
+        <translation>Designation</translation>
+    </message>
+    <message>
+        <source>Pierwsze doziemienie</source>
+        <translation>First earth fault</translation>
+    </message>
+    <message>
+        <source>Ocena</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Typ zabezpieczenia</source>
+        <translation>Protective device type</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Prąd znamionowy zabezpieczenia</source>
+        <translation>Rated current of the protective device</translation>
+    </message>
+    <message>
+        <source>Prąd zapewniający wyłączenie w wymaganym czasie</source>
+        <translation>Current that ensures disconnection in the required time</translation>
+    </message>
+    <message>
+        <source>Zmierzona wartość impoedancji pętli zwaria</source>
+        <translation>Measured fault loop impedance</translation>
+    </message>
+    <message>
+        <source>Wymagana wartość impoedancji pętli zwaria</source>
+        <translation>Required fault loop impedance</translation>
+    </message>
+    <message>
+        <source>Temperatura</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Wilgotność</source>
+        <translation>Humidity</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 #include "editor/ui/editorservices.h"
 #include "shell/ui/appform.h"
 
+#include "shell/ui/keptdialog.h"
+
 #include <QPointer>
 
 #include <memory>
@@ -36,10 +38,10 @@ void InstallCatalogueTools(TAppForm& form)
         TDataProt* database = module();
         if (!database)
             return nullptr;
-        if (!kept->meters)
-            kept->meters = new TMetersDlg(
+        return KeptDialog(kept->meters, [&form, database] {
+            return new TMetersDlg(
                 database->meters_sql, [database](int aclId) { return database->CheckAccess(aclId); }, &form);
-        return kept->meters;
+        });
     };
     form.Dialogs[QStringLiteral("TMetersDlg")] = [meters] {
         TMetersDlg* dialog = meters();
@@ -52,19 +54,17 @@ void InstallCatalogueTools(TAppForm& form)
         TDataProt* database = module();
         if (!database)
             return 0;
-        if (!kept->protections)
-            kept->protections = new TProtectionsEditDlg(*database, &form);
         // "Pobierz" (4): the caller opens the update on its devices.
-        return kept->protections->exec();
+        return KeptDialog(kept->protections, [&form, database] { return new TProtectionsEditDlg(*database, &form); })
+            ->exec();
     };
     // "Orzeczenia": the general verdicts, edited as a catalogue.
     form.Dialogs[QStringLiteral("TDecisionsDlg")] = [&form, module, kept] {
         TDataProt* database = module();
         if (!database)
             return 0;
-        if (!kept->decisions)
-            kept->decisions = new TDecisionsDlg(*database, &form);
-        return kept->decisions->ExecCatalogue();
+        return KeptDialog(kept->decisions, [&form, database] { return new TDecisionsDlg(*database, &form); })
+            ->ExecCatalogue();
     };
     EditorServices& services = EditorServices::current();
     services.ChooseMeter = [meters](QWidget*) {
@@ -78,12 +78,12 @@ void InstallCatalogueTools(TAppForm& form)
         TDataProt* database = module();
         if (!database)
             return nullptr;
-        if (!kept->picker) {
-            kept->picker = new TProtectionsDlg(*database, &form);
+        return KeptDialog(kept->picker, [&form, database] {
+            auto* picker = new TProtectionsDlg(*database, &form);
             // The picker's "Pobierz zabezpieczenia..." leads where the catalogue's "Pobierz" does.
-            kept->picker->OnDownload = [&form] { form.OfferUpdate(1); };
-        }
-        return kept->picker.data();
+            picker->OnDownload = [&form] { form.OfferUpdate(1); };
+            return picker;
+        });
     };
 }
 

@@ -5,6 +5,8 @@
 #include "editor/ui/editorservices.h"
 #include "shell/ui/appform.h"
 
+#include "shell/ui/keptdialog.h"
+
 #include <QPointer>
 
 #include <memory>
@@ -20,9 +22,7 @@ void InstallLightNormsTools(TAppForm& form)
         auto* database = dynamic_cast<TDataProt*>(form.DataProt());
         if (!database)
             return nullptr;
-        if (!*shared)
-            *shared = new TOswNormDlg(*database, &form);
-        return *shared;
+        return KeptDialog(*shared, [&form, database] { return new TOswNormDlg(*database, &form); });
     };
     form.Dialogs[QStringLiteral("TOswNormDlg")] = [dialog] {
         try {

@@ -9,6 +9,7 @@
 #include "reportengine/reportexport.h"
 #include "base/prompt.h"
 #include "shell/ui/appform.h"
+#include "shell/ui/keptdialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -29,8 +30,9 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
     // One print dialog, made on first use and kept with the main window.
     auto dialog = std::make_shared<QPointer<reports::TProtPrintDlg>>();
     auto ask = [&form, dialog](TDataProt& db) {
-        if (!*dialog || &(*dialog)->DataProt() != &db)
-            *dialog = new reports::TProtPrintDlg(db, form.Settings, form.PrintKinds, &form);
+        if (*dialog && &(*dialog)->DataProt() != &db)
+            delete dialog->data();
+        KeptDialog(*dialog, [&form, &db] { return new reports::TProtPrintDlg(db, form.Settings, form.PrintKinds, &form); });
         return reports::ProtPrintDialogAsk(**dialog);
     };
     auto print = [&form, database, ask](QWidget*, const QList<int>& ids) {

@@ -11,6 +11,8 @@
 #include "shell/ui/appform.h"
 #include "tabletools/ui/meascountdlg.h"
 
+#include "shell/ui/keptdialog.h"
+
 #include <QPointer>
 
 namespace vorlix
@@ -27,9 +29,10 @@ namespace
             auto* database = dynamic_cast<TDataProt*>(form.DataProt());
             if (!database)
                 return;
-            auto* dialog = form.findChild<TMeasCountDlg*>(QStringLiteral("MeasCountDlg"), Qt::FindDirectChildrenOnly);
-            if (!dialog)
-                dialog = new TMeasCountDlg(*database, form.Settings, &form);
+            QPointer<TMeasCountDlg> kept
+                = form.findChild<TMeasCountDlg*>(QStringLiteral("MeasCountDlg"), Qt::FindDirectChildrenOnly);
+            TMeasCountDlg* dialog
+                = KeptDialog(kept, [&form, database] { return new TMeasCountDlg(*database, form.Settings, &form); });
             dialog->ProtocolData = &protocols;
             dialog->ProtocolIds = ids;
             dialog->exec();

@@ -7,7 +7,10 @@
 #include "shell/login.h"
 #include "shell/ui/logindlg.h"
 #include "shell/ui/optionsdlg.h"
+#include "shell/ui/keptdialog.h"
 #include "shell/ui/usersdlg.h"
+
+#include <QPointer>
 
 #include <memory>
 
@@ -17,15 +20,15 @@ namespace vorlix
 void InstallSettingsTools(TAppForm& form)
 {
     auto module = [&form] { return dynamic_cast<TDataProt*>(form.DataProt()); };
-    auto options = std::make_shared<TOptionsDlg*>(nullptr);
+    auto options = std::make_shared<QPointer<TOptionsDlg>>();
     form.Dialogs[QStringLiteral("TOptionsDlg")] = [&form, module, options] {
-        if (!*options) {
-            *options = new TOptionsDlg(form.Settings, &form);
-            (*options)->FootEditor = [&form, module](QWidget*, QByteArray& foot) {
+        TOptionsDlg* dialog = KeptDialog(*options, [&form, module] {
+            auto* made = new TOptionsDlg(form.Settings, &form);
+            made->FootEditor = [&form, module](QWidget*, QByteArray& foot) {
                 return TRtfEditDlg::EditTableFoot(&form, module(), foot);
             };
-        }
-        TOptionsDlg* dialog = *options;
+            return made;
+        });
         TDataProt* database = module();
         const bool connected = database && database->Connected();
         dialog->SetKindDataSet(connected ? database->p_kind_sql : nullptr);
@@ -52,17 +55,18 @@ void InstallSettingsTools(TAppForm& form)
         }
         return dialog->exec();
     };
-    auto users = std::make_shared<TUsersDlg*>(nullptr);
+    auto users = std::make_shared<QPointer<TUsersDlg>>();
     form.Dialogs[QStringLiteral("TUsersDlg")] = [&form, module, users] {
         TDataProt* database = module();
         if (!database)
             return 0;
-        if (!*users)
-            *users = new TUsersDlg(
+        TUsersDlg* dialog = KeptDialog(*users, [&form, database] {
+            return new TUsersDlg(
                 form.Settings, database->users_sql, [database](int aclId) { return database->CheckAccess(aclId); },
                 &form);
-        (*users)->SetPage(TUsersDlg::EditPage);
-        return (*users)->exec();
+        });
+        dialog->SetPage(TUsersDlg::EditPage);
+        return dialog->exec();
     };
 }
 

@@ -5,6 +5,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "shell/messages.h"
+#include "shell/programlocale.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -131,16 +132,13 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
     const bool dated = fileName == QLatin1String("0");
     QString name = dated ? BackupFileName(settings.BackupDir, settings.DataFile, today) : fileName;
     if (!silent) {
-        const QStringList answers { QStringLiteral("Tak"), QStringLiteral("Nie"),
-            QStringLiteral("Inny folder"), QStringLiteral("Anuluj") };
+        // In the language in force, the date as its sentence writes it.
+        const QStringList answers { LoadStr(91717), LoadStr(91718), LoadStr(91719), LoadStr(91720) };
         for (;;) {
             const QString last = settings.LastBackUpDate.isValid()
-                ? QLocale().toString(settings.LastBackUpDate, QLocale::ShortFormat)
-                : QString();
-            const int answer = prompt.choose(Prompt::Icon::Question,
-                QStringLiteral("Czy wykonać archiwizację bazy danych?\nNazwa archiwum:\n") + name
-                    + QStringLiteral("\nOstatnia archiwizacja była wykonana w dniu ") + last,
-                answers, 0);
+                ? LoadStr(91715) + SentenceDate(settings.LastBackUpDate)
+                : LoadStr(91716);
+            const int answer = prompt.choose(Prompt::Icon::Question, LoadStr(91714) + name + last, answers, 0);
             if (answer == 2) {
                 const QString folder = prompt.folderName(
                     QStringLiteral("Wybierz folder do którego zapisać plik archiwum"), folderOf(name));

@@ -239,9 +239,12 @@ int TDataProt::ConnectDatabase(bool useStored)
             if (choice.connectionType == 1) {
                 CreateServerDatabase(choice.server, choice.catalog, choice.user, choice.password);
             } else {
-                // The folder is offered, not the open file: a new database never takes its name.
+                // A missing file (the default one on a fresh home) is offered whole; an existing one
+                // only by its folder: a new database never takes the name of a working one.
+                const QString offered
+                    = QFileInfo::exists(choice.file) ? QFileInfo(choice.file).path() : choice.file;
                 QString name = Prompt::current().saveFileName(QStringLiteral("Podaj nazwę nowej bazy danych"),
-                    QFileInfo(choice.file).path(), QStringLiteral("Baza danych programu VORLIX+ (*.mdb)"));
+                    offered, QStringLiteral("Baza danych programu VORLIX+ (*.mdb)"));
                 if (name.isEmpty()) {
                     m_creating = false;
                     continue;
@@ -272,11 +275,13 @@ int TDataProt::ConnectDatabase(bool useStored)
         m_creating = false;
         stored = false;
         if (!ready) {
-            // A refused database never stays connected; a just-created one stays
-            // open until the user connects to it anew from the dialog. A failed
-            // open left the working connection in place, and it stays.
+            // A database made from the dialog's "create" is opened at once; one found
+            // empty stays open until the user connects to it anew from the dialog.
+            // A refused one never stays connected; a failed open left the working
+            // connection in place, and it stays.
             if (opened && !m_schemaCreated)
                 CloseConnection();
+            stored = opened && m_schemaCreated && choice.result == DBOpenChoice::Create;
             continue;
         }
         SetupLoginMode();
@@ -503,6 +508,7 @@ bool TDataProt::CreateJetDatabase(const QString& path)
     if (QFileInfo::exists(path)
         && !Prompt::current().confirm(QStringLiteral("Plik już istnieje! Czy chcesz go usunć?")))
         return false;
+    QDir().mkpath(QFileInfo(path).path()); // the default folder may not exist yet on a fresh home
     // An empty file is an empty SQLite database; the schema is offered when it is opened. It is
     // written beside the target and renamed over it, so an old file goes only for a complete new one.
     QSaveFile file(path);
@@ -539,8 +545,9 @@ bool TDataProt::CreateServerDatabase(
             ok = ExecSql(db, QStringLiteral("CREATE DATABASE \"%1\"").arg(quoted), {}, &error);
             db.close();
         }
+        // The program's words first; the server's own text beneath.
         if (!ok)
-            showError(error);
+            showError(LoadStr(91713) + QLatin1Char('\n') + server + QLatin1Char('\\') + catalog, error);
     }
     QSqlDatabase::removeDatabase(name);
     return ok;

@@ -41,7 +41,9 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
         return false;
     }
     if (tables->toInt() == 0) {
-        if (!Prompt::current().confirm(QStringLiteral("Baza danych jest pusta, czy utworzyć strukturę?"))) {
+        // A database the user has just asked to create is not asked about again.
+        if (!m_creating
+            && !Prompt::current().confirm(QStringLiteral("Baza danych jest pusta, czy utworzyć strukturę?"))) {
             CloseConnection();
             return false;
         }
@@ -62,7 +64,8 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
             return false;
         }
         m_schemaCreated = true;
-        Prompt::current().information(QStringLiteral(
+        if (!m_creating) // one made from the dialog is opened at once
+            Prompt::current().information(QStringLiteral(
             "Utworzono nową bazę danych. Połącz się z nową bazą.\nAby uzupełnić dane w nowej bazie "
             "należy dokonać aktualizacji szablonów, zabezpieczeń oraz norm."));
         return false;

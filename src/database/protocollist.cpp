@@ -38,16 +38,27 @@ namespace
                          " LEFT JOIN objects ON objects.id=prot.object_id)"
                          " LEFT JOIN users ON users.id=prot.user_createdby_id)");
 
-    // Backslash escapes the LIKE wildcards of a searched text.
-    QString containsPattern(const QString& text)
+    // A pattern that finds text anywhere in a column whatever the case of its letters, Polish
+    // ones too: each cased letter becomes the class of its two cases ("łą" gives "[łŁ][ąĄ]").
+    // Neither the file's LIKE (ASCII only) nor the server's ILIKE (its locale) can be trusted
+    // with that. The file takes a GLOB, the server a regular expression.
+    QString anyCasePattern(const QString& text, Dialect dialect)
     {
-        QString escaped;
+        const bool file = dialect == Dialect::File;
+        QString out = file ? QStringLiteral("*") : QString();
         for (const QChar c : text) {
-            if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-                escaped += QLatin1Char('\\');
-            escaped += c;
+            const QString lower = QString(c).toLower();
+            const QString upper = QString(c).toUpper();
+            if (lower != upper && lower.size() == 1 && upper.size() == 1)
+                out += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+            else if (file)
+                out += (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+                    ? QLatin1Char('[') + QString(c) + QLatin1Char(']')
+                    : QString(c);
+            else
+                out += c.isLetterOrNumber() ? QString(c) : QLatin1Char('\\') + QString(c);
         }
-        return QLatin1Char('%') + escaped + QLatin1Char('%');
+        return file ? out + QLatin1Char('*') : out;
     }
 
     class ControlsOff
@@ -96,15 +107,14 @@ void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, 
             }
         }
     } else if (searchMode && !searchText.isEmpty()) {
-        // The file driver's LIKE ignores case already; the server's needs ILIKE.
-        const QString like
-            = DatabaseDialect() == Dialect::Server ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
+        const Dialect dialect = DatabaseDialect();
+        const QString match = dialect == Dialect::Server ? QStringLiteral("~") : QStringLiteral("GLOB");
         QStringList tests;
         const char* columns[] = { "customer_firm", "object_description", "object_address" };
         for (int i = 0; i < 3; ++i) {
             const QString name = QStringLiteral("SEARCH%1X").arg(i + 1);
-            tests << QStringLiteral("prot.%1 %2 :%3 ESCAPE '\\'").arg(QLatin1String(columns[i]), like, name);
-            params.insert(name, containsPattern(searchText));
+            tests << QStringLiteral("prot.%1 %2 :%3").arg(QLatin1String(columns[i]), match, name);
+            params.insert(name, anyCasePattern(searchText, dialect));
         }
         where = QLatin1Char('(') + tests.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     } else if (searchMode) {

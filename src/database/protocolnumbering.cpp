@@ -67,6 +67,15 @@ QString TDataProt::FormatProtocolNumber(const QString& pattern, int nonoparse, c
 {
     if (nonoparse == 1)
         return numberText;
+    // A number typed with the rest of the pattern already ("7/2026") is taken
+    // as it is: the pattern is applied once, never to its own result.
+    qsizetype digits = 0;
+    while (digits < numberText.size() && numberText[digits].isDigit())
+        ++digits;
+    if (digits > 0 && digits < numberText.size()
+        && FormatProtocolNumber(pattern, nonoparse, numberText.left(digits), printDate, customerCode, objectCode)
+            == numberText)
+        return numberText;
     const QDate date = printDate.date();
     const QString year = date.isValid() ? QString::number(date.year()) : QString();
     const QString month

@@ -46,10 +46,33 @@ QString MarkerWord(double value)
     return {};
 }
 
+QString VerdictHint(const GridRowView& row)
+{
+    if (intOf(row.value(QStringLiteral("type_id")), -1) != 4 || intOf(row.value(QStringLiteral("isgroup"))) == 1)
+        return {};
+    // The verdict needs both as positive numbers; markers and empty cells are missing.
+    auto missing = [&](const char* field) {
+        const QVariant v = row.value(QString::fromLatin1(field));
+        return v.isNull() || !v.isValid() || v.toDouble() <= 0;
+    };
+    if (missing("value1"))
+        return LoadStr(20781);
+    if (missing("value2"))
+        return LoadStr(20782);
+    return {};
+}
+
 QString GridCellText(const QString& field, const GridRowView& row)
 {
     const QString text = row.text(field);
     const int kind = intOf(row.value(QStringLiteral("type_id")), -1);
+    // The stored verdict stays the protocol's word; the screen says it in the language in force.
+    if (field.compare(QLatin1String("result"), Qt::CaseInsensitive) == 0) {
+        if (text == QLatin1String("Tak"))
+            return LoadStringOrDefault(91717, text);
+        if (text == QLatin1String("Nie"))
+            return LoadStringOrDefault(91718, text);
+    }
     int number = 0;
     if (isValueField(field, &number)) {
         const QVariant stored = row.value(field);

@@ -26,6 +26,10 @@ QString MarkerWord(double value);
 // The text the grid shows in the cell of field on this row.
 QString GridCellText(const QString& field, const GridRowView& row);
 
+// Why the row's verdict stands negative although it was never judged: a
+// disconnection row (SWZ) without the device's In or Ia. Empty otherwise.
+QString VerdictHint(const GridRowView& row);
+
 // Shift+1 / Alt+1: -1, -2, -3, -4, then empty; anything else (empty too) -1.
 std::optional<double> NextMarker(const std::optional<double>& value);
 // Shift+2: "spełnia" on and off.

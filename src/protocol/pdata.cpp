@@ -195,6 +195,7 @@ bool TPData::OpenChain(SqlDataSet* ds, const QString& sql)
 
 bool TPData::OpenProtocol(bool lock)
 {
+    m_noOwnerAccepted = false;
     if (lock) {
         TSessions* sessions = m_dataProt.Sessions.get();
         if (!sessions)

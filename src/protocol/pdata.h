@@ -107,6 +107,9 @@ public:
     // The stored id of a node the last save inserted under a temporary id;
     // any other id as it is.
     int StoredNodeId(int nodeId) const { return m_nodeMap.value(nodeId, nodeId); }
+    // Before the user's own save: a protocol with neither customer nor object
+    // is saved only after a "Yes" (asked once per opening). False on "No".
+    bool ConfirmSaveWithoutOwner();
     // The autosave's save: a printed protocol with changes is left for the
     // user's own save (no question from a timer); false then.
     bool AutoSaveProtocol();
@@ -205,6 +208,8 @@ private:
     TSettings& m_settings;
     bool m_lockHeld = false;
     int m_lockHolder = 0;
+    // The user has agreed to keep this protocol without a customer and an object.
+    bool m_noOwnerAccepted = false;
     QString m_lastError;
 
     // Temporary ids of new rows, per list; see NextTempId. Nodes start

@@ -70,12 +70,13 @@ bool TPData::PrepareLineInsert(int mode)
     const int current = lpField.AsInteger();
     const QString symbol = ds.FieldByName(QStringLiteral("symbol")).AsString();
     NewLineIsGroup = mode == 2 || mode == 3;
+    // Only the row the new one follows gives it a symbol; nothing of an earlier table or row stays.
+    NewLineSymbol.clear();
     if (mode == 1 || mode == 3) {
         int next = -1;
         if (!ds.IsEmpty() && ds.MoveBy(1) == 1) {
             next = lpField.AsInteger();
             ds.MoveBy(-1);
-            NewLineSymbol.clear();
         } else if (m_settings.IncSymbol && !symbol.isEmpty()) {
             NewLineSymbol = IncrementTrailingNumber(symbol);
         }

@@ -70,6 +70,22 @@ bool TPData::SaveProtocol()
     return true;
 }
 
+bool TPData::ConfirmSaveWithoutOwner()
+{
+    // A protocol nobody can find in the registers by its customer or object is kept only on purpose.
+    if (QuietMode || m_noOwnerAccepted || !prot_client->Active()
+        || prot_client->FieldByName(QStringLiteral("customer_id")).AsInteger() > 0
+        || prot_client->FieldByName(QStringLiteral("object_id")).AsInteger() > 0)
+        return true;
+    if (Prompt::current().ask(Prompt::Icon::Question,
+            QStringLiteral("Protokół nie ma wybranego klienta ani obiektu.\nCzy mimo to zapisać protokół?"),
+            Prompt::Yes | Prompt::No, Prompt::Yes)
+        != Prompt::Yes)
+        return false;
+    m_noOwnerAccepted = true;
+    return true;
+}
+
 bool TPData::AutoSaveProtocol()
 {
     if (!prot_client->Active())

@@ -1,4 +1,5 @@
 #include "shell/messages.h"
+#include "shell/programlocale.h"
 
 #include <QFile>
 #include <QHash>
@@ -91,6 +92,26 @@ QString LoadStringOrDefault(int id, const QString& def)
 void SetCurrentLanguage(Language language) { currentLanguage.store(int(language)); }
 
 Language CurrentLanguage() { return Language(currentLanguage.load()); }
+
+QLocale ProgramLocale()
+{
+    switch (CurrentLanguage()) {
+    case Language::English:
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case Language::German:
+        return QLocale(QLocale::German, QLocale::Germany);
+    default:
+        return QLocale(QLocale::Polish, QLocale::Poland);
+    }
+}
+
+QString SentenceDate(const QDate& date)
+{
+    // The month in the form a sentence takes ("grudnia", not "grudzień").
+    const QString format = CurrentLanguage() == Language::German ? QStringLiteral("d. MMMM yyyy")
+                                                                 : QStringLiteral("d MMMM yyyy");
+    return ProgramLocale().toString(date, format);
+}
 
 Language LanguageOfLocale(int localeId)
 {

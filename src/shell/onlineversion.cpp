@@ -77,8 +77,9 @@ bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& f
     if (QFile::exists(path))
         QFile::remove(path);
     auto fail = [](const QString& reason, int code) {
-        Prompt::current().error(QStringLiteral("Wystąpił błąd połączenie internetowego: ") + reason
-            + QStringLiteral(" (") + QString::number(code) + QLatin1Char(')'));
+        // The program's words for the user; the raw code beneath, for support.
+        Prompt::current().error(QStringLiteral("Wystąpił błąd połączenia internetowego: ") + reason
+            + QLatin1Char('.'), QStringLiteral("Kod błędu: ") + QString::number(code));
         return false;
     };
     if (!IsAllowedUpdateUrl(url))
@@ -133,7 +134,7 @@ bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& f
             reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         } else if (noConnection(reply->error())) {
             code = 2;
-            reason = QStringLiteral("brak połączenia");
+            reason = QStringLiteral("brak połączenia z internetem");
         } else {
             code = int(reply->error());
             reason = reply->errorString();

@@ -30,8 +30,8 @@ struct DownloadLimits {
 };
 
 // Fetches url into folder as fileName (an older file of that name is deleted
-// first), written as it arrives. A failure shows "Wystąpił błąd połączenie
-// internetowego: " with the reason and its code, and gives false; nothing of
+// first), written as it arrives. A failure shows "Wystąpił błąd połączenia
+// internetowego: " with the reason (its code beneath), and gives false; nothing of
 // a failed or stopped transfer stays in folder.
 bool DownloadUpdateFile(
     const QUrl& url, const QString& folder, const QString& fileName, const DownloadLimits& limits = {});

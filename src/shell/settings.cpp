@@ -49,8 +49,8 @@ TSettings::TSettings()
     ShowArchived = false;
     LastConnectionType = 0;
     ProtListLastID = -1;
-    SQLAddress = QStringLiteral(".\\BRINDLEWERK");
-    SQLUser = QStringLiteral("sa");
+    SQLAddress = QStringLiteral("localhost");
+    SQLUser = QStringLiteral("postgres");
     SQLPassword.clear();
     SQLDatabase = QStringLiteral("VORLIX");
     LoggedUserId = -1;

@@ -100,9 +100,9 @@ namespace {
         v.integer("LastConnectionType", s.LastConnectionType, 0);
         v.text("DataFile", s.DataFile, docs + QStringLiteral("/vorlix.mdb"));
         v.text("LastDataFiles", s.LastDataFiles, {});
-        v.text("SQLAddress", s.SQLAddress, QStringLiteral(".\\BRINDLEWERK"));
+        v.text("SQLAddress", s.SQLAddress, QStringLiteral("localhost")); // a PostgreSQL server, not a named instance
         v.text("SQLDatabase", s.SQLDatabase, QStringLiteral("VORLIX"));
-        v.text("SQLUser", s.SQLUser, QStringLiteral("sa"));
+        v.text("SQLUser", s.SQLUser, QStringLiteral("postgres"));
         v.integer("ProtListLastID", s.ProtListLastID, -1);
 
         // Folders and files
@@ -222,7 +222,8 @@ namespace {
         // Backup, autosave, alarms
         v.flag("AskForBackUp", s.AskForBackUp, true);
         v.integer("BakcUpFreq", s.BakcUpFreq, 0);
-        v.date("LastBackUpDate", s.LastBackUpDate, today);
+        // None on a fresh home: no archive was made yet, and the first exit offers one.
+        v.date("LastBackUpDate", s.LastBackUpDate, QDate());
         v.flag("BackUpMake", s.BackUpMake, true);
         v.integer("BackUpPeriod", s.BackUpPeriod, 60);
         v.integer("NoOfAlertsDays", s.NoOfAlertsDays, 31);

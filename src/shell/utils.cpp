@@ -1,5 +1,8 @@
 #include "shell/utils.h"
 
+#include "shell/messages.h"
+#include "shell/programlocale.h"
+
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -329,7 +332,8 @@ double ParseValueWithUnit(const QString& text)
 
 QString LocalizeDecimalSeparator(const QString& text)
 {
-    const QString sep = QLocale().decimalPoint();
+    // The program's locale, not the system's: a Polish screen shows "2,87" on any machine.
+    const QString sep = ProgramLocale().decimalPoint();
     QString result = text;
     if (sep == QLatin1String(",")) {
         const qsizetype i = result.indexOf(QLatin1Char('.'));

@@ -4,6 +4,8 @@
 #include "shell/utils.h"
 #include "verdicts/gridlayoutdefs.h"
 
+#include <QCoreApplication>
+
 namespace vorlix
 {
 
@@ -65,6 +67,12 @@ namespace
         return QString::fromUtf8(s);
     }
 
+    // Titles and hints follow the program's language; values (pick lists, ticks) never do.
+    QString title(const char* s)
+    {
+        return *s ? QCoreApplication::translate("vorlix::GridLayout", s) : QString();
+    }
+
     GridColumn column(const QString& field, const QString& header, const QString& caption, bool symbolFont,
         ColumnAlign align, bool readOnly, Width width)
     {
@@ -83,7 +91,7 @@ namespace
 
     GridColumn fromDef(const Col& d, const GridSwitches& s)
     {
-        GridColumn c = column(text(d.field), text(d.header), text(d.caption), d.symbol,
+        GridColumn c = column(text(d.field), title(d.header), title(d.caption), d.symbol,
             d.left ? ColumnAlign::Left : ColumnAlign::Centre, d.extra & ReadOnly, d.width);
         c.visible = shown(d.shown, s);
         c.ellipsis = d.extra & Ellipsis;
@@ -108,7 +116,7 @@ namespace
             c.uncheckedValue = values.value(1);
         }
         if (*d.hint)
-            c.setHint(text(d.hint));
+            c.setHint(title(d.hint));
         return c;
     }
 
@@ -142,13 +150,13 @@ std::vector<GridColumn> GridLayoutOf(const GridSwitches& s)
         if (k.lead != Lead::None) {
             const bool designation = k.lead == Lead::Designation;
             GridColumn c = column(QStringLiteral("symbol"), {},
-                designation ? QStringLiteral("Oznaczenie") : QStringLiteral("Symbol"), false,
+                designation ? title("Oznaczenie") : title("Symbol"), false,
                 ColumnAlign::Centre, false, WFlex);
             c.visible = designation || s.showSymbol;
             cols.push_back(c);
         }
         const QString circuit
-            = k.circuitTextId ? LoadStringOrDefault(k.circuitTextId, text(k.circuit)) : text(k.circuit);
+            = k.circuitTextId ? LoadStringOrDefault(k.circuitTextId, title(k.circuit)) : title(k.circuit);
         GridColumn c = column(
             QStringLiteral("circuit"), {}, circuit, false, ColumnAlign::Left, false, { 200, -1, -1 });
         c.ellipsis = true;

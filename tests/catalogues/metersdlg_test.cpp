@@ -176,6 +176,19 @@ TEST_P(MetersDlgTest, TheCheckDateShownIsTheDateStored)
     dialog->accept();
 }
 
+TEST_P(MetersDlgTest, WithNoMeterEveryBoxIsEmpty)
+{
+    ScriptedPrompt prompt;
+    sql(QStringLiteral("DELETE FROM p_meters"));
+    sql(QStringLiteral("DELETE FROM meters"));
+    dialog->SetPage(dialog->TabSheetMetersEdit);
+    dialog->show();
+    EXPECT_EQ(dialog->LegDateEdit->text().trimmed(), QString()); // not "2000-01-01"
+    EXPECT_EQ(dialog->TypeEdit->text(), QString());
+    EXPECT_FALSE(dialog->LegPrintCheckBox->isChecked());
+    dialog->accept();
+}
+
 TEST_P(MetersDlgTest, MeterInUseBecomesInactiveInsteadOfDeleted)
 {
     ScriptedPrompt prompt;

@@ -380,7 +380,7 @@ TEST_P(ProtectionsDlgTest, ArrowKeysWalkTheControlsAndPanelsShowTheFocus)
     EXPECT_TRUE(shown);
 }
 
-TEST_P(ProtectionsDlgTest, DownloadButtonHandsOverAndWritesNothing)
+TEST_P(ProtectionsDlgTest, DownloadButtonHandsOverKeepsThePickerOpenAndWritesNothing)
 {
     threeRows(34);
     int downloads = 0;
@@ -390,6 +390,10 @@ TEST_P(ProtectionsDlgTest, DownloadButtonHandsOverAndWritesNothing)
         shown = true;
         d.ProtectionsEdit->setText(QStringLiteral("S301 C"));
         d.DownloadBtn->click();
+        // A failed download (offline) leaves the user in the picker, the typed text kept.
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.ProtectionsEdit->text(), QStringLiteral("S301 C"));
+        d.CancelBtn->click();
     });
     open("string1");
     EXPECT_TRUE(shown);

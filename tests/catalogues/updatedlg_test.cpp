@@ -164,10 +164,10 @@ TEST_P(UpdateDlgTest, AFailingSiteGivesOneMessagePerFileThenTheShippedFiles)
         TinyHttpServer::Mode mode;
         const char* message;
     } cases[] = {
-        { TinyHttpServer::Mode::Silent, "brak połączenia (2)" },
-        { TinyHttpServer::Mode::NotFound, "Not Found (404)" },
-        { TinyHttpServer::Mode::Oversized, "plik jest większy niż 4096 kB (3)" },
-        { TinyHttpServer::Mode::Serve, "brak połączenia (2)" }, // the server stopped
+        { TinyHttpServer::Mode::Silent, "brak połączenia z internetem." },
+        { TinyHttpServer::Mode::NotFound, "Not Found." },
+        { TinyHttpServer::Mode::Oversized, "plik jest większy niż 4096 kB." },
+        { TinyHttpServer::Mode::Serve, "brak połączenia z internetem." }, // the server stopped
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

@@ -6,6 +6,8 @@
 #include "databasetestsupport.h"
 
 #include "base/appservices.h"
+#include "shell/messages.h"
+#include "shell/programlocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +88,7 @@ TEST_P(BackupTest, DatedCopyHoldsTheDataAndTheConnectionStaysOpen)
     ScriptedPrompt prompt;
     NoticeRecorder services;
     prompt.expectChoose(QStringLiteral("Czy wykonać archiwizację bazy danych?\nNazwa archiwum:\n")
-            + dated(settings.BackupDir) + QStringLiteral("\nOstatnia archiwizacja była wykonana w dniu "),
+            + dated(settings.BackupDir) + QStringLiteral("\nOstatnia archiwizacja była wykonana w dniu 1 kwietnia 2024"),
         0);
     ASSERT_TRUE(BackupDatabase(settings, QStringLiteral("0"), false, day));
     EXPECT_EQ(customersIn(dated(settings.BackupDir)), QStringLiteral("Elektro-Mont"));
@@ -105,6 +107,36 @@ TEST_P(BackupTest, DatedCopyHoldsTheDataAndTheConnectionStaysOpen)
             QFileInfo(dated(settings.BackupDir)).fileName() }));
     EXPECT_EQ(
         one(module->Connection(), QStringLiteral("SELECT count(*) FROM customers")), QStringLiteral("2"));
+}
+
+TEST_P(BackupTest, TheFirstQuestionSaysNoArchiveWasMadeYet)
+{
+    ScriptedPrompt prompt;
+    settings.LastBackUpDate = QDate();
+    prompt.expectChoose(QStringLiteral("Czy wykonać archiwizację bazy danych?\nNazwa archiwum:\n")
+            + dated(settings.BackupDir) + QStringLiteral("\nNie wykonano jeszcze żadnej archiwizacji."),
+        1);
+    EXPECT_TRUE(BackupDatabase(settings, QStringLiteral("0"), false, day));
+    EXPECT_FALSE(prompt.log().join(QLatin1Char('\n')).contains(QStringLiteral("w dniu")));
+
+    // The question follows the language in force, its date too.
+    struct Restore {
+        ~Restore() { SetCurrentLanguage(Language::Polish); }
+    } restore;
+    const struct {
+        Language language;
+        const char* text;
+    } languages[] = {
+        { Language::English, "\nThe last archive copy was made on 1 April 2024" },
+        { Language::German, "\nDie letzte Archivkopie wurde angelegt am 1. April 2024" },
+    };
+    settings.LastBackUpDate = QDate(2024, 4, 1);
+    for (const auto& l : languages) {
+        SetCurrentLanguage(l.language);
+        prompt.expectChoose(LoadStr(91714) + dated(settings.BackupDir) + QString::fromUtf8(l.text), 1);
+        EXPECT_TRUE(BackupDatabase(settings, QStringLiteral("0"), false, day));
+    }
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 TEST_P(BackupTest, EveryAnswerOfTheQuestion)

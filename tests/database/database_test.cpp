@@ -52,7 +52,28 @@ QString columnCount(const QSqlDatabase& db, Dialect dialect)
                 "SELECT count(*) FROM information_schema.columns WHERE table_schema = current_schema()"));
 }
 
-TEST_P(DatabaseModuleTest, NewDatabaseIsCreatedAt743AndReachesCurrentVersionOnReopening)
+TEST_P(DatabaseModuleTest, EmptyDatabaseAcceptedIsCreatedAt743)
+{
+    const TestDatabase where = freshDatabase();
+    if (dialect() == Dialect::File)
+        QFile(where.file).open(QIODevice::WriteOnly);
+    ScriptedPrompt prompt;
+    auto module = makeModule();
+    prompt.expectNotice(QStringLiteral("settings")); // no settings table yet
+    ASSERT_TRUE(open(*module, where));
+    prompt.expectAsk(QStringLiteral("Baza danych jest pusta, czy utworzyć strukturę?"), Prompt::Yes);
+    prompt.expectNotice(QStringLiteral("Utworzono nową bazę danych. Połącz się z nową bazą."));
+    // Found empty, it stays open at 743 until the user connects to it anew.
+    EXPECT_FALSE(module->CreateSchemaIfEmpty(connectionType()));
+    const QSqlDatabase db = module->Connection();
+    EXPECT_EQ(tableCount(db, dialect()), QStringLiteral("44"));
+    EXPECT_EQ(columnCount(db, dialect()), QStringLiteral("509"));
+    EXPECT_EQ(one(db, QStringLiteral("SELECT param_int FROM settings WHERE param_name = 'number'")),
+        QStringLiteral("743"));
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(DatabaseModuleTest, NewDatabaseFromTheDialogIsOpenedAtCurrentVersion)
 {
     ScriptedPrompt prompt;
     auto module = makeModule();
@@ -71,20 +92,7 @@ TEST_P(DatabaseModuleTest, NewDatabaseIsCreatedAt743AndReachesCurrentVersionOnRe
     });
     if (dialect() == Dialect::File)
         prompt.expectInput(where.file.left(where.file.size() - 4) + QStringLiteral(".dat")); // takes ".mdb"
-    prompt.expectAsk(QStringLiteral("Baza danych jest pusta, czy utworzyć strukturę?"), Prompt::Yes);
-    prompt.expectNotice(QStringLiteral("Utworzono nową bazę danych. Połącz się z nową bazą."));
-    dialog->steps.push_back([&](const DBOpenChoice& shown) {
-        // Right after the creation the new database stands at 743.
-        const QSqlDatabase db = module->Connection();
-        EXPECT_EQ(tableCount(db, dialect()), QStringLiteral("44"));
-        EXPECT_EQ(columnCount(db, dialect()), QStringLiteral("509"));
-        EXPECT_EQ(one(db, QStringLiteral("SELECT param_int FROM settings WHERE param_name = 'number'")),
-            QStringLiteral("743"));
-        EXPECT_EQ(shown.connectionType, connectionType());
-        DBOpenChoice c = shown;
-        c.result = DBOpenChoice::Connect;
-        return c;
-    });
+    // Asked to create, the module neither asks again nor sends the user back to the dialog.
     ASSERT_EQ(module->ConnectDatabase(false), 1);
 
     const QSqlDatabase db = module->Connection();
@@ -362,6 +370,13 @@ TEST_P(DatabaseModuleTest, FailedServerConnectionKeepsTheWorkingOne)
     EXPECT_EQ(settings.LastConnectionType, connectionType());
     EXPECT_EQ(one(module->Connection(), QStringLiteral("SELECT count(*) FROM users")), QStringLiteral("1"));
     EXPECT_TRUE(module->acl_sql->Active());
+
+    // Creating a catalog there fails the same way: the program's words, the driver's beneath.
+    prompt.expectNotice(QStringLiteral("Nie udało się utworzyć bazy danych na serwerze:\n127.0.0.1:1\\NOWA"));
+    EXPECT_FALSE(module->CreateServerDatabase(
+        QStringLiteral("127.0.0.1:1"), QStringLiteral("NOWA"), QStringLiteral("vorlix"), QStringLiteral("secret")));
+    EXPECT_GT(prompt.log().last().size(),
+        QStringLiteral("Nie udało się utworzyć bazy danych na serwerze:\n127.0.0.1:1\\NOWA\n").size());
 }
 
 TEST(PromptDBOpenDialog, AsksUntilTheChoiceIsComplete)

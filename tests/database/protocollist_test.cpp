@@ -91,6 +91,26 @@ TEST_P(ProtocolListTest, SearchAndArchive)
     EXPECT_EQ(ids(), (QList<int> { b }));
     module->RefreshProtocolList(QStringLiteral("Kraków"), true, false);
     EXPECT_EQ(ids(), QList<int>());
+    // Letters match in either case, Polish ones too; signs of either pattern language are plain.
+    const int e = addProtocol({ { "number_text", "5" }, { "object_description", "Łąka [Ś*?] (^$.\\) Ż" },
+        { "print_date", day(2024, 4, 1) }, { "number_sort", 5 } });
+    const struct {
+        const char* text;
+        QList<int> found;
+    } searches[] = {
+        { "łąka", { e } },
+        { "ŁĄKA", { e } },
+        { "[ś*?]", { e } },
+        { "(^$.\\) ż", { e } },
+        { "hala 5", { d, b } },
+        { "laka", {} },
+        { "ś?", {} },
+    };
+    for (const auto& search : searches) {
+        SCOPED_TRACE(search.text);
+        module->RefreshProtocolList(QString::fromUtf8(search.text), true, false);
+        EXPECT_EQ(ids(), search.found);
+    }
 
     // The calculated number and the joined codes.
     settings.ProtNoFormat = QStringLiteral("$z/#/rrrr");

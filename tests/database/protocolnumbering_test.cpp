@@ -34,6 +34,10 @@ TEST(ProtocolNumberFormat, PatternTokens)
         { "$z/#/rrrr", 0, "12", "mm5", "", "mm5/12/2024" },
         { "#/rrrr", 0, "rrrr$o", "", "E1", "rrrr$o/2024" },
         { "rrrr-mm/$o/#", 0, "#3", "", "$z", "2024-03/$z/#3" },
+        // A number typed with its year is not formatted again; another year is no match.
+        { "#/rrrr", 0, "7/2024", "", "", "7/2024" },
+        { "#/mm/rrrr", 0, "07/03/2024", "", "", "07/03/2024" },
+        { "#/rrrr", 0, "7/2023", "", "", "7/2023/2024" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);

@@ -161,17 +161,16 @@ TEST(EditorMenus, StructureMenuPerSelection)
     const QString edit = QStringLiteral("-,StructEditAction,StructDataCopyAction,StructDataCutAction,"
                                         "StructDataPasteAction,StructDeleteAction");
     const QString tables = QStringLiteral(
-        "[Bezpieczeństwo elektryczne],-,StructAddINSPAction,StructAddSPRAction,StructAddTNCAction,"
+        "-,{Bezpieczeństwo elektryczne,StructAddINSPAction,StructAddSPRAction,StructAddTNCAction,"
         "StructAddTNSAction,StructAddRIZWARAction,StructAddSWZAction,StructAddRCDAction,StructAddKABLEAction,"
-        "StructAddODBRCDAction,StructAddODGRAction,StructAddUZIOMAction,StructAddPOCHRAction,"
-        "[Urządzenia przenośne, spawarki, urządzenia medyczne],-,StructAddPATAction,-,[Oświetlenie],-,"
-        "StructAddOSWAction,StructAddOSWTAction,StructAddOSWLAction,-,StructAddDocAction,-,-,"
+        "StructAddODBRCDAction,StructAddODGRAction,StructAddUZIOMAction,StructAddPOCHRAction,},"
+        "{Urządzenia przenośne, spawarki, urządzenia medyczne,StructAddPATAction,},{Oświetlenie,"
+        "StructAddOSWAction,StructAddOSWTAction,StructAddOSWLAction,},"
         "{Więcej protokołów,StructAddRLOAction,StructAddSWZLAction,StructAddRoAction,StructAddRIURZAction,"
         "StructAddRIPODLAction,StructAddTOOLSAction,StructAddSPAWAction,StructAddLANAction,"
-        "StructAddSTYCZAction,"
-        "StructAddWYLAction,},-,StructAddSNTRRIAction,StructAddTRRIAction,StructAddSNTRRUAction,"
-        "StructAddSNUKAction,StructAddSNURAction,StructAddPNKAction,StructAddPPEAction,StructAddRWEZYAction,"
-        "StructAddPVAction,StructAddAKUAction,StructAddBKRAction");
+        "StructAddSTYCZAction,StructAddWYLAction,StructAddSNTRRIAction,StructAddTRRIAction,"
+        "StructAddSNTRRUAction,StructAddSNUKAction,StructAddSNURAction,StructAddPNKAction,StructAddPPEAction,"
+        "StructAddRWEZYAction,StructAddPVAction,StructAddAKUAction,StructAddBKRAction,},-,StructAddDocAction");
     const QString print = QStringLiteral(",-,NewPagePrintYesAction,NewPagePrintNoAction,"
                                          "NewPagePrintNoneAction,-,PrintInTocAction,PrintTitleAction");
     struct Case {
@@ -186,7 +185,7 @@ TEST(EditorMenus, StructureMenuPerSelection)
         EXPECT_EQ(text, head + c.middle + QLatin1Char(',') + edit + QLatin1Char(',') + tables);
     }
     EXPECT_EQ(TableActionKinds().size(), 37);
-    EXPECT_EQ(TableActionCaption(4).left(13), QStringLiteral("Dodaj  tabelę"));
+    EXPECT_EQ(TableActionCaption(4).left(13), QStringLiteral("Dodaj tabelę "));
 }
 
 TEST_P(EditorActionsTest, ProtocolMenuAndPrintEntriesUseTheEditorsOwnProtocol)
@@ -379,6 +378,7 @@ TEST_P(EditorActionsTest, StructureClipboardBetweenProtocols)
     EXPECT_EQ(pasted->NodeType(), 1001);
     ASSERT_EQ(pasted->ChildCount(), 1);
     EXPECT_EQ(pasted->Child(0)->NodeType(), 4);
+    prompt.expectAsk(QStringLiteral("nie ma wybranego klienta ani obiektu"), Prompt::Yes);
     target->ProtEditSaveActionExecute();
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p AND type_id = 4"),
                   { { "p", other } }),

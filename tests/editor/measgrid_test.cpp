@@ -4,6 +4,7 @@
 // across its limit with its colour, the power-tool row editor, the
 // lighting requirements with their points, and pictures of it all.
 
+#include "shell/messages.h"
 #include "editor/ui/circutsdlg.h"
 #include "editor/ui/measgridactions.h"
 #include "editor/ui/oswldlg.h"
@@ -586,6 +587,50 @@ TEST_P(MeasGridTest, TheVerdictCellFollowsAValueAcrossItsLimit)
         EXPECT_EQ(grid->isColumnHidden(symbol), !on);
         EXPECT_EQ(actions->MeasSymbolAct->isChecked(), on);
     }
+}
+
+TEST_P(MeasGridTest, ADisconnectionVerdictWithoutInOrIaSaysWhyOnItsCell)
+{
+    showNewTable(4);
+    actions->MeasInsertMeasDownActExecute();
+    rows->Post();
+    ASSERT_TRUE(grid->gridModel()->setData(cell(0, "value3"), 0.5));
+    ASSERT_EQ(text(0, "result"), "Nie");
+    EXPECT_EQ(cell(0, "result").data(Qt::ToolTipRole).toString(),
+        "Bez oceny: brak prądu znamionowego In zabezpieczenia.");
+    // A rating without a device of the catalogue gives no Ia.
+    rows->Edit();
+    rows->FieldByName("value1").SetValue(16.0);
+    rows->Post();
+    ASSERT_EQ(text(0, "result"), "Nie");
+    EXPECT_EQ(cell(0, "result").data(Qt::ToolTipRole).toString(),
+        "Bez oceny: brak prądu wyłączenia Ia. Wybierz zabezpieczenie z listy zabezpieczeń.");
+    // Other cells carry no such hint.
+    EXPECT_EQ(cell(0, "value3").data(Qt::ToolTipRole), QVariant());
+    // In English the verdict and its reason read in English; the stored word stays.
+    SetCurrentLanguage(Language::English);
+    EXPECT_EQ(text(0, "result"), "No");
+    EXPECT_EQ(cell(0, "result").data(Qt::ToolTipRole).toString(),
+        "Not judged: no disconnection current Ia. Choose the device from the list of protective devices.");
+    SetCurrentLanguage(Language::Polish);
+    EXPECT_EQ(rows->FieldByName("result").AsString(), "Nie");
+}
+
+TEST_P(MeasGridTest, ANewTablesFirstRowHasNoSymbolOfAnotherTable)
+{
+    settings.IncSymbol = true;
+    showNewTable(6);
+    actions->MeasInsertMeasDownActExecute();
+    rows->FieldByName("symbol").SetValue(QStringLiteral("G7"));
+    rows->Post();
+    actions->MeasInsertMeasDownActExecute();
+    rows->Post();
+    EXPECT_EQ(rows->FieldByName("symbol").AsString(), "G8"); // the row below counts on
+    showNewTable(4);
+    ASSERT_EQ(rows->RecordCount(), 0);
+    actions->MeasInsertMeasDownActExecute();
+    rows->Post();
+    EXPECT_EQ(rows->FieldByName("symbol").AsString(), "");
 }
 
 TEST_P(MeasGridTest, PowerToolEditorFillsTheClassAndComputesTheResistance)

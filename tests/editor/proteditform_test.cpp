@@ -97,6 +97,10 @@ TEST_P(ProtEditFormTest, CloseQuestionKeepsTheEditorWhenTheSaveFails)
     setHeader(*form, "number_text", QStringLiteral("7/2024"));
     form->SaveHandler = [] { return false; };
     prompt.expectAsk(QStringLiteral("Czy zapisać protokół przed zamknięciem?"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("nie ma wybranego klienta ani obiektu"), Prompt::No);
+    EXPECT_FALSE(form->FormCloseQuery());
+    prompt.expectAsk(QStringLiteral("Czy zapisać protokół przed zamknięciem?"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("nie ma wybranego klienta ani obiektu"), Prompt::Yes);
     EXPECT_FALSE(form->FormCloseQuery());
     prompt.expectAsk(QStringLiteral("Czy zapisać"), Prompt::Cancel);
     EXPECT_FALSE(form->FormCloseQuery());
@@ -104,9 +108,28 @@ TEST_P(ProtEditFormTest, CloseQuestionKeepsTheEditorWhenTheSaveFails)
     EXPECT_TRUE(form->ProtData->HasUnsavedChanges());
 
     form->SaveHandler = nullptr;
-    prompt.expectAsk(QStringLiteral("Czy zapisać"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("Czy zapisać"), Prompt::Yes); // the owner question was answered
     EXPECT_TRUE(form->FormCloseQuery());
     EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "7/2024");
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(ProtEditFormTest, AProtocolWithoutCustomerAndObjectIsSavedOnlyAfterAYes)
+{
+    ScriptedPrompt prompt;
+    auto form = open();
+    setHeader(*form, "number_text", QStringLiteral("9/2024"));
+    prompt.expectAsk(QStringLiteral("Protokół nie ma wybranego klienta ani obiektu."), Prompt::No);
+    form->ProtEditSaveActionExecute();
+    EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "7");
+    EXPECT_TRUE(form->ProtData->HasUnsavedChanges());
+    prompt.expectAsk(QStringLiteral("Protokół nie ma wybranego klienta ani obiektu."), Prompt::Yes);
+    form->ProtEditSaveActionExecute();
+    EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "9/2024");
+    // Asked once per opening.
+    setHeader(*form, "number_text", QStringLiteral("10/2024"));
+    form->ProtEditSaveActionExecute();
+    EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", protId } }), "10/2024");
     EXPECT_TRUE(prompt.allConsumed());
 }
 

@@ -54,12 +54,15 @@ TEST(OnlineVersionTest, SilentServerGivesMinusOneAfterItsTimeOut)
     QTemporaryDir folder;
     TinyHttpServer server(QByteArray(), true);
     ScriptedPrompt prompt;
-    prompt.expectNotice(QStringLiteral("Wystąpił błąd połączenie internetowego: brak połączenia (2)"));
+    prompt.expectNotice(QStringLiteral("Wystąpił błąd połączenia internetowego: brak połączenia z internetem."));
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(GetOnlineVersion(server.address(), folder.path(), ProgramBuild, 300), -1);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("lastver.html"))));
+    // The code is beneath the sentence, not in it.
+    EXPECT_TRUE(prompt.log().join(QLatin1Char('\n')).contains(QStringLiteral("Kod błędu: 2")))
+        << prompt.log().join(QLatin1Char('|')).toStdString();
 }
 
 TEST(OnlineVersionTest, OnlyHttpsOrThisMachine)
@@ -80,7 +83,7 @@ TEST(OnlineVersionTest, OnlyHttpsOrThisMachine)
     QTemporaryDir folder;
     ScriptedPrompt prompt;
     prompt.expectNotice(QStringLiteral(
-        "Wystąpił błąd połączenie internetowego: niedozwolony adres http://example.invalid/download/lastver.php?ver=772&soft=Zuzozad (1)"));
+        "Wystąpił błąd połączenia internetowego: niedozwolony adres http://example.invalid/download/lastver.php?ver=772&soft=Zuzozad."));
     EXPECT_EQ(GetOnlineVersion(QStringLiteral("http://example.invalid"), folder.path()), -1);
 }
 
@@ -93,13 +96,13 @@ TEST(OnlineVersionTest, OversizedOrMissingFileLeavesNothing)
     {
         server.mode = TinyHttpServer::Mode::Oversized;
         ScriptedPrompt prompt;
-        prompt.expectNotice(QStringLiteral("Wystąpił błąd połączenie internetowego: plik jest większy niż 4096 kB (3)"));
+        prompt.expectNotice(QStringLiteral("Wystąpił błąd połączenia internetowego: plik jest większy niż 4096 kB."));
         EXPECT_FALSE(DownloadUpdateFile(url, folder.path(), name));
     }
     {
         server.mode = TinyHttpServer::Mode::NotFound;
         ScriptedPrompt prompt;
-        prompt.expectNotice(QStringLiteral("Wystąpił błąd połączenie internetowego: Not Found (404)"));
+        prompt.expectNotice(QStringLiteral("Wystąpił błąd połączenia internetowego: Not Found."));
         EXPECT_FALSE(DownloadUpdateFile(url, folder.path(), name));
     }
     {

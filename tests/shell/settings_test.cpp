@@ -65,7 +65,7 @@ TEST_F(SettingsStore, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(s.ActiveProfile, QStringLiteral("Profil 1"));
     EXPECT_EQ(s.ProtListSortFilter, QStringLiteral("number_sort DESC"));
     EXPECT_EQ(s.FilterDateText, QStringLiteral("Dokumenty z okresu: brak filtru"));
-    EXPECT_EQ(s.LastBackUpDate, QDate::currentDate());
+    EXPECT_EQ(s.LastBackUpDate, QDate()); // no archive made yet
     EXPECT_EQ(s.PeriodDate, QDate::currentDate());
     EXPECT_TRUE(s.MeggerCustomerLocation);
     EXPECT_EQ(s.SSWIaRCDDecimals, 3);
@@ -94,7 +94,7 @@ TEST_F(SettingsStore, ConstructionValuesAndKindList)
     EXPECT_EQ(s.ActiveProfile, QStringLiteral("0"));
     EXPECT_FALSE(s.MeggerCustomerLocation);
     EXPECT_EQ(s.LoggedUserName, QStringLiteral("Niezalogowany"));
-    EXPECT_EQ(s.SQLAddress, QStringLiteral(".\\BRINDLEWERK"));
+    EXPECT_EQ(s.SQLAddress, QStringLiteral("localhost"));
     EXPECT_EQ(s.MeterTimeouts[5], 2000);
 
     ASSERT_EQ(s.KindList.size(), 37u);
@@ -185,7 +185,7 @@ TEST_F(SettingsStore, ServerPasswordIsStoredOnlyEncrypted)
     ASSERT_TRUE(QFile::remove(store.keyFilePath()));
     const TSettings b = loaded();
     EXPECT_TRUE(b.SQLPassword.isEmpty());
-    EXPECT_EQ(b.SQLUser, QStringLiteral("sa"));
+    EXPECT_EQ(b.SQLUser, QStringLiteral("postgres"));
 }
 
 TEST_F(SettingsStore, ValueOfTheWrongTypeTakesItsDefault)
@@ -204,7 +204,7 @@ TEST_F(SettingsStore, ValueOfTheWrongTypeTakesItsDefault)
     const TSettings s = loaded();
     EXPECT_EQ(s.NoOfAlertsDays, 31);
     EXPECT_EQ(s.PrintLeftMargin, 1.5);
-    EXPECT_EQ(s.LastBackUpDate, QDate::currentDate());
+    EXPECT_EQ(s.LastBackUpDate, QDate());
     EXPECT_EQ(s.ResultYes, QStringLiteral("Tak"));
     EXPECT_TRUE(s.TableFoots[0].isEmpty());
     EXPECT_TRUE(s.SQLPassword.isEmpty());

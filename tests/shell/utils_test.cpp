@@ -1,3 +1,6 @@
+#include "base/datetext.h"
+#include "shell/messages.h"
+#include "shell/programlocale.h"
 #include "shell/utils.h"
 
 #include <QLocale>
@@ -119,10 +122,20 @@ TEST(Utils, SmallConversions)
     EXPECT_TRUE(TextStartsWith(QString(), QString()));
     EXPECT_FALSE(TextStartsWith(QStringLiteral("ab"), QStringLiteral("abc")));
 
-    QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
-    EXPECT_EQ(LocalizeDecimalSeparator(QStringLiteral("1.2.3")), QStringLiteral("1,2.3"));
+    // The separator of the program's language, whatever the system's locale says.
     QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(LocalizeDecimalSeparator(QStringLiteral("1.2.3")), QStringLiteral("1,2.3"));
+    EXPECT_EQ(LocalizeDecimalSeparator(QStringLiteral("2.87")), QStringLiteral("2,87"));
+    SetCurrentLanguage(Language::English);
     EXPECT_EQ(LocalizeDecimalSeparator(QStringLiteral("1,5")), QStringLiteral("1.5"));
+    SetCurrentLanguage(Language::Polish);
+
+    // One date format everywhere: the locale's short date with the whole year.
+    const QDate day(2026, 12, 7);
+    EXPECT_EQ(day.toString(ShortDateFormat(QLocale(QLocale::Polish, QLocale::Poland))), QStringLiteral("7.12.2026"));
+    EXPECT_EQ(day.toString(ShortDateFormat(QLocale(QLocale::German, QLocale::Germany))), QStringLiteral("07.12.2026"));
+    EXPECT_EQ(QLocale(QLocale::Polish).toString(day, QStringLiteral("d MMMM yyyy")), SentenceDate(day));
+    EXPECT_EQ(SentenceDate(day), QStringLiteral("7 grudnia 2026"));
 }
 
 TEST(Utils, ParseDottedDateTime)

@@ -1,7 +1,7 @@
 // Starts the main window on a fresh database and writes a PNG of it, of each
 // page its menus open and of every dialog or box its menu actions show, in
 // menu order. Each dialog is drawn once it is on screen and then cancelled.
-// usage: vorlix_screenshots <folder>
+// usage: vorlix_screenshots <folder> [pl|en|de]
 
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
@@ -140,8 +140,13 @@ public:
         connect(&m_timer, &QTimer::timeout, this, &Shooter::Poll);
     }
 
+    // Off: every window is still opened and cancelled, but nothing is drawn.
+    void SetSaving(bool on) { m_saving = on; }
+
     void Save(QWidget* widget, const QString& name)
     {
+        if (!m_saving)
+            return;
         const QString file = QDir(m_folder).filePath(
             QStringLiteral("%1-%2.png").arg(m_number++, 2, 10, QLatin1Char('0')).arg(name));
         if (widget->grab().save(file))
@@ -175,10 +180,13 @@ private:
         m_closing << modal;
         Settle(300);
         Save(modal, m_shots++ == 0 ? m_name : QStringLiteral("%1-%2").arg(m_name).arg(m_shots));
+        const QPointer<QWidget> closed(modal);
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
             modal->close();
+        // A dialog kept for the run comes again in the next pass.
+        m_closing.removeAll(closed);
         m_closing.removeAll(nullptr);
     }
 
@@ -188,6 +196,7 @@ private:
     QString m_name;
     int m_number = 0;
     int m_shots = 0;
+    bool m_saving = true;
     QList<QPointer<QWidget>> m_closing;
 };
 
@@ -201,50 +210,10 @@ void CollectActions(QMenu* menu, QList<QAction*>& actions)
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The main window, the editor, the print dialog, the imports pages and every
+// dialog of the menus but the database dialog, in that order.
+void ShootAll(TAppForm& form, Shooter& shooter)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Brindlewerk"));
-    QApplication::setApplicationName(QStringLiteral("Vorlix"));
-    QApplication::setApplicationDisplayName(ProgramTitle);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: vorlix_screenshots <folder>\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    const QString database = QDir(folder).filePath(QStringLiteral("vorlix.mdb"));
-    QFile::remove(database);
-    if (!MakeDatabase(database))
-        return 1;
-
-    TImagesForm::Instance();
-    TAppForm form({ database });
-    WidgetPrompt prompt(&form);
-    ScopedPrompt installed(&prompt);
-    InstallDatabaseTools(form);
-    InstallProtocolTools(form);
-    InstallRegisterPages(form);
-    InstallObjectPages(form);
-    InstallSettingsTools(form);
-    InstallTemplateTools(form);
-    InstallLightNormsTools(form);
-    InstallCatalogueTools(form);
-    InstallMeterLinkTools(form);
-    InstallUpdateTools(form);
-    // Nothing leaves the machine: the update site "does not answer", so the
-    // update dialog shows the shipped definitions.
-    form.OpenUrl = [](const QUrl&) { return true; };
-    form.OnlineVersion = [] { return -1; };
-    form.resize(1280, 800);
-    form.show();
-    for (int i = 0; i < 100 && !form.DataProt(); ++i)
-        Settle(50);
-    Settle(500);
-
-    Shooter shooter(form, folder);
     shooter.Save(&form, QStringLiteral("main"));
     // The editor on the seeded protocol, each of its three panels.
     if (form.OpenPage(0, 1)) {
@@ -343,6 +312,66 @@ int main(int argc, char** argv)
     for (const QPointer<QAction>& action : live)
         if (action && action->isEnabled() && action->isVisible() && !skipped.contains(action.data()))
             shooter.Run(action);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Brindlewerk"));
+    QApplication::setApplicationName(QStringLiteral("Vorlix"));
+    QApplication::setApplicationDisplayName(ProgramTitle);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: vorlix_screenshots <folder> [pl|en|de]\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    const QString database = QDir(folder).filePath(QStringLiteral("vorlix.mdb"));
+    QFile::remove(database);
+    if (!MakeDatabase(database))
+        return 1;
+
+    TImagesForm::Instance();
+    TAppForm form({ database });
+    WidgetPrompt prompt(&form);
+    ScopedPrompt installed(&prompt);
+    InstallDatabaseTools(form);
+    InstallProtocolTools(form);
+    InstallRegisterPages(form);
+    InstallObjectPages(form);
+    InstallSettingsTools(form);
+    InstallTemplateTools(form);
+    InstallLightNormsTools(form);
+    InstallCatalogueTools(form);
+    InstallMeterLinkTools(form);
+    InstallUpdateTools(form);
+    // Nothing leaves the machine: the update site "does not answer", so the
+    // update dialog shows the shipped definitions.
+    form.OpenUrl = [](const QUrl&) { return true; };
+    form.OnlineVersion = [] { return -1; };
+    form.resize(1280, 800);
+    form.show();
+    for (int i = 0; i < 100 && !form.DataProt(); ++i)
+        Settle(50);
+    Settle(500);
+
+    Shooter shooter(form, folder);
+    // Another language is switched to while the program runs, after every page and dialog
+    // was made once in Polish: the pictures show what a switch without a restart leaves.
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("pl");
+    QAction* switchTo = language == QLatin1String("en") ? form.LanguageActionEN
+        : language == QLatin1String("de")               ? form.LanguageActionDE
+                                                        : nullptr;
+    if (switchTo) {
+        shooter.SetSaving(false);
+        ShootAll(form, shooter);
+        switchTo->trigger();
+        Settle(300);
+        shooter.SetSaving(true);
+    }
+    ShootAll(form, shooter);
     shooter.Run(form.ToolsDBConnectAction);
 
     form.SkipBackupOnExit = true;

@@ -1,5 +1,7 @@
 #include "base/dataset/datasetmodel.h"
 
+#include "base/datetext.h"
+
 #include "base/dataset/dataset.h"
 
 namespace vorlix
@@ -114,8 +116,9 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return m_locale.toString(v.toDouble(), 'g', 15);
     case FieldType::DateTime: {
         const QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? m_locale.toString(dt.date(), QStringLiteral("yyyy-MM-dd"))
-                                        : m_locale.toString(dt, QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString date = ShortDateFormat(m_locale);
+        return dt.time() == QTime(0, 0) ? m_locale.toString(dt.date(), date)
+                                        : m_locale.toString(dt, date + QStringLiteral(" HH:mm"));
     }
     default:
         return v;

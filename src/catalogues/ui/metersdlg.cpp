@@ -404,9 +404,17 @@ void TMetersDlg::SelectCurrentRow()
 
 void TMetersDlg::FillEditors()
 {
-    if (!m_meters->Active() || (m_meters->IsEmpty() && m_meters->State() != DataSetState::Insert))
-        return;
     m_filling = true;
+    if (!m_meters->Active() || (m_meters->IsEmpty() && m_meters->State() != DataSetState::Insert)) {
+        // No meter: empty boxes, nothing left of a meter shown before.
+        for (QLineEdit* edit : { TypeEdit, DescriptionEdit, SerialEdit, LegDocEdit })
+            edit->clear();
+        LegDateEdit->setDate(LegDateEdit->minimumDate());
+        for (QCheckBox* box : { Add2NewProtCheckBox, LegDateCheckCheckBox, LegPrintCheckBox })
+            box->setChecked(false);
+        m_filling = false;
+        return;
+    }
     auto text
         = [this](const char* name) { return m_meters->FieldByName(QString::fromLatin1(name)).AsString(); };
     auto flag = [this](const char* name) {

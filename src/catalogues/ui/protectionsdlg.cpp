@@ -239,7 +239,14 @@ TProtectionsDlg::TProtectionsDlg(TDataProt& dataProt, QWidget* owner)
 
     connect(OkBtn, &QPushButton::clicked, this, [this] { done(1); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(2); });
-    connect(DownloadBtn, &QPushButton::clicked, this, [this] { done(4); });
+    // The picker stays open over the download: a failed one leaves the user where they were,
+    // a successful one shows its devices at once.
+    connect(DownloadBtn, &QPushButton::clicked, this, [this] {
+        if (!OnDownload)
+            return;
+        OnDownload();
+        LoadDevices(Choice.FilterType);
+    });
     HelpBtn->setEnabled(false); // no help file is shipped
     connect(ProtTabControl, &QTabBar::currentChanged, this, &TProtectionsDlg::ProtTabControlChange);
     connect(FilterComboBox, &QComboBox::currentTextChanged, this, &TProtectionsDlg::FilterComboBoxChange);
@@ -399,10 +406,7 @@ void TProtectionsDlg::LoadFromMeasRow(TPData& data, DataSet& rows)
 
 int TProtectionsDlg::Show()
 {
-    const int result = exec();
-    if (result == 4 && OnDownload)
-        OnDownload();
-    return result == 1 ? QDialog::Accepted : QDialog::Rejected;
+    return exec() == 1 ? QDialog::Accepted : QDialog::Rejected;
 }
 
 bool TProtectionsDlg::SaveToMeasRow(DataSet& rows)

@@ -49,7 +49,7 @@ public:
     // True when no disconnection-time warning stands.
     bool UpdateTimeHint();
 
-    // Run after the dialog closed with "Pobierz zabezpieczenia..." (result 4).
+    // Run by "Pobierz zabezpieczenia..." while the picker stays open.
     std::function<void()> OnDownload;
 
     ProtectionChoice Choice;

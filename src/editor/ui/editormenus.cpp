@@ -20,114 +20,114 @@ namespace
         const char* caption;
     };
 
-    // In the order of the editor's action list; two blanks after "Dodaj" as the captions have them.
+    // In the order of the editor's action list.
     constexpr TableAction TableActions[] = {
         { 15, "StructAddINSPAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę OGL - Oględziny instalacji elektrycznej") },
+                "vorlix::EditorMenus", "Dodaj tabelę OGL - Oględziny instalacji elektrycznej") },
         { 34, "StructAddSPRAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę SPR - Sprawdzenie instalacji elektrycznej") },
+                "vorlix::EditorMenus", "Dodaj tabelę SPR - Sprawdzenie instalacji elektrycznej") },
         { 2, "StructAddTNCAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji "
+                "Dodaj tabelę RI-TNC - Badanie stanu rezystancji izolacji w obwodach instalacji "
                 "elektrycznej "
                 "TNC") },
         { 3, "StructAddTNSAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji "
+                "Dodaj tabelę RI-TNS - Badanie stanu rezystancji izolacji w obwodach instalacji "
                 "elektrycznej "
                 "TNS") },
         { 20, "StructAddRIZWARAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte") },
+                "Dodaj tabelę RI-ZWAR - Badanie stanu rezystancji izolacji, przewody czynne zwarte") },
         { 4, "StructAddSWZAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne "
+                "Dodaj tabelę SWZ - Badanie skuteczności ochrony przeciwporażeniowej przez samoczynne "
                 "wyłączenie "
                 "zasilania") },
         { 5, "StructAddRCDAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę RCD - Badanie wyłączników różnicowoprądowych") },
+                "vorlix::EditorMenus", "Dodaj tabelę RCD - Badanie wyłączników różnicowoprądowych") },
         { 7, "StructAddKABLEAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę KABLE - Badanie linii kablowych") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę KABLE - Badanie linii kablowych") },
         { 12, "StructAddODBRCDAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi") },
+                "Dodaj tabelę ODBRCD - Badanie urządzeń chronionych wyłącznikami różnicowoprądowymi") },
         { 6, "StructAddODGRAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów") },
+                "vorlix::EditorMenus", "Dodaj tabelę ODGR - Badanie urządzeń piorunochronnych i uziomów") },
         { 14, "StructAddUZIOMAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę UZIOM - Badanie rezystancji uziemienia") },
+                "vorlix::EditorMenus", "Dodaj tabelę UZIOM - Badanie rezystancji uziemienia") },
         { 11, "StructAddPOCHRAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń "
+                "Dodaj tabelę POCHR - Sprawdzenie ciągłości przewodów ochronnych w tym połączeń "
                 "wyrównawczych") },
         { 22, "StructAddPATAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę PAT - Badanie urządzeń przenośnych") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę PAT - Badanie urządzeń przenośnych") },
         { 8, "StructAddOSWAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę OSW - Badanie natężenia oświetlenia") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę OSW - Badanie natężenia oświetlenia") },
         { 24, "StructAddOSWTAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego") },
+                "Dodaj tabelę OSWT - Badanie czasu działania lamp oświetlenia awaryjnego") },
         { 25, "StructAddOSWLAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę OSWL - Badanie luminacji dróg") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę OSWL - Badanie luminacji dróg") },
         { 32, "StructAddRLOAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji") },
+                "Dodaj tabelę RLO - Badanie ciągłości przewodu i pomiar małych rezystancji") },
         { 31, "StructAddSWZLAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę SWZL - Badanie impedancji linii") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę SWZL - Badanie impedancji linii") },
         { 28, "StructAddRoAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę Ro - Badanie rezystywności gruntu") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę Ro - Badanie rezystywności gruntu") },
         { 16, "StructAddRIURZAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych") },
+                "Dodaj tabelę RIURZ - Badanie stanu rezystancji izolacji urządzeń elektroenergetycznych") },
         { 21, "StructAddRIPODLAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian") },
+                "Dodaj tabelę RI-PODL - Badanie rezystancji izolacji podłóg i ścian") },
         { 9, "StructAddTOOLSAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym") },
+                "Dodaj tabelę ENARZ - Badanie narzędzi ręcznych o napędzie elektrycznym") },
         { 10, "StructAddSPAWAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę SPAW - Badanie spawarek elektrycznych") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę SPAW - Badanie spawarek elektrycznych") },
         { 13, "StructAddLANAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę LAN - Badanie instalacji strukturalnych LAN") },
+                "vorlix::EditorMenus", "Dodaj tabelę LAN - Badanie instalacji strukturalnych LAN") },
         { 18, "StructAddSTYCZAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę STYCZ - Badanie styczników i przekaźników") },
+                "vorlix::EditorMenus", "Dodaj tabelę STYCZ - Badanie styczników i przekaźników") },
         { 19, "StructAddWYLAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę WYL - Badanie wyłączników") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę WYL - Badanie wyłączników") },
         { 26, "StructAddSNTRRIAction",
             QT_TRANSLATE_NOOP("vorlix::EditorMenus",
-                "Dodaj  tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego") },
+                "Dodaj tabelę TRRI - Badanie rezystancji izolacji transformatora olejowego") },
         { 36, "StructAddTRRIAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę TRRI - Badanie rezystancji izolacji R60/R15") },
+                "vorlix::EditorMenus", "Dodaj tabelę TRRI - Badanie rezystancji izolacji R60/R15") },
         { 27, "StructAddSNTRRUAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę TRRU - Badanie rezystancji uzwojeń transformatora") },
+                "vorlix::EditorMenus", "Dodaj tabelę TRRU - Badanie rezystancji uzwojeń transformatora") },
         { 29, "StructAddSNUKAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę U-KROK - Badanie napięcia rażenia krokowego") },
+                "vorlix::EditorMenus", "Dodaj tabelę U-KROK - Badanie napięcia rażenia krokowego") },
         { 30, "StructAddSNURAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę U-DOT - Badanie napięcia rażenia dotykowego") },
+                "vorlix::EditorMenus", "Dodaj tabelę U-DOT - Badanie napięcia rażenia dotykowego") },
         { 33, "StructAddPNKAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę PNK - Próba napięciowa kabla") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę PNK - Próba napięciowa kabla") },
         { 23, "StructAddPPEAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę PPE - Badanie sprzętu ochronnego") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę PPE - Badanie sprzętu ochronnego") },
         { 17, "StructAddRWEZYAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę RWEZY - Badanie rezystancji węży nalewczych") },
+                "vorlix::EditorMenus", "Dodaj tabelę RWEZY - Badanie rezystancji węży nalewczych") },
         { 35, "StructAddPVAction",
             QT_TRANSLATE_NOOP(
-                "vorlix::EditorMenus", "Dodaj  tabelę PV - Badanie instalacji fotowoltaicznych") },
+                "vorlix::EditorMenus", "Dodaj tabelę PV - Badanie instalacji fotowoltaicznych") },
         { 37, "StructAddAKUAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę AKU - Badanie akumulatorów") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę AKU - Badanie akumulatorów") },
         { 39, "StructAddBKRAction",
-            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj  tabelę BKR - Badanie baterii kondensatorów") },
+            QT_TRANSLATE_NOOP("vorlix::EditorMenus", "Dodaj tabelę BKR - Badanie baterii kondensatorów") },
     };
 
     // Captions of actions that the grid's row operations and the table tools bring.
@@ -341,20 +341,20 @@ QList<MenuEntry> StructMenuEntries(bool selected, bool hasNode)
     }
     e << Sep() << A("StructEditAction", 0) << A("StructDataCopyAction", 15) << A("StructDataCutAction", 14)
       << A("StructDataPasteAction", 16) << A("StructDeleteAction", 1);
-    e << Title(LoadStr(20590), true) << Sep();
-    for (int kind : { 15, 34, 2, 3, 20, 4, 5, 7, 12, 6, 14, 11 })
-        e << Table(kind);
-    e << Title(LoadStr(20600)) << Sep() << Table(22);
-    e << Sep() << Title(LoadStr(20610)) << Sep();
-    for (int kind : { 8, 24, 25 })
-        e << Table(kind);
-    e << Sep() << A("StructAddDocAction", 14) << Sep() << Sep();
-    e << MenuEntry { MenuEntry::Submenu, LoadStr(20620), 6, false };
-    for (int kind : { 32, 31, 28, 16, 21, 9, 10, 13, 18, 19 })
-        e << Table(kind);
-    e << MenuEntry { MenuEntry::SubmenuEnd, {}, -1, false } << Sep();
-    for (int kind : { 26, 36, 27, 29, 30, 33, 23, 17, 35, 37, 39 })
-        e << Table(kind);
+    // The tables go in submenus by their headings: one column that opens at the mouse and
+    // fits a small screen, not two columns of full height.
+    auto group = [&e](const QString& title, int image, std::initializer_list<int> kinds) {
+        e << MenuEntry { MenuEntry::Submenu, title, image, false };
+        for (int kind : kinds)
+            e << Table(kind);
+        e << MenuEntry { MenuEntry::SubmenuEnd, {}, -1, false };
+    };
+    e << Sep();
+    group(LoadStr(20590), 5, { 15, 34, 2, 3, 20, 4, 5, 7, 12, 6, 14, 11 });
+    group(LoadStr(20600), 5, { 22 });
+    group(LoadStr(20610), 5, { 8, 24, 25 });
+    group(LoadStr(20620), 6, { 32, 31, 28, 16, 21, 9, 10, 13, 18, 19, 26, 36, 27, 29, 30, 33, 23, 17, 35, 37, 39 });
+    e << Sep() << A("StructAddDocAction", 14);
     return e;
 }
 

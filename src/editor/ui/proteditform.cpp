@@ -415,7 +415,7 @@ void TProtEditForm::ReselectNode()
 
 void TProtEditForm::ProtEditSaveActionExecute()
 {
-    if (!m_opened)
+    if (!m_opened || !ProtData->ConfirmSaveWithoutOwner())
         return;
     if (StructForm)
         StructForm->WriteSortOrder();
@@ -443,8 +443,8 @@ bool TProtEditForm::FormCloseQuery()
         return true;
     switch (Prompt::current().yesNoCancel(LoadStr(20110))) {
     case Prompt::Yes:
-        // A save that failed keeps the editor open with every change.
-        if (!SaveProtocol())
+        // A save that failed or was declined keeps the editor open with every change.
+        if (!ProtData->ConfirmSaveWithoutOwner() || !SaveProtocol())
             return false;
         ProtData->UnlockProtocol();
         return true;

@@ -234,7 +234,7 @@ private:
     QWidget* BuildNotesPane();
     QWidget* BuildListsPanel();
     QTableView* ListGrid(DataSet* dataSet, const QList<QPair<QString, QString>>& columns, const char* name);
-    void ReselectNode();
+    Q_INVOKABLE void ReselectNode();
     void BuildDocsPanel(QWidget* column);
     void HookNotesEditor();
     void NotesToEditor();

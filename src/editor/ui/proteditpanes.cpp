@@ -1,6 +1,7 @@
 // The editor's condition bar, header pane and notes and verdict pane.
 
 #include "base/constants.h"
+#include "base/datetext.h"
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "database/database.h"
@@ -13,6 +14,7 @@
 #include "proteditform.h"
 #include "richtext/rtf.h"
 #include "shell/messages.h"
+#include "shell/programlocale.h"
 #include "shell/settings.h"
 
 #include <QAction>
@@ -237,7 +239,7 @@ QWidget* TProtEditForm::BuildHeaderPane()
     for (QDateEdit** edit : { &PrintDateEdit, &MeasDateEdit }) {
         *edit = new QDateEdit(ident);
         (*edit)->setCalendarPopup(true);
-        (*edit)->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        (*edit)->setDisplayFormat(ShortDateFormat(ProgramLocale()));
     }
     m_binder->bindDate(PrintDateEdit, QStringLiteral("print_date"));
     m_binder->bindDate(MeasDateEdit, QStringLiteral("meas_date"));

@@ -162,10 +162,18 @@ QVariant ResultGridModel::rowData(const DataSet& ds, const QModelIndex& index, i
             return QApplication::palette().color(QPalette::Button);
         return col.readOnly ? QVariant(ReadOnlyColor) : QVariant();
     case Qt::ToolTipRole: {
+        QStringList tips;
+        if (negative && col.field.compare(QLatin1String("result"), Qt::CaseInsensitive) == 0) {
+            GridRowView view;
+            view.value = [&](const QString& field) { return rowValue(ds, row, field); };
+            view.text = [&](const QString& field) { return rowText(ds, row, field); };
+            tips << VerdictHint(view);
+        }
         const QString note = rowText(ds, row, QStringLiteral("description"));
-        if (note.isEmpty())
-            return {};
-        return LoadStr(20780) + QLatin1Char(' ') + note;
+        if (!note.isEmpty())
+            tips << LoadStr(20780) + QLatin1Char(' ') + note;
+        tips.removeAll(QString());
+        return tips.isEmpty() ? QVariant() : QVariant(tips.join(QLatin1Char('\n')));
     }
     case NoteMarkRole:
         return !group && col.field.compare(QLatin1String("result"), Qt::CaseInsensitive) == 0

@@ -1,6 +1,7 @@
 #include "rtfeditdlg.h"
 
 #include "base/prompt.h"
+#include "shell/ui/keptdialog.h"
 #include "protocol/protdocs.h"
 #include "richtext/rtf.h"
 #include "shell/defaultfoots.h"
@@ -62,9 +63,7 @@ namespace
 
 TRtfEditDlg& TRtfEditDlg::Shared(QWidget* owner, TDataProt* dataProt)
 {
-    if (!SharedDialog)
-        SharedDialog = new TRtfEditDlg(owner ? owner->window() : nullptr, dataProt);
-    return *SharedDialog;
+    return *KeptDialog(SharedDialog, [owner, dataProt] { return new TRtfEditDlg(owner ? owner->window() : nullptr, dataProt); });
 }
 
 int TRtfEditDlg::EditTableFoot(QWidget* owner, TDataProt* dataProt, QByteArray& foot)

@@ -1,4 +1,7 @@
 #include "registers/ui/alarmlistform.h"
+#include "shell/messages.h"
+#include "shell/programlocale.h"
+#include "base/datetext.h"
 
 #include "base/appservices.h"
 #include "base/dataset/datasetmodel.h"
@@ -71,8 +74,10 @@ namespace
             const QDateTime dt = DateTimeFromText(v.toString());
             if (!dt.isValid())
                 return v;
-            return dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("yyyy-MM-dd"))
-                                            : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+            const QLocale locale = ProgramLocale();
+            const QString date = ShortDateFormat(locale);
+            return dt.time() == QTime(0, 0) ? locale.toString(dt.date(), date)
+                                            : locale.toString(dt, date + QStringLiteral(" HH:mm"));
         }
     };
 

@@ -1,7 +1,9 @@
 #include "registers/ui/filterselectdate.h"
+#include "base/datetext.h"
 
 #include "base/prompt.h"
 #include "shell/messages.h"
+#include "shell/programlocale.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -19,7 +21,7 @@ namespace
     {
         auto* picker = new QDateEdit(QDate(2018, 4, 3), parent);
         picker->setObjectName(QLatin1String(name));
-        picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        picker->setDisplayFormat(ShortDateFormat(ProgramLocale()));
         picker->setCalendarPopup(true);
         picker->setMinimumWidth(140);
         return picker;

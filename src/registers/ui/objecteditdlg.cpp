@@ -1,4 +1,7 @@
 #include "registers/ui/objecteditdlg.h"
+#include "shell/messages.h"
+#include "shell/programlocale.h"
+#include "base/datetext.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -23,13 +26,16 @@ namespace vorlix
 namespace
 {
 
-    const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+    QString DateFormat()
+    {
+        return ShortDateFormat(ProgramLocale());
+    }
 
     QDateEdit* dateEdit(QWidget* parent, const char* name)
     {
         auto* edit = new QDateEdit(parent);
         edit->setObjectName(QString::fromLatin1(name));
-        edit->setDisplayFormat(DateFormat);
+        edit->setDisplayFormat(DateFormat());
         edit->setCalendarPopup(true);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 40);
         return edit;

@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QHostInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QStatusBar>
@@ -285,6 +286,9 @@ bool TAppForm::OpenPage(int page, int id)
         m_leaving << current;
         current->deleteLater();
     }
+    // The page menus belong to the page that filled them; the next page fills its own.
+    for (QMenu* menu : { PageMenu, ImportMenu })
+        menu->menuAction()->setVisible(false);
     MarkSection(page);
     ShowBars(id > 0);
     if (page < 0 || page >= Page::Count)

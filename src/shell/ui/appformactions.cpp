@@ -390,16 +390,16 @@ void TAppForm::LanguageActionExecute(int tag)
     if (localeId == Settings.LangId)
         return;
     SwitchLanguage(localeId);
-    // The page takes the new texts as it is shown again.
     if (QWidget* page = CurrentPage()) {
-        page->hide();
-        page->show();
-        if (!IsEditorShown()) {
-            const int shown = SectionItems->checkedId();
-            // A page standing in for a subsystem shows the caption it was given.
-            if (auto* title = page->findChild<QLabel*>(QStringLiteral("PageTitle")))
-                title->setText(LoadStr(PageCaptionId(shown, false)));
-            ShowPageCaption(shown, -1);
+        if (IsEditorShown()) {
+            // The editor keeps its unsaved work: it takes the new texts as it is shown again,
+            // its grid with the titles of the new language.
+            page->hide();
+            page->show();
+            QMetaObject::invokeMethod(page, "ReselectNode");
+        } else {
+            // Any other page is made anew: heading, tool bar, menus and grid titles at once.
+            OpenPage(SectionItems->checkedId(), -1);
         }
     }
     RefreshStatus();

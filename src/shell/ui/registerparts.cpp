@@ -1,4 +1,7 @@
 #include "shell/ui/registerparts.h"
+#include "shell/messages.h"
+#include "shell/programlocale.h"
+#include "base/datetext.h"
 
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
@@ -85,11 +88,12 @@ bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& val
 QDateEdit* RegisterDateEdit(QWidget* parent, const char* name)
 {
     auto* edit = Named(new QDateEdit(parent), name);
-    edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit->setDisplayFormat(ShortDateFormat(ProgramLocale()));
     edit->setCalendarPopup(true);
     // The lowest date stands for "no date" and shows as an empty box.
     edit->setMinimumDate(QDate(1900, 1, 1));
     edit->setSpecialValueText(QStringLiteral(" "));
+    edit->setDate(edit->minimumDate()); // empty until a record shows its date
     return edit;
 }
 

@@ -1,6 +1,7 @@
 #include "tabletools/ui/measadddlg.h"
 
 #include "shell/settings.h"
+#include "shell/ui/keptdialog.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -84,9 +85,7 @@ TMeasAddDlg& TMeasAddDlg::Instance(QWidget* owner)
 {
     // Kept for the run; gone only with its owner, and then made afresh.
     static QPointer<TMeasAddDlg> instance;
-    if (!instance)
-        instance = new TMeasAddDlg(owner);
-    return *instance;
+    return *KeptDialog(instance, [owner] { return new TMeasAddDlg(owner); });
 }
 
 } // namespace vorlix

@@ -80,14 +80,16 @@ protected:
     std::unique_ptr<DialogDriver> driver;
 };
 
-TEST_P(DBOpenDlgTest, CreatesAnEmptyDatabaseAndConnects)
+TEST_P(DBOpenDlgTest, CreatesTheDefaultDatabaseOnAFreshHomeAndOpensIt)
 {
     ScriptedPrompt prompt;
     auto module = makeModuleWithDialog();
     const TestDatabase where = freshDatabase();
     const QString catalog = where.database + QStringLiteral("_nowa");
+    // A fresh home: the default file and its folder are not there yet.
+    const QString proposed = m_dir.filePath(QStringLiteral("Dokumenty/Vorlix/vorlix.mdb"));
     settings.LastConnectionType = 0;
-    settings.DataFile = m_dir.filePath(QStringLiteral("brak.mdb"));
+    settings.DataFile = proposed;
     driver->steps.push_back([&](TDBOpenDlg& d) {
         // Nothing is open: every control works, the copy does not.
         EXPECT_TRUE(d.DataFileBrowseButton->isEnabled());
@@ -102,25 +104,19 @@ TEST_P(DBOpenDlgTest, CreatesAnEmptyDatabaseAndConnects)
         }
         d.CreateBtn->click();
     });
+    // The proposed name is taken as it is; no question follows and the dialog does not come back.
     if (dialect() == Dialect::File)
-        prompt.expectInput(m_dir.filePath(QStringLiteral("nowa")));
-    prompt.expectAsk(QStringLiteral("Baza danych jest pusta, czy utworzyć strukturę?"), Prompt::Yes);
-    prompt.expectNotice(QStringLiteral("Utworzono nową bazę danych. Połącz się z nową bazą."));
-    driver->steps.push_back([&](TDBOpenDlg& d) {
-        EXPECT_EQ(d.TypePageControl->currentIndex(), connectionType());
-        if (dialect() == Dialect::File)
-            EXPECT_EQ(d.DataFileEdit->text(), m_dir.filePath(QStringLiteral("nowa.mdb")));
-        else
-            EXPECT_EQ(d.ServerMoreDatabaseEdit->text(), catalog);
-        d.ReconectBtn->click();
-    });
+        prompt.expectInput(proposed);
     ASSERT_EQ(module->ConnectDatabase(false), 1);
+    EXPECT_TRUE(prompt.allConsumed());
     EXPECT_EQ(one(module->Connection(),
                   QStringLiteral("SELECT param_int FROM settings WHERE param_name = 'number'")),
         QStringLiteral("772"));
-    if (dialect() == Dialect::File)
-        EXPECT_EQ(settings.DataFile, m_dir.filePath(QStringLiteral("nowa.mdb")));
-    else
+    if (dialect() == Dialect::File) {
+        EXPECT_EQ(prompt.lastDir(), proposed);
+        EXPECT_EQ(settings.DataFile, proposed);
+        EXPECT_EQ(module->GetDatabaseName(), proposed);
+    } else
         EXPECT_EQ(settings.SQLDatabase, catalog);
 }
 

@@ -61,10 +61,10 @@ TEST_P(AlarmListTest, ListsDueDatesSortsAndSwitchesOffWholeProtocols)
         QStringList({ "Kontrola", "Odgromowa", "Różnicówki", "Pomiary elektryczne" }));
     const int before = app.alarmCount;
     EXPECT_GE(before, 4);
-    // The dates as dates: no midnight time.
+    // The dates as dates, in the program's one short format: no midnight time.
     const QDate due = QDate::currentDate().addDays(20);
-    EXPECT_EQ(alarms->Model->index(0, 3).data().toString(), due.toString(QStringLiteral("yyyy-MM-dd")));
-    EXPECT_EQ(alarms->Model->index(0, 1).data().toString(), QStringLiteral("2023-03-01"));
+    EXPECT_EQ(alarms->Model->index(0, 3).data().toString(), due.toString(QStringLiteral("d.MM.yyyy")));
+    EXPECT_EQ(alarms->Model->index(0, 1).data().toString(), QStringLiteral("1.03.2023"));
 
     // The same title twice: ascending, then descending.
     const int firm = 4;

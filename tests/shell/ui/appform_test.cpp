@@ -184,6 +184,13 @@ TEST_F(AppFormTest, PagesSwitchAndARefusingPageStays)
                   ->text(),
         QStringLiteral("Alarmy"));
 
+    // Closing the database leaves no page, and no menu of the page that was shown.
+    form->PageMenu->menuAction()->setVisible(true); // as a page fills it
+    form->ImportMenu->menuAction()->setVisible(true);
+    ASSERT_TRUE(form->OpenPage(-1, -1)); // no page
+    EXPECT_FALSE(form->PageMenu->menuAction()->isVisible());
+    EXPECT_FALSE(form->ImportMenu->menuAction()->isVisible());
+
     // Id 0 is the list, not the editor.
     ASSERT_TRUE(form->OpenPage(0, 0));
     EXPECT_TRUE(form->IsListShown());

@@ -20,6 +20,8 @@
 #include "shell/ui/translations.h"
 #include "shell/ui/usersdlg.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QPixmap>
 #include <QLabel>
@@ -195,6 +197,12 @@ TEST_F(FormsTest, MainWindowOnTheRealModule)
     EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
     ASSERT_NE(form.DataProt(), nullptr);
     EXPECT_TRUE(form.DataProt()->Connected());
+    // A small screen: the window takes 800 x 600 (a long database path in the status bar may be cut).
+    EXPECT_LE(form.minimumSizeHint().width(), 800);
+    EXPECT_LE(form.minimumSizeHint().height(), 600);
+    form.resize(800, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(800, 600));
 }
 
 // Switched in the main window, the shell's forms come in English and German
@@ -223,6 +231,8 @@ TEST_F(FormsTest, FormsInEnglishAndGermanShowTheirWholeTexts)
     for (const auto& language : languages) {
         SCOPED_TRACE(language.name);
         (form.*language.action)->trigger();
+        // The page made anew in the new language; the old one is gone once the event loop has run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(
             form.findChild<QMenu*>(QStringLiteral("FileMenu"))->title(), QString::fromUtf8(language.records));
         EXPECT_EQ(LoadStr(20960), QString::fromUtf8(language.newProtocol));
