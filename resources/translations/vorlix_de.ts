@@ -3348,6 +3348,30 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <source>Profil „%1” został zapisany.</source>
         <translation>Profil „%1“ wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>Dane firmy (bazy danych testerów):</source>
+        <translation>Firmendaten (Prüfgerätedatenbanken):</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ulica</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Kod pocztowy</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>NIP</source>
+        <translation>Steuernummer</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TOswNormDlg</name>

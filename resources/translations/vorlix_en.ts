@@ -3348,6 +3348,30 @@ A larger logo is only partly used.</translation>
         <source>Profil „%1” został zapisany.</source>
         <translation>Profile “%1” was saved.</translation>
     </message>
+    <message>
+        <source>Dane firmy (bazy danych testerów):</source>
+        <translation>Company details (tester databases):</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ulica</source>
+        <translation>Street</translation>
+    </message>
+    <message>
+        <source>Kod pocztowy</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Miejscowość</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>NIP</source>
+        <translation>Tax number</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TOswNormDlg</name>
