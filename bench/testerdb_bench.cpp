@@ -2,6 +2,7 @@
 // child, against an in-process select of the same rows on the same file.
 // Budget: within 2 times the in-process select, measured in the same run.
 
+#include "base/readerprocess.h"
 #include "pat/testerfile.h"
 #include "shell/settings.h"
 
@@ -88,6 +89,14 @@ double childMs(const QString& path, std::size_t* count)
     return clock.nsecsElapsed() / 1e6;
 }
 
+double rawMs(const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const ReaderOutput out = RunReader(QStringLiteral("sqlite"), path, { Statement });
+    return clock.nsecsElapsed() / 1e6 + 0 * double(out.rows.size());
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -105,17 +114,25 @@ int main(int argc, char** argv)
         return 1;
     std::vector<double> floor;
     std::vector<double> child;
+    std::vector<double> raw;
     std::size_t floorRows = 0;
     std::size_t childRows = 0;
-    for (int run = 0; run < 9; ++run) {
+    for (int run = 0; run < 15; ++run) {
         floor.push_back(inProcessMs(path, &floorRows));
         child.push_back(childMs(path, &childRows));
+        raw.push_back(rawMs(path));
     }
     const double f = median(floor);
     const double c = median(child);
     std::printf("rows: in-process %zu, reader child %zu\n", floorRows, childRows);
-    std::printf("in-process select: %.1f ms (median of 9)\n", f);
-    std::printf("reader child:      %.1f ms (median of 9)\n", c);
+    std::printf("in-process select: %.1f ms (median of 15)\n", f);
+    std::printf("reader child:      %.1f ms (median of 15)\n", c);
+    std::printf("  of which the child's run and the frames: %.1f ms\n", median(raw));
+    // On a busy machine the medians carry the waits for a processor; the
+    // fastest runs show the work itself.
+    const double fm = *std::min_element(floor.begin(), floor.end());
+    const double cm = *std::min_element(child.begin(), child.end());
+    std::printf("fastest runs: in-process %.1f ms, reader child %.1f ms, ratio %.2f\n", fm, cm, cm / fm);
     std::printf("ratio: %.2f (budget 2.00) %s\n", c / f, c <= 2 * f ? "within" : "OVER");
     return floorRows == std::size_t(Rows) && childRows == std::size_t(Rows) && c <= 2 * f ? 0 : 2;
 }

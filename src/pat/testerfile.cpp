@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <charconv>
 #include <cstdio>
 
 namespace vorlix
@@ -110,16 +111,24 @@ namespace
     {
         if (field.isEmpty())
             return {};
-        const QByteArray rest = field.mid(1);
+        // No copies: 10,000 rows of a tester's results are 100,000 fields.
+        const char* begin = field.constData() + 1;
+        const char* end = field.constData() + field.size();
         switch (field.front()) {
-        case readerframe::IntegerCell:
-            return rest.toLongLong();
-        case readerframe::NumberCell:
-            return rest.toDouble();
+        case readerframe::IntegerCell: {
+            qlonglong value = 0;
+            std::from_chars(begin, end, value);
+            return value;
+        }
+        case readerframe::NumberCell: {
+            double value = 0;
+            std::from_chars(begin, end, value);
+            return value;
+        }
         case readerframe::TextCell:
-            return QString::fromUtf8(rest);
+            return QString::fromUtf8(begin, end - begin);
         case readerframe::BytesCell:
-            return rest;
+            return QByteArray(begin, end - begin);
         default:
             return {};
         }

@@ -1,6 +1,7 @@
 #include "readermodes.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 #include <freexl.h>
@@ -15,23 +16,36 @@ FrameWriter::FrameWriter(std::FILE* out)
     std::fwrite(readerframe::Magic, 1, readerframe::MagicSize, m_out);
 }
 
+namespace
+{
+
+    void appendNumber(std::string& out, std::uint32_t value)
+    {
+        const char bytes[4] = { static_cast<char>(value), static_cast<char>(value >> 8),
+            static_cast<char>(value >> 16), static_cast<char>(value >> 24) };
+        out.append(bytes, 4);
+    }
+
+} // namespace
+
 void FrameWriter::Number(std::uint32_t value)
 {
-    const unsigned char bytes[4]
-        = { static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-              static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24) };
-    std::fwrite(bytes, 1, 4, m_out);
+    std::string bytes;
+    appendNumber(bytes, value);
+    std::fwrite(bytes.data(), 1, bytes.size(), m_out);
 }
 
 void FrameWriter::Record(char tag, std::uint32_t row, const std::vector<std::string>& fields)
 {
-    std::fputc(tag, m_out);
-    Number(row);
-    Number(static_cast<std::uint32_t>(fields.size()));
+    // One write per record: a tester's result table is many small fields.
+    std::string record(1, tag);
+    appendNumber(record, row);
+    appendNumber(record, static_cast<std::uint32_t>(fields.size()));
     for (const std::string& f : fields) {
-        Number(static_cast<std::uint32_t>(f.size()));
-        std::fwrite(f.data(), 1, f.size(), m_out);
+        appendNumber(record, static_cast<std::uint32_t>(f.size()));
+        record += f;
     }
+    std::fwrite(record.data(), 1, record.size(), m_out);
 }
 
 void FrameWriter::Row(std::uint32_t row, const std::vector<std::string>& fields)
@@ -191,12 +205,17 @@ namespace
     {
         char buffer[64];
         switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(sqlite3_column_int64(statement, column)));
-            return std::string(1, readerframe::IntegerCell) + buffer;
-        case SQLITE_FLOAT:
-            std::snprintf(buffer, sizeof buffer, "%.17g", sqlite3_column_double(statement, column));
-            return std::string(1, readerframe::NumberCell) + buffer;
+        case SQLITE_INTEGER: {
+            buffer[0] = readerframe::IntegerCell;
+            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
+            return std::string(buffer, end.ptr);
+        }
+        case SQLITE_FLOAT: {
+            // The shortest text that reads back as the same double.
+            buffer[0] = readerframe::NumberCell;
+            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_double(statement, column));
+            return std::string(buffer, end.ptr);
+        }
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
             return std::string(1, readerframe::TextCell)
