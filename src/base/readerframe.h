@@ -29,6 +29,8 @@ enum CellKind : char {
     TextCell = 't', // text, dates and times as the library gives them
     IntegerCell = 'i', // decimal digits
     NumberCell = 'n', // a double printed with 17 significant digits
+    NullCell = 'z', // an SQL NULL, no text after the kind
+    BytesCell = 'b', // raw bytes (an SQL blob)
 };
 
 // Problem codes; the parent words them for the user.
@@ -37,5 +39,8 @@ inline constexpr char NoSuchSheet[] = "sheet";
 inline constexpr char NoDimensions[] = "dimensions";
 inline constexpr char BadCell[] = "cell";
 inline constexpr char UnknownMode[] = "mode";
+inline constexpr char NotReadOnly[] = "readonly"; // the statement would change the file
+inline constexpr char BadStatement[] = "statement"; // the statement does not fit the file
+inline constexpr char BadRow[] = "row"; // stepping through the rows failed
 
 } // namespace vorlix::readerframe

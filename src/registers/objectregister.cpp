@@ -136,6 +136,18 @@ const QList<ValueText>& TestSequences()
     return list;
 }
 
+QString BenningSequenceName(const ValueText& sequence)
+{
+    static const QString prefix = QStringLiteral("Benning ST: ");
+    if (!sequence.text.startsWith(prefix))
+        return {};
+    const QString name = sequence.text.mid(prefix.size());
+    // The Polish note is the last parenthesis; names may hold one of their own ("(alt.)").
+    if (name.endsWith(QLatin1Char(')')))
+        return name.left(name.lastIndexOf(QStringLiteral(" (")));
+    return name;
+}
+
 QString ComposeAddress(const QString& street, const QString& zip, const QString& post)
 {
     QString text = street;

@@ -37,6 +37,10 @@ struct ValueText {
 const QList<ValueText>& TestIntervals();
 const QList<ValueText>& TestStandards();
 const QList<ValueText>& TestSequences();
+// The tester's own name of a Benning entry of TestSequences() ("1 Device of
+// Class I"): the text after "Benning ST: " without its Polish note; empty for
+// a Megger code.
+QString BenningSequenceName(const ValueText& sequence);
 
 // street, then ", " zip and " " post, each only when the text so far and
 // the part are not empty; an empty street gives an empty address.

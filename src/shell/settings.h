@@ -215,6 +215,12 @@ public:
     // adapters the system does not list), separated by ";".
     QString ExtraComPorts;
     bool MeggerCustomerLocation = false;
+    // The user's company, written into a new Megger PAT 450 file.
+    QString CompanyName;
+    QString CompanyStreet;
+    QString CompanyPostCode;
+    QString CompanyTown;
+    QString CompanyTaxNumber;
     std::array<int, 8> MeterTimeouts {}; // run-time, milliseconds
 
     // Stored, read by no other part

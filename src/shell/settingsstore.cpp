@@ -246,6 +246,11 @@ namespace {
         v.text("ExtraComPorts", s.ExtraComPorts, {});
         v.flag("MeggerCustomerLocation", s.MeggerCustomerLocation, true);
         v.flagOne("ZelkImportNeed", s.ZelkImportNeed, true);
+        v.text("CompanyName", s.CompanyName, {});
+        v.text("CompanyStreet", s.CompanyStreet, {});
+        v.text("CompanyPostCode", s.CompanyPostCode, {});
+        v.text("CompanyTown", s.CompanyTown, {});
+        v.text("CompanyTaxNumber", s.CompanyTaxNumber, {});
 
         // Other stored values
         v.flag("PeriodFilter", s.PeriodFilter, false);

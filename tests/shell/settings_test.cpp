@@ -72,6 +72,8 @@ TEST_F(SettingsStore, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(s.RCDIdUnit, -3);
     EXPECT_EQ(s.PreviewScale, 2.0f);
     EXPECT_EQ(s.ZelkProgramDir, QStringLiteral(" C:"));
+    EXPECT_TRUE(s.CompanyName.isEmpty() && s.CompanyStreet.isEmpty() && s.CompanyPostCode.isEmpty()
+        && s.CompanyTown.isEmpty() && s.CompanyTaxNumber.isEmpty());
     EXPECT_TRUE(s.FontTitle.Bold);
     EXPECT_EQ(s.FontTitle.pointSize(), 12);
     EXPECT_EQ(s.FontTable.pointSize(), 7);
@@ -131,6 +133,11 @@ TEST_F(SettingsStore, SaveAndLoadGiveBackEveryValue)
     a.AutoValueUnit = false;
     a.LastBackUpDate = QDate(2023, 12, 15);
     a.ProtListLastID = 77;
+    a.CompanyName = QStringLiteral("Elektro \"Iskra\" s.c.");
+    a.CompanyStreet = QStringLiteral("ul. Długa 5");
+    a.CompanyPostCode = QStringLiteral("87-100");
+    a.CompanyTown = QStringLiteral("Toruń");
+    a.CompanyTaxNumber = QStringLiteral("956-000-11-22");
     a.FontTitle = SettingsFont { QStringLiteral("Liberation Serif"), -21, false, true, true, true, 2, 0x00123456 };
     a.FontTable.Bold = true;
     for (int i = 0; i < TableSlotCount; ++i) {
@@ -153,6 +160,8 @@ TEST_F(SettingsStore, SaveAndLoadGiveBackEveryValue)
     EXPECT_EQ(b.PreviewScale, 1.25f);
     EXPECT_EQ(b.LangId, 2057);
     EXPECT_EQ(b.LastBackUpDate, QDate(2023, 12, 15));
+    EXPECT_EQ(QStringList({ b.CompanyName, b.CompanyStreet, b.CompanyPostCode, b.CompanyTown, b.CompanyTaxNumber }),
+        QStringList({ a.CompanyName, a.CompanyStreet, a.CompanyPostCode, a.CompanyTown, a.CompanyTaxNumber }));
     EXPECT_EQ(b.FontTitle, a.FontTitle);
     EXPECT_EQ(b.FontTable, a.FontTable);
     EXPECT_EQ(b.TableFoots, a.TableFoots);

@@ -57,6 +57,7 @@ int main(int argc, char** argv)
         setLimit(RLIMIT_CPU, rlim_t(cpuSeconds));
     setLimit(RLIMIT_CORE, 0);
 
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
     vorlix::reader::FrameWriter out(stdout);
     if (arguments.size() < 2) {
         out.Problem(vorlix::readerframe::UnknownMode, 0);

@@ -1,8 +1,11 @@
 #include "readermodes.h"
 
+#include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 #include <freexl.h>
+#include <sqlite3.h>
 
 namespace vorlix::reader
 {
@@ -13,23 +16,36 @@ FrameWriter::FrameWriter(std::FILE* out)
     std::fwrite(readerframe::Magic, 1, readerframe::MagicSize, m_out);
 }
 
+namespace
+{
+
+    void appendNumber(std::string& out, std::uint32_t value)
+    {
+        const char bytes[4] = { static_cast<char>(value), static_cast<char>(value >> 8),
+            static_cast<char>(value >> 16), static_cast<char>(value >> 24) };
+        out.append(bytes, 4);
+    }
+
+} // namespace
+
 void FrameWriter::Number(std::uint32_t value)
 {
-    const unsigned char bytes[4]
-        = { static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-              static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24) };
-    std::fwrite(bytes, 1, 4, m_out);
+    std::string bytes;
+    appendNumber(bytes, value);
+    std::fwrite(bytes.data(), 1, bytes.size(), m_out);
 }
 
 void FrameWriter::Record(char tag, std::uint32_t row, const std::vector<std::string>& fields)
 {
-    std::fputc(tag, m_out);
-    Number(row);
-    Number(static_cast<std::uint32_t>(fields.size()));
+    // One write per record: a tester's result table is many small fields.
+    std::string record(1, tag);
+    appendNumber(record, row);
+    appendNumber(record, static_cast<std::uint32_t>(fields.size()));
     for (const std::string& f : fields) {
-        Number(static_cast<std::uint32_t>(f.size()));
-        std::fwrite(f.data(), 1, f.size(), m_out);
+        appendNumber(record, static_cast<std::uint32_t>(f.size()));
+        record += f;
     }
+    std::fwrite(record.data(), 1, record.size(), m_out);
 }
 
 void FrameWriter::Row(std::uint32_t row, const std::vector<std::string>& fields)
@@ -50,7 +66,7 @@ void FrameWriter::End()
 
 const std::vector<Mode>& Modes()
 {
-    static const std::vector<Mode> modes = { { "xls", &ReadXls } };
+    static const std::vector<Mode> modes = { { "xls", &ReadXls }, { "sqlite", &ReadSqlite } };
     return modes;
 }
 
@@ -129,6 +145,161 @@ void ReadXls(const std::string& file, const std::vector<std::string>& arguments,
         }
         if (any)
             out.Row(r + 1, fields);
+    }
+}
+
+namespace
+{
+
+    class SqliteHandle
+    {
+    public:
+        ~SqliteHandle()
+        {
+            sqlite3_finalize(statement);
+            sqlite3_close(db);
+        }
+        sqlite3* db = nullptr;
+        sqlite3_stmt* statement = nullptr;
+    };
+
+    // "file:" URI of a path: everything but unreserved characters percent-encoded,
+    // so no part of the name is taken for a query parameter.
+    std::string fileUri(const std::string& path)
+    {
+        static const char hex[] = "0123456789ABCDEF";
+        std::string uri = "file:";
+        for (const unsigned char c : path) {
+            if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+                uri += char(c);
+            } else {
+                uri += '%';
+                uri += hex[c >> 4];
+                uri += hex[c & 15];
+            }
+        }
+        return uri + "?immutable=1";
+    }
+
+    bool bindValue(sqlite3_stmt* statement, int index, const std::string& value)
+    {
+        if (value.empty())
+            return false;
+        const std::string text = value.substr(1);
+        switch (value[0]) {
+        case readerframe::IntegerCell:
+            return sqlite3_bind_int64(statement, index, std::strtoll(text.c_str(), nullptr, 10)) == SQLITE_OK;
+        case readerframe::NumberCell:
+            return sqlite3_bind_double(statement, index, std::strtod(text.c_str(), nullptr)) == SQLITE_OK;
+        case readerframe::TextCell:
+            return sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT)
+                == SQLITE_OK;
+        case readerframe::NullCell:
+            return sqlite3_bind_null(statement, index) == SQLITE_OK;
+        default:
+            return false;
+        }
+    }
+
+    std::string columnField(sqlite3_stmt* statement, int column)
+    {
+        char buffer[64];
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            buffer[0] = readerframe::IntegerCell;
+            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
+            return std::string(buffer, end.ptr);
+        }
+        case SQLITE_FLOAT: {
+            // The shortest text that reads back as the same double.
+            buffer[0] = readerframe::NumberCell;
+            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_double(statement, column));
+            return std::string(buffer, end.ptr);
+        }
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(1, readerframe::TextCell)
+                + std::string(text ? text : "", std::size_t(sqlite3_column_bytes(statement, column)));
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            return std::string(1, readerframe::BytesCell)
+                + std::string(bytes ? bytes : "", std::size_t(sqlite3_column_bytes(statement, column)));
+        }
+        default:
+            return std::string(1, readerframe::NullCell);
+        }
+    }
+
+} // namespace
+
+void ReadSqlite(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out)
+{
+    if (arguments.empty()) {
+        out.Problem(readerframe::BadStatement, 0);
+        return;
+    }
+    SqliteHandle sql;
+    // Immutable: no journal, no locks, nothing written beside the file.
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(fileUri(file).c_str(), &sql.db, flags, nullptr) != SQLITE_OK) {
+        out.Problem(readerframe::NotReadable, 0);
+        return;
+    }
+    sqlite3_db_config(sql.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(sql.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(sql.db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(sql.db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    const std::string& text = arguments[0];
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(sql.db, text.c_str(), int(text.size()), &sql.statement, &tail) != SQLITE_OK
+        || !sql.statement) {
+        // A file that is no database fails here, on its first page.
+        const int code = sqlite3_errcode(sql.db) & 0xff;
+        out.Problem(code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN
+                ? readerframe::NotReadable
+                : readerframe::BadStatement,
+            0);
+        return;
+    }
+    // One statement only, and one that changes nothing.
+    for (; tail && *tail; ++tail) {
+        if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
+            out.Problem(readerframe::NotReadOnly, 0);
+            return;
+        }
+    }
+    if (!sqlite3_stmt_readonly(sql.statement)) {
+        out.Problem(readerframe::NotReadOnly, 0);
+        return;
+    }
+    if (int(arguments.size()) - 1 != sqlite3_bind_parameter_count(sql.statement)) {
+        out.Problem(readerframe::BadStatement, 0);
+        return;
+    }
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (!bindValue(sql.statement, int(i), arguments[i])) {
+            out.Problem(readerframe::BadStatement, 0);
+            return;
+        }
+    }
+    const int columns = sqlite3_column_count(sql.statement);
+    std::vector<std::string> fields;
+    std::uint32_t row = 0;
+    for (;;) {
+        const int step = sqlite3_step(sql.statement);
+        if (step == SQLITE_DONE)
+            return;
+        if (step != SQLITE_ROW) {
+            const int code = step & 0xff;
+            out.Problem(code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? readerframe::NotReadable : readerframe::BadRow,
+                row + 1);
+            return;
+        }
+        fields.clear();
+        for (int c = 0; c < columns; ++c)
+            fields.push_back(columnField(sql.statement, c));
+        out.Row(++row, fields);
     }
 }
 

@@ -38,4 +38,9 @@ const std::vector<Mode>& Modes();
 // xls <file> <sheet index>: the rows of one worksheet that hold a value.
 void ReadXls(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out);
 
+// sqlite <file> <statement> [values...]: the rows of one read-only statement
+// on an SQLite file opened read-only and immutable. Each value is bound to the
+// next "?" and starts with its kind: 'i' integer, 'n' number, 't' text, 'z' NULL.
+void ReadSqlite(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out);
+
 } // namespace vorlix::reader

@@ -355,12 +355,33 @@ QWidget* TOptionsDlg::BuildHeaderPage()
     marginsLayout->addWidget(MarginBottomFloatSpinEdit, 1, 3);
     marginsLayout->addWidget(StandardMarginBtn, 0, 4, 2, 1);
 
+    // The user's company, written into new tester databases.
+    auto* company = new QGroupBox(tr("Dane firmy (bazy danych testerów):"), page);
+    CompanyNameEdit = Named(new QLineEdit(company), "CompanyNameEdit");
+    CompanyStreetEdit = Named(new QLineEdit(company), "CompanyStreetEdit");
+    CompanyPostCodeEdit = Named(new QLineEdit(company), "CompanyPostCodeEdit");
+    CompanyPostCodeEdit->setMaximumWidth(90);
+    CompanyTownEdit = Named(new QLineEdit(company), "CompanyTownEdit");
+    CompanyTaxNumberEdit = Named(new QLineEdit(company), "CompanyTaxNumberEdit");
+    auto* companyLayout = new QGridLayout(company);
+    companyLayout->addWidget(new QLabel(tr("Nazwa"), company), 0, 0);
+    companyLayout->addWidget(CompanyNameEdit, 0, 1, 1, 3);
+    companyLayout->addWidget(new QLabel(tr("Ulica"), company), 1, 0);
+    companyLayout->addWidget(CompanyStreetEdit, 1, 1, 1, 3);
+    companyLayout->addWidget(new QLabel(tr("Kod pocztowy"), company), 2, 0);
+    companyLayout->addWidget(CompanyPostCodeEdit, 2, 1);
+    companyLayout->addWidget(new QLabel(tr("Miejscowość"), company), 2, 2);
+    companyLayout->addWidget(CompanyTownEdit, 2, 3);
+    companyLayout->addWidget(new QLabel(tr("NIP"), company), 3, 0);
+    companyLayout->addWidget(CompanyTaxNumberEdit, 3, 1, 1, 3);
+
     auto* layout = new QGridLayout(page);
     layout->addWidget(header, 0, 0, 3, 1);
     layout->addWidget(numbering, 0, 1);
     layout->addWidget(document, 1, 1);
     layout->addWidget(foot, 2, 1);
-    layout->addWidget(margins, 3, 0, 1, 2);
+    layout->addWidget(company, 3, 0);
+    layout->addWidget(margins, 3, 1);
     layout->setRowStretch(4, 1);
     return page;
 }
@@ -496,6 +517,11 @@ void TOptionsDlg::FormShow()
     BackupDirEdit->setText(s.BackupDir);
     ImportSpecDirEdit->setText(s.ImportSpecDir);
     ImportFilesDirEdit->setText(s.ImportFilesDir);
+    CompanyNameEdit->setText(s.CompanyName);
+    CompanyStreetEdit->setText(s.CompanyStreet);
+    CompanyPostCodeEdit->setText(s.CompanyPostCode);
+    CompanyTownEdit->setText(s.CompanyTown);
+    CompanyTaxNumberEdit->setText(s.CompanyTaxNumber);
     NoOfAlertsDaysSpinEdit->setValue(s.NoOfAlertsDays);
     AlertsGroupCheckBox->setChecked(s.AlertsGroup);
     IsNewVersionCheckBox->setChecked(s.CheckIsNewVersion);
@@ -585,6 +611,11 @@ void TOptionsDlg::CopyBack()
     s.BackupDir = BackupDirEdit->text();
     s.ImportSpecDir = ImportSpecDirEdit->text();
     s.ImportFilesDir = ImportFilesDirEdit->text();
+    s.CompanyName = CompanyNameEdit->text().trimmed();
+    s.CompanyStreet = CompanyStreetEdit->text().trimmed();
+    s.CompanyPostCode = CompanyPostCodeEdit->text().trimmed();
+    s.CompanyTown = CompanyTownEdit->text().trimmed();
+    s.CompanyTaxNumber = CompanyTaxNumberEdit->text().trimmed();
 
     s.LogoFile = LogoFileEdit->text();
     s.LogoView = ViewLogoCheckBox->isChecked();

@@ -107,6 +107,11 @@ public:
     QPlainTextEdit* HeaderLineMemo = nullptr;
     QCheckBox* CustomerMemoPrintCheckBox = nullptr;
     QCheckBox* ObjectMemoPrintCheckBox = nullptr;
+    QLineEdit* CompanyNameEdit = nullptr;
+    QLineEdit* CompanyStreetEdit = nullptr;
+    QLineEdit* CompanyPostCodeEdit = nullptr;
+    QLineEdit* CompanyTownEdit = nullptr;
+    QLineEdit* CompanyTaxNumberEdit = nullptr;
     QLineEdit* ProtNoFormatEdit = nullptr;
     QComboBox* MeasDateFormatComboBox = nullptr;
     QComboBox* NextDateFormatComboBox = nullptr;

@@ -178,6 +178,28 @@ TEST_F(OptionsDlgTest, EverySettingIsShownAndTakenBackOnOk)
             [](TOptionsDlg& d) { return d.KindOf(TableSlot::RCD)->title->text(); }, "R",
             [](TOptionsDlg& d) { d.KindOf(TableSlot::RCD)->title->setText(QStringLiteral("Wyłączniki")); },
             [](const TSettings& s) { return s.TableTitles[size_t(slotIndex(TableSlot::RCD))]; }, "Wyłączniki" },
+        { "CompanyName", [](TSettings& s) { s.CompanyName = QStringLiteral("Elektro s.c."); },
+            [](TOptionsDlg& d) { return d.CompanyNameEdit->text(); }, "Elektro s.c.",
+            [](TOptionsDlg& d) { d.CompanyNameEdit->setText(QStringLiteral("Pomiar sp. z o.o.")); },
+            [](const TSettings& s) { return s.CompanyName; }, "Pomiar sp. z o.o." },
+        { "CompanyStreet, PostCode, Town and TaxNumber",
+            [](TSettings& s) { s.CompanyStreet = QStringLiteral("Polna 1"), s.CompanyTown = QStringLiteral("Toruń"); },
+            [](TOptionsDlg& d) {
+                return QStringList { d.CompanyStreetEdit->text(), d.CompanyPostCodeEdit->text(),
+                    d.CompanyTownEdit->text(), d.CompanyTaxNumberEdit->text() }
+                    .join(QLatin1Char('/'));
+            },
+            "Polna 1//Toruń/",
+            [](TOptionsDlg& d) {
+                d.CompanyStreetEdit->clear();
+                d.CompanyPostCodeEdit->setText(QStringLiteral("87-100"));
+                d.CompanyTaxNumberEdit->setText(QStringLiteral("956-000-11-22"));
+            },
+            [](const TSettings& s) {
+                return QStringList { s.CompanyStreet, s.CompanyPostCode, s.CompanyTown, s.CompanyTaxNumber }.join(
+                    QLatin1Char('/'));
+            },
+            "/87-100/Toruń/956-000-11-22" },
         { "PAT custom-foot flag",
             [](TSettings& s) { s.TableFootCustom[size_t(slotIndex(TableSlot::PAT))] = true; },
             [](TOptionsDlg& d) { return B(d.KindOf(TableSlot::PAT)->custom->isChecked()); }, "1",

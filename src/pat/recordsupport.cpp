@@ -1,0 +1,166 @@
+#include "pat/recordsupport.h"
+
+#include "base/dataset/sqlsupport.h"
+#include "base/prompt.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vorlix::pat
+{
+
+namespace
+{
+
+    bool run(QSqlQuery& query, const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+    {
+        const Dialect dialect = DialectOf(db);
+        if (query.prepare(sql)) {
+            for (const QVariant& value : values)
+                query.addBindValue(SqlValue(dialect, value));
+            if (query.exec())
+                return true;
+        }
+        Prompt::current().error(DatabaseErrorText(query.lastError()));
+        return false;
+    }
+
+    QString placeholders(int count)
+    {
+        QStringList marks;
+        for (int i = 0; i < count; ++i)
+            marks.append(QStringLiteral("?"));
+        return marks.join(QStringLiteral(", "));
+    }
+
+} // namespace
+
+bool ProgramSelect(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+    std::vector<QVariantList>* rows)
+{
+    rows->clear();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!run(query, db, sql, values))
+        return false;
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < columns; ++i)
+            row.append(query.isNull(i) ? QVariant() : query.value(i));
+        rows->push_back(std::move(row));
+    }
+    return true;
+}
+
+int ProgramInsert(const QSqlDatabase& db, const QString& table, const ColumnValues& columns)
+{
+    if (!db.isOpen() || columns.names.isEmpty())
+        return -1;
+    QSqlQuery query(db);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING id")
+                            .arg(table, columns.names.join(QStringLiteral(", ")), placeholders(columns.names.size()));
+    if (!run(query, db, sql, columns.values) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+bool ProgramUpdate(const QSqlDatabase& db, const QString& table, const ColumnValues& columns, int key)
+{
+    if (!db.isOpen() || key < 0 || columns.names.isEmpty())
+        return false;
+    QStringList sets;
+    for (const QString& name : columns.names)
+        sets.append(name + QStringLiteral(" = ?"));
+    QVariantList values = columns.values;
+    values.append(key);
+    QSqlQuery query(db);
+    return run(query, db,
+        QStringLiteral("UPDATE %1 SET %2 WHERE id = ?").arg(table, sets.join(QStringLiteral(", "))), values);
+}
+
+namespace
+{
+
+    // Of rows (key, code) in ascending key order, the first whose code equals.
+    qint64 firstEqual(const std::vector<QVariantList>& rows, const QString& code)
+    {
+        for (const QVariantList& row : rows) {
+            if (QString::compare(row.value(1).toString(), code, Qt::CaseInsensitive) == 0)
+                return row.value(0).toLongLong();
+        }
+        return -1;
+    }
+
+} // namespace
+
+int ProgramFindCode(const QSqlDatabase& db, const QString& table, const QString& codeColumn, const QString& code)
+{
+    if (code.isEmpty() || !db.isOpen())
+        return -1;
+    std::vector<QVariantList> rows;
+    // lower() folds what the database can; the comparison here decides.
+    if (!ProgramSelect(db,
+            QStringLiteral("SELECT id, %2 FROM %1 WHERE lower(%2) = lower(CAST(? AS VARCHAR)) ORDER BY id").arg(table, codeColumn),
+            { code }, &rows))
+        return -1;
+    return int(firstEqual(rows, code));
+}
+
+qint64 TesterFindCode(
+    TesterDb& db, const QString& table, const QString& keyColumn, const QString& codeColumn, const QString& code)
+{
+    if (code.isEmpty())
+        return -1;
+    std::vector<TesterRow> rows;
+    if (!db.Select(QStringLiteral("SELECT %2, %3 FROM %1 WHERE lower(%3) = lower(?) ORDER BY %2")
+                       .arg(table, keyColumn, codeColumn),
+            { code }, &rows))
+        return -1;
+    return firstEqual(rows, code);
+}
+
+qint64 TesterInsert(TesterDb& db, const QString& table, const ColumnValues& columns)
+{
+    QVariantList values;
+    for (const QVariant& value : columns.values) {
+        // Dates go to a tester as the text SQLite keeps them in.
+        if (value.typeId() == QMetaType::QDateTime)
+            values.append(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        else
+            values.append(value);
+    }
+    return db.Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                         .arg(table, columns.names.join(QStringLiteral(", ")), placeholders(columns.names.size())),
+        values);
+}
+
+QDateTime DateTimeValue(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    const QString text = value.toString().trimmed();
+    QDateTime result = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!result.isValid())
+        result = QDateTime::fromString(text, Qt::ISODate);
+    if (!result.isValid()) {
+        const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+        if (date.isValid())
+            result = date.startOfDay();
+    }
+    return result;
+}
+
+QString TextValue(const QVariant& value)
+{
+    return value.isNull() || !value.isValid() ? QString() : value.toString();
+}
+
+} // namespace vorlix::pat

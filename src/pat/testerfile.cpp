@@ -1,0 +1,504 @@
+#include "pat/testerfile.h"
+
+#include "base/dataset/sqlsupport.h"
+#include "base/prompt.h"
+#include "base/readerframe.h"
+#include "base/readerprocess.h"
+#include "shell/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <charconv>
+#include <cstdio>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    QString resourceText(const QString& name)
+    {
+        QFile f(name);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll());
+    }
+
+    // The tables a script creates, in its order.
+    QStringList createdTables(const QString& script)
+    {
+        QStringList tables;
+        static const QString head = QStringLiteral("CREATE TABLE IF NOT EXISTS ");
+        static const QString plain = QStringLiteral("CREATE TABLE ");
+        for (const QString& line : script.split(QLatin1Char('\n'))) {
+            QString rest;
+            if (line.startsWith(head))
+                rest = line.mid(head.size());
+            else if (line.startsWith(plain))
+                rest = line.mid(plain.size());
+            else
+                continue;
+            QString name = rest.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('`'));
+            tables.append(name);
+        }
+        return tables;
+    }
+
+    TesterLayout makeLayout(const QString& name, const QString& resource)
+    {
+        TesterLayout layout;
+        layout.name = name;
+        layout.script = resourceText(resource);
+        layout.tables = createdTables(layout.script);
+        return layout;
+    }
+
+    // The script's statements: each ends with ";" at the end of a line.
+    QStringList statements(const QString& script)
+    {
+        QStringList out;
+        QString current;
+        for (const QString& line : script.split(QLatin1Char('\n'))) {
+            if (current.isEmpty() && (line.isEmpty() || line.startsWith(QLatin1String("--"))))
+                continue;
+            current += line;
+            current += QLatin1Char('\n');
+            if (line.endsWith(QLatin1Char(';'))) {
+                out.append(current.trimmed());
+                current.clear();
+            }
+        }
+        if (!current.trimmed().isEmpty())
+            out.append(current.trimmed());
+        return out;
+    }
+
+    bool encodeValue(const QVariant& value, QString* out)
+    {
+        if (value.isNull() || !value.isValid()) {
+            *out = QString(QChar::fromLatin1(readerframe::NullCell));
+            return true;
+        }
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            *out = QChar::fromLatin1(readerframe::IntegerCell) + QString::number(value.toLongLong());
+            return true;
+        case QMetaType::Double:
+            *out = QChar::fromLatin1(readerframe::NumberCell) + QString::number(value.toDouble(), 'g', 17);
+            return true;
+        default: {
+            const QString text = value.toString();
+            if (text.contains(QChar(0)))
+                return false;
+            *out = QChar::fromLatin1(readerframe::TextCell) + text;
+            return true;
+        }
+        }
+    }
+
+    QVariant decodeField(const QByteArray& field)
+    {
+        if (field.isEmpty())
+            return {};
+        // No copies: 10,000 rows of a tester's results are 100,000 fields.
+        const char* begin = field.constData() + 1;
+        const char* end = field.constData() + field.size();
+        switch (field.front()) {
+        case readerframe::IntegerCell: {
+            qlonglong value = 0;
+            std::from_chars(begin, end, value);
+            return value;
+        }
+        case readerframe::NumberCell: {
+            double value = 0;
+            std::from_chars(begin, end, value);
+            return value;
+        }
+        case readerframe::TextCell:
+            return QString::fromUtf8(begin, end - begin);
+        case readerframe::BytesCell:
+            return QByteArray(begin, end - begin);
+        default:
+            return {};
+        }
+    }
+
+    QString damagedText(const QString& path)
+    {
+        return QStringLiteral("Plik jest uszkodzony lub nie jest bazą danych testera: %1").arg(path);
+    }
+
+    QString temporaryNameBeside(const QString& path)
+    {
+        const QFileInfo info(path);
+        for (;;) {
+            const QString name = info.absoluteDir().filePath(QStringLiteral(".%1.%2.new")
+                    .arg(info.fileName())
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+            if (!QFileInfo::exists(name))
+                return name;
+        }
+    }
+
+    int connectionCount = 0;
+
+} // namespace
+
+const TesterLayout& St755Layout()
+{
+    static const TesterLayout layout
+        = makeLayout(QStringLiteral("Benning ST 755"), QStringLiteral(":/pat/st755-newdatabase.sql"));
+    return layout;
+}
+
+const TesterLayout& Pat450Layout()
+{
+    static const TesterLayout layout
+        = makeLayout(QStringLiteral("Megger PAT 450"), QStringLiteral(":/pat/pat450-newdatabase.sql"));
+    return layout;
+}
+
+bool TesterFile::Read(const QString& path, const QString& statement, const QVariantList& values,
+    std::vector<TesterRow>* rows, QString* problem)
+{
+    rows->clear();
+    problem->clear();
+    if (!QFileInfo(path).isFile()) {
+        *problem = QStringLiteral("Plik nie istnieje. Nazwa pliku: %1").arg(path);
+        return false;
+    }
+    QStringList arguments { statement };
+    for (const QVariant& value : values) {
+        QString encoded;
+        if (!encodeValue(value, &encoded)) {
+            *problem = QStringLiteral("Wartość zawiera niedozwolony znak.");
+            return false;
+        }
+        arguments.append(encoded);
+    }
+    const ReaderOutput out = RunReader(QStringLiteral("sqlite"), path, arguments);
+    switch (out.status) {
+    case ReaderOutput::NoReader:
+        *problem = QStringLiteral("Nie można uruchomić programu odczytu plików: %1").arg(ReaderProgram());
+        return false;
+    case ReaderOutput::Damaged:
+        *problem = damagedText(path);
+        return false;
+    case ReaderOutput::Problem:
+        if (out.problem == QLatin1String(readerframe::NotReadOnly))
+            *problem = QStringLiteral("Polecenie zmieniałoby plik testera; nie zostało wykonane.");
+        else if (out.problem == QLatin1String(readerframe::BadStatement))
+            *problem = QStringLiteral("Plik nie ma układu tabel bazy danych testera: %1").arg(path);
+        else
+            *problem = damagedText(path);
+        return false;
+    case ReaderOutput::Ok:
+        break;
+    }
+    rows->reserve(out.rows.size());
+    for (const ReaderRow& row : out.rows) {
+        TesterRow values;
+        values.reserve(row.fields.size());
+        for (const QByteArray& field : row.fields)
+            values.append(decodeField(field));
+        rows->push_back(std::move(values));
+    }
+    return true;
+}
+
+bool TesterFile::Check(const QString& path, const TesterLayout& layout, QString* problem)
+{
+    std::vector<TesterRow> rows;
+    if (!Read(path, QStringLiteral("SELECT quick_check FROM pragma_quick_check"), {}, &rows, problem))
+        return false;
+    if (rows.size() != 1 || rows.front().value(0).toString() != QLatin1String("ok")) {
+        *problem = damagedText(path);
+        return false;
+    }
+    if (!Read(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {}, &rows, problem))
+        return false;
+    QStringList present;
+    for (const TesterRow& row : rows)
+        present.append(row.value(0).toString().toLower());
+    QStringList missing;
+    for (const QString& table : layout.tables) {
+        if (!present.contains(table.toLower()))
+            missing.append(table);
+    }
+    if (!missing.isEmpty()) {
+        *problem = QStringLiteral("Plik nie jest bazą danych testera %1: %2\nBrak tabel: %3")
+                       .arg(layout.name, path, missing.join(QStringLiteral(", ")));
+        return false;
+    }
+    return true;
+}
+
+bool TesterFileReader::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
+{
+    rows->clear();
+    if (Failed())
+        return false;
+    QString problem;
+    if (!TesterFile::Read(m_path, statement, values, rows, &problem)) {
+        Fail(problem);
+        return false;
+    }
+    return true;
+}
+
+qint64 TesterFileReader::Insert(const QString&, const QVariantList&)
+{
+    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    return -1;
+}
+
+bool TesterFileReader::Exec(const QString&, const QVariantList&)
+{
+    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    return false;
+}
+
+QString FileExistsQuestion(const QString& path)
+{
+    return QStringLiteral("Plik już istnieje: %1\nTak - nadpisać dane\nNie - dodać do istniejących").arg(path);
+}
+
+namespace
+{
+
+    bool runOn(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error)
+    {
+        if (!query.prepare(statement)) {
+            *error = DatabaseErrorText(query.lastError());
+            return false;
+        }
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
+        if (!query.exec()) {
+            *error = DatabaseErrorText(query.lastError());
+            return false;
+        }
+        return true;
+    }
+
+    // Builds a new file of layout at `target` (which must not exist).
+    bool buildNewFile(const QString& target, const TesterLayout& layout,
+        const std::vector<std::pair<QString, QVariantList>>& extraRows, QString* error)
+    {
+        const QString name = QStringLiteral("vorlix-tester-new-%1").arg(++connectionCount);
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(target);
+            if (!db.open()) {
+                *error = DatabaseErrorText(db.lastError());
+            } else {
+                QSqlQuery query(db);
+                ok = db.transaction();
+                if (!ok)
+                    *error = DatabaseErrorText(db.lastError());
+                for (const QString& statement : statements(layout.script)) {
+                    if (!ok)
+                        break;
+                    // The script's own transaction is ours.
+                    if (statement.startsWith(QLatin1String("BEGIN TRANSACTION"))
+                        || statement.startsWith(QLatin1String("COMMIT")))
+                        continue;
+                    ok = runOn(query, statement, {}, error);
+                }
+                for (const auto& [statement, values] : extraRows) {
+                    if (!ok)
+                        break;
+                    ok = runOn(query, statement, values, error);
+                }
+                query.finish();
+                if (ok && !db.commit()) {
+                    *error = DatabaseErrorText(db.lastError());
+                    ok = false;
+                }
+                if (!ok)
+                    db.rollback();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return ok;
+    }
+
+} // namespace
+
+std::unique_ptr<TesterWriter> TesterWriter::Open(const QString& path, const TesterLayout& layout,
+    const std::vector<std::pair<QString, QVariantList>>& extraRows, QString* problem)
+{
+    problem->clear();
+    bool makeNew = !QFileInfo::exists(path);
+    if (!makeNew)
+        makeNew = Prompt::current().ask(Prompt::Icon::Question, FileExistsQuestion(path), Prompt::Yes | Prompt::No,
+                      Prompt::No)
+            == Prompt::Yes;
+    if (makeNew) {
+        const QString temporary = temporaryNameBeside(path);
+        QString error;
+        if (!buildNewFile(temporary, layout, extraRows, &error)) {
+            QFile::remove(temporary);
+            *problem = QStringLiteral("Nie można utworzyć bazy danych testera %1: %2\n%3").arg(layout.name, path, error);
+            return nullptr;
+        }
+        // Replaces the old file in one step; until now it stayed as it was.
+        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+            QFile::remove(temporary);
+            *problem = QStringLiteral("Nie można zapisać pliku: %1").arg(path);
+            return nullptr;
+        }
+    } else if (!TesterFile::Check(path, layout, problem)) {
+        return nullptr;
+    }
+    std::unique_ptr<TesterWriter> writer(new TesterWriter);
+    if (!writer->Begin(path)) {
+        *problem = QStringLiteral("Nie można otworzyć pliku do zapisu: %1\n%2").arg(path, writer->Error());
+        return nullptr;
+    }
+    return writer;
+}
+
+bool TesterWriter::Begin(const QString& path)
+{
+    m_path = path;
+    m_connection = QStringLiteral("vorlix-tester-%1").arg(++connectionCount);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        Fail(DatabaseErrorText(db.lastError()));
+        return false;
+    }
+    m_open = true;
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+    if (!db.transaction()) {
+        Fail(DatabaseErrorText(db.lastError()));
+        return false;
+    }
+    return true;
+}
+
+TesterWriter::~TesterWriter()
+{
+    if (!m_connection.isEmpty()) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+            if (m_open) {
+                db.rollback();
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+bool TesterWriter::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
+{
+    rows->clear();
+    if (Failed() || !m_open)
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    QString error;
+    if (!runOn(query, statement, values, &error)) {
+        Fail(error);
+        return false;
+    }
+    const int columns = query.record().count();
+    while (query.next()) {
+        TesterRow row;
+        for (int i = 0; i < columns; ++i)
+            row.append(query.isNull(i) ? QVariant() : query.value(i));
+        rows->push_back(std::move(row));
+    }
+    return true;
+}
+
+qint64 TesterWriter::Insert(const QString& statement, const QVariantList& values)
+{
+    if (Failed() || !m_open)
+        return -1;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QString error;
+    if (!runOn(query, statement, values, &error)) {
+        Fail(error);
+        return -1;
+    }
+    const QVariant id = query.lastInsertId();
+    return id.isValid() ? id.toLongLong() : -1;
+}
+
+bool TesterWriter::Exec(const QString& statement, const QVariantList& values)
+{
+    if (Failed() || !m_open)
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    QString error;
+    if (!runOn(query, statement, values, &error)) {
+        Fail(error);
+        return false;
+    }
+    return true;
+}
+
+bool TesterWriter::Commit()
+{
+    if (Failed() || !m_open)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.commit()) {
+        Fail(DatabaseErrorText(db.lastError()));
+        return false;
+    }
+    db.close();
+    m_open = false;
+    return true;
+}
+
+std::unique_ptr<TesterWriter> OpenSt755Database(const QString& path, QString* problem)
+{
+    return TesterWriter::Open(path, St755Layout(), {}, problem);
+}
+
+std::unique_ptr<TesterWriter> OpenPat450Database(const QString& path, const TSettings& settings, QString* problem)
+{
+    // The maker's details stand in when the settings name no company.
+    const bool own = !settings.CompanyName.isEmpty();
+    const QList<std::pair<QString, QString>> wanted {
+        { QStringLiteral("Name"), own ? settings.CompanyName : QStringLiteral("BRINDLEWERK") },
+        { QStringLiteral("Postcode"), own ? settings.CompanyPostCode : QStringLiteral("80-180") },
+        { QStringLiteral("Address1"), own ? settings.CompanyStreet : QStringLiteral("ul. Kartuska 214") },
+        { QStringLiteral("Address3"), own ? settings.CompanyTown : QStringLiteral("Gdańsk") },
+        { QStringLiteral("ContactNo"), own ? settings.CompanyTaxNumber : QStringLiteral("+48 58 320 00 00") },
+        { QStringLiteral("LabelText"), QStringLiteral("VORLIX+") },
+    };
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (const auto& [column, value] : wanted) {
+        if (value.isEmpty())
+            continue;
+        columns.append(column);
+        marks.append(QStringLiteral("?"));
+        values.append(value);
+    }
+    const QString insert = QStringLiteral("INSERT INTO Company (%1) VALUES (%2)")
+                               .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return TesterWriter::Open(path, Pat450Layout(), { { insert, values } }, problem);
+}
+
+} // namespace vorlix
