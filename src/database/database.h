@@ -138,7 +138,8 @@ public:
     // Appends a protocol with the defaults and the next number through
     // protlist_sql; its id, or -1 when none was created. When a customer,
     // object, meter or performer id is above 0, NewProtocolFiller then gives
-    // the protocol a structure root with an appliance table and those rows.
+    // the protocol a structure root with an appliance table and those rows,
+    // in the same transaction.
     int AddNewProtocol(
         int kind, int customerId, int objectId, const QDateTime& measDate, int meterId, int userId);
     // The second phase of AddNewProtocol, through the protocol data module
