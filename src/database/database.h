@@ -288,6 +288,8 @@ private:
     void StatusTexts(int alarms, const QString& user, const QString& database);
     bool RunUpgradeItems(const ScriptList& scripts, int* version, QString* error);
     bool WidenPasswordColumn(QString* error);
+    // prot.edit_stamp, which older databases lack.
+    bool EnsureEditStamp(QString* error);
     // Shows why the database is not opened, once, and closes it.
     void RefuseDatabase(const QString& text, const QString& detail = {});
     void SetLastSettingError(const QString& text) { m_lastSettingError = text; }
