@@ -8,6 +8,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/databasecheck.h"
+#include "database/serverwatchdog.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/utils.h"
@@ -103,7 +104,7 @@ namespace
         db.setDatabaseName(catalog);
         db.setUserName(user);
         db.setPassword(password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.setConnectOptions(ServerConnectOptions());
         db.open();
         return db;
     }

@@ -64,6 +64,10 @@ public:
     // A new session object and session row for the connection just made;
     // false when the row could not be stored.
     bool StartSession();
+    // On the server: when the connection no longer answers (the server
+    // restarted, a save timed out), opens it anew under the same name and
+    // starts a new session, ending the former one. False when it stays lost.
+    bool ReconnectIfLost();
     // The one access test: entry aclId of table acl for userId (-1: the
     // logged-in user), made stricter by the protocol's status statusId and,
     // for a status change (entries 5 and 6), by the status to be given.

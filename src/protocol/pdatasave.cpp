@@ -10,7 +10,9 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/savefailure.h"
+#include "database/serverwatchdog.h"
 #include "protocol/pdata.h"
+#include "shell/settings.h"
 #include "protocol/waitcursor.h"
 
 #include <QSqlQuery>
@@ -92,7 +94,10 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     if (pending.empty())
         return true;
 
+    // A connection lost since (a server restart, a save that timed out) is opened anew first.
+    m_dataProt.ReconnectIfLost();
     const QSqlDatabase db = m_dataProt.Connection();
+    const ServerWatchdog watchdog(db, m_settings.SQLTimeout);
     Transaction transaction(db);
     auto discard = [&] {
         transaction.Rollback();
@@ -102,7 +107,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     };
     auto fail = [&](const QString& driverText) {
         discard();
-        *text = SaveFailureText(db, driverText);
+        *text = watchdog.Fired() ? SaveFailure::TimedOut : SaveFailureText(db, driverText);
         *detail = driverText;
         return false;
     };

@@ -103,6 +103,7 @@ namespace {
         v.text("SQLAddress", s.SQLAddress, QStringLiteral(".\\BRINDLEWERK"));
         v.text("SQLDatabase", s.SQLDatabase, QStringLiteral("VORLIX"));
         v.text("SQLUser", s.SQLUser, QStringLiteral("sa"));
+        v.integer("SQLTimeout", s.SQLTimeout, 30);
         v.integer("ProtListLastID", s.ProtListLastID, -1);
 
         // Folders and files
