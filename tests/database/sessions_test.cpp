@@ -271,6 +271,42 @@ TEST_P(SessionsTest, TwoCopiesRacingForOneRecordNeverBothGetIt)
         EXPECT_EQ(winners[round].load(), 1) << "round " << round;
 }
 
+TEST_P(SessionsTest, TheRepairNamesLiveSessionsAndAReconnectEndsOnlyThisCopysFormerSession)
+{
+    ScriptedPrompt prompt;
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 deadPid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    auto repairer = Copy(dbA, QStringLiteral("vm"));
+    auto live = Copy(dbA, QStringLiteral("vm"));
+    ASSERT_EQ(live->LockRecord(Prot, 10), 0);
+    auto other = Copy(dbB, QStringLiteral("inny"));
+    ASSERT_EQ(other->LockRecord(Prot, 12), 0);
+    auto crashed = Copy(dbB, QStringLiteral("vm"));
+    ASSERT_EQ(crashed->LockRecord(Prot, 11), 0);
+    ASSERT_TRUE(ExecSql(dbA, QStringLiteral("UPDATE login_session SET info = :INFO WHERE id = :ID"),
+        { { QStringLiteral("INFO"), QStringLiteral("jan na komputerze vm, proces %1").arg(deadPid) },
+            { QStringLiteral("ID"), crashed->SessionId } }));
+
+    prompt.expectAsk(QStringLiteral("mogą nadal pracować"), Prompt::No);
+    EXPECT_EQ(repairer->UnlockAllRecordsAsking(), 1) << "only the crashed copy's lock";
+    const QString asked = prompt.log().last();
+    EXPECT_TRUE(asked.contains(QStringLiteral("(sesja: %1)").arg(live->SessionId))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("na komputerze inny"))) << asked.toStdString();
+    EXPECT_FALSE(asked.contains(QStringLiteral("(sesja: %1)").arg(crashed->SessionId))) << asked.toStdString();
+    EXPECT_EQ(LockRows(), QStringLiteral("2"));
+
+    // This process's former session ends with its lock; another computer's session is not ours.
+    auto reconnected = Copy(dbB, QStringLiteral("vm"));
+    EXPECT_FALSE(reconnected->EndPreviousSession(other->SessionId));
+    EXPECT_TRUE(reconnected->EndPreviousSession(live->SessionId));
+    EXPECT_EQ(reconnected->LockRecord(Prot, 10), 0);
+    EXPECT_EQ(reconnected->LockRecord(Prot, 12), other->SessionId);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 VORLIX_ON_BOTH_DIALECTS(SessionsTest);
 
 } // namespace
