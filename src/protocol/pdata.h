@@ -195,6 +195,7 @@ private:
     bool RemapNewNodes(QString* error);
     // Inside the save's transaction: this session still holds the lock it
     // opened the protocol with, or takes it again when no save came between.
+    // False with *text when refused, or with only *detail on a database error.
     bool KeepLockForSave(QString* text, QString* detail);
     // Who saved the protocol last, for the refusal.
     QString LastSaverName();

@@ -12,8 +12,8 @@
 #include "database/savefailure.h"
 #include "database/serverwatchdog.h"
 #include "protocol/pdata.h"
-#include "shell/settings.h"
 #include "protocol/waitcursor.h"
+#include "shell/settings.h"
 
 #include <QSqlQuery>
 
@@ -113,8 +113,12 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     };
     if (!transaction.Active())
         return fail(transaction.LastError());
-    if (!KeepLockForSave(text, detail))
-        return discard();
+    if (!KeepLockForSave(text, detail)) {
+        discard();
+        if (text->isEmpty())
+            *text = watchdog.Fired() ? SaveFailure::TimedOut : SaveFailureText(db, *detail);
+        return false;
+    }
 
     m_nodeMap.clear();
     QString error;
@@ -185,11 +189,11 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
             + (DialectOf(db) == Dialect::Server ? QStringLiteral(" FOR UPDATE") : QString()),
         { { QStringLiteral("p"), ProtId } }, &error);
     if (!error.isEmpty()) {
-        *text = SaveFailureText(db, error);
         *detail = error;
         return false;
     }
     bool heldAlready = false;
+    // A database error here was shown by the sessions already.
     const int holder = sessions->LockRecord(ProtocolLockTable, ProtId, true, &heldAlready);
     if (holder < 0) {
         *text = SaveFailure::General;
