@@ -27,7 +27,9 @@ ServerWatchdog::ServerWatchdog(const QSqlDatabase& db, int seconds)
     if (seconds <= 0 || DialectOf(db) != Dialect::Server || !db.driver())
         return;
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    // The driver registers the handle under the struct's own name.
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
         return;
     PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
     const int socket = connection ? PQsocket(connection) : -1;

@@ -75,9 +75,8 @@ namespace
         commitsLeft = args.value(2).toInt();
         const int protId = args.value(3).toInt();
         const int customerId = args.value(4).toInt();
-        QTemporaryDir home;
         TSettings settings;
-        settings.StorePath = home.filePath(QStringLiteral("settings.ini"));
+        settings.StorePath = args.value(5);
         settings.LoadFromRegistry();
         ChildPrompt prompt;
         ScopedPrompt scoped(&prompt);
@@ -191,8 +190,10 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(ChildVariable),
             QStringList { op, where.file, QString::number(trial.commit), QString::number(protId),
-                QString::number(customerId) }
+                QString::number(customerId), m_dir.filePath(QStringLiteral("child.ini")) }
                 .join(QLatin1Char('|')));
+        // What a killed child cannot remove goes with this test's folder.
+        env.insert(QStringLiteral("TMPDIR"), m_dir.path());
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
             { QStringLiteral("--gtest_filter=CrashChild.*"), QStringLiteral("--gtest_brief=1") });
@@ -200,7 +201,7 @@ protected:
         QElapsedTimer clock;
         clock.start();
         while (!out.contains(ReadyMark) && child.state() != QProcess::NotRunning && clock.elapsed() < 20000) {
-            child.waitForReadyReadStandardOutput(100);
+            child.waitForReadyRead(100);
             out += child.readAllStandardOutput();
         }
         if (trial.commit == 0 && out.contains(ReadyMark)) {
@@ -243,7 +244,7 @@ protected:
     }
 
     // Faults of the stored protocols, each as a line.
-    QStringList faults()
+    QStringList faults(const QString& op)
     {
         QStringList found;
         auto expectNone = [&](const char* what, const QString& sqlText) {
@@ -251,9 +252,10 @@ protected:
             if (n != QLatin1String("0"))
                 found << QStringLiteral("%1: %2").arg(QLatin1String(what), n);
         };
-        for (const auto& [table, key] : { std::pair { "prot_struct", "prot_id" }, { "m_values", "p_id" },
-                 { "p_meters", "p_id" }, { "p_users", "p_id" }, { "p_nextdates", "p_id" },
-                 { "documents", "prot_id" } })
+        const std::pair<const char*, const char*> children[] = { { "prot_struct", "prot_id" },
+            { "m_values", "p_id" }, { "p_meters", "p_id" }, { "p_users", "p_id" }, { "p_nextdates", "p_id" },
+            { "documents", "prot_id" } };
+        for (const auto& [table, key] : children)
             expectNone(table,
                 QStringLiteral("SELECT count(*) FROM %1 WHERE %2 NOT IN (SELECT id FROM prot)")
                     .arg(QLatin1String(table), QLatin1String(key)));
@@ -262,24 +264,27 @@ protected:
         expectNone("without the table of its kind",
             QStringLiteral("SELECT count(*) FROM prot WHERE kind_id > 1 AND id NOT IN "
                            "(SELECT prot_id FROM prot_struct WHERE type = prot.kind_id)"));
-        expectNone("numbers taken twice",
+        // An imported protocol keeps the number its file gives.
+        if (op != QLatin1String("xml"))
+            expectNone("numbers taken twice",
             QStringLiteral("SELECT count(*) - count(DISTINCT number_text || '/' || substr(print_date, 1, 4)) "
                            "FROM prot"));
         // Copies and imports of one source: equal, or some not whole.
         expectNone("protocols of one source differing",
-            QStringLiteral("SELECT count(DISTINCT (SELECT count(*) FROM m_values WHERE p_id = prot.id) || '/' || "
-                           "(SELECT count(*) FROM prot_struct WHERE prot_id = prot.id)) - 1 FROM prot "
-                           "WHERE id <> %1 AND kind_id = 1 HAVING count(*) > 0")
+            QStringLiteral("SELECT CASE WHEN count(*) = 0 THEN 0 ELSE count(DISTINCT (SELECT count(*) FROM m_values "
+                           "WHERE p_id = prot.id) || '/' || (SELECT count(*) FROM prot_struct WHERE prot_id = "
+                           "prot.id)) - 1 END FROM prot WHERE id <> %1 AND kind_id = 1")
                 .arg(protId));
         // The saved protocol: wholly one version, its header with it.
         expectNone("mixed versions",
             QStringLiteral("SELECT count(DISTINCT value1) - 1 FROM m_values WHERE p_id = %1 AND lp > 100000")
                 .arg(protId));
-        expectNone("header of another version",
-            QStringLiteral("SELECT count(*) FROM prot WHERE id = %1 AND notes <> "
-                           "(SELECT CAST(CAST(MAX(value1) AS INTEGER) AS TEXT) FROM m_values "
-                           "WHERE p_id = %1 AND lp > 100000)")
-                .arg(protId));
+        const QString header = one(QStringLiteral("SELECT notes FROM prot WHERE id = %1").arg(protId));
+        const QString rows = one(QStringLiteral("SELECT CAST(CAST(MAX(value1) AS INTEGER) AS TEXT) FROM m_values "
+                                                "WHERE p_id = %1 AND lp > 100000")
+                                     .arg(protId));
+        if (header != rows)
+            found << QStringLiteral("header of version %1, rows of version %2").arg(header, rows);
         expectNone("rows of the saved protocol",
             QStringLiteral("SELECT count(*) - %2 FROM m_values WHERE p_id = %1").arg(protId).arg(rowsOfProtocol));
         return found;
@@ -315,7 +320,7 @@ protected:
             openAndBackUp(i % 4 < 2);
             if (HasFatalFailure())
                 return;
-            EXPECT_EQ(faults(), QStringList());
+            EXPECT_EQ(faults(op), QStringList());
             EXPECT_FALSE(QFileInfo::exists(where.file + QStringLiteral("-journal")));
             module.reset();
         }
