@@ -102,15 +102,22 @@ namespace
                 TPData data(module, settings);
                 data.ProtId = protId;
                 data.QuietMode = true;
-                if (!data.OpenProtocol(true))
+                // The table node shows the rows of its kind under its container.
+                if (!data.OpenProtocol(true) || !data.prot_struct_client->Locate(QStringLiteral("type"), 4))
                     childFails(QStringLiteral("not opened"));
                 for (; round < 1000000; ++round) {
                     DataSet& rows = *data.m_values_client;
+                    int changed = 0;
                     for (rows.First(); !rows.Eof(); rows.Next()) {
-                        rows.Edit();
+                        if (!rows.Edit())
+                            childFails(QStringLiteral("row not edited"));
                         rows.FieldByName(QStringLiteral("value1")).SetValue(round);
-                        rows.Post();
+                        if (!rows.Post())
+                            childFails(QStringLiteral("row not posted"));
+                        ++changed;
                     }
+                    if (changed < SavedRows)
+                        childFails(QStringLiteral("%1 rows shown").arg(changed));
                     data.BeginProtocolEdit();
                     data.prot_client->FieldByName(QStringLiteral("notes")).SetValue(QString::number(round));
                     if (!data.SaveProtocol())
@@ -174,7 +181,7 @@ protected:
         sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :N) "
                            "INSERT INTO m_values (p_id, struct_id, type_id, lp, lp_txt, isgroup, circuit, value1) "
                            "SELECT :P, :S, 4, 100000 + i, i, 0, 'Obwód ' || i, 0 FROM n"),
-            { { "N", SavedRows }, { "P", protId }, { "S", tableId } });
+            { { "N", SavedRows }, { "P", protId }, { "S", buildingId } });
         sql(QStringLiteral("UPDATE m_values SET value1 = 0 WHERE p_id = :P"), { { "P", protId } });
         sql(QStringLiteral("UPDATE prot SET notes = '0' WHERE id = :P"), { { "P", protId } });
         rowsOfProtocol = one(QStringLiteral("SELECT count(*) FROM m_values WHERE p_id = :P"), { { "P", protId } })
