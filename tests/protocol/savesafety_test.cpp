@@ -54,6 +54,14 @@ namespace
         ScriptedPrompt prompt;
     };
 
+    // A full disk is tried on the file, a silent or lost server on the server.
+    class FileSaveSafetyTest : public SaveSafetyTest
+    {
+    };
+    class ServerSaveSafetyTest : public SaveSafetyTest
+    {
+    };
+
 } // namespace
 
 TEST_P(SaveSafetyTest, AfterTheRepairASaveInBetweenIsNeverOverwritten)
@@ -154,10 +162,8 @@ TEST_P(SaveSafetyTest, ANewProtocolFromTheListIsWholeOrNotThere)
     EXPECT_TRUE(prompt.allConsumed());
 }
 
-TEST_P(SaveSafetyTest, AFullDiskIsToldInTheProgramsWordsAndTheRetrySaves)
+TEST_P(FileSaveSafetyTest, AFullDiskIsToldInTheProgramsWordsAndTheRetrySaves)
 {
-    if (dialect() != Dialect::File)
-        GTEST_SKIP() << "the server's disk is the server's";
     auto data = openProtocol();
     ASSERT_TRUE(data);
     const QStringList before = protocolRows();
@@ -179,10 +185,8 @@ TEST_P(SaveSafetyTest, AFullDiskIsToldInTheProgramsWordsAndTheRetrySaves)
     EXPECT_TRUE(prompt.allConsumed());
 }
 
-TEST_P(SaveSafetyTest, AServerThatStopsAnsweringTimesOutAndTheRetrySaves)
+TEST_P(ServerSaveSafetyTest, AServerThatStopsAnsweringTimesOutAndTheRetrySaves)
 {
-    if (dialect() != Dialect::Server)
-        GTEST_SKIP() << "a file has no server";
     settings.SQLTimeout = 2;
     auto data = openProtocol();
     ASSERT_TRUE(data);
@@ -211,10 +215,8 @@ TEST_P(SaveSafetyTest, AServerThatStopsAnsweringTimesOutAndTheRetrySaves)
     EXPECT_TRUE(prompt.allConsumed());
 }
 
-TEST_P(SaveSafetyTest, AConnectionLostInASaveIsToldOnceAndTheReconnectedCopyIsNotLockedOut)
+TEST_P(ServerSaveSafetyTest, AConnectionLostInASaveIsToldOnceAndTheReconnectedCopyIsNotLockedOut)
 {
-    if (dialect() != Dialect::Server)
-        GTEST_SKIP() << "a file has no server";
     auto data = openProtocol();
     ASSERT_TRUE(data);
     const int formerSession = module->Sessions->SessionId;
@@ -238,5 +240,7 @@ TEST_P(SaveSafetyTest, AConnectionLostInASaveIsToldOnceAndTheReconnectedCopyIsNo
 }
 
 VORLIX_ON_BOTH_DIALECTS(SaveSafetyTest);
+INSTANTIATE_TEST_SUITE_P(File, FileSaveSafetyTest, ::testing::Values(Dialect::File), DialectName);
+INSTANTIATE_TEST_SUITE_P(Server, ServerSaveSafetyTest, ::testing::Values(Dialect::Server), DialectName);
 
 } // namespace vorlix::test
