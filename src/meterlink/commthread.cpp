@@ -98,7 +98,7 @@ void TCommThread::Execute()
     try {
         for (int maker = 1; maker < MakerIndex::Count; ++maker)
             if (m_makers[maker].create)
-                m_meters[size_t(maker)] = m_makers[maker].create(m_prompt);
+                m_meters[size_t(maker)] = m_makers[maker].create(*this);
         Scan();
         if (m_searching) {
             m_searching = false;
@@ -191,8 +191,47 @@ void TCommThread::RunDownload()
         return;
     }
     const MakerEntry& entry = m_makers[Maker];
-    if (entry.download)
-        entry.download(*this);
+    if (!entry.download)
+        return;
+    // What the probes of the scan left are not this download's problems.
+    m_problemsSeen = Meter().Problems.size();
+    m_problemsLogged.clear();
+    struct ProblemsAtTheEnd {
+        TCommThread& thread;
+        ~ProblemsAtTheEnd() { thread.LogMeterProblems(); }
+    } atTheEnd { *this };
+    entry.download(*this);
+    if (m_collect.created)
+        AddLogLine(QStringLiteral("Liczba zapisanych odczytów: %1").arg(m_collect.readings.size()));
+}
+
+void TCommThread::LogRejectedRecord(int number)
+{
+    const QStringList& problems = Meter().Problems;
+    QStringList reasons;
+    for (qsizetype i = m_problemsSeen; i < problems.size(); ++i)
+        if (!m_problemsLogged.contains(problems.at(i))) {
+            reasons << problems.at(i);
+            m_problemsLogged.insert(problems.at(i));
+        }
+    m_problemsSeen = problems.size();
+    QString line = QStringLiteral("Pominięto wynik nr %1").arg(number);
+    if (!reasons.isEmpty())
+        line += QStringLiteral(": ") + reasons.join(QStringLiteral("; "));
+    AddLogLine(line);
+}
+
+void TCommThread::LogMeterProblems()
+{
+    if (!Maker || !m_meters[size_t(Maker)])
+        return;
+    const QStringList& problems = Meter().Problems;
+    for (qsizetype i = m_problemsSeen; i < problems.size(); ++i)
+        if (!m_problemsLogged.contains(problems.at(i))) {
+            m_problemsLogged.insert(problems.at(i));
+            AddLogLine(problems.at(i));
+        }
+    m_problemsSeen = problems.size();
 }
 
 void TCommThread::HtItaliaBranch()
@@ -266,7 +305,16 @@ void TCommThread::StoreReading(const ValueData& value, const MeterStructLevel& p
 
 void TCommThread::ApplyMetrelStructNode(const MeterStructLevel& position, const QString& name)
 {
-    m_collect.structure.push_back(MeterStructNode { position, name });
+    MeterStructNode node { position, name };
+    // A node written without readings under it takes the driver's names
+    // for the levels above it that the structure does not name.
+    const MakerEntry& entry = m_makers[Maker];
+    const int depth = position.GetDepth();
+    if (entry.levelName)
+        for (int k = 0; k < depth; ++k)
+            node.position.SetName(k,
+                entry.levelName(Meter(), k == depth - 1 ? position.GetType(0) : 0, position.GetNumber(k)));
+    m_collect.structure.push_back(std::move(node));
 }
 
 void TCommThread::AppendStructSourceNote()

@@ -15,6 +15,7 @@
 #include "meterlink/makertable.h"
 
 #include <QMutex>
+#include <QSet>
 #include <QObject>
 #include <QWaitCondition>
 
@@ -68,6 +69,7 @@ public:
     void ShowInfoText(const QString& text);
     void AddLogLine(const QString& text);
     void ShowProgress(int position, int maximum);
+    int ProgressMax() const { return m_progressMax; }
     void CreateTransfer(int modelCode, const QDateTime& time, const QString& description);
     bool TransferCreated() const { return m_collect.created; }
     // A reading at a memory position; each level it reaches gets the driver's node name.
@@ -78,6 +80,15 @@ public:
     void AppendStructSourceNote();
     // Every reading's kind deduced from its quantities before the closing kinds.
     void AssignTableTypes(int kind, const QString& symbol);
+    // Metrel without results: the structure's nodes make a transfer of their own.
+    void KeepStructureNodes() { m_collect.structureNodes = true; }
+    // A record the driver would not read or decode: its number and the
+    // driver's reason go to the log; the download skips it.
+    void LogRejectedRecord(int number);
+    // The driver's problem lines of this download not logged yet, each once.
+    void LogMeterProblems();
+    // Readings collected so far.
+    int StoredReadings() const { return int(m_collect.readings.size()); }
 
 signals:
     void infoTextChanged(const QString& text);
@@ -106,6 +117,8 @@ private:
     bool m_searching = false;
     int m_progressMax = 0;
     QString m_portName;
+    qsizetype m_problemsSeen = 0; // the found driver's Problems before these were probes'
+    QSet<QString> m_problemsLogged;
 
     std::atomic<bool> m_break { false };
     QMutex m_mutex; // guards m_link's pointer against RequestBreak, and m_handed

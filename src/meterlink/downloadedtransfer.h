@@ -36,6 +36,8 @@ struct DownloadedTransfer {
     std::vector<DownloadedReading> readings;
     std::vector<MeterStructNode> structure;
     bool structureRead = false; // the structure loop ran: the source note is added
+    // No reading made the nodes: every node of the structure is written as it is.
+    bool structureNodes = false;
 
     // Kind deduction the maker's download asks for before the closing one;
     // the closing kind overwrites every row's, so storing writes that alone.

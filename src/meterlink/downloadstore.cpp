@@ -88,6 +88,18 @@ bool TDownloadStore::Store(const DownloadedTransfer& download, QStringList* log,
         value.IdRef = link->second;
         m_transfers.InsertReadingInBatch(value, reading.position, download.closingKind, download.closingSymbol);
     }
+    if (download.structureNodes)
+        for (const MeterStructNode& node : download.structure) {
+            MeterStructLevel position = node.position;
+            const int depth = std::min(position.GetDepth(), 4);
+            if (depth < 1 || m_transfers.BatchFailed())
+                continue;
+            // The node's own type comes in level 0's type; the levels above it exist already.
+            const int type = position.GetType(0);
+            position.SetType(0, 0);
+            position.SetType(depth - 1, type);
+            EnsureStructNodes(position, download.rootName);
+        }
     if (!m_transfers.CommitBatch(error))
         return false;
     const SqlDataSet& header = *m_transfers.transfers;

@@ -1,6 +1,7 @@
 #include "meterlink/makertable.h"
 
-#include "base/prompt.h"
+#include "meterlink/commthread.h"
+#include "meterlink/makerdownloads.h"
 #include "meters/fluke.h"
 #include "meters/htitalia.h"
 #include "meters/kyoritsu.h"
@@ -59,30 +60,36 @@ QString TransferHeaderText(int maker, const QString& modelName, const QString& s
 MakerTable MakerTable::Standard(const std::array<int, 8>& meterTimeouts)
 {
     MakerTable table;
-    table[MakerIndex::Kyoritsu].create = [meterTimeouts](Prompt&) { return std::make_unique<TKyoritsu>(meterTimeouts); };
+    table[MakerIndex::Kyoritsu].create = [meterTimeouts](TCommThread&) { return std::make_unique<TKyoritsu>(meterTimeouts); };
     table[MakerIndex::Kyoritsu].levelName = [](const TMeter& m, int type, int number) {
         return static_cast<const TKyoritsu&>(m).GetLevelName(type, number);
     };
-    table[MakerIndex::Megger].create = [meterTimeouts](Prompt& prompt) {
+    // The identification reply goes to the log: a box would hold up every probe of the scan.
+    table[MakerIndex::Megger].create = [meterTimeouts](TCommThread& thread) {
         return std::make_unique<TMegger>(
-            meterTimeouts, [&prompt](const QString& text) { prompt.information(text); });
+            meterTimeouts, [&thread](const QString& text) { thread.AddLogLine(text); });
     };
     table[MakerIndex::Megger].levelName = [](const TMeter& m, int type, int number) {
         return static_cast<const TMegger&>(m).GetLevelName(type, number);
     };
-    table[MakerIndex::Metrel].create = [](Prompt&) { return std::make_unique<TMetrel>(); };
+    table[MakerIndex::Metrel].create = [](TCommThread&) { return std::make_unique<TMetrel>(); };
     table[MakerIndex::Metrel].levelName = [](const TMeter&, int type, int number) {
         return TMetrel::GetLevelName(type, number);
     };
-    table[MakerIndex::Fluke].create = [](Prompt&) { return std::make_unique<TFluke>(); };
+    table[MakerIndex::Fluke].create = [](TCommThread&) { return std::make_unique<TFluke>(); };
     table[MakerIndex::Fluke].levelName = [](const TMeter& m, int type, int number) {
         return static_cast<const TFluke&>(m).GetLevelName(type, number);
     };
-    table[MakerIndex::Sonel].create = [](Prompt&) { return std::make_unique<TSonel>(); };
+    table[MakerIndex::Sonel].create = [](TCommThread&) { return std::make_unique<TSonel>(); };
     table[MakerIndex::Sonel].levelName = [](const TMeter&, int type, int number) {
         return TSonel::GetLevelName(type, number);
     };
-    table[MakerIndex::HtItalia].create = [](Prompt&) { return std::make_unique<THtitalia>(); };
+    table[MakerIndex::Kyoritsu].download = KyoritsuDownload;
+    table[MakerIndex::Megger].download = MeggerDownload;
+    table[MakerIndex::Metrel].download = MetrelDownload;
+    table[MakerIndex::Fluke].download = FlukeDownload;
+    table[MakerIndex::Sonel].download = SonelDownload;
+    table[MakerIndex::HtItalia].create = [](TCommThread&) { return std::make_unique<THtitalia>(); };
     return table;
 }
 

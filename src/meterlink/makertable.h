@@ -13,7 +13,6 @@
 namespace vorlix
 {
 
-class Prompt;
 class TCommThread;
 
 namespace MakerIndex
@@ -40,8 +39,8 @@ int ModelIndexFor(int maker, int modelCode, int current);
 QString TransferHeaderText(int maker, const QString& modelName, const QString& serialNumber);
 
 struct MakerEntry {
-    // prompt: the run's way to the user (the Megger shows its identification).
-    std::function<std::unique_ptr<TMeter>(Prompt& prompt)> create;
+    // thread: the run the driver serves (the Megger's identification goes to its log).
+    std::function<std::unique_ptr<TMeter>(TCommThread& thread)> create;
     // The driver's name of a new memory node (type -1: the root).
     std::function<QString(const TMeter& meter, int type, int number)> levelName;
     // Reads the found meter's memory into the run's transfer; unset: the
@@ -55,8 +54,7 @@ struct MakerTable {
     MakerEntry& operator[](int maker) { return entries[size_t(maker)]; }
     const MakerEntry& operator[](int maker) const { return entries[size_t(maker)]; }
 
-    // The real drivers with the program's meter time-outs; the downloads are
-    // added by the makers' download code.
+    // The real drivers with the program's meter time-outs and their downloads.
     static MakerTable Standard(const std::array<int, 8>& meterTimeouts);
 };
 

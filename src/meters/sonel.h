@@ -119,6 +119,8 @@ public:
 
     bool DecodeRecord();
     QString GetDescription() const;
+    // A reading's date and time as the program shows them.
+    static QString DateTimeText(const QDateTime& at);
 
     static double DecodeWord(quint8 low, quint8 high);
     static double ReadSingle(const char* bytes);

@@ -256,6 +256,12 @@ bool TSonel::DecodePAT10()
     return true;
 }
 
+QString TSonel::DateTimeText(const QDateTime& at)
+{
+    return QLocale::system().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + at.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
 QString TSonel::GetDescription() const
 {
     static const QString notTripped = QStringLiteral(" RCD nie zadziałał");
@@ -314,8 +320,7 @@ QString TSonel::GetDescription() const
         const QDateTime& at = Pat10Record.TestedAt;
         if (!at.isValid())
             return QString();
-        return QLocale::system().toString(at.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-            + at.time().toString(QStringLiteral("HH:mm:ss"));
+        return DateTimeText(at);
     }
     default:
         return QStringLiteral("-1");

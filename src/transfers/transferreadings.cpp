@@ -71,6 +71,11 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
         for (const auto& [column, value] : reading.Quantities())
             if (Measured(value))
                 ds.FieldByName(QLatin1String(column)).SetValue(value);
+        if (!reading.String1.isEmpty())
+            ds.FieldByName(QStringLiteral("string1")).SetValue(reading.String1);
+        for (const auto& [column, value] : reading.RawValues())
+            if (Measured(value))
+                ds.FieldByName(QLatin1String(column)).SetValue(value);
     } catch (const DataSetError& e) {
         ds.Cancel();
         Report(e.message());
@@ -92,6 +97,12 @@ bool TDataTransfers::InsertReadingInBatch(
         QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
         for (const auto& quantity : reading.Quantities()) {
             columns += QStringLiteral(", ") + QLatin1String(quantity.first);
+            marks += QStringLiteral(", ?");
+        }
+        columns += QStringLiteral(", string1");
+        marks += QStringLiteral(", ?");
+        for (const auto& raw : reading.RawValues()) {
+            columns += QStringLiteral(", ") + QLatin1String(raw.first);
             marks += QStringLiteral(", ?");
         }
         m_batch->insertReadingPrepared = q.prepare(
@@ -120,8 +131,12 @@ bool TDataTransfers::InsertReadingInBatch(
         q.bindValue(6 + level, numbered ? QVariant(position.GetNumber(level - 1)) : noNumber);
     }
     int i = 11;
+    const QVariant noValue(QMetaType::fromType<double>());
     for (const auto& quantity : reading.Quantities())
-        q.bindValue(i++, Measured(quantity.second) ? QVariant(quantity.second) : QVariant(QMetaType::fromType<double>()));
+        q.bindValue(i++, Measured(quantity.second) ? QVariant(quantity.second) : noValue);
+    q.bindValue(i++, text(reading.String1, 64));
+    for (const auto& raw : reading.RawValues())
+        q.bindValue(i++, Measured(raw.second) ? QVariant(raw.second) : noValue);
     if (!q.exec()) {
         Report(DatabaseErrorText(q.lastError()));
         return false;

@@ -27,19 +27,31 @@ struct ValueData {
     double Ud = -1;
     double Re = -1;
     double R = -1;
+    double E = -1; // illuminance, lx
     QString Notes;
     QString Description;
     QString Symbol;
     int IdRef = -1; // the protocol row the reading was measured on; -1 none
+    // Raw columns of a Kyoritsu download: a loop result's protective device
+    // (string1), its rated current and disconnection time (value1, value2)
+    // and the RCD's selective flag (value8). Empty and -1: not written.
+    QString String1;
+    double Value1 = -1;
+    double Value2 = -1;
+    double Value8 = -1;
 
     void Reset() { *this = ValueData(); }
 
     // The quantities with their transfers_values columns, in the columns' order.
-    std::array<std::pair<const char*, double>, 12> Quantities() const
+    std::array<std::pair<const char*, double>, 13> Quantities() const
     {
         return { { { "Value_Riso", Riso }, { "Value_Uiso", Uiso }, { "Value_Zs", Zs }, { "Value_Rs", Rs },
             { "Value_Ik", Ik }, { "Value_Ul", Ul }, { "Value_Idn", Idn }, { "Value_Id", Id }, { "Value_td", td },
-            { "Value_Ud", Ud }, { "Value_Re", Re }, { "Value_R", R } } };
+            { "Value_Ud", Ud }, { "Value_Re", Re }, { "Value_R", R }, { "Value_E", E } } };
+    }
+    std::array<std::pair<const char*, double>, 3> RawValues() const
+    {
+        return { { { "value1", Value1 }, { "value2", Value2 }, { "value8", Value8 } } };
     }
 };
 

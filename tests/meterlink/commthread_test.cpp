@@ -1,7 +1,7 @@
 #include "transferstest.h"
 
 #include "base/scriptedseriallink.h"
-#include "meterlink/downloadobserver.h"
+#include "recordingobserver.h"
 #include "meterlink/downloadsession.h"
 #include "meters/metrel.h"
 #include "ptymeter.h"
@@ -73,35 +73,6 @@ namespace
         int maker;
     };
 
-    class Observer : public DownloadObserver
-    {
-    public:
-        void ShowInfoText(const QString& text) override { calls << "info " + text; }
-        void AddLogLine(const QString& text) override { calls << "log " + text; }
-        void LockSearchPage() override { calls << "lock"; }
-        void UnlockSearchPage() override { calls << "unlock"; }
-        void UpdateProgress(const ProgressView& p) override
-        {
-            calls << QStringLiteral("progress %1/%2 %3").arg(p.value).arg(p.maximum).arg(p.text);
-        }
-        void ShowFoundMeter(int maker, int modelIndex, int portIndex) override
-        {
-            calls << QStringLiteral("found %1 %2 %3").arg(maker).arg(modelIndex).arg(portIndex);
-        }
-        void ShowBreakButton() override { calls << "break button"; }
-        void ShowCloseButtons() override { calls << "close buttons"; }
-        void TransferStored(int id) override { calls << QStringLiteral("stored %1").arg(id); }
-        QStringList logLines() const
-        {
-            QStringList lines;
-            for (const QString& c : calls)
-                if (c.startsWith("log "))
-                    lines << c.mid(4);
-            return lines;
-        }
-        QStringList calls;
-    };
-
     QStringList Ports(int n)
     {
         QStringList ports { AutoPortItem };
@@ -118,7 +89,7 @@ namespace
         {
             MakerTable table;
             for (int maker = 1; maker < MakerIndex::Count; ++maker) {
-                table[maker].create = [this, maker](Prompt&) { return std::make_unique<FakeMeter>(bench, maker); };
+                table[maker].create = [this, maker](TCommThread&) { return std::make_unique<FakeMeter>(bench, maker); };
                 table[maker].levelName = [](const TMeter&, int type, int number) {
                     return type < 0 ? QStringLiteral("Wyniki pomiarów") : QStringLiteral("Węzeł %1").arg(number);
                 };
@@ -438,7 +409,7 @@ namespace
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
         MakerTable table;
-        table[MakerIndex::Metrel].create = [](Prompt&) { return std::make_unique<TMetrel>(); };
+        table[MakerIndex::Metrel].create = [](TCommThread&) { return std::make_unique<TMetrel>(); };
         auto s = std::make_unique<DownloadSession>(*store, settings, std::move(table));
         s->SetObserver(&observer);
         QEventLoop loop;

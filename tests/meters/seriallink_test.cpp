@@ -70,6 +70,7 @@ TEST(SerialLinkPty, EndlessSenderEndsAtTheDeadlineCapped)
     Rule rule { "GO", QByteArray(100, 'z') };
     rule.streamMs = 3000;
     PtyLink pty({ rule });
+    pty.link->setLine(115200); // fast enough for the 10,000 bytes a second the peer sends
     QElapsedTimer clock;
     clock.start();
     const QByteArray reply = pty.link->exchange("GO", 250, 255);

@@ -92,6 +92,12 @@ void PtyMeter::stop()
     }
 }
 
+qint64 PtyMeter::nowUs() const
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_)
+        .count();
+}
+
 qint64 PtyMeter::nowMs() const
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
@@ -176,9 +182,12 @@ void PtyMeter::queueReply(const Rule& rule, qint64 now)
 
 void PtyMeter::onReceived(const QByteArray& bytes, qint64 now)
 {
-    events_.append({ now, true, bytes });
-    received_ += bytes;
     const LineState lineNow = line();
+    events_.append({ now, true, bytes, lineNow });
+    received_ += bytes;
+    // The pty hands the request over at once; a real line takes its bytes' time.
+    if (paced_)
+        now += qint64(bytes.size() * lineNow.byteMicroseconds() / 1000.0 + 0.5);
     auto listening = [&](const Rule& rule) {
         return (rule.baud == 0 || rule.baud == lineNow.baud)
             && (rule.stopBits == 0 || rule.stopBits == (lineNow.twoStopBits ? 2 : 1));
@@ -203,20 +212,24 @@ void PtyMeter::run()
 {
     char buffer[65536];
     while (running_) {
-        int timeout = 50;
+        qint64 timeoutUs = 50000;
         bool wantWrite = false;
         {
             std::lock_guard lock(mutex_);
             if (!out_.isEmpty()) {
-                const qint64 wait = out_.first().atMs - nowMs();
+                double dueUs = double(out_.first().atMs) * 1000;
+                if (paced_)
+                    dueUs = std::max(dueUs, lineFreeUs_ + line().byteMicroseconds());
+                const qint64 wait = qint64(dueUs) - nowUs();
                 wantWrite = wait <= 0;
                 // Due bytes wait for room on the line (POLLOUT), not in a busy loop.
-                timeout = wantWrite ? 50 : int(std::clamp<qint64>(wait, 0, 50));
+                timeoutUs = wantWrite ? 50000 : std::clamp<qint64>(wait, 0, 50000);
             }
         }
         pollfd fds[2]
             = { { master_, short(POLLIN | (wantWrite ? POLLOUT : 0)), 0 }, { wake_[0], POLLIN, 0 } };
-        if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+        const timespec timeout { time_t(timeoutUs / 1000000), long(timeoutUs % 1000000) * 1000 };
+        if (::ppoll(fds, 2, &timeout, nullptr) < 0 && errno != EINTR)
             break;
         if (fds[1].revents & POLLIN)
             while (::read(wake_[0], buffer, sizeof buffer) > 0) { }
@@ -230,10 +243,23 @@ void PtyMeter::run()
         std::lock_guard lock(mutex_);
         while (!out_.isEmpty() && out_.first().atMs <= nowMs()) {
             Outgoing& head = out_.first();
-            const ssize_t n = ::write(master_, head.bytes.constData(), size_t(head.bytes.size()));
+            const LineState lineNow = line();
+            const double byteUs = paced_ ? lineNow.byteMicroseconds() : 0;
+            qsizetype count = head.bytes.size();
+            double startUs = 0;
+            if (byteUs > 0) {
+                // Only the bytes that could have crossed the line by now.
+                startUs = std::max(lineFreeUs_, double(head.atMs) * 1000);
+                count = std::min<qsizetype>(count, qsizetype((double(nowUs()) - startUs) / byteUs));
+                if (count <= 0)
+                    break;
+            }
+            const ssize_t n = ::write(master_, head.bytes.constData(), size_t(count));
             if (n <= 0)
                 break; // the driver is not reading; try again when the line has room
-            events_.append({ nowMs(), false, head.bytes.left(n) });
+            if (byteUs > 0)
+                lineFreeUs_ = startUs + double(n) * byteUs;
+            events_.append({ nowMs(), false, head.bytes.left(n), lineNow });
             head.bytes.remove(0, n);
             if (head.bytes.isEmpty())
                 out_.removeFirst();

@@ -30,17 +30,26 @@ struct Rule {
     int stopBits = 0;
 };
 
-struct Event {
-    qint64 atMs; // since start()
-    bool incoming; // true: sent by the driver
-    QByteArray bytes;
-};
-
 struct LineState {
     int baud = 0;
     int dataBits = 0;
     bool parity = false;
     bool twoStopBits = false;
+
+    // Microseconds one byte takes on the line (start, data, parity and stop
+    // bits); 0 when the speed is unknown.
+    double byteMicroseconds() const
+    {
+        const int bits = 1 + (dataBits > 0 ? dataBits : 8) + (parity ? 1 : 0) + (twoStopBits ? 2 : 1);
+        return baud > 0 ? bits * 1e6 / baud : 0;
+    }
+};
+
+struct Event {
+    qint64 atMs; // since start()
+    bool incoming; // true: sent by the driver
+    QByteArray bytes;
+    LineState line; // as the driver had set it then
 };
 
 class PtyMeter
@@ -57,6 +66,10 @@ public:
 
     // Opens the pair and starts answering; false with *error when the system has no pty for us.
     bool start(QString* error = nullptr);
+    // Wire pacing (on unless turned off before start): a request counts as
+    // heard once its bytes could have crossed the line, and reply bytes
+    // leave no faster than the line's speed lets them.
+    void setPaced(bool on) { paced_ = on; }
     void stop();
     QString slavePath() const { return slavePath_; }
 
@@ -71,6 +84,7 @@ public:
     qint64 nowMs() const;
 
 private:
+    qint64 nowUs() const;
     struct Outgoing {
         qint64 atMs;
         QByteArray bytes;
@@ -91,6 +105,8 @@ private:
     int wake_[2] = { -1, -1 }; // a pipe that wakes the thread for new work or the stop
     QString slavePath_;
     std::atomic<bool> running_ { false };
+    bool paced_ = true;
+    double lineFreeUs_ = 0; // when the line can carry the next reply byte
     std::thread thread_;
     std::chrono::steady_clock::time_point start_;
 };

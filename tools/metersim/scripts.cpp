@@ -254,12 +254,158 @@ QList<Rule> MetrelOlderScript(quint8 model, bool serHead, const QList<QByteArray
     return rules;
 }
 
+namespace
+{
+
+    QByteArray Num(int n)
+    {
+        return QByteArray::number(n);
+    }
+
+    // Board and circuit of result i, both from 1.
+    int BoardOf(int i)
+    {
+        return 1 + i / 100;
+    }
+
+    int CircuitOf(int i)
+    {
+        return 1 + (i / 10) % 10;
+    }
+
+} // namespace
+
+QList<QByteArray> KyoritsuRecords(int n)
+{
+    QList<QByteArray> records;
+    for (int i = 0; i < n; ++i) {
+        const QByteArray head = "001," + Num(i + 1).rightJustified(3, '0') + ",1," + Num(BoardOf(i)) + ','
+            + Num(CircuitOf(i));
+        switch (i % 3) {
+        case 0:
+            records << head + ",0,0,1,0,0.35,,,,,,,,,,12,16A,4";
+            break;
+        case 1:
+            records << head + ",0,0,6,2,250M,,,,,,,,,,,,";
+            break;
+        default:
+            records << head + ",,,3,20,12ms,>300ms,15ms,16ms,20ms,>300ms,,1.2.3,,1,30mA";
+        }
+    }
+    return records;
+}
+
+QList<QByteArray> MeggerReports(int n)
+{
+    QList<QByteArray> reports;
+    for (int i = 0; i < n; ++i) {
+        const QByteArray head = "Job: 1\r\nTest Number: " + Num(i + 1) + "\r\nBoard Number: " + Num(BoardOf(i))
+            + "\r\nCircuit Number: " + Num(CircuitOf(i)) + "\r\n\r\n\r\n";
+        switch (i % 3) {
+        case 0:
+            reports << head + "Test Type: Insulation\r\nUiso: 500\r\nRiso: 250000000\r\n";
+            break;
+        case 1:
+            reports << head + "Test Type: Loop, standard Z\r\nZs: 0.41\r\nIk: 560\r\n";
+            break;
+        default:
+            reports << head
+                    + "Test Type: RCD Auto, AC\r\nUd: 2\r\n\r\nRCDt1: 150\r\n\r\nRCDt2: 25\r\n\r\nRCDt3: 30\r\n\r\n"
+                      "RCDt4: 20\r\n\r\nRCDt5: 21\r\n\r\nRCDt6: 10\r\n\r\nRCDt7: 11\r\nIdn: 0.03\r\n";
+        }
+    }
+    return reports;
+}
+
+std::vector<std::vector<qint64>> FlukeModel2Records(int n)
+{
+    std::vector<std::vector<qint64>> records;
+    for (int i = 0; i < n; ++i)
+        records.push_back(i % 2 == 0 ? FlukeModel2Record(BoardOf(i), CircuitOf(i), 1 + i % 10, 1, 550, 0x01, 500, 0)
+                                     : FlukeModel2Record(BoardOf(i), CircuitOf(i), 1 + i % 10, 6, 2305, 0x02, 500, 0x01));
+    return records;
+}
+
+QList<QByteArray> MetrelNewerRecords(int n)
+{
+    QList<QByteArray> records;
+    for (int i = 0; i < n; ++i) {
+        const QByteArray position = "P2;3;1;1;" + Num(BoardOf(i)) + ";4;" + Num(CircuitOf(i)) + ";6\r\n";
+        switch (i % 4) {
+        case 0:
+            records << position + "F;5;0;0;520V;x;250M;500V\r\n";
+            break;
+        case 1:
+            records << position + "F;6;0;0;0;0.35\r\n";
+            break;
+        case 2:
+            records << position + "F;2;0;x;x;x;x;x;0.35;1.2k\r\n";
+            break;
+        default:
+            records << position + "F;4;3;x;30mA;x;x;20ms;21ms;x;x;5ms;6ms;>300ms;8ms;9ms;<10ms;2V\r\n";
+        }
+    }
+    return records;
+}
+
+QList<QByteArray> MetrelNewerNodes(int n)
+{
+    QList<QByteArray> nodes;
+    if (n > 0)
+        nodes << "0;1;1;0;0;0;1;Budynek\r\n";
+    for (int i = 0; i < n; i += 10) {
+        if (i % 100 == 0)
+            nodes << "0;2;1;" + Num(BoardOf(i)) + ";0;0;4;Rozdzielnica R" + Num(BoardOf(i)) + "\r\n";
+        nodes << "0;3;1;" + Num(BoardOf(i)) + ';' + Num(CircuitOf(i)) + ";0;6;Obwód " + Num(CircuitOf(i))
+                + "\r\n";
+    }
+    return nodes;
+}
+
+QByteArray SonelLuxmeterBlock(int n)
+{
+    // Reading value (hundreds, units) and range byte: bit 2 foot-candles,
+    // bits 0-1 the range (lx 400000, 400, 4000, 40000; fc a tenth of it).
+    // 512 lx above 400, 2500 of 4000 lx, 120000 of 400000 lx, 30 fc within
+    // 40 and 45 fc above it.
+    QByteArray block = QByteArray::fromHex("BB88");
+    const struct {
+        quint8 hundreds, units, range;
+    } kinds[] = { { 51, 20, 0x01 }, { 25, 0, 0x02 }, { 12, 0, 0x00 }, { 30, 0, 0x05 }, { 45, 0, 0x05 } };
+    for (int i = 0; i < std::min(n, 99); ++i) {
+        const auto& k = kinds[i % 5];
+        QByteArray reading = QByteArray::fromHex("00230006120815");
+        reading += char(0x30 + i % 10); // seconds, BCD
+        reading += char(i + 1);
+        reading += char(k.hundreds);
+        reading += char(k.units);
+        reading += char(k.range);
+        reading += '\0';
+        block += reading;
+    }
+    return block;
+}
+
+QList<QPair<int, QByteArray>> SonelPat10Cells(const QList<int>& counts)
+{
+    QList<QPair<int, QByteArray>> cells;
+    int record = 0;
+    for (int bank = 1; bank <= counts.size(); ++bank)
+        for (int j = 0; j < counts.at(bank - 1); ++j) {
+            const QByteArray date = QByteArray::fromHex("000B0A0C0617"); // 12.06.2023 10:11:00
+            cells << qMakePair(256 * bank + 1 + j, SonelPat10Cell(++record, bank, 1 + j, date));
+        }
+    return cells;
+}
+
 QStringList ScriptNames()
 {
     return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
         QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845"), QStringLiteral("metrel3102"),
         QStringLiteral("metrel2124"), QStringLiteral("sonellxp1"), QStringLiteral("sonelmic1000"),
-        QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10") };
+        QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10"), QStringLiteral("metrel3125-200"),
+        QStringLiteral("kyoritsu6516-200"), QStringLiteral("megger1845-200"), QStringLiteral("fluke1664-200"),
+        QStringLiteral("sonelpat10-full") };
 }
 
 QList<Rule> ScriptByName(const QString& name, bool* ok)
@@ -304,6 +450,21 @@ QList<Rule> ScriptByName(const QString& name, bool* ok)
             { { 0x0101, SonelPat10Cell(1, 1, 1, QByteArray::fromHex("1E0F0A0C0617")) },
                 { 0x0102, SonelPat10Cell(2, 1, 2, QByteArray::fromHex("000B0A0C0617")) },
                 { 0x0301, SonelPat10Cell(3, 3, 1, QByteArray::fromHex("001E0C0D0617")) } });
+    // Whole memories of generated results.
+    if (name == QLatin1String("metrel3125-200"))
+        return MetrelNewerScript(MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), MetrelNewerRecords(200),
+            MetrelNewerNodes(200));
+    if (name == QLatin1String("kyoritsu6516-200"))
+        return KyoritsuScript("KEW6516BT 1234567", 200, KyoritsuRecords(200));
+    if (name == QLatin1String("megger1845-200"))
+        return MeggerScript(MeggerIdReply("MFT1845", "1012345"), MeggerReports(200));
+    if (name == QLatin1String("fluke1664-200"))
+        return FlukeScript(FlukeIdReply("FLUKE", "1664FC", "V2.04", "12345678"),
+            FlukeMemoryReply(200, FlukeModel2Records(200)));
+    if (name == QLatin1String("sonelpat10-full")) {
+        const QList<int> counts { 30, 30, 30, 30, 30, 30, 30, 30, 30, 30 };
+        return SonelPat10Script("12345", counts, SonelPat10Cells(counts));
+    }
     *ok = false;
     return {};
 }

@@ -88,6 +88,27 @@ QByteArray MetrelValueField(quint8 quantity, quint8 unit, const QByteArray& numb
 QByteArray MetrelResultFrame(const QByteArray& body);
 QList<Rule> MetrelOlderScript(quint8 model, bool serHead, const QList<QByteArray>& frames, int baud = 0);
 
+// Whole memories of n generated results, for downloads from end to end.
+// Results sit ten to a circuit, ten circuits to a board (Kyoritsu, Megger,
+// Metrel) or a distribution board (Fluke), and take turns by kind.
+//
+// Kyoritsu KEW6516BT: a loop with a type C 16 A device, an insulation test
+// and the automatic RCD test of six trip times.
+QList<QByteArray> KyoritsuRecords(int n);
+// Megger: an insulation test, a loop and an RCD Auto test with seven trip times.
+QList<QByteArray> MeggerReports(int n);
+// Fluke 1664FC: an insulation test and an RCD test.
+std::vector<std::vector<qint64>> FlukeModel2Records(int n);
+// Metrel, newer models: an insulation test, a continuity test, a loop and an
+// automatic RCD test; the nodes are the object, its boards and circuits of
+// those results, in the meter's order (every parent before its children).
+QList<QByteArray> MetrelNewerRecords(int n);
+QList<QByteArray> MetrelNewerNodes(int n);
+// LXP-1: at most 99 readings, in lx and in foot-candles, some above their range.
+QByteArray SonelLuxmeterBlock(int n);
+// PAT-10: counts[b - 1] tests in bank b, each cell answered.
+QList<QPair<int, QByteArray>> SonelPat10Cells(const QList<int>& counts);
+
 // The named scripts of the command-line front end.
 QStringList ScriptNames();
 QList<Rule> ScriptByName(const QString& name, bool* ok);

@@ -1,0 +1,399 @@
+// Each maker's download from a simulated meter on a pseudo-terminal, through
+// the real driver, the download thread and the store: the bytes the meter
+// heard and the transfer that was written.
+
+#include "transferstest.h"
+
+#include "pgdialecttest.h"
+
+#include "meterlink/downloadsession.h"
+#include "meters/fluke.h"
+#include "meters/kyoritsu.h"
+#include "meters/megger.h"
+#include "meters/metrel.h"
+#include "meters/sonel.h"
+#include "ptylink.h"
+#include "recordingobserver.h"
+#include "scripts.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+namespace vorlix::test
+{
+namespace
+{
+
+    namespace sim = metersim;
+
+    // What a maker's driver sends while it probes a port where nothing answers, twice.
+    QByteArray SilentProbes(int maker)
+    {
+        PtyLink pty;
+        TSettings settings;
+        auto meter = [&]() -> std::unique_ptr<TMeter> {
+            switch (maker) {
+            case MakerIndex::Kyoritsu:
+                return std::make_unique<TKyoritsu>(settings.MeterTimeouts);
+            case MakerIndex::Megger:
+                return std::make_unique<TMegger>(settings.MeterTimeouts);
+            case MakerIndex::Metrel:
+                return std::make_unique<TMetrel>();
+            case MakerIndex::Fluke:
+                return std::make_unique<TFluke>();
+            default:
+                return std::make_unique<TSonel>();
+            }
+        }();
+        meter->Identify(*pty.link);
+        meter->Identify(*pty.link);
+        QThread::msleep(20);
+        return pty.meter.received();
+    }
+
+    // The probes of the makers the scan tries before this one.
+    QByteArray ProbesBefore(int maker)
+    {
+        QByteArray bytes;
+        for (int m : ProbeOrder) {
+            if (m == maker)
+                break;
+            bytes += SilentProbes(m);
+        }
+        return bytes;
+    }
+
+    class MakerDownload : public TransfersTest
+    {
+    protected:
+        // One search on the simulated meter's port with the maker chosen (or 0: "(Auto)").
+        void download(const QList<sim::Rule>& script, int maker, std::function<void()> whileRunning = {})
+        {
+            meter = std::make_unique<sim::PtyMeter>(script);
+            QString error;
+            ASSERT_TRUE(meter->start(&error)) << error.toStdString();
+            session = std::make_unique<DownloadSession>(*store, settings, MakerTable::Standard(settings.MeterTimeouts));
+            session->SetObserver(&observer);
+            QEventLoop loop;
+            QObject::connect(session.get(), &DownloadSession::finished, &loop, &QEventLoop::quit);
+            QTimer poll;
+            if (whileRunning) {
+                QObject::connect(&poll, &QTimer::timeout, whileRunning);
+                poll.start(1);
+            }
+            QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+            session->Start(maker, 0, 1, QStringList { AutoPortItem, meter->slavePath() });
+            loop.exec();
+            ASSERT_FALSE(session->Running());
+            stored = session->StoredTransferId();
+        }
+        QString header(const QString& column)
+        {
+            return one(QStringLiteral("SELECT %1 FROM transfers WHERE id = :t").arg(column), { { "t", stored } });
+        }
+        // Rows as "symbol|description|notes|levels 1-4|Riso|Uiso|Zs|Rs|Ik|Idn|Id|td|Ud|R|Re|E|string1|value1|
+        // value2|value8|kind|kind symbol|id_ref".
+        QStringList rowsOf(int transfer)
+        {
+            return rows(QStringLiteral("SELECT symbol, description, notes, struct_level1_num, struct_level2_num, "
+                                       "struct_level3_num, struct_level4_num, Value_Riso, Value_Uiso, Value_Zs, "
+                                       "Value_Rs, Value_Ik, Value_Idn, Value_Id, Value_td, Value_Ud, Value_R, "
+                                       "Value_Re, Value_E, string1, value1, value2, value8, type_id, type_id_symbol, "
+                                       "id_ref FROM transfers_values WHERE transfer_id = :t ORDER BY id"),
+                { { "t", transfer } });
+        }
+        QStringList readings() { return rowsOf(stored); }
+        // Nodes as "description|parent|level numbers|type|id_ref".
+        QStringList nodes()
+        {
+            return rows(QStringLiteral("SELECT n.description, COALESCE(p.description, '-'), n.level1_num, "
+                                       "n.level2_num, n.level3_num, n.level4_num, n.type, n.id_ref FROM "
+                                       "transfers_struct n LEFT JOIN transfers_struct p ON p.id = n.parent_node_id "
+                                       "WHERE n.transfer_id = :t ORDER BY n.id"),
+                { { "t", stored } });
+        }
+        // Protocol 12 (number 15, measured 12 May 2023) with result row 903 on circuit "Kuchnia".
+        void protocolWithRow903()
+        {
+            sql(QStringLiteral("INSERT INTO prot (id, number_text, meas_date) VALUES (12, '15', :d)"),
+                { { "d", QDateTime(QDate(2023, 5, 12), QTime(0, 0)) } });
+            sql(QStringLiteral("INSERT INTO prot_struct (id, prot_id, type, description, parent_node_id) VALUES "
+                                 "(57, 12, 1001, 'Budynek A', -1)"));
+            sql(QStringLiteral(
+                "INSERT INTO m_values (id, p_id, struct_id, type_id, circuit) VALUES (903, 12, 57, 4, 'Kuchnia')"));
+        }
+        int transferCount() { return one(QStringLiteral("SELECT COUNT(*) FROM transfers")).toInt(); }
+
+        Observer observer;
+        ScriptedPrompt prompt;
+        std::unique_ptr<sim::PtyMeter> meter;
+        std::unique_ptr<DownloadSession> session;
+        int stored = -1;
+    };
+
+    QByteArray Commands(std::initializer_list<QByteArray> commands, const char* end = "\r")
+    {
+        QByteArray bytes;
+        for (const QByteArray& c : commands)
+            bytes += c + end;
+        return bytes;
+    }
+
+    TEST_P(MakerDownload, MetrelResultsThenItsStructure)
+    {
+        protocolWithRow903();
+        const QList<QByteArray> structure { "0;1;1;0;0;0;1;Budynek\r\n", "0;2;1;1;0;0;4;Rozdzielnica R1\r\n",
+            "0;3;1;1;1;0;6;[903] Kuchnia\r\n" };
+        const auto script = sim::MetrelNewerScript(
+            sim::MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), sim::MetrelNewerRecords(4), structure);
+        for (int maker : { MakerIndex::Metrel, MakerIndex::Any }) {
+            SCOPED_TRACE(maker);
+            observer.calls.clear();
+            download(script, maker);
+            EXPECT_EQ(meter->received(),
+                (maker ? QByteArray() : ProbesBefore(MakerIndex::Metrel))
+                    + Commands({ "MRD", "MNU", "MR1;1", "MR1;2", "MR1;3", "MR1;4", "MNN", "MN1;1", "MN1;2",
+                        "MN1;3" }));
+            EXPECT_EQ(header("description"),
+                "Import z miernika firmy METREL: Eurotest MI 3125B  FW:1.10.2 HW:HW 3 SN:12345678. Struktura z "
+                "protokołu nr 15/2023 z dnia 12.05.2023");
+            EXPECT_EQ(header("id_ref"), "12");
+            // The readings of the [903] circuit take its text and row; the
+            // automatic test's trip times stand at the main row's position.
+            const QString at = QStringLiteral("|1|1|1|-|");
+            EXPECT_EQ(readings(),
+                QStringList({ "1|Kuchnia|-" + at + "250|500|-|-|-|-|-|-|-|-|-|-|-|-|-|-|3|RI-TNS|903",
+                    "2|Kuchnia|-" + at + "-|-|-|-|-|-|-|-|-|0.35|-|-|-|-|-|-|11|POCHR|903",
+                    "3|Kuchnia|-" + at + "-|-|0.35|-|1200|-|-|-|-|-|-|-|-|-|-|-|4|SWZ|903",
+                    "4|Kuchnia|-" + at + "-|-|-|-|-|30|30|20|2|-|-|-|-|-|-|-|5|RCD|903",
+                    "4|Kuchnia|-" + at + "-|-|-|-|-|30|30|21|2|-|-|-|-|-|-|-|5|RCD|903",
+                    "4|Kuchnia|-" + at + "-|-|-|-|-|30|60|9.000000000000002|2|-|-|-|-|-|-|-|5|RCD|903",
+                    "4|Kuchnia|t x2 180°<10" + at + "-|-|-|-|-|30|60|10|2|-|-|-|-|-|-|-|5|RCD|903",
+                    "4|Kuchnia|-" + at + "-|-|-|-|-|30|150|5|2|-|-|-|-|-|-|-|5|RCD|903",
+                    "4|Kuchnia|-" + at + "-|-|-|-|-|30|150|6|2|-|-|-|-|-|-|-|5|RCD|903",
+                    "4|Kuchnia|t x1/2 0°>300" + at + "-|-|-|-|-|30|15|300|2|-|-|-|-|-|-|-|5|RCD|903",
+                    "4|Kuchnia|-" + at + "-|-|-|-|-|30|15|8|2|-|-|-|-|-|-|-|5|RCD|903" }));
+            EXPECT_EQ(nodes(),
+                QStringList({ "Wyniki pomiarów|-|0|0|0|0|-1|-", "Budynek|Wyniki pomiarów|1|0|0|0|1|-",
+                    "Rozdzielnica R1|Budynek|1|1|0|0|4|-", "Kuchnia|Rozdzielnica R1|1|1|1|0|6|57" }));
+            const QStringList log = observer.logLines();
+            EXPECT_EQ(log.mid(1),
+                QStringList({ "Nawiązano komunikację z miernikiem: Eurotest MI 3125B  FW:1.10.2 HW:HW 3 SN:12345678",
+                    "Liczba pomiarów w pamięci miernika: 4", "Pobieranie struktury pomiarów.",
+                    "Zakończono komunikację z miernikiem.", "Liczba zapisanych odczytów: 11" }));
+            EXPECT_EQ(log.value(0),
+                "Trwa próba nawiązania komunikacji z miernikiem firmy METREL, port: " + meter->slavePath() + "...");
+        }
+    }
+
+    // An empty memory with a structure: the question; No stores nothing, Yes
+    // the structure alone as a transfer of its own.
+    TEST_P(MakerDownload, MetrelWithoutResultsAsksForTheStructure)
+    {
+        const QList<QByteArray> structure { "0;1;1;0;0;0;1;Budynek\r\n", "0;2;1;2;0;0;4;Rozdzielnica R2\r\n" };
+        const auto script = sim::MetrelNewerScript(sim::MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), {}, structure);
+        const int before = transferCount();
+        prompt.expectAsk(QStringLiteral("Pamięć miernika nie zawiera pomiarów.\nCzy pobrać strukturę?"), Prompt::No);
+        download(script, MakerIndex::Metrel);
+        EXPECT_EQ(meter->received(), Commands({ "MRD", "MNU", "MNN" }));
+        EXPECT_EQ(transferCount(), before);
+        EXPECT_EQ(stored, -1);
+
+        prompt.expectAsk(QStringLiteral("Czy pobrać strukturę?"), Prompt::Yes);
+        download(script, MakerIndex::Metrel);
+        EXPECT_TRUE(prompt.allConsumed());
+        EXPECT_EQ(meter->received(), Commands({ "MRD", "MNU", "MNN", "MN1;1", "MN1;2" }));
+        EXPECT_EQ(transferCount(), before + 1);
+        EXPECT_TRUE(readings().isEmpty());
+        EXPECT_EQ(nodes(),
+            QStringList({ "Wyniki pomiarów|-|0|0|0|0|-1|-", "Budynek|Wyniki pomiarów|1|0|0|0|1|-",
+                "Rozdzielnica R2|Budynek|1|2|0|0|4|-" }));
+    }
+
+    // The user breaks off after 40 of 100 results; a result the meter sends
+    // damaged is logged with its number, the others are stored.
+    TEST_P(MakerDownload, MetrelBreakAndRejectedResult)
+    {
+        auto records = sim::MetrelNewerRecords(100);
+        auto script = sim::MetrelNewerScript(sim::MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), records, {});
+        download(script, MakerIndex::Metrel, [this] {
+            if (meter->received().endsWith("MR1;41\r"))
+                session->UserBreak();
+        });
+        EXPECT_EQ(readings().size(), 40 + 10 * 7); // every fourth result an automatic test of eight rows
+        EXPECT_EQ(readings().last().section('|', 0, 0), "40");
+        const QStringList log = observer.logLines();
+        EXPECT_EQ(log.last(), "Użytkownik przerwał transmisje!");
+        EXPECT_FALSE(log.join('\n').contains("Pominięto")) << log.join('\n').toStdString();
+        EXPECT_FALSE(meter->received().contains("MN1;"));
+
+        observer.calls.clear();
+        records[4] = "P2;3;1;1;1;4;1;6\r\nF;4;99;x\r\n";
+        records[6] = "P2;x\r\nF;6;0;0;0;0.35\r\n";
+        script = sim::MetrelNewerScript(sim::MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), records.mid(0, 8), {});
+        download(script, MakerIndex::Metrel);
+        const QStringList symbols = [this] {
+            QStringList list;
+            for (const QString& row : readings())
+                list << row.section('|', 0, 0);
+            return list;
+        }();
+        EXPECT_EQ(symbols.join(','), "1,2,3,4,4,4,4,4,4,4,4,6,8,8,8,8,8,8,8,8");
+        const QStringList lines = observer.logLines().filter("Pominięto");
+        ASSERT_EQ(lines.size(), 2) << observer.logLines().join('\n').toStdString();
+        EXPECT_TRUE(lines[0].startsWith("Pominięto wynik nr 5: ")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[1].startsWith("Pominięto wynik nr 7: ")) << lines[1].toStdString();
+        EXPECT_TRUE(observer.logLines().contains("Liczba zapisanych odczytów: 20"));
+    }
+
+    QByteArray SonelIdentifyUpToPat10()
+    {
+        return "\x11" + TSonel::Lxp2Query() + "V\rV3:V\rV3:" + QByteArray::fromHex("01560209") + "nV3:";
+    }
+
+    // PAT-10 banks 1 and 3 hold 2 and 1 tests; kind 22 "PAT" on every row.
+    TEST_P(MakerDownload, SonelPat10Banks)
+    {
+        const QList<int> counts { 2, 0, 1, 0, 0, 0, 0, 0, 0, 0 };
+        const auto script = sim::SonelPat10Script("12345", counts, sim::SonelPat10Cells(counts));
+        QByteArray commands;
+        for (int bank = 1; bank <= 10; ++bank) {
+            commands += TSonel::CountCommand(bank);
+            for (int cell = 1; cell <= counts[bank - 1]; ++cell)
+                commands += TSonel::CellCommand(256 * bank + cell);
+        }
+        const QString date = TSonel::DateTimeText(QDateTime(QDate(2023, 6, 12), QTime(10, 11, 0)));
+        for (int maker : { MakerIndex::Sonel, MakerIndex::Any }) {
+            SCOPED_TRACE(maker);
+            observer.calls.clear();
+            download(script, maker);
+            EXPECT_EQ(meter->received(),
+                (maker ? QByteArray() : ProbesBefore(MakerIndex::Sonel)) + SonelIdentifyUpToPat10() + commands);
+            EXPECT_EQ(header("description"), "Import z miernika firmy SONEL: Sonel PAT-10 12345");
+            const QString tail = QStringLiteral("|Brak|%1|%2|-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|22|PAT|-");
+            EXPECT_EQ(readings(),
+                QStringList({ "1/1|" + date + tail.arg(1).arg(1), "1/2|" + date + tail.arg(1).arg(2),
+                    "3/1|" + date + tail.arg(3).arg(1) }));
+            EXPECT_EQ(nodes(),
+                QStringList({ "Wyniki pomiarów|-|0|0|0|0|-1|-", "Bank1|Wyniki pomiarów|1|0|0|0|0|-",
+                    "Komórka1|Bank1|1|1|0|0|1|-", "Komórka2|Bank1|1|2|0|0|1|-", "Bank3|Wyniki pomiarów|3|0|0|0|0|-",
+                    "Komórka1|Bank3|3|1|0|0|1|-" }));
+            const QStringList log = observer.logLines();
+            EXPECT_TRUE(log.contains("Liczba pomiarów w banku nr 1: 2"));
+            EXPECT_TRUE(log.contains("Liczba pomiarów w banku nr 3: 1"));
+            EXPECT_TRUE(log.contains("Zalecamy pobrać dane do formatu csv i następnie wczytać je do programu VORLIX+"));
+        }
+    }
+
+    // LXP-1 readings on the root, the range note with "*" above the range in
+    // the reading's own unit.
+    TEST_P(MakerDownload, SonelLuxmeterReadings)
+    {
+        download(sim::SonelLuxmeterScript(sim::SonelLuxmeterBlock(5)), MakerIndex::Sonel);
+        EXPECT_EQ(meter->received(), "\x11" + TSonel::Lxp2Query() + "\x12");
+        EXPECT_EQ(header("description"), "Import z miernika firmy SONEL: Sonel LXP-1 HD450");
+        const struct {
+            const char* note;
+            const char* lux;
+        } expected[] = { { "Zakres 400 Lux*", "512" }, { "Zakres 4 kLux", "2500" }, { "Zakres 400 kLux", "120000" },
+            { "Zakres 40 Fc", "322" }, { "Zakres 40 Fc*", "484" } };
+        QStringList rows;
+        for (int i = 0; i < 5; ++i)
+            rows << QStringLiteral("%1|%2|%3|-|-|-|-|-|-|-|-|-|-|-|-|-|-|-|%4|-|-|-|-|8|OSW|-")
+                        .arg(i + 1)
+                        .arg(TSonel::DateTimeText(QDateTime(QDate(2023, 6, 12), QTime(8, 15, 30 + i))))
+                        .arg(QString::fromUtf8(expected[i].note), QString::fromUtf8(expected[i].lux));
+        EXPECT_EQ(readings(), rows);
+        EXPECT_TRUE(observer.logLines().contains("Liczba pomiarów w pamięci: 5"));
+    }
+
+    // A loop with its device, an insulation test and the KEW6516BT's six-row RCD record.
+    TEST_P(MakerDownload, KyoritsuSixRowRcd)
+    {
+        const auto script = sim::KyoritsuScript("KEW6516BT 1234567", 3, sim::KyoritsuRecords(3));
+        for (int maker : { MakerIndex::Kyoritsu, MakerIndex::Any }) {
+            SCOPED_TRACE(maker);
+            download(script, maker);
+            QByteArray expected;
+            for (const char* c : { "QD", "QD", "QN", "QM000", "QM001", "QM002" })
+                expected += TKyoritsu::BuildFrame(c);
+            EXPECT_EQ(meter->received(), expected);
+            EXPECT_EQ(header("description"), "Import z miernika firmy KYORITSU: KEW6516BT 1234567");
+            const QString place = QStringLiteral("1/1/1|Obiekt 1, Rozdzielnia 1, Obwód 1 ");
+            const QString rcd = place + "(3), Pomiar RCD typ AC-S";
+            EXPECT_EQ(readings(),
+                QStringList({ place + "(1), Pomiar impedancji pętli zwarcia|-|1|1|-|-|-|-|0.35|-|-|-|-|-|-|-|-|-|TYP_C|16|0.4|-|4|SWZ|-",
+                    place + "(2), Pomiar rezystancji izolacji|-|1|1|-|-|250|500|-|-|-|-|-|-|-|-|-|-|-|-|-|-|3|RI-TNS|-",
+                    rcd + " x1/2(+)0|-|1|1|-|-|-|-|-|-|-|0.03|0.015|12|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x1/2(-)180|>ZAKRES|1|1|-|-|-|-|-|-|-|0.03|0.015|300|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x1(+)0|-|1|1|-|-|-|-|-|-|-|0.03|0.03|15|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x1(-)180|-|1|1|-|-|-|-|-|-|-|0.03|0.03|16|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x5(+)0|-|1|1|-|-|-|-|-|-|-|0.03|0.15|20|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x5(-)180|>ZAKRES|1|1|-|-|-|-|-|-|-|0.03|0.15|300|-|-|-|-|-|-|-|1|5|RCD|-" }));
+        }
+    }
+
+    // Reports until "All results downloaded"; the RCD Auto report's seven rows.
+    TEST_P(MakerDownload, MeggerRcdAuto)
+    {
+        // An RCD Auto report takes 150 ms at 19200 baud, longer than the 100 ms the program waits by default.
+        settings.MeterTimeouts = { 300, 300, 300, 300, 500, 2000, 500, 500 };
+        const auto script = sim::MeggerScript(sim::MeggerIdReply("MFT1845", "1012345"), sim::MeggerReports(3));
+        for (int maker : { MakerIndex::Megger, MakerIndex::Any }) {
+            SCOPED_TRACE(maker);
+            download(script, maker);
+            EXPECT_EQ(meter->received(), (maker ? QByteArray() : ProbesBefore(MakerIndex::Megger)) + "iidnnnx");
+            EXPECT_EQ(header("description"), "Import z miernika firmy MEGGER: SN: 1012345");
+            const QString report = QStringLiteral("Job: 1/Test Number: %1/Board Number: 1/Circuit Number: 1|");
+            const QString rcd = "3|" + report.arg(3);
+            // Every trip time at the report's position, with its own label.
+            EXPECT_EQ(readings(),
+                QStringList({ "1|" + report.arg(1) + "-|1|1|1|-|250|500|-|-|-|-|-|-|-|-|-|-|-|-|-|-|3|RI-TNS|-",
+                    "2|" + report.arg(2) + "-|1|1|1|-|-|-|0.41|-|560|-|-|-|-|-|-|-|-|-|-|-|4|SWZ|-",
+                    rcd + "1/2xIn, 0 stopni|1|1|1|-|-|-|-|-|-|30|15|150|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "1xIn, 0 stopni|1|1|1|-|-|-|-|-|-|30|30|25|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "1xIn, 180 stopni|1|1|1|-|-|-|-|-|-|30|30|30|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "2xIn, 0 stopni|1|1|1|-|-|-|-|-|-|30|60|20|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "2xIn, 180 stopni|1|1|1|-|-|-|-|-|-|30|60|21|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "5xIn, 0 stopni|1|1|1|-|-|-|-|-|-|30|150|10|2|-|-|-|-|-|-|-|5|RCD|-",
+                    rcd + "5xIn, 180 stopni|1|1|1|-|-|-|-|-|-|30|150|11|2|-|-|-|-|-|-|-|5|RCD|-" }));
+            EXPECT_TRUE(observer.logLines().contains("Instrument type: MFT1845\r\nSerial number: 1012345"));
+        }
+    }
+
+    TEST_P(MakerDownload, FlukeMemory)
+    {
+        const auto script = sim::FlukeScript(sim::FlukeIdReply("FLUKE", "1664FC", "V2.04", "12345678"),
+            sim::FlukeMemoryReply(2, sim::FlukeModel2Records(2)));
+        for (int maker : { MakerIndex::Fluke, MakerIndex::Any }) {
+            SCOPED_TRACE(maker);
+            download(script, maker);
+            EXPECT_EQ(meter->received(), (maker ? QByteArray() : ProbesBefore(MakerIndex::Fluke)) + "~ID\r~ID\r~QD 2\rx");
+            EXPECT_EQ(header("description"), "Import z miernika firmy Fluke: FLUKE 1664FC V2.04 SN:12345678");
+            EXPECT_EQ(readings(),
+                QStringList({ "1/1/1|Pomiar Riso, L, 50V|-|1|1|1|-|55|500|-|-|-|-|-|-|-|-|-|-|-|-|-|-|3|RI-TNS|-",
+                    "1/1/2|Pomiar RCD, VAR, x1/2, AC, 0°|-|1|1|2|-|-|-|-|-|-|-|23.05|-|-|-|-|-|-|-|-|-|5|RCD|-" }));
+            EXPECT_TRUE(observer.logLines().contains("Liczba pobranych wyników: 2"));
+        }
+    }
+
+    // "(Auto)" on a port where nothing answers: every maker probed, the notice.
+    TEST_P(MakerDownload, NothingAnswers)
+    {
+        prompt.expectNotice(QStringLiteral("Nie znaleziono żadnego miernika!"));
+        download({}, MakerIndex::Any);
+        EXPECT_TRUE(prompt.allConsumed());
+        EXPECT_EQ(session->FoundMaker(), 0);
+        const QByteArray heard = meter->received();
+        for (const QByteArray& first : { TKyoritsu::BuildFrame("QD"), QByteArray("i"), QByteArray("MRD\r"),
+                 QByteArray("~ID\r"), QByteArray("V3:") })
+            EXPECT_TRUE(heard.contains(first)) << first.toStdString();
+    }
+
+} // namespace
+
+VORLIX_ON_BOTH_DIALECTS(MakerDownload);
+
+} // namespace vorlix::test
