@@ -12,7 +12,7 @@ PKGS=(
   libpoppler-qt6-dev poppler-utils
   libreoffice-writer-nogui libreoffice-calc-nogui
   libxlsxwriter-dev libfreexl-dev pxlib-dev libquazip1-qt6-dev libzip-dev
-  libpcre2-dev libsodium-dev zlib1g-dev libsqlite3-dev sqlite3
+  libpcre2-dev libsodium-dev zlib1g-dev libsqlite3-dev sqlite3 libpq-dev
   postgresql postgresql-client
   fonts-liberation fonts-liberation2 fonts-dejavu fonts-crosextra-carlito
   breeze-icon-theme

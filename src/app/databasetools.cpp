@@ -47,7 +47,7 @@ void InstallDatabaseTools(TAppForm& form)
         if (!database || !database->Connected())
             return 0;
         database->RecalcAllNumberSort();
-        const int unlocked = database->Sessions ? database->Sessions->UnlockAllRecords() : 0;
+        const int unlocked = database->Sessions ? database->Sessions->UnlockAllRecordsAsking() : 0;
         database->FixProtectionTypes();
         return qMax(0, unlocked);
     };

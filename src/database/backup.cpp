@@ -4,6 +4,7 @@
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/database.h"
+#include "database/databasecheck.h"
 #include "shell/messages.h"
 #include "shell/programlocale.h"
 #include "shell/settings.h"
@@ -88,6 +89,9 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
             std::filesystem::path(QFile::encodeName(target).toStdString()), sameError)
         || DatabaseOpenMarker::isHeld(target))
         return fail(LoadStr(91702) + QLatin1Char('\n') + target);
+    // The read-only copy below cannot roll a hot journal back itself.
+    if (QString recoverError; !RecoverHotJournal(source, &recoverError))
+        return fail(recoverError);
     const QString temporary
         = target + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
     const QString name = QStringLiteral("vorlix-copy-") + QUuid::createUuid().toString(QUuid::Id128);

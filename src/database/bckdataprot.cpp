@@ -8,6 +8,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/databasecheck.h"
+#include "database/serverwatchdog.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/utils.h"
@@ -83,6 +84,9 @@ namespace
 
     QSqlDatabase openFile(const QString& name, const QString& path, bool readOnly)
     {
+        // Read-only cannot roll back a crash's hot journal; a failure shows at the open below.
+        if (QString ignored; readOnly)
+            RecoverHotJournal(path, &ignored);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")
@@ -103,7 +107,7 @@ namespace
         db.setDatabaseName(catalog);
         db.setUserName(user);
         db.setPassword(password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.setConnectOptions(ServerConnectOptions());
         db.open();
         return db;
     }

@@ -4,6 +4,7 @@
 #include "base/constants.h"
 #include "base/prompt.h"
 #include "database/databasecheck.h"
+#include "database/serverwatchdog.h"
 #include "shell/login.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
@@ -353,10 +354,12 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         db.setDatabaseName(catalog);
         db.setUserName(user);
         db.setPassword(password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.setConnectOptions(ServerConnectOptions());
         if (!db.open()) {
             failure = LoadStr(91701) + QLatin1Char('\n') + databaseName;
             detail = DatabaseErrorText(db.lastError());
+        } else {
+            ApplyServerTimeout(db, m_settings.SQLTimeout);
         }
     }
     // The pages on the working connection may refuse to close (unsaved work).
@@ -421,6 +424,24 @@ bool TDataProt::IsOpenDatabaseFile(const QString& path) const
         return true;
     return QDir::cleanPath(QFileInfo(m_databaseName).absoluteFilePath())
         == QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool TDataProt::ReconnectIfLost()
+{
+    if (m_dialect != Dialect::Server || m_connectionName.isEmpty())
+        return Connected();
+    QSqlDatabase db = Connection();
+    {
+        QSqlQuery probe(db);
+        if (db.isOpen() && probe.exec(QStringLiteral("SELECT 1")))
+            return true;
+    }
+    // The same connection opened anew: every dataset and protocol module keeps using it.
+    db.close();
+    if (!db.open())
+        return false;
+    ApplyServerTimeout(db, m_settings.SQLTimeout);
+    return StartSession();
 }
 
 void TDataProt::AfterConnect()
@@ -535,7 +556,7 @@ bool TDataProt::CreateServerDatabase(
         db.setDatabaseName(QStringLiteral("postgres")); // the maintenance database
         db.setUserName(user);
         db.setPassword(password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.setConnectOptions(ServerConnectOptions());
         QString error;
         if (!db.open()) {
             error = DatabaseErrorText(db.lastError());

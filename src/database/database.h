@@ -64,6 +64,10 @@ public:
     // A new session object and session row for the connection just made;
     // false when the row could not be stored.
     bool StartSession();
+    // On the server: when the connection no longer answers (the server
+    // restarted, a save timed out), opens it anew under the same name and
+    // starts a new session, ending the former one. False when it stays lost.
+    bool ReconnectIfLost();
     // The one access test: entry aclId of table acl for userId (-1: the
     // logged-in user), made stricter by the protocol's status statusId and,
     // for a status change (entries 5 and 6), by the status to be given.
@@ -138,7 +142,8 @@ public:
     // Appends a protocol with the defaults and the next number through
     // protlist_sql; its id, or -1 when none was created. When a customer,
     // object, meter or performer id is above 0, NewProtocolFiller then gives
-    // the protocol a structure root with an appliance table and those rows.
+    // the protocol a structure root with an appliance table and those rows,
+    // in the same transaction.
     int AddNewProtocol(
         int kind, int customerId, int objectId, const QDateTime& measDate, int meterId, int userId);
     // The second phase of AddNewProtocol, through the protocol data module
@@ -287,6 +292,8 @@ private:
     void StatusTexts(int alarms, const QString& user, const QString& database);
     bool RunUpgradeItems(const ScriptList& scripts, int* version, QString* error);
     bool WidenPasswordColumn(QString* error);
+    // prot.edit_stamp, which older databases lack.
+    bool EnsureEditStamp(QString* error);
     // Shows why the database is not opened, once, and closes it.
     void RefuseDatabase(const QString& text, const QString& detail = {});
     void SetLastSettingError(const QString& text) { m_lastSettingError = text; }

@@ -52,8 +52,13 @@ namespace
 
 bool TDataProt::StartSession()
 {
+    // A reconnect (after the server restarted) finds this copy's former session with its locks.
+    const int previous = Sessions ? Sessions->SessionId : -1;
     Sessions = std::make_unique<TSessions>(m_dialect == Dialect::Server, m_connectionName);
-    return Sessions->OpenSession(m_settings.ComputerName);
+    if (!Sessions->OpenSession(m_settings.ComputerName))
+        return false;
+    Sessions->EndPreviousSession(previous);
+    return true;
 }
 
 bool TDataProt::CheckAccess(int aclId, int userId, int statusId, int targetStatusId)

@@ -65,7 +65,7 @@ namespace
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(path);
-            // Read-only: a damaged file must not be touched, not even by a journal rollback.
+            // Read-only: past the rollback of a hot journal, a damaged file stays untouched.
             db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
             if (!db.open())
                 refusal = { damaged(path), DatabaseErrorText(db.lastError()) };
@@ -132,6 +132,33 @@ DatabaseRefusal NotOursRefusal(const QString& name, const QString& detail)
     return { QStringLiteral("To nie jest baza danych programu VORLIX+:\n") + name, detail };
 }
 
+bool RecoverHotJournal(const QString& path, QString* error)
+{
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    if (!journal.isFile() || journal.size() == 0 || !QFileInfo(path).isWritable())
+        return true;
+    const QString name = QStringLiteral("vorlix-recover-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        // A live writer's journal is not hot: SQLite waits for its lock and rolls nothing back.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            *error = DatabaseErrorText(db.lastError());
+        } else {
+            // The first read finds the hot journal and plays it back.
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            if (!ok)
+                *error = DatabaseErrorText(q.lastError());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 DatabaseRefusal CheckSourceDatabaseFile(const QString& path)
 {
     DatabaseRefusal refusal = checkFile(path, true);
@@ -142,10 +169,15 @@ DatabaseRefusal CheckSourceDatabaseFile(const QString& path)
 
 DatabaseRefusal CheckDatabaseFile(const QString& path)
 {
+    const QFileInfo info(path);
+    if (!info.isWritable() && QFileInfo::exists(path + QStringLiteral("-journal")))
+        return { QStringLiteral("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n") + path,
+            {} };
+    if (QString error; !RecoverHotJournal(path, &error))
+        return { damaged(path), error };
     DatabaseRefusal refusal = checkFile(path, false);
     if (refusal.refused())
         return refusal;
-    const QFileInfo info(path);
     if (!info.isWritable())
         return { QStringLiteral("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n") + path,
             {} };

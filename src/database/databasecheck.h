@@ -21,11 +21,19 @@ struct DatabaseRefusal {
 // connection, passing its integrity check (the full one on small files),
 // and either without tables (a new database) or with every table of a new
 // one, and writable, in a folder we can write to (SQLite keeps its journal there).
+// A hot journal (left by a process killed inside a commit) is rolled back
+// first, on a writing connection: a read-only one cannot, and would take
+// the file for damaged.
 DatabaseRefusal CheckDatabaseFile(const QString& path);
 
 // The same checks for a file that is only read (the source of an import):
 // nothing about writing, and a file without tables is no database either.
 DatabaseRefusal CheckSourceDatabaseFile(const QString& path);
+
+// Lets SQLite roll back a hot journal of the file; true when there was
+// none or it was rolled back, else false with the driver's text. A file
+// not writable on disk is left alone (its open is refused anyway).
+bool RecoverHotJournal(const QString& path, QString* error);
 
 // The tables every database of this program has: those NEWDATABASE makes.
 QStringList RequiredTables(const ScriptList& scripts);

@@ -135,6 +135,23 @@ bool TDataProt::WidenPasswordColumn(QString* error)
     return ExecSql(db, QStringLiteral("ALTER TABLE users ALTER COLUMN password TYPE VARCHAR(255)"), {}, error);
 }
 
+bool TDataProt::EnsureEditStamp(QString* error)
+{
+    // Counts the saves of a protocol, so a save can tell whether another one came between.
+    const QSqlDatabase db = Connection();
+    const auto present = SelectValue(db,
+        m_dialect == Dialect::Server
+            ? QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = "
+                             "current_schema() AND table_name = 'prot' AND column_name = 'edit_stamp'")
+            : QStringLiteral("SELECT count(*) FROM pragma_table_info('prot') WHERE name = 'edit_stamp'"),
+        {}, error);
+    if (!error->isEmpty())
+        return false;
+    if (present && present->toInt() > 0)
+        return true;
+    return ExecSql(db, QStringLiteral("ALTER TABLE prot ADD COLUMN edit_stamp INTEGER DEFAULT 0"), {}, error);
+}
+
 void TDataProt::RefuseDatabase(const QString& text, const QString& detail)
 {
     Prompt::current().error(text, detail);
@@ -192,7 +209,7 @@ bool TDataProt::UpgradeDatabase(QString* readError)
         else
             ok = false;
     }
-    if (ok && version <= DatabaseVersion && !WidenPasswordColumn(&error))
+    if (ok && version <= DatabaseVersion && (!WidenPasswordColumn(&error) || !EnsureEditStamp(&error)))
         ok = false;
     if (ok && version == DatabaseVersion)
         return true;

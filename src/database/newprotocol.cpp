@@ -1,6 +1,7 @@
 // A new protocol: the header row with the program's defaults and the next
-// running number, appended through the protocol list dataset, then filled
-// with the caller's customer, object, meter and performer.
+// running number, appended through the protocol list dataset, and filled
+// with the caller's customer, object, meter and performer in the same
+// transaction.
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -30,12 +31,18 @@ int TDataProt::AddNewProtocol(
         return -1;
     SqlDataSet& ds = *protlist_sql;
     const QDate today = QDate::currentDate();
+    const bool fill = customerId > 0 || objectId > 0 || meterId > 0 || userId > 0;
+    Q_ASSERT(!fill || NewProtocolFiller);
     QString error;
+    bool failed = false;
     int id = -1;
     bool posted = false;
+    bool accepted = false;
     ds.DisableControls();
     {
-        // The number is read under the write lock, so no other copy can take it before the insert.
+        // One transaction from the number to the last row of the filling: a
+        // failure or a crash leaves no protocol and uses no number. The number
+        // is read under the write lock, so no other copy can take it first.
         WriteTransaction transaction(Connection());
         try {
             if (!transaction.Active()) {
@@ -78,35 +85,41 @@ int TDataProt::AddNewProtocol(
                 if (!ds.Post())
                     throw DataSetError(QStringLiteral("Zmiana wiersza została odrzucona"));
                 posted = true;
-                if (!ds.WriteUpdates())
+                if (!ds.WriteUpdates()) {
                     error = ds.LastError();
-                else if (!transaction.Commit())
-                    error = transaction.LastError();
+                } else {
+                    // The filler needs the stored id before the commit.
+                    ds.AcceptWrite();
+                    accepted = true;
+                    id = ds.FieldByName(QStringLiteral("id")).AsInteger();
+                    // The filler shows its own errors.
+                    if (fill && NewProtocolFiller && !NewProtocolFiller(id, customerId, objectId, meterId, userId))
+                        failed = true;
+                    else if (!transaction.Commit())
+                        error = transaction.LastError();
+                }
             }
         } catch (const DataSetError& e) {
             error = QString::fromUtf8(e.what());
         }
-        if (error.isEmpty()) {
-            ds.AcceptWrite();
-            id = ds.FieldByName(QStringLiteral("id")).AsInteger();
-        } else {
+        if (!error.isEmpty() || failed) {
             transaction.Rollback();
-            ds.DiscardWrite();
-            if (ds.State() == DataSetState::Insert)
-                ds.Cancel();
-            else if (posted)
-                ds.UndoLastChange();
+            id = -1;
+            if (accepted) {
+                // The row in memory was taken as stored; the list is read again.
+                ds.Refresh();
+            } else {
+                ds.DiscardWrite();
+                if (ds.State() == DataSetState::Insert)
+                    ds.Cancel();
+                else if (posted)
+                    ds.UndoLastChange();
+            }
         }
     }
     ds.EnableControls();
     if (!error.isEmpty())
         Prompt::current().error(QStringLiteral("Nie udało się dodać nowego protokołu."), error);
-    // The header stays stored even when the filling fails; the filler reports its own errors.
-    if (id > 0 && (customerId > 0 || objectId > 0 || meterId > 0 || userId > 0)) {
-        Q_ASSERT(NewProtocolFiller);
-        if (NewProtocolFiller)
-            NewProtocolFiller(id, customerId, objectId, meterId, userId);
-    }
     return id;
 }
 

@@ -13,8 +13,6 @@ namespace vorlix
 namespace
 {
 
-    const QString LockTable = QStringLiteral("prot");
-
     bool editing(const DataSet& ds)
     {
         return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
@@ -202,7 +200,7 @@ bool TPData::OpenProtocol(bool lock)
             return false;
         // A lock this copy already holds (the editor's, during an export) stays its owner's.
         bool heldBefore = false;
-        m_lockHolder = sessions->LockRecord(LockTable, ProtId, true, &heldBefore);
+        m_lockHolder = sessions->LockRecord(ProtocolLockTable, ProtId, true, &heldBefore);
         if (m_lockHolder != 0)
             return false;
         m_lockHeld = !heldBefore;
@@ -269,6 +267,9 @@ bool TPData::OpenProtocol(bool lock)
     }
     BindFields();
     m_catalogue = std::make_unique<verdicts::SqlProtectionCatalogue>(m_dataProt.Connection());
+    m_openedLocked = lock;
+    const Field* stamp = prot_client->FindField(QStringLiteral("edit_stamp"));
+    m_editStamp = stamp && !stamp->IsNull() ? stamp->AsLargeInt() : 0;
     return true;
 }
 
@@ -278,7 +279,7 @@ void TPData::UnlockProtocol()
         return;
     WaitCursor wait;
     if (TSessions* sessions = m_dataProt.Sessions.get())
-        sessions->UnlockRecord(LockTable, ProtId);
+        sessions->UnlockRecord(ProtocolLockTable, ProtId);
     m_lockHeld = false;
 }
 

@@ -39,6 +39,9 @@ namespace StructNodeType
     inline constexpr int TextDocument = 38;
 }
 
+// The table name of a protocol's record lock.
+inline const QString ProtocolLockTable = QStringLiteral("prot");
+
 class TPData : public QObject
 {
     Q_OBJECT
@@ -193,8 +196,15 @@ private:
     // yet posted can be compared with them.
     void RememberHeader();
     bool HeaderChanged() const;
-    bool WriteChanges(QString* prefix, QString* error);
+    // On failure *text says why in the program's words, *detail holds the database's text.
+    bool WriteChanges(QString* text, QString* detail);
     bool RemapNewNodes(QString* error);
+    // Inside the save's transaction: this session still holds the lock it
+    // opened the protocol with, or takes it again when no save came between.
+    // False with *text when refused, or with only *detail on a database error.
+    bool KeepLockForSave(QString* text, QString* detail);
+    // Who saved the protocol last, for the refusal.
+    QString LastSaverName();
     // Reads the structure again with its pending changes laid over it; storedId
     // is the node just stored.
     void ReloadStructureKeepingChanges(int storedId);
@@ -207,6 +217,10 @@ private:
     TDataProt& m_dataProt;
     TSettings& m_settings;
     bool m_lockHeld = false;
+    // Opened with the lock (held here or by this copy's editor); the save checks it.
+    bool m_openedLocked = false;
+    // prot.edit_stamp as this module last opened or saved it.
+    qint64 m_editStamp = 0;
     int m_lockHolder = 0;
     // The user has agreed to keep this protocol without a customer and an object.
     bool m_noOwnerAccepted = false;

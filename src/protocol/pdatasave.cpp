@@ -9,8 +9,11 @@
 #include "base/appservices.h"
 #include "base/prompt.h"
 #include "database/database.h"
+#include "database/savefailure.h"
+#include "database/serverwatchdog.h"
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
+#include "shell/settings.h"
 
 #include <QSqlQuery>
 
@@ -58,10 +61,10 @@ bool TPData::SaveProtocol()
             prot_client->Post();
     }
 
-    QString prefix;
-    QString error;
-    if (!WriteChanges(&prefix, &error)) {
-        Prompt::current().error(prefix + error);
+    QString text;
+    QString detail;
+    if (!WriteChanges(&text, &detail)) {
+        Prompt::current().error(text, detail);
         return false;
     }
     if (TSessions* sessions = m_dataProt.Sessions.get(); sessions && m_lockHeld)
@@ -98,7 +101,7 @@ bool TPData::AutoSaveProtocol()
     return SaveProtocol();
 }
 
-bool TPData::WriteChanges(QString* prefix, QString* error)
+bool TPData::WriteChanges(QString* text, QString* detail)
 {
     std::vector<SqlDataSet*> pending;
     for (SqlDataSet* ds : DataSets())
@@ -107,26 +110,39 @@ bool TPData::WriteChanges(QString* prefix, QString* error)
     if (pending.empty())
         return true;
 
+    // A connection lost since (a server restart, a save that timed out) is opened anew first.
+    m_dataProt.ReconnectIfLost();
     const QSqlDatabase db = m_dataProt.Connection();
+    const ServerWatchdog watchdog(db, m_settings.SQLTimeout);
     Transaction transaction(db);
-    auto fail = [&](SqlDataSet* ds, const QString& text) {
+    auto discard = [&] {
         transaction.Rollback();
         for (SqlDataSet* p : pending)
             p->DiscardWrite();
-        *prefix = ds->objectName() + QStringLiteral("->ApplyUpdates. ");
-        *error = text;
+        return false;
+    };
+    auto fail = [&](const QString& driverText) {
+        discard();
+        *text = watchdog.Fired() ? SaveFailure::TimedOut : SaveFailureText(db, driverText);
+        *detail = driverText;
         return false;
     };
     if (!transaction.Active())
-        return fail(pending.front(), transaction.LastError());
+        return fail(transaction.LastError());
+    if (!KeepLockForSave(text, detail)) {
+        discard();
+        if (text->isEmpty())
+            *text = watchdog.Fired() ? SaveFailure::TimedOut : SaveFailureText(db, *detail);
+        return false;
+    }
 
     m_nodeMap.clear();
-    QString text;
+    QString error;
     for (SqlDataSet* ds : pending) {
         if (!ds->WriteUpdates())
-            return fail(ds, ds->LastError());
-        if (ds == prot_struct_client && !RemapNewNodes(&text))
-            return fail(ds, text);
+            return fail(ds->LastError());
+        if (ds == prot_struct_client && !RemapNewNodes(&error))
+            return fail(error);
     }
     const QVariant protId = ProtId;
     for (auto it = m_nodeMap.cbegin(); it != m_nodeMap.cend(); ++it) {
@@ -134,15 +150,23 @@ bool TPData::WriteChanges(QString* prefix, QString* error)
             { QStringLiteral("new"), it.value() } };
         if (!exec(db,
                 QStringLiteral("UPDATE m_values SET struct_id = :new WHERE p_id = :p AND struct_id = :old"),
-                params, &text))
-            return fail(m_values_client, text);
+                params, &error))
+            return fail(error);
         if (!exec(db,
                 QStringLiteral("UPDATE prot SET node_filter = :new WHERE id = :p AND node_filter = :old"),
-                params, &text))
-            return fail(prot_client, text);
+                params, &error))
+            return fail(error);
     }
+    // The next save of another module sees that this one came between.
+    const auto stamp = SelectValue(db,
+        QStringLiteral("UPDATE prot SET edit_stamp = COALESCE(edit_stamp, 0) + 1 WHERE id = :p RETURNING edit_stamp"),
+        { { QStringLiteral("p"), protId } }, &error);
+    if (!error.isEmpty())
+        return fail(error);
     if (!transaction.Commit())
-        return fail(pending.front(), transaction.LastError());
+        return fail(transaction.LastError());
+    if (stamp && !stamp->isNull())
+        m_editStamp = stamp->toLongLong();
 
     for (SqlDataSet* ds : pending)
         ds->AcceptWrite();
@@ -166,6 +190,55 @@ bool TPData::WriteChanges(QString* prefix, QString* error)
         ApplyResultFilter();
     }
     return true;
+}
+
+bool TPData::KeepLockForSave(QString* text, QString* detail)
+{
+    TSessions* sessions = m_dataProt.Sessions.get();
+    if (!m_openedLocked || !sessions)
+        return true;
+    const QSqlDatabase db = m_dataProt.Connection();
+    QString error;
+    // Read under the save's write lock: on the server FOR UPDATE keeps a concurrent save waiting.
+    const auto stored = SelectValue(db,
+        QStringLiteral("SELECT COALESCE(edit_stamp, 0) FROM prot WHERE id = :p")
+            + (DialectOf(db) == Dialect::Server ? QStringLiteral(" FOR UPDATE") : QString()),
+        { { QStringLiteral("p"), ProtId } }, &error);
+    if (!error.isEmpty()) {
+        *detail = error;
+        return false;
+    }
+    bool heldAlready = false;
+    // A database error here was shown by the sessions already.
+    const int holder = sessions->LockRecord(ProtocolLockTable, ProtId, true, &heldAlready);
+    if (holder < 0) {
+        *text = SaveFailure::General;
+        return false;
+    }
+    const QString notSaved = QStringLiteral("Protokół nie został zapisany, zmiany pozostają w edytorze.\n");
+    if (holder > 0) {
+        *text = notSaved + sessions->LockOwnerMessage(holder);
+        return false;
+    }
+    // Taken again (the repair action or the lock's age freed it): only when nobody saved in between.
+    if (!heldAlready && stored && stored->toLongLong() != m_editStamp) {
+        *text = notSaved
+            + QStringLiteral("W międzyczasie protokół zapisał inny użytkownik: %1.\nAby zobaczyć jego "
+                             "zmiany, zamknij protokół bez zapisywania i otwórz go ponownie.")
+                  .arg(LastSaverName());
+        return false;
+    }
+    m_lockHeld = m_lockHeld || !heldAlready;
+    return true;
+}
+
+QString TPData::LastSaverName()
+{
+    const auto name = SelectValue(m_dataProt.Connection(),
+        QStringLiteral("SELECT TRIM(COALESCE(users.firstname, '') || ' ' || COALESCE(users.lastname, '')) "
+                       "FROM prot JOIN users ON users.id = prot.user_modifyby_id WHERE prot.id = :p"),
+        { { QStringLiteral("p"), ProtId } });
+    return name && !name->toString().isEmpty() ? name->toString() : QStringLiteral("nieznany");
 }
 
 // Inside the save's transaction, right after the structure was written.

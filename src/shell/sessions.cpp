@@ -131,6 +131,7 @@ bool TSessions::OpenSession(const QString& computerName)
     SessionId = -1;
     m_kept.clear();
     m_refreshTimer.stop();
+    m_computerName = computerName;
     if (!Connected())
         return false;
     const QSqlDatabase db = Db();
@@ -181,18 +182,39 @@ int TSessions::EndDeadSessionsOf(const QString& computerName)
         if (!match.hasMatch() || ProgramProcessAlive(match.captured(1).toLongLong()))
             continue;
         // Ended as the program would have ended it at its close: the locks with it.
-        const QVariantMap id { { QStringLiteral("ID"), row.value(0).toInt() } };
-        Transaction transaction(db);
-        QString error;
-        if (transaction.Active()
-            && ExecSql(db, QStringLiteral("DELETE FROM login_lockings WHERE session_id = :ID"), id, &error)
-            && ExecSql(db, QStringLiteral("DELETE FROM login_session WHERE id = :ID"), id, &error)
-            && transaction.Commit())
+        if (EndSession(row.value(0).toInt()))
             ++ended;
-        else
-            showError(error.isEmpty() ? transaction.LastError() : error);
     }
     return ended;
+}
+
+bool TSessions::EndSession(int id)
+{
+    const QSqlDatabase db = Db();
+    const QVariantMap param { { QStringLiteral("ID"), id } };
+    Transaction transaction(db);
+    QString error;
+    if (transaction.Active()
+        && ExecSql(db, QStringLiteral("DELETE FROM login_lockings WHERE session_id = :ID"), param, &error)
+        && ExecSql(db, QStringLiteral("DELETE FROM login_session WHERE id = :ID"), param, &error)
+        && transaction.Commit())
+        return true;
+    showError(error.isEmpty() ? transaction.LastError() : error);
+    return false;
+}
+
+bool TSessions::EndPreviousSession(int previousId)
+{
+    if (!Connected() || previousId <= 0 || previousId == SessionId)
+        return false;
+    const auto info = SelectValue(Db(), QStringLiteral("SELECT info FROM login_session WHERE id = :ID"),
+        { { QStringLiteral("ID"), previousId } });
+    // The same number in another database is somebody else's session.
+    const QRegularExpressionMatch match
+        = OwnSessionPattern(m_computerName).match(info ? info->toString() : QString());
+    if (!match.hasMatch() || match.captured(1).toLongLong() != QCoreApplication::applicationPid())
+        return false;
+    return EndSession(previousId);
 }
 
 int TSessions::CountLocks(const QString& tableName, int recordId)
@@ -355,21 +377,66 @@ int TSessions::UnlockRecord(const QString& tableName, int recordId)
     return 1;
 }
 
-int TSessions::UnlockAllRecords()
+int TSessions::UnlockAllRecords(const QList<int>& keepSessions)
 {
     if (!Connected())
         return -1;
     const QSqlDatabase db = Db();
-    const auto count
-        = SelectValue(db, QStringLiteral("Select count(id) AS RecordCount  from login_lockings WHERE 1=1;"));
+    QStringList kept;
+    for (const int id : keepSessions)
+        kept << QString::number(id);
+    const QString only = kept.isEmpty() ? QString()
+                                        : QStringLiteral(" AND session_id NOT IN (%1)").arg(kept.join(QLatin1Char(',')));
+    const auto count = SelectValue(
+        db, QStringLiteral("Select count(id) AS RecordCount  from login_lockings WHERE 1=1") + only);
     if (!count)
         return -1;
     const int result = count->toInt();
-    if (ExecSql(db, QStringLiteral("DELETE from login_lockings WHERE 1=1;"))) {
+    if (ExecSql(db, QStringLiteral("DELETE from login_lockings WHERE 1=1") + only)
+        && !keepSessions.contains(SessionId)) {
         m_kept.clear();
         m_refreshTimer.stop();
     }
     return result;
+}
+
+int TSessions::UnlockAllRecordsAsking()
+{
+    const QList<QPair<int, QString>> live = LiveLockHolders();
+    if (live.isEmpty())
+        return UnlockAllRecords();
+    QStringList names;
+    QList<int> ids;
+    for (const auto& [id, info] : live) {
+        names << QStringLiteral("%1 (sesja: %2)").arg(info).arg(id);
+        ids << id;
+    }
+    const int answer = Prompt::current().ask(Prompt::Icon::Question,
+        QStringLiteral("Protokoły są zablokowane przez sesje, które mogą nadal pracować:\n%1\n\nCzy zwolnić "
+                       "także ich blokady? Sesja, której protokół ktoś inny zapisze w międzyczasie, nie zapisze "
+                       "już swoich zmian.")
+            .arg(names.join(QLatin1Char('\n'))),
+        Prompt::Yes | Prompt::No, Prompt::No);
+    return UnlockAllRecords(answer == Prompt::Yes ? QList<int>() : ids);
+}
+
+QList<QPair<int, QString>> TSessions::LiveLockHolders()
+{
+    QList<QPair<int, QString>> live;
+    if (!Connected())
+        return live;
+    const QRegularExpression own = OwnSessionPattern(m_computerName);
+    for (const QSqlRecord& row : SelectRows(Db(),
+             QStringLiteral("SELECT DISTINCT login_session.id, login_session.info FROM login_lockings JOIN "
+                            "login_session ON login_session.id = login_lockings.session_id ORDER BY 1"))) {
+        const int id = row.value(0).toInt();
+        const QString info = row.value(1).toString();
+        const QRegularExpressionMatch match = own.match(info);
+        if (id == SessionId || (match.hasMatch() && !ProgramProcessAlive(match.captured(1).toLongLong())))
+            continue;
+        live.append({ id, info });
+    }
+    return live;
 }
 
 int TSessions::RefreshLocks()

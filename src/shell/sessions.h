@@ -40,6 +40,10 @@ public:
     bool OpenSession(const QString& computerName);
     // Those ended sessions; how many ended.
     int EndDeadSessionsOf(const QString& computerName);
+    // On a reconnect: this process's session of the lost connection ends
+    // with its locks, as at a normal close. False when it was no session of
+    // this process (it stays) or on a database error (shown).
+    bool EndPreviousSession(int previousId);
     // Lock rows of the record; 0 when not connected, -1 on a database error (shown).
     int CountLocks(const QString& tableName, int recordId);
     // 0 when this session now holds the lock; the holder's session id when
@@ -53,12 +57,20 @@ public:
     // Removes this session's lock of the record; 1 when the delete ran, -1
     // when not connected or on a database error (shown).
     int UnlockRecord(const QString& tableName, int recordId);
-    // The repair action: removes every lock of every session and returns how
-    // many there were; -1 when not connected.
-    int UnlockAllRecords();
+    // The repair action: removes every lock of every session but those of
+    // keepSessions and returns how many it removed; -1 when not connected.
+    int UnlockAllRecords(const QList<int>& keepSessions = {});
+    // Other sessions holding locks that may still be running, each with the
+    // text naming it: of this computer while their process runs, of other
+    // computers while their session row exists.
+    QList<QPair<int, QString>> LiveLockHolders();
     // Moves the time of the kept locks to now (on a protocol save and by the
     // timer); the rows touched, -1 when not connected or on an error.
     int RefreshLocks();
+
+    // The repair action's unlocking: asks first when live sessions hold
+    // locks, naming them; No keeps theirs and frees the rest. How many went.
+    int UnlockAllRecordsAsking();
 
     // Interval of the kept locks' refresh; well inside the 120 minutes after
     // which any copy removes a lock.
@@ -77,8 +89,11 @@ private:
     void Forget(const QString& tableName, int recordId);
     void EnsureUniqueIndex();
     int HolderOf(const QString& tableName, int recordId, QString* error);
+    // Its locks and its row, in one transaction; false on an error (shown).
+    bool EndSession(int id);
 
     QList<QPair<QString, int>> m_kept;
+    QString m_computerName;
     QTimer m_refreshTimer;
 };
 

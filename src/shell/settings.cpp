@@ -53,6 +53,7 @@ TSettings::TSettings()
     SQLUser = QStringLiteral("postgres");
     SQLPassword.clear();
     SQLDatabase = QStringLiteral("VORLIX");
+    SQLTimeout = 30;
     LoggedUserId = -1;
     LoggedUserLevel = 0;
     LoginMode = 0;

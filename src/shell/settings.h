@@ -59,6 +59,7 @@ public:
     QString SQLDatabase;
     QString SQLUser;
     QString SQLPassword; // plain in memory, encrypted in the store
+    int SQLTimeout = 30; // seconds the server may take for one statement before a save or open gives up
     int ProtListLastID = -1;
 
     // Folders and files

@@ -103,6 +103,7 @@ namespace {
         v.text("SQLAddress", s.SQLAddress, QStringLiteral("localhost")); // a PostgreSQL server, not a named instance
         v.text("SQLDatabase", s.SQLDatabase, QStringLiteral("VORLIX"));
         v.text("SQLUser", s.SQLUser, QStringLiteral("postgres"));
+        v.integer("SQLTimeout", s.SQLTimeout, 30);
         v.integer("ProtListLastID", s.ProtListLastID, -1);
 
         // Folders and files

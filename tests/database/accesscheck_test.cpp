@@ -118,8 +118,10 @@ TEST_P(AccessCheckTest, EveryConnectionStartsASessionOfItsOwn)
     EXPECT_EQ(module->Sessions->LockRecord(QStringLiteral("prot"), 10), 0);
     ASSERT_EQ(module->ConnectDatabase(true), 1);
     EXPECT_GT(module->Sessions->SessionId, first);
-    // The earlier session's lock still stands against the new one.
-    EXPECT_EQ(module->Sessions->LockRecord(QStringLiteral("prot"), 10), first);
+    // The earlier session of this copy ended with its lock, as at a close.
+    EXPECT_EQ(module->Sessions->LockRecord(QStringLiteral("prot"), 10), 0);
+    EXPECT_EQ(one(module->Connection(), QStringLiteral("SELECT count(*) FROM login_session WHERE id = %1").arg(first)),
+        QStringLiteral("0"));
 }
 
 VORLIX_ON_BOTH_DIALECTS(AccessCheckTest);

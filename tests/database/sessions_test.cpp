@@ -57,6 +57,23 @@ protected:
         DatabaseTest::TearDown();
     }
     QString LockRows() { return one(dbA, QStringLiteral("SELECT count(*) FROM login_lockings")); }
+    // The number of a process that has ended, as a crashed copy's.
+    static qint64 EndedProcessId()
+    {
+        QProcess gone;
+        gone.start(QStringLiteral("true"));
+        EXPECT_TRUE(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        EXPECT_TRUE(gone.waitForFinished());
+        return pid;
+    }
+    // Makes a session's row name that computer and process.
+    void NameSession(int id, const QString& computer, qint64 pid)
+    {
+        ASSERT_TRUE(ExecSql(dbA, QStringLiteral("UPDATE login_session SET info = :INFO WHERE id = :ID"),
+            { { QStringLiteral("INFO"), QStringLiteral("jan na komputerze %1, proces %2").arg(computer).arg(pid) },
+                { QStringLiteral("ID"), id } }));
+    }
 
     TestDatabase where;
     QSqlDatabase dbA;
@@ -178,11 +195,7 @@ TEST_P(SessionsTest, ACrashedSessionOfThisComputerEndsAtStartAndALiveOneStays)
 {
     ScriptedPrompt prompt;
     // A copy that ended abnormally: its process number is no longer in use.
-    QProcess gone;
-    gone.start(QStringLiteral("true"));
-    ASSERT_TRUE(gone.waitForStarted());
-    const qint64 deadPid = gone.processId();
-    ASSERT_TRUE(gone.waitForFinished());
+    const qint64 deadPid = EndedProcessId();
     ASSERT_FALSE(ProgramProcessAlive(deadPid));
     auto live = Copy(dbA, QStringLiteral("vm"));
     ASSERT_EQ(live->LockRecord(Prot, 10), 0);
@@ -195,9 +208,7 @@ TEST_P(SessionsTest, ACrashedSessionOfThisComputerEndsAtStartAndALiveOneStays)
     const std::pair<int, QString> rows[]
         = { { crashed->SessionId, QStringLiteral("vm") }, { other->SessionId, QStringLiteral("inny") } };
     for (const auto& [id, computer] : rows)
-        ASSERT_TRUE(ExecSql(dbA, QStringLiteral("UPDATE login_session SET info = :INFO WHERE id = :ID"),
-            { { QStringLiteral("INFO"), QStringLiteral("jan na komputerze %1, proces %2").arg(computer).arg(deadPid) },
-                { QStringLiteral("ID"), id } }));
+        NameSession(id, computer, deadPid);
 
     // The restart on the same computer as the same user.
     auto restarted = Copy(dbB, QStringLiteral("vm"));
@@ -269,6 +280,36 @@ TEST_P(SessionsTest, TwoCopiesRacingForOneRecordNeverBothGetIt)
     second.join();
     for (int round = 0; round < Rounds; ++round)
         EXPECT_EQ(winners[round].load(), 1) << "round " << round;
+}
+
+TEST_P(SessionsTest, TheRepairNamesLiveSessionsAndAReconnectEndsOnlyThisCopysFormerSession)
+{
+    ScriptedPrompt prompt;
+    const qint64 deadPid = EndedProcessId();
+    auto repairer = Copy(dbA, QStringLiteral("vm"));
+    auto live = Copy(dbA, QStringLiteral("vm"));
+    ASSERT_EQ(live->LockRecord(Prot, 10), 0);
+    auto other = Copy(dbB, QStringLiteral("inny"));
+    ASSERT_EQ(other->LockRecord(Prot, 12), 0);
+    auto crashed = Copy(dbB, QStringLiteral("vm"));
+    ASSERT_EQ(crashed->LockRecord(Prot, 11), 0);
+    NameSession(crashed->SessionId, QStringLiteral("vm"), deadPid);
+
+    prompt.expectAsk(QStringLiteral("mogą nadal pracować"), Prompt::No);
+    EXPECT_EQ(repairer->UnlockAllRecordsAsking(), 1) << "only the crashed copy's lock";
+    const QString asked = prompt.log().last();
+    EXPECT_TRUE(asked.contains(QStringLiteral("(sesja: %1)").arg(live->SessionId))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(QStringLiteral("na komputerze inny"))) << asked.toStdString();
+    EXPECT_FALSE(asked.contains(QStringLiteral("(sesja: %1)").arg(crashed->SessionId))) << asked.toStdString();
+    EXPECT_EQ(LockRows(), QStringLiteral("2"));
+
+    // This process's former session ends with its lock; another computer's session is not ours.
+    auto reconnected = Copy(dbB, QStringLiteral("vm"));
+    EXPECT_FALSE(reconnected->EndPreviousSession(other->SessionId));
+    EXPECT_TRUE(reconnected->EndPreviousSession(live->SessionId));
+    EXPECT_EQ(reconnected->LockRecord(Prot, 10), 0);
+    EXPECT_EQ(reconnected->LockRecord(Prot, 12), other->SessionId);
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 VORLIX_ON_BOTH_DIALECTS(SessionsTest);

@@ -294,7 +294,7 @@ TEST_P(PDataTest, FailureInTheFourthDatasetLeavesTheDatabaseAsBefore)
     ASSERT_TRUE(data->p_users_client->Append());
     ASSERT_TRUE(data->p_users_client->Post());
 
-    prompt.expectNotice(QStringLiteral("p_meters_client->ApplyUpdates. "));
+    prompt.expectNotice(QStringLiteral("Wystąpił błąd podczas zapisywania protokołu."));
     EXPECT_FALSE(data->SaveProtocol());
     EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("meters refused")));
     EXPECT_EQ(protocolRows(), before);

@@ -65,8 +65,8 @@ public:
     Q_INVOKABLE bool HasUnsavedChanges();
     Q_INVOKABLE bool SaveProtocol();
     Q_INVOKABLE void SetCustomerAndObject(int customerId, int objectId);
-    // A protocol just made from the list: its meters, performers, root,
-    // next-test date and, for a kind above 1, that kind's table.
+    // A protocol just made from the list: its root and, for a kind above 1,
+    // that kind's table, each only where missing; the table is selected.
     Q_INVOKABLE void PrepareNewProtocol(int kind);
 
     void ShowResultTable(TResultTable* table);

@@ -8,15 +8,12 @@
 namespace vorlix
 {
 
+// The list stored the protocol whole (AddNewListedProtocol); here the root
+// and the kind's table come only where they are missing, and the table is selected.
 void TProtEditForm::PrepareNewProtocol(int kind)
 {
-    for (QAction* action : { ProtMettersAddAllAction, ProtUsersAddAllUserAction })
-        if (action && action->isEnabled())
-            action->trigger();
     if (StructForm)
         StructForm->AddRootNode();
-    if (ProtNextDateAddAction && ProtNextDateAddAction->isEnabled())
-        ProtNextDateAddAction->trigger();
     // The general kind has no table of its own.
     if (StructForm && kind > 1)
         StructForm->AddMeasTable(kind);

@@ -7,6 +7,7 @@
 #include "base/prompt.h"
 #include "base/ui/gridtext.h"
 #include "database/database.h"
+#include "protocol/newprotocol.h"
 #include "protocol/waitcursor.h"
 #include "registers/protactions.h"
 #include "registers/ui/protlistform.h"
@@ -204,12 +205,12 @@ void TProtListForm::AddProtActionExecute(int kind)
 {
     if (!m_database || !m_database->Connected())
         return;
-    const int id = m_database->AddNewProtocol(kind, -1, -1, QDateTime(Today(), QTime(0, 0)), -1, -1);
+    const int id = AddNewListedProtocol(*m_database, Settings, kind, QDateTime(Today(), QTime(0, 0)));
     if (id <= 0)
         return;
     m_database->protlist_sql->Locate(QStringLiteral("id"), id);
     ProtEditActionExecute();
-    // The editor replaced this page; it fills the protocol's header and tree.
+    // The editor replaced this page; it selects the new protocol's table.
     if (QWidget* editor = m_app.FindPageForm(QStringLiteral("TProtEditForm")))
         QMetaObject::invokeMethod(editor, "PrepareNewProtocol", Q_ARG(int, kind));
 }

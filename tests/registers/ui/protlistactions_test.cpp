@@ -285,6 +285,24 @@ TEST_P(ProtListActionsTest, MenusHoldTheirEntriesInOrder)
     EXPECT_TRUE(action("ProtCopyAct")->isEnabled());
 }
 
+TEST_P(ProtListActionsTest, TheNewProtocolEntryStoresTheProtocolWithItsStructure)
+{
+    show();
+    QAction* entry = page->NewProtocolMenu->findChild<QAction*>(QStringLiteral("NewProtocolKind4"));
+    if (!entry)
+        for (QAction* a : page->NewProtocolMenu->actions())
+            if (a->objectName() == QLatin1String("NewProtocolKind4"))
+                entry = a;
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    ASSERT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 1);
+    // Number, header, root and the kind's table came in one transaction.
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot_struct WHERE type = 1000")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot_struct WHERE type = 4")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM p_nextdates")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM login_lockings")), 0);
+}
+
 TEST_P(ProtListActionsTest, XmlExportNamesFilesKeepsEqualNumbersApartAndImportSelectsTheNewOnes)
 {
     const int a = protocol(12, { { "customer_firm", "Zorza" } });
