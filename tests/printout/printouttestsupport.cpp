@@ -5,6 +5,8 @@
 #include "reportengine/layoutdump.h"
 
 #include <QProcess>
+#include <QFileInfo>
+#include <QDir>
 #include <QRegularExpression>
 
 namespace vorlix::test
@@ -338,6 +340,15 @@ QString PdfText(const QString& pdf)
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString BatchPdfText(const QString& chosen)
+{
+    const QDir folder = QFileInfo(chosen).absoluteDir();
+    QString text;
+    for (const QString& name : folder.entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name))
+        text += PdfText(folder.filePath(name));
+    return text;
 }
 
 std::vector<KindRow> SectionsB2Rows()

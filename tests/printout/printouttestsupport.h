@@ -70,6 +70,9 @@ protected:
 QString DumpOfBands(const QString& dump, const std::function<bool(const QString& band)>& keep);
 // pdftotext -layout of a file; empty when the tool failed.
 QString PdfText(const QString& pdf);
+// The text of every PDF in the chosen file's folder: a batch to a PDF file
+// writes one file per protocol there.
+QString BatchPdfText(const QString& chosen);
 
 // The rows of the fixture "sections B2": one table for each of LAN, SPR,
 // TOOLS (class I and II), SPAW (positive and negative), STYCZ, WYL, SNTRRI,

@@ -73,7 +73,8 @@ TEST_P(PrintoutUi, BatchPrintingAsksOnceAndPrintsEachProtocol)
     PrintProtocolsWithBuilder(*module, settings, app, { a, c }, ask);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(app.marked, QList<int>({ a, c }));
-    EXPECT_TRUE(test::PdfText(out).contains(QStringLiteral("Obwód C przy korzeniu")));
+    // One file per protocol beside the chosen one.
+    EXPECT_TRUE(test::BatchPdfText(out).contains(QStringLiteral("Obwód C przy korzeniu")));
 
     // Cancelled: nothing printed.
     app.marked.clear();

@@ -189,8 +189,8 @@ TEST_P(ProtPrintDlgTest, BuilderBatchThroughTheDialogPrintsMarksAndKeepsTheConte
     printout::PrintProtocolsWithBuilder(*module, settings, app, { a, c, b }, ask);
     EXPECT_EQ(app.marked, QList<int>({ a, c, b }));
     EXPECT_TRUE(settings.PrintTOC);
-    // Each protocol is its own job: the file holds the last one, B with its contents.
-    const QString text = test::PdfText(out);
+    // One file per protocol beside the chosen one; B's with its contents.
+    const QString text = test::BatchPdfText(out);
     EXPECT_TRUE(text.contains(QStringLiteral("Stan rozdzielnicy")));
     EXPECT_TRUE(text.contains(QStringLiteral("3. Spis treści")));
 

@@ -1,3 +1,4 @@
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "verdicts/gridlayouts.h"
 #include "verdicts/resulttable.h"
@@ -399,19 +400,20 @@ TEST(GridLayouts, ListsMenusCheckBoxesAndHints)
 
 TEST(GridLayouts, RatedCurrentsFollowTheDecimalSeparator)
 {
-    const QLocale saved;
-    for (const auto& [locale, item] :
-        { std::pair { QLocale::Polish, "6,3" }, std::pair { QLocale::English, "6.3" } }) {
-        QLocale::setDefault(QLocale(locale));
+    // The language in force decides, not the system's locale.
+    const Language saved = CurrentLanguage();
+    for (const auto& [language, item] :
+        { std::pair { Language::Polish, "6,3" }, std::pair { Language::English, "6.3" } }) {
+        SetCurrentLanguage(language);
         const std::vector<GridColumn> cols = GridLayoutOf(kind(5));
         const GridColumn* in = find(cols, "value7", "In");
         ASSERT_NE(in, nullptr);
         // Every item, not only the first one with a separator.
-        EXPECT_EQ(in->pickList.value(0), locale == QLocale::Polish ? "0,5" : "0.5");
+        EXPECT_EQ(in->pickList.value(0), language == Language::Polish ? "0,5" : "0.5");
         EXPECT_EQ(in->pickList.value(5), item);
         EXPECT_EQ(in->pickList.size(), 28);
     }
-    QLocale::setDefault(saved);
+    SetCurrentLanguage(saved);
 }
 
 namespace

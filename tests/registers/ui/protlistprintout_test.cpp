@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
@@ -46,6 +47,14 @@ protected:
         p.start(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    static QString batchPdfText(const QString& chosen)
+    {
+        const QDir folder = QFileInfo(chosen).absoluteDir();
+        QString text;
+        for (const QString& name : folder.entryList({ QStringLiteral("*.pdf") }, QDir::Files, QDir::Name))
+            text += pdfText(folder.filePath(name));
+        return text;
     }
     static QByteArray head(const QString& file)
     {
@@ -146,8 +155,8 @@ TEST_P(ProtListPrintoutTest, PrintingTheSelectionGoesThroughThePrintDialog)
     press("OKBtn");
     prompt.expectAsk(QStringLiteral("Liczba protokołów do wydruku: 2"), Prompt::Yes);
     action("ProtPrintAllAct")->trigger();
-    // Each protocol is its own job: the file holds the last one.
-    const QString text = pdfText(out);
+    // One file per protocol beside the chosen one.
+    const QString text = batchPdfText(out);
     EXPECT_TRUE(text.contains(QStringLiteral("Kolej")) || text.contains(QStringLiteral("Zorza"))) << text.toStdString();
     EXPECT_EQ(printKinds.size(), 38);
 }
@@ -220,8 +229,8 @@ TEST_P(ProtListPrintoutTest, OldPrintEntriesPrintThroughTheTemplate)
     EXPECT_EQ(result.printed.size(), 3);
     EXPECT_TRUE(result.failures.isEmpty()) << result.failures.join('\n').toStdString();
     EXPECT_EQ(marking.marked, QList<int>({ a, b, c }));
-    // Each protocol is its own job: the file holds the last one.
-    EXPECT_TRUE(pdfText(out).contains(QStringLiteral("Apteka")));
+    // One file per protocol beside the chosen one.
+    EXPECT_TRUE(batchPdfText(out).contains(QStringLiteral("Apteka")));
 
     // A protocol gone from the database meanwhile is skipped and named in the one summary.
     marking.marked.clear();
