@@ -120,4 +120,32 @@ int SeedSwzProtocol(QSqlDatabase db, int rows, QString* error)
     return protId;
 }
 
+int SeedXmlProtocol(QSqlDatabase db, int rows)
+{
+    Transaction transaction(db);
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES ('S301 B16', 0, 16)"));
+    q.exec(QStringLiteral("INSERT INTO prot (number_text, kind_id, kind_filter, net_id, voltage_uo, "
+                          "meas_date) VALUES ('1', 1, 4, 2, 230, '2024-03-05 00:00:00') RETURNING id"));
+    if (!q.next())
+        return -1;
+    const int protId = q.value(0).toInt();
+    q.exec(
+        QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, node_id) VALUES (%1, 1000, 'R', 1)")
+            .arg(protId));
+    q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type, "
+                          "parent_node_id, node_id) VALUES (%1, 4, 'SWZ', 1000, 1, 2)")
+               .arg(protId));
+    q.prepare(QStringLiteral(
+        "INSERT INTO m_values (lp_txt, lp, p_id, type_id, description, circuit, symbol, result, value1, "
+        "value2, value3, value4, value5, string1, isgroup, vinteger1, ref1) VALUES (?, ?, ?, 4, ?, ?, ?, "
+        "'Tak', ?, ?, ?, 230, 0.4, 'S301 B16', 0, 0, 1)"));
+    for (int i = 1; i <= rows; ++i) {
+        BindSwzRow(q, i, protId);
+        if (!q.exec())
+            return -1;
+    }
+    return transaction.Commit() ? protId : -1;
+}
+
 } // namespace vorlix::bench

@@ -37,6 +37,8 @@ namespace bench
         // Connects the database module as the program does and starts its session.
         bool Connect(TDataProt& module) const;
         QString Path(const QString& fileName) const { return m_dir.filePath(fileName); }
+        // The server database's name (empty for a file).
+        const QString& DatabaseName() const { return m_database; }
 
     private:
         Dialect m_dialect;
@@ -56,6 +58,9 @@ namespace bench
     // (every seventh without its second value); its id, or -1 and why when a
     // statement fails.
     int SeedSwzProtocol(QSqlDatabase db, int rows, QString* error = nullptr);
+    // The same with what an exchange file carries whole (a protection of the
+    // rows, a measuring date, node numbers); its id or -1.
+    int SeedXmlProtocol(QSqlDatabase db, int rows);
 
     // The middle of the runs' times.
     inline qint64 Median(std::vector<qint64> v)

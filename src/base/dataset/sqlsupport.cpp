@@ -39,6 +39,66 @@ QVariant SqlValue(Dialect dialect, const QVariant& value)
     }
 }
 
+void ServerArrays::Append(int column, const QVariant& raw)
+{
+    QString& out = m_texts[size_t(column)];
+    const qsizetype before = out.size();
+    if (!out.isEmpty())
+        out += QLatin1Char(',');
+    const QVariant v = SqlValue(Dialect::Server, raw);
+    if (v.isNull()) {
+        out += QLatin1String("NULL");
+    } else {
+        QString text;
+        switch (v.metaType().id()) {
+        case QMetaType::Bool:
+            text = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+            break;
+        case QMetaType::Double:
+            text = QString::number(v.toDouble(), 'g', 17);
+            break;
+        case QMetaType::Float:
+            text = QString::number(double(v.toFloat()), 'g', 9);
+            break;
+        case QMetaType::QByteArray:
+            text = QStringLiteral("\\x") + QString::fromLatin1(v.toByteArray().toHex());
+            break;
+        default:
+            text = v.toString();
+            break;
+        }
+        out += QLatin1Char('"');
+        for (const QChar c : std::as_const(text)) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                out += QLatin1Char('\\');
+            out += c;
+        }
+        out += QLatin1Char('"');
+    }
+    m_size += out.size() - before;
+}
+
+QString ServerArrays::Literal(int column) const
+{
+    return QLatin1Char('{') + m_texts[size_t(column)] + QLatin1Char('}');
+}
+
+void ServerArrays::Clear()
+{
+    for (QString& t : m_texts)
+        t.clear();
+    m_size = 0;
+    m_rows = 0;
+}
+
+QString ServerArrayLiteral(const std::vector<QVariant>& values)
+{
+    ServerArrays arrays;
+    for (const QVariant& v : values)
+        arrays.Append(0, v);
+    return arrays.Literal(0);
+}
+
 void BindValues(QSqlQuery& query, Dialect dialect, const QVariantMap& params)
 {
     for (auto it = params.cbegin(); it != params.cend(); ++it)

@@ -25,6 +25,32 @@ QString QuoteName(Dialect dialect, const QString& name);
 // The value as it is bound: dates become "yyyy-MM-dd HH:mm:ss" text in both
 // dialects (the server driver would shift them to UTC), booleans 0/1 on files.
 QVariant SqlValue(Dialect dialect, const QVariant& value);
+// Server array literals ("{...}"), one per column, built a row at a time:
+// each bound as one parameter and cast to an array type. Elements are quoted
+// text (SqlValue's form), NULL for a null, booleans 1/0, byte arrays in hex.
+class ServerArrays
+{
+public:
+    explicit ServerArrays(int columns = 1)
+        : m_texts(size_t(columns))
+    {
+    }
+    void Append(int column, const QVariant& value);
+    // The characters written so far, over all columns: what a split counts.
+    qsizetype Size() const { return m_size; }
+    int Rows() const { return m_rows; }
+    void EndRow() { ++m_rows; }
+    // The literal of a column.
+    QString Literal(int column) const;
+    void Clear();
+
+private:
+    std::vector<QString> m_texts;
+    qsizetype m_size = 0;
+    int m_rows = 0;
+};
+// The literal of one column of values.
+QString ServerArrayLiteral(const std::vector<QVariant>& values);
 // Binds ":name" placeholders from params (names without the colon).
 void BindValues(QSqlQuery& query, Dialect dialect, const QVariantMap& params);
 // The database's own text when it gives one, else the driver's.
