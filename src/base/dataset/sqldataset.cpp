@@ -241,12 +241,15 @@ bool SqlDataSet::LoadTableColumns()
         while (ok && q.next())
             m_tableColumns.insert(q.value(1).toString().toLower());
     } else {
-        ok = q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns"
+        ok = q.prepare(QStringLiteral("SELECT column_name, udt_name FROM information_schema.columns"
                                       " WHERE table_schema = current_schema() AND table_name = ?"));
         q.addBindValue(m_updateTable.toLower());
         ok = ok && q.exec();
-        while (ok && q.next())
-            m_tableColumns.insert(q.value(0).toString().toLower());
+        while (ok && q.next()) {
+            const QString column = q.value(0).toString().toLower();
+            m_tableColumns.insert(column);
+            m_columnTypes.insert(column, q.value(1).toString());
+        }
     }
     if (!ok) {
         SetLastError(DatabaseErrorText(q.lastError()));
@@ -338,6 +341,8 @@ bool SqlDataSet::WriteUpdates()
             && m_tableColumns.contains(ColumnOf(f).toLower()))
             writable.push_back(&f);
     }
+    if (dialect == Dialect::Server)
+        return WriteServerBatches(writable, *key);
     enum { DeleteRow = -1, UpdateRow = -2, InsertRow = -3 };
 
     for (const auto& row : Rows()) {
@@ -419,6 +424,189 @@ bool SqlDataSet::WriteUpdates()
         }
         m_newKeys.emplace_back(row->uid, normalized(key->DataType(), q->value(0)));
         q->finish();
+    }
+    return true;
+}
+
+namespace
+{
+
+    qsizetype serverBatchChars = 4 << 20;
+
+} // namespace
+
+void SqlDataSet::SetServerBatchChars(qsizetype chars)
+{
+    serverBatchChars = std::max<qsizetype>(chars, 1);
+}
+
+bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, const Field& key)
+{
+    const Dialect dialect = Dialect::Server;
+    const QString table = QuoteName(dialect, m_updateTable);
+    const QString keyColumn = QuoteName(dialect, ColumnOf(key));
+    const int keyIndex = key.Index();
+    // An array parameter of a column's own type, so the server reads each element as the column would.
+    auto arrayOf = [&](const Field& f) {
+        const QString type = m_columnTypes.value(ColumnOf(f).toLower(), QStringLiteral("text"));
+        return QStringLiteral("?::%1[]").arg(QuoteName(dialect, type));
+    };
+    auto fail = [&](const QSqlQuery& q) {
+        SetLastError(DatabaseErrorText(q.lastError()));
+        return false;
+    };
+
+    // Runs one statement per part of rows, each part's arrays within the
+    // size limit. values(row, arrays) appends one row to every array.
+    auto inParts = [&](const std::vector<const Row*>& rows, int columns, const QString& sql,
+                       const std::function<void(const Row&, ServerArrays&)>& values,
+                       const std::function<bool(QSqlQuery&, const std::vector<const Row*>&)>& done) {
+        if (rows.empty())
+            return true;
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            return fail(q);
+        ServerArrays arrays(columns);
+        std::vector<const Row*> part;
+        auto flush = [&] {
+            for (int c = 0; c < columns; ++c)
+                q.bindValue(c, arrays.Literal(c));
+            if (!q.exec())
+                return fail(q);
+            const bool ok = done(q, part);
+            q.finish();
+            arrays.Clear();
+            part.clear();
+            return ok;
+        };
+        for (const Row* row : rows) {
+            values(*row, arrays);
+            arrays.EndRow();
+            part.push_back(row);
+            if (arrays.Size() >= serverBatchChars && !flush())
+                return false;
+        }
+        return part.empty() || flush();
+    };
+
+    // Deletes: every key in one array.
+    std::vector<const Row*> deleted;
+    for (const auto& row : Rows())
+        if (row->deleted && row->status != UpdateStatus::Inserted)
+            deleted.push_back(row.get());
+    if (!inParts(
+            deleted, 1,
+            QStringLiteral("DELETE FROM %1 WHERE %2 = ANY(%3)").arg(table, keyColumn, arrayOf(key)),
+            [&](const Row& row, ServerArrays& a) { a.Append(0, OriginalValues(row).at(keyIndex)); },
+            [](QSqlQuery&, const std::vector<const Row*>&) { return true; }))
+        return false;
+
+    // Updates: the rows that changed the same columns, from arrays of the new values and the keys.
+    std::map<std::vector<int>, std::vector<const Row*>> updates;
+    for (const auto& row : Rows()) {
+        if (row->deleted || row->status != UpdateStatus::Modified)
+            continue;
+        const QVariantList& original = OriginalValues(*row);
+        std::vector<int> shape;
+        for (size_t w = 0; w < writable.size(); ++w) {
+            const int i = writable[w]->Index();
+            if (!SameFieldValue(writable[w]->DataType(), original.at(i), row->values.at(i)))
+                shape.push_back(int(w));
+        }
+        if (!shape.empty())
+            updates[shape].push_back(row.get());
+    }
+    for (const auto& [shape, rows] : updates) {
+        QStringList sets, arrays, names;
+        for (size_t k = 0; k < shape.size(); ++k) {
+            const Field& f = *writable[size_t(shape[k])];
+            sets << QStringLiteral("%1 = v.c%2").arg(QuoteName(dialect, ColumnOf(f))).arg(k);
+            arrays << arrayOf(f);
+            names << QStringLiteral("c%1").arg(k);
+        }
+        arrays << arrayOf(key);
+        names << QStringLiteral("k");
+        const QString sql = QStringLiteral("UPDATE %1 AS t SET %2 FROM unnest(%3) AS v(%4) WHERE t.%5 = v.k"
+                                           " RETURNING t.%5")
+                                .arg(table, sets.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")),
+                                    names.join(QStringLiteral(", ")), keyColumn);
+        const int changed = int(shape.size());
+        auto values = [&](const Row& row, ServerArrays& a) {
+            for (int k = 0; k < changed; ++k)
+                a.Append(k, row.values.at(writable[size_t(shape[size_t(k)])]->Index()));
+            a.Append(changed, OriginalValues(row).at(keyIndex));
+        };
+        // Every row must have been there: the first one missing is named.
+        auto found = [&](QSqlQuery& q, const std::vector<const Row*>& part) {
+            QSet<QString> updated;
+            while (q.next())
+                updated.insert(q.value(0).toString());
+            if (updated.size() == qsizetype(part.size()))
+                return true;
+            for (const Row* row : part) {
+                const QVariant k = OriginalValues(*row).at(keyIndex);
+                if (!updated.contains(k.toString())) {
+                    SetLastError(QStringLiteral("Nie znaleziono zmienianego wiersza (%1 = %2): mógł zostać "
+                                                "usunięty przez innego użytkownika")
+                                     .arg(m_updateTable, k.toString()));
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (!inParts(rows, changed + 1, sql, values, found))
+            return false;
+    }
+
+    // Inserts: the rows that give the same columns (a NULL column takes its
+    // default), their new keys read back in the order of the rows.
+    std::map<std::vector<int>, std::vector<const Row*>> inserts;
+    for (const auto& row : Rows()) {
+        if (row->deleted || row->status != UpdateStatus::Inserted)
+            continue;
+        std::vector<int> shape;
+        for (size_t w = 0; w < writable.size(); ++w) {
+            const QVariant& v = row->values.at(writable[w]->Index());
+            if (v.isValid() && !v.isNull())
+                shape.push_back(int(w));
+        }
+        inserts[shape].push_back(row.get());
+    }
+    for (const auto& [shape, rows] : inserts) {
+        auto keysBack = [&](QSqlQuery& q, const std::vector<const Row*>& part) {
+            for (const Row* row : part) {
+                if (!q.next())
+                    return fail(q);
+                m_newKeys.emplace_back(row->uid, normalized(key.DataType(), q.value(0)));
+            }
+            return true;
+        };
+        if (shape.empty()) {
+            for (const Row* row : rows) {
+                QSqlQuery q(m_db);
+                if (!q.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, keyColumn))
+                    || !keysBack(q, { row }))
+                    return fail(q);
+            }
+            continue;
+        }
+        QStringList columns, arrays;
+        for (const int w : shape) {
+            columns << QuoteName(dialect, ColumnOf(*writable[size_t(w)]));
+            arrays << arrayOf(*writable[size_t(w)]);
+        }
+        // The rows go in, and their keys come back, in the arrays' order.
+        const QString sql
+            = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3) RETURNING %4")
+                  .arg(table, columns.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")), keyColumn);
+        const int given = int(shape.size());
+        auto values = [&](const Row& row, ServerArrays& a) {
+            for (int k = 0; k < given; ++k)
+                a.Append(k, row.values.at(writable[size_t(shape[size_t(k)])]->Index()));
+        };
+        if (!inParts(rows, given, sql, values, keysBack))
+            return false;
     }
     return true;
 }

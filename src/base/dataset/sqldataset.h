@@ -5,7 +5,9 @@
 // ApplyUpdates writes the change log in one transaction: deletes, updates of
 // the changed columns, inserts. Inserted rows receive the ids the database
 // gave them. A failure rolls back, keeps the log and leaves the database's
-// own text in LastError(). ApplyUpdatesTogether does the same for several
+// own text in LastError(). On a server the rows of one kind and shape go as
+// one statement over bound arrays, split by size (see SetServerBatchChars).
+// ApplyUpdatesTogether does the same for several
 // datasets as one unit; WriteUpdates/AcceptWrite/DiscardWrite serve a caller
 // that owns the transaction.
 
@@ -31,6 +33,7 @@ public:
     {
         m_db = db;
         m_tableColumns.clear();
+        m_columnTypes.clear();
     }
     const QSqlDatabase& Connection() const { return m_db; }
     Dialect SqlDialect() const { return DialectOf(m_db); }
@@ -50,6 +53,7 @@ public:
     {
         m_updateTable = table;
         m_tableColumns.clear();
+        m_columnTypes.clear();
     }
     const QString& UpdateTable() const { return m_updateTable; }
     void SetKeyField(const QString& field) { m_keyField = field; }
@@ -69,12 +73,16 @@ public:
     // After the caller rolled back: forgets what WriteUpdates noted.
     void DiscardWrite();
 
+    // The most characters of bound arrays one server statement carries.
+    static void SetServerBatchChars(qsizetype chars);
+
 private:
     friend bool ApplyUpdatesTogether(const std::vector<SqlDataSet*>&, SqlDataSet**);
     FieldType DetectType(
         const QSqlField& field, int* size, QHash<QString, QHash<QString, QString>>& declared) const;
     QString ColumnOf(const Field& field) const;
     bool LoadTableColumns();
+    bool WriteServerBatches(const std::vector<const Field*>& writable, const Field& key);
 
     QSqlDatabase m_db;
     QString m_sql;
@@ -82,6 +90,7 @@ private:
     QString m_updateTable;
     QString m_keyField = QStringLiteral("id");
     QSet<QString> m_tableColumns; // lower case
+    QHash<QString, QString> m_columnTypes; // server: lower-case column, its type's name
     std::vector<std::pair<Bookmark, QVariant>> m_newKeys; // written, not yet accepted
 };
 

@@ -247,6 +247,104 @@ TEST_P(SqlDataSetTest, TransactionInsideAnotherIsPartOfIt)
     EXPECT_EQ(dump("SELECT label FROM items ORDER BY id"), QStringLiteral("a;b;f"));
 }
 
+// Small parts, so a few rows already make several statements on a server.
+struct SmallBatches {
+    explicit SmallBatches(qsizetype chars) { SqlDataSet::SetServerBatchChars(chars); }
+    ~SmallBatches() { SqlDataSet::SetServerBatchChars(4 << 20); }
+};
+
+TEST_P(SqlDataSetTest, ManyRowsOfEveryKindInOneApplyWithKeysBackInOrder)
+{
+    for (int i = 0; i < 12; ++i)
+        ExecSql(db, QStringLiteral("INSERT INTO items (kind, label) VALUES (:k, :l)"),
+            { { QStringLiteral("k"), 10 + i }, { QStringLiteral("l"), QStringLiteral("old%1").arg(i) } });
+    SmallBatches small(40);
+    auto ds = items();
+    ASSERT_EQ(ds->RecordCount(), 14);
+    const QString odd = QStringLiteral("O'Brien \"x\" \\n {a,b} NULL Zażółć gęślą jaźń");
+    const QDateTime when(QDate(2024, 2, 29), QTime(23, 59, 58));
+    // Updates of two shapes, one of them to NULL and to a date; deletes between them.
+    int n = 0;
+    for (ds->First(); !ds->Eof(); ++n) {
+        if (n % 4 == 3) {
+            ds->Delete();
+            continue;
+        }
+        ds->Edit();
+        if (n % 2 == 0) {
+            ds->FieldByName(QStringLiteral("notes")).SetValue(odd + QString::number(n));
+        } else {
+            ds->FieldByName(QStringLiteral("price")).SetValue(QVariant());
+            ds->FieldByName(QStringLiteral("made")).SetValue(when);
+            ds->FieldByName(QStringLiteral("label")).SetValue(QStringLiteral("ł%1").arg(n));
+        }
+        ds->Post();
+        ds->Next();
+    }
+    // Inserts of two shapes (with and without notes), their keys read back per row.
+    for (int i = 0; i < 9; ++i) {
+        ds->Append();
+        ds->FieldByName(QStringLiteral("id")).SetValue(-1 - i);
+        ds->FieldByName(QStringLiteral("label")).SetValue(QStringLiteral("new%1").arg(i));
+        ds->FieldByName(QStringLiteral("price")).SetValue(0.1 * i);
+        if (i % 3 == 0)
+            ds->FieldByName(QStringLiteral("notes")).SetValue(odd);
+        ds->Post();
+    }
+    ASSERT_TRUE(ds->ApplyUpdates()) << ds->LastError().toStdString();
+    EXPECT_EQ(ds->ChangeCount(), 0);
+
+    // What the dataset holds now is what a fresh reading gives, row by row.
+    auto stored = items();
+    ASSERT_EQ(stored->RecordCount(), ds->RecordCount());
+    // (A default the database gave is not read back: kind is counted below.)
+    QStringList fields { QStringLiteral("label"), QStringLiteral("notes"),
+        QStringLiteral("price"), QStringLiteral("made") };
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const QVariant id = ds->FieldByName(QStringLiteral("id")).Value();
+        ASSERT_TRUE(stored->Locate(QStringLiteral("id"), id)) << id.toString().toStdString();
+        for (const QString& f : std::as_const(fields))
+            EXPECT_EQ(ds->FieldByName(f).AsString(), stored->FieldByName(f).AsString())
+                << f.toStdString() << " of row " << id.toString().toStdString();
+    }
+    EXPECT_EQ(dump("SELECT notes FROM items WHERE label = 'new3'"), odd);
+    EXPECT_EQ(dump("SELECT COUNT(*) FROM items WHERE substr(notes, 1, 8) = 'O''Brien '"), QStringLiteral("10"));
+    EXPECT_EQ(dump("SELECT COUNT(*) FROM items WHERE made = '2024-02-29 23:59:58' AND price IS NULL"),
+        QStringLiteral("4"));
+    EXPECT_EQ(dump("SELECT COUNT(*) FROM items WHERE kind = 7"), QStringLiteral("9")); // the default
+    EXPECT_EQ(dump("SELECT COUNT(*) FROM items"), QStringLiteral("20"));
+}
+
+TEST_P(SqlDataSetTest, FailureInTheMiddleOfABatchLeavesEveryTable)
+{
+    SmallBatches small(1 << 20);
+    auto a = items();
+    a->Edit();
+    a->FieldByName(QStringLiteral("label")).SetValue(QStringLiteral("changed"));
+    a->Post();
+    a->Last();
+    a->Delete();
+    SqlDataSet tags(db, QStringLiteral("SELECT * FROM tags"));
+    tags.SetUpdateTable(QStringLiteral("tags"));
+    ASSERT_TRUE(tags.Open());
+    for (const char* tag : { "p", "q", "x", "r", "s" }) { // "x" is taken
+        tags.Append();
+        tags.FieldByName(QStringLiteral("id")).SetValue(-1);
+        tags.FieldByName(QStringLiteral("tag")).SetValue(QString::fromLatin1(tag));
+        tags.Post();
+    }
+    const QString before = dump("SELECT * FROM items ORDER BY id") + dump("SELECT * FROM tags ORDER BY id");
+    SqlDataSet* failed = nullptr;
+    EXPECT_FALSE(ApplyUpdatesTogether({ a.get(), &tags }, &failed));
+    EXPECT_EQ(failed, &tags);
+    EXPECT_EQ(dump("SELECT * FROM items ORDER BY id") + dump("SELECT * FROM tags ORDER BY id"), before);
+    EXPECT_EQ(a->ChangeCount(), 2);
+    EXPECT_EQ(tags.ChangeCount(), 5);
+    for (tags.First(); !tags.Eof(); tags.Next())
+        if (tags.FieldByName(QStringLiteral("tag")).AsString() != QLatin1String("x"))
+            EXPECT_TRUE(tags.FieldByName(QStringLiteral("id")).AsInteger() <= 1); // no key taken
+}
+
 VORLIX_ON_BOTH_DIALECTS(SqlDataSetTest);
 
 } // namespace
