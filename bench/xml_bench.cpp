@@ -134,10 +134,20 @@ void ImportXml(benchmark::State& state)
         state.SkipWithError("not written");
         return;
     }
+    // The file's protocol is not one already there, so the import asks nothing;
+    // each imported copy goes before the next run.
+    QSqlQuery(f.module->Connection())
+        .exec(QStringLiteral("UPDATE prot SET number_text = 'wzór' WHERE id = %1").arg(f.protId));
     for (auto _ : state) {
         QString error;
-        if (ImportProtocolXml(*f.module, f.settings, f.file, &error) <= 0)
+        const int id = ImportProtocolXml(*f.module, f.settings, f.file, &error);
+        if (id <= 0) {
             state.SkipWithError(error.toUtf8().constData());
+            break;
+        }
+        state.PauseTiming();
+        f.module->DeleteProtocol(id);
+        state.ResumeTiming();
     }
 }
 BENCHMARK(ImportXml)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
