@@ -3,6 +3,7 @@
 #include "base/dataset/sqlexec.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -230,10 +231,31 @@ QString SqlDataSet::ColumnOf(const Field& field) const
     return field.Origin.isEmpty() ? field.FieldName() : field.Origin;
 }
 
+namespace
+{
+
+    // The columns of tables as read once per connection (kept on its driver):
+    // a table's columns change only by the schema's upgrade, which runs
+    // before anything is written.
+    const char* const ColumnsProperty = "vorlixTableColumns";
+
+} // namespace
+
 bool SqlDataSet::LoadTableColumns()
 {
     if (!m_tableColumns.isEmpty())
         return true;
+    QSqlDriver* driver = m_db.driver();
+    const QString table = m_updateTable.toLower();
+    QVariantHash known = driver ? driver->property(ColumnsProperty).toHash() : QVariantHash();
+    if (const auto it = known.constFind(table); it != known.cend()) {
+        const QVariantHash columns = it->toHash();
+        for (auto c = columns.cbegin(); c != columns.cend(); ++c) {
+            m_tableColumns.insert(c.key());
+            m_columnTypes.insert(c.key(), c->toString());
+        }
+        return true;
+    }
     QSqlQuery q(m_db);
     bool ok;
     if (SqlDialect() == Dialect::File) {
@@ -243,7 +265,7 @@ bool SqlDataSet::LoadTableColumns()
     } else {
         ok = q.prepare(QStringLiteral("SELECT column_name, udt_name FROM information_schema.columns"
                                       " WHERE table_schema = current_schema() AND table_name = ?"));
-        q.addBindValue(m_updateTable.toLower());
+        q.addBindValue(table);
         ok = ok && q.exec();
         while (ok && q.next()) {
             const QString column = q.value(0).toString().toLower();
@@ -258,6 +280,13 @@ bool SqlDataSet::LoadTableColumns()
     if (m_tableColumns.isEmpty()) {
         SetLastError(QStringLiteral("Brak tabeli %1 w bazie danych").arg(m_updateTable));
         return false;
+    }
+    if (driver) {
+        QVariantHash columns;
+        for (const QString& c : std::as_const(m_tableColumns))
+            columns.insert(c, m_columnTypes.value(c));
+        known.insert(table, columns);
+        driver->setProperty(ColumnsProperty, known);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "base/dataset/field.h"
 #include "base/dataset/sqlexec.h"
 
+#include <QLocale>
 #include <QSqlDriver>
 
 #include <QSqlQuery>
@@ -55,10 +56,10 @@ void ServerArrays::Append(int column, const QVariant& raw)
             text = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
             break;
         case QMetaType::Double:
-            text = QString::number(v.toDouble(), 'g', 17);
+            text = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
             break;
         case QMetaType::Float:
-            text = QString::number(double(v.toFloat()), 'g', 9);
+            text = QString::number(v.toFloat(), 'g', QLocale::FloatingPointShortest);
             break;
         case QMetaType::QByteArray:
             text = QStringLiteral("\\x") + QString::fromLatin1(v.toByteArray().toHex());
