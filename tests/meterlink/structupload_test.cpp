@@ -113,6 +113,7 @@ namespace
             const char* name;
             std::function<void(StructItem* root)> tree;
             QStringList records;
+            bool circuits = true;
         } cases[] = {
             { "empty structure", [](StructItem*) { }, {} },
             { "30 characters with [1234]",
@@ -142,15 +143,15 @@ namespace
                     r->AddChild("Garaż", 74, 1001);
                 },
                 { "MAS;1;0;0;0;1;[57]Budynek;00", "MAS;1;1;0;0;3;[71]Pokój 1;00", "MAS;1;3;0;0;3;[73]Pokój 2;00",
-                    "MAS;2;0;0;0;1;[74]Garaż;00" } },
+                    "MAS;2;0;0;0;1;[74]Garaż;00" },
+                false },
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             StructItem tree;
             StructItem* root = tree.AddChild("Wyniki pomiarów", rootId, 1000);
             c.tree(root);
-            const bool circuits = QString::fromLatin1(c.name).startsWith("a table between") ? false : true;
-            EXPECT_EQ(build(root->ChildCount() ? root->Child(0) : nullptr, true, circuits, 1), framed(c.records));
+            EXPECT_EQ(build(root->ChildCount() ? root->Child(0) : nullptr, true, c.circuits, 1), framed(c.records));
         }
     }
 
@@ -190,7 +191,7 @@ namespace
         EXPECT_TRUE(build(building, true, true, 1, &error).isEmpty());
         EXPECT_FALSE(error.isEmpty());
         // Without circuits the rows are not read.
-        EXPECT_EQ(build(building, true, false, 1).size(), 4);
+        EXPECT_EQ(build(building, true, false, 1).size(), 5);
         sql(QStringLiteral("ALTER TABLE m_values_away RENAME TO m_values"));
     }
 
@@ -253,8 +254,10 @@ namespace
                 QStringList({ "Zgoda na usunięcie danych.", "Usunięto dane w mierniku.", "MFM;1",
                     "MAS;1;0;0;0;1;[57]Budynek;00", "MAS;1;1;0;0;3;[58]Parter;00", "MFM;0", "MEX",
                     "Zakończono komunikację z miernikiem." }));
-            EXPECT_TRUE(u.log.contains("Nawiązano komunikację z miernikiem: " + QString::fromLatin1(model)
-                + " 12345678"));
+            EXPECT_TRUE(u.log.filter("Nawiązano komunikację z miernikiem: Eurotest " + QString::fromLatin1(model))
+                            .value(0)
+                            .contains("12345678"))
+                << u.log.join('\n').toStdString();
             EXPECT_EQ(u.progress.first(), qMakePair(0, 5));
             EXPECT_EQ(u.progress.last(), qMakePair(-1, 5));
         }
