@@ -185,6 +185,7 @@ void TExportDlg::NextButtonClick()
     QThread* thread = QThread::create([&w] { w.Execute(); });
     m_thread = thread;
     connect(thread, &QThread::finished, this, [this, thread] { RunFinished(thread); });
+    EnableControls(false);
     UserBreakBtn->setEnabled(true);
     UserBreakBtn->show();
     thread->start();
