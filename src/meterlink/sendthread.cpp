@@ -5,8 +5,6 @@
 #include "meters/metrel.h"
 #include "shell/messages.h"
 
-#include <QDeadlineTimer>
-
 #include <exception>
 
 namespace vorlix
@@ -22,19 +20,7 @@ TSendThread::~TSendThread() = default;
 
 void TSendThread::RequestStop()
 {
-    QMutexLocker lock(&m_mutex);
-    m_stop.store(true);
-    if (m_link)
-        m_link->requestStop();
-    m_stopCame.wakeAll();
-}
-
-void TSendThread::Pause(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    QMutexLocker lock(&m_mutex);
-    while (!m_stop.load() && !deadline.hasExpired())
-        m_stopCame.wait(&m_mutex, deadline);
+    m_port.RequestStop();
 }
 
 void TSendThread::Execute()
@@ -43,11 +29,6 @@ void TSendThread::Execute()
     m_broken = false;
     emit controlsEnabled(false);
     bool searching = true;
-    auto closePort = [this] {
-        std::unique_ptr<SerialLink> link;
-        QMutexLocker lock(&m_mutex);
-        link = std::move(m_link);
-    };
     try {
         TMetrel metrel;
         for (int i = FirstPort; i <= LastPort && searching && !StopRequested(); ++i) {
@@ -58,20 +39,15 @@ void TSendThread::Execute()
             if (!link) {
                 AddLogLine(error);
                 AddLogLine(LoadStr(22610));
-                Pause(OpenFailPauseMs);
+                m_port.Pause(OpenFailPauseMs);
                 continue;
             }
-            {
-                QMutexLocker lock(&m_mutex);
-                m_link = std::move(link);
-                if (m_stop.load())
-                    m_link->requestStop();
-            }
+            m_port.Attach(std::move(link));
             AddLogLine(LoadStr(22602) + name);
-            metrel.Identify(*m_link);
+            metrel.Identify(m_port.Link());
             if (!metrel.Found) {
                 AddLogLine(LoadStr(22603));
-                closePort();
+                m_port.Close();
                 continue;
             }
             AddLogLine(LoadStr(22604) + metrel.ModelName + QLatin1Char(' ') + metrel.SerialNumber);
@@ -89,7 +65,7 @@ void TSendThread::Execute()
         AddLogLine(QString::fromUtf8(e.what()));
     } catch (...) {
     }
-    closePort();
+    m_port.Close();
     emit controlsEnabled(true);
     // A broken upload ends on its reason: the meter never got "MEX".
     if (!m_broken)
@@ -100,9 +76,10 @@ void TSendThread::Upload(TMetrel& metrel)
 {
     AddLogLine(LoadStr(22606));
     m_broken = true;
-    metrel.ClearMemory(*m_link);
-    if (!m_link->writeError().isEmpty()) {
-        AddLogLine(LoadStr(22613) + QStringLiteral(" MCM: ") + m_link->writeError());
+    SerialLink& link = m_port.Link();
+    metrel.ClearMemory(link);
+    if (!link.writeError().isEmpty()) {
+        AddLogLine(LoadStr(22613) + QStringLiteral(" MCM: ") + link.writeError());
         return;
     }
     AddLogLine(LoadStr(22607));
@@ -114,9 +91,9 @@ void TSendThread::Upload(TMetrel& metrel)
         }
         emit progressChanged(i, count);
         const QString& command = Commands.at(i);
-        metrel.SendCommand(*m_link, TMeter::MeterBytes(command), CommandWait);
-        if (!m_link->writeError().isEmpty()) {
-            AddLogLine(LoadStr(22613) + QLatin1Char(' ') + command + QStringLiteral(": ") + m_link->writeError());
+        metrel.SendCommand(link, TMeter::MeterBytes(command), CommandWait);
+        if (!link.writeError().isEmpty()) {
+            AddLogLine(LoadStr(22613) + QLatin1Char(' ') + command + QStringLiteral(": ") + link.writeError());
             break;
         }
         ++m_sent;

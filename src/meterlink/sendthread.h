@@ -7,20 +7,15 @@
 // the UI thread; its question goes through the prompt it is given.
 
 #include "meterlink/commthread.h"
+#include "meterlink/workerport.h"
 
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
-#include <QWaitCondition>
-
-#include <atomic>
-#include <memory>
 
 namespace vorlix
 {
 
 class Prompt;
-class SerialLink;
 
 class TSendThread : public QObject
 {
@@ -43,7 +38,7 @@ public:
     void Execute();
     // From any thread: ends the current wait and the run.
     void RequestStop();
-    bool StopRequested() const { return m_stop.load(); }
+    bool StopRequested() const { return m_port.StopRequested(); }
     // Commands written to the meter in the last run.
     int SentCount() const { return m_sent; }
 
@@ -59,16 +54,12 @@ signals:
 private:
     void AddLogLine(const QString& text) { emit logLineAdded(text); }
     void Upload(class TMetrel& metrel);
-    void Pause(int ms);
 
     TCommThread::PortOpener m_opener;
     Prompt& m_prompt;
-    std::atomic<bool> m_stop { false };
     int m_sent = 0;
     bool m_broken = false; // the upload began and did not end with "MEX"
-    QMutex m_mutex; // guards m_link's pointer against RequestStop
-    QWaitCondition m_stopCame;
-    std::unique_ptr<SerialLink> m_link;
+    WorkerPort m_port;
 };
 
 } // namespace vorlix

@@ -37,13 +37,9 @@ namespace
 
     namespace sim = metersim;
 
-    bool WaitFor(const std::function<bool()>& done, int ms = 15000)
+    bool WaitFor(const std::function<bool()>& done)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
+        return QTest::qWaitFor(done, 15000);
     }
 
     // The seeded protocol's tree from the root's first child: "Budynek A"
