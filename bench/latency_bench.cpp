@@ -8,6 +8,7 @@
 #include "base/appservices.h"
 #include "base/memorytuning.h"
 #include "benchfixture.h"
+#include "protocolsave.h"
 #include "database/database.h"
 #include "latencyproxy.h"
 #include "pgserver.h"
@@ -191,25 +192,15 @@ void Save(benchmark::State& state)
     if (!f)
         return;
     TPData data(*f->module, f->settings);
-    data.ProtId = f->protId;
-    if (!data.OpenProtocol(true) || data.m_values_client->RecordCount() != Rows) {
-        state.SkipWithError("protocol not opened whole");
+    if (!bench::OpenWhole(state, data, f->protId, Rows))
         return;
-    }
     SqlDataSet& rows = *data.m_values_client;
-    Field& value = rows.FieldByName(QStringLiteral("value1"));
     double step = 0;
     RoundTrips trips(*f);
     for (auto _ : state) {
         pause(state, trips);
         step += 1;
-        data.NoCalculation = true;
-        for (rows.First(); !rows.Eof(); rows.Next()) {
-            rows.Edit();
-            value.SetValue(value.AsFloat() + step);
-            rows.Post();
-        }
-        data.NoCalculation = false;
+        bench::ChangeEveryRow(data, step);
         resume(state, trips);
         if (!data.SaveProtocol() || rows.ChangeCount() != 0)
             state.SkipWithError("save failed");

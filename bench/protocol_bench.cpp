@@ -6,6 +6,7 @@
 
 #include "base/memorytuning.h"
 #include "benchfixture.h"
+#include "protocolsave.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "shell/settings.h"
@@ -119,24 +120,14 @@ void SaveAllRowsChanged(benchmark::State& state)
     if (!f)
         return;
     TPData data(*f->module, f->settings);
-    data.ProtId = f->protId;
-    if (!data.OpenProtocol(true) || data.m_values_client->RecordCount() != Rows) {
-        state.SkipWithError("protocol not opened whole");
+    if (!bench::OpenWhole(state, data, f->protId, Rows))
         return;
-    }
     SqlDataSet& rows = *data.m_values_client;
-    Field& value = rows.FieldByName(QStringLiteral("value1"));
     double step = 0;
     for (auto _ : state) {
         state.PauseTiming();
         step += 1;
-        data.NoCalculation = true;
-        for (rows.First(); !rows.Eof(); rows.Next()) {
-            rows.Edit();
-            value.SetValue(value.AsFloat() + step);
-            rows.Post();
-        }
-        data.NoCalculation = false;
+        bench::ChangeEveryRow(data, step);
         state.ResumeTiming();
         if (!data.SaveProtocol() || rows.ChangeCount() != 0)
             state.SkipWithError("save failed");
