@@ -9,6 +9,8 @@
 #include "transfers/ui/transfereditform.h"
 #include "transfers/ui/transferslistform.h"
 
+#include <QTableView>
+
 #include <memory>
 
 namespace vorlix
