@@ -162,22 +162,34 @@ QString JoinKewDescription(const QString& function, const QString& autotest, con
 
 bool ParseDateTimeOrToday(QDateTime& result, const QString& text)
 {
-    static const char* const dateTimeForms[] = { "d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "yyyy-MM-dd H:mm:ss",
-        "yyyy-MM-dd H:mm", "yyyy-MM-ddTH:mm:ss", "yyyy-MM-ddTH:mm" };
+    // Date and time apart: a QDateTime is made once, as asking the local
+    // time zone for every form tried costs more than the whole parse.
     static const char* const dateForms[] = { "d.M.yyyy", "yyyy-MM-dd" };
+    static const char* const timeForms[] = { "H:mm:ss", "H:mm" };
+    static const QRegularExpression separator(QStringLiteral("[ T]"));
     const QString t = text.trimmed();
-    for (const char* form : dateTimeForms) {
-        const QDateTime value = QDateTime::fromString(t, QLatin1String(form));
-        if (value.isValid()) {
-            result = value;
+    const qsizetype split = t.indexOf(separator);
+    const QString datePart = split < 0 ? t : t.left(split);
+    const QString timePart = split < 0 ? QString() : t.mid(split + 1);
+    // "T" joins only an ISO date to its time; a blank only one time form.
+    const bool iso = split >= 0 && t.at(split) == QLatin1Char('T');
+    for (const char* dateForm : dateForms) {
+        if (iso && dateForm[0] != 'y')
+            continue;
+        const QDate date = QDate::fromString(datePart, QLatin1String(dateForm));
+        if (!date.isValid())
+            continue;
+        if (split < 0) {
+            result = QDateTime(date, QTime(0, 0));
             return true;
         }
-    }
-    for (const char* form : dateForms) {
-        const QDate value = QDate::fromString(t, QLatin1String(form));
-        if (value.isValid()) {
-            result = QDateTime(value, QTime(0, 0));
-            return true;
+        for (const char* timeForm : timeForms) {
+            const QTime time = QTime::fromString(timePart, QLatin1String(timeForm));
+            if (time.isValid()) {
+                result = QDateTime(date, time);
+                if (result.isValid())
+                    return true;
+            }
         }
     }
     result = QDateTime(QDate::currentDate(), QTime(0, 0));

@@ -153,6 +153,9 @@ namespace
             { "2.5.2023 8:05", QDateTime(QDate(2023, 5, 2), QTime(8, 5)) },
             { "2023-05-12 10:15:30", QDateTime(QDate(2023, 5, 12), QTime(10, 15, 30)) },
             { "2023-05-12", QDateTime(QDate(2023, 5, 12), QTime(0, 0)) },
+            { "2023-05-12T10:15", QDateTime(QDate(2023, 5, 12), QTime(10, 15)) },
+            { "12.05.2023T10:15", midnight },
+            { "12.05.2023 25:15", midnight },
             { "31.02.2023", midnight },
             { "05/12/2023", midnight },
             { "", midnight },
@@ -160,7 +163,8 @@ namespace
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text);
             QDateTime result;
-            ParseDateTimeOrToday(result, QString::fromUtf8(c.text));
+            // Whether the text was a date at all.
+            EXPECT_EQ(ParseDateTimeOrToday(result, QString::fromUtf8(c.text)), c.expected != midnight);
             EXPECT_EQ(result, c.expected);
         }
     }
