@@ -5,11 +5,11 @@
 //    reader child's own unpacking and sheet reading, measured alone);
 //  - a PAT-10 file of 10,000 appliances into one protocol.
 
+#include "benchdatabase.h"
 #include "base/prompt.h"
 #include "base/xlsreader.h"
 #include "base/zipentry.h"
 #include "database/database.h"
-#include "database/schemascripts.h"
 #include "shell/settings.h"
 #include "transfers/datatransfers.h"
 #include "transfers/meterfilereader.h"
@@ -71,34 +71,13 @@ QString pat10File()
     return path;
 }
 
-QString freshDatabase(int n)
-{
-    const QString file = folder().filePath(QStringLiteral("bench%1.mdb").arg(n));
-    const QString name = QStringLiteral("schema%1").arg(n);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.open();
-        Transaction transaction(db);
-        QString error;
-        RunScriptItem(db, SchemaScripts(Dialect::File).front(), &error);
-        transaction.Commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return file;
-}
-
-// The prepared insert loop of `rows` rows, bound by `bind`, timed alone.
+// The prepared insert loop of `rows` rows, bound by `bind`, on a fresh database, timed alone.
 template <class Bind> void bareLoop(benchmark::State& state, const QString& sql, int rows, Bind bind)
 {
-    int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString file = freshDatabase(5000 + ++n);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
-        db.setDatabaseName(file);
-        db.open();
+        auto database = std::make_unique<bench::BenchDatabase>(Dialect::File);
+        QSqlDatabase db = database->Open(QStringLiteral("bare"));
         state.ResumeTiming();
         {
             Transaction transaction(db);
@@ -111,9 +90,8 @@ template <class Bind> void bareLoop(benchmark::State& state, const QString& sql,
             transaction.Commit();
         }
         state.PauseTiming();
-        db.close();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+        database.reset();
         state.ResumeTiming();
     }
 }
@@ -157,13 +135,16 @@ void ZstChildRead(benchmark::State& state)
 }
 BENCHMARK(ZstChildRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The database module on a fresh database file, its session started.
 struct Module {
-    explicit Module(int n)
+    Module()
+        : database(Dialect::File)
     {
-        settings.StorePath = folder().filePath(QStringLiteral("settings.ini"));
+        settings.StorePath = database.Path(QStringLiteral("settings.ini"));
         module = std::make_unique<TDataProt>(settings);
-        module->OpenConnection(0, freshDatabase(n), {}, {}, {});
+        database.Connect(*module);
     }
+    bench::BenchDatabase database;
     TSettings settings;
     std::unique_ptr<TDataProt> module;
 };
@@ -173,17 +154,17 @@ void ZstImport(benchmark::State& state)
     const QString path = archiveFile();
     SilentPrompt quiet;
     ScopedPrompt scoped(&quiet);
-    int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Module m(++n);
-        auto store = std::make_unique<TDataTransfers>(*m.module);
+        auto m = std::make_unique<Module>();
+        auto store = std::make_unique<TDataTransfers>(*m->module);
         state.ResumeTiming();
         const int stored = ReadMeterFile(*store, MeterFileReaders::Standard(), path, 7, QStringLiteral("PL"));
         state.PauseTiming();
         if (stored != Rows)
             state.SkipWithError("not every row was stored");
         store.reset();
+        m.reset();
         state.ResumeTiming();
     }
 }
@@ -221,17 +202,16 @@ void Pat10Import(benchmark::State& state)
     const QString path = pat10File();
     AnswerNo oneProtocol;
     ScopedPrompt scoped(&oneProtocol);
-    int n = 100;
     for (auto _ : state) {
         state.PauseTiming();
-        Module m(++n);
-        m.module->StartSession();
-        m.module->LoadTableTitles();
+        auto m = std::make_unique<Module>();
+        m->module->LoadTableTitles();
         state.ResumeTiming();
-        const QStringList made = ImportPat10File(*m.module, m.settings, path);
+        const QStringList made = ImportPat10File(*m->module, m->settings, path);
         state.PauseTiming();
         if (made.size() != 1)
             state.SkipWithError("the protocol was not made");
+        m.reset();
         state.ResumeTiming();
     }
 }

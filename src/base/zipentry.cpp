@@ -25,7 +25,7 @@ bool ReadArchiveEntry(
     const QString damaged = QStringLiteral("Plik %1 nie jest archiwum ZIP lub jest uszkodzony.").arg(name);
     switch (out.status) {
     case ReaderOutput::NoReader:
-        *error = QStringLiteral("Nie można uruchomić programu odczytu plików: %1").arg(ReaderProgram());
+        *error = ReaderNotStartedText();
         return false;
     case ReaderOutput::Damaged:
         *error = damaged;
