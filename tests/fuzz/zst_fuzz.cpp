@@ -60,7 +60,12 @@ TEST(ZstFuzz, DamagedArchivesAreReadOrRefused)
         }
         EXPECT_LT(clock.elapsed(), 30000);
     }
-    EXPECT_GT(whole, 0); // some damage misses the parts that matter
+    // A packed entry carries its check sum: almost any damage refuses the file.
+    EXPECT_LT(whole, count);
+    TransferFile file;
+    ReadProblem problem;
+    EXPECT_TRUE(ReadMacrotestZst(Fixture(QStringLiteral("transfers/macrotest.zst")), QStringLiteral("PL"), &file, &problem))
+        << problem.text.toStdString();
 }
 
 TEST(ZstFuzz, DamagedWorkbooksAreReadOrRefused)
