@@ -22,7 +22,7 @@ MeterFileImport::MeterFileImport(
     // PAT-10 results make protocols, not a transfer.
     if (!m_readers.Handler(Pat10File))
         m_readers.AddHandler(Pat10File, [this](const QString& path, const QString&) {
-            m_newProtocols = ImportPat10File(m_dataProt, m_settings, path);
+            m_newProtocols = ImportPat10File(m_dataProt, m_settings, path, Progress);
             return !m_newProtocols.isEmpty();
         });
 }

@@ -261,7 +261,8 @@ std::vector<Pat10Row> Pat10Rows(const QStringList& f, bool withHeading, const QS
     return rows;
 }
 
-QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QString& path)
+QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QString& path,
+    const std::function<bool(int done, int total)>& progress)
 {
     Prompt& prompt = Prompt::current();
     const QString notImported = QStringLiteral("Nie zaimportowano pliku %1.").arg(path);
@@ -302,7 +303,12 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
         CollectingPrompt collect;
         ScopedPrompt quiet(&collect);
         ProtocolFiller filler(dataProt, settings);
+        bool stopped = false;
         for (std::size_t i = 0; i < rows.size() && failure.isEmpty(); ++i) {
+            if (progress && !progress(int(i), int(rows.size()))) {
+                stopped = true;
+                break;
+            }
             const QStringList& f = rows[i];
             QDateTime date;
             if (!ParseDateTimeOrToday(date, f[TIMESTAMP]))
@@ -338,6 +344,8 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
                 made << QString::number(id);
             }
         }
+        if (stopped)
+            filler.Discard();
         if (!failure.isEmpty()) {
             filler.Discard();
             if (!collect.messages.isEmpty())
@@ -350,7 +358,7 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
         prompt.error(QStringLiteral("Import pliku %1 został przerwany. Zaimportowane protokoły: %2.")
                          .arg(fileName, made.isEmpty() ? QStringLiteral("brak") : ProtocolNumbers(dataProt, made)),
             failure);
-    } else if (!notes.isEmpty()) {
+    } else if (!notes.isEmpty() && !made.isEmpty()) {
         prompt.information(QStringLiteral("Plik %1 zaimportowano z uwagami:\n").arg(fileName) + notes.join(QLatin1Char('\n')));
     }
     return made;

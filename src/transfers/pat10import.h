@@ -6,6 +6,8 @@
 
 #include "base/csvreader.h"
 
+#include <functional>
+
 #include <QStringList>
 
 #include <vector>
@@ -45,6 +47,9 @@ std::vector<Pat10Row> Pat10Rows(const QStringList& fields, bool withHeading, con
 // Reads the file, asks one protocol per appliance or one for the file, and
 // makes the protocols. The ids made, in order; the outcome is shown to the
 // user (one message for a refusal or a failure, which stops the run).
-QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QString& path);
+// progress is told of each appliance (done, total); false stops the run,
+// keeping the protocols saved before and dropping the one in hand.
+QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QString& path,
+    const std::function<bool(int done, int total)>& progress = {});
 
 } // namespace vorlix

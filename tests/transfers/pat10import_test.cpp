@@ -188,6 +188,25 @@ namespace
         EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values")), "5");
     }
 
+    TEST_P(Pat10Import, StoppedRunKeepsTheProtocolsSaved)
+    {
+        for (const int answer : { Prompt::Yes, Prompt::No }) {
+            SCOPED_TRACE(answer);
+            const QString before = one(QStringLiteral("SELECT COUNT(*) FROM prot"));
+            prompt.expectAsk(QStringLiteral("oddzielne protkoły"), answer);
+            if (answer == Prompt::Yes) // the saved second appliance has no RETEST
+                prompt.expectNotice(QStringLiteral("Wiersz 3: nieczytelny okres"));
+            // Stopped before the third appliance: per appliance two stay, for the file none.
+            const QStringList made = ImportPat10File(*module, settings, fixture("pat10_three.txt"),
+                [](int done, int) { return done < 2; });
+            EXPECT_TRUE(prompt.allConsumed());
+            EXPECT_EQ(made.size(), answer == Prompt::Yes ? 2 : 0);
+            EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot")).toInt(), before.toInt() + made.size());
+        }
+        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct")), "4");
+        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values")), "10");
+    }
+
     VORLIX_ON_BOTH_DIALECTS(Pat10Import);
 
 } // namespace
