@@ -5,10 +5,10 @@
 //    reader child's own unpacking and sheet reading, measured alone);
 //  - a PAT-10 file of 10,000 appliances into one protocol.
 
-#include "benchdatabase.h"
 #include "base/prompt.h"
 #include "base/xlsreader.h"
 #include "base/zipentry.h"
+#include "benchdatabase.h"
 #include "database/database.h"
 #include "shell/settings.h"
 #include "transfers/datatransfers.h"
@@ -56,11 +56,13 @@ QString pat10File()
     if (!path.isEmpty())
         return path;
     path = folder().filePath(QStringLiteral("pat10.txt"));
-    QByteArray text = "Lp.\tBank\tKomórka\tType\tOcena\tVisual\tRPE\tIRPE\tLimit\tt\tRISO\tUISO\tLIMIT\tt\tISUB\tLimit"
-                      "\tt\tID\tID Limit\tt\tIT\tIT Limit\tt\tRETEST\tTIMESTAMP\r\n";
+    QByteArray text
+        = "Lp.\tBank\tKomórka\tType\tOcena\tVisual\tRPE\tIRPE\tLimit\tt\tRISO\tUISO\tLIMIT\tt\tISUB\tLimit"
+          "\tt\tID\tID Limit\tt\tIT\tIT Limit\tt\tRETEST\tTIMESTAMP\r\n";
     for (int i = 0; i < Rows; ++i)
-        text += QStringLiteral("%1\t%2\t%3\tI\tPASS\tPASS\t0.05\t200mA\t0.3\t5\t200\t500V\t1\t5\t---\t\t\t\t\t\t\t\t\t12\t"
-                               "2024-01-31 10:00:00\r\n")
+        text += QStringLiteral(
+            "%1\t%2\t%3\tI\tPASS\tPASS\t0.05\t200mA\t0.3\t5\t200\t500V\t1\t5\t---\t\t\t\t\t\t\t\t\t12\t"
+            "2024-01-31 10:00:00\r\n")
                     .arg(i + 1)
                     .arg(1 + i / 100)
                     .arg(1 + i % 100)
@@ -99,9 +101,10 @@ template <class Bind> void bareLoop(benchmark::State& state, const QString& sql,
 void ZstBareInsert(benchmark::State& state)
 {
     bareLoop(state,
-        QStringLiteral("INSERT INTO transfers_values (transfer_id, type_id, type_id_symbol, symbol, description, "
-                       "Value_Riso, Value_Uiso, struct_level1_num, struct_level2_num, struct_level3_num) VALUES "
-                       "(1, 3, 'RI-TNS', ?, 'Gniazdo', 550, 500, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO transfers_values (transfer_id, type_id, type_id_symbol, symbol, description, "
+            "Value_Riso, Value_Uiso, struct_level1_num, struct_level2_num, struct_level3_num) VALUES "
+            "(1, 3, 'RI-TNS', ?, 'Gniazdo', 550, 500, ?, ?, ?)"),
         Rows, [](QSqlQuery& q, int i) {
             const int a = 1 + i / 400, b = 1 + (i / 20) % 20, c = 1 + i % 20;
             q.addBindValue(QStringLiteral("%1/%2/%3").arg(a).arg(b).arg(c));
@@ -176,8 +179,9 @@ void Pat10BareInsert(benchmark::State& state)
     const char* circuits[] = { "Urządzenie", "Oględziny zewnętrzne", "Rezystancja przewodu PE (200mA)",
         "Rezystancja izolacji (500V)", "Ocena końcowa " };
     bareLoop(state,
-        QStringLiteral("INSERT INTO m_values (p_id, type_id, lp, isgroup, circuit, value1, value2, string1, string2, "
-                       "result) VALUES (1, 22, ?, ?, ?, ?, ?, ?, ?, 'pozytywny')"),
+        QStringLiteral(
+            "INSERT INTO m_values (p_id, type_id, lp, isgroup, circuit, value1, value2, string1, string2, "
+            "result) VALUES (1, 22, ?, ?, ?, ?, ?, ?, ?, 'pozytywny')"),
         Rows * 5, [&](QSqlQuery& q, int i) {
             const int kind = i % 5;
             q.addBindValue(i + 1);
@@ -185,8 +189,12 @@ void Pat10BareInsert(benchmark::State& state)
             q.addBindValue(QString::fromUtf8(circuits[kind]));
             q.addBindValue(kind == 2 ? QVariant(0.05) : kind == 3 ? QVariant(200) : QVariant());
             q.addBindValue(kind == 2 ? QVariant(0.3) : kind == 3 ? QVariant(1) : QVariant());
-            q.addBindValue(kind == 2 ? QVariant(QStringLiteral("Ohm")) : kind == 3 ? QVariant(QStringLiteral("MOhm")) : QVariant());
-            q.addBindValue(kind == 2 ? QVariant(QStringLiteral("<=")) : kind == 3 ? QVariant(QStringLiteral(">=")) : QVariant());
+            q.addBindValue(kind == 2 ? QVariant(QStringLiteral("Ohm"))
+                    : kind == 3      ? QVariant(QStringLiteral("MOhm"))
+                                     : QVariant());
+            q.addBindValue(kind == 2 ? QVariant(QStringLiteral("<="))
+                    : kind == 3      ? QVariant(QStringLiteral(">="))
+                                     : QVariant());
         });
 }
 BENCHMARK(Pat10BareInsert)->Unit(benchmark::kMillisecond)->Iterations(3);

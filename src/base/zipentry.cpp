@@ -38,8 +38,9 @@ bool ReadArchiveEntry(
                          .arg(entryName, name)
                          .arg(maxBytes / (1024 * 1024));
         else if (out.problem == QLatin1String(readerframe::BadEntry))
-            *error = QStringLiteral("Nie można rozpakować pliku \"%1\" z archiwum %2: archiwum jest uszkodzone.")
-                         .arg(entryName, name);
+            *error
+                = QStringLiteral("Nie można rozpakować pliku \"%1\" z archiwum %2: archiwum jest uszkodzone.")
+                      .arg(entryName, name);
         else
             *error = damaged;
         return false;

@@ -135,8 +135,8 @@ namespace
                 reading.Idn = c.Value("CN", "Idn");
                 reading.Ul = c.Value("CZ", "Ul");
                 // Label and td of the six partial tests; the description grows with each.
-                const char* const tests[6][2]
-                    = { { "S", "T" }, { "Y", "Z" }, { "AE", "AF" }, { "AK", "AL" }, { "AQ", "AR" }, { "AW", "AX" } };
+                const char* const tests[6][2] = { { "S", "T" }, { "Y", "Z" }, { "AE", "AF" }, { "AK", "AL" },
+                    { "AQ", "AR" }, { "AW", "AX" } };
                 for (int t = 0; t < 6; ++t) {
                     reading.Description += QStringLiteral(", ") + c[tests[t][0]];
                     reading.td = c.Value(tests[t][1], "Td");
@@ -168,9 +168,8 @@ namespace
             int level = -1;
             int count = 0;
             do {
-                const SheetRow* row = m_structure.empty()
-                    ? nullptr
-                    : &m_structure[std::min(m_next, m_structure.size() - 1)];
+                const SheetRow* row
+                    = m_structure.empty() ? nullptr : &m_structure[std::min(m_next, m_structure.size() - 1)];
                 const QString levelText = row ? CellAt(row->cells, Col("B")) : QString();
                 level = row ? ReadStructLevelFromRow(levelText, CellAt(row->cells, Col("A")), m_node) : -1;
                 if (level < 0) {
@@ -244,15 +243,16 @@ bool ReadMacrotestZst(const QString& path, const QString&, TransferFile* file, R
     *problem = ReadProblem();
     QTemporaryDir folder;
     if (!folder.isValid()) {
-        problem->text = QStringLiteral("Nie można utworzyć folderu tymczasowego: %1").arg(folder.errorString());
+        problem->text
+            = QStringLiteral("Nie można utworzyć folderu tymczasowego: %1").arg(folder.errorString());
         return false;
     }
     const QString workbook = UnzipDataEntry(path, folder.path(), QStringLiteral("Data"), &problem->text);
     if (workbook.isEmpty())
         return false;
     if (!isBiffWorkbook(workbook)) {
-        problem->text = QStringLiteral(
-            "Plik \"Data\" w archiwum nie jest skoroszytem programu Excel 97-2003 (.xls), którego oczekiwano.");
+        problem->text = QStringLiteral("Plik \"Data\" w archiwum nie jest skoroszytem programu Excel 97-2003 "
+                                       "(.xls), którego oczekiwano.");
         return false;
     }
     std::vector<SheetRow> measurements;

@@ -91,7 +91,8 @@ namespace
                 return false;
             }
             const int root = m_data->AddStructNode(LoadStr(21910), StructNodeType::Root, -1, -1, 0, 0, 0);
-            if (root < 0 || m_data->AddStructNode(QStringLiteral("0"), 22, root, StructNodeType::Root, 0, 0, 0) < 0) {
+            if (root < 0
+                || m_data->AddStructNode(QStringLiteral("0"), 22, root, StructNodeType::Root, 0, 0, 0) < 0) {
                 *error = m_data->LastError();
                 return false;
             }
@@ -191,7 +192,10 @@ bool ReadPat10Lines(
         QStringList fields = text.split(QLatin1Char('\t'));
         if (fields.size() > Pat10Fields) {
             *problem = { i + 1,
-                QStringLiteral("Wiersz %1 ma %2 pól, a plik PAT-10 ma ich %3.").arg(i + 1).arg(fields.size()).arg(Pat10Fields) };
+                QStringLiteral("Wiersz %1 ma %2 pól, a plik PAT-10 ma ich %3.")
+                    .arg(i + 1)
+                    .arg(fields.size())
+                    .arg(Pat10Fields) };
             break;
         }
         fields.resize(Pat10Fields);
@@ -205,14 +209,16 @@ bool ReadPat10Lines(
     return false;
 }
 
-std::vector<Pat10Row> Pat10Rows(const QStringList& f, bool withHeading, const QString& resultYes,
-    const QString& resultNo, bool* passed)
+std::vector<Pat10Row> Pat10Rows(
+    const QStringList& f, bool withHeading, const QString& resultYes, const QString& resultNo, bool* passed)
 {
     std::vector<Pat10Row> rows;
     if (withHeading)
-        rows.push_back({ QStringLiteral("Urządzenie ") + f[BANK] + QLatin1Char('/') + f[KOMORKA], -1, -1, {}, {}, {}, 1 });
+        rows.push_back({ QStringLiteral("Urządzenie ") + f[BANK] + QLatin1Char('/') + f[KOMORKA], -1, -1, {},
+            {}, {}, 1 });
     auto word = [](const QString& text) { return text.trimmed().toUpper(); };
-    if (const QString visual = word(f[VISUAL]); visual == QLatin1String("PASS") || visual == QLatin1String("FAIL"))
+    if (const QString visual = word(f[VISUAL]);
+        visual == QLatin1String("PASS") || visual == QLatin1String("FAIL"))
         rows.push_back({ QStringLiteral("Oględziny zewnętrzne"), -1, -1, {}, {},
             visual == QLatin1String("PASS") ? resultYes : resultNo, 0 });
     struct Measurement {
@@ -273,7 +279,8 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
     }
     if (input.size() > MaxCsvBytes) {
         prompt.error(notImported,
-            QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)").arg(MaxCsvBytes / (1024 * 1024)));
+            QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
+                .arg(MaxCsvBytes / (1024 * 1024)));
         return {};
     }
     std::vector<QStringList> rows;
@@ -283,10 +290,11 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
         prompt.error(notImported, problem.text);
         return {};
     }
-    const bool perAppliance = prompt.ask(Prompt::Icon::Question,
-                                  QStringLiteral("Dane z tego pliku zostaną zaimportowane do kartoteki protkołów.\n"
-                                                 "Czy chczesz importować pomiary jako oddzielne protkoły?"),
-                                  Prompt::Yes | Prompt::No, Prompt::Yes)
+    const bool perAppliance
+        = prompt.ask(Prompt::Icon::Question,
+              QStringLiteral("Dane z tego pliku zostaną zaimportowane do kartoteki protkołów.\n"
+                             "Czy chczesz importować pomiary jako oddzielne protkoły?"),
+              Prompt::Yes | Prompt::No, Prompt::Yes)
         == Prompt::Yes;
     if (rows.empty())
         return {};
@@ -355,11 +363,13 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
     if (dataProt.protlist_sql->Active())
         dataProt.ReopenAndLocate(*dataProt.protlist_sql, QStringLiteral("id"));
     if (!failure.isEmpty()) {
-        prompt.error(QStringLiteral("Import pliku %1 został przerwany. Zaimportowane protokoły: %2.")
-                         .arg(fileName, made.isEmpty() ? QStringLiteral("brak") : ProtocolNumbers(dataProt, made)),
+        prompt.error(
+            QStringLiteral("Import pliku %1 został przerwany. Zaimportowane protokoły: %2.")
+                .arg(fileName, made.isEmpty() ? QStringLiteral("brak") : ProtocolNumbers(dataProt, made)),
             failure);
     } else if (!notes.isEmpty() && !made.isEmpty()) {
-        prompt.information(QStringLiteral("Plik %1 zaimportowano z uwagami:\n").arg(fileName) + notes.join(QLatin1Char('\n')));
+        prompt.information(QStringLiteral("Plik %1 zaimportowano z uwagami:\n").arg(fileName)
+            + notes.join(QLatin1Char('\n')));
     }
     return made;
 }

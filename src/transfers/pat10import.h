@@ -23,8 +23,8 @@ inline constexpr int Pat10Fields = 25;
 // The appliance lines (title line skipped, empty lines too), each with
 // exactly 25 fields, missing trailing fields empty; false with *problem
 // naming the line that has more.
-bool ReadPat10Lines(const QByteArray& bytes, std::vector<QStringList>* rows, std::vector<int>* lines,
-    ReadProblem* problem);
+bool ReadPat10Lines(
+    const QByteArray& bytes, std::vector<QStringList>* rows, std::vector<int>* lines, ReadProblem* problem);
 
 // One row of an appliance protocol before it is appended: absent values are -1.
 struct Pat10Row {

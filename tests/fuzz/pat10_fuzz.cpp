@@ -36,7 +36,8 @@ TEST(Pat10Fuzz, DamagedLinesAreReadWholeOrRefusedNamingTheLine)
         bool passed = true;
         for (const QStringList& row : rows) {
             ASSERT_EQ(row.size(), Pat10Fields);
-            for (const Pat10Row& r : Pat10Rows(row, true, QStringLiteral("tak"), QStringLiteral("nie"), &passed)) {
+            for (const Pat10Row& r :
+                Pat10Rows(row, true, QStringLiteral("tak"), QStringLiteral("nie"), &passed)) {
                 EXPECT_TRUE(r.value1 == -1 || r.value1 >= 0) << r.value1;
                 EXPECT_TRUE(r.value2 == -1 || r.value2 >= 0) << r.value2;
                 if (r.isGroup == 0)

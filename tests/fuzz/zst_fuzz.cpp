@@ -34,7 +34,8 @@ TEST(ZstFuzz, DamagedArchivesAreReadOrRefused)
     // A flipped byte in the packed workbook: its check sum fails while unpacking.
     QByteArray bytes;
     QString error;
-    EXPECT_FALSE(ReadArchiveEntry(Reproducer(QStringLiteral("zst-bad-crc.zst")), QStringLiteral("Data"), &bytes, &error));
+    EXPECT_FALSE(ReadArchiveEntry(
+        Reproducer(QStringLiteral("zst-bad-crc.zst")), QStringLiteral("Data"), &bytes, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("Nie można rozpakować pliku \"Data\""))) << error.toStdString();
 
     const QByteArray seed = ReadFile(Fixture(QStringLiteral("transfers/macrotest.zst")));
@@ -64,7 +65,8 @@ TEST(ZstFuzz, DamagedArchivesAreReadOrRefused)
     EXPECT_LT(whole, count);
     TransferFile file;
     ReadProblem problem;
-    EXPECT_TRUE(ReadMacrotestZst(Fixture(QStringLiteral("transfers/macrotest.zst")), QStringLiteral("PL"), &file, &problem))
+    EXPECT_TRUE(ReadMacrotestZst(
+        Fixture(QStringLiteral("transfers/macrotest.zst")), QStringLiteral("PL"), &file, &problem))
         << problem.text.toStdString();
 }
 
@@ -72,7 +74,8 @@ TEST(ZstFuzz, DamagedWorkbooksAreReadOrRefused)
 {
     QByteArray seed;
     QString error;
-    ASSERT_TRUE(ReadArchiveEntry(Fixture(QStringLiteral("transfers/macrotest.zst")), QStringLiteral("Data"), &seed, &error))
+    ASSERT_TRUE(ReadArchiveEntry(
+        Fixture(QStringLiteral("transfers/macrotest.zst")), QStringLiteral("Data"), &seed, &error))
         << error.toStdString();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Data"));

@@ -32,7 +32,10 @@ namespace
         return r;
     }
 
-    QString number(double v) { return v < 0 ? QStringLiteral("-") : QString::number(v); }
+    QString number(double v)
+    {
+        return v < 0 ? QStringLiteral("-") : QString::number(v);
+    }
 
     // kind|symbol|description|Riso Uiso Zs Ik Ul Idn Id td Ud Re R
     QString readingText(const ValueData& v)
@@ -46,10 +49,10 @@ namespace
     TEST(MacrotestRows, MeasurementCodes)
     {
         // Every value column holds its own number, so each quantity shows where it came from.
-        std::map<QString, QString> base { { "A", "P" }, { "B", "1" }, { "M", "m" }, { "T", "11" }, { "Z", "12" },
-            { "AF", "13" }, { "AL", "14" }, { "AR", "15" }, { "AX", "16" }, { "BJ", "17" }, { "BP", "18" },
-            { "CB", "19" }, { "CH", "20" }, { "CN", "21" }, { "CZ", "22" }, { "BV", "L1" }, { "S", "s1" },
-            { "Y", "s2" }, { "AE", "s3" }, { "AK", "s4" }, { "AQ", "s5" }, { "AW", "s6" } };
+        std::map<QString, QString> base { { "A", "P" }, { "B", "1" }, { "M", "m" }, { "T", "11" },
+            { "Z", "12" }, { "AF", "13" }, { "AL", "14" }, { "AR", "15" }, { "AX", "16" }, { "BJ", "17" },
+            { "BP", "18" }, { "CB", "19" }, { "CH", "20" }, { "CN", "21" }, { "CZ", "22" }, { "BV", "L1" },
+            { "S", "s1" }, { "Y", "s2" }, { "AE", "s3" }, { "AK", "s4" }, { "AQ", "s5" }, { "AW", "s6" } };
         struct Case {
             const char* code;
             QStringList readings;
@@ -110,13 +113,15 @@ namespace
         const QString path = fixture("macrotest.zst");
         EXPECT_EQ(ReadMeterFile(*store, MeterFileReaders::Standard(), path, 7, QStringLiteral("PL")), 11);
         const int t = lastTransfer();
-        EXPECT_EQ(rows(QStringLiteral("SELECT type_id, description FROM transfers WHERE id = :t"), { { "t", t } }),
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT type_id, description FROM transfers WHERE id = :t"), { { "t", t } }),
             QStringList({ "101|" + path }));
-        EXPECT_EQ(rows(QStringLiteral("SELECT type_id, type_id_symbol, symbol, description, notes, Value_Riso, "
-                                      "Value_Uiso, Value_Zs, Value_Ik, Value_Idn, Value_Ul, Value_td, "
-                                      "struct_level1_num, struct_level2_num, struct_level3_num FROM "
-                                      "transfers_values WHERE transfer_id = :t ORDER BY id"),
-                      { { "t", t } }),
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT type_id, type_id_symbol, symbol, description, notes, Value_Riso, "
+                                "Value_Uiso, Value_Zs, Value_Ik, Value_Idn, Value_Ul, Value_td, "
+                                "struct_level1_num, struct_level2_num, struct_level3_num FROM "
+                                "transfers_values WHERE transfer_id = :t ORDER BY id"),
+                { { "t", t } }),
             QStringList({
                 "3|RI-TNS|1/1/1|Gniazdo 1|-|550|500|-|-|-|-|-|1|1|1",
                 "3|RI-TNS|1/1/2|Kabel L-PE|-|120|500|-|-|-|-|-|1|1|2",
@@ -126,19 +131,21 @@ namespace
                 "5|RCD|1/2/1|RCD, x1/2 0°, x1/2 180°, x1 0°|-|-|-|-|-|30|50|24.5|1|2|1",
                 "5|RCD|1/2/1|RCD, x1/2 0°, x1/2 180°, x1 0°, x1 180°|-|-|-|-|-|30|50|26|1|2|1",
                 "5|RCD|1/2/1|RCD, x1/2 0°, x1/2 180°, x1 0°, x1 180°, x5 0°|-|-|-|-|-|30|50|12|1|2|1",
-                "5|RCD|1/2/1|RCD, x1/2 0°, x1/2 180°, x1 0°, x1 180°, x5 0°, x5 180°|-|-|-|-|-|30|50|13|1|2|1",
+                "5|RCD|1/2/1|RCD, x1/2 0°, x1/2 180°, x1 0°, x1 180°, x5 0°, x5 "
+                "180°|-|-|-|-|-|30|50|13|1|2|1",
                 "-1|-|1/2/1|uwaga|uwaga|-|-|-|-|-|-|-|1|2|1",
                 "4|SWZ|1/2/1|Obwód 5|-|-|-|0.45|-|-|-|-|1|2|1",
             }));
         // The walks read Sheet2 as the positions change: 0 1 2, then 2, then 1 2.
-        EXPECT_EQ(rows(QStringLiteral("SELECT n.description, COALESCE(p.description, '-'), n.level1_num, "
-                                      "n.level2_num, n.level3_num FROM transfers_struct n LEFT JOIN "
-                                      "transfers_struct p ON p.id = n.parent_node_id WHERE n.transfer_id = :t "
-                                      "ORDER BY n.id"),
-                      { { "t", t } }),
-            QStringList({ "Wyniki pomiarów|-|-|-|-", "Budynek|Wyniki pomiarów|1|-|-", "Rozdzielnica|Budynek|1|1|-",
-                "Obwód 1|Rozdzielnica|1|1|1", "Obwód 2|Rozdzielnica|1|1|2", "Piętro|Budynek|1|2|-",
-                "Pokój|Piętro|1|2|1" }));
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT n.description, COALESCE(p.description, '-'), n.level1_num, "
+                                "n.level2_num, n.level3_num FROM transfers_struct n LEFT JOIN "
+                                "transfers_struct p ON p.id = n.parent_node_id WHERE n.transfer_id = :t "
+                                "ORDER BY n.id"),
+                { { "t", t } }),
+            QStringList({ "Wyniki pomiarów|-|-|-|-", "Budynek|Wyniki pomiarów|1|-|-",
+                "Rozdzielnica|Budynek|1|1|-", "Obwód 1|Rozdzielnica|1|1|1", "Obwód 2|Rozdzielnica|1|1|2",
+                "Piętro|Budynek|1|2|-", "Pokój|Piętro|1|2|1" }));
     }
 
     TEST_P(MacrotestFiles, RefusedFilesChangeNothing)
