@@ -120,6 +120,8 @@ namespace
             return nullptr; // the template already holds the name
         m->text = text;
         m->allowHtmlTags = true;
+        // Headings and units are plain texts: "[A]" is a unit, not an expression.
+        m->allowExpressions = false;
         m->hAlign = align;
         m->vAlign = VAlign::Center;
         r.applyStyle(*m, style);
@@ -259,6 +261,7 @@ namespace
             MemoView* m = memo(rows, n, text, c.dock, c.mm, 0, LineMm, QStringLiteral("TableData"), c.align);
             if (!m)
                 continue;
+            m->allowExpressions = true;
             m->vAlign = VAlign::Top;
             m->dataSet = dataset;
             m->hideZeros = c.zeroBlank;
