@@ -135,6 +135,13 @@ namespace
         return m;
     }
 
+    // A column that never prints takes no room either: the circuit column has it.
+    void collapseNeverShown(MemoView* m, const Column& c)
+    {
+        if (m && c.hidden)
+            m->width = 0;
+    }
+
     void PageBuilder::symbolScript(MemoView* m, const Column& c)
     {
         if (m && c.scripts.contains(QStringLiteral("SymbolMemoOnBeforePrint")))
@@ -204,6 +211,7 @@ namespace
             if (!m)
                 continue;
             m->visible = !(h.flags & Hidden);
+            collapseNeverShown(m, c);
             symbolScript(m, c);
             if (named)
                 netText(m, h);
@@ -241,6 +249,7 @@ namespace
             if (!m)
                 continue;
             m->visible = !(u.flags & Hidden);
+            collapseNeverShown(m, c);
             symbolScript(m, c);
             netText(m, u);
         }
@@ -267,6 +276,7 @@ namespace
             m->hideZeros = c.zeroBlank;
             m->stretchMode = p.fixedRows ? StretchMode::None : StretchMode::MaxHeight;
             m->visible = !c.hidden;
+            collapseNeverShown(m, c);
             if (c.rule == QLatin1String("NoStyle")) {
                 m->style.clear();
                 m->font = QFont(QStringLiteral("Arial"));
