@@ -590,7 +590,8 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
 
     // Inserts: the rows that give the same columns (a NULL column takes its
     // default), their new keys read back in the order of the rows.
-    std::map<std::vector<int>, std::vector<const Row*>> inserts;
+    // Runs of rows next to each other, so the keys grow in the rows' order.
+    std::vector<std::pair<std::vector<int>, std::vector<const Row*>>> inserts;
     for (const auto& row : Rows()) {
         if (row->deleted || row->status != UpdateStatus::Inserted)
             continue;
@@ -600,7 +601,9 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
             if (v.isValid() && !v.isNull())
                 shape.push_back(int(w));
         }
-        inserts[shape].push_back(row.get());
+        if (inserts.empty() || inserts.back().first != shape)
+            inserts.emplace_back(shape, std::vector<const Row*>());
+        inserts.back().second.push_back(row.get());
     }
     for (const auto& [shape, rows] : inserts) {
         auto keysBack = [&](QSqlQuery& q, const std::vector<const Row*>& part) {

@@ -47,7 +47,10 @@ void ServerArrays::Append(int column, const QVariant& raw)
     if (!out.isEmpty())
         out += QLatin1Char(',');
     const QVariant v = SqlValue(Dialect::Server, raw);
-    if (v.isNull()) {
+    // As the driver binds them: a null text or byte array is NULL too.
+    const int type = v.metaType().id();
+    if (v.isNull() || (type == QMetaType::QString && v.toString().isNull())
+        || (type == QMetaType::QByteArray && v.toByteArray().isNull())) {
         out += QLatin1String("NULL");
     } else {
         QString text;

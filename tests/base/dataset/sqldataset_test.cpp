@@ -308,6 +308,9 @@ TEST_P(SqlDataSetTest, ManyRowsOfEveryKindInOneApplyWithKeysBackInOrder)
                 << f.toStdString() << " of row " << id.toString().toStdString();
     }
     EXPECT_EQ(dump("SELECT notes FROM items WHERE label = 'new3'"), odd);
+    // New rows get their keys in the order they were added, whatever their shape.
+    EXPECT_EQ(dump("SELECT label FROM items WHERE label LIKE 'new%' ORDER BY id"),
+        QStringLiteral("new0;new1;new2;new3;new4;new5;new6;new7;new8"));
     EXPECT_EQ(dump("SELECT COUNT(*) FROM items WHERE substr(notes, 1, 8) = 'O''Brien '"), QStringLiteral("10"));
     EXPECT_EQ(dump("SELECT COUNT(*) FROM items WHERE made = '2024-02-29 23:59:58' AND price IS NULL"),
         QStringLiteral("4"));
