@@ -11,10 +11,13 @@
 #include "database/database.h"
 #include "database/savefailure.h"
 #include "database/serverwatchdog.h"
+#include "database/writetransaction.h"
+#include "shell/messages.h"
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
 #include "shell/settings.h"
 
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 
 namespace vorlix
@@ -37,9 +40,11 @@ namespace
 
 bool TPData::SaveProtocol()
 {
-    WaitCursor wait;
-    if (!prot_client->Active())
+    // The wait window lets timers run; one of them (autosave) must not start a second save.
+    if (m_saving || !prot_client->Active())
         return false;
+    const QScopedValueRollback saving(m_saving, true);
+    WaitCursor wait;
     for (SqlDataSet* ds : { prot_client, m_values_client, p_meters_client, p_users_client, p_nextdates_client,
              p_docs_client, prot_struct_client })
         if (ds->Active() && editing(*ds))
@@ -63,7 +68,12 @@ bool TPData::SaveProtocol()
 
     QString text;
     QString detail;
-    if (!WriteChanges(&text, &detail)) {
+    bool written = false;
+    {
+        const LongWait longWait(LoadStringOrDefault(91851, QStringLiteral("Zapisywanie protokołu... %1 s")));
+        written = WriteChanges(&text, &detail);
+    }
+    if (!written) {
         Prompt::current().error(text, detail);
         return false;
     }
@@ -114,7 +124,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     m_dataProt.ReconnectIfLost();
     const QSqlDatabase db = m_dataProt.Connection();
     const ServerWatchdog watchdog(db, m_settings.SQLTimeout);
-    Transaction transaction(db);
+    WriteTransaction transaction(db, false);
     auto discard = [&] {
         transaction.Rollback();
         for (SqlDataSet* p : pending)
@@ -139,6 +149,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     m_nodeMap.clear();
     QString error;
     for (SqlDataSet* ds : pending) {
+        LongWait::Tick();
         if (!ds->WriteUpdates())
             return fail(ds->LastError());
         if (ds == prot_struct_client && !RemapNewNodes(&error))
