@@ -66,6 +66,11 @@ namespace
             QLabel::resizeEvent(event);
             Elide();
         }
+        void showEvent(QShowEvent* event) override
+        {
+            QLabel::showEvent(event);
+            Elide();
+        }
 
     private:
         void Elide()
@@ -73,6 +78,11 @@ namespace
             if (!m_elide)
                 return;
             QString shown = m_whole;
+            // Not laid out yet: nothing to fit.
+            if (!isVisible()) {
+                setText(shown);
+                return;
+            }
             for (int room = contentsRect().width() - 2 * margin(); room > 0; room -= 4) {
                 setText(shown);
                 if (QLabel::sizeHint().width() <= width())

@@ -2,6 +2,7 @@
 // has lasted half a second, counts the seconds, and goes when the work ends.
 // Made slow by another program that holds the database file's lock.
 
+#include "formcheck.h"
 #include "protocoltest.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/waitform.h"
@@ -73,8 +74,11 @@ TEST_P(FileSaveWaitTest, ALongSaveOrOpeningShowsTheSecondsAndClosesAfter)
         std::vector<Sample> samples;
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] {
-            if (auto* window = qobject_cast<TConnectWaitForm*>(form.WaitWindow()))
+            if (auto* window = qobject_cast<TConnectWaitForm*>(form.WaitWindow())) {
                 samples.push_back({ clock.elapsed(), window->isVisible() ? window->WaitLabel->text() : QString() });
+                if (samples.size() == 15)
+                    SaveFormPicture(*window, QStringLiteral("wait window, ") + QString::fromLatin1(c.name));
+            }
             if (clock.elapsed() >= 1600 && other.isOpen())
                 QSqlQuery(other).exec(QStringLiteral("COMMIT"));
         });
