@@ -21,6 +21,7 @@
 #include "templatetools.h"
 #include "cataloguetools.h"
 #include "meterlinktools.h"
+#include "outsideimporttools.h"
 #include "transferstools.h"
 #include "updatetools.h"
 #include "shell/ui/appform.h"
@@ -339,7 +340,9 @@ int main(int argc, char** argv)
     ScopedPrompt installed(&prompt);
     InstallDatabaseTools(form);
     InstallProtocolTools(form);
-    InstallRegisterPages(form);
+    ProtListServices listServices;
+    InstallOutsideImportServices(form, listServices);
+    InstallRegisterPages(form, listServices);
     InstallObjectPages(form);
     InstallSettingsTools(form);
     InstallTemplateTools(form);
