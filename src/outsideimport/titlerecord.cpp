@@ -121,7 +121,8 @@ std::optional<TitleRecord> ConvertTitleRecord(const QByteArray& input, QString* 
         return std::nullopt;
     };
     if (raw.size() < MinimumTitleSize)
-        return refuse(QStringLiteral("Plik \"%1\" jest za krótki (%2 B).").arg(TitleFileName).arg(raw.size()));
+        return refuse(
+            QStringLiteral("Plik \"%1\" jest za krótki (%2 B).").arg(TitleFileName).arg(raw.size()));
     FieldReader r(raw);
     TitleRecord t;
     t.ShortName = r.Text(0, 50);
@@ -147,7 +148,8 @@ std::optional<TitleRecord> ConvertTitleRecord(const QByteArray& input, QString* 
     t.Decision = r.Person(4232);
     t.Meters[6] = r.Text(4514, 30);
     if (r.Broken())
-        return refuse(QStringLiteral("Plik \"%1\" jest uszkodzony: dane kończą się w środku pola.").arg(TitleFileName));
+        return refuse(
+            QStringLiteral("Plik \"%1\" jest uszkodzony: dane kończą się w środku pola.").arg(TitleFileName));
     return t;
 }
 
@@ -221,8 +223,7 @@ QString StripPathChars(const QString& text)
 std::optional<double> LeadingNumber(const QString& text)
 {
     // A count of phases before the voltage ("3x230") is not part of it.
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*(?:\\d+\\s*[xX×]\\s*)?(\\d+(?:[.,]\\d+)?)"));
+    static const QRegularExpression number(QStringLiteral("^\\s*(?:\\d+\\s*[xX×]\\s*)?(\\d+(?:[.,]\\d+)?)"));
     const QRegularExpressionMatch m = number.match(text);
     if (!m.hasMatch())
         return std::nullopt;

@@ -16,8 +16,8 @@ namespace vorlix
 {
 
 struct PartyBlock {
-    QByteArray Name, Line1, Line2, Line3, Line4, PostCode, Street, City, House, Flat, Nip, Phone1, Phone2, Fax,
-        Email;
+    QByteArray Name, Line1, Line2, Line3, Line4, PostCode, Street, City, House, Flat, Nip, Phone1, Phone2,
+        Fax, Email;
 };
 
 struct PersonBlock {

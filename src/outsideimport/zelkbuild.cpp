@@ -4,6 +4,7 @@
 #include "base/dataset/sqlsupport.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
+#include "outsideimport/zelktables.h"
 #include "protocol/pdata.h"
 #include "shell/settings.h"
 
@@ -25,36 +26,44 @@ namespace zelk
             { QStringLiteral("danep002.db"),
                 QStringLiteral("Trwa import danych: Skuteczność samoczynnego wyłączenia..."), 4, 0,
                 QStringLiteral("str_opis.002") },
-            { QStringLiteral("danep003.db"), QStringLiteral("Trwa import danych: Obowdy w układzie TN-C..."), 2, 0,
-                QStringLiteral("str_opis.004") },
-            { QStringLiteral("danep004.db"), QStringLiteral("Trwa import danych: Obowdy w układzie TN-S..."), 3, 0,
-                QStringLiteral("str_opis.004") },
-            { QStringLiteral("danep005.db"), QStringLiteral("Trwa import danych: Wyłączniki róznicowoprądowe..."),
-                5, 0, QStringLiteral("str_opis.005") },
+            { QStringLiteral("danep003.db"), QStringLiteral("Trwa import danych: Obowdy w układzie TN-C..."),
+                2, 0, QStringLiteral("str_opis.004") },
+            { QStringLiteral("danep004.db"), QStringLiteral("Trwa import danych: Obowdy w układzie TN-S..."),
+                3, 0, QStringLiteral("str_opis.004") },
+            { QStringLiteral("danep005.db"),
+                QStringLiteral("Trwa import danych: Wyłączniki róznicowoprądowe..."), 5, 0,
+                QStringLiteral("str_opis.005") },
             { QStringLiteral("danep006.db"),
                 QStringLiteral("Trwa import danych: Instalacje odgromowe i uziomy..."), 6, 6,
                 QStringLiteral("str_opis.006") },
-            { QStringLiteral("danep007.db"), QStringLiteral("Trwa import danych: Kable NN i sterownicze..."), 7, 7,
-                QStringLiteral("str_opis.007") },
+            { QStringLiteral("danep007.db"), QStringLiteral("Trwa import danych: Kable NN i sterownicze..."),
+                7, 7, QStringLiteral("str_opis.007") },
             { QStringLiteral("danep012.db"),
                 QStringLiteral("Trwa import danych: Odbiorniki zabezpieczone przez wyłączniki "
                                "różnicowoprądowe..."),
                 12, 12, QStringLiteral("str_opis.012") },
-            { QStringLiteral("danep016.db"), QStringLiteral("Trwa import danych: Natężenie oświeltenia..."), 8, 8,
-                QStringLiteral("str_opis.016") },
+            { QStringLiteral("danep016.db"), QStringLiteral("Trwa import danych: Natężenie oświeltenia..."),
+                8, 8, QStringLiteral("str_opis.016") },
             { QStringLiteral("danep014.db"), QStringLiteral("Trwa import danych: Elektronarzędzia..."), 9, 9,
                 QStringLiteral("str_opis.014"), false },
-            { QStringLiteral("danep015.db"), QStringLiteral("Trwa import danych: Spawarki i transformatory..."), 10,
-                10, QStringLiteral("str_opis.015") },
-            { QStringLiteral("danep013.db"), QStringLiteral("Trwa import danych: Uziomy w układzie TT..."), 14, 14,
-                QStringLiteral("str_opis.013") },
+            { QStringLiteral("danep015.db"),
+                QStringLiteral("Trwa import danych: Spawarki i transformatory..."), 10, 10,
+                QStringLiteral("str_opis.015") },
+            { QStringLiteral("danep013.db"), QStringLiteral("Trwa import danych: Uziomy w układzie TT..."),
+                14, 14, QStringLiteral("str_opis.013") },
         } };
         return steps;
     }
 
     ImporterTable StandardImporters()
     {
-        return {};
+        ImporterTable table;
+        table[0] = ImportDisconnectionTable;
+        table[1] = ImportInsulationTncTable;
+        table[2] = ImportInsulationTnsTable;
+        table[3] = ImportRcdTable;
+        table[10] = ImportEarthingTable;
+        return table;
     }
 
 } // namespace zelk
@@ -124,7 +133,8 @@ int TZelkBuild::OKBtnClick()
             if (RootNodeId < 0)
                 throw ZelkError(data.LastError());
 
-            LogLine(QStringLiteral("Rozpoczęcie importu danych z protokołu nr: ") + zelk::AnsiText(Title.Number));
+            LogLine(
+                QStringLiteral("Rozpoczęcie importu danych z protokołu nr: ") + zelk::AnsiText(Title.Number));
             LogLine(QStringLiteral("Katalog wejściowy:") + QDir::toNativeSeparators(DataFolder));
             LogLine(QStringLiteral("Dodano nowy protokoł."));
             LogLine(QStringLiteral("Trwa import danych nagłówka i strony końcowej..."));
@@ -134,8 +144,8 @@ int TZelkBuild::OKBtnClick()
             RemarkList.clear();
             const QString remarks = zelk::FindFileNoCase(DataFolder, zelk::RemarkFileName);
             // 10,000 remarks are far more than a protocol holds.
-            if (const auto raw = remarks.isEmpty() ? std::nullopt
-                                                   : zelk::ReadCapped(remarks, 10000LL * zelk::RemarkSize))
+            if (const auto raw
+                = remarks.isEmpty() ? std::nullopt : zelk::ReadCapped(remarks, 10000LL * zelk::RemarkSize))
                 RemarkList = zelk::ConvertRemarkRecords(*raw);
             data.m_values_client->DisableControls();
             Pause();
@@ -224,14 +234,15 @@ void TZelkBuild::FillHeader()
     for (int i = 0; i < 5; ++i)
         if (Title.NetType == nets[i])
             set("net_id", i + 1);
-    for (const auto& [column, text] : { std::pair { "voltage_uo", &Title.Uo }, { "voltage_ul", &Title.Ul } }) {
+    for (const auto& [column, text] :
+        { std::pair { "voltage_uo", &Title.Uo }, { "voltage_ul", &Title.Ul } }) {
         const QString value = zelk::AnsiText(*text);
         if (const auto number = zelk::LeadingNumber(value))
             set(column, std::round(*number));
         else
             LogLine(QStringLiteral("Nieczytelne napięcie %1 \"%2\", pozostawiono %3 V.")
                         .arg(QLatin1String(column) == QLatin1String("voltage_uo") ? QStringLiteral("Uo")
-                                                                                 : QStringLiteral("Ul"),
+                                                                                  : QStringLiteral("Ul"),
                             value, prot.FieldByName(QLatin1String(column)).AsString()));
     }
     Pause();
@@ -262,7 +273,8 @@ void TZelkBuild::ImportTables()
         if (Importers[size_t(i)] && !path.isEmpty())
             added = Importers[size_t(i)](*this, path);
         if (added) {
-            LogLine(QStringLiteral("Zaimportowano ") + QString::number(*added) + QStringLiteral(" pomiarów."));
+            LogLine(
+                QStringLiteral("Zaimportowano ") + QString::number(*added) + QStringLiteral(" pomiarów."));
             if (step.kindFilter > 0) {
                 if (!ProtData->BeginProtocolEdit())
                     throw ZelkError(QStringLiteral("Nie można zmienić nagłówka protokołu."));

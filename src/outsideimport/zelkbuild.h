@@ -47,9 +47,9 @@ namespace zelk
     struct TableStep {
         QString fileName;
         QString progress;
-        int kind;       // the measurement kind of its rows, the print place of its page
+        int kind; // the measurement kind of its rows, the print place of its page
         int kindFilter; // set on the header after an import; 0 leaves it
-        QString page;   // its descriptive page in the service folder
+        QString page; // its descriptive page in the service folder
         bool logMissing = true;
     };
     inline constexpr int TableCount = 11;
@@ -106,12 +106,13 @@ public:
     TDataProt& DataProt() const { return m_dataProt; }
     TSettings& Settings() const { return m_settings; }
 
+    // Database access for the steps; any error throws.
+    std::vector<QSqlRecord> Rows(const QString& sql, const QVariantMap& params = {});
+
 private:
     void Pause();
     void ImportTables();
-    // Database access for the steps; any error throws.
     std::optional<QVariant> Select(const QString& sql, const QVariantMap& params);
-    std::vector<QSqlRecord> Rows(const QString& sql, const QVariantMap& params = {});
     int Insert(const QString& table, const QList<QPair<QString, QVariant>>& values);
     // The folder holding the descriptive pages, empty when none is found.
     QString ServiceFolder() const;

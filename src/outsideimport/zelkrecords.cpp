@@ -24,7 +24,8 @@ namespace
     // Street and house, trimmed, then "/" and the flat when there is one.
     QString StreetText(const PartyBlock& party, bool trimFlat)
     {
-        QString text = (zelk::AnsiText(party.Street) + QLatin1Char(' ') + zelk::AnsiText(party.House)).trimmed();
+        QString text
+            = (zelk::AnsiText(party.Street) + QLatin1Char(' ') + zelk::AnsiText(party.House)).trimmed();
         const QString flat = zelk::AnsiText(party.Flat);
         if (!flat.trimmed().isEmpty())
             text += QLatin1Char('/') + (trimFlat ? flat.trimmed() : flat);
@@ -89,11 +90,13 @@ std::pair<int, int> TZelkBuild::CustomerAndObjectStep()
         customerId = Insert(QStringLiteral("customers"),
             { { QStringLiteral("id_txt"), customerCode }, { QStringLiteral("firm"), firm },
                 { QStringLiteral("address"), Empty }, { QStringLiteral("street"), StreetText(owner, false) },
-                { QStringLiteral("zip"), Trimmed(owner.PostCode) }, { QStringLiteral("post"), Trimmed(owner.City) },
+                { QStringLiteral("zip"), Trimmed(owner.PostCode) },
+                { QStringLiteral("post"), Trimmed(owner.City) },
                 { QStringLiteral("nip"), Trimmed(owner.Nip) }, { QStringLiteral("firstname"), Empty },
                 { QStringLiteral("lastname"), Empty },
                 { QStringLiteral("phone"), Trimmed(owner.Phone1) + QLatin1Char(' ') + Trimmed(owner.Phone2) },
-                { QStringLiteral("fax"), Trimmed(owner.Fax) }, { QStringLiteral("email"), Trimmed(owner.Email) } });
+                { QStringLiteral("fax"), Trimmed(owner.Fax) },
+                { QStringLiteral("email"), Trimmed(owner.Email) } });
     }
 
     const PartyBlock& site = Title.Site;
@@ -135,7 +138,8 @@ void TZelkBuild::MeterStep()
         // The whole name first, then a registered name it begins.
         int id = -1;
         int prefixed = -1;
-        for (const QSqlRecord& meter : Rows(QStringLiteral("SELECT id, description FROM meters ORDER BY id"))) {
+        for (const QSqlRecord& meter :
+            Rows(QStringLiteral("SELECT id, description FROM meters ORDER BY id"))) {
             const QString description = meter.value(1).toString();
             if (description.compare(name, Qt::CaseInsensitive) == 0) {
                 id = meter.value(0).toInt();
@@ -176,7 +180,8 @@ void TZelkBuild::PerformerStep()
                 { QStringLiteral("leg_print"), 0 }, { QStringLiteral("notactive"), 0 },
                 { QStringLiteral("isadmin"), 0 }, { QStringLiteral("leg_date"), Today() },
                 { QStringLiteral("leg_date2"), Today() } };
-            if (const QString legName = zelk::StripPathChars(zelk::AnsiText(person->Text4)); !legName.isEmpty())
+            if (const QString legName = zelk::StripPathChars(zelk::AnsiText(person->Text4));
+                !legName.isEmpty())
                 values.append({ QStringLiteral("leg_name"), legName });
             if (const QString legNo = zelk::StripPathChars(zelk::AnsiText(person->Text3)).left(32);
                 !legNo.isEmpty())
@@ -234,8 +239,9 @@ int TZelkBuild::ImportDescriptivePage(const QString& fileName, int place)
             { { QStringLiteral("kind_id"), 1 }, { QStringLiteral("firstline"), title + PageSuffix(fileName) },
                 { QStringLiteral("description"), text } });
     }
-    const std::vector<QSqlRecord> note = Rows(
-        QStringLiteral("SELECT firstline, description FROM notes WHERE id = :i"), { { QStringLiteral("i"), id } });
+    const std::vector<QSqlRecord> note
+        = Rows(QStringLiteral("SELECT firstline, description FROM notes WHERE id = :i"),
+            { { QStringLiteral("i"), id } });
     if (note.empty())
         return -1;
     SqlDataSet& docs = *ProtData->p_docs_client;

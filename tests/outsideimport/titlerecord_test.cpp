@@ -32,7 +32,7 @@ TEST(TitleRecord, ConvertsEveryFieldOfAFullRecord)
     EXPECT_EQ(t->ExecDate, QDateTime(QDate(2003, 6, 14), QTime(12, 0)));
     EXPECT_EQ(zelk::AnsiText(t->Performer1.Text2), QStringLiteral("Jan/ Kowalski:"));
     EXPECT_EQ(zelk::AnsiText(t->NetType), QStringLiteral("TT"));
-    EXPECT_EQ(zelk::AnsiText(t->ObjVoltage1), QStringLiteral("3x230 "));     // room 6
+    EXPECT_EQ(zelk::AnsiText(t->ObjVoltage1), QStringLiteral("3x230 ")); // room 6
     EXPECT_EQ(zelk::AnsiText(t->Uo), QStringLiteral("230,4V"));
     EXPECT_EQ(zelk::AnsiText(t->Meters[1]), QStringLiteral("Tu wpisz nazwę swego miernika"));
     EXPECT_EQ(zelk::AnsiText(t->Meters[6]), QStringLiteral("LXP-1"));
@@ -42,9 +42,9 @@ TEST(TitleRecord, ConvertsEveryFieldOfAFullRecord)
 TEST(TitleRecord, ShortStringsAreCutToTheirRoomAndAtAZeroByte)
 {
     TitleBytes bytes;
-    bytes.raw(0, QByteArray(60, 'a'), 255);                           // room 50
-    bytes.raw(67, QByteArray(200, 'n'));                              // a 200-character number
-    bytes.raw(3544, QByteArray("okre\0sowe", 9));                     // ends at the zero
+    bytes.raw(0, QByteArray(60, 'a'), 255); // room 50
+    bytes.raw(67, QByteArray(200, 'n')); // a 200-character number
+    bytes.raw(3544, QByteArray("okre\0sowe", 9)); // ends at the zero
     const auto t = zelk::ConvertTitleRecord(bytes.bytes);
     ASSERT_TRUE(t);
     EXPECT_EQ(t->ShortName, QByteArray(50, 'a'));
@@ -88,11 +88,13 @@ TEST(TitleRecord, TheTitleFileIsFoundWhateverTheCaseOfItsName)
 
 TEST(TitleRecord, RemarkRecordsBecomeLines)
 {
-    QByteArray raw = RemarkRecord(QStringLiteral("Brak  "), QStringLiteral("ochrony"), QStringLiteral("nie, ó"));
+    QByteArray raw
+        = RemarkRecord(QStringLiteral("Brak  "), QStringLiteral("ochrony"), QStringLiteral("nie, ó"));
     raw += RemarkRecord(QStringLiteral("Drugi"), {}, QStringLiteral("x"));
     raw += RemarkRecord(QStringLiteral("Ucięty"), QStringLiteral("b"), QStringLiteral("c")).left(50);
     EXPECT_EQ(zelk::ConvertRemarkRecords(raw),
-        QStringList({ QStringLiteral("Brak ochrony nie, ó"), QStringLiteral("Drugi  x"), QStringLiteral("Ucięty b ") }));
+        QStringList({ QStringLiteral("Brak ochrony nie, ó"), QStringLiteral("Drugi  x"),
+            QStringLiteral("Ucięty b ") }));
 }
 
 TEST(TitleRecord, RecordCodesAndTextHelpers)

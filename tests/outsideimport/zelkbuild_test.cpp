@@ -90,8 +90,10 @@ TEST_P(ZelkBuildTest, AFolderWithOnlyItsTitleGivesOneProtocolWithItsRegisters)
     const int id = build(folder(QStringLiteral("P1")));
     ASSERT_GT(id, 0) << log.join(QLatin1Char('\n')).toStdString();
     QStringList expected { QStringLiteral("Rozpoczęcie importu danych z protokołu nr: 17/2003"),
-        QStringLiteral("Katalog wejściowy:") + QDir::toNativeSeparators(root.filePath(QStringLiteral("DANE_001/P1"))),
-        QStringLiteral("Dodano nowy protokoł."), QStringLiteral("Trwa import danych nagłówka i strony końcowej...") };
+        QStringLiteral("Katalog wejściowy:")
+            + QDir::toNativeSeparators(root.filePath(QStringLiteral("DANE_001/P1"))),
+        QStringLiteral("Dodano nowy protokoł."),
+        QStringLiteral("Trwa import danych nagłówka i strony końcowej...") };
     for (const zelk::TableStep& step : zelk::TableSteps()) {
         expected << step.progress;
         if (step.logMissing)
@@ -100,25 +102,36 @@ TEST_P(ZelkBuildTest, AFolderWithOnlyItsTitleGivesOneProtocolWithItsRegisters)
     expected << QStringLiteral("Koniec wczytywania danych. Dodano protokół nr: 17/2003");
     EXPECT_EQ(log, expected);
 
-    EXPECT_EQ(row(QStringLiteral("SELECT number_text, nonoparse, pagebreaks, type_id, meas_weather_id, net_id,"
-                                 " voltage_uo, voltage_ul, decision, next_date_noprint, kind_filter FROM prot"
-                                 " WHERE id = ?"),
-                  id), S(QStringLiteral("17/2003|1|1|1|2|4|230|50|Instalacja nadaje się do eksploatacji|1|15")));
+    EXPECT_EQ(
+        row(QStringLiteral("SELECT number_text, nonoparse, pagebreaks, type_id, meas_weather_id, net_id,"
+                           " voltage_uo, voltage_ul, decision, next_date_noprint, kind_filter FROM prot"
+                           " WHERE id = ?"),
+            id),
+        S(QStringLiteral("17/2003|1|1|1|2|4|230|50|Instalacja nadaje się do eksploatacji|1|15")));
     EXPECT_TRUE(value(QStringLiteral("SELECT meas_date FROM prot")).startsWith(QStringLiteral("2003-05-01")));
     EXPECT_TRUE(value(QStringLiteral("SELECT next_date FROM prot")).startsWith(QStringLiteral("2008-05-04")));
-    EXPECT_TRUE(value(QStringLiteral("SELECT print_date FROM prot")).startsWith(QStringLiteral("2003-06-14")));
-    EXPECT_EQ(row(QStringLiteral("SELECT description, type, parent_node_id FROM prot_struct WHERE prot_id = ?"), id), S(QStringLiteral("Wyniki pomiarów|1000|NULL")));
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT print_date FROM prot")).startsWith(QStringLiteral("2003-06-14")));
+    EXPECT_EQ(
+        row(QStringLiteral("SELECT description, type, parent_node_id FROM prot_struct WHERE prot_id = ?"),
+            id),
+        S(QStringLiteral("Wyniki pomiarów|1000|NULL")));
 
     // The customer and the object: their codes from their names; the header copies them.
     const QString customerCode = zelk::RecordCode(Cp1250(QStringLiteral("Zakład Mięsny")));
-    EXPECT_EQ(row(QStringLiteral("SELECT id_txt, firm, address, street, zip, post, nip, phone, fax, email FROM"
-                                 " customers WHERE id = (SELECT customer_id FROM prot WHERE id = ?)"),
-                  id), S(customerCode
-            + QStringLiteral("|Zakład Mięsny Spółka z o.o.||Polna 12/3 |00-950|Łódź|123-456-78-90|42 111 22 33 ||"
-                             "biuro@zm.pl")));
-    EXPECT_EQ(row(QStringLiteral("SELECT o.id_txt, o.description, o.address, o.voltage, o.type, p.object_description"
-                                 " FROM objects o JOIN prot p ON p.object_id = o.id WHERE p.id = ?"),
-                  id), S(zelk::RecordCode(Cp1250(QStringLiteral("Hala produkcyjna")))
+    EXPECT_EQ(
+        row(QStringLiteral("SELECT id_txt, firm, address, street, zip, post, nip, phone, fax, email FROM"
+                           " customers WHERE id = (SELECT customer_id FROM prot WHERE id = ?)"),
+            id),
+        S(customerCode
+            + QStringLiteral(
+                "|Zakład Mięsny Spółka z o.o.||Polna 12/3 |00-950|Łódź|123-456-78-90|42 111 22 33 ||"
+                "biuro@zm.pl")));
+    EXPECT_EQ(row(QStringLiteral(
+                      "SELECT o.id_txt, o.description, o.address, o.voltage, o.type, p.object_description"
+                      " FROM objects o JOIN prot p ON p.object_id = o.id WHERE p.id = ?"),
+                  id),
+        S(zelk::RecordCode(Cp1250(QStringLiteral("Hala produkcyjna")))
             + QStringLiteral("|Hala produkcyjna nr 2|Fabryczna 5/1|230/400V|0|Hala produkcyjna nr 2")));
     // The empty slot's text is no meter; one performer under two spellings.
     EXPECT_EQ(rows(QStringLiteral("SELECT p_description, p_type FROM p_meters ORDER BY id")),
@@ -129,8 +142,9 @@ TEST_P(ZelkBuildTest, AFolderWithOnlyItsTitleGivesOneProtocolWithItsRegisters)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM p_users")), 1);
     // The first table's page, its brackets made round.
     EXPECT_EQ(rows(QStringLiteral("SELECT type_id, description, details FROM documents")),
-        QStringList({ QStringLiteral("4|TARVELO Strona opisowa str_opis.002 Skuteczność samoczynnego wyłączenia|"
-                                     "Pomiar (pętli) zwarcia") }));
+        QStringList(
+            { QStringLiteral("4|TARVELO Strona opisowa str_opis.002 Skuteczność samoczynnego wyłączenia|"
+                             "Pomiar (pętli) zwarcia") }));
     EXPECT_EQ(settings.ZelkProgramDir, QDir::toNativeSeparators(root.filePath(QStringLiteral("DANE_001"))));
 
     // The second import finds every register row again.
@@ -167,10 +181,14 @@ TEST_P(ZelkBuildTest, UnreadableHeaderValuesKeepTheDefaultsAndSayWhy)
     title.party(OwnerBlock, 0, QString()).text(0, QStringLiteral("abc"));
     const int id = build(folder(QStringLiteral("P2"), title));
     ASSERT_GT(id, 0);
-    EXPECT_TRUE(log.contains(QStringLiteral("Nieprawidłowy miesiąc lub rok pomiarów (13/2003), przyjęto datę 2003-06-14.")))
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("Nieprawidłowy miesiąc lub rok pomiarów (13/2003), przyjęto datę 2003-06-14.")))
         << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Nieczytelne napięcie Uo \"brak\", pozostawiono 230 V.")));
-    EXPECT_EQ(row(QStringLiteral("SELECT voltage_uo, voltage_ul, meas_weather_id, type_id FROM prot WHERE id = ?"), id), S(QStringLiteral("230|25|1|1")));
+    EXPECT_EQ(
+        row(QStringLiteral("SELECT voltage_uo, voltage_ul, meas_weather_id, type_id FROM prot WHERE id = ?"),
+            id),
+        S(QStringLiteral("230|25|1|1")));
     EXPECT_TRUE(value(QStringLiteral("SELECT meas_date FROM prot")).startsWith(QStringLiteral("2003-06-14")));
     // No owner name: the short name's code.
     EXPECT_EQ(value(QStringLiteral("SELECT id_txt FROM customers")), QStringLiteral("Zelk_494"));
@@ -216,8 +234,9 @@ TEST_P(ZelkBuildTest, ImportedTablesSetTheKindAndAttachTheirPagesOnce)
         };
     const int id = build(path, importers);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(seen, QStringList({ QStringLiteral("danep003.db"), QStringLiteral("danep004.db"),
-                        QStringLiteral("danep007.db"), QStringLiteral("DANEP013.DB") }));
+    EXPECT_EQ(seen,
+        QStringList({ QStringLiteral("danep003.db"), QStringLiteral("danep004.db"),
+            QStringLiteral("danep007.db"), QStringLiteral("DANEP013.DB") }));
     EXPECT_TRUE(log.contains(QStringLiteral("Zaimportowano 10 pomiarów.")));
     EXPECT_TRUE(log.contains(QStringLiteral("Brak strony opisowej \"str_opis.007\".")));
     EXPECT_EQ(value(QStringLiteral("SELECT kind_filter FROM prot")), QStringLiteral("14"));

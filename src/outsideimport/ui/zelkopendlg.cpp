@@ -150,7 +150,8 @@ TZelkOpenDlg::TZelkOpenDlg(TDataProt& dataProt, TSettings& settings, QWidget* pa
 
     connect(ProgresTimer, &QTimer::timeout, this, [this] { ProgresTimerTimer(); });
     connect(ZelkLogBtn, &QPushButton::clicked, this, [this] { ZelkLogBtnClick(); });
-    connect(ImportSelectedFoldersBtn, &QPushButton::clicked, this, [this] { ImportSelectedFoldersBtnClick(); });
+    connect(
+        ImportSelectedFoldersBtn, &QPushButton::clicked, this, [this] { ImportSelectedFoldersBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] {
         if (PageControl->currentIndex() == 0)
             QDialog::reject();
@@ -235,7 +236,8 @@ void TZelkOpenDlg::LMDShellListChange()
 QStringList TZelkOpenDlg::SelectedFolders() const
 {
     QModelIndexList rows = LMDShellList->selectionModel()->selectedIndexes();
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::sort(rows.begin(), rows.end(),
+        [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     QStringList paths;
     for (const QModelIndex& index : rows)
         if (index.column() == 0 && index.parent() == LMDShellList->rootIndex())
@@ -257,13 +259,15 @@ void TZelkOpenDlg::FindProtocol(const QString& folder)
 
 QString TZelkOpenDlg::DetailsText() const
 {
-    const QString date = Title.ExecDate.isValid() ? QLocale().toString(Title.ExecDate.date(), QLocale::ShortFormat)
-                                                  : QString();
-    return tr("Nazwa skrócona:   ") + zelk::AnsiText(Title.ShortName) + QLatin1Char('\n') + tr("Numer kolejny:   ")
-        + zelk::AnsiText(Title.Number) + QStringLiteral(",     ") + tr("Data wykonania:   ") + date
-        + QLatin1Char('\n') + tr("Użytkownik obiektu:   ") + zelk::AnsiText(Title.Owner.Name) + QLatin1Char('\n')
-        + tr("Miejsce pomiarów:   ") + zelk::AnsiText(Title.Site.Name) + QLatin1Char('\n') + tr("Rok:   ")
-        + QString::number(Title.Year) + QStringLiteral(",     ") + tr("Grupa:   ") + QString::number(Title.Group);
+    const QString date = Title.ExecDate.isValid()
+        ? QLocale().toString(Title.ExecDate.date(), QLocale::ShortFormat)
+        : QString();
+    return tr("Nazwa skrócona:   ") + zelk::AnsiText(Title.ShortName) + QLatin1Char('\n')
+        + tr("Numer kolejny:   ") + zelk::AnsiText(Title.Number) + QStringLiteral(",     ")
+        + tr("Data wykonania:   ") + date + QLatin1Char('\n') + tr("Użytkownik obiektu:   ")
+        + zelk::AnsiText(Title.Owner.Name) + QLatin1Char('\n') + tr("Miejsce pomiarów:   ")
+        + zelk::AnsiText(Title.Site.Name) + QLatin1Char('\n') + tr("Rok:   ") + QString::number(Title.Year)
+        + QStringLiteral(",     ") + tr("Grupa:   ") + QString::number(Title.Group);
 }
 
 void TZelkOpenDlg::ShowProtocolDetails()
@@ -278,7 +282,8 @@ void TZelkOpenDlg::ShowProtocolDetails()
         home = QDir::homePath();
     QString text = tr("Nie znaleziono protokołu lub wybrano więcej niż jeden! ") + QLatin1Char('\n')
         + tr("Standardowo należy szukać w %1")
-              .arg(QDir::toNativeSeparators(QDir(home).filePath(QStringLiteral("DANE_001")) + QLatin1Char('/')));
+              .arg(QDir::toNativeSeparators(
+                  QDir(home).filePath(QStringLiteral("DANE_001")) + QLatin1Char('/')));
     if (!m_refusal.isEmpty())
         text += QLatin1Char('\n') + m_refusal;
     ProtPanelLabel->setText(text);

@@ -67,7 +67,8 @@ protected:
     // Selects the named folders of the list once it has read them.
     static void select(TZelkOpenDlg& d, const QStringList& names, int listed)
     {
-        ASSERT_TRUE(WaitFor([&] { return d.LMDShellFolder->rowCount(d.LMDShellList->rootIndex()) == listed; }));
+        ASSERT_TRUE(
+            WaitFor([&] { return d.LMDShellFolder->rowCount(d.LMDShellList->rootIndex()) == listed; }));
         d.LMDShellList->clearSelection();
         for (const QString& name : names) {
             const QModelIndex index = d.LMDShellFolder->index(QDir(d.CurrentFolder()).filePath(name));
@@ -109,15 +110,17 @@ TEST_P(ZelkOpenDlgTest, ShowsTheTitleOfTheChosenFolderAndRefusesABrokenOne)
     select(d, { QStringLiteral("B") }, 4);
     EXPECT_TRUE(d.TitleFound);
     EXPECT_TRUE(d.ProtPanelLabel->text().contains(QStringLiteral("Mała")));
-    EXPECT_TRUE(d.ProtPanelLabel->text().contains(QLocale().toString(QDate(1899, 12, 30), QLocale::ShortFormat)));
+    EXPECT_TRUE(
+        d.ProtPanelLabel->text().contains(QLocale().toString(QDate(1899, 12, 30), QLocale::ShortFormat)));
 
     // Too short: refused with the reason, and the configured folder named.
     select(d, { QStringLiteral("C") }, 4);
     EXPECT_FALSE(d.TitleFound);
     EXPECT_FALSE(d.ImportSelectedFoldersBtn->isEnabled());
-    EXPECT_TRUE(d.ProtPanelLabel->text().startsWith(QStringLiteral("Nie znaleziono protokołu lub wybrano więcej niż jeden! \n"
-                                                                   "Standardowo należy szukać w ")
-                                                    + QDir::toNativeSeparators(root.filePath(QStringLiteral("DANE_001/")))));
+    EXPECT_TRUE(d.ProtPanelLabel->text().startsWith(
+        QStringLiteral("Nie znaleziono protokołu lub wybrano więcej niż jeden! \n"
+                       "Standardowo należy szukać w ")
+        + QDir::toNativeSeparators(root.filePath(QStringLiteral("DANE_001/")))));
     EXPECT_TRUE(d.ProtPanelLabel->text().contains(QStringLiteral("za krótki")));
     // Run over the broken and the empty folder: nothing is written.
     select(d, { QStringLiteral("C"), QStringLiteral("D") }, 4);
@@ -158,7 +161,8 @@ TEST_P(ZelkOpenDlgTest, FormIsCleanOnBothPagesAndInEveryLanguage)
         select(d, { QStringLiteral("A") }, 1);
         EXPECT_TRUE(FormIsClean(d));
         if (language)
-            EXPECT_TRUE(PolishTextsIn(d).filter(QStringLiteral("ProtPanelLabel")).size() == PolishTextsIn(d).size())
+            EXPECT_TRUE(
+                PolishTextsIn(d).filter(QStringLiteral("ProtPanelLabel")).size() == PolishTextsIn(d).size())
                 << PolishTextsIn(d).join(QLatin1Char('\n')).toStdString();
         else
             SaveFormPicture(d, QStringLiteral("outside-program import, folders"));
@@ -233,7 +237,8 @@ TEST_P(ZelkThroughAppFormTest, TheListEntryBuildsTheSelectedFoldersAndSelectsThe
     page->ProtAddTarveloAct->trigger();
     EXPECT_EQ(labels, QStringList({ QStringLiteral("Protokół 1 z 2"), QStringLiteral("Protokół 2 z 2") }));
     auto* database = dynamic_cast<TDataProt*>(form.DataProt());
-    const auto numbers = SelectRows(database->Connection(), QStringLiteral("SELECT number_text FROM prot ORDER BY id"));
+    const auto numbers
+        = SelectRows(database->Connection(), QStringLiteral("SELECT number_text FROM prot ORDER BY id"));
     ASSERT_EQ(numbers.size(), 2u);
     EXPECT_EQ(numbers[0].value(0).toString(), QStringLiteral("1/2003"));
     EXPECT_EQ(numbers[1].value(0).toString(), QStringLiteral("2/2003"));
