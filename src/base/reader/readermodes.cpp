@@ -402,10 +402,49 @@ namespace
         }
     }
 
+    // The library follows the data blocks' chain as the file gives it; a
+    // chain that loops or leaves the file would keep it busy for ever. So
+    // the chain is walked here first, each block at most once.
+    bool paradoxBlocksSound(const std::string& file)
+    {
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        if (!f)
+            return false;
+        std::vector<unsigned char> bytes;
+        unsigned char buffer[65536];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        std::fclose(f);
+        auto u16 = [&bytes](std::size_t at) { return unsigned(bytes[at]) | unsigned(bytes[at + 1]) << 8; };
+        if (bytes.size() < 0x58)
+            return false;
+        const std::size_t recordSize = u16(0);
+        const std::size_t headerSize = u16(2);
+        const std::size_t blockSize = std::size_t(bytes[5]) * 1024;
+        if (recordSize == 0 || headerSize < 0x58 || headerSize > bytes.size() || blockSize == 0 || blockSize > 32768)
+            return false;
+        const std::size_t blocks = (bytes.size() - headerSize + blockSize - 1) / blockSize;
+        std::vector<bool> seen(blocks + 1, false);
+        for (std::size_t block = u16(0x0E); block != 0;) {
+            if (block > blocks || seen[block])
+                return false;
+            seen[block] = true;
+            const std::size_t at = headerSize + (block - 1) * blockSize;
+            if (at + 6 > bytes.size())
+                return false;
+            block = u16(at);
+        }
+        return true;
+    }
+
 } // namespace
 
 void ReadParadox(const std::string& file, const std::vector<std::string>&, FrameWriter& out)
 {
+    if (!paradoxBlocksSound(file)) {
+        out.Problem(readerframe::NotReadable, 0);
+        return;
+    }
     ParadoxHandle px;
     px.doc = PX_new3(&pxError, &pxAlloc, &pxRealloc, &pxFree, &px.failed);
     if (!px.doc || PX_open_file(px.doc, file.c_str()) < 0) {
