@@ -299,6 +299,10 @@ void ShootAll(TAppForm& form, Shooter& shooter)
         form.OpenPage(0, -1);
         Settle(300);
     }
+    // The import from the other program's folders, from the list's entry.
+    if (QWidget* list = form.FindPageForm(QStringLiteral("TProtListForm")))
+        if (auto* action = list->findChild<QAction*>(QStringLiteral("ProtAddTarveloAct")))
+            shooter.Run(action);
     QList<QAction*> actions;
     for (QAction* top : form.ActionMainMenuBar->actions())
         if (top->menu() && top->isVisible())
