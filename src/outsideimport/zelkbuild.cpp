@@ -62,6 +62,10 @@ namespace zelk
         table[1] = ImportInsulationTncTable;
         table[2] = ImportInsulationTnsTable;
         table[3] = ImportRcdTable;
+        table[4] = ImportLightningProtectionTable;
+        table[5] = ImportCableTable;
+        table[6] = ImportRcdDevicesTable;
+        table[7] = ImportLightingTable;
         table[10] = ImportEarthingTable;
         return table;
     }

@@ -313,4 +313,58 @@ std::optional<int> ImportEarthingTable(TZelkBuild& build, const QString& path)
     } });
 }
 
+std::optional<int> ImportLightningProtectionTable(TZelkBuild& build, const QString& path)
+{
+    static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
+        { "R_P", 6 }, { "W_K", 6 }, { "R_R", 6 }, { "R_A", 6 }, { "OCENA", 5 }, { "NR_UWAG", 8 },
+        { "INNE", 5 } };
+    // Earth resistances are in ohms here, not megaohms.
+    return ImportTable(build, path, 6, columns, { [](TableRow& row) {
+        row.SetNumber("value1", NormalizeOhmText(row.Text("R_P")), "R_P");
+        row.SetNumber("value2", row.Text("W_K"), "W_K");
+        row.SetNumber("value4", NormalizeOhmText(row.Text("R_A")), "R_A");
+    } });
+}
+
+std::optional<int> ImportCableTable(TZelkBuild& build, const QString& path)
+{
+    static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
+        { "CIAGLOSC", 3 }, { "DLUGOSC", 6 }, { "PRZEKR_S", 6 }, { "R_P_K", 6 }, { "R_O_K", 6 },
+        { "R_WYM_K", 6 }, { "OCENA", 5 }, { "NR_UWAG", 8 }, { "INNE", 5 } };
+    return ImportTable(build, path, 7, columns, { [](TableRow& row) {
+        row.SetValue("string1", row.Text("CIAGLOSC"));
+        row.SetValue("string2", QStringLiteral("Polwinitowa"));
+        row.SetNumber("value1", row.Text("DLUGOSC"), "DLUGOSC");
+        row.SetNumber("value2", row.Text("PRZEKR_S"), "PRZEKR_S");
+        row.SetNumber("value3", NormalizeValueText(row.Text("R_P_K")), "R_P_K");
+    } });
+}
+
+std::optional<int> ImportRcdDevicesTable(TZelkBuild& build, const QString& path)
+{
+    static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
+        { "NR_OBW", 6 }, { "I_PZ", 6 }, { "T_PW", 6 }, { "U_D", 6 }, { "R_P", 6 }, { "OCENA", 5 },
+        { "NR_UWAG", 8 }, { "INNE", 5 } };
+    return ImportTable(build, path, 12, columns, { [](TableRow& row) {
+        row.SetValue("string1", row.Text("NR_OBW"));
+        row.SetNumber("value2", row.Text("I_PZ"), "I_PZ");
+        row.SetNumber("value6", row.Text("T_PW"), "T_PW");
+        row.SetNumber("value5", NormalizeLimitText(row.Text("U_D")), "U_D");
+        // The kind's earth resistance is in ohms.
+        row.SetNumber("value7", NormalizeOhmText(row.Text("R_P")), "R_P");
+    } });
+}
+
+std::optional<int> ImportLightingTable(TZelkBuild& build, const QString& path)
+{
+    static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
+        { "MIEJSCE", 13 }, { "JM", 5 }, { "LX_POM", 6 }, { "LX_WYM", 8 }, { "OCENA", 5 }, { "NR_UWAG", 8 },
+        { "INNE", 5 } };
+    return ImportTable(build, path, 8, columns, { [](TableRow& row) {
+        row.SetValue("string1", row.Text("MIEJSCE"));
+        row.SetNumber("value1", row.Text("LX_POM"), "LX_POM");
+        row.SetNumber("value2", row.Text("LX_WYM"), "LX_WYM");
+    } });
+}
+
 } // namespace vorlix::zelk

@@ -84,6 +84,10 @@ namespace zelk
     std::optional<int> ImportInsulationTnsTable(TZelkBuild& build, const QString& path);
     std::optional<int> ImportRcdTable(TZelkBuild& build, const QString& path);
     std::optional<int> ImportEarthingTable(TZelkBuild& build, const QString& path);
+    std::optional<int> ImportLightningProtectionTable(TZelkBuild& build, const QString& path);
+    std::optional<int> ImportCableTable(TZelkBuild& build, const QString& path);
+    std::optional<int> ImportRcdDevicesTable(TZelkBuild& build, const QString& path);
+    std::optional<int> ImportLightingTable(TZelkBuild& build, const QString& path);
 
 } // namespace zelk
 

@@ -232,6 +232,45 @@ TEST_P(ZelkTablesTest, TablesBecomeRowsUnderTheirNodesAndBadCellsAreLogged)
         10);
 }
 
+TEST_P(ZelkTablesTest, EarthCableDeviceAndLightingTablesMapTheirColumns)
+{
+    ASSERT_TRUE(WriteParadox(data + QStringLiteral("/danep006.db"),
+        { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 }, { "R_P", 6 }, { "W_K", 6 }, { "R_R", 6 },
+            { "R_A", 6 }, { "OCENA", 5 }, { "NR_UWAG", 8 }, { "INNE", 5 } },
+        { Row({ "1", "U1", "Uziom A", "12Ohm", "1,4", "x", "10k", "pozyt" }),
+            Row({ "2", "U2", "Uziom B", "2k", "abc", "", "", "neg" }) }));
+    ASSERT_TRUE(WriteParadox(data + QStringLiteral("/danep007.db"),
+        { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 }, { "CIAGLOSC", 3 }, { "DLUGOSC", 6 },
+            { "PRZEKR_S", 6 }, { "R_P_K", 6 }, { "R_O_K", 6 }, { "R_WYM_K", 6 }, { "OCENA", 5 },
+            { "NR_UWAG", 8 }, { "INNE", 5 } },
+        { Row({ ".", "", "Kable" }),
+            Row({ "1", "K1", "YKY 5x10", "TAK", "12,5", "2,5", "1,2G", "7", "8", "pozyt" }),
+            Row({ "2", "K2", "YDY", "NIE", "dł", "", "500k", "", "", "neg" }) }));
+    ASSERT_TRUE(WriteParadox(data + QStringLiteral("/danep012.db"),
+        { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 }, { "NR_OBW", 6 }, { "I_PZ", 6 }, { "T_PW", 6 },
+            { "U_D", 6 }, { "R_P", 6 }, { "OCENA", 5 }, { "NR_UWAG", 8 }, { "INNE", 5 } },
+        { Row({ "1", "O1", "Pralka", "Q1", "30", "40", "<25", "2k", "pozyt" }) }));
+    ASSERT_TRUE(WriteParadox(data + QStringLiteral("/danep016.db"),
+        { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 }, { "MIEJSCE", 13 }, { "JM", 5 },
+            { "LX_POM", 6 }, { "LX_WYM", 8 }, { "OCENA", 5 }, { "NR_UWAG", 8 }, { "INNE", 5 } },
+        { Row({ "1", "L1", "Biuro", "ogólne", "lx", "520", "500", "pozyt" }),
+            Row({ "2", "L2", "Hala", "", "cd/m2", "x1", "300", "neg" }) }));
+    ASSERT_GT(build(), 0) << logText();
+    for (const char* bad : { "lp = 2 W_K", "lp = 2 DLUGOSC", "lp = 2 LX_POM" })
+        EXPECT_EQ(log.count(QString::fromUtf8(bad)), 1) << bad << "\n" << logText();
+    EXPECT_EQ(J(rows(QStringLiteral(
+                  "SELECT type_id, lp_txt, string1, string2, value1, value2, value3, value4, value5,"
+                  " value6, value7 FROM m_values ORDER BY type_id, lp"))),
+        J({ QStringLiteral("6|1|-|-|12|1.4|-|10000|-|-|-"), QStringLiteral("6|2|-|-|2000|-|-|-|-|-|-"),
+            QStringLiteral("7|.|-|-|-|-|-|-|-|-|-"),
+            QStringLiteral("7|1|TAK|Polwinitowa|12.5|2.5|1200|-|-|-|-"),
+            QStringLiteral("7|2|NIE|Polwinitowa|-|-|0.5|-|-|-|-"),
+            QStringLiteral("8|1|ogólne|-|520|500|-|-|-|-|-"), QStringLiteral("8|2|-|-|-|300|-|-|-|-|-"),
+            QStringLiteral("12|1|Q1|-|-|30|-|-|25|40|2000") }));
+    EXPECT_EQ(value(QStringLiteral("SELECT kind_filter FROM prot")), QStringLiteral("8"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE type IN (6, 7, 8, 12)")), 4);
+}
+
 TEST_P(ZelkTablesTest, ADamagedTableIsLoggedByNameAndTheOthersImport)
 {
     WriteBytes(data + QStringLiteral("/danep003.db"), QByteArray(3000, '\x7f'));

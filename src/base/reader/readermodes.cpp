@@ -73,7 +73,8 @@ void FrameWriter::End()
 
 const std::vector<Mode>& Modes()
 {
-    static const std::vector<Mode> modes = { { "xls", &ReadXls }, { "sqlite", &ReadSqlite }, { "paradox", &ReadParadox } };
+    static const std::vector<Mode> modes
+        = { { "xls", &ReadXls }, { "sqlite", &ReadSqlite }, { "paradox", &ReadParadox } };
     return modes;
 }
 
@@ -214,13 +215,15 @@ namespace
         switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: {
             buffer[0] = readerframe::IntegerCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
+            const auto end
+                = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
             return std::string(buffer, end.ptr);
         }
         case SQLITE_FLOAT: {
             // The shortest text that reads back as the same double.
             buffer[0] = readerframe::NumberCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_double(statement, column));
+            const auto end
+                = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_double(statement, column));
             return std::string(buffer, end.ptr);
         }
         case SQLITE_TEXT: {
@@ -299,7 +302,8 @@ void ReadSqlite(const std::string& file, const std::vector<std::string>& argumen
             return;
         if (step != SQLITE_ROW) {
             const int code = step & 0xff;
-            out.Problem(code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? readerframe::NotReadable : readerframe::BadRow,
+            out.Problem(code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? readerframe::NotReadable
+                                                                        : readerframe::BadRow,
                 row + 1);
             return;
         }
@@ -421,7 +425,8 @@ namespace
         const std::size_t recordSize = u16(0);
         const std::size_t headerSize = u16(2);
         const std::size_t blockSize = std::size_t(bytes[5]) * 1024;
-        if (recordSize == 0 || headerSize < 0x58 || headerSize > bytes.size() || blockSize == 0 || blockSize > 32768)
+        if (recordSize == 0 || headerSize < 0x58 || headerSize > bytes.size() || blockSize == 0
+            || blockSize > 32768)
             return false;
         const std::size_t blocks = (bytes.size() - headerSize + blockSize - 1) / blockSize;
         std::vector<bool> seen(blocks + 1, false);
@@ -475,7 +480,8 @@ void ReadParadox(const std::string& file, const std::vector<std::string>&, Frame
             cells.push_back(paradoxField(fields[f], values[f]));
             if (values[f]) {
                 const char type = fields[f].px_ftype;
-                const bool text = type == pxfAlpha || type == pxfBytes || (type >= pxfMemoBLOb && type <= pxfGraphic);
+                const bool text
+                    = type == pxfAlpha || type == pxfBytes || (type >= pxfMemoBLOb && type <= pxfGraphic);
                 if (text && values[f]->value.str.val)
                     std::free(values[f]->value.str.val);
                 std::free(values[f]);
