@@ -215,15 +215,13 @@ namespace
         switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: {
             buffer[0] = readerframe::IntegerCell;
-            const auto end
-                = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
+            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
             return std::string(buffer, end.ptr);
         }
         case SQLITE_FLOAT: {
             // The shortest text that reads back as the same double.
             buffer[0] = readerframe::NumberCell;
-            const auto end
-                = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_double(statement, column));
+            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_double(statement, column));
             return std::string(buffer, end.ptr);
         }
         case SQLITE_TEXT: {
@@ -302,8 +300,7 @@ void ReadSqlite(const std::string& file, const std::vector<std::string>& argumen
             return;
         if (step != SQLITE_ROW) {
             const int code = step & 0xff;
-            out.Problem(code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? readerframe::NotReadable
-                                                                        : readerframe::BadRow,
+            out.Problem(code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? readerframe::NotReadable : readerframe::BadRow,
                 row + 1);
             return;
         }
