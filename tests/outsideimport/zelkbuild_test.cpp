@@ -4,7 +4,7 @@
 #include "protocol/pdata.h"
 
 #include "moduletest.h"
-#include "protocoltestsupport.h"
+#include "zelktestsupport.h"
 #include "zelkfolders.h"
 
 #include <QTemporaryDir>
@@ -20,18 +20,16 @@ std::string S(const QString& text)
     return text.toStdString();
 }
 
-class ZelkBuildTest : public ProtocolTest
+class ZelkBuildTest : public ZelkTest
 {
 protected:
     void SetUp() override
     {
-        ProtocolTest::SetUp();
+        ZelkTest::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        settings.ZelkProgramDir = root.path();
         WriteBytes(root.filePath(QStringLiteral("SERWIS01/str_opis.002")),
             Cp1250(QStringLiteral("Pomiar [pętli] zwarcia")));
-        ASSERT_TRUE(module->protlist_sql->Open());
     }
     QString folder(const QString& name, const TitleBytes& title = SampleTitle())
     {
@@ -59,17 +57,6 @@ protected:
                     + value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
         return counts;
     }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        for (const QSqlRecord& r : SelectRows(db, sql)) {
-            QStringList values;
-            for (int i = 0; i < r.count(); ++i)
-                values << (r.isNull(i) ? QStringLiteral("NULL") : r.value(i).toString());
-            out << values.join(QLatin1Char('|'));
-        }
-        return out;
-    }
     std::string row(const QString& sql, int id) { return rowText(sql, id).toStdString(); }
     QString rowText(const QString& sql, int id)
     {
@@ -80,7 +67,6 @@ protected:
         return values.join(QLatin1Char('|'));
     }
 
-    QTemporaryDir root;
     QStringList log;
     bool stop = false;
 };

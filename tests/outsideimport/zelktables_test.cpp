@@ -8,7 +8,7 @@
 #include "outsideimport/zelkbuild.h"
 #include "paradoxwriter.h"
 #include "protocol/pdata.h"
-#include "protocoltestsupport.h"
+#include "zelktestsupport.h"
 #include "zelkfolders.h"
 
 #include <QTemporaryDir>
@@ -104,16 +104,15 @@ std::string J(const QStringList& lines)
     return lines.join(QLatin1Char('\n')).toStdString();
 }
 
-class ZelkTablesTest : public ProtocolTest
+class ZelkTablesTest : public ZelkTest
 {
 protected:
     void SetUp() override
     {
-        ProtocolTest::SetUp();
+        ZelkTest::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        settings.ZelkProgramDir = root.path();
-        ASSERT_TRUE(module->protlist_sql->Open());
+        nullText = QStringLiteral("-");
         data = root.filePath(QStringLiteral("DANE_001/P1"));
         TitleBytes title = SampleTitle();
         title.text(4004, QStringLiteral("TN-S"));
@@ -130,20 +129,8 @@ protected:
         b.Log = [this](const QString& line) { log << line; };
         return b.OKBtnClick();
     }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        for (const QSqlRecord& r : SelectRows(db, sql)) {
-            QStringList values;
-            for (int i = 0; i < r.count(); ++i)
-                values << (r.isNull(i) ? QStringLiteral("-") : r.value(i).toString());
-            out << values.join(QLatin1Char('|'));
-        }
-        return out;
-    }
     std::string logText() const { return log.join(QLatin1Char('\n')).toStdString(); }
 
-    QTemporaryDir root;
     QString data;
     QStringList log;
 };

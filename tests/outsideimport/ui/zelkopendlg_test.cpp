@@ -8,7 +8,7 @@
 #include "formlanguages.h"
 #include "moduletest.h"
 #include "outsideimporttools.h"
-#include "protocoltestsupport.h"
+#include "../zelktestsupport.h"
 #include "registers/ui/protlistform.h"
 #include "registers/ui/registerpages.h"
 #include "shell/selerecords.h"
@@ -45,17 +45,9 @@ bool WaitFor(const std::function<bool()>& done, int ms = 10000)
     return done();
 }
 
-class ZelkOpenDlgTest : public ProtocolTest
+class ZelkOpenDlgTest : public ZelkTest
 {
 protected:
-    void SetUp() override
-    {
-        ProtocolTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        settings.ZelkProgramDir = root.path();
-        ASSERT_TRUE(module->protlist_sql->Open());
-    }
     QString folder(const QString& name, const QByteArray& title)
     {
         const QString path = root.filePath(QStringLiteral("DANE_001/") + name);
@@ -78,7 +70,6 @@ protected:
     }
     int protocols() { return count(QStringLiteral("SELECT COUNT(*) FROM prot")); }
 
-    QTemporaryDir root;
 };
 
 TEST_P(ZelkOpenDlgTest, ShowsTheTitleOfTheChosenFolderAndRefusesABrokenOne)
