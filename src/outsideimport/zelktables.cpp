@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSqlRecord>
 
+#include <string_view>
+
 namespace vorlix::zelk
 {
 
@@ -106,6 +108,12 @@ void TableRow::LogBadCell(const char* column)
     m_build.LogLine(QStringLiteral("lp = ") + m_lp + QLatin1Char(' ') + QLatin1String(column));
 }
 
+void TableRow::Advance()
+{
+    ++m_row;
+    ++m_consumed;
+}
+
 void TableRow::SetNumber(const char* field, const QString& text, const char* column)
 {
     if (text.trimmed().isEmpty())
@@ -147,7 +155,7 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
     const QVariant protId = prot.FieldByName(QStringLiteral("id")).Value();
     SqlDataSet& values = *data.m_values_client;
     int added = 0;
-    for (int r = 0; r < count && !build.Stopped(); ++r) {
+    for (int r = 0; r < count && !build.Stopped();) {
         build.LetMessagesRun ? build.LetMessagesRun() : void();
         data.QuietMode = true;
         data.NoLineHandlers = true;
@@ -160,7 +168,7 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
         // Room between imported rows for lines inserted in the editor.
         row.SetValue("lp", (r + 1) * 10000);
         row.SetValue("lp_txt", row.Lp());
-        row.SetValue("circuit", row.Text("NAZ_OBIEKT"));
+        row.SetValue("circuit", row.Text(hooks.circuit));
         if (row.Lp() != QLatin1String(".")) {
             row.SetValue("isgroup", 0);
             row.SetValue("symbol", row.Text("NR_Z_RYS"));
@@ -174,7 +182,8 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
                 else if (const QString text = RemarkText(build.RemarkList, int(*number)); !text.isEmpty())
                     row.SetValue("description", text);
             }
-            row.SetValue("result", row.Text("OCENA"));
+            if (hooks.result)
+                row.SetValue("result", row.Text("OCENA"));
         } else {
             row.SetValue("isgroup", 1);
             row.SetValue("result", QStringLiteral(""));
@@ -184,6 +193,8 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
         if (!values.Post())
             throw ZelkError(values.LastError());
         ++added;
+        // A line built from a run moves past the rows it used, and only those.
+        r += std::max(1, row.Consumed());
     }
     return added;
 }
@@ -365,6 +376,69 @@ std::optional<int> ImportLightingTable(TZelkBuild& build, const QString& path)
         row.SetNumber("value1", row.Text("LX_POM"), "LX_POM");
         row.SetNumber("value2", row.Text("LX_WYM"), "LX_WYM");
     } });
+}
+
+std::optional<int> ImportWeldersTable(TZelkBuild& build, const QString& path)
+{
+    static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "OPIS", 60 },
+        { "NAPIECIE", 5 }, { "KLASA_IZOLACJI", 8 }, { "IZO_POM", 5 }, { "IZO_WYM", 5 }, { "IZO_POM_OH", 5 },
+        { "IZO_WYM_OH", 5 }, { "OCENA", 5 }, { "NR_UWAG", 8 }, { "INNE", 5 } };
+    TableHooks hooks;
+    hooks.remarks = false;
+    hooks.result = false;
+    hooks.circuit = "OPIS";
+    // One line from a run of rows, each carrying one test step named by the
+    // first letter of INNE; the steps are tried once each, in their order.
+    hooks.fill = [](TableRow& row) {
+        auto circuit = [&row] {
+            return row.Build().ProtData->m_values_client->FieldByName(QStringLiteral("circuit")).AsString();
+        };
+        static const char steps[] = "ABCDEFGHIJKLM";
+        for (const char letter : std::string_view(steps)) {
+            const QString code = row.Text("INNE");
+            if (code.isEmpty() || code.front() != QLatin1Char(letter))
+                continue;
+            switch (letter) {
+            case 'A': {
+                QString text = circuit();
+                if (const QString u = row.Text("NAPIECIE"); !u.isEmpty())
+                    text += QStringLiteral(", U=") + u + QLatin1Char('V');
+                if (const QString k = row.Text("KLASA_IZOLACJI"); !k.isEmpty())
+                    text += QStringLiteral(", Klasa izolacji: ") + k;
+                row.SetValue("circuit", text);
+                break;
+            }
+            case 'B':
+                row.SetValue("circuit", circuit() + QStringLiteral(", ") + row.Text("OPIS"));
+                break;
+            case 'C':
+                row.SetValue("string3", row.Text("OCENA"));
+                break;
+            case 'D':
+                row.SetValue("string1", row.Text("OCENA"));
+                break;
+            case 'G':
+            case 'H':
+            case 'I': {
+                const char* field = letter == 'G' ? "value4" : letter == 'H' ? "value5" : "value3";
+                row.SetNumber(field, row.Text("IZO_POM"), "IZO_POM");
+                row.SetNumber("value6", row.Text("IZO_WYM"), "IZO_WYM");
+                break;
+            }
+            case 'J':
+            case 'L':
+                row.SetValue("string2", row.Text("OCENA"));
+                break;
+            case 'M':
+                row.SetValue("result", row.Text("OCENA"));
+                break;
+            default:
+                break;
+            }
+            row.Advance();
+        }
+    };
+    return ImportTable(build, path, 10, columns, hooks);
 }
 
 } // namespace vorlix::zelk

@@ -55,6 +55,9 @@ namespace zelk
         void SetNumber(const char* field, const QString& text, const char* column);
         void SetValue(const char* field, const QVariant& value);
         void LogBadCell(const char* column);
+        // Moves on to the next source row, which the line then has consumed.
+        void Advance();
+        int Consumed() const { return m_consumed; }
         TZelkBuild& Build() const { return m_build; }
 
     private:
@@ -62,6 +65,7 @@ namespace zelk
         const ParadoxTable& m_table;
         const std::vector<TableColumn>& m_columns;
         int m_row;
+        int m_consumed = 0;
         SqlDataSet& m_values;
         QString m_lp;
     };
@@ -71,6 +75,8 @@ namespace zelk
         RowFiller fill; // a measurement line's own columns
         std::function<void(TableRow&)> after; // every row, before it is posted
         bool remarks = true;
+        bool result = true; // OCENA of the first row
+        const char* circuit = "NAZ_OBIEKT";
     };
 
     // Reads the table at path into rows of kind under their own node: the
@@ -88,6 +94,7 @@ namespace zelk
     std::optional<int> ImportCableTable(TZelkBuild& build, const QString& path);
     std::optional<int> ImportRcdDevicesTable(TZelkBuild& build, const QString& path);
     std::optional<int> ImportLightingTable(TZelkBuild& build, const QString& path);
+    std::optional<int> ImportWeldersTable(TZelkBuild& build, const QString& path);
 
 } // namespace zelk
 

@@ -8,8 +8,8 @@
 #include "outsideimport/zelkbuild.h"
 #include "paradoxwriter.h"
 #include "protocol/pdata.h"
-#include "zelktestsupport.h"
 #include "zelkfolders.h"
+#include "zelktestsupport.h"
 
 #include <QTemporaryDir>
 
@@ -256,6 +256,38 @@ TEST_P(ZelkTablesTest, EarthCableDeviceAndLightingTablesMapTheirColumns)
             QStringLiteral("12|1|Q1|-|-|30|-|-|25|40|2000") }));
     EXPECT_EQ(value(QStringLiteral("SELECT kind_filter FROM prot")), QStringLiteral("8"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE type IN (6, 7, 8, 12)")), 4);
+}
+
+TEST_P(ZelkTablesTest, WelderRunsBecomeOneLineEachAndLoseNoRow)
+{
+    auto step = [](const char* lp, const char* opis, const char* pom, const char* wym, const char* ocena,
+                    const char* code) {
+        return Row({ lp, lp[0] ? "S" : "", opis, "", "", pom, wym, "", "", ocena, "", code });
+    };
+    QList<QList<QByteArray>> source {
+        Row({ "1", "S1", "Spawarka 1", "400", "I", "", "", "", "", "", "", "A" }),
+        step("", "nr 55", "", "", "", "B"), step("", "", "", "", "Tak", "C"), step("", "", "5", "1", "", "G"),
+        step("", "", "", "", "Tak", "J"), step("", "", "", "", "pozyt", "M"),
+        // No M row: the next device's first row stays its own.
+        step("2", "Trafo", "", "", "", "A"), step("", "", "x5", "1", "", "G"),
+        step("3", "Spawarka 3", "", "", "", "A"), step("", "", "", "", "neg", "M"),
+        // Out of order: the C row after D starts a line of its own.
+        step("4", "Spawarka 4", "", "", "", "A"), step("", "", "", "", "Tak", "D"),
+        step("", "", "", "", "Nie", "C")
+    };
+    ASSERT_TRUE(WriteParadox(data + QStringLiteral("/danep015.db"),
+        { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "OPIS", 60 }, { "NAPIECIE", 5 }, { "KLASA_IZOLACJI", 8 },
+            { "IZO_POM", 5 }, { "IZO_WYM", 5 }, { "IZO_POM_OH", 5 }, { "IZO_WYM_OH", 5 }, { "OCENA", 5 },
+            { "NR_UWAG", 8 }, { "INNE", 5 } },
+        source));
+    ASSERT_GT(build(), 0) << logText();
+    EXPECT_EQ(log.count(QStringLiteral("lp = 2 IZO_POM")), 1) << logText();
+    EXPECT_EQ(J(rows(QStringLiteral(
+                  "SELECT lp_txt, circuit, symbol, string1, string2, string3, value3, value4, value6,"
+                  " result FROM m_values WHERE type_id = 10 ORDER BY lp"))),
+        J({ QStringLiteral("1|Spawarka 1, U=400V, Klasa izolacji: I, nr 55|S1|-|Tak|Tak|-|5|1|pozyt"),
+            QStringLiteral("2|Trafo|S|-|-|-|-|-|1|-"), QStringLiteral("3|Spawarka 3|S|-|-|-|-|-|-|neg"),
+            QStringLiteral("4|Spawarka 4|S|Tak|-|-|-|-|-|-"), QStringLiteral("-|-|-|-|-|Nie|-|-|-|-") }));
 }
 
 TEST_P(ZelkTablesTest, ADamagedTableIsLoggedByNameAndTheOthersImport)
