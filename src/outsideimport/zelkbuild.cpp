@@ -66,6 +66,7 @@ namespace zelk
         table[5] = ImportCableTable;
         table[6] = ImportRcdDevicesTable;
         table[7] = ImportLightingTable;
+        table[8] = ImportPowerToolsTable;
         table[9] = ImportWeldersTable;
         table[10] = ImportEarthingTable;
         return table;

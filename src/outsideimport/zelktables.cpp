@@ -441,4 +441,85 @@ std::optional<int> ImportWeldersTable(TZelkBuild& build, const QString& path)
     return ImportTable(build, path, 10, columns, hooks);
 }
 
+std::optional<int> ImportPowerToolsTable(TZelkBuild& build, const QString& path)
+{
+    static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "OPIS", 60 },
+        { "MOC", 5 }, { "NAPIECIE", 5 }, { "KLASA_IZOLACJI", 8 }, { "IZO_POM", 5 }, { "IZO_WYM", 5 },
+        { "IZO_POM_OH", 5 }, { "IZO_WYM_OH", 5 }, { "OCENA", 5 }, { "NR_UWAG", 8 }, { "INNE", 5 } };
+    TableHooks hooks;
+    hooks.remarks = false;
+    hooks.result = false;
+    hooks.circuit = "OPIS";
+    // Steps "AXXXX" ... "NXXXX", then "XXXXX" with the verdict. The class
+    // that steers the insulation steps belongs to this tool only.
+    hooks.fill = [](TableRow& row) {
+        QString toolClass;
+        auto circuit = [&row] {
+            return row.Build().ProtData->m_values_client->FieldByName(QStringLiteral("circuit")).AsString();
+        };
+        auto insulation = [&row](const char* measured, const char* required) {
+            row.SetNumber(measured, row.Text("IZO_POM"), "IZO_POM");
+            row.SetNumber(required, row.Text("IZO_WYM"), "IZO_WYM");
+        };
+        static const char steps[] = "ABCDEFGHIJKLMNX";
+        for (const char letter : std::string_view(steps)) {
+            const QString code
+                = letter == 'X' ? QStringLiteral("XXXXX") : QLatin1Char(letter) + QStringLiteral("XXXX");
+            if (row.Text("INNE") != code)
+                continue;
+            switch (letter) {
+            case 'A': {
+                QString text = circuit();
+                if (const QString p = row.Text("MOC"); !p.isEmpty())
+                    text += QStringLiteral(", P=") + p + QStringLiteral("kW");
+                if (const QString u = row.Text("NAPIECIE"); !u.isEmpty())
+                    text += QStringLiteral(", U=") + u + QLatin1Char('V');
+                row.SetValue("circuit", text);
+                toolClass = row.Text("KLASA_IZOLACJI");
+                row.SetValue("string1", toolClass);
+                break;
+            }
+            case 'B':
+            case 'C':
+                row.SetValue("circuit", circuit() + QStringLiteral(", ") + row.Text("OPIS"));
+                break;
+            case 'D':
+                row.SetValue("string2", row.Text("OCENA"));
+                break;
+            case 'E':
+                row.SetValue("string3", row.Text("OCENA"));
+                break;
+            case 'F':
+                row.SetValue("string4", row.Text("OCENA"));
+                break;
+            case 'I':
+                if (toolClass == QLatin1String("I") || toolClass == QLatin1String("III"))
+                    insulation("value1", "value2");
+                else if (toolClass == QLatin1String("II"))
+                    insulation("value3", "value4");
+                break;
+            case 'J':
+                if (toolClass == QLatin1String("II"))
+                    insulation("value5", "value6");
+                break;
+            case 'K':
+                if (toolClass == QLatin1String("II"))
+                    insulation("value1", "value2");
+                break;
+            case 'L':
+                row.SetNumber("value5", row.Text("IZO_POM_OH"), "IZO_POM_OH");
+                row.SetNumber("value6", row.Text("IZO_WYM_OH"), "IZO_WYM_OH");
+                break;
+            case 'X':
+                row.SetValue("result", row.Text("OCENA"));
+                break;
+            default:
+                break;
+            }
+            row.Advance();
+        }
+    };
+    return ImportTable(build, path, 9, columns, hooks);
+}
+
 } // namespace vorlix::zelk

@@ -95,6 +95,7 @@ namespace zelk
     std::optional<int> ImportRcdDevicesTable(TZelkBuild& build, const QString& path);
     std::optional<int> ImportLightingTable(TZelkBuild& build, const QString& path);
     std::optional<int> ImportWeldersTable(TZelkBuild& build, const QString& path);
+    std::optional<int> ImportPowerToolsTable(TZelkBuild& build, const QString& path);
 
 } // namespace zelk
 

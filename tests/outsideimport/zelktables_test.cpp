@@ -290,6 +290,37 @@ TEST_P(ZelkTablesTest, WelderRunsBecomeOneLineEachAndLoseNoRow)
             QStringLiteral("4|Spawarka 4|S|Tak|-|-|-|-|-|-"), QStringLiteral("-|-|-|-|-|Nie|-|-|-|-") }));
 }
 
+TEST_P(ZelkTablesTest, PowerToolRunsFollowTheirOwnClass)
+{
+    auto step = [](const char* lp, const char* opis, const char* klasa, const char* pom, const char* wym,
+                    const char* ocena, const char* code) {
+        return Row({ lp, lp[0] ? "T" : "", opis, "", "", klasa, pom, wym, "", "", ocena, "", code });
+    };
+    const QList<QList<QByteArray>> source {
+        Row({ "1", "T1", "Wiertarka X1", "0,6", "230", "II", "", "", "", "", "", "", "AXXXX" }),
+        step("", "nr 123", "", "", "", "", "BXXXX"), step("", "", "", "", "", "Tak", "DXXXX"),
+        step("", "", "", "7", "2", "", "IXXXX"), step("", "", "", "9", "2", "", "KXXXX"),
+        step("", "", "", "", "", "pozyt", "XXXXX"),
+        // Without an A row the class is not the previous tool's.
+        step("2", "Szlifierka", "", "", "", "Tak", "DXXXX"), step("", "", "", "5", "1", "", "IXXXX"),
+        step("", "", "", "", "", "neg", "XXXXX"), step("3", "Pilarka", "I", "", "", "", "AXXXX"),
+        step("", "", "", "4", "1", "", "IXXXX"), step("", "", "", "3", "1", "", "KXXXX"),
+        step("", "", "", "", "", "pozyt", "axxxx")
+    };
+    ASSERT_TRUE(WriteParadox(data + QStringLiteral("/danep014.db"),
+        { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "OPIS", 60 }, { "MOC", 5 }, { "NAPIECIE", 5 },
+            { "KLASA_IZOLACJI", 8 }, { "IZO_POM", 5 }, { "IZO_WYM", 5 }, { "IZO_POM_OH", 5 },
+            { "IZO_WYM_OH", 5 }, { "OCENA", 5 }, { "NR_UWAG", 8 }, { "INNE", 5 } },
+        source));
+    ASSERT_GT(build(), 0) << logText();
+    EXPECT_EQ(J(rows(QStringLiteral(
+                  "SELECT lp_txt, circuit, string1, string2, value1, value2, value3, value4, result"
+                  " FROM m_values WHERE type_id = 9 ORDER BY lp"))),
+        J({ QStringLiteral("1|Wiertarka X1, P=0,6kW, U=230V, nr 123|II|Tak|9|2|7|2|pozyt"),
+            QStringLiteral("2|Szlifierka|-|Tak|-|-|-|-|neg"), QStringLiteral("3|Pilarka|I|-|4|1|-|-|-"),
+            QStringLiteral("-|-|-|-|-|-|-|-|-") }));
+}
+
 TEST_P(ZelkTablesTest, ADamagedTableIsLoggedByNameAndTheOthersImport)
 {
     WriteBytes(data + QStringLiteral("/danep003.db"), QByteArray(3000, '\x7f'));
