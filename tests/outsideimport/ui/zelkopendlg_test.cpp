@@ -3,12 +3,14 @@
 
 #include "outsideimport/ui/zelkopendlg.h"
 
+#include "../paradoxwriter.h"
 #include "../zelkfolders.h"
+#include "../zelktestsupport.h"
 #include "formcheck.h"
 #include "formlanguages.h"
 #include "moduletest.h"
 #include "outsideimporttools.h"
-#include "../zelktestsupport.h"
+#include "protocol/pdata.h"
 #include "registers/ui/protlistform.h"
 #include "registers/ui/registerpages.h"
 #include "shell/selerecords.h"
@@ -69,7 +71,6 @@ protected:
         }
     }
     int protocols() { return count(QStringLiteral("SELECT COUNT(*) FROM prot")); }
-
 };
 
 TEST_P(ZelkOpenDlgTest, ShowsTheTitleOfTheChosenFolderAndRefusesABrokenOne)
@@ -259,6 +260,68 @@ TEST_P(ZelkThroughAppFormTest, TheListEntryBuildsTheSelectedFoldersAndSelectsThe
         << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("Skuteczność")));
     EXPECT_EQ(SelectRows(database->Connection(), QStringLiteral("SELECT id FROM prot")).size(), 3u);
+}
+
+TEST_P(ZelkThroughAppFormTest, AFolderWithAllElevenTablesGivesOneProtocolWithElevenTables)
+{
+    if (dialect() != Dialect::File)
+        GTEST_SKIP() << "the main window opens a file database here";
+    const QString all = folder(QStringLiteral("ALL"), SampleTitle().bytes);
+    for (const zelk::TableStep& step : zelk::TableSteps()) {
+        const QByteArray code = step.kind == 9 ? "AXXXX" : step.kind == 10 ? "A" : "";
+        ASSERT_TRUE(WriteParadox(all + QLatin1Char('/') + step.fileName,
+            { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 }, { "OPIS", 60 }, { "OCENA", 5 },
+                { "INNE", 5 } },
+            { { "1", "S1", "Obwód", "Obwód", "pozyt", code } }));
+    }
+    const QString file = db.databaseName();
+    db = QSqlDatabase();
+    module.reset();
+
+    TAppForm form(QStringList { file });
+    form.SetDatabaseMaker([](TSettings& s) { return std::make_unique<TDataProt>(s); });
+    ProtListServices services;
+    InstallOutsideImportServices(form, services);
+    InstallRegisterPages(form, services);
+    prompt.allowNotices(true);
+    form.show();
+    ASSERT_TRUE(WaitFor([&] { return form.DataProt() && form.DataProt()->Connected(); }));
+    prompt.allowNotices(false);
+    form.Settings.ZelkProgramDir = root.path();
+    ASSERT_TRUE(form.OpenPage(0, -1));
+    auto* page = qobject_cast<TProtListForm*>(form.FindPageForm(QStringLiteral("TProtListForm")));
+    ASSERT_NE(page, nullptr);
+    QString log;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TZelkOpenDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        select(*d, { QStringLiteral("ALL") }, 1);
+        prompt.expectNotice(QStringLiteral("Zakończono wczytywanie danych."));
+        d->ImportSelectedFoldersBtn->click();
+        log = d->LogMemo->toPlainText();
+        d->CancelBtn->click();
+        d->CancelBtn->click();
+    });
+    page->ProtAddTarveloAct->trigger();
+    EXPECT_EQ(log.count(QStringLiteral("Zaimportowano 1 pomiarów.")), 11) << log.toStdString();
+
+    auto* database = dynamic_cast<TDataProt*>(form.DataProt());
+    const auto ids = SelectRows(database->Connection(), QStringLiteral("SELECT id FROM prot"));
+    ASSERT_EQ(ids.size(), 1u);
+    QStringList kinds;
+    for (const QSqlRecord& r : SelectRows(database->Connection(),
+             QStringLiteral(
+                 "SELECT s.type, COUNT(v.id) FROM prot_struct s LEFT JOIN m_values v ON v.struct_id = s.id"
+                 " WHERE s.type < 1000 GROUP BY s.type ORDER BY s.type")))
+        kinds << r.value(0).toString() + QLatin1Char(':') + r.value(1).toString();
+    EXPECT_EQ(kinds.join(QLatin1Char(' ')).toStdString(), "2:1 3:1 4:1 5:1 6:1 7:1 8:1 9:1 10:1 12:1 14:1");
+    // The protocol opens with all its rows.
+    TPData data(*database, form.Settings);
+    data.ProtId = ids.front().value(0).toInt();
+    ASSERT_TRUE(data.OpenProtocol(true));
+    data.m_values_client->SetFiltered(false); // the editor shows one table at a time
+    EXPECT_EQ(data.m_values_client->RecordCount(), 11);
+    EXPECT_EQ(data.prot_struct_client->RecordCount(), 12);
 }
 
 VORLIX_ON_BOTH_DIALECTS(ZelkOpenDlgTest);
