@@ -301,6 +301,33 @@ void DataSet::SetStoredValues(int fieldIndex, const std::vector<std::pair<Bookma
     NotifyReset();
 }
 
+void DataSet::RemapStoredValues(int fieldIndex, const QHash<int, int>& map)
+{
+    if (map.isEmpty() || fieldIndex < 0 || size_t(fieldIndex) >= m_fields.size())
+        return;
+    bool changed = false;
+    for (auto& row : m_rows) {
+        QVariant& value = row->values[fieldIndex];
+        if (value.isNull())
+            continue;
+        const auto it = map.constFind(value.toInt());
+        if (it == map.cend())
+            continue;
+        value = m_fields[size_t(fieldIndex)]->Convert(it.value());
+        if (!row->original.isEmpty())
+            row->original[fieldIndex] = value;
+        CalcRow(row.get());
+        changed = true;
+    }
+    if (!changed || !Active() || State() != DataSetState::Browse)
+        return;
+    const Bookmark current = GetBookmark();
+    RebuildView();
+    const int index = ViewIndex(current);
+    m_cursor = index >= 0 ? index : (m_view.empty() ? -1 : 0);
+    NotifyReset();
+}
+
 // --- notifications and handlers ---
 
 bool DataSet::RunHandler(const Event& handler)
