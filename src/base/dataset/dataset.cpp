@@ -319,13 +319,9 @@ void DataSet::RemapStoredValues(int fieldIndex, const QHash<int, int>& map)
         CalcRow(row.get());
         changed = true;
     }
-    if (!changed || !Active() || State() != DataSetState::Browse)
-        return;
-    const Bookmark current = GetBookmark();
-    RebuildView();
-    const int index = ViewIndex(current);
-    m_cursor = index >= 0 ? index : (m_view.empty() ? -1 : 0);
-    NotifyReset();
+    // The rows take their places in the filter and order again, the cursor staying on its row.
+    if (changed && Active() && State() == DataSetState::Browse)
+        SetIndexFieldNames(m_indexFieldNames);
 }
 
 // --- notifications and handlers ---
