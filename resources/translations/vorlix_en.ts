@@ -6520,4 +6520,55 @@ Number of protocols to print: %1 protocols?</translation>
         <translation>Humidity</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TExportDlg</name>
+    <message>
+        <source>Eksport struktury do miernika</source>
+        <translation>Structure export to a meter</translation>
+    </message>
+    <message>
+        <source>Port komunikacyjny</source>
+        <translation>Communication port</translation>
+    </message>
+    <message>
+        <source>Zakres danych </source>
+        <translation>Data range </translation>
+    </message>
+    <message>
+        <source>Wyślij identyfikatory strukury (umożliwia wczytanie danych do tego sameg protokołu)</source>
+        <translation>Send the structure ids (lets the data be read back into the same protocol)</translation>
+    </message>
+    <message>
+        <source>Wyślij również obwody z tabel pomiarowych</source>
+        <translation>Also send the circuits of the result tables</translation>
+    </message>
+    <message>
+        <source>Źródło do opisania obwodów w mierniku</source>
+        <translation>Source of the circuit names in the meter</translation>
+    </message>
+    <message>
+        <source>Symobl</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Nazwa obwodu</source>
+        <translation>Circuit name</translation>
+    </message>
+    <message>
+        <source>Przebieg transmisji: </source>
+        <translation>Transmission: </translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Prześlij &gt;</source>
+        <translation>Send &gt;</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

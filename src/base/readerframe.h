@@ -42,5 +42,8 @@ inline constexpr char UnknownMode[] = "mode";
 inline constexpr char NotReadOnly[] = "readonly"; // the statement would change the file
 inline constexpr char BadStatement[] = "statement"; // the statement does not fit the file
 inline constexpr char BadRow[] = "row"; // stepping through the rows failed
+inline constexpr char NoEntry[] = "entry"; // the archive holds no entry of that name
+inline constexpr char BadEntry[] = "entrydata"; // the entry cannot be unpacked
+inline constexpr char TooLarge[] = "size"; // the entry is larger than the caller allows
 
 } // namespace vorlix::readerframe

@@ -6,6 +6,7 @@
 
 #include <freexl.h>
 #include <sqlite3.h>
+#include <zip.h>
 
 namespace vorlix::reader
 {
@@ -66,7 +67,8 @@ void FrameWriter::End()
 
 const std::vector<Mode>& Modes()
 {
-    static const std::vector<Mode> modes = { { "xls", &ReadXls }, { "sqlite", &ReadSqlite } };
+    static const std::vector<Mode> modes = { { "xls", &ReadXls }, { "sqlite", &ReadSqlite },
+        { "zipentry", &ReadZipEntry } };
     return modes;
 }
 
@@ -111,14 +113,28 @@ namespace
 
 void ReadXls(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out)
 {
-    const long sheetIndex = arguments.empty() ? 0 : std::strtol(arguments[0].c_str(), nullptr, 10);
+    const bool byName = arguments.size() >= 2 && arguments[0] == "name";
+    long sheetIndex = arguments.empty() || byName ? 0 : std::strtol(arguments[0].c_str(), nullptr, 10);
     XlsHandle xls;
     if (freexl_open(file.c_str(), &xls.handle) != FREEXL_OK) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
     unsigned int sheets = 0;
-    if (freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheetIndex < 0
+    if (freexl_get_info(xls.handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) {
+        out.Problem(readerframe::NoSuchSheet, 0);
+        return;
+    }
+    if (byName) {
+        sheetIndex = -1;
+        for (unsigned int i = 0; i < sheets && i < 65536 && sheetIndex < 0; ++i) {
+            const char* name = nullptr;
+            if (freexl_get_worksheet_name(xls.handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name
+                && arguments[1] == name)
+                sheetIndex = long(i);
+        }
+    }
+    if (sheetIndex < 0
         || static_cast<unsigned long>(sheetIndex) >= sheets
         || freexl_select_active_worksheet(xls.handle, static_cast<unsigned short>(sheetIndex)) != FREEXL_OK) {
         out.Problem(readerframe::NoSuchSheet, 0);
@@ -301,6 +317,76 @@ void ReadSqlite(const std::string& file, const std::vector<std::string>& argumen
             fields.push_back(columnField(sql.statement, c));
         out.Row(++row, fields);
     }
+}
+
+namespace
+{
+
+    class ZipHandles
+    {
+    public:
+        ~ZipHandles()
+        {
+            if (entry)
+                zip_fclose(entry);
+            if (archive)
+                zip_discard(archive);
+        }
+        zip_t* archive = nullptr;
+        zip_file_t* entry = nullptr;
+    };
+
+} // namespace
+
+void ReadZipEntry(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out)
+{
+    if (arguments.size() < 2 || arguments[0].empty()) {
+        out.Problem(readerframe::NoEntry, 0);
+        return;
+    }
+    const unsigned long long maxBytes = std::strtoull(arguments[1].c_str(), nullptr, 10);
+    ZipHandles zip;
+    int code = 0;
+    zip.archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!zip.archive) {
+        out.Problem(readerframe::NotReadable, 0);
+        return;
+    }
+    const zip_int64_t index = zip_name_locate(zip.archive, arguments[0].c_str(), ZIP_FL_ENC_GUESS);
+    if (index < 0) {
+        out.Problem(readerframe::NoEntry, 0);
+        return;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip.archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+        && stat.size > maxBytes) {
+        out.Problem(readerframe::TooLarge, 0);
+        return;
+    }
+    zip.entry = zip_fopen_index(zip.archive, zip_uint64_t(index), 0);
+    if (!zip.entry) {
+        out.Problem(readerframe::BadEntry, 0);
+        return;
+    }
+    // The stated size is not trusted: reading stops at the cap whatever it says.
+    std::string bytes(1, readerframe::BytesCell);
+    char buffer[64 * 1024];
+    for (;;) {
+        const zip_int64_t n = zip_fread(zip.entry, buffer, sizeof buffer);
+        if (n < 0) {
+            out.Problem(readerframe::BadEntry, 0);
+            return;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() - 1 + std::size_t(n) > maxBytes) {
+            out.Problem(readerframe::TooLarge, 0);
+            return;
+        }
+        bytes.append(buffer, std::size_t(n));
+    }
+    out.Row(1, { bytes });
 }
 
 } // namespace vorlix::reader
