@@ -169,6 +169,16 @@ const TesterLayout& Pat450Layout()
     return layout;
 }
 
+QStringList LayoutStatements(const TesterLayout& layout)
+{
+    QStringList out;
+    for (const QString& statement : statements(layout.script)) {
+        if (!statement.startsWith(QLatin1String("BEGIN TRANSACTION")) && !statement.startsWith(QLatin1String("COMMIT")))
+            out.append(statement);
+    }
+    return out;
+}
+
 bool TesterFile::Read(const QString& path, const QString& statement, const QVariantList& values,
     std::vector<TesterRow>* rows, QString* problem)
 {

@@ -26,6 +26,8 @@ struct TesterLayout {
 };
 
 const TesterLayout& St755Layout();
+// The statements of a layout's creation script, without its own transaction.
+QStringList LayoutStatements(const TesterLayout& layout);
 const TesterLayout& Pat450Layout();
 
 // A row of a tester's table: a NULL cell is an invalid QVariant.

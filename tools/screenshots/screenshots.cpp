@@ -3,6 +3,7 @@
 // menu order. Each dialog is drawn once it is on screen and then cancelled.
 // usage: vorlix_screenshots <folder> [pl|en|de]
 
+#include "pattools.h"
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
 #include "database/database.h"
@@ -339,7 +340,9 @@ int main(int argc, char** argv)
     ScopedPrompt installed(&prompt);
     InstallDatabaseTools(form);
     InstallProtocolTools(form);
-    InstallRegisterPages(form);
+    ProtListServices patServices;
+    InstallPatServices(form, patServices);
+    InstallRegisterPages(form, patServices);
     InstallObjectPages(form);
     InstallSettingsTools(form);
     InstallTemplateTools(form);

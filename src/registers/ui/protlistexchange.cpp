@@ -39,14 +39,14 @@ void TProtListForm::BuildExchangeActions()
         = entry("ProtImportXMLAct", tr("Import z pliku XML"), {}, [this] { ProtImportXMLActExecute(); });
     ImportFromVorlixAct = entry("ImportFromVorlixAct", tr("Import z archiwum VORLIX+"),
         tr("Dodaj na podstawie archiwum"), [this] { ImportFromVorlixActExecute(); });
-    // The testers' and the outside program's imports are not part of this program yet.
+    // The outside program's import is not part of this program yet.
     const QString testerHint = tr("Nowe protokoły na podstawie danych z miernika Benning ST");
-    AddProtFromBenningAct
-        = entry("AddProtFromBenningAct", tr("Import wyników z miernika Benning PAT ST"), testerHint, {});
-    AddProtFromAmprobeAct
-        = entry("AddProtFromAmprobeAct", tr("Import wyników z miernika Amprobe GT-900"), testerHint, {});
-    AddProtFromMeggerAct
-        = entry("AddProtFromMeggerAct", tr("Import wyników z miernika Megger PAT 400"), testerHint, {});
+    AddProtFromBenningAct = entry("AddProtFromBenningAct", tr("Import wyników z miernika Benning PAT ST"),
+        testerHint, [this] { ImportFromTester(ImportFromBenning); });
+    AddProtFromAmprobeAct = entry("AddProtFromAmprobeAct", tr("Import wyników z miernika Amprobe GT-900"),
+        testerHint, [this] { ImportFromTester(ImportFromAmprobe); });
+    AddProtFromMeggerAct = entry("AddProtFromMeggerAct", tr("Import wyników z miernika Megger PAT 400"),
+        testerHint, [this] { ImportFromTester(ImportFromMegger); });
     ProtAddTarveloAct = entry("ProtAddTarveloAct", tr("Import danych z programu Ploxen Tarvelo 2003"),
         tr("Import danych z programu Ploxen Tarvelo 2003"), {});
     ProtExportPdfAct = entry("ProtExportPdfAct", tr("Eksport do pliku PDF"), tr("Eksport do pliku PDF"),
@@ -59,8 +59,7 @@ void TProtListForm::BuildExchangeActions()
         [this] { ExportProtocols(QStringLiteral(".xml")); });
     DBTransfersAct = entry("DBTransfersAct", tr("Transfer danych"), tr("Import danych pomiarowych"),
         [this] { m_app.OpenPage(3, -1); });
-    for (QAction* off : { AddProtFromBenningAct, AddProtFromAmprobeAct, AddProtFromMeggerAct, ProtAddTarveloAct })
-        off->setEnabled(false);
+    ProtAddTarveloAct->setEnabled(false);
 }
 
 // --- export ---
@@ -189,6 +188,23 @@ void TProtListForm::ProtImportXMLActExecute()
                                  ? tr("brak")
                                  : ListedNumbers(imported).join(QStringLiteral(", "))),
             NoticeMs, nullptr);
+}
+
+void TProtListForm::ImportFromTester(const std::function<QStringList(QWidget*)>& import)
+{
+    if (!import || !m_database || !m_database->Connected())
+        return;
+    const QStringList ids = import(this);
+    TDataProt& database = *m_database;
+    // The import may have added customers, objects, performers and meters.
+    for (SqlDataSet* shared : { database.customers_sql, database.objects_sql, database.users_sql, database.meters_sql })
+        if (shared->Active())
+            database.ReopenAndLocate(*shared, QStringLiteral("id"));
+    ReopenAtCurrent();
+    TSeleRecords select(ProtGrid->selectionModel(), QStringLiteral("id"));
+    select.ClearSelection(true);
+    select.SetKeyList(ids);
+    select.Reselect();
 }
 
 void TProtListForm::ImportFromVorlixActExecute()

@@ -58,6 +58,11 @@ public:
     // Shows a PDF, XLS or RTF file exported alone in the desktop's viewer.
     std::function<void(const QString& path)> OpenExportedFile;
     std::function<QStringList()> ImportFromOtherDatabase;
+    // Runs a tester's import and selects the protocols it made.
+    void ImportFromTester(const std::function<QStringList(QWidget*)>& import);
+    std::function<QStringList(QWidget* owner)> ImportFromAmprobe;
+    std::function<QStringList(QWidget* owner)> ImportFromBenning;
+    std::function<QStringList(QWidget* owner)> ImportFromMegger;
 
     int LastId = -1;
     TSettings& Settings;

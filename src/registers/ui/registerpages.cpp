@@ -61,6 +61,9 @@ void InstallRegisterPages(TAppForm& form, ProtListServices services)
         page->ExportWithBuilder = services.exportWithBuilder;
         page->OpenExportedFile = services.openExportedFile;
         page->ImportFromOtherDatabase = services.importFromOtherDatabase;
+        page->ImportFromAmprobe = services.importFromAmprobe;
+        page->ImportFromBenning = services.importFromBenning;
+        page->ImportFromMegger = services.importFromMegger;
         return page;
     });
     form.Pages().Register(2, false, [&form](QWidget* owner, int) -> QWidget* {
