@@ -26,7 +26,6 @@ namespace
 
     constexpr int TagRole = Qt::UserRole + 1;
 
-
 } // namespace
 
 TTesterInDlg::TTesterInDlg(TDataProt& database, TSettings& settings, AppServices& app, QWidget* parent)
@@ -47,6 +46,8 @@ TTesterInDlg::TTesterInDlg(TDataProt& database, TSettings& settings, AppServices
     ImportGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ImportGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ImportGrid->horizontalHeader()->setStretchLastSection(true);
+    // The mark column is as wide as its title in every language.
+    ImportGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ImportGrid->verticalHeader()->setDefaultSectionSize(2 * fontMetrics().height() + 4);
     ImportGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     ImportGrid->installEventFilter(this);
@@ -158,14 +159,6 @@ int TTesterInDlg::RowTag(int row) const
     return item ? item->data(TagRole).toInt() : -1;
 }
 
-void TTesterInDlg::SetColumns(const QStringList& titles, const QList<int>& widths)
-{
-    ImportGrid->setColumnCount(int(titles.size()));
-    ImportGrid->setHorizontalHeaderLabels(titles);
-    for (int i = 0; i < widths.size(); ++i)
-        ImportGrid->setColumnWidth(i, widths[i]);
-}
-
 void TTesterInDlg::ClearRows()
 {
     ImportGrid->setRowCount(0);
@@ -221,8 +214,8 @@ TAmprobeInDlg::TAmprobeInDlg(TDataProt& database, TSettings& settings, AppServic
 {
     setObjectName(QStringLiteral("AmprobeInDlg"));
     retranslateColumns();
-    for (int i = 0; i < 6; ++i)
-        ImportGrid->setColumnWidth(i, i == 0 ? 60 : 110);
+    for (int i = 1; i < 6; ++i)
+        ImportGrid->setColumnWidth(i, 110);
 }
 
 void TAmprobeInDlg::retranslateColumns()
@@ -281,7 +274,6 @@ TBenningInDlg::TBenningInDlg(TDataProt& database, TSettings& settings, AppServic
 {
     setObjectName(QStringLiteral("BenningInDlg"));
     retranslateColumns();
-    ImportGrid->setColumnWidth(0, 60);
     ImportGrid->setColumnWidth(1, 93);
     ImportGrid->setColumnWidth(2, 200);
     ImportGrid->setSortingEnabled(true);
@@ -360,7 +352,6 @@ TMeggerInDlg::TMeggerInDlg(TDataProt& database, TSettings& settings, AppServices
 {
     setObjectName(QStringLiteral("MeggerInDlg"));
     retranslateColumns();
-    ImportGrid->setColumnWidth(0, 60);
     ImportGrid->setColumnWidth(1, 130);
     ImportGrid->setColumnWidth(2, 200);
 }

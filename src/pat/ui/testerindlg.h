@@ -53,7 +53,6 @@ protected:
     virtual QString FileFilter() const = 0;
     // The marked rows as protocols.
     virtual QList<int> Import(const QList<int>& markedRows) = 0;
-    void SetColumns(const QStringList& titles, const QList<int>& widths);
     void AddRow(const QStringList& texts, int tag);
     int RowTag(int row) const;
     void ClearRows();

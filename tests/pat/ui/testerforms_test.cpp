@@ -20,6 +20,7 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -85,7 +86,13 @@ protected:
         poll.stop();
         EXPECT_TRUE(seen);
     }
-    int count(const char* table) { return one(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(); }
+    int count(const char* table)
+    {
+        QSqlQuery q(form->DataProt()->Connection());
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))) || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
 
     ScriptedPrompt prompt;
     std::unique_ptr<TAppForm> form;
