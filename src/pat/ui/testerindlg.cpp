@@ -46,8 +46,6 @@ TTesterInDlg::TTesterInDlg(TDataProt& database, TSettings& settings, AppServices
     ImportGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ImportGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ImportGrid->horizontalHeader()->setStretchLastSection(true);
-    // The mark column is as wide as its title in every language.
-    ImportGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ImportGrid->verticalHeader()->setDefaultSectionSize(2 * fontMetrics().height() + 4);
     ImportGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     ImportGrid->installEventFilter(this);
@@ -159,6 +157,14 @@ int TTesterInDlg::RowTag(int row) const
     return item ? item->data(TagRole).toInt() : -1;
 }
 
+void TTesterInDlg::SetTitles(const QStringList& titles)
+{
+    ImportGrid->setColumnCount(int(titles.size()));
+    ImportGrid->setHorizontalHeaderLabels(titles);
+    // The mark column is as wide as its title in every language.
+    ImportGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
 void TTesterInDlg::ClearRows()
 {
     ImportGrid->setRowCount(0);
@@ -222,8 +228,7 @@ void TAmprobeInDlg::retranslateColumns()
 {
     setWindowTitle(tr("Import z miernika Amprobe"));
     OpenBtn->setText(tr("Otwórz inny plik..."));
-    ImportGrid->setColumnCount(6);
-    ImportGrid->setHorizontalHeaderLabels({ tr("Importuj"), tr("Zleceniodawca"), tr("Identyfikator obiektu"),
+    SetTitles({ tr("Importuj"), tr("Zleceniodawca"), tr("Identyfikator obiektu"),
         tr("Lokalizacja"), tr("Data badania"), tr("Wykonawca") });
 }
 
@@ -284,9 +289,7 @@ void TBenningInDlg::retranslateColumns()
 {
     setWindowTitle(tr("Import z miernika Benning ST 750"));
     OpenBtn->setText(tr("Otwórz inną bazę..."));
-    ImportGrid->setColumnCount(4);
-    ImportGrid->setHorizontalHeaderLabels(
-        { tr("Importuj"), tr("Data badania"), tr("Identyfikator urządzenia"), tr("Nr seryjny urządzenia") });
+    SetTitles({ tr("Importuj"), tr("Data badania"), tr("Identyfikator urządzenia"), tr("Nr seryjny urządzenia") });
 }
 
 void TBenningInDlg::changeEvent(QEvent* event)
@@ -360,9 +363,7 @@ void TMeggerInDlg::retranslateColumns()
 {
     setWindowTitle(tr("Import z miernika Megger PAT 450"));
     OpenBtn->setText(tr("Otwórz inną bazę..."));
-    ImportGrid->setColumnCount(4);
-    ImportGrid->setHorizontalHeaderLabels(
-        { tr("Importuj"), tr("Data badania"), tr("Identyfikator urządzenia"), tr("Nr seryjny urządzenia") });
+    SetTitles({ tr("Importuj"), tr("Data badania"), tr("Identyfikator urządzenia"), tr("Nr seryjny urządzenia") });
 }
 
 void TMeggerInDlg::changeEvent(QEvent* event)

@@ -53,6 +53,7 @@ protected:
     virtual QString FileFilter() const = 0;
     // The marked rows as protocols.
     virtual QList<int> Import(const QList<int>& markedRows) = 0;
+    void SetTitles(const QStringList& titles);
     void AddRow(const QStringList& texts, int tag);
     int RowTag(int row) const;
     void ClearRows();
