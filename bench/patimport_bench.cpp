@@ -80,7 +80,15 @@ double floorMs(bench::BenchDatabase& where)
         }
     }
     db.commit();
-    return timer.nsecsElapsed() / 1e6;
+    const double ms = timer.nsecsElapsed() / 1e6;
+    // The floor's rows go again, so that the import starts on the same tables.
+    prot.finish();
+    QSqlQuery clear(db);
+    for (const char* table : { "m_values", "prot_struct", "prot" })
+        clear.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    clear.finish();
+    db.close();
+    return ms;
 }
 
 } // namespace
@@ -89,10 +97,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const Dialect dialect = argc > 1 && qstrcmp(argv[1], "server") == 0 ? Dialect::Server : Dialect::File;
-    bench::BenchDatabase floorDb(dialect);
     bench::BenchDatabase importDb(dialect);
-    if (!floorDb.Failure().isEmpty() || !importDb.Failure().isEmpty()) {
-        std::fprintf(stderr, "%s%s\n", qPrintable(floorDb.Failure()), qPrintable(importDb.Failure()));
+    if (!importDb.Failure().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(importDb.Failure()));
         return 1;
     }
     TSettings settings;
@@ -104,7 +111,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::vector<QStringList> lines = makeLines();
-    const double floor = floorMs(floorDb);
+    const double floor = floorMs(importDb);
     NullAppServices services;
     QElapsedTimer timer;
     timer.start();

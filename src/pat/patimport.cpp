@@ -217,7 +217,13 @@ PatImportOutcome RunPatImport(
 {
     PatImportOutcome outcome;
     app.ShowStatusProgress(1, 0, LoadStr(21730), count);
-    for (int item = 0; item < count; ++item) {
+    // One transaction for the run, each protocol a savepoint of it: a failed
+    // protocol leaves nothing, the ones before it are kept, and the file is
+    // synced once rather than once per protocol.
+    WriteTransaction run(database.Connection());
+    if (!run.Active())
+        outcome.error = run.LastError();
+    for (int item = 0; item < count && outcome.error.isEmpty(); ++item) {
         if (!app.ShowStatusProgress(0, item, {}, 0)) {
             outcome.stopped = true;
             break;
@@ -233,6 +239,10 @@ PatImportOutcome RunPatImport(
             break;
         }
         outcome.ids.append(id);
+    }
+    if (run.Active() && !run.Commit()) {
+        outcome.error = run.LastError();
+        outcome.ids.clear();
     }
     app.ShowStatusProgress(-1, 0, {}, 0);
     if (!outcome.error.isEmpty()) {
