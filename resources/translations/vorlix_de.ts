@@ -2475,6 +2475,18 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
 <context>
     <name>vorlix::TObjectListForm</name>
     <message>
+        <source>Urządzenia PAT do miernika Benning ST 755 (*.db)</source>
+        <translation>PAT-Geräte für das Prüfgerät Benning ST 755 (*.db)</translation>
+    </message>
+    <message>
+        <source>Urządzenia PAT do miernika Megger(*.db)</source>
+        <translation>PAT-Geräte für das Megger-Prüfgerät (*.db)</translation>
+    </message>
+    <message>
+        <source>Eksportowanie obiektów</source>
+        <translation>Objekte exportieren</translation>
+    </message>
+    <message>
         <source>Dodaj</source>
         <translation>Hinzufügen</translation>
     </message>

@@ -2475,6 +2475,18 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
 <context>
     <name>vorlix::TObjectListForm</name>
     <message>
+        <source>Urządzenia PAT do miernika Benning ST 755 (*.db)</source>
+        <translation>PAT devices for the Benning ST 755 tester (*.db)</translation>
+    </message>
+    <message>
+        <source>Urządzenia PAT do miernika Megger(*.db)</source>
+        <translation>PAT devices for the Megger tester (*.db)</translation>
+    </message>
+    <message>
+        <source>Eksportowanie obiektów</source>
+        <translation>Exporting objects</translation>
+    </message>
+    <message>
         <source>Dodaj</source>
         <translation>Add</translation>
     </message>

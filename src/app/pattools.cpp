@@ -1,6 +1,8 @@
 #include "pattools.h"
 
+#include "base/prompt.h"
 #include "database/database.h"
+#include "pat/patexport.h"
 #include "pat/ui/testerindlg.h"
 #include "shell/ui/appform.h"
 
@@ -36,6 +38,24 @@ void InstallPatServices(TAppForm& form, ProtListServices& services)
     services.importFromMegger = importThrough<TMeggerInDlg>(form);
     // Files handed over are Benning ST 750 ones, which cannot be read here.
     form.BenningImport = [](const QString& path) { TBenningInDlg::RefuseSt750(path); };
+}
+
+ObjectListServices MakeObjectListServices(TAppForm& form)
+{
+    ObjectListServices services;
+    services.exportToTester = [&form](int kind, const QString& path, const QStringList& objectIds,
+                                  const QStringList& customerIds) {
+        auto* database = dynamic_cast<TDataProt*>(form.DataProt());
+        if (!database || !database->Connected())
+            return -1;
+        const TesterExport done = kind == 1
+            ? ExportToPat450(database->Connection(), form.Settings, form, path, objectIds, customerIds)
+            : ExportToSt755(database->Connection(), form, path, objectIds, customerIds);
+        if (done.written < 0 && !done.problem.isEmpty())
+            Prompt::current().error(done.problem);
+        return done.written;
+    };
+    return services;
 }
 
 } // namespace vorlix

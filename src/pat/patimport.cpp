@@ -52,6 +52,16 @@ namespace
         {
             return m_outer->saveFileName(caption, path, filter);
         }
+        QString openFileNameAndFilter(
+            const QString& caption, const QString& dir, const QString& filter, int* entry) override
+        {
+            return m_outer->openFileNameAndFilter(caption, dir, filter, entry);
+        }
+        QString saveFileNameAndFilter(
+            const QString& caption, const QString& path, const QString& filter, int* entry) override
+        {
+            return m_outer->saveFileNameAndFilter(caption, path, filter, entry);
+        }
         QString folderName(const QString& caption, const QString& dir) override
         {
             return m_outer->folderName(caption, dir);

@@ -4,6 +4,7 @@
 // at a time; a file is written only in-process, on a connection of its own,
 // after Check found the tester's layout in it, and in one transaction.
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,9 @@ public:
     virtual bool Exec(const QString& statement, const QVariantList& values) = 0;
     bool Failed() const { return !m_error.isEmpty(); }
     const QString& Error() const { return m_error; }
+    // The declared widths of a table's text columns ("nvarchar ( 50 )"), by
+    // column name; read once per table.
+    const QHash<QString, int>& TextWidths(const QString& table);
 
 protected:
     void Fail(const QString& error)
@@ -64,6 +68,9 @@ protected:
             m_error = error;
     }
     QString m_error;
+
+private:
+    QHash<QString, QHash<QString, int>> m_widths;
 };
 
 // A tester file being imported: reads through the reader child, never writes.
@@ -98,7 +105,7 @@ public:
     // Opens path for writing in layout. An existing file brings the question
     // whether to overwrite it (through Prompt); kept, it must pass Check.
     // Overwritten or new, it is built under a temporary name beside it and
-    // takes its place only when complete. extraRows run after the script.
+    // takes its place at Commit. extraRows run after the script.
     // nullptr sets *problem.
     static std::unique_ptr<TesterWriter> Open(const QString& path, const TesterLayout& layout,
         const std::vector<std::pair<QString, QVariantList>>& extraRows, QString* problem);
@@ -107,6 +114,7 @@ private:
     TesterWriter() = default;
     bool Begin(const QString& path);
     QString m_path;
+    QString m_temporary; // a new file, put at m_path by Commit
     QString m_connection;
     bool m_open = false;
 };

@@ -9,7 +9,10 @@
 #include "moduletest.h"
 #include "pat/ui/testerindlg.h"
 #include "pattools.h"
+#include "registers/objectregister.h"
+#include "registers/ui/objectlistform.h"
 #include "registers/ui/protlistform.h"
+#include "shell/appformrules.h"
 #include "registers/ui/registerpages.h"
 #include "scriptedprompt.h"
 #include "shell/ui/appform.h"
@@ -48,6 +51,7 @@ protected:
         ProtListServices services;
         InstallPatServices(*form, services);
         InstallRegisterPages(*form, services);
+        InstallObjectPages(*form, MakeObjectListServices(*form));
         form->resize(1100, 700);
         prompt.allowNotices(true);
         form->show();
@@ -211,6 +215,46 @@ TEST_P(TesterFormsTest, DialogsAreCleanInEveryLanguage)
         benning.OpenBtnClick();
         SaveFormPicture(benning, QStringLiteral("benning import, %1").arg(QLatin1String(language)));
     });
+}
+
+TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
+{
+    QSqlQuery q(form->DataProt()->Connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO customers (id_txt, firm) VALUES ('K-1', 'Zakład A')")));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT MAX(id) FROM customers")) && q.next());
+    const int customer = q.value(0).toInt();
+    for (const char* code : { "A-1", "A-2", "A-3" })
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO objects (customer_id, id_txt, description, type) VALUES (%1, '%2', 'Urządzenie', 1)")
+                               .arg(customer)
+                               .arg(QLatin1String(code))));
+    ASSERT_TRUE(form->OpenPage(Page::Customers, -1));
+    auto* page = qobject_cast<TObjectListForm*>(form->FindPageForm(QStringLiteral("TObjectListForm")));
+    ASSERT_NE(page, nullptr);
+    page->GoToCustomerObject(customer, -1, ObjectType::Portable);
+    QTest::qWait(50);
+    EXPECT_TRUE(page->ExportBtn->isEnabled());
+    EXPECT_TRUE(page->ObjectsExportAction->isEnabled());
+
+    // "Eksport" with two appliances selected, into a new ST 755 file.
+    QTableView* grid = page->CurrentObjectGrid();
+    grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid->selectionModel()->select(grid->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QString st755 = files.filePath(QStringLiteral("urzadzenia"));
+    prompt.expectOpenFile(st755, 0).expectNotice(QStringLiteral("Dane zostały dopisane do bazy:\n%1.db\nLiczba urządzeń: 2").arg(st755));
+    QTest::mouseClick(page->ExportBtn, Qt::LeftButton);
+    std::vector<TesterRow> read;
+    QString problem;
+    ASSERT_TRUE(TesterFile::Read(st755 + QStringLiteral(".db"), QStringLiteral("SELECT COUNT(*) FROM Geraete"), {}, &read, &problem));
+    EXPECT_EQ(read.at(0).value(0).toInt(), 2);
+
+    // The customer's appliances into a Megger file.
+    const QString pat450 = files.filePath(QStringLiteral("megger.DB"));
+    prompt.expectOpenFile(pat450, 1).expectNotice(QStringLiteral("Liczba urządzeń: 3"));
+    page->ObjectsExportAction->trigger();
+    ASSERT_TRUE(TesterFile::Read(pat450, QStringLiteral("SELECT AssetId FROM Asset ORDER BY 1"), {}, &read, &problem));
+    EXPECT_EQ(read.size(), 3u);
+    EXPECT_EQ(count("objects"), 3);
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, TesterFormsTest, ::testing::Values(vorlix::Dialect::File), vorlix::test::DialectName);
