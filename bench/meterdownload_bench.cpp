@@ -1,6 +1,7 @@
 // A whole meter download over a paced simulated line, stored as one
 // transfer: a Metrel memory of 1,000 results at 115,200 baud and a Kyoritsu
-// memory at 9,600 baud. The floor is what the line and the protocol allow,
+// memory at 9,600 baud; and the other way, a structure of 1,000 nodes
+// written into a Metrel meter at 115,200 baud. The floor is what the line and the protocol allow,
 // taken from the simulator's log of this run: per command the longer of the
 // driver's fixed wait after it and the wire time of the command and its
 // reply. Counters: floor_ms and ratio (wall time / floor).
@@ -11,8 +12,11 @@
 #include "database/database.h"
 #include "meterlink/downloadobserver.h"
 #include "meterlink/downloadsession.h"
+#include "meterlink/sendthread.h"
+#include "meterlink/structcommands.h"
 #include "meters/kyoritsu.h"
 #include "meters/metrel.h"
+#include "protocol/structnode.h"
 #include "ptymeter.h"
 #include "scripts.h"
 #include "shell/settings.h"
@@ -172,6 +176,66 @@ void KyoritsuAt9600(benchmark::State& state)
     Download(state, MakerIndex::Kyoritsu, script, makers, waitOf, rows);
 }
 BENCHMARK(KyoritsuAt9600)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// 10 buildings of 99 rooms each: 1,000 "MAS;" records, each followed by the
+// mandated 100 ms; the memory's clearing waits 500 ms.
+void MetrelUploadAt115200(benchmark::State& state)
+{
+    StructItem top;
+    StructItem* root = top.AddChild(QStringLiteral("Wyniki pomiarów"), 1, 1000);
+    for (int b = 1; b <= 10; ++b) {
+        StructItem* building = root->AddChild(QStringLiteral("Budynek %1").arg(b), 100 * b, 1001);
+        for (int r = 1; r <= 99; ++r)
+            building->AddChild(QStringLiteral("Pomieszczenie %1.%2").arg(b).arg(r), 100 * b + r, 1004);
+    }
+    MeterStructCommands builder([](int, int, QList<MeterStructCommands::Circuit>*, QString*) { return true; });
+    QStringList commands;
+    QString error;
+    builder.Build(root->Child(0), &commands, &error);
+    SilentPrompt yes; // the overwrite question's default is Yes
+    const TMetrel driver;
+    auto waitOf = [&driver](const QByteArray& command) {
+        if (command.startsWith("MRD"))
+            return driver.IdentifyTimeout;
+        return command.startsWith("MCM") ? int(TMetrel::ClearWaitMs) : TSendThread::CommandWaitMs;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        sim::PtyMeter meter(sim::MetrelUploadScript("MI 3102BT", 115200));
+        QString startError;
+        if (!meter.start(&startError)) {
+            state.SkipWithError(qPrintable(startError));
+            break;
+        }
+        TSendThread upload(TCommThread::SystemPorts(), yes);
+        upload.PortList = { QStringLiteral("(Auto) - wyszukanie portu"), meter.slavePath() };
+        upload.FirstPort = upload.LastPort = 1;
+        upload.Commands = commands;
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        upload.Execute();
+        const double wallMs = double(clock.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        meter.stop();
+        const int received = int(sim::MetrelUploadedCommands(meter.received()).size());
+        if (upload.SentCount() != commands.size() || received != commands.size() + 1) {
+            state.SkipWithError(qPrintable(QStringLiteral("%1 of %2 commands sent, %3 received")
+                                               .arg(upload.SentCount())
+                                               .arg(commands.size())
+                                               .arg(received)));
+            break;
+        }
+        const Floor floor = FloorOf(meter.events(), waitOf);
+        state.counters["floor_ms"] = floor.ms;
+        state.counters["wall_ms"] = wallMs;
+        state.counters["ratio"] = wallMs / floor.ms;
+        state.counters["commands"] = floor.commands;
+        state.counters["records"] = commands.size() - 3;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(MetrelUploadAt115200)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -2475,18 +2475,6 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
 <context>
     <name>vorlix::TObjectListForm</name>
     <message>
-        <source>Urządzenia PAT do miernika Benning ST 755 (*.db)</source>
-        <translation>PAT-Geräte für das Prüfgerät Benning ST 755 (*.db)</translation>
-    </message>
-    <message>
-        <source>Urządzenia PAT do miernika Megger(*.db)</source>
-        <translation>PAT-Geräte für das Megger-Prüfgerät (*.db)</translation>
-    </message>
-    <message>
-        <source>Eksportowanie obiektów</source>
-        <translation>Objekte exportieren</translation>
-    </message>
-    <message>
         <source>Dodaj</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -2705,6 +2693,18 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
     <message>
         <source>Odśwież</source>
         <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Urządzenia PAT do miernika Benning ST 755 (*.db)</source>
+        <translation>PAT-Geräte für das Prüfgerät Benning ST 755 (*.db)</translation>
+    </message>
+    <message>
+        <source>Urządzenia PAT do miernika Megger(*.db)</source>
+        <translation>PAT-Geräte für das Megger-Prüfgerät (*.db)</translation>
+    </message>
+    <message>
+        <source>Eksportowanie obiektów</source>
+        <translation>Objekte exportieren</translation>
     </message>
 </context>
 <context>
@@ -6662,6 +6662,57 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     <message>
         <source>Plik z miernika Megger PAT 450</source>
         <translation>Megger PAT 450-Prüfgerätedatei</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TExportDlg</name>
+    <message>
+        <source>Eksport struktury do miernika</source>
+        <translation>Strukturexport zum Messgerät</translation>
+    </message>
+    <message>
+        <source>Port komunikacyjny</source>
+        <translation>Kommunikationsanschluss</translation>
+    </message>
+    <message>
+        <source>Zakres danych </source>
+        <translation>Datenumfang </translation>
+    </message>
+    <message>
+        <source>Wyślij identyfikatory strukury (umożliwia wczytanie danych do tego sameg protokołu)</source>
+        <translation>Strukturkennungen senden (Daten können in dasselbe Protokoll zurückgelesen werden)</translation>
+    </message>
+    <message>
+        <source>Wyślij również obwody z tabel pomiarowych</source>
+        <translation>Auch die Stromkreise der Messtabellen senden</translation>
+    </message>
+    <message>
+        <source>Źródło do opisania obwodów w mierniku</source>
+        <translation>Quelle der Stromkreisnamen im Messgerät</translation>
+    </message>
+    <message>
+        <source>Symobl</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Nazwa obwodu</source>
+        <translation>Stromkreisname</translation>
+    </message>
+    <message>
+        <source>Przebieg transmisji: </source>
+        <translation>Übertragungsverlauf: </translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Prześlij &gt;</source>
+        <translation>Senden &gt;</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -2475,18 +2475,6 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
 <context>
     <name>vorlix::TObjectListForm</name>
     <message>
-        <source>Urządzenia PAT do miernika Benning ST 755 (*.db)</source>
-        <translation>PAT devices for the Benning ST 755 tester (*.db)</translation>
-    </message>
-    <message>
-        <source>Urządzenia PAT do miernika Megger(*.db)</source>
-        <translation>PAT devices for the Megger tester (*.db)</translation>
-    </message>
-    <message>
-        <source>Eksportowanie obiektów</source>
-        <translation>Exporting objects</translation>
-    </message>
-    <message>
         <source>Dodaj</source>
         <translation>Add</translation>
     </message>
@@ -2705,6 +2693,18 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
     <message>
         <source>Odśwież</source>
         <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Urządzenia PAT do miernika Benning ST 755 (*.db)</source>
+        <translation>PAT devices for the Benning ST 755 tester (*.db)</translation>
+    </message>
+    <message>
+        <source>Urządzenia PAT do miernika Megger(*.db)</source>
+        <translation>PAT devices for the Megger tester (*.db)</translation>
+    </message>
+    <message>
+        <source>Eksportowanie obiektów</source>
+        <translation>Exporting objects</translation>
     </message>
 </context>
 <context>
@@ -6662,6 +6662,57 @@ Number of protocols to print: %1 protocols?</translation>
     <message>
         <source>Plik z miernika Megger PAT 450</source>
         <translation>Megger PAT 450 tester file</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TExportDlg</name>
+    <message>
+        <source>Eksport struktury do miernika</source>
+        <translation>Structure export to a meter</translation>
+    </message>
+    <message>
+        <source>Port komunikacyjny</source>
+        <translation>Communication port</translation>
+    </message>
+    <message>
+        <source>Zakres danych </source>
+        <translation>Data range </translation>
+    </message>
+    <message>
+        <source>Wyślij identyfikatory strukury (umożliwia wczytanie danych do tego sameg protokołu)</source>
+        <translation>Send the structure ids (lets the data be read back into the same protocol)</translation>
+    </message>
+    <message>
+        <source>Wyślij również obwody z tabel pomiarowych</source>
+        <translation>Also send the circuits of the result tables</translation>
+    </message>
+    <message>
+        <source>Źródło do opisania obwodów w mierniku</source>
+        <translation>Source of the circuit names in the meter</translation>
+    </message>
+    <message>
+        <source>Symobl</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Nazwa obwodu</source>
+        <translation>Circuit name</translation>
+    </message>
+    <message>
+        <source>Przebieg transmisji: </source>
+        <translation>Transmission: </translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Prześlij &gt;</source>
+        <translation>Send &gt;</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,13 @@
 #include "meterlinktools.h"
 
 #include "database/database.h"
+#include "editor/ui/editorservices.h"
+#include "editor/ui/proteditform.h"
+#include "editor/ui/protstructform.h"
+#include "meterlink/ui/exportdlg.h"
 #include "meterlink/ui/importdlg.h"
+#include "protocol/pdata.h"
+#include "protocol/structtree.h"
 #include "shell/ui/appform.h"
 #include "transferstools.h"
 #include "transfers/ui/transferslistform.h"
@@ -42,6 +48,18 @@ void InstallMeterLinkTools(TAppForm& form)
                 dialog->ShowModalOn(TImportDlg::TargetPage);
         };
     });
+
+    // "Zapisz strukturę do miernika": one dialog per editor, made on first use.
+    EditorServices::current().ExportStructure = [&form](TProtEditForm& editor) {
+        auto* dialog = editor.findChild<TExportDlg*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!dialog)
+            dialog = new TExportDlg(editor.ProtData->DataProt(), form.Settings, &editor);
+        const TStructTree* tree = editor.StructForm ? editor.StructForm->Tree() : nullptr;
+        const StructItem* root = tree ? tree->FirstItem() : nullptr;
+        dialog->StartItem = root && root->ChildCount() > 0 ? root->Child(0) : nullptr;
+        dialog->ProtId = editor.ProtId;
+        dialog->exec();
+    };
 }
 
 } // namespace vorlix

@@ -75,10 +75,12 @@ void SerialLink::dropStaleInput()
 
 bool SerialLink::send(const QByteArray& request)
 {
+    writeError_.clear();
     if (request.isEmpty())
         return true;
     QString error;
     if (!writeBytes(request, &error)) {
+        writeError_ = error.isEmpty() ? QStringLiteral("write failed") : error;
         logProblem(QStringLiteral("Write failed: %1").arg(error));
         return false;
     }

@@ -69,6 +69,8 @@ public:
 
     void setTranscriptEnabled(bool on) { transcriptOn_ = on; }
     const QList<SerialTranscriptEntry>& transcript() const { return transcript_; }
+    // The error of the last exchange's write; empty when it went out.
+    const QString& writeError() const { return writeError_; }
     // Refused settings and failed writes, one line each.
     const QStringList& problems() const { return problems_; }
 
@@ -106,6 +108,7 @@ private:
     bool transcriptOn_ = false;
     QList<SerialTranscriptEntry> transcript_;
     QStringList problems_;
+    QString writeError_;
 };
 
 } // namespace vorlix

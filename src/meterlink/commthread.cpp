@@ -57,19 +57,7 @@ TCommThread::~TCommThread() = default;
 
 void TCommThread::RequestBreak()
 {
-    QMutexLocker lock(&m_mutex);
-    m_break.store(true);
-    if (m_link)
-        m_link->requestStop();
-    m_breakCame.wakeAll();
-}
-
-void TCommThread::Pause(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    QMutexLocker lock(&m_mutex);
-    while (!m_break.load() && !deadline.hasExpired())
-        m_breakCame.wait(&m_mutex, deadline);
+    m_port.RequestStop();
 }
 
 void TCommThread::ShowInfoText(const QString& text)
@@ -108,12 +96,12 @@ void TCommThread::Execute()
         } else {
             emit meterFound(Maker, ModelIndex, PortIndex, m_portName);
             emit breakButtonShown();
-            if (m_link)
+            if (m_port.IsOpen())
                 RunDownload();
             HandOver();
             if (UserBreak()) {
                 AddLogLine(BreakText);
-                m_break.store(false);
+                m_port.ClearStop();
             }
         }
     } catch (const std::exception& e) {
@@ -143,15 +131,10 @@ void TCommThread::Scan()
         std::unique_ptr<SerialLink> link = m_opener(m_portName, &error);
         if (!link) {
             ShowInfoText(error);
-            Pause(OpenFailPauseMs);
+            m_port.Pause(OpenFailPauseMs);
             continue;
         }
-        {
-            QMutexLocker lock(&m_mutex);
-            m_link = std::move(link);
-            if (m_break.load())
-                m_link->requestStop();
-        }
+        m_port.Attach(std::move(link));
         ShowInfoText(QStringLiteral("Szukam mierników podłączonych do portu ") + m_portName);
         Probe(i);
         if (m_searching)
@@ -171,7 +154,7 @@ void TCommThread::Probe(int portIndex)
             continue;
         meter->Found = false;
         for (int attempt = 0; attempt < 2 && !meter->Found && !UserBreak(); ++attempt)
-            meter->Identify(*m_link);
+            meter->Identify(m_port.Link());
         if (!meter->Found)
             continue;
         PortIndex = portIndex;
@@ -180,7 +163,7 @@ void TCommThread::Probe(int portIndex)
         m_searching = false;
         if (maker == MakerIndex::Metrel && ReleasedAtOnce(meter->ModelCode))
             if (auto* metrel = dynamic_cast<TMetrel*>(meter))
-                metrel->EndSession(*m_link);
+                metrel->EndSession(m_port.Link());
     }
 }
 
@@ -240,7 +223,7 @@ void TCommThread::HtItaliaBranch()
     AddLogLine(QStringLiteral("Trwa próba nawiązania komunikacji z miernikiem firmy HT Italia, port: ") + m_portName
         + QStringLiteral("..."));
     TMeter& meter = Meter();
-    meter.Identify(*m_link);
+    meter.Identify(m_port.Link());
     if (!meter.Found)
         return;
     AddLogLine(LoadStr(22000) + QStringLiteral(": ") + meter.ModelName + QLatin1Char(' ') + meter.SerialNumber);
@@ -252,11 +235,7 @@ void TCommThread::HtItaliaBranch()
 
 void TCommThread::ClosePort()
 {
-    std::unique_ptr<SerialLink> closing;
-    {
-        QMutexLocker lock(&m_mutex);
-        closing = std::move(m_link);
-    }
+    m_port.Close();
 }
 
 void TCommThread::HandOver()

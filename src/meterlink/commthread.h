@@ -13,11 +13,11 @@
 #include "base/seriallink.h"
 #include "meterlink/downloadedtransfer.h"
 #include "meterlink/makertable.h"
+#include "meterlink/workerport.h"
 
 #include <QMutex>
 #include <QSet>
 #include <QObject>
-#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -56,13 +56,13 @@ public:
 
     // From any thread: stop at the next check, end the link's wait at once.
     void RequestBreak();
-    bool UserBreak() const { return m_break.load(); }
+    bool UserBreak() const { return m_port.StopRequested(); }
 
     // From any thread, once transferCollected came (or the run ended): the download.
     DownloadedTransfer TakeTransfer();
 
     // --- for the makers' downloads, on the download thread ---
-    SerialLink& Port() { return *m_link; }
+    SerialLink& Port() { return m_port.Link(); }
     TMeter& Meter() { return *m_meters[size_t(Maker)]; }
     const QString& PortName() const { return m_portName; }
     Prompt& prompt() { return m_prompt; }
@@ -107,8 +107,6 @@ private:
     void HtItaliaBranch();
     void ClosePort();
     void HandOver();
-    // Waits ms unless a break comes first.
-    void Pause(int ms);
 
     MakerTable m_makers;
     PortOpener m_opener;
@@ -120,10 +118,8 @@ private:
     qsizetype m_problemsSeen = 0; // the found driver's Problems before these were probes'
     QSet<QString> m_problemsLogged;
 
-    std::atomic<bool> m_break { false };
-    QMutex m_mutex; // guards m_link's pointer against RequestBreak, and m_handed
-    QWaitCondition m_breakCame;
-    std::unique_ptr<SerialLink> m_link;
+    WorkerPort m_port;
+    QMutex m_mutex; // guards m_handed
 
     DownloadedTransfer m_collect; // the download thread's own
     DownloadedTransfer m_handed;

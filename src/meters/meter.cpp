@@ -1,6 +1,7 @@
 #include "meters/meter.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace vorlix
 {
@@ -40,6 +41,14 @@ QString TMeter::MeterText(const QByteArray& bytes)
     if (!decoder.isValid())
         return QString::fromLatin1(bytes);
     return decoder.decode(bytes);
+}
+
+QByteArray TMeter::MeterBytes(const QString& text)
+{
+    QStringEncoder encoder("windows-1250");
+    if (!encoder.isValid())
+        return text.toLatin1();
+    return encoder.encode(text);
 }
 
 QStringList TMeter::SplitLines(const QString& text)

@@ -78,6 +78,8 @@ protected:
 public:
     // Meter texts are written in the Central European code page.
     static QString MeterText(const QByteArray& bytes);
+    // Text for the meter in the same code page; a letter it lacks becomes "?".
+    static QByteArray MeterBytes(const QString& text);
     // Lines split at CR, LF or CR LF; a last line without an end counts.
     static QStringList SplitLines(const QString& text);
     static QString ReplaceFirst(const QString& text, const QString& from, const QString& to);

@@ -100,6 +100,25 @@ QByteArray TMetrel::FrameCommand(const QByteArray& command) const
     return IsOlderModel(ModelCode) ? command : command + '\r';
 }
 
+QString TMetrel::FrameStructRecord(
+    const QString& position, int code, std::optional<qint64> id, const QString& text, int measKind)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text)
+        if (c != u';' && c != u'"' && c != u'\'' && c.category() != QChar::Other_Control
+            && c.category() != QChar::Separator_Line && c.category() != QChar::Separator_Paragraph)
+            clean += c;
+    QString name;
+    if (id) {
+        name = QLatin1Char('[') + QString::number(*id) + QLatin1Char(']');
+        name += clean.left(std::max<qsizetype>(0, StructNameLength - name.size()));
+    }
+    name = (id ? name : clean).left(StructNameLength);
+    return QStringLiteral("MAS;") + position + QString::number(code) + QLatin1Char(';') + name + QLatin1Char(';')
+        + QStringLiteral("%1").arg(measKind, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 int TMetrel::SendCommand(SerialLink& port, const QByteArray& command, int waitMs)
 {
     LastCommand = command;

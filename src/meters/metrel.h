@@ -65,6 +65,15 @@ public:
     // The command as it goes on the line: bare for the older models, with a
     // carriage return for the newer ones and while nothing is recognised.
     QByteArray FrameCommand(const QByteArray& command) const;
+    // One node of an uploaded structure, as "MAS;" text: position is the
+    // level numbers each followed by ";", code the node kind (1 level one,
+    // 3 deeper, 6 a circuit), measKind the table's kind (0 a container).
+    // The name loses ";", quotes and control characters, so it can neither
+    // end the record nor start a command, and is cut to 20 characters, the
+    // "[id]" back-reference in front when id is given.
+    static QString FrameStructRecord(
+        const QString& position, int code, std::optional<qint64> id, const QString& text, int measKind);
+    static constexpr int StructNameLength = 20;
     // The first count - 1 bytes as text, each zero byte a line feed.
     static QString FrameText(const QByteArray& bytes, int count);
 

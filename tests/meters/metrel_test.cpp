@@ -328,3 +328,34 @@ TEST(MetrelStructure, LevelNames)
     for (const auto& c : cases)
         EXPECT_EQ(TMetrel::GetLevelName(c.type, c.number), c.name) << c.type << " " << c.number;
 }
+
+TEST(MetrelStructure, UploadRecords)
+{
+    const struct {
+        QString position;
+        int code;
+        std::optional<qint64> id;
+        QString text;
+        int kind;
+        QString record;
+    } cases[] = {
+        { "1;0;0;0;", 1, 57, "Budynek", 0, "MAS;1;0;0;0;1;[57]Budynek;00" },
+        { "1;1;0;0;", 3, std::nullopt, "Parter", 0, "MAS;1;1;0;0;3;Parter;00" },
+        { "1;1;1;2;", 6, 902, "L2", 4, "MAS;1;1;1;2;6;[902]L2;04" },
+        { "2;0;0;0;", 1, std::nullopt, "", 11, "MAS;2;0;0;0;1;;0B" },
+        { "1;2;0;0;", 3, std::nullopt, "", 20, "MAS;1;2;0;0;3;;14" },
+        // 30 characters: the id leaves 14 of them; without it 20.
+        { "1;0;0;0;", 1, 1234, "Rozdzielnica główna budynku B1", 0, "MAS;1;0;0;0;1;[1234]Rozdzielnica g;00" },
+        { "1;0;0;0;", 1, std::nullopt, "Rozdzielnica główna budynku B1", 0, "MAS;1;0;0;0;1;Rozdzielnica główna ;00" },
+        // Nothing in a name may end the record or start another command.
+        { "1;0;0;0;", 1, 7, "Hala\r\nMCM;\"A\"\t'B'", 0, "MAS;1;0;0;0;1;[7]HalaMCMAB;00" },
+        { "1;0;0;0;", 1, 7, QString(QChar(0x2028)) + "x\x1b", 0, "MAS;1;0;0;0;1;[7]x;00" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(TMetrel::FrameStructRecord(c.position, c.code, c.id, c.text, c.kind), c.record);
+    }
+    // The record as it goes on the line: the meter's code page, one CR.
+    FoundMetrel m(1002);
+    EXPECT_EQ(m.FrameCommand(TMeter::MeterBytes("MAS;1;0;0;0;1;Łódź;00")), "MAS;1;0;0;0;1;\xA3\xF3\x64\x9F;00\r");
+}

@@ -398,6 +398,22 @@ QList<QPair<int, QByteArray>> SonelPat10Cells(const QList<int>& counts)
     return cells;
 }
 
+QList<Rule> MetrelUploadScript(const QByteArray& model, int baud)
+{
+    return MetrelNewerScript(MetrelNewerIdReply(model, "12345678", "12.4"), {}, {}, baud);
+}
+
+QList<QByteArray> MetrelUploadedCommands(const QByteArray& received)
+{
+    const qsizetype start = received.indexOf("MCM\r");
+    if (start < 0)
+        return {};
+    QList<QByteArray> commands = received.mid(start).split('\r');
+    if (!commands.isEmpty() && commands.last().isEmpty())
+        commands.removeLast();
+    return commands;
+}
+
 QStringList ScriptNames()
 {
     return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
@@ -405,7 +421,8 @@ QStringList ScriptNames()
         QStringLiteral("metrel2124"), QStringLiteral("sonellxp1"), QStringLiteral("sonelmic1000"),
         QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10"), QStringLiteral("metrel3125-200"),
         QStringLiteral("kyoritsu6516-200"), QStringLiteral("megger1845-200"), QStringLiteral("fluke1664-200"),
-        QStringLiteral("sonelpat10-full") };
+        QStringLiteral("sonelpat10-full"), QStringLiteral("metrel3102-upload"),
+        QStringLiteral("metrel3100se-upload") };
 }
 
 QList<Rule> ScriptByName(const QString& name, bool* ok)
@@ -461,6 +478,10 @@ QList<Rule> ScriptByName(const QString& name, bool* ok)
     if (name == QLatin1String("fluke1664-200"))
         return FlukeScript(FlukeIdReply("FLUKE", "1664FC", "V2.04", "12345678"),
             FlukeMemoryReply(200, FlukeModel2Records(200)));
+    if (name == QLatin1String("metrel3102-upload"))
+        return MetrelUploadScript("MI 3102BT");
+    if (name == QLatin1String("metrel3100se-upload"))
+        return MetrelUploadScript("MI 3100SE");
     if (name == QLatin1String("sonelpat10-full")) {
         const QList<int> counts { 30, 30, 30, 30, 30, 30, 30, 30, 30, 30 };
         return SonelPat10Script("12345", counts, SonelPat10Cells(counts));

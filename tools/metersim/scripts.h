@@ -87,6 +87,12 @@ QByteArray MetrelValueField(quint8 quantity, quint8 unit, const QByteArray& numb
 // A result frame: "SRE", the length of the rest, then the body.
 QByteArray MetrelResultFrame(const QByteArray& body);
 QList<Rule> MetrelOlderScript(quint8 model, bool serHead, const QList<QByteArray>& frames, int baud = 0);
+// Metrel structure upload (MI 3102BT, MI 3100SE; any newer model name): "MRD"
+// gets the identification; "MCM", "MFM;...", "MAS;..." and "MEX" are taken
+// without an answer and stay in received() in their order.
+QList<Rule> MetrelUploadScript(const QByteArray& model, int baud = 0);
+// The commands a meter received, each without its CR, from the first "MCM" on.
+QList<QByteArray> MetrelUploadedCommands(const QByteArray& received);
 
 // Whole memories of n generated results, for downloads from end to end.
 // Results sit ten to a circuit, ten circuits to a board (Kyoritsu, Megger,

@@ -237,6 +237,9 @@ void ShootAll(TAppForm& form, Shooter& shooter)
             shooter.Run(&insert);
             if (QAction* setup = editor->findChild<QAction*>(QStringLiteral("MeasRndSetupAct")))
                 shooter.Run(setup);
+            // The structure upload dialog, no meter attached.
+            if (QAction* upload = editor->findChild<QAction*>(QStringLiteral("ExportMetrelAction")))
+                shooter.Run(upload);
         }
         // Leaving the editor may ask to save: the pictures change nothing, so "No".
         QTimer answer;

@@ -212,22 +212,26 @@ void TProtEditForm::BuildStructActions()
                  tr("Nie zmieniaj, dziel zgodnie z formatem wydruku protokołu"), pageBreak(0)) })
         a->setCheckable(true);
     // Each choice toggles the node's flag; the entry is checked while the flag is off.
-    const auto printFlag = [this](const char* name, void (TProtStructForm::*set)(int)) {
-        return [this, name, set](bool checked) {
+    const auto printFlag = [this](const char* name, bool toc) {
+        return [this, name, toc](bool checked) {
             QAction* self = findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
             if (!ProtData->BeginProtocolEdit()) {
                 self->setChecked(!checked);
                 return;
             }
             // Qt has flipped the mark already: the value goes by the mark before the choice.
-            (StructForm->*set)(checked ? 0 : 1);
+            const int value = checked ? 0 : 1;
+            if (toc)
+                StructForm->SetPrintInToc(value);
+            else
+                StructForm->SetPrintTitle(value);
         };
     };
     node("PrintInTocAction", tr("Dodaj do spisu treści"), tr("Dodaje tytuł do spisu treści"),
-        printFlag("PrintInTocAction", &TProtStructForm::SetPrintInToc))
+        printFlag("PrintInTocAction", true))
         ->setCheckable(true);
     node("PrintTitleAction", tr("Drukuj tytuł dokumentu"), tr("Drukuje tytuł przed dokumentem"),
-        printFlag("PrintTitleAction", &TProtStructForm::SetPrintTitle))
+        printFlag("PrintTitleAction", false))
         ->setCheckable(true);
     QAction* docEdit = NewAction("StructDocEditAction", tr("Edytuj dokument"), {});
     connect(docEdit, &QAction::triggered, this, &TProtEditForm::StructDocEditActionExecute);
