@@ -18,6 +18,13 @@ namespace
 
     const QString ProgressText = QStringLiteral("Eksport do miernika...");
 
+    // A code as the tester keeps it (cut to its column), so that it is found again.
+    QString fitted(TesterDb& file, const QString& table, const QString& column, const QString& code)
+    {
+        const QHash<QString, int>& widths = file.TextWidths(table);
+        return widths.contains(column) ? code.left(widths.value(column)) : code;
+    }
+
     // Writes one appliance with its customer; true when its row was added.
     using DeviceWriter = std::function<bool(TMObject& object, TMCustomer& customer)>;
 
@@ -93,6 +100,8 @@ QStringList ExportedObjectIds(const QSqlDatabase& db, const QStringList& objectI
 int WriteSt755Devices(TesterDb& file, const QSqlDatabase& db, AppServices& app, const QStringList& ids, bool* stopped)
 {
     return writeDevices(file, db, app, ids, stopped, [&file](TMObject& object, TMCustomer& customer) {
+        customer.id_txt = fitted(file, QStringLiteral("Kunden"), QStringLiteral("Kunden_Name"), customer.id_txt);
+        object.id_txt = fitted(file, QStringLiteral("Geraete"), QStringLiteral("Geraete_ID"), object.id_txt);
         qint64 key = customer.FindInBenning(file, customer.id_txt);
         if (key < 0) {
             customer.id = -1;

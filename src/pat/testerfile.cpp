@@ -304,22 +304,27 @@ QString FileExistsQuestion(const QString& path)
     return QStringLiteral("Plik już istnieje: %1\nTak - nadpisać dane\nNie - dodać do istniejących").arg(path);
 }
 
+bool RunTesterStatement(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error)
+{
+    if (!query.prepare(statement)) {
+        *error = DatabaseErrorText(query.lastError());
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec()) {
+        *error = DatabaseErrorText(query.lastError());
+        return false;
+    }
+    return true;
+}
+
 namespace
 {
 
     bool runOn(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error)
     {
-        if (!query.prepare(statement)) {
-            *error = DatabaseErrorText(query.lastError());
-            return false;
-        }
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values[i]);
-        if (!query.exec()) {
-            *error = DatabaseErrorText(query.lastError());
-            return false;
-        }
-        return true;
+        return RunTesterStatement(query, statement, values, error);
     }
 
     // Builds a new file of layout at `target` (which must not exist).

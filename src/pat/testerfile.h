@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -27,6 +28,8 @@ struct TesterLayout {
 };
 
 const TesterLayout& St755Layout();
+// Prepares statement on query, binds values in order and runs it; false sets *error.
+bool RunTesterStatement(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error);
 // The statements of a layout's creation script, without its own transaction.
 QStringList LayoutStatements(const TesterLayout& layout);
 const TesterLayout& Pat450Layout();

@@ -16,17 +16,7 @@ namespace
 
     bool exec(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error)
     {
-        if (!query.prepare(statement)) {
-            *error = DatabaseErrorText(query.lastError());
-            return false;
-        }
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values[i]);
-        if (!query.exec()) {
-            *error = DatabaseErrorText(query.lastError());
-            return false;
-        }
-        return true;
+        return RunTesterStatement(query, statement, values, error);
     }
 
 } // namespace

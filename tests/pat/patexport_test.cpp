@@ -9,6 +9,7 @@
 #include "scriptedprompt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,8 +53,8 @@ protected:
         firstCustomer = sql(QStringLiteral("INSERT INTO customers (id_txt, firm, street, zip, post, phone) VALUES "
                                            "('K-1', 'Zakład A', 'Polna 1', '45-001', 'Opole', '77 123') RETURNING id"))
                             .toInt();
-        secondCustomer = sql(QStringLiteral("INSERT INTO customers (id_txt, firm) VALUES (:c, 'Firma B') RETURNING id"),
-            { { "c", QString(60, QLatin1Char('B')) } })
+        secondCustomer = sql(QStringLiteral("INSERT INTO customers (id_txt, firm) VALUES ('K-2', :f) RETURNING id"),
+            { { "f", QString(60, QLatin1Char('F')) } })
                              .toInt();
         drill = sql(QStringLiteral("INSERT INTO objects (customer_id, id_txt, description, type, serial_number, voltage, "
                                    "address, test_interval, nominal_power, benning_sequence, appliance_class) VALUES (:c, "
@@ -116,7 +117,7 @@ TEST_P(PatExportTest, NewSt755FileHoldsTheCustomersAndAppliances)
     EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT Kunden_Index, Kunden_Name, Ansprechpartner_Abteilung, Kunden_Strasse, "
                                                    "Kunden_PLZ, Kunden_Wohnort, Kunden_Rufnummer FROM Kunden ORDER BY 1"))),
         joined({ "1|K-1|Zakład A|Polna 1|45-001|Opole|77 123",
-            QStringLiteral("2|%1|Firma B|-|-|-|-").arg(QString(50, QLatin1Char('B'))) }));
+            QStringLiteral("2|K-2|%1|-|-|-|-").arg(QString(50, QLatin1Char('F'))) }));
     EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT Geraete_ID, Geraete_Kunden_Index, Geraete_Bezeichnung, Geraete_SN, "
                                                    "Geraete_Nennleistung, Geraete_Pruefintervall, Geraete_Pruefablauf_Name, "
                                                    "Geraete_Pruefablauf, Geraete_Pruefablauf_Index FROM Geraete ORDER BY 1"))),
@@ -150,14 +151,14 @@ TEST_P(PatExportTest, NewPat450FileHoldsClientsSitesAssetsAndTheCompany)
         joined({ "default|", "Elektro-Pomiar|Opole" }));
     EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT ClientId, Address2, Address1, Postcode, Address3 FROM Client "
                                                    "WHERE ClientId <> 'default' ORDER BY ClientIndex"))),
-        joined({ "K-1|Zakład A|Polna 1|45-001|Opole", QStringLiteral("%1|Firma B|-|-|-").arg(QString(60, QLatin1Char('B'))) }));
+        joined({ "K-1|Zakład A|Polna 1|45-001|Opole", QStringLiteral("K-2|%1|-|-|-").arg(QString(60, QLatin1Char('F'))) }));
     // With the setting on, the appliances stand at their client's one site.
     EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT Asset.AssetId, Location.LocationId, Asset.Description, Asset.RoomId, "
                                                    "Asset.SerialNumber, Asset.RetestFrequency, TestGroup.TestGroupId FROM Asset "
                                                    "JOIN Location ON Asset.LocationIndex = Location.LocationIndex LEFT JOIN "
                                                    "TestGroup ON Asset.TestGroupIndex = TestGroup.TestGroupIndex ORDER BY AssetIndex"))),
         joined({ "A-1|K-1|Wiertarka|Pokój 4|SN1|12|E-SC1", "a-2|K-1|Czajnik|-|-|-|-",
-            QStringLiteral("C-1|%1|Piła|-|-|-|-").arg(QString(60, QLatin1Char('B'))) }));
+            QStringLiteral("C-1|K-2|Piła|-|-|-|-") }));
 
     // Off: a new appliance gets a site of its own.
     settings.MeggerCustomerLocation = false;

@@ -4,6 +4,7 @@
 // window shows it as a page (mode 0); the object picker embeds it in
 // picker mode (any other mode), where a double click confirms the picker.
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>

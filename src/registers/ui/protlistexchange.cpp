@@ -195,11 +195,15 @@ void TProtListForm::ImportFromTester(const std::function<QStringList(QWidget*)>&
     if (!import || !m_database || !m_database->Connected())
         return;
     const QStringList ids = import(this);
-    TDataProt& database = *m_database;
     // The import may have added customers, objects, performers and meters.
-    for (SqlDataSet* shared : { database.customers_sql, database.objects_sql, database.users_sql, database.meters_sql })
+    ShowImported(ids, { m_database->customers_sql, m_database->objects_sql, m_database->users_sql, m_database->meters_sql });
+}
+
+void TProtListForm::ShowImported(const QStringList& ids, std::initializer_list<SqlDataSet*> changed)
+{
+    for (SqlDataSet* shared : changed)
         if (shared->Active())
-            database.ReopenAndLocate(*shared, QStringLiteral("id"));
+            m_database->ReopenAndLocate(*shared, QStringLiteral("id"));
     ReopenAtCurrent();
     TSeleRecords select(ProtGrid->selectionModel(), QStringLiteral("id"));
     select.ClearSelection(true);
@@ -214,16 +218,8 @@ void TProtListForm::ImportFromVorlixActExecute()
     const QStringList ids = ImportFromOtherDatabase();
     if (ids.isEmpty())
         return;
-    TDataProt& database = *m_database;
     // The import may have added statuses, types, performers and meters.
-    for (SqlDataSet* shared : { database.p_status_sql, database.p_type_sql, database.users_sql, database.meters_sql })
-        if (shared->Active())
-            database.ReopenAndLocate(*shared, QStringLiteral("id"));
-    ReopenAtCurrent();
-    TSeleRecords select(ProtGrid->selectionModel(), QStringLiteral("id"));
-    select.ClearSelection(true);
-    select.SetKeyList(ids);
-    select.Reselect();
+    ShowImported(ids, { m_database->p_status_sql, m_database->p_type_sql, m_database->users_sql, m_database->meters_sql });
     Prompt::current().information(LoadStr(21130).trimmed() + QLatin1Char(' ') + QString::number(ids.size()));
 }
 

@@ -26,6 +26,8 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -231,6 +233,7 @@ TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
     auto* page = qobject_cast<TObjectListForm*>(form->FindPageForm(QStringLiteral("TObjectListForm")));
     ASSERT_NE(page, nullptr);
     page->GoToCustomerObject(customer, -1, ObjectType::Portable);
+    page->ObjectsPageControl->setCurrentIndex(ObjectType::Portable);
     QTest::qWait(50);
     EXPECT_TRUE(page->ExportBtn->isEnabled());
     EXPECT_TRUE(page->ObjectsExportAction->isEnabled());
@@ -241,7 +244,7 @@ TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
     grid->selectionModel()->select(grid->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QString st755 = files.filePath(QStringLiteral("urzadzenia"));
     prompt.expectOpenFile(st755, 0).expectNotice(QStringLiteral("Dane zostały dopisane do bazy:\n%1.db\nLiczba urządzeń: 2").arg(st755));
-    QTest::mouseClick(page->ExportBtn, Qt::LeftButton);
+    page->ExportBtn->click();
     std::vector<TesterRow> read;
     QString problem;
     ASSERT_TRUE(TesterFile::Read(st755 + QStringLiteral(".db"), QStringLiteral("SELECT COUNT(*) FROM Geraete"), {}, &read, &problem));
