@@ -17,6 +17,7 @@ PKGS=(
   fonts-liberation fonts-liberation2 fonts-dejavu fonts-crosextra-carlito
   breeze-icon-theme
   socat xvfb xauth python3 unzip
+  python3-xlwt
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "protlisttools.h"
 #include "printouttools.h"
 #include "pattools.h"
+#include "outsideimporttools.h"
 
 #include "database/database.h"
 #include "database/ui/importfromvorlixdlg.h"
@@ -81,6 +82,7 @@ ProtListServices MakeProtListServices(TAppForm& form)
         return ImportProtocolsFromOtherDatabase(*database, form.Settings, &form, statuses);
     };
     InstallPatServices(form, services);
+    InstallOutsideImportServices(form, services);
     return services;
 }
 

@@ -1,11 +1,15 @@
 #include "transferstools.h"
 
 #include "database/database.h"
+#include "registers/ui/protlistform.h"
+#include "shell/selerecords.h"
 #include "shell/ui/appform.h"
 #include "transfers/datatransfers.h"
 #include "transfers/meterfileimport.h"
 #include "transfers/ui/transfereditform.h"
 #include "transfers/ui/transferslistform.h"
+
+#include <QTableView>
 
 #include <memory>
 
@@ -42,7 +46,17 @@ void InstallTransferTools(TAppForm& form, std::function<void(TTransfersListForm&
             kept->connection = connection;
             kept->store = std::make_unique<TDataTransfers>(*database);
             kept->import = std::make_unique<MeterFileImport>(*database, form.Settings, *kept->store);
-            kept->import->ShowProtocolList = [&form] { form.OpenPage(0, -1); };
+            kept->import->ShowProtocolList = [&form](const QStringList& newIds) {
+                form.OpenPage(0, -1);
+                auto* list = qobject_cast<TProtListForm*>(form.FindPageForm(QStringLiteral("TProtListForm")));
+                if (!list || newIds.isEmpty())
+                    return;
+                list->RefreshKeepSelection();
+                TSeleRecords select(list->ProtGrid->selectionModel(), QStringLiteral("id"));
+                select.ClearSelection(true);
+                select.SetKeyList(newIds);
+                select.Reselect();
+            };
             Transfers* t = kept.get();
             kept->import->Progress = [&form, t](int done, int total) {
                 if (!t->progress) {

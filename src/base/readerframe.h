@@ -31,6 +31,7 @@ enum CellKind : char {
     NumberCell = 'n', // a double printed with 17 significant digits
     NullCell = 'z', // an SQL NULL, no text after the kind
     BytesCell = 'b', // raw bytes (an SQL blob)
+    AnsiCell = 'a', // 8-bit text in the file's own code page, for the parent to decode
 };
 
 // Problem codes; the parent words them for the user.
@@ -42,5 +43,8 @@ inline constexpr char UnknownMode[] = "mode";
 inline constexpr char NotReadOnly[] = "readonly"; // the statement would change the file
 inline constexpr char BadStatement[] = "statement"; // the statement does not fit the file
 inline constexpr char BadRow[] = "row"; // stepping through the rows failed
+inline constexpr char NoEntry[] = "entry"; // the archive holds no entry of that name
+inline constexpr char BadEntry[] = "entrydata"; // the entry cannot be unpacked
+inline constexpr char TooLarge[] = "size"; // the entry is larger than the caller allows
 
 } // namespace vorlix::readerframe

@@ -104,6 +104,11 @@ QString ReaderProgram()
 #endif
 }
 
+QString ReaderNotStartedText()
+{
+    return QStringLiteral("Nie można uruchomić programu odczytu plików: %1").arg(ReaderProgram());
+}
+
 ReaderOutput RunReader(
     const QString& mode, const QString& file, const QStringList& arguments, const ReaderLimits& limits)
 {

@@ -43,6 +43,9 @@ struct ReaderOutput {
 // The reader child: beside the running program, or in the build folder for tests.
 QString ReaderProgram();
 
+// "The reader child cannot be started", naming it.
+QString ReaderNotStartedText();
+
 // Runs the child on file in mode with the mode's arguments.
 ReaderOutput RunReader(const QString& mode, const QString& file, const QStringList& arguments,
     const ReaderLimits& limits = ReaderLimits());

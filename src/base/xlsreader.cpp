@@ -38,43 +38,87 @@ QString DamagedSheetText(const QString& fileName)
         .arg(QFileInfo(fileName).fileName());
 }
 
-bool ReadXlsSheet(const QString& fileName, int sheetIndex, TextTable* table, ReadProblem* problem)
+namespace
 {
-    *table = TextTable();
-    *problem = ReadProblem();
-    const ReaderOutput out = RunReader(QStringLiteral("xls"), fileName, { QString::number(sheetIndex) });
-    if (out.status == ReaderOutput::NoReader) {
-        problem->text = QStringLiteral("Nie można uruchomić programu odczytu arkuszy: %1").arg(ReaderProgram());
-        return false;
-    }
-    if (out.status == ReaderOutput::Damaged) {
-        problem->text = DamagedSheetText(fileName);
-        return false;
-    }
-    if (out.status == ReaderOutput::Problem) {
+
+    // The child's refusal in the program's words; false then.
+    bool readerOk(const ReaderOutput& out, const QString& fileName, const QString& sheet, ReadProblem* problem)
+    {
+        if (out.status == ReaderOutput::Ok)
+            return true;
+        if (out.status == ReaderOutput::NoReader) {
+            problem->text = QStringLiteral("Nie można uruchomić programu odczytu arkuszy: %1").arg(ReaderProgram());
+            return false;
+        }
+        if (out.status == ReaderOutput::Damaged) {
+            problem->text = DamagedSheetText(fileName);
+            return false;
+        }
         problem->line = out.problemRow;
         if (out.problem == QLatin1String(readerframe::NoSuchSheet))
-            problem->text = QStringLiteral("Plik nie zawiera arkusza nr %1").arg(sheetIndex + 1);
+            problem->text = QStringLiteral("Plik nie zawiera arkusza %1").arg(sheet);
         else if (out.problem == QLatin1String(readerframe::NoDimensions))
-            problem->text = QStringLiteral("Nie można odczytać arkusza nr %1").arg(sheetIndex + 1);
+            problem->text = QStringLiteral("Nie można odczytać arkusza %1").arg(sheet);
         else if (out.problem == QLatin1String(readerframe::BadCell))
             problem->text = QStringLiteral("Nie można odczytać komórki w wierszu %1").arg(out.problemRow);
         else
             problem->text = DamagedSheetText(fileName);
         return false;
     }
-    for (const ReaderRow& row : out.rows) {
-        QStringList fields;
-        fields.reserve(row.fields.size());
-        for (const QByteArray& field : row.fields)
-            fields.append(cellText(field));
-        for (const QString& field : fields) {
-            if (field.contains(QChar(0))) {
-                *table = TextTable();
+
+    // The cells of a row as texts; false (the row named) when one holds a NUL.
+    bool rowCells(const ReaderRow& row, QStringList* fields, ReadProblem* problem)
+    {
+        fields->clear();
+        fields->reserve(row.fields.size());
+        for (const QByteArray& field : row.fields) {
+            fields->append(cellText(field));
+            if (fields->back().contains(QChar(0))) {
                 problem->line = row.row;
                 problem->text = NulCharacterText(row.row);
                 return false;
             }
+        }
+        return true;
+    }
+
+} // namespace
+
+bool ReadXlsRows(const QString& fileName, const QString& sheetName, std::vector<SheetRow>* rows,
+    ReadProblem* problem)
+{
+    rows->clear();
+    *problem = ReadProblem();
+    const ReaderOutput out = RunReader(QStringLiteral("xls"), fileName, { QStringLiteral("name"), sheetName });
+    if (!readerOk(out, fileName, QLatin1Char('"') + sheetName + QLatin1Char('"'), problem))
+        return false;
+    rows->reserve(out.rows.size());
+    for (const ReaderRow& row : out.rows) {
+        if (row.row <= 1)
+            continue;
+        SheetRow sheetRow;
+        sheetRow.row = row.row;
+        if (!rowCells(row, &sheetRow.cells, problem)) {
+            rows->clear();
+            return false;
+        }
+        rows->push_back(std::move(sheetRow));
+    }
+    return true;
+}
+
+bool ReadXlsSheet(const QString& fileName, int sheetIndex, TextTable* table, ReadProblem* problem)
+{
+    *table = TextTable();
+    *problem = ReadProblem();
+    const ReaderOutput out = RunReader(QStringLiteral("xls"), fileName, { QString::number(sheetIndex) });
+    if (!readerOk(out, fileName, QStringLiteral("nr %1").arg(sheetIndex + 1), problem))
+        return false;
+    for (const ReaderRow& row : out.rows) {
+        QStringList fields;
+        if (!rowCells(row, &fields, problem)) {
+            *table = TextTable();
+            return false;
         }
         if (table->header.isEmpty()) {
             for (QString& name : fields)

@@ -16,4 +16,15 @@ QString DamagedSheetText(const QString& fileName);
 
 bool ReadXlsSheet(const QString& fileName, int sheetIndex, TextTable* table, ReadProblem* problem);
 
+// One sheet row as it stands: cells[c] is column c (A = 0), row the 1-based sheet row.
+struct SheetRow {
+    int row = 0;
+    QStringList cells;
+};
+
+// The rows below row 1 of the worksheet of that name, each with every
+// column the sheet has, converted as above; rows without a value are left out.
+bool ReadXlsRows(const QString& fileName, const QString& sheetName, std::vector<SheetRow>* rows,
+    ReadProblem* problem);
+
 } // namespace vorlix

@@ -201,7 +201,7 @@ bool TesterFile::Read(const QString& path, const QString& statement, const QVari
     const ReaderOutput out = RunReader(QStringLiteral("sqlite"), path, arguments);
     switch (out.status) {
     case ReaderOutput::NoReader:
-        *problem = QStringLiteral("Nie można uruchomić programu odczytu plików: %1").arg(ReaderProgram());
+        *problem = ReaderNotStartedText();
         return false;
     case ReaderOutput::Damaged:
         *problem = damagedText(path);

@@ -5,6 +5,7 @@
 #include "shell/settings.h"
 #include "transfers/datatransfers.h"
 #include "transfers/meterfileformat.h"
+#include "transfers/pat10import.h"
 
 #include <QFileInfo>
 
@@ -18,6 +19,12 @@ MeterFileImport::MeterFileImport(
     , m_transfers(transfers)
     , m_readers(std::move(readers))
 {
+    // PAT-10 results make protocols, not a transfer.
+    if (!m_readers.Handler(Pat10File))
+        m_readers.AddHandler(Pat10File, [this](const QString& path, const QString&) {
+            m_newProtocols = ImportPat10File(m_dataProt, m_settings, path, Progress);
+            return !m_newProtocols.isEmpty();
+        });
 }
 
 int MeterFileImport::ImportFileActExecute(const QString& givenPath)
@@ -63,6 +70,7 @@ int MeterFileImport::ImportFileActExecute(const QString& givenPath)
         ? m_transfers.transfers->FieldByName(QStringLiteral("id")).Value()
         : QVariant();
     bool imported = false;
+    m_newProtocols.clear();
     if (format == MetrelEsManagerFile) {
         if (MetrelImport)
             imported = MetrelImport(path);
@@ -77,7 +85,7 @@ int MeterFileImport::ImportFileActExecute(const QString& givenPath)
     }
     if (format == Pat10File) {
         if (ShowProtocolList)
-            ShowProtocolList();
+            ShowProtocolList(m_newProtocols);
     } else if (m_transfers.transfers->Active()) {
         if (imported)
             m_dataProt.ReopenAndLocate(*m_transfers.transfers, QStringLiteral("id"));

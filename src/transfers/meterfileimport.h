@@ -29,8 +29,9 @@ public:
     // The Metrel ES Manager dialog (format 1), true when it stored anything;
     // unset: a notice that it is not available.
     std::function<bool(const QString& path)> MetrelImport;
-    // After a PAT-10 import, which ends on the protocol list.
-    std::function<void()> ShowProtocolList;
+    // After a PAT-10 import, which ends on the protocol list with the
+    // protocols it made (their ids) selected.
+    std::function<void(const QStringList& newIds)> ShowProtocolList;
     // Progress of the storing; false stops it. ProgressEnd follows every
     // reading of a file, however it ended.
     ImportProgress Progress;
@@ -41,6 +42,7 @@ private:
     TSettings& m_settings;
     TDataTransfers& m_transfers;
     MeterFileReaders m_readers;
+    QStringList m_newProtocols;
 };
 
 } // namespace vorlix

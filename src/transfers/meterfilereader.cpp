@@ -15,6 +15,12 @@ const TransferFileParser* MeterFileReaders::TransferReader(int format) const
     return it == m_parsers.end() ? nullptr : &it->second;
 }
 
+const TransferPathParser* MeterFileReaders::TransferPathReader(int format) const
+{
+    const auto it = m_pathParsers.find(format);
+    return it == m_pathParsers.end() ? nullptr : &it->second;
+}
+
 const MeterFileHandler* MeterFileReaders::Handler(int format) const
 {
     const auto it = m_handlers.find(format);
@@ -28,6 +34,7 @@ MeterFileReaders MeterFileReaders::Standard()
     readers.AddTransferReader(FlukeDmsCsvFile, ReadFlukeDmsCsv);
     readers.AddTransferReader(FlukeConnectFile, ReadFlukeConnectText);
     readers.AddTransferReader(Fluke1623CsvFile, ReadFluke1623Csv);
+    readers.AddTransferPathReader(MacrotestZstFile, ReadMacrotestZst);
     return readers;
 }
 
@@ -40,7 +47,8 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     if (const MeterFileHandler* handler = readers.Handler(format))
         return (*handler)(path, language) ? 0 : -1;
     const TransferFileParser* parser = readers.TransferReader(format);
-    if (!parser) {
+    const TransferPathParser* pathParser = readers.TransferPathReader(format);
+    if (!parser && !pathParser) {
         prompt.warning(
             QStringLiteral("Import plików w formacie \"%1\" nie jest dostępny w tej wersji programu.")
                 .arg(MeterFileFormatName(format)));
@@ -49,22 +57,29 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     const QString notImported = QStringLiteral("Nie zaimportowano pliku %1.").arg(path);
 
     // The whole file is read and checked before anything is written.
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly)) {
-        prompt.error(notImported, input.errorString());
-        return -1;
-    }
-    if (input.size() > MaxCsvBytes) {
-        prompt.error(notImported,
-            QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
-                .arg(MaxCsvBytes / (1024 * 1024)));
-        return -1;
-    }
     TransferFile file;
     ReadProblem problem;
-    if (!(*parser)(input.readAll(), language, &file, &problem)) {
-        prompt.error(notImported, problem.text);
-        return -1;
+    if (pathParser) {
+        if (!(*pathParser)(path, language, &file, &problem)) {
+            prompt.error(notImported, problem.text);
+            return -1;
+        }
+    } else {
+        QFile input(path);
+        if (!input.open(QIODevice::ReadOnly)) {
+            prompt.error(notImported, input.errorString());
+            return -1;
+        }
+        if (input.size() > MaxCsvBytes) {
+            prompt.error(notImported,
+                QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
+                    .arg(MaxCsvBytes / (1024 * 1024)));
+            return -1;
+        }
+        if (!(*parser)(input.readAll(), language, &file, &problem)) {
+            prompt.error(notImported, problem.text);
+            return -1;
+        }
     }
 
     // Header, nodes and readings: one transaction.
@@ -75,11 +90,16 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     }
     store.AppendTransfer(file.transferType, path, QDateTime::currentDateTime());
     const int total = int(file.readings.size());
+    int stored = 0;
     bool stopped = false;
     for (int i = 0; i < total && !store.BatchFailed(); ++i) {
         const TransferReading& r = file.readings[size_t(i)];
-        store.AddReading(r.value, r.position);
-        store.FindOrAddStructNode(r.position, true);
+        if (r.step != TransferReading::Step::Node) {
+            store.AddReading(r.value, r.position);
+            ++stored;
+        }
+        if (r.step != TransferReading::Step::Reading)
+            store.FindOrAddStructNode(r.position, r.numberInName);
         if (progress && !progress(i + 1, total)) {
             stopped = true;
             break;
@@ -95,7 +115,7 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     }
     if (file.countMessage)
         prompt.information(QStringLiteral("Licza zaimportowanych pomiarów: %1").arg(file.records));
-    return total;
+    return stored;
 }
 
 } // namespace vorlix

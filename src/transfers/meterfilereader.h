@@ -7,6 +7,7 @@
 // register a handler of their own.
 
 #include "base/csvreader.h"
+#include "base/xlsreader.h"
 #include "meters/meterstructlevel.h"
 #include "transfers/valuedata.h"
 
@@ -20,8 +21,13 @@ namespace vorlix
 class TDataTransfers;
 
 struct TransferReading {
+    // Written in file order: the reading and then its node, the reading
+    // alone, or only the node at the position.
+    enum class Step { ReadingAndNode, Reading, Node };
     ValueData value;
     MeterStructLevel position;
+    Step step = Step::ReadingAndNode;
+    bool numberInName = true; // of the node's name
 };
 
 // What a transfer reader makes of one file.
@@ -35,6 +41,9 @@ struct TransferFile {
 // Parses the whole file; false with *problem (its line) when it cannot be used.
 using TransferFileParser = std::function<bool(
     const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem)>;
+// The same for a format read from its file (an archive, a workbook).
+using TransferPathParser = std::function<bool(
+    const QString& path, const QString& language, TransferFile* file, ReadProblem* problem)>;
 // A format handled outside the transfer readers; true when it stored anything.
 using MeterFileHandler = std::function<bool(const QString& path, const QString& language)>;
 // Told of each stored reading (done, total); false stops the import, which then stores nothing.
@@ -44,15 +53,20 @@ class MeterFileReaders
 {
 public:
     void AddTransferReader(int format, TransferFileParser parser) { m_parsers[format] = std::move(parser); }
+    void AddTransferPathReader(int format, TransferPathParser parser) { m_pathParsers[format] = std::move(parser); }
     void AddHandler(int format, MeterFileHandler handler) { m_handlers[format] = std::move(handler); }
     const TransferFileParser* TransferReader(int format) const;
+    const TransferPathParser* TransferPathReader(int format) const;
     const MeterFileHandler* Handler(int format) const;
 
-    // The readers of the Kyoritsu app, Fluke DMS, Fluke Connect and Fluke 1623-2 files.
+    // The readers of the Kyoritsu app, Fluke DMS, Fluke Connect, Fluke 1623-2
+    // and Macrotest G3 files. The PAT-10 handler needs the database and is
+    // added by MeterFileImport.
     static MeterFileReaders Standard();
 
 private:
     std::map<int, TransferFileParser> m_parsers;
+    std::map<int, TransferPathParser> m_pathParsers;
     std::map<int, MeterFileHandler> m_handlers;
 };
 
@@ -65,6 +79,12 @@ bool ReadFluke1623Csv(
     const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
 bool ReadFlukeConnectText(
     const QByteArray& bytes, const QString& language, TransferFile* file, ReadProblem* problem);
+
+bool ReadMacrotestZst(const QString& path, const QString& language, TransferFile* file, ReadProblem* problem);
+// The readings of the two sheets of a Macrotest workbook (row 1 left out);
+// false with *problem naming a Sheet2 row whose level is not 0, 1 or 2.
+bool ReadMacrotestRows(const std::vector<SheetRow>& measurements, const std::vector<SheetRow>& structure,
+    TransferFile* file, ReadProblem* problem);
 
 // Reads the file of format 2-7 and tells the user the outcome; another
 // format does nothing. The number of readings stored (0 for a handler that

@@ -1,14 +1,14 @@
 #include "transfers/readerutils.h"
 
 #include "base/dataset/dataset.h"
+#include "base/zipentry.h"
 #include "transfers/meterfileformat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <zip.h>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -160,93 +160,72 @@ QString JoinKewDescription(const QString& function, const QString& autotest, con
     return result;
 }
 
-void ParseDateTimeOrToday(QDateTime& result, const QString& text)
+bool ParseDateTimeOrToday(QDateTime& result, const QString& text)
 {
-    static const char* const dateTimeForms[] = { "d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "yyyy-MM-dd H:mm:ss",
-        "yyyy-MM-dd H:mm", "yyyy-MM-ddTH:mm:ss", "yyyy-MM-ddTH:mm" };
+    // Date and time apart: a QDateTime is made once, as asking the local
+    // time zone for every form tried costs more than the whole parse.
     static const char* const dateForms[] = { "d.M.yyyy", "yyyy-MM-dd" };
+    static const char* const timeForms[] = { "H:mm:ss", "H:mm" };
+    static const QRegularExpression separator(QStringLiteral("[ T]"));
     const QString t = text.trimmed();
-    for (const char* form : dateTimeForms) {
-        const QDateTime value = QDateTime::fromString(t, QLatin1String(form));
-        if (value.isValid()) {
-            result = value;
-            return;
+    const qsizetype split = t.indexOf(separator);
+    const QString datePart = split < 0 ? t : t.left(split);
+    const QString timePart = split < 0 ? QString() : t.mid(split + 1);
+    // "T" joins only an ISO date to its time; a blank only one time form.
+    const bool iso = split >= 0 && t.at(split) == QLatin1Char('T');
+    for (const char* dateForm : dateForms) {
+        if (iso && dateForm[0] != 'y')
+            continue;
+        const QDate date = QDate::fromString(datePart, QLatin1String(dateForm));
+        if (!date.isValid())
+            continue;
+        if (split < 0) {
+            result = QDateTime(date, QTime(0, 0));
+            return true;
         }
-    }
-    for (const char* form : dateForms) {
-        const QDate value = QDate::fromString(t, QLatin1String(form));
-        if (value.isValid()) {
-            result = QDateTime(value, QTime(0, 0));
-            return;
+        for (const char* timeForm : timeForms) {
+            const QTime time = QTime::fromString(timePart, QLatin1String(timeForm));
+            if (time.isValid()) {
+                result = QDateTime(date, time);
+                if (result.isValid())
+                    return true;
+            }
         }
     }
     result = QDateTime(QDate::currentDate(), QTime(0, 0));
+    return false;
 }
 
 int ReadStructLevelFromRow(const DataSet& row, MeterStructLevel& position)
 {
-    const std::optional<int> level = ReadWholeNumber(row.FieldByName(QStringLiteral("B")).AsString());
+    return ReadStructLevelFromRow(
+        row.FieldByName(QStringLiteral("B")).AsString(), row.FieldByName(QStringLiteral("A")).AsString(), position);
+}
+
+int ReadStructLevelFromRow(const QString& levelText, const QString& name, MeterStructLevel& position)
+{
+    const std::optional<int> level = ReadWholeNumber(levelText);
     if (!level || *level < 0 || *level >= position.GetCount())
         return -1;
     position.ResetFrom(*level);
     position.SetNumber(*level, position.GetNumber(*level) + 1);
-    position.SetName(*level, row.FieldByName(QStringLiteral("A")).AsString());
+    position.SetName(*level, name);
     return *level;
 }
 
-QString UnzipDataEntry(const QString& archivePath, const QString& targetDir, QString* error)
+QString UnzipDataEntry(
+    const QString& archivePath, const QString& targetDir, const QString& entryName, QString* error)
 {
-    if (error)
-        error->clear();
-    auto fail = [&](const QString& text) {
-        if (error)
-            *error = text;
-        return QString();
-    };
-    if (!QFileInfo(archivePath).isFile())
-        return fail(QStringLiteral("Nie znaleziono pliku %1").arg(archivePath));
-    int code = 0;
-    zip_t* archive = zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code);
-    if (!archive)
-        return code == ZIP_ER_OPEN || code == ZIP_ER_READ
-            ? fail(QStringLiteral("Nie można otworzyć pliku %1").arg(archivePath))
-            : QString(); // not a ZIP archive
-    struct Closer {
-        zip_t* a;
-        ~Closer() { zip_discard(a); }
-    } closer { archive };
-    const QString target = QDir(targetDir).filePath(QStringLiteral("Data"));
-    if (QFile::exists(target) && !QFile::remove(target))
-        return fail(QStringLiteral("Nie można usunąć pliku %1").arg(target));
-    zip_file_t* entry = zip_fopen(archive, "Data", ZIP_FL_ENC_GUESS);
-    if (!entry)
-        return {}; // no entry "Data"
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        zip_fclose(entry);
-        return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, out.errorString()));
-    }
-    char buffer[64 * 1024];
-    bool ok = true;
-    for (;;) {
-        const zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
-        if (n < 0) {
-            ok = false; // a damaged entry counts as none
-            break;
-        }
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n) {
-            zip_fclose(entry);
-            out.close();
-            out.remove();
-            return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, out.errorString()));
-        }
-    }
-    zip_fclose(entry);
-    out.close();
-    if (!ok) {
-        out.remove();
+    QString why;
+    QString& text = error ? *error : why;
+    QByteArray bytes;
+    if (!ReadArchiveEntry(archivePath, entryName, &bytes, &text))
+        return {};
+    // Only the last path part of the name: an entry "../x" stays in the folder.
+    const QString target = QDir(targetDir).filePath(QFileInfo(entryName).fileName());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        text = QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, out.errorString());
         return {};
     }
     return target;

@@ -47,19 +47,22 @@ QString JoinKewDescription(const QString& function, const QString& autotest, con
     const QString& faultVoltageLimit);
 
 // The Polish ("31.12.2023 10:15") or ISO ("2023-12-31 10:15:00") date and
-// time of the text; today at midnight when it is none.
-void ParseDateTimeOrToday(QDateTime& result, const QString& text);
+// time of the text; today at midnight (and false) when it is none.
+bool ParseDateTimeOrToday(QDateTime& result, const QString& text);
 
 // Reads the current row of a structure sheet (field "B" the level index,
 // "A" its name) into that level of the position, deeper levels reset; the
 // level index, or -1 when "B" is not a level of the position (nothing written).
 int ReadStructLevelFromRow(const DataSet& row, MeterStructLevel& position);
+// The same from the texts of "B" and "A".
+int ReadStructLevelFromRow(const QString& levelText, const QString& name, MeterStructLevel& position);
 
-// Extracts the entry "Data" of the ZIP archive into targetDir (replacing a
-// file "Data" there) and returns its path; empty when the file is no ZIP
-// archive or has no such entry. Other failures (no such file, an unwritable
-// folder) also give the empty text, with *error set.
-QString UnzipDataEntry(const QString& archivePath, const QString& targetDir, QString* error = nullptr);
+// Extracts the entry of the ZIP archive through the reader child into
+// targetDir (replacing a file of that name there) and returns its path;
+// empty with *error (the program's words, naming the file) when the file is
+// no archive, has no such entry, the entry is damaged or cannot be written.
+QString UnzipDataEntry(const QString& archivePath, const QString& targetDir,
+    const QString& entryName = QStringLiteral("Data"), QString* error = nullptr);
 
 // A cell of a sheet import: the field named exactly "ID" gets the counter,
 // which then goes down by one; any other field keeps its value.

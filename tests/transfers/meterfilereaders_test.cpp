@@ -223,7 +223,7 @@ namespace
             EXPECT_EQ(read(path, format), -1);
         prompt.expectNotice(QStringLiteral("PAT-10"));
         read(path, 4);
-        prompt.expectNotice(QStringLiteral("Macrotest G3 ZST"));
+        prompt.expectNotice(QStringLiteral("nie jest archiwum ZIP"));
         read(path, 7);
         EXPECT_EQ(allTransferRows(), before);
     }
@@ -237,7 +237,7 @@ namespace
             metrel = path;
             return true;
         };
-    import.ShowProtocolList = [&] { protocolList = true;
+    import.ShowProtocolList = [&](const QStringList&) { protocolList = true;
 };
 
 // Recognised by its first line: no dialog.
@@ -266,8 +266,8 @@ EXPECT_EQ(metrel, padfx);
 
 const QString pat = write("pat.txt",
     "Lp.\tBank\tKomórka\tType\tOcena\tVisual\tRPE\tIRPE\tLimit\tt\tRISO\tUISO\tLIMIT\tt\tISUB\tLimit\tt\n");
-// No PAT-10 reader in this registry: nothing imported, yet the way ends on the protocol list.
-prompt.expectNotice(QStringLiteral("PAT-10"));
+// Only the title line: the question, no protocol, yet the way ends on the protocol list.
+prompt.expectAsk(QStringLiteral("oddzielne protkoły"), Prompt::Yes);
 EXPECT_EQ(import.ImportFileActExecute(pat), 0);
 EXPECT_TRUE(protocolList);
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include "base/zipentry.h"
+
 #include <clocale>
 
 namespace vorlix
@@ -151,6 +153,9 @@ namespace
             { "2.5.2023 8:05", QDateTime(QDate(2023, 5, 2), QTime(8, 5)) },
             { "2023-05-12 10:15:30", QDateTime(QDate(2023, 5, 12), QTime(10, 15, 30)) },
             { "2023-05-12", QDateTime(QDate(2023, 5, 12), QTime(0, 0)) },
+            { "2023-05-12T10:15", QDateTime(QDate(2023, 5, 12), QTime(10, 15)) },
+            { "12.05.2023T10:15", midnight },
+            { "12.05.2023 25:15", midnight },
             { "31.02.2023", midnight },
             { "05/12/2023", midnight },
             { "", midnight },
@@ -158,7 +163,8 @@ namespace
         for (const Case& c : cases) {
             SCOPED_TRACE(c.text);
             QDateTime result;
-            ParseDateTimeOrToday(result, QString::fromUtf8(c.text));
+            // Whether the text was a date at all.
+            EXPECT_EQ(ParseDateTimeOrToday(result, QString::fromUtf8(c.text)), c.expected != midnight);
             EXPECT_EQ(result, c.expected);
         }
     }
@@ -228,33 +234,54 @@ namespace
         const QString good = dir.filePath(QStringLiteral("pomiary.zst"));
         writeZip(good, "Data", QByteArrayLiteral("arkusz"));
         QString error;
-        const QString extracted = UnzipDataEntry(good, target, &error);
+        const QString extracted = UnzipDataEntry(good, target, QStringLiteral("Data"), &error);
         EXPECT_EQ(extracted, QDir(target).filePath(QStringLiteral("Data")));
         EXPECT_TRUE(error.isEmpty());
         QFile file(extracted);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), QByteArrayLiteral("arkusz"));
         file.close();
+        // Another entry by its name; a second extraction replaces the file.
+        const QString padfx = dir.filePath(QStringLiteral("baza.padfx"));
+        writeZip(padfx, "DataSource.padf", QByteArrayLiteral("<x/>"));
+        EXPECT_EQ(UnzipDataEntry(padfx, target, QStringLiteral("DataSource.padf"), &error),
+            QDir(target).filePath(QStringLiteral("DataSource.padf")));
+        writeZip(good, "Data", QByteArrayLiteral("nowy"));
+        ASSERT_EQ(UnzipDataEntry(good, target, QStringLiteral("Data"), &error), extracted);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArrayLiteral("nowy"));
+        file.close();
 
-        // Not an archive: nothing, and the folder as it was.
+        // Each refusal says why, naming the file; the entry's path never leaves the folder.
         const QString plain = dir.filePath(QStringLiteral("tekst.zst"));
         QFile text(plain);
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
         text.write("to nie jest archiwum");
         text.close();
-        EXPECT_TRUE(UnzipDataEntry(plain, target, &error).isEmpty());
-        EXPECT_TRUE(error.isEmpty());
-        EXPECT_TRUE(QFile::exists(extracted));
-
-        // An archive without "Data": nothing, after the old "Data" went.
         const QString other = dir.filePath(QStringLiteral("inne.zst"));
-        writeZip(other, "Inne", QByteArrayLiteral("x"));
-        EXPECT_TRUE(UnzipDataEntry(other, target, &error).isEmpty());
-        EXPECT_FALSE(QFile::exists(extracted));
+        writeZip(other, "../Data", QByteArrayLiteral("poza"));
+        struct Case {
+            QString archive;
+            const char* entry;
+            const char* says;
+        };
+        const Case cases[] = {
+            { plain, "Data", "Plik tekst.zst nie jest archiwum ZIP lub jest uszkodzony." },
+            { other, "Data", "Archiwum inne.zst nie zawiera pliku \"Data\"." },
+            { dir.filePath(QStringLiteral("brak.zst")), "Data", "Nie znaleziono pliku" },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.says);
+            EXPECT_TRUE(UnzipDataEntry(c.archive, target, QLatin1String(c.entry), &error).isEmpty());
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.says))) << error.toStdString();
+        }
+        EXPECT_EQ(UnzipDataEntry(other, target, QStringLiteral("../Data"), &error),
+            QDir(target).filePath(QStringLiteral("Data")));
 
-        // A missing file is an error of its own.
-        EXPECT_TRUE(UnzipDataEntry(dir.filePath(QStringLiteral("brak.zst")), target, &error).isEmpty());
-        EXPECT_FALSE(error.isEmpty());
+        // An entry beyond the cap is refused whatever its header claims.
+        QByteArray big;
+        ASSERT_FALSE(ReadArchiveEntry(good, QStringLiteral("Data"), &big, &error, 3));
+        EXPECT_TRUE(error.contains(QStringLiteral("za duży"))) << error.toStdString();
     }
 
 } // namespace

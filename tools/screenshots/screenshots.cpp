@@ -23,6 +23,7 @@
 #include "templatetools.h"
 #include "cataloguetools.h"
 #include "meterlinktools.h"
+#include "outsideimporttools.h"
 #include "transferstools.h"
 #include "updatetools.h"
 #include "shell/ui/appform.h"
@@ -303,6 +304,10 @@ void ShootAll(TAppForm& form, Shooter& shooter)
         form.OpenPage(0, -1);
         Settle(300);
     }
+    // The import from the other program's folders, from the list's entry.
+    if (QWidget* list = form.FindPageForm(QStringLiteral("TProtListForm")))
+        if (auto* action = list->findChild<QAction*>(QStringLiteral("ProtAddTarveloAct")))
+            shooter.Run(action);
     QList<QAction*> actions;
     for (QAction* top : form.ActionMainMenuBar->actions())
         if (top->menu() && top->isVisible())
@@ -356,9 +361,10 @@ int main(int argc, char** argv)
     ScopedPrompt installed(&prompt);
     InstallDatabaseTools(form);
     InstallProtocolTools(form);
-    ProtListServices patServices;
-    InstallPatServices(form, patServices);
-    InstallRegisterPages(form, patServices);
+    ProtListServices listServices;
+    InstallPatServices(form, listServices);
+    InstallOutsideImportServices(form, listServices);
+    InstallRegisterPages(form, listServices);
     InstallObjectPages(form, MakeObjectListServices(form));
     InstallSettingsTools(form);
     InstallTemplateTools(form);

@@ -39,7 +39,7 @@ void TProtListForm::BuildExchangeActions()
         = entry("ProtImportXMLAct", tr("Import z pliku XML"), {}, [this] { ProtImportXMLActExecute(); });
     ImportFromVorlixAct = entry("ImportFromVorlixAct", tr("Import z archiwum VORLIX+"),
         tr("Dodaj na podstawie archiwum"), [this] { ImportFromVorlixActExecute(); });
-    // The outside program's import is not part of this program yet.
+    // The testers' and the other program's entries come with their services.
     const QString testerHint = tr("Nowe protokoły na podstawie danych z miernika Benning ST");
     AddProtFromBenningAct = entry("AddProtFromBenningAct", tr("Import wyników z miernika Benning PAT ST"),
         testerHint, [this] { ImportFromTester(ImportFromBenning); });
@@ -48,7 +48,7 @@ void TProtListForm::BuildExchangeActions()
     AddProtFromMeggerAct = entry("AddProtFromMeggerAct", tr("Import wyników z miernika Megger PAT 400"),
         testerHint, [this] { ImportFromTester(ImportFromMegger); });
     ProtAddTarveloAct = entry("ProtAddTarveloAct", tr("Import danych z programu Ploxen Tarvelo 2003"),
-        tr("Import danych z programu Ploxen Tarvelo 2003"), {});
+        tr("Import danych z programu Ploxen Tarvelo 2003"), [this] { ProtAddTarveloActExecute(); });
     ProtExportPdfAct = entry("ProtExportPdfAct", tr("Eksport do pliku PDF"), tr("Eksport do pliku PDF"),
         [this] { ExportProtocols(QStringLiteral(".pdf")); });
     ProtExportXlsAct = entry("ProtExportXlsAct", tr("Eksport do pliku Microsoft Excel"),
@@ -221,6 +221,20 @@ void TProtListForm::ImportFromVorlixActExecute()
     // The import may have added statuses, types, performers and meters.
     ShowImported(ids, { m_database->p_status_sql, m_database->p_type_sql, m_database->users_sql, m_database->meters_sql });
     Prompt::current().information(LoadStr(21130).trimmed() + QLatin1Char(' ') + QString::number(ids.size()));
+}
+
+void TProtListForm::ProtAddTarveloActExecute()
+{
+    if (!ImportFromOutsideProgram || !m_database || !m_database->Connected())
+        return;
+    const QStringList ids = ImportFromOutsideProgram();
+    ReopenAtCurrent();
+    if (ids.isEmpty())
+        return;
+    TSeleRecords select(ProtGrid->selectionModel(), QStringLiteral("id"));
+    select.ClearSelection(true);
+    select.SetKeyList(ids);
+    select.Reselect();
 }
 
 } // namespace vorlix

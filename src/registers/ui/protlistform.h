@@ -69,6 +69,7 @@ public:
     std::function<QStringList(QWidget* owner)> ImportFromAmprobe;
     std::function<QStringList(QWidget* owner)> ImportFromBenning;
     std::function<QStringList(QWidget* owner)> ImportFromMegger;
+    std::function<QStringList()> ImportFromOutsideProgram;
 
     int LastId = -1;
     TSettings& Settings;
@@ -167,6 +168,7 @@ public:
     void ExportProtocols(const QString& extension);
     void ProtImportXMLActExecute();
     void ImportFromVorlixActExecute();
+    void ProtAddTarveloActExecute();
     // The selected protocols' ids, the current one among them, in selection order.
     QList<int> SelectedIds() const;
     // Selects exactly the rows of those ids.

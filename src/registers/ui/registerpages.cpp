@@ -64,6 +64,8 @@ void InstallRegisterPages(TAppForm& form, ProtListServices services)
         page->ImportFromAmprobe = services.importFromAmprobe;
         page->ImportFromBenning = services.importFromBenning;
         page->ImportFromMegger = services.importFromMegger;
+        page->ImportFromOutsideProgram = services.importFromOutsideProgram;
+        page->ProtAddTarveloAct->setEnabled(bool(services.importFromOutsideProgram));
         return page;
     });
     form.Pages().Register(2, false, [&form](QWidget* owner, int) -> QWidget* {

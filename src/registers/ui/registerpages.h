@@ -33,6 +33,8 @@ struct ProtListServices {
     std::function<QStringList(QWidget* owner)> importFromAmprobe;
     std::function<QStringList(QWidget* owner)> importFromBenning;
     std::function<QStringList(QWidget* owner)> importFromMegger;
+    // Protocols built from the other program's folders; the ids made.
+    std::function<QStringList()> importFromOutsideProgram;
 };
 
 void InstallRegisterPages(TAppForm& form, ProtListServices services = {});

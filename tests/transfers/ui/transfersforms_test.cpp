@@ -15,6 +15,10 @@
 #include "transfers/ui/transfereditform.h"
 #include "transfers/ui/transferslistform.h"
 #include "transferstools.h"
+#include "database/database.h"
+#include "registers/ui/protlistform.h"
+#include "registers/ui/protlistmodel.h"
+#include "registers/ui/registerpages.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -468,6 +472,47 @@ TEST_P(TransfersInMainWindowTest, DroppedAndHandedOverFilesBecomeTransfers)
     edit->ProtEditCloseAction->trigger();
     QCoreApplication::processEvents();
     EXPECT_NE(form->FindPageForm(QStringLiteral("TTransfersListForm")), nullptr);
+    form->SkipBackupOnExit = true;
+}
+
+TEST_P(TransfersInMainWindowTest, DroppedTesterFilesOfBothNewFormats)
+{
+    auto form = shown(true);
+    InstallRegisterPages(*form);
+    auto* database = dynamic_cast<TDataProt*>(form->DataProt());
+    ASSERT_NE(database, nullptr);
+    if (!database->Sessions)
+        ASSERT_TRUE(database->StartSession());
+    auto drop = [&](const char* name) {
+        QMimeData mime;
+        mime.setUrls({ QUrl::fromLocalFile(fixture(name)) });
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.get(), &enter);
+        QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.get(), &dropped);
+        QCoreApplication::processEvents();
+    };
+
+    // A Macrotest archive: a transfer of type 101, current in the register.
+    prompt.allowNotices(false);
+    drop("macrotest.zst");
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers WHERE type_id = 101")), "1");
+    auto* page = qobject_cast<TTransfersListForm*>(form->FindPageForm(QStringLiteral("TTransfersListForm")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Model->dataSet()->FieldByName(QStringLiteral("type_id")).AsInteger(), 101);
+
+    // A PAT-10 file: three protocols, and the protocol list shows them selected.
+    prompt.expectAsk(QStringLiteral("oddzielne protkoły"), Prompt::Yes);
+    prompt.allowNotices(true); // the closing notice on the unreadable dates
+    drop("pat10_three.txt");
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot WHERE kind_id = 22")), "3");
+    auto* list = qobject_cast<TProtListForm*>(form->FindPageForm(QStringLiteral("TProtListForm")));
+    ASSERT_NE(list, nullptr);
+    QStringList selected;
+    for (const QModelIndex& index : list->ProtGrid->selectionModel()->selectedRows())
+        selected << list->Model->dataSet()->ValueAt(index.row(), list->Model->dataSet()->FieldByName(QStringLiteral("id")).Index()).toString();
+    selected.sort();
+    EXPECT_EQ(selected, QStringList(rows(QStringLiteral("SELECT id FROM prot WHERE kind_id = 22 ORDER BY id"))));
     form->SkipBackupOnExit = true;
 }
 

@@ -1,0 +1,223 @@
+#include "database/database.h"
+#include "transfers/meterfileimport.h"
+#include "transfers/pat10import.h"
+#include "transferstest.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace vorlix::test
+{
+namespace
+{
+
+    QString fixture(const char* name)
+    {
+        return QDir(QStringLiteral(VORLIX_TRANSFER_FIXTURES)).filePath(QLatin1String(name));
+    }
+
+    TEST(Pat10Lines, FieldsByPosition)
+    {
+        std::vector<QStringList> rows;
+        std::vector<int> lines;
+        ReadProblem problem;
+        // Short lines read as empty trailing fields; empty lines are skipped.
+        ASSERT_TRUE(ReadPat10Lines("tytuły\r\n1\t2\t3\r\n\r\n4\n", &rows, &lines, &problem));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0].size(), Pat10Fields);
+        EXPECT_EQ(rows[0].mid(0, 4), QStringList({ "1", "2", "3", "" }));
+        EXPECT_EQ(lines, (std::vector<int> { 2, 4 }));
+        // Line 3 has one field too many: the whole file is refused, naming it.
+        QByteArray file = "tytuły\r\nx" + QByteArray(24, '\t') + "\r\nx" + QByteArray(25, '\t') + "\r\n";
+        EXPECT_FALSE(ReadPat10Lines(file, &rows, &lines, &problem));
+        EXPECT_EQ(problem.line, 3);
+        EXPECT_EQ(problem.text, QStringLiteral("Wiersz 3 ma 26 pól, a plik PAT-10 ma ich 25."));
+        EXPECT_TRUE(rows.empty());
+    }
+
+    class Pat10Import : public TransfersTest
+    {
+    protected:
+        void SetUp() override
+        {
+            TransfersTest::SetUp();
+            ASSERT_TRUE(module->StartSession());
+            ASSERT_TRUE(module->LoadTableTitles());
+            settings.ResultYes = QStringLiteral("pozytywny");
+            settings.ResultNo = QStringLiteral("negatywny");
+        }
+        // Dates as the file dialect gives them, on both.
+        QStringList dated(QStringList list)
+        {
+            static const QRegularExpression iso(
+                QStringLiteral("(\\d{4}-\\d\\d-\\d\\d)T(\\d\\d:\\d\\d:\\d\\d)\\.000"));
+            for (QString& row : list)
+                row.replace(iso, QStringLiteral("\\1 \\2"));
+            return list;
+        }
+        QStringList protocols()
+        {
+            return dated(rows(
+                QStringLiteral("SELECT kind_id, object_description, decision, notes, meas_date FROM prot "
+                               "ORDER BY id")));
+        }
+        QStringList results(const QString& id)
+        {
+            return rows(
+                QStringLiteral("SELECT circuit, value1, value2, string1, string2, result, isgroup, type_id "
+                               "FROM m_values WHERE p_id = :p ORDER BY lp"),
+                { { "p", id } });
+        }
+        QStringList nextDates(const QString& id)
+        {
+            return dated(
+                rows(QStringLiteral("SELECT next_date, description FROM p_nextdates WHERE p_id = :p"),
+                    { { "p", id } }));
+        }
+        QStringList nodes(const QString& id)
+        {
+            return rows(
+                QStringLiteral("SELECT type, description FROM prot_struct WHERE prot_id = :p ORDER BY id"),
+                { { "p", id } });
+        }
+        QString counts()
+        {
+            return one(QStringLiteral("SELECT (SELECT COUNT(*) FROM prot) || '/' || (SELECT COUNT(*) FROM "
+                                      "m_values) || '/' || (SELECT COUNT(*) FROM transfers)"));
+        }
+        QStringList import(int answer)
+        {
+            MeterFileImport import(*module, settings, *store);
+            QStringList shown;
+            import.ShowProtocolList = [&](const QStringList& ids) { shown = ids;
+        };
+        prompt.expectAsk(QStringLiteral("Czy chczesz importować pomiary jako oddzielne protkoły?"), answer);
+        // Appliance 2 has no RETEST, appliance 3 no TIMESTAMP: both told once, at the end.
+        prompt.expectNotice(QStringLiteral("Wiersz 3: nieczytelny okres"));
+        EXPECT_EQ(import.ImportFileActExecute(fixture("pat10_three.txt")), 4);
+        EXPECT_TRUE(prompt.allConsumed());
+        EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("Wiersz 4: nieczytelna data badania")));
+        return shown;
+    } ScriptedPrompt prompt;
+};
+
+const QString Today = QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+
+TEST_P(Pat10Import, OneProtocolPerAppliance)
+{
+    const QStringList ids = import(Prompt::Yes);
+    ASSERT_EQ(ids.size(), 3);
+    EXPECT_EQ(protocols(),
+        QStringList({ "22|Urządzenie 1/5|Urządzenie nadaje się do eksplatacji|Brak uwag.|2024-01-31 00:00:00",
+            "22|Urządzenie 1/6|Urządzenie nie nadaje się do eksplatacji|Brak uwag.|2024-01-31 00:00:00",
+            "22|Urządzenie 2/1|Urządzenie nadaje się do eksplatacji|Brak uwag.|" + Today }));
+    EXPECT_EQ(nodes(ids[0]),
+        QStringList({ "1000|Wyniki pomiarów", "22|PAT - Wyniki z pomiarów urządzeń elektrycznych" }));
+    EXPECT_EQ(results(ids[0]),
+        QStringList({ "Oględziny zewnętrzne|-|-|-|-|pozytywny|0|22",
+            "Rezystancja przewodu PE (200mA)|0.05|0.3|Ohm|<=|pozytywny|0|22",
+            "Rezystancja izolacji (500V)|200|1|MOhm|>=|pozytywny|0|22",
+            "Zastępczy prąd upływu|0.25|0.75|mA|<=|pozytywny|0|22",
+            "Ocena końcowa |-|-|-|-|pozytywny|0|22" }));
+    // Unreadable RISO and limit: absent, never -1, and the verdict negative.
+    EXPECT_EQ(results(ids[1]),
+        QStringList({ "Oględziny zewnętrzne|-|-|-|-|negatywny|0|22",
+            "Rezystancja przewodu PE (200mA)|0.5|0.3|Ohm|<=|negatywny|0|22",
+            "Rezystancja izolacji (500V)|-|-|MOhm|>=|negatywny|0|22",
+            "Dotykowy prąd upływu|0.15|0.5|mA|<=|pozytywny|0|22", "Ocena końcowa |-|-|-|-|negatywny|0|22" }));
+    EXPECT_EQ(results(ids[2]), QStringList({ "Ocena końcowa |-|-|-|-|pozytywny|0|22" }));
+    EXPECT_EQ(nextDates(ids[0]), QStringList({ "2025-01-31 00:00:00|Nie później niż" }));
+    EXPECT_EQ(nextDates(ids[1]), QStringList());
+    EXPECT_EQ(nextDates(ids[2]),
+        QStringList(
+            { QDate::currentDate().addMonths(1).toString(Qt::ISODate) + " 00:00:00|Nie później niż" }));
+    EXPECT_EQ(module->Sessions ? module->Sessions->CountLocks("prot", ids[0].toInt()) : 0, 0);
+}
+
+TEST_P(Pat10Import, OneProtocolForTheFile)
+{
+    const QStringList ids = import(Prompt::No);
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_EQ(protocols(),
+        QStringList({ "22|Z pliku: pat10_three.txt|Urządzenie nie nadaje się do eksplatacji|Brak "
+                      "uwag.|2024-01-31 00:00:00" }));
+    EXPECT_EQ(results(ids[0]),
+        QStringList({ "Urządzenie 1/5|-|-|-|-|-|1|22", "Oględziny zewnętrzne|-|-|-|-|pozytywny|0|22",
+            "Rezystancja przewodu PE (200mA)|0.05|0.3|Ohm|<=|pozytywny|0|22",
+            "Rezystancja izolacji (500V)|200|1|MOhm|>=|pozytywny|0|22",
+            "Zastępczy prąd upływu|0.25|0.75|mA|<=|pozytywny|0|22", "Ocena końcowa |-|-|-|-|pozytywny|0|22",
+            "Urządzenie 1/6|-|-|-|-|-|1|22", "Oględziny zewnętrzne|-|-|-|-|negatywny|0|22",
+            "Rezystancja przewodu PE (200mA)|0.5|0.3|Ohm|<=|negatywny|0|22",
+            "Rezystancja izolacji (500V)|-|-|MOhm|>=|negatywny|0|22",
+            "Dotykowy prąd upływu|0.15|0.5|mA|<=|pozytywny|0|22", "Ocena końcowa |-|-|-|-|negatywny|0|22",
+            "Urządzenie 2/1|-|-|-|-|-|1|22", "Ocena końcowa |-|-|-|-|pozytywny|0|22" }));
+    // The last readable RETEST decides, from meas_date; the 31st becomes February's last day.
+    EXPECT_EQ(nextDates(ids[0]), QStringList({ "2024-02-29 00:00:00|Nie później niż" }));
+}
+
+TEST_P(Pat10Import, RefusedFileChangesNothing)
+{
+    MeterFileImport import(*module, settings, *store);
+    bool listShown = false;
+    import.ShowProtocolList = [&](const QStringList& ids) { listShown = ids.isEmpty();
+};
+const QString before = counts();
+prompt.expectNotice(QStringLiteral("Wiersz 3 ma 26 pól"));
+EXPECT_EQ(import.ImportFileActExecute(fixture("pat10_toolong.txt")), 0);
+EXPECT_TRUE(prompt.allConsumed());
+EXPECT_EQ(counts(), before);
+EXPECT_TRUE(listShown);
+}
+
+TEST_P(Pat10Import, FailedProtocolIsRemovedAndTheRunStops)
+{
+    // The second appliance's rows are refused by the database.
+    if (dialect() == Dialect::File) {
+        sql(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON m_values WHEN NEW.result = 'negatywny' "
+                           "BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
+    } else {
+        sql(QStringLiteral("CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF NEW.result = "
+                           "'negatywny' THEN RAISE EXCEPTION 'odmowa'; END IF; RETURN NEW; END $$ "
+                           "LANGUAGE plpgsql"));
+        sql(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON m_values FOR EACH ROW EXECUTE FUNCTION refuse()"));
+    }
+    MeterFileImport import(*module, settings, *store);
+    QStringList shown;
+    import.ShowProtocolList = [&](const QStringList& ids) { shown = ids;
+};
+prompt.expectAsk(QStringLiteral("oddzielne protkoły"), Prompt::Yes);
+prompt.expectNotice(
+    QStringLiteral("Import pliku pat10_three.txt został przerwany. Zaimportowane protokoły: "));
+EXPECT_EQ(import.ImportFileActExecute(fixture("pat10_three.txt")), 4);
+EXPECT_TRUE(prompt.allConsumed());
+EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("odmowa"))) << prompt.log().last().toStdString();
+ASSERT_EQ(shown.size(), 1);
+EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot")), "1");
+EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct")), "2");
+EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values")), "5");
+}
+
+TEST_P(Pat10Import, StoppedRunKeepsTheProtocolsSaved)
+{
+    for (const int answer : { Prompt::Yes, Prompt::No }) {
+        SCOPED_TRACE(answer);
+        const QString before = one(QStringLiteral("SELECT COUNT(*) FROM prot"));
+        prompt.expectAsk(QStringLiteral("oddzielne protkoły"), answer);
+        if (answer == Prompt::Yes) // the saved second appliance has no RETEST
+            prompt.expectNotice(QStringLiteral("Wiersz 3: nieczytelny okres"));
+        // Stopped before the third appliance: per appliance two stay, for the file none.
+        const QStringList made = ImportPat10File(
+            *module, settings, fixture("pat10_three.txt"), [](int done, int) { return done < 2; });
+        EXPECT_TRUE(prompt.allConsumed());
+        EXPECT_EQ(made.size(), answer == Prompt::Yes ? 2 : 0);
+        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot")).toInt(), before.toInt() + made.size());
+    }
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct")), "4");
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values")), "10");
+}
+
+VORLIX_ON_BOTH_DIALECTS(Pat10Import);
+
+} // namespace
+} // namespace vorlix::test
