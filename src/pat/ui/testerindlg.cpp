@@ -221,7 +221,7 @@ TAmprobeInDlg::TAmprobeInDlg(TDataProt& database, TSettings& settings, AppServic
     setObjectName(QStringLiteral("AmprobeInDlg"));
     retranslateColumns();
     for (int i = 1; i < 6; ++i)
-        ImportGrid->setColumnWidth(i, 110);
+        ImportGrid->setColumnWidth(i, 150);
 }
 
 void TAmprobeInDlg::retranslateColumns()
