@@ -2694,6 +2694,18 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
         <source>Odśwież</source>
         <translation>Aktualisieren</translation>
     </message>
+    <message>
+        <source>Urządzenia PAT do miernika Benning ST 755 (*.db)</source>
+        <translation>PAT-Geräte für das Prüfgerät Benning ST 755 (*.db)</translation>
+    </message>
+    <message>
+        <source>Urządzenia PAT do miernika Megger(*.db)</source>
+        <translation>PAT-Geräte für das Megger-Prüfgerät (*.db)</translation>
+    </message>
+    <message>
+        <source>Eksportowanie obiektów</source>
+        <translation>Objekte exportieren</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TObjectSelectForm</name>
@@ -6522,6 +6534,138 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     <message>
         <source>Wilgotność</source>
         <translation>Feuchte</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTesterInDlg</name>
+    <message>
+        <source>Aby wybrać, które pomiary zaimportować, zmień zaznaczenie pierwszej kolumny.</source>
+        <translation>Um die zu importierenden Messungen zu wählen, ändern Sie die Markierung in der ersten Spalte.</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystko</source>
+        <translation>Alle markieren</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystko</source>
+        <translation>Keine markieren</translation>
+    </message>
+    <message>
+        <source>Odwróć zaznaczenie</source>
+        <translation>Markierung umkehren</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TAmprobeInDlg</name>
+    <message>
+        <source>Import z miernika Amprobe</source>
+        <translation>Import von einem Amprobe-Prüfgerät</translation>
+    </message>
+    <message>
+        <source>Otwórz inny plik...</source>
+        <translation>Andere Datei öffnen...</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Identyfikator obiektu</source>
+        <translation>Objektkennung</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Data badania</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message>
+        <source>Wykonawca</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source>Plik z miernika Amprobe</source>
+        <translation>Amprobe-Prüfgerätedatei</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TBenningInDlg</name>
+    <message>
+        <source>Import z miernika Benning ST 750</source>
+        <translation>Import von einem Benning ST 750-Prüfgerät</translation>
+    </message>
+    <message>
+        <source>Otwórz inną bazę...</source>
+        <translation>Andere Datenbank öffnen...</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Data badania</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message>
+        <source>Identyfikator urządzenia</source>
+        <translation>Gerätekennung</translation>
+    </message>
+    <message>
+        <source>Nr seryjny urządzenia</source>
+        <translation>Seriennr. des Geräts</translation>
+    </message>
+    <message>
+        <source>Pliki bazy danych Benning ST 750 (*.sdf, Microsoft SQL Server Compact) nie są obsługiwane w tej wersji programu.</source>
+        <translation>Benning ST 750-Datenbankdateien (*.sdf, Microsoft SQL Server Compact) werden in dieser Programmversion nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Plik bazy danych Benning ST 755</source>
+        <translation>Benning ST 755-Datenbankdatei</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeggerInDlg</name>
+    <message>
+        <source>Import z miernika Megger PAT 450</source>
+        <translation>Import von einem Megger PAT 450-Prüfgerät</translation>
+    </message>
+    <message>
+        <source>Otwórz inną bazę...</source>
+        <translation>Andere Datenbank öffnen...</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Data badania</source>
+        <translation>Prüfdatum</translation>
+    </message>
+    <message>
+        <source>Identyfikator urządzenia</source>
+        <translation>Gerätekennung</translation>
+    </message>
+    <message>
+        <source>Nr seryjny urządzenia</source>
+        <translation>Seriennr. des Geräts</translation>
+    </message>
+    <message>
+        <source>Plik z miernika Megger PAT 450</source>
+        <translation>Megger PAT 450-Prüfgerätedatei</translation>
     </message>
 </context>
 <context>

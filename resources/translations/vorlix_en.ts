@@ -2694,6 +2694,18 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
         <source>Odśwież</source>
         <translation>Refresh</translation>
     </message>
+    <message>
+        <source>Urządzenia PAT do miernika Benning ST 755 (*.db)</source>
+        <translation>PAT devices for the Benning ST 755 tester (*.db)</translation>
+    </message>
+    <message>
+        <source>Urządzenia PAT do miernika Megger(*.db)</source>
+        <translation>PAT devices for the Megger tester (*.db)</translation>
+    </message>
+    <message>
+        <source>Eksportowanie obiektów</source>
+        <translation>Exporting objects</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TObjectSelectForm</name>
@@ -6522,6 +6534,138 @@ Number of protocols to print: %1 protocols?</translation>
     <message>
         <source>Wilgotność</source>
         <translation>Humidity</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TTesterInDlg</name>
+    <message>
+        <source>Aby wybrać, które pomiary zaimportować, zmień zaznaczenie pierwszej kolumny.</source>
+        <translation>To choose which measurements to import, change the mark in the first column.</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystko</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Odznacz wszystko</source>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <source>Odwróć zaznaczenie</source>
+        <translation>Invert selection</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TAmprobeInDlg</name>
+    <message>
+        <source>Import z miernika Amprobe</source>
+        <translation>Import from an Amprobe tester</translation>
+    </message>
+    <message>
+        <source>Otwórz inny plik...</source>
+        <translation>Open another file...</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zleceniodawca</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Identyfikator obiektu</source>
+        <translation>Object ID</translation>
+    </message>
+    <message>
+        <source>Lokalizacja</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Data badania</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>Wykonawca</source>
+        <translation>Performer</translation>
+    </message>
+    <message>
+        <source>Plik z miernika Amprobe</source>
+        <translation>Amprobe tester file</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TBenningInDlg</name>
+    <message>
+        <source>Import z miernika Benning ST 750</source>
+        <translation>Import from a Benning ST 750 tester</translation>
+    </message>
+    <message>
+        <source>Otwórz inną bazę...</source>
+        <translation>Open another database...</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Data badania</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>Identyfikator urządzenia</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <source>Nr seryjny urządzenia</source>
+        <translation>Device serial no.</translation>
+    </message>
+    <message>
+        <source>Pliki bazy danych Benning ST 750 (*.sdf, Microsoft SQL Server Compact) nie są obsługiwane w tej wersji programu.</source>
+        <translation>Benning ST 750 database files (*.sdf, Microsoft SQL Server Compact) are not supported in this version of the program.</translation>
+    </message>
+    <message>
+        <source>Plik bazy danych Benning ST 755</source>
+        <translation>Benning ST 755 database file</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TMeggerInDlg</name>
+    <message>
+        <source>Import z miernika Megger PAT 450</source>
+        <translation>Import from a Megger PAT 450 tester</translation>
+    </message>
+    <message>
+        <source>Otwórz inną bazę...</source>
+        <translation>Open another database...</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Data badania</source>
+        <translation>Test date</translation>
+    </message>
+    <message>
+        <source>Identyfikator urządzenia</source>
+        <translation>Device ID</translation>
+    </message>
+    <message>
+        <source>Nr seryjny urządzenia</source>
+        <translation>Device serial no.</translation>
+    </message>
+    <message>
+        <source>Plik z miernika Megger PAT 450</source>
+        <translation>Megger PAT 450 tester file</translation>
     </message>
 </context>
 <context>

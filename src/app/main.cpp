@@ -17,6 +17,7 @@
 #include "updatetools.h"
 #include "protlisttools.h"
 #include "meterlinktools.h"
+#include "pattools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
         vorlix::InstallProtocolTools(form);
         vorlix::InstallRegisterPages(form, vorlix::MakeProtListServices(form));
         vorlix::InstallEditorServices(form);
-        vorlix::InstallObjectPages(form);
+        vorlix::InstallObjectPages(form, vorlix::MakeObjectListServices(form));
         vorlix::InstallSettingsTools(form);
         vorlix::InstallCatalogueTools(form);
         vorlix::InstallTemplateTools(form);

@@ -1,5 +1,6 @@
 #include "protlisttools.h"
 #include "printouttools.h"
+#include "pattools.h"
 #include "outsideimporttools.h"
 
 #include "database/database.h"
@@ -80,6 +81,7 @@ ProtListServices MakeProtListServices(TAppForm& form)
             statuses = [&form] { form.Dialogs.at(QStringLiteral("TProtStatusDlg"))(); };
         return ImportProtocolsFromOtherDatabase(*database, form.Settings, &form, statuses);
     };
+    InstallPatServices(form, services);
     InstallOutsideImportServices(form, services);
     return services;
 }

@@ -47,6 +47,12 @@ public:
         return openFileName(caption, dir, filter);
     }
     virtual QString saveFileName(const QString& caption, const QString& path, const QString& filter) = 0;
+    // As saveFileName; *entry gets the 0-based filter entry chosen, -1 when it is not known.
+    virtual QString saveFileNameAndFilter(const QString& caption, const QString& path, const QString& filter, int* entry)
+    {
+        *entry = -1;
+        return saveFileName(caption, path, filter);
+    }
     virtual QString folderName(const QString& caption, const QString& dir) = 0;
     // Several files at once; empty when cancelled. By default one file.
     virtual QStringList openFileNames(const QString& caption, const QString& dir, const QString& filter)

@@ -126,12 +126,18 @@ qint64 TesterFindCode(
 qint64 TesterInsert(TesterDb& db, const QString& table, const ColumnValues& columns)
 {
     QVariantList values;
-    for (const QVariant& value : columns.values) {
+    // A tester keeps texts no longer than its columns: longer ones are cut, not refused.
+    const QHash<QString, int>& widths = db.TextWidths(table);
+    for (int i = 0; i < columns.values.size(); ++i) {
+        const QVariant& value = columns.values[i];
         // Dates go to a tester as the text SQLite keeps them in.
-        if (value.typeId() == QMetaType::QDateTime)
+        if (value.typeId() == QMetaType::QDateTime) {
             values.append(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        else
+        } else if (value.typeId() == QMetaType::QString && widths.contains(columns.names[i])) {
+            values.append(value.toString().left(widths.value(columns.names[i])));
+        } else {
             values.append(value);
+        }
     }
     return db.Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                          .arg(table, columns.names.join(QStringLiteral(", ")), placeholders(columns.names.size())),

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -169,6 +170,16 @@ const TesterLayout& Pat450Layout()
     return layout;
 }
 
+QStringList LayoutStatements(const TesterLayout& layout)
+{
+    QStringList out;
+    for (const QString& statement : statements(layout.script)) {
+        if (!statement.startsWith(QLatin1String("BEGIN TRANSACTION")) && !statement.startsWith(QLatin1String("COMMIT")))
+            out.append(statement);
+    }
+    return out;
+}
+
 bool TesterFile::Read(const QString& path, const QString& statement, const QVariantList& values,
     std::vector<TesterRow>* rows, QString* problem)
 {
@@ -246,6 +257,25 @@ bool TesterFile::Check(const QString& path, const TesterLayout& layout, QString*
     return true;
 }
 
+const QHash<QString, int>& TesterDb::TextWidths(const QString& table)
+{
+    auto found = m_widths.find(table);
+    if (found != m_widths.end())
+        return *found;
+    QHash<QString, int> widths;
+    std::vector<TesterRow> rows;
+    static const QRegularExpression width(QStringLiteral("char\\s*\\(\\s*(\\d+)\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (Select(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), { table }, &rows)) {
+        for (const TesterRow& row : rows) {
+            const QRegularExpressionMatch match = width.match(row.value(1).toString());
+            if (match.hasMatch())
+                widths.insert(row.value(0).toString(), match.captured(1).toInt());
+        }
+    }
+    return *m_widths.insert(table, widths);
+}
+
 bool TesterFileReader::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
 {
     rows->clear();
@@ -276,22 +306,27 @@ QString FileExistsQuestion(const QString& path)
     return QStringLiteral("Plik już istnieje: %1\nTak - nadpisać dane\nNie - dodać do istniejących").arg(path);
 }
 
+bool RunTesterStatement(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error)
+{
+    if (!query.prepare(statement)) {
+        *error = DatabaseErrorText(query.lastError());
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec()) {
+        *error = DatabaseErrorText(query.lastError());
+        return false;
+    }
+    return true;
+}
+
 namespace
 {
 
     bool runOn(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error)
     {
-        if (!query.prepare(statement)) {
-            *error = DatabaseErrorText(query.lastError());
-            return false;
-        }
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values[i]);
-        if (!query.exec()) {
-            *error = DatabaseErrorText(query.lastError());
-            return false;
-        }
-        return true;
+        return RunTesterStatement(query, statement, values, error);
     }
 
     // Builds a new file of layout at `target` (which must not exist).
@@ -357,15 +392,19 @@ std::unique_ptr<TesterWriter> TesterWriter::Open(const QString& path, const Test
             *problem = QStringLiteral("Nie można utworzyć bazy danych testera %1: %2\n%3").arg(layout.name, path, error);
             return nullptr;
         }
-        // Replaces the old file in one step; until now it stayed as it was.
-        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-            QFile::remove(temporary);
-            *problem = QStringLiteral("Nie można zapisać pliku: %1").arg(path);
+        // The rows go into the new file beside the old one; Commit puts it in
+        // its place in one step, so until then the old file stays as it was.
+        std::unique_ptr<TesterWriter> writer(new TesterWriter);
+        writer->m_temporary = temporary;
+        if (!writer->Begin(temporary)) {
+            *problem = QStringLiteral("Nie można otworzyć pliku do zapisu: %1\n%2").arg(path, writer->Error());
             return nullptr;
         }
-    } else if (!TesterFile::Check(path, layout, problem)) {
-        return nullptr;
+        writer->m_path = path;
+        return writer;
     }
+    if (!TesterFile::Check(path, layout, problem))
+        return nullptr;
     std::unique_ptr<TesterWriter> writer(new TesterWriter);
     if (!writer->Begin(path)) {
         *problem = QStringLiteral("Nie można otworzyć pliku do zapisu: %1\n%2").arg(path, writer->Error());
@@ -406,6 +445,9 @@ TesterWriter::~TesterWriter()
         }
         QSqlDatabase::removeDatabase(m_connection);
     }
+    // A new file never committed is not left behind.
+    if (!m_temporary.isEmpty())
+        QFile::remove(m_temporary);
 }
 
 bool TesterWriter::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
@@ -468,6 +510,15 @@ bool TesterWriter::Commit()
     }
     db.close();
     m_open = false;
+    if (!m_temporary.isEmpty()) {
+        if (std::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_path).constData()) != 0) {
+            Fail(QStringLiteral("Nie można zapisać pliku: %1").arg(m_path));
+            QFile::remove(m_temporary);
+            m_temporary.clear();
+            return false;
+        }
+        m_temporary.clear();
+    }
     return true;
 }
 

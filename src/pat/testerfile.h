@@ -4,7 +4,9 @@
 // at a time; a file is written only in-process, on a connection of its own,
 // after Check found the tester's layout in it, and in one transaction.
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -26,6 +28,10 @@ struct TesterLayout {
 };
 
 const TesterLayout& St755Layout();
+// Prepares statement on query, binds values in order and runs it; false sets *error.
+bool RunTesterStatement(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error);
+// The statements of a layout's creation script, without its own transaction.
+QStringList LayoutStatements(const TesterLayout& layout);
 const TesterLayout& Pat450Layout();
 
 // A row of a tester's table: a NULL cell is an invalid QVariant.
@@ -54,6 +60,9 @@ public:
     virtual bool Exec(const QString& statement, const QVariantList& values) = 0;
     bool Failed() const { return !m_error.isEmpty(); }
     const QString& Error() const { return m_error; }
+    // The declared widths of a table's text columns ("nvarchar ( 50 )"), by
+    // column name; read once per table.
+    const QHash<QString, int>& TextWidths(const QString& table);
 
 protected:
     void Fail(const QString& error)
@@ -62,6 +71,9 @@ protected:
             m_error = error;
     }
     QString m_error;
+
+private:
+    QHash<QString, QHash<QString, int>> m_widths;
 };
 
 // A tester file being imported: reads through the reader child, never writes.
@@ -96,7 +108,7 @@ public:
     // Opens path for writing in layout. An existing file brings the question
     // whether to overwrite it (through Prompt); kept, it must pass Check.
     // Overwritten or new, it is built under a temporary name beside it and
-    // takes its place only when complete. extraRows run after the script.
+    // takes its place at Commit. extraRows run after the script.
     // nullptr sets *problem.
     static std::unique_ptr<TesterWriter> Open(const QString& path, const TesterLayout& layout,
         const std::vector<std::pair<QString, QVariantList>>& extraRows, QString* problem);
@@ -105,6 +117,7 @@ private:
     TesterWriter() = default;
     bool Begin(const QString& path);
     QString m_path;
+    QString m_temporary; // a new file, put at m_path by Commit
     QString m_connection;
     bool m_open = false;
 };

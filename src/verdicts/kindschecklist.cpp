@@ -146,9 +146,10 @@ void ruleAppliance(RowCalc& c)
     const Reading required = c.v(2);
     if (measured.isEmpty() && required.isEmpty())
         return;
-    if (measured.isFault() || required.isFault())
+    // A limit with no readable measurement is no pass; a reading without a limit is.
+    if (measured.isFault() || required.isFault() || measured.isEmpty())
         c.verdict(false);
-    else if (measured.isEmpty() || required.isEmpty())
+    else if (required.isEmpty())
         c.verdict(true);
     else
         c.verdict(relationHolds(c.str(MeasField::string2), measured, required));

@@ -126,6 +126,12 @@ QString ScriptedPrompt::saveFileName(const QString& caption, const QString& path
     return takeInput(caption);
 }
 
+QString ScriptedPrompt::saveFileNameAndFilter(
+    const QString& caption, const QString& path, const QString& filter, int* entry)
+{
+    return openFileNameAndFilter(caption, path, filter, entry);
+}
+
 QString ScriptedPrompt::folderName(const QString& caption, const QString& dir)
 {
     m_lastDir = dir;

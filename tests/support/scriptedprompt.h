@@ -40,6 +40,9 @@ public:
     QString lastDir() const { return m_lastDir; }
     QString lastFilter() const { return m_lastFilter; }
     QString saveFileName(const QString& caption, const QString& path, const QString& filter) override;
+    // Answered by expectOpenFile(path, entry).
+    QString saveFileNameAndFilter(
+        const QString& caption, const QString& path, const QString& filter, int* entry) override;
     QString folderName(const QString& caption, const QString& dir) override;
     // One expected input; several names separated by line feeds.
     QStringList openFileNames(const QString& caption, const QString& dir, const QString& filter) override;

@@ -3,6 +3,8 @@
 // menu order. Each dialog is drawn once it is on screen and then cancelled.
 // usage: vorlix_screenshots <folder> [pl|en|de]
 
+#include "pattools.h"
+#include "pat/ui/testerindlg.h"
 #include "base/constants.h"
 #include "base/ui/widgetprompt.h"
 #include "database/database.h"
@@ -320,6 +322,18 @@ void ShootAll(TAppForm& form, Shooter& shooter)
     for (const QPointer<QAction>& action : live)
         if (action && action->isEnabled() && action->isVisible() && !skipped.contains(action.data()))
             shooter.Run(action);
+    // The testers' import dialogs of the protocol list, before a file is read.
+    if (auto* database = dynamic_cast<TDataProt*>(form.DataProt())) {
+        TAmprobeInDlg amprobe(*database, form.Settings, form, &form);
+        TBenningInDlg benning(*database, form.Settings, form, &form);
+        TMeggerInDlg megger(*database, form.Settings, form, &form);
+        for (QDialog* dialog : std::initializer_list<QDialog*> { &amprobe, &benning, &megger }) {
+            dialog->show();
+            Settle(200);
+            shooter.Save(dialog, dialog->objectName());
+            dialog->hide();
+        }
+    }
 }
 
 } // namespace
@@ -348,9 +362,10 @@ int main(int argc, char** argv)
     InstallDatabaseTools(form);
     InstallProtocolTools(form);
     ProtListServices listServices;
+    InstallPatServices(form, listServices);
     InstallOutsideImportServices(form, listServices);
     InstallRegisterPages(form, listServices);
-    InstallObjectPages(form);
+    InstallObjectPages(form, MakeObjectListServices(form));
     InstallSettingsTools(form);
     InstallTemplateTools(form);
     InstallLightNormsTools(form);

@@ -96,6 +96,15 @@ QString WidgetPrompt::saveFileName(const QString& caption, const QString& path, 
     return QFileDialog::getSaveFileName(m_parent, caption, path, filter);
 }
 
+QString WidgetPrompt::saveFileNameAndFilter(
+    const QString& caption, const QString& path, const QString& filter, int* entry)
+{
+    QString selected;
+    const QString name = QFileDialog::getSaveFileName(m_parent, caption, path, filter, &selected);
+    *entry = name.isEmpty() ? -1 : int(filter.split(QStringLiteral(";;")).indexOf(selected));
+    return name;
+}
+
 QStringList WidgetPrompt::openFileNames(const QString& caption, const QString& dir, const QString& filter)
 {
     return QFileDialog::getOpenFileNames(m_parent, caption, dir, filter);

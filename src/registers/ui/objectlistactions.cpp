@@ -70,7 +70,7 @@ void TObjectListForm::BuildActions()
         this, "ObjectsImportAction", objects, tr("Import zleceniodawców i obiektów"), tr("Import kartoteki"));
     ObjectsExportAction = makeAction(
         this, "ObjectsExportAction", objects, tr("Eksport zleceniodawców i obiektów"), tr("Eksport kartoteki"));
-    // The export to tester databases comes with the tester exchange.
+    // On once a tester export is installed (SetTesterExport).
     ObjectsExportAction->setEnabled(false);
     for (QAction* action : actions())
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -78,6 +78,7 @@ void TObjectListForm::BuildActions()
     connect(ObjectInsertAction, &QAction::triggered, this, [this] { ObjectInsert(); });
     connect(CustomerCopyAction, &QAction::triggered, this, [this] { CustomerCopy(); });
     connect(ObjectCopyAction, &QAction::triggered, this, [this] { ObjectCopy(); });
+    connect(ObjectsExportAction, &QAction::triggered, this, [this] { ExportToTesters({}, SelectedCustomerIds()); });
     connect(ObjectDeleteAction, &QAction::triggered, this, [this] { ObjectDelete(); });
     connect(ObiektChangeAction, &QAction::triggered, this, [this] { ObjectChangeType(); });
     connect(FindProtAction, &QAction::triggered, this, [this] { FindProtocols(); });
@@ -346,6 +347,7 @@ void TObjectListForm::PopupMenu(QTableView* grid, const QPoint& at)
         QAction* exportItem = menu.addAction(ExportBtn->text());
         exportItem->setVisible(ExportBtn->isVisible());
         exportItem->setEnabled(ExportBtn->isEnabled());
+        connect(exportItem, &QAction::triggered, ExportBtn, &QToolButton::click);
         menu.addAction(ObjectInsertAction);
         menu.addAction(ObiektChangeAction);
         menu.addAction(FindProtAction);

@@ -320,8 +320,9 @@ QWidget* TObjectListForm::BuildObjectsPanel()
     ExportBtn = new QToolButton(panel);
     ExportBtn->setObjectName(QStringLiteral("ExportBtn"));
     ExportBtn->setText(tr("Eksport"));
-    // The export to tester databases comes with the tester exchange.
+    // On once a tester export is installed (SetTesterExport).
     ExportBtn->setEnabled(false);
+    connect(ExportBtn, &QToolButton::clicked, this, [this] { ExportToTesters(SelectedObjectIds(), {}); });
     bar->addWidget(ExportBtn);
     bar->addStretch(1);
 
@@ -501,25 +502,39 @@ QString TObjectListForm::ObjectDisplayText() const
     return vorlix::ObjectDisplayText(objects);
 }
 
+namespace
+{
+
+    // The ids of a grid's selected rows, the current row included.
+    QList<int> selectedIds(DataSet& rowsOf, QTableView* grid)
+    {
+        QList<int> ids;
+        if (!rowsOf.Active() || rowsOf.IsEmpty() || !grid || !grid->selectionModel())
+            return ids;
+        const int idColumn = rowsOf.FieldByName(QStringLiteral("id")).Index();
+        QList<int> rows;
+        for (const QModelIndex& index : grid->selectionModel()->selectedRows())
+            rows << index.row();
+        if (!rows.contains(rowsOf.RecNo() - 1))
+            rows << rowsOf.RecNo() - 1;
+        for (int row : rows) {
+            const QVariant id = rowsOf.ValueAt(row, idColumn);
+            if (id.isValid() && !ids.contains(id.toInt()))
+                ids << id.toInt();
+        }
+        return ids;
+    }
+
+} // namespace
+
+QList<int> TObjectListForm::SelectedCustomerIds() const
+{
+    return selectedIds(*m_database.customers_sql, MasterCustGrid);
+}
+
 QList<int> TObjectListForm::SelectedObjectIds() const
 {
-    QList<int> ids;
-    DataSet& objects = *m_database.objects_sql;
-    QTableView* grid = CurrentObjectGrid();
-    if (!objects.Active() || objects.IsEmpty() || !grid->selectionModel())
-        return ids;
-    const int idColumn = objects.FieldByName(QStringLiteral("id")).Index();
-    QList<int> rows;
-    for (const QModelIndex& index : grid->selectionModel()->selectedRows())
-        rows << index.row();
-    if (!rows.contains(objects.RecNo() - 1))
-        rows << objects.RecNo() - 1;
-    for (int row : rows) {
-        const QVariant id = objects.ValueAt(row, idColumn);
-        if (id.isValid() && !ids.contains(id.toInt()))
-            ids << id.toInt();
-    }
-    return ids;
+    return selectedIds(*m_database.objects_sql, CurrentObjectGrid());
 }
 
 void TObjectListForm::showEvent(QShowEvent* event)

@@ -4,7 +4,10 @@
 // window shows it as a page (mode 0); the object picker embeds it in
 // picker mode (any other mode), where a double click confirms the picker.
 
+#include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -43,6 +46,16 @@ public:
 
     // The ids of the selected rows of the current objects grid, the current row included.
     QList<int> SelectedObjectIds() const;
+    QList<int> SelectedCustomerIds() const;
+
+    // Writes appliances into a tester's file: kind 0 Benning ST 755, 1 Megger
+    // PAT 450; the count written, or -1 (the reason told already).
+    using TesterExport = std::function<int(
+        int kind, const QString& path, const QStringList& objectIds, const QStringList& customerIds)>;
+    // Set, it enables "Eksport" and "Eksport zleceniodawców i obiektów".
+    void SetTesterExport(TesterExport exporter);
+    // The save dialog, the export and its closing box.
+    void ExportToTesters(const QList<int>& objectIds, const QList<int>& customerIds);
 
     // The page's actions.
     QAction* ObjectInsertAction = nullptr;
@@ -111,6 +124,7 @@ private:
 
     TDataProt& m_database;
     TSettings& m_settings;
+    TesterExport m_testerExport;
     DataSetModel* m_custModel = nullptr;
     DataSetModel* m_objModel = nullptr;
     QTableView* m_objectGrids[4] = {};

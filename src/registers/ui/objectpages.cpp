@@ -8,13 +8,16 @@
 namespace vorlix
 {
 
-void InstallObjectPages(TAppForm& form)
+void InstallObjectPages(TAppForm& form, ObjectListServices services)
 {
-    form.Pages().Register(Page::Customers, false, [&form](QWidget* owner, int) -> QWidget* {
+    form.Pages().Register(Page::Customers, false, [&form, services](QWidget* owner, int) -> QWidget* {
         auto* database = dynamic_cast<TDataProt*>(form.DataProt());
         if (!database || !database->Connected())
             return nullptr;
-        return new TObjectListForm(*database, form.Settings, owner, 0);
+        auto* page = new TObjectListForm(*database, form.Settings, owner, 0);
+        if (services.exportToTester)
+            page->SetTesterExport(services.exportToTester);
+        return page;
     });
 }
 

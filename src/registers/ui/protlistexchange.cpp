@@ -39,14 +39,14 @@ void TProtListForm::BuildExchangeActions()
         = entry("ProtImportXMLAct", tr("Import z pliku XML"), {}, [this] { ProtImportXMLActExecute(); });
     ImportFromVorlixAct = entry("ImportFromVorlixAct", tr("Import z archiwum VORLIX+"),
         tr("Dodaj na podstawie archiwum"), [this] { ImportFromVorlixActExecute(); });
-    // The testers' imports are not part of this program yet; the other program's comes with its service.
+    // The testers' and the other program's entries come with their services.
     const QString testerHint = tr("Nowe protokoły na podstawie danych z miernika Benning ST");
-    AddProtFromBenningAct
-        = entry("AddProtFromBenningAct", tr("Import wyników z miernika Benning PAT ST"), testerHint, {});
-    AddProtFromAmprobeAct
-        = entry("AddProtFromAmprobeAct", tr("Import wyników z miernika Amprobe GT-900"), testerHint, {});
-    AddProtFromMeggerAct
-        = entry("AddProtFromMeggerAct", tr("Import wyników z miernika Megger PAT 400"), testerHint, {});
+    AddProtFromBenningAct = entry("AddProtFromBenningAct", tr("Import wyników z miernika Benning PAT ST"),
+        testerHint, [this] { ImportFromTester(ImportFromBenning); });
+    AddProtFromAmprobeAct = entry("AddProtFromAmprobeAct", tr("Import wyników z miernika Amprobe GT-900"),
+        testerHint, [this] { ImportFromTester(ImportFromAmprobe); });
+    AddProtFromMeggerAct = entry("AddProtFromMeggerAct", tr("Import wyników z miernika Megger PAT 400"),
+        testerHint, [this] { ImportFromTester(ImportFromMegger); });
     ProtAddTarveloAct = entry("ProtAddTarveloAct", tr("Import danych z programu Ploxen Tarvelo 2003"),
         tr("Import danych z programu Ploxen Tarvelo 2003"), [this] { ProtAddTarveloActExecute(); });
     ProtExportPdfAct = entry("ProtExportPdfAct", tr("Eksport do pliku PDF"), tr("Eksport do pliku PDF"),
@@ -59,8 +59,7 @@ void TProtListForm::BuildExchangeActions()
         [this] { ExportProtocols(QStringLiteral(".xml")); });
     DBTransfersAct = entry("DBTransfersAct", tr("Transfer danych"), tr("Import danych pomiarowych"),
         [this] { m_app.OpenPage(3, -1); });
-    for (QAction* off : { AddProtFromBenningAct, AddProtFromAmprobeAct, AddProtFromMeggerAct, ProtAddTarveloAct })
-        off->setEnabled(false);
+    ProtAddTarveloAct->setEnabled(false);
 }
 
 // --- export ---
@@ -191,6 +190,27 @@ void TProtListForm::ProtImportXMLActExecute()
             NoticeMs, nullptr);
 }
 
+void TProtListForm::ImportFromTester(const std::function<QStringList(QWidget*)>& import)
+{
+    if (!import || !m_database || !m_database->Connected())
+        return;
+    const QStringList ids = import(this);
+    // The import may have added customers, objects, performers and meters.
+    ShowImported(ids, { m_database->customers_sql, m_database->objects_sql, m_database->users_sql, m_database->meters_sql });
+}
+
+void TProtListForm::ShowImported(const QStringList& ids, std::initializer_list<SqlDataSet*> changed)
+{
+    for (SqlDataSet* shared : changed)
+        if (shared->Active())
+            m_database->ReopenAndLocate(*shared, QStringLiteral("id"));
+    ReopenAtCurrent();
+    TSeleRecords select(ProtGrid->selectionModel(), QStringLiteral("id"));
+    select.ClearSelection(true);
+    select.SetKeyList(ids);
+    select.Reselect();
+}
+
 void TProtListForm::ImportFromVorlixActExecute()
 {
     if (!ImportFromOtherDatabase || !m_database || !m_database->Connected())
@@ -198,16 +218,8 @@ void TProtListForm::ImportFromVorlixActExecute()
     const QStringList ids = ImportFromOtherDatabase();
     if (ids.isEmpty())
         return;
-    TDataProt& database = *m_database;
     // The import may have added statuses, types, performers and meters.
-    for (SqlDataSet* shared : { database.p_status_sql, database.p_type_sql, database.users_sql, database.meters_sql })
-        if (shared->Active())
-            database.ReopenAndLocate(*shared, QStringLiteral("id"));
-    ReopenAtCurrent();
-    TSeleRecords select(ProtGrid->selectionModel(), QStringLiteral("id"));
-    select.ClearSelection(true);
-    select.SetKeyList(ids);
-    select.Reselect();
+    ShowImported(ids, { m_database->p_status_sql, m_database->p_type_sql, m_database->users_sql, m_database->meters_sql });
     Prompt::current().information(LoadStr(21130).trimmed() + QLatin1Char(' ') + QString::number(ids.size()));
 }
 

@@ -387,6 +387,9 @@ void TProtListForm::UpdateEnabled()
     ProtExportXMLAct->setEnabled(rows);
     ProtImportXMLAct->setEnabled(open);
     ImportFromVorlixAct->setEnabled(open && ImportFromOtherDatabase);
+    AddProtFromAmprobeAct->setEnabled(open && ImportFromAmprobe);
+    AddProtFromBenningAct->setEnabled(open && ImportFromBenning);
+    AddProtFromMeggerAct->setEnabled(open && ImportFromMegger);
 }
 
 void TProtListForm::FocusGrid()

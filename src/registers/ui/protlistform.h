@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <initializer_list>
+
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -23,6 +25,7 @@ namespace vorlix
 
 class AppServices;
 class DataSet;
+class SqlDataSet;
 class TDataProt;
 class TProtListModel;
 class TSettings;
@@ -58,6 +61,14 @@ public:
     // Shows a PDF, XLS or RTF file exported alone in the desktop's viewer.
     std::function<void(const QString& path)> OpenExportedFile;
     std::function<QStringList()> ImportFromOtherDatabase;
+    // Runs a tester's import and selects the protocols it made.
+    void ImportFromTester(const std::function<QStringList(QWidget*)>& import);
+    // After an import: the changed shared lists and the protocol list read
+    // again, exactly the new protocols selected.
+    void ShowImported(const QStringList& ids, std::initializer_list<SqlDataSet*> changed);
+    std::function<QStringList(QWidget* owner)> ImportFromAmprobe;
+    std::function<QStringList(QWidget* owner)> ImportFromBenning;
+    std::function<QStringList(QWidget* owner)> ImportFromMegger;
     std::function<QStringList()> ImportFromOutsideProgram;
 
     int LastId = -1;

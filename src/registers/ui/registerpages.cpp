@@ -61,6 +61,9 @@ void InstallRegisterPages(TAppForm& form, ProtListServices services)
         page->ExportWithBuilder = services.exportWithBuilder;
         page->OpenExportedFile = services.openExportedFile;
         page->ImportFromOtherDatabase = services.importFromOtherDatabase;
+        page->ImportFromAmprobe = services.importFromAmprobe;
+        page->ImportFromBenning = services.importFromBenning;
+        page->ImportFromMegger = services.importFromMegger;
         page->ImportFromOutsideProgram = services.importFromOutsideProgram;
         page->ProtAddTarveloAct->setEnabled(bool(services.importFromOutsideProgram));
         return page;

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace vorlix
 {
 
@@ -27,6 +29,10 @@ struct ProtListServices {
     std::function<void(const QString& path)> openExportedFile;
     // The protocols of another database of the program; the ids made.
     std::function<QStringList()> importFromOtherDatabase;
+    // The testers' imports, each through its dialog; the ids made.
+    std::function<QStringList(QWidget* owner)> importFromAmprobe;
+    std::function<QStringList(QWidget* owner)> importFromBenning;
+    std::function<QStringList(QWidget* owner)> importFromMegger;
     // Protocols built from the other program's folders; the ids made.
     std::function<QStringList()> importFromOutsideProgram;
 };

@@ -1,0 +1,270 @@
+#include "pat/amprobe.h"
+
+#include "base/csvreader.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    constexpr int MaxValueLength = 255;
+
+    enum class StepKind { Visual, PassFail, Cord, Measured, TripTime, Reading };
+
+    struct Step {
+        const char* code;
+        StepKind kind;
+        int width;
+        const char* circuit;
+        const char* unit;
+        const char* relation;
+    };
+
+    using K = StepKind;
+    // The tester's step codes, in the order they are looked up.
+    constexpr std::array<Step, 43> Steps { {
+        { "VISUAL_STEP", K::Visual, 3, "Oględziny zewnętrzne", "", "" },
+        { "RPE_STEP", K::Measured, 5, "Ciągłość przewodu PE", "Ohm", "<=" },
+        { "Cord_RPE_STEP", K::Measured, 5, "Ciągłość przewodu PE", "Ohm", "<=" },
+        { "PRCD_RPE_STEP", K::Measured, 5, "Ciągłość przewodu PE", "Ohm", "<=" },
+        { "RISO_STEP", K::Measured, 4, "Rezystancja izolacji", "MOhm", ">=" },
+        { "Cord_RISO_STEP", K::Measured, 4, "Rezystancja izolacji", "MOhm", ">=" },
+        { "PRCD_RISO_output_STEP", K::Measured, 4, "Rezystancja izolacji", "MOhm", ">=" },
+        { "PRCD_RISO_input_STEP", K::Measured, 4, "Rezystancja izolacji", "MOhm", ">=" },
+        { "IEA_STEP", K::Measured, 3, "Pomiar prądu Iea", "mA", "<=" },
+        { "ID_STEP", K::Measured, 4, "Pomiar prądu Id", "mA", "<=" },
+        { "PRCD_ID_STEP", K::Measured, 4, "Pomiar prądu Id", "mA", "<=" },
+        { "IB_STEP", K::Measured, 4, "Pomiar prądu Ib", "mA", "<=" },
+        { "PRCD_IB_STEP", K::Measured, 4, "Pomiar prądu Ib", "mA", "<=" },
+        { "PIL_apparent_power_STEP", K::Reading, 3, "Pomiar mocy pozornej", "VA", "" },
+        { "PIL_true_power_STEP", K::Reading, 2, "Pomiar mocy czynnej", "W", "" },
+        { "PIL_load_curent_STEP", K::Reading, 2, "Pomiar prądu obciążenia", "A", "" },
+        { "PIL_load_voltage_STEP", K::Reading, 2, "Pomiar napięcia obciążenia", "V", "" },
+        { "PIL_power_factor_STEP", K::Reading, 2, "Pomiar współczynnika mocy", "-", "" },
+        { "Clamp_STEP", K::Measured, 4, "Pomiar prądu metodą cęgową", "A", "<=" },
+        { "PELV_STEP", K::Measured, 3, "Pomiar napięcia PELV", "V", "<=" },
+        { "SELV_STEP", K::Measured, 3, "Pomiar napięcia SELV", "V", "<=" },
+        { "Cord_status_STEP", K::Cord, 3, "Sprawdznie połączeń przewodu", "", "" },
+        { "PRCD_switch_test_STEP", K::PassFail, 2, "Pomiar przycisku TEST PRCD", "", "" },
+        { "PRCD_AC_IN-half_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCD (AC In/2)", "ms", "<=" },
+        { "PRCD_AC_IN_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCD (AC In)", "ms", "<=" },
+        { "PRCD_A+_IN-half_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCDS (A+ In/2)", "ms", "<=" },
+        { "PRCDS+_AC_IN_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCDS (A+ In)", "ms", "<=" },
+        { "PRCD_A+_IN_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCD (A+ In)", "ms", "<=" },
+        { "PRCDS+_A+_IN_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCDS (A+ In)", "ms", "<=" },
+        { "PRCD_A-_IN-half_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCD (A- In/2)", "ms", "<=" },
+        { "PRCD_A-_IN_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCD (A- In)", "ms", "<=" },
+        { "PRCDS+_A-_IN_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCDS (A- In)", "ms", "<=" },
+        { "PRCD_ramp_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCD (RAMP)", "ms", "<=" },
+        { "PRCDS+_ramp_STEP", K::TripTime, 3, "Pomiar czasu zadziałania PRCDS (RAMP)", "ms", "<=" },
+        { "PRCD_L-open_STEP", K::PassFail, 2, "Pomiar PRCD L open", "", "" },
+        { "PRCD_N-open_STEP", K::PassFail, 2, "Pomiar PRCD N open", "", "" },
+        { "PRCD_L-open_Splus_STEP", K::PassFail, 2, "Pomiar PRCD L open Splus ", "", "" },
+        { "PRCD_N-open_Splus_STEP", K::PassFail, 2, "Pomiar PRCD N open Splus ", "", "" },
+        { "PRCDS_PE-off_STEP", K::PassFail, 2, "Pomiar PRCDS PE off ", "", "" },
+        { "PRCD_varistor_STEP", K::PassFail, 2, "Pomiar PRCD varistor ", "", "" },
+        { "PRCD_U_at_PE_STEP", K::PassFail, 2, "Pomiar PRCD U at PE", "", "" },
+        { "PRCD_U_at_ON_button_STEP", K::PassFail, 2, "Pomiar PRCD U at ON button", "", "" },
+        { "PRCD_crossed_STEP", K::PassFail, 2, "Pomiar PRCD crossed", "", "" },
+    } };
+
+    const Step* findStep(const QString& code)
+    {
+        for (const Step& step : Steps)
+            if (code == QLatin1String(step.code))
+                return &step;
+        return nullptr;
+    }
+
+    const QString NotTested = QStringLiteral("Nie badano");
+
+    bool relationHolds(double value, double limit, const char* relation)
+    {
+        return relation[0] == '>' ? value >= limit : value <= limit;
+    }
+
+} // namespace
+
+bool ReadAmprobeCsv(const QByteArray& bytes, std::vector<QStringList>* lines, QString* problem)
+{
+    lines->clear();
+    problem->clear();
+    if (bytes.size() > MaxCsvBytes) {
+        *problem = QStringLiteral("Plik jest za duży.");
+        return false;
+    }
+    const QString text = DecodeText(bytes);
+    if (text.contains(QChar(0))) {
+        *problem = QStringLiteral("Plik nie jest plikiem tekstowym.");
+        return false;
+    }
+    std::vector<QStringList> records;
+    ReadProblem readProblem;
+    if (!SplitRecords(text, QLatin1Char(','), QLatin1Char('"'), &records, &readProblem)) {
+        *problem = readProblem.line > 0
+            ? QStringLiteral("Wiersz %1: %2").arg(readProblem.line).arg(readProblem.text)
+            : readProblem.text;
+        return false;
+    }
+    for (QStringList& record : records) {
+        if (std::all_of(record.cbegin(), record.cend(), [](const QString& v) { return v.isEmpty(); }))
+            continue;
+        if (record.size() > AmprobeField::Count)
+            record.erase(record.begin() + AmprobeField::Count, record.end());
+        while (record.size() < AmprobeField::Count)
+            record.append(QString());
+        for (QString& value : record)
+            value.truncate(MaxValueLength);
+        lines->push_back(std::move(record));
+    }
+    return true;
+}
+
+bool ReadAmprobeCsvFile(const QString& path, std::vector<QStringList>* lines, QString* problem)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        lines->clear();
+        *problem = QStringLiteral("Nie można otworzyć pliku: %1").arg(path);
+        return false;
+    }
+    if (file.size() > MaxCsvBytes) {
+        lines->clear();
+        *problem = QStringLiteral("Plik jest za duży: %1").arg(path);
+        return false;
+    }
+    return ReadAmprobeCsv(file.readAll(), lines, problem);
+}
+
+QDateTime AmprobeDateTime(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    for (const char* format : { "d.M.yyyy H:m:s", "d.M.yyyy H:m", "d.M.yyyy" }) {
+        const QDateTime read = QDateTime::fromString(trimmed, QLatin1String(format));
+        if (read.isValid())
+            return read;
+    }
+    return QDateTime(QDate::currentDate(), QTime(0, 0));
+}
+
+double ParseValueInUnit(const QString& text, const QString& unit)
+{
+    QString rest = text;
+    double factor = 1;
+    for (const char* found : { "MOHM", "OHM", "mA", "VA", "A", "V", "W" }) {
+        const QLatin1String name(found);
+        const qsizetype at = rest.indexOf(name);
+        if (at < 0)
+            continue;
+        if (name == QLatin1String("MOHM") && !unit.isEmpty() && unit != name)
+            factor = 1000000;
+        else if (name == QLatin1String("mA") && !unit.isEmpty() && unit != name)
+            factor = 0.001;
+        rest.remove(at, name.size());
+        break;
+    }
+    for (QChar sign : { QLatin1Char('>'), QLatin1Char('<') }) {
+        const qsizetype at = rest.indexOf(sign);
+        if (at >= 0)
+            rest.remove(at, 1);
+    }
+    rest = rest.trimmed();
+    // One separator, either; never the process locale's grouping.
+    if (rest.count(QLatin1Char('.')) + rest.count(QLatin1Char(',')) > 1)
+        return -1;
+    rest.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = QLocale::c().toDouble(rest, &ok);
+    if (!ok || !std::isfinite(value))
+        return -1;
+    return value * factor;
+}
+
+QString AmprobeApplianceClass(const QString& protectionClass)
+{
+    if (protectionClass == QLatin1String("PCII"))
+        return QStringLiteral("II");
+    if (protectionClass == QLatin1String("PCIII"))
+        return QStringLiteral("III");
+    return QStringLiteral("I");
+}
+
+std::vector<PatResultRow> AmprobeTestSteps(const QStringList& line, const QString& yes, const QString& no)
+{
+    std::vector<PatResultRow> rows;
+    // A step at the end of the line reads its missing fields as empty.
+    auto field = [&line](int at) { return at < line.size() ? line.at(at) : QString(); };
+    int p = AmprobeField::FirstStep;
+    while (p < line.size()) {
+        const Step* step = findStep(line.at(p));
+        if (!step) {
+            ++p;
+            continue;
+        }
+        PatResultRow row;
+        row.circuit = QString::fromUtf8(step->circuit);
+        row.string1 = QString::fromUtf8(step->unit);
+        row.string2 = QString::fromUtf8(step->relation);
+        const QString word = field(p + 1).toUpper();
+        switch (step->kind) {
+        case K::Visual:
+            row.result = word == QLatin1String("OK") ? yes : word == QLatin1String("FAIL") ? no : NotTested;
+            break;
+        case K::PassFail:
+            row.result = word == QLatin1String("OK") ? yes : no;
+            break;
+        case K::Cord:
+            if (word == QLatin1String("OK"))
+                row.result = yes;
+            else if (word == QLatin1String("N_OPEN"))
+                row.result = QStringLiteral("Przerwany N");
+            else if (word == QLatin1String("L_OPEN"))
+                row.result = QStringLiteral("Przerwany L");
+            else if (word == QLatin1String("SHORT"))
+                row.result = QStringLiteral("Zwarcie");
+            else if (word == QLatin1String("CROSSED"))
+                row.result = QStringLiteral("Skrzyżowany");
+            else
+                row.result = no;
+            break;
+        case K::Measured:
+        case K::TripTime:
+            if (word == QLatin1String("X")) {
+                row.result = NotTested;
+            } else if (step->kind == K::TripTime && word == QLatin1String("NO_TRIP")) {
+                // Not tripping at half the rated current is the pass; at the rated current a failure.
+                row.result = QString::fromUtf8(step->code).contains(QLatin1String("-half")) ? yes : no;
+            } else {
+                const bool amperes = QLatin1String(step->code) == QLatin1String("Clamp_STEP");
+                row.value1 = ParseValueInUnit(field(p + 1), amperes ? QStringLiteral("A") : QString());
+                row.value2 = ParseValueInUnit(field(p + 2), QString());
+                if (row.value1 < 0)
+                    row.result = row.value2 < 0 ? NotTested : no;
+                else if (row.value2 < 0)
+                    row.result = yes;
+                else
+                    row.result = relationHolds(row.value1, row.value2, step->relation) ? yes : no;
+            }
+            break;
+        case K::Reading:
+            if (word != QLatin1String("X"))
+                row.value1 = ParseValueInUnit(field(p + 1), QString());
+            if (row.value1 >= 0)
+                row.result = yes;
+            break;
+        }
+        rows.push_back(std::move(row));
+        p += step->width;
+    }
+    return rows;
+}
+
+} // namespace vorlix

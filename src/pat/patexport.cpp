@@ -1,0 +1,158 @@
+#include "pat/patexport.h"
+
+#include "base/appservices.h"
+#include "pat/mcustomer.h"
+#include "pat/mobject.h"
+#include "pat/testerfile.h"
+#include "shell/settings.h"
+
+#include <QFileInfo>
+
+#include <functional>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    const QString ProgressText = QStringLiteral("Eksport do miernika...");
+
+    // A code as the tester keeps it (cut to its column), so that it is found again.
+    QString fitted(TesterDb& file, const QString& table, const QString& column, const QString& code)
+    {
+        const QHash<QString, int>& widths = file.TextWidths(table);
+        return widths.contains(column) ? code.left(widths.value(column)) : code;
+    }
+
+    // Writes one appliance with its customer; true when its row was added.
+    using DeviceWriter = std::function<bool(TMObject& object, TMCustomer& customer)>;
+
+    int writeDevices(TesterDb& file, const QSqlDatabase& db, AppServices& app, const QStringList& ids, bool* stopped,
+        const DeviceWriter& write)
+    {
+        *stopped = false;
+        int written = 0;
+        app.ShowStatusProgress(1, 0, ProgressText, int(ids.size()));
+        for (int i = 0; i < ids.size(); ++i) {
+            if (!app.ShowStatusProgress(0, i, {}, 0)) {
+                *stopped = true;
+                break;
+            }
+            // New records for every appliance: nothing of the one before carries over.
+            TMObject object;
+            TMCustomer customer;
+            if (object.Load(db, ids[i].toInt()) < 0 || customer.Load(db, int(object.customer_id)) < 0)
+                continue;
+            if (write(object, customer))
+                ++written;
+            if (file.Failed())
+                break;
+        }
+        app.ShowStatusProgress(-1, 0, {}, 0);
+        return *stopped || file.Failed() ? -1 : written;
+    }
+
+    // An existing file must hold the tester's layout before anything opens it for writing.
+    template <class Open, class Write>
+    TesterExport exportTo(const QString& path, const TesterLayout& layout, const QSqlDatabase& db,
+        const QStringList& objectIds, const QStringList& customerIds, Open open, Write write)
+    {
+        TesterExport result;
+        if (QFileInfo::exists(path) && !TesterFile::Check(path, layout, &result.problem))
+            return result;
+        const QStringList ids = ExportedObjectIds(db, objectIds, customerIds);
+        auto file = open(&result.problem);
+        if (!file)
+            return result;
+        bool stopped = false;
+        const int written = write(*file, ids, &stopped);
+        if (stopped) {
+            result.problem = QStringLiteral("Eksport został przerwany; plik %1 pozostał bez zmian.").arg(path);
+            return result;
+        }
+        if (written < 0 || !file->Commit()) {
+            result.problem = QStringLiteral("Nie udało się zapisać danych do pliku %1; plik pozostał bez zmian.\n%2")
+                                 .arg(path, file->Error());
+            return result;
+        }
+        result.written = written;
+        return result;
+    }
+
+} // namespace
+
+QStringList ExportedObjectIds(const QSqlDatabase& db, const QStringList& objectIds, const QStringList& customerIds)
+{
+    if (customerIds.isEmpty())
+        return objectIds;
+    QStringList ids;
+    for (const QString& id : customerIds) {
+        TMCustomer customer;
+        if (customer.Load(db, id.toInt()) < 0)
+            continue;
+        if (const auto appliances = customer.GetObjectIds(db, 1))
+            ids += *appliances;
+    }
+    return ids;
+}
+
+int WriteSt755Devices(TesterDb& file, const QSqlDatabase& db, AppServices& app, const QStringList& ids, bool* stopped)
+{
+    return writeDevices(file, db, app, ids, stopped, [&file](TMObject& object, TMCustomer& customer) {
+        customer.id_txt = fitted(file, QStringLiteral("Kunden"), QStringLiteral("Kunden_Name"), customer.id_txt);
+        object.id_txt = fitted(file, QStringLiteral("Geraete"), QStringLiteral("Geraete_ID"), object.id_txt);
+        qint64 key = customer.FindInBenning(file, customer.id_txt);
+        if (key < 0) {
+            customer.id = -1;
+            key = customer.SaveToBenning(file, -1);
+        }
+        if (key < 1 || object.FindInBenning(file, object.id_txt) >= 0)
+            return false;
+        object.customer_id = key;
+        object.id = -1;
+        return object.SaveToBenning(file, -1) > 0;
+    });
+}
+
+int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLocation, AppServices& app,
+    const QStringList& ids, bool* stopped)
+{
+    return writeDevices(file, db, app, ids, stopped, [&file, customerLocation](TMObject& object, TMCustomer& customer) {
+        qint64 key = customer.FindInMegger(file, customer.id_txt);
+        if (key < 0) {
+            customer.id = -1;
+            key = customer.SaveToMegger(file, -1);
+        }
+        if (key < 1 || object.FindInMegger(file, object.id_txt) >= 0)
+            return false;
+        object.customer_id = key;
+        object.id = -1;
+        object.MeggerCustomerLocation = customerLocation;
+        return object.SaveToMegger(file, -1) > 0;
+    });
+}
+
+TesterExport ExportToSt755(const QSqlDatabase& db, AppServices& app, const QString& path, const QStringList& objectIds,
+    const QStringList& customerIds)
+{
+    return exportTo(
+        path, St755Layout(), db, objectIds, customerIds,
+        [&path](QString* problem) { return OpenSt755Database(path, problem); },
+        [&](TesterDb& file, const QStringList& ids, bool* stopped) {
+            return WriteSt755Devices(file, db, app, ids, stopped);
+        });
+}
+
+TesterExport ExportToPat450(const QSqlDatabase& db, const TSettings& settings, AppServices& app, const QString& path,
+    const QStringList& objectIds, const QStringList& customerIds)
+{
+    return exportTo(
+        path, Pat450Layout(), db, objectIds, customerIds,
+        [&](QString* problem) { return OpenPat450Database(path, settings, problem); },
+        [&](TesterDb& file, const QStringList& ids, bool* stopped) {
+            return WritePat450Devices(file, db, settings.MeggerCustomerLocation, app, ids, stopped);
+        });
+}
+
+} // namespace vorlix

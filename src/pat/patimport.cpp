@@ -1,0 +1,289 @@
+#include "pat/patimport.h"
+
+#include "base/appservices.h"
+#include "base/dataset/field.h"
+#include "base/prompt.h"
+#include "database/database.h"
+#include "database/writetransaction.h"
+#include "pat/recordsupport.h"
+#include "protocol/pdata.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // While a protocol is written, the errors its steps would show are kept
+    // and reported once, with the run's outcome; questions go on as asked.
+    class KeepingPrompt : public Prompt
+    {
+    public:
+        KeepingPrompt()
+            : m_outer(&Prompt::current())
+        {
+            Prompt::install(this);
+        }
+        ~KeepingPrompt() override { Prompt::install(m_outer); }
+        int ask(Icon icon, const QString& text, int buttons, int defaultButton) override
+        {
+            return m_outer->ask(icon, text, buttons, defaultButton);
+        }
+        int choose(Icon icon, const QString& text, const QStringList& captions, int defaultIndex) override
+        {
+            return m_outer->choose(icon, text, captions, defaultIndex);
+        }
+        void notify(Icon icon, const QString& text, const QString& detail) override
+        {
+            if (icon != Icon::Error && icon != Icon::Warning) {
+                m_outer->notify(icon, text, detail);
+                return;
+            }
+            if (first.isEmpty())
+                first = detail.isEmpty() ? text : text + QLatin1Char('\n') + detail;
+        }
+        QString openFileName(const QString& caption, const QString& dir, const QString& filter) override
+        {
+            return m_outer->openFileName(caption, dir, filter);
+        }
+        QString saveFileName(const QString& caption, const QString& path, const QString& filter) override
+        {
+            return m_outer->saveFileName(caption, path, filter);
+        }
+        QString openFileNameAndFilter(
+            const QString& caption, const QString& dir, const QString& filter, int* entry) override
+        {
+            return m_outer->openFileNameAndFilter(caption, dir, filter, entry);
+        }
+        QString saveFileNameAndFilter(
+            const QString& caption, const QString& path, const QString& filter, int* entry) override
+        {
+            return m_outer->saveFileNameAndFilter(caption, path, filter, entry);
+        }
+        QString folderName(const QString& caption, const QString& dir) override
+        {
+            return m_outer->folderName(caption, dir);
+        }
+        std::optional<QString> inputText(const QString& caption, const QString& label, const QString& value) override
+        {
+            return m_outer->inputText(caption, label, value);
+        }
+        QString first;
+
+    private:
+        Prompt* m_outer;
+    };
+
+    QString failed(const KeepingPrompt& kept, const QString& text)
+    {
+        return kept.first.isEmpty() ? text : text + QLatin1Char('\n') + kept.first;
+    }
+
+} // namespace
+
+int FindCustomerObject(const QSqlDatabase& db, int customerId, const QString& code)
+{
+    if (customerId < 1 || code.isEmpty())
+        return -1;
+    std::vector<QVariantList> rows;
+    if (!pat::ProgramSelect(db,
+            QStringLiteral("SELECT id, id_txt FROM objects WHERE customer_id = ? AND lower(id_txt) = "
+                           "lower(CAST(? AS VARCHAR)) ORDER BY id"),
+            { customerId, code }, &rows))
+        return -1;
+    for (const QVariantList& row : rows)
+        if (QString::compare(row.value(1).toString(), code, Qt::CaseInsensitive) == 0)
+            return row.value(0).toInt();
+    return -1;
+}
+
+int WritePatProtocol(TDataProt& database, TSettings& settings, const PatProtocolPlan& plan, QString* error)
+{
+    error->clear();
+    const QSqlDatabase db = database.Connection();
+    KeepingPrompt kept;
+    WriteTransaction transaction(db);
+    if (!transaction.Active()) {
+        *error = transaction.LastError();
+        return -1;
+    }
+    try {
+        int customerId = plan.customer.FindByCode(db, plan.customer.id_txt);
+        if (customerId < 1 && !plan.customer.id_txt.isEmpty()) {
+            TMCustomer customer = plan.customer;
+            customer.id = -1;
+            if ((customerId = customer.Insert(db)) < 1) {
+                *error = failed(kept, QStringLiteral("Nie udało się dodać zleceniodawcy %1.").arg(customer.id_txt));
+                return -1;
+            }
+        }
+        int objectId = FindCustomerObject(db, customerId, plan.object.id_txt);
+        if (objectId < 1 && customerId > 0 && !plan.object.id_txt.isEmpty()) {
+            TMObject object = plan.object;
+            object.id = -1;
+            object.customer_id = customerId;
+            if ((objectId = object.Insert(db)) < 1) {
+                *error = failed(kept, QStringLiteral("Nie udało się dodać obiektu %1.").arg(object.id_txt));
+                return -1;
+            }
+        }
+        int meterId = -1;
+        if (plan.meter) {
+            meterId = plan.meter->Find(db, plan.meter->serial, plan.meter->type);
+            if (meterId < 1) {
+                TMMeter meter = *plan.meter;
+                meter.id = -1;
+                if ((meterId = meter.Insert(db)) < 1) {
+                    *error = failed(kept, QStringLiteral("Nie udało się dodać miernika %1.").arg(meter.type));
+                    return -1;
+                }
+            }
+        }
+        int userId = -1;
+        if (plan.user && !plan.user->lastname.isEmpty()) {
+            userId = plan.user->FindIdByLastname(db, plan.user->lastname);
+            if (userId < 1) {
+                TMUser user = *plan.user;
+                user.id = -1;
+                if ((userId = user.Insert(db)) < 1) {
+                    *error = failed(kept, QStringLiteral("Nie udało się dodać wykonawcy %1.").arg(user.lastname));
+                    return -1;
+                }
+            }
+        }
+
+        const int id = database.AddNewProtocol(ApplianceKind, -1, -1, plan.measDate, -1, -1);
+        if (id < 1) {
+            *error = failed(kept, QStringLiteral("Nie udało się dodać nowego protokołu."));
+            return -1;
+        }
+        TPData data(database, settings);
+        data.ProtId = id;
+        data.QuietMode = true;
+        if (!data.OpenProtocol(true)) {
+            *error = failed(kept, data.LastError().isEmpty() ? QStringLiteral("Nie można otworzyć protokołu.")
+                                                              : data.LastError());
+            return -1;
+        }
+        DataSet& header = *data.prot_client;
+        data.BeginProtocolEdit();
+        header.FieldByName(QStringLiteral("picture_view")).SetValue(0);
+        header.FieldByName(QStringLiteral("meas_date")).SetValue(QDateTime(plan.measDate.date(), QTime(0, 0)));
+        const int root = data.AddStructNode(LoadStr(21910), StructNodeType::Root, -1, -1, 0, 0, 0);
+        if (root == -1 || data.AddStructNode(QStringLiteral("0"), ApplianceKind, root, StructNodeType::Root, 0, 0, 0) == -1) {
+            *error = failed(kept, data.LastError());
+            return -1;
+        }
+        if (customerId > 0 && objectId > 0)
+            data.SetCustomerAndObject(customerId, objectId, true);
+        if (meterId > 0)
+            data.AddMeter(meterId);
+        if (plan.defaultMeters)
+            data.AddDefaultMeters();
+        if (userId > 0)
+            data.AddUser(userId);
+        if (plan.defaultUsers)
+            data.AddDefaultUsers();
+
+        bool passed = true;
+        data.m_values_client->DisableControls();
+        // An empty unit or relation is no value, written as NULL like a missing reading.
+        auto orNull = [](const QString& text) { return text.isEmpty() ? QString() : text; };
+        for (const PatResultRow& row : plan.rows) {
+            const bool yes = data.AppendCalculatedLine(
+                row.circuit, row.value1, row.value2, orNull(row.string1), orNull(row.string2), orNull(row.result), 0);
+            if (row.judged && !yes)
+                passed = false;
+        }
+        if (plan.closing) {
+            data.AppendCalculatedLine(QStringLiteral("Ocena końcowa"), -1, -1, {}, {},
+                passed ? settings.ResultYes : settings.ResultNo, 0);
+            data.BeginProtocolEdit();
+            header.FieldByName(QStringLiteral("decision")).SetValue(LoadStr(passed ? 21880 : 21890));
+            header.FieldByName(QStringLiteral("notes"))
+                .SetValue(plan.notes.isEmpty() ? QStringLiteral("Brak uwag") : plan.notes);
+        }
+        data.m_values_client->EnableControls();
+        if (!data.SaveProtocol()) {
+            *error = failed(kept, data.LastError().isEmpty() ? QStringLiteral("Nie udało się zapisać protokołu.")
+                                                              : data.LastError());
+            return -1;
+        }
+        if (!transaction.Commit()) {
+            *error = transaction.LastError();
+            return -1;
+        }
+        return id;
+    } catch (const std::exception& e) {
+        *error = failed(kept, QString::fromUtf8(e.what()));
+        return -1;
+    }
+}
+
+PatImportOutcome RunPatImport(
+    TDataProt& database, TSettings& settings, AppServices& app, int count, const PlanMaker& makePlan)
+{
+    PatImportOutcome outcome;
+    app.ShowStatusProgress(1, 0, LoadStr(21730), count);
+    // One transaction for the run, each protocol a savepoint of it: a failed
+    // protocol leaves nothing, the ones before it are kept, and the file is
+    // synced once rather than once per protocol.
+    WriteTransaction run(database.Connection());
+    if (!run.Active())
+        outcome.error = run.LastError();
+    for (int item = 0; item < count && outcome.error.isEmpty(); ++item) {
+        if (!app.ShowStatusProgress(0, item, {}, 0)) {
+            outcome.stopped = true;
+            break;
+        }
+        PatProtocolPlan plan;
+        QString error;
+        const int made = makePlan(item, &plan, &error);
+        if (made == 0)
+            continue;
+        const int id = made > 0 ? WritePatProtocol(database, settings, plan, &error) : -1;
+        if (id < 1) {
+            outcome.error = error;
+            break;
+        }
+        outcome.ids.append(id);
+    }
+    if (run.Active() && !run.Commit()) {
+        outcome.error = run.LastError();
+        outcome.ids.clear();
+    }
+    app.ShowStatusProgress(-1, 0, {}, 0);
+    if (!outcome.error.isEmpty()) {
+        QStringList made;
+        for (int id : outcome.ids)
+            made.append(QString::number(id));
+        Prompt::current().error(
+            QStringLiteral("Import został przerwany. Utworzone protokoły (%1): %2")
+                .arg(outcome.ids.size())
+                .arg(made.isEmpty() ? QStringLiteral("brak") : made.join(QStringLiteral(", "))),
+            outcome.error);
+    }
+    return outcome;
+}
+
+PatProtocolPlan AmprobePlan(const QStringList& line, const TSettings& settings)
+{
+    PatProtocolPlan plan;
+    const QString client = line.value(AmprobeField::ClientCode);
+    const QString appliance = line.value(AmprobeField::ApplianceCode);
+    plan.customer.id_txt = client;
+    plan.customer.firm = client;
+    plan.object.id_txt = appliance;
+    plan.object.description = appliance;
+    plan.object.type = 1;
+    plan.object.appliance_class = AmprobeApplianceClass(line.value(AmprobeField::ProtectionClass));
+    plan.defaultMeters = true;
+    plan.defaultUsers = true;
+    plan.measDate = AmprobeDateTime(line.value(AmprobeField::TestDate));
+    plan.rows = AmprobeTestSteps(line, settings.ResultYes, settings.ResultNo);
+    return plan;
+}
+
+} // namespace vorlix

@@ -1,0 +1,266 @@
+// Tester results into appliance protocols, on both dialects: Amprobe lines,
+// Benning ST 755 and Megger PAT 450 files made from the testers' layouts.
+
+#include "patimportfiles.h"
+#include "pattestsupport.h"
+
+#include "base/appservices.h"
+#include "moduletest.h"
+#include "pat/patimport.h"
+#include "pat/testersnapshot.h"
+#include "scriptedprompt.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+using namespace vorlix::test;
+
+namespace
+{
+
+// Rows as one text, so that a difference shows line by line.
+std::string joined(const QStringList& rows)
+{
+    return rows.join(QLatin1Char('\n')).toStdString();
+}
+
+class PatImportTest : public ModuleTest
+{
+protected:
+    void SetUp() override
+    {
+        ModuleTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        module = std::make_unique<TDataProt>(settings);
+        ASSERT_TRUE(openConnection(*module));
+        ASSERT_TRUE(module->StartSession());
+        ASSERT_TRUE(module->LoadTableTitles());
+        ASSERT_TRUE(module->protlist_sql->Open()) << module->protlist_sql->LastError().toStdString();
+        nullText = QStringLiteral("-");
+        // A performer marked for new protocols, and a meter that is not.
+        sql(QStringLiteral("INSERT INTO users (lastname, func, add2newprot, notactive) VALUES ('Domyślny', 'Pomiary', 1, 0)"));
+        sql(QStringLiteral("INSERT INTO meters (description, type, serial, add2newprot, notactive) VALUES ('M', 'MIC', 'S1', 0, 0)"));
+    }
+
+    PatImportOutcome run(int count, const PlanMaker& maker)
+    {
+        NullAppServices app;
+        return RunPatImport(*module, settings, app, count, maker);
+    }
+
+    PatImportOutcome runLines(const std::vector<QStringList>& lines)
+    {
+        return run(int(lines.size()), [&](int i, PatProtocolPlan* plan, QString*) {
+            *plan = AmprobePlan(lines[i], settings);
+            return 1;
+        });
+    }
+
+    QStringList resultRows(int protId)
+    {
+        return rows(QStringLiteral("SELECT circuit, value1, value2, string1, string2, result FROM m_values WHERE "
+                                   "p_id = :p ORDER BY lp"),
+            { { "p", protId } });
+    }
+
+    QStringList counts()
+    {
+        QStringList out;
+        for (const char* table : { "customers", "objects", "meters", "users", "prot", "prot_struct", "m_values", "p_meters", "p_users" })
+            out << QStringLiteral("%1=%2").arg(QLatin1String(table), one(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))));
+        return out;
+    }
+
+    void injectFailureOn(const QString& circuit)
+    {
+        QSqlQuery q(module->Connection());
+        if (dialect() == Dialect::File) {
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER boom BEFORE INSERT ON m_values WHEN NEW.circuit = '%1' "
+                                              "BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                                   .arg(circuit)))
+                << q.lastError().text().toStdString();
+        } else {
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE FUNCTION boom() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF "
+                                              "NEW.circuit = '%1' THEN RAISE EXCEPTION 'injected'; END IF; RETURN NEW; "
+                                              "END $$")
+                                   .arg(circuit)))
+                << q.lastError().text().toStdString();
+            ASSERT_TRUE(q.exec(QStringLiteral(
+                "CREATE TRIGGER boom BEFORE INSERT ON m_values FOR EACH ROW EXECUTE FUNCTION boom()")))
+                << q.lastError().text().toStdString();
+        }
+    }
+
+    QTemporaryDir files;
+};
+
+QStringList amprobeLine(const QString& client, const QString& appliance, const QString& protection, const QStringList& steps)
+{
+    QStringList line { client, appliance, "S", "L", "D", "Jan", "15.03.2019 14:22:05", "T", "Typ", protection };
+    line += steps;
+    while (line.size() < AmprobeField::Count)
+        line.append(QString());
+    return line;
+}
+
+TEST_P(PatImportTest, AmprobeLinesBecomeProtocolsWithTheirRows)
+{
+    ScriptedPrompt prompt;
+    const std::vector<QStringList> lines {
+        amprobeLine("K-1", "A-1", "PCII", { "VISUAL_STEP", "ok", "", "RPE_STEP", "0.15", "0.3", "", "", "RISO_STEP", "X" }),
+        amprobeLine("k-1", "A-1", "PCI", { "PIL_true_power_STEP", "1200", "RPE_STEP", "n/a", "0.3" }),
+    };
+    const PatImportOutcome outcome = runLines(lines);
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    ASSERT_EQ(outcome.ids.size(), 2);
+    EXPECT_EQ(joined(resultRows(outcome.ids[0])), joined(QStringList({ "Oględziny zewnętrzne|-|-|-|-|Tak", "Ciągłość przewodu PE|0.15|0.3|Ohm|<=|Tak",
+            "Rezystancja izolacji|-|-|MOhm|>=|Nie badano" })));
+    EXPECT_EQ(joined(resultRows(outcome.ids[1])), joined(QStringList({ "Pomiar mocy czynnej|1200|-|W|-|Tak", "Ciągłość przewodu PE|-|0.3|Ohm|<=|Nie" })));
+    EXPECT_EQ(one(QStringLiteral("SELECT MIN(lp) FROM m_values WHERE p_id = :p"), { { "p", outcome.ids[0] } }), "10000");
+    // One customer and one appliance for both lines (codes match whatever their case).
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT id_txt, firm FROM customers"))), joined(QStringList({ "K-1|K-1" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT id_txt, description, type, appliance_class FROM objects"))), joined(QStringList({ "A-1|A-1|1|II" })));
+    EXPECT_EQ(rows(QStringLiteral("SELECT kind_id, kind_filter, picture_view, meas_date, customer_id > 0, object_id > 0 FROM prot ORDER BY id"))
+                  .join(QLatin1Char(';'))
+                  .count(QStringLiteral("22|22|0|2019-03-15")),
+        2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT description, type FROM prot_struct WHERE prot_id = :p ORDER BY id"), { { "p", outcome.ids[0] } }).size(), 2);
+    // Default performers go on; the meter not marked for new protocols does not.
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM p_users WHERE p_id = :p"), { { "p", outcome.ids[0] } }), "1");
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM p_meters WHERE p_id = :p"), { { "p", outcome.ids[0] } }), "0");
+}
+
+TEST_P(PatImportTest, AFailureLeavesExactlyTheProtocolsBeforeIt)
+{
+    injectFailureOn(QStringLiteral("Pomiar PRCD crossed"));
+    const QStringList before = counts();
+    ScriptedPrompt prompt;
+    prompt.expectNotice(QStringLiteral("Import został przerwany. Utworzone protokoły (1)"));
+    const std::vector<QStringList> lines {
+        amprobeLine("K-1", "A-1", "PCI", { "VISUAL_STEP", "OK" }),
+        amprobeLine("K-2", "A-2", "PCI", { "VISUAL_STEP", "OK", "", "PRCD_crossed_STEP", "OK" }),
+        amprobeLine("K-3", "A-3", "PCI", { "VISUAL_STEP", "OK" }),
+    };
+    const PatImportOutcome outcome = runLines(lines);
+    EXPECT_EQ(outcome.ids.size(), 1);
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("injected"))) << outcome.error.toStdString();
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT id_txt FROM customers ORDER BY id"))), joined(QStringList({ "K-1" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT id FROM prot"))), joined(QStringList({ QString::number(outcome.ids.value(0)) })));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values")), "1");
+    EXPECT_NE(counts(), before);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+// ---- Benning ST 755 ----
+
+TEST_P(PatImportTest, St755ResultsGiveTheirRowsAndDecisions)
+{
+    ScriptedPrompt prompt;
+    QString problem;
+    const auto file = TesterSnapshot::Load(st755File(files.path()), St755Layout(), St755ImportTables(), &problem);
+    ASSERT_TRUE(file) << problem.toStdString();
+    std::vector<St755Listing> listed;
+    ASSERT_TRUE(ListSt755(*file, &listed)) << file->Error().toStdString();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[2].deviceCode, ""); // a result without its device is listed, and skipped
+    auto importAll = [&] {
+        return run(int(listed.size()), [&](int i, PatProtocolPlan* plan, QString* error) {
+            return St755Plan(*file, listed[i], settings, plan, error);
+        });
+    };
+    const PatImportOutcome first = importAll();
+    ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
+    ASSERT_EQ(first.ids.size(), 2);
+    EXPECT_EQ(joined(resultRows(first.ids[0])), joined(QStringList({ "Oględziny zewnętrzne|-|-|-|-|Tak", "Rezystancja przewodu PE (RPE)|0.123|0.3|ohm|<=|Tak",
+            "Rezystancja izolacji LN-PE|250.5|1|Mohm|>=|Tak",
+            "Rezystancja izolacji obwód wejściowy - obwód wyjściowy|300|2|Mohm|>=|Tak",
+            "Pierwotny prąd upływu (IPE)|0.25|3.5|mA|<=|Tak", "Dotykowy prąd upływu (ICont)|0.1|0.5|mA|<=|Tak",
+            "Test ciągłości przewodu|0.2|0.3|ohm|<=|Tak", "Pomiar napięcia SELV/PELV|12.3|25|V|<=|Tak",
+            "Zmierzone napięcie pod obiążeniem|230|-|V|-|Tak", "Zmierzony prąd obciążenia|1.235|-|A|-|Tak",
+            "Zmierzona moc skuteczna|150.46|-|W|-|Tak", "Ocena końcowa|-|-|-|-|Tak" })));
+    // NULL readings are no values; only bit 0 of the tested set fails the visual inspection.
+    EXPECT_EQ(joined(resultRows(first.ids[1])), joined(QStringList({ "Oględziny zewnętrzne|-|-|-|-|Nie", "Dotykowy prąd upływu (ICont)|-|-|mA|<=|Tak",
+            "Zmierzone napięcie pod obiążeniem|-|-|V|-|---", "Zmierzony prąd obciążenia|-|-|A|-|---",
+            "Zmierzona moc skuteczna|-|-|W|-|---", "Ocena końcowa|-|-|-|-|Nie" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT decision, notes, substr(CAST(meas_date AS VARCHAR(30)), 1, 10) FROM prot ORDER BY id"))), joined(QStringList({ "Urządzenie nadaje się do eksplatacji|Brak uwag|2024-03-15",
+            "Urządzenie nie nadaje się do eksplatacji|Brak uwag|2024-03-16" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT id_txt, firm, street, zip, post FROM customers"))), joined(QStringList({ "Firma A|Dział BHP|Polna 1|45-001|Opole" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT id_txt, description, serial_number, type FROM objects"))), joined(QStringList({ "G-1|Wiertarka|SN1|1" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT type, description FROM meters WHERE serial IS NULL OR serial = '' ORDER BY id"))), joined(QStringList({ "ST 755+|Tester urządzeń przenośnych", "Bennint PAT|Tester urządzeń przenośnych" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT lastname, func FROM users ORDER BY id"))), joined(QStringList({ "Administrator|-", "Domyślny|Pomiary", "Nowak|Wykonał" })));
+    // A second import reuses every register row.
+    const QStringList registers = rows(QStringLiteral("SELECT (SELECT COUNT(*) FROM customers), (SELECT COUNT(*) FROM "
+                                                      "objects), (SELECT COUNT(*) FROM meters), (SELECT COUNT(*) FROM users)"));
+    const PatImportOutcome second = importAll();
+    EXPECT_EQ(second.ids.size(), 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT (SELECT COUNT(*) FROM customers), (SELECT COUNT(*) FROM objects), (SELECT "
+                                  "COUNT(*) FROM meters), (SELECT COUNT(*) FROM users)")),
+        registers);
+}
+
+// ---- Megger PAT 450 ----
+
+TEST_P(PatImportTest, Pat450ResultsGiveTheirRowsAndDecisions)
+{
+    ScriptedPrompt prompt;
+    QString problem;
+    const auto file = TesterSnapshot::Load(pat450File(files.path()), Pat450Layout(), Pat450ImportTables(), &problem);
+    ASSERT_TRUE(file) << problem.toStdString();
+    std::vector<Pat450Listing> listed;
+    ASSERT_TRUE(ListPat450(*file, &listed)) << file->Error().toStdString();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].date, QDateTime(QDate(2024, 3, 15), QTime(10, 20)));
+    auto importAll = [&] {
+        return run(int(listed.size()), [&](int i, PatProtocolPlan* plan, QString* error) {
+            return Pat450Plan(*file, listed[i], settings, plan, error);
+        });
+    };
+    const PatImportOutcome first = importAll();
+    ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
+    ASSERT_EQ(first.ids.size(), 2);
+    // The polarity test has no specification in the asset's group: not read.
+    EXPECT_EQ(joined(resultRows(first.ids[0])), joined(QStringList({ "Oględziny zewnętrzne|-|-|-|-|Tak", "Ciągłość uziemienia 10A|0.05|0.1|Ohm|<=|Tak",
+            "Rezystancja izolacji 500V|299|1|MOhm|>=|Tak", "Ocena końcowa|-|-|-|-|Tak" })));
+    // The verdict of the visual row is not carried into the next test.
+    EXPECT_EQ(joined(resultRows(first.ids[1])), joined(QStringList({ "Oględziny zewnętrzne|-|-|-|-|Nie", "Ciągłość uziemienia 10A|0.12|0.1|Ohm|<=|Nie",
+            "Prąd upływu różnicowy|-|3.5|mA|<=|Nie", "Ocena końcowa|-|-|-|-|Nie" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT decision, notes FROM prot ORDER BY id"))), joined(QStringList({ "Urządzenie nadaje się do eksplatacji|Brak uwag",
+            "Urządzenie nie nadaje się do eksplatacji|Uszkodzona wtyczka sieciowa\nKabel naprawiony" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT id_txt, firm, street, zip, post FROM customers"))), joined(QStringList({ "C-100|Zakład B|Polna 1|45-001|Opole" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT id_txt, description, serial_number, address, test_interval, type FROM objects"))), joined(QStringList({ "A-1|A-1, Czajnik|SN-9|Pokój 4, Hala 3|12|1" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT type, serial FROM meters ORDER BY id"))), joined(QStringList({ "MIC|S1", "PAT450|101450000001" })));
+    // A NULL user name adds no performer: the second protocol has only the default one.
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT p_lastname FROM p_users WHERE p_id = :p ORDER BY id"), { { "p", first.ids[0] } })), joined(QStringList({ "Kowal", "Domyślny" })));
+    EXPECT_EQ(joined(rows(QStringLiteral("SELECT p_lastname FROM p_users WHERE p_id = :p ORDER BY id"), { { "p", first.ids[1] } })), joined(QStringList({ "Domyślny" })));
+    const QStringList before = counts();
+    const PatImportOutcome second = importAll();
+    EXPECT_EQ(second.ids.size(), 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT (SELECT COUNT(*) FROM customers), (SELECT COUNT(*) FROM objects), (SELECT "
+                                  "COUNT(*) FROM meters), (SELECT COUNT(*) FROM users)")),
+        rows(QStringLiteral("SELECT 1, 1, 2, 3")));
+    EXPECT_NE(counts(), before);
+}
+
+TEST_P(PatImportTest, AFileFailingTheCheckIsRefusedAndChangesNothing)
+{
+    const QString damaged = files.filePath(QStringLiteral("damaged.db"));
+    QFile f(damaged);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("SQLite format 3").append(4000, '\x7f'));
+    f.close();
+    const QString foreign = st755File(files.path());
+    const QStringList before = counts();
+    QString problem;
+    EXPECT_FALSE(TesterSnapshot::Load(damaged, Pat450Layout(), Pat450ImportTables(), &problem));
+    EXPECT_FALSE(problem.isEmpty());
+    EXPECT_FALSE(TesterSnapshot::Load(foreign, Pat450Layout(), Pat450ImportTables(), &problem));
+    EXPECT_TRUE(problem.contains(QStringLiteral("Megger PAT 450"))) << problem.toStdString();
+    EXPECT_EQ(counts(), before);
+}
+
+VORLIX_ON_BOTH_DIALECTS(PatImportTest);
+
+} // namespace
