@@ -260,6 +260,44 @@ TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
     EXPECT_TRUE(prompt.allConsumed());
 }
 
+TEST_P(TesterFormsTest, ExportDialogAndClosingBoxInEnglishAndGerman)
+{
+    QSqlQuery q(form->DataProt()->Connection());
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO customers (id_txt, firm) VALUES ('K-1', 'Zakład A')")));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT MAX(id) FROM customers")) && q.next());
+    const int customer = q.value(0).toInt();
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO objects (customer_id, id_txt, description, type) VALUES (%1, 'A-1', 'Urządzenie', 1)")
+                           .arg(customer)));
+    ForEachTranslation([&](const char* language) {
+        // The page is made anew in the language, as the language entries make it.
+        ASSERT_TRUE(form->OpenPage(Page::Customers, -1));
+        auto* page = qobject_cast<TObjectListForm*>(form->FindPageForm(QStringLiteral("TObjectListForm")));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->ObjectsExportAction->text(),
+            InLanguage(language, "Export of customers and objects", "Export von Auftraggebern und Objekten"));
+        page->GoToCustomerObject(customer, -1, ObjectType::Portable);
+        QTest::qWait(50);
+
+        const QString file = files.filePath(QStringLiteral("%1.db").arg(QLatin1String(language)));
+        prompt.expectOpenFile(file, 1);
+        prompt.allowNotices(true);
+        page->ObjectsExportAction->trigger();
+        prompt.allowNotices(false);
+        ASSERT_GE(prompt.log().size(), 2);
+        const QString caption = prompt.log().at(prompt.log().size() - 2);
+        EXPECT_EQ(caption, InLanguage(language, "Exporting objects", "Objekte exportieren"));
+        EXPECT_EQ(prompt.lastFilter(),
+            InLanguage(language, "PAT devices for the Benning ST 755 tester (*.db);;PAT devices for the Megger tester (*.db)",
+                "PAT-Geräte für das Prüfgerät Benning ST 755 (*.db);;PAT-Geräte für das Megger-Prüfgerät (*.db)"));
+        EXPECT_EQ(prompt.log().last(),
+            InLanguage(language, "The data were added to the database:\n%1\nNumber of devices: 1",
+                "Die Daten wurden der Datenbank hinzugefügt:\n%1\nAnzahl der Geräte: 1")
+                .arg(file));
+        EXPECT_TRUE(QFile::exists(file));
+    });
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 INSTANTIATE_TEST_SUITE_P(Dialects, TesterFormsTest, ::testing::Values(vorlix::Dialect::File), vorlix::test::DialectName);
 
 } // namespace
