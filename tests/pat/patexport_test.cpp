@@ -218,6 +218,35 @@ TEST_P(PatExportTest, ADamagedOrForeignFileIsRefusedUnchanged)
     }
 }
 
+TEST_P(PatExportTest, ACustomerCodeLongerThanTheTestersColumnIsOneCustomer)
+{
+    // The program's column is 32 wide; only a file database holds a code past the tester's 50.
+    if (dialect() == Dialect::Server)
+        GTEST_SKIP() << "PostgreSQL keeps customer codes to 32 characters";
+    ScriptedPrompt prompt;
+    const QString code = QString(50, QLatin1Char('K')) + QStringLiteral("-LONG");
+    const int customer = sql(QStringLiteral("INSERT INTO customers (id_txt, firm) VALUES (:c, 'Zakład L') RETURNING id"),
+        { { "c", code } })
+                             .toInt();
+    for (const char* appliance : { "L-1", "L-2" })
+        sql(QStringLiteral("INSERT INTO objects (customer_id, id_txt, description, type) VALUES (:c, :a, 'Lampa', 1)"),
+            { { "c", customer }, { "a", QString::fromLatin1(appliance) } });
+    const QStringList before = programCounts();
+    const QString path = files.filePath(QStringLiteral("long.db"));
+    ASSERT_EQ(ExportToSt755(module->Connection(), app, path, {}, ids({ customer })).written, 2);
+    EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT Kunden_Index, Kunden_Name FROM Kunden"))),
+        joined({ QStringLiteral("1|%1").arg(code.left(50)) }));
+    EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT Geraete_ID, Geraete_Kunden_Index FROM Geraete ORDER BY 1"))),
+        joined({ "L-1|1", "L-2|1" }));
+
+    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    EXPECT_EQ(ExportToSt755(module->Connection(), app, path, {}, ids({ customer })).written, 0);
+    EXPECT_EQ(fileRows(path, QStringLiteral("SELECT (SELECT COUNT(*) FROM Kunden), (SELECT COUNT(*) FROM Geraete)")),
+        QStringList { "1|2" });
+    EXPECT_EQ(programCounts(), before);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 VORLIX_ON_BOTH_DIALECTS(PatExportTest);
 
 } // namespace
