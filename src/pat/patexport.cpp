@@ -7,7 +7,9 @@
 #include "shell/settings.h"
 
 #include <QFileInfo>
+#include <QHash>
 
+#include <algorithm>
 #include <functional>
 
 namespace vorlix
@@ -24,6 +26,54 @@ namespace
         const QHash<QString, int>& widths = file.TextWidths(table);
         return widths.contains(column) ? code.left(widths.value(column)) : code;
     }
+
+    // The codes of one tester table, read once and kept as the export adds
+    // rows: a lookup per appliance would read the whole table every time.
+    // Matches as TesterFindCode does (SQLite's lower() folds only ASCII),
+    // the lowest key first.
+    class CodeIndex
+    {
+    public:
+        CodeIndex(QString table, QString keyColumn, QString codeColumn)
+            : m_table(std::move(table))
+            , m_keyColumn(std::move(keyColumn))
+            , m_codeColumn(std::move(codeColumn))
+        {
+        }
+        qint64 Find(TesterDb& file, const QString& code)
+        {
+            if (code.isEmpty())
+                return -1;
+            if (!m_loaded) {
+                std::vector<TesterRow> rows;
+                if (!file.Select(QStringLiteral("SELECT %2, %3 FROM %1 ORDER BY %2").arg(m_table, m_keyColumn, m_codeColumn),
+                        {}, &rows))
+                    return -1;
+                for (const TesterRow& row : rows)
+                    Added(row.value(1).toString(), row.value(0).toLongLong());
+                m_loaded = true;
+            }
+            return m_keys.value(folded(code), -1);
+        }
+        void Added(const QString& code, qint64 key)
+        {
+            if (key > 0 && !code.isEmpty())
+                m_keys.insert(folded(code), std::min(key, m_keys.value(folded(code), key)));
+        }
+
+    private:
+        static QString folded(QString code)
+        {
+            for (QChar& c : code) {
+                if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                    c = QChar(c.unicode() + ('a' - 'A'));
+            }
+            return code;
+        }
+        QString m_table, m_keyColumn, m_codeColumn;
+        QHash<QString, qint64> m_keys;
+        bool m_loaded = false;
+    };
 
     // Writes one appliance with its customer; true when its row was added.
     using DeviceWriter = std::function<bool(TMObject& object, TMCustomer& customer)>;
@@ -99,37 +149,47 @@ QStringList ExportedObjectIds(const QSqlDatabase& db, const QStringList& objectI
 
 int WriteSt755Devices(TesterDb& file, const QSqlDatabase& db, AppServices& app, const QStringList& ids, bool* stopped)
 {
-    return writeDevices(file, db, app, ids, stopped, [&file](TMObject& object, TMCustomer& customer) {
+    CodeIndex customers(QStringLiteral("Kunden"), QStringLiteral("Kunden_Index"), QStringLiteral("Kunden_Name"));
+    CodeIndex appliances(QStringLiteral("Geraete"), QStringLiteral("Geraete_Index"), QStringLiteral("Geraete_ID"));
+    return writeDevices(file, db, app, ids, stopped, [&](TMObject& object, TMCustomer& customer) {
         customer.id_txt = fitted(file, QStringLiteral("Kunden"), QStringLiteral("Kunden_Name"), customer.id_txt);
         object.id_txt = fitted(file, QStringLiteral("Geraete"), QStringLiteral("Geraete_ID"), object.id_txt);
-        qint64 key = customer.FindInBenning(file, customer.id_txt);
-        if (key < 0) {
+        qint64 key = customers.Find(file, customer.id_txt);
+        if (key < 0 && !file.Failed()) {
             customer.id = -1;
             key = customer.SaveToBenning(file, -1);
+            customers.Added(customer.id_txt, key);
         }
-        if (key < 1 || object.FindInBenning(file, object.id_txt) >= 0)
+        if (key < 1 || appliances.Find(file, object.id_txt) >= 0 || file.Failed())
             return false;
         object.customer_id = key;
         object.id = -1;
-        return object.SaveToBenning(file, -1) > 0;
+        const qint64 added = object.SaveToBenning(file, -1);
+        appliances.Added(object.id_txt, added);
+        return added > 0;
     });
 }
 
 int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLocation, AppServices& app,
     const QStringList& ids, bool* stopped)
 {
-    return writeDevices(file, db, app, ids, stopped, [&file, customerLocation](TMObject& object, TMCustomer& customer) {
-        qint64 key = customer.FindInMegger(file, customer.id_txt);
-        if (key < 0) {
+    CodeIndex customers(QStringLiteral("Client"), QStringLiteral("ClientIndex"), QStringLiteral("ClientId"));
+    CodeIndex appliances(QStringLiteral("Asset"), QStringLiteral("AssetIndex"), QStringLiteral("AssetId"));
+    return writeDevices(file, db, app, ids, stopped, [&](TMObject& object, TMCustomer& customer) {
+        qint64 key = customers.Find(file, customer.id_txt);
+        if (key < 0 && !file.Failed()) {
             customer.id = -1;
             key = customer.SaveToMegger(file, -1);
+            customers.Added(customer.id_txt, key);
         }
-        if (key < 1 || object.FindInMegger(file, object.id_txt) >= 0)
+        if (key < 1 || appliances.Find(file, object.id_txt) >= 0 || file.Failed())
             return false;
         object.customer_id = key;
         object.id = -1;
         object.MeggerCustomerLocation = customerLocation;
-        return object.SaveToMegger(file, -1) > 0;
+        const qint64 added = object.SaveToMegger(file, -1);
+        appliances.Added(object.id_txt, added);
+        return added > 0;
     });
 }
 

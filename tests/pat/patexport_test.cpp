@@ -218,6 +218,20 @@ TEST_P(PatExportTest, ADamagedOrForeignFileIsRefusedUnchanged)
     }
 }
 
+TEST_P(PatExportTest, AnExistingFilesCodesMatchWhateverTheirCaseTheLowestFirst)
+{
+    ScriptedPrompt prompt;
+    const QString path = files.filePath(QStringLiteral("st755.db"));
+    ASSERT_EQ(ExportToSt755(module->Connection(), app, path, ids({ drill }), {}).written, 1);
+    ExecOnFile(path, { "UPDATE Geraete SET Geraete_ID = 'a-1'",
+                         "INSERT INTO Kunden (Kunden_Index, Kunden_Name) VALUES (9, 'k-1')" });
+    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    EXPECT_EQ(ExportToSt755(module->Connection(), app, path, ids({ drill, kettle }), {}).written, 1);
+    EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT Geraete_ID, Geraete_Kunden_Index FROM Geraete ORDER BY 1"))),
+        joined({ "a-1|1", "a-2|1" }));
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 TEST_P(PatExportTest, ACustomerCodeLongerThanTheTestersColumnIsOneCustomer)
 {
     // The program's column is 32 wide; only a file database holds a code past the tester's 50.
