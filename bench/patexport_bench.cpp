@@ -1,0 +1,147 @@
+// 10,000 appliances of 50 customers exported into a new Megger PAT 450 file,
+// against a plain prepared INSERT loop of the same client, site and asset
+// rows into such a file in one transaction, in the same run.
+// Budget: within 3 times the loop. A first argument sets the appliances' count.
+
+#include "benchdatabase.h"
+
+#include "base/appservices.h"
+#include "pat/patexport.h"
+#include "pat/testerfile.h"
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace vorlix;
+
+namespace
+{
+
+constexpr int Customers = 50;
+int Appliances = 10000; // or the first argument
+
+bool seed(QSqlDatabase db, QStringList* customerIds)
+{
+    db.transaction();
+    QSqlQuery customer(db), object(db);
+    customer.prepare(QStringLiteral("INSERT INTO customers (id_txt, firm, street, zip, post) VALUES (?, ?, 'Polna 1', "
+                                    "'45-001', 'Opole')"));
+    object.prepare(QStringLiteral("INSERT INTO objects (customer_id, id_txt, description, type, serial_number, voltage, "
+                                  "test_interval) VALUES (?, ?, 'Wiertarka', 1, ?, 'Pokój 4', 12)"));
+    for (int c = 1; c <= Customers; ++c) {
+        customer.addBindValue(QStringLiteral("K-%1").arg(c));
+        customer.addBindValue(QStringLiteral("Zakład %1").arg(c));
+        if (!customer.exec())
+            return false;
+        *customerIds << QString::number(c);
+    }
+    for (int i = 0; i < Appliances; ++i) {
+        object.addBindValue(i % Customers + 1);
+        object.addBindValue(QStringLiteral("A-%1").arg(i));
+        object.addBindValue(QStringLiteral("SN%1").arg(i));
+        if (!object.exec())
+            return false;
+    }
+    return db.commit();
+}
+
+// The same rows as the export writes, straight into an empty PAT 450 file.
+double floorMs(const QString& path, const TSettings& settings)
+{
+    QString problem;
+    {
+        std::unique_ptr<TesterWriter> empty = OpenPat450Database(path, settings, &problem);
+        if (!empty || !empty->Commit()) {
+            std::fprintf(stderr, "%s\n", qPrintable(problem));
+            return -1;
+        }
+    }
+    double ms = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return -1;
+        QElapsedTimer timer;
+        timer.start();
+        db.transaction();
+        QSqlQuery client(db), site(db), asset(db);
+        client.prepare(QStringLiteral("INSERT INTO Client (ClientId, Address2, Address1, Postcode, Address3) VALUES (?, ?, "
+                                      "'Polna 1', '45-001', 'Opole')"));
+        site.prepare(QStringLiteral("INSERT INTO Location (ClientIndex, LocationId, Address2, Address1, Postcode, Address3) "
+                                    "VALUES (?, ?, ?, 'Polna 1', '45-001', 'Opole')"));
+        asset.prepare(QStringLiteral("INSERT INTO Asset (LocationIndex, AssetId, Description, RoomId, SerialNumber, "
+                                     "DateTimeAdded, RetestFrequency) VALUES (?, ?, 'Wiertarka', 'Pokój 4', ?, ?, 12)"));
+        std::vector<qint64> sites;
+        for (int c = 1; c <= Customers; ++c) {
+            client.addBindValue(QStringLiteral("K-%1").arg(c));
+            client.addBindValue(QStringLiteral("Zakład %1").arg(c));
+            if (!client.exec()) {
+                std::fprintf(stderr, "%s\n", qPrintable(client.lastError().text()));
+                return -1;
+            }
+            site.addBindValue(client.lastInsertId());
+            site.addBindValue(QStringLiteral("K-%1").arg(c));
+            site.addBindValue(QStringLiteral("Zakład %1").arg(c));
+            site.exec();
+            sites.push_back(site.lastInsertId().toLongLong());
+        }
+        for (int i = 0; i < Appliances; ++i) {
+            asset.addBindValue(sites[i % Customers]);
+            asset.addBindValue(QStringLiteral("A-%1").arg(i));
+            asset.addBindValue(QStringLiteral("SN%1").arg(i));
+            asset.addBindValue(1000000 + i);
+            if (!asset.exec()) {
+                std::fprintf(stderr, "%s\n", qPrintable(asset.lastError().text()));
+                return -1;
+            }
+        }
+        db.commit();
+        ms = timer.nsecsElapsed() / 1e6;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("floor"));
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1)
+        Appliances = std::max(Customers, QByteArray(argv[1]).toInt());
+    bench::BenchDatabase program(Dialect::File);
+    if (!program.Failure().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(program.Failure()));
+        return 1;
+    }
+    QSqlDatabase db = program.Open(QStringLiteral("program"));
+    QStringList customerIds;
+    if (!seed(db, &customerIds)) {
+        std::fprintf(stderr, "cannot seed the appliances\n");
+        return 1;
+    }
+    TSettings settings;
+    settings.StorePath = program.Path(QStringLiteral("settings.ini"));
+    settings.LoadFromRegistry();
+    settings.MeggerCustomerLocation = true;
+    const double floor = floorMs(program.Path(QStringLiteral("floor.db")), settings);
+    NullAppServices services;
+    QElapsedTimer timer;
+    timer.start();
+    const TesterExport done
+        = ExportToPat450(db, settings, services, program.Path(QStringLiteral("export.db")), {}, customerIds);
+    const double exported = timer.nsecsElapsed() / 1e6;
+    std::printf("%d appliances of %d customers into a new PAT 450 file: export %.0f ms, INSERT loop %.0f ms, ratio "
+                "%.1f%s\n",
+        done.written, Customers, exported, floor, exported / floor,
+        done.problem.isEmpty() ? "" : qPrintable(QStringLiteral(" (problem: %1)").arg(done.problem)));
+    return done.written == Appliances ? 0 : 1;
+}
