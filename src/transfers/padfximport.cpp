@@ -85,6 +85,17 @@ bool LoadXmlDocument(const QString& xmlPath, XmlElement* root, QString* error)
         return false;
     };
     auto nextPlace = [&]() { return open.empty() ? 0 : open.back().position++; };
+    // The few names of a document shared, not copied for every element.
+    std::vector<QString> names;
+    auto intern = [&names](QStringView name) {
+        for (const QString& known : names)
+            if (known == name)
+                return known;
+        // A document of ever new names is no ES Manager database: they are not kept.
+        if (names.size() < 256)
+            names.push_back(name.toString());
+        return name.toString();
+    };
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
@@ -97,9 +108,9 @@ bool LoadXmlDocument(const QString& xmlPath, XmlElement* root, QString* error)
             places.push_back(nextPlace());
             haveRoot = true;
             XmlElement element;
-            element.name = xml.name().toString();
+            element.name = intern(xml.name());
             for (const QXmlStreamAttribute& a : xml.attributes())
-                element.attributes.append({ a.name().toString(), a.value().toString() });
+                element.attributes.append({ intern(a.name()), a.value().toString() });
             open.push_back(std::move(element));
             break;
         }
@@ -224,7 +235,7 @@ namespace
                                         .arg(m_path, itemName, m_object);
                     return std::nullopt;
                 }
-                if (ReadWholeNumber(*id).value_or(-1) != n)
+                if (idNumber(*id) != n)
                     continue;
                 const XmlElement* v = item.Child(u"V");
                 if (!v)
@@ -232,6 +243,20 @@ namespace
                 return NodeData { ParseResultValue(v->text), v->text, RangeRemark(v->text) };
             }
             return std::nullopt;
+        }
+
+        // Most Ids are plain digits: read without the general number reader.
+        static int idNumber(const QString& text)
+        {
+            if (text.isEmpty() || text.size() > 9)
+                return ReadWholeNumber(text).value_or(-1);
+            int value = 0;
+            for (const QChar ch : text) {
+                if (ch < QLatin1Char('0') || ch > QLatin1Char('9'))
+                    return ReadWholeNumber(text).value_or(-1);
+                value = value * 10 + (ch.unicode() - '0');
+            }
+            return value;
         }
 
         static void AddRemark(ValueData& reading, const std::optional<NodeData>& result)
@@ -242,7 +267,7 @@ namespace
 
         static double ValueOf(const std::optional<NodeData>& result) { return result ? result->Value : -1; }
 
-        void Store(const ValueData& reading, int number) { m_file->readings.push_back({ reading, number }); }
+        void Store(ValueData& reading, int number) { m_file->readings.push_back({ std::move(reading), number }); }
 
         bool Measurement(const XmlElement& m, const QString& name, int number)
         {
@@ -518,7 +543,8 @@ bool StorePadfxFile(TDataTransfers& store, const PadfxFile& file, QString* error
     for (size_t k = 0; k < file.readings.size() && !store.BatchFailed(); ++k) {
         position.Reset();
         position.SetNumber(0, file.readings[k].number);
-        store.AddReading(file.readings[k].value, position);
+        // Without a kind, as the readings dataset would write it.
+        store.InsertReadingInBatch(file.readings[k].value, position, -1, QString());
     }
     return store.CommitBatch(error);
 }
