@@ -1,6 +1,7 @@
 // A protocol of 2,000 result rows under 200 nodes (50 rooms, three tables
-// each): opening its data, and the whole printout to PDF, through the
-// template beside the printout builder, in the same run.
+// each, the tables going round all 36 kinds of the template): opening its
+// data, and the whole printout to PDF, through the template beside the
+// printout builder, in the same run.
 // Budgets: the template's opening within 3 times the builder's; the
 // template's PDF within the builder's budget, under 0.7 s for about 60 pages.
 
@@ -56,17 +57,22 @@ struct Fixture {
             addNode(1, 1000, 0, 0, 0);
             QSqlQuery row(db);
             row.prepare(QStringLiteral("INSERT INTO m_values (p_id, type_id, struct_id, lp, lp_txt, circuit, "
-                                       "result, isgroup, value1, value2) VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"));
-            const int roomKinds[] = { 15, 4, 5 };
+                                       "result, isgroup, value1, value2, value3, value4, string1) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)"));
+            const std::vector<reports::KindPage>& pages = reports::KindPages();
             for (int room = 0; room < Rooms; ++room) {
                 const int roomNode = 10 + 4 * room;
                 addNode(roomNode, 1004, 1, 1000, 1 + 4 * room);
-                for (int k = 0; k < 3; ++k)
+                int roomKinds[3];
+                for (int k = 0; k < 3; ++k) {
+                    roomKinds[k] = pages[size_t(3 * room + k) % pages.size()].kind;
                     addNode(roomNode + 1 + k, roomKinds[k], roomNode, 1004, 2 + 4 * room + k);
+                }
                 for (int i = 1; i <= RowsPerRoom; ++i) {
                     for (const QVariant& v : { QVariant(prot), QVariant(roomKinds[i % 3]), QVariant(roomNode),
                              QVariant(i), QVariant(QString::number(i)), QVariant(QStringLiteral("Obwód %1").arg(i)),
-                             QVariant(QStringLiteral("pozytywna")), QVariant(16.0 + i), QVariant(0.4) })
+                             QVariant(QStringLiteral("pozytywna")), QVariant(16.0 + i), QVariant(0.4),
+                             QVariant(1.5), QVariant(0.8), QVariant(QStringLiteral("B16")) })
                         row.addBindValue(v);
                     row.exec();
                 }
@@ -106,30 +112,6 @@ void BM_TemplateOpenReportData(benchmark::State& state)
     state.counters["first node rows"] = rows;
 }
 
-// The columns a kind page gets from its column builder, for the three kinds
-// of the fixture, so the template prints every row as the builder does.
-void AddBenchColumns(report::Report& r)
-{
-    for (int kind : { 15, 4, 5 }) {
-        const reports::KindPage* page = reports::KindPageOf(kind);
-        report::Band* rows = r.find<report::Band>(QLatin1String(page->rows));
-        const QString ds = QLatin1String(page->dataset);
-        const char* fields[] = { "lp_txt", "circuit", "value1", "value2", "result" };
-        const double widths[] = { 1, 0, 2, 2, 2 };
-        double left = 0;
-        for (int i = 0; i < 5; ++i) {
-            report::MemoView* m = r.addMemo(rows, page->suffix() + QStringLiteral("BenchMemo%1").arg(i));
-            m->left = left;
-            m->width = widths[i] > 0 ? report::cm(widths[i]) : report::cm(11);
-            m->height = rows->height;
-            m->text = QStringLiteral("[%1.\"%2\"]").arg(ds, QLatin1String(fields[i]));
-            m->stretchMode = report::StretchMode::MaxHeight;
-            r.applyStyle(*m, QStringLiteral("TableData"));
-            left += m->width;
-        }
-    }
-}
-
 void BM_BuilderToPdf(benchmark::State& state)
 {
     Fixture& f = TheFixture();
@@ -150,7 +132,6 @@ void BM_TemplateToPdf(benchmark::State& state)
     Fixture& f = TheFixture();
     reports::TReportsForm form(*f.module, f.settings);
     form.CollectErrors = true;
-    AddBenchColumns(form.frxReport());
     QTemporaryDir dir;
     int pages = 0;
     for (auto _ : state) {

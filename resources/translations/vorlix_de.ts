@@ -6572,6 +6572,85 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     </message>
 </context>
 <context>
+    <name>vorlix::TZelkOpenDlg</name>
+    <message>
+        <source>Dodawanie protokołu na podstawie danych z programu Tarvelo</source>
+        <translation>Protokoll aus den Daten des Programms Tarvelo hinzufügen</translation>
+    </message>
+    <message>
+        <source>Szczegółowe dane wybranego protokołu: </source>
+        <translation>Details des gewählten Protokolls: </translation>
+    </message>
+    <message>
+        <source>Proszę czekać</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Wróć</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Nazwa skrócona:   </source>
+        <translation>Kurzname:   </translation>
+    </message>
+    <message>
+        <source>Numer kolejny:   </source>
+        <translation>Laufende Nummer:   </translation>
+    </message>
+    <message>
+        <source>Data wykonania:   </source>
+        <translation>Ausführungsdatum:   </translation>
+    </message>
+    <message>
+        <source>Użytkownik obiektu:   </source>
+        <translation>Nutzer des Objekts:   </translation>
+    </message>
+    <message>
+        <source>Miejsce pomiarów:   </source>
+        <translation>Messort:   </translation>
+    </message>
+    <message>
+        <source>Rok:   </source>
+        <translation>Jahr:   </translation>
+    </message>
+    <message>
+        <source>Grupa:   </source>
+        <translation>Gruppe:   </translation>
+    </message>
+    <message>
+        <source>Nie znaleziono protokołu lub wybrano więcej niż jeden! </source>
+        <translation>Kein Protokoll gefunden oder mehr als eines gewählt! </translation>
+    </message>
+    <message>
+        <source>Standardowo należy szukać w %1</source>
+        <translation>Standardmäßig in %1 suchen</translation>
+    </message>
+    <message>
+        <source>Protokół %1 z %2</source>
+        <translation>Protokoll %1 von %2</translation>
+    </message>
+    <message>
+        <source>Zakończono wczytywanie danych.</source>
+        <translation>Einlesen der Daten beendet.</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TMetrelInDlg</name>
     <message>
         <source>Import bazy Metrel ES Manager</source>

@@ -6572,6 +6572,85 @@ Number of protocols to print: %1 protocols?</translation>
     </message>
 </context>
 <context>
+    <name>vorlix::TZelkOpenDlg</name>
+    <message>
+        <source>Dodawanie protokołu na podstawie danych z programu Tarvelo</source>
+        <translation>Adding a protocol from the data of the Tarvelo program</translation>
+    </message>
+    <message>
+        <source>Szczegółowe dane wybranego protokołu: </source>
+        <translation>Details of the chosen protocol: </translation>
+    </message>
+    <message>
+        <source>Proszę czekać</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Przerwij</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Wróć</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Nazwa skrócona:   </source>
+        <translation>Short name:   </translation>
+    </message>
+    <message>
+        <source>Numer kolejny:   </source>
+        <translation>Number:   </translation>
+    </message>
+    <message>
+        <source>Data wykonania:   </source>
+        <translation>Date of execution:   </translation>
+    </message>
+    <message>
+        <source>Użytkownik obiektu:   </source>
+        <translation>User of the object:   </translation>
+    </message>
+    <message>
+        <source>Miejsce pomiarów:   </source>
+        <translation>Place of measurement:   </translation>
+    </message>
+    <message>
+        <source>Rok:   </source>
+        <translation>Year:   </translation>
+    </message>
+    <message>
+        <source>Grupa:   </source>
+        <translation>Group:   </translation>
+    </message>
+    <message>
+        <source>Nie znaleziono protokołu lub wybrano więcej niż jeden! </source>
+        <translation>No protocol found, or more than one chosen! </translation>
+    </message>
+    <message>
+        <source>Standardowo należy szukać w %1</source>
+        <translation>By default, look in %1</translation>
+    </message>
+    <message>
+        <source>Protokół %1 z %2</source>
+        <translation>Protocol %1 of %2</translation>
+    </message>
+    <message>
+        <source>Zakończono wczytywanie danych.</source>
+        <translation>Reading the data is finished.</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TMetrelInDlg</name>
     <message>
         <source>Import bazy Metrel ES Manager</source>

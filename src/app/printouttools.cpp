@@ -12,9 +12,7 @@
 #include "shell/ui/keptdialog.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QPointer>
-#include <QUrl>
 
 namespace vorlix
 {
@@ -64,13 +62,7 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
         return printout::PrintoutRunner(*db, form.Settings).Export(id, path, error);
     };
     // A file exported alone is shown at once, as the user expects of an export.
-    services.openExportedFile = [&form](const QString& path) {
-        const QUrl url = QUrl::fromLocalFile(report::exportedFileName(path));
-        const bool opened = form.OpenUrl ? form.OpenUrl(url) : QDesktopServices::openUrl(url);
-        if (!opened)
-            Prompt::current().information(
-                QCoreApplication::translate("vorlix::PrintoutTools", "Nie można otworzyć pliku:\n") + path);
-    };
+    services.openExportedFile = [&form](const QString& path) { form.OpenWrittenFile(report::exportedFileName(path)); };
     EditorServices& editor = EditorServices::current();
     editor.PreviewProtocol = preview;
     editor.PrintProtocols = print;

@@ -1,5 +1,6 @@
 #include "protlisttools.h"
 #include "printouttools.h"
+#include "outsideimporttools.h"
 
 #include "database/database.h"
 #include "database/ui/importfromvorlixdlg.h"
@@ -79,6 +80,7 @@ ProtListServices MakeProtListServices(TAppForm& form)
             statuses = [&form] { form.Dialogs.at(QStringLiteral("TProtStatusDlg"))(); };
         return ImportProtocolsFromOtherDatabase(*database, form.Settings, &form, statuses);
     };
+    InstallOutsideImportServices(form, services);
     return services;
 }
 

@@ -41,6 +41,9 @@ public:
         = 0;
     // Whether the logged-in user may change a record created by userId.
     virtual bool CanModifyRecordOf(int userId) = 0;
+    // Shows a file the program has just written in the program the system
+    // has for it, and says so when none could; without a main window nothing opens.
+    virtual void OpenWrittenFile(const QString& path) { Q_UNUSED(path); }
 
     // Shorthands of the progress: a step without a value moves one further.
     bool showStatusProgress(int mode, const QString& text = {}, int count = 0);

@@ -31,6 +31,7 @@ enum CellKind : char {
     NumberCell = 'n', // a double printed with 17 significant digits
     NullCell = 'z', // an SQL NULL, no text after the kind
     BytesCell = 'b', // raw bytes (an SQL blob)
+    AnsiCell = 'a', // 8-bit text in the file's own code page, for the parent to decode
 };
 
 // Problem codes; the parent words them for the user.

@@ -69,6 +69,16 @@ void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
         static_cast<RichView&>(obj).document()->setPlainText(t);
         return;
     }
+    if (obj.type() == ReportObject::Type::Band) {
+        // A landscape page of a PDF attachment prints on a landscape sheet.
+        const QString set = static_cast<Band&>(obj).dataSetName;
+        ReportDataset* ds = set == QLatin1String("frx_prot_view_attachments") ? &prot_view_attachments
+            : set == QLatin1String("frx_prot_view_docs_first")                ? &prot_view_docs_first
+                                                                               : nullptr;
+        if (ds && m_landscapePages.contains(ds->value(QStringLiteral("link")).value_or(QVariant()).toString()))
+            engine.newSheet(true);
+        return;
+    }
     static const QStringList pictures { QStringLiteral("Picture_PageTitle"),
         QStringLiteral("Picture_PagePictures"), QStringLiteral("PictureStamp_PageFrontComplete"),
         QStringLiteral("PictureStamp_PageLast"), QStringLiteral("Picture_PageCerts"),
@@ -104,6 +114,11 @@ void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
         hint = QStringLiteral("Pieczątka: ") + file;
     } else {
         return;
+    }
+    if (engine.sheetLandscape() && m_landscapePages.contains(file)) {
+        // The fit starts from the view's width: on a landscape sheet, the sheet's.
+        maxWidth = engine.sheetPrintWidth() - picture.left;
+        picture.width = maxWidth;
     }
     try {
         const bool shown = LoadAttachmentPicture(picture, file, maxWidth, maxHeight, &m_pictures);

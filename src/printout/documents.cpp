@@ -116,6 +116,8 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
                 addNotice(pdf.Error, files);
             TempFiles << pages;
             files << pages;
+            for (const QString& page : pdf.Landscape)
+                m_landscapePages.insert(page);
             if (!pdf.Error.isEmpty())
                 AddRunError(pdf.Error);
         } else if (ext == QLatin1String("pdr")) {

@@ -10,6 +10,7 @@
 #include "reportengine/previewmodel.h"
 #include "reportengine/reportdataset.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -227,6 +228,7 @@ private:
     // Pictures of this form's runs by file name: both passes, and pages
     // made from PDF files, without reading them back.
     QHash<QString, QImage> m_pictures;
+    QSet<QString> m_landscapePages; // of those, the PDF pages wider than tall
     int m_tempSeq = 0;
     bool m_busy = false;
 };

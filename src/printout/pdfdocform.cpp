@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QTransform>
 #include <poppler-qt6.h>
 
 #include <memory>
@@ -76,8 +75,6 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
             notice(n, QStringLiteral("Nie można odczytać strony %1 pliku PDF: %2").arg(n).arg(path));
             continue;
         }
-        if (image.width() > image.height())
-            image = image.transformed(QTransform().rotate(-90));
         // 150 dpi in the file too, so a viewer shows the page at its size.
         const int dotsPerMetre = qRound(Dpi / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);
@@ -88,6 +85,8 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
             continue;
         }
         files << name;
+        if (image.width() > image.height())
+            Landscape << name;
     }
     return true;
 }

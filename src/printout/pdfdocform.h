@@ -1,7 +1,7 @@
 #pragma once
 // Turns the pages of a PDF attachment into JPEG pictures for the printout:
-// 150 dpi, a landscape page turned a quarter anticlockwise so that it prints
-// upright on a portrait sheet, one file "<base>_<n>.jpeg" per page.
+// 150 dpi, one file "<base>_<n>.jpeg" per page; the landscape pages are
+// named apart so that they print on landscape sheets.
 
 #include <QHash>
 #include <QImage>
@@ -25,6 +25,8 @@ public:
     bool RenderPagesToJpeg(const QString& path, QStringList& files);
 
     QString Error;
+    // The pages written that are wider than tall.
+    QStringList Landscape;
     // When set, every page written is kept here too, by its file name, so
     // the printout need not read it back.
     QHash<QString, QImage>* Pictures = nullptr;

@@ -208,11 +208,12 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
             li.item.line = QLineF(0, 0, v.width, v.height);
             break;
         case ReportObject::Type::Document:
-            layoutDocument(static_cast<DocumentView&>(v), li);
-            if (li.contentHeight > 0 && !m_inPageBand) {
-                lb.documents.push_back({ v.name(), li.item.rect.left(), li.item.rect.width(), {} });
+            if (const size_t next = layoutDocument(static_cast<DocumentView&>(v), li); !m_inPageBand) {
                 const auto& pages = m_documents.value(static_cast<DocumentView&>(v).fileName)->pages;
-                lb.documents.back().pages.assign(pages.begin() + 1, pages.end());
+                if (next < pages.size()) {
+                    lb.documents.push_back({ v.name(), li.item.rect.left(), li.item.rect.width(), {} });
+                    lb.documents.back().pages.assign(pages.begin() + qsizetype(next), pages.end());
+                }
             }
             break;
         default:
@@ -427,7 +428,7 @@ void Engine::layoutPicture(PictureView& pic, LaidItem& li)
     d.imageRect = QRectF(at, size);
 }
 
-void Engine::layoutDocument(DocumentView& view, LaidItem& li)
+size_t Engine::layoutDocument(DocumentView& view, LaidItem& li)
 {
     auto it = m_documents.constFind(view.fileName);
     if (it == m_documents.constEnd()) {
@@ -439,14 +440,21 @@ void Engine::layoutDocument(DocumentView& view, LaidItem& li)
     if (doc.pages.empty()) {
         addError(doc.error);
         li.item.image = noticePicture(doc.error);
-        return; // stays in the view's own box
+        return 0; // stays in the view's own box
     }
-    li.item.image = doc.pages.front();
     QRectF& r = li.item.rect;
+    const QImage& first = doc.pages.front();
+    if (first.width() > first.height() && !m_inPageBand) {
+        // A landscape page goes on a landscape sheet of its own like the rest.
+        r.setHeight(0);
+        return 0;
+    }
+    li.item.image = first;
     const double room = freeSpace() - 1 - r.top();
     if (!m_inPageBand && room > 1)
         r.setHeight(room);
     li.contentHeight = r.height();
+    return 1;
 }
 
 bool Engine::split(LaidBand& band, double at, LaidBand& rest)

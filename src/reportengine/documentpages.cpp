@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QTransform>
 #include <poppler-qt6.h>
 
 namespace vorlix::report
@@ -37,8 +36,6 @@ DocumentPages loadDocumentPages(const QString& fileName, double dpi)
                 = QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2.").arg(i + 1).arg(fileName);
             return out;
         }
-        if (image.width() > image.height())
-            image = image.transformed(QTransform().rotate(-90));
         out.pages.push_back(std::move(image));
     }
     return out;

@@ -11,7 +11,7 @@ namespace vorlix::report
 {
 
 struct DocumentPages {
-    std::vector<QImage> pages; // a landscape page turned a quarter anticlockwise
+    std::vector<QImage> pages; // as the document has them; a landscape page is wider than tall
     QString error; // empty when every page was rendered
 };
 

@@ -252,13 +252,16 @@ void Engine::runPage(ReportPage& page)
     printBand(page.band(BandType::ReportSummary));
 }
 
-void Engine::startSheet(ReportPage& page)
+void Engine::startSheet(ReportPage& page, bool turned)
 {
-    m_out.pages.push_back(PreparedPage { QSizeF(mm(page.paperWidth), mm(page.paperHeight)), {} });
+    const double paperW = turned ? page.paperHeight : page.paperWidth;
+    const double paperH = turned ? page.paperWidth : page.paperHeight;
+    m_out.pages.push_back(PreparedPage { QSizeF(mm(paperW), mm(paperH)), {} });
     m_sheetDef = &page;
+    m_turned = turned;
     m_sheetFooter = page.band(BandType::PageFooter);
     m_curY = mm(page.topMargin);
-    m_bottom = mm(page.paperHeight - page.bottomMargin);
+    m_bottom = mm(paperH - page.bottomMargin);
     if (m_sheetFooter && m_sheetFooter->visible)
         m_bottom -= m_sheetFooter->height;
     m_inPageBand = true;
@@ -281,15 +284,50 @@ void Engine::finishSheet()
         m_inPageBand = true;
         fire(*footer);
         if (footer->visible) {
-            LaidBand lb = layoutBand(*footer, page.printWidth() - footer->left);
-            emitBand(
-                lb, mm(page.leftMargin) + footer->left, mm(page.paperHeight - page.bottomMargin) - lb.height);
+            LaidBand lb = layoutBand(*footer, sheetPrintWidth() - footer->left);
+            const double paperH = m_turned ? page.paperWidth : page.paperHeight;
+            emitBand(lb, mm(page.leftMargin) + footer->left, mm(paperH - page.bottomMargin) - lb.height);
         }
         m_inPageBand = false;
     }
     m_sheetDef = nullptr;
+    m_turned = false;
     if (!m_stopped)
         progressStep();
+}
+
+double Engine::sheetPrintWidth() const
+{
+    const ReportPage* page = m_sheetDef ? m_sheetDef : m_pageDef;
+    if (!page)
+        return 0;
+    return m_turned ? mm(page->paperHeight - page->leftMargin - page->rightMargin) : page->printWidth();
+}
+
+bool Engine::sheetLandscape() const
+{
+    const ReportPage* page = m_sheetDef;
+    if (!page)
+        return false;
+    return (page->paperWidth > page->paperHeight) != m_turned;
+}
+
+void Engine::newSheet(bool landscape)
+{
+    if (m_inPageBand || !m_pageDef)
+        return;
+    const bool turned = landscape != (m_pageDef->paperWidth > m_pageDef->paperHeight);
+    const bool fresh = m_sheetDef && m_curY <= m_freshY + 0.01 && !m_out.pages.empty();
+    if (fresh && m_sheetDef == m_pageDef && m_turned == turned)
+        return;
+    if (fresh) {
+        // Nothing but the page bands yet: the sheet starts again turned.
+        m_out.pages.pop_back();
+        m_sheetDef = nullptr;
+    } else {
+        finishSheet();
+    }
+    startSheet(*m_pageDef, turned);
 }
 
 void Engine::progressStep()
@@ -344,8 +382,8 @@ bool Engine::printBand(Band* band, bool withChildren)
                 newPage();
         }
     }
-    const ReportPage& page = m_inPageBand ? *m_sheetDef : *m_pageDef;
-    LaidBand lb = layoutBand(*band, page.printWidth() - band->left);
+    const double width = m_inPageBand || m_turned ? sheetPrintWidth() : m_pageDef->printWidth();
+    LaidBand lb = layoutBand(*band, width - band->left);
     const std::vector<PendingDocument> documents = std::move(lb.documents);
     placeBand(*band, lb);
     if (!m_inPageBand) {
@@ -397,11 +435,12 @@ void Engine::printDocumentPages(const Band& band, const std::vector<PendingDocum
         for (const QImage& image : doc.pages) {
             if (m_stopped)
                 return;
-            newPage();
+            newSheet(image.width() > image.height());
             DisplayItem d;
             d.kind = DisplayItem::Kind::Picture;
             d.name = doc.name;
-            d.rect = QRectF(mm(m_sheetDef->leftMargin) + band.left + doc.left, m_curY, doc.width,
+            const double width = m_turned ? sheetPrintWidth() - band.left - doc.left : doc.width;
+            d.rect = QRectF(mm(m_sheetDef->leftMargin) + band.left + doc.left, m_curY, width,
                 std::max(1.0, m_bottom - m_curY - 1));
             d.image = image;
             d.imageRect = fitImage(image.size(), d.rect.size(), true);
@@ -627,6 +666,7 @@ Engine::Mark Engine::mark() const
     m.bottom = m_bottom;
     m.freshY = m_freshY;
     m.sheetDef = m_sheetDef;
+    m.turned = m_turned;
     m.sheetFooter = m_sheetFooter;
     m.reprint = m_reprint;
     m.outlinePath = m_outlinePath;
@@ -649,6 +689,7 @@ void Engine::rollback(const Mark& m)
     m_bottom = m.bottom;
     m_freshY = m.freshY;
     m_sheetDef = m.sheetDef;
+    m_turned = m.turned;
     m_sheetFooter = m.sheetFooter;
     m_reprint = m.reprint;
     m_outlinePath = m.outlinePath;

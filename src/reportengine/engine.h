@@ -48,6 +48,13 @@ public:
     int totalPages() const { return m_totalPages; }
     double freeSpace() const { return m_bottom - m_curY; }
     void newPage();
+    // Goes to a sheet of the running page in the given orientation: a sheet
+    // that holds nothing yet is kept or turned in place, else a new one
+    // starts. The sheets after it take the page's own orientation again.
+    void newSheet(bool landscape);
+    bool sheetLandscape() const;
+    // Printable width of the current sheet.
+    double sheetPrintWidth() const;
     void addAnchor(const QString& name);
     int anchorPage(const QString& name) const;
     void addOutline(const QString& text);
@@ -111,6 +118,7 @@ private:
         size_t items = 0;
         double curY = 0, bottom = 0, freshY = 0;
         ReportPage* sheetDef = nullptr;
+        bool turned = false;
         Band* sheetFooter = nullptr;
         std::vector<Band*> reprint;
         std::vector<int> outlinePath;
@@ -127,7 +135,7 @@ private:
     void placeBand(Band& band, LaidBand& laid);
     // Moves the laid items onto the current sheet; only the height stays behind.
     void emitBand(LaidBand& laid, double x, double y);
-    void startSheet(ReportPage& page);
+    void startSheet(ReportPage& page, bool turned = false);
     void finishSheet();
     double chainHeight(Band* band) const;
     void fire(ReportObject& obj);
@@ -139,7 +147,8 @@ private:
     void layoutMemo(MemoView& memo, LaidItem& out);
     void layoutRich(RichView& rich, LaidItem& out);
     void layoutPicture(PictureView& pic, LaidItem& out);
-    void layoutDocument(DocumentView& view, LaidItem& out);
+    // Index of the first page left for sheets of their own.
+    size_t layoutDocument(DocumentView& view, LaidItem& out);
     std::optional<QString> quietExpand(const QString& expression);
     static void dock(Band& band, double width, std::vector<QRectF>& rects);
     static bool split(LaidBand& band, double at, LaidBand& rest);
@@ -166,6 +175,7 @@ private:
     ReportPage* m_pageDef = nullptr; // page whose bands run now
     Band* m_sheetFooter = nullptr; // footer printed at the end of the current sheet
     ReportPage* m_sheetDef = nullptr;
+    bool m_turned = false; // the sheet is the page's paper turned a quarter
     double m_curY = 0;
     double m_bottom = 0;
     double m_freshY = 0;

@@ -159,10 +159,10 @@ public:
     QString pageName;
 };
 
-// A document file shown as page pictures: a PDF is rendered at 150 dpi, a
-// landscape page turned a quarter anticlockwise, one page per sheet, each
-// fitted to the room left below the view's top. A file that cannot be shown
-// prints a yellow notice picture and collects one error.
+// A document file shown as page pictures: a PDF is rendered at 150 dpi, one
+// page per sheet, each fitted to the room left below the view's top; a
+// landscape page prints on a landscape sheet of its own. A file that cannot
+// be shown prints a yellow notice picture and collects one error.
 class DocumentView : public View
 {
 public:

@@ -243,6 +243,30 @@ void paintPage(QPainter& p, const PreparedPage& page, double deviceDpi)
     p.restore();
 }
 
+QPageLayout pageLayoutOf(const PreparedPage& page)
+{
+    const double w = page.size.width() / fr1mm;
+    const double h = page.size.height() / fr1mm;
+    // A page size is portrait; a wider page is that size turned.
+    const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
+        QPageSize::ExactMatch);
+    return QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+namespace
+{
+
+// The printer keeps its paper; only the orientation follows the page.
+void orientPrinter(QPrinter& printer, const PreparedPage& page)
+{
+    const auto orientation
+        = page.size.width() > page.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (printer.pageLayout().orientation() != orientation)
+        printer.setPageOrientation(orientation);
+}
+
+} // namespace
+
 bool writePdf(const PreparedReport& report, const QString& fileName, QString* error)
 {
     if (report.pages.empty()) {
@@ -256,12 +280,7 @@ bool writePdf(const PreparedReport& report, const QString& fileName, QString* er
     if (!report.author.isEmpty() || !report.subject.isEmpty() || !report.keywords.isEmpty())
         writer.setDocumentXmpMetadata(pdfXmpMetadata(report));
     writer.setResolution(600);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    auto pageSize = [](const PreparedPage& pg) {
-        return QPageSize(QSizeF(pg.size.width() / fr1mm, pg.size.height() / fr1mm), QPageSize::Millimeter,
-            QString(), QPageSize::ExactMatch);
-    };
-    writer.setPageSize(pageSize(report.pages.front()));
+    writer.setPageLayout(pageLayoutOf(report.pages.front()));
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
@@ -270,7 +289,7 @@ bool writePdf(const PreparedReport& report, const QString& fileName, QString* er
     }
     for (size_t i = 0; i < report.pages.size(); ++i) {
         if (i > 0) {
-            writer.setPageSize(pageSize(report.pages[i]));
+            writer.setPageLayout(pageLayoutOf(report.pages[i]));
             writer.newPage();
         }
         paintPage(painter, report.pages[i], writer.resolution());
@@ -289,10 +308,14 @@ bool printPages(const PreparedReport& report, QPrinter& printer)
     printer.setFullPage(true);
     printer.setDocName(report.title);
     printer.setCreator(report.creator);
+    if (!report.pages.empty())
+        orientPrinter(printer, report.pages.front());
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     for (size_t i = 0; i < report.pages.size(); ++i) {
+        if (i > 0)
+            orientPrinter(printer, report.pages[i]);
         if (i > 0 && !printer.newPage())
             return false;
         paintPage(painter, report.pages[i], printer.resolution());
@@ -331,6 +354,8 @@ bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOpti
     }
     printer.setCopyCount(printerCopies);
     printer.setCollateCopies(options.collate);
+    if (!order.empty())
+        orientPrinter(printer, report.pages[order.front()]);
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
@@ -338,6 +363,8 @@ bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOpti
         return false;
     }
     for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0)
+            orientPrinter(printer, report.pages[order[i]]);
         if (i > 0 && !printer.newPage()) {
             if (error)
                 *error = QStringLiteral("Wydruk został przerwany.");

@@ -4,6 +4,8 @@
 
 #include "reportengine/preparedreport.h"
 
+#include <QPageLayout>
+
 class QPainter;
 class QPrinter;
 
@@ -14,6 +16,8 @@ namespace vorlix::report
 // painter's origin is the paper's top left corner.
 void paintPage(QPainter& painter, const PreparedPage& page, double deviceDpi);
 
+// Paper of a prepared page, no margins; a page wider than tall is landscape.
+QPageLayout pageLayoutOf(const PreparedPage& page);
 // The XMP packet of a PDF: title, author, subject, keywords and creator.
 QByteArray pdfXmpMetadata(const PreparedReport& report);
 // PDF with text that can be extracted and fonts embedded.

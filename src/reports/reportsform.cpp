@@ -48,6 +48,16 @@ namespace
             o->visible = visible;
     }
 
+    // An optional column: hidden, it gives its room to the circuit column.
+    void showColumn(Report& r, const QString& name, bool visible)
+    {
+        if (ReportObject* o = r.findObject(name)) {
+            o->visible = visible;
+            if (!visible)
+                o->width = 0;
+        }
+    }
+
     // Pages that take the margins of the settings, in the order they get them.
     const char* const MarginPages[] = { "PageFrontComplete", "PageFront", "Page1", "PageLast", "PageTitle",
         "PagePictures", "PageMeas", "PageUsersCerts", "PageMetersCerts", "PageINSP", "PageSWZ", "PageRCD",
@@ -225,17 +235,17 @@ void TReportsForm::Install(Report& r)
             for (const char* name : { "SSWHeaderITMemo", "SSWUnitsValue8Memo", "SSWUnitsValue9Memo",
                      "SSWUnits2Value9Memo", "SSWUnitsString2Memo", "SSWValue8Memo", "SSWValue9Memo",
                      "SSWString2Memo" })
-                show(w, QLatin1String(name), it);
+                showColumn(w, QLatin1String(name), it);
             const bool power = fieldOf(prot, "kableFELV").toInt() == 0;
             for (const char* name : { "KABLEHeaderValue1Memo", "KABLEHeaderValue4Memo", "KABLEUnitValue1Memo",
                      "KABLEUnitValue4Memo", "KABLEDataValue1Memo", "KABLEDataValue4Memo" })
-                show(w, QLatin1String(name), power);
+                showColumn(w, QLatin1String(name), power);
             for (const char* name : { "KABLEHeaderString3Memo", "KABLEUnitString3Memo", "KABLEDataString3Memo" })
-                show(w, QLatin1String(name), !power);
+                showColumn(w, QLatin1String(name), !power);
             auto switched = [&](const char* variable, std::initializer_list<const char*> names) {
                 const bool on = e.evaluate(QLatin1String(variable)).toBool();
                 for (const char* name : names)
-                    show(w, QLatin1String(name), on);
+                    showColumn(w, QLatin1String(name), on);
             };
             switched("ShowOdbRCDIdTd",
                 { "ODBRCDHeaderIdlMemo", "ODBRCDUnitsIdMemo", "ODBRCDDataIdMemo", "ODBRCDHeaderTdlMemo",

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "printout/fastform.h"
 #include "reports/datareport.h"
+#include "reports/pagefilling.h"
 #include "reportengine/valuetext.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
@@ -81,14 +82,9 @@ QString KindsDescriptionText(const TDataReport& data, const TSettings& settings)
         } else {
             description = data.DataProt().GetKindDescription(kind, settings.KindDescriptionOfKind(kind));
         }
-        if (kind == 22 && data.ObjectId > 0 && data.ObjectType > 0) {
-            static const QHash<QString, QString> standards {
-                { QStringLiteral("PN-EN 60974-4"), QStringLiteral("Badanie sprzętu do spawania łukowego") },
-                { QStringLiteral("VDE 0751-1"), QStringLiteral("Badania urządzeń medycznych") },
-                { QStringLiteral("VDE 0701-0702"), QStringLiteral("Badania urządzeń przenośnych") },
-            };
-            description = standards.value(data.TestStandard, description);
-        }
+        if (kind == 22)
+            if (const StandardTexts* st = TestStandardTexts(data))
+                description = QString::fromUtf8(st->kindList);
         t += QStringLiteral("\n    - ") + description;
     }
     return t;

@@ -112,8 +112,8 @@ namespace {
         // Files are offered in the user's documents, not the program's folder.
         v.text("ImportFilesDir", s.ImportFilesDir, docs);
         v.text("ImagesFilesDir", s.ImagesFilesDir, docs + QStringLiteral("/Zalaczniki/"), Access::LoadOnly);
-        v.text("ZelkProgramDir", s.ZelkProgramDir,
-               QDir(QStringLiteral("C:/PLOXEN01")).exists() ? QStringLiteral("c:\\PLOXEN01") : QStringLiteral(" C:"));
+        // No drive C: here; the other program's folders are looked for from home.
+        v.text("ZelkProgramDir", s.ZelkProgramDir, QDir::homePath());
         v.text("LogoFile", s.LogoFile, prog + QStringLiteral("logo.bmp"));
         v.text("LibsDir", s.LibsDir, prog + QStringLiteral("Biblioteki/"));
 

@@ -98,7 +98,7 @@ TEST(SpreadsheetFuzz, ChildOutOfItsLimitsIsDamaged)
     EXPECT_EQ(RunReader(QStringLiteral("xls"), sheet, { QStringLiteral("0") }, tight).status,
         ReaderOutput::Damaged);
     EXPECT_EQ(RunReader(QStringLiteral("xls"), sheet, { QStringLiteral("0") }).status, ReaderOutput::Ok);
-    const ReaderOutput unknown = RunReader(QStringLiteral("paradox"), sheet, {});
+    const ReaderOutput unknown = RunReader(QStringLiteral("dbase"), sheet, {});
     EXPECT_EQ(unknown.status, ReaderOutput::Problem);
     EXPECT_EQ(unknown.problem, QLatin1String(readerframe::UnknownMode));
 }

@@ -2,6 +2,8 @@
 
 #include "printout/pdfdocform.h"
 #include "printout/reporttemplate.h"
+#include "reportengine/documentpages.h"
+#include "reportengine/engine.h"
 #include "reportengine/report.h"
 
 #include <QDir>
@@ -156,7 +158,7 @@ QString threePagePdf(const QString& file)
     return file;
 }
 
-TEST_P(Documents, PdfPagesBecomeJpegsInPageOrderTheLandscapeOneTurned)
+TEST_P(Documents, PdfPagesBecomeJpegsInPageOrderTheLandscapeOneAsItIs)
 {
     const QString pdf = threePagePdf(path(QStringLiteral("załącznik.pdf")));
     QString folder;
@@ -170,20 +172,16 @@ TEST_P(Documents, PdfPagesBecomeJpegsInPageOrderTheLandscapeOneTurned)
         for (int n = 1; n <= 3; ++n)
             EXPECT_EQ(QFileInfo(files[n - 1]).fileName(), base + QStringLiteral("_%1.jpeg").arg(n));
         EXPECT_EQ(form->TempFiles, files);
-        for (const QString& f : files) {
-            const QImage image(f);
-            ASSERT_FALSE(image.isNull()) << f.toStdString();
-            // A4 at 150 dpi, every page upright.
-            EXPECT_NEAR(image.width(), 1240, 2);
-            EXPECT_NEAR(image.height(), 1754, 2);
+        for (int n = 0; n < 3; ++n) {
+            const QImage image(files[n]);
+            ASSERT_FALSE(image.isNull()) << files[n].toStdString();
+            // A4 at 150 dpi, the landscape page landscape: it prints on a landscape sheet.
+            const QSize a4 = n == 1 ? QSize(1754, 1240) : QSize(1240, 1754);
+            EXPECT_NEAR(image.width(), a4.width(), 2);
+            EXPECT_NEAR(image.height(), a4.height(), 2);
+            // Never turned: the square stays top left.
+            EXPECT_LT(qGray(image.pixel(20, 20)), 60) << n;
         }
-        // The square of the landscape page's top left is bottom left after a
-        // quarter turn anticlockwise; the others keep it top left.
-        auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 60; };
-        const QImage first(files[0]), second(files[1]);
-        EXPECT_TRUE(dark(first, 20, 20));
-        EXPECT_FALSE(dark(second, 20, 20));
-        EXPECT_TRUE(dark(second, 20, second.height() - 20));
         // A second attachment of the same form gets names of its own.
         QStringList again;
         form->ResolveAttachmentFiles(pdf, again);
@@ -193,6 +191,41 @@ TEST_P(Documents, PdfPagesBecomeJpegsInPageOrderTheLandscapeOneTurned)
     for (const QString& f : files)
         EXPECT_FALSE(QFileInfo::exists(f));
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_P(Documents, ALandscapeAttachmentPagePrintsOnALandscapeSheet)
+{
+    const int prot = bareProtocol();
+    document(prot, 1, QStringLiteral("Schemat"), threePagePdf(path(QStringLiteral("schemat.pdf"))), 1);
+    document(prot, 1, QStringLiteral("Zdjęcie"), picture(QStringLiteral("zdjecie.png"), 900, 400), 2);
+    auto form = makeForm();
+    ASSERT_TRUE(form->OpenReportData(prot));
+    const std::unique_ptr<Engine> engine = form->PrepareReport();
+    // The sheets of the pictures page, in order: the three PDF pages, then the
+    // photograph, landscape itself but no document page, on a portrait sheet.
+    std::vector<bool> landscape;
+    for (const PreparedPage& page : engine->prepared().pages)
+        if (const DisplayItem* pic = page.find(QStringLiteral("Picture_PagePictures"))) {
+            landscape.push_back(page.size.width() > page.size.height());
+            if (landscape.back()) {
+                // Upright, the page's aspect kept, on the sheet above its footer.
+                EXPECT_NEAR(pic->rect.width() / pic->rect.height(), 297.0 / 210, 0.01);
+                EXPECT_LT(pic->rect.right(), page.size.width());
+                EXPECT_LT(pic->rect.bottom(), page.size.height() - mm(10));
+                const DisplayItem* number = page.find(QStringLiteral("PageNumberMemo_PagePictures"));
+                ASSERT_NE(number, nullptr);
+                EXPECT_GT(number->rect.right(), mm(250));
+            }
+        }
+    EXPECT_EQ(landscape, std::vector<bool>({ false, true, false, false }));
+    const QString out = path(QStringLiteral("wydruk.pdf"));
+    ASSERT_TRUE(engine->exportPdf(out));
+    if (qEnvironmentVariableIsSet("VORLIX_KEEP_PDF"))
+        QFile::copy(out, qEnvironmentVariable("VORLIX_KEEP_PDF"));
+    int landscapeSheets = 0;
+    for (const QImage& page : loadDocumentPages(out, 10).pages)
+        landscapeSheets += page.width() > page.height() ? 1 : 0;
+    EXPECT_EQ(landscapeSheets, 1);
 }
 
 TEST_P(Documents, UnreadableAttachmentsPrintANoticeInTheirPlace)

@@ -1,6 +1,7 @@
 // Subreports, records kept together, embedded PDF documents, the
 // end-of-document event and rich texts typed by users.
 
+#include "reportengine/documentpages.h"
 #include "reportengine/engine.h"
 #include "reportengine/layoutdump.h"
 #include "reportengine/reportdataset.h"
@@ -12,6 +13,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -315,33 +317,99 @@ std::unique_ptr<Report> documentReport(const QString& file)
 
 } // namespace
 
-TEST(EmbeddedDocument, EachPdfPagePrintsOnASheetAndALandscapePageIsTurned)
+// Orientation of each page of a PDF file, read back through the renderer.
+std::vector<bool> landscapePages(const QString& pdf)
+{
+    std::vector<bool> out;
+    for (const QImage& page : loadDocumentPages(pdf, 10).pages)
+        out.push_back(page.width() > page.height());
+    return out;
+}
+
+TEST(EmbeddedDocument, EachPdfPagePrintsOnASheetAndALandscapePageOnALandscapeSheet)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("zalacznik.pdf"));
     writeSamplePdf(pdf);
     auto r = documentReport(pdf);
+    ReportPage* page = r->pages().front().get();
+    Band* footer = band(*r, page, BandType::PageFooter, QStringLiteral("PageFooter"), 5);
+    memo(*r, footer, QStringLiteral("PageNumberMemo"), QStringLiteral("Strona nr: [Page#]/[TotalPages]"), 5);
     Engine engine(*r);
     ASSERT_TRUE(engine.prepare()) << engine.errors().join(QLatin1Char('\n')).toStdString();
     const PreparedReport& out = engine.prepared();
     ASSERT_EQ(out.pages.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const DisplayItem* d = out.pages[i].find(QStringLiteral("Ole_PagePictures"));
+        const bool landscape = i == 1;
+        const PreparedPage& pg = out.pages[i];
+        EXPECT_EQ(pg.size, landscape ? QSizeF(mm(297), mm(210)) : QSizeF(mm(210), mm(297)));
+        const DisplayItem* d = pg.find(QStringLiteral("Ole_PagePictures"));
         ASSERT_NE(d, nullptr);
-        EXPECT_LT(d->image.width(), d->image.height()); // every sheet shows an upright picture
-        EXPECT_NEAR(d->image.width(), 1240, 2); // A4 at 150 dpi
-        EXPECT_NEAR(d->rect.bottom(), mm(287) - 1, 0.5); // down to the free space's end
+        EXPECT_EQ(d->image.width() > d->image.height(), landscape); // the page as it is, never turned
+        EXPECT_NEAR(d->image.width(), landscape ? 1754 : 1240, 2); // A4 at 150 dpi
+        // Across the sheet's printable width, down to the free space's end above the footer.
+        EXPECT_NEAR(d->rect.width(), mm(landscape ? 277 : 190), 0.5);
+        EXPECT_NEAR(d->rect.bottom(), mm(landscape ? 195 : 282) - 1, 0.5);
         EXPECT_LE(d->imageRect.height(), d->rect.height() + 0.01);
+        const DisplayItem* number = pg.find(QStringLiteral("PageNumberMemo"));
+        ASSERT_NE(number, nullptr);
+        EXPECT_NEAR(number->rect.bottom(), mm(landscape ? 200 : 287), 0.5);
+        EXPECT_NEAR(number->rect.width(), mm(landscape ? 277 : 190), 0.5);
+        EXPECT_EQ(number->text, QStringLiteral("Strona nr: %1/3").arg(i + 1));
     }
-    // Turned anticlockwise: the strip along the landscape page's top is now on the left.
-    const QImage turned = out.pages[1].find(QStringLiteral("Ole_PagePictures"))->image;
-    if (qEnvironmentVariableIsSet("KEEP_IMAGE"))
-        turned.save(qEnvironmentVariable("KEEP_IMAGE"));
-    EXPECT_LT(qGray(turned.pixel(80, turned.height() * 2 / 3)), 60);
-    EXPECT_GT(qGray(turned.pixel(turned.width() - 80, turned.height() * 2 / 3)), 200);
+    // Upright: the strip along the landscape page's top is still at the top.
+    const QImage wide = out.pages[1].find(QStringLiteral("Ole_PagePictures"))->image;
+    EXPECT_LT(qGray(wide.pixel(wide.width() / 2, 80)), 60);
+    EXPECT_GT(qGray(wide.pixel(wide.width() / 2, wide.height() - 80)), 200);
     test::expectGolden(golden("document_pages.txt"), dumpPages(out));
     EXPECT_EQ(rtfOfReport(out).count("\\pngblip"), 3);
+
+    // The PDF and a printer take each page's orientation.
+    const std::vector<bool> expected { false, true, false };
+    const QString written = dir.filePath(QStringLiteral("raport.pdf"));
+    ASSERT_TRUE(engine.exportPdf(written));
+    EXPECT_EQ(landscapePages(written), expected);
+    const QString printed = dir.filePath(QStringLiteral("drukarka.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    ASSERT_TRUE(engine.print(printer));
+    EXPECT_EQ(landscapePages(printed), expected);
+}
+
+TEST(EmbeddedDocument, AHandlerTurnsTheSheetInPlaceOrStartsATurnedOne)
+{
+    // A landscape request on a sheet that holds only its header turns that
+    // sheet; after printed content it starts a new one; the next page break
+    // goes back to portrait.
+    MemoryDataset rows(QStringLiteral("rows"), { "wide" });
+    for (int wide : { 1, 0, 1 })
+        rows.appendRow({ wide });
+    Report r;
+    r.addDataset(&rows);
+    ReportPage* p = r.addPage(QStringLiteral("Page"));
+    Band* header = band(r, p, BandType::PageHeader, QStringLiteral("Header"), 10);
+    memo(r, header, QStringLiteral("HeaderMemo"), QStringLiteral("Nagłówek"), 10);
+    Band* data = band(r, p, BandType::MasterData, QStringLiteral("Data"), 20);
+    data->dataSetName = QStringLiteral("rows");
+    data->startNewPage = true;
+    memo(r, data, QStringLiteral("Row"), QStringLiteral("[rows.\"wide\"]"), 20);
+    data->onBeforePrint = [&rows](Engine& e, ReportObject&) {
+        if (rows.value(QStringLiteral("wide")).value_or(0).toInt() == 1)
+            e.newSheet(true);
+    };
+    Engine engine(r);
+    ASSERT_TRUE(engine.prepare()) << engine.errors().join(QLatin1Char('\n')).toStdString();
+    const PreparedReport& out = engine.prepared();
+    ASSERT_EQ(out.pages.size(), 3u);
+    const std::vector<bool> expected { true, false, true };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(out.pages[i].size.width() > out.pages[i].size.height(), expected[i]);
+        EXPECT_EQ(out.pages[i].texts(), QStringList({ "Nagłówek", expected[i] ? "1" : "0" }));
+        EXPECT_NEAR(out.pages[i].find(QStringLiteral("HeaderMemo"))->rect.width(), mm(expected[i] ? 277 : 190), 0.5);
+    }
 }
 
 TEST(EmbeddedDocument, ADamagedPdfGivesTheNoticePictureAndOneError)

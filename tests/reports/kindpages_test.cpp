@@ -220,4 +220,99 @@ TEST_P(KindCells, TheSameTextsAsTheBuilder)
 
 VORLIX_ON_BOTH_DIALECTS(KindCells);
 
+// Where each heading, units and data memo of a kind's table printed (mm from
+// the paper's left, the data of its first row) and what; "-" when it did not
+// print, so a hidden column that kept its room shows as a gap.
+QString printedTable(Engine& engine, const KindPage& k)
+{
+    const KindPageForm f = FindKindPageForm(engine.report(), k);
+    std::vector<Band*> bands { f.header };
+    bands.insert(bands.end(), f.headingChildren.begin(), f.headingChildren.end());
+    bands.push_back(f.rows);
+    QString out = QStringLiteral("## %1 (%2)\n").arg(QLatin1String(k.page)).arg(k.kind);
+    for (Band* b : bands) {
+        out += QStringLiteral("  %1\n").arg(b->name());
+        for (const auto& v : b->views) {
+            if (v->type() != ReportObject::Type::Memo || v.get() == f.caption)
+                continue;
+            const DisplayItem* item = nullptr;
+            for (const PreparedPage& page : engine.prepared().pages)
+                if ((item = page.find(v->name())))
+                    break;
+            if (!item) {
+                out += QStringLiteral("    %1 -\n").arg(v->name());
+                continue;
+            }
+            out += QStringLiteral("    %1 [%2..%3] \"%4\"\n")
+                       .arg(v->name())
+                       .arg(toMm(item->rect.left()))
+                       .arg(toMm(item->rect.right()))
+                       .arg(QString(item->text).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+        }
+    }
+    return out;
+}
+
+class KindVariants : public test::PrintoutTest
+{
+};
+
+TEST_P(KindVariants, GoldenPrintedColumnsOfEachVariant)
+{
+    struct Variant {
+        const char* name;
+        QVariantMap header;
+        std::function<void(TSettings&)> set;
+        std::vector<int> kinds; // empty: every kind
+    };
+    auto optional = [](bool TSettings::*field, bool on) {
+        return [field, on](TSettings& s) { s.*field = on; };
+    };
+    const Variant variants[] = {
+        { "symbols_off", { { "picture_view", 0 } }, {}, {} },
+        { "symbols_on", { { "picture_view", 1 } }, {}, {} },
+        { "swz_tt", { { "net_id", 2 } }, {}, { 4 } },
+        { "swz_it", { { "net_id", 5 } }, {}, { 4 } },
+        { "cables_power", { { "kableFELV", 0 } }, {}, { 7 } },
+        { "cables_control", { { "kableFELV", 1 } }, {}, { 7 } },
+        { "odbrcd_idtd_off", {}, optional(&TSettings::OdbRCDShowIdTd, false), { 12 } },
+        { "odbrcd_idtd_on", {}, optional(&TSettings::OdbRCDShowIdTd, true), { 12 } },
+        { "ppe_iud_off", {}, optional(&TSettings::PPEShowColumnIud, false), { 23 } },
+        { "ppe_iud_on", {}, optional(&TSettings::PPEShowColumnIud, true), { 23 } },
+        { "trri_k_off", {}, optional(&TSettings::TRRIShowK, false), { 36 } },
+        { "trri_k_on", {}, optional(&TSettings::TRRIShowK, true), { 36 } },
+        { "odgr_continuity_off", {}, optional(&TSettings::ShowODGRCont, false), { 6 } },
+        { "odgr_continuity_on", {}, optional(&TSettings::ShowODGRCont, true), { 6 } },
+    };
+    std::vector<test::KindRow> rows = test::SectionsARows();
+    for (auto more : { test::SectionsBRows(), test::SectionsB2Rows() })
+        rows.insert(rows.end(), more.begin(), more.end());
+    QStringList all;
+    for (int k = 0; k <= 37; ++k)
+        all << QString::number(k);
+    const TSettings defaults = settings;
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        settings = defaults;
+        if (v.set)
+            v.set(settings);
+        const int prot = addKindsProtocol(QLatin1String(v.name), rows, v.header);
+        TReportsForm form(*module, settings);
+        form.CollectErrors = true;
+        ASSERT_TRUE(form.OpenReportData(prot, all));
+        const std::unique_ptr<Engine> engine = form.PrepareReport();
+        EXPECT_TRUE(form.RunErrors.isEmpty()) << form.RunErrors.join(QLatin1Char('\n')).toStdString();
+        QString out;
+        for (const KindPage& k : KindPages())
+            if (v.kinds.empty() || std::find(v.kinds.begin(), v.kinds.end(), k.kind) != v.kinds.end())
+                out += printedTable(*engine, k);
+        test::expectGolden(golden(qPrintable(QStringLiteral("variant_%1.txt").arg(QLatin1String(v.name)))), out);
+        if (qEnvironmentVariableIsSet("VORLIX_KEEP_PDF")) // a folder: one PDF per variant, to look at
+            engine->exportPdf(qEnvironmentVariable("VORLIX_KEEP_PDF") + QStringLiteral("/%1.pdf").arg(v.name));
+    }
+    settings = defaults;
+}
+
+VORLIX_ON_BOTH_DIALECTS(KindVariants);
+
 } // namespace

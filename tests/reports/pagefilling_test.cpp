@@ -1,6 +1,7 @@
 // The filling of the template's objects before they print: header memo,
 // RCD units, kind captions, the user's own foots, the kind list of a general
-// protocol, insulation values, and the picture rule of the attachments.
+// protocol and the test standards, insulation values, and the picture rule
+// of the attachments.
 
 #include "printouttestsupport.h"
 
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace vorlix;
@@ -172,6 +175,62 @@ TEST_P(PageFillingData, KindListOfAGeneralProtocol)
     EXPECT_EQ(KindTableTitle(2, data, settings), settings.TableTitles[size_t(slotIndex(TableSlot::RIIT))]);
 }
 
+TEST_P(PageFillingData, TestStandardsOfTheObject)
+{
+    // The object's test standard names the PAT line of the kind list, the
+    // front page of a protocol that is not general, and the PAT caption.
+    struct Case {
+        const char* standard;
+        int objectType;
+        const char* kindLine; // null: the kind's own description
+        const char* front; // null: no text
+        const char* caption; // null: the settings' title
+    };
+    const Case cases[] = {
+        { "PN-EN 60974-4", 1, "Badanie sprzętu do spawania łukowego", "Badanie sprzętu do spawania łukowego",
+            "Wyniki z badania sprzętu do spawania łukowego" },
+        { "VDE 0751-1", 1, "Badania urządzeń medycznych", "Badanie urządzeń medycznych",
+            "Wyniki z badania urządzeń medycznych" },
+        { "VDE 0701-0702", 2, "Badania urządzeń przenośnych", "Badanie urządzeń przenośnych",
+            "Wyniki z badania urządzeń przenośnych" },
+        { "VDE 0701-0702", 0, nullptr, nullptr, nullptr }, // an object without a type
+        { "PN-HD 60364", 1, nullptr, nullptr, nullptr }, // not one of the three
+    };
+    QStringList all;
+    for (int k = 0; k <= 37; ++k)
+        all << QString::number(k);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.standard) + " type " + std::to_string(c.objectType));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE objects SET test_stadard = ?, type = ?"));
+        q.addBindValue(QString::fromUtf8(c.standard));
+        q.addBindValue(c.objectType);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        for (const int general : { 1, 0 }) {
+            const int prot = addKindsProtocol(QStringLiteral("S%1").arg(general),
+                { { 22, QStringLiteral("Czajnik"), QStringLiteral("pozytywna"), {} } },
+                { { "kind_id", general } });
+            TDataReport data(*module, settings);
+            ASSERT_TRUE(data.OpenReportData(prot, all));
+            const auto text = ProtKindText(data, settings);
+            if (general) {
+                ASSERT_TRUE(text);
+                const QString line = text->section(QLatin1Char('\n'), 1);
+                EXPECT_EQ(line,
+                    QStringLiteral("    - ")
+                        + (c.kindLine ? QString::fromUtf8(c.kindLine)
+                                      : module->GetKindDescription(22, settings.KindDescriptionOfKind(22))));
+            } else if (c.front) {
+                EXPECT_EQ(text, std::optional<QString>(QString::fromUtf8(c.front)));
+            } else {
+                EXPECT_FALSE(text);
+            }
+            EXPECT_EQ(KindTableTitle(22, data, settings),
+                c.caption ? QString::fromUtf8(c.caption) : settings.TableTitleOfKind(22));
+        }
+    }
+}
+
 VORLIX_ON_BOTH_DIALECTS(PageFillingData);
 
 } // namespace
@@ -220,9 +279,13 @@ TEST_P(Attachments, PicturesTextsDocumentsAndNotices)
     rtf.write("{\\rtf1\\ansi Tekst z pliku RTF\\par}");
     rtf.close();
     {
+        // A portrait page, then a landscape one.
         QPdfWriter pdf(file(QStringLiteral("skan.pdf")));
         QPainter p(&pdf);
         p.drawText(100, 100, QStringLiteral("Skan"));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        pdf.newPage();
+        p.drawText(100, 100, QStringLiteral("Schemat"));
     }
     for (const char* name : { "umowa.doc", "plan.pdr" }) {
         QFile f(file(QLatin1String(name)));
@@ -259,7 +322,12 @@ TEST_P(Attachments, PicturesTextsDocumentsAndNotices)
     EXPECT_LT(pictures[1]->rect.width(), 1000);
     EXPECT_TRUE(pictures[2]->hint.endsWith(QStringLiteral("umowa.doc")));
     EXPECT_TRUE(pictures[3]->hint.endsWith(QStringLiteral("plan.pdr")));
-    EXPECT_EQ(items(e->prepared(), "Ole_PagePictures").size(), 1u) << "the PDF's page";
+    // The PDF's pages, the landscape one on a landscape sheet.
+    std::vector<bool> landscape;
+    for (const auto& page : e->prepared().pages)
+        if (page.find(QStringLiteral("Ole_PagePictures")))
+            landscape.push_back(page.size.width() > page.size.height());
+    EXPECT_EQ(landscape, std::vector<bool>({ false, true }));
     EXPECT_EQ(items(e->prepared(), "Rtf_PagePictures").size(), 1u);
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("załączniki.pdf"));

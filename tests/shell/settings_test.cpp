@@ -71,7 +71,7 @@ TEST_F(SettingsStore, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(s.SSWIaRCDDecimals, 3);
     EXPECT_EQ(s.RCDIdUnit, -3);
     EXPECT_EQ(s.PreviewScale, 2.0f);
-    EXPECT_EQ(s.ZelkProgramDir, QStringLiteral(" C:"));
+    EXPECT_EQ(s.ZelkProgramDir, QDir::homePath());
     EXPECT_TRUE(s.CompanyName.isEmpty() && s.CompanyStreet.isEmpty() && s.CompanyPostCode.isEmpty()
         && s.CompanyTown.isEmpty() && s.CompanyTaxNumber.isEmpty());
     EXPECT_TRUE(s.FontTitle.Bold);

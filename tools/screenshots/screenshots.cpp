@@ -21,6 +21,7 @@
 #include "templatetools.h"
 #include "cataloguetools.h"
 #include "meterlinktools.h"
+#include "outsideimporttools.h"
 #include "transferstools.h"
 #include "transfers/datatransfers.h"
 #include "transfers/ui/metrelindlg.h"
@@ -313,6 +314,10 @@ void ShootAll(TAppForm& form, Shooter& shooter)
         form.OpenPage(0, -1);
         Settle(300);
     }
+    // The import from the other program's folders, from the list's entry.
+    if (QWidget* list = form.FindPageForm(QStringLiteral("TProtListForm")))
+        if (auto* action = list->findChild<QAction*>(QStringLiteral("ProtAddTarveloAct")))
+            shooter.Run(action);
     QList<QAction*> actions;
     for (QAction* top : form.ActionMainMenuBar->actions())
         if (top->menu() && top->isVisible())
@@ -354,7 +359,9 @@ int main(int argc, char** argv)
     ScopedPrompt installed(&prompt);
     InstallDatabaseTools(form);
     InstallProtocolTools(form);
-    InstallRegisterPages(form);
+    ProtListServices listServices;
+    InstallOutsideImportServices(form, listServices);
+    InstallRegisterPages(form, listServices);
     InstallObjectPages(form);
     InstallSettingsTools(form);
     InstallTemplateTools(form);

@@ -8,6 +8,13 @@
 #include <sqlite3.h>
 #include <zip.h>
 
+// The library's header declares no C linkage.
+extern "C" {
+#include <paradox.h>
+}
+
+#include <algorithm>
+
 namespace vorlix::reader
 {
 
@@ -68,7 +75,7 @@ void FrameWriter::End()
 const std::vector<Mode>& Modes()
 {
     static const std::vector<Mode> modes = { { "xls", &ReadXls }, { "sqlite", &ReadSqlite },
-        { "zipentry", &ReadZipEntry } };
+        { "zipentry", &ReadZipEntry }, { "paradox", &ReadParadox } };
     return modes;
 }
 
@@ -316,6 +323,184 @@ void ReadSqlite(const std::string& file, const std::vector<std::string>& argumen
         for (int c = 0; c < columns; ++c)
             fields.push_back(columnField(sql.statement, c));
         out.Row(++row, fields);
+    }
+}
+
+namespace
+{
+
+    void* pxAlloc(pxdoc_t*, size_t size, const char*)
+    {
+        return std::calloc(1, size);
+    }
+    void* pxRealloc(pxdoc_t*, void* memory, size_t size, const char*)
+    {
+        return std::realloc(memory, size);
+    }
+    void pxFree(pxdoc_t*, void* memory)
+    {
+        std::free(memory);
+    }
+    // The library reports through this; its messages stay out of our output.
+    void pxError(pxdoc_t*, int, const char*, void* failed)
+    {
+        *static_cast<bool*>(failed) = true;
+    }
+
+    class ParadoxHandle
+    {
+    public:
+        ~ParadoxHandle()
+        {
+            if (doc) {
+                if (open)
+                    PX_close(doc);
+                PX_delete(doc);
+            }
+        }
+        pxdoc_t* doc = nullptr;
+        bool open = false;
+        bool failed = false;
+    };
+
+    std::string twoDigits(long value)
+    {
+        return std::string(1, char('0' + (value / 10) % 10)) + char('0' + value % 10);
+    }
+
+    std::string paradoxField(const pxfield_t& field, const pxval_t* value)
+    {
+        if (!value || value->isnull)
+            return std::string(1, readerframe::EmptyCell);
+        char buffer[64];
+        switch (field.px_ftype) {
+        case pxfAlpha: {
+            const char* text = value->value.str.val;
+            std::size_t length = text ? std::size_t(std::max(0, value->value.str.len)) : 0;
+            // Padding after the text is no part of it.
+            for (std::size_t i = 0; i < length; ++i)
+                if (text[i] == '\0')
+                    length = i;
+            return std::string(1, readerframe::AnsiCell) + std::string(text ? text : "", length);
+        }
+        case pxfShort:
+        case pxfLong:
+        case pxfAutoInc:
+        case pxfLogical: {
+            buffer[0] = readerframe::IntegerCell;
+            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, value->value.lval);
+            return std::string(buffer, end.ptr);
+        }
+        case pxfNumber:
+        case pxfCurrency:
+        case pxfTimestamp:
+        case pxfBCD: {
+            buffer[0] = readerframe::NumberCell;
+            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, value->value.dval);
+            return std::string(buffer, end.ptr);
+        }
+        case pxfDate: {
+            int year = 0, month = 0, day = 0;
+            // Days since 1 January of year 1.
+            PX_SdnToGregorian(value->value.lval + 1721425, &year, &month, &day);
+            if (year <= 0)
+                return std::string(1, readerframe::EmptyCell);
+            return std::string(1, readerframe::TextCell) + std::to_string(year) + '-' + twoDigits(month) + '-'
+                + twoDigits(day);
+        }
+        case pxfTime: {
+            const long seconds = value->value.lval / 1000;
+            return std::string(1, readerframe::TextCell) + twoDigits((seconds / 3600) % 100) + ':'
+                + twoDigits((seconds / 60) % 60) + ':' + twoDigits(seconds % 60);
+        }
+        default:
+            return std::string(1, readerframe::EmptyCell);
+        }
+    }
+
+    // The library follows the data blocks' chain as the file gives it; a
+    // chain that loops or leaves the file would keep it busy for ever. So
+    // the chain is walked here first, each block at most once.
+    bool paradoxBlocksSound(const std::string& file)
+    {
+        std::FILE* f = std::fopen(file.c_str(), "rb");
+        if (!f)
+            return false;
+        std::vector<unsigned char> bytes;
+        unsigned char buffer[65536];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        std::fclose(f);
+        auto u16 = [&bytes](std::size_t at) { return unsigned(bytes[at]) | unsigned(bytes[at + 1]) << 8; };
+        if (bytes.size() < 0x58)
+            return false;
+        const std::size_t recordSize = u16(0);
+        const std::size_t headerSize = u16(2);
+        const std::size_t blockSize = std::size_t(bytes[5]) * 1024;
+        if (recordSize == 0 || headerSize < 0x58 || headerSize > bytes.size() || blockSize == 0
+            || blockSize > 32768)
+            return false;
+        const std::size_t blocks = (bytes.size() - headerSize + blockSize - 1) / blockSize;
+        std::vector<bool> seen(blocks + 1, false);
+        for (std::size_t block = u16(0x0E); block != 0;) {
+            if (block > blocks || seen[block])
+                return false;
+            seen[block] = true;
+            const std::size_t at = headerSize + (block - 1) * blockSize;
+            if (at + 6 > bytes.size())
+                return false;
+            block = u16(at);
+        }
+        return true;
+    }
+
+} // namespace
+
+void ReadParadox(const std::string& file, const std::vector<std::string>&, FrameWriter& out)
+{
+    if (!paradoxBlocksSound(file)) {
+        out.Problem(readerframe::NotReadable, 0);
+        return;
+    }
+    ParadoxHandle px;
+    px.doc = PX_new3(&pxError, &pxAlloc, &pxRealloc, &pxFree, &px.failed);
+    if (!px.doc || PX_open_file(px.doc, file.c_str()) < 0) {
+        out.Problem(readerframe::NotReadable, 0);
+        return;
+    }
+    px.open = true;
+    const int fieldCount = PX_get_num_fields(px.doc);
+    const int records = PX_get_num_records(px.doc);
+    pxfield_t* fields = PX_get_fields(px.doc);
+    if (px.failed || fieldCount <= 0 || records < 0 || !fields) {
+        out.Problem(readerframe::NotReadable, 0);
+        return;
+    }
+    std::vector<std::string> cells;
+    for (int f = 0; f < fieldCount; ++f)
+        cells.push_back(std::string(1, readerframe::TextCell) + std::to_string(int(fields[f].px_ftype)) + ':'
+            + std::to_string(fields[f].px_flen) + ':' + (fields[f].px_fname ? fields[f].px_fname : ""));
+    out.Row(0, cells);
+    for (int r = 0; r < records; ++r) {
+        pxval_t** values = PX_retrieve_record(px.doc, r);
+        if (!values) {
+            out.Problem(readerframe::BadRow, std::uint32_t(r + 1));
+            return;
+        }
+        cells.clear();
+        for (int f = 0; f < fieldCount; ++f) {
+            cells.push_back(paradoxField(fields[f], values[f]));
+            if (values[f]) {
+                const char type = fields[f].px_ftype;
+                const bool text
+                    = type == pxfAlpha || type == pxfBytes || (type >= pxfMemoBLOb && type <= pxfGraphic);
+                if (text && values[f]->value.str.val)
+                    std::free(values[f]->value.str.val);
+                std::free(values[f]);
+            }
+        }
+        std::free(values);
+        out.Row(std::uint32_t(r + 1), cells);
     }
 }
 

@@ -44,6 +44,12 @@ void ReadXls(const std::string& file, const std::vector<std::string>& arguments,
 // next "?" and starts with its kind: 'i' integer, 'n' number, 't' text, 'z' NULL.
 void ReadSqlite(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out);
 
+// paradox <file>: row 0 describes the fields, one text cell "<type>:<width>:<name>"
+// each; rows 1... are the records. Alpha fields come as AnsiCell bytes,
+// numbers as IntegerCell or NumberCell, dates "yyyy-mm-dd", times "hh:mm:ss",
+// an empty field as EmptyCell; other kinds (memos, blobs) as EmptyCell.
+void ReadParadox(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out);
+
 // zipentry <archive> <entry> <max bytes>: the bytes of one entry of a ZIP
 // archive as one bytes field of row 1.
 void ReadZipEntry(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out);

@@ -39,7 +39,7 @@ void TProtListForm::BuildExchangeActions()
         = entry("ProtImportXMLAct", tr("Import z pliku XML"), {}, [this] { ProtImportXMLActExecute(); });
     ImportFromVorlixAct = entry("ImportFromVorlixAct", tr("Import z archiwum VORLIX+"),
         tr("Dodaj na podstawie archiwum"), [this] { ImportFromVorlixActExecute(); });
-    // The testers' and the outside program's imports are not part of this program yet.
+    // The testers' imports are not part of this program yet; the other program's comes with its service.
     const QString testerHint = tr("Nowe protokoły na podstawie danych z miernika Benning ST");
     AddProtFromBenningAct
         = entry("AddProtFromBenningAct", tr("Import wyników z miernika Benning PAT ST"), testerHint, {});
@@ -48,7 +48,7 @@ void TProtListForm::BuildExchangeActions()
     AddProtFromMeggerAct
         = entry("AddProtFromMeggerAct", tr("Import wyników z miernika Megger PAT 400"), testerHint, {});
     ProtAddTarveloAct = entry("ProtAddTarveloAct", tr("Import danych z programu Ploxen Tarvelo 2003"),
-        tr("Import danych z programu Ploxen Tarvelo 2003"), {});
+        tr("Import danych z programu Ploxen Tarvelo 2003"), [this] { ProtAddTarveloActExecute(); });
     ProtExportPdfAct = entry("ProtExportPdfAct", tr("Eksport do pliku PDF"), tr("Eksport do pliku PDF"),
         [this] { ExportProtocols(QStringLiteral(".pdf")); });
     ProtExportXlsAct = entry("ProtExportXlsAct", tr("Eksport do pliku Microsoft Excel"),
@@ -209,6 +209,20 @@ void TProtListForm::ImportFromVorlixActExecute()
     select.SetKeyList(ids);
     select.Reselect();
     Prompt::current().information(LoadStr(21130).trimmed() + QLatin1Char(' ') + QString::number(ids.size()));
+}
+
+void TProtListForm::ProtAddTarveloActExecute()
+{
+    if (!ImportFromOutsideProgram || !m_database || !m_database->Connected())
+        return;
+    const QStringList ids = ImportFromOutsideProgram();
+    ReopenAtCurrent();
+    if (ids.isEmpty())
+        return;
+    TSeleRecords select(ProtGrid->selectionModel(), QStringLiteral("id"));
+    select.ClearSelection(true);
+    select.SetKeyList(ids);
+    select.Reselect();
 }
 
 } // namespace vorlix

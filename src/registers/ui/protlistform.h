@@ -58,6 +58,7 @@ public:
     // Shows a PDF, XLS or RTF file exported alone in the desktop's viewer.
     std::function<void(const QString& path)> OpenExportedFile;
     std::function<QStringList()> ImportFromOtherDatabase;
+    std::function<QStringList()> ImportFromOutsideProgram;
 
     int LastId = -1;
     TSettings& Settings;
@@ -156,6 +157,7 @@ public:
     void ExportProtocols(const QString& extension);
     void ProtImportXMLActExecute();
     void ImportFromVorlixActExecute();
+    void ProtAddTarveloActExecute();
     // The selected protocols' ids, the current one among them, in selection order.
     QList<int> SelectedIds() const;
     // Selects exactly the rows of those ids.

@@ -61,6 +61,8 @@ void InstallRegisterPages(TAppForm& form, ProtListServices services)
         page->ExportWithBuilder = services.exportWithBuilder;
         page->OpenExportedFile = services.openExportedFile;
         page->ImportFromOtherDatabase = services.importFromOtherDatabase;
+        page->ImportFromOutsideProgram = services.importFromOutsideProgram;
+        page->ProtAddTarveloAct->setEnabled(bool(services.importFromOutsideProgram));
         return page;
     });
     form.Pages().Register(2, false, [&form](QWidget* owner, int) -> QWidget* {

@@ -27,6 +27,8 @@ struct ProtListServices {
     std::function<void(const QString& path)> openExportedFile;
     // The protocols of another database of the program; the ids made.
     std::function<QStringList()> importFromOtherDatabase;
+    // Protocols built from the other program's folders; the ids made.
+    std::function<QStringList()> importFromOutsideProgram;
 };
 
 void InstallRegisterPages(TAppForm& form, ProtListServices services = {});

@@ -1,5 +1,6 @@
 #include "reportengine/ui/previewwindow.h"
 
+#include "base/appservices.h"
 #include "base/prompt.h"
 #include "reportengine/reportexport.h"
 #include "reportengine/reportpainter.h"
@@ -392,7 +393,8 @@ void PreviewWindow::exportReport()
         Prompt::current().error(tr("Eksport nie powiódł się."), error);
         break;
     case ExportResult::Done:
-        Prompt::current().information(tr("Zapisano plik: %1").arg(QDir::toNativeSeparators(written)));
+        // Shown at once, as the user expects of an export.
+        AppServices::current().OpenWrittenFile(written);
         break;
     default:
         break;

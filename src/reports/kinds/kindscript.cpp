@@ -209,6 +209,9 @@ namespace
     void SymbolMemoOnBeforePrint(Engine& e, ReportObject& o)
     {
         o.visible = valueToNumber(HeaderField(e, QStringLiteral("picture_view"))) == 1;
+        // A hidden column gives its room to the circuit column.
+        if (!o.visible)
+            o.width = 0;
     }
 
     void GroupMemoOnBeforePrint(Engine& e, ReportObject& o)

@@ -120,6 +120,8 @@ namespace
             return nullptr; // the template already holds the name
         m->text = text;
         m->allowHtmlTags = true;
+        // Headings and units are plain texts: "[A]" is a unit, not an expression.
+        m->allowExpressions = false;
         m->hAlign = align;
         m->vAlign = VAlign::Center;
         r.applyStyle(*m, style);
@@ -131,6 +133,13 @@ namespace
         m->height = mm(heightMm);
         ++made;
         return m;
+    }
+
+    // A column that never prints takes no room either: the circuit column has it.
+    void collapseNeverShown(MemoView* m, const Column& c)
+    {
+        if (m && c.hidden)
+            m->width = 0;
     }
 
     void PageBuilder::symbolScript(MemoView* m, const Column& c)
@@ -202,6 +211,7 @@ namespace
             if (!m)
                 continue;
             m->visible = !(h.flags & Hidden);
+            collapseNeverShown(m, c);
             symbolScript(m, c);
             if (named)
                 netText(m, h);
@@ -239,6 +249,7 @@ namespace
             if (!m)
                 continue;
             m->visible = !(u.flags & Hidden);
+            collapseNeverShown(m, c);
             symbolScript(m, c);
             netText(m, u);
         }
@@ -259,11 +270,13 @@ namespace
             MemoView* m = memo(rows, n, text, c.dock, c.mm, 0, LineMm, QStringLiteral("TableData"), c.align);
             if (!m)
                 continue;
+            m->allowExpressions = true;
             m->vAlign = VAlign::Top;
             m->dataSet = dataset;
             m->hideZeros = c.zeroBlank;
             m->stretchMode = p.fixedRows ? StretchMode::None : StretchMode::MaxHeight;
             m->visible = !c.hidden;
+            collapseNeverShown(m, c);
             if (c.rule == QLatin1String("NoStyle")) {
                 m->style.clear();
                 m->font = QFont(QStringLiteral("Arial"));

@@ -161,6 +161,7 @@ public:
     void GridSearchKeyDown(QWidget* grid, int& key, Qt::KeyboardModifiers shift, QAction* searchAction,
         QWidget* searchEdit) override;
     bool CanModifyRecordOf(int userId) override;
+    void OpenWrittenFile(const QString& path) override;
 
     // --- sequences ---
     // The first show: database, login, first page, status bar, autosave. Runs once.

@@ -491,6 +491,15 @@ void TAppForm::OpenAddress(const QString& address)
         Prompt::current().information(LoadStr(91707) + QLatin1Char('\n') + url.toDisplayString());
 }
 
+void TAppForm::OpenWrittenFile(const QString& path)
+{
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool opened = OpenUrl ? OpenUrl(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        Prompt::current().information(
+            QCoreApplication::translate("vorlix::PrintoutTools", "Nie można otworzyć pliku:\n") + path);
+}
+
 void TAppForm::HelpIndexActionExecute()
 {
     const QString help = TSettings::ProgramFolder() + QStringLiteral("vorlix.chm");

@@ -1,6 +1,7 @@
 // The preview window on the sample report: zoom modes, find, the outline,
 // hints, page setup and export.
 
+#include "base/appservices.h"
 #include "reportengine/ui/pagesetupdialog.h"
 #include "reportengine/ui/previewwindow.h"
 
@@ -187,19 +188,29 @@ TEST_F(Preview, PageSetupPreparesAgainWithTheNewMargins)
     EXPECT_EQ(label->toolTip(), QStringLiteral("Numer protokołu"));
 }
 
-TEST_F(Preview, ExportWritesTheChosenFile)
+TEST_F(Preview, ExportWritesTheChosenFileAndOpensIt)
 {
+    struct Opening : NullAppServices {
+        QStringList opened;
+        void OpenWrittenFile(const QString& path) override { opened << path; }
+    } app;
+    AppServices* before = AppServices::install(&app);
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("podglad.xlsx"));
     test::ScriptedPrompt prompt;
-    // Offered: the given name in its folder; told: where the file went.
+    // Offered: the given name in its folder; then the file written is opened.
     window->setExportPath(dir.filePath(QStringLiteral("Protokół-1-2026.pdf")));
     prompt.expectInput(target);
-    prompt.expectNotice(QStringLiteral("Zapisano plik: ") + target);
     window->exportReport();
     EXPECT_EQ(prompt.lastDir(), dir.filePath(QStringLiteral("Protokół-1-2026.pdf")));
     EXPECT_TRUE(prompt.allConsumed());
     EXPECT_GT(QFileInfo(target).size(), 1000);
+    EXPECT_EQ(app.opened, QStringList { target });
+    // Cancelled: nothing written, nothing opened.
+    prompt.expectInput(QString());
+    window->exportReport();
+    EXPECT_EQ(app.opened.size(), 1);
+    AppServices::install(before);
 }
 
 TEST(PreviewOpening, PageWidthFillsTheViewFromTheFirstShowAndTheWheelTurnsPages)

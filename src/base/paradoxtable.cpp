@@ -1,0 +1,116 @@
+#include "base/paradoxtable.h"
+
+#include "base/readerframe.h"
+#include "base/readerprocess.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    QVariant CellValue(const QByteArray& field, QStringDecoder& ansi)
+    {
+        if (field.isEmpty())
+            return {};
+        const QByteArray text = field.mid(1);
+        switch (field.front()) {
+        case readerframe::AnsiCell:
+            return QString(ansi(text));
+        case readerframe::IntegerCell: {
+            bool ok = false;
+            const qlonglong value = text.toLongLong(&ok);
+            return ok ? QVariant(value) : QVariant();
+        }
+        case readerframe::NumberCell: {
+            bool ok = false;
+            const double value = text.toDouble(&ok);
+            return ok ? QVariant(value) : QVariant();
+        }
+        case readerframe::TextCell: {
+            const QString value = QString::fromUtf8(text);
+            if (const QDate date = QDate::fromString(value, QStringLiteral("yyyy-MM-dd")); date.isValid())
+                return date;
+            if (const QTime time = QTime::fromString(value, QStringLiteral("HH:mm:ss")); time.isValid())
+                return time;
+            return value;
+        }
+        default:
+            return {};
+        }
+    }
+
+} // namespace
+
+int ParadoxTable::Column(const QString& name) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant ParadoxTable::Value(int row, int column) const
+{
+    if (row < 0 || size_t(row) >= rows.size() || column < 0 || column >= rows[size_t(row)].size())
+        return {};
+    return rows[size_t(row)][column];
+}
+
+QString ParadoxTable::Text(int row, int column) const
+{
+    const QVariant value = Value(row, column);
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 15);
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+        return value.toString();
+    }
+}
+
+bool ReadParadoxTable(const QString& path, ParadoxTable* table, QString* problem)
+{
+    *table = ParadoxTable();
+    problem->clear();
+    const QString name = QFileInfo(path).fileName();
+    const ReaderOutput out = RunReader(QStringLiteral("paradox"), path, {});
+    if (out.status == ReaderOutput::NoReader) {
+        *problem = QStringLiteral("Nie można uruchomić programu odczytu tabel: %1").arg(ReaderProgram());
+        return false;
+    }
+    if (out.status != ReaderOutput::Ok || out.rows.empty() || out.rows.front().row != 0) {
+        *problem = out.status == ReaderOutput::Problem && out.problem == QLatin1String(readerframe::BadRow)
+            ? QStringLiteral("Nie można odczytać rekordu %1 tabeli %2.").arg(out.problemRow).arg(name)
+            : QStringLiteral("Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1").arg(name);
+        return false;
+    }
+    for (const QByteArray& field : out.rows.front().fields)
+        table->columns << QString::fromUtf8(field.mid(1)).section(QLatin1Char(':'), 2);
+    QStringDecoder ansi("windows-1250");
+    table->rows.reserve(out.rows.size() - 1);
+    for (size_t r = 1; r < out.rows.size(); ++r) {
+        const ReaderRow& row = out.rows[r];
+        if (row.fields.size() != table->columns.size()) {
+            *table = ParadoxTable();
+            *problem
+                = QStringLiteral("Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1").arg(name);
+            return false;
+        }
+        QVariantList values;
+        values.reserve(row.fields.size());
+        for (const QByteArray& field : row.fields)
+            values << CellValue(field, ansi);
+        table->rows.push_back(std::move(values));
+    }
+    return true;
+}
+
+} // namespace vorlix
