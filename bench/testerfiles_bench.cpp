@@ -39,17 +39,20 @@ QTemporaryDir& folder()
     return dir;
 }
 
-// Written by the fixtures' own script.
+// A file of Rows measurements, written into the folder by one of the fixtures' scripts.
+QString scriptFile(const char* script, const char* name)
+{
+    const QString path = folder().filePath(QLatin1String(name));
+    if (!QFile::exists(path))
+        QProcess::execute(QStringLiteral("/usr/bin/python3"),
+            { QStringLiteral(VORLIX_SOURCE_DIR "/tests/fixtures/transfers/") + QLatin1String(script), path,
+                QString::number(Rows) });
+    return path;
+}
+
 QString archiveFile()
 {
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = folder().filePath(QStringLiteral("pomiary.zst"));
-    QProcess::execute(QStringLiteral("/usr/bin/python3"),
-        { QStringLiteral(VORLIX_SOURCE_DIR "/tests/fixtures/transfers/make-macrotest-zst.py"), path,
-            QString::number(Rows) });
-    return path;
+    return scriptFile("make-macrotest-zst.py", "pomiary.zst");
 }
 
 // One appliance a line: a protective-conductor and an insulation test and the verdicts.
@@ -228,17 +231,10 @@ void Pat10Import(benchmark::State& state)
 }
 BENCHMARK(Pat10Import)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Written by the fixtures' own script: 100 objects of 100 insulation results.
+// 100 objects of 100 insulation results.
 QString padfxFile()
 {
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = folder().filePath(QStringLiteral("baza.padfx"));
-    QProcess::execute(QStringLiteral("/usr/bin/python3"),
-        { QStringLiteral(VORLIX_SOURCE_DIR "/tests/fixtures/transfers/make-metrel-padfx.py"), path,
-            QString::number(Rows) });
-    return path;
+    return scriptFile("make-metrel-padfx.py", "baza.padfx");
 }
 
 void PadfxBareInsert(benchmark::State& state)
