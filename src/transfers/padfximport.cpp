@@ -152,8 +152,7 @@ double ParseResultValue(const QString& text)
     QString t = text;
     t.replace(QLatin1Char('.'), QLatin1Char(','));
     // Longer units before the shorter ones they end in.
-    static const char* const marks[]
-        = { ">", "&gt;", "<", "---", "!", "MOhm", "Ohm", "V", "ms", "mA", "A" };
+    static const char* const marks[] = { ">", "&gt;", "<", "---", "!", "MOhm", "Ohm", "V", "ms", "mA", "A" };
     for (const char* mark : marks)
         t.remove(QLatin1String(mark), Qt::CaseSensitive);
     return ReadDecimal(t).value_or(-1);
@@ -187,10 +186,11 @@ namespace
                     continue;
                 const std::optional<QString> id = so.Attribute(u"Id");
                 if (!id) {
-                    m_problem = QStringLiteral("W pliku %1 obiekt \"SO\" (pozycja %2 w \"Data\") nie ma atrybutu "
-                                               "\"Id\".")
-                                    .arg(m_path)
-                                    .arg(so.position + 1);
+                    m_problem
+                        = QStringLiteral("W pliku %1 obiekt \"SO\" (pozycja %2 w \"Data\") nie ma atrybutu "
+                                         "\"Id\".")
+                              .arg(m_path)
+                              .arg(so.position + 1);
                     return false;
                 }
                 PadfxNode node;
@@ -267,7 +267,10 @@ namespace
 
         static double ValueOf(const std::optional<NodeData>& result) { return result ? result->Value : -1; }
 
-        void Store(ValueData& reading, int number) { m_file->readings.push_back({ std::move(reading), number }); }
+        void Store(ValueData& reading, int number)
+        {
+            m_file->readings.push_back({ std::move(reading), number });
+        }
 
         bool Measurement(const XmlElement& m, const QString& name, int number)
         {
@@ -295,7 +298,8 @@ namespace
                     if (!r1->Text.isEmpty())
                         reading.Notes += QStringLiteral(", Uln=") + r1->Text;
                 }
-                const std::pair<int, const char*> parts[] = { { 2, ", Ulpe=" }, { 3, ", Unpe=" }, { 4, ", f=" } };
+                const std::pair<int, const char*> parts[]
+                    = { { 2, ", Ulpe=" }, { 3, ", Unpe=" }, { 4, ", f=" } };
                 for (const auto& [n, label] : parts)
                     if (const auto r = R(n); r && !r->Text.isEmpty())
                         reading.Notes += QLatin1String(label) + r->Text;
@@ -453,9 +457,10 @@ bool ReadPadfxDocument(
     *file = PadfxFile();
     file->start = start;
     if (root.name != QLatin1String("Database")) {
-        *problem = QStringLiteral("Plik %1 nie jest bazą programu Metrel ES Manager: jego dokument ma element "
-                                  "główny \"%2\" zamiast \"Database\".")
-                       .arg(path, root.name);
+        *problem
+            = QStringLiteral("Plik %1 nie jest bazą programu Metrel ES Manager: jego dokument ma element "
+                             "główny \"%2\" zamiast \"Database\".")
+                  .arg(path, root.name);
         return false;
     }
     QString& description = file->description;

@@ -80,8 +80,8 @@ enum class PadfxMode { Information, Import };
 
 // Reads a loaded document; false with *problem naming the file when it is
 // not an ES Manager database or an object or result has no "Id".
-bool ReadPadfxDocument(const XmlElement& root, const QString& path, PadfxMode mode, PadfxFile* file,
-    QString* problem);
+bool ReadPadfxDocument(
+    const XmlElement& root, const QString& path, PadfxMode mode, PadfxFile* file, QString* problem);
 // Unpacks, loads and reads the file in a temporary folder removed afterwards.
 bool ReadPadfxFile(const QString& path, PadfxMode mode, PadfxFile* file, QString* problem);
 // Header, nodes and readings as one transaction of the store; false with

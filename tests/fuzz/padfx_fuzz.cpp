@@ -4,10 +4,10 @@
 // was; never a crash and never a half transfer.
 
 #include "../database/sourcetestsupport.h"
+#include "base/zipentry.h"
 #include "database/database.h"
 #include "fuzzsupport.h"
 #include "transfers/datatransfers.h"
-#include "base/zipentry.h"
 #include "transfers/padfximport.h"
 #include "zipwriter.h"
 
@@ -105,9 +105,10 @@ TEST_F(PadfxFuzz, DamagedDocumentsAreStoredWholeOrRefused)
         documents.push_back(Mutate(seed, rng));
     // Nested past any sense, and entities that would grow without end.
     documents.push_back(QByteArray("<Database><Data>") + QByteArray("<SO>").repeated(100000));
-    documents.push_back("<?xml version=\"1.0\"?><!DOCTYPE Database [<!ENTITY a \"aaaaaaaaaa\">"
-                        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
-                        "<Database><Data><SO Id=\"1\"><N>&c;</N></SO></Data></Database>");
+    documents.push_back(
+        "<?xml version=\"1.0\"?><!DOCTYPE Database [<!ENTITY a \"aaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]>"
+        "<Database><Data><SO Id=\"1\"><N>&c;</N></SO></Data></Database>");
     const QString path = dir.filePath(QStringLiteral("baza.padfx"));
     int stored = 0;
     for (size_t i = 0; i < documents.size(); ++i) {

@@ -22,7 +22,8 @@ inline bool WriteZip(const QString& path, const std::vector<std::pair<QString, Q
         return false;
     for (const auto& [name, content] : entries) {
         // libzip reads the buffer at zip_close: the entries outlive it.
-        zip_source_t* source = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
+        zip_source_t* source
+            = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
         if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_OVERWRITE) < 0) {
             zip_source_free(source);
             zip_discard(archive);

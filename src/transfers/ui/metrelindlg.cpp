@@ -69,8 +69,8 @@ void TMetrelInDlg::ReadInformation()
     PadfxFile file;
     QString problem;
     // A file that cannot be read says why here; "Importuj" then refuses it with that reason.
-    InfoLabel->setText(ReadPadfxFile(FileName, PadfxMode::Information, &file, &problem) ? file.information
-                                                                                       : problem);
+    InfoLabel->setText(
+        ReadPadfxFile(FileName, PadfxMode::Information, &file, &problem) ? file.information : problem);
 }
 
 void TMetrelInDlg::OpenBtnClick()
