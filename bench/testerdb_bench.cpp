@@ -2,6 +2,7 @@
 // child, against an in-process select of the same rows on the same file.
 // Budget: within 2 times the in-process select, measured in the same run.
 
+#include "base/memorytuning.h"
 #include "base/readerprocess.h"
 #include "pat/testerfile.h"
 #include "shell/settings.h"
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <sys/resource.h>
 
 using namespace vorlix;
 
@@ -97,6 +100,19 @@ double rawMs(const QString& path)
     return clock.nsecsElapsed() / 1e6 + 0 * double(out.rows.size());
 }
 
+// CPU time of this process and of its waited-for children: the work
+// itself, without the waits for a processor of a busy machine.
+double cpuMs()
+{
+    double total = 0;
+    for (const int who : { RUSAGE_SELF, RUSAGE_CHILDREN }) {
+        rusage u {};
+        getrusage(who, &u);
+        total += (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+    }
+    return total;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -107,6 +123,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = makeFile(dir);
@@ -115,11 +132,17 @@ int main(int argc, char** argv)
     std::vector<double> floor;
     std::vector<double> child;
     std::vector<double> raw;
+    std::vector<double> floorCpu;
+    std::vector<double> childCpu;
     std::size_t floorRows = 0;
     std::size_t childRows = 0;
     for (int run = 0; run < 15; ++run) {
+        double cpu = cpuMs();
         floor.push_back(inProcessMs(path, &floorRows));
+        floorCpu.push_back(cpuMs() - cpu);
+        cpu = cpuMs();
         child.push_back(childMs(path, &childRows));
+        childCpu.push_back(cpuMs() - cpu);
         raw.push_back(rawMs(path));
     }
     const double f = median(floor);
@@ -133,6 +156,8 @@ int main(int argc, char** argv)
     const double fm = *std::min_element(floor.begin(), floor.end());
     const double cm = *std::min_element(child.begin(), child.end());
     std::printf("fastest runs: in-process %.1f ms, reader child %.1f ms, ratio %.2f\n", fm, cm, cm / fm);
+    std::printf("cpu (with the child's): in-process %.1f ms, reader child %.1f ms, ratio %.2f\n", median(floorCpu),
+        median(childCpu), median(childCpu) / median(floorCpu));
     std::printf("ratio: %.2f (budget 2.00) %s\n", c / f, c <= 2 * f ? "within" : "OVER");
     return floorRows == std::size_t(Rows) && childRows == std::size_t(Rows) && c <= 2 * f ? 0 : 2;
 }

@@ -2,6 +2,7 @@
 // into a new protocol, against a bare prepared insert of the same m_values
 // rows in one transaction, on either dialect.
 
+#include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "benchfixture.h"
 
@@ -131,6 +132,7 @@ BENCHMARK(IntoNewProtocol)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char** argv)
 {
+    KeepLargeBlocksInHeap(); // as the program does at start
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,7 @@
 // loaded machine).
 
 #include "base/appservices.h"
+#include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "database/database.h"
 #include "shell/settings.h"
@@ -65,6 +66,7 @@ bool Seed(QSqlDatabase db)
 
 int main(int argc, char** argv)
 {
+    KeepLargeBlocksInHeap(); // as the program does at start
     QApplication app(argc, argv);
     bench::BenchDatabase db(Dialect::File);
     if (!db.Failure().isEmpty() || !Seed(db.Open(QStringLiteral("fill")))) {

@@ -2829,6 +2829,10 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
         <translation>Tage vor dem Alarm</translation>
     </message>
     <message>
+        <source>Czas oczekiwania na serwer bazy danych [s]</source>
+        <translation>Wartezeit auf den Datenbankserver [s]</translation>
+    </message>
+    <message>
         <source>Inne</source>
         <translation>Sonstiges</translation>
     </message>

@@ -2829,6 +2829,10 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
         <translation>Days before the alarm</translation>
     </message>
     <message>
+        <source>Czas oczekiwania na serwer bazy danych [s]</source>
+        <translation>Database server wait time [s]</translation>
+    </message>
+    <message>
         <source>Inne</source>
         <translation>Other</translation>
     </message>

@@ -45,6 +45,15 @@ public:
     // has for it, and says so when none could; without a main window nothing opens.
     virtual void OpenWrittenFile(const QString& path) { Q_UNUSED(path); }
 
+    // A wait the user cannot shorten (a save, an opening). BeginWait starts
+    // the clock with text, which holds "%1" for the elapsed seconds; the
+    // window shows once the wait has lasted half a second, at the first
+    // WaitTick after that, and each tick keeps it drawn. Nested waits keep
+    // the outer one's text. By default nothing shows.
+    virtual void BeginWait(const QString& text) { Q_UNUSED(text); }
+    virtual void WaitTick() { }
+    virtual void EndWait() { }
+
     // Shorthands of the progress: a step without a value moves one further.
     bool showStatusProgress(int mode, const QString& text = {}, int count = 0);
     // The title is always the program's; it is kept for older callers.
@@ -55,6 +64,25 @@ public:
 
 private:
     int m_lastStep = 0;
+};
+
+// BeginWait / EndWait for the length of a scope.
+class LongWait
+{
+public:
+    explicit LongWait(const QString& text)
+        : m_services(AppServices::current())
+    {
+        m_services.BeginWait(text);
+    }
+    ~LongWait() { m_services.EndWait(); }
+    LongWait(const LongWait&) = delete;
+    LongWait& operator=(const LongWait&) = delete;
+
+    static void Tick() { AppServices::current().WaitTick(); }
+
+private:
+    AppServices& m_services;
 };
 
 // Stands in when no main window runs (batch work, logic tests).

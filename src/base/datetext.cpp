@@ -12,4 +12,24 @@ QString ShortDateFormat(const QLocale& locale)
     return format;
 }
 
+namespace
+{
+    // Set and read on the UI thread only.
+    QLocale& displayLocale()
+    {
+        static QLocale locale(QLocale::Polish, QLocale::Poland);
+        return locale;
+    }
+} // namespace
+
+QLocale DisplayLocale()
+{
+    return displayLocale();
+}
+
+void SetDisplayLocale(const QLocale& locale)
+{
+    displayLocale() = locale;
+}
+
 } // namespace vorlix

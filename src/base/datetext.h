@@ -10,4 +10,9 @@ namespace vorlix
 
 QString ShortDateFormat(const QLocale& locale);
 
+// The locale lists and grids show numbers and dates in: the program's
+// language in force (set with it), Polish until then.
+QLocale DisplayLocale();
+void SetDisplayLocale(const QLocale& locale);
+
 } // namespace vorlix

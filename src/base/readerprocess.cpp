@@ -18,9 +18,10 @@ namespace
     class FrameParser
     {
     public:
-        FrameParser(const QByteArray& bytes, const ReaderLimits& limits)
+        FrameParser(const QByteArray& bytes, const ReaderLimits& limits, const ReaderRowVisitor* onRow = nullptr)
             : m_bytes(bytes)
             , m_limits(limits)
+            , m_onRow(onRow)
         {
         }
 
@@ -42,24 +43,32 @@ namespace
                 // Every field needs at least its length: a count beyond the bytes left is garbage.
                 if (qint64(count) * 4 > m_bytes.size() - m_pos)
                     return ReaderOutput();
-                QList<QByteArray> fields;
-                fields.reserve(count);
+                // Views into the output, one vector for all records: no field is copied here.
+                m_fields.clear();
                 for (quint32 i = 0; i < count; ++i) {
                     quint32 length = 0;
                     if (!Number(&length) || length > quint64(m_bytes.size() - m_pos))
                         return ReaderOutput();
-                    fields.append(m_bytes.mid(m_pos, length));
+                    m_fields.emplace_back(m_bytes.constData() + m_pos, qsizetype(length));
                     m_pos += length;
                 }
                 switch (tag) {
                 case readerframe::RowTag:
-                    out.rows.push_back(ReaderRow { int(row), std::move(fields) });
+                    if (m_onRow) {
+                        (*m_onRow)(int(row), m_fields);
+                    } else {
+                        QList<QByteArray> fields;
+                        fields.reserve(count);
+                        for (const QByteArrayView field : m_fields)
+                            fields.append(field.toByteArray());
+                        out.rows.push_back(ReaderRow { int(row), std::move(fields) });
+                    }
                     break;
                 case readerframe::ProblemTag:
                     if (count != 1 || out.status == ReaderOutput::Problem)
                         return ReaderOutput();
                     out.status = ReaderOutput::Problem;
-                    out.problem = QString::fromUtf8(fields.front());
+                    out.problem = QString::fromUtf8(m_fields.front());
                     out.problemRow = int(row);
                     break;
                 case readerframe::EndTag:
@@ -87,8 +96,24 @@ namespace
 
         const QByteArray& m_bytes;
         const ReaderLimits& m_limits;
+        const ReaderRowVisitor* m_onRow;
+        std::vector<QByteArrayView> m_fields;
         qsizetype m_pos = 0;
     };
+
+    // Appends what the child wrote straight to output (no buffer of its own in between).
+    void readInto(QProcess& child, QByteArray& output)
+    {
+        const qint64 available = child.bytesAvailable();
+        if (available <= 0)
+            return;
+        const qsizetype at = output.size();
+        if (output.capacity() < at + available)
+            output.reserve(qMax<qsizetype>(2 * output.capacity(), at + available));
+        output.resize(at + qsizetype(available));
+        const qint64 got = child.read(output.data() + at, available);
+        output.truncate(at + qsizetype(qMax<qint64>(0, got)));
+    }
 
 } // namespace
 
@@ -111,6 +136,12 @@ QString ReaderNotStartedText()
 
 ReaderOutput RunReader(
     const QString& mode, const QString& file, const QStringList& arguments, const ReaderLimits& limits)
+{
+    return RunReader(mode, file, arguments, ReaderRowVisitor(), limits);
+}
+
+ReaderOutput RunReader(const QString& mode, const QString& file, const QStringList& arguments,
+    const ReaderRowVisitor& onRow, const ReaderLimits& limits)
 {
     QProcess child;
     child.setProgram(ReaderProgram());
@@ -136,7 +167,7 @@ ReaderOutput RunReader(
             break;
         }
         child.waitForReadyRead(int(qMin<qint64>(100, qMax<qint64>(1, deadline.remainingTime()))));
-        output += child.readAllStandardOutput();
+        readInto(child, output);
         if (output.size() > limits.maxOutputBytes) {
             overrun = true;
             break;
@@ -147,15 +178,20 @@ ReaderOutput RunReader(
         child.waitForFinished(5000);
         return ReaderOutput();
     }
-    output += child.readAllStandardOutput();
+    readInto(child, output);
     if (child.exitStatus() != QProcess::NormalExit || output.size() > limits.maxOutputBytes)
         return ReaderOutput();
-    return ParseReaderOutput(output, limits);
+    return ParseReaderOutput(output, onRow, limits);
 }
 
 ReaderOutput ParseReaderOutput(const QByteArray& bytes, const ReaderLimits& limits)
 {
     return FrameParser(bytes, limits).Parse();
+}
+
+ReaderOutput ParseReaderOutput(const QByteArray& bytes, const ReaderRowVisitor& onRow, const ReaderLimits& limits)
+{
+    return FrameParser(bytes, limits, onRow ? &onRow : nullptr).Parse();
 }
 
 } // namespace vorlix

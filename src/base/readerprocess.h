@@ -6,10 +6,12 @@
 // goes on.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace vorlix
@@ -52,5 +54,14 @@ ReaderOutput RunReader(const QString& mode, const QString& file, const QStringLi
 
 // Checks and unpacks the child's whole output; anything malformed is Damaged.
 ReaderOutput ParseReaderOutput(const QByteArray& bytes, const ReaderLimits& limits = ReaderLimits());
+
+// One row's fields as views into the child's output, valid only during the call.
+using ReaderRowVisitor = std::function<void(int row, const std::vector<QByteArrayView>& fields)>;
+// As above, but each row goes to onRow instead of into the result, without a
+// copy of its fields. The rows handed over count only when the status is Ok.
+ReaderOutput RunReader(const QString& mode, const QString& file, const QStringList& arguments,
+    const ReaderRowVisitor& onRow, const ReaderLimits& limits = ReaderLimits());
+ReaderOutput ParseReaderOutput(
+    const QByteArray& bytes, const ReaderRowVisitor& onRow, const ReaderLimits& limits = ReaderLimits());
 
 } // namespace vorlix

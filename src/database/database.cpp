@@ -3,6 +3,7 @@
 #include "base/appservices.h"
 #include "base/constants.h"
 #include "base/prompt.h"
+#include "database/busywait.h"
 #include "database/databasecheck.h"
 #include "database/serverwatchdog.h"
 #include "shell/login.h"
@@ -341,6 +342,8 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
             if (!db.open()) {
                 failure = LoadStr(91701) + QLatin1Char('\n') + target;
                 detail = DatabaseErrorText(db.lastError());
+            } else {
+                InstallBusyWait(db, 5000);
             }
         }
     } else {
@@ -431,11 +434,9 @@ bool TDataProt::ReconnectIfLost()
     if (m_dialect != Dialect::Server || m_connectionName.isEmpty())
         return Connected();
     QSqlDatabase db = Connection();
-    {
-        QSqlQuery probe(db);
-        if (db.isOpen() && probe.exec(QStringLiteral("SELECT 1")))
-            return true;
-    }
+    // The probe sets the timeout of the options in force.
+    if (db.isOpen() && ApplyServerTimeout(db, m_settings.SQLTimeout))
+        return true;
     // The same connection opened anew: every dataset and protocol module keeps using it.
     db.close();
     if (!db.open())

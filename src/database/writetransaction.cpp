@@ -13,9 +13,10 @@ namespace
 
 } // namespace
 
-WriteTransaction::WriteTransaction(QSqlDatabase db)
+WriteTransaction::WriteTransaction(QSqlDatabase db, bool numbering)
     : m_db(std::move(db))
     , m_dialect(DialectOf(m_db))
+    , m_numbering(numbering)
 {
     if (TransactionDepth(m_db) > 0) {
         // The outer transaction decides; the server's lock is taken again (it is re-entrant).
@@ -23,7 +24,7 @@ WriteTransaction::WriteTransaction(QSqlDatabase db)
         m_active = m_nested->Active();
         if (!m_active)
             m_error = m_nested->LastError();
-        else if (m_dialect == Dialect::Server
+        else if (m_dialect == Dialect::Server && m_numbering
             && !Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(NumberingLockKey))) {
             m_nested->Rollback();
             m_active = false;
@@ -42,7 +43,7 @@ WriteTransaction::WriteTransaction(QSqlDatabase db)
         m_error = DatabaseErrorText(m_db.lastError());
         return;
     }
-    if (!Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(NumberingLockKey))) {
+    if (m_numbering && !Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(NumberingLockKey))) {
         m_db.rollback();
         m_active = false;
         return;

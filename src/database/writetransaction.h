@@ -16,7 +16,11 @@ namespace vorlix
 class WriteTransaction
 {
 public:
-    explicit WriteTransaction(QSqlDatabase db);
+    // Without numbering (a save) the server takes no lock of its own: its
+    // row locks serve. The file's lock is still taken at the start, so that
+    // the transaction waits for another program's write (busy handler)
+    // instead of being refused at its first write after a read.
+    explicit WriteTransaction(QSqlDatabase db, bool numbering = true);
     ~WriteTransaction();
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;
@@ -34,6 +38,7 @@ private:
     Dialect m_dialect;
     std::unique_ptr<Transaction> m_nested;
     bool m_active = false;
+    bool m_numbering = true;
     QString m_error;
 };
 

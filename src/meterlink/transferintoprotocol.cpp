@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSet>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <map>
@@ -71,16 +72,21 @@ namespace
         return v.isNull() || !ok ? none : n;
     }
 
-    // A reading's or node's four level numbers, NULL kept apart from 0.
-    QString levelKey(const QSqlRecord& r, const char* prefix)
+    // A reading's or node's four level numbers (from column first on), NULL kept apart from 0.
+    template <typename Row> QString levelKey(const Row& r, int first)
     {
-        QStringList parts;
-        for (int i = 1; i <= 4; ++i) {
-            const QVariant v = r.value(QStringLiteral("%1%2_num").arg(QLatin1String(prefix)).arg(i));
-            parts << (v.isNull() ? QStringLiteral("-") : QString::number(v.toLongLong()));
+        QString key;
+        for (int i = first; i < first + 4; ++i) {
+            const QVariant v = r.value(i);
+            if (i > first)
+                key += QLatin1Char('|');
+            key += v.isNull() ? QStringLiteral("-") : QString::number(v.toLongLong());
         }
-        return parts.join(QLatin1Char('|'));
+        return key;
     }
+
+    // Positions in ReadingColumns().
+    enum ReadingColumn { RId, RTypeId, RDescription, RSymbol, RIdRef, RLevel1 };
 
 } // namespace
 
@@ -122,7 +128,20 @@ struct TransferIntoProtocol::Run {
     };
     std::vector<MemoryNode> memory;
     QHash<QString, std::vector<size_t>> memoryAt; // level key -> memory nodes
-    std::vector<QSqlRecord> readings;
+    // A reading's values in ReadingColumns() order, with its level key.
+    struct Reading {
+        QVariantList values;
+        QString levels;
+        const QVariant& value(int column) const { return values.at(column); }
+    };
+    std::vector<Reading> readings;
+    // m_values fields the copies write, by kind (looked up once per kind).
+    struct FieldCopy {
+        Field* target;
+        int source; // in ReadingColumns(); -1: constant
+        const ReadingCopy* copy;
+    };
+    std::map<int, std::vector<FieldCopy>> fieldCopies;
 
     QHash<int, int> nodeType; // protocol node -> type
     QSet<QPair<int, int>> tables; // (container, kind) table nodes present
@@ -136,9 +155,9 @@ struct TransferIntoProtocol::Run {
 
     // Memory node position -> the protocol node it stands for; -1 when no
     // single node matches or its node is not in this protocol.
-    int NodeOf(const QSqlRecord& reading, bool before) const
+    int NodeOf(const Reading& reading, bool before) const
     {
-        const auto it = memoryAt.constFind(levelKey(reading, "struct_level"));
+        const auto it = memoryAt.constFind(reading.levels);
         if (it == memoryAt.cend() || it->size() != 1)
             return -1;
         const MemoryNode& node = memory[it->front()];
@@ -201,11 +220,25 @@ struct TransferIntoProtocol::Run {
         }
     }
 
+    const std::vector<FieldCopy>& CopiesOf(int kind)
+    {
+        auto it = fieldCopies.find(kind);
+        if (it != fieldCopies.end())
+            return it->second;
+        DataSet& row = *data->m_values_client;
+        std::vector<FieldCopy> copies;
+        for (const ReadingCopy& c : KindColumnCopies(kind))
+            copies.push_back({ &row.FieldByName(c.target),
+                c.constant ? -1 : int(ReadingColumns().indexOf(c.source, Qt::CaseInsensitive)), &c });
+        return fieldCopies.emplace(kind, std::move(copies)).first->second;
+    }
+
     // Fills the current row of m_values from the reading.
-    void CopyReadingToLine(const QSqlRecord& reading, bool exportedPass)
+    void CopyReadingToLine(const Reading& reading, bool exportedPass)
     {
         DataSet& row = *data->m_values_client;
-        const int readingKind = intOf(reading.value(QStringLiteral("type_id")));
+        const int readingKind = intOf(reading.value(RTypeId));
+        Field& structId = row.FieldByName(QStringLiteral("struct_id"));
         const int kind = intOf(row.FieldByName(QStringLiteral("type_id")).Value());
         if (readingKind < 1 || kind < 1)
             return;
@@ -214,18 +247,20 @@ struct TransferIntoProtocol::Run {
         const int line = nextLine++;
         row.FieldByName(QStringLiteral("lp")).SetValue(line * LpStep);
         row.FieldByName(QStringLiteral("lp_txt")).SetValue(QString::number(line));
-        row.FieldByName(QStringLiteral("symbol")).SetValue(reading.value(QStringLiteral("symbol")));
-        row.FieldByName(QStringLiteral("circuit")).SetValue(reading.value(QStringLiteral("description")));
-        const std::vector<ReadingCopy>& copies = KindColumnCopies(kind);
+        row.FieldByName(QStringLiteral("symbol")).SetValue(reading.value(RSymbol));
+        row.FieldByName(QStringLiteral("circuit")).SetValue(reading.value(RDescription));
         int failedStep = -1;
-        for (const ReadingCopy& c : copies) {
+        for (const FieldCopy& f : CopiesOf(kind)) {
+            const ReadingCopy& c = *f.copy;
             if (c.step == failedStep)
                 continue;
             try {
-                const QVariant value = c.constant ? QVariant(*c.constant) : reading.value(c.source);
+                const QVariant value = c.constant ? QVariant(*c.constant)
+                    : f.source < 0                ? QVariant()
+                                                  : reading.value(f.source);
                 if (c.onlyNotNull && value.isNull())
                     continue;
-                row.FieldByName(c.target).SetValue(value);
+                f.target->SetValue(value);
             } catch (const DataSetError&) {
                 failedStep = c.step;
             }
@@ -233,11 +268,11 @@ struct TransferIntoProtocol::Run {
         // Temporary ids of new nodes are below -1.
         const int node = NodeOf(reading, exportedPass);
         if (node > 0 || node < -1) {
-            row.FieldByName(QStringLiteral("struct_id")).SetValue(IsRoot(node) ? QVariant() : QVariant(node));
+            structId.SetValue(IsRoot(node) ? QVariant() : QVariant(node));
             EnsureKindTableNode(node, kind);
         }
         // Rows with an empty struct_id are the root's.
-        const std::pair<int, int> table { intOf(row.FieldByName(QStringLiteral("struct_id")).Value()), kind };
+        const std::pair<int, int> table { intOf(structId.Value()), kind };
         if (std::find(touched.begin(), touched.end(), table) == touched.end())
             touched.push_back(table);
     }
@@ -411,15 +446,32 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         node.id = r.value(0).toInt();
         node.parent = intOf(r.value(1));
         node.description = r.value(2).toString();
-        node.levels = levelKey(r, "level");
+        node.levels = levelKey(r, 3);
         node.oldRef = intOf(r.value(7));
         run.memoryAt[node.levels].push_back(run.memory.size());
         run.memory.push_back(node);
     }
-    run.readings = SelectRows(db,
-        QStringLiteral("SELECT %1 FROM transfers_values WHERE transfer_id = ? ORDER BY id")
-            .arg(ReadingColumns().join(QStringLiteral(", "))),
-        { run.transferId });
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral("SELECT %1 FROM transfers_values WHERE transfer_id = ? ORDER BY id")
+                    .arg(ReadingColumns().join(QStringLiteral(", ")))))
+            throw DataSetError(DatabaseErrorText(q.lastError()));
+        q.addBindValue(run.transferId);
+        if (!q.exec())
+            throw DataSetError(DatabaseErrorText(q.lastError()));
+        const int columns = int(ReadingColumns().size());
+        while (q.next()) {
+            Run::Reading reading;
+            reading.values.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                reading.values.append(q.value(i));
+            reading.levels = levelKey(reading, RLevel1);
+            run.readings.push_back(std::move(reading));
+        }
+        if (q.lastError().isValid())
+            throw DataSetError(DatabaseErrorText(q.lastError()));
+    }
     for (const QSqlRecord& r : SelectRows(db, QStringLiteral("SELECT id, symbol, description FROM p_kind")))
         run.kindText.insert(r.value(0).toInt(), r.value(1).toString() + QStringLiteral(" - ") + r.value(2).toString());
 
@@ -470,31 +522,36 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         // Readings tied to a row of this protocol complete that row.
         QSet<int> completed;
         if (run.target.exported) {
-            for (const QSqlRecord& reading : run.readings) {
-                const int ref = intOf(reading.value(QStringLiteral("id_ref")));
+            for (const Run::Reading& reading : run.readings) {
+                const int ref = intOf(reading.value(RIdRef));
                 if (ref <= 0 || !run.rowIds.contains(ref) || !rows.Locate(QStringLiteral("id"), ref))
                     continue;
                 run.CopyReadingToLine(reading, true);
                 if (editing(rows) && !rows.Post())
                     throw DataSetError(rows.LastError());
-                completed.insert(reading.value(QStringLiteral("id")).toInt());
+                completed.insert(reading.value(RId).toInt());
                 ++run.rows;
             }
         }
 
         run.CopyStructure(-1, -1);
 
-        for (const QSqlRecord& reading : run.readings) {
-            const int kind = intOf(reading.value(QStringLiteral("type_id")));
-            if (kind < 0 || completed.contains(reading.value(QStringLiteral("id")).toInt()))
+        Field& rowId = rows.FieldByName(QStringLiteral("id"));
+        Field& rowProt = rows.FieldByName(QStringLiteral("p_id"));
+        Field& rowCircuit = rows.FieldByName(QStringLiteral("circuit"));
+        Field& rowKind = rows.FieldByName(QStringLiteral("type_id"));
+        Field& rowGroup = rows.FieldByName(QStringLiteral("isgroup"));
+        for (const Run::Reading& reading : run.readings) {
+            const int kind = intOf(reading.value(RTypeId));
+            if (kind < 0 || completed.contains(reading.value(RId).toInt()))
                 continue;
             if (!rows.Append())
                 throw DataSetError(rows.LastError());
-            rows.FieldByName(QStringLiteral("id")).SetValue(run.nextRowId--);
-            rows.FieldByName(QStringLiteral("p_id")).SetValue(run.protId);
-            rows.FieldByName(QStringLiteral("circuit")).SetValue(reading.value(QStringLiteral("description")));
-            rows.FieldByName(QStringLiteral("type_id")).SetValue(kind);
-            rows.FieldByName(QStringLiteral("isgroup")).SetValue(0);
+            rowId.SetValue(run.nextRowId--);
+            rowProt.SetValue(run.protId);
+            rowCircuit.SetValue(reading.value(RDescription));
+            rowKind.SetValue(kind);
+            rowGroup.SetValue(0);
             run.CopyReadingToLine(reading, false);
             if (!rows.Post())
                 throw DataSetError(rows.LastError());

@@ -107,13 +107,13 @@ namespace
         }
     }
 
-    QVariant decodeField(const QByteArray& field)
+    QVariant decodeField(QByteArrayView field)
     {
         if (field.isEmpty())
             return {};
         // No copies: 10,000 rows of a tester's results are 100,000 fields.
-        const char* begin = field.constData() + 1;
-        const char* end = field.constData() + field.size();
+        const char* begin = field.data() + 1;
+        const char* end = field.data() + field.size();
         switch (field.front()) {
         case readerframe::IntegerCell: {
             qlonglong value = 0;
@@ -187,7 +187,17 @@ bool TesterFile::Read(const QString& path, const QString& statement, const QVari
         }
         arguments.append(encoded);
     }
-    const ReaderOutput out = RunReader(QStringLiteral("sqlite"), path, arguments);
+    // Rows are decoded straight from the child's output as it is checked.
+    const ReaderOutput out = RunReader(QStringLiteral("sqlite"), path, arguments,
+        [rows](int, const std::vector<QByteArrayView>& fields) {
+            TesterRow values;
+            values.reserve(qsizetype(fields.size()));
+            for (const QByteArrayView field : fields)
+                values.append(decodeField(field));
+            rows->push_back(std::move(values));
+        });
+    if (out.status != ReaderOutput::Ok)
+        rows->clear();
     switch (out.status) {
     case ReaderOutput::NoReader:
         *problem = ReaderNotStartedText();
@@ -205,14 +215,6 @@ bool TesterFile::Read(const QString& path, const QString& statement, const QVari
         return false;
     case ReaderOutput::Ok:
         break;
-    }
-    rows->reserve(out.rows.size());
-    for (const ReaderRow& row : out.rows) {
-        TesterRow values;
-        values.reserve(row.fields.size());
-        for (const QByteArray& field : row.fields)
-            values.append(decodeField(field));
-        rows->push_back(std::move(values));
     }
     return true;
 }

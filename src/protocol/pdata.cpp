@@ -1,8 +1,10 @@
 #include "protocol/pdata.h"
 
+#include "base/appservices.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/waitcursor.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "verdicts/datasetaccess.h"
 #include "verdicts/protectioncatalogue.h"
@@ -185,6 +187,7 @@ bool TPData::OpenChain(SqlDataSet* ds, const QString& sql)
     ds->Close();
     ds->SetSql(sql);
     ds->SetParam(QStringLiteral("PID"), ProtId);
+    LongWait::Tick();
     if (ds->Open())
         return true;
     m_lastError = ds->LastError();
@@ -193,6 +196,7 @@ bool TPData::OpenChain(SqlDataSet* ds, const QString& sql)
 
 bool TPData::OpenProtocol(bool lock)
 {
+    const LongWait wait(LoadStringOrDefault(91852, QStringLiteral("Otwieranie protokołu... %1 s")));
     m_noOwnerAccepted = false;
     if (lock) {
         TSessions* sessions = m_dataProt.Sessions.get();

@@ -224,6 +224,7 @@ private:
     int m_lockHolder = 0;
     // The user has agreed to keep this protocol without a customer and an object.
     bool m_noOwnerAccepted = false;
+    bool m_saving = false;
     QString m_lastError;
 
     // Temporary ids of new rows, per list; see NextTempId. Nodes start

@@ -11,10 +11,13 @@
 #include "database/database.h"
 #include "database/savefailure.h"
 #include "database/serverwatchdog.h"
+#include "database/writetransaction.h"
+#include "shell/messages.h"
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
 #include "shell/settings.h"
 
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 
 namespace vorlix
@@ -37,9 +40,11 @@ namespace
 
 bool TPData::SaveProtocol()
 {
-    WaitCursor wait;
-    if (!prot_client->Active())
+    // The wait window lets timers run; one of them (autosave) must not start a second save.
+    if (m_saving || !prot_client->Active())
         return false;
+    const QScopedValueRollback saving(m_saving, true);
+    WaitCursor wait;
     for (SqlDataSet* ds : { prot_client, m_values_client, p_meters_client, p_users_client, p_nextdates_client,
              p_docs_client, prot_struct_client })
         if (ds->Active() && editing(*ds))
@@ -63,7 +68,12 @@ bool TPData::SaveProtocol()
 
     QString text;
     QString detail;
-    if (!WriteChanges(&text, &detail)) {
+    bool written = false;
+    {
+        const LongWait longWait(LoadStringOrDefault(91851, QStringLiteral("Zapisywanie protokołu... %1 s")));
+        written = WriteChanges(&text, &detail);
+    }
+    if (!written) {
         Prompt::current().error(text, detail);
         return false;
     }
@@ -114,7 +124,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     m_dataProt.ReconnectIfLost();
     const QSqlDatabase db = m_dataProt.Connection();
     const ServerWatchdog watchdog(db, m_settings.SQLTimeout);
-    Transaction transaction(db);
+    WriteTransaction transaction(db, false);
     auto discard = [&] {
         transaction.Rollback();
         for (SqlDataSet* p : pending)
@@ -139,21 +149,32 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     m_nodeMap.clear();
     QString error;
     for (SqlDataSet* ds : pending) {
+        LongWait::Tick();
         if (!ds->WriteUpdates())
             return fail(ds->LastError());
         if (ds == prot_struct_client && !RemapNewNodes(&error))
             return fail(error);
     }
     const QVariant protId = ProtId;
-    for (auto it = m_nodeMap.cbegin(); it != m_nodeMap.cend(); ++it) {
-        const QVariantMap params { { QStringLiteral("p"), protId }, { QStringLiteral("old"), it.key() },
-            { QStringLiteral("new"), it.value() } };
+    if (!m_nodeMap.isEmpty()) {
+        // One pass over the protocol's rows, whatever the number of new nodes.
+        QString cases;
+        QVariantMap params { { QStringLiteral("p"), protId } };
+        int n = 0;
+        for (auto it = m_nodeMap.cbegin(); it != m_nodeMap.cend(); ++it, ++n) {
+            cases += QStringLiteral(" WHEN :o%1 THEN :n%1").arg(n);
+            params.insert(QStringLiteral("o%1").arg(n), it.key());
+            params.insert(QStringLiteral("n%1").arg(n), it.value());
+        }
+        const QString remap = QStringLiteral("CASE %2%1 ELSE %2 END").arg(cases);
         if (!exec(db,
-                QStringLiteral("UPDATE m_values SET struct_id = :new WHERE p_id = :p AND struct_id = :old"),
+                QStringLiteral("UPDATE m_values SET struct_id = %1 WHERE p_id = :p AND struct_id < -1")
+                    .arg(remap.arg(QStringLiteral("struct_id"))),
                 params, &error))
             return fail(error);
         if (!exec(db,
-                QStringLiteral("UPDATE prot SET node_filter = :new WHERE id = :p AND node_filter = :old"),
+                QStringLiteral("UPDATE prot SET node_filter = %1 WHERE id = :p AND node_filter < -1")
+                    .arg(remap.arg(QStringLiteral("node_filter"))),
                 params, &error))
             return fail(error);
     }
@@ -176,8 +197,10 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     // Brings the stored ids and the remapped node references into memory.
     if (remapped)
         prot_struct_client->Refresh();
-    if (remapped || wrote(m_values_client))
-        m_values_client->Refresh();
+    // The rows' new ids came back with the inserts; m_values has no column
+    // defaults, so only the node references need bringing over, not a read-back.
+    if (remapped)
+        m_values_client->RemapStoredValues(m_values_client->FieldByName(QStringLiteral("struct_id")).Index(), m_nodeMap);
     if (wrote(p_nextdates_client))
         p_nextdates_client->Refresh();
     if (wrote(p_docs_client))

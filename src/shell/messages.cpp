@@ -1,4 +1,5 @@
 #include "shell/messages.h"
+#include "base/datetext.h"
 #include "shell/programlocale.h"
 
 #include <QFile>
@@ -89,7 +90,11 @@ QString LoadStringOrDefault(int id, const QString& def)
     return text.isEmpty() ? def : text;
 }
 
-void SetCurrentLanguage(Language language) { currentLanguage.store(int(language)); }
+void SetCurrentLanguage(Language language)
+{
+    currentLanguage.store(int(language));
+    SetDisplayLocale(ProgramLocale());
+}
 
 Language CurrentLanguage() { return Language(currentLanguage.load()); }
 

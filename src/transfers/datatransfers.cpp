@@ -42,7 +42,11 @@ TDataTransfers::TDataTransfers(TDataProt& dataProt, QObject* parent)
     transfers->AfterPost = [this](DataSet& ds) {
         m_writeError.clear();
         WriteThrough(*transfers);
-        if (m_writeError.isEmpty())
+        // An edit of the header whose readings are open (a note, the
+        // description) keeps them: thousands of readings are not read again.
+        const bool sameDetails = transfers_struct->Active() && transfers_values->Active()
+            && transfers_struct->Param(QStringLiteral("TransferID")).toInt() == CurrentTransferId();
+        if (m_writeError.isEmpty() && !sameDetails)
             transfersAfterScroll(ds);
     };
     transfers->BeforeDelete = [this](DataSet& ds) { transfersBeforeDelete(ds); };

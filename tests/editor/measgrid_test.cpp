@@ -575,6 +575,34 @@ TEST_P(MeasGridTest, TheVerdictCellFollowsAValueAcrossItsLimit)
     EXPECT_EQ(rows->FieldByName("result").AsString(), "Uwagi");
     EXPECT_EQ(rows->FieldByName("description").AsString(), "Uziom skorodowany");
 
+    // The verdict list reads in the language in force and stores the protocol's words.
+    const struct {
+        Language language;
+        const char* yes;
+        const char* no;
+        const char* notApplicable;
+    } languages[] = {
+        { Language::English, "Yes", "No", "Not applicable" },
+        { Language::German, "Ja", "Nein", "Entfällt" },
+        { Language::Polish, "Tak", "Nie", "Nie dotyczy" },
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.yes);
+        SetCurrentLanguage(l.language);
+        emit actions->ResultPopupMenu->aboutToShow();
+        EXPECT_EQ(actions->ResultYesAction->text(), QString::fromUtf8(l.yes));
+        EXPECT_EQ(actions->ResultNoAction->text(), QString::fromUtf8(l.no));
+        EXPECT_EQ(actions->ResultNAAction->text(), QString::fromUtf8(l.notApplicable));
+        actions->ResultYesAction->trigger();
+        EXPECT_EQ(rows->FieldByName("result").AsString(), "Tak");
+        EXPECT_EQ(text(0, "result"), QString::fromUtf8(l.yes));
+        actions->ResultNAAction->trigger();
+        EXPECT_EQ(rows->FieldByName("result").AsString(), "Nie dotyczy");
+        EXPECT_EQ(text(0, "result"), QString::fromUtf8(l.notApplicable));
+        actions->ResultNoAction->trigger();
+        EXPECT_EQ(rows->FieldByName("result").AsString(), "Nie");
+    }
+
     // The symbol column follows the protocol's switch.
     int symbol = -1;
     for (int c = 0; c < grid->gridModel()->columnCount(); ++c)

@@ -82,10 +82,28 @@ TEST(SpreadsheetFuzz, GarbageFromTheReaderChildIsDamaged)
     std::mt19937 rng = Generator("readerframe");
     const int count = CaseCount(2000);
     for (int i = 0; i < count; ++i) {
-        const ReaderOutput out = ParseReaderOutput(Mutate(valid, rng));
+        const QByteArray bytes = Mutate(valid, rng);
+        const ReaderOutput out = ParseReaderOutput(bytes);
         if (out.status == ReaderOutput::Damaged)
             EXPECT_TRUE(out.rows.empty());
         EXPECT_LE(out.rows.size(), 3u);
+        // Rows handed over as views say the same, with the same verdict.
+        std::vector<ReaderRow> seen;
+        const ReaderOutput viewed = ParseReaderOutput(bytes, [&](int row, const std::vector<QByteArrayView>& fields) {
+            ReaderRow copy { row, {} };
+            for (const QByteArrayView field : fields)
+                copy.fields.append(field.toByteArray());
+            seen.push_back(copy);
+        });
+        ASSERT_EQ(viewed.status, out.status);
+        EXPECT_TRUE(viewed.rows.empty());
+        if (out.status == ReaderOutput::Ok) {
+            ASSERT_EQ(seen.size(), out.rows.size());
+            for (size_t r = 0; r < seen.size(); ++r) {
+                EXPECT_EQ(seen[r].row, out.rows[r].row);
+                EXPECT_EQ(seen[r].fields, out.rows[r].fields);
+            }
+        }
     }
 }
 

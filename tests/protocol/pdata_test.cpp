@@ -118,6 +118,10 @@ TEST_P(PDataTest, EditsOfEveryDatasetAreSavedAndFoundOnReopening)
     EXPECT_EQ(one("SELECT node_id FROM prot_struct WHERE description = 'Piętro 1'"), floorId);
     EXPECT_EQ(one("SELECT struct_id FROM m_values WHERE circuit = 'Nowy obwód'"), floorId);
     EXPECT_EQ(one("SELECT node_filter FROM prot WHERE id = :p", { { "p", protId } }), floorId);
+    // The rows in memory follow without being read back, and still show under the floor.
+    ASSERT_TRUE(rows.Locate("circuit", QStringLiteral("Nowy obwód")));
+    EXPECT_EQ(rows.FieldByName("struct_id").AsString(), floorId);
+    EXPECT_EQ(rows.RowUpdateStatus(), UpdateStatus::Unmodified);
 
     // Rows added by this save can be changed and removed within the same opening.
     users.Last();

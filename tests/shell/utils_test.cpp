@@ -1,3 +1,5 @@
+#include "base/dataset/dataset.h"
+#include "base/dataset/datasetmodel.h"
 #include "base/datetext.h"
 #include "shell/messages.h"
 #include "shell/programlocale.h"
@@ -136,6 +138,45 @@ TEST(Utils, SmallConversions)
     EXPECT_EQ(day.toString(ShortDateFormat(QLocale(QLocale::German, QLocale::Germany))), QStringLiteral("07.12.2026"));
     EXPECT_EQ(QLocale(QLocale::Polish).toString(day, QStringLiteral("d MMMM yyyy")), SentenceDate(day));
     EXPECT_EQ(SentenceDate(day), QStringLiteral("7 grudnia 2026"));
+}
+
+// The list grids write dates and numbers as the language in force does,
+// switched without a restart.
+TEST(Utils, ListGridsFollowTheProgramsLanguage)
+{
+    DataSet ds;
+    ds.AddField(QStringLiteral("meas_date"), FieldType::DateTime);
+    ds.AddField(QStringLiteral("value"), FieldType::Float);
+    ds.CreateDataSet();
+    for (const QDateTime& when : { QDateTime(QDate(2026, 12, 7), QTime(0, 0)), QDateTime(QDate(2026, 3, 17), QTime(9, 5)) }) {
+        ASSERT_TRUE(ds.Append());
+        ds.FieldByName(QStringLiteral("meas_date")).SetValue(when);
+        ds.FieldByName(QStringLiteral("value")).SetValue(2.87);
+        ASSERT_TRUE(ds.Post());
+    }
+    DataSetModel model(&ds);
+    const struct {
+        Language language;
+        const char* day;
+        const char* dayAndTime;
+        const char* value;
+    } cases[] = {
+        { Language::English, "07/12/2026", "17/03/2026 09:05", "2.87" },
+        { Language::German, "07.12.2026", "17.03.2026 09:05", "2,87" },
+        { Language::Polish, "7.12.2026", "17.03.2026 09:05", "2,87" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        SetCurrentLanguage(c.language);
+        EXPECT_EQ(model.data(model.index(0, 0)).toString(), QString::fromLatin1(c.day));
+        EXPECT_EQ(model.data(model.index(1, 0)).toString(), QString::fromLatin1(c.dayAndTime));
+        EXPECT_EQ(model.data(model.index(0, 1)).toString(), QString::fromLatin1(c.value));
+    }
+    // A grid given a locale of its own keeps it.
+    model.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    SetCurrentLanguage(Language::English);
+    EXPECT_EQ(model.data(model.index(0, 0)).toString(), QStringLiteral("07.12.2026"));
+    SetCurrentLanguage(Language::Polish);
 }
 
 TEST(Utils, ParseDottedDateTime)

@@ -213,6 +213,23 @@ namespace
         EXPECT_TRUE(stored.endsWith(QStringLiteral(": drugi")));
     }
 
+    TEST_P(TransferStore, NoteKeepsTheOpenReadingsAndTheirNode)
+    {
+        newTransfer();
+        addAt(fluke(2, 5, 1));
+        addAt(fluke(2, 6, 1));
+        ASSERT_TRUE(
+            store->transfers_struct->Locate(QStringLiteral("description"), QStringLiteral("Obwód 6")));
+        ASSERT_EQ(store->transfers_values->RecordCount(), 1);
+        EXPECT_TRUE(store->AppendTransferNote(QStringLiteral("Przeniesiono do protokołu 7")));
+        // Not read again: the node stays selected and its reading filtered.
+        EXPECT_EQ(store->transfers_struct->FieldByName(QStringLiteral("description")).AsString(),
+            QStringLiteral("Obwód 6"));
+        EXPECT_EQ(store->transfers_values->RecordCount(), 1);
+        EXPECT_TRUE(one(QStringLiteral("SELECT description FROM transfers"))
+                        .endsWith(QStringLiteral(": Przeniesiono do protokołu 7")));
+    }
+
     TEST_P(TransferStore, RefusedReadingIsReportedAndDiscarded)
     {
         refuseSymbol();

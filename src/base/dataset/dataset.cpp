@@ -301,6 +301,29 @@ void DataSet::SetStoredValues(int fieldIndex, const std::vector<std::pair<Bookma
     NotifyReset();
 }
 
+void DataSet::RemapStoredValues(int fieldIndex, const QHash<int, int>& map)
+{
+    if (map.isEmpty() || fieldIndex < 0 || size_t(fieldIndex) >= m_fields.size())
+        return;
+    bool changed = false;
+    for (auto& row : m_rows) {
+        QVariant& value = row->values[fieldIndex];
+        if (value.isNull())
+            continue;
+        const auto it = map.constFind(value.toInt());
+        if (it == map.cend())
+            continue;
+        value = m_fields[size_t(fieldIndex)]->Convert(it.value());
+        if (!row->original.isEmpty())
+            row->original[fieldIndex] = value;
+        CalcRow(row.get());
+        changed = true;
+    }
+    // The rows take their places in the filter and order again, the cursor staying on its row.
+    if (changed && Active() && State() == DataSetState::Browse)
+        SetIndexFieldNames(m_indexFieldNames);
+}
+
 // --- notifications and handlers ---
 
 bool DataSet::RunHandler(const Event& handler)

@@ -16,6 +16,7 @@
 
 #include "base/dataset/field.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -127,6 +128,10 @@ public:
     void CancelUpdates();
     // Accepts every pending change as the new loaded state.
     void MergeChangeLog();
+    // After a save that gave new keys: every row whose field holds a key of
+    // map gets the mapped value as loaded (no change, no events), instead of
+    // reading all rows back.
+    void RemapStoredValues(int fieldIndex, const QHash<int, int>& map);
 
     // --- views ---
     // Only rows for which OnFilterRecord returns true are seen while Filtered.

@@ -111,14 +111,15 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return {};
     if (!v.isValid())
         return QString();
+    const QLocale locale = m_locale.value_or(DisplayLocale());
     switch (m_dataSet->FieldAt(fi).DataType()) {
     case FieldType::Float:
-        return m_locale.toString(v.toDouble(), 'g', 15);
+        return locale.toString(v.toDouble(), 'g', 15);
     case FieldType::DateTime: {
         const QDateTime dt = v.toDateTime();
-        const QString date = ShortDateFormat(m_locale);
-        return dt.time() == QTime(0, 0) ? m_locale.toString(dt.date(), date)
-                                        : m_locale.toString(dt, date + QStringLiteral(" HH:mm"));
+        const QString date = ShortDateFormat(locale);
+        return dt.time() == QTime(0, 0) ? locale.toString(dt.date(), date)
+                                        : locale.toString(dt, date + QStringLiteral(" HH:mm"));
     }
     default:
         return v;

@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 #include <QLocale>
+
+#include <optional>
 #include <QPointer>
 #include <QStringList>
 
@@ -25,7 +27,8 @@ public:
     // Index of the dataset field shown in a column, or -1.
     int fieldIndex(int column) const;
     int columnOf(const QString& fieldName) const;
-    // Numbers and dates are shown in this locale (Polish by default).
+    // Numbers and dates are shown in this locale; by default in the
+    // program's language in force (DisplayLocale).
     void setLocale(const QLocale& locale) { m_locale = locale; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -45,7 +48,7 @@ private:
     QPointer<DataSet> m_dataSet;
     std::vector<int> m_columns; // field index per column
     QStringList m_columnNames;
-    QLocale m_locale { QLocale::Polish, QLocale::Poland };
+    std::optional<QLocale> m_locale;
 };
 
 } // namespace vorlix

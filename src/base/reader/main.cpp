@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -57,7 +59,12 @@ int main(int argc, char** argv)
         setLimit(RLIMIT_CPU, rlim_t(cpuSeconds));
     setLimit(RLIMIT_CORE, 0);
 
-    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+    // A pipe of 1 MB and a buffer as large: the rows go out in a few writes.
+    // (Without a buffer of its own, stdio writes a pipe in 4 KB steps, each
+    // waiting for the program to take it.)
+    static char buffer[1 << 20];
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int(sizeof buffer));
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     vorlix::reader::FrameWriter out(stdout);
     if (arguments.size() < 2) {
         out.Problem(vorlix::readerframe::UnknownMode, 0);

@@ -1,36 +1,12 @@
 #pragma once
-// The wait window of the connection loop: borderless, 400 x 40, centred on
-// the screen, one centred label, and the wait cursor while it lasts. A box or
-// dialog shown meanwhile (a question, an error) puts it away until it closes.
+// The connection loop's wait window (shell/ui/waitform.h) for the module.
 
-#include <QPointer>
-#include <QWidget>
-
-class QLabel;
+#include "shell/ui/waitform.h"
 
 namespace vorlix
 {
 
 class TDataProt;
-
-class TConnectWaitForm : public QWidget
-{
-    Q_OBJECT
-public:
-    // Shows itself at once, drawn before the caller blocks.
-    explicit TConnectWaitForm(const QString& text);
-    ~TConnectWaitForm() override;
-
-    QLabel* WaitLabel = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void ShowNow();
-
-    QList<QPointer<QWidget>> m_over; // windows that put it away
-};
 
 // Gives the module this window for its connection loop.
 void InstallConnectWaitWindow(TDataProt& module);

@@ -7,6 +7,7 @@
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/resultgridmodel.h"
 #include "protocol/pdata.h"
+#include "protocol/gridtext.h"
 #include "protocol/rowops.h"
 #include "protocol/tablecalc.h"
 #include "protocol/waitcursor.h"
@@ -214,12 +215,20 @@ void TMeasGridActions::BuildMenus()
     ResultPopupMenu->addSeparator();
     ResultPopupMenu->addAction(ResultNAAction);
     ResultPopupMenu->addAction(ResultNoRequirementAction);
-    // The entries write their texts into the result: they stay as the verdicts know them.
-    // The two verdict entries write the configured texts.
-    connect(ResultPopupMenu, &QMenu::aboutToShow, this, [this] {
-        ResultYesAction->setText(m_settings.ResultYes);
-        ResultNoAction->setText(m_settings.ResultNo);
-    });
+    // Each entry writes the protocol's word (the two verdicts the configured
+    // ones) and reads in the language in force, as the cell shows it.
+    auto words = [this] {
+        ResultYesAction->setData(m_settings.ResultYes);
+        ResultNoAction->setData(m_settings.ResultNo);
+        ResultNotesAction->setData(QStringLiteral("Uwagi"));
+        ResultNAAction->setData(QStringLiteral("Nie dotyczy"));
+        ResultNoRequirementAction->setData(QStringLiteral("Brak wymogu"));
+        for (QAction* a : ResultPopupMenu->actions())
+            if (!a->isSeparator())
+                a->setText(ResultWord(a->data().toString()));
+    };
+    words();
+    connect(ResultPopupMenu, &QMenu::aboutToShow, this, words);
     for (QAction* a :
         { ResultYesAction, ResultNoAction, ResultNotesAction, ResultNAAction, ResultNoRequirementAction })
         connect(a, &QAction::triggered, this, [this, a] { ResultActionExecute(a); });
@@ -470,7 +479,7 @@ void TMeasGridActions::MeasStrechActExecute()
 
 void TMeasGridActions::ResultActionExecute(QAction* action)
 {
-    WriteCurrent(QStringLiteral("result"), action->text().remove(QLatin1Char('&')));
+    WriteCurrent(QStringLiteral("result"), action->data().toString());
     if (action == ResultNotesAction)
         MeasEditNotesExecute();
 }

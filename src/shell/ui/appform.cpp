@@ -5,6 +5,7 @@
 #include "shell/filedispatch.h"
 #include "shell/messages.h"
 #include "shell/ui/balloonhint.h"
+#include "shell/ui/waitform.h"
 #include "shell/ui/imagesform.h"
 #include "shell/ui/proginfoform.h"
 

@@ -9,6 +9,7 @@
 #include "shell/settings.h"
 #include "shell/ui/pagefactory.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -30,6 +31,7 @@ namespace vorlix
 {
 
 class TBalloonHint;
+class TConnectWaitForm;
 
 class TAppForm : public QMainWindow, public AppServices
 {
@@ -151,6 +153,11 @@ public:
     bool ShowStatusProgress(int mode, int value, const QString& text, int max) override;
     void ShowNotice(const QString& text, int timeMs, QWidget* control = nullptr) override;
     bool ProgressRunning() const { return m_progressRunning; }
+    void BeginWait(const QString& text) override;
+    void WaitTick() override;
+    void EndWait() override;
+    // The wait window while a long save or opening shows it.
+    QWidget* WaitWindow() const;
 
     // --- files, lookup, keys, rights ---
     void OpenFile(const QString& path);
@@ -229,6 +236,10 @@ private:
     QList<QPointer<QWidget>> m_leaving; // closed pages not yet deleted
     bool m_shown = false;
     bool m_progressRunning = false;
+    int m_waitDepth = 0;
+    QString m_waitText;
+    QElapsedTimer m_waitClock;
+    std::unique_ptr<TConnectWaitForm> m_waitWindow;
     bool m_escHeld = false;
 };
 

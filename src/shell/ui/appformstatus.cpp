@@ -6,6 +6,7 @@
 #include "shell/messages.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/balloonhint.h"
+#include "shell/ui/waitform.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,23 +25,81 @@ namespace
     constexpr int PanelMinimumWidths[4] = { 150, 200, 60, 60 };
 
     // A panel of its width while there is room; on a small window it gives way,
-    // so that the window can be made as small as 800 x 600.
+    // so that the window can be made as small as 800 x 600. A panel that elides
+    // shows the middle of a long text as "…" (a database path keeps its folder's
+    // start and its file name) and the whole text in its tooltip.
     class StatusPanel : public QLabel
     {
     public:
-        StatusPanel(int width, int minimumWidth, QWidget* parent)
+        StatusPanel(int width, int minimumWidth, bool elide, QWidget* parent)
             : QLabel(parent)
             , m_width(width)
+            , m_elide(elide)
         {
             setMinimumWidth(minimumWidth);
             setMaximumWidth(width);
             setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         }
-        QSize sizeHint() const override { return { m_width, QLabel::sizeHint().height() }; }
+        // An eliding panel asks for its least width and takes the status
+        // bar's spare room up to its width (its stretch): what it asks for
+        // never depends on the text it shows, so the bar's layout settles.
+        QSize sizeHint() const override
+        {
+            return { m_elide ? minimumWidth() : m_width, QLabel::sizeHint().height() };
+        }
+
+        void SetWholeText(const QString& text)
+        {
+            if (!m_elide) {
+                setText(text);
+                return;
+            }
+            m_whole = text;
+            setToolTip(text);
+            Elide();
+        }
+        QString WholeText() const { return m_elide ? m_whole : text(); }
+
+    protected:
+        void resizeEvent(QResizeEvent* event) override
+        {
+            QLabel::resizeEvent(event);
+            Elide();
+        }
+        void showEvent(QShowEvent* event) override
+        {
+            QLabel::showEvent(event);
+            Elide();
+        }
 
     private:
+        void Elide()
+        {
+            if (!m_elide)
+                return;
+            QString shown = m_whole;
+            // Not laid out yet: nothing to fit.
+            if (!isVisible()) {
+                setText(shown);
+                return;
+            }
+            for (int room = contentsRect().width() - 2 * margin(); room > 0; room -= 4) {
+                setText(shown);
+                if (QLabel::sizeHint().width() <= width())
+                    return;
+                shown = fontMetrics().elidedText(m_whole, Qt::ElideMiddle, room);
+            }
+            setText(QString());
+        }
+
         int m_width;
+        bool m_elide;
+        QString m_whole;
     };
+
+    StatusPanel* Panel(QLabel* label) { return static_cast<StatusPanel*>(label); }
+
+    constexpr int DatabasePanel = 2;
 
 } // namespace
 
@@ -52,7 +111,7 @@ void TAppForm::BuildStatusBar()
     MainStatusBar->setMinimumHeight(24);
     setStatusBar(MainStatusBar);
     for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new StatusPanel(PanelWidths[i], PanelMinimumWidths[i], MainStatusBar);
+        StatusPanels[i] = new StatusPanel(PanelWidths[i], PanelMinimumWidths[i], i == DatabasePanel, MainStatusBar);
         StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
         StatusPanels[i]->setFrameShadow(QFrame::Sunken);
@@ -61,7 +120,7 @@ void TAppForm::BuildStatusBar()
     StatusPanels[0]->setAlignment(Qt::AlignCenter);
     StatusPanels[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < 3; ++i)
-        MainStatusBar->addWidget(StatusPanels[i]);
+        MainStatusBar->addWidget(StatusPanels[i], i == DatabasePanel ? 1 : 0);
     StatusProgressBar = new QProgressBar(MainStatusBar);
     StatusProgressBar->setObjectName(QStringLiteral("StatusProgressBar"));
     StatusProgressBar->setMinimumWidth(100);
@@ -78,8 +137,8 @@ void TAppForm::ShowInitialStatusTexts(bool all)
     const int ids[3] = { 91710, 91711, 91712 };
     for (int i = 0; i < 3; ++i) {
         // A panel something was reported in keeps it.
-        if (all || StatusPanels[i]->text() == m_initialStatus[i])
-            StatusPanels[i]->setText(LoadStr(ids[i]));
+        if (all || Panel(StatusPanels[i])->WholeText() == m_initialStatus[i])
+            Panel(StatusPanels[i])->SetWholeText(LoadStr(ids[i]));
         m_initialStatus[i] = LoadStr(ids[i]);
     }
 }
@@ -90,10 +149,8 @@ void TAppForm::SetStatusTexts(int alarmCount, const QString& userName, const QSt
         StatusPanels[0]->setText(AlarmStatusText(alarmCount));
     if (userName != QLatin1String("0"))
         StatusPanels[1]->setText(UserStatusText(userName));
-    if (databaseName != QLatin1String("0")) {
-        StatusPanels[2]->setText(DatabaseStatusText(databaseName));
-        StatusPanels[2]->setToolTip(StatusPanels[2]->text());
-    }
+    if (databaseName != QLatin1String("0"))
+        Panel(StatusPanels[DatabasePanel])->SetWholeText(DatabaseStatusText(databaseName));
 }
 
 bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int max)
@@ -107,7 +164,7 @@ bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int 
         m_escHeld = false;
         SavedStatusTexts.clear();
         for (QLabel* panel : StatusPanels)
-            SavedStatusTexts << panel->text();
+            SavedStatusTexts << Panel(panel)->WholeText();
         StatusPanels[1]->hide();
         StatusPanels[2]->hide();
         StatusPanels[0]->setText(text);
@@ -128,7 +185,7 @@ bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int 
     StatusProgressBar->hide();
     StatusPanels[2]->show();
     for (int i = 0; i < 4 && i < SavedStatusTexts.size(); ++i)
-        StatusPanels[i]->setText(SavedStatusTexts[i]);
+        Panel(StatusPanels[i])->SetWholeText(SavedStatusTexts[i]);
     StatusPanels[1]->show();
     if (m_progressRunning) {
         qApp->removeEventFilter(this);
@@ -137,6 +194,40 @@ bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int 
     m_progressRunning = false;
     m_escHeld = false;
     return true;
+}
+
+void TAppForm::BeginWait(const QString& text)
+{
+    if (m_waitDepth++ > 0)
+        return;
+    m_waitText = text;
+    m_waitClock.start();
+}
+
+void TAppForm::WaitTick()
+{
+    // A short wait shows nothing: the window would only flicker.
+    if (m_waitDepth == 0 || m_waitClock.elapsed() < 500)
+        return;
+    const QString text = m_waitText.arg(m_waitClock.elapsed() / 1000);
+    if (!m_waitWindow)
+        m_waitWindow = std::make_unique<TConnectWaitForm>(text);
+    else
+        m_waitWindow->SetText(text);
+    // Keeps the windows drawn; the keyboard and mouse wait for the end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TAppForm::EndWait()
+{
+    if (m_waitDepth == 0 || --m_waitDepth > 0)
+        return;
+    m_waitWindow.reset();
+}
+
+QWidget* TAppForm::WaitWindow() const
+{
+    return m_waitWindow.get();
 }
 
 bool TAppForm::eventFilter(QObject* watched, QEvent* event)

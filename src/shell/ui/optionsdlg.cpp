@@ -181,6 +181,12 @@ QWidget* TOptionsDlg::BuildGeneralPage()
         filesLayout->addWidget(edit, row, 0);
         filesLayout->addWidget(browse, row++, 1);
     }
+    // How long a save or opening waits for the database server.
+    SQLTimeoutSpinEdit = Spin(files, "SQLTimeoutSpinEdit", 5, 3600);
+    auto* timeoutLayout = new QHBoxLayout;
+    timeoutLayout->addWidget(new QLabel(tr("Czas oczekiwania na serwer bazy danych [s]"), files), 1);
+    timeoutLayout->addWidget(SQLTimeoutSpinEdit);
+    filesLayout->addLayout(timeoutLayout, row++, 0, 1, 2);
 
     auto* alerts = new QGroupBox(tr("Konfiguracja alarmów "), page);
     NoOfAlertsDaysSpinEdit = Spin(alerts, "NoOfAlertsDaysSpinEdit", 0, 9999);
@@ -523,6 +529,7 @@ void TOptionsDlg::FormShow()
     CompanyTownEdit->setText(s.CompanyTown);
     CompanyTaxNumberEdit->setText(s.CompanyTaxNumber);
     NoOfAlertsDaysSpinEdit->setValue(s.NoOfAlertsDays);
+    SQLTimeoutSpinEdit->setValue(s.SQLTimeout);
     AlertsGroupCheckBox->setChecked(s.AlertsGroup);
     IsNewVersionCheckBox->setChecked(s.CheckIsNewVersion);
     LangComboBox->setCurrentIndex(qMax(0, IndexOf(Languages, s.LangId)));
@@ -629,6 +636,7 @@ void TOptionsDlg::CopyBack()
 
     s.ProtNoFormat = ProtNoFormatEdit->text();
     s.NoOfAlertsDays = NoOfAlertsDaysSpinEdit->value();
+    s.SQLTimeout = SQLTimeoutSpinEdit->value();
     s.AlertsGroup = AlertsGroupCheckBox->isChecked();
     s.CheckIsNewVersion = IsNewVersionCheckBox->isChecked();
     s.DescriptionsPrint = DescriptionsPrintCheckBox->isChecked();

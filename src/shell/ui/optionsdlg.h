@@ -91,6 +91,7 @@ public:
     QLineEdit* ImportSpecDirEdit = nullptr;
     QLineEdit* ImportFilesDirEdit = nullptr;
     QSpinBox* NoOfAlertsDaysSpinEdit = nullptr;
+    QSpinBox* SQLTimeoutSpinEdit = nullptr;
     QCheckBox* AlertsGroupCheckBox = nullptr;
     QCheckBox* IsNewVersionCheckBox = nullptr;
     QCheckBox* LoginCheckBox = nullptr;

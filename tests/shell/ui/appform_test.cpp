@@ -139,7 +139,11 @@ protected:
         return form;
     }
 
-    QString Panel(TAppForm& form, int i) const { return form.StatusPanels[i]->text(); }
+    // The database panel may show its path elided; its tooltip holds it whole.
+    QString Panel(TAppForm& form, int i) const
+    {
+        return i == 2 ? form.StatusPanels[i]->toolTip() : form.StatusPanels[i]->text();
+    }
 
     fakes::FakeDatabase* m_db = nullptr;
     QTemporaryDir m_dir;

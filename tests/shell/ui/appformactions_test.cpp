@@ -212,7 +212,7 @@ TEST_F(AppFormActionsTest, PageStandingInForASubsystemAndStatusPanelsFollowTheLa
     form->LanguageActionEN->trigger();
     EXPECT_EQ(pageTitle(), QStringLiteral("Protocols register"));
     EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Alarms: none"));
-    EXPECT_EQ(form->StatusPanels[2]->text(), QStringLiteral("Database: /dane/vorlix.mdb"));
+    EXPECT_EQ(form->StatusPanels[2]->toolTip(), QStringLiteral("Database: /dane/vorlix.mdb"));
     form->LanguageActionDE->trigger();
     EXPECT_EQ(pageTitle(), QStringLiteral("Protokollkartei"));
     EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Alarme: keine"));

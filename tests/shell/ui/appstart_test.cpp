@@ -89,7 +89,7 @@ TEST(AppStart, DatabaseFileArgumentOpensTheListOnIt)
     ASSERT_NE(form->DataProt(), nullptr);
     EXPECT_TRUE(form->DataProt()->Connected());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("VORLIX+ wersja 7.72 - [Kartoteka protokołów]"));
-    EXPECT_EQ(form->StatusPanels[2]->text(), QStringLiteral("Baza danych: ") + path);
+    EXPECT_EQ(form->StatusPanels[2]->toolTip(), QStringLiteral("Baza danych: ") + path);
     EXPECT_TRUE(prompt.allConsumed());
 }
 

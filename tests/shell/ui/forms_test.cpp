@@ -21,6 +21,7 @@
 #include "shell/ui/usersdlg.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QPixmap>
@@ -192,17 +193,34 @@ TEST_F(FormsTest, DatabaseDialogShowsOnlyTheChosenTab)
 
 TEST_F(FormsTest, MainWindowOnTheRealModule)
 {
-    TAppForm form({ settings.DataFile });
+    // A database deep in folders: its path is longer than the status bar.
+    const QString folder = dir.filePath(QStringLiteral("Dokumenty firmy/Pomiary elektryczne/Protokoły z roku 2026/"
+                                                       "Obiekty przemysłowe/Hala produkcyjna numer 3"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/baza pomiarów.mdb");
+    ASSERT_TRUE(QFile::copy(settings.DataFile, path));
+    TAppForm form({ path });
     form.SetDatabaseMaker([](TSettings& settings) { return std::make_unique<TDataProt>(settings); });
     EXPECT_TRUE(FormIsClean(form, QSize(1024, 700)));
     ASSERT_NE(form.DataProt(), nullptr);
     EXPECT_TRUE(form.DataProt()->Connected());
-    // A small screen: the window takes 800 x 600 (a long database path in the status bar may be cut).
+    // A small screen: the window takes 800 x 600; the path gives up its middle
+    // and the tooltip keeps it whole.
     EXPECT_LE(form.minimumSizeHint().width(), 800);
     EXPECT_LE(form.minimumSizeHint().height(), 600);
-    form.resize(800, 600);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(FormIsClean(form, QSize(800, 600)));
     EXPECT_EQ(form.size(), QSize(800, 600));
+    SaveFormPicture(form, QStringLiteral("main window 800x600"));
+    QLabel* panel = form.StatusPanels[2];
+    EXPECT_EQ(panel->toolTip(), QStringLiteral("Baza danych: ") + path);
+    EXPECT_TRUE(panel->text().startsWith(QStringLiteral("Baza danych: ") + dir.path().left(4)));
+    EXPECT_TRUE(panel->text().endsWith(QStringLiteral("baza pomiarów.mdb")));
+    EXPECT_TRUE(panel->text().contains(QChar(0x2026)));
+    // Room again: more of the path shows.
+    const qsizetype shownSmall = panel->text().size();
+    form.resize(1600, 700);
+    QCoreApplication::processEvents();
+    EXPECT_GT(panel->text().size(), shownSmall);
 }
 
 // Switched in the main window, the shell's forms come in English and German
