@@ -3,7 +3,9 @@
 // database file, in the same run:
 //  - a Macrotest G3 archive of 10,000 measurements into a transfer (and the
 //    reader child's own unpacking and sheet reading, measured alone);
-//  - a PAT-10 file of 10,000 appliances into one protocol.
+//  - a PAT-10 file of 10,000 appliances into one protocol;
+//  - a Metrel ES Manager project of 10,000 results into a transfer (and the
+//    reader child's unpacking alone).
 
 #include "base/prompt.h"
 #include "base/xlsreader.h"
@@ -13,6 +15,7 @@
 #include "shell/settings.h"
 #include "transfers/datatransfers.h"
 #include "transfers/meterfilereader.h"
+#include "transfers/padfximport.h"
 #include "transfers/pat10import.h"
 
 #include <QCoreApplication>
@@ -36,17 +39,20 @@ QTemporaryDir& folder()
     return dir;
 }
 
-// Written by the fixtures' own script.
+// A file of Rows measurements, written into the folder by one of the fixtures' scripts.
+QString scriptFile(const char* script, const char* name)
+{
+    const QString path = folder().filePath(QLatin1String(name));
+    if (!QFile::exists(path))
+        QProcess::execute(QStringLiteral("/usr/bin/python3"),
+            { QStringLiteral(VORLIX_SOURCE_DIR "/tests/fixtures/transfers/") + QLatin1String(script), path,
+                QString::number(Rows) });
+    return path;
+}
+
 QString archiveFile()
 {
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = folder().filePath(QStringLiteral("pomiary.zst"));
-    QProcess::execute(QStringLiteral("/usr/bin/python3"),
-        { QStringLiteral(VORLIX_SOURCE_DIR "/tests/fixtures/transfers/make-macrotest-zst.py"), path,
-            QString::number(Rows) });
-    return path;
+    return scriptFile("make-macrotest-zst.py", "pomiary.zst");
 }
 
 // One appliance a line: a protective-conductor and an insulation test and the verdicts.
@@ -224,6 +230,74 @@ void Pat10Import(benchmark::State& state)
     }
 }
 BENCHMARK(Pat10Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 100 objects of 100 insulation results.
+QString padfxFile()
+{
+    return scriptFile("make-metrel-padfx.py", "baza.padfx");
+}
+
+void PadfxBareInsert(benchmark::State& state)
+{
+    bareLoop(state,
+        QStringLiteral("INSERT INTO transfers_values (transfer_id, type_id, description, notes, Value_Riso, "
+                       "Value_Uiso, struct_level1_num) VALUES (1, -1, ?, 'Pomiar Riso', ?, 500, ?)"),
+        Rows, [](QSqlQuery& q, int i) {
+            q.addBindValue(QStringLiteral("Obwód %1 / IZOL").arg(1 + i / 100));
+            q.addBindValue(i % 100 + 0.5);
+            q.addBindValue(1 + i / 100);
+        });
+}
+BENCHMARK(PadfxBareInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PadfxChildRead(benchmark::State& state)
+{
+    const QString path = padfxFile();
+    for (auto _ : state) {
+        QByteArray bytes;
+        QString error;
+        if (!ReadArchiveEntry(path, QStringLiteral("DataSource.padf"), &bytes, &error))
+            state.SkipWithError("the entry was not unpacked");
+    }
+}
+BENCHMARK(PadfxChildRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole read without the database: unpacking, the document and the walk.
+void PadfxRead(benchmark::State& state)
+{
+    const QString path = padfxFile();
+    for (auto _ : state) {
+        PadfxFile file;
+        QString problem;
+        if (!ReadPadfxFile(path, PadfxMode::Import, &file, &problem) || file.readings.size() != Rows)
+            state.SkipWithError("the file was not read");
+    }
+}
+BENCHMARK(PadfxRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PadfxImport(benchmark::State& state)
+{
+    const QString path = padfxFile();
+    SilentPrompt quiet;
+    ScopedPrompt scoped(&quiet);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto m = std::make_unique<Module>();
+        auto store = std::make_unique<TDataTransfers>(*m->module);
+        state.ResumeTiming();
+        const bool stored = ImportPadfxFile(*store, path);
+        state.PauseTiming();
+        QSqlQuery q(m->module->Connection());
+        if (!stored || !q.exec(QStringLiteral("SELECT COUNT(*) FROM transfers_values")) || !q.next()
+            || q.value(0).toInt() != Rows)
+            state.SkipWithError("not every result was stored");
+        q = QSqlQuery();
+        store.reset();
+        m.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PadfxImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -6798,4 +6798,47 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
         <translation>Einlesen der Daten beendet.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TMetrelInDlg</name>
+    <message>
+        <source>Import bazy Metrel ES Manager</source>
+        <translation>Metrel ES Manager-Datenbank importieren</translation>
+    </message>
+    <message>
+        <source>Otwórz inną bazę...</source>
+        <translation>Andere Datenbank öffnen...</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Pliki programu Metrel ES Manager</source>
+        <translation>Metrel ES Manager-Dateien</translation>
+    </message>
+    <message>
+        <source>Plik bazy: </source>
+        <translation>Datenbankdatei: </translation>
+    </message>
+    <message>
+        <source>Baza utworzona przez: </source>
+        <translation>Datenbank erstellt von: </translation>
+    </message>
+    <message>
+        <source>Data zapisu: </source>
+        <translation>Gespeichert am: </translation>
+    </message>
+    <message>
+        <source>Właściciel bazy: </source>
+        <translation>Datenbankbesitzer: </translation>
+    </message>
+    <message>
+        <source>Mierniki: </source>
+        <translation>Messgeräte: </translation>
+    </message>
+</context>
 </TS>

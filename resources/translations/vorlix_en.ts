@@ -6798,4 +6798,47 @@ Number of protocols to print: %1 protocols?</translation>
         <translation>Reading the data is finished.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::TMetrelInDlg</name>
+    <message>
+        <source>Import bazy Metrel ES Manager</source>
+        <translation>Metrel ES Manager database import</translation>
+    </message>
+    <message>
+        <source>Otwórz inną bazę...</source>
+        <translation>Open another database...</translation>
+    </message>
+    <message>
+        <source>Importuj</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Pliki programu Metrel ES Manager</source>
+        <translation>Metrel ES Manager files</translation>
+    </message>
+    <message>
+        <source>Plik bazy: </source>
+        <translation>Database file: </translation>
+    </message>
+    <message>
+        <source>Baza utworzona przez: </source>
+        <translation>Database created by: </translation>
+    </message>
+    <message>
+        <source>Data zapisu: </source>
+        <translation>Saved on: </translation>
+    </message>
+    <message>
+        <source>Właściciel bazy: </source>
+        <translation>Database owner: </translation>
+    </message>
+    <message>
+        <source>Mierniki: </source>
+        <translation>Instruments: </translation>
+    </message>
+</context>
 </TS>

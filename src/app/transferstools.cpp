@@ -6,6 +6,7 @@
 #include "shell/ui/appform.h"
 #include "transfers/datatransfers.h"
 #include "transfers/meterfileimport.h"
+#include "transfers/ui/metrelindlg.h"
 #include "transfers/ui/transfereditform.h"
 #include "transfers/ui/transferslistform.h"
 
@@ -58,6 +59,12 @@ void InstallTransferTools(TAppForm& form, std::function<void(TTransfersListForm&
                 select.Reselect();
             };
             Transfers* t = kept.get();
+            kept->import->MetrelImport = [&form, t](const QString& path) {
+                TMetrelInDlg dialog(*t->store, form.Settings, &form);
+                dialog.FileName = path;
+                dialog.exec();
+                return dialog.Imported;
+            };
             kept->import->Progress = [&form, t](int done, int total) {
                 if (!t->progress) {
                     t->progress = true;

@@ -213,13 +213,13 @@ int ReadStructLevelFromRow(const QString& levelText, const QString& name, MeterS
     return *level;
 }
 
-QString UnzipDataEntry(
-    const QString& archivePath, const QString& targetDir, const QString& entryName, QString* error)
+QString UnzipDataEntry(const QString& archivePath, const QString& targetDir, const QString& entryName,
+    QString* error, qint64 maxBytes)
 {
     QString why;
     QString& text = error ? *error : why;
     QByteArray bytes;
-    if (!ReadArchiveEntry(archivePath, entryName, &bytes, &text))
+    if (!ReadArchiveEntry(archivePath, entryName, &bytes, &text, maxBytes))
         return {};
     // Only the last path part of the name: an entry "../x" stays in the folder.
     const QString target = QDir(targetDir).filePath(QFileInfo(entryName).fileName());

@@ -5,6 +5,7 @@
 
 #include "base/csvreader.h"
 #include "base/decimaltext.h"
+#include "base/zipentry.h"
 #include "meters/meterstructlevel.h"
 #include "transfers/valuedata.h"
 
@@ -60,9 +61,11 @@ int ReadStructLevelFromRow(const QString& levelText, const QString& name, MeterS
 // Extracts the entry of the ZIP archive through the reader child into
 // targetDir (replacing a file of that name there) and returns its path;
 // empty with *error (the program's words, naming the file) when the file is
-// no archive, has no such entry, the entry is damaged or cannot be written.
+// no archive, has no such entry, the entry is damaged, larger than maxBytes
+// or cannot be written.
 QString UnzipDataEntry(const QString& archivePath, const QString& targetDir,
-    const QString& entryName = QStringLiteral("Data"), QString* error = nullptr);
+    const QString& entryName = QStringLiteral("Data"), QString* error = nullptr,
+    qint64 maxBytes = MaxArchiveEntryBytes);
 
 // A cell of a sheet import: the field named exactly "ID" gets the counter,
 // which then goes down by one; any other field keeps its value.

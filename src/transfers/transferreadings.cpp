@@ -121,7 +121,7 @@ bool TDataTransfers::InsertReadingInBatch(
     };
     q.bindValue(0, CurrentTransferId());
     q.bindValue(1, settled.kind);
-    q.bindValue(2, SqlValue(dialect, settled.symbol.left(8)));
+    q.bindValue(2, settled.symbol.isEmpty() ? noText : SqlValue(dialect, settled.symbol.left(8)));
     q.bindValue(3, text(reading.Symbol, 32));
     q.bindValue(4, text(reading.Description, 255));
     q.bindValue(5, text(reading.Notes, 255));

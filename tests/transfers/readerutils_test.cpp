@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include "base/zipentry.h"
+#include "zipwriter.h"
 
 #include <clocale>
 
@@ -217,13 +217,7 @@ namespace
 
     void writeZip(const QString& path, const char* entry, const QByteArray& content)
     {
-        int error = 0;
-        zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        ASSERT_TRUE(archive);
-        zip_source_t* source
-            = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
-        ASSERT_GE(zip_file_add(archive, entry, source, ZIP_FL_OVERWRITE), 0);
-        ASSERT_EQ(zip_close(archive), 0);
+        ASSERT_TRUE(test::WriteZip(path, { { QLatin1String(entry), content } }));
     }
 
     TEST(ReaderUtils, UnzipDataEntry)

@@ -29,17 +29,19 @@ QStringList TransfersTest::allTransferRows()
     return tableRows({ "transfers", "transfers_struct", "transfers_values" });
 }
 
-void TransfersTest::refuseSymbol()
+void TransfersTest::refuseSymbol(const char* column)
 {
     if (dialect() == Dialect::File) {
         sql(QStringLiteral(
-            "CREATE TRIGGER refuse BEFORE INSERT ON transfers_values WHEN NEW.symbol LIKE 'ODRZUC%' "
-            "BEGIN SELECT RAISE(ABORT, 'odczyt odrzucony'); END"));
+            "CREATE TRIGGER refuse BEFORE INSERT ON transfers_values WHEN NEW.%1 LIKE 'ODRZUC%' "
+            "BEGIN SELECT RAISE(ABORT, 'odczyt odrzucony'); END")
+                .arg(QLatin1String(column)));
         return;
     }
     sql(QStringLiteral(
-        "CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF NEW.symbol LIKE 'ODRZUC%' THEN "
-        "RAISE EXCEPTION 'odczyt odrzucony'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+        "CREATE FUNCTION refuse() RETURNS trigger AS $$ BEGIN IF NEW.%1 LIKE 'ODRZUC%' THEN "
+        "RAISE EXCEPTION 'odczyt odrzucony'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
+            .arg(QLatin1String(column)));
     sql(QStringLiteral(
         "CREATE TRIGGER refuse BEFORE INSERT ON transfers_values FOR EACH ROW EXECUTE FUNCTION "
         "refuse()"));

@@ -20,8 +20,9 @@ protected:
 
     // Every row of the three transfer tables, to compare whole states.
     QStringList allTransferRows();
-    // Makes inserts of readings whose symbol is "ODRZUC" fail in the database.
-    void refuseSymbol();
+    // Makes inserts of readings whose symbol (or the column named) begins
+    // with "ODRZUC" fail in the database.
+    void refuseSymbol(const char* column = "symbol");
 
     std::unique_ptr<TDataTransfers> store;
 };

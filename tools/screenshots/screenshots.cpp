@@ -25,6 +25,8 @@
 #include "meterlinktools.h"
 #include "outsideimporttools.h"
 #include "transferstools.h"
+#include "transfers/datatransfers.h"
+#include "transfers/ui/metrelindlg.h"
 #include "updatetools.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
@@ -300,6 +302,16 @@ void ShootAll(TAppForm& form, Shooter& shooter)
         if (form.OpenPage(3, 1)) {
             Settle(300);
             shooter.Save(&form, QStringLiteral("transfer-viewer"));
+        }
+        // The Metrel ES Manager import on its fixture, closed without importing.
+        if (auto* database = dynamic_cast<TDataProt*>(form.DataProt())) {
+            TDataTransfers store(*database);
+            TMetrelInDlg metrel(store, form.Settings, &form);
+            metrel.FileName = QStringLiteral(VORLIX_TRANSFER_FIXTURES "/metrel.padfx");
+            metrel.show();
+            Settle(200);
+            shooter.Save(&metrel, QStringLiteral("metrel-import"));
+            metrel.reject();
         }
         form.OpenPage(0, -1);
         Settle(300);

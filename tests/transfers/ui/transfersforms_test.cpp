@@ -12,6 +12,7 @@
 #include "shell/ui/headereddatasetmodel.h"
 #include "shell/ui/pageparts.h"
 #include "transfers/meterfileimport.h"
+#include "transfers/ui/metrelindlg.h"
 #include "transfers/ui/transfereditform.h"
 #include "transfers/ui/transferslistform.h"
 #include "transferstools.h"
@@ -20,14 +21,17 @@
 #include "registers/ui/protlistmodel.h"
 #include "registers/ui/registerpages.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -385,6 +389,50 @@ TEST_P(TransfersPageTest, BothPagesInEnglishAndGerman)
     });
 }
 
+TEST_P(TransfersPageTest, MetrelDialogShowsClosesAndImports)
+{
+    const QString path = QStringLiteral(VORLIX_TRANSFER_FIXTURES "/metrel.padfx");
+    const QStringList before = allTransferRows();
+    {
+        TMetrelInDlg dialog(*store, settings);
+        dialog.FileName = path;
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import bazy Metrel ES Manager"));
+        EXPECT_EQ(dialog.InfoLabel->text(),
+            "Plik bazy: " + path
+                + "\nBaza utworzona przez: ES Manager 1.2\nData zapisu: 2024-03-05 10:20\nWłaściciel bazy: "
+                  "Elektro Nowak\nMierniki: MI 3152/SN12345678, MI 3100/SN87654321");
+        dialog.CloseButton->click();
+        EXPECT_FALSE(dialog.Imported);
+        EXPECT_EQ(allTransferRows(), before);
+    }
+    {
+        // Another file chosen, then imported.
+        TMetrelInDlg dialog(*store, settings);
+        dialog.FileName = QStringLiteral("/nie/ma/takiego.padfx");
+        dialog.show();
+        EXPECT_TRUE(dialog.InfoLabel->text().contains(QStringLiteral("takiego.padfx")));
+        prompt.expectOpenFile(path, 0);
+        dialog.OpenBtn->click();
+        EXPECT_EQ(dialog.FileName, path);
+        EXPECT_TRUE(dialog.InfoLabel->text().startsWith("Plik bazy: " + path));
+        dialog.GoButton->click();
+        EXPECT_TRUE(dialog.Imported);
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT type_id FROM transfers")), QStringList({ "-1" }));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers_values")), QStringLiteral("2"));
+    ForEachTranslation([&](const char* language) {
+        TMetrelInDlg dialog(*store, settings);
+        dialog.FileName = path;
+        dialog.show();
+        EXPECT_EQ(dialog.GoButton->text(), InLanguage(language, "Import", "Importieren"));
+        EXPECT_TRUE(dialog.InfoLabel->text().startsWith(InLanguage(language, "Database file: ", "Datenbankdatei: ")));
+        EXPECT_TRUE(FormIsClean(dialog));
+        EXPECT_TRUE(PolishTextsIn(dialog).isEmpty()) << PolishTextsIn(dialog).join(QLatin1Char('\n')).toStdString();
+        SaveFormPicture(dialog, QStringLiteral("metrel import, %1").arg(QLatin1String(language)));
+    });
+}
+
 VORLIX_ON_BOTH_DIALECTS(TransfersPageTest);
 
 // Page 3 of the main window on the real database module of a file database.
@@ -523,6 +571,37 @@ TEST_P(TransfersInMainWindowTest, FileWithoutRegisterIsToldNotLost)
     form->OpenFile(fixture("flukedms.csv"));
     EXPECT_TRUE(prompt.allConsumed());
     EXPECT_EQ(count("transfers"), 0);
+    form->SkipBackupOnExit = true;
+}
+
+TEST_P(TransfersInMainWindowTest, DroppedMetrelFileOpensTheDialog)
+{
+    auto form = shown(true);
+    // The dialog is modal: "Importuj" is pressed once it shows.
+    QString shownText;
+    QTimer press;
+    press.setInterval(20);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<TMetrelInDlg*>(QApplication::activeModalWidget())) {
+            shownText = dialog->InfoLabel->text();
+            dialog->GoButton->click();
+        }
+    });
+    press.start();
+    QMimeData mime;
+    mime.setUrls({ QUrl::fromLocalFile(fixture("metrel.padfx")) });
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    for (int i = 0; i < 100 && count("transfers") < 1; ++i)
+        QTest::qWait(20);
+    press.stop();
+    EXPECT_TRUE(shownText.contains(QStringLiteral("Mierniki: MI 3152/SN12345678")));
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers WHERE type_id = -1")), "1");
+    auto* page = qobject_cast<TTransfersListForm*>(form->FindPageForm(QStringLiteral("TTransfersListForm")));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Model->dataSet()->FieldByName(QStringLiteral("type_id")).AsInteger(), -1);
     form->SkipBackupOnExit = true;
 }
 
