@@ -134,7 +134,6 @@ struct TransferIntoProtocol::Run {
         QString levels;
         const QVariant& value(int column) const { return values.at(column); }
     };
-    std::vector<Reading> readings;
     // m_values fields the copies write, by kind (looked up once per kind).
     struct FieldCopy {
         Field* target;
@@ -275,6 +274,17 @@ struct TransferIntoProtocol::Run {
         const std::pair<int, int> table { intOf(structId.Value()), kind };
         if (std::find(touched.begin(), touched.end(), table) == touched.end())
             touched.push_back(table);
+    }
+
+    // The row's verdict before its first post, as the table's recalculation
+    // gives it: that pass then finds the row unchanged and copies nothing.
+    void JudgeRow(const Field& kindField)
+    {
+        DataSet& row = *data->m_values_client;
+        if (!editing(row) || TableJudgedByGroups(intOf(kindField.Value())))
+            return;
+        QScopedValueRollback<bool> handlers(data->NoLineHandlers, false);
+        data->CalculateMeasLine();
     }
 };
 
@@ -451,7 +461,9 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         run.memoryAt[node.levels].push_back(run.memory.size());
         run.memory.push_back(node);
     }
-    {
+    // The readings in id order, one at a time into the same storage: kept
+    // all at once they would cost as much memory as the rows made from them.
+    auto forEachReading = [&](const auto& each) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.prepare(QStringLiteral("SELECT %1 FROM transfers_values WHERE transfer_id = ? ORDER BY id")
@@ -461,17 +473,17 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         if (!q.exec())
             throw DataSetError(DatabaseErrorText(q.lastError()));
         const int columns = int(ReadingColumns().size());
+        Run::Reading reading;
+        reading.values.resize(columns);
         while (q.next()) {
-            Run::Reading reading;
-            reading.values.reserve(columns);
             for (int i = 0; i < columns; ++i)
-                reading.values.append(q.value(i));
+                reading.values[i] = q.value(i);
             reading.levels = levelKey(reading, RLevel1);
-            run.readings.push_back(std::move(reading));
+            each(std::as_const(reading));
         }
         if (q.lastError().isValid())
             throw DataSetError(DatabaseErrorText(q.lastError()));
-    }
+    };
     for (const QSqlRecord& r : SelectRows(db, QStringLiteral("SELECT id, symbol, description FROM p_kind")))
         run.kindText.insert(r.value(0).toInt(), r.value(1).toString() + QStringLiteral(" - ") + r.value(2).toString());
 
@@ -519,19 +531,21 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         }
         run.nextLine = highest / LpStep + 1;
 
+        Field& rowKind = rows.FieldByName(QStringLiteral("type_id"));
         // Readings tied to a row of this protocol complete that row.
         QSet<int> completed;
         if (run.target.exported) {
-            for (const Run::Reading& reading : run.readings) {
+            forEachReading([&](const Run::Reading& reading) {
                 const int ref = intOf(reading.value(RIdRef));
                 if (ref <= 0 || !run.rowIds.contains(ref) || !rows.Locate(QStringLiteral("id"), ref))
-                    continue;
+                    return;
                 run.CopyReadingToLine(reading, true);
+                run.JudgeRow(rowKind);
                 if (editing(rows) && !rows.Post())
                     throw DataSetError(rows.LastError());
                 completed.insert(reading.value(RId).toInt());
                 ++run.rows;
-            }
+            });
         }
 
         run.CopyStructure(-1, -1);
@@ -539,12 +553,11 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         Field& rowId = rows.FieldByName(QStringLiteral("id"));
         Field& rowProt = rows.FieldByName(QStringLiteral("p_id"));
         Field& rowCircuit = rows.FieldByName(QStringLiteral("circuit"));
-        Field& rowKind = rows.FieldByName(QStringLiteral("type_id"));
         Field& rowGroup = rows.FieldByName(QStringLiteral("isgroup"));
-        for (const Run::Reading& reading : run.readings) {
+        forEachReading([&](const Run::Reading& reading) {
             const int kind = intOf(reading.value(RTypeId));
             if (kind < 0 || completed.contains(reading.value(RId).toInt()))
-                continue;
+                return;
             if (!rows.Append())
                 throw DataSetError(rows.LastError());
             rowId.SetValue(run.nextRowId--);
@@ -553,10 +566,11 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
             rowKind.SetValue(kind);
             rowGroup.SetValue(0);
             run.CopyReadingToLine(reading, false);
+            run.JudgeRow(rowKind);
             if (!rows.Post())
                 throw DataSetError(rows.LastError());
             ++run.rows;
-        }
+        });
     }
 
     // Verdicts, table by table, as the editor's recalculation gives them.

@@ -307,12 +307,17 @@ void LuminanceCalculate(TPData& data)
     }
 }
 
+bool TableJudgedByGroups(int kind)
+{
+    return kind == 8;
+}
+
 void RecalculateTable(TPData& data)
 {
     DataSet& ds = *data.m_values_client;
     if (!ds.Active())
         return;
-    if (data.prot_client->FieldByName(QStringLiteral("kind_filter")).AsInteger() == 8) {
+    if (TableJudgedByGroups(data.prot_client->FieldByName(QStringLiteral("kind_filter")).AsInteger())) {
         OswCalculate(data);
         return;
     }

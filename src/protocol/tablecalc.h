@@ -33,5 +33,8 @@ void LuminanceCalculate(TPData& data);
 // "Przelicz tabelę pomiarową": the OSW calculation for kind 8, otherwise
 // CalculateMeasLine of every row. The current row stays current.
 void RecalculateTable(TPData& data);
+// True for the table kinds whose rows are judged together (OSW), false
+// where RecalculateTable judges each row alone by CalculateMeasLine.
+bool TableJudgedByGroups(int kind);
 
 } // namespace vorlix

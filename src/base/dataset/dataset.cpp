@@ -233,6 +233,14 @@ bool DataSet::LessInOrder(const Row* a, const Row* b) const
     return false;
 }
 
+bool DataSet::StaysInOrder(int pos) const
+{
+    // Where the view's upper bound would put the row back, found from its two neighbours.
+    const Row* row = m_view[size_t(pos)];
+    return (pos == 0 || !LessInOrder(row, m_view[size_t(pos - 1)]))
+        && (pos + 1 == int(m_view.size()) || LessInOrder(row, m_view[size_t(pos + 1)]));
+}
+
 void DataSet::RebuildView()
 {
     m_sortFields.clear();
@@ -669,11 +677,13 @@ bool DataSet::Post()
     if (m_state == DataSetState::Insert) {
         m_log.push_back({ LogEntry::Inserted, row->uid, {}, {}, UpdateStatus::Inserted });
     } else {
+        // A field set copies the row's values away from the backup; still shared, nothing changed.
         bool changed = false;
-        for (const auto& f : m_fields)
-            if (!f->Calculated()
-                && !SameFieldValue(f->DataType(), m_editBackup.at(f->Index()), row->values.at(f->Index())))
-                changed = true;
+        if (!m_editBackup.isSharedWith(row->values))
+            for (const auto& f : m_fields)
+                if (!f->Calculated()
+                    && !SameFieldValue(f->DataType(), m_editBackup.at(f->Index()), row->values.at(f->Index())))
+                    changed = true;
         if (changed) {
             m_log.push_back({ LogEntry::Modified, row->uid, m_editBackup, row->original, row->status });
             if (row->status == UpdateStatus::Unmodified) {
@@ -707,7 +717,7 @@ bool DataSet::Post()
             emit rowRemoved(pos);
         m_eof = m_view.empty();
         SetCursor(m_view.empty() ? -1 : std::min(pos, int(m_view.size()) - 1), false);
-    } else if (!m_sortFields.empty()) {
+    } else if (!m_sortFields.empty() && !StaysInOrder(pos)) {
         m_view.erase(m_view.begin() + pos);
         auto at = std::upper_bound(m_view.begin(), m_view.end(), row,
             [this](const Row* a, const Row* b) { return LessInOrder(a, b); });

@@ -232,6 +232,7 @@ private:
     void RebuildView();
     bool Accepts(Row* row);
     bool LessInOrder(const Row* a, const Row* b) const;
+    bool StaysInOrder(int pos) const;
     void CalcRow(Row* row);
     void SetCursor(int index, bool fireScroll);
     void Scrolled();

@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
 #include <functional>
 #include <map>
 
@@ -238,6 +240,136 @@ namespace
     // a table's columns change only by the schema's upgrade, which runs
     // before anything is written.
     const char* const ColumnsProperty = "vorlixTableColumns";
+    // File dialect: the type noted for the key column that is the table's rowid.
+    const QString RowidType = QStringLiteral("rowid");
+
+    // The file's own insert statement, for a table whose key is its rowid:
+    // binding through QSqlQuery costs more than the insert itself. Values are
+    // bound as the file driver binds them; failures carry the file's own text.
+    class FileInsert
+    {
+    public:
+        FileInsert(sqlite3* db, const QString& sql)
+            : m_db(db)
+        {
+            const QByteArray text = sql.toUtf8();
+            if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+                m_error = ErrorText();
+                sqlite3_finalize(m_stmt);
+                m_stmt = nullptr;
+            }
+        }
+        ~FileInsert() { sqlite3_finalize(m_stmt); }
+        FileInsert(const FileInsert&) = delete;
+        FileInsert& operator=(const FileInsert&) = delete;
+
+        bool Valid() const { return m_stmt != nullptr; }
+        const QString& Error() const { return m_error; }
+
+        // index from 0; v as SqlValue gives it.
+        bool Bind(int index, const QVariant& v)
+        {
+            const int at = index + 1;
+            const int type = v.metaType().id();
+            int rc;
+            if (Null(v)) {
+                rc = sqlite3_bind_null(m_stmt, at);
+            } else {
+                switch (type) {
+                case QMetaType::QByteArray: {
+                    const QByteArray bytes = v.toByteArray();
+                    rc = sqlite3_bind_blob(m_stmt, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+                    break;
+                }
+                case QMetaType::Int:
+                case QMetaType::Bool:
+                    rc = sqlite3_bind_int(m_stmt, at, v.toInt());
+                    break;
+                case QMetaType::Double:
+                    rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
+                    break;
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                    rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
+                    break;
+                case QMetaType::QTime:
+                    rc = BindText(at, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+                    break;
+                case QMetaType::QDateTime:
+                    rc = BindText(at, v.toDateTime().toString(Qt::ISODateWithMs));
+                    break;
+                case QMetaType::QString: {
+                    const QString* text = static_cast<const QString*>(v.constData());
+                    rc = BindText(at, *text);
+                    break;
+                }
+                default:
+                    rc = BindText(at, v.toString());
+                    break;
+                }
+            }
+            if (rc == SQLITE_OK)
+                return true;
+            m_error = ErrorText();
+            return false;
+        }
+
+        // Runs the bound insert; *rowid is the new row's key.
+        bool Run(qint64* rowid)
+        {
+            const int rc = sqlite3_step(m_stmt);
+            if (rc != SQLITE_DONE)
+                m_error = ErrorText();
+            sqlite3_reset(m_stmt);
+            if (rc != SQLITE_DONE)
+                return false;
+            *rowid = sqlite3_last_insert_rowid(m_db);
+            return true;
+        }
+
+    private:
+        // What the driver binds as NULL.
+        static bool Null(const QVariant& v)
+        {
+            if (!v.isValid() || v.isNull())
+                return true;
+            switch (v.metaType().id()) {
+            case QMetaType::QString:
+                return static_cast<const QString*>(v.constData())->isNull();
+            case QMetaType::QByteArray:
+                return static_cast<const QByteArray*>(v.constData())->isNull();
+            case QMetaType::QDateTime:
+                return !v.toDateTime().isValid();
+            case QMetaType::QDate:
+                return !v.toDate().isValid();
+            case QMetaType::QTime:
+                return !v.toTime().isValid();
+            default:
+                return false;
+            }
+        }
+        int BindText(int at, const QString& text)
+        {
+            return sqlite3_bind_text16(
+                m_stmt, at, text.utf16(), int(text.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
+        }
+        QString ErrorText() const
+        {
+            return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(m_db))).trimmed();
+        }
+
+        sqlite3* m_db;
+        sqlite3_stmt* m_stmt = nullptr;
+        QString m_error;
+    };
+
+    sqlite3* fileHandle(const QSqlDatabase& db)
+    {
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+            return nullptr;
+        return *static_cast<sqlite3* const*>(handle.constData());
+    }
 
 } // namespace
 
@@ -260,8 +392,19 @@ bool SqlDataSet::LoadTableColumns()
     bool ok;
     if (SqlDialect() == Dialect::File) {
         ok = q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(Dialect::File, m_updateTable)));
-        while (ok && q.next())
-            m_tableColumns.insert(q.value(1).toString().toLower());
+        QStringList keys;
+        QString keyType;
+        while (ok && q.next()) {
+            const QString column = q.value(1).toString().toLower();
+            m_tableColumns.insert(column);
+            if (q.value(5).toInt() > 0) {
+                keys << column;
+                keyType = q.value(2).toString().trimmed();
+            }
+        }
+        if (ok && keys.size() == 1 && keyType.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0
+            && !FileTableWithoutRowid())
+            m_columnTypes.insert(keys.front(), RowidType);
     } else {
         ok = q.prepare(QStringLiteral("SELECT column_name, udt_name FROM information_schema.columns"
                                       " WHERE table_schema = current_schema() AND table_name = ?"));
@@ -289,6 +432,19 @@ bool SqlDataSet::LoadTableColumns()
         driver->setProperty(ColumnsProperty, known);
     }
     return true;
+}
+
+bool SqlDataSet::FileTableWithoutRowid() const
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    q.addBindValue(m_updateTable);
+    // Unknown counts as without: the insert then reads its key back.
+    if (!q.exec() || !q.next())
+        return true;
+    static const QRegularExpression withoutRowid(
+        QStringLiteral(R"(\bWITHOUT\s+ROWID\b)"), QRegularExpression::CaseInsensitiveOption);
+    return q.value(0).toString().contains(withoutRowid);
 }
 
 bool SqlDataSet::ApplyUpdates()
@@ -373,6 +529,10 @@ bool SqlDataSet::WriteUpdates()
     if (dialect == Dialect::Server)
         return WriteServerBatches(writable, *key);
     enum { DeleteRow = -1, UpdateRow = -2, InsertRow = -3 };
+    // A rowid key is known after the insert without a RETURNING; such inserts go by the file's own statements.
+    sqlite3* const file = m_columnTypes.value(ColumnOf(*key).toLower()) == RowidType ? fileHandle(m_db) : nullptr;
+    const bool rowidKey = file != nullptr;
+    std::map<std::vector<int>, std::unique_ptr<FileInsert>> fileInserts;
 
     for (const auto& row : Rows()) {
         if (!row->deleted || row->status == UpdateStatus::Inserted)
@@ -430,17 +590,40 @@ bool SqlDataSet::WriteUpdates()
                 shape.push_back(int(w)); // a NULL column takes its default
         }
         const size_t given = shape.size();
-        QSqlQuery* q = statement(InsertRow, [&] {
+        auto insertSql = [&] {
+            const QString returning = rowidKey ? QString() : QStringLiteral(" RETURNING ") + keyColumn;
             if (given == 0)
-                return QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, keyColumn);
+                return QStringLiteral("INSERT INTO %1 DEFAULT VALUES%2").arg(table, returning);
             QStringList columns, marks;
             for (size_t k = 0; k < given; ++k) {
                 columns << QuoteName(dialect, ColumnOf(*writable[size_t(shape[k])]));
                 marks << QStringLiteral("?");
             }
-            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), keyColumn);
-        });
+            return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)%4")
+                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")), returning);
+        };
+        if (rowidKey) {
+            auto& insert = fileInserts[shape];
+            if (!insert)
+                insert = std::make_unique<FileInsert>(file, insertSql());
+            if (!insert->Valid()) {
+                SetLastError(insert->Error());
+                return false;
+            }
+            qint64 rowid = 0;
+            for (size_t k = 0; k < given; ++k)
+                if (!insert->Bind(int(k), SqlValue(dialect, row->values.at(writable[size_t(shape[k])]->Index())))) {
+                    SetLastError(insert->Error());
+                    return false;
+                }
+            if (!insert->Run(&rowid)) {
+                SetLastError(insert->Error());
+                return false;
+            }
+            m_newKeys.emplace_back(row->uid, normalized(key->DataType(), QVariant(rowid)));
+            continue;
+        }
+        QSqlQuery* q = statement(InsertRow, insertSql);
         if (!q)
             return false;
         for (size_t k = 0; k < given; ++k)

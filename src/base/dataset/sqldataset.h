@@ -82,6 +82,7 @@ private:
         const QSqlField& field, int* size, QHash<QString, QHash<QString, QString>>& declared) const;
     QString ColumnOf(const Field& field) const;
     bool LoadTableColumns();
+    bool FileTableWithoutRowid() const;
     bool WriteServerBatches(const std::vector<const Field*>& writable, const Field& key);
 
     QSqlDatabase m_db;
@@ -90,7 +91,7 @@ private:
     QString m_updateTable;
     QString m_keyField = QStringLiteral("id");
     QSet<QString> m_tableColumns; // lower case
-    QHash<QString, QString> m_columnTypes; // server: lower-case column, its type's name
+    QHash<QString, QString> m_columnTypes; // server: lower-case column, its type's name; file: the rowid key
     std::vector<std::pair<Bookmark, QVariant>> m_newKeys; // written, not yet accepted
 };
 
