@@ -554,10 +554,6 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         Field& rowProt = rows.FieldByName(QStringLiteral("p_id"));
         Field& rowCircuit = rows.FieldByName(QStringLiteral("circuit"));
         Field& rowGroup = rows.FieldByName(QStringLiteral("isgroup"));
-        if (const auto count = SelectValue(db,
-                QStringLiteral("SELECT COUNT(*) FROM transfers_values WHERE transfer_id = :t"),
-                { { QStringLiteral("t"), run.transferId } }))
-            rows.ReserveRows(count->toInt() - int(completed.size()));
         forEachReading([&](const Run::Reading& reading) {
             const int kind = intOf(reading.value(RTypeId));
             if (kind < 0 || completed.contains(reading.value(RId).toInt()))

@@ -1,7 +1,5 @@
 #include "base/dataset/dataset.h"
 
-#include "base/memorytuning.h"
-
 #include <algorithm>
 
 namespace vorlix
@@ -632,17 +630,6 @@ bool DataSet::Insert()
 bool DataSet::Append()
 {
     return StartInsert(true);
-}
-
-void DataSet::ReserveRows(int count)
-{
-    if (count <= 0)
-        return;
-    m_rows.reserve(m_rows.size() + size_t(count));
-    m_view.reserve(m_view.size() + size_t(count));
-    // A row's object and its values, with the allocator's own words.
-    const std::size_t perRow = sizeof(Row) + 2 * sizeof(void*) + 16 + m_fields.size() * sizeof(QVariant) + 16;
-    PrefaultHeap(perRow * size_t(count));
 }
 
 bool DataSet::StartInsert(bool append)

@@ -110,8 +110,6 @@ public:
     bool Edit();
     bool Insert(); // a new row before the current one
     bool Append(); // a new row at the end
-    // Before about count rows are appended in one go: room for them taken at once.
-    void ReserveRows(int count);
     bool Post();
     void Cancel();
     bool Delete();
