@@ -6,6 +6,8 @@
 #include "pat/benningsequence.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -19,6 +21,8 @@ class TMObject
 public:
     // Program side.
     int Load(const QSqlDatabase& db, int key);
+    // The rows of many keys in a few statements, by id; missing keys are left out.
+    static QHash<int, TMObject> LoadMany(const QSqlDatabase& db, const QList<int>& keys);
     // id below 0: Insert, keeping its id; otherwise the result of Update(key).
     int Save(const QSqlDatabase& db, int key);
     int Insert(const QSqlDatabase& db);
