@@ -217,11 +217,17 @@ qint64 TMObject::InsertIntoMegger(TesterDb& db)
     if (customer_id <= 0 || id_txt.isEmpty())
         return -1;
     qint64 location = -1;
-    if (MeggerCustomerLocation) {
+    // Sites of the client before this asset: one is its site; none, and the one added here is.
+    qsizetype sites = -1;
+    if (MeggerCustomerLocation && MeggerSites && MeggerSites->contains(customer_id)) {
+        location = MeggerSites->value(customer_id);
+    } else if (MeggerCustomerLocation) {
         std::vector<TesterRow> rows;
-        if (db.Select(QStringLiteral("SELECT LocationIndex FROM Location WHERE ClientIndex = ?"), { customer_id }, &rows)
-            && rows.size() == 1)
-            location = rows.front().value(0).toLongLong();
+        if (db.Select(QStringLiteral("SELECT LocationIndex FROM Location WHERE ClientIndex = ?"), { customer_id }, &rows)) {
+            sites = qsizetype(rows.size());
+            if (rows.size() == 1)
+                location = rows.front().value(0).toLongLong();
+        }
     }
     if (db.Failed())
         return -1;
@@ -233,7 +239,10 @@ qint64 TMObject::InsertIntoMegger(TesterDb& db)
         location = TesterInsert(db, QStringLiteral("Location"), site);
         if (db.Failed())
             return -1;
+        sites = sites == 0 ? 1 : -1;
     }
+    if (MeggerSites && sites == 1 && location > 0)
+        MeggerSites->insert(customer_id, location);
     qint64 group = -1;
     if (!benning_sequence.isEmpty()) {
         group = FindTestGroupInMegger(db, benning_sequence);

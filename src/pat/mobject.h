@@ -50,6 +50,9 @@ public:
     // From the settings (MeggerCustomerLocation): a new asset stands at its
     // client's only site instead of a site of its own.
     bool MeggerCustomerLocation = true;
+    // Set by an export writing many assets: each client's only site, kept
+    // as found or added, so that it is not looked up for every asset.
+    QHash<qint64, qint64>* MeggerSites = nullptr;
 
     qint64 id = -1;
     qint64 customer_id = -1;

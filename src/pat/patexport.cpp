@@ -195,6 +195,7 @@ int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLoca
 {
     CodeIndex customers(QStringLiteral("Client"), QStringLiteral("ClientIndex"), QStringLiteral("ClientId"));
     CodeIndex appliances(QStringLiteral("Asset"), QStringLiteral("AssetIndex"), QStringLiteral("AssetId"));
+    QHash<qint64, qint64> sites;
     return writeDevices(file, db, app, ids, stopped, [&](TMObject& object, TMCustomer& customer) {
         qint64 key = customers.Find(file, customer.id_txt);
         if (key < 0 && !file.Failed()) {
@@ -207,6 +208,7 @@ int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLoca
         object.customer_id = key;
         object.id = -1;
         object.MeggerCustomerLocation = customerLocation;
+        object.MeggerSites = &sites;
         const qint64 added = object.SaveToMegger(file, -1);
         appliances.Added(object.id_txt, added);
         return added > 0;
