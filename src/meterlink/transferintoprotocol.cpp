@@ -465,7 +465,8 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
     // all at once they would cost as much memory as the rows made from them.
     auto forEachReading = [&](const auto& each) {
         QSqlQuery q(db);
-        q.setForwardOnly(true);
+        // The server's forward-only reading streams and allows no other statement until it ends.
+        q.setForwardOnly(DialectOf(db) == Dialect::File);
         if (!q.prepare(QStringLiteral("SELECT %1 FROM transfers_values WHERE transfer_id = ? ORDER BY id")
                     .arg(ReadingColumns().join(QStringLiteral(", ")))))
             throw DataSetError(DatabaseErrorText(q.lastError()));

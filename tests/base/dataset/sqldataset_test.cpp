@@ -318,6 +318,35 @@ TEST_P(SqlDataSetTest, ManyRowsOfEveryKindInOneApplyWithKeysBackInOrder)
     EXPECT_EQ(dump("SELECT COUNT(*) FROM items"), QStringLiteral("20"));
 }
 
+TEST_P(SqlDataSetTest, InsertedRowIsStoredAsAPlainStatementStoresIt)
+{
+    // The same values once through the dataset's insert and once through a bound statement.
+    const QDateTime when(QDate(2024, 2, 29), QTime(23, 59, 58, 250));
+    const QString label = QStringLiteral("Zażółć \"x\" O'B"); // within the column's 16
+    auto ds = items();
+    ds->Append();
+    ds->FieldByName(QStringLiteral("id")).SetValue(-1);
+    ds->FieldByName(QStringLiteral("kind")).SetValue(0);
+    ds->FieldByName(QStringLiteral("label")).SetValue(label);
+    ds->FieldByName(QStringLiteral("price")).SetValue(1.5);
+    ds->FieldByName(QStringLiteral("made")).SetValue(when);
+    ds->Post();
+    ASSERT_TRUE(ds->ApplyUpdates()) << ds->LastError().toStdString();
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("id")).AsInteger(), 3);
+    ASSERT_TRUE(ExecSql(db,
+        QStringLiteral("INSERT INTO items (kind, label, price, made) VALUES (:k, :l, :p, :m)"),
+        { { QStringLiteral("k"), 0 }, { QStringLiteral("l"), label }, { QStringLiteral("p"), 1.5 },
+            { QStringLiteral("m"), when } }));
+    const QString rows = dialect() == Dialect::File
+        ? dump("SELECT typeof(kind), typeof(label), typeof(notes), typeof(price), typeof(made), kind, label, "
+               "price, made FROM items WHERE id > 2 ORDER BY id")
+        : dump("SELECT kind, label, notes IS NULL, price, made FROM items WHERE id > 2 ORDER BY id");
+    const QStringList both = rows.split(QLatin1Char(';'));
+    ASSERT_EQ(both.size(), 2) << rows.toStdString();
+    EXPECT_EQ(both[0], both[1]);
+    EXPECT_TRUE(both[0].contains(label)) << rows.toStdString();
+}
+
 TEST_P(SqlDataSetTest, FailureInTheMiddleOfABatchLeavesEveryTable)
 {
     SmallBatches small(1 << 20);
