@@ -62,8 +62,8 @@ int main(int argc, char** argv)
     // A pipe of 1 MB and a buffer as large: the rows go out in a few writes.
     // (Without a buffer of its own, stdio writes a pipe in 4 KB steps, each
     // waiting for the program to take it.)
-    static char buffer[1 << 20];
-    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int(sizeof buffer));
+    static char buffer[1 << 16];
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
     std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     vorlix::reader::FrameWriter out(stdout);
     if (arguments.size() < 2) {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include <dlfcn.h>
+
 #include <freexl.h>
 #include <sqlite3.h>
 #include <zip.h>
@@ -71,6 +73,45 @@ void FrameWriter::End()
     Record(readerframe::EndTag, 0, {});
     std::fflush(m_out);
 }
+
+namespace
+{
+
+    // A library only one mode needs is loaded when that mode runs. Linked,
+    // it would be loaded and relocated at every start of the child with all
+    // it depends on (pxlib alone brings some twenty, glib and ICU among them).
+    class ModeLibrary
+    {
+    public:
+        explicit ModeLibrary(const char* soname)
+            : m_soname(soname)
+            , m_handle(dlopen(soname, RTLD_NOW | RTLD_LOCAL))
+        {
+        }
+
+        template <typename F>
+        void Bind(F*& function, const char* name)
+        {
+            function = m_handle ? reinterpret_cast<F*>(dlsym(m_handle, name)) : nullptr;
+            m_complete = m_complete && function;
+        }
+
+        // Ends the child as a missing linked library would: no frame at all.
+        void RequireComplete() const
+        {
+            if (m_handle && m_complete)
+                return;
+            std::fprintf(stderr, "vorlix-reader: %s: %s\n", m_soname, m_handle ? "symbol missing" : dlerror());
+            std::_Exit(127);
+        }
+
+    private:
+        const char* m_soname;
+        void* m_handle;
+        bool m_complete = true;
+    };
+
+} // namespace
 
 const std::vector<Mode>& Modes()
 {
@@ -258,6 +299,10 @@ namespace
 
 void ReadSqlite(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out)
 {
+    // Pages come from the file's mapping: each page read into the child's
+    // fresh heap costs a copy and a page fault, together as much as the query.
+    // (Before the library's first use; a later call changes nothing.)
+    sqlite3_config(SQLITE_CONFIG_MMAP_SIZE, sqlite3_int64(256) << 20, sqlite3_int64(256) << 20);
     if (arguments.empty()) {
         out.Problem(readerframe::BadStatement, 0);
         return;
@@ -347,6 +392,38 @@ namespace
         *static_cast<bool*>(failed) = true;
     }
 
+    struct Pxlib {
+        decltype(&::PX_new3) PX_new3;
+        decltype(&::PX_open_file) PX_open_file;
+        decltype(&::PX_get_num_fields) PX_get_num_fields;
+        decltype(&::PX_get_num_records) PX_get_num_records;
+        decltype(&::PX_get_fields) PX_get_fields;
+        decltype(&::PX_retrieve_record) PX_retrieve_record;
+        decltype(&::PX_close) PX_close;
+        decltype(&::PX_delete) PX_delete;
+        decltype(&::PX_SdnToGregorian) PX_SdnToGregorian;
+    };
+
+    const Pxlib& pxlib()
+    {
+        static const Pxlib px = [] {
+            ModeLibrary library(VORLIX_PXLIB_SONAME);
+            Pxlib p {};
+            library.Bind(p.PX_new3, "PX_new3");
+            library.Bind(p.PX_open_file, "PX_open_file");
+            library.Bind(p.PX_get_num_fields, "PX_get_num_fields");
+            library.Bind(p.PX_get_num_records, "PX_get_num_records");
+            library.Bind(p.PX_get_fields, "PX_get_fields");
+            library.Bind(p.PX_retrieve_record, "PX_retrieve_record");
+            library.Bind(p.PX_close, "PX_close");
+            library.Bind(p.PX_delete, "PX_delete");
+            library.Bind(p.PX_SdnToGregorian, "PX_SdnToGregorian");
+            library.RequireComplete();
+            return p;
+        }();
+        return px;
+    }
+
     class ParadoxHandle
     {
     public:
@@ -354,8 +431,8 @@ namespace
         {
             if (doc) {
                 if (open)
-                    PX_close(doc);
-                PX_delete(doc);
+                    pxlib().PX_close(doc);
+                pxlib().PX_delete(doc);
             }
         }
         pxdoc_t* doc = nullptr;
@@ -402,7 +479,7 @@ namespace
         case pxfDate: {
             int year = 0, month = 0, day = 0;
             // Days since 1 January of year 1.
-            PX_SdnToGregorian(value->value.lval + 1721425, &year, &month, &day);
+            pxlib().PX_SdnToGregorian(value->value.lval + 1721425, &year, &month, &day);
             if (year <= 0)
                 return std::string(1, readerframe::EmptyCell);
             return std::string(1, readerframe::TextCell) + std::to_string(year) + '-' + twoDigits(month) + '-'
@@ -458,20 +535,21 @@ namespace
 
 void ReadParadox(const std::string& file, const std::vector<std::string>&, FrameWriter& out)
 {
+    const Pxlib& lib = pxlib();
     if (!paradoxBlocksSound(file)) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
     ParadoxHandle px;
-    px.doc = PX_new3(&pxError, &pxAlloc, &pxRealloc, &pxFree, &px.failed);
-    if (!px.doc || PX_open_file(px.doc, file.c_str()) < 0) {
+    px.doc = lib.PX_new3(&pxError, &pxAlloc, &pxRealloc, &pxFree, &px.failed);
+    if (!px.doc || lib.PX_open_file(px.doc, file.c_str()) < 0) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
     px.open = true;
-    const int fieldCount = PX_get_num_fields(px.doc);
-    const int records = PX_get_num_records(px.doc);
-    pxfield_t* fields = PX_get_fields(px.doc);
+    const int fieldCount = lib.PX_get_num_fields(px.doc);
+    const int records = lib.PX_get_num_records(px.doc);
+    pxfield_t* fields = lib.PX_get_fields(px.doc);
     if (px.failed || fieldCount <= 0 || records < 0 || !fields) {
         out.Problem(readerframe::NotReadable, 0);
         return;
@@ -482,7 +560,7 @@ void ReadParadox(const std::string& file, const std::vector<std::string>&, Frame
             + std::to_string(fields[f].px_flen) + ':' + (fields[f].px_fname ? fields[f].px_fname : ""));
     out.Row(0, cells);
     for (int r = 0; r < records; ++r) {
-        pxval_t** values = PX_retrieve_record(px.doc, r);
+        pxval_t** values = lib.PX_retrieve_record(px.doc, r);
         if (!values) {
             out.Problem(readerframe::BadRow, std::uint32_t(r + 1));
             return;
@@ -507,15 +585,45 @@ void ReadParadox(const std::string& file, const std::vector<std::string>&, Frame
 namespace
 {
 
+    struct Libzip {
+        decltype(&::zip_open) zip_open;
+        decltype(&::zip_name_locate) zip_name_locate;
+        decltype(&::zip_stat_init) zip_stat_init;
+        decltype(&::zip_stat_index) zip_stat_index;
+        decltype(&::zip_fopen_index) zip_fopen_index;
+        decltype(&::zip_fread) zip_fread;
+        decltype(&::zip_fclose) zip_fclose;
+        decltype(&::zip_discard) zip_discard;
+    };
+
+    const Libzip& libzip()
+    {
+        static const Libzip zip = [] {
+            ModeLibrary library(VORLIX_LIBZIP_SONAME);
+            Libzip z {};
+            library.Bind(z.zip_open, "zip_open");
+            library.Bind(z.zip_name_locate, "zip_name_locate");
+            library.Bind(z.zip_stat_init, "zip_stat_init");
+            library.Bind(z.zip_stat_index, "zip_stat_index");
+            library.Bind(z.zip_fopen_index, "zip_fopen_index");
+            library.Bind(z.zip_fread, "zip_fread");
+            library.Bind(z.zip_fclose, "zip_fclose");
+            library.Bind(z.zip_discard, "zip_discard");
+            library.RequireComplete();
+            return z;
+        }();
+        return zip;
+    }
+
     class ZipHandles
     {
     public:
         ~ZipHandles()
         {
             if (entry)
-                zip_fclose(entry);
+                libzip().zip_fclose(entry);
             if (archive)
-                zip_discard(archive);
+                libzip().zip_discard(archive);
         }
         zip_t* archive = nullptr;
         zip_file_t* entry = nullptr;
@@ -525,6 +633,7 @@ namespace
 
 void ReadZipEntry(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out)
 {
+    const Libzip& lib = libzip();
     if (arguments.size() < 2 || arguments[0].empty()) {
         out.Problem(readerframe::NoEntry, 0);
         return;
@@ -532,24 +641,24 @@ void ReadZipEntry(const std::string& file, const std::vector<std::string>& argum
     const unsigned long long maxBytes = std::strtoull(arguments[1].c_str(), nullptr, 10);
     ZipHandles zip;
     int code = 0;
-    zip.archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip.archive = lib.zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!zip.archive) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
-    const zip_int64_t index = zip_name_locate(zip.archive, arguments[0].c_str(), ZIP_FL_ENC_GUESS);
+    const zip_int64_t index = lib.zip_name_locate(zip.archive, arguments[0].c_str(), ZIP_FL_ENC_GUESS);
     if (index < 0) {
         out.Problem(readerframe::NoEntry, 0);
         return;
     }
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(zip.archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+    lib.zip_stat_init(&stat);
+    if (lib.zip_stat_index(zip.archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
         && stat.size > maxBytes) {
         out.Problem(readerframe::TooLarge, 0);
         return;
     }
-    zip.entry = zip_fopen_index(zip.archive, zip_uint64_t(index), 0);
+    zip.entry = lib.zip_fopen_index(zip.archive, zip_uint64_t(index), 0);
     if (!zip.entry) {
         out.Problem(readerframe::BadEntry, 0);
         return;
@@ -558,7 +667,7 @@ void ReadZipEntry(const std::string& file, const std::vector<std::string>& argum
     std::string bytes(1, readerframe::BytesCell);
     char buffer[64 * 1024];
     for (;;) {
-        const zip_int64_t n = zip_fread(zip.entry, buffer, sizeof buffer);
+        const zip_int64_t n = lib.zip_fread(zip.entry, buffer, sizeof buffer);
         if (n < 0) {
             out.Problem(readerframe::BadEntry, 0);
             return;
