@@ -20,42 +20,69 @@ extern "C" {
 namespace vorlix::reader
 {
 
-FrameWriter::FrameWriter(std::FILE* out)
-    : m_out(out)
-{
-    std::fwrite(readerframe::Magic, 1, readerframe::MagicSize, m_out);
-}
-
 namespace
 {
 
-    void appendNumber(std::string& out, std::uint32_t value)
-    {
-        const char bytes[4] = { static_cast<char>(value), static_cast<char>(value >> 8),
-            static_cast<char>(value >> 16), static_cast<char>(value >> 24) };
-        out.append(bytes, 4);
-    }
+    constexpr std::size_t WriteSize = 64 * 1024;
 
 } // namespace
 
+FrameWriter::FrameWriter(std::FILE* out)
+    : m_out(out)
+{
+    m_buffer.reserve(2 * WriteSize);
+    m_buffer.append(readerframe::Magic, readerframe::MagicSize);
+}
+
 void FrameWriter::Number(std::uint32_t value)
 {
-    std::string bytes;
-    appendNumber(bytes, value);
-    std::fwrite(bytes.data(), 1, bytes.size(), m_out);
+    const char bytes[4] = { static_cast<char>(value), static_cast<char>(value >> 8),
+        static_cast<char>(value >> 16), static_cast<char>(value >> 24) };
+    m_buffer.append(bytes, 4);
+}
+
+void FrameWriter::Flush()
+{
+    std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
+    m_buffer.clear();
+}
+
+void FrameWriter::BeginRow(std::uint32_t row)
+{
+    m_buffer += readerframe::RowTag;
+    Number(row);
+    m_countAt = m_buffer.size();
+    m_count = 0;
+    Number(0);
+}
+
+void FrameWriter::Field(char kind, std::string_view bytes)
+{
+    Number(static_cast<std::uint32_t>(bytes.size() + 1));
+    m_buffer += kind;
+    m_buffer.append(bytes);
+    ++m_count;
+}
+
+void FrameWriter::EndRow()
+{
+    for (int i = 0; i < 4; ++i)
+        m_buffer[m_countAt + i] = static_cast<char>(m_count >> (8 * i));
+    if (m_buffer.size() >= WriteSize)
+        Flush();
 }
 
 void FrameWriter::Record(char tag, std::uint32_t row, const std::vector<std::string>& fields)
 {
-    // One write per record: a tester's result table is many small fields.
-    std::string record(1, tag);
-    appendNumber(record, row);
-    appendNumber(record, static_cast<std::uint32_t>(fields.size()));
+    m_buffer += tag;
+    Number(row);
+    Number(static_cast<std::uint32_t>(fields.size()));
     for (const std::string& f : fields) {
-        appendNumber(record, static_cast<std::uint32_t>(f.size()));
-        record += f;
+        Number(static_cast<std::uint32_t>(f.size()));
+        m_buffer += f;
     }
-    std::fwrite(record.data(), 1, record.size(), m_out);
+    if (m_buffer.size() >= WriteSize)
+        Flush();
 }
 
 void FrameWriter::Row(std::uint32_t row, const std::vector<std::string>& fields)
@@ -71,6 +98,7 @@ void FrameWriter::Problem(const char* code, std::uint32_t row)
 void FrameWriter::End()
 {
     Record(readerframe::EndTag, 0, {});
+    Flush();
     std::fflush(m_out);
 }
 
@@ -265,33 +293,37 @@ namespace
         }
     }
 
-    std::string columnField(sqlite3_stmt* statement, int column)
+    void writeColumn(sqlite3_stmt* statement, int column, FrameWriter& out)
     {
         char buffer[64];
         switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: {
-            buffer[0] = readerframe::IntegerCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
-            return std::string(buffer, end.ptr);
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
+            out.Field(readerframe::IntegerCell, std::string_view(buffer, std::size_t(end.ptr - buffer)));
+            break;
         }
         case SQLITE_FLOAT: {
             // The shortest text that reads back as the same double.
-            buffer[0] = readerframe::NumberCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_double(statement, column));
-            return std::string(buffer, end.ptr);
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, sqlite3_column_double(statement, column));
+            out.Field(readerframe::NumberCell, std::string_view(buffer, std::size_t(end.ptr - buffer)));
+            break;
         }
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            return std::string(1, readerframe::TextCell)
-                + std::string(text ? text : "", std::size_t(sqlite3_column_bytes(statement, column)));
+            out.Field(readerframe::TextCell,
+                text ? std::string_view(text, std::size_t(sqlite3_column_bytes(statement, column)))
+                     : std::string_view());
+            break;
         }
         case SQLITE_BLOB: {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-            return std::string(1, readerframe::BytesCell)
-                + std::string(bytes ? bytes : "", std::size_t(sqlite3_column_bytes(statement, column)));
+            out.Field(readerframe::BytesCell,
+                bytes ? std::string_view(bytes, std::size_t(sqlite3_column_bytes(statement, column)))
+                      : std::string_view());
+            break;
         }
         default:
-            return std::string(1, readerframe::NullCell);
+            out.Field(readerframe::NullCell);
         }
     }
 
@@ -352,7 +384,6 @@ void ReadSqlite(const std::string& file, const std::vector<std::string>& argumen
         }
     }
     const int columns = sqlite3_column_count(sql.statement);
-    std::vector<std::string> fields;
     std::uint32_t row = 0;
     for (;;) {
         const int step = sqlite3_step(sql.statement);
@@ -364,10 +395,10 @@ void ReadSqlite(const std::string& file, const std::vector<std::string>& argumen
                 row + 1);
             return;
         }
-        fields.clear();
+        out.BeginRow(++row);
         for (int c = 0; c < columns; ++c)
-            fields.push_back(columnField(sql.statement, c));
-        out.Row(++row, fields);
+            writeColumn(sql.statement, c, out);
+        out.EndRow();
     }
 }
 
@@ -440,15 +471,18 @@ namespace
         bool failed = false;
     };
 
-    std::string twoDigits(long value)
+    void appendTwoDigits(std::string& out, long value)
     {
-        return std::string(1, char('0' + (value / 10) % 10)) + char('0' + value % 10);
+        out += char('0' + (value / 10) % 10);
+        out += char('0' + value % 10);
     }
 
-    std::string paradoxField(const pxfield_t& field, const pxval_t* value)
+    void writeParadoxField(const Pxlib& lib, const pxfield_t& field, const pxval_t* value, FrameWriter& out)
     {
-        if (!value || value->isnull)
-            return std::string(1, readerframe::EmptyCell);
+        if (!value || value->isnull) {
+            out.Field(readerframe::EmptyCell);
+            return;
+        }
         char buffer[64];
         switch (field.px_ftype) {
         case pxfAlpha: {
@@ -458,40 +492,54 @@ namespace
             for (std::size_t i = 0; i < length; ++i)
                 if (text[i] == '\0')
                     length = i;
-            return std::string(1, readerframe::AnsiCell) + std::string(text ? text : "", length);
+            out.Field(readerframe::AnsiCell, std::string_view(text ? text : "", length));
+            return;
         }
         case pxfShort:
         case pxfLong:
         case pxfAutoInc:
         case pxfLogical: {
-            buffer[0] = readerframe::IntegerCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, value->value.lval);
-            return std::string(buffer, end.ptr);
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value->value.lval);
+            out.Field(readerframe::IntegerCell, std::string_view(buffer, std::size_t(end.ptr - buffer)));
+            return;
         }
         case pxfNumber:
         case pxfCurrency:
         case pxfTimestamp:
         case pxfBCD: {
-            buffer[0] = readerframe::NumberCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, value->value.dval);
-            return std::string(buffer, end.ptr);
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value->value.dval);
+            out.Field(readerframe::NumberCell, std::string_view(buffer, std::size_t(end.ptr - buffer)));
+            return;
         }
         case pxfDate: {
             int year = 0, month = 0, day = 0;
             // Days since 1 January of year 1.
-            pxlib().PX_SdnToGregorian(value->value.lval + 1721425, &year, &month, &day);
-            if (year <= 0)
-                return std::string(1, readerframe::EmptyCell);
-            return std::string(1, readerframe::TextCell) + std::to_string(year) + '-' + twoDigits(month) + '-'
-                + twoDigits(day);
+            lib.PX_SdnToGregorian(value->value.lval + 1721425, &year, &month, &day);
+            if (year <= 0) {
+                out.Field(readerframe::EmptyCell);
+                return;
+            }
+            std::string text = std::to_string(year);
+            text += '-';
+            appendTwoDigits(text, month);
+            text += '-';
+            appendTwoDigits(text, day);
+            out.Field(readerframe::TextCell, text);
+            return;
         }
         case pxfTime: {
             const long seconds = value->value.lval / 1000;
-            return std::string(1, readerframe::TextCell) + twoDigits((seconds / 3600) % 100) + ':'
-                + twoDigits((seconds / 60) % 60) + ':' + twoDigits(seconds % 60);
+            std::string text;
+            appendTwoDigits(text, (seconds / 3600) % 100);
+            text += ':';
+            appendTwoDigits(text, (seconds / 60) % 60);
+            text += ':';
+            appendTwoDigits(text, seconds % 60);
+            out.Field(readerframe::TextCell, text);
+            return;
         }
         default:
-            return std::string(1, readerframe::EmptyCell);
+            out.Field(readerframe::EmptyCell);
         }
     }
 
@@ -554,20 +602,25 @@ void ReadParadox(const std::string& file, const std::vector<std::string>&, Frame
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
-    std::vector<std::string> cells;
-    for (int f = 0; f < fieldCount; ++f)
-        cells.push_back(std::string(1, readerframe::TextCell) + std::to_string(int(fields[f].px_ftype)) + ':'
-            + std::to_string(fields[f].px_flen) + ':' + (fields[f].px_fname ? fields[f].px_fname : ""));
-    out.Row(0, cells);
+    out.BeginRow(0);
+    for (int f = 0; f < fieldCount; ++f) {
+        std::string cell = std::to_string(int(fields[f].px_ftype));
+        cell += ':';
+        cell += std::to_string(fields[f].px_flen);
+        cell += ':';
+        cell += fields[f].px_fname ? fields[f].px_fname : "";
+        out.Field(readerframe::TextCell, cell);
+    }
+    out.EndRow();
     for (int r = 0; r < records; ++r) {
         pxval_t** values = lib.PX_retrieve_record(px.doc, r);
         if (!values) {
             out.Problem(readerframe::BadRow, std::uint32_t(r + 1));
             return;
         }
-        cells.clear();
+        out.BeginRow(std::uint32_t(r + 1));
         for (int f = 0; f < fieldCount; ++f) {
-            cells.push_back(paradoxField(fields[f], values[f]));
+            writeParadoxField(lib, fields[f], values[f], out);
             if (values[f]) {
                 const char type = fields[f].px_ftype;
                 const bool text
@@ -578,7 +631,7 @@ void ReadParadox(const std::string& file, const std::vector<std::string>&, Frame
             }
         }
         std::free(values);
-        out.Row(std::uint32_t(r + 1), cells);
+        out.EndRow();
     }
 }
 
