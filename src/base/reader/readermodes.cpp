@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 #include <dlfcn.h>
 
@@ -58,9 +59,16 @@ void FrameWriter::BeginRow(std::uint32_t row)
 
 void FrameWriter::Field(char kind, std::string_view bytes)
 {
-    Number(static_cast<std::uint32_t>(bytes.size() + 1));
-    m_buffer += kind;
-    m_buffer.append(bytes);
+    // Length, kind and bytes in one step: a result table is many small fields.
+    const std::size_t at = m_buffer.size();
+    const auto length = static_cast<std::uint32_t>(bytes.size() + 1);
+    m_buffer.resize(at + 5 + bytes.size());
+    char* p = m_buffer.data() + at;
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<char>(length >> (8 * i));
+    p[4] = kind;
+    if (!bytes.empty())
+        std::memcpy(p + 5, bytes.data(), bytes.size());
     ++m_count;
 }
 
