@@ -17,6 +17,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <limits>
 
 namespace vorlix::reader
 {
@@ -433,7 +434,7 @@ namespace
 
     struct Pxlib {
         decltype(&::PX_new3) PX_new3;
-        decltype(&::PX_open_file) PX_open_file;
+        decltype(&::PX_open_fp) PX_open_fp;
         decltype(&::PX_get_num_fields) PX_get_num_fields;
         decltype(&::PX_get_num_records) PX_get_num_records;
         decltype(&::PX_get_fields) PX_get_fields;
@@ -449,7 +450,7 @@ namespace
             ModeLibrary library(VORLIX_PXLIB_SONAME);
             Pxlib p {};
             library.Bind(p.PX_new3, "PX_new3");
-            library.Bind(p.PX_open_file, "PX_open_file");
+            library.Bind(p.PX_open_fp, "PX_open_fp");
             library.Bind(p.PX_get_num_fields, "PX_get_num_fields");
             library.Bind(p.PX_get_num_records, "PX_get_num_records");
             library.Bind(p.PX_get_fields, "PX_get_fields");
@@ -473,7 +474,10 @@ namespace
                     pxlib().PX_close(doc);
                 pxlib().PX_delete(doc);
             }
+            if (stream)
+                std::fclose(stream);
         }
+        std::FILE* stream = nullptr;
         pxdoc_t* doc = nullptr;
         bool open = false;
         bool failed = false;
@@ -554,16 +558,61 @@ namespace
     // The library follows the data blocks' chain as the file gives it; a
     // chain that loops or leaves the file would keep it busy for ever. So
     // the chain is walked here first, each block at most once.
-    bool paradoxBlocksSound(const std::string& file)
+    bool readWholeFile(const std::string& file, std::vector<unsigned char>* bytes)
     {
         std::FILE* f = std::fopen(file.c_str(), "rb");
         if (!f)
             return false;
-        std::vector<unsigned char> bytes;
         unsigned char buffer[65536];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-            bytes.insert(bytes.end(), buffer, buffer + n);
+            bytes->insert(bytes->end(), buffer, buffer + n);
         std::fclose(f);
+        return true;
+    }
+
+    // A read-only stream over the file's bytes that behaves as the file does:
+    // a seek past the end is allowed, and reading there gives nothing.
+    struct MemoryFile {
+        const std::vector<unsigned char>* bytes;
+        off64_t at = 0;
+    };
+
+    ssize_t memoryRead(void* cookie, char* buffer, std::size_t size)
+    {
+        auto* file = static_cast<MemoryFile*>(cookie);
+        const auto length = static_cast<off64_t>(file->bytes->size());
+        if (file->at >= length)
+            return 0;
+        const std::size_t n = std::min<std::size_t>(size, std::size_t(length - file->at));
+        std::memcpy(buffer, file->bytes->data() + file->at, n);
+        file->at += off64_t(n);
+        return ssize_t(n);
+    }
+
+    int memorySeek(void* cookie, off64_t* offset, int whence)
+    {
+        auto* file = static_cast<MemoryFile*>(cookie);
+        off64_t base = 0;
+        if (whence == SEEK_CUR)
+            base = file->at;
+        else if (whence == SEEK_END)
+            base = static_cast<off64_t>(file->bytes->size());
+        else if (whence != SEEK_SET)
+            return -1;
+        if (*offset < -base || *offset > std::numeric_limits<off64_t>::max() - base)
+            return -1;
+        file->at = base + *offset;
+        *offset = file->at;
+        return 0;
+    }
+
+    std::FILE* openMemoryFile(MemoryFile* file)
+    {
+        return fopencookie(file, "rb", cookie_io_functions_t { &memoryRead, nullptr, &memorySeek, nullptr });
+    }
+
+    bool paradoxBlocksSound(const std::vector<unsigned char>& bytes)
+    {
         auto u16 = [&bytes](std::size_t at) { return unsigned(bytes[at]) | unsigned(bytes[at + 1]) << 8; };
         if (bytes.size() < 0x58)
             return false;
@@ -592,13 +641,18 @@ namespace
 void ReadParadox(const std::string& file, const std::vector<std::string>&, FrameWriter& out)
 {
     const Pxlib& lib = pxlib();
-    if (!paradoxBlocksSound(file)) {
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(file, &bytes) || !paradoxBlocksSound(bytes)) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
     ParadoxHandle px;
+    // The library reads the table from memory: from a file it seeks and
+    // reads for every record, some six system calls a record.
+    MemoryFile memory { &bytes };
+    px.stream = openMemoryFile(&memory);
     px.doc = lib.PX_new3(&pxError, &pxAlloc, &pxRealloc, &pxFree, &px.failed);
-    if (!px.doc || lib.PX_open_file(px.doc, file.c_str()) < 0) {
+    if (!px.stream || !px.doc || lib.PX_open_fp(px.doc, px.stream) < 0) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
