@@ -74,10 +74,11 @@ QString RemarkText(const QStringList& remarks, int n)
 }
 
 TableRow::TableRow(TZelkBuild& build, const ParadoxTable& table, const std::vector<TableColumn>& columns,
-    int row, SqlDataSet& values)
+    const std::vector<int>& indexes, int row, SqlDataSet& values)
     : m_build(build)
     , m_table(table)
     , m_columns(columns)
+    , m_indexes(indexes)
     , m_row(row)
     , m_values(values)
 {
@@ -87,10 +88,15 @@ TableRow::TableRow(TZelkBuild& build, const ParadoxTable& table, const std::vect
 QString TableRow::Text(const char* column) const
 {
     int width = 255;
-    for (const TableColumn& c : m_columns)
-        if (qstrcmp(c.name, column) == 0)
-            width = c.width;
-    return m_table.Text(m_row, m_table.Column(QLatin1String(column))).left(width);
+    int index = -2; // not among the import's columns: looked up by name
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (qstrcmp(m_columns[i].name, column) == 0) {
+            width = m_columns[i].width;
+            index = m_indexes[i];
+        }
+    if (index == -2)
+        index = m_table.Column(QLatin1String(column));
+    return m_table.Text(m_row, index).left(width);
 }
 
 void TableRow::SetValue(const char* field, const QVariant& value)
@@ -154,12 +160,16 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
         throw ZelkError(data.LastError());
     const QVariant protId = prot.FieldByName(QStringLiteral("id")).Value();
     SqlDataSet& values = *data.m_values_client;
+    // Each column's place found once, not for every cell.
+    std::vector<int> indexes;
+    for (const TableColumn& c : columns)
+        indexes.push_back(table.Column(QLatin1String(c.name)));
     int added = 0;
     for (int r = 0; r < count && !build.Stopped();) {
         build.LetMessagesRun ? build.LetMessagesRun() : void();
         data.QuietMode = true;
         data.NoLineHandlers = true;
-        TableRow row(build, table, columns, r, values);
+        TableRow row(build, table, columns, indexes, r, values);
         if (!values.Append())
             throw ZelkError(values.LastError());
         row.SetValue("struct_id", node);
