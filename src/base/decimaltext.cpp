@@ -1,5 +1,6 @@
 #include "base/decimaltext.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace vorlix
@@ -54,12 +55,26 @@ namespace
 
 std::optional<double> ReadDecimal(const QString& text)
 {
-    QString t = text.trimmed();
+    const QStringView t = QStringView(text).trimmed();
     if (!isPlainNumber(t))
         return std::nullopt;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Plain ASCII by now; the C form, whatever the process locale.
+    char buffer[64];
+    if (t.size() < qsizetype(sizeof buffer)) {
+        for (qsizetype i = 0; i < t.size(); ++i)
+            buffer[i] = t[i] == QLatin1Char(',') ? '.' : char(t[i].unicode());
+        double value = 0;
+        const char* end = buffer + t.size();
+        // from_chars takes no '+' and no digitless mantissa such as "5." with an exponent
+        const char* begin = buffer[0] == '+' ? buffer + 1 : buffer;
+        const auto [ptr, error] = std::from_chars(begin, end, value);
+        if (error == std::errc() && ptr == end)
+            return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    }
+    QString c = t.toString();
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    const double value = t.toDouble(&ok); // QString::toDouble reads the C form in every locale
+    const double value = c.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

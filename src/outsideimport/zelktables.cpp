@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSqlRecord>
 
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace vorlix::zelk
@@ -17,9 +19,25 @@ namespace vorlix::zelk
 namespace
 {
 
+    // QString::number(value, 'g', 15), without its slow exact path where it
+    // is not needed: a value whose shortest form has at most 15 digits
+    // rounds to those digits, and the C++ library writes them the same way.
     QString NumberText(double value)
     {
-        return QString::number(value, 'g', 15);
+        char buffer[64];
+        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
+        int digits = 0;
+        bool leading = true;
+        for (const char* p = buffer; p < shortest.ptr && *p != 'e'; ++p) {
+            if (*p >= '1' && *p <= '9')
+                leading = false;
+            if (!leading && *p >= '0' && *p <= '9')
+                ++digits;
+        }
+        if (value == 0 || !std::isfinite(value) || digits > 15)
+            return QString::number(value, 'g', 15);
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+        return QString::fromLatin1(buffer, written.ptr - buffer);
     }
 
     // The text without its unit letters, scaled by the first of them found.
