@@ -12,6 +12,10 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vorlix::report
 {
 
@@ -205,6 +209,10 @@ namespace
 void paintPage(QPainter& p, const PreparedPage& page, double deviceDpi)
 {
     p.save();
+    // The PDF engine strokes natively only once it has seen a pen change;
+    // with the default pen all along, every frame line became a filled
+    // outline, some ten times the bytes to write and compress.
+    p.setPen(Qt::NoPen);
     const double scale = deviceDpi / 96.0;
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -267,8 +275,29 @@ void orientPrinter(QPrinter& printer, const PreparedPage& page)
 
 } // namespace
 
+namespace
+{
+
+// Qt's PDF writer compresses each finished page through two buffers of
+// 16 MB, just at glibc's largest mapping threshold: both were mapped and
+// unmapped again for every page. Kept in the heap, they are reused.
+void keepPageBuffers()
+{
+#ifdef __GLIBC__
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(once);
+#endif
+}
+
+} // namespace
+
 bool writePdf(const PreparedReport& report, const QString& fileName, QString* error)
 {
+    keepPageBuffers();
     if (report.pages.empty()) {
         if (error)
             *error = QStringLiteral("Raport nie ma stron.");
@@ -305,6 +334,7 @@ bool writePdf(const PreparedReport& report, const QString& fileName, QString* er
 
 bool printPages(const PreparedReport& report, QPrinter& printer)
 {
+    keepPageBuffers();
     printer.setFullPage(true);
     printer.setDocName(report.title);
     printer.setCreator(report.creator);
@@ -326,6 +356,7 @@ bool printPages(const PreparedReport& report, QPrinter& printer)
 bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOptions& options,
     const QString& jobName, QString* error)
 {
+    keepPageBuffers();
     QString rangeError;
     const auto pages = pagesOfRange(options.pageRange, int(report.pages.size()), &rangeError);
     if (!pages) {
