@@ -5,6 +5,7 @@
 // Budgets: the template's opening within 3 times the builder's; the
 // template's PDF within the builder's budget, under 0.7 s for about 60 pages.
 
+#include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "database/database.h"
 #include "printout/fastform.h"
@@ -179,6 +180,7 @@ BENCHMARK(BM_TemplateOpenReportData)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,10 +12,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace vorlix::report
 {
 
@@ -275,29 +271,8 @@ void orientPrinter(QPrinter& printer, const PreparedPage& page)
 
 } // namespace
 
-namespace
-{
-
-// Qt's PDF writer compresses each finished page through two buffers of
-// 16 MB, just at glibc's largest mapping threshold: both were mapped and
-// unmapped again for every page. Kept in the heap, they are reused.
-void keepPageBuffers()
-{
-#ifdef __GLIBC__
-    static const bool once = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-        return true;
-    }();
-    Q_UNUSED(once);
-#endif
-}
-
-} // namespace
-
 bool writePdf(const PreparedReport& report, const QString& fileName, QString* error)
 {
-    keepPageBuffers();
     if (report.pages.empty()) {
         if (error)
             *error = QStringLiteral("Raport nie ma stron.");
@@ -334,7 +309,6 @@ bool writePdf(const PreparedReport& report, const QString& fileName, QString* er
 
 bool printPages(const PreparedReport& report, QPrinter& printer)
 {
-    keepPageBuffers();
     printer.setFullPage(true);
     printer.setDocName(report.title);
     printer.setCreator(report.creator);
@@ -356,7 +330,6 @@ bool printPages(const PreparedReport& report, QPrinter& printer)
 bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOptions& options,
     const QString& jobName, QString* error)
 {
-    keepPageBuffers();
     QString rangeError;
     const auto pages = pagesOfRange(options.pageRange, int(report.pages.size()), &rangeError);
     if (!pages) {
