@@ -196,7 +196,7 @@ TEST_P(SessionsTest, ALockTakenInsideOtherWorkIsPartOfItAndAKeptOneIsToldAsHeld)
         EXPECT_TRUE(work.Commit());
     }
     EXPECT_EQ(b->LockRecord(Prot, 20), a->SessionId);
-    EXPECT_EQ(LockRows(), QStringLiteral("2"));
+    EXPECT_EQ(LockRows(), QStringLiteral("1")); // B's refused attempt dropped its lock of 10
 }
 
 TEST_P(SessionsTest, OldSessionsGoAndAnOrphanLockNamesNobody)
