@@ -101,8 +101,17 @@ void DataSet::CreateDataSet()
 {
     if (Active())
         Close();
-    m_rows.clear();
+    DropRows();
     FinishOpen();
+}
+
+void DataSet::DropRows()
+{
+    m_view.clear();
+    m_rows.clear();
+    m_log.clear();
+    m_editBackup = QVariantList();
+    m_cellBlocks.clear();
 }
 
 void DataSet::EmptyDataSet()
@@ -110,9 +119,7 @@ void DataSet::EmptyDataSet()
     if (!Active())
         return;
     m_state = DataSetState::Browse;
-    m_rows.clear();
-    m_log.clear();
-    m_view.clear();
+    DropRows();
     SetCursor(-1, false);
     m_eof = m_bof = true;
     NotifyReset();
@@ -132,24 +139,28 @@ void DataSet::Close()
         return;
     RunHandler(BeforeClose);
     m_state = DataSetState::Inactive;
-    m_rows.clear();
-    m_view.clear();
-    m_log.clear();
+    DropRows();
     m_cursor = -1;
     m_eof = m_bof = true;
     NotifyReset();
 }
 
-void DataSet::LoadRows(std::vector<QVariantList>&& rows)
+void DataSet::LoadRows(std::vector<CellBlock>&& blocks, int width)
 {
-    m_rows.clear();
-    m_rows.reserve(rows.size());
-    for (auto& values : rows) {
-        auto row = std::make_unique<Row>();
-        row->uid = m_nextUid++;
-        row->values = std::move(values);
-        m_rows.push_back(std::move(row));
-    }
+    DropRows();
+    m_cellBlocks = std::move(blocks);
+    size_t count = 0;
+    for (const CellBlock& block : m_cellBlocks)
+        count += size_t(block.rows);
+    m_rows.reserve(count);
+    for (const CellBlock& block : m_cellBlocks)
+        for (int r = 0; r < block.rows; ++r) {
+            auto row = std::make_unique<Row>();
+            row->uid = m_nextUid++;
+            row->values = QVariantList(
+                QArrayDataPointer<QVariant>::fromRawData(block.cells.get() + size_t(r) * size_t(width), width));
+            m_rows.push_back(std::move(row));
+        }
 }
 
 void DataSet::FinishOpen()

@@ -173,41 +173,28 @@ bool SqlDataSet::Open()
     }
     SetDataFields(defs);
 
-    // Rows are read a batch at a time into one small buffer and only then
-    // get their lists, so the lists of a batch lie side by side instead of
-    // between the rows' texts: a heap cut into many small holes makes the
-    // next opening's allocations slow.
-    constexpr int Batch = 64;
+    // Rows go into blocks of cells that grow in size, so a large opening
+    // costs a few allocations and a small one wastes little.
     const int width = FieldCount();
-    std::vector<QVariantList> rows;
-    std::vector<QVariant> cells(size_t(Batch) * size_t(std::max(width, 1)));
-    int pending = 0;
-    auto flush = [&] {
-        for (int r = 0; r < pending; ++r) {
-            QVariantList values;
-            values.reserve(width);
-            auto from = cells.begin() + std::ptrdiff_t(r) * width;
-            std::move(from, from + width, std::back_inserter(values));
-            rows.push_back(std::move(values));
-        }
-        pending = 0;
-    };
+    std::vector<CellBlock> blocks;
+    int capacity = 0;
     while (q.next()) {
-        const auto row = cells.begin() + std::ptrdiff_t(pending) * width;
+        if (blocks.empty() || blocks.back().rows == capacity) {
+            capacity = std::min(capacity == 0 ? 8 : capacity * 2, 512);
+            blocks.push_back({ std::make_unique<QVariant[]>(size_t(capacity) * size_t(std::max(width, 1))), 0 });
+        }
+        CellBlock& block = blocks.back();
+        QVariant* row = block.cells.get() + size_t(block.rows++) * size_t(width);
         for (int i = 0; i < columns; ++i)
-            row[i] = q.isNull(i) ? QVariant() : normalized(defs[size_t(i)].type, q.value(i));
-        for (int i = columns; i < width; ++i)
-            row[i] = QVariant();
-        if (++pending == Batch)
-            flush();
+            if (!q.isNull(i))
+                row[i] = normalized(defs[size_t(i)].type, q.value(i));
     }
-    flush();
     if (q.lastError().isValid()) {
         SetLastError(DatabaseErrorText(q.lastError()));
         return false;
     }
     q.finish();
-    LoadRows(std::move(rows));
+    LoadRows(std::move(blocks), width);
     FinishOpen();
     return true;
 }
