@@ -49,22 +49,23 @@ namespace
         return FieldType::Text;
     }
 
-    QVariant normalized(FieldType type, const QVariant& v)
+    // Takes the value (moved, not copied: most cells are kept as read).
+    QVariant normalized(FieldType type, QVariant&& v)
     {
         const int id = v.metaType().id();
         switch (type) {
         case FieldType::Integer:
             if (id == QMetaType::Int)
-                return v;
+                return std::move(v);
             if (id == QMetaType::LongLong) {
                 const qint64 n = v.toLongLong();
                 if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
                     return QVariant(int(n));
-                return v;
+                return std::move(v);
             }
             return QVariant(v.toInt());
         case FieldType::Float:
-            return id == QMetaType::Double ? v : QVariant(v.toDouble());
+            return id == QMetaType::Double ? std::move(v) : QVariant(v.toDouble());
         case FieldType::DateTime:
             return id == QMetaType::QString ? QVariant(DateTimeFromText(v.toString()))
                                             : QVariant(v.toDateTime());
@@ -72,9 +73,9 @@ namespace
             return QVariant(v.toBool());
         case FieldType::Text:
         case FieldType::Memo:
-            return id == QMetaType::QString ? v : QVariant(v.toString());
+            return id == QMetaType::QString ? std::move(v) : QVariant(v.toString());
         default:
-            return v;
+            return std::move(v);
         }
     }
 
@@ -173,21 +174,22 @@ bool SqlDataSet::Open()
     }
     SetDataFields(defs);
 
-    // Rows go into blocks of cells that grow in size, so a large opening
-    // costs a few allocations and a small one wastes little.
+    // Rows go into blocks of cells: a few small ones for a small opening,
+    // then blocks small enough to be filled while still in the cache.
     const int width = FieldCount();
     std::vector<CellBlock> blocks;
     int capacity = 0;
     while (q.next()) {
         if (blocks.empty() || blocks.back().rows == capacity) {
-            capacity = std::min(capacity == 0 ? 8 : capacity * 2, 512);
+            capacity = std::min(capacity == 0 ? 4 : capacity * 2, 32);
             blocks.push_back({ std::make_unique<QVariant[]>(size_t(capacity) * size_t(std::max(width, 1))), 0 });
         }
         CellBlock& block = blocks.back();
         QVariant* row = block.cells.get() + size_t(block.rows++) * size_t(width);
+        // A NULL comes as a null value of the column's type: one call per cell, not two.
         for (int i = 0; i < columns; ++i)
-            if (!q.isNull(i))
-                row[i] = normalized(defs[size_t(i)].type, q.value(i));
+            if (QVariant v = q.value(i); !v.isNull())
+                row[i] = normalized(defs[size_t(i)].type, std::move(v));
     }
     if (q.lastError().isValid()) {
         SetLastError(DatabaseErrorText(q.lastError()));
