@@ -318,12 +318,14 @@ void DataSet::RemapStoredValues(int fieldIndex, const QHash<int, int>& map)
         return;
     bool changed = false;
     for (auto& row : m_rows) {
-        QVariant& value = row->values[fieldIndex];
-        if (value.isNull())
+        // Read first: writing makes a row that still reads its loaded cells copy them.
+        const QVariant& stored = row->values.at(fieldIndex);
+        if (stored.isNull())
             continue;
-        const auto it = map.constFind(value.toInt());
+        const auto it = map.constFind(stored.toInt());
         if (it == map.cend())
             continue;
+        QVariant& value = row->values[fieldIndex];
         value = m_fields[size_t(fieldIndex)]->Convert(it.value());
         if (!row->original.isEmpty())
             row->original[fieldIndex] = value;
