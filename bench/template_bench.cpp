@@ -5,6 +5,7 @@
 // Budgets: the template's opening within 3 times the builder's; the
 // template's PDF within the builder's budget, under 0.7 s for about 60 pages.
 
+#include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "database/database.h"
 #include "printout/fastform.h"
@@ -13,6 +14,7 @@
 #include "reports/reportsform.h"
 #include "shell/settings.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -118,12 +120,24 @@ void BM_BuilderToPdf(benchmark::State& state)
     printout::TFastForm form(*f.module, f.settings);
     QTemporaryDir dir;
     int pages = 0;
+    double phases[3] = {};
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         form.OpenReportData(f.prot);
+        const qint64 opened = clock.nsecsElapsed();
         auto engine = form.PrepareReport();
+        const qint64 prepared = clock.nsecsElapsed();
         engine->exportPdf(dir.filePath(QStringLiteral("builder.pdf")));
+        phases[0] += double(opened) * 1e-6;
+        phases[1] += double(prepared - opened) * 1e-6;
+        phases[2] += double(clock.nsecsElapsed() - prepared) * 1e-6;
         pages = int(engine->prepared().pages.size());
     }
+    // Wall milliseconds of each step, per iteration.
+    state.counters["open ms"] = benchmark::Counter(phases[0], benchmark::Counter::kAvgIterations);
+    state.counters["prepare ms"] = benchmark::Counter(phases[1], benchmark::Counter::kAvgIterations);
+    state.counters["pdf ms"] = benchmark::Counter(phases[2], benchmark::Counter::kAvgIterations);
     state.counters["pages"] = pages;
 }
 
@@ -134,12 +148,24 @@ void BM_TemplateToPdf(benchmark::State& state)
     form.CollectErrors = true;
     QTemporaryDir dir;
     int pages = 0;
+    double phases[3] = {};
     for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
         form.OpenReportData(f.prot, f.kinds);
+        const qint64 opened = clock.nsecsElapsed();
         auto engine = form.PrepareReport();
+        const qint64 prepared = clock.nsecsElapsed();
         engine->exportPdf(dir.filePath(QStringLiteral("template.pdf")));
+        phases[0] += double(opened) * 1e-6;
+        phases[1] += double(prepared - opened) * 1e-6;
+        phases[2] += double(clock.nsecsElapsed() - prepared) * 1e-6;
         pages = int(engine->prepared().pages.size());
     }
+    // Wall milliseconds of each step, per iteration.
+    state.counters["open ms"] = benchmark::Counter(phases[0], benchmark::Counter::kAvgIterations);
+    state.counters["prepare ms"] = benchmark::Counter(phases[1], benchmark::Counter::kAvgIterations);
+    state.counters["pdf ms"] = benchmark::Counter(phases[2], benchmark::Counter::kAvgIterations);
     state.counters["pages"] = pages;
     state.counters["errors"] = double(form.RunErrors.size());
 }
@@ -154,6 +180,7 @@ BENCHMARK(BM_TemplateOpenReportData)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

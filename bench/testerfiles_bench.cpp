@@ -7,6 +7,7 @@
 //  - a Metrel ES Manager project of 10,000 results into a transfer (and the
 //    reader child's unpacking alone).
 
+#include "base/memorytuning.h"
 #include "base/prompt.h"
 #include "base/xlsreader.h"
 #include "base/zipentry.h"
@@ -303,6 +304,7 @@ BENCHMARK(PadfxImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
+    KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

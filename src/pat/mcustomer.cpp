@@ -63,24 +63,43 @@ QString TMCustomer::ComposeAddress(const QString& street, const QString& zip, co
     return vorlix::ComposeAddress(street, zip, post);
 }
 
+namespace
+{
+
+    const QString ProgramColumns = QStringLiteral("SELECT id, id_txt, firm, address, street, zip, post, nip, firstname, "
+                                                  "lastname, phone, fax, email FROM customers");
+
+    void fromRow(const QVariantList& r, TMCustomer& c)
+    {
+        c.id = r[0].toInt();
+        QString* texts[] = { &c.id_txt, &c.firm, &c.address, &c.street, &c.zip, &c.post, &c.nip, &c.firstname,
+            &c.lastname, &c.phone, &c.fax, &c.email };
+        for (int i = 0; i < 12; ++i)
+            *texts[i] = TextValue(r[i + 1]);
+    }
+
+} // namespace
+
 int TMCustomer::Load(const QSqlDatabase& db, int key)
 {
     if (key < 0)
         return -1;
     std::vector<QVariantList> rows;
-    if (!ProgramSelect(db,
-            QStringLiteral("SELECT id, id_txt, firm, address, street, zip, post, nip, firstname, lastname, phone, "
-                           "fax, email FROM customers WHERE id = ?"),
-            { key }, &rows)
-        || rows.size() != 1)
+    if (!ProgramSelect(db, ProgramColumns + QStringLiteral(" WHERE id = ?"), { key }, &rows) || rows.size() != 1)
         return -1;
-    const QVariantList& r = rows.front();
-    id = r[0].toInt();
-    QString* texts[] = { &id_txt, &firm, &address, &street, &zip, &post, &nip, &firstname, &lastname, &phone, &fax,
-        &email };
-    for (int i = 0; i < 12; ++i)
-        *texts[i] = TextValue(r[i + 1]);
+    fromRow(rows.front(), *this);
     return id == key ? key : -1;
+}
+
+QHash<int, TMCustomer> TMCustomer::LoadMany(const QSqlDatabase& db, const QList<int>& keys)
+{
+    QHash<int, TMCustomer> loaded;
+    loaded.reserve(keys.size());
+    if (!ProgramSelectByIds(db, ProgramColumns, keys, [&loaded](const QVariantList& row) {
+            fromRow(row, loaded[row[0].toInt()]);
+        }))
+        return {};
+    return loaded;
 }
 
 int TMCustomer::FindByCode(const QSqlDatabase& db, const QString& code) const

@@ -4,6 +4,8 @@
 // The customer code joins the sides. Writers write every set (non-empty)
 // field; id -1 means the record stands for no row.
 
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -20,6 +22,8 @@ class TMCustomer
 public:
     // Program side.
     int Load(const QSqlDatabase& db, int key);
+    // The rows of many keys in a few statements, by id; missing keys are left out.
+    static QHash<int, TMCustomer> LoadMany(const QSqlDatabase& db, const QList<int>& keys);
     int FindByCode(const QSqlDatabase& db, const QString& code) const;
     // id below 0: Insert and keep its id; otherwise Update(key). Answers id.
     int Save(const QSqlDatabase& db, int key);

@@ -4,6 +4,7 @@
 
 
 #include <cmath>
+#include <limits>
 
 namespace vorlix
 {
@@ -41,6 +42,20 @@ namespace
 
     bool set(const QVariant& v) { return v.isValid() && !v.isNull(); }
 
+    // MeggerSeconds of now. The zone's offset is looked up once a minute:
+    // asking the time zone for every appliance costs more than its insert.
+    qint64 nowInMeggerSeconds()
+    {
+        thread_local qint64 offsetAt = std::numeric_limits<qint64>::min();
+        thread_local int offset = 0;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        if (now < offsetAt || now - offsetAt >= 60) {
+            offset = QDateTime::currentDateTime().offsetFromUtc();
+            offsetAt = now;
+        }
+        return now + offset;
+    }
+
 } // namespace
 
 QString TMObject::ClassOfSteps(qint64 steps)
@@ -68,67 +83,86 @@ qint64 TMObject::MeggerSeconds(const QDateTime& local)
     return QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch();
 }
 
+namespace
+{
+
+    const QString ProgramColumns = QStringLiteral(
+        "SELECT id, customer_id, description, address, voltage, id_txt, type, serial_number, appliance_class, "
+        "nominal_power, line_length, line_cross, conductors_number, output_voltage, test_stadard, test_interval, "
+        "test_date, test_nextdate, nominal_current, impedance_voltage, benning_sequence, trafo_couplage FROM objects");
+
+    // A record reused for the next appliance must carry nothing of the last
+    // one into a tester: a NULL column reads as not set.
+    void fromRow(const QVariantList& r, TMObject& o)
+    {
+        const bool siteSetting = o.MeggerCustomerLocation;
+        o = TMObject();
+        o.MeggerCustomerLocation = siteSetting;
+        o.id = r[0].toLongLong();
+        const auto text = [&r](int i, QString& field) {
+            if (set(r[i]))
+                field = r[i].toString();
+        };
+        const auto integer = [&r](int i, auto& field) {
+            if (set(r[i]))
+                field = r[i].toInt();
+        };
+        const auto real = [&r](int i, double& field) {
+            if (set(r[i]))
+                field = r[i].toDouble();
+        };
+        const auto date = [&r](int i, QDateTime& field) {
+            if (set(r[i]))
+                field = DateTimeValue(r[i]);
+        };
+        if (set(r[1]))
+            o.customer_id = r[1].toLongLong();
+        text(2, o.description);
+        text(3, o.address);
+        text(4, o.voltage);
+        text(5, o.id_txt);
+        integer(6, o.type);
+        text(7, o.serial_number);
+        text(8, o.appliance_class);
+        real(9, o.nominal_power);
+        real(10, o.line_length);
+        // A real in the table; halves go to the even neighbour.
+        if (set(r[11]))
+            o.line_cross = int(std::nearbyint(r[11].toDouble()));
+        integer(12, o.conductors_number);
+        real(13, o.output_voltage);
+        text(14, o.test_stadard);
+        integer(15, o.test_interval);
+        date(16, o.test_date);
+        date(17, o.test_nextdate);
+        real(18, o.nominal_current);
+        real(19, o.impedance_voltage);
+        text(20, o.benning_sequence);
+        text(21, o.trafo_couplage);
+    }
+
+} // namespace
+
 int TMObject::Load(const QSqlDatabase& db, int key)
 {
     if (key < 0 || !db.isOpen())
         return -1;
     std::vector<QVariantList> rows;
-    if (!ProgramSelect(db,
-            QStringLiteral("SELECT id, customer_id, description, address, voltage, id_txt, type, serial_number, "
-                           "appliance_class, nominal_power, line_length, line_cross, conductors_number, "
-                           "output_voltage, test_stadard, test_interval, test_date, test_nextdate, nominal_current, "
-                           "impedance_voltage, benning_sequence, trafo_couplage FROM objects WHERE id = ?"),
-            { key }, &rows)
-        || rows.size() != 1)
+    if (!ProgramSelect(db, ProgramColumns + QStringLiteral(" WHERE id = ?"), { key }, &rows) || rows.size() != 1)
         return -1;
-    const QVariantList& r = rows.front();
-    // A record reused for the next appliance must carry nothing of the last
-    // one into a tester: a NULL column reads as not set.
-    const bool siteSetting = MeggerCustomerLocation;
-    *this = TMObject();
-    MeggerCustomerLocation = siteSetting;
-    id = r[0].toLongLong();
-    const auto text = [&r](int i, QString& field) {
-        if (set(r[i]))
-            field = r[i].toString();
-    };
-    const auto integer = [&r](int i, auto& field) {
-        if (set(r[i]))
-            field = r[i].toInt();
-    };
-    const auto real = [&r](int i, double& field) {
-        if (set(r[i]))
-            field = r[i].toDouble();
-    };
-    const auto date = [&r](int i, QDateTime& field) {
-        if (set(r[i]))
-            field = DateTimeValue(r[i]);
-    };
-    if (set(r[1]))
-        customer_id = r[1].toLongLong();
-    text(2, description);
-    text(3, address);
-    text(4, voltage);
-    text(5, id_txt);
-    integer(6, type);
-    text(7, serial_number);
-    text(8, appliance_class);
-    real(9, nominal_power);
-    real(10, line_length);
-    // A real in the table; halves go to the even neighbour.
-    if (set(r[11]))
-        line_cross = int(std::nearbyint(r[11].toDouble()));
-    integer(12, conductors_number);
-    real(13, output_voltage);
-    text(14, test_stadard);
-    integer(15, test_interval);
-    date(16, test_date);
-    date(17, test_nextdate);
-    real(18, nominal_current);
-    real(19, impedance_voltage);
-    text(20, benning_sequence);
-    text(21, trafo_couplage);
+    fromRow(rows.front(), *this);
     return id == key ? key : -1;
+}
+
+QHash<int, TMObject> TMObject::LoadMany(const QSqlDatabase& db, const QList<int>& keys)
+{
+    QHash<int, TMObject> loaded;
+    loaded.reserve(keys.size());
+    if (!db.isOpen() || !ProgramSelectByIds(db, ProgramColumns, keys, [&loaded](const QVariantList& row) {
+            fromRow(row, loaded[row[0].toInt()]);
+        }))
+        return {};
+    return loaded;
 }
 
 int TMObject::Save(const QSqlDatabase& db, int key)
@@ -183,11 +217,17 @@ qint64 TMObject::InsertIntoMegger(TesterDb& db)
     if (customer_id <= 0 || id_txt.isEmpty())
         return -1;
     qint64 location = -1;
-    if (MeggerCustomerLocation) {
+    // Sites of the client before this asset: one is its site; none, and the one added here is.
+    qsizetype sites = -1;
+    if (MeggerCustomerLocation && MeggerSites && MeggerSites->contains(customer_id)) {
+        location = MeggerSites->value(customer_id);
+    } else if (MeggerCustomerLocation) {
         std::vector<TesterRow> rows;
-        if (db.Select(QStringLiteral("SELECT LocationIndex FROM Location WHERE ClientIndex = ?"), { customer_id }, &rows)
-            && rows.size() == 1)
-            location = rows.front().value(0).toLongLong();
+        if (db.Select(QStringLiteral("SELECT LocationIndex FROM Location WHERE ClientIndex = ?"), { customer_id }, &rows)) {
+            sites = qsizetype(rows.size());
+            if (rows.size() == 1)
+                location = rows.front().value(0).toLongLong();
+        }
     }
     if (db.Failed())
         return -1;
@@ -199,7 +239,10 @@ qint64 TMObject::InsertIntoMegger(TesterDb& db)
         location = TesterInsert(db, QStringLiteral("Location"), site);
         if (db.Failed())
             return -1;
+        sites = sites == 0 ? 1 : -1;
     }
+    if (MeggerSites && sites == 1 && location > 0)
+        MeggerSites->insert(customer_id, location);
     qint64 group = -1;
     if (!benning_sequence.isEmpty()) {
         group = FindTestGroupInMegger(db, benning_sequence);
@@ -213,7 +256,7 @@ qint64 TMObject::InsertIntoMegger(TesterDb& db)
     asset.text(QStringLiteral("Description"), description);
     asset.text(QStringLiteral("RoomId"), voltage);
     asset.text(QStringLiteral("SerialNumber"), serial_number);
-    asset.add(QStringLiteral("DateTimeAdded"), MeggerSeconds(QDateTime::currentDateTime()));
+    asset.add(QStringLiteral("DateTimeAdded"), nowInMeggerSeconds());
     asset.integer(QStringLiteral("RetestFrequency"), test_interval, 1);
     // No group found stays NULL: the tester takes -1 for a group of its own.
     if (group > 0)

@@ -6,6 +6,8 @@
 #include "pat/benningsequence.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -19,6 +21,8 @@ class TMObject
 public:
     // Program side.
     int Load(const QSqlDatabase& db, int key);
+    // The rows of many keys in a few statements, by id; missing keys are left out.
+    static QHash<int, TMObject> LoadMany(const QSqlDatabase& db, const QList<int>& keys);
     // id below 0: Insert, keeping its id; otherwise the result of Update(key).
     int Save(const QSqlDatabase& db, int key);
     int Insert(const QSqlDatabase& db);
@@ -46,6 +50,9 @@ public:
     // From the settings (MeggerCustomerLocation): a new asset stands at its
     // client's only site instead of a site of its own.
     bool MeggerCustomerLocation = true;
+    // Set by an export writing many assets: each client's only site, kept
+    // as found or added, so that it is not looked up for every asset.
+    QHash<qint64, qint64>* MeggerSites = nullptr;
 
     qint64 id = -1;
     qint64 customer_id = -1;

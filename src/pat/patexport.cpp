@@ -84,16 +84,36 @@ namespace
         *stopped = false;
         int written = 0;
         app.ShowStatusProgress(1, 0, ProgressText, int(ids.size()));
+        // The appliances and their customers are read a few hundred at a
+        // time, not two reads of the program's database per appliance.
+        constexpr int Slice = 500;
+        QHash<int, TMObject> objects;
+        QHash<int, TMCustomer> customers;
         for (int i = 0; i < ids.size(); ++i) {
             if (!app.ShowStatusProgress(0, i, {}, 0)) {
                 *stopped = true;
                 break;
             }
-            // New records for every appliance: nothing of the one before carries over.
-            TMObject object;
-            TMCustomer customer;
-            if (object.Load(db, ids[i].toInt()) < 0 || customer.Load(db, int(object.customer_id)) < 0)
+            if (i % Slice == 0) {
+                QList<int> objectKeys;
+                for (const QString& id : ids.mid(i, Slice))
+                    objectKeys.append(id.toInt());
+                objects = TMObject::LoadMany(db, objectKeys);
+                QList<int> customerKeys;
+                for (const TMObject& object : std::as_const(objects))
+                    if (!customers.contains(int(object.customer_id)))
+                        customerKeys.append(int(object.customer_id));
+                customers.insert(TMCustomer::LoadMany(db, customerKeys));
+            }
+            // New copies for every appliance: nothing of the one before carries over.
+            const auto loadedObject = objects.constFind(ids[i].toInt());
+            if (loadedObject == objects.cend())
                 continue;
+            const auto loadedCustomer = customers.constFind(int(loadedObject->customer_id));
+            if (loadedCustomer == customers.cend())
+                continue;
+            TMObject object = *loadedObject;
+            TMCustomer customer = *loadedCustomer;
             if (write(object, customer))
                 ++written;
             if (file.Failed())
@@ -175,6 +195,7 @@ int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLoca
 {
     CodeIndex customers(QStringLiteral("Client"), QStringLiteral("ClientIndex"), QStringLiteral("ClientId"));
     CodeIndex appliances(QStringLiteral("Asset"), QStringLiteral("AssetIndex"), QStringLiteral("AssetId"));
+    QHash<qint64, qint64> sites;
     return writeDevices(file, db, app, ids, stopped, [&](TMObject& object, TMCustomer& customer) {
         qint64 key = customers.Find(file, customer.id_txt);
         if (key < 0 && !file.Failed()) {
@@ -187,6 +208,7 @@ int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLoca
         object.customer_id = key;
         object.id = -1;
         object.MeggerCustomerLocation = customerLocation;
+        object.MeggerSites = &sites;
         const qint64 added = object.SaveToMegger(file, -1);
         appliances.Added(object.id_txt, added);
         return added > 0;

@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSet>
+
 
 namespace vorlix::pat
 {
@@ -36,22 +38,62 @@ namespace
 
 } // namespace
 
+namespace
+{
+
+    // Each row in turn through one list, NULL cells invalid.
+    bool selectEach(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+        const std::function<void(const QVariantList&)>& each)
+    {
+        if (!db.isOpen())
+            return false;
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!run(query, db, sql, values))
+            return false;
+        const int columns = query.record().count();
+        QVariantList row;
+        while (query.next()) {
+            row.clear();
+            for (int i = 0; i < columns; ++i)
+                row.append(query.isNull(i) ? QVariant() : query.value(i));
+            each(row);
+        }
+        return true;
+    }
+
+} // namespace
+
 bool ProgramSelect(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
     std::vector<QVariantList>* rows)
 {
     rows->clear();
-    if (!db.isOpen())
-        return false;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!run(query, db, sql, values))
-        return false;
-    const int columns = query.record().count();
-    while (query.next()) {
-        QVariantList row;
-        for (int i = 0; i < columns; ++i)
-            row.append(query.isNull(i) ? QVariant() : query.value(i));
-        rows->push_back(std::move(row));
+    return selectEach(db, sql, values, [rows](const QVariantList& row) { rows->push_back(row); });
+}
+
+bool ProgramSelectByIds(const QSqlDatabase& db, const QString& select, const QList<int>& keys,
+    const std::function<void(const QVariantList&)>& each)
+{
+    QStringList distinct;
+    QSet<int> seen;
+    for (int key : keys) {
+        if (key >= 0 && !seen.contains(key)) {
+            seen.insert(key);
+            distinct.append(QString::number(key));
+        }
+    }
+    // The keys go as one bound list, not a marker each: binding hundreds of
+    // values costs more than reading the rows.
+    const bool server = DialectOf(db) == Dialect::Server;
+    const QString where = server ? QStringLiteral(" WHERE id = ANY(CAST(? AS INTEGER[]))")
+                                 : QStringLiteral(" WHERE id IN (SELECT value FROM json_each(?))");
+    constexpr qsizetype Chunk = 1000;
+    for (qsizetype from = 0; from < distinct.size(); from += Chunk) {
+        const QString list = distinct.mid(from, Chunk).join(QLatin1Char(','));
+        if (!selectEach(db, select + where,
+                { server ? QLatin1Char('{') + list + QLatin1Char('}') : QLatin1Char('[') + list + QLatin1Char(']') },
+                each))
+            return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <vector>
 
 namespace vorlix::pat
@@ -54,6 +55,11 @@ public:
 // Program side. Errors of the database are shown (Prompt) and give -1 / false.
 bool ProgramSelect(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
     std::vector<QVariantList>* rows);
+// select (a statement without WHERE) for the rows whose id is one of keys,
+// a few hundred keys a statement, each row handed to each as it is read
+// (the list is reused); negative and repeated keys are skipped.
+bool ProgramSelectByIds(const QSqlDatabase& db, const QString& select, const QList<int>& keys,
+    const std::function<void(const QVariantList&)>& each);
 int ProgramInsert(const QSqlDatabase& db, const QString& table, const ColumnValues& columns);
 bool ProgramUpdate(const QSqlDatabase& db, const QString& table, const ColumnValues& columns, int key);
 

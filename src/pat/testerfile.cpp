@@ -329,47 +329,25 @@ namespace
         return RunTesterStatement(query, statement, values, error);
     }
 
-    // Builds a new file of layout at `target` (which must not exist).
-    bool buildNewFile(const QString& target, const TesterLayout& layout,
+    // Builds the layout's tables and extraRows on db, inside its open transaction.
+    bool buildNewFile(const QSqlDatabase& db, const TesterLayout& layout,
         const std::vector<std::pair<QString, QVariantList>>& extraRows, QString* error)
     {
-        const QString name = QStringLiteral("vorlix-tester-new-%1").arg(++connectionCount);
-        bool ok = false;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(target);
-            if (!db.open()) {
-                *error = DatabaseErrorText(db.lastError());
-            } else {
-                QSqlQuery query(db);
-                ok = db.transaction();
-                if (!ok)
-                    *error = DatabaseErrorText(db.lastError());
-                for (const QString& statement : statements(layout.script)) {
-                    if (!ok)
-                        break;
-                    // The script's own transaction is ours.
-                    if (statement.startsWith(QLatin1String("BEGIN TRANSACTION"))
-                        || statement.startsWith(QLatin1String("COMMIT")))
-                        continue;
-                    ok = runOn(query, statement, {}, error);
-                }
-                for (const auto& [statement, values] : extraRows) {
-                    if (!ok)
-                        break;
-                    ok = runOn(query, statement, values, error);
-                }
-                query.finish();
-                if (ok && !db.commit()) {
-                    *error = DatabaseErrorText(db.lastError());
-                    ok = false;
-                }
-                if (!ok)
-                    db.rollback();
-                db.close();
-            }
+        QSqlQuery query(db);
+        bool ok = true;
+        for (const QString& statement : statements(layout.script)) {
+            // The script's own transaction is ours.
+            if (statement.startsWith(QLatin1String("BEGIN TRANSACTION")) || statement.startsWith(QLatin1String("COMMIT")))
+                continue;
+            if (!(ok = runOn(query, statement, {}, error)))
+                break;
         }
-        QSqlDatabase::removeDatabase(name);
+        for (const auto& [statement, values] : extraRows) {
+            if (!ok)
+                break;
+            ok = runOn(query, statement, values, error);
+        }
+        query.finish();
         return ok;
     }
 
@@ -386,22 +364,22 @@ std::unique_ptr<TesterWriter> TesterWriter::Open(const QString& path, const Test
             == Prompt::Yes;
     if (makeNew) {
         const QString temporary = temporaryNameBeside(path);
-        QString error;
-        if (!buildNewFile(temporary, layout, extraRows, &error)) {
-            QFile::remove(temporary);
-            *problem = QStringLiteral("Nie można utworzyć bazy danych testera %1: %2\n%3").arg(layout.name, path, error);
-            return nullptr;
-        }
-        // The rows go into the new file beside the old one; Commit puts it in
-        // its place in one step, so until then the old file stays as it was.
+        // The new file is built beside the old one, tables and rows in the
+        // writer's one transaction; Commit puts it in its place in one step,
+        // so until then the old file stays as it was.
         std::unique_ptr<TesterWriter> writer(new TesterWriter);
         writer->m_temporary = temporary;
-        if (!writer->Begin(temporary)) {
-            *problem = QStringLiteral("Nie można otworzyć pliku do zapisu: %1\n%2").arg(path, writer->Error());
-            return nullptr;
+        QString error;
+        if (!writer->Begin(temporary, true)) {
+            error = writer->Error();
+        } else if (!buildNewFile(QSqlDatabase::database(writer->m_connection, false), layout, extraRows, &error)) {
+            writer->Fail(error);
+        } else {
+            writer->m_path = path;
+            return writer;
         }
-        writer->m_path = path;
-        return writer;
+        *problem = QStringLiteral("Nie można utworzyć bazy danych testera %1: %2\n%3").arg(layout.name, path, error);
+        return nullptr;
     }
     if (!TesterFile::Check(path, layout, problem))
         return nullptr;
@@ -413,7 +391,7 @@ std::unique_ptr<TesterWriter> TesterWriter::Open(const QString& path, const Test
     return writer;
 }
 
-bool TesterWriter::Begin(const QString& path)
+bool TesterWriter::Begin(const QString& path, bool newFile)
 {
     m_path = path;
     m_connection = QStringLiteral("vorlix-tester-%1").arg(++connectionCount);
@@ -426,6 +404,10 @@ bool TesterWriter::Begin(const QString& path)
     m_open = true;
     QSqlQuery pragma(db);
     pragma.exec(QStringLiteral("PRAGMA trusted_schema = OFF"));
+    // A new file under its temporary name is thrown away unless committed:
+    // its rollback journal needs no file of its own.
+    if (newFile)
+        pragma.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
     if (!db.transaction()) {
         Fail(DatabaseErrorText(db.lastError()));
         return false;
@@ -435,6 +417,7 @@ bool TesterWriter::Begin(const QString& path)
 
 TesterWriter::~TesterWriter()
 {
+    DropStatements();
     if (!m_connection.isEmpty()) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -450,59 +433,77 @@ TesterWriter::~TesterWriter()
         QFile::remove(m_temporary);
 }
 
+QSqlQuery* TesterWriter::Run(const QString& statement, const QVariantList& values)
+{
+    if (Failed() || !m_open)
+        return nullptr;
+    // An export runs the same few statements for every appliance: each is
+    // prepared once and kept until the file is committed or given up.
+    std::unique_ptr<QSqlQuery>& kept = m_statements[statement];
+    if (!kept) {
+        kept = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+        kept->setForwardOnly(true);
+        if (!kept->prepare(statement)) {
+            Fail(DatabaseErrorText(kept->lastError()));
+            m_statements.erase(statement);
+            return nullptr;
+        }
+    }
+    for (const QVariant& value : values)
+        kept->addBindValue(value);
+    if (!kept->exec()) {
+        Fail(DatabaseErrorText(kept->lastError()));
+        return nullptr;
+    }
+    return kept.get();
+}
+
+void TesterWriter::DropStatements()
+{
+    m_statements.clear();
+}
+
 bool TesterWriter::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
 {
     rows->clear();
-    if (Failed() || !m_open)
+    QSqlQuery* query = Run(statement, values);
+    if (!query)
         return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    QString error;
-    if (!runOn(query, statement, values, &error)) {
-        Fail(error);
-        return false;
-    }
-    const int columns = query.record().count();
-    while (query.next()) {
+    const int columns = query->record().count();
+    while (query->next()) {
         TesterRow row;
+        row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row.append(query.isNull(i) ? QVariant() : query.value(i));
+            row.append(query->isNull(i) ? QVariant() : query->value(i));
         rows->push_back(std::move(row));
     }
+    query->finish();
     return true;
 }
 
 qint64 TesterWriter::Insert(const QString& statement, const QVariantList& values)
 {
-    if (Failed() || !m_open)
+    QSqlQuery* query = Run(statement, values);
+    if (!query)
         return -1;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    QString error;
-    if (!runOn(query, statement, values, &error)) {
-        Fail(error);
-        return -1;
-    }
-    const QVariant id = query.lastInsertId();
+    const QVariant id = query->lastInsertId();
+    query->finish();
     return id.isValid() ? id.toLongLong() : -1;
 }
 
 bool TesterWriter::Exec(const QString& statement, const QVariantList& values)
 {
-    if (Failed() || !m_open)
-        return false;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    QString error;
-    if (!runOn(query, statement, values, &error)) {
-        Fail(error);
-        return false;
-    }
-    return true;
+    QSqlQuery* query = Run(statement, values);
+    if (query)
+        query->finish();
+    return query != nullptr;
 }
 
 bool TesterWriter::Commit()
 {
     if (Failed() || !m_open)
         return false;
+    DropStatements();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.commit()) {
         Fail(DatabaseErrorText(db.lastError()));

@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace vorlix
@@ -115,7 +116,11 @@ public:
 
 private:
     TesterWriter() = default;
-    bool Begin(const QString& path);
+    bool Begin(const QString& path, bool newFile = false);
+    // The statement, prepared once per writer, run with values; nullptr after an error (Fail).
+    QSqlQuery* Run(const QString& statement, const QVariantList& values);
+    void DropStatements();
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
     QString m_path;
     QString m_temporary; // a new file, put at m_path by Commit
     QString m_connection;

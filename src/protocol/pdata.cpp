@@ -20,6 +20,11 @@ namespace
         return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
     }
 
+    // In the order of TPData::LineField.
+    const char* const LineFieldNames[] = { "id", "p_id", "type_id", "lp", "struct_id", "isgroup", "circuit",
+        "string1", "string2", "value1", "value2", "result", "symbol", "lp_txt", "id", "kind_filter",
+        "node_filter" };
+
     // Re-enables the controls of datasets on every way out.
     class ControlsOff
     {
@@ -171,10 +176,22 @@ void TPData::BindFields()
             f->OnChange = [this](Field&) { CalculateMeasLine(); };
     m_typeIdField = m_values_client->FindField(QStringLiteral("type_id"));
     m_structIdField = m_values_client->FindField(QStringLiteral("struct_id"));
+    for (size_t i = 0; i < m_lineFields.size(); ++i)
+        m_lineFields[i] = (i >= size_t(LineField::headerId) ? prot_client : m_values_client)
+                              ->FindField(QString::fromLatin1(LineFieldNames[i]));
 
     m_measRow = std::make_unique<verdicts::DataSetMeasRow>(*m_values_client);
     m_header
         = std::make_unique<verdicts::DataSetProtHeader>(*prot_client, [this] { return BeginProtocolEdit(); });
+}
+
+Field& TPData::Line(LineField field) const
+{
+    if (Field* f = m_lineFields[size_t(field)])
+        return *f;
+    static_assert(std::size(LineFieldNames) == size_t(LineField::Count));
+    const DataSet& ds = field >= LineField::headerId ? *prot_client : *m_values_client;
+    return ds.FieldByName(QString::fromLatin1(LineFieldNames[size_t(field)]));
 }
 
 bool TPData::CopyingRecord() const

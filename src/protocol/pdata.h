@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -225,6 +226,8 @@ private:
     // The user has agreed to keep this protocol without a customer and an object.
     bool m_noOwnerAccepted = false;
     bool m_saving = false;
+    // AppendCalculatedLine's insert: the new row is filled before its first post.
+    bool m_fillingLine = false;
     QString m_lastError;
 
     // Temporary ids of new rows, per list; see NextTempId. Nodes start
@@ -241,6 +244,12 @@ private:
     std::optional<int> m_filterNode;
     Field* m_typeIdField = nullptr;
     Field* m_structIdField = nullptr;
+    // The fields a line append writes or reads, found once they exist: a
+    // long append does not look every one up by name per row.
+    enum class LineField { id, p_id, type_id, lp, struct_id, isgroup, circuit, string1, string2, value1,
+        value2, result, symbol, lp_txt, headerId, headerKind, headerNode, Count };
+    std::array<Field*, size_t(LineField::Count)> m_lineFields {};
+    Field& Line(LineField field) const;
 
     QVariantList m_headerAtEdit;
     // Old node_id -> stored id of the nodes the last save inserted.

@@ -66,9 +66,9 @@ bool TPData::PrepareLineInsert(int mode)
     if (!ds.Active())
         return false;
     ControlsGuard controls(ds);
-    Field& lpField = ds.FieldByName(QStringLiteral("lp"));
+    Field& lpField = Line(LineField::lp);
     const int current = lpField.AsInteger();
-    const QString symbol = ds.FieldByName(QStringLiteral("symbol")).AsString();
+    const QString symbol = Line(LineField::symbol).AsString();
     NewLineIsGroup = mode == 2 || mode == 3;
     // Only the row the new one follows gives it a symbol; nothing of an earlier table or row stays.
     NewLineSymbol.clear();
@@ -189,16 +189,16 @@ void TPData::m_values_clientAfterInsert(DataSet& ds)
     };
     try {
         if (ds.State() == DataSetState::Insert) {
-            ds.FieldByName(QStringLiteral("p_id"))
-                .SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
-            ds.FieldByName(QStringLiteral("type_id"))
-                .SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
-            ds.FieldByName(QStringLiteral("lp")).SetValue(NewLineLp);
-            const Field& node = prot_client->FieldByName(QStringLiteral("node_filter"));
-            ds.FieldByName(QStringLiteral("struct_id"))
-                .SetValue(node.IsNull() || node.AsInteger() == -1 ? QVariant() : node.Value());
+            Line(LineField::p_id).SetValue(Line(LineField::headerId).Value());
+            Line(LineField::type_id).SetValue(Line(LineField::headerKind).Value());
+            Line(LineField::lp).SetValue(NewLineLp);
+            const Field& node = Line(LineField::headerNode);
+            Line(LineField::struct_id).SetValue(node.IsNull() || node.AsInteger() == -1 ? QVariant() : node.Value());
             ApplyNewLineDefaults();
-            ds.FieldByName(QStringLiteral("id")).SetValue(NextTempId(m_lineIds));
+            Line(LineField::id).SetValue(NextTempId(m_lineIds));
+            // A line its filler posts once stays open, with no copy kept of its defaults.
+            if (m_fillingLine && !RenumberAfterInsert)
+                return finish();
             ds.Post();
             ds.Edit();
         }
@@ -220,17 +220,17 @@ void TPData::ApplyNewLineDefaults()
     auto header
         = [&](const char* name) { return prot_client->FieldByName(QString::fromLatin1(name)).Value(); };
     if (NewLineIsGroup) {
-        set("isgroup", 1);
-        set("circuit", QVariant());
-        set("lp_txt", QVariant());
+        Line(LineField::isgroup).SetValue(1);
+        Line(LineField::circuit).SetValue(QVariant());
+        Line(LineField::lp_txt).SetValue(QVariant());
         return;
     }
-    set("isgroup", 0);
-    set("result", QStringLiteral("Brak"));
-    set("symbol", NewLineSymbol);
-    set("lp_txt", QString::number(NewLineLpTxt));
+    Line(LineField::isgroup).SetValue(0);
+    Line(LineField::result).SetValue(QStringLiteral("Brak"));
+    Line(LineField::symbol).SetValue(NewLineSymbol);
+    Line(LineField::lp_txt).SetValue(QString::number(NewLineLpTxt));
     const QString yes = QStringLiteral("Tak");
-    switch (prot_client->FieldByName(QStringLiteral("kind_filter")).AsInteger()) {
+    switch (Line(LineField::headerKind).AsInteger()) {
     case 2:
     case 3:
     case 20:
@@ -350,19 +350,22 @@ void TPData::m_values_clientBeforePost(DataSet& ds)
 {
     if (RowHandlersOff())
         return;
-    if (ds.FieldByName(QStringLiteral("isgroup")).AsInteger() != 1)
+    if (Line(LineField::isgroup).AsInteger() != 1)
         return;
-    const int kind = ds.FieldByName(QStringLiteral("type_id")).AsInteger();
+    const int kind = Line(LineField::type_id).AsInteger();
     if (std::find(std::begin(GroupValueKinds), std::end(GroupValueKinds), kind) != std::end(GroupValueKinds))
         return;
-    QStringList cleared { QStringLiteral("string1"), QStringLiteral("string2"), QStringLiteral("string3"),
-        QStringLiteral("result") };
-    if (kind != 27)
-        cleared << QStringLiteral("string4");
-    for (int n = 1; n <= 14; ++n)
-        cleared << QStringLiteral("value%1").arg(n);
+    static const QStringList cleared = [] {
+        QStringList names { QStringLiteral("string1"), QStringLiteral("string2"), QStringLiteral("string3"),
+            QStringLiteral("result") };
+        for (int n = 1; n <= 14; ++n)
+            names << QStringLiteral("value%1").arg(n);
+        return names;
+    }();
     for (const QString& name : cleared)
         ds.FieldByName(name).SetQuietly(QVariant());
+    if (kind != 27)
+        ds.FieldByName(QStringLiteral("string4")).SetQuietly(QVariant());
 }
 
 void TPData::m_values_clientBeforeDelete(DataSet&)
@@ -405,27 +408,42 @@ bool TPData::AppendCalculatedLine(const QString& circuit, double value1, double 
     QScopedValueRollback<bool> quiet(QuietMode, true);
     ds.Last();
     PrepareLineInsert(isGroup == 1 ? 3 : 1);
-    if (!ds.Append())
+    {
+        QScopedValueRollback<bool> filling(m_fillingLine, true);
+        if (!ds.Append())
+            return false;
+    }
+    // Still being inserted: filled, judged and posted once (the edit the
+    // insert handler would start asks for the header's edit).
+    const bool open = ds.State() == DataSetState::Insert;
+    if (open && !BeginProtocolEdit()) {
+        ds.Post();
         return false;
+    }
     if (!editing(ds) && !ds.Edit())
         return false;
-    ds.FieldByName(QStringLiteral("lp")).SetValue(NewLineLp);
-    ds.FieldByName(QStringLiteral("type_id"))
-        .SetValue(prot_client->FieldByName(QStringLiteral("kind_filter")).Value());
-    ds.FieldByName(QStringLiteral("p_id")).SetValue(ProtId);
-    ds.FieldByName(QStringLiteral("isgroup")).SetValue(isGroup);
-    ds.FieldByName(QStringLiteral("circuit")).SetValue(circuit);
-    ds.FieldByName(QStringLiteral("string1")).SetValue(string1);
-    ds.FieldByName(QStringLiteral("string2")).SetValue(string2);
+    Line(LineField::lp).SetValue(NewLineLp);
+    Line(LineField::type_id).SetValue(Line(LineField::headerKind).Value());
+    Line(LineField::p_id).SetValue(ProtId);
+    Line(LineField::isgroup).SetValue(isGroup);
+    Line(LineField::circuit).SetValue(circuit);
+    Line(LineField::string1).SetValue(string1);
+    Line(LineField::string2).SetValue(string2);
     if (value1 >= 0)
-        ds.FieldByName(QStringLiteral("value1")).SetValue(value1);
+        Line(LineField::value1).SetValue(value1);
     if (value2 >= 0)
-        ds.FieldByName(QStringLiteral("value2")).SetValue(value2);
-    ds.FieldByName(QStringLiteral("result")).SetValue(result);
-    if (editing(ds))
+        Line(LineField::value2).SetValue(value2);
+    Line(LineField::result).SetValue(result);
+    if (open) {
+        // The verdict reads only this row; a group row is left to the post as before.
+        CalculateMeasLine();
         ds.Post();
-    CalculateMeasLine();
-    return ds.FieldByName(QStringLiteral("result")).AsString() == m_settings.ResultYes;
+    } else {
+        if (editing(ds))
+            ds.Post();
+        CalculateMeasLine();
+    }
+    return Line(LineField::result).AsString() == m_settings.ResultYes;
 }
 
 bool TPData::CopyLineFrom(DataSet& source, int structId, int position)

@@ -155,21 +155,22 @@ void Engine::dock(Band& band, double width, std::vector<QRectF>& rects)
 
 Engine::LaidBand Engine::layoutBand(Band& band, double width)
 {
-    struct Saved {
-        double left, top, width, height;
+    // Only memos keep a font: an empty QFont asks the application for its default each time.
+    struct MemoState {
         QString text;
         QFont font;
         QColor color;
     };
+    struct Saved {
+        double left, top, width, height;
+        std::optional<MemoState> memo;
+    };
     std::vector<Saved> saved;
     saved.reserve(band.views.size());
     for (const auto& v : band.views) {
-        Saved s { v->left, v->top, v->width, v->height, {}, {}, {} };
-        if (auto* m = dynamic_cast<MemoView*>(v.get())) {
-            s.text = m->text;
-            s.font = m->font;
-            s.color = m->textColor;
-        }
+        Saved s { v->left, v->top, v->width, v->height, std::nullopt };
+        if (auto* m = dynamic_cast<MemoView*>(v.get()))
+            s.memo = MemoState { m->text, m->font, m->textColor };
         saved.push_back(std::move(s));
     }
     for (const auto& v : band.views)
@@ -268,10 +269,10 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
         View& v = *band.views[i];
         const Saved& s = saved[i];
         v.left = s.left, v.top = s.top, v.width = s.width, v.height = s.height;
-        if (auto* m = dynamic_cast<MemoView*>(&v)) {
-            m->text = s.text;
-            m->font = s.font;
-            m->textColor = s.color;
+        if (auto* m = dynamic_cast<MemoView*>(&v); m && s.memo) {
+            m->text = s.memo->text;
+            m->font = s.memo->font;
+            m->textColor = s.memo->color;
         }
     }
     return lb;
@@ -300,11 +301,11 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
         text = symbolTextToUnicode(text);
         font.setFamily(m_work->symbolFace);
     }
-    const std::vector<TextRun> runs = parseMarkup(text, memo.allowHtmlTags);
     const bool rotated = memo.rotation != 0;
     const QRectF& r = li.item.rect;
     const double boxWidth = (rotated ? r.height() : r.width()) - 2 * memo.gapX;
-    TextBlock block = m_measure.layout(runs, font, std::max(0.0, boxWidth), memo.wordWrap, memo.hAlign);
+    TextBlock block
+        = m_measure.layoutText(text, memo.allowHtmlTags, font, std::max(0.0, boxWidth), memo.wordWrap, memo.hAlign);
 
     DisplayItem& d = li.item;
     d.kind = DisplayItem::Kind::Text;

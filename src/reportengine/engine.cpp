@@ -257,6 +257,8 @@ void Engine::startSheet(ReportPage& page, bool turned)
     const double paperW = turned ? page.paperHeight : page.paperWidth;
     const double paperH = turned ? page.paperWidth : page.paperHeight;
     m_out.pages.push_back(PreparedPage { QSizeF(mm(paperW), mm(paperH)), {} });
+    // A table page holds some hundreds of items; growing by doubling moved them all each time.
+    m_out.pages.back().items.reserve(512);
     m_sheetDef = &page;
     m_turned = turned;
     m_sheetFooter = page.band(BandType::PageFooter);
@@ -814,8 +816,12 @@ QString Engine::expandText(const QString& text, bool hideZeros, QVariant* lastVa
 {
     if (!text.contains(QLatin1Char('[')))
         return text;
+    auto split = m_splitCache.constFind(text);
+    if (split == m_splitCache.constEnd())
+        split = m_splitCache.insert(text, splitBracketed(text));
+    const QList<TextPart> parts = *split; // a handler may expand further texts meanwhile
     QString out;
-    for (const TextPart& part : splitBracketed(text)) {
+    for (const TextPart& part : parts) {
         if (!part.expression) {
             out += part.text;
             continue;

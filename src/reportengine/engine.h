@@ -158,6 +158,7 @@ private:
     PreparedReport m_out;
     TextMeasurer m_measure;
     QHash<QString, std::shared_ptr<const Expression>> m_exprCache;
+    QHash<QString, QList<TextPart>> m_splitCache; // memo texts cut into text and expressions
     QSet<QString> m_errorSet;
 
     int m_pass = 0;

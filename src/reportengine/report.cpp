@@ -309,6 +309,10 @@ void Report::addDataset(ReportDataset* dataset, const QString& name)
 
 ReportDataset* Report::dataset(const QString& name) const
 {
+    // Kept in lower case, as expressions and bands mostly name them: those
+    // are found without folding the name on every field read.
+    if (auto it = m_datasets.constFind(name); it != m_datasets.constEnd())
+        return *it;
     return m_datasets.value(name.toLower(), nullptr);
 }
 

@@ -1,6 +1,8 @@
 #include "reportengine/reportdataset.h"
 
 #include <QSqlError>
+#include <algorithm>
+#include <iterator>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -48,6 +50,7 @@ MemoryDataset::MemoryDataset(QString name, QStringList fields)
 void MemoryDataset::setFields(QStringList fields)
 {
     m_fields = std::move(fields);
+    m_keyIndex = {};
     m_index.clear();
     for (int i = 0; i < m_fields.size(); ++i)
         m_index.insert(m_fields[i].toLower(), i);
@@ -59,6 +62,7 @@ void MemoryDataset::appendRow(QVariantList values)
 {
     values.resize(m_fields.size());
     m_rows.push_back(std::move(values));
+    m_keyIndex = {};
     if (m_filtered && accepts(m_rows.back()))
         m_visible.push_back(int(m_rows.size()) - 1);
 }
@@ -73,8 +77,10 @@ const QVariantList* MemoryDataset::current() const
 void MemoryDataset::setValue(const QString& field, const QVariant& value)
 {
     const int i = fieldIndex(field.toLower());
-    if (i >= 0 && current())
+    if (i >= 0 && current()) {
         const_cast<QVariantList&>(*current())[i] = value;
+        m_keyIndex = {};
+    }
 }
 
 QVariant MemoryDataset::rawValue(int index) const
@@ -104,6 +110,46 @@ void MemoryDataset::setFilter(const QString& field, FieldTest accept)
     m_filterField = field.toLower();
     m_filterTest = std::move(accept);
     refilter();
+}
+
+const MemoryDataset::KeyIndex& MemoryDataset::keyIndex(const QString& lowerField)
+{
+    if (m_keyIndex.field == lowerField)
+        return m_keyIndex;
+    m_keyIndex = {};
+    m_keyIndex.field = lowerField;
+    const int f = m_index.value(lowerField, -1);
+    if (f < 0)
+        return m_keyIndex;
+    for (int i = 0; i < int(m_rows.size()); ++i) {
+        const QVariant v = m_rows[size_t(i)].value(f);
+        if (v.isNull())
+            m_keyIndex.nulls.push_back(i);
+        else
+            m_keyIndex.rows[v.toInt()].push_back(i);
+    }
+    return m_keyIndex;
+}
+
+void MemoryDataset::setKeyFilter(const QString& field, int key, bool nullsToo)
+{
+    // The test stays for rows appended later, as with setFilter.
+    m_filtered = true;
+    m_filterField = field.toLower();
+    m_filterTest = [key, nullsToo](const QVariant& v) { return v.isNull() ? nullsToo : v.toInt() == key; };
+    m_visible.clear();
+    m_pos = 0;
+    const KeyIndex& index = keyIndex(m_filterField);
+    static const std::vector<int> none;
+    const auto hit = index.rows.constFind(key);
+    const std::vector<int>& keyed = hit == index.rows.constEnd() ? none : *hit;
+    if (!nullsToo) {
+        m_visible = keyed;
+        return;
+    }
+    // Both lists are in row order; so is their merge.
+    m_visible.reserve(keyed.size() + index.nulls.size());
+    std::merge(keyed.begin(), keyed.end(), index.nulls.begin(), index.nulls.end(), std::back_inserter(m_visible));
 }
 
 void MemoryDataset::clearFilter()

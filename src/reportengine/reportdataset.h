@@ -81,7 +81,7 @@ public:
     bool bof() const override { return m_pos < 0; }
     int recNo() const override { return (m_pos >= 0 && m_pos < recordCount()) ? m_pos + 1 : 0; }
 
-    void clear() { m_rows.clear(), m_visible.clear(), m_pos = 0; }
+    void clear() { m_rows.clear(), m_visible.clear(), m_keyIndex = {}, m_pos = 0; }
     // Values in field order; missing trailing values stay null.
     void appendRow(QVariantList values);
     void setValue(const QString& field, const QVariant& value);
@@ -90,6 +90,10 @@ public:
     // (nothing is read again); it outlives a reopening. The cursor goes to the first row.
     using FieldTest = std::function<bool(const QVariant&)>;
     void setFilter(const QString& field, FieldTest accept);
+    // The same for the rows whose field holds the number key (read as an
+    // integer), and with nullsToo those where it is null: the rows are found
+    // through an index of the field built once for the rows held.
+    void setKeyFilter(const QString& field, int key, bool nullsToo = false);
     void clearFilter();
     bool filtered() const { return m_filtered; }
 
@@ -111,6 +115,15 @@ private:
     QString m_filterField; // lower case
     FieldTest m_filterTest;
     std::vector<int> m_visible; // indexes of m_rows shown while filtered
+
+    // Rows by the integer value of one field; rebuilt after the rows change.
+    struct KeyIndex {
+        QString field; // lower case; empty while not built
+        QHash<int, std::vector<int>> rows;
+        std::vector<int> nulls;
+    };
+    const KeyIndex& keyIndex(const QString& lowerField);
+    KeyIndex m_keyIndex;
 };
 
 // The rows of one SELECT with bound parameters; values never become SQL text.

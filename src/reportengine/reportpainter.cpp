@@ -205,6 +205,10 @@ namespace
 void paintPage(QPainter& p, const PreparedPage& page, double deviceDpi)
 {
     p.save();
+    // The PDF engine strokes natively only once it has seen a pen change;
+    // with the default pen all along, every frame line became a filled
+    // outline, some ten times the bytes to write and compress.
+    p.setPen(Qt::NoPen);
     const double scale = deviceDpi / 96.0;
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);

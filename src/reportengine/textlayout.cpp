@@ -152,6 +152,20 @@ namespace
 
 } // namespace
 
+TextBlock TextMeasurer::layoutText(
+    const QString& text, bool tags, const QFont& base, double width, bool wordWrap, HAlign align)
+{
+    BlockKey key { text, base, width, (tags ? 1 : 0) | (wordWrap ? 2 : 0) | (int(align) << 2) };
+    if (auto it = m_blocks.constFind(key); it != m_blocks.constEnd())
+        return *it;
+    TextBlock block = layout(parseMarkup(text, tags), base, width, wordWrap, align);
+    // Texts that never repeat (long notes, running numbers) must not pile up.
+    if (m_blocks.size() >= 20000)
+        m_blocks.clear();
+    m_blocks.insert(std::move(key), block);
+    return block;
+}
+
 TextBlock TextMeasurer::layout(
     const std::vector<TextRun>& runs, const QFont& baseFont, double width, bool wordWrap, HAlign align)
 {

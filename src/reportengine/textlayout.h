@@ -67,8 +67,26 @@ public:
     // Lays out runs in a box of the given width; the base font is resolved here.
     TextBlock layout(
         const std::vector<TextRun>& runs, const QFont& base, double width, bool wordWrap, HAlign align);
+    // The same for a memo's text with its markup (parseMarkup), each text
+    // laid out once per face, width and alignment: table cells repeat the
+    // same texts on every row and page.
+    TextBlock layoutText(
+        const QString& text, bool tags, const QFont& base, double width, bool wordWrap, HAlign align);
 
 private:
+    struct BlockKey {
+        QString text;
+        QFont font;
+        double width = 0;
+        int flags = 0;
+        bool operator==(const BlockKey&) const = default;
+        friend size_t qHash(const BlockKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.text, k.font, k.width, k.flags);
+        }
+    };
+    QHash<BlockKey, TextBlock> m_blocks;
+
     // The metrics of one face, with the widths of the texts measured in it:
     // table cells repeat the same words on every row and page.
     struct Measured {

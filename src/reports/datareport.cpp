@@ -255,13 +255,9 @@ void TDataReport::prot_view_structAfterScroll()
     const QVariant node = prot_view_struct.value(QStringLiteral("node_id")).value_or(QVariant());
     const bool root = prot_view_struct.value(QStringLiteral("type")).value_or(QVariant()).toInt() == 1000;
     const int nodeId = node.toInt();
-    MemoryDataset::FieldTest rows = root
-        ? MemoryDataset::FieldTest([nodeId](const QVariant& v) { return v.isNull() || v.toInt() == nodeId; })
-        : MemoryDataset::FieldTest([nodeId](const QVariant& v) { return !v.isNull() && v.toInt() == nodeId; });
     for (const auto& v : m_kindViews)
-        v->setFilter(QStringLiteral("struct_id"), rows);
-    prot_view_struct_descritpion.setFilter(QStringLiteral("parent_node_id"),
-        [nodeId](const QVariant& v) { return !v.isNull() && v.toInt() == nodeId; });
+        v->setKeyFilter(QStringLiteral("struct_id"), nodeId, root);
+    prot_view_struct_descritpion.setKeyFilter(QStringLiteral("parent_node_id"), nodeId);
 }
 
 QString TDataReport::BuildConditionsText() const

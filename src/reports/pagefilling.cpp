@@ -231,11 +231,12 @@ void PageFilling::reset()
 
 void PageFilling::BeforePrint(Engine& e, ReportObject& obj)
 {
-    if (obj.name().isEmpty())
+    if (obj.name().isEmpty() || m_unfilled.contains(obj.name()))
         return;
     try {
-        if (!fillText(e, obj))
-            fillAttachment(e, obj);
+        // Each rule goes by the name alone, so a name that none takes never will.
+        if (!fillText(e, obj) && !fillAttachment(e, obj))
+            m_unfilled.insert(obj.name());
     } catch (const std::exception& ex) {
         notice(QStringLiteral("Błąd raportowania:  ") + QString::fromStdString(ex.what()));
     }

@@ -6,6 +6,7 @@
 // certificates and stamps). Objects are matched by their exact name.
 
 #include <QHash>
+#include <QSet>
 #include <QSize>
 #include <QVariant>
 #include <QSizeF>
@@ -92,6 +93,8 @@ private:
     TDataReport& m_data;
     TSettings& m_settings;
     std::optional<QString> m_endDocuments; // read once from a copy of the rows
+    // Objects whose names no rule here knows: every table cell, on every row.
+    QSet<QString> m_unfilled;
 };
 
 // Makes the filling the form's before-print handler.

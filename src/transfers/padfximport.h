@@ -18,9 +18,14 @@ namespace vorlix
 
 class TDataTransfers;
 
-// The XML documents read here are held whole; larger ones are refused.
+// Larger XML documents are refused.
 inline constexpr qint64 MaxPadfxXmlBytes = 64LL * 1024 * 1024;
 inline constexpr const char* PadfxEntryName = "DataSource.padf";
+
+// Its own namespace: the exchange file reader has an XmlElement of its own,
+// and two classes of one name in one program would clash at link time.
+namespace padfx
+{
 
 // One element of the document as the import reads it.
 struct XmlElement {
@@ -37,11 +42,17 @@ struct XmlElement {
     std::optional<QString> Attribute(QStringView attributeName) const;
 };
 
+} // namespace padfx
+
+using padfx::XmlElement;
+
 // Extracts "DataSource.padf" through the reader child into folder; its
 // path, or empty with *error naming the file.
 QString ExtractDataSource(const QString& path, const QString& folder, QString* error);
 // Reads the XML file into *root: no DTD (so no entities of its own), at most
-// MaxPadfxXmlBytes, no deeper than a sane nesting. False with *error.
+// MaxPadfxXmlBytes, no deeper than a sane nesting. False with *error. The
+// import itself checks the document the same way in one pass but builds
+// only one object's elements at a time.
 bool LoadXmlDocument(const QString& xmlPath, XmlElement* root, QString* error);
 
 // One result or parameter of a measurement.
@@ -82,7 +93,8 @@ enum class PadfxMode { Information, Import };
 // not an ES Manager database or an object or result has no "Id".
 bool ReadPadfxDocument(
     const XmlElement& root, const QString& path, PadfxMode mode, PadfxFile* file, QString* problem);
-// Unpacks, loads and reads the file in a temporary folder removed afterwards.
+// Unpacks and reads the file in a temporary folder removed afterwards; the
+// same result as LoadXmlDocument and ReadPadfxDocument.
 bool ReadPadfxFile(const QString& path, PadfxMode mode, PadfxFile* file, QString* problem);
 // Header, nodes and readings as one transaction of the store; false with
 // *error when anything failed (everything rolled back).

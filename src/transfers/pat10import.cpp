@@ -97,6 +97,7 @@ namespace
                 return false;
             }
             m_passed = true;
+            m_nextMonths = NoMonths;
             return true;
         }
 
@@ -115,15 +116,20 @@ namespace
                 .SetValue(perAppliance ? label : QStringLiteral("Z pliku: ") + fileName);
             header.FieldByName(QStringLiteral("decision")).SetValue(LoadStr(m_passed ? 21880 : 21890));
             header.FieldByName(QStringLiteral("notes")).SetValue(QStringLiteral("Brak uwag."));
-            if (months != NoMonths) {
+            const QDateTime measured = months != NoMonths
+                ? header.FieldByName(QStringLiteral("meas_date")).AsDateTime()
+                : QDateTime();
+            // The appliance before gave the same date already.
+            if (months != NoMonths && (months != m_nextMonths || measured != m_nextFrom)) {
                 DataSet& next = *data.p_nextdates_client;
                 if (next.RecordCount() == 0 ? !next.Append() : !next.Edit())
                     return false;
-                const QDateTime measured = header.FieldByName(QStringLiteral("meas_date")).AsDateTime();
                 next.FieldByName(QStringLiteral("next_date")).SetValue(measured.addMonths(months));
                 next.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nie później niż"));
                 if (!next.Post())
                     return false;
+                m_nextMonths = months;
+                m_nextFrom = measured;
             }
             return true;
         }
@@ -159,6 +165,9 @@ namespace
         std::unique_ptr<TPData> m_data;
         int m_id = -1;
         bool m_passed = true;
+        // The next-test date last written: its months and the measurement date.
+        int m_nextMonths = NoMonths;
+        QDateTime m_nextFrom;
     };
 
     // The printed numbers of the protocols, from the protocol list.

@@ -196,10 +196,13 @@ int TDataTransfers::InsertNodeInBatch(int parent, const QVariantList& numbers, c
 {
     QSqlQuery& q = m_batch->insertNode;
     const Dialect dialect = DialectOf(transfers_struct->Connection());
+    // The file's id is its rowid, known after the insert: a RETURNING costs its driver a temporary table a row.
+    const bool rowid = dialect == Dialect::File;
     if (!m_batch->insertNodePrepared) {
         m_batch->insertNodePrepared = q.prepare(QStringLiteral(
             "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, level3_num, "
-            "level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+            "level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?)")
+            + (rowid ? QString() : QStringLiteral(" RETURNING id")));
         if (!m_batch->insertNodePrepared) {
             Report(DatabaseErrorText(q.lastError()));
             return -1;
@@ -212,11 +215,11 @@ int TDataTransfers::InsertNodeInBatch(int parent, const QVariantList& numbers, c
         q.bindValue(2 + i, i < numbers.size() ? numbers.at(i) : noNumber);
     // The column's width, as the node dataset would cut it.
     q.bindValue(6, SqlValue(dialect, description.left(255)));
-    if (!q.exec() || !q.next()) {
+    if (!q.exec() || (!rowid && !q.next())) {
         Report(DatabaseErrorText(q.lastError()));
         return -1;
     }
-    const int id = q.value(0).toInt();
+    const int id = rowid ? q.lastInsertId().toInt() : q.value(0).toInt();
     q.finish();
     return id;
 }

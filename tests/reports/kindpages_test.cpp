@@ -56,7 +56,8 @@ QString tableDump(Report& r, const KindPage& k)
                        .arg(m->name())
                        .arg(toMm(rects[i].left()))
                        .arg(toMm(rects[i].right()))
-                       .arg(m->style, m->visible ? QString() : QStringLiteral(" hidden"),
+                       .arg(m->style + (m->rotation ? QStringLiteral(" turned") : QString()),
+                           m->visible ? QString() : QStringLiteral(" hidden"),
                            QString(m->text).replace(QLatin1Char('\n'), QLatin1String("\\n")));
         }
     }
@@ -216,6 +217,55 @@ TEST_P(KindCells, TheSameTextsAsTheBuilder)
         else
             EXPECT_EQ(fromTemplate, fromBuilder);
     }
+}
+
+// SPR's narrow columns (7 to 10 mm) have their names turned in a line as
+// high as the longest, and the span over the time columns has two lines:
+// every word prints, inside its cell.
+TEST_P(KindCells, SprNarrowNamesPrintTurnedAndWhole)
+{
+    std::vector<test::KindRow> rows = test::SectionsB2Rows();
+    const int prot = addKindsProtocol(QStringLiteral("58 SPR"), rows);
+    TReportsForm form(*module, settings);
+    form.CollectErrors = true;
+    ASSERT_TRUE(form.OpenReportData(prot, { QStringLiteral("34") }));
+    const std::unique_ptr<Engine> t = form.PrepareReport();
+    EXPECT_TRUE(form.RunErrors.isEmpty()) << form.RunErrors.join(QLatin1Char('\n')).toStdString();
+    const kinds::KindTable* spr = kinds::KindTableOf(34);
+    ASSERT_NE(spr, nullptr);
+    int turned = 0;
+    for (size_t i = 0; i < spr->columns.size(); ++i) {
+        const kinds::Cell& heading = spr->columns[i].heading;
+        if (!(heading.flags & kinds::Turned))
+            continue;
+        SCOPED_TRACE(heading.text.toStdString());
+        const DisplayItem* d = nullptr;
+        for (const PreparedPage& page : t->prepared().pages)
+            if ((d = page.find(QStringLiteral("SPRLine2Memo%1").arg(i))))
+                break;
+        ASSERT_NE(d, nullptr);
+        ++turned;
+        EXPECT_EQ(d->rotation, 90);
+        EXPECT_LT(d->rect.width(), mm(10.5)) << "a narrow column";
+        EXPECT_EQ(QString(d->text).replace(QLatin1Char('\n'), QLatin1Char(' ')), heading.text);
+        // Turned, the text runs along the cell's height and its lines across its width.
+        for (const TextFragment& f : d->fragments) {
+            EXPECT_GE(d->textOrigin.x() + f.x, -0.5);
+            EXPECT_LE(d->textOrigin.x() + f.x + f.width, d->rect.height() + 0.5);
+            EXPECT_LE(d->textOrigin.y() + f.baseline, d->rect.width() + 0.5);
+        }
+    }
+    EXPECT_EQ(turned, 14);
+    // The span over the two time columns takes two lines, both inside.
+    const DisplayItem* times = nullptr;
+    for (const PreparedPage& page : t->prepared().pages)
+        for (const DisplayItem& d : page.items)
+            if (d.text.startsWith(QStringLiteral("Czas")) && d.name.startsWith(QLatin1String("SPRSpan")))
+                times = &d;
+    ASSERT_NE(times, nullptr);
+    EXPECT_EQ(times->text, QString::fromUtf8("Czas\ndziałania"));
+    for (const TextFragment& f : times->fragments)
+        EXPECT_LE(times->textOrigin.y() + f.baseline, times->rect.height()) << f.text.toStdString();
 }
 
 VORLIX_ON_BOTH_DIALECTS(KindCells);

@@ -90,9 +90,8 @@ void DataSet::SetDataFields(const std::vector<ColumnDef>& columns)
 
 QVariantList DataSet::NullRow() const
 {
-    QVariantList values;
-    values.resize(m_fields.size());
-    return values;
+    // Sized exactly: resize() would round a row's block up to a power of two.
+    return QVariantList(qsizetype(m_fields.size()));
 }
 
 // --- opening ---
@@ -722,8 +721,11 @@ bool DataSet::Post()
         SetCursor(m_view.empty() ? -1 : std::min(pos, int(m_view.size()) - 1), false);
     } else if (!m_sortFields.empty()) {
         m_view.erase(m_view.begin() + pos);
-        auto at = std::upper_bound(m_view.begin(), m_view.end(), row,
-            [this](const Row* a, const Row* b) { return LessInOrder(a, b); });
+        // A row appended in order stays last without a search.
+        auto at = m_view.empty() || !LessInOrder(row, m_view.back())
+            ? m_view.end()
+            : std::upper_bound(m_view.begin(), m_view.end(), row,
+                [this](const Row* a, const Row* b) { return LessInOrder(a, b); });
         const int newPos = int(at - m_view.begin());
         m_view.insert(at, row);
         if (newPos != pos) {

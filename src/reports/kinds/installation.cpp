@@ -21,25 +21,27 @@ void AddInstallationTables(std::vector<KindTable>& pages)
     }
     { // PageSPR
         KindTable p = table(34);
+        // "Czas działania" takes two lines; the narrow columns' names stand turned.
+        p.lineMm = { 5, 8, 25 };
         p.columns = {
             col("", cell("lp.", "", TopLine), cell(""), "lp_txt", 10, HAlign::Center, Dock::Left, {}, false),
             col("", cell("Symbol", "", TopLine), cell(""), "symbol", 15, HAlign::Center, Dock::Left, {"SymbolMemoOnBeforePrint"}, false),
             col("SPRDataCircuitMemo", cell("Nazwa obwodu", "", TopLine), cell(""), "circuit", 33, HAlign::Left, Dock::Fill, {"CircuitMemoOnAfterData"}, false),
-            col("", cell("Typ"), cell("[-]"), "string1", 10, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Prąd znamionowy"), cell("[A]"), "value1", 7, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Zdolność zwarciowa"), cell("[kA]"), "value7", 7, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Sposób ułożenia"), cell("-"), "string3", 7, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Przewody czynne"), cell("[mm<sup>2</sup>]"), "value8", 8, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Przewód PE"), cell("[mm<sup>2</sup>]"), "value9", 8, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Ciągłość PE"), cell("[Ω]", "", Symbol), "value11", 7, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("L - L"), cell("[MΩ]", "", Symbol), "value12", 8, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("L - PE"), cell("[MΩ]", "", Symbol), "value13", 8, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Biegunowość"), cell("T/N"), "string4", 7, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("Typ", "", Turned), cell("[-]"), "string1", 10, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("Prąd znamionowy", "", Turned), cell("[A]"), "value1", 7, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("Zdolność zwarciowa", "", Turned), cell("[kA]"), "value7", 7, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("Sposób ułożenia", "", Turned), cell("-"), "string3", 7, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("Przewody czynne", "", Turned), cell("[mm<sup>2</sup>]"), "value8", 8, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("Przewód PE", "", Turned), cell("[mm<sup>2</sup>]"), "value9", 8, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("Ciągłość PE", "", Turned), cell("[Ω]", "", Symbol), "value11", 7, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("L - L", "", Turned), cell("[MΩ]", "", Symbol), "value12", 8, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("L - PE", "", Turned), cell("[MΩ]", "", Symbol), "value13", 8, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("Biegunowość", "", Turned | TurnedTop), cell("T/N"), "string4", 7, HAlign::Center, Dock::Right, {}, true),
             col("", cell("Zs", "", TopLine), cell("[Ω]", "", Symbol), "value3", 7, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Czułość (IΔn)"), cell("[mA]"), "value14", 7, HAlign::Center, Dock::Right, {}, false),
-            col("", cell("1 x IΔn"), cell("[ms]"), "value15", 7, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("5 x IΔn"), cell("[ms]"), "value16", 7, HAlign::Center, Dock::Right, {}, true),
-            col("", cell("Przycisk TEST"), cell("T/N"), "string2", 7, HAlign::Center, Dock::Right, {}, false),
+            col("", cell("Czułość (IΔn)", "", Turned), cell("[mA]"), "value14", 7, HAlign::Center, Dock::Right, {}, false),
+            col("", cell("1 x IΔn", "", Turned), cell("[ms]"), "value15", 7, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("5 x IΔn", "", Turned), cell("[ms]"), "value16", 7, HAlign::Center, Dock::Right, {}, true),
+            col("", cell("Przycisk TEST", "", Turned | TurnedCentred), cell("T/N"), "string2", 7, HAlign::Center, Dock::Right, {}, false),
             col("", cell("Ocena", "", TopLine), cell(""), "result", 15, HAlign::Center, Dock::Right, {"ResultMemoOnAfterData"}, false),
         };
         p.defaultFoot = QStringLiteral("SSW");

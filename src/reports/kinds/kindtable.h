@@ -26,6 +26,9 @@ enum CellFlag : unsigned {
     SpansTwo = 16, // one heading over this column and the next
     Shared = 32, // under the heading of the column before
     NoMemo = 64, // nothing in this line over the column
+    Turned = 128, // the name reads upwards, from the foot of its line
+    TurnedCentred = 256, // a turned name centred along its line
+    TurnedTop = 512, // a turned name against the column's left edge
 };
 
 // A heading or units memo over a column.
@@ -76,6 +79,9 @@ struct KindTable {
     bool legendBold = false;
     bool fixedRows = false; // rows of 5 mm that neither grow nor keep with the header
     int headerLines = 1; // heading lines in the header band, below the caption
+    // Heights of the heading lines in their own bands where not 5 mm: two
+    // lines of text under a span, turned names.
+    std::vector<double> lineMm;
 };
 
 // The 36 tables in the order the results page prints them.

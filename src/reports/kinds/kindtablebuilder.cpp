@@ -76,6 +76,8 @@ namespace
         QString styleOf(const Cell& cell, bool units) const;
 
         int headingLines() const { return p.headerLines + int(f.headingChildren.size()) - 1; }
+        // A heading line in a band of its own is as high as the table says; the others 5 mm.
+        double lineMm(int line) const;
 
         Report& r;
         const KindPageForm& f;
@@ -160,6 +162,11 @@ namespace
         });
     }
 
+    double PageBuilder::lineMm(int line) const
+    {
+        return line >= p.headerLines && size_t(line) < p.lineMm.size() ? p.lineMm[size_t(line)] : LineMm;
+    }
+
     void PageBuilder::headingLine(int line)
     {
         const Line& at = lines[size_t(line)];
@@ -185,7 +192,7 @@ namespace
                     const QString name = each.name.isEmpty()
                         ? QStringLiteral("%1Span%2Memo%3").arg(base(f)).arg(line).arg(&each - p.spans.data())
                         : each.name;
-                    if (MemoView* m = memo(at.band, name, each.text, c.dock, w, at.top, LineMm,
+                    if (MemoView* m = memo(at.band, name, each.text, c.dock, w, at.top, lineMm(line),
                             line == last + 1 ? styleOf(Cell { {}, {}, each.flags, 0, {} }, true)
                                              : QStringLiteral("TableHeader"),
                             HAlign::Center))
@@ -205,11 +212,17 @@ namespace
             if ((h.flags & SpansTwo) && line == home && size_t(i + 1) < p.columns.size())
                 w += p.columns[size_t(i + 1)].mm;
             const bool named = line == home;
-            const double height = (h.flags & TwoLines) ? 2 * LineMm : LineMm;
+            const double height = (h.flags & TwoLines) ? 2 * LineMm : lineMm(line);
             MemoView* m = memo(at.band, named && !h.name.isEmpty() ? h.name : n, named ? h.text : QString(), c.dock,
                 w, at.top, height, named ? styleOf(h, false) : QStringLiteral("TableHeader"), HAlign::Center);
             if (!m)
                 continue;
+            if (named && (h.flags & Turned)) {
+                // Read upwards from the line's foot, across the narrow column's width.
+                m->rotation = 90;
+                m->hAlign = (h.flags & TurnedCentred) ? HAlign::Center : HAlign::Left;
+                m->vAlign = (h.flags & TurnedTop) ? VAlign::Top : VAlign::Center;
+            }
             m->visible = !(h.flags & Hidden);
             collapseNeverShown(m, c);
             symbolScript(m, c);
@@ -298,8 +311,12 @@ namespace
         f.header->height = mm(CaptionMm + LineMm * p.headerLines);
         for (int i = 0; i < p.headerLines; ++i)
             lines.push_back({ f.header, CaptionMm + LineMm * i });
-        for (Band* child : f.headingChildren)
+        for (Band* child : f.headingChildren) {
+            const int line = int(lines.size());
+            if (line < headingLines())
+                child->height = mm(lineMm(line));
             lines.push_back({ child, 0 });
+        }
         if (p.fixedRows) {
             f.rows->stretched = false;
             f.rows->keepHeader = false;
