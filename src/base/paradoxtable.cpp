@@ -13,11 +13,11 @@ namespace vorlix
 namespace
 {
 
-    QVariant CellValue(const QByteArray& field, QStringDecoder& ansi)
+    QVariant CellValue(QByteArrayView field, QStringDecoder& ansi)
     {
         if (field.isEmpty())
             return {};
-        const QByteArray text = field.mid(1);
+        const QByteArrayView text = field.sliced(1);
         switch (field.front()) {
         case readerframe::AnsiCell:
             return QString(ansi(text));
@@ -81,34 +81,43 @@ bool ReadParadoxTable(const QString& path, ParadoxTable* table, QString* problem
     *table = ParadoxTable();
     problem->clear();
     const QString name = QFileInfo(path).fileName();
-    const ReaderOutput out = RunReader(QStringLiteral("paradox"), path, {});
+    // The records are decoded as the child sends them: no copy of each field first.
+    QStringDecoder ansi("windows-1250");
+    bool described = false; // the first record, row 0, named the fields
+    bool sound = true;
+    const ReaderOutput out = RunReader(QStringLiteral("paradox"), path, {},
+        [&](int row, const std::vector<QByteArrayView>& fields) {
+            if (!sound)
+                return;
+            if (!described) {
+                described = row == 0;
+                sound = described;
+                for (const QByteArrayView field : fields)
+                    table->columns << QString::fromUtf8(field.sliced(qMin<qsizetype>(1, field.size())))
+                                          .section(QLatin1Char(':'), 2);
+                return;
+            }
+            if (qsizetype(fields.size()) != table->columns.size()) {
+                sound = false;
+                return;
+            }
+            QVariantList values;
+            values.reserve(qsizetype(fields.size()));
+            for (const QByteArrayView field : fields)
+                values << CellValue(field, ansi);
+            table->rows.push_back(std::move(values));
+        });
     if (out.status == ReaderOutput::NoReader) {
+        *table = ParadoxTable();
         *problem = QStringLiteral("Nie można uruchomić programu odczytu tabel: %1").arg(ReaderProgram());
         return false;
     }
-    if (out.status != ReaderOutput::Ok || out.rows.empty() || out.rows.front().row != 0) {
+    if (out.status != ReaderOutput::Ok || !described || !sound) {
+        *table = ParadoxTable();
         *problem = out.status == ReaderOutput::Problem && out.problem == QLatin1String(readerframe::BadRow)
             ? QStringLiteral("Nie można odczytać rekordu %1 tabeli %2.").arg(out.problemRow).arg(name)
             : QStringLiteral("Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1").arg(name);
         return false;
-    }
-    for (const QByteArray& field : out.rows.front().fields)
-        table->columns << QString::fromUtf8(field.mid(1)).section(QLatin1Char(':'), 2);
-    QStringDecoder ansi("windows-1250");
-    table->rows.reserve(out.rows.size() - 1);
-    for (size_t r = 1; r < out.rows.size(); ++r) {
-        const ReaderRow& row = out.rows[r];
-        if (row.fields.size() != table->columns.size()) {
-            *table = ParadoxTable();
-            *problem
-                = QStringLiteral("Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1").arg(name);
-            return false;
-        }
-        QVariantList values;
-        values.reserve(row.fields.size());
-        for (const QByteArray& field : row.fields)
-            values << CellValue(field, ansi);
-        table->rows.push_back(std::move(values));
     }
     return true;
 }

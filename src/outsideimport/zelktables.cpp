@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSqlRecord>
 
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace vorlix::zelk
@@ -17,9 +19,25 @@ namespace vorlix::zelk
 namespace
 {
 
+    // QString::number(value, 'g', 15), without its slow exact path where it
+    // is not needed: a value whose shortest form has at most 15 digits
+    // rounds to those digits, and the C++ library writes them the same way.
     QString NumberText(double value)
     {
-        return QString::number(value, 'g', 15);
+        char buffer[64];
+        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
+        int digits = 0;
+        bool leading = true;
+        for (const char* p = buffer; p < shortest.ptr && *p != 'e'; ++p) {
+            if (*p >= '1' && *p <= '9')
+                leading = false;
+            if (!leading && *p >= '0' && *p <= '9')
+                ++digits;
+        }
+        if (value == 0 || !std::isfinite(value) || digits > 15)
+            return QString::number(value, 'g', 15);
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+        return QString::fromLatin1(buffer, written.ptr - buffer);
     }
 
     // The text without its unit letters, scaled by the first of them found.
@@ -74,10 +92,11 @@ QString RemarkText(const QStringList& remarks, int n)
 }
 
 TableRow::TableRow(TZelkBuild& build, const ParadoxTable& table, const std::vector<TableColumn>& columns,
-    int row, SqlDataSet& values)
+    const std::vector<int>& indexes, int row, SqlDataSet& values)
     : m_build(build)
     , m_table(table)
     , m_columns(columns)
+    , m_indexes(indexes)
     , m_row(row)
     , m_values(values)
 {
@@ -87,10 +106,15 @@ TableRow::TableRow(TZelkBuild& build, const ParadoxTable& table, const std::vect
 QString TableRow::Text(const char* column) const
 {
     int width = 255;
-    for (const TableColumn& c : m_columns)
-        if (qstrcmp(c.name, column) == 0)
-            width = c.width;
-    return m_table.Text(m_row, m_table.Column(QLatin1String(column))).left(width);
+    int index = -2; // not among the import's columns: looked up by name
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (qstrcmp(m_columns[i].name, column) == 0) {
+            width = m_columns[i].width;
+            index = m_indexes[i];
+        }
+    if (index == -2)
+        index = m_table.Column(QLatin1String(column));
+    return m_table.Text(m_row, index).left(width);
 }
 
 void TableRow::SetValue(const char* field, const QVariant& value)
@@ -154,12 +178,16 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
         throw ZelkError(data.LastError());
     const QVariant protId = prot.FieldByName(QStringLiteral("id")).Value();
     SqlDataSet& values = *data.m_values_client;
+    // Each column's place found once, not for every cell.
+    std::vector<int> indexes;
+    for (const TableColumn& c : columns)
+        indexes.push_back(table.Column(QLatin1String(c.name)));
     int added = 0;
     for (int r = 0; r < count && !build.Stopped();) {
         build.LetMessagesRun ? build.LetMessagesRun() : void();
         data.QuietMode = true;
         data.NoLineHandlers = true;
-        TableRow row(build, table, columns, r, values);
+        TableRow row(build, table, columns, indexes, r, values);
         if (!values.Append())
             throw ZelkError(values.LastError());
         row.SetValue("struct_id", node);

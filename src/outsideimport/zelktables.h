@@ -44,8 +44,9 @@ namespace zelk
     class TableRow
     {
     public:
+        // indexes: the table's column of each of columns (-1 when it lacks it).
         TableRow(TZelkBuild& build, const ParadoxTable& table, const std::vector<TableColumn>& columns,
-            int row, SqlDataSet& values);
+            const std::vector<int>& indexes, int row, SqlDataSet& values);
         // The column's text cut to its width; empty when the table lacks it.
         QString Text(const char* column) const;
         const QString& Lp() const { return m_lp; }
@@ -64,6 +65,7 @@ namespace zelk
         TZelkBuild& m_build;
         const ParadoxTable& m_table;
         const std::vector<TableColumn>& m_columns;
+        const std::vector<int>& m_indexes;
         int m_row;
         int m_consumed = 0;
         SqlDataSet& m_values;

@@ -19,10 +19,17 @@ namespace
 {
 
     // The shared datasets that may hold rows of a rolled-back import, or miss the new ones.
-    void RefreshShared(TDataProt& dataProt)
+    // After an import the list only needs the new protocol's row again.
+    void RefreshShared(TDataProt& dataProt, int protId)
     {
-        for (SqlDataSet* ds : { dataProt.protlist_sql, dataProt.customers_sql, dataProt.objects_sql,
-                 dataProt.meters_sql, dataProt.users_sql, dataProt.protections_sql, dataProt.p_status_sql })
+        if (dataProt.protlist_sql->Active()) {
+            if (protId > 0)
+                dataProt.protlist_sql->RefreshRecord(protId);
+            else
+                dataProt.protlist_sql->Refresh();
+        }
+        for (SqlDataSet* ds : { dataProt.customers_sql, dataProt.objects_sql, dataProt.meters_sql,
+                 dataProt.users_sql, dataProt.protections_sql, dataProt.p_status_sql })
             if (ds->Active())
                 ds->Refresh();
     }
@@ -173,7 +180,7 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
         }
     }
     dataProt.NoConfirm = false;
-    RefreshShared(dataProt);
+    RefreshShared(dataProt, protId);
     if (protId > 0)
         dataProt.protlist_sql->Locate(QStringLiteral("id"), protId);
     return protId;

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <optional>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
@@ -47,6 +49,31 @@ namespace
         return QRegularExpression(QStringLiteral(" na komputerze ") + QRegularExpression::escape(computerName)
             + QStringLiteral(", proces (\\d+)$"));
     }
+
+    // A lock on the server as one statement, in one trip: the stale locks and
+    // this session's unkept ones go, the holder is read past them, a kept
+    // lock of ours gets a fresh time, else ours is inserted when nobody
+    // holds the record. The statement sees the table as it was when it
+    // began, so the holder leaves out the rows its own deletes remove; the
+    // insert waits for those deletes (it reads their count). Answers the
+    // holder, the rows inserted and the rows touched.
+    const QString ServerLockSql = QStringLiteral(
+        "WITH stale AS (DELETE FROM login_lockings WHERE lock_time < %1 - INTERVAL '120 minutes' RETURNING id),"
+        " dropped AS (DELETE FROM login_lockings l WHERE session_id = $3 AND NOT EXISTS (SELECT 1 FROM"
+        " unnest($4::text[], $5::int4[]) AS k(t, r) WHERE k.t = l.table_name AND k.r = l.record_id)"
+        " RETURNING id),"
+        " gone AS (SELECT id FROM stale UNION ALL SELECT id FROM dropped),"
+        " holder AS (SELECT COALESCE(session_id, 0) AS session_id FROM login_lockings WHERE table_name = $1"
+        " AND record_id = $2 AND id NOT IN (SELECT id FROM gone) ORDER BY id LIMIT 1),"
+        " touched AS (UPDATE login_lockings SET lock_time = %1 WHERE table_name = $1 AND record_id = $2"
+        " AND session_id = $3 AND id NOT IN (SELECT id FROM gone) AND (SELECT session_id FROM holder) = $3"
+        " RETURNING id),"
+        " made AS (INSERT INTO login_lockings (record_id, session_id, lock_time, table_name)"
+        " SELECT $2, $3, %1, $1 WHERE COALESCE((SELECT session_id FROM holder), 0) = 0"
+        " AND (SELECT count(*) FROM gone) >= 0 ON CONFLICT DO NOTHING RETURNING id)"
+        " SELECT COALESCE((SELECT session_id FROM holder), 0), (SELECT count(*) FROM made),"
+        " (SELECT count(*) FROM touched)")
+                                      .arg(ServerNow);
 
 } // namespace
 
@@ -250,6 +277,24 @@ int TSessions::LockRecord(const QString& tableName, int recordId, bool keep, boo
         return -1;
     const QSqlDatabase db = Db();
     const QVariantMap session { { QStringLiteral("SID"), SessionId } };
+    if (SqlServer) {
+        // Outside other work the one statement is a transaction of its own.
+        std::optional<Transaction> savepoint;
+        if (TransactionDepth(db) > 0)
+            savepoint.emplace(db);
+        if (!savepoint || savepoint->Active()) {
+            std::vector<QVariant> keptTables, keptRecords;
+            for (const auto& [table, record] : std::as_const(m_kept)) {
+                keptTables.emplace_back(table);
+                keptRecords.emplace_back(record);
+            }
+            const ServerResult lock = ExecServerParams(db, ServerLockSql,
+                { tableName, recordId, SessionId, ServerArrayLiteral(keptTables),
+                    ServerArrayLiteral(keptRecords) });
+            if (lock.ran)
+                return FinishLock(savepoint ? &*savepoint : nullptr, lock, tableName, recordId, keep, heldAlready);
+        }
+    }
     QString error;
     Transaction transaction(db);
     bool ok = transaction.Active();
@@ -319,12 +364,44 @@ int TSessions::LockRecord(const QString& tableName, int recordId, bool keep, boo
             ok = ok && error.isEmpty();
         }
     }
-    if (ok && !transaction.Commit()) {
-        error = transaction.LastError();
+    return EndLock(&transaction, ok, result, error, tableName, recordId, keep);
+}
+
+int TSessions::FinishLock(Transaction* transaction, const ServerResult& lock, const QString& tableName,
+    int recordId, bool keep, bool* heldAlready)
+{
+    if (!lock.ok || lock.rows.size() != 1 || lock.rows.front().size() != 3)
+        return EndLock(transaction, false, -1, lock.error, tableName, recordId, keep);
+    const QStringList& row = lock.rows.front();
+    const int holder = row.at(0).toInt();
+    QString error;
+    int result = -1;
+    if (holder == SessionId) {
+        result = 0;
+        if (heldAlready)
+            *heldAlready = true;
+    } else if (holder != 0) {
+        result = holder;
+    } else if (row.at(1).toInt() == 1) {
+        result = 0;
+    } else if (const int other = HolderOf(tableName, recordId, &error); other > 0) {
+        // A copy inserted the same record while the statement ran.
+        result = other;
+    }
+    return EndLock(transaction, error.isEmpty(), result, error, tableName, recordId, keep);
+}
+
+// The end of a lock: commits (when there is a transaction) or shows the error.
+int TSessions::EndLock(Transaction* transaction, bool ok, int result, QString error, const QString& tableName,
+    int recordId, bool keep)
+{
+    if (ok && transaction && !transaction->Commit()) {
+        error = transaction->LastError();
         ok = false;
     }
     if (!ok) {
-        transaction.Rollback();
+        if (transaction)
+            transaction->Rollback();
         showError(error);
         return -1;
     }
@@ -364,12 +441,19 @@ int TSessions::UnlockRecord(const QString& tableName, int recordId)
         return -1;
     // Only our own lock: another copy's lock of the same record is not ours to end.
     QString error;
-    if (!ExecSql(Db(),
-            QStringLiteral(
-                "DELETE FROM login_lockings WHERE table_name = :T AND record_id = :R AND session_id = :SID"),
-            { { QStringLiteral("T"), tableName }, { QStringLiteral("R"), recordId },
-                { QStringLiteral("SID"), SessionId } },
-            &error)) {
+    const ServerResult server = SqlServer
+        ? ExecServerParams(Db(),
+            QStringLiteral("DELETE FROM login_lockings WHERE table_name = $1 AND record_id = $2 AND session_id = $3"),
+            { tableName, recordId, SessionId })
+        : ServerResult();
+    error = server.error;
+    if (server.ran ? !server.ok
+                   : !ExecSql(Db(),
+                       QStringLiteral("DELETE FROM login_lockings WHERE table_name = :T AND record_id = :R"
+                                      " AND session_id = :SID"),
+                       { { QStringLiteral("T"), tableName }, { QStringLiteral("R"), recordId },
+                           { QStringLiteral("SID"), SessionId } },
+                       &error)) {
         showError(error);
         return -1;
     }

@@ -21,6 +21,9 @@
 namespace vorlix
 {
 
+class Transaction;
+struct ServerResult;
+
 // Whether the process of that number is a running copy of this program.
 bool ProgramProcessAlive(qint64 pid);
 
@@ -91,6 +94,12 @@ private:
     int HolderOf(const QString& tableName, int recordId, QString* error);
     // Its locks and its row, in one transaction; false on an error (shown).
     bool EndSession(int id);
+
+    // LockRecord's ends: the server's one statement read, and the commit or the error shown.
+    int FinishLock(Transaction* transaction, const ServerResult& lock, const QString& tableName, int recordId,
+        bool keep, bool* heldAlready);
+    int EndLock(Transaction* transaction, bool ok, int result, QString error, const QString& tableName,
+        int recordId, bool keep);
 
     QList<QPair<QString, int>> m_kept;
     QString m_computerName;

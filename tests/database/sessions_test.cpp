@@ -171,6 +171,34 @@ TEST_P(SessionsTest, AnEditorsLockSurvivesTheCopysOtherLocks)
     EXPECT_EQ(b->LockRecord(Prot, 10), 0);
 }
 
+TEST_P(SessionsTest, ALockTakenInsideOtherWorkIsPartOfItAndAKeptOneIsToldAsHeld)
+{
+    ScriptedPrompt prompt;
+    auto a = Copy(dbA, QStringLiteral("A"));
+    auto b = Copy(dbB, QStringLiteral("B"));
+    {
+        Transaction work(dbA);
+        ASSERT_TRUE(work.Active());
+        EXPECT_EQ(a->LockRecord(Prot, 10), 0);
+        EXPECT_EQ(a->CountLocks(Prot, 10), 1);
+        work.Rollback();
+    }
+    EXPECT_EQ(LockRows(), QStringLiteral("0"));
+    EXPECT_EQ(b->LockRecord(Prot, 10), 0);
+
+    bool held = true;
+    ASSERT_EQ(a->LockRecord(Prot, 20, true, &held), 0);
+    EXPECT_FALSE(held);
+    {
+        Transaction work(dbA);
+        EXPECT_EQ(a->LockRecord(Prot, 20, true, &held), 0);
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(work.Commit());
+    }
+    EXPECT_EQ(b->LockRecord(Prot, 20), a->SessionId);
+    EXPECT_EQ(LockRows(), QStringLiteral("1")); // B's refused attempt dropped its lock of 10
+}
+
 TEST_P(SessionsTest, OldSessionsGoAndAnOrphanLockNamesNobody)
 {
     ScriptedPrompt prompt;

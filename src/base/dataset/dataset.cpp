@@ -311,6 +311,27 @@ void DataSet::SetStoredValues(int fieldIndex, const std::vector<std::pair<Bookma
     NotifyReset();
 }
 
+bool DataSet::ReloadRow(Bookmark uid, QVariantList values)
+{
+    Row* row = FindRow(uid);
+    if (m_state != DataSetState::Browse || !row || row->deleted || row->status != UpdateStatus::Unmodified
+        || values.size() != qsizetype(m_fields.size()))
+        return false;
+    const Bookmark current = GetBookmark();
+    row->values = std::move(values);
+    row->original = QVariantList();
+    CalcRow(row);
+    RebuildView();
+    const int index = ViewIndex(current);
+    m_cursor = index >= 0 ? index : (m_view.empty() ? -1 : 0);
+    m_bof = m_cursor <= 0;
+    m_eof = m_view.empty();
+    NotifyReset();
+    if (index < 0)
+        Scrolled();
+    return true;
+}
+
 void DataSet::RemapStoredValues(int fieldIndex, const QHash<int, int>& map)
 {
     if (map.isEmpty() || fieldIndex < 0 || size_t(fieldIndex) >= m_fields.size())

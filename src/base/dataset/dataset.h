@@ -217,6 +217,11 @@ protected:
     const std::vector<std::unique_ptr<Row>>& Rows() const { return m_rows; }
     // Sets one field of rows as stored (their loaded value too), without events.
     void SetStoredValues(int fieldIndex, const std::vector<std::pair<Bookmark, QVariant>>& values);
+    // Takes freshly loaded values (in field order) for one unchanged row, as
+    // a reopening would for that row: its calculated fields again, the view
+    // sorted and filtered again, the cursor kept on its row. False when the
+    // row is gone or changed, or the dataset is not browsing.
+    bool ReloadRow(Bookmark uid, QVariantList values);
     static const QVariantList& OriginalValues(const Row& row)
     {
         return row.original.isEmpty() ? row.values : row.original;

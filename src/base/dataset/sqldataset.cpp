@@ -8,8 +8,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace vorlix
 {
@@ -215,6 +217,51 @@ bool SqlDataSet::Refresh()
     return true;
 }
 
+bool SqlDataSet::RefreshRecord(const QVariant& key)
+{
+    const Field* keyField = FindField(m_keyField);
+    if (!Active() || !keyField || keyField->Calculated())
+        return Refresh();
+    const int keyIndex = keyField->Index();
+    const Row* found = nullptr;
+    for (const auto& row : Rows())
+        if (!row->deleted && SameFieldValue(keyField->DataType(), row->values.at(keyIndex), key)) {
+            found = row.get();
+            break;
+        }
+    if (!found)
+        return Refresh();
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    const QString keyParam = QStringLiteral("vorlix_key");
+    QVariantMap used { { keyParam, key } };
+    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
+        if (m_sql.contains(QLatin1Char(':') + it.key()))
+            used.insert(it.key(), it.value());
+    const QString sql = QStringLiteral("SELECT * FROM (%1) AS vorlix_one WHERE %2 = :%3")
+                            .arg(m_sql, QuoteName(SqlDialect(), ColumnOf(*keyField)), keyParam);
+    if (!ExecWithValues(q, SqlDialect(), sql, used) || !q.next())
+        return Refresh();
+    const int columns = q.record().count();
+    int dataFields = 0;
+    for (int i = 0; i < FieldCount(); ++i)
+        dataFields += FieldAt(i).Calculated() ? 0 : 1;
+    if (columns != dataFields)
+        return Refresh();
+    QVariantList values;
+    values.reserve(FieldCount());
+    for (int i = 0; i < FieldCount(); ++i) {
+        const Field& f = FieldAt(i);
+        if (i < columns && !f.Calculated())
+            values << (q.isNull(i) ? QVariant() : normalized(f.DataType(), q.value(i)));
+        else
+            values << QVariant();
+    }
+    const bool more = q.next();
+    q.finish();
+    return (!more && ReloadRow(found->uid, std::move(values))) || Refresh();
+}
+
 QString SqlDataSet::ColumnOf(const Field& field) const
 {
     return field.Origin.isEmpty() ? field.FieldName() : field.Origin;
@@ -241,7 +288,10 @@ bool SqlDataSet::LoadTableColumns()
         const QVariantHash columns = it->toHash();
         for (auto c = columns.cbegin(); c != columns.cend(); ++c) {
             m_tableColumns.insert(c.key());
-            m_columnTypes.insert(c.key(), c->toString());
+            const QVariantList typeAndDefault = c->toList();
+            m_columnTypes.insert(c.key(), typeAndDefault.value(0).toString());
+            if (typeAndDefault.value(1).toBool())
+                m_defaultColumns.insert(c.key());
         }
         return true;
     }
@@ -252,14 +302,20 @@ bool SqlDataSet::LoadTableColumns()
         while (ok && q.next())
             m_tableColumns.insert(q.value(1).toString().toLower());
     } else {
-        ok = q.prepare(QStringLiteral("SELECT column_name, udt_name FROM information_schema.columns"
-                                      " WHERE table_schema = current_schema() AND table_name = ?"));
+        // Whether a column fills itself when an insert leaves it out: a
+        // default of its own or its domain's, an identity, a generated value.
+        ok = q.prepare(QStringLiteral(
+            "SELECT column_name, udt_name, column_default IS NOT NULL OR domain_name IS NOT NULL"
+            " OR is_identity = 'YES' OR is_generated <> 'NEVER' FROM information_schema.columns"
+            " WHERE table_schema = current_schema() AND table_name = ?"));
         q.addBindValue(table);
         ok = ok && q.exec();
         while (ok && q.next()) {
             const QString column = q.value(0).toString().toLower();
             m_tableColumns.insert(column);
             m_columnTypes.insert(column, q.value(1).toString());
+            if (q.value(2).toBool())
+                m_defaultColumns.insert(column);
         }
     }
     if (!ok) {
@@ -273,7 +329,7 @@ bool SqlDataSet::LoadTableColumns()
     if (driver) {
         QVariantHash columns;
         for (const QString& c : std::as_const(m_tableColumns))
-            columns.insert(c, m_columnTypes.value(c));
+            columns.insert(c, QVariantList { m_columnTypes.value(c), m_defaultColumns.contains(c) });
         known.insert(table, columns);
         driver->setProperty(ColumnsProperty, known);
     }
@@ -451,6 +507,28 @@ namespace
 
     qsizetype serverBatchChars = 4 << 20;
 
+    // The "?" placeholders of a statement as $1, $2...; quoted stretches stay.
+    QString NumberedPlaceholders(const QString& sql)
+    {
+        QString out;
+        out.reserve(sql.size() + 16);
+        QChar quote;
+        int n = 0;
+        for (const QChar c : sql) {
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                quote = c;
+            } else if (c == QLatin1Char('?')) {
+                out += QLatin1Char('$') + QString::number(++n);
+                continue;
+            }
+            out += c;
+        }
+        return out;
+    }
+
 } // namespace
 
 void SqlDataSet::SetServerBatchChars(qsizetype chars)
@@ -474,26 +552,59 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
         return false;
     };
 
+    // The rows a statement answered, as text.
+    using Answer = std::vector<QStringList>;
+    auto answerOf = [](QSqlQuery& q) {
+        Answer answer;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << (q.isNull(i) ? QString() : q.value(i).toString());
+            answer.push_back(std::move(row));
+        }
+        q.finish();
+        return answer;
+    };
+
     // Runs one statement per part of rows, each part's arrays within the
-    // size limit. values(row, arrays) appends one row to every array.
+    // size limit. values(row, arrays) appends one row to every array. A
+    // part goes with its arrays in one trip where the connection allows,
+    // else as the driver's prepared statement.
     auto inParts = [&](const std::vector<const Row*>& rows, int columns, const QString& sql,
                        const std::function<void(const Row&, ServerArrays&)>& values,
-                       const std::function<bool(QSqlQuery&, const std::vector<const Row*>&)>& done) {
+                       const std::function<bool(const Answer&, const std::vector<const Row*>&)>& done) {
         if (rows.empty())
             return true;
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            return fail(q);
+        const QString numbered = NumberedPlaceholders(sql);
+        std::optional<QSqlQuery> prepared;
         ServerArrays arrays(columns);
         std::vector<const Row*> part;
         auto flush = [&] {
+            QVariantList literals;
             for (int c = 0; c < columns; ++c)
-                q.bindValue(c, arrays.Literal(c));
-            if (!q.exec())
-                return fail(q);
-            const bool ok = done(q, part);
-            q.finish();
+                literals << arrays.Literal(c);
+            Answer answer;
+            ServerResult direct = ExecServerParams(m_db, numbered, literals);
+            if (direct.ran) {
+                if (!direct.ok) {
+                    SetLastError(direct.error);
+                    return false;
+                }
+                answer = std::move(direct.rows);
+            } else {
+                if (!prepared) {
+                    prepared.emplace(m_db);
+                    prepared->setForwardOnly(true);
+                    if (!prepared->prepare(sql))
+                        return fail(*prepared);
+                }
+                for (int c = 0; c < columns; ++c)
+                    prepared->bindValue(c, literals.at(c));
+                if (!prepared->exec())
+                    return fail(*prepared);
+                answer = answerOf(*prepared);
+            }
+            const bool ok = done(answer, part);
             arrays.Clear();
             part.clear();
             return ok;
@@ -517,7 +628,7 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
             deleted, 1,
             QStringLiteral("DELETE FROM %1 WHERE %2 = ANY(%3)").arg(table, keyColumn, arrayOf(key)),
             [&](const Row& row, ServerArrays& a) { a.Append(0, OriginalValues(row).at(keyIndex)); },
-            [](QSqlQuery&, const std::vector<const Row*>&) { return true; }))
+            [](const Answer&, const std::vector<const Row*>&) { return true; }))
         return false;
 
     // Updates: the rows that changed the same columns, from arrays of the new values and the keys.
@@ -556,10 +667,10 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
             a.Append(changed, OriginalValues(row).at(keyIndex));
         };
         // Every row must have been there: the first one missing is named.
-        auto found = [&](QSqlQuery& q, const std::vector<const Row*>& part) {
+        auto found = [&](const Answer& answer, const std::vector<const Row*>& part) {
             QSet<QString> updated;
-            while (q.next())
-                updated.insert(q.value(0).toString());
+            for (const QStringList& row : answer)
+                updated.insert(row.value(0));
             if (updated.size() == qsizetype(part.size()))
                 return true;
             for (const Row* row : part) {
@@ -580,6 +691,11 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
     // Inserts: the rows that give the same columns (a NULL column takes its
     // default), their new keys read back in the order of the rows.
     // Runs of rows next to each other, so the keys grow in the rows' order.
+    // A column without a default is always given: its NULL is what leaving
+    // it out would store, and the runs stay long.
+    std::vector<bool> defaulted(writable.size());
+    for (size_t w = 0; w < writable.size(); ++w)
+        defaulted[w] = m_defaultColumns.contains(ColumnOf(*writable[w]).toLower());
     std::vector<std::pair<std::vector<int>, std::vector<const Row*>>> inserts;
     for (const auto& row : Rows()) {
         if (row->deleted || row->status != UpdateStatus::Inserted)
@@ -587,28 +703,44 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
         std::vector<int> shape;
         for (size_t w = 0; w < writable.size(); ++w) {
             const QVariant& v = row->values.at(writable[w]->Index());
-            if (v.isValid() && !v.isNull())
+            if (!defaulted[w] || (v.isValid() && !v.isNull()))
                 shape.push_back(int(w));
         }
         if (inserts.empty() || inserts.back().first != shape)
             inserts.emplace_back(shape, std::vector<const Row*>());
         inserts.back().second.push_back(row.get());
     }
-    for (const auto& [shape, rows] : inserts) {
-        auto keysBack = [&](QSqlQuery& q, const std::vector<const Row*>& part) {
-            for (const Row* row : part) {
-                if (!q.next())
-                    return fail(q);
-                m_newKeys.emplace_back(row->uid, normalized(key.DataType(), q.value(0)));
+    for (auto& [shape, rows] : inserts) {
+        // A column without a default that is NULL in every row of the run
+        // stays out of the statement, unless it is the only one.
+        std::vector<int> given;
+        for (const int w : shape) {
+            const int i = writable[size_t(w)]->Index();
+            if (defaulted[size_t(w)] || std::any_of(rows.cbegin(), rows.cend(), [i](const Row* row) {
+                    const QVariant& v = row->values.at(i);
+                    return v.isValid() && !v.isNull();
+                }))
+                given.push_back(w);
+        }
+        if (given.empty() && !shape.empty())
+            given.push_back(shape.front());
+        shape = std::move(given);
+        auto keysBack = [&](const Answer& answer, const std::vector<const Row*>& part) {
+            if (answer.size() != part.size()) {
+                SetLastError(QStringLiteral("Baza danych nie podała kluczy nowych wierszy %1").arg(m_updateTable));
+                return false;
             }
+            for (size_t r = 0; r < part.size(); ++r)
+                m_newKeys.emplace_back(part[r]->uid, normalized(key.DataType(), answer[r].value(0)));
             return true;
         };
         if (shape.empty()) {
             for (const Row* row : rows) {
                 QSqlQuery q(m_db);
-                if (!q.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, keyColumn))
-                    || !keysBack(q, { row }))
+                if (!q.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, keyColumn)))
                     return fail(q);
+                if (!keysBack(answerOf(q), { row }))
+                    return false;
             }
             continue;
         }
@@ -621,12 +753,12 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
         const QString sql
             = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3) RETURNING %4")
                   .arg(table, columns.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")), keyColumn);
-        const int given = int(shape.size());
+        const int count = int(shape.size());
         auto values = [&](const Row& row, ServerArrays& a) {
-            for (int k = 0; k < given; ++k)
+            for (int k = 0; k < count; ++k)
                 a.Append(k, row.values.at(writable[size_t(shape[size_t(k)])]->Index()));
         };
-        if (!inParts(rows, given, sql, values, keysBack))
+        if (!inParts(rows, count, sql, values, keysBack))
             return false;
     }
     return true;

@@ -34,6 +34,7 @@ public:
         m_db = db;
         m_tableColumns.clear();
         m_columnTypes.clear();
+        m_defaultColumns.clear();
     }
     const QSqlDatabase& Connection() const { return m_db; }
     Dialect SqlDialect() const { return DialectOf(m_db); }
@@ -54,6 +55,7 @@ public:
         m_updateTable = table;
         m_tableColumns.clear();
         m_columnTypes.clear();
+        m_defaultColumns.clear();
     }
     const QString& UpdateTable() const { return m_updateTable; }
     void SetKeyField(const QString& field) { m_keyField = field; }
@@ -62,6 +64,10 @@ public:
     bool Open() override;
     // Closes and opens again, keeping the cursor on the same key when it is still there.
     bool Refresh();
+    // Reads again only the row of that key through the dataset's own query
+    // (a refresh whole when that cannot tell: the row is not there, or no
+    // longer in the query's rows, or it has changes).
+    bool RefreshRecord(const QVariant& key);
 
     // Writes the change log in a transaction of its own; see the file comment.
     bool ApplyUpdates();
@@ -91,6 +97,7 @@ private:
     QString m_keyField = QStringLiteral("id");
     QSet<QString> m_tableColumns; // lower case
     QHash<QString, QString> m_columnTypes; // server: lower-case column, its type's name
+    QSet<QString> m_defaultColumns; // server: lower-case columns an insert may leave out to fill
     std::vector<std::pair<Bookmark, QVariant>> m_newKeys; // written, not yet accepted
 };
 

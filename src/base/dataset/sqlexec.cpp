@@ -1,5 +1,11 @@
 #include "base/dataset/sqlexec.h"
 
+#include <QSqlDriver>
+
+#include <libpq-fe.h>
+
+#include <memory>
+
 namespace vorlix
 {
 
@@ -111,6 +117,68 @@ bool ExecWithValues(QSqlQuery& q, Dialect dialect, const QString& sql, const QVa
         return false;
     BindValues(q, dialect, params);
     return q.exec();
+}
+
+ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    ServerResult result;
+    if (DialectOf(db) != Dialect::Server || !db.isOpen() || !db.driver())
+        return result;
+    const QVariant handle = db.driver()->handle();
+    // The driver registers the handle under the struct's own name.
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return result;
+    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+    // A forward-only query of the driver may still be reading its rows.
+    if (!connection || PQstatus(connection) != CONNECTION_OK
+        || PQtransactionStatus(connection) == PQTRANS_ACTIVE)
+        return result;
+    result.ran = true;
+    std::vector<QByteArray> texts;
+    std::vector<const char*> pointers;
+    texts.reserve(size_t(values.size()));
+    for (const QVariant& raw : values) {
+        const QVariant v = SqlValue(Dialect::Server, raw);
+        const bool null = v.isNull() || (v.metaType().id() == QMetaType::QString && v.toString().isNull());
+        if (null) {
+            texts.emplace_back();
+            pointers.push_back(nullptr);
+            continue;
+        }
+        if (v.metaType().id() == QMetaType::Bool)
+            texts.push_back(v.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+        else
+            texts.push_back(v.toString().toUtf8());
+        pointers.push_back(texts.back().constData());
+    }
+    const QByteArray statement = sql.toUtf8();
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> pg(
+        PQexecParams(connection, statement.constData(), int(pointers.size()), nullptr, pointers.data(), nullptr,
+            nullptr, 0),
+        PQclear);
+    const ExecStatusType status = pg ? PQresultStatus(pg.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        // In the driver's words: the message, then its code.
+        QString text = QString::fromUtf8(pg ? PQresultErrorMessage(pg.get()) : PQerrorMessage(connection));
+        if (const char* code = pg ? PQresultErrorField(pg.get(), PG_DIAG_SQLSTATE) : nullptr)
+            text += QStringLiteral("(%1)").arg(QLatin1String(code));
+        result.error = text.trimmed();
+        return result;
+    }
+    result.ok = true;
+    result.affected = QByteArray(PQcmdTuples(pg.get())).toInt();
+    const int rows = PQntuples(pg.get());
+    const int columns = PQnfields(pg.get());
+    result.rows.reserve(size_t(rows));
+    for (int r = 0; r < rows; ++r) {
+        QStringList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << (PQgetisnull(pg.get(), r, c) ? QString() : QString::fromUtf8(PQgetvalue(pg.get(), r, c)));
+        result.rows.push_back(std::move(row));
+    }
+    return result;
 }
 
 } // namespace vorlix

@@ -14,6 +14,7 @@
 #include "base/dataset/sqlsupport.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,5 +29,20 @@ std::optional<QString> WithIntegerValues(const QString& sql, const QVariantMap& 
 // Prepares sql, binds params (names without the colon) and executes it on q,
 // or runs it as one plain statement as the file comment says.
 bool ExecWithValues(QSqlQuery& q, Dialect dialect, const QString& sql, const QVariantMap& params);
+
+// One statement on the server with its values bound as parameters ($1, $2,
+// ...), sent with them in a single trip (the driver's prepared form costs
+// three). Values go as SqlValue's text; arrays as ServerArrayLiteral text.
+struct ServerResult {
+    // False when the connection cannot take it now (not a server, no handle,
+    // or a query of the driver still reading): the caller runs its statement
+    // the driver's way.
+    bool ran = false;
+    bool ok = false;
+    QString error; // the database's text when !ok
+    std::vector<QStringList> rows; // as text; a NULL is a null QString
+    int affected = 0;
+};
+ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
 
 } // namespace vorlix

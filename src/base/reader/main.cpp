@@ -59,12 +59,10 @@ int main(int argc, char** argv)
         setLimit(RLIMIT_CPU, rlim_t(cpuSeconds));
     setLimit(RLIMIT_CORE, 0);
 
-    // A pipe of 1 MB and a buffer as large: the rows go out in a few writes.
-    // (Without a buffer of its own, stdio writes a pipe in 4 KB steps, each
-    // waiting for the program to take it.)
-    static char buffer[1 << 20];
-    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, int(sizeof buffer));
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    // A pipe of 1 MB: the writer's 64 KB blocks go out without waiting for the
+    // program to take each. stdio adds no buffer of its own on top.
+    fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     vorlix::reader::FrameWriter out(stdout);
     if (arguments.size() < 2) {
         out.Problem(vorlix::readerframe::UnknownMode, 0);

@@ -3,6 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
+
+#include <dlfcn.h>
 
 #include <freexl.h>
 #include <sqlite3.h>
@@ -14,46 +17,81 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <limits>
 
 namespace vorlix::reader
 {
 
-FrameWriter::FrameWriter(std::FILE* out)
-    : m_out(out)
-{
-    std::fwrite(readerframe::Magic, 1, readerframe::MagicSize, m_out);
-}
-
 namespace
 {
 
-    void appendNumber(std::string& out, std::uint32_t value)
-    {
-        const char bytes[4] = { static_cast<char>(value), static_cast<char>(value >> 8),
-            static_cast<char>(value >> 16), static_cast<char>(value >> 24) };
-        out.append(bytes, 4);
-    }
+    constexpr std::size_t WriteSize = 64 * 1024;
 
 } // namespace
 
+FrameWriter::FrameWriter(std::FILE* out)
+    : m_out(out)
+{
+    m_buffer.reserve(2 * WriteSize);
+    m_buffer.append(readerframe::Magic, readerframe::MagicSize);
+}
+
 void FrameWriter::Number(std::uint32_t value)
 {
-    std::string bytes;
-    appendNumber(bytes, value);
-    std::fwrite(bytes.data(), 1, bytes.size(), m_out);
+    const char bytes[4] = { static_cast<char>(value), static_cast<char>(value >> 8),
+        static_cast<char>(value >> 16), static_cast<char>(value >> 24) };
+    m_buffer.append(bytes, 4);
+}
+
+void FrameWriter::Flush()
+{
+    std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_out);
+    m_buffer.clear();
+}
+
+void FrameWriter::BeginRow(std::uint32_t row)
+{
+    m_buffer += readerframe::RowTag;
+    Number(row);
+    m_countAt = m_buffer.size();
+    m_count = 0;
+    Number(0);
+}
+
+void FrameWriter::Field(char kind, std::string_view bytes)
+{
+    // Length, kind and bytes in one step: a result table is many small fields.
+    const std::size_t at = m_buffer.size();
+    const auto length = static_cast<std::uint32_t>(bytes.size() + 1);
+    m_buffer.resize(at + 5 + bytes.size());
+    char* p = m_buffer.data() + at;
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<char>(length >> (8 * i));
+    p[4] = kind;
+    if (!bytes.empty())
+        std::memcpy(p + 5, bytes.data(), bytes.size());
+    ++m_count;
+}
+
+void FrameWriter::EndRow()
+{
+    for (int i = 0; i < 4; ++i)
+        m_buffer[m_countAt + i] = static_cast<char>(m_count >> (8 * i));
+    if (m_buffer.size() >= WriteSize)
+        Flush();
 }
 
 void FrameWriter::Record(char tag, std::uint32_t row, const std::vector<std::string>& fields)
 {
-    // One write per record: a tester's result table is many small fields.
-    std::string record(1, tag);
-    appendNumber(record, row);
-    appendNumber(record, static_cast<std::uint32_t>(fields.size()));
+    m_buffer += tag;
+    Number(row);
+    Number(static_cast<std::uint32_t>(fields.size()));
     for (const std::string& f : fields) {
-        appendNumber(record, static_cast<std::uint32_t>(f.size()));
-        record += f;
+        Number(static_cast<std::uint32_t>(f.size()));
+        m_buffer += f;
     }
-    std::fwrite(record.data(), 1, record.size(), m_out);
+    if (m_buffer.size() >= WriteSize)
+        Flush();
 }
 
 void FrameWriter::Row(std::uint32_t row, const std::vector<std::string>& fields)
@@ -69,8 +107,48 @@ void FrameWriter::Problem(const char* code, std::uint32_t row)
 void FrameWriter::End()
 {
     Record(readerframe::EndTag, 0, {});
+    Flush();
     std::fflush(m_out);
 }
+
+namespace
+{
+
+    // A library only one mode needs is loaded when that mode runs. Linked,
+    // it would be loaded and relocated at every start of the child with all
+    // it depends on (pxlib alone brings some twenty, glib and ICU among them).
+    class ModeLibrary
+    {
+    public:
+        explicit ModeLibrary(const char* soname)
+            : m_soname(soname)
+            , m_handle(dlopen(soname, RTLD_NOW | RTLD_LOCAL))
+        {
+        }
+
+        template <typename F>
+        void Bind(F*& function, const char* name)
+        {
+            function = m_handle ? reinterpret_cast<F*>(dlsym(m_handle, name)) : nullptr;
+            m_complete = m_complete && function;
+        }
+
+        // Ends the child as a missing linked library would: no frame at all.
+        void RequireComplete() const
+        {
+            if (m_handle && m_complete)
+                return;
+            std::fprintf(stderr, "vorlix-reader: %s: %s\n", m_soname, m_handle ? "symbol missing" : dlerror());
+            std::_Exit(127);
+        }
+
+    private:
+        const char* m_soname;
+        void* m_handle;
+        bool m_complete = true;
+    };
+
+} // namespace
 
 const std::vector<Mode>& Modes()
 {
@@ -224,33 +302,37 @@ namespace
         }
     }
 
-    std::string columnField(sqlite3_stmt* statement, int column)
+    void writeColumn(sqlite3_stmt* statement, int column, FrameWriter& out)
     {
         char buffer[64];
         switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER: {
-            buffer[0] = readerframe::IntegerCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
-            return std::string(buffer, end.ptr);
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, sqlite3_column_int64(statement, column));
+            out.Field(readerframe::IntegerCell, std::string_view(buffer, std::size_t(end.ptr - buffer)));
+            break;
         }
         case SQLITE_FLOAT: {
             // The shortest text that reads back as the same double.
-            buffer[0] = readerframe::NumberCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, sqlite3_column_double(statement, column));
-            return std::string(buffer, end.ptr);
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, sqlite3_column_double(statement, column));
+            out.Field(readerframe::NumberCell, std::string_view(buffer, std::size_t(end.ptr - buffer)));
+            break;
         }
         case SQLITE_TEXT: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            return std::string(1, readerframe::TextCell)
-                + std::string(text ? text : "", std::size_t(sqlite3_column_bytes(statement, column)));
+            out.Field(readerframe::TextCell,
+                text ? std::string_view(text, std::size_t(sqlite3_column_bytes(statement, column)))
+                     : std::string_view());
+            break;
         }
         case SQLITE_BLOB: {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-            return std::string(1, readerframe::BytesCell)
-                + std::string(bytes ? bytes : "", std::size_t(sqlite3_column_bytes(statement, column)));
+            out.Field(readerframe::BytesCell,
+                bytes ? std::string_view(bytes, std::size_t(sqlite3_column_bytes(statement, column)))
+                      : std::string_view());
+            break;
         }
         default:
-            return std::string(1, readerframe::NullCell);
+            out.Field(readerframe::NullCell);
         }
     }
 
@@ -258,6 +340,10 @@ namespace
 
 void ReadSqlite(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out)
 {
+    // Pages come from the file's mapping: each page read into the child's
+    // fresh heap costs a copy and a page fault, together as much as the query.
+    // (Before the library's first use; a later call changes nothing.)
+    sqlite3_config(SQLITE_CONFIG_MMAP_SIZE, sqlite3_int64(256) << 20, sqlite3_int64(256) << 20);
     if (arguments.empty()) {
         out.Problem(readerframe::BadStatement, 0);
         return;
@@ -307,7 +393,6 @@ void ReadSqlite(const std::string& file, const std::vector<std::string>& argumen
         }
     }
     const int columns = sqlite3_column_count(sql.statement);
-    std::vector<std::string> fields;
     std::uint32_t row = 0;
     for (;;) {
         const int step = sqlite3_step(sql.statement);
@@ -319,10 +404,10 @@ void ReadSqlite(const std::string& file, const std::vector<std::string>& argumen
                 row + 1);
             return;
         }
-        fields.clear();
+        out.BeginRow(++row);
         for (int c = 0; c < columns; ++c)
-            fields.push_back(columnField(sql.statement, c));
-        out.Row(++row, fields);
+            writeColumn(sql.statement, c, out);
+        out.EndRow();
     }
 }
 
@@ -347,6 +432,38 @@ namespace
         *static_cast<bool*>(failed) = true;
     }
 
+    struct Pxlib {
+        decltype(&::PX_new3) PX_new3;
+        decltype(&::PX_open_fp) PX_open_fp;
+        decltype(&::PX_get_num_fields) PX_get_num_fields;
+        decltype(&::PX_get_num_records) PX_get_num_records;
+        decltype(&::PX_get_fields) PX_get_fields;
+        decltype(&::PX_retrieve_record) PX_retrieve_record;
+        decltype(&::PX_close) PX_close;
+        decltype(&::PX_delete) PX_delete;
+        decltype(&::PX_SdnToGregorian) PX_SdnToGregorian;
+    };
+
+    const Pxlib& pxlib()
+    {
+        static const Pxlib px = [] {
+            ModeLibrary library(VORLIX_PXLIB_SONAME);
+            Pxlib p {};
+            library.Bind(p.PX_new3, "PX_new3");
+            library.Bind(p.PX_open_fp, "PX_open_fp");
+            library.Bind(p.PX_get_num_fields, "PX_get_num_fields");
+            library.Bind(p.PX_get_num_records, "PX_get_num_records");
+            library.Bind(p.PX_get_fields, "PX_get_fields");
+            library.Bind(p.PX_retrieve_record, "PX_retrieve_record");
+            library.Bind(p.PX_close, "PX_close");
+            library.Bind(p.PX_delete, "PX_delete");
+            library.Bind(p.PX_SdnToGregorian, "PX_SdnToGregorian");
+            library.RequireComplete();
+            return p;
+        }();
+        return px;
+    }
+
     class ParadoxHandle
     {
     public:
@@ -354,24 +471,30 @@ namespace
         {
             if (doc) {
                 if (open)
-                    PX_close(doc);
-                PX_delete(doc);
+                    pxlib().PX_close(doc);
+                pxlib().PX_delete(doc);
             }
+            if (stream)
+                std::fclose(stream);
         }
+        std::FILE* stream = nullptr;
         pxdoc_t* doc = nullptr;
         bool open = false;
         bool failed = false;
     };
 
-    std::string twoDigits(long value)
+    void appendTwoDigits(std::string& out, long value)
     {
-        return std::string(1, char('0' + (value / 10) % 10)) + char('0' + value % 10);
+        out += char('0' + (value / 10) % 10);
+        out += char('0' + value % 10);
     }
 
-    std::string paradoxField(const pxfield_t& field, const pxval_t* value)
+    void writeParadoxField(const Pxlib& lib, const pxfield_t& field, const pxval_t* value, FrameWriter& out)
     {
-        if (!value || value->isnull)
-            return std::string(1, readerframe::EmptyCell);
+        if (!value || value->isnull) {
+            out.Field(readerframe::EmptyCell);
+            return;
+        }
         char buffer[64];
         switch (field.px_ftype) {
         case pxfAlpha: {
@@ -381,56 +504,115 @@ namespace
             for (std::size_t i = 0; i < length; ++i)
                 if (text[i] == '\0')
                     length = i;
-            return std::string(1, readerframe::AnsiCell) + std::string(text ? text : "", length);
+            out.Field(readerframe::AnsiCell, std::string_view(text ? text : "", length));
+            return;
         }
         case pxfShort:
         case pxfLong:
         case pxfAutoInc:
         case pxfLogical: {
-            buffer[0] = readerframe::IntegerCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, value->value.lval);
-            return std::string(buffer, end.ptr);
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value->value.lval);
+            out.Field(readerframe::IntegerCell, std::string_view(buffer, std::size_t(end.ptr - buffer)));
+            return;
         }
         case pxfNumber:
         case pxfCurrency:
         case pxfTimestamp:
         case pxfBCD: {
-            buffer[0] = readerframe::NumberCell;
-            const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, value->value.dval);
-            return std::string(buffer, end.ptr);
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value->value.dval);
+            out.Field(readerframe::NumberCell, std::string_view(buffer, std::size_t(end.ptr - buffer)));
+            return;
         }
         case pxfDate: {
             int year = 0, month = 0, day = 0;
             // Days since 1 January of year 1.
-            PX_SdnToGregorian(value->value.lval + 1721425, &year, &month, &day);
-            if (year <= 0)
-                return std::string(1, readerframe::EmptyCell);
-            return std::string(1, readerframe::TextCell) + std::to_string(year) + '-' + twoDigits(month) + '-'
-                + twoDigits(day);
+            lib.PX_SdnToGregorian(value->value.lval + 1721425, &year, &month, &day);
+            if (year <= 0) {
+                out.Field(readerframe::EmptyCell);
+                return;
+            }
+            std::string text = std::to_string(year);
+            text += '-';
+            appendTwoDigits(text, month);
+            text += '-';
+            appendTwoDigits(text, day);
+            out.Field(readerframe::TextCell, text);
+            return;
         }
         case pxfTime: {
             const long seconds = value->value.lval / 1000;
-            return std::string(1, readerframe::TextCell) + twoDigits((seconds / 3600) % 100) + ':'
-                + twoDigits((seconds / 60) % 60) + ':' + twoDigits(seconds % 60);
+            std::string text;
+            appendTwoDigits(text, (seconds / 3600) % 100);
+            text += ':';
+            appendTwoDigits(text, (seconds / 60) % 60);
+            text += ':';
+            appendTwoDigits(text, seconds % 60);
+            out.Field(readerframe::TextCell, text);
+            return;
         }
         default:
-            return std::string(1, readerframe::EmptyCell);
+            out.Field(readerframe::EmptyCell);
         }
     }
 
     // The library follows the data blocks' chain as the file gives it; a
     // chain that loops or leaves the file would keep it busy for ever. So
     // the chain is walked here first, each block at most once.
-    bool paradoxBlocksSound(const std::string& file)
+    bool readWholeFile(const std::string& file, std::vector<unsigned char>* bytes)
     {
         std::FILE* f = std::fopen(file.c_str(), "rb");
         if (!f)
             return false;
-        std::vector<unsigned char> bytes;
         unsigned char buffer[65536];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
-            bytes.insert(bytes.end(), buffer, buffer + n);
+            bytes->insert(bytes->end(), buffer, buffer + n);
         std::fclose(f);
+        return true;
+    }
+
+    // A read-only stream over the file's bytes that behaves as the file does:
+    // a seek past the end is allowed, and reading there gives nothing.
+    struct MemoryFile {
+        const std::vector<unsigned char>* bytes;
+        off64_t at = 0;
+    };
+
+    ssize_t memoryRead(void* cookie, char* buffer, std::size_t size)
+    {
+        auto* file = static_cast<MemoryFile*>(cookie);
+        const auto length = static_cast<off64_t>(file->bytes->size());
+        if (file->at >= length)
+            return 0;
+        const std::size_t n = std::min<std::size_t>(size, std::size_t(length - file->at));
+        std::memcpy(buffer, file->bytes->data() + file->at, n);
+        file->at += off64_t(n);
+        return ssize_t(n);
+    }
+
+    int memorySeek(void* cookie, off64_t* offset, int whence)
+    {
+        auto* file = static_cast<MemoryFile*>(cookie);
+        off64_t base = 0;
+        if (whence == SEEK_CUR)
+            base = file->at;
+        else if (whence == SEEK_END)
+            base = static_cast<off64_t>(file->bytes->size());
+        else if (whence != SEEK_SET)
+            return -1;
+        if (*offset < -base || *offset > std::numeric_limits<off64_t>::max() - base)
+            return -1;
+        file->at = base + *offset;
+        *offset = file->at;
+        return 0;
+    }
+
+    std::FILE* openMemoryFile(MemoryFile* file)
+    {
+        return fopencookie(file, "rb", cookie_io_functions_t { &memoryRead, nullptr, &memorySeek, nullptr });
+    }
+
+    bool paradoxBlocksSound(const std::vector<unsigned char>& bytes)
+    {
         auto u16 = [&bytes](std::size_t at) { return unsigned(bytes[at]) | unsigned(bytes[at + 1]) << 8; };
         if (bytes.size() < 0x58)
             return false;
@@ -458,38 +640,49 @@ namespace
 
 void ReadParadox(const std::string& file, const std::vector<std::string>&, FrameWriter& out)
 {
-    if (!paradoxBlocksSound(file)) {
+    const Pxlib& lib = pxlib();
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(file, &bytes) || !paradoxBlocksSound(bytes)) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
     ParadoxHandle px;
-    px.doc = PX_new3(&pxError, &pxAlloc, &pxRealloc, &pxFree, &px.failed);
-    if (!px.doc || PX_open_file(px.doc, file.c_str()) < 0) {
+    // The library reads the table from memory: from a file it seeks and
+    // reads for every record, some six system calls a record.
+    MemoryFile memory { &bytes };
+    px.stream = openMemoryFile(&memory);
+    px.doc = lib.PX_new3(&pxError, &pxAlloc, &pxRealloc, &pxFree, &px.failed);
+    if (!px.stream || !px.doc || lib.PX_open_fp(px.doc, px.stream) < 0) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
     px.open = true;
-    const int fieldCount = PX_get_num_fields(px.doc);
-    const int records = PX_get_num_records(px.doc);
-    pxfield_t* fields = PX_get_fields(px.doc);
+    const int fieldCount = lib.PX_get_num_fields(px.doc);
+    const int records = lib.PX_get_num_records(px.doc);
+    pxfield_t* fields = lib.PX_get_fields(px.doc);
     if (px.failed || fieldCount <= 0 || records < 0 || !fields) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
-    std::vector<std::string> cells;
-    for (int f = 0; f < fieldCount; ++f)
-        cells.push_back(std::string(1, readerframe::TextCell) + std::to_string(int(fields[f].px_ftype)) + ':'
-            + std::to_string(fields[f].px_flen) + ':' + (fields[f].px_fname ? fields[f].px_fname : ""));
-    out.Row(0, cells);
+    out.BeginRow(0);
+    for (int f = 0; f < fieldCount; ++f) {
+        std::string cell = std::to_string(int(fields[f].px_ftype));
+        cell += ':';
+        cell += std::to_string(fields[f].px_flen);
+        cell += ':';
+        cell += fields[f].px_fname ? fields[f].px_fname : "";
+        out.Field(readerframe::TextCell, cell);
+    }
+    out.EndRow();
     for (int r = 0; r < records; ++r) {
-        pxval_t** values = PX_retrieve_record(px.doc, r);
+        pxval_t** values = lib.PX_retrieve_record(px.doc, r);
         if (!values) {
             out.Problem(readerframe::BadRow, std::uint32_t(r + 1));
             return;
         }
-        cells.clear();
+        out.BeginRow(std::uint32_t(r + 1));
         for (int f = 0; f < fieldCount; ++f) {
-            cells.push_back(paradoxField(fields[f], values[f]));
+            writeParadoxField(lib, fields[f], values[f], out);
             if (values[f]) {
                 const char type = fields[f].px_ftype;
                 const bool text
@@ -500,12 +693,42 @@ void ReadParadox(const std::string& file, const std::vector<std::string>&, Frame
             }
         }
         std::free(values);
-        out.Row(std::uint32_t(r + 1), cells);
+        out.EndRow();
     }
 }
 
 namespace
 {
+
+    struct Libzip {
+        decltype(&::zip_open) zip_open;
+        decltype(&::zip_name_locate) zip_name_locate;
+        decltype(&::zip_stat_init) zip_stat_init;
+        decltype(&::zip_stat_index) zip_stat_index;
+        decltype(&::zip_fopen_index) zip_fopen_index;
+        decltype(&::zip_fread) zip_fread;
+        decltype(&::zip_fclose) zip_fclose;
+        decltype(&::zip_discard) zip_discard;
+    };
+
+    const Libzip& libzip()
+    {
+        static const Libzip zip = [] {
+            ModeLibrary library(VORLIX_LIBZIP_SONAME);
+            Libzip z {};
+            library.Bind(z.zip_open, "zip_open");
+            library.Bind(z.zip_name_locate, "zip_name_locate");
+            library.Bind(z.zip_stat_init, "zip_stat_init");
+            library.Bind(z.zip_stat_index, "zip_stat_index");
+            library.Bind(z.zip_fopen_index, "zip_fopen_index");
+            library.Bind(z.zip_fread, "zip_fread");
+            library.Bind(z.zip_fclose, "zip_fclose");
+            library.Bind(z.zip_discard, "zip_discard");
+            library.RequireComplete();
+            return z;
+        }();
+        return zip;
+    }
 
     class ZipHandles
     {
@@ -513,9 +736,9 @@ namespace
         ~ZipHandles()
         {
             if (entry)
-                zip_fclose(entry);
+                libzip().zip_fclose(entry);
             if (archive)
-                zip_discard(archive);
+                libzip().zip_discard(archive);
         }
         zip_t* archive = nullptr;
         zip_file_t* entry = nullptr;
@@ -525,6 +748,7 @@ namespace
 
 void ReadZipEntry(const std::string& file, const std::vector<std::string>& arguments, FrameWriter& out)
 {
+    const Libzip& lib = libzip();
     if (arguments.size() < 2 || arguments[0].empty()) {
         out.Problem(readerframe::NoEntry, 0);
         return;
@@ -532,24 +756,24 @@ void ReadZipEntry(const std::string& file, const std::vector<std::string>& argum
     const unsigned long long maxBytes = std::strtoull(arguments[1].c_str(), nullptr, 10);
     ZipHandles zip;
     int code = 0;
-    zip.archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip.archive = lib.zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!zip.archive) {
         out.Problem(readerframe::NotReadable, 0);
         return;
     }
-    const zip_int64_t index = zip_name_locate(zip.archive, arguments[0].c_str(), ZIP_FL_ENC_GUESS);
+    const zip_int64_t index = lib.zip_name_locate(zip.archive, arguments[0].c_str(), ZIP_FL_ENC_GUESS);
     if (index < 0) {
         out.Problem(readerframe::NoEntry, 0);
         return;
     }
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(zip.archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+    lib.zip_stat_init(&stat);
+    if (lib.zip_stat_index(zip.archive, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
         && stat.size > maxBytes) {
         out.Problem(readerframe::TooLarge, 0);
         return;
     }
-    zip.entry = zip_fopen_index(zip.archive, zip_uint64_t(index), 0);
+    zip.entry = lib.zip_fopen_index(zip.archive, zip_uint64_t(index), 0);
     if (!zip.entry) {
         out.Problem(readerframe::BadEntry, 0);
         return;
@@ -558,7 +782,7 @@ void ReadZipEntry(const std::string& file, const std::vector<std::string>& argum
     std::string bytes(1, readerframe::BytesCell);
     char buffer[64 * 1024];
     for (;;) {
-        const zip_int64_t n = zip_fread(zip.entry, buffer, sizeof buffer);
+        const zip_int64_t n = lib.zip_fread(zip.entry, buffer, sizeof buffer);
         if (n < 0) {
             out.Problem(readerframe::BadEntry, 0);
             return;

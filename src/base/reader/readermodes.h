@@ -7,24 +7,35 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorlix::reader
 {
 
 // Writes records to a stream; fields are given already prefixed with their kind.
+// Records gather in a buffer of its own that goes out in large writes.
 class FrameWriter
 {
 public:
     explicit FrameWriter(std::FILE* out);
     void Row(std::uint32_t row, const std::vector<std::string>& fields);
+    // A row written field by field straight into the buffer: BeginRow, the
+    // fields, EndRow. Nothing else in between.
+    void BeginRow(std::uint32_t row);
+    void Field(char kind, std::string_view bytes = {});
+    void EndRow();
     void Problem(const char* code, std::uint32_t row);
     void End();
 
 private:
     void Record(char tag, std::uint32_t row, const std::vector<std::string>& fields);
     void Number(std::uint32_t value);
+    void Flush();
     std::FILE* m_out;
+    std::string m_buffer;
+    std::size_t m_countAt = 0;
+    std::uint32_t m_count = 0;
 };
 
 struct Mode {

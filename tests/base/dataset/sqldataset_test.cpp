@@ -318,6 +318,52 @@ TEST_P(SqlDataSetTest, ManyRowsOfEveryKindInOneApplyWithKeysBackInOrder)
     EXPECT_EQ(dump("SELECT COUNT(*) FROM items"), QStringLiteral("20"));
 }
 
+TEST_P(SqlDataSetTest, NewRowsLeavingColumnsOutGetDefaultsOrNullsInTheirOrder)
+{
+    auto ds = items();
+    // kind has a default, notes and price have none.
+    for (int i = 0; i < 12; ++i) {
+        ds->Append();
+        ds->FieldByName(QStringLiteral("id")).SetValue(-1 - i);
+        ds->FieldByName(QStringLiteral("label")).SetValue(QStringLiteral("n%1").arg(i));
+        if (i % 4 == 1)
+            ds->FieldByName(QStringLiteral("kind")).SetValue(i);
+        if (i % 3 == 2)
+            ds->FieldByName(QStringLiteral("notes")).SetValue(QStringLiteral("z%1").arg(i));
+        if (i == 5)
+            ds->FieldByName(QStringLiteral("price")).SetValue(1.5);
+        ds->Post();
+    }
+    ASSERT_TRUE(ds->ApplyUpdates()) << ds->LastError().toStdString();
+    EXPECT_EQ(dump("SELECT label, kind, notes, price FROM items WHERE id > 2 ORDER BY id"),
+        QStringLiteral("n0,7,NULL,NULL;n1,1,NULL,NULL;n2,7,z2,NULL;n3,7,NULL,NULL;n4,7,NULL,NULL;n5,5,z5,1.5;"
+                       "n6,7,NULL,NULL;n7,7,NULL,NULL;n8,7,z8,NULL;n9,9,NULL,NULL;n10,7,NULL,NULL;n11,7,z11,NULL"));
+    for (ds->First(); !ds->Eof(); ds->Next())
+        if (ds->FieldByName(QStringLiteral("id")).AsInteger() > 2)
+            EXPECT_EQ(QStringLiteral("n%1").arg(ds->FieldByName(QStringLiteral("id")).AsInteger() - 3),
+                ds->FieldByName(QStringLiteral("label")).AsString());
+}
+
+TEST_P(SqlDataSetTest, ARowReadAgainAloneOrTheWholeQueryWhenItLeftIt)
+{
+    auto ds = items(1);
+    ASSERT_TRUE(ds->Locate(QStringLiteral("id"), 1));
+    exec("UPDATE items SET label = 'a2', notes = 'fresh' WHERE id = 2");
+    exec("UPDATE items SET label = 'a1' WHERE id = 1");
+    ASSERT_TRUE(ds->RefreshRecord(2));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("label")).AsString(), QStringLiteral("a")); // still on row 1, as read
+    ASSERT_TRUE(ds->Locate(QStringLiteral("id"), 2));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("label")).AsString(), QStringLiteral("a2"));
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("notes")).AsString(), QStringLiteral("fresh"));
+    EXPECT_EQ(ds->RecordCount(), 2);
+
+    // Out of the query's rows now: the whole query is read again.
+    exec("UPDATE items SET kind = 0 WHERE id = 2");
+    ASSERT_TRUE(ds->RefreshRecord(2));
+    EXPECT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(ds->FieldByName(QStringLiteral("label")).AsString(), QStringLiteral("a1"));
+}
+
 TEST_P(SqlDataSetTest, FailureInTheMiddleOfABatchLeavesEveryTable)
 {
     SmallBatches small(1 << 20);
