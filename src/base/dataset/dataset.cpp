@@ -100,8 +100,17 @@ void DataSet::CreateDataSet()
 {
     if (Active())
         Close();
-    m_rows.clear();
+    DropRows();
     FinishOpen();
+}
+
+void DataSet::DropRows()
+{
+    m_view.clear();
+    m_rows.clear();
+    m_log.clear();
+    m_editBackup = QVariantList();
+    m_cellBlocks.clear();
 }
 
 void DataSet::EmptyDataSet()
@@ -109,9 +118,7 @@ void DataSet::EmptyDataSet()
     if (!Active())
         return;
     m_state = DataSetState::Browse;
-    m_rows.clear();
-    m_log.clear();
-    m_view.clear();
+    DropRows();
     SetCursor(-1, false);
     m_eof = m_bof = true;
     NotifyReset();
@@ -131,24 +138,28 @@ void DataSet::Close()
         return;
     RunHandler(BeforeClose);
     m_state = DataSetState::Inactive;
-    m_rows.clear();
-    m_view.clear();
-    m_log.clear();
+    DropRows();
     m_cursor = -1;
     m_eof = m_bof = true;
     NotifyReset();
 }
 
-void DataSet::LoadRows(std::vector<QVariantList>&& rows)
+void DataSet::LoadRows(std::vector<CellBlock>&& blocks, int width)
 {
-    m_rows.clear();
-    m_rows.reserve(rows.size());
-    for (auto& values : rows) {
-        auto row = std::make_unique<Row>();
-        row->uid = m_nextUid++;
-        row->values = std::move(values);
-        m_rows.push_back(std::move(row));
-    }
+    DropRows();
+    m_cellBlocks = std::move(blocks);
+    size_t count = 0;
+    for (const CellBlock& block : m_cellBlocks)
+        count += size_t(block.rows);
+    m_rows.reserve(count);
+    for (const CellBlock& block : m_cellBlocks)
+        for (int r = 0; r < block.rows; ++r) {
+            auto row = std::make_unique<Row>();
+            row->uid = m_nextUid++;
+            row->values = QVariantList(
+                QArrayDataPointer<QVariant>::fromRawData(block.cells.get() + size_t(r) * size_t(width), width));
+            m_rows.push_back(std::move(row));
+        }
 }
 
 void DataSet::FinishOpen()
@@ -335,12 +346,14 @@ void DataSet::RemapStoredValues(int fieldIndex, const QHash<int, int>& map)
         return;
     bool changed = false;
     for (auto& row : m_rows) {
-        QVariant& value = row->values[fieldIndex];
-        if (value.isNull())
+        // Read first: writing makes a row that still reads its loaded cells copy them.
+        const QVariant& stored = row->values.at(fieldIndex);
+        if (stored.isNull())
             continue;
-        const auto it = map.constFind(value.toInt());
+        const auto it = map.constFind(stored.toInt());
         if (it == map.cend())
             continue;
+        QVariant& value = row->values[fieldIndex];
         value = m_fields[size_t(fieldIndex)]->Convert(it.value());
         if (!row->original.isEmpty())
             row->original[fieldIndex] = value;

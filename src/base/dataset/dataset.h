@@ -192,8 +192,16 @@ protected:
         bool deleted = false;
     };
 
-    // Replaces every row by freshly loaded values (one list per row, in field order).
-    void LoadRows(std::vector<QVariantList>&& rows);
+    // Freshly loaded values: rows of width cells in field order, side by
+    // side in blocks, one allocation per block instead of one per row.
+    struct CellBlock {
+        std::unique_ptr<QVariant[]> cells;
+        int rows = 0;
+    };
+    // Replaces every row by the loaded cells. A row's list reads its cells in
+    // place (a list over raw data, kept alive by the dataset) until the row
+    // is changed, when the list takes a copy of its own.
+    void LoadRows(std::vector<CellBlock>&& blocks, int width);
     // Makes the dataset open in Browse state on the loaded rows and runs the events.
     void FinishOpen();
     void SetLastError(const QString& text) { m_lastError = text; }
@@ -249,7 +257,12 @@ private:
     bool RunHandler(const Event& handler);
     QVariantList NullRow() const;
 
+    // Drops every row with the change log and the cells the rows were loaded into.
+    void DropRows();
+
     std::vector<std::unique_ptr<Field>> m_fields;
+    // Declared before everything that may read them: rows, log, edit backup.
+    std::vector<CellBlock> m_cellBlocks;
     QHash<QString, Field*> m_fieldsByName;
     QHash<QString, Field*> m_fieldsByLowerName;
     std::vector<std::unique_ptr<Row>> m_rows; // load order, deleted rows included

@@ -53,22 +53,23 @@ namespace
         return FieldType::Text;
     }
 
-    QVariant normalized(FieldType type, const QVariant& v)
+    // Takes the value (moved, not copied: most cells are kept as read).
+    QVariant normalized(FieldType type, QVariant&& v)
     {
         const int id = v.metaType().id();
         switch (type) {
         case FieldType::Integer:
             if (id == QMetaType::Int)
-                return v;
+                return std::move(v);
             if (id == QMetaType::LongLong) {
                 const qint64 n = v.toLongLong();
                 if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
                     return QVariant(int(n));
-                return v;
+                return std::move(v);
             }
             return QVariant(v.toInt());
         case FieldType::Float:
-            return id == QMetaType::Double ? v : QVariant(v.toDouble());
+            return id == QMetaType::Double ? std::move(v) : QVariant(v.toDouble());
         case FieldType::DateTime:
             return id == QMetaType::QString ? QVariant(DateTimeFromText(v.toString()))
                                             : QVariant(v.toDateTime());
@@ -76,9 +77,9 @@ namespace
             return QVariant(v.toBool());
         case FieldType::Text:
         case FieldType::Memo:
-            return id == QMetaType::QString ? v : QVariant(v.toString());
+            return id == QMetaType::QString ? std::move(v) : QVariant(v.toString());
         default:
-            return v;
+            return std::move(v);
         }
     }
 
@@ -177,41 +178,29 @@ bool SqlDataSet::Open()
     }
     SetDataFields(defs);
 
-    // Rows are read a batch at a time into one small buffer and only then
-    // get their lists, so the lists of a batch lie side by side instead of
-    // between the rows' texts: a heap cut into many small holes makes the
-    // next opening's allocations slow.
-    constexpr int Batch = 64;
+    // Rows go into blocks of cells: a few small ones for a small opening,
+    // then blocks small enough to be filled while still in the cache.
     const int width = FieldCount();
-    std::vector<QVariantList> rows;
-    std::vector<QVariant> cells(size_t(Batch) * size_t(std::max(width, 1)));
-    int pending = 0;
-    auto flush = [&] {
-        for (int r = 0; r < pending; ++r) {
-            QVariantList values;
-            values.reserve(width);
-            auto from = cells.begin() + std::ptrdiff_t(r) * width;
-            std::move(from, from + width, std::back_inserter(values));
-            rows.push_back(std::move(values));
-        }
-        pending = 0;
-    };
+    std::vector<CellBlock> blocks;
+    int capacity = 0;
     while (q.next()) {
-        const auto row = cells.begin() + std::ptrdiff_t(pending) * width;
+        if (blocks.empty() || blocks.back().rows == capacity) {
+            capacity = std::min(capacity == 0 ? 4 : capacity * 2, 32);
+            blocks.push_back({ std::make_unique<QVariant[]>(size_t(capacity) * size_t(std::max(width, 1))), 0 });
+        }
+        CellBlock& block = blocks.back();
+        QVariant* row = block.cells.get() + size_t(block.rows++) * size_t(width);
+        // A NULL comes as a null value of the column's type: one call per cell, not two.
         for (int i = 0; i < columns; ++i)
-            row[i] = q.isNull(i) ? QVariant() : normalized(defs[size_t(i)].type, q.value(i));
-        for (int i = columns; i < width; ++i)
-            row[i] = QVariant();
-        if (++pending == Batch)
-            flush();
+            if (QVariant v = q.value(i); !v.isNull())
+                row[i] = normalized(defs[size_t(i)].type, std::move(v));
     }
-    flush();
     if (q.lastError().isValid()) {
         SetLastError(DatabaseErrorText(q.lastError()));
         return false;
     }
     q.finish();
-    LoadRows(std::move(rows));
+    LoadRows(std::move(blocks), width);
     FinishOpen();
     return true;
 }

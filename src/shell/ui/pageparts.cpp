@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -16,6 +17,21 @@
 
 namespace vorlix
 {
+
+QIcon PageIcon(const QWidget* widget, QStyle::StandardPixmap icon)
+{
+    static QHash<const QStyle*, QHash<int, QIcon>> made;
+    QStyle* style = widget->style();
+    auto known = made.find(style);
+    if (known == made.end()) {
+        known = made.insert(style, {});
+        QObject::connect(style, &QObject::destroyed, [style] { made.remove(style); });
+    }
+    auto it = known->constFind(int(icon));
+    if (it == known->cend())
+        it = known->insert(int(icon), style->standardIcon(icon));
+    return *it;
+}
 
 QPushButton* MakePageHeader(QWidget* page, const QString& text, int pictureIndex)
 {
@@ -51,7 +67,7 @@ void AddRecordMoves(QToolBar* toolBar, QTableView* grid, bool withTexts)
             QStyle::SP_MediaSkipForward },
     };
     for (int i = 0; i < 4; ++i) {
-        QAction* move = toolBar->addAction(toolBar->style()->standardIcon(moves[i].icon),
+        QAction* move = toolBar->addAction(PageIcon(toolBar, moves[i].icon),
             withTexts ? QString::fromUtf8(moves[i].text) : QString());
         move->setObjectName(QLatin1String(moves[i].name));
         move->setToolTip(QCoreApplication::translate("vorlix::PageParts", moves[i].hint));
@@ -103,7 +119,7 @@ QWidget* MakeDataNavigator(QWidget* parent, const QString& name, std::function<v
     for (const auto& b : buttons) {
         auto* button = new QToolButton(navigator);
         button->setObjectName(name + QLatin1String(b.button));
-        button->setIcon(navigator->style()->standardIcon(b.icon));
+        button->setIcon(PageIcon(navigator, b.icon));
         button->setToolTip(QCoreApplication::translate("vorlix::PageParts", b.hint));
         button->setAutoRaise(true);
         SetNavigatorButton(button, b.role);

@@ -3,6 +3,7 @@
 // with its picture, the navigator's four moves over a list grid, the full
 // dataset navigator, and hiding the main menu's page entries.
 
+#include <QStyle>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,10 @@ class QWidget;
 
 namespace vorlix
 {
+
+// The style's standard icon for a widget, made once per style: a page made
+// anew on every opening does not read and decode the icons' files again.
+QIcon PageIcon(const QWidget* widget, QStyle::StandardPixmap icon);
 
 // The page's header: a flat bold button with the header picture of that index.
 QPushButton* MakePageHeader(QWidget* page, const QString& text, int pictureIndex);

@@ -7,6 +7,7 @@
 #include "shell/selerecords.h"
 #include "shell/ui/gridheaderview.h"
 #include "shell/ui/headereddatasetmodel.h"
+#include "shell/ui/pageparts.h"
 #include "transfers/datatransfers.h"
 
 #include <QAction>
@@ -96,18 +97,18 @@ TTransferEditForm::TTransferEditForm(
     TransferActionToolBar = new QToolBar(this);
     TransferActionToolBar->setObjectName(QStringLiteral("TransferActionToolBar"));
     TransferActionToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    ProtEditCloseAction = new QAction(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Zamknij"), this);
+    ProtEditCloseAction = new QAction(PageIcon(this, QStyle::SP_DialogCloseButton), tr("&Zamknij"), this);
     ProtEditCloseAction->setObjectName(QStringLiteral("ProtEditCloseAction"));
     ProtEditCloseAction->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W) });
     ProtEditCloseAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(ProtEditCloseAction);
     connect(ProtEditCloseAction, &QAction::triggered, this, [this] { ProtEditCloseActionExecute(); });
     TransferValueStrechAct = new QAction(
-        style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton), tr("&Dopasuj szerokość kolumn"), this);
+        PageIcon(this, QStyle::SP_ToolBarHorizontalExtensionButton), tr("&Dopasuj szerokość kolumn"), this);
     TransferValueStrechAct->setObjectName(QStringLiteral("TransferValueStrechAct"));
     TransferValueStrechAct->setToolTip(tr("Dopasuj szerokość tabeli"));
     connect(TransferValueStrechAct, &QAction::triggered, this, [this] { TransferValueStrechActExecute(); });
-    AutoSetTypeAct = new QAction(style()->standardIcon(QStyle::SP_DialogApplyButton), tr("&Przypisz do tabel"), this);
+    AutoSetTypeAct = new QAction(PageIcon(this, QStyle::SP_DialogApplyButton), tr("&Przypisz do tabel"), this);
     AutoSetTypeAct->setObjectName(QStringLiteral("AutoSetTypeAct"));
     AutoSetTypeAct->setToolTip(tr("Przypisz automatycznie"));
     AutoSetTypeAct->setProperty("tag", -1);

@@ -59,7 +59,7 @@ TTransfersListForm::TTransfersListForm(TDataProt& database, TSettings& settings,
 
     auto action = [this](const char* name, const QString& caption, const QString& hint, QStyle::StandardPixmap icon,
                       std::function<void()> handler) {
-        auto* a = new QAction(style()->standardIcon(icon), caption, this);
+        auto* a = new QAction(PageIcon(this, icon), caption, this);
         a->setObjectName(QLatin1String(name));
         a->setToolTip(hint);
         a->setStatusTip(hint);
