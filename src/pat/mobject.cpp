@@ -4,7 +4,6 @@
 
 
 #include <cmath>
-#include <limits>
 
 namespace vorlix
 {
@@ -46,10 +45,12 @@ namespace
     // asking the time zone for every appliance costs more than its insert.
     qint64 nowInMeggerSeconds()
     {
-        thread_local qint64 offsetAt = std::numeric_limits<qint64>::min();
+        thread_local bool known = false;
+        thread_local qint64 offsetAt = 0;
         thread_local int offset = 0;
         const qint64 now = QDateTime::currentSecsSinceEpoch();
-        if (now < offsetAt || now - offsetAt >= 60) {
+        if (!known || now < offsetAt || now - offsetAt >= 60) {
+            known = true;
             offset = QDateTime::currentDateTime().offsetFromUtc();
             offsetAt = now;
         }
