@@ -1,5 +1,6 @@
 #include "base/dataset/sqldataset.h"
 
+#include "base/dataset/filestatement.h"
 #include "base/dataset/sqlexec.h"
 
 #include <QRegularExpression>
@@ -279,134 +280,6 @@ namespace
     // File dialect: the type noted for the key column that is the table's rowid.
     const QString RowidType = QStringLiteral("rowid");
 
-    // The file's own insert statement, for a table whose key is its rowid:
-    // binding through QSqlQuery costs more than the insert itself. Values are
-    // bound as the file driver binds them; failures carry the file's own text.
-    class FileInsert
-    {
-    public:
-        FileInsert(sqlite3* db, const QString& sql)
-            : m_db(db)
-        {
-            const QByteArray text = sql.toUtf8();
-            if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
-                m_error = ErrorText();
-                sqlite3_finalize(m_stmt);
-                m_stmt = nullptr;
-            }
-        }
-        ~FileInsert() { sqlite3_finalize(m_stmt); }
-        FileInsert(const FileInsert&) = delete;
-        FileInsert& operator=(const FileInsert&) = delete;
-
-        bool Valid() const { return m_stmt != nullptr; }
-        const QString& Error() const { return m_error; }
-
-        // index from 0; v as SqlValue gives it.
-        bool Bind(int index, const QVariant& v)
-        {
-            const int at = index + 1;
-            const int type = v.metaType().id();
-            int rc;
-            if (Null(v)) {
-                rc = sqlite3_bind_null(m_stmt, at);
-            } else {
-                switch (type) {
-                case QMetaType::QByteArray: {
-                    const QByteArray bytes = v.toByteArray();
-                    rc = sqlite3_bind_blob(m_stmt, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-                    break;
-                }
-                case QMetaType::Int:
-                case QMetaType::Bool:
-                    rc = sqlite3_bind_int(m_stmt, at, v.toInt());
-                    break;
-                case QMetaType::Double:
-                    rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
-                    break;
-                case QMetaType::UInt:
-                case QMetaType::LongLong:
-                    rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
-                    break;
-                case QMetaType::QTime:
-                    rc = BindText(at, v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
-                    break;
-                case QMetaType::QDateTime:
-                    rc = BindText(at, v.toDateTime().toString(Qt::ISODateWithMs));
-                    break;
-                case QMetaType::QString: {
-                    const QString* text = static_cast<const QString*>(v.constData());
-                    rc = BindText(at, *text);
-                    break;
-                }
-                default:
-                    rc = BindText(at, v.toString());
-                    break;
-                }
-            }
-            if (rc == SQLITE_OK)
-                return true;
-            m_error = ErrorText();
-            return false;
-        }
-
-        // Runs the bound insert; *rowid is the new row's key.
-        bool Run(qint64* rowid)
-        {
-            const int rc = sqlite3_step(m_stmt);
-            if (rc != SQLITE_DONE)
-                m_error = ErrorText();
-            sqlite3_reset(m_stmt);
-            if (rc != SQLITE_DONE)
-                return false;
-            *rowid = sqlite3_last_insert_rowid(m_db);
-            return true;
-        }
-
-    private:
-        // What the driver binds as NULL.
-        static bool Null(const QVariant& v)
-        {
-            if (!v.isValid() || v.isNull())
-                return true;
-            switch (v.metaType().id()) {
-            case QMetaType::QString:
-                return static_cast<const QString*>(v.constData())->isNull();
-            case QMetaType::QByteArray:
-                return static_cast<const QByteArray*>(v.constData())->isNull();
-            case QMetaType::QDateTime:
-                return !v.toDateTime().isValid();
-            case QMetaType::QDate:
-                return !v.toDate().isValid();
-            case QMetaType::QTime:
-                return !v.toTime().isValid();
-            default:
-                return false;
-            }
-        }
-        int BindText(int at, const QString& text)
-        {
-            return sqlite3_bind_text16(
-                m_stmt, at, text.utf16(), int(text.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
-        }
-        QString ErrorText() const
-        {
-            return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(m_db))).trimmed();
-        }
-
-        sqlite3* m_db;
-        sqlite3_stmt* m_stmt = nullptr;
-        QString m_error;
-    };
-
-    sqlite3* fileHandle(const QSqlDatabase& db)
-    {
-        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-            return nullptr;
-        return *static_cast<sqlite3* const*>(handle.constData());
-    }
-
 } // namespace
 
 bool SqlDataSet::LoadTableColumns()
@@ -575,9 +448,9 @@ bool SqlDataSet::WriteUpdates()
         return WriteServerBatches(writable, *key);
     enum { DeleteRow = -1, UpdateRow = -2, InsertRow = -3 };
     // A rowid key is known after the insert without a RETURNING; such inserts go by the file's own statements.
-    sqlite3* const file = m_columnTypes.value(ColumnOf(*key).toLower()) == RowidType ? fileHandle(m_db) : nullptr;
+    sqlite3* const file = m_columnTypes.value(ColumnOf(*key).toLower()) == RowidType ? FileStatement::Handle(m_db) : nullptr;
     const bool rowidKey = file != nullptr;
-    std::map<std::vector<int>, std::unique_ptr<FileInsert>> fileInserts;
+    std::map<std::vector<int>, std::unique_ptr<FileStatement>> fileInserts;
 
     for (const auto& row : Rows()) {
         if (!row->deleted || row->status == UpdateStatus::Inserted)
@@ -650,7 +523,7 @@ bool SqlDataSet::WriteUpdates()
         if (rowidKey) {
             auto& insert = fileInserts[shape];
             if (!insert)
-                insert = std::make_unique<FileInsert>(file, insertSql());
+                insert = std::make_unique<FileStatement>(file, insertSql());
             if (!insert->Valid()) {
                 SetLastError(insert->Error());
                 return false;

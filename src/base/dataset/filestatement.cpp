@@ -1,0 +1,193 @@
+#include "base/dataset/filestatement.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+namespace vorlix
+{
+
+namespace
+{
+
+    // What the driver binds as NULL.
+    bool boundAsNull(const QVariant& v)
+    {
+        if (!v.isValid() || v.isNull())
+            return true;
+        switch (v.metaType().id()) {
+        case QMetaType::QString:
+            return static_cast<const QString*>(v.constData())->isNull();
+        case QMetaType::QByteArray:
+            return static_cast<const QByteArray*>(v.constData())->isNull();
+        case QMetaType::QDateTime:
+            return !v.toDateTime().isValid();
+        case QMetaType::QDate:
+            return !v.toDate().isValid();
+        case QMetaType::QTime:
+            return !v.toTime().isValid();
+        default:
+            return false;
+        }
+    }
+
+} // namespace
+
+sqlite3* FileStatement::Handle(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+FileStatement::FileStatement(sqlite3* db, const QString& sql)
+    : m_db(db)
+{
+    if (!db) {
+        m_error = QStringLiteral("Brak połączenia z bazą danych");
+        return;
+    }
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+        m_error = ErrorText();
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+FileStatement::~FileStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+bool FileStatement::Bind(int index, const QVariant& v)
+{
+    const int at = index + 1;
+    auto bindText = [&](const QString& text) {
+        return sqlite3_bind_text16(
+            m_stmt, at, text.utf16(), int(text.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
+    };
+    int rc;
+    if (boundAsNull(v)) {
+        rc = sqlite3_bind_null(m_stmt, at);
+    } else {
+        switch (v.metaType().id()) {
+        case QMetaType::QByteArray: {
+            const QByteArray* bytes = static_cast<const QByteArray*>(v.constData());
+            rc = sqlite3_bind_blob(m_stmt, at, bytes->constData(), int(bytes->size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int(m_stmt, at, v.toInt());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(m_stmt, at, v.toDouble());
+            break;
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            rc = sqlite3_bind_int64(m_stmt, at, v.toLongLong());
+            break;
+        case QMetaType::QTime:
+            rc = bindText(v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+            break;
+        case QMetaType::QDateTime:
+            rc = bindText(v.toDateTime().toString(Qt::ISODateWithMs));
+            break;
+        case QMetaType::QString:
+            rc = bindText(*static_cast<const QString*>(v.constData()));
+            break;
+        default:
+            rc = bindText(v.toString());
+            break;
+        }
+    }
+    if (rc == SQLITE_OK)
+        return true;
+    m_error = ErrorText();
+    return false;
+}
+
+bool FileStatement::BindAll(const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        if (!Bind(i, values.at(i)))
+            return false;
+    return true;
+}
+
+bool FileStatement::Run(qint64* rowid)
+{
+    int rc = sqlite3_step(m_stmt);
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(m_stmt);
+    if (rc != SQLITE_DONE)
+        m_error = ErrorText();
+    sqlite3_reset(m_stmt);
+    if (rc != SQLITE_DONE)
+        return false;
+    if (rowid)
+        *rowid = sqlite3_last_insert_rowid(m_db);
+    return true;
+}
+
+bool FileStatement::Next()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        m_error = ErrorText();
+    return false;
+}
+
+void FileStatement::Reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int FileStatement::ColumnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
+QString FileStatement::ColumnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+}
+
+bool FileStatement::IsNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+QVariant FileStatement::Value(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_stmt, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const int size = sqlite3_column_bytes(m_stmt, column);
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)), size));
+    }
+    default: {
+        const void* text = sqlite3_column_text16(m_stmt, column);
+        const int bytes = sqlite3_column_bytes16(m_stmt, column);
+        return QVariant(QString(static_cast<const QChar*>(text), bytes / int(sizeof(QChar))));
+    }
+    }
+}
+
+QString FileStatement::ErrorText() const
+{
+    return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_errmsg16(m_db))).trimmed();
+}
+
+} // namespace vorlix

@@ -1,0 +1,60 @@
+#pragma once
+// A statement run by the file database itself, on the handle of a QSQLITE
+// connection: binding and reading through QSqlQuery costs more than the
+// statement on bulk work. Values are bound and read back as the file driver
+// binds and reads them, so callers see the same QVariants either way.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vorlix
+{
+
+class FileStatement
+{
+public:
+    // The file handle behind db; nullptr for another driver or a closed one.
+    static sqlite3* Handle(const QSqlDatabase& db);
+
+    FileStatement(sqlite3* db, const QString& sql);
+    ~FileStatement();
+    FileStatement(const FileStatement&) = delete;
+    FileStatement& operator=(const FileStatement&) = delete;
+
+    bool Valid() const { return m_stmt != nullptr; }
+    // The database's own text of the last failure.
+    const QString& Error() const { return m_error; }
+
+    // index from 0.
+    bool Bind(int index, const QVariant& v);
+    bool BindAll(const QVariantList& values);
+
+    // Runs a statement that gives no rows, then makes it ready to run again;
+    // rowid (when given) is the last inserted row's key.
+    bool Run(qint64* rowid = nullptr);
+
+    // Steps to the next row: false at the end or on a failure (Error() set).
+    bool Next();
+    // Makes the statement ready to bind and run again.
+    void Reset();
+
+    int ColumnCount() const;
+    QString ColumnName(int column) const;
+    // As the file driver gives it: integers as qlonglong, reals as double,
+    // texts as QString, blobs as QByteArray, NULL as a null QString.
+    QVariant Value(int column) const;
+    bool IsNull(int column) const;
+
+private:
+    QString ErrorText() const;
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_error;
+};
+
+} // namespace vorlix
