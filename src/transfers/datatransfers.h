@@ -159,6 +159,11 @@ private:
     void Report(const QString& text, const QString& detail);
     int CurrentTransferId() const;
     void ReopenDetails(int transferId);
+    // The readings dataset holds every reading of the transfer, as a fresh
+    // selection would give them (after the batch wrote its rows).
+    bool HoldsAllReadings(int transferId) const;
+    // Reads the nodes again, landing on the root, keeping those readings.
+    void ReopenNodes(int transferId);
     // Closes the details, set to open on the transfer.
     void CloseDetailsOn(int transferId);
     void ReloadAfterRollback();
@@ -178,6 +183,7 @@ private:
     int m_deferValues = 0; // readings' posts kept in memory while above 0
     bool m_deletedInDatabase = false;
     bool m_ownWrite = false; // the operation posting reports a refused write itself
+    bool m_keepReadings = false; // the nodes' scroll leaves the readings as they are
     QString m_writeError;
 };
 

@@ -91,7 +91,8 @@ bool TDataTransfers::InsertReadingInBatch(
         return false;
     QSqlQuery& q = m_batch->insertReading;
     const Dialect dialect = DialectOf(transfers_values->Connection());
-    if (!m_batch->insertReadingPrepared) {
+    const bool prepared = m_batch->file ? m_batch->fileReading != nullptr : m_batch->insertReadingPrepared;
+    if (!prepared) {
         QString columns = QStringLiteral("transfer_id, type_id, type_id_symbol, symbol, description, notes, id_ref, "
                                          "struct_level1_num, struct_level2_num, struct_level3_num, struct_level4_num");
         QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
@@ -105,13 +106,30 @@ bool TDataTransfers::InsertReadingInBatch(
             columns += QStringLiteral(", ") + QLatin1String(raw.first);
             marks += QStringLiteral(", ?");
         }
-        m_batch->insertReadingPrepared = q.prepare(
-            QStringLiteral("INSERT INTO transfers_values (%1) VALUES (%2)").arg(columns, marks));
-        if (!m_batch->insertReadingPrepared) {
-            Report(DatabaseErrorText(q.lastError()));
-            return false;
+        const QString sql = QStringLiteral("INSERT INTO transfers_values (%1) VALUES (%2)").arg(columns, marks);
+        if (m_batch->file) {
+            auto statement = std::make_unique<FileStatement>(m_batch->file, sql);
+            if (!statement->Valid()) {
+                Report(statement->Error());
+                return false;
+            }
+            m_batch->fileReading = std::move(statement);
+        } else {
+            m_batch->insertReadingPrepared = q.prepare(sql);
+            if (!m_batch->insertReadingPrepared) {
+                Report(DatabaseErrorText(q.lastError()));
+                return false;
+            }
         }
     }
+    FileStatement* file = m_batch->fileReading.get();
+    bool bound = true;
+    auto bind = [&](int index, const QVariant& value) {
+        if (file)
+            bound = bound && file->Bind(index, value);
+        else
+            q.bindValue(index, value);
+    };
     const TableKind settled = SettledKind(kind, symbol, reading);
     const QVariant noNumber(QMetaType::fromType<int>());
     const QVariant noText(QMetaType::fromType<QString>());
@@ -119,26 +137,28 @@ bool TDataTransfers::InsertReadingInBatch(
     auto text = [&](const QString& value, int width) {
         return value.isEmpty() ? noText : SqlValue(dialect, value.left(width));
     };
-    q.bindValue(0, CurrentTransferId());
-    q.bindValue(1, settled.kind);
-    q.bindValue(2, settled.symbol.isEmpty() ? noText : SqlValue(dialect, settled.symbol.left(8)));
-    q.bindValue(3, text(reading.Symbol, 32));
-    q.bindValue(4, text(reading.Description, 255));
-    q.bindValue(5, text(reading.Notes, 255));
-    q.bindValue(6, reading.IdRef > 0 ? QVariant(reading.IdRef) : noNumber);
+    bind(0, CurrentTransferId());
+    bind(1, settled.kind);
+    bind(2, settled.symbol.isEmpty() ? noText : SqlValue(dialect, settled.symbol.left(8)));
+    bind(3, text(reading.Symbol, 32));
+    bind(4, text(reading.Description, 255));
+    bind(5, text(reading.Notes, 255));
+    bind(6, reading.IdRef > 0 ? QVariant(reading.IdRef) : noNumber);
     for (int level = 1; level <= 4; ++level) {
         const bool numbered = position.GetCount() >= level && position.GetNumber(level - 1) > 0;
-        q.bindValue(6 + level, numbered ? QVariant(position.GetNumber(level - 1)) : noNumber);
+        bind(6 + level, numbered ? QVariant(position.GetNumber(level - 1)) : noNumber);
     }
     int i = 11;
     const QVariant noValue(QMetaType::fromType<double>());
     for (const auto& quantity : reading.Quantities())
-        q.bindValue(i++, Measured(quantity.second) ? QVariant(quantity.second) : noValue);
-    q.bindValue(i++, text(reading.String1, 64));
+        bind(i++, Measured(quantity.second) ? QVariant(quantity.second) : noValue);
+    bind(i++, text(reading.String1, 64));
     for (const auto& raw : reading.RawValues())
-        q.bindValue(i++, Measured(raw.second) ? QVariant(raw.second) : noValue);
-    if (!q.exec()) {
-        Report(DatabaseErrorText(q.lastError()));
+        bind(i++, Measured(raw.second) ? QVariant(raw.second) : noValue);
+    if (file ? !(bound && file->Run()) : !q.exec()) {
+        Report(file ? file->Error() : DatabaseErrorText(q.lastError()));
+        if (file)
+            file->Reset();
         return false;
     }
     m_batch->readingsInserted = true;
@@ -196,30 +216,51 @@ int TDataTransfers::InsertNodeInBatch(int parent, const QVariantList& numbers, c
 {
     QSqlQuery& q = m_batch->insertNode;
     const Dialect dialect = DialectOf(transfers_struct->Connection());
-    // The file's id is its rowid, known after the insert: a RETURNING costs its driver a temporary table a row.
-    const bool rowid = dialect == Dialect::File;
+    const QString sql = QStringLiteral(
+        "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, level3_num, "
+        "level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const QVariant noNumber(QMetaType::fromType<int>());
+    // The column's width, as the node dataset would cut it.
+    const QVariant text = SqlValue(dialect, description.left(255));
+    if (m_batch->file) {
+        // The file's id is its rowid, known after the insert.
+        if (!m_batch->fileNode) {
+            auto statement = std::make_unique<FileStatement>(m_batch->file, sql);
+            if (!statement->Valid()) {
+                Report(statement->Error());
+                return -1;
+            }
+            m_batch->fileNode = std::move(statement);
+        }
+        FileStatement& f = *m_batch->fileNode;
+        bool bound = f.Bind(0, CurrentTransferId()) && f.Bind(1, parent);
+        for (int i = 0; i < 4; ++i)
+            bound = bound && f.Bind(2 + i, i < numbers.size() ? numbers.at(i) : noNumber);
+        qint64 rowid = -1;
+        if (!(bound && f.Bind(6, text) && f.Run(&rowid))) {
+            Report(f.Error());
+            f.Reset();
+            return -1;
+        }
+        return int(rowid);
+    }
     if (!m_batch->insertNodePrepared) {
-        m_batch->insertNodePrepared = q.prepare(QStringLiteral(
-            "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, level3_num, "
-            "level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?)")
-            + (rowid ? QString() : QStringLiteral(" RETURNING id")));
+        m_batch->insertNodePrepared = q.prepare(sql + QStringLiteral(" RETURNING id"));
         if (!m_batch->insertNodePrepared) {
             Report(DatabaseErrorText(q.lastError()));
             return -1;
         }
     }
-    const QVariant noNumber(QMetaType::fromType<int>());
     q.bindValue(0, CurrentTransferId());
     q.bindValue(1, parent);
     for (int i = 0; i < 4; ++i)
         q.bindValue(2 + i, i < numbers.size() ? numbers.at(i) : noNumber);
-    // The column's width, as the node dataset would cut it.
-    q.bindValue(6, SqlValue(dialect, description.left(255)));
-    if (!q.exec() || (!rowid && !q.next())) {
+    q.bindValue(6, text);
+    if (!q.exec() || !q.next()) {
         Report(DatabaseErrorText(q.lastError()));
         return -1;
     }
-    const int id = rowid ? q.lastInsertId().toInt() : q.value(0).toInt();
+    const int id = q.value(0).toInt();
     q.finish();
     return id;
 }
@@ -317,29 +358,47 @@ int TDataTransfers::AddTypedStructNode(
     if (m_batch) {
         if (!m_batch->error.isEmpty())
             return -1;
-        QSqlQuery& q = m_batch->insertTypedNode;
-        if (!m_batch->insertTypedNodePrepared) {
-            m_batch->insertTypedNodePrepared = q.prepare(QStringLiteral(
-                "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, "
-                "level2_num, level2_type, level3_num, level3_type, level4_num, level4_type, type, "
-                "description, id_ref) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+        const QString sql = QStringLiteral(
+            "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, "
+            "level2_num, level2_type, level3_num, level3_type, level4_num, level4_type, type, "
+            "description, id_ref) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        QVariantList row { CurrentTransferId(), parentId };
+        row << values << SqlValue(DialectOf(transfers_struct->Connection()), description) << ref;
+        if (m_batch->file) {
+            if (!m_batch->fileTypedNode) {
+                auto statement = std::make_unique<FileStatement>(m_batch->file, sql);
+                if (!statement->Valid()) {
+                    Report(statement->Error());
+                    return -1;
+                }
+                m_batch->fileTypedNode = std::move(statement);
+            }
+            FileStatement& f = *m_batch->fileTypedNode;
+            qint64 rowid = -1;
+            if (!(f.BindAll(row) && f.Run(&rowid))) {
+                Report(f.Error());
+                f.Reset();
+                return -1;
+            }
+            id = int(rowid);
+        } else {
+            QSqlQuery& q = m_batch->insertTypedNode;
             if (!m_batch->insertTypedNodePrepared) {
+                m_batch->insertTypedNodePrepared = q.prepare(sql + QStringLiteral(" RETURNING id"));
+                if (!m_batch->insertTypedNodePrepared) {
+                    Report(DatabaseErrorText(q.lastError()));
+                    return -1;
+                }
+            }
+            for (int i = 0; i < row.size(); ++i)
+                q.bindValue(i, row.at(i));
+            if (!q.exec() || !q.next()) {
                 Report(DatabaseErrorText(q.lastError()));
                 return -1;
             }
+            id = q.value(0).toInt();
+            q.finish();
         }
-        q.bindValue(0, CurrentTransferId());
-        q.bindValue(1, parentId);
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(2 + i, values.at(i));
-        q.bindValue(11, SqlValue(DialectOf(transfers_struct->Connection()), description));
-        q.bindValue(12, ref);
-        if (!q.exec() || !q.next()) {
-            Report(DatabaseErrorText(q.lastError()));
-            return -1;
-        }
-        id = q.value(0).toInt();
-        q.finish();
     } else {
         SqlDataSet& ds = *transfers_struct;
         ControlsOff off(ds);
