@@ -59,10 +59,14 @@ namespace
 
 std::optional<int> ReadWholeNumber(const QString& text)
 {
-    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
-    const QString t = text.trimmed();
-    if (!whole.match(t).hasMatch())
+    // A sign and digits; digits of other scripts are no number to toInt either.
+    const QStringView t = QStringView(text).trimmed();
+    const qsizetype first = !t.isEmpty() && (t[0] == u'+' || t[0] == u'-') ? 1 : 0;
+    if (first == t.size())
         return std::nullopt;
+    for (qsizetype i = first; i < t.size(); ++i)
+        if (t[i] < u'0' || t[i] > u'9')
+            return std::nullopt;
     bool ok = false;
     const int value = t.toInt(&ok);
     if (!ok)
