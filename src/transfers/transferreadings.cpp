@@ -3,6 +3,7 @@
 #include "transfers/datatransfers.h"
 #include "transfers/transferbatch.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace vorlix
@@ -64,10 +65,12 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
             ds.FieldByName(QStringLiteral("notes")).SetValue(reading.Notes);
         if (reading.IdRef > 0)
             ds.FieldByName(QStringLiteral("id_ref")).SetValue(reading.IdRef);
+        static const QString levelColumns[4] = { QStringLiteral("struct_level1_num"),
+            QStringLiteral("struct_level2_num"), QStringLiteral("struct_level3_num"),
+            QStringLiteral("struct_level4_num") };
         for (int level = 1; level <= 4; ++level)
             if (position.GetCount() >= level && position.GetNumber(level - 1) > 0)
-                ds.FieldByName(QStringLiteral("struct_level%1_num").arg(level))
-                    .SetValue(position.GetNumber(level - 1));
+                ds.FieldByName(levelColumns[level - 1]).SetValue(position.GetNumber(level - 1));
         for (const auto& [column, value] : reading.Quantities())
             if (Measured(value))
                 ds.FieldByName(QLatin1String(column)).SetValue(value);
@@ -297,16 +300,26 @@ void TDataTransfers::FindOrAddStructNode(const MeterStructLevel& position, bool 
         }
         const int levels = std::min(position.GetCount(), 4);
         QVariantList numbers;
-        QString key;
+        numbers.reserve(levels);
+        // "|n1|n2..." as written so far; numbers are put in as text without
+        // a string of their own (a reader asks for a node with every reading).
+        char key[64];
+        char* keyEnd = key;
         for (int level = 1; level <= levels; ++level) {
             const int number = position.GetNumber(level - 1);
             numbers << number;
-            key += QLatin1Char('|') + QString::number(number);
+            *keyEnd++ = '|';
+            keyEnd = std::to_chars(keyEnd, key + sizeof key, number).ptr;
             // A level the position does not reach has no node: deeper nodes
             // hang under the last node that exists, never under a parent that is none.
             if (number <= 0)
                 continue;
-            const QString nodeKey = QString::number(parent) + key;
+            char parentText[16];
+            const char* parentEnd = std::to_chars(parentText, parentText + sizeof parentText, parent).ptr;
+            QString nodeKey;
+            nodeKey.reserve((parentEnd - parentText) + (keyEnd - key));
+            nodeKey.append(QLatin1StringView(parentText, parentEnd - parentText));
+            nodeKey.append(QLatin1StringView(key, keyEnd - key));
             const int found = m_nodes.ids.value(nodeKey, -1);
             if (found >= 0) {
                 parent = found;
