@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -227,8 +226,9 @@ QString UnzipDataEntry(const QString& archivePath, const QString& targetDir, con
         return {};
     // Only the last path part of the name: an entry "../x" stays in the folder.
     const QString target = QDir(targetDir).filePath(QFileInfo(entryName).fileName());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    // A file of this read alone, removed with its folder: it is not synced to disk.
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
         text = QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, out.errorString());
         return {};
     }
