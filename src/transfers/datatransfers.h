@@ -23,9 +23,12 @@
 #include <array>
 #include <memory>
 
+class QSqlQuery;
+
 namespace vorlix
 {
 
+class FileStatement;
 class TDataProt;
 
 // The kind and symbol the quantities of the current row of a readings
@@ -170,6 +173,11 @@ private:
     // The nodes of the current transfer by parent and level numbers.
     void RefreshNodeIndex();
     int InsertNodeInBatch(int parent, const QVariantList& numbers, const QString& description);
+    // One row of the batch through the file's own statement (the rowid is the
+    // id) or the server's query (RETURNING id), each prepared on first use.
+    // The new id; -1 when refused (reported).
+    int InsertBatchRow(std::unique_ptr<FileStatement>& fileInsert, QSqlQuery& q, bool& prepared,
+        const QString& sql, const QVariantList& row);
 
     TDataProt& m_dataProt;
     // Finds a node without walking the node dataset: a reader asks for every reading.

@@ -217,48 +217,48 @@ void TDataTransfers::RefreshNodeIndex()
 
 int TDataTransfers::InsertNodeInBatch(int parent, const QVariantList& numbers, const QString& description)
 {
-    QSqlQuery& q = m_batch->insertNode;
-    const Dialect dialect = DialectOf(transfers_struct->Connection());
-    const QString sql = QStringLiteral(
-        "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, level3_num, "
-        "level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?)");
     const QVariant noNumber(QMetaType::fromType<int>());
+    QVariantList row { CurrentTransferId(), parent };
+    for (int i = 0; i < 4; ++i)
+        row << (i < numbers.size() ? numbers.at(i) : noNumber);
     // The column's width, as the node dataset would cut it.
-    const QVariant text = SqlValue(dialect, description.left(255));
+    row << SqlValue(DialectOf(transfers_struct->Connection()), description.left(255));
+    return InsertBatchRow(m_batch->fileNode, m_batch->insertNode, m_batch->insertNodePrepared,
+        QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, "
+                       "level3_num, level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        row);
+}
+
+int TDataTransfers::InsertBatchRow(std::unique_ptr<FileStatement>& fileInsert, QSqlQuery& q, bool& prepared,
+    const QString& sql, const QVariantList& row)
+{
     if (m_batch->file) {
         // The file's id is its rowid, known after the insert.
-        if (!m_batch->fileNode) {
+        if (!fileInsert) {
             auto statement = std::make_unique<FileStatement>(m_batch->file, sql);
             if (!statement->Valid()) {
                 Report(statement->Error());
                 return -1;
             }
-            m_batch->fileNode = std::move(statement);
+            fileInsert = std::move(statement);
         }
-        FileStatement& f = *m_batch->fileNode;
-        bool bound = f.Bind(0, CurrentTransferId()) && f.Bind(1, parent);
-        for (int i = 0; i < 4; ++i)
-            bound = bound && f.Bind(2 + i, i < numbers.size() ? numbers.at(i) : noNumber);
         qint64 rowid = -1;
-        if (!(bound && f.Bind(6, text) && f.Run(&rowid))) {
-            Report(f.Error());
-            f.Reset();
+        if (!(fileInsert->BindAll(row) && fileInsert->Run(&rowid))) {
+            Report(fileInsert->Error());
+            fileInsert->Reset();
             return -1;
         }
         return int(rowid);
     }
-    if (!m_batch->insertNodePrepared) {
-        m_batch->insertNodePrepared = q.prepare(sql + QStringLiteral(" RETURNING id"));
-        if (!m_batch->insertNodePrepared) {
+    if (!prepared) {
+        prepared = q.prepare(sql + QStringLiteral(" RETURNING id"));
+        if (!prepared) {
             Report(DatabaseErrorText(q.lastError()));
             return -1;
         }
     }
-    q.bindValue(0, CurrentTransferId());
-    q.bindValue(1, parent);
-    for (int i = 0; i < 4; ++i)
-        q.bindValue(2 + i, i < numbers.size() ? numbers.at(i) : noNumber);
-    q.bindValue(6, text);
+    for (int i = 0; i < row.size(); ++i)
+        q.bindValue(i, row.at(i));
     if (!q.exec() || !q.next()) {
         Report(DatabaseErrorText(q.lastError()));
         return -1;
@@ -371,47 +371,15 @@ int TDataTransfers::AddTypedStructNode(
     if (m_batch) {
         if (!m_batch->error.isEmpty())
             return -1;
-        const QString sql = QStringLiteral(
-            "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, "
-            "level2_num, level2_type, level3_num, level3_type, level4_num, level4_type, type, "
-            "description, id_ref) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         QVariantList row { CurrentTransferId(), parentId };
         row << values << SqlValue(DialectOf(transfers_struct->Connection()), description) << ref;
-        if (m_batch->file) {
-            if (!m_batch->fileTypedNode) {
-                auto statement = std::make_unique<FileStatement>(m_batch->file, sql);
-                if (!statement->Valid()) {
-                    Report(statement->Error());
-                    return -1;
-                }
-                m_batch->fileTypedNode = std::move(statement);
-            }
-            FileStatement& f = *m_batch->fileTypedNode;
-            qint64 rowid = -1;
-            if (!(f.BindAll(row) && f.Run(&rowid))) {
-                Report(f.Error());
-                f.Reset();
-                return -1;
-            }
-            id = int(rowid);
-        } else {
-            QSqlQuery& q = m_batch->insertTypedNode;
-            if (!m_batch->insertTypedNodePrepared) {
-                m_batch->insertTypedNodePrepared = q.prepare(sql + QStringLiteral(" RETURNING id"));
-                if (!m_batch->insertTypedNodePrepared) {
-                    Report(DatabaseErrorText(q.lastError()));
-                    return -1;
-                }
-            }
-            for (int i = 0; i < row.size(); ++i)
-                q.bindValue(i, row.at(i));
-            if (!q.exec() || !q.next()) {
-                Report(DatabaseErrorText(q.lastError()));
-                return -1;
-            }
-            id = q.value(0).toInt();
-            q.finish();
-        }
+        id = InsertBatchRow(m_batch->fileTypedNode, m_batch->insertTypedNode, m_batch->insertTypedNodePrepared,
+            QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, "
+                           "level2_num, level2_type, level3_num, level3_type, level4_num, level4_type, type, "
+                           "description, id_ref) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            row);
+        if (id < 0)
+            return -1;
     } else {
         SqlDataSet& ds = *transfers_struct;
         ControlsOff off(ds);
