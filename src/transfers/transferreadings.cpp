@@ -127,11 +127,13 @@ bool TDataTransfers::InsertReadingInBatch(
     }
     FileStatement* file = m_batch->fileReading.get();
     bool bound = true;
+    // Most of a reading's columns are empty: the file's statement starts each
+    // row with every value NULL and binds only the others.
     auto bind = [&](int index, const QVariant& value) {
-        if (file)
-            bound = bound && file->Bind(index, value);
-        else
+        if (!file)
             q.bindValue(index, value);
+        else if (!value.isNull())
+            bound = bound && file->Bind(index, value);
     };
     const TableKind settled = SettledKind(kind, symbol, reading);
     const QVariant noNumber(QMetaType::fromType<int>());
@@ -158,12 +160,13 @@ bool TDataTransfers::InsertReadingInBatch(
     bind(i++, text(reading.String1, 64));
     for (const auto& raw : reading.RawValues())
         bind(i++, Measured(raw.second) ? QVariant(raw.second) : noValue);
-    if (file ? !(bound && file->Run()) : !q.exec()) {
+    const bool written = file ? bound && file->Run() : q.exec();
+    if (!written)
         Report(file ? file->Error() : DatabaseErrorText(q.lastError()));
-        if (file)
-            file->Reset();
+    if (file)
+        file->Reset();
+    if (!written)
         return false;
-    }
     m_batch->readingsInserted = true;
     return true;
 }
