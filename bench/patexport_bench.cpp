@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 using namespace vorlix;
 
@@ -24,7 +25,16 @@ namespace
 {
 
 constexpr int Customers = 50;
+
 int Appliances = 10000; // or the first argument
+
+// This thread's processor time: under load the wall clock also counts other work.
+double cpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 bool seed(QSqlDatabase db, QStringList* customerIds)
 {
@@ -52,7 +62,7 @@ bool seed(QSqlDatabase db, QStringList* customerIds)
 }
 
 // The same rows as the export writes, straight into an empty PAT 450 file.
-double floorMs(const QString& path, const TSettings& settings)
+double floorMs(const QString& path, const TSettings& settings, double* cpu)
 {
     QString problem;
     {
@@ -70,6 +80,7 @@ double floorMs(const QString& path, const TSettings& settings)
             return -1;
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = cpuMs();
         db.transaction();
         QSqlQuery client(db), site(db), asset(db);
         client.prepare(QStringLiteral("INSERT INTO Client (ClientId, Address2, Address1, Postcode, Address3) VALUES (?, ?, "
@@ -104,6 +115,7 @@ double floorMs(const QString& path, const TSettings& settings)
         }
         db.commit();
         ms = timer.nsecsElapsed() / 1e6;
+        *cpu = cpuMs() - cpuStart;
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("floor"));
@@ -132,16 +144,19 @@ int main(int argc, char** argv)
     settings.StorePath = program.Path(QStringLiteral("settings.ini"));
     settings.LoadFromRegistry();
     settings.MeggerCustomerLocation = true;
-    const double floor = floorMs(program.Path(QStringLiteral("floor.db")), settings);
+    double floorCpu = 0;
+    const double floor = floorMs(program.Path(QStringLiteral("floor.db")), settings, &floorCpu);
     NullAppServices services;
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuMs();
     const TesterExport done
         = ExportToPat450(db, settings, services, program.Path(QStringLiteral("export.db")), {}, customerIds);
     const double exported = timer.nsecsElapsed() / 1e6;
+    const double exportedCpu = cpuMs() - cpuStart;
     std::printf("%d appliances of %d customers into a new PAT 450 file: export %.0f ms, INSERT loop %.0f ms, ratio "
-                "%.1f%s\n",
-        done.written, Customers, exported, floor, exported / floor,
+                "%.2f; processor time %.0f / %.0f ms, ratio %.2f%s\n",
+        done.written, Customers, exported, floor, exported / floor, exportedCpu, floorCpu, exportedCpu / floorCpu,
         done.problem.isEmpty() ? "" : qPrintable(QStringLiteral(" (problem: %1)").arg(done.problem)));
     return done.written == Appliances ? 0 : 1;
 }

@@ -155,12 +155,12 @@ int TMObject::Load(const QSqlDatabase& db, int key)
     return id == key ? key : -1;
 }
 
-QHash<int, TMObject> TMObject::LoadMany(const QSqlDatabase& db, const QList<int>& keys)
+std::vector<TMObject> TMObject::LoadMany(const QSqlDatabase& db, const QList<int>& keys)
 {
-    QHash<int, TMObject> loaded;
-    loaded.reserve(keys.size());
+    std::vector<TMObject> loaded;
+    loaded.reserve(size_t(keys.size()));
     if (!db.isOpen() || !ProgramSelectByIds(db, ProgramColumns, keys, [&loaded](const QVariantList& row) {
-            fromRow(row, loaded[row[0].toInt()]);
+            fromRow(row, loaded.emplace_back());
         }))
         return {};
     return loaded;

@@ -57,18 +57,29 @@ namespace
         }
         void Added(const QString& code, qint64 key)
         {
-            if (key > 0 && !code.isEmpty())
-                m_keys.insert(folded(code), std::min(key, m_keys.value(folded(code), key)));
+            if (key <= 0 || code.isEmpty())
+                return;
+            const QString foldedCode = folded(code);
+            const auto kept = m_keys.find(foldedCode);
+            if (kept == m_keys.end())
+                m_keys.insert(foldedCode, key);
+            else
+                *kept = std::min(*kept, key);
         }
 
     private:
-        static QString folded(QString code)
+        static QString folded(const QString& code)
         {
-            for (QChar& c : code) {
-                if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            const auto upper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+            // A code with nothing to fold is not copied.
+            if (std::none_of(code.cbegin(), code.cend(), upper))
+                return code;
+            QString out = code;
+            for (QChar& c : out) {
+                if (upper(c))
                     c = QChar(c.unicode() + ('a' - 'A'));
             }
-            return code;
+            return out;
         }
         QString m_table, m_keyColumn, m_codeColumn;
         QHash<QString, qint64> m_keys;
@@ -87,7 +98,8 @@ namespace
         // The appliances and their customers are read a few hundred at a
         // time, not two reads of the program's database per appliance.
         constexpr int Slice = 500;
-        QHash<int, TMObject> objects;
+        std::vector<TMObject> objects;
+        QHash<int, qsizetype> objectAt; // by id, into objects
         QHash<int, TMCustomer> customers;
         for (int i = 0; i < ids.size(); ++i) {
             if (!app.ShowStatusProgress(0, i, {}, 0)) {
@@ -99,20 +111,26 @@ namespace
                 for (const QString& id : ids.mid(i, Slice))
                     objectKeys.append(id.toInt());
                 objects = TMObject::LoadMany(db, objectKeys);
+                objectAt.clear();
+                objectAt.reserve(qsizetype(objects.size()));
                 QList<int> customerKeys;
-                for (const TMObject& object : std::as_const(objects))
+                for (qsizetype at = 0; at < qsizetype(objects.size()); ++at) {
+                    const TMObject& object = objects[size_t(at)];
+                    objectAt.insert(int(object.id), at);
                     if (!customers.contains(int(object.customer_id)))
                         customerKeys.append(int(object.customer_id));
+                }
                 customers.insert(TMCustomer::LoadMany(db, customerKeys));
             }
             // New copies for every appliance: nothing of the one before carries over.
-            const auto loadedObject = objects.constFind(ids[i].toInt());
-            if (loadedObject == objects.cend())
+            const auto at = objectAt.constFind(ids[i].toInt());
+            if (at == objectAt.cend())
                 continue;
-            const auto loadedCustomer = customers.constFind(int(loadedObject->customer_id));
+            const TMObject& loadedObject = objects[size_t(*at)];
+            const auto loadedCustomer = customers.constFind(int(loadedObject.customer_id));
             if (loadedCustomer == customers.cend())
                 continue;
-            TMObject object = *loadedObject;
+            TMObject object = loadedObject;
             TMCustomer customer = *loadedCustomer;
             if (write(object, customer))
                 ++written;

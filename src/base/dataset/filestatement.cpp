@@ -149,6 +149,11 @@ void FileStatement::Reset()
     sqlite3_clear_bindings(m_stmt);
 }
 
+int FileStatement::ParameterCount() const
+{
+    return sqlite3_bind_parameter_count(m_stmt);
+}
+
 int FileStatement::ColumnCount() const
 {
     return sqlite3_column_count(m_stmt);
