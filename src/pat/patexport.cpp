@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace vorlix
 {
@@ -53,13 +54,21 @@ namespace
                     Added(row.value(1).toString(), row.value(0).toLongLong());
                 m_loaded = true;
             }
-            return m_keys.value(folded(code), -1);
+            // A customer's code comes again for each of its appliances and an
+            // appliance's is added right after its lookup: the last one is kept.
+            if (!m_last || code != m_last->code) {
+                QString foldedCode = folded(code);
+                const qint64 key = m_keys.value(foldedCode, -1);
+                m_last = Last { code, std::move(foldedCode), key };
+            }
+            return m_last->key;
         }
         void Added(const QString& code, qint64 key)
         {
             if (key <= 0 || code.isEmpty())
                 return;
-            const QString foldedCode = folded(code);
+            const QString foldedCode = m_last && code == m_last->code ? m_last->folded : folded(code);
+            m_last.reset();
             const auto kept = m_keys.find(foldedCode);
             if (kept == m_keys.end())
                 m_keys.insert(foldedCode, key);
@@ -81,8 +90,13 @@ namespace
             }
             return out;
         }
+        struct Last {
+            QString code, folded;
+            qint64 key;
+        };
         QString m_table, m_keyColumn, m_codeColumn;
         QHash<QString, qint64> m_keys;
+        std::optional<Last> m_last;
         bool m_loaded = false;
     };
 

@@ -32,6 +32,14 @@ namespace
         }
     }
 
+    // UTF-8 that Qt and the file database decode alike: well-formed and
+    // without the three-byte forms from U+F000 (where the database turns
+    // U+FFFE and U+FFFF into U+FFFD, and a byte order mark starts).
+    bool plainUtf8(QByteArrayView text)
+    {
+        return !text.contains('\xEF') && text.isValidUtf8();
+    }
+
 } // namespace
 
 sqlite3* FileStatement::Handle(const QSqlDatabase& db)
@@ -183,6 +191,12 @@ QVariant FileStatement::Value(int column) const
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)), size));
     }
     default: {
+        // Most texts are read as they are kept, without the database's own
+        // conversion; any that the two could read differently take its way.
+        const char* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        const QByteArrayView kept(utf8, sqlite3_column_bytes(m_stmt, column));
+        if (plainUtf8(kept))
+            return QVariant(QString::fromUtf8(kept));
         const void* text = sqlite3_column_text16(m_stmt, column);
         const int bytes = sqlite3_column_bytes16(m_stmt, column);
         return QVariant(QString(static_cast<const QChar*>(text), bytes / int(sizeof(QChar))));
