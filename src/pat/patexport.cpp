@@ -3,11 +3,13 @@
 #include "base/appservices.h"
 #include "pat/mcustomer.h"
 #include "pat/mobject.h"
+#include "pat/recordsupport.h"
 #include "pat/testerfile.h"
 #include "shell/settings.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -188,13 +190,28 @@ QStringList ExportedObjectIds(const QSqlDatabase& db, const QStringList& objectI
 {
     if (customerIds.isEmpty())
         return objectIds;
+    QList<int> keys;
+    for (const QString& id : customerIds)
+        keys.append(id.toInt());
+    // The customers found and their appliances in two reads, not two per customer.
+    QSet<int> found;
+    if (!pat::ProgramSelectByIds(db, QStringLiteral("SELECT id FROM customers"), keys,
+            [&found](const QVariantList& row) { found.insert(row[0].toInt()); }))
+        return {};
+    QHash<int, std::vector<qint64>> appliances;
+    if (!pat::ProgramSelectByIds(db, QStringLiteral("SELECT customer_id, id FROM objects WHERE type = 1"), keys,
+            [&appliances](const QVariantList& row) { appliances[row[0].toInt()].push_back(row[1].toLongLong()); },
+            QStringLiteral("customer_id")))
+        return {};
     QStringList ids;
-    for (const QString& id : customerIds) {
-        TMCustomer customer;
-        if (customer.Load(db, id.toInt()) < 0)
+    for (const int key : std::as_const(keys)) {
+        if (!found.contains(key))
             continue;
-        if (const auto appliances = customer.GetObjectIds(db, 1))
-            ids += *appliances;
+        // Each customer's in id order.
+        std::vector<qint64>& own = appliances[key];
+        std::sort(own.begin(), own.end());
+        for (const qint64 id : own)
+            ids.append(QString::number(id));
     }
     return ids;
 }

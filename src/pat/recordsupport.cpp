@@ -100,7 +100,7 @@ bool ProgramSelect(const QSqlDatabase& db, const QString& sql, const QVariantLis
 }
 
 bool ProgramSelectByIds(const QSqlDatabase& db, const QString& select, const QList<int>& keys,
-    const std::function<void(const QVariantList&)>& each)
+    const std::function<void(const QVariantList&)>& each, const QString& keyColumn)
 {
     QStringList distinct;
     QSet<int> seen;
@@ -113,8 +113,9 @@ bool ProgramSelectByIds(const QSqlDatabase& db, const QString& select, const QLi
     // The keys go as one bound list, not a marker each: binding hundreds of
     // values costs more than reading the rows.
     const bool server = DialectOf(db) == Dialect::Server;
-    const QString where = server ? QStringLiteral(" WHERE id = ANY(CAST(? AS INTEGER[]))")
-                                 : QStringLiteral(" WHERE id IN (SELECT value FROM json_each(?))");
+    const QString where = (select.contains(QLatin1String(" WHERE ")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
+        + keyColumn
+        + (server ? QStringLiteral(" = ANY(CAST(? AS INTEGER[]))") : QStringLiteral(" IN (SELECT value FROM json_each(?))"));
     constexpr qsizetype Chunk = 1000;
     for (qsizetype from = 0; from < distinct.size(); from += Chunk) {
         const QString list = distinct.mid(from, Chunk).join(QLatin1Char(','));
