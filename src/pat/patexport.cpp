@@ -111,9 +111,10 @@ namespace
         *stopped = false;
         int written = 0;
         app.ShowStatusProgress(1, 0, ProgressText, int(ids.size()));
-        // The appliances and their customers are read a few hundred at a
-        // time, not two reads of the program's database per appliance.
-        constexpr int Slice = 500;
+        // The appliances and their customers are read a thousand at a time
+        // (one statement each; every statement also costs the file's lock or
+        // a round trip), not two reads of the program's database per appliance.
+        constexpr int Slice = 1000;
         std::vector<TMObject> objects;
         QHash<int, qsizetype> objectAt; // by id, into objects
         QHash<int, TMCustomer> customers;

@@ -20,6 +20,13 @@ namespace vorlix::pat
 class ColumnValues
 {
 public:
+    ColumnValues() = default;
+    // Room for the columns expected: an export fills one for every row.
+    explicit ColumnValues(qsizetype expected)
+    {
+        names.reserve(expected);
+        values.reserve(expected);
+    }
     void add(const QString& column, const QVariant& value)
     {
         names.append(column);

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QSqlDriver>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -40,6 +42,15 @@ namespace
         return !text.contains('\xEF') && text.isValidUtf8();
     }
 
+    // UTF-16 that the database keeps as Qt encodes it: well-formed, and not
+    // starting with what it takes for a byte order mark (and drops).
+    bool plainUtf16(const QString& text)
+    {
+        if (!text.isEmpty() && (text.front() == QChar(0xFEFF) || text.front() == QChar(0xFFFE)))
+            return false;
+        return text.isValidUtf16();
+    }
+
 } // namespace
 
 sqlite3* FileStatement::Handle(const QSqlDatabase& db)
@@ -74,6 +85,14 @@ bool FileStatement::Bind(int index, const QVariant& v)
 {
     const int at = index + 1;
     auto bindText = [&](const QString& text) {
+        // A text the database would keep the same either way goes as UTF-8:
+        // its own conversion costs more than the binding.
+        if (plainUtf16(text)) {
+            QVarLengthArray<char, 256> utf8(text.size() * 3);
+            QStringEncoder encoder(QStringEncoder::Utf8);
+            const char* end = encoder.appendToBuffer(utf8.data(), text);
+            return sqlite3_bind_text(m_stmt, at, utf8.data(), int(end - utf8.data()), SQLITE_TRANSIENT);
+        }
         return sqlite3_bind_text16(
             m_stmt, at, text.utf16(), int(text.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
     };
