@@ -43,6 +43,8 @@ namespace
             , m_codeColumn(std::move(codeColumn))
         {
         }
+        // Room for the codes an export may add.
+        void Reserve(qsizetype count) { m_keys.reserve(count); }
         qint64 Find(TesterDb& file, const QString& code)
         {
             if (code.isEmpty())
@@ -221,6 +223,7 @@ int WriteSt755Devices(TesterDb& file, const QSqlDatabase& db, AppServices& app, 
 {
     CodeIndex customers(QStringLiteral("Kunden"), QStringLiteral("Kunden_Index"), QStringLiteral("Kunden_Name"));
     CodeIndex appliances(QStringLiteral("Geraete"), QStringLiteral("Geraete_Index"), QStringLiteral("Geraete_ID"));
+    appliances.Reserve(ids.size());
     return writeDevices(file, db, app, ids, stopped, [&](TMObject& object, TMCustomer& customer) {
         customer.id_txt = fitted(file, QStringLiteral("Kunden"), QStringLiteral("Kunden_Name"), customer.id_txt);
         object.id_txt = fitted(file, QStringLiteral("Geraete"), QStringLiteral("Geraete_ID"), object.id_txt);
@@ -245,6 +248,7 @@ int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLoca
 {
     CodeIndex customers(QStringLiteral("Client"), QStringLiteral("ClientIndex"), QStringLiteral("ClientId"));
     CodeIndex appliances(QStringLiteral("Asset"), QStringLiteral("AssetIndex"), QStringLiteral("AssetId"));
+    appliances.Reserve(ids.size());
     QHash<qint64, qint64> sites;
     return writeDevices(file, db, app, ids, stopped, [&](TMObject& object, TMCustomer& customer) {
         qint64 key = customers.Find(file, customer.id_txt);
