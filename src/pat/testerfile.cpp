@@ -279,10 +279,13 @@ const QHash<QString, int>& TesterDb::TextWidths(const QString& table)
 
 const TesterDb::InsertStatement& TesterDb::InsertOf(const QString& table, const QStringList& columns)
 {
+    // Mostly the same as the last one.
+    if (m_lastInsert && m_lastInsert->table == table && m_lastInsert->columns == columns)
+        return *m_lastInsert;
     const size_t key = qHashRange(columns.cbegin(), columns.cend(), qHash(table));
     for (auto [at, end] = m_inserts.equal_range(key); at != end; ++at) {
         if (at->second.table == table && at->second.columns == columns)
-            return at->second;
+            return *(m_lastInsert = &at->second);
     }
     InsertStatement insert { table, columns,
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -292,7 +295,7 @@ const TesterDb::InsertStatement& TesterDb::InsertOf(const QString& table, const 
     const QHash<QString, int>& widths = TextWidths(table);
     for (const QString& column : columns)
         insert.widths.push_back(widths.value(column, -1));
-    return m_inserts.emplace(key, std::move(insert))->second;
+    return *(m_lastInsert = &m_inserts.emplace(key, std::move(insert))->second);
 }
 
 bool TesterFileReader::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)

@@ -87,6 +87,7 @@ protected:
 private:
     QHash<QString, QHash<QString, int>> m_widths;
     std::unordered_multimap<size_t, InsertStatement> m_inserts; // by table and columns
+    const InsertStatement* m_lastInsert = nullptr;
 };
 
 // A tester file being imported: reads through the reader child, never writes.
