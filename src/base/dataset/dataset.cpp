@@ -388,14 +388,18 @@ std::vector<std::pair<DataSet::Bookmark, QVariant>> DataSet::SwapValues(int fiel
     std::vector<std::pair<Bookmark, QVariant>> was;
     if (map.isEmpty() || fieldIndex < 0 || size_t(fieldIndex) >= m_fields.size())
         return was;
+    auto mapped = [&](const Row& row) {
+        const QVariant& stored = row.values.at(fieldIndex);
+        return row.deleted || stored.isNull() ? map.cend() : map.constFind(stored.toInt());
+    };
+    // Counted first: a growing list would leave its old copies behind.
+    was.reserve(size_t(std::count_if(
+        m_rows.begin(), m_rows.end(), [&](const std::unique_ptr<Row>& row) { return mapped(*row) != map.cend(); })));
     for (auto& row : m_rows) {
-        const QVariant& stored = row->values.at(fieldIndex);
-        if (row->deleted || stored.isNull())
-            continue;
-        const auto it = map.constFind(stored.toInt());
+        const auto it = mapped(*row);
         if (it == map.cend())
             continue;
-        was.emplace_back(row->uid, stored);
+        was.emplace_back(row->uid, row->values.at(fieldIndex));
         row->values[fieldIndex] = m_fields[size_t(fieldIndex)]->Convert(it.value());
     }
     return was;
