@@ -1,11 +1,11 @@
 #include "pat/patimport.h"
 
 #include "base/appservices.h"
-#include "base/dataset/field.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
 #include "pat/recordsupport.h"
+#include "protocol/newprotocolwriter.h"
 #include "protocol/pdata.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
@@ -99,7 +99,8 @@ int FindCustomerObject(const QSqlDatabase& db, int customerId, const QString& co
     return -1;
 }
 
-int WritePatProtocol(TDataProt& database, TSettings& settings, const PatProtocolPlan& plan, QString* error)
+int WritePatProtocol(
+    TDataProt& database, NewProtocolWriter& writer, const TSettings& settings, const PatProtocolPlan& plan, QString* error)
 {
     error->clear();
     const QSqlDatabase db = database.Connection();
@@ -154,61 +155,47 @@ int WritePatProtocol(TDataProt& database, TSettings& settings, const PatProtocol
             }
         }
 
-        const int id = database.AddNewProtocol(ApplianceKind, -1, -1, plan.measDate, -1, -1);
-        if (id < 1) {
-            *error = failed(kept, QStringLiteral("Nie udało się dodać nowego protokołu."));
+        if (!writer.Begin(ApplianceKind, plan.measDate)) {
+            *error = failed(kept, writer.LastError());
             return -1;
         }
-        TPData data(database, settings);
-        data.ProtId = id;
-        data.QuietMode = true;
-        if (!data.OpenProtocol(true)) {
-            *error = failed(kept, data.LastError().isEmpty() ? QStringLiteral("Nie można otworzyć protokołu.")
-                                                              : data.LastError());
+        writer.SetHeader("picture_view", 0);
+        writer.SetHeader("meas_date", QDateTime(plan.measDate.date(), QTime(0, 0)));
+        bool ok = writer.AddStructNode(LoadStr(21910), StructNodeType::Root)
+            && writer.AddStructNode(QStringLiteral("0"), ApplianceKind);
+        if (ok && customerId > 0 && objectId > 0)
+            ok = writer.SetCustomerAndObject(customerId, objectId);
+        if (ok && meterId > 0)
+            ok = writer.AddMeter(meterId);
+        if (ok && plan.defaultMeters)
+            ok = writer.AddDefaultMeters();
+        if (ok && userId > 0)
+            ok = writer.AddUser(userId);
+        if (ok && plan.defaultUsers)
+            ok = writer.AddDefaultUsers();
+        if (!ok) {
+            *error = failed(kept, writer.LastError());
             return -1;
         }
-        DataSet& header = *data.prot_client;
-        data.BeginProtocolEdit();
-        header.FieldByName(QStringLiteral("picture_view")).SetValue(0);
-        header.FieldByName(QStringLiteral("meas_date")).SetValue(QDateTime(plan.measDate.date(), QTime(0, 0)));
-        const int root = data.AddStructNode(LoadStr(21910), StructNodeType::Root, -1, -1, 0, 0, 0);
-        if (root == -1 || data.AddStructNode(QStringLiteral("0"), ApplianceKind, root, StructNodeType::Root, 0, 0, 0) == -1) {
-            *error = failed(kept, data.LastError());
-            return -1;
-        }
-        if (customerId > 0 && objectId > 0)
-            data.SetCustomerAndObject(customerId, objectId, true);
-        if (meterId > 0)
-            data.AddMeter(meterId);
-        if (plan.defaultMeters)
-            data.AddDefaultMeters();
-        if (userId > 0)
-            data.AddUser(userId);
-        if (plan.defaultUsers)
-            data.AddDefaultUsers();
 
         bool passed = true;
-        data.m_values_client->DisableControls();
         // An empty unit or relation is no value, written as NULL like a missing reading.
         auto orNull = [](const QString& text) { return text.isEmpty() ? QString() : text; };
         for (const PatResultRow& row : plan.rows) {
-            const bool yes = data.AppendCalculatedLine(
-                row.circuit, row.value1, row.value2, orNull(row.string1), orNull(row.string2), orNull(row.result), 0);
+            const bool yes = writer.AppendCalculatedLine(
+                row.circuit, row.value1, row.value2, orNull(row.string1), orNull(row.string2), orNull(row.result));
             if (row.judged && !yes)
                 passed = false;
         }
         if (plan.closing) {
-            data.AppendCalculatedLine(QStringLiteral("Ocena końcowa"), -1, -1, {}, {},
-                passed ? settings.ResultYes : settings.ResultNo, 0);
-            data.BeginProtocolEdit();
-            header.FieldByName(QStringLiteral("decision")).SetValue(LoadStr(passed ? 21880 : 21890));
-            header.FieldByName(QStringLiteral("notes"))
-                .SetValue(plan.notes.isEmpty() ? QStringLiteral("Brak uwag") : plan.notes);
+            writer.AppendCalculatedLine(QStringLiteral("Ocena końcowa"), -1, -1, {}, {},
+                passed ? settings.ResultYes : settings.ResultNo);
+            writer.SetHeader("decision", LoadStr(passed ? 21880 : 21890));
+            writer.SetHeader("notes", plan.notes.isEmpty() ? QStringLiteral("Brak uwag") : plan.notes);
         }
-        data.m_values_client->EnableControls();
-        if (!data.SaveProtocol()) {
-            *error = failed(kept, data.LastError().isEmpty() ? QStringLiteral("Nie udało się zapisać protokołu.")
-                                                              : data.LastError());
+        const int id = writer.Write();
+        if (id < 1) {
+            *error = failed(kept, writer.LastError());
             return -1;
         }
         if (!transaction.Commit()) {
@@ -231,6 +218,7 @@ PatImportOutcome RunPatImport(
     // protocol leaves nothing, the ones before it are kept, and the file is
     // synced once rather than once per protocol.
     WriteTransaction run(database.Connection());
+    NewProtocolWriter writer(database, settings);
     if (!run.Active())
         outcome.error = run.LastError();
     for (int item = 0; item < count && outcome.error.isEmpty(); ++item) {
@@ -243,7 +231,7 @@ PatImportOutcome RunPatImport(
         const int made = makePlan(item, &plan, &error);
         if (made == 0)
             continue;
-        const int id = made > 0 ? WritePatProtocol(database, settings, plan, &error) : -1;
+        const int id = made > 0 ? WritePatProtocol(database, writer, settings, plan, &error) : -1;
         if (id < 1) {
             outcome.error = error;
             break;

@@ -19,6 +19,7 @@ namespace vorlix
 {
 
 class AppServices;
+class NewProtocolWriter;
 class TDataProt;
 class TSettings;
 
@@ -40,9 +41,10 @@ struct PatProtocolPlan {
     QString notes;
 };
 
-// Writes one plan; the new protocol's id, or -1 with *error set and the
-// program's database as it was.
-int WritePatProtocol(TDataProt& database, TSettings& settings, const PatProtocolPlan& plan, QString* error);
+// Writes one plan through the run's writer; the new protocol's id, or -1
+// with *error set and the program's database as it was.
+int WritePatProtocol(
+    TDataProt& database, NewProtocolWriter& writer, const TSettings& settings, const PatProtocolPlan& plan, QString* error);
 
 struct PatImportOutcome {
     QList<int> ids; // the protocols made, in order
