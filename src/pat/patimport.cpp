@@ -10,6 +10,8 @@
 #include "shell/messages.h"
 #include "shell/settings.h"
 
+#include <QSqlQuery>
+
 namespace vorlix
 {
 
@@ -76,6 +78,36 @@ namespace
         Prompt* m_outer;
     };
 
+    // The run's savepoints (one per protocol) keep their journals in memory
+    // on a file database: on disk each would write every page its protocol
+    // touches to a temporary file. Set before the run's transaction begins,
+    // which is when the file takes it; the connection's own setting after.
+    class MemoryJournals
+    {
+    public:
+        explicit MemoryJournals(const QSqlDatabase& db)
+            : m_db(db)
+        {
+            if (DialectOf(db) != Dialect::File || TransactionDepth(db) > 0)
+                return;
+            QSqlQuery q(m_db);
+            if (q.exec(QStringLiteral("PRAGMA temp_store")) && q.next())
+                m_before = q.value(0).toInt();
+            q.finish();
+            if (m_before >= 0 && !q.exec(QStringLiteral("PRAGMA temp_store = MEMORY")))
+                m_before = -1;
+        }
+        ~MemoryJournals()
+        {
+            if (m_before >= 0)
+                QSqlQuery(m_db).exec(QStringLiteral("PRAGMA temp_store = %1").arg(m_before));
+        }
+
+    private:
+        QSqlDatabase m_db;
+        int m_before = -1;
+    };
+
     QString failed(const KeepingPrompt& kept, const QString& text)
     {
         return kept.first.isEmpty() ? text : text + QLatin1Char('\n') + kept.first;
@@ -99,6 +131,53 @@ int FindCustomerObject(const QSqlDatabase& db, int customerId, const QString& co
     return -1;
 }
 
+bool FindOrAddRegisters(const QSqlDatabase& db, const PatProtocolPlan& plan, PatRegisterIds* ids, QString* error)
+{
+    *ids = PatRegisterIds();
+    ids->customer = plan.customer.FindByCode(db, plan.customer.id_txt);
+    if (ids->customer < 1 && !plan.customer.id_txt.isEmpty()) {
+        TMCustomer customer = plan.customer;
+        customer.id = -1;
+        if ((ids->customer = customer.Insert(db)) < 1) {
+            *error = QStringLiteral("Nie udało się dodać zleceniodawcy %1.").arg(customer.id_txt);
+            return false;
+        }
+    }
+    ids->object = FindCustomerObject(db, ids->customer, plan.object.id_txt);
+    if (ids->object < 1 && ids->customer > 0 && !plan.object.id_txt.isEmpty()) {
+        TMObject object = plan.object;
+        object.id = -1;
+        object.customer_id = ids->customer;
+        if ((ids->object = object.Insert(db)) < 1) {
+            *error = QStringLiteral("Nie udało się dodać obiektu %1.").arg(object.id_txt);
+            return false;
+        }
+    }
+    if (plan.meter) {
+        ids->meter = plan.meter->Find(db, plan.meter->serial, plan.meter->type);
+        if (ids->meter < 1) {
+            TMMeter meter = *plan.meter;
+            meter.id = -1;
+            if ((ids->meter = meter.Insert(db)) < 1) {
+                *error = QStringLiteral("Nie udało się dodać miernika %1.").arg(meter.type);
+                return false;
+            }
+        }
+    }
+    if (plan.user && !plan.user->lastname.isEmpty()) {
+        ids->user = plan.user->FindIdByLastname(db, plan.user->lastname);
+        if (ids->user < 1) {
+            TMUser user = *plan.user;
+            user.id = -1;
+            if ((ids->user = user.Insert(db)) < 1) {
+                *error = QStringLiteral("Nie udało się dodać wykonawcy %1.").arg(user.lastname);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 int WritePatProtocol(
     TDataProt& database, NewProtocolWriter& writer, const TSettings& settings, const PatProtocolPlan& plan, QString* error)
 {
@@ -111,50 +190,13 @@ int WritePatProtocol(
         return -1;
     }
     try {
-        int customerId = plan.customer.FindByCode(db, plan.customer.id_txt);
-        if (customerId < 1 && !plan.customer.id_txt.isEmpty()) {
-            TMCustomer customer = plan.customer;
-            customer.id = -1;
-            if ((customerId = customer.Insert(db)) < 1) {
-                *error = failed(kept, QStringLiteral("Nie udało się dodać zleceniodawcy %1.").arg(customer.id_txt));
-                return -1;
-            }
+        PatRegisterIds registers;
+        if (!FindOrAddRegisters(db, plan, &registers, error)) {
+            *error = failed(kept, *error);
+            return -1;
         }
-        int objectId = FindCustomerObject(db, customerId, plan.object.id_txt);
-        if (objectId < 1 && customerId > 0 && !plan.object.id_txt.isEmpty()) {
-            TMObject object = plan.object;
-            object.id = -1;
-            object.customer_id = customerId;
-            if ((objectId = object.Insert(db)) < 1) {
-                *error = failed(kept, QStringLiteral("Nie udało się dodać obiektu %1.").arg(object.id_txt));
-                return -1;
-            }
-        }
-        int meterId = -1;
-        if (plan.meter) {
-            meterId = plan.meter->Find(db, plan.meter->serial, plan.meter->type);
-            if (meterId < 1) {
-                TMMeter meter = *plan.meter;
-                meter.id = -1;
-                if ((meterId = meter.Insert(db)) < 1) {
-                    *error = failed(kept, QStringLiteral("Nie udało się dodać miernika %1.").arg(meter.type));
-                    return -1;
-                }
-            }
-        }
-        int userId = -1;
-        if (plan.user && !plan.user->lastname.isEmpty()) {
-            userId = plan.user->FindIdByLastname(db, plan.user->lastname);
-            if (userId < 1) {
-                TMUser user = *plan.user;
-                user.id = -1;
-                if ((userId = user.Insert(db)) < 1) {
-                    *error = failed(kept, QStringLiteral("Nie udało się dodać wykonawcy %1.").arg(user.lastname));
-                    return -1;
-                }
-            }
-        }
-
+        const int customerId = registers.customer, objectId = registers.object, meterId = registers.meter,
+                  userId = registers.user;
         if (!writer.Begin(ApplianceKind, plan.measDate)) {
             *error = failed(kept, writer.LastError());
             return -1;
@@ -217,6 +259,7 @@ PatImportOutcome RunPatImport(
     // One transaction for the run, each protocol a savepoint of it: a failed
     // protocol leaves nothing, the ones before it are kept, and the file is
     // synced once rather than once per protocol.
+    const MemoryJournals journals(database.Connection());
     WriteTransaction run(database.Connection());
     NewProtocolWriter writer(database, settings);
     if (!run.Active())

@@ -41,6 +41,16 @@ struct PatProtocolPlan {
     QString notes;
 };
 
+// The plan's customer, appliance, meter and performer as found, or added
+// when missing (-1: none); false with *error.
+struct PatRegisterIds {
+    int customer = -1;
+    int object = -1;
+    int meter = -1;
+    int user = -1;
+};
+bool FindOrAddRegisters(const QSqlDatabase& db, const PatProtocolPlan& plan, PatRegisterIds* ids, QString* error);
+
 // Writes one plan through the run's writer; the new protocol's id, or -1
 // with *error set and the program's database as it was.
 int WritePatProtocol(
