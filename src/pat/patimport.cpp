@@ -201,8 +201,8 @@ int WritePatProtocol(
             *error = failed(kept, writer.LastError());
             return -1;
         }
+        // Its meas_date is the measurement's day already.
         writer.SetHeader("picture_view", 0);
-        writer.SetHeader("meas_date", QDateTime(plan.measDate.date(), QTime(0, 0)));
         bool ok = writer.AddStructNode(LoadStr(21910), StructNodeType::Root)
             && writer.AddStructNode(QStringLiteral("0"), ApplianceKind);
         if (ok && customerId > 0 && objectId > 0)

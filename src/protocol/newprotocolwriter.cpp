@@ -154,8 +154,10 @@ public:
             *error = m_shape.LastError();
             return false;
         }
-        for (int i = 0; i < m_shape.FieldCount(); ++i)
+        for (int i = 0; i < m_shape.FieldCount(); ++i) {
             m_columns.push_back(m_shape.FieldAt(i).FieldName().toLower());
+            m_byName.insert(m_columns.back().toLatin1(), i);
+        }
         m_key = Column("id");
         const QSqlRecord record = m_db.record(m_table);
         for (size_t i = 0; i < m_columns.size(); ++i) {
@@ -169,11 +171,12 @@ public:
         return true;
     }
 
-    int Column(const char* name) const { return Column(QString::fromLatin1(name)); }
-    int Column(const QString& name) const
+    // Letter case ignored.
+    int Column(const char* name) const
     {
-        const auto found = std::find(m_columns.begin(), m_columns.end(), name.toLower());
-        return found == m_columns.end() ? -1 : int(found - m_columns.begin());
+        const QByteArray given = QByteArray::fromRawData(name, qstrlen(name));
+        const auto found = m_byName.constFind(given);
+        return found != m_byName.cend() ? *found : m_byName.value(given.toLower(), -1);
     }
     size_t Width() const { return m_columns.size(); }
     std::vector<QVariant> NewRow() const { return std::vector<QVariant>(m_columns.size()); }
@@ -241,6 +244,7 @@ private:
     QString m_table;
     SqlDataSet m_shape;
     std::vector<QString> m_columns;
+    QHash<QByteArray, int> m_byName;
     int m_key = -1;
     std::vector<std::pair<int, QVariant>> m_defaults;
     std::map<std::vector<bool>, std::unique_ptr<Statement>> m_inserts;
@@ -309,6 +313,11 @@ bool NewProtocolWriter::Prepare()
         m_prot.reset();
         return Fail(error);
     }
+    for (int f = 0; f < int(verdicts::MeasField::Count); ++f)
+        m_measColumns.push_back(m_values->Column(verdicts::measFieldName(verdicts::MeasField(f)).toLower().toLatin1().constData()));
+    for (int f = 0; f < int(verdicts::HeaderField::Count); ++f)
+        m_headerColumns.push_back(
+            m_prot->Column(verdicts::headerFieldName(verdicts::HeaderField(f)).toLower().toLatin1().constData()));
     m_lookups = std::make_unique<Lookups>(m_db);
     m_verdicts = std::make_unique<Verdicts>(m_db, m_settings);
     return true;
@@ -324,16 +333,27 @@ bool NewProtocolWriter::Begin(int kind, const QDateTime& measDate)
     m_dateRows.clear();
     if (!Prepare())
         return false;
-    m_header = m_prot->NewRow();
-    m_prot->SetDefaults(m_header);
-    for (const auto& [name, value] : m_dataProt.NewProtocolValues(kind, measDate, QDate::currentDate()))
-        m_prot->Set(m_header, name, value);
-    // The edit that fills it, as TPData::BeginProtocolEdit stamps it.
-    if (m_settings.LoginMode != 1 && m_settings.LoggedUserId > 0) {
-        m_prot->Set(m_header, "user_modifyby_id", m_settings.LoggedUserId);
-        if (isNull(m_prot->Get(m_header, "user_createdby_id")))
-            m_prot->Set(m_header, "user_createdby_id", m_settings.LoggedUserId);
+    // A run's protocols share their few measurement days: each day's header is made once.
+    const QDate today = QDate::currentDate();
+    if (today != m_headersDay) {
+        m_headers.clear();
+        m_headersDay = today;
     }
+    const QDate measDay = measDate.date();
+    std::vector<QVariant>& start = m_headers[{ kind, measDay.isValid() ? measDay.toJulianDay() : 0 }];
+    if (start.empty()) {
+        start = m_prot->NewRow();
+        m_prot->SetDefaults(start);
+        for (const auto& [name, value] : m_dataProt.NewProtocolValues(kind, measDate, today))
+            m_prot->Set(start, name, value);
+        // The edit that fills it, as TPData::BeginProtocolEdit stamps it.
+        if (m_settings.LoginMode != 1 && m_settings.LoggedUserId > 0) {
+            m_prot->Set(start, "user_modifyby_id", m_settings.LoggedUserId);
+            if (isNull(m_prot->Get(start, "user_createdby_id")))
+                m_prot->Set(start, "user_createdby_id", m_settings.LoggedUserId);
+        }
+    }
+    m_header = start;
     return true;
 }
 
@@ -490,15 +510,13 @@ bool NewProtocolWriter::AppendCalculatedLine(const QString& circuit, double valu
 
     // Judged whole, as the append's last calculation judges it.
     verdicts::MemoryMeasRow measured;
-    std::vector<int> measColumns(size_t(verdicts::MeasField::Count));
-    for (int f = 0; f < int(verdicts::MeasField::Count); ++f) {
-        measColumns[size_t(f)] = t.Column(verdicts::measFieldName(verdicts::MeasField(f)));
-        if (measColumns[size_t(f)] >= 0)
-            measured.set(verdicts::MeasField(f), row[size_t(measColumns[size_t(f)])]);
-    }
+    for (int f = 0; f < int(verdicts::MeasField::Count); ++f)
+        if (const int column = m_measColumns[size_t(f)]; column >= 0)
+            measured.set(verdicts::MeasField(f), row[size_t(column)]);
     verdicts::MemoryProtHeader header;
     for (int f = 0; f < int(verdicts::HeaderField::Count); ++f) {
-        const QVariant v = m_prot->Get(m_header, verdicts::headerFieldName(verdicts::HeaderField(f)).toLatin1().constData());
+        const int column = m_headerColumns[size_t(f)];
+        const QVariant v = column < 0 ? QVariant() : m_header[size_t(column)];
         bool ok = false;
         const double d = v.toDouble(&ok);
         header.set(verdicts::HeaderField(f), !isNull(v) && ok ? std::optional<double>(d) : std::nullopt);
@@ -507,7 +525,7 @@ bool NewProtocolWriter::AppendCalculatedLine(const QString& circuit, double valu
     measured.onChange = [&] { engine.CalculateMeasLine(measured, header); };
     engine.CalculateMeasLine(measured, header);
     for (int f = 0; f < int(verdicts::MeasField::Count); ++f)
-        t.Set(row, measColumns[size_t(f)], measured.get(verdicts::MeasField(f)));
+        t.Set(row, m_measColumns[size_t(f)], measured.get(verdicts::MeasField(f)));
     if (const std::optional<double> kr = header.get(verdicts::HeaderField::earth_kr))
         SetHeader("earth_kr", *kr);
     const bool yes = t.Get(row, "result").toString() == m_settings.ResultYes;

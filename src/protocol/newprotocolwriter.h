@@ -12,6 +12,7 @@
 // defaults of their kind is not written here.
 
 #include <QDateTime>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QVariant>
 
@@ -76,10 +77,16 @@ private:
     class Verdicts;
     std::unique_ptr<Lookups> m_lookups;
     std::unique_ptr<Verdicts> m_verdicts;
+    // The columns of the verdict's row and header fields (-1: none).
+    std::vector<int> m_measColumns, m_headerColumns;
     // The year's next number while the run takes numbers; -1: none read yet.
     int m_nextNumber = -1;
     int m_numberYear = 0;
     bool m_numberTooLarge = false;
+
+    // New headers by kind and measurement day (Julian day) made on m_headersDay.
+    QHash<QPair<int, qint64>, std::vector<QVariant>> m_headers;
+    QDate m_headersDay;
 
     // The protocol begun.
     std::vector<QVariant> m_header;

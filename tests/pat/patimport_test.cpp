@@ -407,7 +407,12 @@ TEST_P(PatImportTest, TheRunsWriterStoresWhatTheProtocolModuleStores)
     ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
     const QStringList written = state();
     EXPECT_EQ(written.size(), reference.size());
-    EXPECT_EQ(joined(written), joined(reference));
+    // The first row that differs, shown whole.
+    for (qsizetype i = 0; i < std::min(written.size(), reference.size()); ++i)
+        if (written[i] != reference[i]) {
+            ADD_FAILURE() << "writer:\n" << written[i].toStdString() << "\nmodule:\n" << reference[i].toStdString();
+            break;
+        }
     // The fixture reaches what the comparison is for.
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM p_nextdates")), "2");
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE lp_txt = '0'")), "19");
