@@ -131,27 +131,51 @@ int FindCustomerObject(const QSqlDatabase& db, int customerId, const QString& co
     return -1;
 }
 
-bool FindOrAddRegisters(const QSqlDatabase& db, const PatProtocolPlan& plan, PatRegisterIds* ids, QString* error)
+bool FindOrAddRegisters(
+    const QSqlDatabase& db, const PatProtocolPlan& plan, PatRegisterIds* ids, QString* error, PatRunRegisters* known)
 {
     *ids = PatRegisterIds();
-    ids->customer = plan.customer.FindByCode(db, plan.customer.id_txt);
-    if (ids->customer < 1 && !plan.customer.id_txt.isEmpty()) {
-        TMCustomer customer = plan.customer;
-        customer.id = -1;
-        if ((ids->customer = customer.Insert(db)) < 1) {
-            *error = QStringLiteral("Nie udało się dodać zleceniodawcy %1.").arg(customer.id_txt);
-            return false;
+    const QString& customerCode = plan.customer.id_txt;
+    ids->customer = known ? known->customers.value(customerCode, -1) : -1;
+    if (ids->customer < 1) {
+        ids->customer = plan.customer.FindByCode(db, customerCode);
+        if (ids->customer < 1 && !customerCode.isEmpty()) {
+            TMCustomer customer = plan.customer;
+            customer.id = -1;
+            if ((ids->customer = customer.Insert(db)) < 1) {
+                *error = QStringLiteral("Nie udało się dodać zleceniodawcy %1.").arg(customer.id_txt);
+                return false;
+            }
+            if (known)
+                known->added.insert(ids->customer);
         }
+        if (known && ids->customer > 0)
+            known->customers.insert(customerCode, ids->customer);
     }
-    ids->object = FindCustomerObject(db, ids->customer, plan.object.id_txt);
-    if (ids->object < 1 && ids->customer > 0 && !plan.object.id_txt.isEmpty()) {
-        TMObject object = plan.object;
-        object.id = -1;
-        object.customer_id = ids->customer;
-        if ((ids->object = object.Insert(db)) < 1) {
-            *error = QStringLiteral("Nie udało się dodać obiektu %1.").arg(object.id_txt);
-            return false;
+    const QString& objectCode = plan.object.id_txt;
+    const QPair<int, QString> objectKey { ids->customer, objectCode };
+    ids->object = known ? known->objects.value(objectKey, -1) : -1;
+    if (ids->object < 1) {
+        // A customer this run added has only the appliances it added: none of them matches.
+        bool none = false;
+        if (known && known->added.contains(ids->customer)) {
+            none = true;
+            for (auto it = known->objects.cbegin(); it != known->objects.cend() && none; ++it)
+                none = it.key().first != ids->customer
+                    || QString::compare(it.key().second, objectCode, Qt::CaseInsensitive) != 0;
         }
+        ids->object = none ? -1 : FindCustomerObject(db, ids->customer, objectCode);
+        if (ids->object < 1 && ids->customer > 0 && !objectCode.isEmpty()) {
+            TMObject object = plan.object;
+            object.id = -1;
+            object.customer_id = ids->customer;
+            if ((ids->object = object.Insert(db)) < 1) {
+                *error = QStringLiteral("Nie udało się dodać obiektu %1.").arg(object.id_txt);
+                return false;
+            }
+        }
+        if (known && ids->object > 0)
+            known->objects.insert(objectKey, ids->object);
     }
     if (plan.meter) {
         ids->meter = plan.meter->Find(db, plan.meter->serial, plan.meter->type);
@@ -178,8 +202,8 @@ bool FindOrAddRegisters(const QSqlDatabase& db, const PatProtocolPlan& plan, Pat
     return true;
 }
 
-int WritePatProtocol(
-    TDataProt& database, NewProtocolWriter& writer, const TSettings& settings, const PatProtocolPlan& plan, QString* error)
+int WritePatProtocol(TDataProt& database, NewProtocolWriter& writer, const TSettings& settings,
+    const PatProtocolPlan& plan, QString* error, PatRunRegisters* known)
 {
     error->clear();
     const QSqlDatabase db = database.Connection();
@@ -191,7 +215,7 @@ int WritePatProtocol(
     }
     try {
         PatRegisterIds registers;
-        if (!FindOrAddRegisters(db, plan, &registers, error)) {
+        if (!FindOrAddRegisters(db, plan, &registers, error, known)) {
             *error = failed(kept, *error);
             return -1;
         }
@@ -262,6 +286,7 @@ PatImportOutcome RunPatImport(
     const MemoryJournals journals(database.Connection());
     WriteTransaction run(database.Connection());
     NewProtocolWriter writer(database, settings);
+    PatRunRegisters known;
     if (!run.Active())
         outcome.error = run.LastError();
     for (int item = 0; item < count && outcome.error.isEmpty(); ++item) {
@@ -274,7 +299,7 @@ PatImportOutcome RunPatImport(
         const int made = makePlan(item, &plan, &error);
         if (made == 0)
             continue;
-        const int id = made > 0 ? WritePatProtocol(database, writer, settings, plan, &error) : -1;
+        const int id = made > 0 ? WritePatProtocol(database, writer, settings, plan, &error, &known) : -1;
         if (id < 1) {
             outcome.error = error;
             break;

@@ -264,7 +264,7 @@ public:
         , defaultMeters(db, DefaultMetersSql)
         , user(db, QStringLiteral("SELECT * FROM users WHERE id = ?"))
         , defaultUsers(db, DefaultUsersSql)
-        , nodeIds(db, QStringLiteral("UPDATE prot_struct SET node_id = id WHERE prot_id = ?"))
+        , nodeIds(db, QStringLiteral("UPDATE prot_struct SET node_id = id WHERE id >= ? AND prot_id = ?"))
     {
     }
     Statement customer, object, interval, meter, defaultMeters, user, defaultUsers, nodeIds;
@@ -554,6 +554,7 @@ int NewProtocolWriter::Write()
         return -1;
     }
     qint64 root = -1;
+    qint64 firstNode = -1;
     for (const Node& node : m_nodes) {
         // Stored as TPData::AddStructNode stores a node: its columns as given, no conversion.
         std::vector<QVariant> row = m_struct->NewRow();
@@ -577,8 +578,11 @@ int NewProtocolWriter::Write()
         }
         if (isRoot)
             root = nodeId;
+        if (firstNode < 0)
+            firstNode = nodeId;
     }
-    if (!m_nodes.empty() && !m_lookups->nodeIds.Run({ id })) {
+    // By the key range of its new nodes: the structure has no index by protocol.
+    if (!m_nodes.empty() && !m_lookups->nodeIds.Run({ firstNode, id })) {
         Fail(m_lookups->nodeIds.Error());
         return -1;
     }
