@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vorlix
 {
@@ -144,9 +145,45 @@ bool ReadAmprobeCsvFile(const QString& path, std::vector<QStringList>* lines, QS
     return ReadAmprobeCsv(file.readAll(), lines, problem);
 }
 
+namespace
+{
+
+    // "d.M.yyyy H:m:s" read by hand: the text parser costs more than the rest
+    // of a tester line. Anything else, or a time the local clock moves past,
+    // is left to the parser (nullopt).
+    std::optional<QDateTime> plainDateTime(const QString& text)
+    {
+        int fields[6] = {};
+        const char separators[] = { '.', '.', ' ', ':', ':' };
+        qsizetype at = 0;
+        for (int f = 0; f < 6; ++f) {
+            const qsizetype start = at;
+            while (at < text.size() && text.at(at).unicode() >= '0' && text.at(at).unicode() <= '9')
+                fields[f] = fields[f] * 10 + (text.at(at++).unicode() - '0');
+            if (at - start != (f == 2 ? 4 : 1) && (f == 2 || at - start != 2))
+                return std::nullopt;
+            if (f < 5 && (at >= text.size() || text.at(at++) != QLatin1Char(separators[f])))
+                return std::nullopt;
+        }
+        if (at != text.size())
+            return std::nullopt;
+        const QDate date(fields[2], fields[1], fields[0]);
+        const QTime time(fields[3], fields[4], fields[5]);
+        if (!date.isValid() || !time.isValid())
+            return std::nullopt;
+        QDateTime read(date, time);
+        if (!read.isValid() || read.date() != date || read.time() != time)
+            return std::nullopt;
+        return read;
+    }
+
+} // namespace
+
 QDateTime AmprobeDateTime(const QString& text)
 {
     const QString trimmed = text.trimmed();
+    if (const std::optional<QDateTime> plain = plainDateTime(trimmed))
+        return *plain;
     for (const char* format : { "d.M.yyyy H:m:s", "d.M.yyyy H:m", "d.M.yyyy" }) {
         const QDateTime read = QDateTime::fromString(trimmed, QLatin1String(format));
         if (read.isValid())

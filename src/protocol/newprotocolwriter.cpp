@@ -366,7 +366,14 @@ bool NewProtocolWriter::AddStructNode(const QString& description, int type)
 {
     if (type != StructNodeType::Root && (type >= StructNodeType::Root || m_nodes.empty()))
         return Fail(QStringLiteral("Nie można dodać węzła struktury."));
-    const QString text = description == QLatin1String("0") ? KindNodeDescription(type, m_db, m_settings) : description;
+    QString text = description;
+    if (description == QLatin1String("0")) {
+        // Read once per run: the kind's symbol comes from the database.
+        auto known = m_kindTitles.constFind(type);
+        if (known == m_kindTitles.cend())
+            known = m_kindTitles.insert(type, KindNodeDescription(type, m_db, m_settings));
+        text = *known;
+    }
     // Temporary ids count down from -2, so the first node sorts as 2.
     m_nodes.push_back({ text, type, int(m_nodes.size()) + 2 });
     // The new node becomes the selected one: the root or a table under it shows the root's rows.
@@ -535,7 +542,7 @@ bool NewProtocolWriter::AppendCalculatedLine(const QString& circuit, double valu
 
 int NewProtocolWriter::Write()
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = m_headersDay;
     if (m_nextNumber < 0 || m_numberYear != today.year()) {
         m_nextNumber = m_dataProt.LastProtocolNumberOfYear(today);
         m_numberYear = today.year();

@@ -84,9 +84,11 @@ private:
     int m_numberYear = 0;
     bool m_numberTooLarge = false;
 
+    QHash<int, QString> m_kindTitles;
     // New headers by kind and measurement day (Julian day) made on m_headersDay.
     QHash<QPair<int, qint64>, std::vector<QVariant>> m_headers;
-    QDate m_headersDay;
+    QDate m_headersDay; // the day Begin last read
+
 
     // The protocol begun.
     std::vector<QVariant> m_header;
