@@ -162,6 +162,8 @@ public:
         const QSqlRecord record = m_db.record(m_table);
         for (size_t i = 0; i < m_columns.size(); ++i) {
             const QString given = record.field(m_columns[i]).defaultValue().toString();
+            if (!given.isEmpty() && int(i) != m_key)
+                m_anyDefault = true;
             bool number = false;
             given.toDouble(&number);
             const FieldType type = m_shape.FieldAt(int(i)).DataType();
@@ -202,6 +204,50 @@ public:
     {
         for (const auto& [column, value] : m_defaults)
             row[size_t(column)] = value;
+    }
+
+    // Rows whose keys nobody reads: on a table without column defaults (a
+    // NULL is as good as left out) many rows go in one statement.
+    bool InsertAll(const std::vector<std::vector<QVariant>>& rows, QString* error)
+    {
+        if (m_anyDefault) {
+            for (const std::vector<QVariant>& row : rows)
+                if (Insert(row, error) < 1)
+                    return false;
+            return true;
+        }
+        constexpr size_t Chunk = 50;
+        std::vector<QVariant> values;
+        for (size_t first = 0; first < rows.size(); first += Chunk) {
+            const size_t count = std::min(Chunk, rows.size() - first);
+            std::unique_ptr<Statement>& statement = m_batches[count];
+            if (!statement) {
+                QStringList columns, marks;
+                const Dialect dialect = DialectOf(m_db);
+                for (size_t i = 0; i < m_columns.size(); ++i)
+                    if (int(i) != m_key) {
+                        columns << QuoteName(dialect, m_columns[i]);
+                        marks << QStringLiteral("?");
+                    }
+                const QString row = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+                QStringList all;
+                for (size_t r = 0; r < count; ++r)
+                    all << row;
+                statement = std::make_unique<Statement>(m_db,
+                    QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                        .arg(m_table, columns.join(QStringLiteral(", ")), all.join(QStringLiteral(", "))));
+            }
+            values.clear();
+            for (size_t r = first; r < first + count; ++r)
+                for (size_t i = 0; i < m_columns.size(); ++i)
+                    if (int(i) != m_key)
+                        values.push_back(rows[r][i]);
+            if (!statement->Run(values)) {
+                *error = statement->Error();
+                return false;
+            }
+        }
+        return true;
     }
 
     // The new row's key, or -1 (*error).
@@ -247,6 +293,8 @@ private:
     QHash<QByteArray, int> m_byName;
     int m_key = -1;
     std::vector<std::pair<int, QVariant>> m_defaults;
+    bool m_anyDefault = false;
+    std::map<size_t, std::unique_ptr<Statement>> m_batches; // by the number of rows
     std::map<std::vector<bool>, std::unique_ptr<Statement>> m_inserts;
 };
 
@@ -595,12 +643,9 @@ int NewProtocolWriter::Write()
     }
     auto insertAll = [&](Table& table, std::vector<std::vector<QVariant>>& rows) {
         const int owner = table.Column("p_id");
-        for (std::vector<QVariant>& row : rows) {
+        for (std::vector<QVariant>& row : rows)
             table.Set(row, owner, id);
-            if (table.Insert(row, &error) < 1)
-                return Fail(error);
-        }
-        return true;
+        return table.InsertAll(rows, &error) || Fail(error);
     };
     if (!insertAll(*m_values, m_rows) || !insertAll(*m_meters, m_meterRows) || !insertAll(*m_users, m_userRows)
         || !insertAll(*m_nextDates, m_dateRows))
