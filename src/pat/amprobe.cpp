@@ -3,6 +3,7 @@
 #include "base/csvreader.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -77,12 +78,18 @@ namespace
         { "PRCD_crossed_STEP", K::PassFail, 2, "Pomiar PRCD crossed", "", "" },
     } };
 
+    // Every field of a line is looked up: by hash, not through the table.
     const Step* findStep(const QString& code)
     {
-        for (const Step& step : Steps)
-            if (code == QLatin1String(step.code))
-                return &step;
-        return nullptr;
+        static const QHash<QString, const Step*> byCode = [] {
+            QHash<QString, const Step*> steps;
+            // The first of a code holds.
+            for (const Step& step : Steps)
+                if (!steps.contains(QLatin1String(step.code)))
+                    steps.insert(QString::fromLatin1(step.code), &step);
+            return steps;
+        }();
+        return byCode.value(code, nullptr);
     }
 
     const QString NotTested = QStringLiteral("Nie badano");
