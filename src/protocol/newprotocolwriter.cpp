@@ -480,64 +480,58 @@ bool NewProtocolWriter::SetCustomerAndObject(int customerId, int objectId)
     return true;
 }
 
-bool NewProtocolWriter::AddListEntry(Table& list, const char* key, std::vector<std::vector<QVariant>>& entries,
-    const std::vector<QVariant>& registerRow, const std::vector<QString>& columns)
+bool NewProtocolWriter::AddListed(bool meters, int id)
 {
-    auto value = [&](const char* column) {
-        const auto found = std::find(columns.begin(), columns.end(), QString::fromLatin1(column));
-        return found == columns.end() ? QVariant() : registerRow[size_t(found - columns.begin())];
-    };
-    const QVariant id = value("id");
-    const int keyColumn = list.Column(key);
-    for (const std::vector<QVariant>& entry : entries)
-        if (entry[size_t(keyColumn)].toLongLong() == id.toLongLong())
-            return true;
-    std::vector<QVariant> entry = list.NewRow();
-    list.Set(entry, keyColumn, id);
-    list.Set(entry, "sort", int(entries.size()) + 2);
-    const EntrySetter set = [&](const char* column, const QVariant& v) { list.Set(entry, column, v); };
-    if (&list == m_meters.get())
-        FillMeterEntry(value, set);
-    else
-        FillUserEntry(value, set);
-    entries.push_back(std::move(entry));
+    Table& list = meters ? *m_meters : *m_users;
+    auto& select = meters ? (id > 0 ? m_lookups->meter : m_lookups->defaultMeters)
+                          : (id > 0 ? m_lookups->user : m_lookups->defaultUsers);
+    std::vector<QString>& columns = meters ? m_lookups->meterColumns : m_lookups->userColumns;
+    std::vector<std::vector<QVariant>>& entries = meters ? m_meterRows : m_userRows;
+    std::vector<std::vector<QVariant>> rows;
+    if (!select.Select(id > 0 ? std::vector<QVariant> { id } : std::vector<QVariant> {}, &rows, &columns))
+        return Fail(select.Error());
+    const int keyColumn = list.Column(meters ? "meter_id" : "user_id");
+    for (const std::vector<QVariant>& row : rows) {
+        auto value = [&](const char* column) {
+            const auto found = std::find(columns.begin(), columns.end(), QString::fromLatin1(column));
+            return found == columns.end() ? QVariant() : row[size_t(found - columns.begin())];
+        };
+        // Listed once, as the protocol's lists keep an entry.
+        const QVariant key = value("id");
+        if (std::any_of(entries.begin(), entries.end(),
+                [&](const std::vector<QVariant>& entry) { return entry[size_t(keyColumn)].toLongLong() == key.toLongLong(); }))
+            continue;
+        std::vector<QVariant> entry = list.NewRow();
+        list.Set(entry, keyColumn, key);
+        list.Set(entry, "sort", int(entries.size()) + 2);
+        const EntrySetter set = [&](const char* column, const QVariant& v) { list.Set(entry, column, v); };
+        if (meters)
+            FillMeterEntry(value, set);
+        else
+            FillUserEntry(value, set);
+        entries.push_back(std::move(entry));
+    }
     return true;
 }
 
 bool NewProtocolWriter::AddMeter(int meterId)
 {
-    std::vector<std::vector<QVariant>> rows;
-    if (!m_lookups->meter.Select({ meterId }, &rows, &m_lookups->meterColumns))
-        return Fail(m_lookups->meter.Error());
-    return rows.size() != 1 || AddListEntry(*m_meters, "meter_id", m_meterRows, rows[0], m_lookups->meterColumns);
+    return meterId < 1 || AddListed(true, meterId);
 }
 
 bool NewProtocolWriter::AddDefaultMeters()
 {
-    std::vector<std::vector<QVariant>> rows;
-    if (!m_lookups->defaultMeters.Select({}, &rows, &m_lookups->meterColumns))
-        return Fail(m_lookups->defaultMeters.Error());
-    for (const auto& row : rows)
-        AddListEntry(*m_meters, "meter_id", m_meterRows, row, m_lookups->meterColumns);
-    return true;
+    return AddListed(true, -1);
 }
 
 bool NewProtocolWriter::AddUser(int userId)
 {
-    std::vector<std::vector<QVariant>> rows;
-    if (!m_lookups->user.Select({ userId }, &rows, &m_lookups->userColumns))
-        return Fail(m_lookups->user.Error());
-    return rows.size() != 1 || AddListEntry(*m_users, "user_id", m_userRows, rows[0], m_lookups->userColumns);
+    return userId < 1 || AddListed(false, userId);
 }
 
 bool NewProtocolWriter::AddDefaultUsers()
 {
-    std::vector<std::vector<QVariant>> rows;
-    if (!m_lookups->defaultUsers.Select({}, &rows, &m_lookups->userColumns))
-        return Fail(m_lookups->defaultUsers.Error());
-    for (const auto& row : rows)
-        AddListEntry(*m_users, "user_id", m_userRows, row, m_lookups->userColumns);
-    return true;
+    return AddListed(false, -1);
 }
 
 bool NewProtocolWriter::AppendCalculatedLine(const QString& circuit, double value1, double value2,
@@ -579,8 +573,11 @@ bool NewProtocolWriter::AppendCalculatedLine(const QString& circuit, double valu
     const verdicts::VerdictEngine& engine = m_verdicts->engine;
     measured.onChange = [&] { engine.CalculateMeasLine(measured, header); };
     engine.CalculateMeasLine(measured, header);
+    // What the calculation wrote goes back.
     for (int f = 0; f < int(verdicts::MeasField::Count); ++f)
-        t.Set(row, m_measColumns[size_t(f)], measured.get(verdicts::MeasField(f)));
+        if (const int column = m_measColumns[size_t(f)];
+            column >= 0 && measured.get(verdicts::MeasField(f)) != row[size_t(column)])
+            t.Set(row, column, measured.get(verdicts::MeasField(f)));
     if (const std::optional<double> kr = header.get(verdicts::HeaderField::earth_kr))
         SetHeader("earth_kr", *kr);
     const bool yes = t.Get(row, "result").toString() == m_settings.ResultYes;

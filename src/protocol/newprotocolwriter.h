@@ -64,8 +64,8 @@ private:
         int sort;
     };
     bool Prepare();
-    bool AddListEntry(Table& list, const char* key, std::vector<std::vector<QVariant>>& entries,
-        const std::vector<QVariant>& registerRow, const std::vector<QString>& columns);
+    // The meters (or performers) of id, or the default ones for id -1, into the protocol's list.
+    bool AddListed(bool meters, int id);
     bool Fail(const QString& error);
 
     TDataProt& m_dataProt;
