@@ -53,12 +53,8 @@ namespace
         {
             if (!m_prepared)
                 return false;
-            if (m_file) {
-                for (size_t i = 0; i < values.size(); ++i)
-                    if (!m_file->Bind(int(i), SqlValue(m_dialect, values[i])))
-                        return fail(m_file->Error());
-                return m_file->Run(key) || fail(m_file->Error());
-            }
+            if (m_file)
+                return bindFile(values) && (m_file->Run(key) || fail(m_file->Error()));
             if (!exec(values))
                 return false;
             if (key) {
@@ -78,9 +74,9 @@ namespace
             if (!m_prepared)
                 return false;
             if (m_file) {
-                for (size_t i = 0; i < values.size(); ++i)
-                    if (!m_file->Bind(int(i), SqlValue(m_dialect, values[i])))
-                        return fail(m_file->Error());
+                if (!bindFile(values))
+                    return false;
+                // A failure ends the run, so an error text left from before never shows here.
                 const int count = m_file->ColumnCount();
                 if (columns && columns->empty())
                     for (int c = 0; c < count; ++c)
@@ -114,6 +110,13 @@ namespace
         const QString& Error() const { return m_error; }
 
     private:
+        bool bindFile(const std::vector<QVariant>& values)
+        {
+            for (size_t i = 0; i < values.size(); ++i)
+                if (!m_file->Bind(int(i), SqlValue(m_dialect, values[i])))
+                    return fail(m_file->Error());
+            return true;
+        }
         bool exec(const std::vector<QVariant>& values)
         {
             for (size_t i = 0; i < values.size(); ++i)
