@@ -7,7 +7,6 @@
 #include "protocol/pdata.h"
 #include "protocol/protocolentries.h"
 #include "shell/settings.h"
-#include "verdicts/resulttable.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
