@@ -41,8 +41,7 @@ public:
     // rowid (when given) is the last inserted row's key.
     bool Run(qint64* rowid = nullptr);
 
-    // The statement's ":name" parameters, index from 0; the name with its colon.
-    int ParameterCount() const;
+    // The name of a parameter (index from 0) with its colon; empty for a "?".
     QString ParameterName(int index) const;
 
     // Steps to the next row: false at the end or on a failure (Error() set).
@@ -50,6 +49,8 @@ public:
     // Makes the statement ready to bind and run again.
     void Reset();
 
+    // The statement's parameters ("?" markers or ":name"s, a name counted once).
+    int ParameterCount() const;
     int ColumnCount() const;
     QString ColumnName(int column) const;
     // As the file driver gives it: integers as qlonglong, reals as double,
