@@ -1,5 +1,6 @@
 #include "meterlink/transferintoprotocol.h"
 
+#include "base/dataset/filestatement.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -232,22 +233,44 @@ struct TransferIntoProtocol::Run {
         return fieldCopies.emplace(kind, std::move(copies)).first->second;
     }
 
+    // The m_values fields every reading writes, found once.
+    struct LineFields {
+        Field* structId = nullptr;
+        Field* kind = nullptr;
+        Field* lp = nullptr;
+        Field* lpText = nullptr;
+        Field* symbol = nullptr;
+        Field* circuit = nullptr;
+    } lineFields;
+
+    const LineFields& Line()
+    {
+        if (!lineFields.structId) {
+            DataSet& row = *data->m_values_client;
+            lineFields = { &row.FieldByName(QStringLiteral("struct_id")), &row.FieldByName(QStringLiteral("type_id")),
+                &row.FieldByName(QStringLiteral("lp")), &row.FieldByName(QStringLiteral("lp_txt")),
+                &row.FieldByName(QStringLiteral("symbol")), &row.FieldByName(QStringLiteral("circuit")) };
+        }
+        return lineFields;
+    }
+
     // Fills the current row of m_values from the reading.
     void CopyReadingToLine(const Reading& reading, bool exportedPass)
     {
         DataSet& row = *data->m_values_client;
+        const LineFields& fields = Line();
         const int readingKind = intOf(reading.value(RTypeId));
-        Field& structId = row.FieldByName(QStringLiteral("struct_id"));
-        const int kind = intOf(row.FieldByName(QStringLiteral("type_id")).Value());
+        Field& structId = *fields.structId;
+        const int kind = intOf(fields.kind->Value());
         if (readingKind < 1 || kind < 1)
             return;
         if (!editing(row) && !row.Edit())
             throw DataSetError(row.LastError());
         const int line = nextLine++;
-        row.FieldByName(QStringLiteral("lp")).SetValue(line * LpStep);
-        row.FieldByName(QStringLiteral("lp_txt")).SetValue(QString::number(line));
-        row.FieldByName(QStringLiteral("symbol")).SetValue(reading.value(RSymbol));
-        row.FieldByName(QStringLiteral("circuit")).SetValue(reading.value(RDescription));
+        fields.lp->SetValue(line * LpStep);
+        fields.lpText->SetValue(QString::number(line));
+        fields.symbol->SetValue(reading.value(RSymbol));
+        fields.circuit->SetValue(reading.value(RDescription));
         int failedStep = -1;
         for (const FieldCopy& f : CopiesOf(kind)) {
             const ReadingCopy& c = *f.copy;
@@ -464,18 +487,33 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
     // The readings in id order, one at a time into the same storage: kept
     // all at once they would cost as much memory as the rows made from them.
     auto forEachReading = [&](const auto& each) {
+        const QString sql = QStringLiteral("SELECT %1 FROM transfers_values WHERE transfer_id = ? ORDER BY id")
+                                .arg(ReadingColumns().join(QStringLiteral(", ")));
+        const int columns = int(ReadingColumns().size());
+        Run::Reading reading;
+        reading.values.resize(columns);
+        // The file's own statement reads the same values as its driver, without the driver's cache.
+        if (sqlite3* file = FileStatement::Handle(db)) {
+            FileStatement q(file, sql);
+            if (!q.Valid() || !q.Bind(0, run.transferId))
+                throw DataSetError(q.Error());
+            while (q.Next()) {
+                for (int i = 0; i < columns; ++i)
+                    reading.values[i] = q.Value(i);
+                reading.levels = levelKey(reading, RLevel1);
+                each(std::as_const(reading));
+            }
+            if (!q.Error().isEmpty())
+                throw DataSetError(q.Error());
+            return;
+        }
+        // Not forward-only: the server's would stream and allow no other statement until it ends.
         QSqlQuery q(db);
-        // The server's forward-only reading streams and allows no other statement until it ends.
-        q.setForwardOnly(DialectOf(db) == Dialect::File);
-        if (!q.prepare(QStringLiteral("SELECT %1 FROM transfers_values WHERE transfer_id = ? ORDER BY id")
-                    .arg(ReadingColumns().join(QStringLiteral(", ")))))
+        if (!q.prepare(sql))
             throw DataSetError(DatabaseErrorText(q.lastError()));
         q.addBindValue(run.transferId);
         if (!q.exec())
             throw DataSetError(DatabaseErrorText(q.lastError()));
-        const int columns = int(ReadingColumns().size());
-        Run::Reading reading;
-        reading.values.resize(columns);
         while (q.next()) {
             for (int i = 0; i < columns; ++i)
                 reading.values[i] = q.value(i);

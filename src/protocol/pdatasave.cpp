@@ -125,7 +125,16 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     const QSqlDatabase db = m_dataProt.Connection();
     const ServerWatchdog watchdog(db, m_settings.SQLTimeout);
     WriteTransaction transaction(db, false);
+    // Result rows on new nodes are written with the nodes' stored ids; in
+    // memory they keep the temporary ones until the save holds.
+    const int structId = m_values_client->FieldByName(QStringLiteral("struct_id")).Index();
+    std::vector<std::pair<DataSet::Bookmark, QVariant>> rowsOnNewNodes;
+    auto keepTemporaryNodes = [&] {
+        m_values_client->RestoreValues(structId, rowsOnNewNodes);
+        rowsOnNewNodes.clear();
+    };
     auto discard = [&] {
+        keepTemporaryNodes();
         transaction.Rollback();
         for (SqlDataSet* p : pending)
             p->DiscardWrite();
@@ -150,6 +159,8 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     QString error;
     for (SqlDataSet* ds : pending) {
         LongWait::Tick();
+        if (ds == m_values_client)
+            rowsOnNewNodes = m_values_client->SwapValues(structId, m_nodeMap);
         if (!ds->WriteUpdates())
             return fail(ds->LastError());
         if (ds == prot_struct_client && !RemapNewNodes(&error))
@@ -157,7 +168,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     }
     const QVariant protId = ProtId;
     if (!m_nodeMap.isEmpty()) {
-        // One pass over the protocol's rows, whatever the number of new nodes.
+        // The header's table selection follows, in one statement whatever the number of new nodes.
         QString cases;
         QVariantMap params { { QStringLiteral("p"), protId } };
         int n = 0;
@@ -167,11 +178,6 @@ bool TPData::WriteChanges(QString* text, QString* detail)
             params.insert(QStringLiteral("n%1").arg(n), it.value());
         }
         const QString remap = QStringLiteral("CASE %2%1 ELSE %2 END").arg(cases);
-        if (!exec(db,
-                QStringLiteral("UPDATE m_values SET struct_id = %1 WHERE p_id = :p AND struct_id < -1")
-                    .arg(remap.arg(QStringLiteral("struct_id"))),
-                params, &error))
-            return fail(error);
         if (!exec(db,
                 QStringLiteral("UPDATE prot SET node_filter = %1 WHERE id = :p AND node_filter < -1")
                     .arg(remap.arg(QStringLiteral("node_filter"))),
@@ -189,6 +195,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     if (stamp && !stamp->isNull())
         m_editStamp = stamp->toLongLong();
 
+    keepTemporaryNodes();
     for (SqlDataSet* ds : pending)
         ds->AcceptWrite();
     const bool remapped = !m_nodeMap.isEmpty();

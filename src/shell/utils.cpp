@@ -307,6 +307,16 @@ QString IncrementTrailingNumber(const QString& text)
 
 double ParseValueWithUnit(const QString& text)
 {
+    // Most values are plain numbers: nothing below would change them.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')
+            || c == QLatin1Char('+') || c == QLatin1Char('e') || c == QLatin1Char('E') || c == QLatin1Char(' ');
+    });
+    if (plain) {
+        bool ok = false;
+        const double value = QLocale::c().toDouble(QStringView(text).trimmed(), &ok);
+        return ok ? value : -1;
+    }
     QString t = text;
     t.remove(QLatin1Char('?'));
     t.remove(QChar(0x03A9)); // Greek capital omega
@@ -317,7 +327,7 @@ double ParseValueWithUnit(const QString& text)
         double factor;
     } units[] = { { ">", 1 }, { "M", 1 }, { "G", 1000 }, { "V", 1 }, { "mA", 0.001 }, { "A", 1 }, { "ms", 1 } };
     for (const auto& u : units) {
-        const QString unit = QLatin1String(u.unit);
+        const QLatin1String unit(u.unit);
         if (t.contains(unit)) {
             t.remove(unit);
             factor = u.factor;

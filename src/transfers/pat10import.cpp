@@ -10,7 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QHash>
 
 #include <cmath>
 #include <memory>
@@ -189,16 +189,39 @@ bool ReadPat10Lines(
     rows->clear();
     lines->clear();
     *problem = ReadProblem();
-    const QStringList texts = DecodeText(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    for (int i = 1; i < texts.size(); ++i) {
-        const QString& text = texts.at(i);
+    // Lines end in "\r\n", "\r" or "\n".
+    const QString decoded = DecodeText(bytes);
+    std::vector<QStringView> texts;
+    for (qsizetype from = 0;;) {
+        qsizetype end = from;
+        while (end < decoded.size() && decoded.at(end) != QLatin1Char('\r') && decoded.at(end) != QLatin1Char('\n'))
+            ++end;
+        texts.push_back(QStringView(decoded).mid(from, end - from));
+        if (end == decoded.size())
+            break;
+        from = end + (decoded.at(end) == QLatin1Char('\r') && end + 1 < decoded.size()
+                             && decoded.at(end + 1) == QLatin1Char('\n')
+                         ? 2
+                         : 1);
+    }
+    for (int i = 1; i < int(texts.size()); ++i) {
+        const QStringView text = texts[size_t(i)];
         if (text.trimmed().isEmpty())
             continue;
         if (text.contains(QChar(0))) {
             *problem = { i + 1, NulCharacterText(i + 1) };
             break;
         }
-        QStringList fields = text.split(QLatin1Char('\t'));
+        // Split by hand into a list sized once: 10,000 lines grow no lists.
+        QStringList fields;
+        fields.reserve(Pat10Fields);
+        for (qsizetype from = 0;;) {
+            const qsizetype tab = text.indexOf(QLatin1Char('\t'), from);
+            fields.append(text.mid(from, tab < 0 ? text.size() - from : tab - from).toString());
+            if (tab < 0)
+                break;
+            from = tab + 1;
+        }
         if (fields.size() > Pat10Fields) {
             *problem = { i + 1,
                 QStringLiteral("Wiersz %1 ma %2 pól, a plik PAT-10 ma ich %3.")
@@ -320,6 +343,9 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
         CollectingPrompt collect;
         ScopedPrompt quiet(&collect);
         ProtocolFiller filler(dataProt, settings);
+        // A tester writes the same time for many appliances; each reading of
+        // a time asks the system's time zone.
+        QHash<QString, QDateTime> readDates;
         bool stopped = false;
         for (std::size_t i = 0; i < rows.size() && failure.isEmpty(); ++i) {
             if (progress && !progress(int(i), int(rows.size()))) {
@@ -328,7 +354,11 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
             }
             const QStringList& f = rows[i];
             QDateTime date;
-            if (!ParseDateTimeOrToday(date, f[TIMESTAMP]))
+            if (const auto known = readDates.constFind(f[TIMESTAMP]); known != readDates.cend())
+                date = *known;
+            else if (ParseDateTimeOrToday(date, f[TIMESTAMP]))
+                readDates.insert(f[TIMESTAMP], date);
+            else
                 notes << QStringLiteral("Wiersz %1: nieczytelna data badania \"%2\", przyjęto dzisiejszą.")
                              .arg(lines[i])
                              .arg(f[TIMESTAMP]);

@@ -5,6 +5,31 @@
 namespace vorlix
 {
 
+namespace
+{
+
+    // Calls store(row, value) for each row of rows named in values (by
+    // bookmark). Mostly given in the rows' order: one walk finds them.
+    template <class Rows, class Store>
+    void forEachGiven(Rows& rows, const std::vector<std::pair<quint64, QVariant>>& values, Store store)
+    {
+        size_t next = 0;
+        for (auto& row : rows)
+            if (next < values.size() && row->uid == values[next].first)
+                store(row.get(), values[next++].second);
+        if (next == values.size())
+            return;
+        QHash<quint64, typename Rows::value_type::pointer> byUid;
+        byUid.reserve(qsizetype(rows.size()));
+        for (auto& row : rows)
+            byUid.insert(row->uid, row.get());
+        for (size_t i = next; i < values.size(); ++i)
+            if (auto* row = byUid.value(values[i].first))
+                store(row, values[i].second);
+    }
+
+} // namespace
+
 DataSet::DataSet(QObject* parent)
     : QObject(parent)
 {
@@ -108,7 +133,7 @@ void DataSet::DropRows()
 {
     m_view.clear();
     m_rows.clear();
-    m_log.clear();
+    ClearLog();
     m_editBackup = QVariantList();
     m_cellBlocks.clear();
 }
@@ -165,7 +190,7 @@ void DataSet::LoadRows(std::vector<CellBlock>&& blocks, int width)
 void DataSet::FinishOpen()
 {
     m_state = DataSetState::Browse;
-    m_log.clear();
+    ClearLog();
     m_lastError.clear();
     if (OnCalcFields)
         for (auto& row : m_rows)
@@ -304,18 +329,11 @@ void DataSet::SetStoredValues(int fieldIndex, const std::vector<std::pair<Bookma
 {
     if (values.empty())
         return;
-    QHash<Bookmark, Row*> rows;
-    rows.reserve(qsizetype(m_rows.size()));
-    for (auto& row : m_rows)
-        rows.insert(row->uid, row.get());
-    for (const auto& [uid, value] : values) {
-        Row* row = rows.value(uid);
-        if (!row)
-            continue;
+    forEachGiven(m_rows, values, [fieldIndex](Row* row, const QVariant& value) {
         row->values[fieldIndex] = value;
         if (!row->original.isEmpty())
             row->original[fieldIndex] = value;
-    }
+    });
     NotifyReset();
 }
 
@@ -363,6 +381,33 @@ void DataSet::RemapStoredValues(int fieldIndex, const QHash<int, int>& map)
     // The rows take their places in the filter and order again, the cursor staying on its row.
     if (changed && Active() && State() == DataSetState::Browse)
         SetIndexFieldNames(m_indexFieldNames);
+}
+
+std::vector<std::pair<DataSet::Bookmark, QVariant>> DataSet::SwapValues(int fieldIndex, const QHash<int, int>& map)
+{
+    std::vector<std::pair<Bookmark, QVariant>> was;
+    if (map.isEmpty() || fieldIndex < 0 || size_t(fieldIndex) >= m_fields.size())
+        return was;
+    auto mapped = [&](const Row& row) {
+        const QVariant& stored = row.values.at(fieldIndex);
+        return row.deleted || stored.isNull() ? map.cend() : map.constFind(stored.toInt());
+    };
+    // Counted first: a growing list would leave its old copies behind.
+    was.reserve(size_t(std::count_if(
+        m_rows.begin(), m_rows.end(), [&](const std::unique_ptr<Row>& row) { return mapped(*row) != map.cend(); })));
+    for (auto& row : m_rows) {
+        const auto it = mapped(*row);
+        if (it == map.cend())
+            continue;
+        was.emplace_back(row->uid, row->values.at(fieldIndex));
+        row->values[fieldIndex] = m_fields[size_t(fieldIndex)]->Convert(it.value());
+    }
+    return was;
+}
+
+void DataSet::RestoreValues(int fieldIndex, const std::vector<std::pair<Bookmark, QVariant>>& values)
+{
+    forEachGiven(m_rows, values, [fieldIndex](Row* row, const QVariant& value) { row->values[fieldIndex] = value; });
 }
 
 // --- notifications and handlers ---
@@ -708,7 +753,7 @@ bool DataSet::Post()
         return false;
     Row* row = CurrentRow();
     if (m_state == DataSetState::Insert) {
-        m_log.push_back({ LogEntry::Inserted, row->uid, {}, {}, UpdateStatus::Inserted });
+        m_log.push_back({ LogEntry::Inserted, UpdateStatus::Inserted, row->uid });
     } else {
         // A field set copies the row's values away from the backup; still shared, nothing changed.
         bool changed = false;
@@ -718,7 +763,8 @@ bool DataSet::Post()
                     && !SameFieldValue(f->DataType(), m_editBackup.at(f->Index()), row->values.at(f->Index())))
                     changed = true;
         if (changed) {
-            m_log.push_back({ LogEntry::Modified, row->uid, m_editBackup, row->original, row->status });
+            m_log.push_back({ LogEntry::Modified, row->status, row->uid });
+            m_logBefore.push_back({ m_editBackup, row->original });
             if (row->status == UpdateStatus::Unmodified) {
                 row->original = m_editBackup;
                 row->status = UpdateStatus::Modified;
@@ -821,7 +867,7 @@ bool DataSet::Delete()
     if (!RunHandler(BeforeDelete))
         return false;
     Row* row = CurrentRow();
-    m_log.push_back({ LogEntry::Deleted, row->uid, {}, {}, row->status });
+    m_log.push_back({ LogEntry::Deleted, row->status, row->uid });
     row->deleted = true;
     const int pos = m_cursor;
     m_view.erase(m_view.begin() + pos);
@@ -867,6 +913,11 @@ bool DataSet::UndoLastChange(bool followChange)
         return false;
     const LogEntry entry = m_log.back();
     m_log.pop_back();
+    LogBefore before;
+    if (entry.kind == LogEntry::Modified) {
+        before = std::move(m_logBefore.back());
+        m_logBefore.pop_back();
+    }
     Row* row = FindRow(entry.uid);
     const Bookmark current = GetBookmark();
     if (row) {
@@ -876,8 +927,8 @@ bool DataSet::UndoLastChange(bool followChange)
             row = nullptr;
             break;
         case LogEntry::Modified:
-            row->values = entry.before;
-            row->original = entry.beforeOriginal;
+            row->values = std::move(before.values);
+            row->original = std::move(before.original);
             row->status = entry.beforeStatus;
             break;
         case LogEntry::Deleted:
@@ -915,7 +966,7 @@ void DataSet::CancelUpdates()
         kept.push_back(std::move(row));
     }
     m_rows = std::move(kept);
-    m_log.clear();
+    ClearLog();
     RebuildView();
     const int index = ViewIndex(current);
     m_cursor = index >= 0 ? index : (m_view.empty() ? -1 : 0);
@@ -941,7 +992,7 @@ void DataSet::MergeChangeLog()
         kept.push_back(std::move(row));
     }
     m_rows = std::move(kept);
-    m_log.clear();
+    ClearLog();
 }
 
 // --- views ---

@@ -132,6 +132,12 @@ public:
     // map gets the mapped value as loaded (no change, no events), instead of
     // reading all rows back.
     void RemapStoredValues(int fieldIndex, const QHash<int, int>& map);
+    // For writing rows with keys a save has just given: every row whose
+    // field holds a key of map gets the mapped value in its current values
+    // only (nothing logged, no events, the view as it was). Gives back what
+    // the rows held, for RestoreValues to put back as it was.
+    std::vector<std::pair<Bookmark, QVariant>> SwapValues(int fieldIndex, const QHash<int, int>& map);
+    void RestoreValues(int fieldIndex, const std::vector<std::pair<Bookmark, QVariant>>& values);
 
     // --- views ---
     // Only rows for which OnFilterRecord returns true are seen while Filtered.
@@ -229,12 +235,16 @@ protected:
 
 private:
     friend class Field;
+    // Small, as there is one for every row appended: only an edit keeps the
+    // row as it was, in m_logBefore (in log order).
     struct LogEntry {
-        enum Kind { Inserted, Modified, Deleted } kind;
-        Bookmark uid;
-        QVariantList before;
-        QVariantList beforeOriginal;
+        enum Kind : quint8 { Inserted, Modified, Deleted } kind;
         UpdateStatus beforeStatus;
+        Bookmark uid;
+    };
+    struct LogBefore {
+        QVariantList values;
+        QVariantList original;
     };
 
     Row* CurrentRow() const;
@@ -256,6 +266,11 @@ private:
     void FieldAssigned(Field& field);
     bool RunHandler(const Event& handler);
     QVariantList NullRow() const;
+    void ClearLog()
+    {
+        m_log.clear();
+        m_logBefore.clear();
+    }
 
     // Drops every row with the change log and the cells the rows were loaded into.
     void DropRows();
@@ -269,6 +284,7 @@ private:
     std::vector<Row*> m_view; // visible rows in view order
     std::vector<int> m_sortFields;
     std::vector<LogEntry> m_log;
+    std::vector<LogBefore> m_logBefore;
     DataSetState m_state = DataSetState::Inactive;
     int m_cursor = -1;
     bool m_eof = true;

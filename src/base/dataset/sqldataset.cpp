@@ -508,8 +508,10 @@ bool SqlDataSet::WriteUpdates()
         SetLastError(QStringLiteral("Zmiana wiersza została odrzucona"));
         return false;
     }
-    if (ChangeCount() == 0)
+    const int changes = ChangeCount();
+    if (changes == 0)
         return true;
+    m_newKeys.reserve(size_t(changes));
     const Field* key = FindField(m_keyField);
     if (m_updateTable.isEmpty() || !key) {
         SetLastError(QStringLiteral("Zbiór %1 nie ma tabeli do zapisu").arg(objectName()));
