@@ -530,12 +530,19 @@ int TSessions::RefreshLocks()
     const QSqlDatabase db = Db();
     int touched = 0;
     for (const auto& [table, record] : m_kept) {
+        const QString sql = QStringLiteral("UPDATE login_lockings SET lock_time = ") + Now()
+            + QStringLiteral(" WHERE table_name = :T AND record_id = :R AND session_id = :SID");
+        const QVariantMap params { { QStringLiteral("T"), table }, { QStringLiteral("R"), record },
+            { QStringLiteral("SID"), SessionId } };
+        if (const ServerResult r = ExecServerNamed(db, sql, params); r.ran) {
+            if (!r.ok)
+                return -1;
+            touched += r.affected;
+            continue;
+        }
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE login_lockings SET lock_time = ") + Now()
-            + QStringLiteral(" WHERE table_name = :T AND record_id = :R AND session_id = :SID"));
-        BindValues(q, DialectOf(db),
-            { { QStringLiteral("T"), table }, { QStringLiteral("R"), record },
-                { QStringLiteral("SID"), SessionId } });
+        q.prepare(sql);
+        BindValues(q, DialectOf(db), params);
         if (!q.exec())
             return -1;
         touched += q.numRowsAffected();

@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 #include <map>
 #include <optional>
@@ -157,12 +158,14 @@ bool SqlDataSet::Open()
         SetLastError(QStringLiteral("Brak połączenia z bazą danych"));
         return false;
     }
+    const QVariantMap used = UsedParams();
+    if (std::optional<Prefetched> ready = std::exchange(m_prefetched, std::nullopt);
+        ready && ready->sql == m_sql && ready->params == used) {
+        OpenFromTable(*ready->table);
+        return true;
+    }
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    QVariantMap used;
-    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
-        if (m_sql.contains(QLatin1Char(':') + it.key()))
-            used.insert(it.key(), it.value());
     if (!ExecWithValues(q, SqlDialect(), m_sql, used)) {
         SetLastError(DatabaseErrorText(q.lastError()));
         return false;
@@ -204,6 +207,85 @@ bool SqlDataSet::Open()
     LoadRows(std::move(blocks), width);
     FinishOpen();
     return true;
+}
+
+QVariantMap SqlDataSet::UsedParams() const
+{
+    QVariantMap used;
+    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
+        if (m_sql.contains(QLatin1Char(':') + it.key()))
+            used.insert(it.key(), it.value());
+    return used;
+}
+
+std::vector<ServerResult> SqlDataSet::Prefetch(
+    const std::vector<SqlDataSet*>& dataSets, const std::vector<ServerStatement>& extra)
+{
+    if (dataSets.empty() && extra.empty())
+        return {};
+    const QSqlDatabase db = dataSets.empty() ? QSqlDatabase() : dataSets.front()->m_db;
+    std::vector<ServerStatement> statements;
+    std::vector<Prefetched> pending;
+    for (SqlDataSet* ds : dataSets) {
+        ds->m_prefetched.reset();
+        if (ds->m_db.connectionName() != db.connectionName() || DialectOf(db) != Dialect::Server)
+            return {};
+        QVariantMap used = ds->UsedParams();
+        auto numbered = WithNumberedValues(ds->m_sql, used);
+        if (!numbered)
+            return {};
+        statements.push_back({ std::move(numbered->first), std::move(numbered->second) });
+        pending.push_back({ ds->m_sql, std::move(used), nullptr });
+    }
+    statements.insert(statements.end(), extra.cbegin(), extra.cend());
+    std::vector<ServerResult> results = ExecServerPipeline(db, statements);
+    if (results.size() != statements.size())
+        return {};
+    // A failed query is left to the dataset's own Open(), which reports it.
+    for (size_t i = 0; i < dataSets.size(); ++i)
+        if (results[i].ok && results[i].table) {
+            pending[i].table = results[i].table;
+            dataSets[i]->m_prefetched = std::move(pending[i]);
+        }
+    return { std::make_move_iterator(results.begin() + qsizetype(dataSets.size())),
+        std::make_move_iterator(results.end()) };
+}
+
+void SqlDataSet::DropPrefetched(const std::vector<SqlDataSet*>& dataSets)
+{
+    for (SqlDataSet* ds : dataSets)
+        ds->m_prefetched.reset();
+}
+
+void SqlDataSet::OpenFromTable(const ServerTable& table)
+{
+    const QSqlRecord record = table.Record();
+    const int columns = record.count();
+    std::vector<ColumnDef> defs;
+    defs.reserve(size_t(columns));
+    QHash<QString, QHash<QString, QString>> declared;
+    for (int i = 0; i < columns; ++i) {
+        int size = 0;
+        const FieldType type = DetectType(record.field(i), &size, declared);
+        defs.push_back({ record.fieldName(i), type, size });
+    }
+    SetDataFields(defs);
+    const int width = FieldCount();
+    const int count = table.RowCount();
+    // One block for all rows: they are all here already.
+    std::vector<CellBlock> blocks;
+    if (count > 0) {
+        blocks.push_back({ std::make_unique<QVariant[]>(size_t(count) * size_t(std::max(width, 1))), count });
+        QVariant* cells = blocks.back().cells.get();
+        for (int r = 0; r < count; ++r) {
+            QVariant* row = cells + size_t(r) * size_t(width);
+            for (int i = 0; i < columns; ++i)
+                if (!table.IsNull(r, i))
+                    row[i] = normalized(defs[size_t(i)].type, table.Value(r, i));
+        }
+    }
+    LoadRows(std::move(blocks), width);
+    FinishOpen();
 }
 
 bool SqlDataSet::Refresh()
@@ -301,7 +383,7 @@ bool SqlDataSet::LoadTableColumns()
         return true;
     }
     QSqlQuery q(m_db);
-    bool ok;
+    bool ok = true;
     if (SqlDialect() == Dialect::File) {
         ok = q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(Dialect::File, m_updateTable)));
         QStringList keys;
@@ -320,17 +402,21 @@ bool SqlDataSet::LoadTableColumns()
     } else {
         // Whether a column fills itself when an insert leaves it out: a
         // default of its own or its domain's, an identity, a generated value.
-        ok = q.prepare(QStringLiteral(
-            "SELECT column_name, udt_name, column_default IS NOT NULL OR domain_name IS NOT NULL"
-            " OR is_identity = 'YES' OR is_generated <> 'NEVER' FROM information_schema.columns"
-            " WHERE table_schema = current_schema() AND table_name = ?"));
-        q.addBindValue(table);
-        ok = ok && q.exec();
-        while (ok && q.next()) {
-            const QString column = q.value(0).toString().toLower();
+        QString error;
+        const auto rows = SelectRows(m_db,
+            QStringLiteral("SELECT column_name, udt_name, column_default IS NOT NULL OR domain_name IS NOT NULL"
+                           " OR is_identity = 'YES' OR is_generated <> 'NEVER' FROM information_schema.columns"
+                           " WHERE table_schema = current_schema() AND table_name = ?"),
+            { table }, &error);
+        if (!error.isEmpty()) {
+            SetLastError(error);
+            return false;
+        }
+        for (const QSqlRecord& r : rows) {
+            const QString column = r.value(0).toString().toLower();
             m_tableColumns.insert(column);
-            m_columnTypes.insert(column, q.value(1).toString());
-            if (q.value(2).toBool())
+            m_columnTypes.insert(column, r.value(1).toString());
+            if (r.value(2).toBool())
                 m_defaultColumns.insert(column);
         }
     }
@@ -562,28 +648,6 @@ namespace
 {
 
     qsizetype serverBatchChars = 4 << 20;
-
-    // The "?" placeholders of a statement as $1, $2...; quoted stretches stay.
-    QString NumberedPlaceholders(const QString& sql)
-    {
-        QString out;
-        out.reserve(sql.size() + 16);
-        QChar quote;
-        int n = 0;
-        for (const QChar c : sql) {
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-            } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-                quote = c;
-            } else if (c == QLatin1Char('?')) {
-                out += QLatin1Char('$') + QString::number(++n);
-                continue;
-            }
-            out += c;
-        }
-        return out;
-    }
 
 } // namespace
 
