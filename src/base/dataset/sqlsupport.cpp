@@ -46,39 +46,59 @@ void ServerArrays::Append(int column, const QVariant& raw)
     const qsizetype before = out.size();
     if (!out.isEmpty())
         out += QLatin1Char(',');
-    const QVariant v = SqlValue(Dialect::Server, raw);
     // As the driver binds them: a null text or byte array is NULL too.
-    const int type = v.metaType().id();
-    if (v.isNull() || (type == QMetaType::QString && v.toString().isNull())
-        || (type == QMetaType::QByteArray && v.toByteArray().isNull())) {
+    const int type = raw.metaType().id();
+    if (!raw.isValid() || raw.isNull() || (type == QMetaType::QString && raw.toString().isNull())
+        || (type == QMetaType::QByteArray && raw.toByteArray().isNull())) {
         out += QLatin1String("NULL");
-    } else {
-        QString text;
-        switch (v.metaType().id()) {
-        case QMetaType::Bool:
-            text = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-            break;
-        case QMetaType::Double:
-            text = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-            break;
-        case QMetaType::Float:
-            text = QString::number(v.toFloat(), 'g', QLocale::FloatingPointShortest);
-            break;
-        case QMetaType::QByteArray:
-            text = QStringLiteral("\\x") + QString::fromLatin1(v.toByteArray().toHex());
-            break;
-        default:
-            text = v.toString();
-            break;
-        }
-        out += QLatin1Char('"');
-        for (const QChar c : std::as_const(text)) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-                out += QLatin1Char('\\');
-            out += c;
-        }
-        out += QLatin1Char('"');
+        m_size += out.size() - before;
+        return;
     }
+    // Numbers need no quotes: digits, a sign, a point, an exponent, "inf" or "nan".
+    switch (type) {
+    case QMetaType::Int:
+        out += QString::number(raw.toInt());
+        m_size += out.size() - before;
+        return;
+    case QMetaType::LongLong:
+        out += QString::number(raw.toLongLong());
+        m_size += out.size() - before;
+        return;
+    case QMetaType::Double:
+        out += QString::number(raw.toDouble(), 'g', QLocale::FloatingPointShortest);
+        m_size += out.size() - before;
+        return;
+    default:
+        break;
+    }
+    const QVariant v = SqlValue(Dialect::Server, raw);
+    QString text;
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        text = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        break;
+    case QMetaType::Float:
+        text = QString::number(v.toFloat(), 'g', QLocale::FloatingPointShortest);
+        break;
+    case QMetaType::QByteArray:
+        text = QStringLiteral("\\x") + QString::fromLatin1(v.toByteArray().toHex());
+        break;
+    default:
+        text = v.toString();
+        break;
+    }
+    out += QLatin1Char('"');
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            out += QStringView(text).mid(from, i - from);
+            out += QLatin1Char('\\');
+            from = i;
+        }
+    }
+    out += QStringView(text).mid(from);
+    out += QLatin1Char('"');
     m_size += out.size() - before;
 }
 
