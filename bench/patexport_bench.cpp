@@ -1,7 +1,8 @@
 // 10,000 appliances of 50 customers exported into a new Megger PAT 450 file,
 // against a plain prepared INSERT loop of the same client, site and asset
 // rows into such a file in one transaction, in the same run.
-// Budget: within 3 times the loop. A first argument sets the appliances' count.
+// Budget: within 3 times the loop (medians of a few rounds). A first argument
+// sets the appliances' count.
 
 #include "benchdatabase.h"
 
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <vector>
 
 using namespace vorlix;
 
@@ -24,7 +27,16 @@ namespace
 {
 
 constexpr int Customers = 50;
+
 int Appliances = 10000; // or the first argument
+
+// This thread's processor time: under load the wall clock also counts other work.
+double cpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 bool seed(QSqlDatabase db, QStringList* customerIds)
 {
@@ -52,7 +64,7 @@ bool seed(QSqlDatabase db, QStringList* customerIds)
 }
 
 // The same rows as the export writes, straight into an empty PAT 450 file.
-double floorMs(const QString& path, const TSettings& settings)
+double floorMs(const QString& path, const TSettings& settings, double* cpu)
 {
     QString problem;
     {
@@ -70,6 +82,7 @@ double floorMs(const QString& path, const TSettings& settings)
             return -1;
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = cpuMs();
         db.transaction();
         QSqlQuery client(db), site(db), asset(db);
         client.prepare(QStringLiteral("INSERT INTO Client (ClientId, Address2, Address1, Postcode, Address3) VALUES (?, ?, "
@@ -104,6 +117,7 @@ double floorMs(const QString& path, const TSettings& settings)
         }
         db.commit();
         ms = timer.nsecsElapsed() / 1e6;
+        *cpu = cpuMs() - cpuStart;
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("floor"));
@@ -132,16 +146,35 @@ int main(int argc, char** argv)
     settings.StorePath = program.Path(QStringLiteral("settings.ini"));
     settings.LoadFromRegistry();
     settings.MeggerCustomerLocation = true;
-    const double floor = floorMs(program.Path(QStringLiteral("floor.db")), settings);
+    // Rounds of the loop and the export in turn, each into a file of its own;
+    // the medians count, as other work on the machine shifts single runs.
+    constexpr int Rounds = 5;
+    std::vector<double> floors, floorCpus, exports, exportCpus;
+    TesterExport done;
     NullAppServices services;
-    QElapsedTimer timer;
-    timer.start();
-    const TesterExport done
-        = ExportToPat450(db, settings, services, program.Path(QStringLiteral("export.db")), {}, customerIds);
-    const double exported = timer.nsecsElapsed() / 1e6;
-    std::printf("%d appliances of %d customers into a new PAT 450 file: export %.0f ms, INSERT loop %.0f ms, ratio "
-                "%.1f%s\n",
-        done.written, Customers, exported, floor, exported / floor,
+    for (int round = 1; round <= Rounds; ++round) {
+        double floorCpu = 0;
+        floors.push_back(floorMs(program.Path(QStringLiteral("floor%1.db").arg(round)), settings, &floorCpu));
+        floorCpus.push_back(floorCpu);
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = cpuMs();
+        done = ExportToPat450(db, settings, services, program.Path(QStringLiteral("export%1.db").arg(round)), {}, customerIds);
+        exports.push_back(timer.nsecsElapsed() / 1e6);
+        exportCpus.push_back(cpuMs() - cpuStart);
+        if (done.written != Appliances)
+            break;
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const double exported = median(exports), floor = median(floors);
+    const double exportedCpu = median(exportCpus), floorCpu = median(floorCpus);
+    std::printf("%d appliances of %d customers into a new PAT 450 file, medians of %d rounds: export %.0f ms, INSERT "
+                "loop %.0f ms, ratio %.2f; processor time %.0f / %.0f ms, ratio %.2f%s\n",
+        done.written, Customers, int(exports.size()), exported, floor, exported / floor, exportedCpu, floorCpu,
+        exportedCpu / floorCpu,
         done.problem.isEmpty() ? "" : qPrintable(QStringLiteral(" (problem: %1)").arg(done.problem)));
     return done.written == Appliances ? 0 : 1;
 }

@@ -155,12 +155,12 @@ int TMObject::Load(const QSqlDatabase& db, int key)
     return id == key ? key : -1;
 }
 
-QHash<int, TMObject> TMObject::LoadMany(const QSqlDatabase& db, const QList<int>& keys)
+std::vector<TMObject> TMObject::LoadMany(const QSqlDatabase& db, const QList<int>& keys)
 {
-    QHash<int, TMObject> loaded;
-    loaded.reserve(keys.size());
+    std::vector<TMObject> loaded;
+    loaded.reserve(size_t(keys.size()));
     if (!db.isOpen() || !ProgramSelectByIds(db, ProgramColumns, keys, [&loaded](const QVariantList& row) {
-            fromRow(row, loaded[row[0].toInt()]);
+            fromRow(row, loaded.emplace_back());
         }))
         return {};
     return loaded;
@@ -250,7 +250,7 @@ qint64 TMObject::InsertIntoMegger(TesterDb& db)
         if (db.Failed())
             return -1;
     }
-    ColumnValues asset;
+    ColumnValues asset(8);
     if (location > 0)
         asset.add(QStringLiteral("LocationIndex"), location);
     asset.add(QStringLiteral("AssetId"), id_txt);
@@ -357,7 +357,7 @@ qint64 TMObject::InsertIntoBenning(TesterDb& db)
 {
     if (customer_id <= 0 || id_txt.isEmpty())
         return -1;
-    ColumnValues columns;
+    ColumnValues columns(14);
     columns.add(QStringLiteral("Geraete_ID"), id_txt);
     columns.integer(QStringLiteral("Geraete_Kunden_Index"), customer_id, 1);
     columns.text(QStringLiteral("Geraete_Bezeichnung"), description);

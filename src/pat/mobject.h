@@ -11,6 +11,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <vector>
+
 namespace vorlix
 {
 
@@ -21,8 +23,9 @@ class TMObject
 public:
     // Program side.
     int Load(const QSqlDatabase& db, int key);
-    // The rows of many keys in a few statements, by id; missing keys are left out.
-    static QHash<int, TMObject> LoadMany(const QSqlDatabase& db, const QList<int>& keys);
+    // The rows of many keys in a few statements, in the order read; missing
+    // keys are left out, repeated ones read once.
+    static std::vector<TMObject> LoadMany(const QSqlDatabase& db, const QList<int>& keys);
     // id below 0: Insert, keeping its id; otherwise the result of Update(key).
     int Save(const QSqlDatabase& db, int key);
     int Insert(const QSqlDatabase& db);

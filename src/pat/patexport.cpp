@@ -3,14 +3,17 @@
 #include "base/appservices.h"
 #include "pat/mcustomer.h"
 #include "pat/mobject.h"
+#include "pat/recordsupport.h"
 #include "pat/testerfile.h"
 #include "shell/settings.h"
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace vorlix
 {
@@ -40,6 +43,8 @@ namespace
             , m_codeColumn(std::move(codeColumn))
         {
         }
+        // Room for the codes an export may add.
+        void Reserve(qsizetype count) { m_keys.reserve(count); }
         qint64 Find(TesterDb& file, const QString& code)
         {
             if (code.isEmpty())
@@ -53,25 +58,49 @@ namespace
                     Added(row.value(1).toString(), row.value(0).toLongLong());
                 m_loaded = true;
             }
-            return m_keys.value(folded(code), -1);
+            // A customer's code comes again for each of its appliances and an
+            // appliance's is added right after its lookup: the last one is kept.
+            if (!m_last || code != m_last->code) {
+                QString foldedCode = folded(code);
+                const qint64 key = m_keys.value(foldedCode, -1);
+                m_last = Last { code, std::move(foldedCode), key };
+            }
+            return m_last->key;
         }
         void Added(const QString& code, qint64 key)
         {
-            if (key > 0 && !code.isEmpty())
-                m_keys.insert(folded(code), std::min(key, m_keys.value(folded(code), key)));
+            if (key <= 0 || code.isEmpty())
+                return;
+            const QString foldedCode = m_last && code == m_last->code ? m_last->folded : folded(code);
+            m_last.reset();
+            const auto kept = m_keys.find(foldedCode);
+            if (kept == m_keys.end())
+                m_keys.insert(foldedCode, key);
+            else
+                *kept = std::min(*kept, key);
         }
 
     private:
-        static QString folded(QString code)
+        static QString folded(const QString& code)
         {
-            for (QChar& c : code) {
-                if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            const auto upper = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+            // A code with nothing to fold is not copied.
+            if (std::none_of(code.cbegin(), code.cend(), upper))
+                return code;
+            QString out = code;
+            for (QChar& c : out) {
+                if (upper(c))
                     c = QChar(c.unicode() + ('a' - 'A'));
             }
-            return code;
+            return out;
         }
+        struct Last {
+            QString code, folded;
+            qint64 key;
+        };
         QString m_table, m_keyColumn, m_codeColumn;
         QHash<QString, qint64> m_keys;
+        std::optional<Last> m_last;
         bool m_loaded = false;
     };
 
@@ -84,10 +113,12 @@ namespace
         *stopped = false;
         int written = 0;
         app.ShowStatusProgress(1, 0, ProgressText, int(ids.size()));
-        // The appliances and their customers are read a few hundred at a
-        // time, not two reads of the program's database per appliance.
-        constexpr int Slice = 500;
-        QHash<int, TMObject> objects;
+        // The appliances and their customers are read a thousand at a time
+        // (one statement each; every statement also costs the file's lock or
+        // a round trip), not two reads of the program's database per appliance.
+        constexpr int Slice = 1000;
+        std::vector<TMObject> objects;
+        QHash<int, qsizetype> objectAt; // by id, into objects
         QHash<int, TMCustomer> customers;
         for (int i = 0; i < ids.size(); ++i) {
             if (!app.ShowStatusProgress(0, i, {}, 0)) {
@@ -99,20 +130,26 @@ namespace
                 for (const QString& id : ids.mid(i, Slice))
                     objectKeys.append(id.toInt());
                 objects = TMObject::LoadMany(db, objectKeys);
+                objectAt.clear();
+                objectAt.reserve(qsizetype(objects.size()));
                 QList<int> customerKeys;
-                for (const TMObject& object : std::as_const(objects))
+                for (qsizetype at = 0; at < qsizetype(objects.size()); ++at) {
+                    const TMObject& object = objects[size_t(at)];
+                    objectAt.insert(int(object.id), at);
                     if (!customers.contains(int(object.customer_id)))
                         customerKeys.append(int(object.customer_id));
+                }
                 customers.insert(TMCustomer::LoadMany(db, customerKeys));
             }
             // New copies for every appliance: nothing of the one before carries over.
-            const auto loadedObject = objects.constFind(ids[i].toInt());
-            if (loadedObject == objects.cend())
+            const auto at = objectAt.constFind(ids[i].toInt());
+            if (at == objectAt.cend())
                 continue;
-            const auto loadedCustomer = customers.constFind(int(loadedObject->customer_id));
+            const TMObject& loadedObject = objects[size_t(*at)];
+            const auto loadedCustomer = customers.constFind(int(loadedObject.customer_id));
             if (loadedCustomer == customers.cend())
                 continue;
-            TMObject object = *loadedObject;
+            TMObject object = loadedObject;
             TMCustomer customer = *loadedCustomer;
             if (write(object, customer))
                 ++written;
@@ -156,13 +193,28 @@ QStringList ExportedObjectIds(const QSqlDatabase& db, const QStringList& objectI
 {
     if (customerIds.isEmpty())
         return objectIds;
+    QList<int> keys;
+    for (const QString& id : customerIds)
+        keys.append(id.toInt());
+    // The customers found and their appliances in two reads, not two per customer.
+    QSet<int> found;
+    if (!pat::ProgramSelectByIds(db, QStringLiteral("SELECT id FROM customers"), keys,
+            [&found](const QVariantList& row) { found.insert(row[0].toInt()); }))
+        return {};
+    QHash<int, std::vector<qint64>> appliances;
+    if (!pat::ProgramSelectByIds(db, QStringLiteral("SELECT customer_id, id FROM objects WHERE type = 1"), keys,
+            [&appliances](const QVariantList& row) { appliances[row[0].toInt()].push_back(row[1].toLongLong()); },
+            QStringLiteral("customer_id")))
+        return {};
     QStringList ids;
-    for (const QString& id : customerIds) {
-        TMCustomer customer;
-        if (customer.Load(db, id.toInt()) < 0)
+    for (const int key : std::as_const(keys)) {
+        if (!found.contains(key))
             continue;
-        if (const auto appliances = customer.GetObjectIds(db, 1))
-            ids += *appliances;
+        // Each customer's in id order.
+        std::vector<qint64>& own = appliances[key];
+        std::sort(own.begin(), own.end());
+        for (const qint64 id : own)
+            ids.append(QString::number(id));
     }
     return ids;
 }
@@ -171,6 +223,7 @@ int WriteSt755Devices(TesterDb& file, const QSqlDatabase& db, AppServices& app, 
 {
     CodeIndex customers(QStringLiteral("Kunden"), QStringLiteral("Kunden_Index"), QStringLiteral("Kunden_Name"));
     CodeIndex appliances(QStringLiteral("Geraete"), QStringLiteral("Geraete_Index"), QStringLiteral("Geraete_ID"));
+    appliances.Reserve(ids.size());
     return writeDevices(file, db, app, ids, stopped, [&](TMObject& object, TMCustomer& customer) {
         customer.id_txt = fitted(file, QStringLiteral("Kunden"), QStringLiteral("Kunden_Name"), customer.id_txt);
         object.id_txt = fitted(file, QStringLiteral("Geraete"), QStringLiteral("Geraete_ID"), object.id_txt);
@@ -195,6 +248,7 @@ int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLoca
 {
     CodeIndex customers(QStringLiteral("Client"), QStringLiteral("ClientIndex"), QStringLiteral("ClientId"));
     CodeIndex appliances(QStringLiteral("Asset"), QStringLiteral("AssetIndex"), QStringLiteral("AssetId"));
+    appliances.Reserve(ids.size());
     QHash<qint64, qint64> sites;
     return writeDevices(file, db, app, ids, stopped, [&](TMObject& object, TMCustomer& customer) {
         qint64 key = customers.Find(file, customer.id_txt);

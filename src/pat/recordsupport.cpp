@@ -1,5 +1,6 @@
 #include "pat/recordsupport.h"
 
+#include "base/dataset/filestatement.h"
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 
@@ -30,10 +31,7 @@ namespace
 
     QString placeholders(int count)
     {
-        QStringList marks;
-        for (int i = 0; i < count; ++i)
-            marks.append(QStringLiteral("?"));
-        return marks.join(QStringLiteral(", "));
+        return QStringList(count, QStringLiteral("?")).join(QStringLiteral(", "));
     }
 
 } // namespace
@@ -41,12 +39,42 @@ namespace
 namespace
 {
 
+    bool selectEachInFile(sqlite3* file, const QString& sql, const QVariantList& values,
+        const std::function<void(const QVariantList&)>& each)
+    {
+        FileStatement statement(file, sql);
+        bool ok = statement.Valid() && statement.ParameterCount() == values.size();
+        for (qsizetype i = 0; ok && i < values.size(); ++i)
+            ok = statement.Bind(int(i), SqlValue(Dialect::File, values[i]));
+        if (ok) {
+            const int columns = statement.ColumnCount();
+            QVariantList row;
+            row.reserve(columns);
+            while (statement.Next()) {
+                row.clear();
+                for (int i = 0; i < columns; ++i)
+                    row.append(statement.IsNull(i) ? QVariant() : statement.Value(i));
+                each(row);
+            }
+            ok = statement.Error().isEmpty();
+        }
+        if (!ok) {
+            Prompt::current().error(
+                statement.Error().isEmpty() ? QStringLiteral("Parameter count mismatch") : statement.Error());
+        }
+        return ok;
+    }
+
     // Each row in turn through one list, NULL cells invalid.
     bool selectEach(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
         const std::function<void(const QVariantList&)>& each)
     {
         if (!db.isOpen())
             return false;
+        // The file database's own statement: the driver's row cache and
+        // record cost more than reading thousands of rows.
+        if (sqlite3* file = FileStatement::Handle(db))
+            return selectEachInFile(file, sql, values, each);
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!run(query, db, sql, values))
@@ -72,7 +100,7 @@ bool ProgramSelect(const QSqlDatabase& db, const QString& sql, const QVariantLis
 }
 
 bool ProgramSelectByIds(const QSqlDatabase& db, const QString& select, const QList<int>& keys,
-    const std::function<void(const QVariantList&)>& each)
+    const std::function<void(const QVariantList&)>& each, const QString& keyColumn)
 {
     QStringList distinct;
     QSet<int> seen;
@@ -85,8 +113,9 @@ bool ProgramSelectByIds(const QSqlDatabase& db, const QString& select, const QLi
     // The keys go as one bound list, not a marker each: binding hundreds of
     // values costs more than reading the rows.
     const bool server = DialectOf(db) == Dialect::Server;
-    const QString where = server ? QStringLiteral(" WHERE id = ANY(CAST(? AS INTEGER[]))")
-                                 : QStringLiteral(" WHERE id IN (SELECT value FROM json_each(?))");
+    const QString where = (select.contains(QLatin1String(" WHERE ")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE "))
+        + keyColumn
+        + (server ? QStringLiteral(" = ANY(CAST(? AS INTEGER[]))") : QStringLiteral(" IN (SELECT value FROM json_each(?))"));
     constexpr qsizetype Chunk = 1000;
     for (qsizetype from = 0; from < distinct.size(); from += Chunk) {
         const QString list = distinct.mid(from, Chunk).join(QLatin1Char(','));
@@ -167,23 +196,22 @@ qint64 TesterFindCode(
 
 qint64 TesterInsert(TesterDb& db, const QString& table, const ColumnValues& columns)
 {
+    const TesterDb::InsertStatement& insert = db.InsertOf(table, columns.names);
     QVariantList values;
-    // A tester keeps texts no longer than its columns: longer ones are cut, not refused.
-    const QHash<QString, int>& widths = db.TextWidths(table);
-    for (int i = 0; i < columns.values.size(); ++i) {
+    values.reserve(columns.values.size());
+    for (qsizetype i = 0; i < columns.values.size(); ++i) {
         const QVariant& value = columns.values[i];
         // Dates go to a tester as the text SQLite keeps them in.
         if (value.typeId() == QMetaType::QDateTime) {
             values.append(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        } else if (value.typeId() == QMetaType::QString && widths.contains(columns.names[i])) {
-            values.append(value.toString().left(widths.value(columns.names[i])));
+        } else if (value.typeId() == QMetaType::QString && insert.widths[size_t(i)] >= 0) {
+            // A tester keeps texts no longer than its columns: longer ones are cut, not refused.
+            values.append(static_cast<const QString*>(value.constData())->left(insert.widths[size_t(i)]));
         } else {
             values.append(value);
         }
     }
-    return db.Insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(table, columns.names.join(QStringLiteral(", ")), placeholders(columns.names.size())),
-        values);
+    return db.Insert(insert.text, values);
 }
 
 QDateTime DateTimeValue(const QVariant& value)

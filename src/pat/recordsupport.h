@@ -20,6 +20,13 @@ namespace vorlix::pat
 class ColumnValues
 {
 public:
+    ColumnValues() = default;
+    // Room for the columns expected: an export fills one for every row.
+    explicit ColumnValues(qsizetype expected)
+    {
+        names.reserve(expected);
+        values.reserve(expected);
+    }
     void add(const QString& column, const QVariant& value)
     {
         names.append(column);
@@ -55,11 +62,12 @@ public:
 // Program side. Errors of the database are shown (Prompt) and give -1 / false.
 bool ProgramSelect(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
     std::vector<QVariantList>* rows);
-// select (a statement without WHERE) for the rows whose id is one of keys,
-// a few hundred keys a statement, each row handed to each as it is read
-// (the list is reused); negative and repeated keys are skipped.
+// select (a statement ending with its FROM, or with a WHERE condition that
+// the keys' one joins) for the rows whose keyColumn is one of keys, a
+// thousand keys a statement, each row handed to each as it is read (the
+// list is reused); negative and repeated keys are skipped.
 bool ProgramSelectByIds(const QSqlDatabase& db, const QString& select, const QList<int>& keys,
-    const std::function<void(const QVariantList&)>& each);
+    const std::function<void(const QVariantList&)>& each, const QString& keyColumn = QStringLiteral("id"));
 int ProgramInsert(const QSqlDatabase& db, const QString& table, const ColumnValues& columns);
 bool ProgramUpdate(const QSqlDatabase& db, const QString& table, const ColumnValues& columns, int key);
 

@@ -1,5 +1,6 @@
 #include "pat/testerfile.h"
 
+#include "base/dataset/filestatement.h"
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "base/readerframe.h"
@@ -276,6 +277,27 @@ const QHash<QString, int>& TesterDb::TextWidths(const QString& table)
     return *m_widths.insert(table, widths);
 }
 
+const TesterDb::InsertStatement& TesterDb::InsertOf(const QString& table, const QStringList& columns)
+{
+    // Mostly the same as the last one.
+    if (m_lastInsert && m_lastInsert->table == table && m_lastInsert->columns == columns)
+        return *m_lastInsert;
+    const size_t key = qHashRange(columns.cbegin(), columns.cend(), qHash(table));
+    for (auto [at, end] = m_inserts.equal_range(key); at != end; ++at) {
+        if (at->second.table == table && at->second.columns == columns)
+            return *(m_lastInsert = &at->second);
+    }
+    InsertStatement insert { table, columns,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QStringLiteral(", ")),
+                QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+        {} };
+    const QHash<QString, int>& widths = TextWidths(table);
+    for (const QString& column : columns)
+        insert.widths.push_back(widths.value(column, -1));
+    return *(m_lastInsert = &m_inserts.emplace(key, std::move(insert))->second);
+}
+
 bool TesterFileReader::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
 {
     rows->clear();
@@ -433,27 +455,32 @@ TesterWriter::~TesterWriter()
         QFile::remove(m_temporary);
 }
 
-QSqlQuery* TesterWriter::Run(const QString& statement, const QVariantList& values)
+FileStatement* TesterWriter::Run(const QString& statement, const QVariantList& values)
 {
     if (Failed() || !m_open)
         return nullptr;
     // An export runs the same few statements for every appliance: each is
-    // prepared once and kept until the file is committed or given up.
-    std::unique_ptr<QSqlQuery>& kept = m_statements[statement];
+    // prepared once and kept until the file is committed or given up. A
+    // tester file is always SQLite, so they run on the file's own handle.
+    std::unique_ptr<FileStatement>& kept = m_statements[statement];
     if (!kept) {
-        kept = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
-        kept->setForwardOnly(true);
-        if (!kept->prepare(statement)) {
-            Fail(DatabaseErrorText(kept->lastError()));
+        kept = std::make_unique<FileStatement>(FileStatement::Handle(QSqlDatabase::database(m_connection, false)), statement);
+        if (!kept->Valid()) {
+            Fail(kept->Error());
             m_statements.erase(statement);
             return nullptr;
         }
     }
-    for (const QVariant& value : values)
-        kept->addBindValue(value);
-    if (!kept->exec()) {
-        Fail(DatabaseErrorText(kept->lastError()));
+    if (kept->ParameterCount() != values.size()) {
+        Fail(QStringLiteral("Parameter count mismatch"));
         return nullptr;
+    }
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (!kept->Bind(int(i), values[i])) {
+            Fail(kept->Error());
+            kept->Reset();
+            return nullptr;
+        }
     }
     return kept.get();
 }
@@ -466,36 +493,46 @@ void TesterWriter::DropStatements()
 bool TesterWriter::Select(const QString& statement, const QVariantList& values, std::vector<TesterRow>* rows)
 {
     rows->clear();
-    QSqlQuery* query = Run(statement, values);
+    FileStatement* query = Run(statement, values);
     if (!query)
         return false;
-    const int columns = query->record().count();
-    while (query->next()) {
+    const int columns = query->ColumnCount();
+    while (query->Next()) {
         TesterRow row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row.append(query->isNull(i) ? QVariant() : query->value(i));
+            row.append(query->IsNull(i) ? QVariant() : query->Value(i));
         rows->push_back(std::move(row));
     }
-    query->finish();
+    query->Reset();
+    if (!query->Error().isEmpty()) {
+        rows->clear();
+        Fail(query->Error());
+        return false;
+    }
     return true;
 }
 
 qint64 TesterWriter::Insert(const QString& statement, const QVariantList& values)
 {
-    QSqlQuery* query = Run(statement, values);
-    if (!query)
+    FileStatement* query = Run(statement, values);
+    qint64 id = 0;
+    if (!query || !query->Run(&id)) {
+        if (query)
+            Fail(query->Error());
         return -1;
-    const QVariant id = query->lastInsertId();
-    query->finish();
-    return id.isValid() ? id.toLongLong() : -1;
+    }
+    // As the driver answers: no row id when the database gives 0.
+    return id != 0 ? id : -1;
 }
 
 bool TesterWriter::Exec(const QString& statement, const QVariantList& values)
 {
-    QSqlQuery* query = Run(statement, values);
-    if (query)
-        query->finish();
+    FileStatement* query = Run(statement, values);
+    if (query && !query->Run()) {
+        Fail(query->Error());
+        return false;
+    }
     return query != nullptr;
 }
 

@@ -18,6 +18,7 @@
 namespace vorlix
 {
 
+class FileStatement;
 class TSettings;
 
 // One tester layout: the script that makes a new file and the tables a file
@@ -64,6 +65,16 @@ public:
     // The declared widths of a table's text columns ("nvarchar ( 50 )"), by
     // column name; read once per table.
     const QHash<QString, int>& TextWidths(const QString& table);
+    // The insert of columns into table, with each column's declared text
+    // width (-1: none); made once per table and column list, as an export
+    // inserts the same few shapes of row thousands of times.
+    struct InsertStatement {
+        QString table;
+        QStringList columns;
+        QString text;
+        std::vector<int> widths;
+    };
+    const InsertStatement& InsertOf(const QString& table, const QStringList& columns);
 
 protected:
     void Fail(const QString& error)
@@ -75,6 +86,8 @@ protected:
 
 private:
     QHash<QString, QHash<QString, int>> m_widths;
+    std::unordered_multimap<size_t, InsertStatement> m_inserts; // by table and columns
+    const InsertStatement* m_lastInsert = nullptr;
 };
 
 // A tester file being imported: reads through the reader child, never writes.
@@ -117,10 +130,10 @@ public:
 private:
     TesterWriter() = default;
     bool Begin(const QString& path, bool newFile = false);
-    // The statement, prepared once per writer, run with values; nullptr after an error (Fail).
-    QSqlQuery* Run(const QString& statement, const QVariantList& values);
+    // The statement, prepared once per writer, with values bound; nullptr after an error (Fail).
+    FileStatement* Run(const QString& statement, const QVariantList& values);
     void DropStatements();
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
+    std::unordered_map<QString, std::unique_ptr<FileStatement>> m_statements;
     QString m_path;
     QString m_temporary; // a new file, put at m_path by Commit
     QString m_connection;

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QSqlDriver>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -30,6 +32,23 @@ namespace
         default:
             return false;
         }
+    }
+
+    // UTF-8 that Qt and the file database decode alike: well-formed and
+    // without the three-byte forms from U+F000 (where the database turns
+    // U+FFFE and U+FFFF into U+FFFD, and a byte order mark starts).
+    bool plainUtf8(QByteArrayView text)
+    {
+        return !text.contains('\xEF') && text.isValidUtf8();
+    }
+
+    // UTF-16 that the database keeps as Qt encodes it: well-formed, and not
+    // starting with what it takes for a byte order mark (and drops).
+    bool plainUtf16(const QString& text)
+    {
+        if (!text.isEmpty() && (text.front() == QChar(0xFEFF) || text.front() == QChar(0xFFFE)))
+            return false;
+        return text.isValidUtf16();
     }
 
 } // namespace
@@ -66,6 +85,14 @@ bool FileStatement::Bind(int index, const QVariant& v)
 {
     const int at = index + 1;
     auto bindText = [&](const QString& text) {
+        // A text the database would keep the same either way goes as UTF-8:
+        // its own conversion costs more than the binding.
+        if (plainUtf16(text)) {
+            QVarLengthArray<char, 256> utf8(text.size() * 3);
+            QStringEncoder encoder(QStringEncoder::Utf8);
+            const char* end = encoder.appendToBuffer(utf8.data(), text);
+            return sqlite3_bind_text(m_stmt, at, utf8.data(), int(end - utf8.data()), SQLITE_TRANSIENT);
+        }
         return sqlite3_bind_text16(
             m_stmt, at, text.utf16(), int(text.size() * qsizetype(sizeof(QChar))), SQLITE_TRANSIENT);
     };
@@ -149,6 +176,11 @@ void FileStatement::Reset()
     sqlite3_clear_bindings(m_stmt);
 }
 
+int FileStatement::ParameterCount() const
+{
+    return sqlite3_bind_parameter_count(m_stmt);
+}
+
 int FileStatement::ColumnCount() const
 {
     return sqlite3_column_count(m_stmt);
@@ -178,6 +210,12 @@ QVariant FileStatement::Value(int column) const
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)), size));
     }
     default: {
+        // Most texts are read as they are kept, without the database's own
+        // conversion; any that the two could read differently take its way.
+        const char* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+        const QByteArrayView kept(utf8, sqlite3_column_bytes(m_stmt, column));
+        if (plainUtf8(kept))
+            return QVariant(QString::fromUtf8(kept));
         const void* text = sqlite3_column_text16(m_stmt, column);
         const int bytes = sqlite3_column_bytes16(m_stmt, column);
         return QVariant(QString(static_cast<const QChar*>(text), bytes / int(sizeof(QChar))));

@@ -42,6 +42,8 @@ public:
     // Makes the statement ready to bind and run again.
     void Reset();
 
+    // The statement's "?" markers.
+    int ParameterCount() const;
     int ColumnCount() const;
     QString ColumnName(int column) const;
     // As the file driver gives it: integers as qlonglong, reals as double,

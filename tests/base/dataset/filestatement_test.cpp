@@ -114,4 +114,70 @@ TEST_F(FileStatementTest, FailuresCarryTheDatabasesText)
     EXPECT_EQ(FileStatement::Handle(QSqlDatabase()), nullptr);
 }
 
+// Texts go in and come out as through the driver, also those the file
+// database converts in its own way (byte order marks, broken pairs, bytes
+// that are not UTF-8).
+TEST_F(FileStatementTest, OddTextsAreKeptAndReadAsByTheDriver)
+{
+    const QChar nul(0);
+    const QString texts[] = {
+        QString(QStringLiteral("")),
+        QStringLiteral("Pokój 4, zażółć gęślą jaźń"),
+        QStringLiteral("emoji \U0001F600 end"),
+        QString(QStringLiteral("a")) + nul + QStringLiteral("b"),
+        QString(QChar(0xFEFF)) + QStringLiteral("bom"),
+        QString(QChar(0xFFFE)) + QStringLiteral("swapped"),
+        QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xFEFF),
+        QString(QChar(0xD800)) + QStringLiteral("high alone"),
+        QStringLiteral("low alone") + QChar(0xDC00),
+        QString(QChar(0xF000)) + QStringLiteral("private"),
+        QString(400, QChar(0x0105)),
+    };
+    FileStatement insert(FileStatement::Handle(db), QStringLiteral("INSERT INTO t (id, s) VALUES (?, ?)"));
+    QSqlQuery byDriver(db);
+    ASSERT_TRUE(byDriver.prepare(QStringLiteral("INSERT INTO t (id, s) VALUES (?, ?)")));
+    int id = 0;
+    for (const QString& text : texts) {
+        ++id;
+        ASSERT_TRUE(insert.Bind(0, id));
+        ASSERT_TRUE(insert.Bind(1, text));
+        ASSERT_TRUE(insert.Run()) << insert.Error().toStdString();
+        byDriver.bindValue(0, id + 100);
+        byDriver.bindValue(1, text);
+        ASSERT_TRUE(byDriver.exec()) << byDriver.lastError().text().toStdString();
+    }
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT a.id, hex(a.s), hex(b.s) FROM t a JOIN t b ON b.id = a.id + 100 ORDER BY a.id")));
+    int same = 0;
+    while (q.next()) {
+        EXPECT_EQ(q.value(1).toString(), q.value(2).toString()) << "text " << q.value(0).toInt();
+        ++same;
+    }
+    EXPECT_EQ(same, id);
+
+    // Bytes as another program may have left them.
+    const char* kept[] = { "ED A0 80", "C0 80", "FF 41", "F4 90 80 80", "E2 82", "EF BB BF 61", "EF BF BE", "EF BF BF 62",
+        "61 00 62", "7A C3 B3 F0 9F 98 80" };
+    for (const char* bytes : kept) {
+        ++id;
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO t (id, s) VALUES (%1, CAST(x'%2' AS TEXT))")
+                               .arg(id)
+                               .arg(QString::fromLatin1(bytes).remove(QLatin1Char(' ')))))
+            << q.lastError().text().toStdString();
+    }
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT s FROM t ORDER BY id")));
+    FileStatement select(FileStatement::Handle(db), QStringLiteral("SELECT s FROM t ORDER BY id"));
+    int rows = 0;
+    while (q.next()) {
+        ASSERT_TRUE(select.Next());
+        const QVariant mine = select.Value(0);
+        EXPECT_EQ(mine.metaType(), q.value(0).metaType()) << "row " << rows;
+        EXPECT_EQ(mine.toString(), q.value(0).toString()) << "row " << rows;
+        EXPECT_EQ(mine.toString().size(), q.value(0).toString().size()) << "row " << rows;
+        ++rows;
+    }
+    EXPECT_FALSE(select.Next());
+    EXPECT_EQ(rows, 2 * int(std::size(texts)) + int(std::size(kept)));
+}
+
 } // namespace
