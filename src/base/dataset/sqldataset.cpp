@@ -150,6 +150,19 @@ FieldType SqlDataSet::DetectType(
     return decl.isEmpty() ? FieldType::Text : typeOfDeclaration(decl, size);
 }
 
+std::vector<DataSet::ColumnDef> SqlDataSet::ColumnDefs(const QSqlRecord& record) const
+{
+    std::vector<ColumnDef> defs;
+    defs.reserve(size_t(record.count()));
+    QHash<QString, QHash<QString, QString>> declared;
+    for (int i = 0; i < record.count(); ++i) {
+        int size = 0;
+        const FieldType type = DetectType(record.field(i), &size, declared);
+        defs.push_back({ record.fieldName(i), type, size });
+    }
+    return defs;
+}
+
 bool SqlDataSet::Open()
 {
     if (Active())
@@ -170,16 +183,8 @@ bool SqlDataSet::Open()
         SetLastError(DatabaseErrorText(q.lastError()));
         return false;
     }
-    const QSqlRecord record = q.record();
-    const int columns = record.count();
-    std::vector<ColumnDef> defs;
-    defs.reserve(size_t(columns));
-    QHash<QString, QHash<QString, QString>> declared;
-    for (int i = 0; i < columns; ++i) {
-        int size = 0;
-        const FieldType type = DetectType(record.field(i), &size, declared);
-        defs.push_back({ record.fieldName(i), type, size });
-    }
+    const std::vector<ColumnDef> defs = ColumnDefs(q.record());
+    const int columns = int(defs.size());
     SetDataFields(defs);
 
     // Rows go into blocks of cells: a few small ones for a small opening,
@@ -259,16 +264,8 @@ void SqlDataSet::DropPrefetched(const std::vector<SqlDataSet*>& dataSets)
 
 void SqlDataSet::OpenFromTable(const ServerTable& table)
 {
-    const QSqlRecord record = table.Record();
-    const int columns = record.count();
-    std::vector<ColumnDef> defs;
-    defs.reserve(size_t(columns));
-    QHash<QString, QHash<QString, QString>> declared;
-    for (int i = 0; i < columns; ++i) {
-        int size = 0;
-        const FieldType type = DetectType(record.field(i), &size, declared);
-        defs.push_back({ record.fieldName(i), type, size });
-    }
+    const std::vector<ColumnDef> defs = ColumnDefs(table.Record());
+    const int columns = int(defs.size());
     SetDataFields(defs);
     const int width = FieldCount();
     const int count = table.RowCount();

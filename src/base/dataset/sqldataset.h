@@ -21,6 +21,7 @@
 #include <optional>
 
 class QSqlField;
+class QSqlRecord;
 
 namespace vorlix
 {
@@ -104,6 +105,7 @@ private:
     bool FileTableWithoutRowid() const;
     bool WriteServerBatches(const std::vector<const Field*>& writable, const Field& key);
     QVariantMap UsedParams() const;
+    std::vector<ColumnDef> ColumnDefs(const QSqlRecord& record) const;
     void OpenFromTable(const ServerTable& table);
 
     struct Prefetched {
