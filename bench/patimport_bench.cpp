@@ -6,6 +6,7 @@
 #include "benchdatabase.h"
 
 #include "base/appservices.h"
+#include "base/memorytuning.h"
 #include "database/database.h"
 #include "pat/patimport.h"
 #include "protocol/pdata.h"
@@ -17,11 +18,20 @@
 #include <QSqlQuery>
 
 #include <cstdio>
+#include <ctime>
 
 using namespace vorlix;
 
 namespace
 {
+
+// This thread's CPU time in ms: beside the wall time, what a loaded machine does not add to.
+double cpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 constexpr int Lines = 1000;
 constexpr int StepsPerLine = 10;
@@ -41,11 +51,12 @@ std::vector<QStringList> makeLines()
     return lines;
 }
 
-double floorMs(bench::BenchDatabase& where)
+double floorMs(bench::BenchDatabase& where, double* cpu)
 {
     QSqlDatabase db = where.Open(QStringLiteral("floor"));
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuMs();
     db.transaction();
     QSqlQuery prot(db), node(db), row(db);
     prot.prepare(QStringLiteral("INSERT INTO prot (kind_id, kind_filter, number_text, meas_date, customer_id, object_id) "
@@ -81,6 +92,7 @@ double floorMs(bench::BenchDatabase& where)
     }
     db.commit();
     const double ms = timer.nsecsElapsed() / 1e6;
+    *cpu = cpuMs() - cpuStart;
     // The floor's rows go again, so that the import starts on the same tables.
     prot.finish();
     QSqlQuery clear(db);
@@ -95,6 +107,8 @@ double floorMs(bench::BenchDatabase& where)
 
 int main(int argc, char** argv)
 {
+    // The heap as the program sets it at start.
+    KeepLargeBlocksInHeap();
     QCoreApplication app(argc, argv);
     const Dialect dialect = argc > 1 && qstrcmp(argv[1], "server") == 0 ? Dialect::Server : Dialect::File;
     bench::BenchDatabase importDb(dialect);
@@ -111,17 +125,22 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::vector<QStringList> lines = makeLines();
-    const double floor = floorMs(importDb);
+    double floorCpu = 0;
+    const double floor = floorMs(importDb, &floorCpu);
     NullAppServices services;
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = cpuMs();
     const PatImportOutcome outcome = RunPatImport(module, settings, services, Lines, [&](int i, PatProtocolPlan* plan, QString*) {
         *plan = AmprobePlan(lines[i], settings);
         return 1;
     });
     const double imported = timer.nsecsElapsed() / 1e6;
-    std::printf("%s: %d protocols, %d tester records: import %.0f ms, INSERT loop %.0f ms, ratio %.1f%s\n",
+    const double importedCpu = cpuMs() - cpuStart;
+    std::printf("%s: %d protocols, %d tester records: import %.0f ms, INSERT loop %.0f ms, ratio %.2f; CPU %.0f / %.0f ms, "
+                "ratio %.2f%s\n",
         dialect == Dialect::Server ? "server" : "file", int(outcome.ids.size()), Lines * StepsPerLine, imported, floor,
-        imported / floor, outcome.error.isEmpty() ? "" : qPrintable(QStringLiteral(" (error: %1)").arg(outcome.error)));
+        imported / floor, importedCpu, floorCpu, importedCpu / floorCpu,
+        outcome.error.isEmpty() ? "" : qPrintable(QStringLiteral(" (error: %1)").arg(outcome.error)));
     return 0;
 }

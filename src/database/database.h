@@ -146,6 +146,9 @@ public:
     // in the same transaction.
     int AddNewProtocol(
         int kind, int customerId, int objectId, const QDateTime& measDate, int meterId, int userId);
+    // The header values a new protocol of a kind starts with (number aside),
+    // in the order AddNewProtocol sets them.
+    QList<QPair<const char*, QVariant>> NewProtocolValues(int kind, const QDateTime& measDate, const QDate& today) const;
     // The second phase of AddNewProtocol, through the protocol data module
     // (installed by the protocol subsystem); false when it could not be filled.
     std::function<bool(int protId, int customerId, int objectId, int meterId, int userId)> NewProtocolFiller;

@@ -24,6 +24,41 @@ namespace
 
 } // namespace
 
+QList<QPair<const char*, QVariant>> TDataProt::NewProtocolValues(
+    int kind, const QDateTime& measDate, const QDate& today) const
+{
+    QList<QPair<const char*, QVariant>> values;
+    auto set = [&](const char* name, const QVariant& value) { values.append({ name, value }); };
+    set("kind_id", kind);
+    set("kind_filter", kind == 1 ? 15 : kind);
+    set("node_filter", -1);
+    set("picture_view", 1);
+    set("type_id", 1);
+    set("status_id", 1);
+    set("nonoparse", m_settings.ProtNoNoParse ? 1 : 0);
+    set("pagebreaks", m_settings.ProtPageBreaks ? 1 : 0);
+    for (const char* name : { "nofrontpage", "nolastpage", "printformat", "kableFELV", "printed", "deleted",
+             "next_date_noprint", "noalarm", "itneutral", "kableLcalc", "kableTcalc" })
+        set(name, 0);
+    if (m_settings.LoggedUserId > 0)
+        set("user_createdby_id", m_settings.LoggedUserId);
+    set("print_date", dayOf(today));
+    const QDate measDay = measDate.date();
+    set("meas_date", dayOf(measDay));
+    set("next_date", dayOf(measDay.isValid() ? measDay.addDays(NextTestDays) : QDate()));
+    set("meas_weather_id", 1);
+    set("net_id", 2);
+    set("voltage_uo", 230);
+    set("voltage_uff", 400);
+    set("voltage_ul", 50);
+    set("earth_kr", 1.0);
+    set("meas_temp", 20);
+    set("voltage_prob", 500);
+    set("voltage_probkable", 2500);
+    set("wspwk", 1);
+    return values;
+}
+
 int TDataProt::AddNewProtocol(
     int kind, int customerId, int objectId, const QDateTime& measDate, int meterId, int userId)
 {
@@ -51,37 +86,10 @@ int TDataProt::AddNewProtocol(
                 const int number = LastProtocolNumberOfYear(today);
                 if (!ds.Append())
                     throw DataSetError(ds.LastError());
-                auto set = [&](const char* name, const QVariant& value) {
+                for (const auto& [name, value] : NewProtocolValues(kind, measDate, today))
                     ds.FieldByName(QLatin1String(name)).SetValue(value);
-                };
-                set("kind_id", kind);
-                set("kind_filter", kind == 1 ? 15 : kind);
-                set("node_filter", -1);
-                set("picture_view", 1);
-                set("type_id", 1);
-                set("status_id", 1);
-                set("nonoparse", m_settings.ProtNoNoParse ? 1 : 0);
-                set("pagebreaks", m_settings.ProtPageBreaks ? 1 : 0);
-                for (const char* name : { "nofrontpage", "nolastpage", "printformat", "kableFELV", "printed",
-                         "deleted", "next_date_noprint", "noalarm", "itneutral", "kableLcalc", "kableTcalc" })
-                    set(name, 0);
-                if (m_settings.LoggedUserId > 0)
-                    set("user_createdby_id", m_settings.LoggedUserId);
-                set("number_text", number >= 0 ? QString::number(number) : QStringLiteral("1"));
-                set("print_date", dayOf(today));
-                const QDate measDay = measDate.date();
-                set("meas_date", dayOf(measDay));
-                set("next_date", dayOf(measDay.isValid() ? measDay.addDays(NextTestDays) : QDate()));
-                set("meas_weather_id", 1);
-                set("net_id", 2);
-                set("voltage_uo", 230);
-                set("voltage_uff", 400);
-                set("voltage_ul", 50);
-                set("earth_kr", 1.0);
-                set("meas_temp", 20);
-                set("voltage_prob", 500);
-                set("voltage_probkable", 2500);
-                set("wspwk", 1);
+                ds.FieldByName(QStringLiteral("number_text"))
+                    .SetValue(number >= 0 ? QString::number(number) : QStringLiteral("1"));
                 if (!ds.Post())
                     throw DataSetError(QStringLiteral("Zmiana wiersza została odrzucona"));
                 posted = true;

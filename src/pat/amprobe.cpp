@@ -3,11 +3,13 @@
 #include "base/csvreader.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vorlix
 {
@@ -76,12 +78,18 @@ namespace
         { "PRCD_crossed_STEP", K::PassFail, 2, "Pomiar PRCD crossed", "", "" },
     } };
 
+    // Every field of a line is looked up: by hash, not through the table.
     const Step* findStep(const QString& code)
     {
-        for (const Step& step : Steps)
-            if (code == QLatin1String(step.code))
-                return &step;
-        return nullptr;
+        static const QHash<QString, const Step*> byCode = [] {
+            QHash<QString, const Step*> steps;
+            // The first of a code holds.
+            for (const Step& step : Steps)
+                if (!steps.contains(QLatin1String(step.code)))
+                    steps.insert(QString::fromLatin1(step.code), &step);
+            return steps;
+        }();
+        return byCode.value(code, nullptr);
     }
 
     const QString NotTested = QStringLiteral("Nie badano");
@@ -144,9 +152,45 @@ bool ReadAmprobeCsvFile(const QString& path, std::vector<QStringList>* lines, QS
     return ReadAmprobeCsv(file.readAll(), lines, problem);
 }
 
+namespace
+{
+
+    // "d.M.yyyy H:m:s" read by hand: the text parser costs more than the rest
+    // of a tester line. Anything else, or a time the local clock moves past,
+    // is left to the parser (nullopt).
+    std::optional<QDateTime> plainDateTime(const QString& text)
+    {
+        int fields[6] = {};
+        const char separators[] = { '.', '.', ' ', ':', ':' };
+        qsizetype at = 0;
+        for (int f = 0; f < 6; ++f) {
+            const qsizetype start = at;
+            while (at < text.size() && text.at(at).unicode() >= '0' && text.at(at).unicode() <= '9')
+                fields[f] = fields[f] * 10 + (text.at(at++).unicode() - '0');
+            if (at - start != (f == 2 ? 4 : 1) && (f == 2 || at - start != 2))
+                return std::nullopt;
+            if (f < 5 && (at >= text.size() || text.at(at++) != QLatin1Char(separators[f])))
+                return std::nullopt;
+        }
+        if (at != text.size())
+            return std::nullopt;
+        const QDate date(fields[2], fields[1], fields[0]);
+        const QTime time(fields[3], fields[4], fields[5]);
+        if (!date.isValid() || !time.isValid())
+            return std::nullopt;
+        QDateTime read(date, time);
+        if (!read.isValid() || read.date() != date || read.time() != time)
+            return std::nullopt;
+        return read;
+    }
+
+} // namespace
+
 QDateTime AmprobeDateTime(const QString& text)
 {
     const QString trimmed = text.trimmed();
+    if (const std::optional<QDateTime> plain = plainDateTime(trimmed))
+        return *plain;
     for (const char* format : { "d.M.yyyy H:m:s", "d.M.yyyy H:m", "d.M.yyyy" }) {
         const QDateTime read = QDateTime::fromString(trimmed, QLatin1String(format));
         if (read.isValid())

@@ -1,14 +1,16 @@
 #include "pat/patimport.h"
 
 #include "base/appservices.h"
-#include "base/dataset/field.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
 #include "pat/recordsupport.h"
+#include "protocol/newprotocolwriter.h"
 #include "protocol/pdata.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
+
+#include <QSqlQuery>
 
 namespace vorlix
 {
@@ -76,6 +78,36 @@ namespace
         Prompt* m_outer;
     };
 
+    // The run's savepoints (one per protocol) keep their journals in memory
+    // on a file database: on disk each would write every page its protocol
+    // touches to a temporary file. Set before the run's transaction begins,
+    // which is when the file takes it; the connection's own setting after.
+    class MemoryJournals
+    {
+    public:
+        explicit MemoryJournals(const QSqlDatabase& db)
+            : m_db(db)
+        {
+            if (DialectOf(db) != Dialect::File || TransactionDepth(db) > 0)
+                return;
+            QSqlQuery q(m_db);
+            if (q.exec(QStringLiteral("PRAGMA temp_store")) && q.next())
+                m_before = q.value(0).toInt();
+            q.finish();
+            if (m_before >= 0 && !q.exec(QStringLiteral("PRAGMA temp_store = MEMORY")))
+                m_before = -1;
+        }
+        ~MemoryJournals()
+        {
+            if (m_before >= 0)
+                QSqlQuery(m_db).exec(QStringLiteral("PRAGMA temp_store = %1").arg(m_before));
+        }
+
+    private:
+        QSqlDatabase m_db;
+        int m_before = -1;
+    };
+
     QString failed(const KeepingPrompt& kept, const QString& text)
     {
         return kept.first.isEmpty() ? text : text + QLatin1Char('\n') + kept.first;
@@ -99,7 +131,79 @@ int FindCustomerObject(const QSqlDatabase& db, int customerId, const QString& co
     return -1;
 }
 
-int WritePatProtocol(TDataProt& database, TSettings& settings, const PatProtocolPlan& plan, QString* error)
+bool FindOrAddRegisters(
+    const QSqlDatabase& db, const PatProtocolPlan& plan, PatRegisterIds* ids, QString* error, PatRunRegisters* known)
+{
+    *ids = PatRegisterIds();
+    const QString& customerCode = plan.customer.id_txt;
+    ids->customer = known ? known->customers.value(customerCode, -1) : -1;
+    if (ids->customer < 1) {
+        ids->customer = plan.customer.FindByCode(db, customerCode);
+        if (ids->customer < 1 && !customerCode.isEmpty()) {
+            TMCustomer customer = plan.customer;
+            customer.id = -1;
+            if ((ids->customer = customer.Insert(db)) < 1) {
+                *error = QStringLiteral("Nie udało się dodać zleceniodawcy %1.").arg(customer.id_txt);
+                return false;
+            }
+            if (known)
+                known->added.insert(ids->customer);
+        }
+        if (known && ids->customer > 0)
+            known->customers.insert(customerCode, ids->customer);
+    }
+    const QString& objectCode = plan.object.id_txt;
+    const QPair<int, QString> objectKey { ids->customer, objectCode };
+    ids->object = known ? known->objects.value(objectKey, -1) : -1;
+    if (ids->object < 1) {
+        // A customer this run added has only the appliances it added: none of them matches.
+        bool none = false;
+        if (known && known->added.contains(ids->customer)) {
+            none = true;
+            for (auto it = known->objects.cbegin(); it != known->objects.cend() && none; ++it)
+                none = it.key().first != ids->customer
+                    || QString::compare(it.key().second, objectCode, Qt::CaseInsensitive) != 0;
+        }
+        ids->object = none ? -1 : FindCustomerObject(db, ids->customer, objectCode);
+        if (ids->object < 1 && ids->customer > 0 && !objectCode.isEmpty()) {
+            TMObject object = plan.object;
+            object.id = -1;
+            object.customer_id = ids->customer;
+            if ((ids->object = object.Insert(db)) < 1) {
+                *error = QStringLiteral("Nie udało się dodać obiektu %1.").arg(object.id_txt);
+                return false;
+            }
+        }
+        if (known && ids->object > 0)
+            known->objects.insert(objectKey, ids->object);
+    }
+    if (plan.meter) {
+        ids->meter = plan.meter->Find(db, plan.meter->serial, plan.meter->type);
+        if (ids->meter < 1) {
+            TMMeter meter = *plan.meter;
+            meter.id = -1;
+            if ((ids->meter = meter.Insert(db)) < 1) {
+                *error = QStringLiteral("Nie udało się dodać miernika %1.").arg(meter.type);
+                return false;
+            }
+        }
+    }
+    if (plan.user && !plan.user->lastname.isEmpty()) {
+        ids->user = plan.user->FindIdByLastname(db, plan.user->lastname);
+        if (ids->user < 1) {
+            TMUser user = *plan.user;
+            user.id = -1;
+            if ((ids->user = user.Insert(db)) < 1) {
+                *error = QStringLiteral("Nie udało się dodać wykonawcy %1.").arg(user.lastname);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int WritePatProtocol(TDataProt& database, NewProtocolWriter& writer, const TSettings& settings,
+    const PatProtocolPlan& plan, QString* error, PatRunRegisters* known)
 {
     error->clear();
     const QSqlDatabase db = database.Connection();
@@ -110,105 +214,54 @@ int WritePatProtocol(TDataProt& database, TSettings& settings, const PatProtocol
         return -1;
     }
     try {
-        int customerId = plan.customer.FindByCode(db, plan.customer.id_txt);
-        if (customerId < 1 && !plan.customer.id_txt.isEmpty()) {
-            TMCustomer customer = plan.customer;
-            customer.id = -1;
-            if ((customerId = customer.Insert(db)) < 1) {
-                *error = failed(kept, QStringLiteral("Nie udało się dodać zleceniodawcy %1.").arg(customer.id_txt));
-                return -1;
-            }
-        }
-        int objectId = FindCustomerObject(db, customerId, plan.object.id_txt);
-        if (objectId < 1 && customerId > 0 && !plan.object.id_txt.isEmpty()) {
-            TMObject object = plan.object;
-            object.id = -1;
-            object.customer_id = customerId;
-            if ((objectId = object.Insert(db)) < 1) {
-                *error = failed(kept, QStringLiteral("Nie udało się dodać obiektu %1.").arg(object.id_txt));
-                return -1;
-            }
-        }
-        int meterId = -1;
-        if (plan.meter) {
-            meterId = plan.meter->Find(db, plan.meter->serial, plan.meter->type);
-            if (meterId < 1) {
-                TMMeter meter = *plan.meter;
-                meter.id = -1;
-                if ((meterId = meter.Insert(db)) < 1) {
-                    *error = failed(kept, QStringLiteral("Nie udało się dodać miernika %1.").arg(meter.type));
-                    return -1;
-                }
-            }
-        }
-        int userId = -1;
-        if (plan.user && !plan.user->lastname.isEmpty()) {
-            userId = plan.user->FindIdByLastname(db, plan.user->lastname);
-            if (userId < 1) {
-                TMUser user = *plan.user;
-                user.id = -1;
-                if ((userId = user.Insert(db)) < 1) {
-                    *error = failed(kept, QStringLiteral("Nie udało się dodać wykonawcy %1.").arg(user.lastname));
-                    return -1;
-                }
-            }
-        }
-
-        const int id = database.AddNewProtocol(ApplianceKind, -1, -1, plan.measDate, -1, -1);
-        if (id < 1) {
-            *error = failed(kept, QStringLiteral("Nie udało się dodać nowego protokołu."));
+        PatRegisterIds registers;
+        if (!FindOrAddRegisters(db, plan, &registers, error, known)) {
+            *error = failed(kept, *error);
             return -1;
         }
-        TPData data(database, settings);
-        data.ProtId = id;
-        data.QuietMode = true;
-        if (!data.OpenProtocol(true)) {
-            *error = failed(kept, data.LastError().isEmpty() ? QStringLiteral("Nie można otworzyć protokołu.")
-                                                              : data.LastError());
+        const int customerId = registers.customer, objectId = registers.object, meterId = registers.meter,
+                  userId = registers.user;
+        if (!writer.Begin(ApplianceKind, plan.measDate)) {
+            *error = failed(kept, writer.LastError());
             return -1;
         }
-        DataSet& header = *data.prot_client;
-        data.BeginProtocolEdit();
-        header.FieldByName(QStringLiteral("picture_view")).SetValue(0);
-        header.FieldByName(QStringLiteral("meas_date")).SetValue(QDateTime(plan.measDate.date(), QTime(0, 0)));
-        const int root = data.AddStructNode(LoadStr(21910), StructNodeType::Root, -1, -1, 0, 0, 0);
-        if (root == -1 || data.AddStructNode(QStringLiteral("0"), ApplianceKind, root, StructNodeType::Root, 0, 0, 0) == -1) {
-            *error = failed(kept, data.LastError());
+        // Its meas_date is the measurement's day already.
+        writer.SetHeader("picture_view", 0);
+        bool ok = writer.AddStructNode(LoadStr(21910), StructNodeType::Root)
+            && writer.AddStructNode(QStringLiteral("0"), ApplianceKind);
+        if (ok && customerId > 0 && objectId > 0)
+            ok = writer.SetCustomerAndObject(customerId, objectId);
+        if (ok && meterId > 0)
+            ok = writer.AddMeter(meterId);
+        if (ok && plan.defaultMeters)
+            ok = writer.AddDefaultMeters();
+        if (ok && userId > 0)
+            ok = writer.AddUser(userId);
+        if (ok && plan.defaultUsers)
+            ok = writer.AddDefaultUsers();
+        if (!ok) {
+            *error = failed(kept, writer.LastError());
             return -1;
         }
-        if (customerId > 0 && objectId > 0)
-            data.SetCustomerAndObject(customerId, objectId, true);
-        if (meterId > 0)
-            data.AddMeter(meterId);
-        if (plan.defaultMeters)
-            data.AddDefaultMeters();
-        if (userId > 0)
-            data.AddUser(userId);
-        if (plan.defaultUsers)
-            data.AddDefaultUsers();
 
         bool passed = true;
-        data.m_values_client->DisableControls();
         // An empty unit or relation is no value, written as NULL like a missing reading.
         auto orNull = [](const QString& text) { return text.isEmpty() ? QString() : text; };
         for (const PatResultRow& row : plan.rows) {
-            const bool yes = data.AppendCalculatedLine(
-                row.circuit, row.value1, row.value2, orNull(row.string1), orNull(row.string2), orNull(row.result), 0);
+            const bool yes = writer.AppendCalculatedLine(
+                row.circuit, row.value1, row.value2, orNull(row.string1), orNull(row.string2), orNull(row.result));
             if (row.judged && !yes)
                 passed = false;
         }
         if (plan.closing) {
-            data.AppendCalculatedLine(QStringLiteral("Ocena końcowa"), -1, -1, {}, {},
-                passed ? settings.ResultYes : settings.ResultNo, 0);
-            data.BeginProtocolEdit();
-            header.FieldByName(QStringLiteral("decision")).SetValue(LoadStr(passed ? 21880 : 21890));
-            header.FieldByName(QStringLiteral("notes"))
-                .SetValue(plan.notes.isEmpty() ? QStringLiteral("Brak uwag") : plan.notes);
+            writer.AppendCalculatedLine(QStringLiteral("Ocena końcowa"), -1, -1, {}, {},
+                passed ? settings.ResultYes : settings.ResultNo);
+            writer.SetHeader("decision", LoadStr(passed ? 21880 : 21890));
+            writer.SetHeader("notes", plan.notes.isEmpty() ? QStringLiteral("Brak uwag") : plan.notes);
         }
-        data.m_values_client->EnableControls();
-        if (!data.SaveProtocol()) {
-            *error = failed(kept, data.LastError().isEmpty() ? QStringLiteral("Nie udało się zapisać protokołu.")
-                                                              : data.LastError());
+        const int id = writer.Write();
+        if (id < 1) {
+            *error = failed(kept, writer.LastError());
             return -1;
         }
         if (!transaction.Commit()) {
@@ -230,7 +283,10 @@ PatImportOutcome RunPatImport(
     // One transaction for the run, each protocol a savepoint of it: a failed
     // protocol leaves nothing, the ones before it are kept, and the file is
     // synced once rather than once per protocol.
+    const MemoryJournals journals(database.Connection());
     WriteTransaction run(database.Connection());
+    NewProtocolWriter writer(database, settings);
+    PatRunRegisters known;
     if (!run.Active())
         outcome.error = run.LastError();
     for (int item = 0; item < count && outcome.error.isEmpty(); ++item) {
@@ -243,7 +299,7 @@ PatImportOutcome RunPatImport(
         const int made = makePlan(item, &plan, &error);
         if (made == 0)
             continue;
-        const int id = made > 0 ? WritePatProtocol(database, settings, plan, &error) : -1;
+        const int id = made > 0 ? WritePatProtocol(database, writer, settings, plan, &error, &known) : -1;
         if (id < 1) {
             outcome.error = error;
             break;

@@ -10,7 +10,9 @@
 #include "pat/muser.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -19,6 +21,7 @@ namespace vorlix
 {
 
 class AppServices;
+class NewProtocolWriter;
 class TDataProt;
 class TSettings;
 
@@ -40,9 +43,29 @@ struct PatProtocolPlan {
     QString notes;
 };
 
-// Writes one plan; the new protocol's id, or -1 with *error set and the
-// program's database as it was.
-int WritePatProtocol(TDataProt& database, TSettings& settings, const PatProtocolPlan& plan, QString* error);
+// The plan's customer, appliance, meter and performer as found, or added
+// when missing (-1: none); false with *error.
+struct PatRegisterIds {
+    int customer = -1;
+    int object = -1;
+    int meter = -1;
+    int user = -1;
+};
+// What a run found or added so far, by the codes as given: its rows stay
+// (a run only adds), so a run looks each one up once. A failed protocol
+// ends the run, and these with it.
+struct PatRunRegisters {
+    QHash<QString, int> customers;
+    QHash<QPair<int, QString>, int> objects; // by (customer, code)
+    QSet<int> added; // the customers the run added
+};
+bool FindOrAddRegisters(const QSqlDatabase& db, const PatProtocolPlan& plan, PatRegisterIds* ids, QString* error,
+    PatRunRegisters* known = nullptr);
+
+// Writes one plan through the run's writer; the new protocol's id, or -1
+// with *error set and the program's database as it was.
+int WritePatProtocol(TDataProt& database, NewProtocolWriter& writer, const TSettings& settings,
+    const PatProtocolPlan& plan, QString* error, PatRunRegisters* known = nullptr);
 
 struct PatImportOutcome {
     QList<int> ids; // the protocols made, in order

@@ -4,6 +4,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
+#include "protocol/protocolentries.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -23,19 +24,6 @@ namespace
     bool listed(const DataSet& list, const QString& keyField, const QVariant& id)
     {
         return list.Lookup(keyField, id, keyField).isValid();
-    }
-
-    // The calibration or licence document: printed unless the catalogue says otherwise.
-    void setLegalDocument(DataSet& list, const QSqlRecord& record)
-    {
-        const QString document = valueOf(record, "leg_doc").toString();
-        if (!document.isEmpty()) {
-            list.FieldByName(QStringLiteral("p_leg_doc")).SetValue(document);
-            list.FieldByName(QStringLiteral("p_leg_print"))
-                .SetValue(1 - valueOf(record, "leg_print").toInt());
-        } else {
-            list.FieldByName(QStringLiteral("p_leg_print")).SetValue(1);
-        }
     }
 
 } // namespace
@@ -84,21 +72,17 @@ void TPData::AddMeterRow(const QSqlRecord& meter)
     list.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
     list.FieldByName(QStringLiteral("meter_id")).SetValue(id);
     list.FieldByName(QStringLiteral("meters_id")).SetValue(id);
-    list.FieldByName(QStringLiteral("p_type")).SetValue(valueOf(meter, "type"));
-    list.FieldByName(QStringLiteral("p_description")).SetValue(valueOf(meter, "description"));
-    list.FieldByName(QStringLiteral("p_serial")).SetValue(valueOf(meter, "serial"));
+    FillMeterEntry([&](const char* column) { return valueOf(meter, column); },
+        [&](const char* column, const QVariant& value) { list.FieldByName(QLatin1String(column)).SetValue(value); });
     for (const char* shown : { "type", "description", "serial", "leg_print" })
         list.FieldByName(QString::fromLatin1(shown)).SetValue(valueOf(meter, shown));
-    setLegalDocument(list, meter);
     list.Post();
 }
 
 void TPData::AddDefaultMeters()
 {
     // A meter never marked inactive (an empty notactive) is active.
-    for (const QSqlRecord& meter : SelectRows(m_dataProt.Connection(),
-             QStringLiteral(
-                 "SELECT * FROM meters WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
+    for (const QSqlRecord& meter : SelectRows(m_dataProt.Connection(), DefaultMetersSql))
         AddMeterRow(meter);
 }
 
@@ -141,20 +125,15 @@ void TPData::AddUserRow(const QSqlRecord& user)
     list.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
     list.FieldByName(QStringLiteral("user_id")).SetValue(id);
     list.FieldByName(QStringLiteral("users_id")).SetValue(id);
-    list.FieldByName(QStringLiteral("user_func")).SetValue(valueOf(user, "func"));
     list.FieldByName(QStringLiteral("lastname")).SetValue(valueOf(user, "lastname"));
-    for (const char* name :
-        { "firstname", "lastname", "leg_name", "leg_name2", "leg_no", "leg_no2", "leg_stamp" })
-        list.FieldByName(QStringLiteral("p_") + QString::fromLatin1(name)).SetValue(valueOf(user, name));
-    setLegalDocument(list, user);
+    FillUserEntry([&](const char* column) { return valueOf(user, column); },
+        [&](const char* column, const QVariant& value) { list.FieldByName(QLatin1String(column)).SetValue(value); });
     list.Post();
 }
 
 void TPData::AddDefaultUsers()
 {
-    for (const QSqlRecord& user : SelectRows(m_dataProt.Connection(),
-             QStringLiteral(
-                 "SELECT * FROM users WHERE add2newprot > 0 AND COALESCE(notactive, 0) <> 1 ORDER BY id")))
+    for (const QSqlRecord& user : SelectRows(m_dataProt.Connection(), DefaultUsersSql))
         AddUserRow(user);
 }
 

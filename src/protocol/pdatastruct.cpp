@@ -5,8 +5,8 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
+#include "protocol/protocolentries.h"
 #include "shell/settings.h"
-#include "verdicts/resulttable.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -111,26 +111,8 @@ void TPData::prot_clientobject_idChange(Field& sender)
         { sender.Value() });
     const QSqlRecord object = rows.empty() ? QSqlRecord() : rows.front();
     DataSet& prot = *prot_client;
-    prot.FieldByName(QStringLiteral("object_description")).SetValue(valueOf(object, "description"));
-    const QVariant type = valueOf(object, "type");
-    prot.FieldByName(QStringLiteral("object_type")).SetValue(type);
-    const QString identity = QStringLiteral("ID: ") + valueOf(object, "id_txt").toString()
-        + QStringLiteral(", SN: ") + valueOf(object, "serial_number").toString();
-    switch (type.toInt()) {
-    case 1:
-        prot.FieldByName(QStringLiteral("object_address")).SetValue(identity);
-        prot.FieldByName(QStringLiteral("object_voltage")).SetValue(valueOf(object, "appliance_class"));
-        break;
-    case 2:
-    case 3:
-        prot.FieldByName(QStringLiteral("object_address")).SetValue(identity);
-        prot.FieldByName(QStringLiteral("object_voltage")).SetValue(valueOf(object, "voltage"));
-        break;
-    default:
-        prot.FieldByName(QStringLiteral("object_address")).SetValue(valueOf(object, "address"));
-        prot.FieldByName(QStringLiteral("object_voltage")).SetValue(valueOf(object, "voltage"));
-        break;
-    }
+    FillObjectHeader([&](const char* column) { return valueOf(object, column); },
+        [&](const char* column, const QVariant& value) { prot.FieldByName(QLatin1String(column)).SetValue(value); });
 }
 
 void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
@@ -221,8 +203,7 @@ void TPData::prot_struct_clientAfterScroll(DataSet& ds)
 
 QString TPData::KindNodeDescription(int kind) const
 {
-    return TResultTable::KindSymbol(kind, m_dataProt.Connection()) + QStringLiteral(" - ")
-        + TResultTable::KindTitle(kind, TResultTable::TitlesOf(m_settings));
+    return vorlix::KindNodeDescription(kind, m_dataProt.Connection(), m_settings);
 }
 
 int TPData::AddStructNode(const QString& description, int type, int parentNodeId, int parentNodeType,

@@ -147,10 +147,32 @@ void TDataTransfers::transfersAfterScroll(DataSet&)
     ReopenDetails(id);
 }
 
+bool TDataTransfers::HoldsAllReadings(int transferId) const
+{
+    const SqlDataSet& ds = *transfers_values;
+    return ds.Active() && !ds.Filtered() && ds.ChangeCount() == 0
+        && ds.Sql() == ValuesBaseSql + QStringLiteral(" ORDER BY id")
+        && ds.Param(QStringLiteral("TransferID")).toInt() == transferId;
+}
+
+void TDataTransfers::ReopenNodes(int transferId)
+{
+    transfers_struct->Close();
+    transfers_struct->SetParam(QStringLiteral("TransferID"), transferId);
+    {
+        // The root selects all readings of the transfer: those held already.
+        QScopedValueRollback<bool> keep(m_keepReadings, true);
+        if (!transfers_struct->Open())
+            Report(transfers_struct->LastError());
+    }
+    // Where a fresh selection of the readings would stand.
+    transfers_values->First();
+}
+
 void TDataTransfers::transfers_structAfterScroll(DataSet&)
 {
     // A batch walks the nodes for every reading; its readings are selected at its end.
-    if (m_batch || !transfers_struct->Active() || !transfers_values->Active())
+    if (m_batch || m_keepReadings || !transfers_struct->Active() || !transfers_values->Active())
         return;
     SelectNodeReadings();
 }
@@ -393,6 +415,8 @@ bool TDataTransfers::CommitBatch(QString* error)
         const int id = CurrentTransferId();
         if (id > 0 && batch->readingsInserted)
             CloseDetailsOn(id);
+        else if (id > 0 && HoldsAllReadings(id))
+            ReopenNodes(id);
         else if (id > 0)
             ReopenDetails(id);
         transfers_struct->EnableControls();

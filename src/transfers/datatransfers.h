@@ -23,9 +23,12 @@
 #include <array>
 #include <memory>
 
+class QSqlQuery;
+
 namespace vorlix
 {
 
+class FileStatement;
 class TDataProt;
 
 // The kind and symbol the quantities of the current row of a readings
@@ -159,12 +162,22 @@ private:
     void Report(const QString& text, const QString& detail);
     int CurrentTransferId() const;
     void ReopenDetails(int transferId);
+    // The readings dataset holds every reading of the transfer, as a fresh
+    // selection would give them (after the batch wrote its rows).
+    bool HoldsAllReadings(int transferId) const;
+    // Reads the nodes again, landing on the root, keeping those readings.
+    void ReopenNodes(int transferId);
     // Closes the details, set to open on the transfer.
     void CloseDetailsOn(int transferId);
     void ReloadAfterRollback();
     // The nodes of the current transfer by parent and level numbers.
     void RefreshNodeIndex();
     int InsertNodeInBatch(int parent, const QVariantList& numbers, const QString& description);
+    // One row of the batch through the file's own statement (the rowid is the
+    // id) or the server's query (RETURNING id), each prepared on first use.
+    // The new id; -1 when refused (reported).
+    int InsertBatchRow(std::unique_ptr<FileStatement>& fileInsert, QSqlQuery& q, bool& prepared,
+        const QString& sql, const QVariantList& row);
 
     TDataProt& m_dataProt;
     // Finds a node without walking the node dataset: a reader asks for every reading.
@@ -178,6 +191,7 @@ private:
     int m_deferValues = 0; // readings' posts kept in memory while above 0
     bool m_deletedInDatabase = false;
     bool m_ownWrite = false; // the operation posting reports a refused write itself
+    bool m_keepReadings = false; // the nodes' scroll leaves the readings as they are
     QString m_writeError;
 };
 

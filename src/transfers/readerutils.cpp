@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -59,10 +58,14 @@ namespace
 
 std::optional<int> ReadWholeNumber(const QString& text)
 {
-    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
-    const QString t = text.trimmed();
-    if (!whole.match(t).hasMatch())
+    // A sign and digits; digits of other scripts are no number to toInt either.
+    const QStringView t = QStringView(text).trimmed();
+    const qsizetype first = !t.isEmpty() && (t[0] == u'+' || t[0] == u'-') ? 1 : 0;
+    if (first == t.size())
         return std::nullopt;
+    for (qsizetype i = first; i < t.size(); ++i)
+        if (t[i] < u'0' || t[i] > u'9')
+            return std::nullopt;
     bool ok = false;
     const int value = t.toInt(&ok);
     if (!ok)
@@ -223,8 +226,9 @@ QString UnzipDataEntry(const QString& archivePath, const QString& targetDir, con
         return {};
     // Only the last path part of the name: an entry "../x" stays in the folder.
     const QString target = QDir(targetDir).filePath(QFileInfo(entryName).fileName());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    // A file of this read alone, removed with its folder: it is not synced to disk.
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush()) {
         text = QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, out.errorString());
         return {};
     }

@@ -3,6 +3,7 @@
 #include "transfers/datatransfers.h"
 #include "transfers/transferbatch.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace vorlix
@@ -64,10 +65,12 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
             ds.FieldByName(QStringLiteral("notes")).SetValue(reading.Notes);
         if (reading.IdRef > 0)
             ds.FieldByName(QStringLiteral("id_ref")).SetValue(reading.IdRef);
+        static const QString levelColumns[4] = { QStringLiteral("struct_level1_num"),
+            QStringLiteral("struct_level2_num"), QStringLiteral("struct_level3_num"),
+            QStringLiteral("struct_level4_num") };
         for (int level = 1; level <= 4; ++level)
             if (position.GetCount() >= level && position.GetNumber(level - 1) > 0)
-                ds.FieldByName(QStringLiteral("struct_level%1_num").arg(level))
-                    .SetValue(position.GetNumber(level - 1));
+                ds.FieldByName(levelColumns[level - 1]).SetValue(position.GetNumber(level - 1));
         for (const auto& [column, value] : reading.Quantities())
             if (Measured(value))
                 ds.FieldByName(QLatin1String(column)).SetValue(value);
@@ -91,7 +94,8 @@ bool TDataTransfers::InsertReadingInBatch(
         return false;
     QSqlQuery& q = m_batch->insertReading;
     const Dialect dialect = DialectOf(transfers_values->Connection());
-    if (!m_batch->insertReadingPrepared) {
+    const bool prepared = m_batch->file ? m_batch->fileReading != nullptr : m_batch->insertReadingPrepared;
+    if (!prepared) {
         QString columns = QStringLiteral("transfer_id, type_id, type_id_symbol, symbol, description, notes, id_ref, "
                                          "struct_level1_num, struct_level2_num, struct_level3_num, struct_level4_num");
         QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
@@ -105,13 +109,32 @@ bool TDataTransfers::InsertReadingInBatch(
             columns += QStringLiteral(", ") + QLatin1String(raw.first);
             marks += QStringLiteral(", ?");
         }
-        m_batch->insertReadingPrepared = q.prepare(
-            QStringLiteral("INSERT INTO transfers_values (%1) VALUES (%2)").arg(columns, marks));
-        if (!m_batch->insertReadingPrepared) {
-            Report(DatabaseErrorText(q.lastError()));
-            return false;
+        const QString sql = QStringLiteral("INSERT INTO transfers_values (%1) VALUES (%2)").arg(columns, marks);
+        if (m_batch->file) {
+            auto statement = std::make_unique<FileStatement>(m_batch->file, sql);
+            if (!statement->Valid()) {
+                Report(statement->Error());
+                return false;
+            }
+            m_batch->fileReading = std::move(statement);
+        } else {
+            m_batch->insertReadingPrepared = q.prepare(sql);
+            if (!m_batch->insertReadingPrepared) {
+                Report(DatabaseErrorText(q.lastError()));
+                return false;
+            }
         }
     }
+    FileStatement* file = m_batch->fileReading.get();
+    bool bound = true;
+    // Most of a reading's columns are empty: the file's statement starts each
+    // row with every value NULL and binds only the others.
+    auto bind = [&](int index, const QVariant& value) {
+        if (!file)
+            q.bindValue(index, value);
+        else if (!value.isNull())
+            bound = bound && file->Bind(index, value);
+    };
     const TableKind settled = SettledKind(kind, symbol, reading);
     const QVariant noNumber(QMetaType::fromType<int>());
     const QVariant noText(QMetaType::fromType<QString>());
@@ -119,28 +142,31 @@ bool TDataTransfers::InsertReadingInBatch(
     auto text = [&](const QString& value, int width) {
         return value.isEmpty() ? noText : SqlValue(dialect, value.left(width));
     };
-    q.bindValue(0, CurrentTransferId());
-    q.bindValue(1, settled.kind);
-    q.bindValue(2, settled.symbol.isEmpty() ? noText : SqlValue(dialect, settled.symbol.left(8)));
-    q.bindValue(3, text(reading.Symbol, 32));
-    q.bindValue(4, text(reading.Description, 255));
-    q.bindValue(5, text(reading.Notes, 255));
-    q.bindValue(6, reading.IdRef > 0 ? QVariant(reading.IdRef) : noNumber);
+    bind(0, CurrentTransferId());
+    bind(1, settled.kind);
+    bind(2, settled.symbol.isEmpty() ? noText : SqlValue(dialect, settled.symbol.left(8)));
+    bind(3, text(reading.Symbol, 32));
+    bind(4, text(reading.Description, 255));
+    bind(5, text(reading.Notes, 255));
+    bind(6, reading.IdRef > 0 ? QVariant(reading.IdRef) : noNumber);
     for (int level = 1; level <= 4; ++level) {
         const bool numbered = position.GetCount() >= level && position.GetNumber(level - 1) > 0;
-        q.bindValue(6 + level, numbered ? QVariant(position.GetNumber(level - 1)) : noNumber);
+        bind(6 + level, numbered ? QVariant(position.GetNumber(level - 1)) : noNumber);
     }
     int i = 11;
     const QVariant noValue(QMetaType::fromType<double>());
     for (const auto& quantity : reading.Quantities())
-        q.bindValue(i++, Measured(quantity.second) ? QVariant(quantity.second) : noValue);
-    q.bindValue(i++, text(reading.String1, 64));
+        bind(i++, Measured(quantity.second) ? QVariant(quantity.second) : noValue);
+    bind(i++, text(reading.String1, 64));
     for (const auto& raw : reading.RawValues())
-        q.bindValue(i++, Measured(raw.second) ? QVariant(raw.second) : noValue);
-    if (!q.exec()) {
-        Report(DatabaseErrorText(q.lastError()));
+        bind(i++, Measured(raw.second) ? QVariant(raw.second) : noValue);
+    const bool written = file ? bound && file->Run() : q.exec();
+    if (!written)
+        Report(file ? file->Error() : DatabaseErrorText(q.lastError()));
+    if (file)
+        file->Reset();
+    if (!written)
         return false;
-    }
     m_batch->readingsInserted = true;
     return true;
 }
@@ -194,32 +220,53 @@ void TDataTransfers::RefreshNodeIndex()
 
 int TDataTransfers::InsertNodeInBatch(int parent, const QVariantList& numbers, const QString& description)
 {
-    QSqlQuery& q = m_batch->insertNode;
-    const Dialect dialect = DialectOf(transfers_struct->Connection());
-    // The file's id is its rowid, known after the insert: a RETURNING costs its driver a temporary table a row.
-    const bool rowid = dialect == Dialect::File;
-    if (!m_batch->insertNodePrepared) {
-        m_batch->insertNodePrepared = q.prepare(QStringLiteral(
-            "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, level3_num, "
-            "level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?)")
-            + (rowid ? QString() : QStringLiteral(" RETURNING id")));
-        if (!m_batch->insertNodePrepared) {
+    const QVariant noNumber(QMetaType::fromType<int>());
+    QVariantList row { CurrentTransferId(), parent };
+    for (int i = 0; i < 4; ++i)
+        row << (i < numbers.size() ? numbers.at(i) : noNumber);
+    // The column's width, as the node dataset would cut it.
+    row << SqlValue(DialectOf(transfers_struct->Connection()), description.left(255));
+    return InsertBatchRow(m_batch->fileNode, m_batch->insertNode, m_batch->insertNodePrepared,
+        QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, "
+                       "level3_num, level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        row);
+}
+
+int TDataTransfers::InsertBatchRow(std::unique_ptr<FileStatement>& fileInsert, QSqlQuery& q, bool& prepared,
+    const QString& sql, const QVariantList& row)
+{
+    if (m_batch->file) {
+        // The file's id is its rowid, known after the insert.
+        if (!fileInsert) {
+            auto statement = std::make_unique<FileStatement>(m_batch->file, sql);
+            if (!statement->Valid()) {
+                Report(statement->Error());
+                return -1;
+            }
+            fileInsert = std::move(statement);
+        }
+        qint64 rowid = -1;
+        if (!(fileInsert->BindAll(row) && fileInsert->Run(&rowid))) {
+            Report(fileInsert->Error());
+            fileInsert->Reset();
+            return -1;
+        }
+        return int(rowid);
+    }
+    if (!prepared) {
+        prepared = q.prepare(sql + QStringLiteral(" RETURNING id"));
+        if (!prepared) {
             Report(DatabaseErrorText(q.lastError()));
             return -1;
         }
     }
-    const QVariant noNumber(QMetaType::fromType<int>());
-    q.bindValue(0, CurrentTransferId());
-    q.bindValue(1, parent);
-    for (int i = 0; i < 4; ++i)
-        q.bindValue(2 + i, i < numbers.size() ? numbers.at(i) : noNumber);
-    // The column's width, as the node dataset would cut it.
-    q.bindValue(6, SqlValue(dialect, description.left(255)));
-    if (!q.exec() || (!rowid && !q.next())) {
+    for (int i = 0; i < row.size(); ++i)
+        q.bindValue(i, row.at(i));
+    if (!q.exec() || !q.next()) {
         Report(DatabaseErrorText(q.lastError()));
         return -1;
     }
-    const int id = rowid ? q.lastInsertId().toInt() : q.value(0).toInt();
+    const int id = q.value(0).toInt();
     q.finish();
     return id;
 }
@@ -256,16 +303,26 @@ void TDataTransfers::FindOrAddStructNode(const MeterStructLevel& position, bool 
         }
         const int levels = std::min(position.GetCount(), 4);
         QVariantList numbers;
-        QString key;
+        numbers.reserve(levels);
+        // "|n1|n2..." as written so far; numbers are put in as text without
+        // a string of their own (a reader asks for a node with every reading).
+        char key[64];
+        char* keyEnd = key;
         for (int level = 1; level <= levels; ++level) {
             const int number = position.GetNumber(level - 1);
             numbers << number;
-            key += QLatin1Char('|') + QString::number(number);
+            *keyEnd++ = '|';
+            keyEnd = std::to_chars(keyEnd, key + sizeof key, number).ptr;
             // A level the position does not reach has no node: deeper nodes
             // hang under the last node that exists, never under a parent that is none.
             if (number <= 0)
                 continue;
-            const QString nodeKey = QString::number(parent) + key;
+            char parentText[16];
+            const char* parentEnd = std::to_chars(parentText, parentText + sizeof parentText, parent).ptr;
+            QString nodeKey;
+            nodeKey.reserve((parentEnd - parentText) + (keyEnd - key));
+            nodeKey.append(QLatin1StringView(parentText, parentEnd - parentText));
+            nodeKey.append(QLatin1StringView(key, keyEnd - key));
             const int found = m_nodes.ids.value(nodeKey, -1);
             if (found >= 0) {
                 parent = found;
@@ -317,29 +374,15 @@ int TDataTransfers::AddTypedStructNode(
     if (m_batch) {
         if (!m_batch->error.isEmpty())
             return -1;
-        QSqlQuery& q = m_batch->insertTypedNode;
-        if (!m_batch->insertTypedNodePrepared) {
-            m_batch->insertTypedNodePrepared = q.prepare(QStringLiteral(
-                "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, "
-                "level2_num, level2_type, level3_num, level3_type, level4_num, level4_type, type, "
-                "description, id_ref) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
-            if (!m_batch->insertTypedNodePrepared) {
-                Report(DatabaseErrorText(q.lastError()));
-                return -1;
-            }
-        }
-        q.bindValue(0, CurrentTransferId());
-        q.bindValue(1, parentId);
-        for (int i = 0; i < values.size(); ++i)
-            q.bindValue(2 + i, values.at(i));
-        q.bindValue(11, SqlValue(DialectOf(transfers_struct->Connection()), description));
-        q.bindValue(12, ref);
-        if (!q.exec() || !q.next()) {
-            Report(DatabaseErrorText(q.lastError()));
+        QVariantList row { CurrentTransferId(), parentId };
+        row << values << SqlValue(DialectOf(transfers_struct->Connection()), description) << ref;
+        id = InsertBatchRow(m_batch->fileTypedNode, m_batch->insertTypedNode, m_batch->insertTypedNodePrepared,
+            QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, "
+                           "level2_num, level2_type, level3_num, level3_type, level4_num, level4_type, type, "
+                           "description, id_ref) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            row);
+        if (id < 0)
             return -1;
-        }
-        id = q.value(0).toInt();
-        q.finish();
     } else {
         SqlDataSet& ds = *transfers_struct;
         ControlsOff off(ds);

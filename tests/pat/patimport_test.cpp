@@ -8,8 +8,11 @@
 #include "moduletest.h"
 #include "pat/patimport.h"
 #include "pat/testersnapshot.h"
+#include "protocol/pdata.h"
+#include "shell/messages.h"
 #include "scriptedprompt.h"
 
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -259,6 +262,161 @@ TEST_P(PatImportTest, AFileFailingTheCheckIsRefusedAndChangesNothing)
     EXPECT_FALSE(TesterSnapshot::Load(foreign, Pat450Layout(), Pat450ImportTables(), &problem));
     EXPECT_TRUE(problem.contains(QStringLiteral("Megger PAT 450"))) << problem.toStdString();
     EXPECT_EQ(counts(), before);
+}
+
+// ---- the run's writer against the protocol data module ----
+
+// A plan written as a protocol the list adds and TPData fills, opens and saves:
+// the way the imports wrote their protocols before the run's writer.
+int WriteThroughProtocolModule(TDataProt& database, TSettings& settings, const PatProtocolPlan& plan)
+{
+    Transaction savepoint(database.Connection());
+    PatRegisterIds ids;
+    QString error;
+    if (!FindOrAddRegisters(database.Connection(), plan, &ids, &error))
+        return -1;
+    const int id = database.AddNewProtocol(ApplianceKind, -1, -1, plan.measDate, -1, -1);
+    TPData data(database, settings);
+    data.ProtId = id;
+    data.QuietMode = true;
+    if (id < 1 || !data.OpenProtocol(true))
+        return -1;
+    DataSet& header = *data.prot_client;
+    data.BeginProtocolEdit();
+    header.FieldByName(QStringLiteral("picture_view")).SetValue(0);
+    header.FieldByName(QStringLiteral("meas_date")).SetValue(QDateTime(plan.measDate.date(), QTime(0, 0)));
+    const int root = data.AddStructNode(LoadStr(21910), StructNodeType::Root, -1, -1, 0, 0, 0);
+    data.AddStructNode(QStringLiteral("0"), ApplianceKind, root, StructNodeType::Root, 0, 0, 0);
+    if (ids.customer > 0 && ids.object > 0)
+        data.SetCustomerAndObject(ids.customer, ids.object, true);
+    if (ids.meter > 0)
+        data.AddMeter(ids.meter);
+    if (plan.defaultMeters)
+        data.AddDefaultMeters();
+    if (ids.user > 0)
+        data.AddUser(ids.user);
+    if (plan.defaultUsers)
+        data.AddDefaultUsers();
+    bool passed = true;
+    auto orNull = [](const QString& text) { return text.isEmpty() ? QString() : text; };
+    for (const PatResultRow& row : plan.rows)
+        if (!data.AppendCalculatedLine(row.circuit, row.value1, row.value2, orNull(row.string1), orNull(row.string2),
+                orNull(row.result), 0)
+            && row.judged)
+            passed = false;
+    if (plan.closing) {
+        data.AppendCalculatedLine(QStringLiteral("Ocena końcowa"), -1, -1, {}, {},
+            passed ? settings.ResultYes : settings.ResultNo, 0);
+        data.BeginProtocolEdit();
+        header.FieldByName(QStringLiteral("decision")).SetValue(LoadStr(passed ? 21880 : 21890));
+        header.FieldByName(QStringLiteral("notes")).SetValue(plan.notes.isEmpty() ? QStringLiteral("Brak uwag") : plan.notes);
+    }
+    if (!data.SaveProtocol() || !savepoint.Commit())
+        return -1;
+    return id;
+}
+
+TEST_P(PatImportTest, TheRunsWriterStoresWhatTheProtocolModuleStores)
+{
+    ScriptedPrompt prompt;
+    QString problem;
+    const auto st755 = TesterSnapshot::Load(st755File(files.path()), St755Layout(), St755ImportTables(), &problem);
+    ASSERT_TRUE(st755) << problem.toStdString();
+    const auto pat450 = TesterSnapshot::Load(pat450File(files.path()), Pat450Layout(), Pat450ImportTables(), &problem);
+    ASSERT_TRUE(pat450) << problem.toStdString();
+    std::vector<St755Listing> st755Listed;
+    std::vector<Pat450Listing> pat450Listed;
+    ASSERT_TRUE(ListSt755(*st755, &st755Listed));
+    ASSERT_TRUE(ListPat450(*pat450, &pat450Listed));
+    // A default meter with its calibration document, a performer, and a hundred steps and more in one protocol.
+    sql(QStringLiteral("INSERT INTO meters (description, type, serial, add2newprot, notactive, leg_doc, leg_print) VALUES ('D', 'MPI', 'S2', 1, 0, 'Świadectwo 7', 1)"));
+    settings.LoggedUserId = one(QStringLiteral("SELECT MIN(id) FROM users")).toInt();
+    QStringList longSteps;
+    for (int i = 0; i < 60; ++i)
+        longSteps << "RPE_STEP" << QString::number(0.1 + i * 0.01) << "0.3" << "" << "" << "RISO_STEP" << ">299MOHM" << "1" << "";
+    const std::vector<QStringList> lines {
+        amprobeLine("K-1", "A-1", "PCII", { "VISUAL_STEP", "ok", "", "RPE_STEP", "0.15", "0.3", "", "", "RISO_STEP", "X" }),
+        amprobeLine("", "A-9", "PCI", { "PIL_true_power_STEP", "1200", "RPE_STEP", "n/a", "0.3" }),
+        amprobeLine("K-2", "A-2", "PCI", longSteps),
+    };
+    std::vector<PatProtocolPlan> plans;
+    for (const QStringList& line : lines)
+        plans.push_back(AmprobePlan(line, settings));
+    for (const St755Listing& listed : st755Listed) {
+        PatProtocolPlan plan;
+        if (St755Plan(*st755, listed, settings, &plan, &problem) > 0)
+            plans.push_back(plan);
+    }
+    for (const Pat450Listing& listed : pat450Listed) {
+        PatProtocolPlan plan;
+        if (Pat450Plan(*pat450, listed, settings, &plan, &problem) > 0)
+            plans.push_back(plan);
+    }
+    ASSERT_EQ(plans.size(), 7u);
+    ASSERT_GT(plans[2].rows.size(), 101u);
+
+    const QStringList tables { "prot", "prot_struct", "m_values", "p_meters", "p_users", "p_nextdates", "documents",
+        "customers", "objects", "meters", "users" };
+    // Keys as their distance from the first key the run made, so that two runs compare.
+    const QHash<QString, QString> keyOf { { "p_id", "prot" }, { "prot_id", "prot" }, { "parent_node_id", "prot_struct" },
+        { "node_id", "prot_struct" }, { "struct_id", "prot_struct" }, { "customer_id", "customers" },
+        { "object_id", "objects" }, { "meter_id", "meters" }, { "user_id", "users" } };
+    QHash<QString, qint64> before;
+    for (const QString& table : tables)
+        before[table] = one(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM %1").arg(table)).toLongLong();
+    auto state = [&] {
+        QHash<QString, qint64> first;
+        for (const QString& table : tables)
+            first[table] = one(QStringLiteral("SELECT COALESCE(MIN(id), 0) FROM %1 WHERE id > :b").arg(table),
+                { { "b", before[table] } })
+                               .toLongLong();
+        QStringList out;
+        for (const QString& table : tables) {
+            QSqlQuery q(module->Connection());
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(table)));
+            while (q.next()) {
+                QStringList values;
+                for (int i = 0; i < q.record().count(); ++i) {
+                    const QString column = q.record().fieldName(i).toLower();
+                    const QVariant v = q.value(i);
+                    const QString target = column == QLatin1String("id") ? table : keyOf.value(column);
+                    QString text = v.isNull() ? QStringLiteral("<null>") : v.toString() + QLatin1Char(':') + v.typeName();
+                    if (!target.isEmpty() && !v.isNull() && v.toLongLong() > before[target])
+                        text = QStringLiteral("new+%1").arg(v.toLongLong() - first[target]);
+                    values << column + QLatin1Char('=') + text;
+                }
+                out << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
+            }
+        }
+        return out;
+    };
+
+    QStringList reference;
+    {
+        Transaction undone(module->Connection());
+        ASSERT_TRUE(undone.Active());
+        for (const PatProtocolPlan& plan : plans)
+            ASSERT_GT(WriteThroughProtocolModule(*module, settings, plan), 0);
+        reference = state();
+        undone.Rollback();
+    }
+    const PatImportOutcome outcome = run(int(plans.size()), [&](int i, PatProtocolPlan* plan, QString*) {
+        *plan = plans[size_t(i)];
+        return 1;
+    });
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    const QStringList written = state();
+    EXPECT_EQ(written.size(), reference.size());
+    // The first row that differs, shown whole.
+    for (qsizetype i = 0; i < std::min(written.size(), reference.size()); ++i)
+        if (written[i] != reference[i]) {
+            ADD_FAILURE() << "writer:\n" << written[i].toStdString() << "\nmodule:\n" << reference[i].toStdString();
+            break;
+        }
+    // The fixture reaches what the comparison is for.
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM p_nextdates")), "2");
+    EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE lp_txt = '0'")), "19");
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 VORLIX_ON_BOTH_DIALECTS(PatImportTest);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QSqlDriver>
+#include <QSqlField>
 #include <QStringEncoder>
 #include <QVarLengthArray>
 
@@ -69,11 +70,15 @@ FileStatement::FileStatement(sqlite3* db, const QString& sql)
         return;
     }
     const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, &tail) != SQLITE_OK) {
         m_error = ErrorText();
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
+        return;
     }
+    if (tail && tail < text.constData() + text.size())
+        m_trailing = !QString::fromUtf8(tail, text.constData() + text.size() - tail).trimmed().isEmpty();
 }
 
 FileStatement::~FileStatement()
@@ -160,6 +165,11 @@ bool FileStatement::Run(qint64* rowid)
     return true;
 }
 
+QString FileStatement::ParameterName(int index) const
+{
+    return QString::fromUtf8(sqlite3_bind_parameter_name(m_stmt, index + 1));
+}
+
 bool FileStatement::Next()
 {
     const int rc = sqlite3_step(m_stmt);
@@ -221,6 +231,66 @@ QVariant FileStatement::Value(int column) const
         return QVariant(QString(static_cast<const QChar*>(text), bytes / int(sizeof(QChar))));
     }
     }
+}
+
+namespace
+{
+
+    // The type the file driver gives a declared column type.
+    QMetaType declaredMetaType(const QString& declared)
+    {
+        const QString name = declared.toLower();
+        if (name == QLatin1String("integer") || name == QLatin1String("int"))
+            return QMetaType(QMetaType::Int);
+        if (name == QLatin1String("double") || name == QLatin1String("float") || name == QLatin1String("real")
+            || name.startsWith(QLatin1String("numeric")))
+            return QMetaType(QMetaType::Double);
+        if (name == QLatin1String("blob"))
+            return QMetaType(QMetaType::QByteArray);
+        if (name == QLatin1String("boolean") || name == QLatin1String("bool"))
+            return QMetaType(QMetaType::Bool);
+        return QMetaType(QMetaType::QString);
+    }
+
+    QString text16(const void* text)
+    {
+        return QString(static_cast<const QChar*>(text));
+    }
+
+} // namespace
+
+QSqlRecord FileStatement::Record(bool onRow) const
+{
+    QSqlRecord record;
+    const int columns = ColumnCount();
+    for (int i = 0; i < columns; ++i) {
+        const QString name = text16(sqlite3_column_name16(m_stmt, i)).remove(QLatin1Char('"'));
+        const QString table = text16(sqlite3_column_table_name16(m_stmt, i)).remove(QLatin1Char('"'));
+        const QString declared = text16(sqlite3_column_decltype16(m_stmt, i));
+        QMetaType type;
+        if (!declared.isEmpty()) {
+            type = declaredMetaType(declared);
+        } else if (onRow) {
+            switch (sqlite3_column_type(m_stmt, i)) {
+            case SQLITE_INTEGER:
+                type = QMetaType(QMetaType::Int);
+                break;
+            case SQLITE_FLOAT:
+                type = QMetaType(QMetaType::Double);
+                break;
+            case SQLITE_BLOB:
+                type = QMetaType(QMetaType::QByteArray);
+                break;
+            case SQLITE_TEXT:
+                type = QMetaType(QMetaType::QString);
+                break;
+            default:
+                break;
+            }
+        }
+        record.append(QSqlField(name, type, table));
+    }
+    return record;
 }
 
 QString FileStatement::ErrorText() const

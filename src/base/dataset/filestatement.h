@@ -5,6 +5,7 @@
 // binds and reads them, so callers see the same QVariants either way.
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +27,9 @@ public:
     FileStatement& operator=(const FileStatement&) = delete;
 
     bool Valid() const { return m_stmt != nullptr; }
+    // More than blanks followed the first statement: the file driver refuses
+    // such a text, the database would run only the first statement.
+    bool TrailingText() const { return m_trailing; }
     // The database's own text of the last failure.
     const QString& Error() const { return m_error; }
 
@@ -37,12 +41,15 @@ public:
     // rowid (when given) is the last inserted row's key.
     bool Run(qint64* rowid = nullptr);
 
+    // The name of a parameter (index from 0) with its colon; empty for a "?".
+    QString ParameterName(int index) const;
+
     // Steps to the next row: false at the end or on a failure (Error() set).
     bool Next();
     // Makes the statement ready to bind and run again.
     void Reset();
 
-    // The statement's "?" markers.
+    // The statement's parameters ("?" markers or ":name"s, a name counted once).
     int ParameterCount() const;
     int ColumnCount() const;
     QString ColumnName(int column) const;
@@ -51,12 +58,19 @@ public:
     QVariant Value(int column) const;
     bool IsNull(int column) const;
 
+    // The columns as the file driver's record gives them: names and tables
+    // without double quotes, types from the declared type, or else from the
+    // value in the current row (onRow), which the driver reads before it
+    // builds the record.
+    QSqlRecord Record(bool onRow) const;
+
 private:
     QString ErrorText() const;
 
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_error;
+    bool m_trailing = false;
 };
 
 } // namespace vorlix

@@ -150,12 +150,88 @@ FieldType SqlDataSet::DetectType(
     return decl.isEmpty() ? FieldType::Text : typeOfDeclaration(decl, size);
 }
 
+namespace
+{
+
+    bool fileReadsDirect = true;
+
+    // Blocks of cells for loaded rows: a few small ones for a small opening,
+    // then blocks small enough to be filled while still in the cache.
+    // (Block: the dataset's own, which only its kind may name.)
+    template <class Block>
+    class RowBlocks
+    {
+    public:
+        explicit RowBlocks(int width)
+            : m_width(width)
+        {
+        }
+        QVariant* Add()
+        {
+            if (m_blocks.empty() || m_blocks.back().rows == m_capacity) {
+                m_capacity = std::min(m_capacity == 0 ? 4 : m_capacity * 2, 32);
+                m_blocks.push_back(
+                    { std::make_unique<QVariant[]>(size_t(m_capacity) * size_t(std::max(m_width, 1))), 0 });
+            }
+            Block& block = m_blocks.back();
+            return block.cells.get() + size_t(block.rows++) * size_t(m_width);
+        }
+        std::vector<Block> Take() { return std::move(m_blocks); }
+
+    private:
+        int m_width;
+        int m_capacity = 0;
+        std::vector<Block> m_blocks;
+    };
+
+} // namespace
+
+void SqlDataSet::SetFileReadsDirect(bool direct)
+{
+    fileReadsDirect = direct;
+}
+
+QVariantMap SqlDataSet::UsedParams(const QString& sql) const
+{
+    QVariantMap used;
+    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
+        if (sql.contains(QLatin1Char(':') + it.key()))
+            used.insert(it.key(), it.value());
+    return used;
+}
+
+std::unique_ptr<FileStatement> SqlDataSet::FileQuery(const QString& sql, const QVariantMap& used) const
+{
+    if (!fileReadsDirect || SqlDialect() != Dialect::File)
+        return nullptr;
+    sqlite3* handle = FileStatement::Handle(m_db);
+    if (!handle)
+        return nullptr;
+    // A text the driver refuses or would bind otherwise is left to it, with its own error.
+    auto statement = std::make_unique<FileStatement>(handle, sql);
+    if (!statement->Valid() || statement->TrailingText())
+        return nullptr;
+    // Without values the driver runs the text as it is, and refuses one with placeholders.
+    if (used.isEmpty())
+        return statement->ParameterCount() == 0 ? std::move(statement) : nullptr;
+    for (int p = 0; p < statement->ParameterCount(); ++p) {
+        const QString name = statement->ParameterName(p);
+        if (!name.startsWith(QLatin1Char(':')))
+            return nullptr;
+        const auto value = used.constFind(name.mid(1));
+        if (value != used.cend() && !statement->Bind(p, SqlValue(Dialect::File, *value)))
+            return nullptr;
+    }
+    return statement;
+}
+
 std::vector<DataSet::ColumnDef> SqlDataSet::ColumnDefs(const QSqlRecord& record) const
 {
+    const int columns = record.count();
     std::vector<ColumnDef> defs;
-    defs.reserve(size_t(record.count()));
+    defs.reserve(size_t(columns));
     QHash<QString, QHash<QString, QString>> declared;
-    for (int i = 0; i < record.count(); ++i) {
+    for (int i = 0; i < columns; ++i) {
         int size = 0;
         const FieldType type = DetectType(record.field(i), &size, declared);
         defs.push_back({ record.fieldName(i), type, size });
@@ -171,56 +247,63 @@ bool SqlDataSet::Open()
         SetLastError(QStringLiteral("Brak połączenia z bazą danych"));
         return false;
     }
-    const QVariantMap used = UsedParams();
+    const QVariantMap used = UsedParams(m_sql);
     if (std::optional<Prefetched> ready = std::exchange(m_prefetched, std::nullopt);
         ready && ready->sql == m_sql && ready->params == used) {
         OpenFromTable(*ready->table);
         return true;
     }
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!ExecWithValues(q, SqlDialect(), m_sql, used)) {
-        SetLastError(DatabaseErrorText(q.lastError()));
-        return false;
-    }
-    const std::vector<ColumnDef> defs = ColumnDefs(q.record());
-    const int columns = int(defs.size());
-    SetDataFields(defs);
-
-    // Rows go into blocks of cells: a few small ones for a small opening,
-    // then blocks small enough to be filled while still in the cache.
-    const int width = FieldCount();
     std::vector<CellBlock> blocks;
-    int capacity = 0;
-    while (q.next()) {
-        if (blocks.empty() || blocks.back().rows == capacity) {
-            capacity = std::min(capacity == 0 ? 4 : capacity * 2, 32);
-            blocks.push_back({ std::make_unique<QVariant[]>(size_t(capacity) * size_t(std::max(width, 1))), 0 });
+    if (const auto file = FileQuery(m_sql, used)) {
+        // The file's own statement: each cell straight into its block.
+        bool more = file->Next();
+        if (!more && !file->Error().isEmpty()) {
+            SetLastError(file->Error());
+            return false;
         }
-        CellBlock& block = blocks.back();
-        QVariant* row = block.cells.get() + size_t(block.rows++) * size_t(width);
-        // A NULL comes as a null value of the column's type: one call per cell, not two.
-        for (int i = 0; i < columns; ++i)
-            if (QVariant v = q.value(i); !v.isNull())
-                row[i] = normalized(defs[size_t(i)].type, std::move(v));
+        const std::vector<ColumnDef> defs = ColumnDefs(file->Record(more));
+        SetDataFields(defs);
+        const int columns = int(defs.size());
+        RowBlocks<CellBlock> rows(FieldCount());
+        for (; more; more = file->Next()) {
+            QVariant* row = rows.Add();
+            for (int i = 0; i < columns; ++i)
+                if (!file->IsNull(i))
+                    row[i] = normalized(defs[size_t(i)].type, file->Value(i));
+        }
+        if (!file->Error().isEmpty()) {
+            SetLastError(file->Error());
+            return false;
+        }
+        blocks = rows.Take();
+    } else {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!ExecWithValues(q, SqlDialect(), m_sql, used)) {
+            SetLastError(DatabaseErrorText(q.lastError()));
+            return false;
+        }
+        const std::vector<ColumnDef> defs = ColumnDefs(q.record());
+        SetDataFields(defs);
+        const int columns = int(defs.size());
+        RowBlocks<CellBlock> rows(FieldCount());
+        while (q.next()) {
+            QVariant* row = rows.Add();
+            // A NULL comes as a null value of the column's type: one call per cell, not two.
+            for (int i = 0; i < columns; ++i)
+                if (QVariant v = q.value(i); !v.isNull())
+                    row[i] = normalized(defs[size_t(i)].type, std::move(v));
+        }
+        if (q.lastError().isValid()) {
+            SetLastError(DatabaseErrorText(q.lastError()));
+            return false;
+        }
+        q.finish();
+        blocks = rows.Take();
     }
-    if (q.lastError().isValid()) {
-        SetLastError(DatabaseErrorText(q.lastError()));
-        return false;
-    }
-    q.finish();
-    LoadRows(std::move(blocks), width);
+    LoadRows(std::move(blocks), FieldCount());
     FinishOpen();
     return true;
-}
-
-QVariantMap SqlDataSet::UsedParams() const
-{
-    QVariantMap used;
-    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
-        if (m_sql.contains(QLatin1Char(':') + it.key()))
-            used.insert(it.key(), it.value());
-    return used;
 }
 
 std::vector<ServerResult> SqlDataSet::Prefetch(
@@ -235,7 +318,7 @@ std::vector<ServerResult> SqlDataSet::Prefetch(
         ds->m_prefetched.reset();
         if (ds->m_db.connectionName() != db.connectionName() || DialectOf(db) != Dialect::Server)
             return {};
-        QVariantMap used = ds->UsedParams();
+        QVariantMap used = ds->UsedParams(ds->m_sql);
         auto numbered = WithNumberedValues(ds->m_sql, used);
         if (!numbered)
             return {};
@@ -313,35 +396,49 @@ bool SqlDataSet::RefreshRecord(const QVariant& key)
         }
     if (!found)
         return Refresh();
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
     const QString keyParam = QStringLiteral("vorlix_key");
-    QVariantMap used { { keyParam, key } };
-    for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
-        if (m_sql.contains(QLatin1Char(':') + it.key()))
-            used.insert(it.key(), it.value());
     const QString sql = QStringLiteral("SELECT * FROM (%1) AS vorlix_one WHERE %2 = :%3")
                             .arg(m_sql, QuoteName(SqlDialect(), ColumnOf(*keyField)), keyParam);
-    if (!ExecWithValues(q, SqlDialect(), sql, used) || !q.next())
-        return Refresh();
-    const int columns = q.record().count();
+    QVariantMap used = UsedParams(m_sql);
+    used.insert(keyParam, key);
     int dataFields = 0;
     for (int i = 0; i < FieldCount(); ++i)
         dataFields += FieldAt(i).Calculated() ? 0 : 1;
-    if (columns != dataFields)
-        return Refresh();
+    // The row's values in field order, as an opening reads them.
     QVariantList values;
-    values.reserve(FieldCount());
-    for (int i = 0; i < FieldCount(); ++i) {
-        const Field& f = FieldAt(i);
-        if (i < columns && !f.Calculated())
-            values << (q.isNull(i) ? QVariant() : normalized(f.DataType(), q.value(i)));
-        else
-            values << QVariant();
+    auto take = [&](int columns, const std::function<bool(int)>& isNull, const std::function<QVariant(int)>& value) {
+        if (columns != dataFields)
+            return false;
+        values.reserve(FieldCount());
+        for (int i = 0; i < FieldCount(); ++i) {
+            const Field& f = FieldAt(i);
+            if (i < columns && !f.Calculated())
+                values << (isNull(i) ? QVariant() : normalized(f.DataType(), value(i)));
+            else
+                values << QVariant();
+        }
+        return true;
+    };
+    if (const auto file = FileQuery(sql, used)) {
+        if (!file->Next()
+            || !take(
+                file->ColumnCount(), [&](int i) { return file->IsNull(i); },
+                [&](int i) { return file->Value(i); })
+            || file->Next())
+            return Refresh();
+    } else {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!ExecWithValues(q, SqlDialect(), sql, used) || !q.next()
+            || !take(
+                q.record().count(), [&](int i) { return q.isNull(i); }, [&](int i) { return q.value(i); }))
+            return Refresh();
+        const bool more = q.next();
+        q.finish();
+        if (more)
+            return Refresh();
     }
-    const bool more = q.next();
-    q.finish();
-    return (!more && ReloadRow(found->uid, std::move(values))) || Refresh();
+    return ReloadRow(found->uid, std::move(values)) || Refresh();
 }
 
 QString SqlDataSet::ColumnOf(const Field& field) const

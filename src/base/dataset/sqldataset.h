@@ -26,6 +26,7 @@ class QSqlRecord;
 namespace vorlix
 {
 
+class FileStatement;
 
 class SqlDataSet : public DataSet
 {
@@ -95,17 +96,24 @@ public:
 
     // The most characters of bound arrays one server statement carries.
     static void SetServerBatchChars(qsizetype chars);
+    // Rows of the file database are read by its own statements (FileStatement,
+    // the default); off, through its driver as on the server, to compare the two.
+    static void SetFileReadsDirect(bool direct);
 
 private:
     friend bool ApplyUpdatesTogether(const std::vector<SqlDataSet*>&, SqlDataSet**);
     FieldType DetectType(
         const QSqlField& field, int* size, QHash<QString, QHash<QString, QString>>& declared) const;
+    std::vector<ColumnDef> ColumnDefs(const QSqlRecord& record) const;
+    // The parameters the text names.
+    QVariantMap UsedParams(const QString& sql) const;
+    // The text on the file's own handle with its values bound as the driver
+    // binds them; nullptr when the driver is to run it.
+    std::unique_ptr<FileStatement> FileQuery(const QString& sql, const QVariantMap& used) const;
     QString ColumnOf(const Field& field) const;
     bool LoadTableColumns();
     bool FileTableWithoutRowid() const;
     bool WriteServerBatches(const std::vector<const Field*>& writable, const Field& key);
-    QVariantMap UsedParams() const;
-    std::vector<ColumnDef> ColumnDefs(const QSqlRecord& record) const;
     void OpenFromTable(const ServerTable& table);
 
     struct Prefetched {
