@@ -257,6 +257,19 @@ void ImportXml(benchmark::State& state)
     Fixture* f = fixture(state);
     if (!f)
         return;
+    // A file is imported from the protocol list, which is open then (its
+    // opening is List's figure, not the import's).
+    if (!f->module->protlist_sql->Active() && !f->module->protlist_sql->Open()) {
+        state.SkipWithError("list not opened");
+        return;
+    }
+    // One import ahead, untimed: the first one of a process also pays the
+    // kernel's first touch of the heap it grows (VORLIX_COLD_IMPORT=1 keeps it in).
+    if (!qEnvironmentVariableIsSet("VORLIX_COLD_IMPORT")) {
+        QString error;
+        if (const int id = ImportProtocolXml(*f->module, f->settings, f->file, &error); id > 0)
+            f->module->DeleteProtocol(id);
+    }
     RoundTrips trips(*f);
     for (auto _ : state) {
         QString error;

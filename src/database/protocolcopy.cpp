@@ -2,6 +2,7 @@
 // the renumbering of a copied or imported structure, and the whole copy of
 // a protocol in one transaction.
 
+#include "base/dataset/sqlexec.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
@@ -177,10 +178,9 @@ bool TDataProt::RemapStructureNodes(int protocolId, QString* error)
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        bool ok = q.prepare(QStringLiteral(
-            "SELECT id, node_id, parent_node_id, type FROM prot_struct WHERE prot_id = :P ORDER BY id"));
-        BindValues(q, DatabaseDialect(), { { QStringLiteral("P"), protocolId } });
-        ok = ok && q.exec();
+        bool ok = ExecWithValues(q, DatabaseDialect(),
+            QStringLiteral("SELECT id, node_id, parent_node_id, type FROM prot_struct WHERE prot_id = :P ORDER BY id"),
+            { { QStringLiteral("P"), protocolId } });
         auto optionalInt
             = [&](int i) { return q.isNull(i) ? std::nullopt : std::optional<int>(q.value(i).toInt()); };
         while (ok && q.next())
@@ -196,10 +196,6 @@ bool TDataProt::RemapStructureNodes(int protocolId, QString* error)
     auto mapped = [&](const std::optional<int>& old) { return old ? newIdOf.value(*old, -1) : -1; };
 
     QMap<int, int> containers; // old container number -> new, for the result rows
-    QSqlQuery update(db);
-    if (!update.prepare(QStringLiteral("UPDATE prot_struct SET node_id = :NODE, parent_node_id = :PARENT"
-                                       " WHERE id = :ID")))
-        return fail(error, DatabaseErrorText(update.lastError()));
     for (const Node& n : nodes) {
         const int newNode = mapped(n.node);
         const int newParent = mapped(n.parent);
@@ -211,11 +207,13 @@ bool TDataProt::RemapStructureNodes(int protocolId, QString* error)
         if (node == (n.node ? QVariant(*n.node) : QVariant())
             && parent == (n.parent ? QVariant(*n.parent) : QVariant()))
             continue;
-        BindValues(update, DatabaseDialect(),
-            { { QStringLiteral("NODE"), node }, { QStringLiteral("PARENT"), parent },
-                { QStringLiteral("ID"), n.id } });
-        if (!update.exec())
-            return fail(error, DatabaseErrorText(update.lastError()));
+        // One trip each on a server (a prepared statement costs two more).
+        QString text;
+        if (!ExecSql(db, QStringLiteral("UPDATE prot_struct SET node_id = :NODE, parent_node_id = :PARENT WHERE id = :ID"),
+                { { QStringLiteral("NODE"), node }, { QStringLiteral("PARENT"), parent },
+                    { QStringLiteral("ID"), n.id } },
+                &text))
+            return fail(error, text);
     }
     for (auto it = containers.begin(); it != containers.end();)
         it = it.key() == it.value() ? containers.erase(it) : std::next(it);

@@ -147,23 +147,19 @@ int TDataProt::LastProtocolNumberOfYear(const QDate& date)
     if (!Connected())
         return 1;
     const QDate first(date.year(), 1, 1);
-    QSqlQuery q(Connection());
-    q.setForwardOnly(true);
-    bool ok = q.prepare(QStringLiteral("SELECT number_text FROM prot WHERE print_date >= :FROM"
-                                       " AND print_date < :TO"));
-    if (ok) {
-        BindValues(q, DatabaseDialect(),
-            { { QStringLiteral("FROM"), QDateTime(first, QTime(0, 0)) },
-                { QStringLiteral("TO"), QDateTime(first.addYears(1), QTime(0, 0)) } });
-        ok = q.exec();
-    }
-    if (!ok) {
-        Prompt::current().error(DatabaseErrorText(q.lastError()));
+    const Dialect dialect = DatabaseDialect();
+    QString error;
+    const auto rows = SelectRows(Connection(),
+        QStringLiteral("SELECT number_text FROM prot WHERE print_date >= ? AND print_date < ?"),
+        { SqlValue(dialect, QDateTime(first, QTime(0, 0))), SqlValue(dialect, QDateTime(first.addYears(1), QTime(0, 0))) },
+        &error);
+    if (!error.isEmpty()) {
+        Prompt::current().error(error);
         return 1;
     }
     int highest = 0;
-    while (q.next()) {
-        const QString text = q.value(0).toString();
+    for (const QSqlRecord& r : rows) {
+        const QString text = r.value(0).toString();
         if (text.isEmpty() || text.front() < QLatin1Char('0') || text.front() > QLatin1Char('9'))
             continue;
         const int number = LeadingNumber(text);

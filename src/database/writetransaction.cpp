@@ -1,5 +1,7 @@
 #include "database/writetransaction.h"
 
+#include "base/dataset/sqlexec.h"
+
 #include <QSqlQuery>
 
 namespace vorlix
@@ -38,12 +40,28 @@ WriteTransaction::WriteTransaction(QSqlDatabase db, bool numbering)
             EnterTransaction(m_db);
         return;
     }
+    const QString lock = QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(NumberingLockKey);
+    // The beginning and the lock in one trip where the connection allows.
+    const auto together = m_numbering
+        ? ExecServerPipeline(m_db, { { QStringLiteral("BEGIN"), {} }, { lock, {} } })
+        : std::vector<ServerResult>();
+    if (together.size() == 2) {
+        m_active = together[0].ok && together[1].ok;
+        if (!m_active) {
+            m_error = together[0].ok ? together[1].error : together[0].error;
+            if (together[0].ok)
+                m_db.rollback();
+            return;
+        }
+        EnterTransaction(m_db);
+        return;
+    }
     m_active = m_db.transaction();
     if (!m_active) {
         m_error = DatabaseErrorText(m_db.lastError());
         return;
     }
-    if (m_numbering && !Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(NumberingLockKey))) {
+    if (m_numbering && !Exec(lock)) {
         m_db.rollback();
         m_active = false;
         return;

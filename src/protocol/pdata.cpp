@@ -1,6 +1,7 @@
 #include "protocol/pdata.h"
 
 #include "base/appservices.h"
+#include "base/dataset/sqlexec.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/waitcursor.h"
@@ -199,17 +200,45 @@ bool TPData::CopyingRecord() const
     return m_dataProt.CopyingRecord;
 }
 
-bool TPData::OpenChain(SqlDataSet* ds, const QString& sql)
+void TPData::SetChain(SqlDataSet* ds, const QString& sql)
 {
     ds->Close();
     ds->SetSql(sql);
     ds->SetParam(QStringLiteral("PID"), ProtId);
+}
+
+bool TPData::OpenChain(SqlDataSet* ds, const QString& sql)
+{
+    SetChain(ds, sql);
     LongWait::Tick();
     if (ds->Open())
         return true;
     m_lastError = ds->LastError();
     return false;
 }
+
+namespace
+{
+
+    const QString HeaderSql = QStringLiteral("SELECT * FROM prot WHERE id = :PID");
+    const QString MetersSql = QStringLiteral(
+        "SELECT p_meters.id AS p_meters_id, p_meters.p_id, p_meters.meter_id, meters.id AS "
+        "meters_id, p_meters.sort, p_meters.p_leg_print, p_meters.p_type, "
+        "p_meters.p_description, p_meters.p_serial, p_meters.p_leg_doc, meters.description, "
+        "meters.type, meters.serial, meters.leg_print FROM p_meters LEFT JOIN meters ON "
+        "meters.id = p_meters.meter_id WHERE p_meters.p_id = :PID");
+    const QString UsersSql = QStringLiteral(
+        "SELECT p_users.id AS p_users_id, p_users.p_id, p_users.user_id, users.id AS "
+        "users_id, p_users.user_func, p_users.sort, p_users.p_leg_print, p_users.p_firstname, "
+        "p_users.p_lastname, p_users.p_leg_name, p_users.p_leg_no, p_users.p_leg_name2, "
+        "p_users.p_leg_no2, p_users.p_leg_doc, p_users.p_leg_stamp, users.lastname FROM "
+        "p_users LEFT JOIN users ON users.id = p_users.user_id WHERE p_users.p_id = :PID");
+    const QString NextDatesSql = QStringLiteral("SELECT * FROM p_nextdates WHERE p_id = :PID");
+    const QString DocsSql = QStringLiteral("SELECT * FROM documents WHERE id > 0 AND prot_id = :PID");
+    const QString StructureSql = QStringLiteral("SELECT * FROM prot_struct WHERE prot_id = :PID");
+    const QString ResultsSql = QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = :PID");
+
+} // namespace
 
 bool TPData::OpenProtocol(bool lock)
 {
@@ -231,56 +260,69 @@ bool TPData::OpenProtocol(bool lock)
         if (ds->Connection().connectionName() != m_dataProt.Connection().connectionName())
             ds->SetConnection(m_dataProt.Connection());
 
-    auto reopen = [this](SqlDataSet* ds, bool always) {
-        if (!ds)
-            return true;
-        if (always)
+    // On a server every query below goes out in one trip, after the lock.
+    std::vector<SqlDataSet*> reading;
+    for (SqlDataSet* ds : { m_dataProt.p_type_sql, m_dataProt.p_nets_sql })
+        if (ds) {
             ds->Close();
-        if (ds->Active())
+            reading.push_back(ds);
+        }
+    for (SqlDataSet* ds : { m_dataProt.p_weather_sql, m_dataProt.p_earth_sql, m_dataProt.p_earth_state_sql,
+             m_dataProt.p_earth_type_sql })
+        if (ds && !ds->Active())
+            reading.push_back(ds);
+    const std::pair<SqlDataSet*, const QString*> chain[] = { { prot_client, &HeaderSql },
+        { p_meters_client, &MetersSql }, { p_users_client, &UsersSql }, { p_nextdates_client, &NextDatesSql },
+        { p_docs_client, &DocsSql }, { prot_struct_client, &StructureSql }, { m_values_client, &ResultsSql } };
+    for (const auto& [ds, sql] : chain) {
+        SetChain(ds, *sql);
+        reading.push_back(ds);
+    }
+    std::optional<int> roots;
+    {
+        const auto numbered = WithNumberedValues(RootNodesSql, { { QStringLiteral("p"), ProtId } });
+        const auto extra = SqlDataSet::Prefetch(reading, { { numbered->first, numbered->second } });
+        if (!extra.empty() && extra.front().ok && extra.front().table && extra.front().table->RowCount() == 1)
+            roots = extra.front().table->Value(0, 0).toInt();
+    }
+    // Rows read ahead and not taken (a step failed) must not serve a later opening.
+    struct Unread {
+        std::vector<SqlDataSet*>& sets;
+        ~Unread() { SqlDataSet::DropPrefetched(sets); }
+    } unread { reading };
+
+    auto reopen = [this](SqlDataSet* ds) {
+        if (!ds || ds->Active())
             return true;
         if (ds->Open())
             return true;
         m_lastError = ds->LastError();
         return false;
     };
-    bool ok = reopen(m_dataProt.p_type_sql, true) && reopen(m_dataProt.p_nets_sql, true)
-        && reopen(m_dataProt.p_weather_sql, false) && reopen(m_dataProt.p_earth_sql, false)
-        && reopen(m_dataProt.p_earth_state_sql, false) && reopen(m_dataProt.p_earth_type_sql, false);
+    bool ok = reopen(m_dataProt.p_type_sql) && reopen(m_dataProt.p_nets_sql) && reopen(m_dataProt.p_weather_sql)
+        && reopen(m_dataProt.p_earth_sql) && reopen(m_dataProt.p_earth_state_sql)
+        && reopen(m_dataProt.p_earth_type_sql);
 
-    ok = ok && OpenChain(prot_client, QStringLiteral("SELECT * FROM prot WHERE id = :PID"));
-    ok = ok
-        && OpenChain(p_meters_client,
-            QStringLiteral(
-                "SELECT p_meters.id AS p_meters_id, p_meters.p_id, p_meters.meter_id, meters.id AS "
-                "meters_id, p_meters.sort, p_meters.p_leg_print, p_meters.p_type, "
-                "p_meters.p_description, p_meters.p_serial, p_meters.p_leg_doc, meters.description, "
-                "meters.type, meters.serial, meters.leg_print FROM p_meters LEFT JOIN meters ON "
-                "meters.id = p_meters.meter_id WHERE p_meters.p_id = :PID"));
-    ok = ok
-        && OpenChain(p_users_client,
-            QStringLiteral(
-                "SELECT p_users.id AS p_users_id, p_users.p_id, p_users.user_id, users.id AS "
-                "users_id, p_users.user_func, p_users.sort, p_users.p_leg_print, p_users.p_firstname, "
-                "p_users.p_lastname, p_users.p_leg_name, p_users.p_leg_no, p_users.p_leg_name2, "
-                "p_users.p_leg_no2, p_users.p_leg_doc, p_users.p_leg_stamp, users.lastname FROM "
-                "p_users LEFT JOIN users ON users.id = p_users.user_id WHERE p_users.p_id = :PID"));
-    ok = ok && OpenChain(p_nextdates_client, QStringLiteral("SELECT * FROM p_nextdates WHERE p_id = :PID"));
-    ok = ok
-        && OpenChain(
-            p_docs_client, QStringLiteral("SELECT * FROM documents WHERE id > 0 AND prot_id = :PID"));
-    if (ok)
-        EnsureDefaultStructure();
+    ok = ok && OpenChain(prot_client, HeaderSql);
+    ok = ok && OpenChain(p_meters_client, MetersSql);
+    ok = ok && OpenChain(p_users_client, UsersSql);
+    ok = ok && OpenChain(p_nextdates_client, NextDatesSql);
+    ok = ok && OpenChain(p_docs_client, DocsSql);
+    if (ok) {
+        // A structure just made is not among the rows read ahead.
+        if (EnsureDefaultStructure(roots))
+            SqlDataSet::DropPrefetched({ prot_struct_client });
+    }
     if (ok) {
         // The header's fields exist now: bind before the structure's first scroll touches them.
         BindFields();
-        ok = OpenChain(prot_struct_client, QStringLiteral("SELECT * FROM prot_struct WHERE prot_id = :PID"));
+        ok = OpenChain(prot_struct_client, StructureSql);
     }
     if (ok) {
         BindFields();
         // The view is built once, by the opening itself.
         ApplyResultFilter();
-        ok = OpenChain(
-            m_values_client, QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = :PID"));
+        ok = OpenChain(m_values_client, ResultsSql);
     }
     if (!ok) {
         Prompt::current().error(m_lastError);

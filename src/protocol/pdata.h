@@ -42,6 +42,8 @@ namespace StructNodeType
 
 // The table name of a protocol's record lock.
 inline const QString ProtocolLockTable = QStringLiteral("prot");
+// The root nodes of a protocol's structure (":p" its id).
+inline const QString RootNodesSql = QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE type = 1000 AND prot_id = :p");
 
 class TPData : public QObject
 {
@@ -141,7 +143,9 @@ public:
     void AddMeter(int meterId);
     void AddDefaultUsers();
     void AddUser(int userId);
-    void EnsureDefaultStructure();
+    // roots: the structure's root nodes when already counted. True when it
+    // wrote a structure.
+    bool EnsureDefaultStructure(std::optional<int> roots = std::nullopt);
     // The database's text of the last failed step.
     const QString& LastError() const { return m_lastError; }
 
@@ -186,6 +190,7 @@ private:
     SqlDataSet* MakeDataSet(const char* name, const QString& table, const QString& keyField);
     void BindHandlers();
     void BindFields();
+    void SetChain(SqlDataSet* ds, const QString& sql);
     bool OpenChain(SqlDataSet* ds, const QString& sql);
     void ApplyResultFilter();
     bool ResultRowVisible(DataSet& ds) const;

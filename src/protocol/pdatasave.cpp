@@ -275,16 +275,15 @@ QString TPData::LastSaverName()
 bool TPData::RemapNewNodes(QString* error)
 {
     const QSqlDatabase db = m_dataProt.Connection();
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id, node_id FROM prot_struct WHERE prot_id = ? AND node_id < 0"));
-    q.addBindValue(ProtId);
-    if (!q.exec()) {
-        *error = DatabaseErrorText(q.lastError());
+    QString failure;
+    const auto rows = SelectRows(db,
+        QStringLiteral("SELECT id, node_id FROM prot_struct WHERE prot_id = ? AND node_id < 0"), { ProtId }, &failure);
+    if (!failure.isEmpty()) {
+        *error = failure;
         return false;
     }
-    while (q.next())
-        m_nodeMap.insert(q.value(1).toInt(), q.value(0).toInt());
-    q.finish();
+    for (const QSqlRecord& r : rows)
+        m_nodeMap.insert(r.value(1).toInt(), r.value(0).toInt());
     for (auto it = m_nodeMap.cbegin(); it != m_nodeMap.cend(); ++it) {
         if (!exec(db,
                 QStringLiteral("UPDATE prot_struct SET parent_node_id = :new WHERE prot_id = :p AND "

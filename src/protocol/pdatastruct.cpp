@@ -89,17 +89,15 @@ bool TPData::ResultRowVisible(DataSet& ds) const
 
 void TPData::prot_clientcustomer_idChange(Field& sender)
 {
-    QSqlQuery q(m_dataProt.Connection());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT firm, address FROM customers WHERE id = ?")))
+    QString error;
+    const auto rows = SelectRows(m_dataProt.Connection(),
+        QStringLiteral("SELECT firm, address FROM customers WHERE id = ?"), { sender.Value() }, &error);
+    if (!error.isEmpty())
         return;
-    q.addBindValue(sender.Value());
-    if (!q.exec())
-        return;
-    const bool found = q.next();
+    const bool found = !rows.empty();
     DataSet& prot = *prot_client;
-    prot.FieldByName(QStringLiteral("customer_firm")).SetValue(found ? q.value(0) : QVariant());
-    prot.FieldByName(QStringLiteral("customer_address")).SetValue(found ? q.value(1) : QVariant());
+    prot.FieldByName(QStringLiteral("customer_firm")).SetValue(found ? rows.front().value(0) : QVariant());
+    prot.FieldByName(QStringLiteral("customer_address")).SetValue(found ? rows.front().value(1) : QVariant());
     prot.FieldByName(QStringLiteral("object_id")).SetValue(0);
     for (const char* name : { "object_description", "object_address", "object_voltage" })
         prot.FieldByName(QString::fromLatin1(name)).SetValue(QVariant());
@@ -316,14 +314,18 @@ void TPData::ReloadStructureKeepingChanges(int storedId)
     ds.Locate(QStringLiteral("id"), currentId);
 }
 
-void TPData::EnsureDefaultStructure()
+bool TPData::EnsureDefaultStructure(std::optional<int> roots)
 {
     const QSqlDatabase db = m_dataProt.Connection();
     const QVariantMap protocol { { QStringLiteral("p"), ProtId } };
-    const auto roots = SelectValue(
-        db, QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE type = 1000 AND prot_id = :p"), protocol);
-    if (!roots || roots->toInt() > 0)
-        return;
+    if (!roots) {
+        const auto counted = SelectValue(db, RootNodesSql, protocol);
+        if (!counted)
+            return false;
+        roots = counted->toInt();
+    }
+    if (*roots > 0)
+        return false;
     QSet<int> kinds;
     for (const QSqlRecord& r : SelectRows(db,
              QStringLiteral(
@@ -331,7 +333,7 @@ void TPData::EnsureDefaultStructure()
              { ProtId }))
         kinds.insert(r.value(0).toInt());
     if (kinds.isEmpty())
-        return;
+        return false;
     QSet<int> nodes;
     for (const QSqlRecord& r :
         SelectRows(db, QStringLiteral("SELECT type FROM prot_struct WHERE prot_id = ?"), { ProtId }))
@@ -343,7 +345,7 @@ void TPData::EnsureDefaultStructure()
             "INSERT INTO prot_struct (prot_id, description, type) VALUES (:p, :d, 1000) RETURNING id"),
         { { QStringLiteral("p"), ProtId }, { QStringLiteral("d"), QStringLiteral("Wyniki pomiarów") } });
     if (!root || !root->isValid())
-        return;
+        return false;
     for (int kind = 2; kind <= 38; ++kind) {
         if (!kinds.contains(kind) || nodes.contains(kind))
             continue;
@@ -353,9 +355,9 @@ void TPData::EnsureDefaultStructure()
                     "type) VALUES (:p, :root, 1000, :d, :kind)"),
                 { { QStringLiteral("p"), ProtId }, { QStringLiteral("root"), *root },
                     { QStringLiteral("d"), KindNodeDescription(kind) }, { QStringLiteral("kind"), kind } }))
-            return;
+            return false;
     }
-    transaction.Commit();
+    return transaction.Commit();
 }
 
 } // namespace vorlix

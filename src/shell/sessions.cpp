@@ -278,21 +278,38 @@ int TSessions::LockRecord(const QString& tableName, int recordId, bool keep, boo
     const QSqlDatabase db = Db();
     const QVariantMap session { { QStringLiteral("SID"), SessionId } };
     if (SqlServer) {
+        std::vector<QVariant> keptTables, keptRecords;
+        for (const auto& [table, record] : std::as_const(m_kept)) {
+            keptTables.emplace_back(table);
+            keptRecords.emplace_back(record);
+        }
+        const QVariantList values { tableName, recordId, SessionId, ServerArrayLiteral(keptTables),
+            ServerArrayLiteral(keptRecords) };
         // Outside other work the one statement is a transaction of its own.
-        std::optional<Transaction> savepoint;
-        if (TransactionDepth(db) > 0)
-            savepoint.emplace(db);
-        if (!savepoint || savepoint->Active()) {
-            std::vector<QVariant> keptTables, keptRecords;
-            for (const auto& [table, record] : std::as_const(m_kept)) {
-                keptTables.emplace_back(table);
-                keptRecords.emplace_back(record);
-            }
-            const ServerResult lock = ExecServerParams(db, ServerLockSql,
-                { tableName, recordId, SessionId, ServerArrayLiteral(keptTables),
-                    ServerArrayLiteral(keptRecords) });
+        if (TransactionDepth(db) == 0) {
+            const ServerResult lock = ExecServerParams(db, ServerLockSql, values);
             if (lock.ran)
-                return FinishLock(savepoint ? &*savepoint : nullptr, lock, tableName, recordId, keep, heldAlready);
+                return FinishLock(nullptr, lock, tableName, recordId, keep, heldAlready);
+        } else {
+            // Inside other work, within a savepoint of its own: made, used and
+            // released in the same trip; a failure goes back to it.
+            const QString savepoint = QStringLiteral("vorlix_lock");
+            const auto steps = ExecServerPipeline(db,
+                { { QStringLiteral("SAVEPOINT ") + savepoint, {} }, { ServerLockSql, values },
+                    { QStringLiteral("RELEASE SAVEPOINT ") + savepoint, {} } });
+            if (steps.size() == 3) {
+                if (!steps[2].ok && steps[0].ok)
+                    ExecSql(db,
+                        QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(savepoint));
+                ServerResult lock = steps[1];
+                if (lock.ok && !steps[2].ok) {
+                    lock.ok = false;
+                    lock.error = steps[2].error;
+                }
+                if (!steps[0].ok)
+                    lock.error = steps[0].error;
+                return FinishLock(nullptr, lock, tableName, recordId, keep, heldAlready);
+            }
         }
     }
     QString error;
@@ -370,9 +387,9 @@ int TSessions::LockRecord(const QString& tableName, int recordId, bool keep, boo
 int TSessions::FinishLock(Transaction* transaction, const ServerResult& lock, const QString& tableName,
     int recordId, bool keep, bool* heldAlready)
 {
-    if (!lock.ok || lock.rows.size() != 1 || lock.rows.front().size() != 3)
+    if (!lock.ok || !lock.table || lock.table->RowCount() != 1 || lock.table->ColumnCount() != 3)
         return EndLock(transaction, false, -1, lock.error, tableName, recordId, keep);
-    const QStringList& row = lock.rows.front();
+    const QStringList row { lock.table->Text(0, 0), lock.table->Text(0, 1), lock.table->Text(0, 2) };
     const int holder = row.at(0).toInt();
     QString error;
     int result = -1;
@@ -530,12 +547,19 @@ int TSessions::RefreshLocks()
     const QSqlDatabase db = Db();
     int touched = 0;
     for (const auto& [table, record] : m_kept) {
+        const QString sql = QStringLiteral("UPDATE login_lockings SET lock_time = ") + Now()
+            + QStringLiteral(" WHERE table_name = :T AND record_id = :R AND session_id = :SID");
+        const QVariantMap params { { QStringLiteral("T"), table }, { QStringLiteral("R"), record },
+            { QStringLiteral("SID"), SessionId } };
+        if (const ServerResult r = ExecServerNamed(db, sql, params); r.ran) {
+            if (!r.ok)
+                return -1;
+            touched += r.affected;
+            continue;
+        }
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE login_lockings SET lock_time = ") + Now()
-            + QStringLiteral(" WHERE table_name = :T AND record_id = :R AND session_id = :SID"));
-        BindValues(q, DialectOf(db),
-            { { QStringLiteral("T"), table }, { QStringLiteral("R"), record },
-                { QStringLiteral("SID"), SessionId } });
+        q.prepare(sql);
+        BindValues(q, DialectOf(db), params);
         if (!q.exec())
             return -1;
         touched += q.numRowsAffected();

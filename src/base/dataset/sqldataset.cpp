@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 #include <map>
 #include <optional>
@@ -247,6 +248,11 @@ bool SqlDataSet::Open()
         return false;
     }
     const QVariantMap used = UsedParams(m_sql);
+    if (std::optional<Prefetched> ready = std::exchange(m_prefetched, std::nullopt);
+        ready && ready->sql == m_sql && ready->params == used) {
+        OpenFromTable(*ready->table);
+        return true;
+    }
     std::vector<CellBlock> blocks;
     if (const auto file = FileQuery(m_sql, used)) {
         // The file's own statement: each cell straight into its block.
@@ -298,6 +304,68 @@ bool SqlDataSet::Open()
     LoadRows(std::move(blocks), FieldCount());
     FinishOpen();
     return true;
+}
+
+std::vector<ServerResult> SqlDataSet::Prefetch(
+    const std::vector<SqlDataSet*>& dataSets, const std::vector<ServerStatement>& extra)
+{
+    if (dataSets.empty() && extra.empty())
+        return {};
+    const QSqlDatabase db = dataSets.empty() ? QSqlDatabase() : dataSets.front()->m_db;
+    std::vector<ServerStatement> statements;
+    std::vector<Prefetched> pending;
+    for (SqlDataSet* ds : dataSets) {
+        ds->m_prefetched.reset();
+        if (ds->m_db.connectionName() != db.connectionName() || DialectOf(db) != Dialect::Server)
+            return {};
+        QVariantMap used = ds->UsedParams(ds->m_sql);
+        auto numbered = WithNumberedValues(ds->m_sql, used);
+        if (!numbered)
+            return {};
+        statements.push_back({ std::move(numbered->first), std::move(numbered->second) });
+        pending.push_back({ ds->m_sql, std::move(used), nullptr });
+    }
+    statements.insert(statements.end(), extra.cbegin(), extra.cend());
+    std::vector<ServerResult> results = ExecServerPipeline(db, statements);
+    if (results.size() != statements.size())
+        return {};
+    // A failed query is left to the dataset's own Open(), which reports it.
+    for (size_t i = 0; i < dataSets.size(); ++i)
+        if (results[i].ok && results[i].table) {
+            pending[i].table = results[i].table;
+            dataSets[i]->m_prefetched = std::move(pending[i]);
+        }
+    return { std::make_move_iterator(results.begin() + qsizetype(dataSets.size())),
+        std::make_move_iterator(results.end()) };
+}
+
+void SqlDataSet::DropPrefetched(const std::vector<SqlDataSet*>& dataSets)
+{
+    for (SqlDataSet* ds : dataSets)
+        ds->m_prefetched.reset();
+}
+
+void SqlDataSet::OpenFromTable(const ServerTable& table)
+{
+    const std::vector<ColumnDef> defs = ColumnDefs(table.Record());
+    const int columns = int(defs.size());
+    SetDataFields(defs);
+    const int width = FieldCount();
+    const int count = table.RowCount();
+    // One block for all rows: they are all here already.
+    std::vector<CellBlock> blocks;
+    if (count > 0) {
+        blocks.push_back({ std::make_unique<QVariant[]>(size_t(count) * size_t(std::max(width, 1))), count });
+        QVariant* cells = blocks.back().cells.get();
+        for (int r = 0; r < count; ++r) {
+            QVariant* row = cells + size_t(r) * size_t(width);
+            for (int i = 0; i < columns; ++i)
+                if (!table.IsNull(r, i))
+                    row[i] = normalized(defs[size_t(i)].type, table.Value(r, i));
+        }
+    }
+    LoadRows(std::move(blocks), width);
+    FinishOpen();
 }
 
 bool SqlDataSet::Refresh()
@@ -409,7 +477,7 @@ bool SqlDataSet::LoadTableColumns()
         return true;
     }
     QSqlQuery q(m_db);
-    bool ok;
+    bool ok = true;
     if (SqlDialect() == Dialect::File) {
         ok = q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteName(Dialect::File, m_updateTable)));
         QStringList keys;
@@ -428,17 +496,21 @@ bool SqlDataSet::LoadTableColumns()
     } else {
         // Whether a column fills itself when an insert leaves it out: a
         // default of its own or its domain's, an identity, a generated value.
-        ok = q.prepare(QStringLiteral(
-            "SELECT column_name, udt_name, column_default IS NOT NULL OR domain_name IS NOT NULL"
-            " OR is_identity = 'YES' OR is_generated <> 'NEVER' FROM information_schema.columns"
-            " WHERE table_schema = current_schema() AND table_name = ?"));
-        q.addBindValue(table);
-        ok = ok && q.exec();
-        while (ok && q.next()) {
-            const QString column = q.value(0).toString().toLower();
+        QString error;
+        const auto rows = SelectRows(m_db,
+            QStringLiteral("SELECT column_name, udt_name, column_default IS NOT NULL OR domain_name IS NOT NULL"
+                           " OR is_identity = 'YES' OR is_generated <> 'NEVER' FROM information_schema.columns"
+                           " WHERE table_schema = current_schema() AND table_name = ?"),
+            { table }, &error);
+        if (!error.isEmpty()) {
+            SetLastError(error);
+            return false;
+        }
+        for (const QSqlRecord& r : rows) {
+            const QString column = r.value(0).toString().toLower();
             m_tableColumns.insert(column);
-            m_columnTypes.insert(column, q.value(1).toString());
-            if (q.value(2).toBool())
+            m_columnTypes.insert(column, r.value(1).toString());
+            if (r.value(2).toBool())
                 m_defaultColumns.insert(column);
         }
     }
@@ -672,28 +744,6 @@ namespace
 {
 
     qsizetype serverBatchChars = 4 << 20;
-
-    // The "?" placeholders of a statement as $1, $2...; quoted stretches stay.
-    QString NumberedPlaceholders(const QString& sql)
-    {
-        QString out;
-        out.reserve(sql.size() + 16);
-        QChar quote;
-        int n = 0;
-        for (const QChar c : sql) {
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-            } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-                quote = c;
-            } else if (c == QLatin1Char('?')) {
-                out += QLatin1Char('$') + QString::number(++n);
-                continue;
-            }
-            out += c;
-        }
-        return out;
-    }
 
 } // namespace
 

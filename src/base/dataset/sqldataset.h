@@ -12,9 +12,13 @@
 // that owns the transaction.
 
 #include "base/dataset/dataset.h"
+#include "base/dataset/sqlexec.h"
 #include "base/dataset/sqlsupport.h"
 
 #include <QSqlDatabase>
+
+#include <memory>
+#include <optional>
 
 class QSqlField;
 class QSqlRecord;
@@ -65,6 +69,14 @@ public:
     const QString& KeyField() const { return m_keyField; }
 
     bool Open() override;
+    // Server: runs the queries of these datasets, and the extra statements
+    // after them, together in one trip. Each dataset's next Open() takes its
+    // rows from there when its query and values are still the same. Returns
+    // the extra statements' results (empty where the trip could not be made).
+    static std::vector<ServerResult> Prefetch(
+        const std::vector<SqlDataSet*>& dataSets, const std::vector<ServerStatement>& extra = {});
+    // Forgets rows read ahead and not taken by an Open().
+    static void DropPrefetched(const std::vector<SqlDataSet*>& dataSets);
     // Closes and opens again, keeping the cursor on the same key when it is still there.
     bool Refresh();
     // Reads again only the row of that key through the dataset's own query
@@ -102,6 +114,13 @@ private:
     bool LoadTableColumns();
     bool FileTableWithoutRowid() const;
     bool WriteServerBatches(const std::vector<const Field*>& writable, const Field& key);
+    void OpenFromTable(const ServerTable& table);
+
+    struct Prefetched {
+        QString sql;
+        QVariantMap params;
+        std::shared_ptr<const ServerTable> table;
+    };
 
     QSqlDatabase m_db;
     QString m_sql;
@@ -112,6 +131,7 @@ private:
     QHash<QString, QString> m_columnTypes; // server: lower-case column, its type's name; file: the rowid key
     QSet<QString> m_defaultColumns; // server: lower-case columns an insert may leave out to fill
     std::vector<std::pair<Bookmark, QVariant>> m_newKeys; // written, not yet accepted
+    std::optional<Prefetched> m_prefetched;
 };
 
 // Applies the logs of several datasets on one connection in one transaction,

@@ -1,9 +1,16 @@
 #include "base/dataset/sqlexec.h"
 
+#include <QDateTime>
 #include <QSqlDriver>
+#include <QSqlField>
 
 #include <libpq-fe.h>
 
+#include <QHash>
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace vorlix
@@ -35,73 +42,128 @@ namespace
 
 } // namespace
 
-std::optional<QString> WithIntegerValues(const QString& sql, const QVariantMap& params)
+namespace
 {
-    // Backslash escapes and dollar quotes are beyond the scan below.
-    if (sql.contains(QLatin1Char('\\')) || sql.contains(QLatin1Char('$')))
-        return std::nullopt;
-    QString out;
-    out.reserve(sql.size() + 16);
-    const qsizetype n = sql.size();
-    qsizetype i = 0;
-    // Copies a quoted stretch whole; a doubled quote stays inside it.
-    auto copyQuoted = [&](QChar quote) {
-        const qsizetype start = i++;
+
+    // Copies sql, writing each ":name" placeholder as placeholder(name)
+    // returns; std::nullopt when that gives nothing or the text holds what
+    // the scan does not read (positional marks, dollar quotes, backslashes,
+    // block comments, an unterminated quote).
+    std::optional<QString> ScanNamed(
+        const QString& sql, const std::function<std::optional<QString>(const QString&)>& placeholder)
+    {
+        if (sql.contains(QLatin1Char('\\')) || sql.contains(QLatin1Char('$')))
+            return std::nullopt;
+        QString out;
+        out.reserve(sql.size() + 16);
+        const qsizetype n = sql.size();
+        qsizetype i = 0;
+        // Copies a quoted stretch whole; a doubled quote stays inside it.
+        auto copyQuoted = [&](QChar quote) {
+            const qsizetype start = i++;
+            while (i < n) {
+                if (sql[i] == quote) {
+                    if (i + 1 < n && sql[i + 1] == quote) {
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    out += QStringView(sql).mid(start, i - start);
+                    return true;
+                }
+                ++i;
+            }
+            return false;
+        };
         while (i < n) {
-            if (sql[i] == quote) {
-                if (i + 1 < n && sql[i + 1] == quote) {
+            const QChar c = sql[i];
+            if (c == QLatin1Char('?'))
+                return std::nullopt;
+            if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*'))
+                return std::nullopt;
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                if (!copyQuoted(c))
+                    return std::nullopt;
+                continue;
+            }
+            if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+                const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+                const qsizetype stop = end < 0 ? n : end;
+                out += QStringView(sql).mid(i, stop - i);
+                i = stop;
+                continue;
+            }
+            if (c == QLatin1Char(':')) {
+                if (i + 1 < n && sql[i + 1] == QLatin1Char(':')) { // a cast
+                    out += QLatin1String("::");
                     i += 2;
                     continue;
                 }
-                ++i;
-                out += QStringView(sql).mid(start, i - start);
-                return true;
+                qsizetype end = i + 1;
+                while (end < n && namePart(sql[end]))
+                    ++end;
+                if (end > i + 1) {
+                    const auto written = placeholder(sql.mid(i + 1, end - i - 1));
+                    if (!written)
+                        return std::nullopt;
+                    out += *written;
+                    i = end;
+                    continue;
+                }
             }
+            out += c;
             ++i;
         }
-        return false; // unterminated: leave it to the prepared form
-    };
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c == QLatin1Char('?')) // a positional placeholder
+        return out;
+    }
+
+} // namespace
+
+std::optional<QString> WithIntegerValues(const QString& sql, const QVariantMap& params)
+{
+    return ScanNamed(sql, [&params](const QString& name) -> std::optional<QString> {
+        const auto found = params.constFind(name);
+        return found == params.cend() ? std::nullopt : quotedNumeral(*found);
+    });
+}
+
+std::optional<std::pair<QString, QVariantList>> WithNumberedValues(const QString& sql, const QVariantMap& params)
+{
+    QVariantList values;
+    QHash<QString, int> numbers;
+    auto text = ScanNamed(sql, [&](const QString& name) -> std::optional<QString> {
+        const auto found = params.constFind(name);
+        if (found == params.cend())
             return std::nullopt;
-        if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*'))
-            return std::nullopt;
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            if (!copyQuoted(c))
-                return std::nullopt;
-            continue;
+        int& number = numbers[name];
+        if (number == 0) {
+            values << *found;
+            number = int(values.size());
         }
-        if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-            const qsizetype stop = end < 0 ? n : end;
-            out += QStringView(sql).mid(i, stop - i);
-            i = stop;
+        return QLatin1Char('$') + QString::number(number);
+    });
+    if (!text)
+        return std::nullopt;
+    return std::make_pair(std::move(*text), std::move(values));
+}
+
+QString NumberedPlaceholders(const QString& sql)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    QChar quote;
+    int n = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++n);
             continue;
-        }
-        if (c == QLatin1Char(':')) {
-            if (i + 1 < n && sql[i + 1] == QLatin1Char(':')) { // a cast
-                out += QLatin1String("::");
-                i += 2;
-                continue;
-            }
-            qsizetype end = i + 1;
-            while (end < n && namePart(sql[end]))
-                ++end;
-            if (end > i + 1) {
-                const auto found = params.constFind(sql.mid(i + 1, end - i - 1));
-                if (found == params.cend())
-                    return std::nullopt;
-                const auto numeral = quotedNumeral(*found);
-                if (!numeral)
-                    return std::nullopt;
-                out += *numeral;
-                i = end;
-                continue;
-            }
         }
         out += c;
-        ++i;
     }
     return out;
 }
@@ -119,66 +181,366 @@ bool ExecWithValues(QSqlQuery& q, Dialect dialect, const QString& sql, const QVa
     return q.exec();
 }
 
+namespace
+{
+
+    // The server's type oids the driver reads as something other than text.
+    enum : int {
+        BoolOid = 16,
+        ByteaOid = 17,
+        Int8Oid = 20,
+        Int2Oid = 21,
+        Int4Oid = 23,
+        RegprocOid = 24,
+        OidOid = 26,
+        XidOid = 28,
+        CidOid = 29,
+        Float4Oid = 700,
+        Float8Oid = 701,
+        AbstimeOid = 702,
+        ReltimeOid = 703,
+        DateOid = 1082,
+        TimeOid = 1083,
+        TimestampOid = 1114,
+        TimestampTzOid = 1184,
+        TimeTzOid = 1266,
+        BitOid = 1560,
+        VarbitOid = 1562,
+        NumericOid = 1700,
+    };
+
+    // The driver's type of a column.
+    int metaTypeOf(int oid)
+    {
+        switch (oid) {
+        case BoolOid:
+            return QMetaType::Bool;
+        case Int8Oid:
+            return QMetaType::LongLong;
+        case Int2Oid:
+        case Int4Oid:
+        case OidOid:
+        case RegprocOid:
+        case XidOid:
+        case CidOid:
+            return QMetaType::Int;
+        case NumericOid:
+        case Float4Oid:
+        case Float8Oid:
+            return QMetaType::Double;
+        case AbstimeOid:
+        case ReltimeOid:
+        case DateOid:
+            return QMetaType::QDate;
+        case TimeOid:
+        case TimeTzOid:
+            return QMetaType::QTime;
+        case TimestampOid:
+        case TimestampTzOid:
+            return QMetaType::QDateTime;
+        case ByteaOid:
+            return QMetaType::QByteArray;
+        default:
+            return QMetaType::QString;
+        }
+    }
+
+    PGconn* serverHandle(const QSqlDatabase& db)
+    {
+        if (DialectOf(db) != Dialect::Server || !db.isOpen() || !db.driver())
+            return nullptr;
+        const QVariant handle = db.driver()->handle();
+        // The driver registers the handle under the struct's own name.
+        if (!handle.isValid()
+            || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+            return nullptr;
+        PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+        // A forward-only query of the driver may still be reading its rows.
+        if (!connection || PQstatus(connection) != CONNECTION_OK
+            || PQtransactionStatus(connection) == PQTRANS_ACTIVE || PQpipelineStatus(connection) != PQ_PIPELINE_OFF)
+            return nullptr;
+        return connection;
+    }
+
+    // The values as the text the server reads, as the driver would bind them.
+    struct ParamTexts {
+        std::vector<QByteArray> texts;
+        std::vector<const char*> pointers;
+        explicit ParamTexts(const QVariantList& values)
+        {
+            texts.reserve(size_t(values.size()));
+            for (const QVariant& raw : values) {
+                const QVariant v = SqlValue(Dialect::Server, raw);
+                const int type = v.metaType().id();
+                const bool null = v.isNull() || (type == QMetaType::QString && v.toString().isNull())
+                    || (type == QMetaType::QByteArray && v.toByteArray().isNull());
+                if (null) {
+                    texts.emplace_back();
+                    pointers.push_back(nullptr);
+                    continue;
+                }
+                if (type == QMetaType::Bool)
+                    texts.push_back(v.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+                else if (type == QMetaType::QByteArray)
+                    texts.push_back(QByteArrayLiteral("\\x") + v.toByteArray().toHex());
+                else
+                    texts.push_back(v.toString().toUtf8());
+                pointers.push_back(texts.back().constData());
+            }
+        }
+    };
+
+    // In the driver's words: the message, then its code.
+    QString errorText(PGconn* connection, const PGresult* pg)
+    {
+        QString text = QString::fromUtf8(pg ? PQresultErrorMessage(pg) : PQerrorMessage(connection));
+        if (const char* code = pg ? PQresultErrorField(pg, PG_DIAG_SQLSTATE) : nullptr)
+            text += QStringLiteral("(%1)").arg(QLatin1String(code));
+        return text.trimmed();
+    }
+
+    // Fills result from pg (taken); rows as text only when withText.
+    void take(ServerResult& result, PGconn* connection, PGresult* pg, bool withText)
+    {
+        const ExecStatusType status = pg ? PQresultStatus(pg) : PGRES_FATAL_ERROR;
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+            if (status != PGRES_PIPELINE_ABORTED)
+                result.error = errorText(connection, pg);
+            PQclear(pg);
+            return;
+        }
+        result.ok = true;
+        result.affected = QByteArray(PQcmdTuples(pg)).toInt();
+        auto table = std::make_shared<ServerTable>(pg);
+        if (withText) {
+            result.rows.reserve(size_t(table->RowCount()));
+            for (int r = 0; r < table->RowCount(); ++r) {
+                QStringList row;
+                row.reserve(table->ColumnCount());
+                for (int c = 0; c < table->ColumnCount(); ++c)
+                    row << table->Text(r, c);
+                result.rows.push_back(std::move(row));
+            }
+        }
+        result.table = std::move(table);
+    }
+
+} // namespace
+
+ServerTable::ServerTable(pg_result* result)
+    : m_result(result)
+{
+    const int columns = PQnfields(m_result);
+    m_types.reserve(size_t(columns));
+    for (int c = 0; c < columns; ++c)
+        m_types.push_back(metaTypeOf(int(PQftype(m_result, c))));
+}
+
+ServerTable::~ServerTable()
+{
+    PQclear(m_result);
+}
+
+int ServerTable::RowCount() const
+{
+    return PQntuples(m_result);
+}
+
+int ServerTable::ColumnCount() const
+{
+    return int(m_types.size());
+}
+
+QSqlRecord ServerTable::Record() const
+{
+    QSqlRecord record;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        const int oid = int(PQftype(m_result, c));
+        QSqlField f(QString::fromUtf8(PQfname(m_result, c)), QMetaType(m_types[size_t(c)]));
+        f.setValue(QVariant(f.metaType()));
+        int length = PQfsize(m_result, c);
+        int precision = PQfmod(m_result, c);
+        constexpr int header = 4; // the server's varlena header
+        switch (oid) {
+        case TimestampOid:
+        case TimestampTzOid:
+            precision = 3;
+            break;
+        case NumericOid:
+            if (precision != -1) {
+                length = precision >> 16;
+                precision = (precision - header) & 0xffff;
+            }
+            break;
+        case BitOid:
+        case VarbitOid:
+            length = precision;
+            precision = -1;
+            break;
+        default:
+            if (length == -1 && precision >= header) {
+                length = precision - header;
+                precision = -1;
+            }
+            break;
+        }
+        f.setLength(length);
+        f.setPrecision(precision);
+        f.setSqlType(oid);
+        record.append(f);
+    }
+    return record;
+}
+
+bool ServerTable::IsNull(int row, int column) const
+{
+    return PQgetisnull(m_result, row, column);
+}
+
+QString ServerTable::Text(int row, int column) const
+{
+    return PQgetisnull(m_result, row, column) ? QString() : QString::fromUtf8(PQgetvalue(m_result, row, column));
+}
+
+QVariant ServerTable::Value(int row, int column) const
+{
+    const int type = m_types[size_t(column)];
+    if (PQgetisnull(m_result, row, column))
+        return QVariant(QMetaType(type), nullptr);
+    const char* val = PQgetvalue(m_result, row, column);
+    const qsizetype length = PQgetlength(m_result, row, column);
+    switch (type) {
+    case QMetaType::Bool:
+        return QVariant(val[0] == 't');
+    case QMetaType::QString:
+        return QString::fromUtf8(val, length);
+    case QMetaType::LongLong:
+        if (val[0] == '-')
+            return QByteArray::fromRawData(val, length).toLongLong();
+        return QByteArray::fromRawData(val, length).toULongLong();
+    case QMetaType::Int:
+        return std::atoi(val);
+    case QMetaType::Double: {
+        double d = 0;
+        const auto [end, error] = std::from_chars(val, val + length, d);
+        if (error != std::errc() || end != val + length) {
+            if (qstricmp(val, "NaN") == 0)
+                d = qQNaN();
+            else if (qstricmp(val, "Infinity") == 0)
+                d = qInf();
+            else if (qstricmp(val, "-Infinity") == 0)
+                d = -qInf();
+            else
+                return QVariant();
+        }
+        return d;
+    }
+    case QMetaType::QDate:
+        return QDate::fromString(QString::fromLatin1(val, length), Qt::ISODate);
+    case QMetaType::QTime:
+        return QTime::fromString(QString::fromLatin1(val, length), Qt::ISODate);
+    case QMetaType::QDateTime: {
+        QString text = QString::fromLatin1(val, length);
+        if (text.size() < 10)
+            return QDateTime();
+        const QChar sign = text[text.size() - 3];
+        if (sign == QLatin1Char('-') || sign == QLatin1Char('+'))
+            text += QLatin1String(":00");
+        return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
+    }
+    case QMetaType::QByteArray: {
+        size_t size = 0;
+        unsigned char* data = PQunescapeBytea(reinterpret_cast<const unsigned char*>(val), &size);
+        QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+        PQfreemem(data);
+        return bytes;
+    }
+    default:
+        return QVariant();
+    }
+}
+
 ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     ServerResult result;
-    if (DialectOf(db) != Dialect::Server || !db.isOpen() || !db.driver())
-        return result;
-    const QVariant handle = db.driver()->handle();
-    // The driver registers the handle under the struct's own name.
-    if (!handle.isValid()
-        || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
-        return result;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
-    // A forward-only query of the driver may still be reading its rows.
-    if (!connection || PQstatus(connection) != CONNECTION_OK
-        || PQtransactionStatus(connection) == PQTRANS_ACTIVE)
+    PGconn* connection = serverHandle(db);
+    if (!connection)
         return result;
     result.ran = true;
-    std::vector<QByteArray> texts;
-    std::vector<const char*> pointers;
-    texts.reserve(size_t(values.size()));
-    for (const QVariant& raw : values) {
-        const QVariant v = SqlValue(Dialect::Server, raw);
-        const bool null = v.isNull() || (v.metaType().id() == QMetaType::QString && v.toString().isNull());
-        if (null) {
-            texts.emplace_back();
-            pointers.push_back(nullptr);
-            continue;
-        }
-        if (v.metaType().id() == QMetaType::Bool)
-            texts.push_back(v.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
-        else
-            texts.push_back(v.toString().toUtf8());
-        pointers.push_back(texts.back().constData());
-    }
+    const ParamTexts params(values);
     const QByteArray statement = sql.toUtf8();
-    const std::unique_ptr<PGresult, void (*)(PGresult*)> pg(
-        PQexecParams(connection, statement.constData(), int(pointers.size()), nullptr, pointers.data(), nullptr,
-            nullptr, 0),
-        PQclear);
-    const ExecStatusType status = pg ? PQresultStatus(pg.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-        // In the driver's words: the message, then its code.
-        QString text = QString::fromUtf8(pg ? PQresultErrorMessage(pg.get()) : PQerrorMessage(connection));
-        if (const char* code = pg ? PQresultErrorField(pg.get(), PG_DIAG_SQLSTATE) : nullptr)
-            text += QStringLiteral("(%1)").arg(QLatin1String(code));
-        result.error = text.trimmed();
+    PGresult* pg = PQexecParams(connection, statement.constData(), int(params.pointers.size()), nullptr,
+        params.pointers.data(), nullptr, nullptr, 0);
+    if (!pg) {
+        result.error = errorText(connection, nullptr);
         return result;
     }
-    result.ok = true;
-    result.affected = QByteArray(PQcmdTuples(pg.get())).toInt();
-    const int rows = PQntuples(pg.get());
-    const int columns = PQnfields(pg.get());
-    result.rows.reserve(size_t(rows));
-    for (int r = 0; r < rows; ++r) {
-        QStringList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row << (PQgetisnull(pg.get(), r, c) ? QString() : QString::fromUtf8(PQgetvalue(pg.get(), r, c)));
-        result.rows.push_back(std::move(row));
-    }
+    take(result, connection, pg, true);
     return result;
+}
+
+ServerResult ExecServerNamed(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
+{
+    if (!serverHandle(db))
+        return {};
+    const auto numbered = WithNumberedValues(sql, params);
+    if (!numbered)
+        return {};
+    return ExecServerParams(db, numbered->first, numbered->second);
+}
+
+std::vector<ServerResult> ExecServerPipeline(const QSqlDatabase& db, const std::vector<ServerStatement>& statements)
+{
+    std::vector<ServerResult> results;
+    PGconn* connection = serverHandle(db);
+    if (!connection || statements.empty() || PQisBusy(connection) || !PQenterPipelineMode(connection))
+        return results;
+    results.resize(statements.size());
+    size_t sent = 0;
+    QString failure;
+    for (const ServerStatement& s : statements) {
+        const ParamTexts params(s.values);
+        const QByteArray statement = s.sql.toUtf8();
+        if (!PQsendQueryParams(connection, statement.constData(), int(params.pointers.size()), nullptr,
+                params.pointers.data(), nullptr, nullptr, 0)) {
+            failure = errorText(connection, nullptr);
+            break;
+        }
+        ++sent;
+    }
+    if (!PQpipelineSync(connection)) {
+        if (failure.isEmpty())
+            failure = errorText(connection, nullptr);
+        sent = 0; // nothing comes back from a connection that cannot send
+    }
+    // Each statement's result and the end of its results, then the sync.
+    for (size_t i = 0; i < sent; ++i) {
+        PGresult* pg = PQgetResult(connection);
+        if (!pg)
+            break;
+        if (failure.isEmpty())
+            take(results[i], connection, pg, false);
+        else
+            PQclear(pg);
+        while (PGresult* more = PQgetResult(connection))
+            PQclear(more);
+    }
+    while (PGresult* rest = PQgetResult(connection)) {
+        const bool sync = PQresultStatus(rest) == PGRES_PIPELINE_SYNC;
+        PQclear(rest);
+        if (sync)
+            break;
+    }
+    PQexitPipelineMode(connection);
+    for (ServerResult& r : results) {
+        r.ran = true;
+        if (!failure.isEmpty()) {
+            r.ok = false;
+            r.table.reset();
+            r.error = failure;
+        }
+    }
+    return results;
 }
 
 } // namespace vorlix

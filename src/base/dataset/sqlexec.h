@@ -14,9 +14,13 @@
 #include "base/dataset/sqlsupport.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+struct pg_result;
 
 namespace vorlix
 {
@@ -26,9 +30,40 @@ namespace vorlix
 // scan does not read (dollar quotes, backslashes); std::nullopt otherwise.
 std::optional<QString> WithIntegerValues(const QString& sql, const QVariantMap& params);
 
+// The statement with each ":name" placeholder as "$n" (a name used twice
+// keeps its number) and the values in that order; std::nullopt under the
+// same conditions as WithIntegerValues, or when a name has no value.
+std::optional<std::pair<QString, QVariantList>> WithNumberedValues(const QString& sql, const QVariantMap& params);
+
+// The "?" placeholders of a statement as $1, $2...; quoted stretches stay.
+QString NumberedPlaceholders(const QString& sql);
+
 // Prepares sql, binds params (names without the colon) and executes it on q,
 // or runs it as one plain statement as the file comment says.
 bool ExecWithValues(QSqlQuery& q, Dialect dialect, const QString& sql, const QVariantMap& params);
+
+// The rows of one server statement, read as the server driver reads them:
+// each column typed by its server type, each value converted the same way.
+class ServerTable
+{
+public:
+    explicit ServerTable(pg_result* result); // takes it
+    ~ServerTable();
+    ServerTable(const ServerTable&) = delete;
+    ServerTable& operator=(const ServerTable&) = delete;
+
+    int RowCount() const;
+    int ColumnCount() const;
+    // The columns as the driver's forward-only query describes them.
+    QSqlRecord Record() const;
+    bool IsNull(int row, int column) const;
+    QVariant Value(int row, int column) const;
+    QString Text(int row, int column) const; // a NULL is a null QString
+
+private:
+    pg_result* m_result;
+    std::vector<int> m_types; // the QMetaType of each column
+};
 
 // One statement on the server with its values bound as parameters ($1, $2,
 // ...), sent with them in a single trip (the driver's prepared form costs
@@ -42,7 +77,22 @@ struct ServerResult {
     QString error; // the database's text when !ok
     std::vector<QStringList> rows; // as text; a NULL is a null QString
     int affected = 0;
+    std::shared_ptr<const ServerTable> table; // the rows typed, when ok
 };
 ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
+
+// ExecServerParams for named values (":name"); ran is false where either
+// form does not apply.
+ServerResult ExecServerNamed(const QSqlDatabase& db, const QString& sql, const QVariantMap& params);
+
+// Several statements sent together in one trip (libpq's pipeline) and read
+// back in order; each is one ServerResult. After the first failure the rest
+// do not run (their ok is false, their error empty). Empty when the
+// connection cannot take them now, as for ExecServerParams.
+struct ServerStatement {
+    QString sql; // "$n" placeholders
+    QVariantList values;
+};
+std::vector<ServerResult> ExecServerPipeline(const QSqlDatabase& db, const std::vector<ServerStatement>& statements);
 
 } // namespace vorlix

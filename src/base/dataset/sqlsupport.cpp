@@ -46,39 +46,59 @@ void ServerArrays::Append(int column, const QVariant& raw)
     const qsizetype before = out.size();
     if (!out.isEmpty())
         out += QLatin1Char(',');
-    const QVariant v = SqlValue(Dialect::Server, raw);
     // As the driver binds them: a null text or byte array is NULL too.
-    const int type = v.metaType().id();
-    if (v.isNull() || (type == QMetaType::QString && v.toString().isNull())
-        || (type == QMetaType::QByteArray && v.toByteArray().isNull())) {
+    const int type = raw.metaType().id();
+    if (!raw.isValid() || raw.isNull() || (type == QMetaType::QString && raw.toString().isNull())
+        || (type == QMetaType::QByteArray && raw.toByteArray().isNull())) {
         out += QLatin1String("NULL");
-    } else {
-        QString text;
-        switch (v.metaType().id()) {
-        case QMetaType::Bool:
-            text = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-            break;
-        case QMetaType::Double:
-            text = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-            break;
-        case QMetaType::Float:
-            text = QString::number(v.toFloat(), 'g', QLocale::FloatingPointShortest);
-            break;
-        case QMetaType::QByteArray:
-            text = QStringLiteral("\\x") + QString::fromLatin1(v.toByteArray().toHex());
-            break;
-        default:
-            text = v.toString();
-            break;
-        }
-        out += QLatin1Char('"');
-        for (const QChar c : std::as_const(text)) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-                out += QLatin1Char('\\');
-            out += c;
-        }
-        out += QLatin1Char('"');
+        m_size += out.size() - before;
+        return;
     }
+    // Numbers need no quotes: digits, a sign, a point, an exponent, "inf" or "nan".
+    switch (type) {
+    case QMetaType::Int:
+        out += QString::number(raw.toInt());
+        m_size += out.size() - before;
+        return;
+    case QMetaType::LongLong:
+        out += QString::number(raw.toLongLong());
+        m_size += out.size() - before;
+        return;
+    case QMetaType::Double:
+        out += QString::number(raw.toDouble(), 'g', QLocale::FloatingPointShortest);
+        m_size += out.size() - before;
+        return;
+    default:
+        break;
+    }
+    const QVariant v = SqlValue(Dialect::Server, raw);
+    QString text;
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        text = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        break;
+    case QMetaType::Float:
+        text = QString::number(v.toFloat(), 'g', QLocale::FloatingPointShortest);
+        break;
+    case QMetaType::QByteArray:
+        text = QStringLiteral("\\x") + QString::fromLatin1(v.toByteArray().toHex());
+        break;
+    default:
+        text = v.toString();
+        break;
+    }
+    out += QLatin1Char('"');
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            out += QStringView(text).mid(from, i - from);
+            out += QLatin1Char('\\');
+            from = i;
+        }
+    }
+    out += QStringView(text).mid(from);
+    out += QLatin1Char('"');
     m_size += out.size() - before;
 }
 
@@ -129,8 +149,36 @@ namespace
 
 } // namespace
 
+namespace
+{
+
+    // On the server, a statement whose values are not all integers goes with
+    // them in one trip (the driver's prepared form costs three); ran is false
+    // where the driver's way is kept.
+    ServerResult direct(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
+    {
+        if (params.isEmpty() || DialectOf(db) != Dialect::Server || WithIntegerValues(sql, params))
+            return {};
+        return ExecServerNamed(db, sql, params);
+    }
+
+    QSqlRecord recordOf(const ServerTable& table, const QSqlRecord& columns, int row)
+    {
+        QSqlRecord record = columns;
+        for (int c = 0; c < table.ColumnCount(); ++c)
+            record.setValue(c, table.Value(row, c));
+        return record;
+    }
+
+} // namespace
+
 bool ExecSql(const QSqlDatabase& db, const QString& sql, const QVariantMap& params, QString* error)
 {
+    if (const ServerResult r = direct(db, sql, params); r.ran) {
+        if (!r.ok && error)
+            *error = r.error;
+        return r.ok;
+    }
     QSqlQuery q(db);
     return run(q, db, sql, params, error);
 }
@@ -138,6 +186,16 @@ bool ExecSql(const QSqlDatabase& db, const QString& sql, const QVariantMap& para
 std::optional<QVariant> SelectValue(
     const QSqlDatabase& db, const QString& sql, const QVariantMap& params, QString* error)
 {
+    if (const ServerResult r = direct(db, sql, params); r.ran) {
+        if (!r.ok) {
+            if (error)
+                *error = r.error;
+            return std::nullopt;
+        }
+        if (r.table->RowCount() == 0 || r.table->ColumnCount() == 0)
+            return std::nullopt;
+        return r.table->IsNull(0, 0) ? QVariant() : r.table->Value(0, 0);
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!run(q, db, sql, params, error) || !q.next())
@@ -145,19 +203,46 @@ std::optional<QVariant> SelectValue(
     return q.isNull(0) ? QVariant() : q.value(0);
 }
 
-std::vector<QSqlRecord> SelectRows(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+std::vector<QSqlRecord> SelectRows(
+    const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString* error)
 {
     std::vector<QSqlRecord> rows;
+    auto failed = [&](const QString& text) {
+        if (error)
+            *error = text.isEmpty() ? QStringLiteral("?") : text;
+        return std::vector<QSqlRecord>();
+    };
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    if (DialectOf(db) == Dialect::Server) {
+        // Without values the driver sends it as it is; with them, one trip with its values.
+        if (values.isEmpty()) {
+            if (!q.exec(sql))
+                return failed(DatabaseErrorText(q.lastError()));
+            while (q.next())
+                rows.push_back(q.record());
+            return rows;
+        }
+        if (const ServerResult r = ExecServerParams(db, NumberedPlaceholders(sql), values); r.ran) {
+            if (!r.ok)
+                return failed(r.error);
+            const QSqlRecord columns = r.table->Record();
+            rows.reserve(size_t(r.table->RowCount()));
+            for (int row = 0; row < r.table->RowCount(); ++row)
+                rows.push_back(recordOf(*r.table, columns, row));
+            return rows;
+        }
+    }
     if (!q.prepare(sql))
-        return rows;
+        return failed(DatabaseErrorText(q.lastError()));
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (!q.exec())
-        return rows;
+        return failed(DatabaseErrorText(q.lastError()));
     while (q.next())
         rows.push_back(q.record());
+    if (q.lastError().isValid())
+        return failed(DatabaseErrorText(q.lastError()));
     return rows;
 }
 

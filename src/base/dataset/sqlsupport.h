@@ -63,9 +63,10 @@ bool ExecSql(
 // the query failed (then *error is set).
 std::optional<QVariant> SelectValue(
     const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {}, QString* error = nullptr);
-// Every row of a query with positional ("?") values; empty after a database error.
+// Every row of a query with positional ("?") values; empty after a database
+// error, which then sets *error (when given) to the database's text.
 std::vector<QSqlRecord> SelectRows(
-    const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+    const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
 
 // How many transactions are open on the connection (see Transaction).
 int TransactionDepth(const QSqlDatabase& db);

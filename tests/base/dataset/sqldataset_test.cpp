@@ -423,6 +423,57 @@ TEST_P(SqlDataSetTest, FailureInTheMiddleOfABatchLeavesEveryTable)
             EXPECT_TRUE(tags.FieldByName(QStringLiteral("id")).AsInteger() <= 1); // no key taken
 }
 
+// Rows read ahead together open the datasets as their own queries would,
+// only while the query and its values are the same, and only once.
+TEST_P(SqlDataSetTest, RowsReadAheadOpenAsTheQueryAndOnlyForIt)
+{
+    auto rowsOf = [](SqlDataSet& ds) {
+        QStringList out;
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            out << ds.FieldAt(i).FieldName() + QLatin1Char(':') + QString::number(int(ds.FieldAt(i).DataType()))
+                    + QLatin1Char('/') + QString::number(ds.FieldAt(i).Size());
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            QStringList cells;
+            for (int i = 0; i < ds.FieldCount(); ++i) {
+                const QVariant v = ds.FieldAt(i).Value();
+                cells << (v.isNull() ? QStringLiteral("NULL") : QString::fromLatin1(v.metaType().name()) + v.toString());
+            }
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const auto plain = items();
+    const auto plainTags = std::make_unique<SqlDataSet>(db, QStringLiteral("SELECT * FROM tags"));
+    ASSERT_TRUE(plainTags->Open());
+
+    auto ahead = std::make_unique<SqlDataSet>(db, QStringLiteral("SELECT * FROM items WHERE kind >= :KIND ORDER BY id"));
+    ahead->SetParam(QStringLiteral("KIND"), 0);
+    auto tags = std::make_unique<SqlDataSet>(db, QStringLiteral("SELECT * FROM tags"));
+    const auto extra = SqlDataSet::Prefetch({ ahead.get(), tags.get() },
+        { { QStringLiteral("SELECT COUNT(*) FROM items WHERE kind = $1"), { 2 } } });
+    EXPECT_EQ(extra.size(), dialect() == Dialect::Server ? 1u : 0u);
+    if (!extra.empty())
+        EXPECT_EQ(extra.front().table->Value(0, 0).toInt(), 1);
+    // What changes now is not in the rows read ahead; a later opening reads it.
+    exec("INSERT INTO tags (item_id, tag) VALUES (2, 'y')");
+    ASSERT_TRUE(ahead->Open());
+    ASSERT_TRUE(tags->Open());
+    EXPECT_EQ(rowsOf(*ahead), rowsOf(*plain));
+    EXPECT_EQ(rowsOf(*tags).size(), rowsOf(*plainTags).size() + (dialect() == Dialect::Server ? 0 : 1));
+    ASSERT_TRUE(tags->Open());
+    EXPECT_EQ(tags->RecordCount(), 2);
+
+    // Other values, or rows dropped, send the query again.
+    SqlDataSet::Prefetch({ ahead.get(), tags.get() });
+    exec("INSERT INTO tags (item_id, tag) VALUES (2, 'z')");
+    ahead->SetParam(QStringLiteral("KIND"), 2);
+    SqlDataSet::DropPrefetched({ tags.get() });
+    ASSERT_TRUE(ahead->Open());
+    ASSERT_TRUE(tags->Open());
+    EXPECT_EQ(ahead->RecordCount(), 1);
+    EXPECT_EQ(tags->RecordCount(), 3);
+}
+
 VORLIX_ON_BOTH_DIALECTS(SqlDataSetTest);
 
 } // namespace
