@@ -11,11 +11,11 @@ namespace vorlix
 namespace
 {
 
-    QString cellText(const QByteArray& field)
+    QString cellText(QByteArrayView field)
     {
         if (field.isEmpty())
             return QString();
-        const QByteArray text = field.mid(1);
+        const QByteArrayView text = field.sliced(1);
         switch (field.front()) {
         case readerframe::IntegerCell:
         case readerframe::TextCell:
@@ -67,44 +67,65 @@ namespace
     }
 
     // The cells of a row as texts; false (the row named) when one holds a NUL.
-    bool rowCells(const ReaderRow& row, QStringList* fields, ReadProblem* problem)
+    template <class Fields> bool rowCells(int row, const Fields& cells, QStringList* fields, ReadProblem* problem)
     {
         fields->clear();
-        fields->reserve(row.fields.size());
-        for (const QByteArray& field : row.fields) {
+        fields->reserve(cells.size());
+        for (const auto& field : cells) {
             fields->append(cellText(field));
             if (fields->back().contains(QChar(0))) {
-                problem->line = row.row;
-                problem->text = NulCharacterText(row.row);
+                problem->line = row;
+                problem->text = NulCharacterText(row);
                 return false;
             }
         }
         return true;
     }
+    bool rowCells(const ReaderRow& row, QStringList* fields, ReadProblem* problem)
+    {
+        return rowCells(row.row, row.fields, fields, problem);
+    }
 
 } // namespace
+
+bool ReadXlsRows(
+    const QString& fileName, const QString& sheetName, const SheetRowVisitor& onRow, ReadProblem* problem)
+{
+    *problem = ReadProblem();
+    // Rows go on while the child still reads the sheet.
+    ReadProblem rowProblem;
+    bool handing = true;
+    const ReaderOutput out = RunReader(QStringLiteral("xls"), fileName, { QStringLiteral("name"), sheetName },
+        [&](int row, const std::vector<QByteArrayView>& fields) {
+            if (!handing || row <= 1)
+                return;
+            SheetRow sheetRow;
+            sheetRow.row = row;
+            handing = rowCells(row, fields, &sheetRow.cells, &rowProblem) && onRow(std::move(sheetRow));
+        });
+    if (!readerOk(out, fileName, QLatin1Char('"') + sheetName + QLatin1Char('"'), problem))
+        return false;
+    if (!rowProblem.text.isEmpty()) {
+        *problem = rowProblem;
+        return false;
+    }
+    return true;
+}
 
 bool ReadXlsRows(const QString& fileName, const QString& sheetName, std::vector<SheetRow>* rows,
     ReadProblem* problem)
 {
     rows->clear();
-    *problem = ReadProblem();
-    const ReaderOutput out = RunReader(QStringLiteral("xls"), fileName, { QStringLiteral("name"), sheetName });
-    if (!readerOk(out, fileName, QLatin1Char('"') + sheetName + QLatin1Char('"'), problem))
-        return false;
-    rows->reserve(out.rows.size());
-    for (const ReaderRow& row : out.rows) {
-        if (row.row <= 1)
-            continue;
-        SheetRow sheetRow;
-        sheetRow.row = row.row;
-        if (!rowCells(row, &sheetRow.cells, problem)) {
-            rows->clear();
-            return false;
-        }
-        rows->push_back(std::move(sheetRow));
-    }
-    return true;
+    const bool ok = ReadXlsRows(
+        fileName, sheetName,
+        [&](SheetRow&& row) {
+            rows->push_back(std::move(row));
+            return true;
+        },
+        problem);
+    if (!ok)
+        rows->clear();
+    return ok;
 }
 
 bool ReadXlsSheet(const QString& fileName, int sheetIndex, TextTable* table, ReadProblem* problem)

@@ -8,6 +8,8 @@
 
 #include "base/csvreader.h"
 
+#include <functional>
+
 namespace vorlix
 {
 
@@ -26,5 +28,12 @@ struct SheetRow {
 // column the sheet has, converted as above; rows without a value are left out.
 bool ReadXlsRows(const QString& fileName, const QString& sheetName, std::vector<SheetRow>* rows,
     ReadProblem* problem);
+
+// As above, each row handed to onRow while the sheet is still being read; the
+// rows count only when the call returns true. onRow returns false to take no
+// more (the call then returns true unless the sheet itself fails).
+using SheetRowVisitor = std::function<bool(SheetRow&& row)>;
+bool ReadXlsRows(
+    const QString& fileName, const QString& sheetName, const SheetRowVisitor& onRow, ReadProblem* problem);
 
 } // namespace vorlix

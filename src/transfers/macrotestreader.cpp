@@ -255,12 +255,27 @@ bool ReadMacrotestZst(const QString& path, const QString&, TransferFile* file, R
                                        "(.xls), którego oczekiwano.");
         return false;
     }
-    std::vector<SheetRow> measurements;
+    // The structure first, so that the measurements are built while the child
+    // still reads them; a failure of the measurements' sheet is told first.
     std::vector<SheetRow> structure;
-    if (!ReadXlsRows(workbook, QStringLiteral("Sheet1"), &measurements, problem)
-        || !ReadXlsRows(workbook, QStringLiteral("Sheet2"), &structure, problem))
+    ReadProblem structureProblem;
+    const bool structureRead = ReadXlsRows(workbook, QStringLiteral("Sheet2"), &structure, &structureProblem);
+    *file = TransferFile();
+    file->transferType = 101;
+    Builder builder(structure, file);
+    ReadProblem buildProblem;
+    const bool measurementsRead = ReadXlsRows(
+        workbook, QStringLiteral("Sheet1"),
+        [&](SheetRow&& row) { return structureRead && builder.Row(row.cells, &buildProblem); }, problem);
+    if (measurementsRead && !structureRead)
+        *problem = structureProblem;
+    else if (measurementsRead && !buildProblem.text.isEmpty())
+        *problem = buildProblem;
+    if (!measurementsRead || !structureRead || !buildProblem.text.isEmpty()) {
+        *file = TransferFile();
         return false;
-    return ReadMacrotestRows(measurements, structure, file, problem);
+    }
+    return true;
 }
 
 } // namespace vorlix
