@@ -367,10 +367,12 @@ TEST_P(SqlDataSetTest, NewRowsLeavingColumnsOutGetDefaultsOrNullsInTheirOrder)
     EXPECT_EQ(dump("SELECT label, kind, notes, price FROM items WHERE id > 2 ORDER BY id"),
         QStringLiteral("n0,7,NULL,NULL;n1,1,NULL,NULL;n2,7,z2,NULL;n3,7,NULL,NULL;n4,7,NULL,NULL;n5,5,z5,1.5;"
                        "n6,7,NULL,NULL;n7,7,NULL,NULL;n8,7,z8,NULL;n9,9,NULL,NULL;n10,7,NULL,NULL;n11,7,z11,NULL"));
-    for (ds->First(); !ds->Eof(); ds->Next())
-        if (ds->FieldByName(QStringLiteral("id")).AsInteger() > 2)
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (ds->FieldByName(QStringLiteral("id")).AsInteger() > 2) {
             EXPECT_EQ(QStringLiteral("n%1").arg(ds->FieldByName(QStringLiteral("id")).AsInteger() - 3),
                 ds->FieldByName(QStringLiteral("label")).AsString());
+        }
+    }
 }
 
 TEST_P(SqlDataSetTest, ARowReadAgainAloneOrTheWholeQueryWhenItLeftIt)
@@ -418,9 +420,11 @@ TEST_P(SqlDataSetTest, FailureInTheMiddleOfABatchLeavesEveryTable)
     EXPECT_EQ(dump("SELECT * FROM items ORDER BY id") + dump("SELECT * FROM tags ORDER BY id"), before);
     EXPECT_EQ(a->ChangeCount(), 2);
     EXPECT_EQ(tags.ChangeCount(), 5);
-    for (tags.First(); !tags.Eof(); tags.Next())
-        if (tags.FieldByName(QStringLiteral("tag")).AsString() != QLatin1String("x"))
+    for (tags.First(); !tags.Eof(); tags.Next()) {
+        if (tags.FieldByName(QStringLiteral("tag")).AsString() != QLatin1String("x")) {
             EXPECT_TRUE(tags.FieldByName(QStringLiteral("id")).AsInteger() <= 1); // no key taken
+        }
+    }
 }
 
 // Rows read ahead together open the datasets as their own queries would,
@@ -452,8 +456,9 @@ TEST_P(SqlDataSetTest, RowsReadAheadOpenAsTheQueryAndOnlyForIt)
     const auto extra = SqlDataSet::Prefetch({ ahead.get(), tags.get() },
         { { QStringLiteral("SELECT COUNT(*) FROM items WHERE kind = $1"), { 2 } } });
     EXPECT_EQ(extra.size(), dialect() == Dialect::Server ? 1u : 0u);
-    if (!extra.empty())
+    if (!extra.empty()) {
         EXPECT_EQ(extra.front().table->Value(0, 0).toInt(), 1);
+    }
     // What changes now is not in the rows read ahead; a later opening reads it.
     exec("INSERT INTO tags (item_id, tag) VALUES (2, 'y')");
     ASSERT_TRUE(ahead->Open());
