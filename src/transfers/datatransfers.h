@@ -103,6 +103,11 @@ public:
     // For a download of thousands of readings. False when not written (reported).
     bool InsertReadingInBatch(const ValueData& reading, const MeterStructLevel& position, int kind,
         const QString& symbol);
+    // A reader's reading inside its batch, stored as AddReading stores it; on
+    // the file database it goes straight to the file, past the readings
+    // dataset, which the batch's end leaves closed on the transfer for
+    // whoever shows it (the dataset's own writing costs more than the rows).
+    void AddBatchReading(const ValueData& reading, const MeterStructLevel& position);
     void FindOrAddStructNode(const MeterStructLevel& position, bool numberInName);
     // A node of a meter download, with its levels and types: levels 1 to
     // levelIndex + 1 take the position's numbers and types, deeper levels 0;
@@ -176,6 +181,7 @@ private:
     // One row of the batch through the file's own statement (the rowid is the
     // id) or the server's query (RETURNING id), each prepared on first use.
     // The new id; -1 when refused (reported).
+    bool InsertReadingRow(const ValueData& reading, const MeterStructLevel& position, const TableKind& settled);
     int InsertBatchRow(std::unique_ptr<FileStatement>& fileInsert, QSqlQuery& q, bool& prepared,
         const QString& sql, const QVariantList& row);
 

@@ -157,7 +157,7 @@ namespace
                 reading.Description = c["J"];
             Store(reading, TransferReading::Step::Reading);
             ++m_file->records;
-            return true;
+            return !m_refused;
         }
 
     private:
@@ -185,7 +185,8 @@ namespace
                 node.position = m_node;
                 node.step = TransferReading::Step::Node;
                 node.numberInName = false;
-                m_file->readings.push_back(std::move(node));
+                if (!m_file->Add(std::move(node)))
+                    return false;
                 if (m_next + 1 < m_structure.size())
                     ++m_next;
                 ++count;
@@ -202,7 +203,7 @@ namespace
             r.position = m_reading;
             r.step = step;
             r.numberInName = numberInName;
-            m_file->readings.push_back(std::move(r));
+            m_refused = m_refused || !m_file->Add(std::move(r));
         }
 
         const std::vector<SheetRow>& m_structure;
@@ -211,6 +212,7 @@ namespace
         MeterStructLevel m_previous;
         MeterStructLevel m_node;
         std::size_t m_next = 0;
+        bool m_refused = false; // by the file's sink: the rest is not wanted
     };
 
     // An Excel 97-2003 workbook is an OLE2 compound file.
@@ -226,12 +228,12 @@ namespace
 bool ReadMacrotestRows(const std::vector<SheetRow>& measurements, const std::vector<SheetRow>& structure,
     TransferFile* file, ReadProblem* problem)
 {
-    *file = TransferFile();
+    file->Clear();
     file->transferType = 101;
     Builder builder(structure, file);
     for (const SheetRow& row : measurements) {
         if (!builder.Row(row.cells, problem)) {
-            *file = TransferFile();
+            file->Clear();
             return false;
         }
     }
@@ -260,7 +262,7 @@ bool ReadMacrotestZst(const QString& path, const QString&, TransferFile* file, R
     std::vector<SheetRow> structure;
     ReadProblem structureProblem;
     const bool structureRead = ReadXlsRows(workbook, QStringLiteral("Sheet2"), &structure, &structureProblem);
-    *file = TransferFile();
+    file->Clear();
     file->transferType = 101;
     Builder builder(structure, file);
     ReadProblem buildProblem;
@@ -272,7 +274,7 @@ bool ReadMacrotestZst(const QString& path, const QString&, TransferFile* file, R
     else if (measurementsRead && !buildProblem.text.isEmpty())
         *problem = buildProblem;
     if (!measurementsRead || !structureRead || !buildProblem.text.isEmpty()) {
-        *file = TransferFile();
+        file->Clear();
         return false;
     }
     return true;

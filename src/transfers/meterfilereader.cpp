@@ -1,5 +1,6 @@
 #include "transfers/meterfilereader.h"
 
+#include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "transfers/datatransfers.h"
 #include "transfers/meterfileformat.h"
@@ -56,12 +57,51 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
     }
     const QString notImported = QStringLiteral("Nie zaimportowano pliku %1.").arg(path);
 
-    // The whole file is read and checked before anything is written.
+    // Header, nodes and readings: one transaction, begun with the first
+    // reading and kept only when the whole file was read.
     TransferFile file;
     ReadProblem problem;
+    QString error;
+    bool began = false;
+    bool stopped = false;
+    int stored = 0;
+    int handled = 0;
+    auto begin = [&] {
+        began = store.BeginBatch(&error);
+        if (began)
+            store.AppendTransfer(file.transferType, path, QDateTime::currentDateTime());
+        return began;
+    };
+    auto storeReading = [&](const TransferReading& r, int total) {
+        if (!began && !begin())
+            return false;
+        if (stopped || store.BatchFailed())
+            return false;
+        if (r.step != TransferReading::Step::Node) {
+            store.AddBatchReading(r.value, r.position);
+            ++stored;
+        }
+        if (r.step != TransferReading::Step::Reading)
+            store.FindOrAddStructNode(r.position, r.numberInName);
+        if (progress && !progress(++handled, total))
+            stopped = true;
+        return !stopped && !store.BatchFailed();
+    };
     if (pathParser) {
-        if (!(*pathParser)(path, language, &file, &problem)) {
-            prompt.error(notImported, problem.text);
+        // On the file database a reader that builds readings while it reads
+        // has them stored as they come. Not on the server: a node is a round
+        // trip there, and a slow link would outlast the reader's time limit.
+        if (DialectOf(store.transfers->Connection()) == Dialect::File)
+            file.sink = [&](const TransferReading& r) { return storeReading(r, 0); };
+        const bool read = (*pathParser)(path, language, &file, &problem);
+        file.sink = nullptr;
+        if (!read || stopped || (!began && !error.isEmpty())) {
+            if (began)
+                store.RollbackBatch();
+            if (!read)
+                prompt.error(notImported, problem.text);
+            else if (!stopped)
+                prompt.error(notImported, error);
             return -1;
         }
     } else {
@@ -82,28 +122,13 @@ int ReadMeterFile(TDataTransfers& store, const MeterFileReaders& readers, const 
         }
     }
 
-    // Header, nodes and readings: one transaction.
-    QString error;
-    if (!store.BeginBatch(&error)) {
+    const int total = handled + int(file.readings.size());
+    for (const TransferReading& r : file.readings)
+        if (!storeReading(r, total))
+            break;
+    if (!began && (!error.isEmpty() || !begin())) {
         prompt.error(notImported, error);
         return -1;
-    }
-    store.AppendTransfer(file.transferType, path, QDateTime::currentDateTime());
-    const int total = int(file.readings.size());
-    int stored = 0;
-    bool stopped = false;
-    for (int i = 0; i < total && !store.BatchFailed(); ++i) {
-        const TransferReading& r = file.readings[size_t(i)];
-        if (r.step != TransferReading::Step::Node) {
-            store.AddReading(r.value, r.position);
-            ++stored;
-        }
-        if (r.step != TransferReading::Step::Reading)
-            store.FindOrAddStructNode(r.position, r.numberInName);
-        if (progress && !progress(i + 1, total)) {
-            stopped = true;
-            break;
-        }
     }
     if (stopped) {
         store.RollbackBatch();

@@ -36,6 +36,24 @@ struct TransferFile {
     std::vector<TransferReading> readings;
     int records = 0; // data lines read
     bool countMessage = false; // ends with "Licza zaimportowanych pomiarów: " and records
+    // When set, a reader that builds its readings while it still reads the
+    // file hands each one here instead of keeping it; false: stop reading.
+    std::function<bool(const TransferReading&)> sink;
+
+    bool Add(TransferReading&& reading)
+    {
+        if (sink)
+            return sink(reading);
+        readings.push_back(std::move(reading));
+        return true;
+    }
+    // Empty again, the sink kept.
+    void Clear()
+    {
+        auto kept = std::move(sink);
+        *this = TransferFile();
+        sink = std::move(kept);
+    }
 };
 
 // Parses the whole file; false with *problem (its line) when it cannot be used.
@@ -46,7 +64,8 @@ using TransferPathParser = std::function<bool(
     const QString& path, const QString& language, TransferFile* file, ReadProblem* problem)>;
 // A format handled outside the transfer readers; true when it stored anything.
 using MeterFileHandler = std::function<bool(const QString& path, const QString& language)>;
-// Told of each stored reading (done, total); false stops the import, which then stores nothing.
+// Told of each stored reading (done, total; total 0 while the file is still
+// read); false stops the import, which then stores nothing.
 using ImportProgress = std::function<bool(int done, int total)>;
 
 class MeterFileReaders

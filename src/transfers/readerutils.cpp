@@ -34,7 +34,7 @@ namespace
     // allowed) is taken away and returned as its factor.
     double takePrefix(QString& text, qsizetype unitAt)
     {
-        qsizetype i = unitAt - 1;
+        qsizetype i = qMin(unitAt, text.size()) - 1;
         while (i >= 0 && text.at(i) == QLatin1Char(' '))
             --i;
         if (i < 0)
@@ -73,52 +73,101 @@ std::optional<int> ReadWholeNumber(const QString& text)
     return value;
 }
 
+namespace
+{
+
+    // The ASCII characters a text holds. A value carries one short unit and is
+    // searched for many marks: a search for a part with a character the text
+    // lacks is skipped. Characters only go: the set stays a superset.
+    class CharSet
+    {
+    public:
+        explicit CharSet(const QString& text)
+        {
+            for (const QChar c : text)
+                Add(c.unicode());
+        }
+        void Add(char16_t c)
+        {
+            if (c < 128)
+                m_bits[c >> 6] |= quint64(1) << (c & 63);
+            else
+                m_other = true;
+        }
+        bool MayHold(QLatin1String part) const
+        {
+            for (const char c : part)
+                if (!(m_bits[uchar(c) >> 6] >> (uchar(c) & 63) & 1))
+                    return false;
+            return true;
+        }
+        bool Other() const { return m_other; }
+
+    private:
+        quint64 m_bits[2] {};
+        bool m_other = false;
+    };
+
+} // namespace
+
 double ParseReadingValue(const QString& text, const QString& quantity)
 {
     QString t = text;
-    removeFirst(t, QLatin1String("AC"));
-    removeFirst(t, QLatin1String("DC"));
-    const qsizetype omega = t.indexOf(QChar(0x03A9));
-    if (omega >= 0)
+    CharSet chars(text);
+    const auto remove = [&](QLatin1String part) {
+        if (chars.MayHold(part))
+            removeFirst(t, part);
+    };
+    const auto holds = [&](QLatin1String part) { return chars.MayHold(part) && t.contains(part); };
+    remove(QLatin1String("AC"));
+    remove(QLatin1String("DC"));
+    const qsizetype omega = chars.Other() ? t.indexOf(QChar(0x03A9)) : -1;
+    if (omega >= 0) {
         t.replace(omega, 1, QStringLiteral("ohm"));
+        for (const char c : { 'o', 'h', 'm' })
+            chars.Add(char16_t(c));
+    }
 
     const bool ohms = isOhmQuantity(quantity);
     const bool riso = quantity == QLatin1String("Riso");
     double factor = 1;
-    if (t.contains(QLatin1String("Mohm"))) {
+    if (holds(QLatin1String("Mohm"))) {
         removeFirst(t, QLatin1String("Mohm"));
         factor = ohms ? 1e6 : 1;
-    } else if (t.contains(QLatin1String("Ohm")) || t.contains(QLatin1String("ohm"))) {
+    } else if (holds(QLatin1String("Ohm")) || holds(QLatin1String("ohm"))) {
         qsizetype at = t.indexOf(QLatin1String("Ohm"));
         removeFirst(t, QLatin1String("Ohm"));
         const qsizetype lower = t.indexOf(QLatin1String("ohm"));
         if (at < 0)
             at = lower;
+        else if (lower >= 0 && lower < at)
+            at -= 3; // "ohm" went from before "Ohm" ("ΩOhm": the unit written twice)
         removeFirst(t, QLatin1String("ohm"));
         // "k", "M" or "G" before the unit scales the value (1.2 kΩ is 1200 Ω).
         factor = takePrefix(t, at) * (riso ? 1e-6 : 1);
-    } else if (t.contains(QLatin1String("ms"))) {
-        removeFirst(t, QLatin1String("msec"));
+    } else if (holds(QLatin1String("ms"))) {
+        remove(QLatin1String("msec"));
         removeFirst(t, QLatin1String("ms"));
-    } else if (t.contains(QLatin1String("mA"))) {
+    } else if (holds(QLatin1String("mA"))) {
         removeFirst(t, QLatin1String("mA"));
         if (quantity != QLatin1String("Id") && quantity != QLatin1String("Idn"))
             factor = 0.001;
-    } else if (t.contains(QLatin1String("kA"))) {
+    } else if (holds(QLatin1String("kA"))) {
         removeFirst(t, QLatin1String("kA"));
         factor = 1000;
-    } else if (t.contains(QLatin1String("A"))) {
+    } else if (holds(QLatin1String("A"))) {
         removeFirst(t, QLatin1String("A"));
-    } else if (ohms && t.trimmed().endsWith(QLatin1Char('k'))) {
+    } else if (ohms && chars.MayHold(QLatin1String("k")) && t.trimmed().endsWith(QLatin1Char('k'))) {
         // A resistance written without its unit, as the earth testers do: 1.2k is 1200 Ω.
         t = t.trimmed();
         t.chop(1);
         factor = 1000;
     }
 
-    t.remove(QStringLiteral("#S272"));
+    if (chars.MayHold(QLatin1String("#S272")))
+        t.remove(QStringLiteral("#S272"));
     for (const char* mark : { "#S258", "A", "s", "V", "%", ">", "<", "_", "!", "?" })
-        removeFirst(t, QLatin1String(mark));
+        remove(QLatin1String(mark));
     const std::optional<double> value = ReadDecimal(t);
     return value ? *value * factor : -1;
 }

@@ -87,8 +87,22 @@ void TDataTransfers::AddReading(const ValueData& reading, const MeterStructLevel
     PostRow(ds);
 }
 
+void TDataTransfers::AddBatchReading(const ValueData& reading, const MeterStructLevel& position)
+{
+    if (m_batch && m_batch->file)
+        InsertReadingRow(reading, position, { reading.Kind, reading.Kind >= 0 ? reading.KindSymbol : QString() });
+    else
+        AddReading(reading, position);
+}
+
 bool TDataTransfers::InsertReadingInBatch(
     const ValueData& reading, const MeterStructLevel& position, int kind, const QString& symbol)
+{
+    return InsertReadingRow(reading, position, SettledKind(kind, symbol, reading));
+}
+
+bool TDataTransfers::InsertReadingRow(
+    const ValueData& reading, const MeterStructLevel& position, const TableKind& settled)
 {
     if (!m_batch || !m_batch->error.isEmpty())
         return false;
@@ -135,7 +149,6 @@ bool TDataTransfers::InsertReadingInBatch(
         else if (!value.isNull())
             bound = bound && file->Bind(index, value);
     };
-    const TableKind settled = SettledKind(kind, symbol, reading);
     const QVariant noNumber(QMetaType::fromType<int>());
     const QVariant noText(QMetaType::fromType<QString>());
     // Texts cut to their columns' widths, as the readings dataset would cut them.

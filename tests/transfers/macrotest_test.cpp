@@ -170,6 +170,24 @@ namespace
         }
     }
 
+    // The file database stores readings while the workbook is still read:
+    // a break part way leaves nothing behind there too.
+    TEST_P(MacrotestFiles, BreakWhileReadingChangesNothing)
+    {
+        const QStringList before = allTransferRows();
+        int calls = 0;
+        const auto stopAtThird = [&](int, int) { return ++calls < 3; };
+        EXPECT_EQ(ReadMeterFile(*store, MeterFileReaders::Standard(), fixture("macrotest.zst"), 7,
+                      QStringLiteral("PL"), stopAtThird),
+            -1);
+        EXPECT_EQ(calls, 3);
+        EXPECT_EQ(allTransferRows(), before);
+        // The store is whole afterwards: the next import goes in.
+        EXPECT_EQ(ReadMeterFile(*store, MeterFileReaders::Standard(), fixture("macrotest.zst"), 7,
+                      QStringLiteral("PL")),
+            11);
+    }
+
     VORLIX_ON_BOTH_DIALECTS(MacrotestFiles);
 
 } // namespace

@@ -74,7 +74,9 @@ namespace
                 "Gniazdo 1|Obwód 5", "Gniazdo 2|Obwód 5", "Rozdzielnica 3|Wyniki pomiarów",
                 "Obwód 5|Rozdzielnica 3", "Gniazdo 1|Obwód 5", "Rozdzielnica 4|Wyniki pomiarów",
                 "Obwód 1|Rozdzielnica 4", "Gniazdo 1|Obwód 1", "Gniazdo 2|Obwód 1" }));
-        // The store shows the new transfer with all its readings.
+        // The register, reopened on the new transfer as the import leaves it, shows all its readings.
+        EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), t);
+        ASSERT_TRUE(module->ReopenAndLocate(*store->transfers, QStringLiteral("id")));
         EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), t);
         EXPECT_EQ(store->transfers_values->RecordCount(), 5);
     }

@@ -40,6 +40,8 @@ namespace
         { " 550 ", "Riso", 550 },
         // A prefix before the ohm unit scales into the quantity's unit.
         { "1.2kΩ", "Re", 1200 },
+        // The unit written twice: the prefix is the one before the first.
+        { "2kΩOhm", "Zs", 2000 },
         { "1.2 kOhm", "R", 1200 },
         { "2000 MOhm", "Riso", 2000 },
         { "1.1GΩ", "Riso", 1100 },
