@@ -398,6 +398,8 @@ bool TDataTransfers::CommitBatch(QString* error)
         return false;
     std::unique_ptr<Batch> batch = std::move(m_batch);
     QString failure = batch->error;
+    if (failure.isEmpty())
+        batch->FlushRows(&failure);
     bool written = false;
     if (failure.isEmpty() && transfers_values->Active()) {
         written = transfers_values->WriteUpdates();

@@ -28,7 +28,7 @@ class QSqlQuery;
 namespace vorlix
 {
 
-class FileStatement;
+class FileRowInserter;
 class TDataProt;
 
 // The kind and symbol the quantities of the current row of a readings
@@ -100,7 +100,9 @@ public:
     // Inside a batch: writes the reading straight to the database with its
     // kind settled (kind 1: deduced from its quantities, -1 "BRAK" without
     // one), past the readings dataset, which the batch's end reads anew.
-    // For a download of thousands of readings. False when not written (reported).
+    // For a download of thousands of readings. False when refused (reported);
+    // on the file a row is written with others later, and a failure to write
+    // it shows then, the batch failing.
     bool InsertReadingInBatch(const ValueData& reading, const MeterStructLevel& position, int kind,
         const QString& symbol);
     // A reader's reading inside its batch, stored as AddReading stores it; on
@@ -178,12 +180,13 @@ private:
     // The nodes of the current transfer by parent and level numbers.
     void RefreshNodeIndex();
     int InsertNodeInBatch(int parent, const QVariantList& numbers, const QString& description);
-    // One row of the batch through the file's own statement (the rowid is the
-    // id) or the server's query (RETURNING id), each prepared on first use.
-    // The new id; -1 when refused (reported).
+    // A reading of the batch with its kind as given; false when refused (reported).
     bool InsertReadingRow(const ValueData& reading, const MeterStructLevel& position, const TableKind& settled);
-    int InsertBatchRow(std::unique_ptr<FileStatement>& fileInsert, QSqlQuery& q, bool& prepared,
-        const QString& sql, const QVariantList& row);
+    // A node row of the batch: on the file held to be written many at a
+    // time under the key given here, on the server by its query (RETURNING
+    // id), prepared on first use. The new id; -1 when refused (reported).
+    int InsertBatchRow(std::unique_ptr<FileRowInserter>& fileRows, QSqlQuery& q, bool& prepared,
+        const QStringList& columns, const QVariantList& row);
 
     TDataProt& m_dataProt;
     // Finds a node without walking the node dataset: a reader asks for every reading.

@@ -3,7 +3,7 @@
 
 #include "transfers/datatransfers.h"
 
-#include "base/dataset/filestatement.h"
+#include "base/dataset/filerowinserter.h"
 
 #include <QSqlQuery>
 
@@ -33,9 +33,23 @@ struct TDataTransfers::Batch {
     bool insertTypedNodePrepared = false;
     QSqlQuery insertReading;
     bool insertReadingPrepared = false;
-    std::unique_ptr<FileStatement> fileNode;
-    std::unique_ptr<FileStatement> fileTypedNode;
-    std::unique_ptr<FileStatement> fileReading;
+    // On the file: rows held to be written many at a time, and the key the
+    // next node takes (0 until the first node asks for it).
+    std::unique_ptr<FileRowInserter> fileNodes;
+    std::unique_ptr<FileRowInserter> fileTypedNodes;
+    std::unique_ptr<FileRowInserter> fileReadings;
+    qint64 nextNodeId = 0;
+
+    // Writes the rows held; false with the first failure.
+    bool FlushRows(QString* failure)
+    {
+        for (FileRowInserter* rows : { fileNodes.get(), fileTypedNodes.get(), fileReadings.get() })
+            if (rows && !rows->Flush()) {
+                *failure = rows->Error();
+                return false;
+            }
+        return true;
+    }
     bool readingsInserted = false; // rows written past the readings dataset
 };
 

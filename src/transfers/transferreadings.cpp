@@ -108,46 +108,40 @@ bool TDataTransfers::InsertReadingRow(
         return false;
     QSqlQuery& q = m_batch->insertReading;
     const Dialect dialect = DialectOf(transfers_values->Connection());
-    const bool prepared = m_batch->file ? m_batch->fileReading != nullptr : m_batch->insertReadingPrepared;
+    const bool prepared = m_batch->file ? m_batch->fileReadings != nullptr : m_batch->insertReadingPrepared;
     if (!prepared) {
-        QString columns = QStringLiteral("transfer_id, type_id, type_id_symbol, symbol, description, notes, id_ref, "
-                                         "struct_level1_num, struct_level2_num, struct_level3_num, struct_level4_num");
-        QString marks = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
-        for (const auto& quantity : reading.Quantities()) {
-            columns += QStringLiteral(", ") + QLatin1String(quantity.first);
-            marks += QStringLiteral(", ?");
-        }
-        columns += QStringLiteral(", string1");
-        marks += QStringLiteral(", ?");
-        for (const auto& raw : reading.RawValues()) {
-            columns += QStringLiteral(", ") + QLatin1String(raw.first);
-            marks += QStringLiteral(", ?");
-        }
-        const QString sql = QStringLiteral("INSERT INTO transfers_values (%1) VALUES (%2)").arg(columns, marks);
+        QStringList columns { QStringLiteral("transfer_id"), QStringLiteral("type_id"),
+            QStringLiteral("type_id_symbol"), QStringLiteral("symbol"), QStringLiteral("description"),
+            QStringLiteral("notes"), QStringLiteral("id_ref"), QStringLiteral("struct_level1_num"),
+            QStringLiteral("struct_level2_num"), QStringLiteral("struct_level3_num"),
+            QStringLiteral("struct_level4_num") };
+        for (const auto& quantity : reading.Quantities())
+            columns << QLatin1String(quantity.first);
+        columns << QStringLiteral("string1");
+        for (const auto& raw : reading.RawValues())
+            columns << QLatin1String(raw.first);
         if (m_batch->file) {
-            auto statement = std::make_unique<FileStatement>(m_batch->file, sql);
-            if (!statement->Valid()) {
-                Report(statement->Error());
-                return false;
-            }
-            m_batch->fileReading = std::move(statement);
+            m_batch->fileReadings
+                = std::make_unique<FileRowInserter>(m_batch->file, QStringLiteral("transfers_values"), columns);
         } else {
-            m_batch->insertReadingPrepared = q.prepare(sql);
+            m_batch->insertReadingPrepared = q.prepare(
+                QStringLiteral("INSERT INTO transfers_values (%1) VALUES (%2)")
+                    .arg(columns.join(QStringLiteral(", ")),
+                        QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
             if (!m_batch->insertReadingPrepared) {
                 Report(DatabaseErrorText(q.lastError()));
                 return false;
             }
         }
     }
-    FileStatement* file = m_batch->fileReading.get();
-    bool bound = true;
-    // Most of a reading's columns are empty: the file's statement starts each
-    // row with every value NULL and binds only the others.
+    FileRowInserter* file = m_batch->fileReadings.get();
+    // Most of a reading's columns are empty: the file's rows start with
+    // every value NULL and take only the others.
     auto bind = [&](int index, const QVariant& value) {
         if (!file)
             q.bindValue(index, value);
         else if (!value.isNull())
-            bound = bound && file->Bind(index, value);
+            file->Set(index, value);
     };
     const QVariant noNumber(QMetaType::fromType<int>());
     const QVariant noText(QMetaType::fromType<QString>());
@@ -173,13 +167,13 @@ bool TDataTransfers::InsertReadingRow(
     bind(i++, text(reading.String1, 64));
     for (const auto& raw : reading.RawValues())
         bind(i++, Measured(raw.second) ? QVariant(raw.second) : noValue);
-    const bool written = file ? bound && file->Run() : q.exec();
-    if (!written)
+    // The file's rows are written many at a time: a failure shows at the
+    // row that fills a statement, or at the batch's end.
+    const bool written = file ? file->EndRow() : q.exec();
+    if (!written) {
         Report(file ? file->Error() : DatabaseErrorText(q.lastError()));
-    if (file)
-        file->Reset();
-    if (!written)
         return false;
+    }
     m_batch->readingsInserted = true;
     return true;
 }
@@ -239,35 +233,45 @@ int TDataTransfers::InsertNodeInBatch(int parent, const QVariantList& numbers, c
         row << (i < numbers.size() ? numbers.at(i) : noNumber);
     // The column's width, as the node dataset would cut it.
     row << SqlValue(DialectOf(transfers_struct->Connection()), description.left(255));
-    return InsertBatchRow(m_batch->fileNode, m_batch->insertNode, m_batch->insertNodePrepared,
-        QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, "
-                       "level3_num, level4_num, description) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        row);
+    static const QStringList columns { QStringLiteral("transfer_id"), QStringLiteral("parent_node_id"),
+        QStringLiteral("level1_num"), QStringLiteral("level2_num"), QStringLiteral("level3_num"),
+        QStringLiteral("level4_num"), QStringLiteral("description") };
+    return InsertBatchRow(m_batch->fileNodes, m_batch->insertNode, m_batch->insertNodePrepared, columns, row);
 }
 
-int TDataTransfers::InsertBatchRow(std::unique_ptr<FileStatement>& fileInsert, QSqlQuery& q, bool& prepared,
-    const QString& sql, const QVariantList& row)
+int TDataTransfers::InsertBatchRow(std::unique_ptr<FileRowInserter>& fileRows, QSqlQuery& q, bool& prepared,
+    const QStringList& columns, const QVariantList& row)
 {
     if (m_batch->file) {
-        // The file's id is its rowid, known after the insert.
-        if (!fileInsert) {
-            auto statement = std::make_unique<FileStatement>(m_batch->file, sql);
-            if (!statement->Valid()) {
-                Report(statement->Error());
+        // Keys are given here as the file would give them, so that the rows
+        // can wait to be written many at a time. The batch's transaction
+        // keeps other writers out until its end.
+        if (m_batch->nextNodeId <= 0) {
+            QString error;
+            m_batch->nextNodeId = FileRowInserter::NextKey(m_batch->file, QStringLiteral("transfers_struct"), &error);
+            if (m_batch->nextNodeId <= 0) {
+                Report(error);
                 return -1;
             }
-            fileInsert = std::move(statement);
         }
-        qint64 rowid = -1;
-        if (!(fileInsert->BindAll(row) && fileInsert->Run(&rowid))) {
-            Report(fileInsert->Error());
-            fileInsert->Reset();
+        if (!fileRows)
+            fileRows = std::make_unique<FileRowInserter>(
+                m_batch->file, QStringLiteral("transfers_struct"), QStringList { QStringLiteral("id") } + columns);
+        const qint64 id = m_batch->nextNodeId++;
+        fileRows->Set(0, id);
+        for (int i = 0; i < row.size(); ++i)
+            if (!row.at(i).isNull())
+                fileRows->Set(i + 1, row.at(i));
+        if (!fileRows->EndRow()) {
+            Report(fileRows->Error());
             return -1;
         }
-        return int(rowid);
+        return int(id);
     }
     if (!prepared) {
-        prepared = q.prepare(sql + QStringLiteral(" RETURNING id"));
+        prepared = q.prepare(QStringLiteral("INSERT INTO transfers_struct (%1) VALUES (%2) RETURNING id")
+                .arg(columns.join(QStringLiteral(", ")),
+                    QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))));
         if (!prepared) {
             Report(DatabaseErrorText(q.lastError()));
             return -1;
@@ -389,11 +393,13 @@ int TDataTransfers::AddTypedStructNode(
             return -1;
         QVariantList row { CurrentTransferId(), parentId };
         row << values << SqlValue(DialectOf(transfers_struct->Connection()), description) << ref;
-        id = InsertBatchRow(m_batch->fileTypedNode, m_batch->insertTypedNode, m_batch->insertTypedNodePrepared,
-            QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, "
-                           "level2_num, level2_type, level3_num, level3_type, level4_num, level4_type, type, "
-                           "description, id_ref) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            row);
+        static const QStringList columns { QStringLiteral("transfer_id"), QStringLiteral("parent_node_id"),
+            QStringLiteral("level1_num"), QStringLiteral("level1_type"), QStringLiteral("level2_num"),
+            QStringLiteral("level2_type"), QStringLiteral("level3_num"), QStringLiteral("level3_type"),
+            QStringLiteral("level4_num"), QStringLiteral("level4_type"), QStringLiteral("type"),
+            QStringLiteral("description"), QStringLiteral("id_ref") };
+        id = InsertBatchRow(
+            m_batch->fileTypedNodes, m_batch->insertTypedNode, m_batch->insertTypedNodePrepared, columns, row);
         if (id < 0)
             return -1;
     } else {
