@@ -29,6 +29,7 @@ FileRowInserter::FileRowInserter(sqlite3* db, const QString& table, const QStrin
     const int variables = db ? sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1) : 999;
     m_perStatement = qBound(1, variables / qMax(1, m_columns), MostRowsPerStatement);
     m_values.resize(size_t(m_perStatement * m_columns));
+    m_set.reserve(m_values.size());
 }
 
 bool FileRowInserter::EndRow()
@@ -45,7 +46,9 @@ bool FileRowInserter::Flush()
 
 void FileRowInserter::Discard()
 {
-    std::fill(m_values.begin(), m_values.end(), QVariant());
+    for (const int at : m_set)
+        m_values[size_t(at)] = QVariant();
+    m_set.clear();
     m_rows = 0;
 }
 
@@ -66,10 +69,10 @@ bool FileRowInserter::Write(int rows)
         statement = partial.get();
     }
     bool written = statement->Valid();
-    for (int i = 0; written && i < rows * m_columns; ++i) {
-        const QVariant& value = m_values[size_t(i)];
-        if (value.isValid() && !value.isNull())
-            written = statement->Bind(i, value);
+    for (auto at = m_set.cbegin(); written && at != m_set.cend(); ++at) {
+        const QVariant& value = m_values[size_t(*at)];
+        if (!value.isNull())
+            written = statement->Bind(*at, value);
     }
     written = written && statement->Run();
     if (!written)

@@ -24,7 +24,12 @@ public:
     FileRowInserter(sqlite3* db, const QString& table, const QStringList& columns);
 
     // A value of the row being filled (column index from 0); columns not set are NULL.
-    void Set(int column, const QVariant& value) { m_values[size_t(m_rows * m_columns + column)] = value; }
+    void Set(int column, const QVariant& value)
+    {
+        const int at = m_rows * m_columns + column;
+        m_values[size_t(at)] = value;
+        m_set.push_back(at);
+    }
     // Ends the row. False when the statement it filled failed (Error()).
     bool EndRow();
     // Writes the rows held. False on a failure (Error()).
@@ -48,6 +53,7 @@ private:
     int m_perStatement;
     int m_rows = 0;
     std::vector<QVariant> m_values;
+    std::vector<int> m_set; // where m_values holds one: most of a row is NULL
     std::unique_ptr<FileStatement> m_full;
     QString m_error;
 };
