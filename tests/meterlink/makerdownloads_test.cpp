@@ -218,6 +218,11 @@ namespace
     {
         auto records = sim::MetrelNewerRecords(100);
         auto script = sim::MetrelNewerScript(sim::MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), records, {});
+        // The 41st result comes late, so that the break lands while the
+        // program waits for it however busy the machine is.
+        for (sim::Rule& rule : script)
+            if (rule.request == "MR1;41\r")
+                rule.delayMs = 300;
         download(script, MakerIndex::Metrel, [this] {
             if (meter->received().endsWith("MR1;41\r"))
                 session->UserBreak();
