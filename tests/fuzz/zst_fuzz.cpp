@@ -85,7 +85,7 @@ TEST(ZstFuzz, DamagedWorkbooksAreReadOrRefused)
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         WriteFile(path, Mutate(seed, rng));
-        for (const QString sheet : { QStringLiteral("Sheet1"), QStringLiteral("Sheet2") }) {
+        for (const QString& sheet : { QStringLiteral("Sheet1"), QStringLiteral("Sheet2") }) {
             std::vector<SheetRow> rows;
             ReadProblem problem;
             if (ReadXlsRows(path, sheet, &rows, &problem)) {

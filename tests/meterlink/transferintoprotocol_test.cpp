@@ -399,11 +399,12 @@ namespace
                 const auto copied = std::find_if(copies.begin(), copies.end(),
                     [&](const QString& c) { return c.section('=', 0, 0) == column; });
                 // The verdict marks an unknown characteristic with "?".
-                if (copied != copies.end())
+                if (copied != copies.end()) {
                     EXPECT_TRUE(value == copied->section('=', 1) || value == copied->section('=', 1) + '?')
                         << "kind " << kind << " " << column.toStdString() << " " << value.toStdString();
-                else if (!value.isEmpty())
+                } else if (!value.isEmpty()) {
                     EXPECT_FALSE(sourceTexts.contains(value)) << "kind " << kind << " " << column.toStdString();
+                }
             }
             EXPECT_EQ(q.value(10).toString(), QStringLiteral("S-K%1").arg(kind)) << "kind " << kind;
             ++seen;

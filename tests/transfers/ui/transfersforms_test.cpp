@@ -529,8 +529,9 @@ TEST_P(TransfersInMainWindowTest, DroppedTesterFilesOfBothNewFormats)
     InstallRegisterPages(*form);
     auto* database = dynamic_cast<TDataProt*>(form->DataProt());
     ASSERT_NE(database, nullptr);
-    if (!database->Sessions)
+    if (!database->Sessions) {
         ASSERT_TRUE(database->StartSession());
+    }
     auto drop = [&](const char* name) {
         QMimeData mime;
         mime.setUrls({ QUrl::fromLocalFile(fixture(name)) });
