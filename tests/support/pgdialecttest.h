@@ -16,11 +16,11 @@ namespace vorlix::test
 // Where a fresh, empty database of one dialect lives.
 struct TestDatabase {
     Dialect dialect = Dialect::File;
-    QString file; // File: path of the ".mdb" file (not created yet)
-    QString host; // Server: socket folder
+    QString file {}; // File: path of the ".mdb" file (not created yet)
+    QString host {}; // Server: socket folder
     int port = 0;
-    QString user;
-    QString database; // Server: an existing empty database
+    QString user {};
+    QString database {}; // Server: an existing empty database
 };
 
 class DialectTest : public ::testing::TestWithParam<Dialect>
