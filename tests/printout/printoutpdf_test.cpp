@@ -144,8 +144,9 @@ TEST_P(PrintoutPdf, LongNotesVerdictAndNextDatePushWhatFollowsDown)
             if (lines[n].contains(expected))
                 found = n;
         ASSERT_GT(found, at) << expected.toStdString() << "\n" << text.toStdString();
-        if (expected.startsWith(QLatin1String("Uwaga ")) || expected.startsWith(QLatin1String("Orzekam")))
+        if (expected.startsWith(QLatin1String("Uwaga ")) || expected.startsWith(QLatin1String("Orzekam"))) {
             EXPECT_EQ(lines[found].trimmed(), expected) << "shares its line with other text";
+        }
         at = found;
     }
 
@@ -294,7 +295,7 @@ TEST_P(PrintoutPdf, OfficeOpensTheRtfAndXlsxExportsPageForPage)
         std::unique_ptr<Engine> engine;
         const QString name = QStringLiteral("protocol_%1").arg(i);
         own << pdfOf(*form, name, &engine);
-        for (const QString kind : { QStringLiteral("rtf"), QStringLiteral("xlsx") }) {
+        for (const QString& kind : { QStringLiteral("rtf"), QStringLiteral("xlsx") }) {
             const QString target = files.filePath(name + QLatin1Char('_') + kind + QLatin1Char('.') + kind);
             QFile::remove(target);
             QString error;
