@@ -134,11 +134,12 @@ TEST_P(SourceImportTest, OlderSourceIsReadFromUpgradedCopyAndLeftUnchanged)
     EXPECT_EQ(list[1].numberCalc, QStringLiteral("12/2023"));
     source.Close();
     EXPECT_EQ(fingerprint(where), before);
-    if (dialect() == Dialect::Server)
+    if (dialect() == Dialect::Server) {
         // The server copy went with the connection.
         EXPECT_EQ(
             count(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname LIKE 'vorlix_import_%'")),
             0);
+    }
 
     // A cancelled choice keeps the open source; a newer one is refused with its version.
     ASSERT_TRUE(openSource(source, sourceFile(true)));

@@ -460,8 +460,9 @@ TEST_P(EditorActionsTest, StructureMenuMarksAndWizardEntries)
     // 25 entries; "Utwórz grupę" is listed twice and, as one action, shows once.
     EXPECT_EQ(form->DynamicPopupMenu->actions().size(), 24);
     for (QAction* a : form->DynamicPopupMenu->actions()) {
-        if (a->property("standIn").isValid())
+        if (a->property("standIn").isValid()) {
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+        }
     }
     form->ProtData->prot_client->Cancel();
 }

@@ -149,9 +149,10 @@ TEST_P(OswOblDlgTest, EmergencyTypesTakeTheTypedIlluminanceOrTheirDefault)
         EXPECT_FALSE(dlg.OswNormButton->isVisible());
         EXPECT_EQ(dlg.OSW_Norma_EmEdit->isEnabled(), c.editable);
         // Disabled, type 10's edit still shows the window colour.
-        if (c.type == 10)
+        if (c.type == 10) {
             EXPECT_EQ(dlg.OSW_Norma_EmEdit->palette().color(QPalette::Disabled, QPalette::Base),
                 dlg.OSW_Norma_EmEdit->palette().color(QPalette::Active, QPalette::Base));
+        }
         EXPECT_EQ(dlg.AllMeasResultCheckBox->isChecked(), c.type >= 6);
         if (c.editable)
             dlg.OSW_Norma_EmEdit->setText(QString::fromUtf8(c.typed));

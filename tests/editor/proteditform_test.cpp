@@ -75,10 +75,12 @@ TEST_P(ProtEditFormTest, ConditionPanelsFollowKindAndNetType)
         TResultTable table(c.kind, c.netId, c.felv, false, module->Connection(), {});
         form->ShowResultTable(&table);
         EXPECT_EQ(form->ShownConditionPanels().join(QLatin1Char(',')), QString::fromLatin1(c.panels));
-        if (c.kind == 12)
+        if (c.kind == 12) {
             EXPECT_TRUE(form->EarthKrPanel->isHidden());
-        if (c.kind == 4 && c.netId == 4)
+        }
+        if (c.kind == 4 && c.netId == 4) {
             EXPECT_FALSE(form->EarthKrPanel->isHidden());
+        }
     }
     // A container node hides the grid and the document.
     form->ShowResultTable(nullptr);

@@ -96,10 +96,12 @@ TEST(RtfEditDlg, EachModeShowsItsPartOfTheTitlePanel)
         EXPECT_EQ(dialog.PrintPlaceComboBox->isVisible(), c.place);
         EXPECT_EQ(dialog.PictureEdit->isVisible(), c.picture);
         EXPECT_EQ(dialog.GetTitle().isEmpty(), c.titleEmptied);
-        if (c.panel)
+        if (c.panel) {
             EXPECT_GT(dialog.TitlePanel->maximumHeight(), 0);
-        if (c.mode == 4)
+        }
+        if (c.mode == 4) {
             EXPECT_LT(dialog.TitlePanel->maximumHeight(), previousHeight);
+        }
         if (c.mode == 3)
             previousHeight = dialog.TitlePanel->maximumHeight();
     }

@@ -484,9 +484,10 @@ TEST(MetersFuzz, MetrelReplies)
                 olderDecoded += older;
             } else {
                 ASSERT_GT(m.Problems.size(), problems);
-                if (m.ModelCode != 1007 && m.ModelCode != 401)
+                if (m.ModelCode != 1007 && m.ModelCode != 401) {
                     EXPECT_TRUE(m.Problems.last().startsWith(TMeter::CommandName(read)))
                         << m.Problems.last().toStdString();
+                }
             }
             // No decode reads past the reply.
             EXPECT_EQ(metrelFingerprint(m, ok).toStdString(),

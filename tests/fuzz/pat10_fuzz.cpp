@@ -40,8 +40,9 @@ TEST(Pat10Fuzz, DamagedLinesAreReadWholeOrRefusedNamingTheLine)
                 Pat10Rows(row, true, QStringLiteral("tak"), QStringLiteral("nie"), &passed)) {
                 EXPECT_TRUE(r.value1 == -1 || r.value1 >= 0) << r.value1;
                 EXPECT_TRUE(r.value2 == -1 || r.value2 >= 0) << r.value2;
-                if (r.isGroup == 0)
+                if (r.isGroup == 0) {
                     EXPECT_FALSE(r.result.isEmpty());
+                }
             }
         }
     }

@@ -84,8 +84,9 @@ TEST(SpreadsheetFuzz, GarbageFromTheReaderChildIsDamaged)
     for (int i = 0; i < count; ++i) {
         const QByteArray bytes = Mutate(valid, rng);
         const ReaderOutput out = ParseReaderOutput(bytes);
-        if (out.status == ReaderOutput::Damaged)
+        if (out.status == ReaderOutput::Damaged) {
             EXPECT_TRUE(out.rows.empty());
+        }
         EXPECT_LE(out.rows.size(), 3u);
         // Rows handed over as views say the same, with the same verdict.
         std::vector<ReaderRow> seen;

@@ -126,8 +126,9 @@ TEST(TesterDbFuzz, DamagedFilesEndInRowsOrOneProblem)
             EXPECT_FALSE(openProblem.isEmpty());
         }
         writer.reset();
-        if (!passed)
+        if (!passed) {
             EXPECT_EQ(checksum(path), before);
+        }
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(checked, 0);

@@ -36,8 +36,9 @@ TEST(XmlFuzz, DamagedFilesAreImportedWholeOrRefusedUnchanged)
         SCOPED_TRACE(i);
         const QByteArray input = Mutate(seeds[rng() % seeds.size()], rng);
         // The parser alone: a document or nothing.
-        if (const auto doc = XmlDocument::Parse(input))
+        if (const auto doc = XmlDocument::Parse(input)) {
             EXPECT_FALSE(doc->Root().IsNull());
+        }
         {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -130,8 +130,9 @@ TEST(FlukeIdentify, RecognisesByModelName)
         EXPECT_EQ(fluke.ModelName, c.name);
         EXPECT_EQ(fluke.SerialNumber, c.serial);
         EXPECT_EQ(fluke.Problems.size(), c.found ? 0 : 1);
-        if (!c.found)
+        if (!c.found) {
             EXPECT_TRUE(fluke.Problems.value(0).startsWith(QLatin1String("\"~ID\": ")));
+        }
         EXPECT_EQ(link.written(), "~ID\r");
         EXPECT_EQ(link.baudRate(), 9600);
         EXPECT_EQ(link.dataBits(), 8);

@@ -139,8 +139,9 @@ TEST(KyoritsuFrame, BuildAndCheck)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(TKyoritsu::CheckFrame(c.frame), c.sound);
-        if (c.checksum >= 0)
+        if (c.checksum >= 0) {
             EXPECT_EQ(TKyoritsu::FrameChecksum(c.frame), quint8(c.checksum));
+        }
     }
     const std::pair<int, QByteArray> commands[] = { { 0, "QM000" }, { 9, "QM009" }, { 10, "QM010" },
         { 99, "QM099" }, { 100, "QM100" }, { 1234, "QM1234" } };

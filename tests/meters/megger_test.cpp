@@ -173,11 +173,12 @@ TEST(MeggerReport, Fixtures)
             { "Board", d.Board }, { "Circuit", d.Circuit } };
         for (const auto& [name, value] : actual) {
             const auto it = c.values.find(name);
-            if (it != c.values.end())
+            if (it != c.values.end()) {
                 EXPECT_DOUBLE_EQ(value, it->second) << name;
-            else if (name != "Job" && name != "Test" && name != "Board" && name != "Circuit"
-                && name != "Phase" && name != "RcdType")
+            } else if (name != "Job" && name != "Test" && name != "Board" && name != "Circuit"
+                && name != "Phase" && name != "RcdType") {
                 EXPECT_EQ(value, -1) << name;
+            }
         }
         EXPECT_EQ(megger->GetNotes(0), c.note0);
         QStringList levels;

@@ -45,8 +45,9 @@ TEST(MetrelOlder, FrameFixtures)
         EXPECT_EQ(m.GetDescription(0), c[7]);
         EXPECT_EQ(m.GetTableKind(), c[8].toInt());
         EXPECT_EQ(m.Problems.size() > problems, c[2] == QLatin1String("0"));
-        if (c[2] == QLatin1String("0"))
+        if (c[2] == QLatin1String("0")) {
             EXPECT_TRUE(m.Problems.last().startsWith(QLatin1String("\"MRE\": ")));
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 67);

@@ -196,8 +196,9 @@ TEST_P(PDataTest, OpeningReleasesOnlyTheLockItTook)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
-        if (c.before != std::string("no lock"))
+        if (c.before != std::string("no lock")) {
             ASSERT_EQ(module->Sessions->LockRecord("prot", protId, c.kept), 0);
+        }
         {
             auto data = openProtocol();
             ASSERT_TRUE(data);
@@ -303,8 +304,9 @@ TEST_P(PDataTest, FailureInTheFourthDatasetLeavesTheDatabaseAsBefore)
     EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("meters refused")));
     EXPECT_EQ(protocolRows(), before);
     for (SqlDataSet* ds : data->DataSets()) {
-        if (ds != data->p_nextdates_client && ds != data->p_docs_client)
+        if (ds != data->p_nextdates_client && ds != data->p_docs_client) {
             EXPECT_GT(ds->ChangeCount(), 0) << ds->objectName().toStdString();
+        }
     }
 
     sql("DROP TRIGGER refuse_meters" + QString(dialect() == Dialect::Server ? " ON p_meters" : ""));

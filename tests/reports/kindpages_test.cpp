@@ -185,8 +185,9 @@ TEST_P(KindCells, TheSameTextsAsTheBuilder)
     ASSERT_TRUE(t->exportPdf(pdf));
     const QString text = test::PdfText(pdf);
     for (const test::KindRow& row : rows)
-        if (KindPageOf(row.kind)) // the template has no capacitor-bank page
+        if (KindPageOf(row.kind)) { // the template has no capacitor-bank page
             EXPECT_TRUE(text.contains(row.circuit.section(QLatin1Char('\n'), 0, 0))) << row.circuit.toStdString();
+        }
     // Off an IT network the first-fault columns collapse on every line of
     // the heading, so the circuit column has one right edge.
     const std::unique_ptr<Engine> working = form.PrepareTemplate();
@@ -210,8 +211,9 @@ TEST_P(KindCells, TheSameTextsAsTheBuilder)
         const QString fromBuilder
             = c.builderMemo ? cell(b->prepared(), circuit, QLatin1String(c.builderMemo)) : QString();
         const QString fromTemplate = cell(t->prepared(), circuit, QLatin1String(c.templateMemo));
-        if (*c.expected)
+        if (*c.expected) {
             EXPECT_EQ(fromBuilder, QString::fromUtf8(c.expected));
+        }
         if (c.templateOnly)
             EXPECT_EQ(fromTemplate, QString::fromUtf8(c.templateOnly));
         else

@@ -230,8 +230,9 @@ TEST_P(ReportsFormTest, CompletenessNoticeAndPreviewZoom)
         auto form = open(complete);
         form->CheckCompleteness(true);
         EXPECT_EQ(form->PreviewZoom.mode, z.mode) << z.setting;
-        if (z.mode == ZoomMode::Fixed)
+        if (z.mode == ZoomMode::Fixed) {
             EXPECT_EQ(form->PreviewZoom.zoom, z.zoom) << z.setting;
+        }
     }
 }
 

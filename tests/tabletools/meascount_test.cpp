@@ -72,8 +72,9 @@ TEST_P(MeasCountTest, CountsKindsAndCircuitKindsAcrossProtocols)
     EXPECT_EQ(summary.Lines.front().code, 1001);
     EXPECT_EQ(summary.Lines.back().code, 1002);
     for (const MeasCountLine& line : summary.Lines) {
-        if (line.code == 35)
+        if (line.code == 35) {
             EXPECT_EQ(line.desc, kindDescription(3) + QStringLiteral(" - obwody trójfazowe"));
+        }
     }
     ASSERT_EQ(summary.HeaderLines.size(), 3);
     EXPECT_EQ(summary.HeaderLines[0], QStringLiteral("Zestawienie dotyczy następujących protokołów:"));

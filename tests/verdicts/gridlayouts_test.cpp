@@ -391,8 +391,9 @@ TEST(GridLayouts, ListsMenusCheckBoxesAndHints)
         EXPECT_EQ(col->autoDropDown, mode.endsWith(QLatin1String("auto")));
         EXPECT_EQ(col->menu, c.menu);
         EXPECT_EQ(col->checkBox, *c.check != 0);
-        if (col->checkBox)
+        if (col->checkBox) {
             EXPECT_EQ(col->checkedValue + QLatin1Char(';') + col->uncheckedValue, QString::fromUtf8(c.check));
+        }
         EXPECT_EQ(col->headerHint, QString::fromUtf8(c.headerHint));
         EXPECT_EQ(col->hint, QString::fromUtf8(c.hint));
     }

@@ -120,7 +120,8 @@ TEST(Reading, StoredValuesReadAsNumbersAndTexts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.typeName() ? c.stored.typeName() : "invalid");
         EXPECT_EQ(MeasRowAccess::numberOf(c.stored), c.number) << c.stored.toString().toStdString();
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(MeasRowAccess::textOf(c.stored), *c.text);
+        }
     }
 }

@@ -164,8 +164,9 @@ TEST_P(ProtListFormTest, PictureWithFiftyProtocols)
     page->ProtGrid->selectRow(2);
     EXPECT_EQ(page->TotalsLabel->text(), QStringLiteral(" 50 prot."));
     EXPECT_TRUE(test::FormIsClean(*page, page->size()));
-    if (dialect() == Dialect::File)
+    if (dialect() == Dialect::File) {
         EXPECT_TRUE(page->grab().save(QStringLiteral(VORLIX_PNG_DIR "/protlistform.png")));
+    }
 }
 
 VORLIX_ON_BOTH_DIALECTS(ProtListFormTest);
