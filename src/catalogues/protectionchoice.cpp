@@ -53,7 +53,7 @@ namespace
         return LocalizeDecimalSeparator(QString::number(value, 'g', 15));
     }
 
-    void setNumber(DataSet& ds, const char* name, std::optional<double> value)
+    void setNumber(DataSet& ds, const char* name, const std::optional<double>& value)
     {
         field(ds, name).SetValue(value ? QVariant(*value) : QVariant());
     }

@@ -232,7 +232,7 @@ std::optional<int> ImportInsulationTncTable(TZelkBuild& build, const QString& pa
     static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
         { "L1_L2", 6 }, { "L2_L3", 6 }, { "L3_L1", 6 }, { "L1_PEN", 6 }, { "L2_PEN", 6 }, { "L3_PEN", 6 },
         { "R_WYM", 6 }, { "OCENA", 5 }, { "NR_UWAG", 8 } };
-    return ImportTable(build, path, 2, columns, { [](TableRow& row) {
+    return ImportTable(build, path, 2, columns, { .fill = [](TableRow& row) {
         const std::pair<const char*, const char*> map[]
             = { { "value1", "L1_L2" }, { "value2", "L2_L3" }, { "value3", "L3_L1" }, { "value4", "L1_PEN" },
                   { "value5", "L2_PEN" }, { "value6", "L3_PEN" }, { "value11", "R_WYM" } };
@@ -247,7 +247,7 @@ std::optional<int> ImportInsulationTnsTable(TZelkBuild& build, const QString& pa
         { "L1_L2", 6 }, { "L2_L3", 6 }, { "L3_L1", 6 }, { "L1_PE", 6 }, { "L2_PE", 6 }, { "L3_PE", 6 },
         { "L1_N", 6 }, { "L2_N", 6 }, { "L3_N", 6 }, { "N_PE", 6 }, { "R_WYM", 6 }, { "OCENA", 5 },
         { "NR_UWAG", 8 } };
-    return ImportTable(build, path, 3, columns, { [](TableRow& row) {
+    return ImportTable(build, path, 3, columns, { .fill = [](TableRow& row) {
         const std::pair<const char*, const char*> map[]
             = { { "value1", "L1_L2" }, { "value2", "L2_L3" }, { "value3", "L3_L1" }, { "value4", "L1_PE" },
                   { "value5", "L2_PE" }, { "value6", "L3_PE" }, { "value7", "L1_N" }, { "value8", "L2_N" },
@@ -323,7 +323,7 @@ std::optional<int> ImportRcdTable(TZelkBuild& build, const QString& path)
     static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
         { "TEST", 6 }, { "I_N", 6 }, { "I_D_N", 6 }, { "I_PZ", 6 }, { "T_PW", 6 }, { "T_W", 6 }, { "U_D", 6 },
         { "OCENA", 5 }, { "NR_UWAG", 8 } };
-    return ImportTable(build, path, 5, columns, { [](TableRow& row) {
+    return ImportTable(build, path, 5, columns, { .fill = [](TableRow& row) {
         row.SetValue("string1", row.Text("NAZ_OBIEKT"));
         row.SetValue("string2", row.Text("TEST"));
         // A rated current that is there but no number is worth a log line.
@@ -346,7 +346,7 @@ std::optional<int> ImportEarthingTable(TZelkBuild& build, const QString& path)
     static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
         { "I_N", 6 }, { "I_A", 6 }, { "R_P", 6 }, { "KAT_FAZOWY", 6 }, { "R_A", 6 }, { "U_D", 6 },
         { "OCENA", 5 }, { "NR_UWAG", 8 }, { "INNE", 5 } };
-    return ImportTable(build, path, 14, columns, { [](TableRow& row) {
+    return ImportTable(build, path, 14, columns, { .fill = [](TableRow& row) {
         row.SetNumber("value1", row.Text("R_P"), "R_P");
         row.SetNumber("value4", row.Text("R_A"), "R_A");
     } });
@@ -358,7 +358,7 @@ std::optional<int> ImportLightningProtectionTable(TZelkBuild& build, const QStri
         { "R_P", 6 }, { "W_K", 6 }, { "R_R", 6 }, { "R_A", 6 }, { "OCENA", 5 }, { "NR_UWAG", 8 },
         { "INNE", 5 } };
     // Earth resistances are in ohms here, not megaohms.
-    return ImportTable(build, path, 6, columns, { [](TableRow& row) {
+    return ImportTable(build, path, 6, columns, { .fill = [](TableRow& row) {
         row.SetNumber("value1", NormalizeOhmText(row.Text("R_P")), "R_P");
         row.SetNumber("value2", row.Text("W_K"), "W_K");
         row.SetNumber("value4", NormalizeOhmText(row.Text("R_A")), "R_A");
@@ -370,7 +370,7 @@ std::optional<int> ImportCableTable(TZelkBuild& build, const QString& path)
     static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
         { "CIAGLOSC", 3 }, { "DLUGOSC", 6 }, { "PRZEKR_S", 6 }, { "R_P_K", 6 }, { "R_O_K", 6 },
         { "R_WYM_K", 6 }, { "OCENA", 5 }, { "NR_UWAG", 8 }, { "INNE", 5 } };
-    return ImportTable(build, path, 7, columns, { [](TableRow& row) {
+    return ImportTable(build, path, 7, columns, { .fill = [](TableRow& row) {
         row.SetValue("string1", row.Text("CIAGLOSC"));
         row.SetValue("string2", QStringLiteral("Polwinitowa"));
         row.SetNumber("value1", row.Text("DLUGOSC"), "DLUGOSC");
@@ -384,7 +384,7 @@ std::optional<int> ImportRcdDevicesTable(TZelkBuild& build, const QString& path)
     static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
         { "NR_OBW", 6 }, { "I_PZ", 6 }, { "T_PW", 6 }, { "U_D", 6 }, { "R_P", 6 }, { "OCENA", 5 },
         { "NR_UWAG", 8 }, { "INNE", 5 } };
-    return ImportTable(build, path, 12, columns, { [](TableRow& row) {
+    return ImportTable(build, path, 12, columns, { .fill = [](TableRow& row) {
         row.SetValue("string1", row.Text("NR_OBW"));
         row.SetNumber("value2", row.Text("I_PZ"), "I_PZ");
         row.SetNumber("value6", row.Text("T_PW"), "T_PW");
@@ -399,7 +399,7 @@ std::optional<int> ImportLightingTable(TZelkBuild& build, const QString& path)
     static const std::vector<TableColumn> columns { { "LP", 4 }, { "NR_Z_RYS", 6 }, { "NAZ_OBIEKT", 40 },
         { "MIEJSCE", 13 }, { "JM", 5 }, { "LX_POM", 6 }, { "LX_WYM", 8 }, { "OCENA", 5 }, { "NR_UWAG", 8 },
         { "INNE", 5 } };
-    return ImportTable(build, path, 8, columns, { [](TableRow& row) {
+    return ImportTable(build, path, 8, columns, { .fill = [](TableRow& row) {
         row.SetValue("string1", row.Text("MIEJSCE"));
         row.SetNumber("value1", row.Text("LX_POM"), "LX_POM");
         row.SetNumber("value2", row.Text("LX_WYM"), "LX_WYM");

@@ -74,8 +74,8 @@ namespace zelk
 
     using RowFiller = std::function<void(TableRow& row)>;
     struct TableHooks {
-        RowFiller fill; // a measurement line's own columns
-        std::function<void(TableRow&)> after; // every row, before it is posted
+        RowFiller fill {}; // a measurement line's own columns
+        std::function<void(TableRow&)> after {}; // every row, before it is posted
         bool remarks = true;
         bool result = true; // OCENA of the first row
         const char* circuit = "NAZ_OBIEKT";

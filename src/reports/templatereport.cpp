@@ -13,10 +13,6 @@ namespace
 {
 
     const QString Prot = QStringLiteral("frx_prot");
-    QString field(const char* name)
-    {
-        return QStringLiteral("<frx_prot.\"%1\">").arg(QLatin1String(name));
-    }
 
     // Every top-level page but PageTitle has the same header and footer.
     struct Builder : printout::TemplateBuilder {

@@ -549,6 +549,14 @@ TEST_P(TransfersInMainWindowTest, DroppedTesterFilesOfBothNewFormats)
     auto* page = qobject_cast<TTransfersListForm*>(form->FindPageForm(QStringLiteral("TTransfersListForm")));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->Model->dataSet()->FieldByName(QStringLiteral("type_id")).AsInteger(), 101);
+    // Opened from the register, the viewer shows every reading under the root.
+    page->TranfersOpenAct->trigger();
+    QCoreApplication::processEvents();
+    auto* edit = qobject_cast<TTransferEditForm*>(form->FindPageForm(QStringLiteral("TTransferEditForm")));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->Model->rowCount(), 11);
+    edit->ProtEditCloseAction->trigger();
+    QCoreApplication::processEvents();
 
     // A PAT-10 file: three protocols, and the protocol list shows them selected.
     prompt.expectAsk(QStringLiteral("oddzielne protkoły"), Prompt::Yes);
