@@ -1,8 +1,8 @@
 #include "database/busywait.h"
 
 #include "base/appservices.h"
+#include "base/waitclock.h"
 
-#include <QElapsedTimer>
 #include <QSqlDriver>
 
 #include <sqlite3.h>
@@ -16,12 +16,13 @@ namespace
     int waitForLock(void* timeout, int tries)
     {
         // One wait at a time per thread: its first try starts the clock.
-        thread_local QElapsedTimer clock;
+        thread_local qint64 start = 0;
+        WaitClock& clock = WaitClock::current();
         if (tries == 0)
-            clock.start();
-        if (clock.elapsed() >= reinterpret_cast<qintptr>(timeout))
+            start = clock.NowMs();
+        if (clock.NowMs() - start >= reinterpret_cast<qintptr>(timeout))
             return 0;
-        sqlite3_sleep(tries < 10 ? 5 : 25);
+        clock.SleepMs(tries < 10 ? 5 : 25);
         LongWait::Tick();
         return 1;
     }

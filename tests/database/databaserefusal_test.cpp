@@ -2,12 +2,12 @@
 // shown once, and never left connected.
 
 #include "databasetestsupport.h"
+#include "ordinaryrights.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -229,18 +229,16 @@ TEST_P(DamagedFileTest, AFileInAReadOnlyFolderIsRefusedNamingTheFolder)
     where.file = folder + QStringLiteral("/base.mdb");
     ASSERT_TRUE(QFile::copy(good.file, where.file));
     const QByteArray before = checksum(where.file);
-    // Readable by anybody, the folder writable by nobody; root's rights over
-    // files are dropped for the open, as an ordinary user has none.
-    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(where.file).constData(), 0666), 0);
+    // The folder writable by nobody, root included.
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     ScriptedPrompt prompt;
     auto module = makeModule();
     prompt.expectNotice(QStringLiteral("Folder bazy danych jest tylko do odczytu: ") + folder);
-    const uid_t previous = ::geteuid() == 0 ? uid_t(::setfsuid(65534)) : ::geteuid();
-    const int result = connectStored(*module, where);
-    if (::geteuid() == 0)
-        ::setfsuid(previous);
+    int result = -1;
+    {
+        const OrdinaryRights ordinary;
+        result = connectStored(*module, where);
+    }
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(module->Connected());

@@ -6,8 +6,13 @@
 #include <QSqlQuery>
 #include <QUuid>
 
-#include <cstdlib>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vorlix::test
@@ -65,9 +70,11 @@ bool PgServer::start(QString* reason)
         *reason = QStringLiteral("PostgreSQL server binaries (initdb) not found");
         return false;
     }
-    char tmpl[] = "/tmp/vorlix-pg-XXXXXX";
-    if (!mkdtemp(tmpl)) {
-        *reason = QStringLiteral("cannot make a temporary folder");
+    const QByteArray base
+        = qEnvironmentVariableIsEmpty("VORLIX_PG_ROOT") ? QByteArray("/tmp") : qgetenv("VORLIX_PG_ROOT");
+    QByteArray tmpl = base + "/vorlix-pg-XXXXXX";
+    if (!mkdtemp(tmpl.data())) {
+        *reason = QStringLiteral("cannot make a temporary folder in ") + QString::fromLocal8Bit(base);
         return false;
     }
     m_root = QString::fromLocal8Bit(tmpl);
@@ -76,73 +83,151 @@ bool PgServer::start(QString* reason)
     if (m_asRoot) {
         // initdb refuses root: the cluster belongs to the postgres system user.
         const passwd* pw = getpwnam("postgres");
-        if (!pw || chown(tmpl, pw->pw_uid, pw->pw_gid) != 0) {
+        if (!pw || chown(tmpl.constData(), pw->pw_uid, pw->pw_gid) != 0) {
             *reason = QStringLiteral("running as root and there is no usable \"postgres\" user");
             QDir(m_root).removeRecursively();
             return false;
         }
     }
-    auto run = [&](const QString& program, const QStringList& args, QString* output) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        if (m_asRoot)
-            p.start(QStringLiteral("runuser"),
-                QStringList {
-                    QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program }
-                    + args);
-        else
-            p.start(program, args);
-        const bool ok
-            = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        *output = QString::fromLocal8Bit(p.readAll());
-        return ok;
-    };
-    QString out;
-    const QString data = m_root + QStringLiteral("/data");
-    if (!run(m_binDir + QStringLiteral("/initdb"),
-            { QStringLiteral("-D"), data, QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
-                QStringLiteral("postgres"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-                QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync") },
-            &out)) {
-        *reason = QStringLiteral("initdb failed: ") + out;
+    QProcess initdb;
+    initdb.setProcessChannelMode(QProcess::MergedChannels);
+    const QStringList initdbArguments { m_binDir + QStringLiteral("/initdb"), QStringLiteral("-D"),
+        m_root + QStringLiteral("/data"), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
+        QStringLiteral("postgres"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+        QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync") };
+    if (m_asRoot)
+        initdb.start(QStringLiteral("runuser"),
+            QStringList { QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--") }
+                + initdbArguments);
+    else
+        initdb.start(initdbArguments.first(), initdbArguments.mid(1));
+    // A limit for a broken installation only: initdb takes seconds.
+    if (!initdb.waitForFinished(300000) || initdb.exitStatus() != QProcess::NormalExit
+        || initdb.exitCode() != 0) {
+        *reason = QStringLiteral("initdb failed: ") + QString::fromLocal8Bit(initdb.readAll());
         QDir(m_root).removeRecursively();
         return false;
     }
-    const QString options
-        = QStringLiteral("-F -k %1 -p %2 -c listen_addresses='' -c wal_level=minimal -c max_wal_senders=0 "
-                         "-c full_page_writes=off -c synchronous_commit=off -c shared_buffers=16MB")
-              .arg(m_socketDir)
-              .arg(port());
-    if (!run(m_binDir + QStringLiteral("/pg_ctl"),
-            { QStringLiteral("-D"), data, QStringLiteral("-o"), options, QStringLiteral("-l"),
-                m_root + QStringLiteral("/server.log"), QStringLiteral("-w"), QStringLiteral("start") },
-            &out)) {
-        *reason = QStringLiteral("the server did not start: ") + out;
+    if (!startGuard(reason)) {
         QDir(m_root).removeRecursively();
         return false;
     }
-    m_running = true;
     return true;
+}
+
+bool PgServer::startGuard(QString* reason)
+{
+    // Runs the server, says "ready" once it answers, then watches this
+    // process and stops the server and removes the folder when it is gone.
+    static const char script[] = R"(
+root=$1 bin=$2 port=$3 parent=$4 user=$5
+run=(setpriv --pdeathsig QUIT) # the server ends with this guard, whatever ends it
+[ -n "$user" ] && run+=(--reuid="$user" --regid="$user" --init-groups)
+"${run[@]}" -- "$bin/postgres" -D "$root/data" -k "$root" -p "$port" -F -c listen_addresses= \
+  -c wal_level=minimal -c max_wal_senders=0 -c full_page_writes=off -c synchronous_commit=off \
+  -c shared_buffers=16MB </dev/null >"$root/server.log" 2>&1 &
+server=$!
+finish() { kill -QUIT "$server" 2>/dev/null; wait "$server"; rm -rf "$root"; }
+tries=0
+until "$bin/pg_isready" -q -h "$root" -p "$port"; do
+  if ! kill -0 "$server" 2>/dev/null || [ $((tries += 1)) -gt 6000 ]; then
+    echo "the server did not start:"; cat "$root/server.log"; finish; exit 1
+  fi
+  sleep 0.05
+done
+echo ready
+exec >/dev/null
+while kill -0 "$parent" 2>/dev/null; do
+  read -r -t 1 _
+  [ $? -gt 128 ] || break # the end of our input: the parent closed it or is gone
+done
+finish
+)";
+    int lifeline[2];
+    int status[2];
+    if (pipe2(lifeline, O_CLOEXEC) != 0)
+        return false;
+    if (pipe2(status, O_CLOEXEC) != 0) {
+        close(lifeline[0]);
+        close(lifeline[1]);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, lifeline[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, status[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // A group of its own: a signal to the test's group (Ctrl+C, a timeout) leaves
+    // the guard to clean up after it.
+    sigset_t none;
+    sigset_t defaults;
+    sigemptyset(&none);
+    sigfillset(&defaults);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(
+        &attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const QByteArray root = QFile::encodeName(m_root);
+    const QByteArray bin = QFile::encodeName(m_binDir);
+    const QByteArray port = QByteArray::number(this->port());
+    const QByteArray parent = QByteArray::number(getpid());
+    const QByteArray user = m_asRoot ? QByteArray("postgres") : QByteArray();
+    const char* argv[] = { "bash", "-c", script, "vorlix-pg-guard", root.constData(), bin.constData(),
+        port.constData(), parent.constData(), user.constData(), nullptr };
+    pid_t pid = -1;
+    const int failed
+        = posix_spawn(&pid, "/bin/bash", &actions, &attributes, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    close(lifeline[0]);
+    close(status[1]);
+    if (failed) {
+        close(lifeline[1]);
+        close(status[0]);
+        *reason
+            = QStringLiteral("cannot start the server's guard: ") + QString::fromLocal8Bit(strerror(failed));
+        return false;
+    }
+    m_guard = pid;
+    m_lifeline = lifeline[1];
+    // Its first line says whether the server answers; on a failure the rest says why.
+    QByteArray said;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(status[0], buffer, sizeof buffer);
+        if (n > 0)
+            said.append(buffer, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+        if (said.startsWith("ready\n"))
+            break;
+    }
+    close(status[0]);
+    if (said.startsWith("ready\n"))
+        return true;
+    stop();
+    *reason = QString::fromLocal8Bit(said);
+    return false;
 }
 
 void PgServer::stop()
 {
-    if (!m_running)
+    if (m_guard < 0)
         return;
-    m_running = false;
-    // Runs at process exit, after the application object is gone: no QProcess here.
-    const QString cmd
-        = QStringLiteral("%1%2/pg_ctl -D %3/data -m immediate -w stop >/dev/null 2>&1")
-              .arg(m_asRoot ? QStringLiteral("runuser -u postgres -- ") : QString(), m_binDir, m_root);
-    if (std::system(cmd.toLocal8Bit().constData()) != 0)
-        fprintf(stderr, "could not stop the test PostgreSQL server in %s\n", qPrintable(m_root));
+    // Runs at process exit, after the application object is gone: plain calls only.
+    close(m_lifeline);
+    int status = 0;
+    while (waitpid(m_guard, &status, 0) < 0 && errno == EINTR) { }
+    m_guard = -1;
+    m_lifeline = -1;
 }
 
 PgServer::~PgServer()
 {
     stop();
-    if (!m_root.isEmpty())
-        QDir(m_root).removeRecursively();
 }
 
 QString PgServer::newDatabaseName()

@@ -1,7 +1,12 @@
 #pragma once
-// A throwaway PostgreSQL cluster for the test process: made with initdb in a
-// temporary folder on first use (as the "postgres" system user when the tests
-// run as root), reached through a socket in that folder, removed at exit.
+// A throwaway PostgreSQL cluster for the test process, one per test binary:
+// made with initdb in a temporary folder on first use (as the "postgres"
+// system user when the tests run as root), reached through a socket in that
+// folder. A guard process runs the server and watches this process: when it
+// ends in any way (its end of the guard's pipe closes, or its pid is gone,
+// also after kill -9 or a sanitizer's abort), the guard stops the server and
+// removes the folder. The folder lies under $VORLIX_PG_ROOT when that is set
+// (scripts/test.sh sweeps it), else under /tmp.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -37,14 +42,16 @@ public:
 private:
     PgServer() = default;
     bool start(QString* reason);
+    bool startGuard(QString* reason);
     void stop();
 
     QString m_root;
     QString m_socketDir;
     QString m_binDir;
     bool m_asRoot = false;
-    bool m_running = false;
     int m_counter = 0;
+    int m_guard = -1; // pid of the guard process
+    int m_lifeline = -1; // our end of the guard's input: closed, the guard stops the server
 };
 
 } // namespace vorlix::test

@@ -9,7 +9,6 @@
 #include "shell/settings.h"
 #include "shell/ui/pagefactory.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -238,7 +237,7 @@ private:
     bool m_progressRunning = false;
     int m_waitDepth = 0;
     QString m_waitText;
-    QElapsedTimer m_waitClock;
+    qint64 m_waitStart = 0; // on the wait clock (base/waitclock.h)
     std::unique_ptr<TConnectWaitForm> m_waitWindow;
     bool m_escHeld = false;
 };

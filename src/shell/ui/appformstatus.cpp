@@ -2,6 +2,7 @@
 // progress meter that every long loop drives, and balloon notices.
 
 #include "base/constants.h"
+#include "base/waitclock.h"
 #include "shell/appformrules.h"
 #include "shell/messages.h"
 #include "shell/ui/appform.h"
@@ -201,15 +202,16 @@ void TAppForm::BeginWait(const QString& text)
     if (m_waitDepth++ > 0)
         return;
     m_waitText = text;
-    m_waitClock.start();
+    m_waitStart = WaitClock::current().NowMs();
 }
 
 void TAppForm::WaitTick()
 {
     // A short wait shows nothing: the window would only flicker.
-    if (m_waitDepth == 0 || m_waitClock.elapsed() < 500)
+    const qint64 waited = WaitClock::current().NowMs() - m_waitStart;
+    if (m_waitDepth == 0 || waited < 500)
         return;
-    const QString text = m_waitText.arg(m_waitClock.elapsed() / 1000);
+    const QString text = m_waitText.arg(waited / 1000);
     if (!m_waitWindow)
         m_waitWindow = std::make_unique<TConnectWaitForm>(text);
     else

@@ -1,16 +1,15 @@
 // The wait window of a long save or opening: it shows only once the wait
 // has lasted half a second, counts the seconds, and goes when the work ends.
-// Made slow by another program that holds the database file's lock.
+// Made slow by another program that holds the database file's lock; the
+// wait runs on the test's clock, so the machine's speed changes nothing.
 
 #include "formcheck.h"
 #include "protocoltest.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/waitform.h"
+#include "testclock.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QTimer>
 
 namespace vorlix::test
 {
@@ -22,6 +21,7 @@ namespace
     {
     protected:
         ScriptedPrompt prompt;
+        ManualWaitClock clock;
     };
     class FileSaveWaitTest : public SaveWaitTest
     {
@@ -70,36 +70,38 @@ TEST_P(FileSaveWaitTest, ALongSaveOrOpeningShowsTheSecondsAndClosesAfter)
         // Another program writes for 1.6 s.
         QSqlDatabase other = openDatabase(where);
         ASSERT_TRUE(QSqlQuery(other).exec(QString::fromLatin1(c.lock)));
-        QElapsedTimer clock;
+        const qint64 start = clock.NowMs();
         std::vector<Sample> samples;
-        QTimer sampler;
-        QObject::connect(&sampler, &QTimer::timeout, [&] {
-            if (auto* window = qobject_cast<TConnectWaitForm*>(form.WaitWindow())) {
-                samples.push_back({ clock.elapsed(), window->isVisible() ? window->WaitLabel->text() : QString() });
-                if (samples.size() == 15)
-                    SaveFormPicture(*window, QStringLiteral("wait window, ") + QString::fromLatin1(c.name));
+        bool pictured = false;
+        // What the user sees at each moment of the wait.
+        clock.whileWaiting = [&](qint64 now) {
+            auto* window = qobject_cast<TConnectWaitForm*>(form.WaitWindow());
+            const QString text = window && window->isVisible() ? window->WaitLabel->text() : QString();
+            samples.push_back({ now - start, text });
+            if (!pictured && text.endsWith(QLatin1String(" 1 s"))) {
+                pictured = true;
+                SaveFormPicture(*window, QStringLiteral("wait window, ") + QString::fromLatin1(c.name));
             }
-            if (clock.elapsed() >= 1600 && other.isOpen())
+            if (now - start >= 1600 && other.isOpen())
                 QSqlQuery(other).exec(QStringLiteral("COMMIT"));
-        });
-        sampler.start(50);
-        clock.start();
+        };
         EXPECT_TRUE(save ? data->SaveProtocol() : data->OpenProtocol(true));
-        const qint64 took = clock.elapsed();
-        sampler.stop();
+        const qint64 took = clock.NowMs() - start;
+        clock.whileWaiting = nullptr;
         other.close();
 
         EXPECT_GE(took, 1600) << "the work waited for the lock";
-        EXPECT_LT(took, 4000);
-        ASSERT_FALSE(samples.empty()) << "the window was never there";
-        for (const Sample& s : samples)
-            EXPECT_GE(s.at, 500) << "shown before half a second";
-        // Drawn while the work waits, with the seconds counted.
+        EXPECT_LT(took, 1700) << "and went on once it was free";
+        ASSERT_FALSE(samples.empty()) << "the work never waited";
+        // Nothing for the first half second, then drawn with the seconds counted.
         QStringList texts;
-        for (const Sample& s : samples)
-            if (!texts.contains(s.text))
+        for (const Sample& s : samples) {
+            EXPECT_EQ(s.text.isEmpty(), s.at < 500) << s.at << " ms: " << s.text.toStdString();
+            if (!s.text.isEmpty() && !texts.contains(s.text))
                 texts << s.text;
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.text))) << texts.join(QLatin1Char('|')).toStdString();
+        }
+        const QString seconds = QString::fromUtf8(c.text).chopped(3);
+        EXPECT_EQ(texts, QStringList({ seconds + QStringLiteral("0 s"), seconds + QStringLiteral("1 s") }));
         EXPECT_EQ(form.WaitWindow(), nullptr) << "the window goes with the work";
         if (save) {
             EXPECT_EQ(one("SELECT notes FROM prot WHERE id = :p", { { "p", protId } }),
@@ -117,14 +119,25 @@ TEST_P(FileSaveWaitTest, AShortSaveShowsNoWindow)
     auto data = openProtocol();
     ASSERT_TRUE(data->BeginProtocolEdit());
     data->prot_client->FieldByName(QStringLiteral("notes")).SetValue(QStringLiteral("szybko"));
+    // Another program writes for 0.4 s: the save waits, the window would only flicker.
+    QSqlDatabase other = openDatabase(where);
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    const qint64 start = clock.NowMs();
+    int waits = 0;
     bool seen = false;
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] { seen = seen || form.WaitWindow(); });
-    sampler.start(10);
+    clock.whileWaiting = [&](qint64 now) {
+        ++waits;
+        seen = seen || form.WaitWindow();
+        if (now - start >= 400 && other.isOpen())
+            QSqlQuery(other).exec(QStringLiteral("COMMIT"));
+    };
     EXPECT_TRUE(data->SaveProtocol());
-    QCoreApplication::processEvents();
+    clock.whileWaiting = nullptr;
+    other.close();
+    EXPECT_GT(waits, 10);
     EXPECT_FALSE(seen);
     EXPECT_EQ(form.WaitWindow(), nullptr);
+    EXPECT_EQ(one("SELECT notes FROM prot WHERE id = :p", { { "p", protId } }), QStringLiteral("szybko"));
 }
 
 // The server's statement timeout follows the options before each save.
