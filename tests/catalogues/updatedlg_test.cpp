@@ -7,6 +7,7 @@
 #include "formcheck.h"
 #include "formlanguages.h"
 #include "protocoltest.h"
+#include "testclock.h"
 #include "tinyhttpserver.h"
 
 #include <QDir>
@@ -48,13 +49,12 @@ protected:
         return dlg;
     }
 
-    // The lists fill 50 ms after showing; the downloads run inside that.
+    // The lists fill 50 ms after showing, the downloads inside: its time is made to come now.
     static void waitForLists(TUpdateDlg& dlg)
     {
-        for (int i = 0; i < 500 && dlg.StartDonwloadTimer->isActive(); ++i)
-            QTest::qWait(20);
+        FireTimer(*dlg.StartDonwloadTimer);
         EXPECT_FALSE(dlg.StartDonwloadTimer->isActive());
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
     }
 
     static QStringList items(QTreeWidget* list)

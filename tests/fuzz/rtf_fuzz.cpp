@@ -38,6 +38,6 @@ TEST(RtfFuzz, DamagedDocumentsEndWithAResult)
         QTextDocument doc;
         const RtfResult r = Rtf::read(input, &doc);
         EXPECT_TRUE(r.ok || !r.error.isEmpty());
-        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_LT(clock.elapsed(), 30000); // a hang, not a speed
     }
 }

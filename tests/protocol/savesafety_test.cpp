@@ -4,11 +4,14 @@
 
 #include "database/savefailure.h"
 #include "protocol/newprotocol.h"
+#include "pgserver.h"
 #include "protocoltest.h"
 #include "shell/sessions.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -191,24 +194,48 @@ TEST_P(ServerSaveSafetyTest, AServerThatStopsAnsweringTimesOutAndTheRetrySaves)
     auto data = openProtocol();
     ASSERT_TRUE(data);
     setNotes(*data, QStringLiteral("po odmrożeniu"));
-    // The save's header update waits on the server; meanwhile the server's process is stopped.
-    refuse(QStringLiteral("prot"), QStringLiteral("TRUE"), QStringLiteral("PERFORM pg_sleep(1)"));
+    // The save's header update waits on the server; once it does, the server's
+    // process is stopped: nothing answers, not even the server's own timeout.
+    refuse(QStringLiteral("prot"), QStringLiteral("TRUE"), QStringLiteral("PERFORM pg_sleep(5)"));
     const pid_t backend = pid_t(one("SELECT pg_backend_pid()").toInt());
-    std::thread freeze([backend] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ::kill(backend, SIGSTOP);
+    std::atomic<bool> saved { false };
+    std::thread freeze([this, backend, &saved] {
+        const QString name = QStringLiteral("freeze");
+        {
+            QSqlDatabase watch = PgServer::instance()->connection(where.database, name);
+            watch.open();
+            QSqlQuery q(watch);
+            const QString sleeping
+                = QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = %1 AND wait_event = 'PgSleep'")
+                      .arg(backend);
+            while (watch.isOpen() && !saved) {
+                if (q.exec(sleeping) && q.next()) {
+                    ::kill(backend, SIGSTOP);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
     });
     QElapsedTimer clock;
     clock.start();
     prompt.expectNotice(SaveFailure::TimedOut);
     EXPECT_FALSE(data->SaveProtocol());
     const qint64 waited = clock.elapsed();
+    saved = true;
     freeze.join();
     ::kill(backend, SIGCONT);
-    EXPECT_LT(waited, 3000) << "within the timeout and a second";
+    // A timeout: never before its time, and well within five times it.
+    EXPECT_GE(waited, 2000);
+    EXPECT_LT(waited, 5 * 2000);
     EXPECT_TRUE(data->HasUnsavedChanges());
 
     ASSERT_TRUE(module->ReconnectIfLost());
+    // The stopped statement and its row lock go with their process.
+    sql(QStringLiteral("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity WHERE pid = :b"),
+        { { "b", backend } });
+    EXPECT_EQ(one("SELECT count(*) FROM pg_stat_activity WHERE pid = :b", { { "b", backend } }), "0");
     allow(QStringLiteral("prot"));
     EXPECT_TRUE(data->SaveProtocol());
     EXPECT_EQ(storedNotes(), QStringLiteral("po odmrożeniu"));

@@ -106,15 +106,15 @@ TEST(OnlineVersionTest, OversizedOrMissingFileLeavesNothing)
         EXPECT_FALSE(DownloadUpdateFile(url, folder.path(), name));
     }
     {
-        // A stop asked for ends the transfer without a message.
+        // A stop asked for ends the transfer without a message (a timeout would say so).
         server.mode = TinyHttpServer::Mode::Silent;
         ScriptedPrompt prompt;
         DownloadLimits limits;
-        QElapsedTimer clock;
-        clock.start();
-        limits.cancelled = [&clock] { return clock.elapsed() > 100; };
+        limits.timeoutMs = 600000; // only the stop ends it
+        int asked = 0;
+        limits.cancelled = [&asked] { return ++asked == 3; };
         EXPECT_FALSE(DownloadUpdateFile(url, folder.path(), name, limits));
-        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_EQ(asked, 3);
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }

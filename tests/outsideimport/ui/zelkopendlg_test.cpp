@@ -15,10 +15,10 @@
 #include "registers/ui/registerpages.h"
 #include "shell/selerecords.h"
 #include "shell/ui/appform.h"
+#include "testclock.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,15 +38,6 @@ using namespace vorlix::test;
 namespace
 {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 class ZelkOpenDlgTest : public ZelkTest
 {
 protected:
@@ -62,7 +53,7 @@ protected:
     static void select(TZelkOpenDlg& d, const QStringList& names, int listed)
     {
         ASSERT_TRUE(
-            WaitFor([&] { return d.LMDShellFolder->rowCount(d.LMDShellList->rootIndex()) == listed; }));
+            WaitUntil([&] { return d.LMDShellFolder->rowCount(d.LMDShellList->rootIndex()) == listed; }));
         d.LMDShellList->clearSelection();
         for (const QString& name : names) {
             const QModelIndex index = d.LMDShellFolder->index(QDir(d.CurrentFolder()).filePath(name));
@@ -200,7 +191,7 @@ TEST_P(ZelkThroughAppFormTest, TheListEntryBuildsTheSelectedFoldersAndSelectsThe
     form.resize(1100, 700);
     prompt.allowNotices(true);
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return form.DataProt() && form.DataProt()->Connected(); }));
+    ASSERT_TRUE(WaitUntil([&] { return form.DataProt() && form.DataProt()->Connected(); }));
     prompt.allowNotices(false);
     form.Settings.ZelkProgramDir = root.path();
     ASSERT_TRUE(form.OpenPage(0, -1));
@@ -285,7 +276,7 @@ TEST_P(ZelkThroughAppFormTest, AFolderWithAllElevenTablesGivesOneProtocolWithEle
     InstallRegisterPages(form, services);
     prompt.allowNotices(true);
     form.show();
-    ASSERT_TRUE(WaitFor([&] { return form.DataProt() && form.DataProt()->Connected(); }));
+    ASSERT_TRUE(WaitUntil([&] { return form.DataProt() && form.DataProt()->Connected(); }));
     prompt.allowNotices(false);
     form.Settings.ZelkProgramDir = root.path();
     ASSERT_TRUE(form.OpenPage(0, -1));

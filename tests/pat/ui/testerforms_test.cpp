@@ -15,6 +15,7 @@
 #include "shell/appformrules.h"
 #include "registers/ui/registerpages.h"
 #include "scriptedprompt.h"
+#include "testclock.h"
 #include "shell/ui/appform.h"
 
 #include <QAction>
@@ -57,9 +58,7 @@ protected:
         form->resize(1100, 700);
         prompt.allowNotices(true);
         form->show();
-        for (int i = 0; i < 100 && !(form->DataProt() && form->DataProt()->Connected()); ++i)
-            QTest::qWait(20);
-        ASSERT_TRUE(form->DataProt() && form->DataProt()->Connected());
+        ASSERT_TRUE(WaitUntil([&] { return form->DataProt() && form->DataProt()->Connected(); }));
         prompt.allowNotices(false);
         ASSERT_TRUE(form->OpenPage(0, -1));
         list = qobject_cast<TProtListForm*>(form->FindPageForm(QStringLiteral("TProtListForm")));
@@ -191,9 +190,7 @@ TEST_P(TesterFormsTest, DroppedOrHandedOverSt750FilesGiveOneMessage)
     QCoreApplication::sendEvent(form.get(), &enter);
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &drop);
-    for (int i = 0; i < 50 && !prompt.allConsumed(); ++i)
-        QTest::qWait(20);
-    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_TRUE(WaitUntil([&] { return prompt.allConsumed(); }));
     EXPECT_EQ(count("prot"), before);
 }
 

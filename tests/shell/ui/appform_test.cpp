@@ -7,6 +7,7 @@
 #include "shell/ui/appform.h"
 #include "shell/ui/balloonhint.h"
 #include "shell/ui/imagesform.h"
+#include "testclock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -273,7 +274,13 @@ TEST_F(AppFormTest, NoticePointsAtTheStatusBarUnlessToldOtherwise)
     QWidget* deep = form->StatusPanels[2];
     form->ShowNotice(QStringLiteral("Tu"), 100, deep);
     EXPECT_EQ(form->BalloonHint->Target(), QRect(deep->mapToGlobal(QPoint(0, 0)), deep->size()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->BalloonHint->isVisible(); }, 2000));
+    // It goes when its time is up.
+    auto* timer = form->BalloonHint->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->interval(), 100);
+    EXPECT_TRUE(form->BalloonHint->isVisible());
+    EXPECT_TRUE(test::FireTimer(*timer));
+    EXPECT_FALSE(form->BalloonHint->isVisible());
 }
 
 TEST_F(AppFormTest, DispatcherActsByExtension)
@@ -350,7 +357,7 @@ TEST_F(AppFormTest, HandOverAndDropOpenTheirFiles)
         EXPECT_TRUE(prompt.log().isEmpty());
         prompt.expectNotice(QStringLiteral("Plik nie istnieje!\n") + first);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt.allConsumed(); }, 3000));
+    EXPECT_TRUE(test::WaitUntil([&] { return prompt.allConsumed(); }));
 
     // Of three dropped files only the first is opened.
     QMimeData data;

@@ -2,6 +2,7 @@
 // start's arguments, its retries, and the real executable as a later start.
 
 #include "shell/singleinstance.h"
+#include "testclock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,21 +17,7 @@
 #include <thread>
 
 using namespace vorlix;
-
-namespace
-{
-
-// Runs the event loop until done() or the time is up.
-template <typename Done> bool WaitFor(Done done, int ms = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-} // namespace
+using vorlix::test::WaitUntil;
 
 TEST(SingleInstance, MarkerIsHeldOncePerName)
 {
@@ -55,7 +42,7 @@ TEST(SingleInstance, ArgumentsArriveWholeAndTheSenderIsReleasedBeforeTheHandlerR
     ASSERT_TRUE(first.Listen([&](const QStringList& arguments) {
         received = arguments;
         // The window may ask about the file as long as it likes: the later start has gone.
-        EXPECT_TRUE(WaitFor([&] { return released.load(); }, 3000));
+        EXPECT_TRUE(WaitUntil([&] { return released.load(); }));
         handled = true;
     }));
 
@@ -66,7 +53,7 @@ TEST(SingleInstance, ArgumentsArriveWholeAndTheSenderIsReleasedBeforeTheHandlerR
         taken = SingleInstance(name).HandOver(sent, 3000);
         released = true;
     });
-    EXPECT_TRUE(WaitFor([&] { return handled.load(); }));
+    EXPECT_TRUE(WaitUntil([&] { return handled.load(); }));
     later.join();
     EXPECT_TRUE(taken.load());
     EXPECT_EQ(received, sent);
@@ -82,13 +69,16 @@ TEST(SingleInstance, LaterStartRetriesUntilTheFirstListens)
         taken = SingleInstance(name).HandOver({ QStringLiteral("/x/p.xml") }, 5000);
         done = true;
     });
-    // The first start comes up a moment later.
-    WaitFor([] { return false; }, 700);
+    // The first start comes up a moment later, well within the later one's retries.
+    QElapsedTimer moment;
+    moment.start();
+    while (moment.elapsed() < 700)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     SingleInstance first(name);
     ASSERT_TRUE(first.TryLock());
     QStringList received;
     ASSERT_TRUE(first.Listen([&](const QStringList& arguments) { received = arguments; }));
-    EXPECT_TRUE(WaitFor([&] { return done.load(); }));
+    EXPECT_TRUE(WaitUntil([&] { return done.load(); }));
     later.join();
     EXPECT_TRUE(taken.load());
     EXPECT_EQ(received, QStringList { QStringLiteral("/x/p.xml") });
@@ -100,7 +90,9 @@ TEST(SingleInstance, NobodyListeningGivesUpAfterItsRetries)
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(SingleInstance(dir.filePath(QStringLiteral("run"))).HandOver({}, 400));
-    EXPECT_LT(clock.elapsed(), 3000);
+    // A timeout: not before its time, and within five times it and a last try.
+    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_LT(clock.elapsed(), 5 * (400 + 500 + 100));
 }
 
 TEST(SingleInstance, SecondProgramStartHandsOverAndEnds)
@@ -121,7 +113,7 @@ TEST(SingleInstance, SecondProgramStartHandsOverAndEnds)
         later.setWorkingDirectory(work.path());
         later.start(QStringLiteral(VORLIX_EXECUTABLE), arguments);
         EXPECT_TRUE(later.waitForStarted());
-        EXPECT_TRUE(WaitFor([&] { return later.state() == QProcess::NotRunning; }));
+        EXPECT_TRUE(WaitUntil([&] { return later.state() == QProcess::NotRunning; }));
         EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(later.exitCode(), 0);
     };
@@ -162,19 +154,19 @@ TEST(SingleInstance, HostileMessagesAreDroppedWithoutBlockingTheWindow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QElapsedTimer clock;
-        clock.start();
         QLocalSocket sender;
         sender.connectToServer(name);
         ASSERT_TRUE(sender.waitForConnected(3000));
         sender.write(c.message);
-        // The window drops the sender without an answer and without waiting for it.
-        EXPECT_TRUE(WaitFor([&] {
-            sender.waitForBytesWritten(0);
-            return sender.state() == QLocalSocket::UnconnectedState;
-        }));
+        // The window drops the sender without an answer and without waiting for
+        // it: long before its read timeout would (a third of it).
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                sender.waitForBytesWritten(0);
+                return sender.state() == QLocalSocket::UnconnectedState;
+            },
+            SingleInstance::ReadTimeoutMs / 3));
         EXPECT_EQ(sender.bytesAvailable(), 0);
-        EXPECT_LT(clock.elapsed(), 5000);
     }
     EXPECT_EQ(handled, 0);
 
@@ -186,7 +178,7 @@ TEST(SingleInstance, HostileMessagesAreDroppedWithoutBlockingTheWindow)
     stalled.flush();
     std::atomic<bool> taken { false };
     std::thread later([&] { taken = SingleInstance(name).HandOver({ QStringLiteral("/b.xml") }, 3000); });
-    EXPECT_TRUE(WaitFor([&] { return taken.load(); }));
+    EXPECT_TRUE(WaitUntil([&] { return taken.load(); }));
     later.join();
     EXPECT_EQ(handled, 1);
 }

@@ -15,6 +15,7 @@
 #include "transfers/ui/metrelindlg.h"
 #include "transfers/ui/transfereditform.h"
 #include "transfers/ui/transferslistform.h"
+#include "testclock.h"
 #include "transferstools.h"
 #include "database/database.h"
 #include "registers/ui/protlistform.h"
@@ -448,9 +449,7 @@ protected:
         form->resize(1100, 700);
         prompt.allowNotices(true);
         form->show();
-        for (int i = 0; i < 100 && !(form->DataProt() && form->DataProt()->Connected()); ++i)
-            QTest::qWait(20);
-        EXPECT_TRUE(form->DataProt() && form->DataProt()->Connected());
+        EXPECT_TRUE(WaitUntil([&] { return form->DataProt() && form->DataProt()->Connected(); }));
         prompt.allowNotices(false);
         return form;
     }
@@ -487,8 +486,7 @@ TEST_P(TransfersInMainWindowTest, DroppedAndHandedOverFilesBecomeTransfers)
     QCoreApplication::sendEvent(form.get(), &enter);
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &drop);
-    for (int i = 0; i < 50 && count("transfers") < 2; ++i)
-        QTest::qWait(20);
+    EXPECT_TRUE(WaitUntil([&] { return count("transfers") >= 2; }));
     EXPECT_EQ(count("transfers"), 2);
     page = qobject_cast<TTransfersListForm*>(form->FindPageForm(QStringLiteral("TTransfersListForm")));
     ASSERT_NE(page, nullptr);
@@ -603,8 +601,7 @@ TEST_P(TransfersInMainWindowTest, DroppedMetrelFileOpensTheDialog)
     QCoreApplication::sendEvent(form.get(), &enter);
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &drop);
-    for (int i = 0; i < 100 && count("transfers") < 1; ++i)
-        QTest::qWait(20);
+    EXPECT_TRUE(WaitUntil([&] { return count("transfers") >= 1; }));
     press.stop();
     EXPECT_TRUE(shownText.contains(QStringLiteral("Mierniki: MI 3152/SN12345678")));
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers WHERE type_id = -1")), "1");
