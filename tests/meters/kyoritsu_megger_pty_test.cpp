@@ -5,8 +5,6 @@
 #include "ptylink.h"
 #include "scripts.h"
 
-#include <QElapsedTimer>
-
 using namespace vorlix;
 namespace sim = vorlix::metersim;
 
@@ -48,11 +46,8 @@ TEST(KyoritsuPty, SilentPortWaitsOnce)
 {
     PtyLink pty;
     TKyoritsu kew(Timeouts);
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(kew.Identify(*pty.link));
-    EXPECT_GE(clock.elapsed(), 499);
-    EXPECT_LT(clock.elapsed(), 650);
+    EXPECT_EQ(pty.link->elapsedMs(), 500);
     EXPECT_EQ(kew.ModelCode, 100);
     EXPECT_EQ(kew.CountRecords(*pty.link), 0);
     EXPECT_EQ(kew.ReadRecord(*pty.link, 0), 0);
