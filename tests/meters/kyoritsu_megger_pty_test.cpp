@@ -32,7 +32,7 @@ TEST(KyoritsuPty, SessionWithABadRecordBetweenGoodOnes)
         if (kew.ReadRecord(*pty.link, i) > 0 && kew.DecodeRecord())
             readings << kew.GetValue(MeterQuantity::R);
     EXPECT_EQ(readings, QList<double>({ 0.12, 0.14 }));
-    EXPECT_EQ(kew.Problems, QStringList { "\"QM001\": no sound frame" });
+    EXPECT_EQ(kew.Problems, QStringList { "\"QM001\": uszkodzona ramka" });
     // Indices the meter does not hold: the commands still go out as the meter counts them.
     for (int i : { 9, 10, 99, 100, 1234 })
         EXPECT_EQ(kew.ReadRecord(*pty.link, i), 0);
