@@ -29,6 +29,9 @@ struct RecordMegger {
 class TMegger : public TMeter
 {
 public:
+    // More reports than this are a line that keeps answering, not a
+    // memory: far above what the testers store.
+    static constexpr int MemoryCapacity = 10000;
     // The report's insulation resistance is taken as ohms and given in megaohms;
     // the tester's own unit is not confirmed.
     static constexpr double RisoReportPerMegaohm = 1000000.0;
