@@ -278,7 +278,8 @@ void TCommThread::LogMeterProblems()
     if (!Maker || !m_meters[size_t(Maker)])
         return;
     const QStringList& problems = Meter().Problems;
-    for (qsizetype i = m_problemsSeen; i < problems.size(); ++i)
+    // After a break the last exchange's want of a reply is the break's doing.
+    for (qsizetype i = m_problemsSeen; i < problems.size() && !UserBreak(); ++i)
         if (!m_problemsLogged.contains(problems.at(i))) {
             m_problemsLogged.insert(problems.at(i));
             AddLogLine(problems.at(i));
