@@ -45,8 +45,8 @@ public:
     int SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs);
     // next 0: the first report ("d"), else the following one ("n"). The reply
     // length, or 0 when nothing (more) came: AllResultsDownloaded tells the
-    // meter's end from its silence. A report is read to its end, however the
-    // line pauses inside it.
+    // meter's end from its silence. A report is read to its end, however late
+    // it comes and however the line pauses inside it.
     int ReadResult(SerialLink& port, int next);
     bool AllResultsDownloaded = false;
     // Whether a reply holds a whole report (the lines its test type needs, the last one ended) or the end
