@@ -470,8 +470,9 @@ namespace
             EXPECT_EQ(header("description"), c.description);
             EXPECT_EQ(readings().size(), c.rows);
             const QStringList log = observer.logLines();
-            if (!c.message.isEmpty())
+            if (!c.message.isEmpty()) {
                 EXPECT_TRUE(log.contains(c.message)) << log.join('\n').toStdString();
+            }
             EXPECT_EQ(log.contains("Użytkownik przerwał transmisje!"), !c.breakAt.isEmpty());
             QStringList bar = observer.calls.filter(QStringLiteral("progress "));
             ASSERT_FALSE(bar.isEmpty());
