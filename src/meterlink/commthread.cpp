@@ -73,11 +73,9 @@ void TCommThread::AddLogLine(const QString& text)
 void TCommThread::ShowProgress(int position, int maximum)
 {
     m_progressMax = maximum;
-    if (position >= 1)
-        m_barMax = maximum;
     // A download that ended early never shows the finished state.
     if (position == -1 && !m_searching && (m_cut || BrokenOff())) {
-        emit progressCut(m_read, m_expected, m_barMax);
+        emit progressCut(m_read, m_expected);
         return;
     }
     emit progressChanged(position, maximum);
