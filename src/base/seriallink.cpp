@@ -162,6 +162,33 @@ QByteArray SerialLink::exchangeToReplyEnd(
     return reply;
 }
 
+QByteArray SerialLink::exchangeFollowingData(const QByteArray& request, int quietMs, int silenceMs, int cap)
+{
+    dropStaleInput();
+    if (!send(request))
+        return QByteArray();
+    return readOn(silenceMs, quietMs, cap);
+}
+
+QByteArray SerialLink::readOn(int waitMs, int quietMs, int cap)
+{
+    QByteArray reply;
+    const qint64 start = elapsedMs();
+    qint64 lastData = -1;
+    for (;;) {
+        if (collect(&reply, cap))
+            lastData = elapsedMs();
+        if (reply.size() >= cap)
+            break;
+        const qint64 now = elapsedMs();
+        const qint64 until = lastData < 0 ? start + std::max(0, waitMs) : lastData + std::max(0, quietMs);
+        if (until <= now || stopRequested() || !deviceOpen())
+            break;
+        waitForData(int(std::min<qint64>(until - now, StopSliceMs)));
+    }
+    return reply;
+}
+
 void SerialLink::pause(int ms)
 {
     const qint64 deadline = elapsedMs() + std::max(0, ms);

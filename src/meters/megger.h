@@ -29,6 +29,9 @@ struct RecordMegger {
 class TMegger : public TMeter
 {
 public:
+    // More reports than this are a line that keeps answering, not a
+    // memory: far above what the testers store.
+    static constexpr int MemoryCapacity = 10000;
     // The report's insulation resistance is taken as ohms and given in megaohms;
     // the tester's own unit is not confirmed.
     static constexpr double RisoReportPerMegaohm = 1000000.0;
@@ -41,8 +44,14 @@ public:
     bool Identify(SerialLink& port) override;
     int SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs);
     // next 0: the first report ("d"), else the following one ("n"). The reply
-    // length, or 0 when nothing (more) came.
+    // length, or 0 when nothing (more) came: AllResultsDownloaded tells the
+    // meter's end from its silence. A report is read to its end, however late
+    // it comes and however the line pauses inside it.
     int ReadResult(SerialLink& port, int next);
+    bool AllResultsDownloaded = false;
+    // Whether a reply holds a whole report (the lines its test type needs, the last one ended) or the end
+    // text.
+    static bool ReportComplete(const QByteArray& reply);
     // Pauses twice the third wait, then sends "x"; needs no recognition.
     int EndSession(SerialLink& port);
 
@@ -64,6 +73,8 @@ public:
 private:
     static constexpr int ReportQuietMs = 50;
     static constexpr int ReportLimitMs = 3000;
+    // How long a report that stopped short is waited for.
+    static constexpr int IncompleteReportWaitMs = 1000;
     bool DecodeLines(const QStringList& lines);
 };
 

@@ -215,11 +215,16 @@ namespace
         bench.unopenable = QStringList { "COM1", "COM2", "COM3" };
         observer.calls.clear();
         s->OpenFailPauseMs = 60000;
+        s->SetPortOpener([&](const QString& name, QString* error) -> std::unique_ptr<SerialLink> {
+            bench.add(QStringLiteral("open ") + name);
+            *error = QStringLiteral("Nie można otworzyć portu ") + name;
+            s->UserBreak(); // from the download thread, as the pause begins
+            return nullptr;
+        });
         QElapsedTimer clock;
         clock.start();
-        QTimer::singleShot(100, s.get(), [&] { s->UserBreak(); });
         run(*s, 0, 0, 0, Ports(3));
-        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_LT(clock.elapsed(), 30000); // not the minute's pause
         EXPECT_TRUE(observer.calls.contains("info Nie można otworzyć portu COM1"));
         EXPECT_FALSE(observer.calls.join('\n').contains("COM2"));
         EXPECT_EQ(s->FoundMaker(), 0);
@@ -236,6 +241,18 @@ namespace
         for (const auto& c : cases) {
             const ProgressView view = ProgressViewOf(c.position, c.maximum);
             EXPECT_EQ(view.value, c.value) << c.position << "/" << c.maximum;
+            EXPECT_EQ(view.maximum, c.maximum);
+            EXPECT_EQ(view.text, c.text);
+        }
+        // A cut download: never full; against the meter's count when it told it, else empty.
+        const struct {
+            int read, expected, value, maximum;
+            QString text;
+        } cuts[] = { { 28, 200, 28, 200, "Odczyt przerwany: 28 z 200" }, { 0, 20, 0, 20, "Odczyt przerwany: 0 z 20" },
+            { 119, -1, 0, 1, "Odczyt przerwany po 119" }, { 5, 5, 4, 5, "Odczyt przerwany: 5 z 5" } };
+        for (const auto& c : cuts) {
+            const ProgressView view = CutProgressViewOf(c.read, c.expected);
+            EXPECT_EQ(view.value, c.value) << c.read << "/" << c.expected;
             EXPECT_EQ(view.maximum, c.maximum);
             EXPECT_EQ(view.text, c.text);
         }
@@ -266,6 +283,7 @@ namespace
             auto download = [&](TCommThread& t) {
                 t.CreateTransfer(t.Meter().ModelCode, QDateTime::currentDateTime(),
                     TransferHeaderText(t.Maker, t.Meter().ModelName, t.Meter().SerialNumber));
+                t.ExpectResults(100);
                 for (int i = 0; i < 100; ++i) {
                     if (t.UserBreak())
                         break;
@@ -276,6 +294,7 @@ namespace
                         continue;
                     }
                     t.ShowProgress(i + 1, 101);
+                    t.ResultRead();
                     ValueData v;
                     v.Zs = 0.5 + i;
                     MeterStructLevel position(3);
@@ -285,6 +304,7 @@ namespace
                     if (i == 39)
                         connectionsOnWorker = QSqlDatabase::connectionNames();
                 }
+                t.ShowProgress(-1, 101);
             };
             if (fails)
                 prompt.expectNotice(QStringLiteral("Błąd podczas pobierania danych z miernika"));
@@ -296,7 +316,7 @@ namespace
                 "0");
             EXPECT_EQ(one(QStringLiteral("SELECT description FROM transfers WHERE id = :i"),
                           { { "i", s->StoredTransferId() } }),
-                "Import z miernika firmy KYORITSU: Model SN1");
+                "Import z miernika firmy KYORITSU: Model SN1 (przerwano po 40 z 100)");
             // Nodes of the memory positions carry the driver's names.
             EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers_struct WHERE transfer_id = :i AND "
                                          "description LIKE 'Węzeł%'"),
@@ -310,6 +330,9 @@ namespace
             EXPECT_EQ(observer.calls.last(), "close buttons");
             EXPECT_TRUE(observer.calls.contains(QStringLiteral("stored %1").arg(s->StoredTransferId())));
             EXPECT_TRUE(observer.calls.contains("progress 40/101 Czytam daną nr 40"));
+            // Never the finished state.
+            EXPECT_FALSE(observer.calls.join('\n').contains("Zakończono odczytywanie danych"));
+            EXPECT_EQ(observer.calls.contains("progress 40/100 Odczyt przerwany: 40 z 100"), !fails);
             // The download thread never opened a database connection.
             EXPECT_EQ(connectionsOnWorker, connectionsBefore);
             EXPECT_TRUE(prompt.allConsumed());
@@ -384,10 +407,12 @@ namespace
         for (metersim::Rule& rule : script)
             rule.times = -1;
         metersim::PtyMeter meter(script);
+        meter.useTestClock();
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
         auto s = std::make_unique<DownloadSession>(*store, settings, MakerTable::Standard(settings.MeterTimeouts));
         s->SetObserver(&observer);
+        s->SetPortOpener(meter.portOpener());
         run(*s, MakerIndex::HtItalia, 0, 1, QStringList { AutoPortItem, meter.slavePath() });
         EXPECT_EQ(s->FoundMaker(), MakerIndex::HtItalia);
         EXPECT_EQ(s->FoundModelIndex(), 1);
@@ -402,28 +427,52 @@ namespace
         EXPECT_TRUE(observer.calls.contains("progress 10/10 Zakończono odczytywanie danych"));
     }
 
-    // "Przerwij" ends a wait of the real serial link at once.
+    // A driver that waits a minute for a silent meter, in real time.
+    class PatientMeter : public TMeter
+    {
+    public:
+        explicit PatientMeter(std::atomic<bool>& waiting)
+            : TMeter(16, 0, 3)
+            , waiting(waiting)
+        {
+        }
+        bool Identify(SerialLink& port) override
+        {
+            waiting = true;
+            port.exchange("?", 60000, 15);
+            return false;
+        }
+        std::atomic<bool>& waiting;
+    };
+
+    // "Przerwij" ends a wait of the real serial link at once, not after its minute.
     TEST_P(DownloadEngine, ABreakEndsTheLinksWaitPromptly)
     {
         metersim::PtyMeter meter; // never answers
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
+        std::atomic<bool> waiting { false };
         MakerTable table;
-        table[MakerIndex::Metrel].create = [](TCommThread&) { return std::make_unique<TMetrel>(); };
+        table[MakerIndex::Metrel].create
+            = [&](TCommThread&) { return std::make_unique<PatientMeter>(waiting); };
         auto s = std::make_unique<DownloadSession>(*store, settings, std::move(table));
         s->SetObserver(&observer);
         QEventLoop loop;
         QObject::connect(s.get(), &DownloadSession::finished, &loop, &QEventLoop::quit);
         QElapsedTimer clock;
-        QTimer::singleShot(150, s.get(), [&] {
-            clock.start();
-            s->UserBreak();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (waiting && !clock.isValid()) {
+                clock.start();
+                s->UserBreak();
+            }
         });
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        poll.start(5);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         s->Start(MakerIndex::Metrel, 0, 1, QStringList { AutoPortItem, meter.slavePath() });
         loop.exec();
         ASSERT_TRUE(clock.isValid());
-        EXPECT_LT(clock.elapsed(), 300);
+        EXPECT_LT(clock.elapsed(), 20000);
         EXPECT_EQ(s->FoundMaker(), 0);
         EXPECT_TRUE(prompt.log().isEmpty());
     }

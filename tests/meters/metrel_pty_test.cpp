@@ -6,7 +6,6 @@
 #include "ptylink.h"
 #include "scripts.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 using namespace vorlix;
@@ -55,11 +54,8 @@ TEST(MetrelPty, SilentPortAfterThreeWaits)
 {
     PtyLink pty;
     TMetrel m;
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(m.Identify(*pty.link));
-    EXPECT_GE(clock.elapsed(), 599);
-    EXPECT_LT(clock.elapsed(), 900);
+    EXPECT_EQ(pty.link->elapsedMs(), 600);
     EXPECT_EQ(m.ModelCode, TMetrel::ModelNone);
     EXPECT_EQ(incoming(pty.meter).join(), "MRD\rMRD\rMRD\r");
     // Nothing goes out before a recognition.
@@ -130,4 +126,21 @@ TEST(MetrelPty, OlderGroupMeterDownloadsFixtureFrames)
             "Grupa1 , Pomiar RL | Udlimit>  | BrakTypu/BrakTypu/BrakTypu/BrakTypu" }));
     // One bare "MRE" per stored result, the damaged one included.
     EXPECT_EQ(pty.meter.received(), "MRD\rMSSMEXMNUMREMREMREMREMEXMNN");
+}
+
+// The simulator's whole memory of 200 results, as its front end offers it:
+// every result decodes, and the node names come in the meter's code page.
+TEST(MetrelPty, WholeMemoryScriptWithItsNodeNames)
+{
+    bool ok = false;
+    PtyLink pty(sim::ScriptByName(QStringLiteral("metrel3125-200"), &ok));
+    ASSERT_TRUE(ok);
+    TMetrel m;
+    ASSERT_TRUE(m.Identify(*pty.link));
+    const Download d = download(m, *pty.link);
+    EXPECT_EQ(d.rows.size(), 200);
+    ASSERT_EQ(d.nodes.size(), 1 + 2 + 20);
+    EXPECT_EQ(d.nodes.mid(0, 3),
+        QStringList({ "Budynek | 1/0 type 1", "Rozdzielnica R1 | 1/1 type 4", "Obwód 1 | 1/1 type 6" }));
+    EXPECT_EQ(d.nodes.filter(QStringLiteral("Obwód ")).size(), 20);
 }

@@ -4,6 +4,13 @@
 // pair survives the driver closing its port), and answers on a background
 // thread as its script says. Everything it receives and sends is logged
 // with the time, for tests that check bytes and pauses exactly.
+//
+// Time is the steady clock, or in tests a TestClock shared with the link
+// that openLink gives: then every delay, gap and byte's time on the wire
+// passes only on that clock.
+
+#include "responder.h"
+#include "testclock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,39 +18,19 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+namespace vorlix
+{
+class SerialLink;
+class QtSerialLink;
+}
+
 namespace vorlix::metersim
 {
-
-struct Rule {
-    QByteArray request; // answered when the bytes received since the last answer end with it
-    QByteArray reply;
-    int delayMs = 0; // from the request to the first reply byte
-    int chunkSize = 0; // > 0: the reply in pieces of this size ...
-    int chunkGapMs = 0; // ... this far apart
-    int streamMs = 0; // > 0: the reply again and again for this long (a peer that never stops)
-    int times = 1; // how often the rule answers; -1 always
-    // Meters that listen at one line setting only: 0 answers at any.
-    int baud = 0;
-    int stopBits = 0;
-};
-
-struct LineState {
-    int baud = 0;
-    int dataBits = 0;
-    bool parity = false;
-    bool twoStopBits = false;
-
-    // Microseconds one byte takes on the line (start, data, parity and stop
-    // bits); 0 when the speed is unknown.
-    double byteMicroseconds() const
-    {
-        const int bits = 1 + (dataBits > 0 ? dataBits : 8) + (parity ? 1 : 0) + (twoStopBits ? 2 : 1);
-        return baud > 0 ? bits * 1e6 / baud : 0;
-    }
-};
 
 struct Event {
     qint64 atMs; // since start()
@@ -57,15 +44,24 @@ class PtyMeter
 public:
     PtyMeter() = default;
     explicit PtyMeter(const QList<Rule>& script)
-        : rules_(script)
+        : responder_(script)
     {
     }
     ~PtyMeter();
     PtyMeter(const PtyMeter&) = delete;
     PtyMeter& operator=(const PtyMeter&) = delete;
 
+    // Before start: time passes on a test clock shared with the links of openLink.
+    void useTestClock();
+    bool onTestClock() const { return clock_ != nullptr; }
     // Opens the pair and starts answering; false with *error when the system has no pty for us.
     bool start(QString* error = nullptr);
+    // The program's link to this meter, opened; on the test clock when the
+    // meter runs on it. Null with *error when it cannot be opened.
+    std::unique_ptr<QtSerialLink> openLink(QString* error = nullptr) const;
+    // A port opener for the download and upload threads: this meter's port
+    // through openLink, any other port as the program opens it.
+    std::function<std::unique_ptr<SerialLink>(const QString& portName, QString* error)> portOpener() const;
     // Wire pacing (on unless turned off before start): a request counts as
     // heard once its bytes could have crossed the line, and reply bytes
     // leave no faster than the line's speed lets them.
@@ -74,6 +70,14 @@ public:
     QString slavePath() const { return slavePath_; }
 
     void addRule(const Rule& rule);
+    // Called on the meter's thread with each request a rule answers, before
+    // the answer goes out: a test acts at an exact point of a download.
+    void setOnRequest(std::function<void(const QByteArray& request)> hook);
+    // After this many answers the meter hangs up (closes its side of the
+    // line) at the next request it would answer, as a meter switched off or
+    // a simulator killed mid-download; -1 never.
+    void hangUpAfter(int answers);
+    bool hungUp() const;
     // Sends bytes at once, asked for or not.
     void send(const QByteArray& bytes);
 
@@ -85,18 +89,19 @@ public:
 
 private:
     qint64 nowUs() const;
+    // When the next reply byte can have crossed the line; TestClock::Never when none waits.
+    qint64 nextDueUs() const;
+    void hangUp();
     struct Outgoing {
         qint64 atMs;
         QByteArray bytes;
     };
     void run();
     void onReceived(const QByteArray& bytes, qint64 now);
-    void queueReply(const Rule& rule, qint64 now);
     void queue(qint64 atMs, const QByteArray& bytes);
 
-    QList<Rule> rules_;
+    Responder responder_;
     QList<Outgoing> out_; // by time
-    QByteArray pending_;
     QByteArray received_;
     QList<Event> events_;
     mutable std::mutex mutex_;
@@ -109,6 +114,7 @@ private:
     double lineFreeUs_ = 0; // when the line can carry the next reply byte
     std::thread thread_;
     std::chrono::steady_clock::time_point start_;
+    std::shared_ptr<TestClock> clock_;
 };
 
 } // namespace vorlix::metersim

@@ -10,6 +10,7 @@
 #include "meterlink/downloadsession.h"
 #include "meterlink/ui/importdlg.h"
 #include "meterlinktools.h"
+#include "meters/kyoritsu.h"
 #include "meters/metrel.h"
 #include "protocoltest.h"
 #include "ptymeter.h"
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -89,9 +91,11 @@ namespace
             dialog->Session().OpenFailPauseMs = 0;
             return *dialog;
         }
-        // The wizard on page 1 with the simulated meter as the only port.
-        void search(TImportDlg& d, const QString& port, int producer)
+        // The wizard on page 1 with the simulated meter (on the test clock) as the only port.
+        void search(TImportDlg& d, const sim::PtyMeter& meter, int producer)
         {
+            const QString port = meter.slavePath();
+            d.Session().SetPortOpener(meter.portOpener());
             settings.ExtraComPorts = port;
             d.Open(TImportDlg::SearchPage);
             d.show();
@@ -134,11 +138,12 @@ namespace
     TEST_P(ImportDlgTest, SearchStatesAndBreak)
     {
         sim::PtyMeter silent;
+        silent.useTestClock();
         QString error;
         ASSERT_TRUE(silent.start(&error)) << error.toStdString();
         TImportDlg& d = wizard();
         prompt.expectNotice(QStringLiteral("Nie znaleziono"));
-        search(d, silent.slavePath(), MakerIndex::Kyoritsu);
+        search(d, silent, MakerIndex::Kyoritsu);
         EXPECT_EQ(d.CurrentState(), TImportDlg::State::Searching);
         EXPECT_TRUE(d.UserBreakBtn->isVisible());
         EXPECT_FALSE(d.NextButton->isVisible());
@@ -150,9 +155,21 @@ namespace
         EXPECT_TRUE(d.ProducerComboBox->isEnabled());
         EXPECT_FALSE(d.InfoPanel->isVisible());
 
-        search(d, silent.slavePath(), MakerIndex::Kyoritsu);
+        // The meter keeps the program waiting for its answer to the probe until the break.
+        sim::Rule hold { TKyoritsu::BuildFrame("QD"), QByteArray() };
+        hold.times = -1;
+        silent.addRule(hold);
+        std::atomic<bool> held { false }, released { false };
+        silent.setOnRequest([&](const QByteArray&) {
+            held = true;
+            while (!released)
+                QThread::msleep(1);
+        });
+        search(d, silent, MakerIndex::Kyoritsu);
+        ASSERT_TRUE(WaitFor([&] { return held.load(); }));
         ASSERT_TRUE(d.Session().Running());
         d.UserBreakBtn->click();
+        released = true;
         EXPECT_FALSE(d.Session().Running());
         EXPECT_TRUE(d.NextButton->isVisible());
         EXPECT_TRUE(d.CloseButton->isVisible());
@@ -168,6 +185,7 @@ namespace
     TEST_P(ImportDlgTest, DownloadThroughTheButtonsEndsOnTheTargetPage)
     {
         sim::PtyMeter meter(sim::MetrelNewerScript(sim::MetrelNewerIdReply("MI 3125B", "12345678", ""), {}, {}));
+        meter.useTestClock();
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
         TImportDlg& d = wizard([](TCommThread& t) {
@@ -178,7 +196,7 @@ namespace
             at.SetNumber(0, 1);
             t.StoreReading(v, at);
         });
-        search(d, meter.slavePath(), MakerIndex::Metrel);
+        search(d, meter, MakerIndex::Metrel);
         ASSERT_TRUE(WaitFor([&] { return !d.Session().Running(); })) << prompt.log().join('\n').toStdString();
         EXPECT_EQ(d.CurrentState(), TImportDlg::State::Done);
         EXPECT_EQ(d.ImportPageControl->currentIndex(), TImportDlg::TransmissionPage);
@@ -208,11 +226,12 @@ namespace
     {
         sim::PtyMeter meter(sim::MetrelNewerScript(
             sim::MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), sim::MetrelNewerRecords(4), {}));
+        meter.useTestClock();
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
         TImportDlg& d = wizard();
         prompt.allowNotices(true);
-        search(d, meter.slavePath(), MakerIndex::Metrel);
+        search(d, meter, MakerIndex::Metrel);
         ASSERT_TRUE(WaitFor([&] { return !d.Session().Running(); }, 30000));
         prompt.allowNotices(false);
         const int stored = d.Session().StoredTransferId();
@@ -241,6 +260,7 @@ namespace
     TEST_P(ImportDlgTest, ClosingDuringADownloadKeepsTheReadings)
     {
         sim::PtyMeter meter(sim::MetrelNewerScript(sim::MetrelNewerIdReply("MI 3125B", "12345678", ""), {}, {}));
+        meter.useTestClock();
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
         std::atomic<int> read { 0 };
@@ -256,13 +276,64 @@ namespace
             }
         });
         const int before = readingCount();
-        search(d, meter.slavePath(), MakerIndex::Metrel);
-        ASSERT_TRUE(WaitFor([&] { return read.load() >= 3; }));
-        EXPECT_EQ(d.CurrentState(), TImportDlg::State::Downloading);
+        search(d, meter, MakerIndex::Metrel);
+        ASSERT_TRUE(WaitFor([&] { return read.load() >= 3 && d.CurrentState() == TImportDlg::State::Downloading; }));
         d.close();
         EXPECT_FALSE(d.Session().Running());
         EXPECT_GE(readingCount() - before, 3);
         EXPECT_EQ(readingCount() - before, read.load());
+    }
+
+    // A download cut off, by the meter going silent and by Esc: the wizard
+    // stays on what was read, says why and how far it got, never shows the
+    // finished state, and the transfer is marked cut.
+    TEST_P(ImportDlgTest, ACutDownloadIsShownAndEscBreaksOff)
+    {
+        for (const bool esc : { false, true }) {
+            SCOPED_TRACE(esc ? "Esc" : "meter gone");
+            sim::PtyMeter meter(sim::KyoritsuScript("KEW6516BT 1234567", 20, sim::KyoritsuRecords(20)));
+            meter.useTestClock();
+            std::atomic<bool> held { false }, released { false };
+            if (esc) {
+                // The meter keeps the program waiting for the sixth result until the user acts.
+                meter.setOnRequest([&](const QByteArray& request) {
+                    if (request != TKyoritsu::BuildFrame("QM005"))
+                        return;
+                    held = true;
+                    while (!released)
+                        QThread::msleep(1);
+                });
+            } else {
+                meter.hangUpAfter(3 + 10); // probe, identification, count and ten results
+            }
+            QString error;
+            ASSERT_TRUE(meter.start(&error)) << error.toStdString();
+            TImportDlg& d = wizard();
+            const QString said = esc ? QStringLiteral("Użytkownik przerwał transmisje!")
+                                     : QStringLiteral("Miernik przestał odpowiadać. Odczytano wyników: 10 z 20.");
+            if (!esc)
+                prompt.expectNotice(said);
+            search(d, meter, MakerIndex::Kyoritsu);
+            if (esc) {
+                ASSERT_TRUE(WaitFor([&] { return held.load(); }));
+                QTest::keyClick(&d, Qt::Key_Escape);
+                released = true;
+            }
+            ASSERT_TRUE(WaitFor([&] { return !d.Session().Running() && d.LogMemo->toPlainText().contains(said); }))
+                << d.LogMemo->toPlainText().toStdString();
+            EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.ImportPageControl->currentIndex(), TImportDlg::TransmissionPage);
+            const int read = esc ? 5 : 10;
+            EXPECT_EQ(d.InofLabel->text(), QStringLiteral("Odczyt przerwany: %1 z 20").arg(read));
+            EXPECT_EQ(d.ReadProgressBar->value(), read);
+            EXPECT_LT(d.ReadProgressBar->value(), d.ReadProgressBar->maximum());
+            EXPECT_TRUE(d.NextButton->isVisible());
+            EXPECT_EQ(one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"),
+                          { { "t", d.Session().StoredTransferId() } }),
+                QStringLiteral("Import z miernika firmy KYORITSU: KEW6516BT 1234567 (przerwano po %1 z 20)").arg(read));
+            SaveFormPicture(d, QStringLiteral("importdlg-cut-%1").arg(esc ? "esc" : "silent"));
+        }
     }
 
     // The target page for a transfer whose structure came from a protocol:
