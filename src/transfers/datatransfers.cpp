@@ -185,8 +185,8 @@ void TDataTransfers::SelectNodeReadings()
     if (transfers_struct->Active() && !transfers_struct->IsEmpty()) {
         transferId = transfers_struct->FieldByName(QStringLiteral("transfer_id")).AsInteger();
         for (int level = 1; level <= 4; ++level) {
-            const int number
-                = transfers_struct->FieldByName(QStringLiteral("level%1_num").arg(level)).AsInteger();
+            const int number = PositionLevel(
+                transfers_struct->FieldByName(QStringLiteral("level%1_num").arg(level)).Value());
             if (number == 0)
                 continue;
             sql += QStringLiteral(" AND struct_level%1_num = :Level%1").arg(level);

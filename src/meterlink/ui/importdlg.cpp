@@ -540,12 +540,14 @@ void TImportDlg::AppendToProtBtnClick()
         return;
     }
     const TransferIntoProtocol::Outcome outcome = step.Process(target);
-    if (outcome.protocolId <= 0)
+    if (outcome.protocolId <= 0) {
+        if (outcome.nothingToWrite)
+            Prompt::current().warning(TransferIntoProtocol::ClosingText(outcome));
         return;
-    const QString text = (outcome.added ? QStringLiteral("Dodano nowy protokół.") : QString())
-        + QStringLiteral("Uzupełniono tabele wynikami pomiarowymi.\n\nCzy chesz przejść do edycji protokołu?\n"
-                         "Jeżeli chcesz dodawać następne importy wybierz Nie.");
-    if (Prompt::current().ask(Prompt::Icon::Question, text, Prompt::Yes | Prompt::No, Prompt::Yes) != Prompt::Yes)
+    }
+    if (Prompt::current().ask(Prompt::Icon::Question, TransferIntoProtocol::ClosingText(outcome),
+            Prompt::Yes | Prompt::No, Prompt::Yes)
+        != Prompt::Yes)
         return;
     m_dataProt.CurrentProtocolId = outcome.protocolId;
     m_app.OpenPage(0, outcome.protocolId);
