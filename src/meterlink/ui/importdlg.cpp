@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "meterlink/downloadsession.h"
 #include "meterlink/transferintoprotocol.h"
+#include "meterlink/ui/portbox.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/ui/headereddatasetmodel.h"
@@ -119,6 +120,7 @@ void TImportDlg::BuildPages()
     portLabel->setObjectName(QStringLiteral("Label2"));
     ComPortComboBox = new QComboBox(AllGroupBox);
     ComPortComboBox->setObjectName(QStringLiteral("ComPortComboBox"));
+    MakePortBox(*ComPortComboBox);
     auto* producerLabel = new QLabel(tr("Producent miernika:"), AllGroupBox);
     producerLabel->setObjectName(QStringLiteral("Label1"));
     ProducerComboBox = new QComboBox(AllGroupBox);
@@ -391,14 +393,16 @@ void TImportDlg::ProducerComboBoxChange()
 
 void TImportDlg::FindMeterBtnClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     StopDownload();
+    const int port = ChosenPortItem(*ComPortComboBox, PortList, m_settings.ExtraComPorts);
+    if (port < 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_found = false;
     LogMemo->clear();
     CommMemo->clear();
     SetState(State::Searching);
-    m_session->Start(ProducerComboBox->currentIndex(), ModelComboBox->currentIndex(),
-        ComPortComboBox->currentIndex(), PortList);
+    m_session->Start(ProducerComboBox->currentIndex(), ModelComboBox->currentIndex(), port, PortList);
     QApplication::restoreOverrideCursor();
 }
 
