@@ -276,7 +276,12 @@ bool TDataTransfers::AppendTransfer(int typeId, const QString& description, cons
 {
     OpenTransferDetails();
     try {
-        if (!transfers->Append())
+        // The new transfer stands first, as the list is ordered (newest first).
+        if (transfers->Active() && !transfers->IsEmpty()) {
+            HandlerDetach scroll(transfers->AfterScroll);
+            transfers->First();
+        }
+        if (!transfers->Insert())
             return false;
         transfers->FieldByName(QStringLiteral("type_id")).SetValue(typeId);
         transfers->FieldByName(QStringLiteral("transfer_time")).SetValue(time);

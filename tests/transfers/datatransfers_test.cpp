@@ -59,6 +59,30 @@ namespace
         EXPECT_EQ(again.transfers->FieldByName(QStringLiteral("id")).AsInteger(), second);
     }
 
+    // The register lists transfers newest first, also those made since the
+    // list was read (a reopen between them, as the register's refresh does).
+    TEST_P(TransferStore, NewTransfersStandFirst)
+    {
+        auto order = [&] {
+            QStringList ids;
+            const DataSet& ds = *store->transfers;
+            const int id = ds.FieldByName(QStringLiteral("id")).Index();
+            for (int row = 0; row < ds.RecordCount(); ++row)
+                ids << ds.ValueAt(row, id).toString();
+            return ids;
+        };
+        const int first = newTransfer();
+        const int second = newTransfer();
+        module->ReopenAndLocate(*store->transfers, QStringLiteral("id"));
+        ASSERT_TRUE(store->BeginBatch());
+        store->AppendTransfer(3, QStringLiteral("miernik"), QDateTime::currentDateTime());
+        ASSERT_TRUE(store->CommitBatch(nullptr));
+        const int third = store->transfers->FieldByName(QStringLiteral("id")).AsInteger();
+        EXPECT_EQ(order(),
+            (QStringList { QString::number(third), QString::number(second), QString::number(first) }));
+        EXPECT_EQ(store->transfers->RecNo(), 1);
+    }
+
     TEST_P(TransferStore, DetailsOfAnEmptyTableAreEmpty)
     {
         store->OpenTransferDetails();
