@@ -162,6 +162,45 @@ QByteArray SerialLink::exchangeToReplyEnd(
     return reply;
 }
 
+QByteArray SerialLink::exchangeFollowingData(const QByteArray& request, int quietMs, int silenceMs, int cap)
+{
+    dropStaleInput();
+    QByteArray reply;
+    if (!send(request))
+        return reply;
+    const qint64 start = elapsedMs();
+    qint64 lastData = -1;
+    for (;;) {
+        if (collect(&reply, cap))
+            lastData = elapsedMs();
+        if (reply.size() >= cap)
+            break;
+        const qint64 now = elapsedMs();
+        const qint64 until = lastData < 0 ? start + std::max(0, silenceMs) : lastData + std::max(0, quietMs);
+        if (until <= now || stopRequested() || !deviceOpen())
+            break;
+        waitForData(int(std::min<qint64>(until - now, StopSliceMs)));
+    }
+    return reply;
+}
+
+QByteArray SerialLink::readOn(int quietMs, int limitMs, int cap)
+{
+    QByteArray reply;
+    const qint64 limit = elapsedMs() + std::max(0, limitMs);
+    qint64 lastData = elapsedMs();
+    for (;;) {
+        if (collect(&reply, cap))
+            lastData = elapsedMs();
+        const qint64 now = elapsedMs();
+        const qint64 until = std::min(limit, lastData + std::max(0, quietMs));
+        if (until <= now || stopRequested() || !deviceOpen())
+            break;
+        waitForData(int(std::min<qint64>(until - now, StopSliceMs)));
+    }
+    return reply;
+}
+
 void SerialLink::pause(int ms)
 {
     const qint64 deadline = elapsedMs() + std::max(0, ms);

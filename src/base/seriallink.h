@@ -59,6 +59,13 @@ public:
     // As exchange, but a reply still coming in when waitMs have passed is read
     // on until nothing more comes for quietMs, and in any case until limitMs.
     QByteArray exchangeToReplyEnd(const QByteArray& request, int waitMs, int quietMs, int limitMs, int cap);
+    // As exchangeUntilQuiet, for a reply of any length: the wait follows the
+    // data. It ends once data has come and then nothing more for quietMs,
+    // when nothing at all has come for silenceMs, or when cap bytes are in.
+    QByteArray exchangeFollowingData(const QByteArray& request, int quietMs, int silenceMs, int cap);
+    // Reads on after an exchange, sending and dropping nothing: what comes
+    // until nothing more has come for quietMs, and in any case until limitMs.
+    QByteArray readOn(int quietMs, int limitMs, int cap);
     // Lets ms pass without sending; what arrives meanwhile is dropped.
     void pause(int ms);
 

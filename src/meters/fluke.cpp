@@ -1,5 +1,7 @@
 #include "meters/fluke.h"
 
+#include "shell/messages.h"
+
 namespace vorlix
 {
 
@@ -18,7 +20,7 @@ namespace
 } // namespace
 
 TFluke::TFluke()
-    : TMeter(65536, 0, 3)
+    : TMeter(ReplyBufferSize, 0, 3)
 {
 }
 
@@ -77,8 +79,9 @@ qint32 TFluke::HexField(const QByteArray& field, bool* ok)
 
 int TFluke::SendCommand(SerialLink& port, const QByteArray& command, int)
 {
-    // The meter's own pace decides: the reply is complete once it stops growing.
-    return KeepReply(port.exchangeUntilQuiet(command, PollQuietMs, PollLimitMs, ReplyCap()));
+    // The meter's own pace decides: the reply is complete once it stops growing,
+    // however long it has been coming.
+    return KeepReply(port.exchangeFollowingData(command, PollQuietMs, PollLimitMs, ReplyCap()));
 }
 
 bool TFluke::Identify(SerialLink& port)
@@ -90,7 +93,7 @@ bool TFluke::Identify(SerialLink& port)
     port.setLine(9600, 8, SerialParity::None, SerialStopBits::One);
     port.setRts(true);
     if (SendCommand(port, IdCommand, Timeouts[0]) <= 0) {
-        AddProblem(IdCommand, QStringLiteral("no reply"));
+        AddProblem(IdCommand, LoadStr(92620));
         return false;
     }
     const QList<QByteArray> f = SplitFields(ReplyText());
@@ -106,7 +109,7 @@ bool TFluke::Identify(SerialLink& port)
         ModelCode = 2;
         Found = true;
     } else {
-        AddProblem(IdCommand, QStringLiteral("no known model in a reply of %1 fields").arg(f.size()));
+        AddProblem(IdCommand, LoadStr(92622).arg(f.size()));
     }
     return Found;
 }
@@ -115,23 +118,25 @@ int TFluke::ReadMemory(SerialLink& port)
 {
     if (!Found)
         return 0;
+    AnnouncedCount = -1;
+    ReplyCut = false;
     if (SendCommand(port, MemoryCommand, Timeouts[1]) <= 0) {
-        AddProblem(MemoryCommand, QStringLiteral("no reply"));
+        AddProblem(MemoryCommand, LoadStr(92620));
         return 0;
     }
     const QList<QByteArray> f = SplitFields(ReplyText());
     const int result = !f.isEmpty() && f.at(0) == "0" ? ReplyLength : 0;
     if (result == 0)
-        AddProblem(
-            MemoryCommand, QStringLiteral("status \"%1\" instead of \"0\"").arg(MeterText(f.value(0))));
+        AddProblem(MemoryCommand, LoadStr(92623).arg(MeterText(f.value(0))));
     if (f.size() < 4) {
-        AddProblem(MemoryCommand, QStringLiteral("%1 fields, no record count").arg(f.size()));
+        AddProblem(MemoryCommand, LoadStr(92624).arg(f.size()));
         return 0;
     }
     bool ok = false;
     const qint32 count = HexField(f.at(3), &ok);
     if (!ok)
-        AddProblem(MemoryCommand, QStringLiteral("record count \"%1\" is no number").arg(MeterText(f.at(3))));
+        AddProblem(MemoryCommand, LoadStr(92625).arg(MeterText(f.at(3))));
+    AnnouncedCount = std::max(0, count);
     Results.clear();
     // Field of the record for each word of the item.
     static constexpr std::array<int, 10> model1 { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 };
@@ -143,8 +148,8 @@ int TFluke::ReadMemory(SerialLink& port)
     for (qint64 i = 0; i < count; ++i) {
         const qint64 start = 4 + i * width;
         if (start + needed > f.size()) {
-            AddProblem(
-                MemoryCommand, QStringLiteral("reply ends inside record %1 of %2").arg(i + 1).arg(count));
+            AddProblem(MemoryCommand, LoadStr(92626).arg(i + 1).arg(count));
+            ReplyCut = true;
             break;
         }
         ResultItem item;
@@ -155,8 +160,7 @@ int TFluke::ReadMemory(SerialLink& port)
         Results.push_back(item);
     }
     if (badFields > 0)
-        AddProblem(MemoryCommand,
-            QStringLiteral("%1 record fields are no hexadecimal numbers, read as 0").arg(badFields));
+        AddProblem(MemoryCommand, LoadStr(92627).arg(badFields));
     return result;
 }
 

@@ -3,7 +3,9 @@
 // ProInstall-200 that answers like the 1654B. Short text commands ending in
 // CR; replies of comma-separated fields, mostly hexadecimal. The whole
 // memory comes in one reply to "~QD 2", split into one ResultItem per
-// stored result; DecodeRecord turns an item into readings and texts.
+// stored result; DecodeRecord turns an item into readings and texts. A full
+// memory takes minutes on the wire: the reply is read for as long as it
+// keeps coming.
 
 #include "meters/meter.h"
 
@@ -67,10 +69,17 @@ public:
 
     // With "~ID", with "~QD 2", twice it the pause before "x", with "x".
     std::array<int, 4> Timeouts { 500, 500, 300, 500 };
-    // A reply is complete once nothing more came for PollQuietMs; the wait
-    // ends after PollLimitMs whatever happens.
+    // A reply is complete once nothing more came for PollQuietMs; a meter
+    // that sends nothing at all is given up after PollLimitMs.
     int PollQuietMs = 200;
     int PollLimitMs = 4000;
+    // Room for the largest memory; a reply that fills it ends there.
+    static constexpr int ReplyBufferSize = 1 << 20;
+
+    // The number of results the last memory reply announced; -1 before one.
+    int AnnouncedCount = -1;
+    // The memory reply broke off inside a result: Results holds the whole ones before it.
+    bool ReplyCut = false;
 
     RecordFluke Decoded;
     std::array<QString, 7> Notes;

@@ -1,5 +1,7 @@
 #include "meters/htitalia.h"
 
+#include "shell/messages.h"
+
 namespace vorlix
 {
 
@@ -27,16 +29,14 @@ bool THtitalia::Identify(SerialLink& port)
     Found = false;
     const int length = SendCommand(port, IdentifyRequest, 200);
     if (length < 20) {
-        AddProblem(IdentifyRequest,
-            length == 0 ? QStringLiteral("no reply")
-                        : QStringLiteral("reply of %1 bytes, 20 expected").arg(length));
+        AddProblem(IdentifyRequest, length == 0 ? LoadStr(92620) : LoadStr(92628).arg(length));
         return false;
     }
     // The reply is read as text: it ends at its first zero byte.
     const QByteArray text = ReplyText();
     const QByteArray model = text.mid(3, 8);
     if (model != "MACROTG3") {
-        AddProblem(IdentifyRequest, QStringLiteral("no known model in the reply"));
+        AddProblem(IdentifyRequest, LoadStr(92621));
         return false;
     }
     Found = true;

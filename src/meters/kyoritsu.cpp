@@ -1,6 +1,7 @@
 #include "meters/kyoritsu.h"
 
 #include "meters/kyoritsubody.h"
+#include "shell/messages.h"
 
 namespace vorlix
 {
@@ -105,7 +106,7 @@ bool TKyoritsu::Identify(SerialLink& port)
     Found = false;
     SendCommand(port, "QD", Timeouts[0]);
     if (!CheckFrame(Reply())) {
-        AddProblem("QD", ReplyLength == 0 ? QStringLiteral("no reply") : QStringLiteral("no sound frame"));
+        AddProblem("QD", ReplyLength == 0 ? LoadStr(92620) : LoadStr(92629));
         return false;
     }
     const QByteArray text = ReplyText();
@@ -118,7 +119,7 @@ bool TKyoritsu::Identify(SerialLink& port)
         SerialNumber = MeterText(text.mid(row.serialFrom, row.serialLength));
         return true;
     }
-    AddProblem("QD", QStringLiteral("no known model in the reply"));
+    AddProblem("QD", LoadStr(92621));
     return false;
 }
 
@@ -129,14 +130,14 @@ int TKyoritsu::CountRecords(SerialLink& port)
     SendCommand(port, "QN", Timeouts[1]);
     const QByteArray text = ReplyText();
     if (text.size() <= 6) {
-        AddProblem("QN", QStringLiteral("reply of %1 characters, no count").arg(text.size()));
+        AddProblem("QN", LoadStr(92630).arg(text.size()));
         return 0;
     }
     const QByteArray digits = text.mid(3, text.size() - 6);
     bool ok = false;
     const int count = KyoritsuBody::isInteger(digits) ? digits.toInt(&ok, 10) : 0;
     if (!ok) {
-        AddProblem("QN", QStringLiteral("count \"%1\" is no number").arg(MeterText(digits)));
+        AddProblem("QN", LoadStr(92631).arg(MeterText(digits)));
         return 0;
     }
     return count;
@@ -151,7 +152,7 @@ int TKyoritsu::ReadRecord(SerialLink& port, int index)
     const bool known = ModelCode >= KEW6010B && ModelCode <= KEW6516BT;
     if (known && ReplyLength > 3 && CheckFrame(Reply()))
         return ReplyLength;
-    AddProblem(command, ReplyLength == 0 ? QStringLiteral("no reply") : QStringLiteral("no sound frame"));
+    AddProblem(command, ReplyLength == 0 ? LoadStr(92620) : LoadStr(92629));
     return 0;
 }
 

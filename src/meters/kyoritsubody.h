@@ -3,6 +3,8 @@
 // body lacks, or one that is no number, fails the reader; the first failure
 // is kept for the problem line and every later read gives 0.
 
+#include "shell/messages.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,7 +28,7 @@ public:
         if (!ok())
             return {};
         if (from < 1 || to > length() || to < from) {
-            fail(from, to, QStringLiteral("missing"));
+            fail(from, to, LoadStr(92667));
             return {};
         }
         return body_.mid(from - 1, to - from + 1);
@@ -41,7 +43,7 @@ public:
         bool good = false;
         const int value = isInteger(t) ? t.toInt(&good, 10) : 0;
         if (!good)
-            fail(from, to, QStringLiteral("no number"));
+            fail(from, to, LoadStr(92668));
         return value;
     }
 
@@ -55,7 +57,7 @@ public:
         bool good = std::all_of(t.begin(), t.end(), [](char c) { return std::isxdigit(uchar(c)); });
         const int value = good ? t.toInt(&good, 16) : 0;
         if (!good)
-            fail(from, to, QStringLiteral("no hexadecimal number"));
+            fail(from, to, LoadStr(92669));
         return value;
     }
 
@@ -70,9 +72,8 @@ private:
     void fail(int from, int to, const QString& why)
     {
         if (ok())
-            failure_ = (from == to ? QStringLiteral("body position %1").arg(from)
-                                   : QStringLiteral("body positions %1-%2").arg(from).arg(to))
-                + QStringLiteral(" ") + why + QStringLiteral(" in a body of %1 characters").arg(length());
+            failure_ = (from == to ? LoadStr(92670).arg(from) : LoadStr(92671).arg(from).arg(to))
+                + QStringLiteral(" ") + why + LoadStr(92672).arg(length());
     }
 
     QByteArray body_;

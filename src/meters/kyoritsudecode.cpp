@@ -3,6 +3,7 @@
 #include "meters/kyoritsu.h"
 
 #include "meters/kyoritsubody.h"
+#include "shell/messages.h"
 #include "shell/utils.h"
 
 namespace vorlix
@@ -88,7 +89,7 @@ double TKyoritsu::DecodeRangeValue(
 bool TKyoritsu::DecodeRecord()
 {
     if (ReplyLength <= 6) {
-        AddProblem(LastCommand, QStringLiteral("reply of %1 bytes, no result").arg(ReplyLength));
+        AddProblem(LastCommand, LoadStr(92632).arg(ReplyLength));
         return false;
     }
     // Everything starts afresh, so a record that sets little cannot carry
@@ -328,11 +329,11 @@ bool TKyoritsu::DecodeFixed(const QByteArray& bytes)
         break;
     }
     default:
-        AddProblem(LastCommand, QStringLiteral("no model recognised"));
+        AddProblem(LastCommand, LoadStr(92633));
         return false;
     }
     if (!longEnough && ModelCode != KEW4106 && ModelCode != KEW3552BT) {
-        AddProblem(LastCommand, QStringLiteral("record body of %1 characters, 18 needed").arg(length));
+        AddProblem(LastCommand, LoadStr(92634).arg(length));
         return false;
     }
     if (!b.ok()) {
@@ -346,7 +347,7 @@ bool TKyoritsu::Decode6516(const QByteArray& body)
 {
     const QList<QByteArray> raw = body.split(',');
     if (raw.size() <= 10) {
-        AddProblem(LastCommand, QStringLiteral("record of %1 fields, more than 10 needed").arg(raw.size()));
+        AddProblem(LastCommand, LoadStr(92635).arg(raw.size()));
         return false;
     }
     QStringList f;

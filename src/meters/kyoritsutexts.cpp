@@ -148,7 +148,7 @@ QString TKyoritsu::GetDescription(int code)
     QString text;
     const QString overRange = d.OverRange ? heading(22670) : QString();
     auto failed = [&] {
-        AddProblem(LastCommand, QStringLiteral("description: ") + body.failure());
+        AddProblem(LastCommand, LoadStr(92636) + body.failure());
         return QString();
     };
     switch (ModelCode) {

@@ -1,5 +1,7 @@
 #include "meters/megger.h"
 
+#include "shell/messages.h"
+
 namespace vorlix
 {
 
@@ -25,7 +27,7 @@ bool TMegger::Identify(SerialLink& port)
     port.setLine(19200, 8, SerialParity::None, SerialStopBits::One);
     port.setRts(true);
     if (SendCommand(port, "i", Timeouts[0]) <= 0) {
-        AddProblem("i", QStringLiteral("no reply"));
+        AddProblem("i", LoadStr(92620));
         return false;
     }
     const QStringList lines = ReplyLines();
@@ -44,22 +46,36 @@ bool TMegger::Identify(SerialLink& port)
         ModelCode = 2;
     Found = ModelCode != 0;
     if (!Found)
-        AddProblem("i", QStringLiteral("no known model in the reply"));
+        AddProblem("i", LoadStr(92621));
     return Found;
 }
 
 int TMegger::ReadResult(SerialLink& port, int next)
 {
+    AllResultsDownloaded = false;
     if (!Found)
         return 0;
     const QByteArray command = next == 0 ? "d" : "n";
     // A long report (RCD Auto, about 280 bytes) outlasts the wait at 19200 baud: read it to its end.
     LastCommand = command;
     const int waitMs = next == 0 ? Timeouts[1] : Timeouts[2];
-    if (KeepReply(port.exchangeToReplyEnd(command, waitMs, ReportQuietMs, waitMs + ReportLimitMs, ReplyCap())) <= 0)
+    QByteArray reply
+        = port.exchangeToReplyEnd(command, waitMs, ReportQuietMs, waitMs + ReportLimitMs, ReplyCap());
+    // A pause inside a report (a radio link, a busy adapter) does not end it:
+    // its rest would otherwise come as the head of the next one.
+    while (!reply.isEmpty() && !ReportComplete(reply) && reply.size() < ReplyCap()) {
+        const QByteArray rest
+            = port.readOn(IncompleteReportWaitMs, IncompleteReportWaitMs, ReplyCap() - int(reply.size()));
+        if (rest.isEmpty())
+            break;
+        reply += rest;
+    }
+    if (KeepReply(reply) <= 0)
         return 0;
-    if (ReplyText().contains("All results downloaded"))
+    if (ReplyText().contains("All results downloaded")) {
+        AllResultsDownloaded = true;
         return 0;
+    }
     return ReplyLength;
 }
 

@@ -41,8 +41,14 @@ public:
     bool Identify(SerialLink& port) override;
     int SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs);
     // next 0: the first report ("d"), else the following one ("n"). The reply
-    // length, or 0 when nothing (more) came.
+    // length, or 0 when nothing (more) came: AllResultsDownloaded tells the
+    // meter's end from its silence. A report is read to its end, however the
+    // line pauses inside it.
     int ReadResult(SerialLink& port, int next);
+    bool AllResultsDownloaded = false;
+    // Whether a reply holds a whole report (the lines its test type needs, the last one ended) or the end
+    // text.
+    static bool ReportComplete(const QByteArray& reply);
     // Pauses twice the third wait, then sends "x"; needs no recognition.
     int EndSession(SerialLink& port);
 
@@ -64,6 +70,8 @@ public:
 private:
     static constexpr int ReportQuietMs = 50;
     static constexpr int ReportLimitMs = 3000;
+    // How long a report that stopped short is waited for.
+    static constexpr int IncompleteReportWaitMs = 1000;
     bool DecodeLines(const QStringList& lines);
 };
 

@@ -2,6 +2,8 @@
 
 #include "meters/megger.h"
 
+#include "shell/messages.h"
+
 #include <QLocale>
 
 namespace vorlix
@@ -30,6 +32,36 @@ namespace
     double milli(double amperes)
     {
         return amperes < 0 ? amperes : amperes * 1000;
+    }
+
+    // The test types the decoder reads, first match on line 6 wins, with the lines each needs.
+    enum class TestType { LoopZ, LoopOneValue, Insulation, RcdTripTime, RcdAuto, RcdRamp };
+    struct TestTypeRow {
+        TestType type;
+        std::initializer_list<const char*> names;
+        int lines;
+    };
+    const TestTypeRow TestTypes[] = {
+        { TestType::LoopZ,
+            { "Test Type: Loop, no trip Z", "Test Type: Loop, no trip Zref", "Test Type: Loop, standard Z",
+                "Test Type: Loop, standard Zref" },
+            9 },
+        { TestType::LoopOneValue,
+            { "Test Type: Loop, no trip max Z", "Test Type: Loop, no trip R1+R2",
+                "Test Type: Loop, standard max Z", "Test Type: Loop, standard R1+R2" },
+            8 },
+        { TestType::Insulation, { "Test Type: Insulation" }, 9 },
+        { TestType::RcdTripTime, { "Test Type: RCD Trip Time" }, 10 },
+        { TestType::RcdAuto, { "Test Type: RCD Auto" }, 23 },
+        { TestType::RcdRamp, { "Test Type: RCD Ramp" }, 10 },
+    };
+
+    const TestTypeRow* testTypeOf(const QString& line)
+    {
+        for (const TestTypeRow& row : TestTypes)
+            if (containsAny(line, row.names))
+                return &row;
+        return nullptr;
     }
 
 } // namespace
@@ -72,8 +104,7 @@ bool TMegger::DecodeRecord()
     const QStringList lines = ReplyLines();
     const bool decoded = DecodeLines(lines);
     if (!decoded)
-        AddProblem(LastCommand,
-            QStringLiteral("report of %1 lines with no test it names in full").arg(lines.size()));
+        AddProblem(LastCommand, LoadStr(92637).arg(lines.size()));
     return decoded;
 }
 
@@ -121,30 +152,25 @@ bool TMegger::DecodeLines(const QStringList& lines)
             : type.contains(QLatin1String("Type B,"))            ? 4
                                                                  : -1;
     };
-    if (containsAny(type,
-            { "Test Type: Loop, no trip Z", "Test Type: Loop, no trip Zref", "Test Type: Loop, standard Z",
-                "Test Type: Loop, standard Zref" })) {
-        if (n < 9)
-            return decoded;
+    const TestTypeRow* row = testTypeOf(type);
+    if (!row || n < row->lines)
+        return decoded;
+    switch (row->type) {
+    case TestType::LoopZ:
         d.Kind = 1;
         d.Zs = value(7, "Zs");
         d.Ik = value(8, "Ik");
-    } else if (containsAny(type,
-                   { "Test Type: Loop, no trip max Z", "Test Type: Loop, no trip R1+R2",
-                       "Test Type: Loop, standard max Z", "Test Type: Loop, standard R1+R2" })) {
-        if (n < 8)
-            return decoded;
+        break;
+    case TestType::LoopOneValue:
         d.Kind = 1;
         d.Zs = value(7, "Zs");
-    } else if (type.contains(QLatin1String("Test Type: Insulation"))) {
-        if (n < 9)
-            return decoded;
+        break;
+    case TestType::Insulation:
         d.Kind = 6;
         d.Uiso = value(7, "Uiso");
         d.Riso = value(8, "Riso");
-    } else if (type.contains(QLatin1String("Test Type: RCD Trip Time"))) {
-        if (n < 10)
-            return decoded;
+        break;
+    case TestType::RcdTripTime:
         d.Kind = 3;
         rcdHeader(true);
         d.Ud = value(7, "Ud");
@@ -160,9 +186,8 @@ bool TMegger::DecodeLines(const QStringList& lines)
             else if (type.contains(QLatin1String(", 5I")))
                 d.Id = d.Idn * 5;
         }
-    } else if (type.contains(QLatin1String("Test Type: RCD Auto"))) {
-        if (n < 23)
-            return decoded;
+        break;
+    case TestType::RcdAuto:
         d.Kind = 7;
         rcdHeader(false);
         d.Ud = value(7, "Ud");
@@ -171,18 +196,32 @@ bool TMegger::DecodeLines(const QStringList& lines)
         for (int i = 1; i < 7; ++i)
             d.RcdTimes[size_t(i)] = ParseValueLine(lines.at(9 + 2 * i), QStringLiteral("RCDt%1").arg(i + 1));
         d.Idn = milli(value(22, "Idn"));
-    } else if (type.contains(QLatin1String("Test Type: RCD Ramp"))) {
-        if (n < 10)
-            return decoded;
+        break;
+    case TestType::RcdRamp:
         d.Kind = 3;
         rcdHeader(true);
         d.Ud = value(7, "Ud");
         d.Id = milli(value(8, "Id"));
         d.Idn = milli(value(9, "Idn"));
-    } else {
-        return decoded;
+        break;
     }
     return true;
+}
+
+bool TMegger::ReportComplete(const QByteArray& reply)
+{
+    if (reply.contains("All results downloaded"))
+        return true;
+    if (!reply.endsWith('\n') && !reply.endsWith('\r'))
+        return false;
+    const QStringList lines = SplitLines(MeterText(reply));
+    const qsizetype n = lines.size();
+    if (n >= 5 && lines.at(2).contains(QLatin1String("Test Type: Earth")))
+        return true;
+    if (n < 7)
+        return false;
+    const TestTypeRow* row = testTypeOf(lines.at(6));
+    return !row || n >= row->lines;
 }
 
 QString TMegger::GetDescription() const

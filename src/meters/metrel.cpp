@@ -1,5 +1,7 @@
 #include "meters/metrel.h"
 
+#include "shell/messages.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -200,7 +202,7 @@ bool TMetrel::Identify(SerialLink& port)
     for (int i = 0; i < 3 && ModelCode == ModelNone; ++i)
         ProbeAt(port, speeds[i]);
     if (!Found)
-        AddProblem("MRD", QStringLiteral("no Metrel meter answered"));
+        AddProblem("MRD", LoadStr(92638));
     return Found;
 }
 
@@ -235,7 +237,7 @@ void TMetrel::TakeNewerIdentity(const QStringList& lines)
         if (model == QLatin1String(m.name))
             ModelCode = m.code;
     if (ModelCode == ModelNone) {
-        AddProblem(LastCommand, QStringLiteral("unknown model \"%1\"").arg(model));
+        AddProblem(LastCommand, LoadStr(92639).arg(model));
         return;
     }
     ModelName = value(1, "02.") + QLatin1Char(' ') + model;
@@ -253,7 +255,7 @@ void TMetrel::TakeNewerIdentity(const QStringList& lines)
     }
     // The position of a result has at most four levels.
     if (depth < 0 || depth > 4) {
-        AddProblem(LastCommand, QStringLiteral("structure depth %1 taken as 4").arg(depth));
+        AddProblem(LastCommand, LoadStr(92640).arg(depth));
         depth = 4;
     }
     if (depth != StructLevel.GetCount())
@@ -283,13 +285,13 @@ void TMetrel::TakeOlderIdentity(SerialLink& port)
     const auto at = [this](int i) { return i < ReplyLength ? quint8(ReplyBuffer.at(i)) : 0; };
     const int payload = at(3) * 256 + at(4);
     if (ReplyLength < payload + 5 || ReplyLength < 6) {
-        AddProblem(LastCommand, QStringLiteral("frame of %1 bytes, no identification").arg(ReplyLength));
+        AddProblem(LastCommand, LoadStr(92641).arg(ReplyLength));
         return;
     }
     const int model = olderModelOf(at(5));
     if (model == ModelNone) {
         // Only a model we know counts as found, at the last speed too.
-        AddProblem(LastCommand, QStringLiteral("unknown model byte %1").arg(at(5)));
+        AddProblem(LastCommand, LoadStr(92642).arg(at(5)));
         return;
     }
     ModelCode = model;
@@ -308,12 +310,12 @@ int TMetrel::FirstLineNumber()
 {
     const QStringList lines = ReplyLines();
     if (ReplyLength == 0 || lines.isEmpty()) {
-        AddProblem(LastCommand, QStringLiteral("no reply"));
+        AddProblem(LastCommand, LoadStr(92620));
         return -1;
     }
     const std::optional<int> count = ToInteger(lines.first());
     if (!count) {
-        AddProblem(LastCommand, QStringLiteral("count \"%1\" is no number").arg(lines.first()));
+        AddProblem(LastCommand, LoadStr(92631).arg(lines.first()));
         return -1;
     }
     return *count;
@@ -331,7 +333,7 @@ int TMetrel::CountRecords(SerialLink& port)
         return 0;
     SendCommand(port, "MNU", OlderCountWaitMs);
     if (ReplyLength <= 4) {
-        AddProblem(LastCommand, QStringLiteral("reply of %1 bytes, no count").arg(ReplyLength));
+        AddProblem(LastCommand, LoadStr(92643).arg(ReplyLength));
         return 0;
     }
     return quint8(ReplyBuffer.at(4)) * 256 + quint8(ReplyBuffer.at(5));
@@ -352,7 +354,7 @@ int TMetrel::ReadRecord(SerialLink& port, int index)
     } else {
         return -1;
     }
-    AddProblem(LastCommand, QStringLiteral("reply of %1 bytes, no result").arg(ReplyLength));
+    AddProblem(LastCommand, LoadStr(92632).arg(ReplyLength));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "meters/metrel.h"
 #include "meters/metreldecode.h"
+#include "shell/messages.h"
 
 #include <cmath>
 
@@ -112,8 +113,8 @@ namespace
             bool ok = true;
             const double v = meter.ReadCodedValue(field, QString::fromUtf8(label), &ok);
             if (!ok)
-                throw BadRecord { QStringLiteral("%1 \"%2\" is no number")
-                                      .arg(QString::fromUtf8(label), TMetrel::MeterText(field.mid(3))) };
+                throw BadRecord { LoadStr(92644).arg(
+                    QString::fromUtf8(label), TMetrel::MeterText(field.mid(3))) };
             return v;
         };
         for (const metrel::LayoutField& entry : layout.fields) {
@@ -222,7 +223,7 @@ bool TMetrel::DecodeOlderRecord()
     if (!groupModel && ModelCode != 201 && ModelCode != 401)
         return false;
     if (ReplyLength <= 4 || !ReplyBuffer.startsWith("SRE") || ReplyLength < 4 + at(3)) {
-        AddProblem(LastCommand, QStringLiteral("no result frame in a reply of %1 bytes").arg(ReplyLength));
+        AddProblem(LastCommand, LoadStr(92645).arg(ReplyLength));
         return false;
     }
     RecordMetrel& d = Decoded;
@@ -239,7 +240,7 @@ bool TMetrel::DecodeOlderRecord()
                 PositionTexts[size_t(i)] = text;
                 const std::optional<int> number = TrailingNumber(text);
                 if (!number)
-                    throw BadRecord { QStringLiteral("position number of \"%1\" is too large").arg(text) };
+                    throw BadRecord { LoadStr(92646).arg(text) };
                 StructLevel.SetNumber(i, present ? *number : 0);
                 StructLevel.SetType(i, present ? types[i] : 0);
             }

@@ -4,6 +4,7 @@
 
 #include "meters/metrel.h"
 #include "meters/metreldecode.h"
+#include "shell/messages.h"
 
 namespace vorlix
 {
@@ -17,7 +18,7 @@ namespace
     const QString& field(const QStringList& f, int n)
     {
         if (n >= f.size())
-            throw BadRecord { QStringLiteral("field %1 missing").arg(n) };
+            throw BadRecord { LoadStr(92647).arg(n) };
         return f.at(n);
     }
 
@@ -25,7 +26,7 @@ namespace
     {
         const std::optional<int> value = TMetrel::ToInteger(field(f, n));
         if (!value)
-            throw BadRecord { QStringLiteral("field %1 \"%2\" is no integer").arg(n).arg(f.at(n)) };
+            throw BadRecord { LoadStr(92648).arg(n).arg(f.at(n)) };
         return *value;
     }
 
@@ -123,7 +124,7 @@ bool TMetrel::DecodeRecord()
         return DecodeNewerRecord();
     if (IsOlderModel(ModelCode) && ModelCode != 401)
         return DecodeOlderRecord();
-    AddProblem(LastCommand, QStringLiteral("results of model %1 are not decoded").arg(ModelCode));
+    AddProblem(LastCommand, LoadStr(92649).arg(ModelCode));
     return false;
 }
 
@@ -132,7 +133,7 @@ bool TMetrel::DecodeNewerRecord()
     try {
         const QStringList lines = ReplyLines();
         if (lines.size() < 2)
-            throw BadRecord { QStringLiteral("%1 line(s), 2 needed").arg(lines.size()) };
+            throw BadRecord { LoadStr(92650).arg(lines.size()) };
         QString position, result;
         for (const QString& line : lines) {
             if (line.startsWith(QLatin1String("P2;")) || line.startsWith(QLatin1String("P;")))
@@ -141,10 +142,10 @@ bool TMetrel::DecodeNewerRecord()
                 result = line;
         }
         if (position.isEmpty())
-            throw BadRecord { QStringLiteral("no position line") };
+            throw BadRecord { LoadStr(92651) };
         DecodeNewerPosition(SplitFields(position));
         if (result.isEmpty())
-            throw BadRecord { QStringLiteral("no result line") };
+            throw BadRecord { LoadStr(92652) };
         DecodeNewerResult(SplitFields(result));
         return true;
     } catch (const BadRecord& bad) {
@@ -156,7 +157,7 @@ bool TMetrel::DecodeNewerRecord()
 void TMetrel::DecodeNewerPosition(const QStringList& p)
 {
     if (p.size() < 2)
-        throw BadRecord { QStringLiteral("position line of %1 field(s)").arg(p.size()) };
+        throw BadRecord { LoadStr(92653).arg(p.size()) };
     StructLevel.Reset();
     if (p.at(0) == QLatin1String("P2")) {
         const int depth = integer(p, 1);
@@ -181,7 +182,7 @@ void TMetrel::DecodeNewerPosition(const QStringList& p)
 void TMetrel::DecodeNewerResult(const QStringList& f)
 {
     if (f.size() < 3)
-        throw BadRecord { QStringLiteral("result line of %1 field(s)").arg(f.size()) };
+        throw BadRecord { LoadStr(92654).arg(f.size()) };
     RecordMetrel& d = Decoded;
     d.Type = integer(f, 1);
     const auto reading
@@ -203,7 +204,7 @@ void TMetrel::DecodeNewerResult(const QStringList& f)
     case 2:
     case 3:
         if (f.size() < 10)
-            throw BadRecord { QStringLiteral("impedance line of %1 fields, 10 needed").arg(f.size()) };
+            throw BadRecord { LoadStr(92655).arg(f.size()) };
         d.SubType = integer(f, 2);
         d.Zs = reading(8, "Zs");
         d.Ik = reading(9, "Ik");
@@ -231,7 +232,7 @@ void TMetrel::DecodeNewerResult(const QStringList& f)
         return;
     case 8:
         if (f.size() < 6)
-            throw BadRecord { QStringLiteral("current line of %1 fields, 6 needed").arg(f.size()) };
+            throw BadRecord { LoadStr(92656).arg(f.size()) };
         d.I = reading(4, "I");
         return;
     case 11:
@@ -248,7 +249,7 @@ void TMetrel::DecodeNewerResult(const QStringList& f)
         d.E = reading(4, "E");
         return;
     default:
-        throw BadRecord { QStringLiteral("record type %1 is not decoded").arg(d.Type) };
+        throw BadRecord { LoadStr(92657).arg(d.Type) };
     }
 }
 
@@ -314,7 +315,7 @@ void TMetrel::DecodeRcd(const QStringList& f)
         d.Ud = reading(7, "Ud");
         return;
     default:
-        throw BadRecord { QStringLiteral("RCD subtype %1 is not decoded").arg(d.SubType) };
+        throw BadRecord { LoadStr(92658).arg(d.SubType) };
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "meters/metrel.h"
 
+#include "shell/messages.h"
+
 namespace vorlix
 {
 
@@ -30,7 +32,7 @@ QString TMetrel::ReadStructNode(SerialLink& port, int index)
         return QStringLiteral("0");
     SendCommand(port, "MN1;" + QByteArray::number(index), ReadTimeout);
     if (ReplyLength == 0 || ReplyLines().isEmpty()) {
-        AddProblem(LastCommand, QStringLiteral("no reply"));
+        AddProblem(LastCommand, LoadStr(92620));
         return QStringLiteral("0");
     }
     return MeterText(ReplyText());
@@ -46,7 +48,7 @@ std::optional<QString> TMetrel::ParseStructNode(const QString& line)
     const QStringList f = SplitFields(text);
     const QByteArray command = LastCommand.startsWith("MN1;") ? LastCommand : QByteArray("MN1;");
     if (f.size() < 8) {
-        AddProblem(command, QStringLiteral("node line of %1 fields, 8 needed").arg(f.size()));
+        AddProblem(command, LoadStr(92659).arg(f.size()));
         return std::nullopt;
     }
     // Everything is read before anything is written: a bad line leaves the position alone.
@@ -64,7 +66,7 @@ std::optional<QString> TMetrel::ParseStructNode(const QString& line)
         good = good && type.has_value();
     }
     if (!good) {
-        AddProblem(command, QStringLiteral("node line \"%1\" has a field that is no number").arg(text));
+        AddProblem(command, LoadStr(92660).arg(text));
         return std::nullopt;
     }
     StructLevel.Reset();

@@ -1,5 +1,7 @@
 #include "meters/sonel.h"
 
+#include "shell/messages.h"
+
 namespace vorlix
 {
 
@@ -102,7 +104,7 @@ bool TSonel::Identify(SerialLink& port)
     if (ModelCode == 0)
         StepPat10(port);
     if (!Found)
-        AddProblem(LastCommand, QStringLiteral("no Sonel meter answered"));
+        AddProblem(LastCommand, LoadStr(92661));
     return Found;
 }
 
@@ -257,8 +259,7 @@ int TSonel::CountInBank(SerialLink& port, int bank)
     for (const CountStep& step : steps)
         SendCommand(port, AppendCrc(step.payload), step.waitMs);
     if (ReplyLength < minLength || !CheckCrc(ReplyBuffer.constData(), ReplyLength)) {
-        AddProblem(
-            LastCommand, ReplyLength == 0 ? QStringLiteral("no reply") : QStringLiteral("damaged count"));
+        AddProblem(LastCommand, ReplyLength == 0 ? LoadStr(92620) : LoadStr(92662));
         return 0;
     }
     return ModelCode == 20 ? At(0) : At(0) | (At(1) << 8);
@@ -298,8 +299,7 @@ int TSonel::ReadCell(SerialLink& port, int address)
             result = ReplyLength;
     }
     if (Found && CellWait() >= 0 && result == 0)
-        AddProblem(
-            LastCommand, ReplyLength == 0 ? QStringLiteral("no reply") : QStringLiteral("damaged cell"));
+        AddProblem(LastCommand, ReplyLength == 0 ? LoadStr(92620) : LoadStr(92663));
     return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include "meters/sonel.h"
 
+#include "shell/messages.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -82,7 +84,7 @@ bool TSonel::DecodeRecord()
 bool TSonel::DecodeMIC()
 {
     if (ReplyLength <= 24) {
-        AddProblem(LastCommand, QStringLiteral("cell too short"));
+        AddProblem(LastCommand, LoadStr(92664));
         return false;
     }
     RecordMIC& r = MicRecord;
@@ -117,7 +119,7 @@ bool TSonel::DecodeMIC()
 bool TSonel::DecodeMRP()
 {
     if (ReplyLength <= 14) {
-        AddProblem(LastCommand, QStringLiteral("cell too short"));
+        AddProblem(LastCommand, LoadStr(92664));
         return false;
     }
     if (At(0) == 0xFF && At(1) == 0xFF)
@@ -140,7 +142,7 @@ bool TSonel::DecodeMRP()
 bool TSonel::DecodeMIE()
 {
     if (ReplyLength <= 6) {
-        AddProblem(LastCommand, QStringLiteral("cell too short"));
+        AddProblem(LastCommand, LoadStr(92664));
         return false;
     }
     if (At(0) == 0xFF && At(1) == 0xFF)
@@ -214,7 +216,7 @@ bool TSonel::DecodeLXP1()
 {
     Results.clear();
     if (ReplyLength < 2 || At(0) != 0xBB || At(1) != 0x88) {
-        AddProblem(LastCommand, QStringLiteral("no block of readings"));
+        AddProblem(LastCommand, LoadStr(92665));
         return false;
     }
     for (int i = 0; i < 99; ++i) {
@@ -224,9 +226,7 @@ bool TSonel::DecodeLXP1()
             break;
         auto reading = std::make_shared<TRecordLXP1>(ReplyBuffer.constData() + at);
         if (!reading->MeasuredAt.isValid())
-            AddProblem(LastCommand,
-                QStringLiteral("reading %1 has no valid date or time; kept without one")
-                    .arg(reading->Number));
+            AddProblem(LastCommand, LoadStr(92666).arg(reading->Number));
         Results.append(std::move(reading));
     }
     return !Results.isEmpty();
@@ -237,7 +237,7 @@ bool TSonel::DecodePAT10()
     RecordPAT10& r = Pat10Record;
     r.RecordNumber = -1;
     if (ReplyLength < Pat10CellMin) {
-        AddProblem(LastCommand, QStringLiteral("cell too short"));
+        AddProblem(LastCommand, LoadStr(92664));
         return false;
     }
     r.RecordNumber = At(0) | (At(1) << 8);

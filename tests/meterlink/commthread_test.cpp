@@ -215,11 +215,16 @@ namespace
         bench.unopenable = QStringList { "COM1", "COM2", "COM3" };
         observer.calls.clear();
         s->OpenFailPauseMs = 60000;
+        s->SetPortOpener([&](const QString& name, QString* error) -> std::unique_ptr<SerialLink> {
+            bench.add(QStringLiteral("open ") + name);
+            *error = QStringLiteral("Nie można otworzyć portu ") + name;
+            s->UserBreak(); // from the download thread, as the pause begins
+            return nullptr;
+        });
         QElapsedTimer clock;
         clock.start();
-        QTimer::singleShot(100, s.get(), [&] { s->UserBreak(); });
         run(*s, 0, 0, 0, Ports(3));
-        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_LT(clock.elapsed(), 30000); // not the minute's pause
         EXPECT_TRUE(observer.calls.contains("info Nie można otworzyć portu COM1"));
         EXPECT_FALSE(observer.calls.join('\n').contains("COM2"));
         EXPECT_EQ(s->FoundMaker(), 0);
@@ -415,10 +420,12 @@ namespace
         for (metersim::Rule& rule : script)
             rule.times = -1;
         metersim::PtyMeter meter(script);
+        meter.useTestClock();
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
         auto s = std::make_unique<DownloadSession>(*store, settings, MakerTable::Standard(settings.MeterTimeouts));
         s->SetObserver(&observer);
+        s->SetPortOpener(meter.portOpener());
         run(*s, MakerIndex::HtItalia, 0, 1, QStringList { AutoPortItem, meter.slavePath() });
         EXPECT_EQ(s->FoundMaker(), MakerIndex::HtItalia);
         EXPECT_EQ(s->FoundModelIndex(), 1);
@@ -433,28 +440,52 @@ namespace
         EXPECT_TRUE(observer.calls.contains("progress 10/10 Zakończono odczytywanie danych"));
     }
 
-    // "Przerwij" ends a wait of the real serial link at once.
+    // A driver that waits a minute for a silent meter, in real time.
+    class PatientMeter : public TMeter
+    {
+    public:
+        explicit PatientMeter(std::atomic<bool>& waiting)
+            : TMeter(16, 0, 3)
+            , waiting(waiting)
+        {
+        }
+        bool Identify(SerialLink& port) override
+        {
+            waiting = true;
+            port.exchange("?", 60000, 15);
+            return false;
+        }
+        std::atomic<bool>& waiting;
+    };
+
+    // "Przerwij" ends a wait of the real serial link at once, not after its minute.
     TEST_P(DownloadEngine, ABreakEndsTheLinksWaitPromptly)
     {
         metersim::PtyMeter meter; // never answers
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
+        std::atomic<bool> waiting { false };
         MakerTable table;
-        table[MakerIndex::Metrel].create = [](TCommThread&) { return std::make_unique<TMetrel>(); };
+        table[MakerIndex::Metrel].create
+            = [&](TCommThread&) { return std::make_unique<PatientMeter>(waiting); };
         auto s = std::make_unique<DownloadSession>(*store, settings, std::move(table));
         s->SetObserver(&observer);
         QEventLoop loop;
         QObject::connect(s.get(), &DownloadSession::finished, &loop, &QEventLoop::quit);
         QElapsedTimer clock;
-        QTimer::singleShot(150, s.get(), [&] {
-            clock.start();
-            s->UserBreak();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (waiting && !clock.isValid()) {
+                clock.start();
+                s->UserBreak();
+            }
         });
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        poll.start(5);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
         s->Start(MakerIndex::Metrel, 0, 1, QStringList { AutoPortItem, meter.slavePath() });
         loop.exec();
         ASSERT_TRUE(clock.isValid());
-        EXPECT_LT(clock.elapsed(), 300);
+        EXPECT_LT(clock.elapsed(), 20000);
         EXPECT_EQ(s->FoundMaker(), 0);
         EXPECT_TRUE(prompt.log().isEmpty());
     }

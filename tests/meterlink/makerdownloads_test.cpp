@@ -49,7 +49,6 @@ namespace
         }();
         meter->Identify(*pty.link);
         meter->Identify(*pty.link);
-        QThread::msleep(20);
         return pty.meter.received();
     }
 
@@ -68,21 +67,22 @@ namespace
     class MakerDownload : public TransfersTest
     {
     protected:
-        // One search on the simulated meter's port with the maker chosen (or 0: "(Auto)").
-        void download(const QList<sim::Rule>& script, int maker, std::function<void()> whileRunning = {})
+        // One search on the simulated meter's port with the maker chosen (or 0: "(Auto)"),
+        // on the test clock; onRequest: called on the meter's thread with each request it answers.
+        void download(const QList<sim::Rule>& script, int maker,
+            std::function<void(const QByteArray& request)> onRequest = {})
         {
             meter = std::make_unique<sim::PtyMeter>(script);
+            meter->useTestClock();
             QString error;
             ASSERT_TRUE(meter->start(&error)) << error.toStdString();
             session = std::make_unique<DownloadSession>(*store, settings, MakerTable::Standard(settings.MeterTimeouts));
             session->SetObserver(&observer);
+            session->SetPortOpener(meter->portOpener());
+            if (onRequest)
+                meter->setOnRequest(onRequest);
             QEventLoop loop;
             QObject::connect(session.get(), &DownloadSession::finished, &loop, &QEventLoop::quit);
-            QTimer poll;
-            if (whileRunning) {
-                QObject::connect(&poll, &QTimer::timeout, whileRunning);
-                poll.start(1);
-            }
             QTimer::singleShot(120000, &loop, &QEventLoop::quit);
             session->Start(maker, 0, 1, QStringList { AutoPortItem, meter->slavePath() });
             loop.exec();
@@ -218,13 +218,9 @@ namespace
     {
         auto records = sim::MetrelNewerRecords(100);
         auto script = sim::MetrelNewerScript(sim::MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), records, {});
-        // The 41st result comes late, so that the break lands while the
-        // program waits for it however busy the machine is.
-        for (sim::Rule& rule : script)
-            if (rule.request == "MR1;41\r")
-                rule.delayMs = 300;
-        download(script, MakerIndex::Metrel, [this] {
-            if (meter->received().endsWith("MR1;41\r"))
+        // The break comes while the program waits for the 41st result.
+        download(script, MakerIndex::Metrel, [this](const QByteArray& request) {
+            if (request == "MR1;41\r")
                 session->UserBreak();
         });
         EXPECT_EQ(readings().size(), 40 + 10 * 7); // every fourth result an automatic test of eight rows

@@ -210,12 +210,13 @@ namespace
         explicit Upload(const QList<sim::Rule>& script)
             : meter(script)
         {
+            meter.useTestClock();
             QString error;
             EXPECT_TRUE(meter.start(&error)) << error.toStdString();
         }
         void run(const QStringList& commands, QStringList ports = {})
         {
-            TSendThread thread(TCommThread::SystemPorts(), prompt);
+            TSendThread thread(meter.portOpener(), prompt);
             if (ports.isEmpty())
                 ports = { AutoPortItem, meter.slavePath() };
             thread.PortList = ports;

@@ -5,8 +5,6 @@
 #include "ptylink.h"
 #include "scripts.h"
 
-#include <QElapsedTimer>
-
 using namespace vorlix;
 namespace sim = vorlix::metersim;
 
@@ -34,7 +32,7 @@ TEST(KyoritsuPty, SessionWithABadRecordBetweenGoodOnes)
         if (kew.ReadRecord(*pty.link, i) > 0 && kew.DecodeRecord())
             readings << kew.GetValue(MeterQuantity::R);
     EXPECT_EQ(readings, QList<double>({ 0.12, 0.14 }));
-    EXPECT_EQ(kew.Problems, QStringList { "\"QM001\": no sound frame" });
+    EXPECT_EQ(kew.Problems, QStringList { "\"QM001\": uszkodzona ramka" });
     // Indices the meter does not hold: the commands still go out as the meter counts them.
     for (int i : { 9, 10, 99, 100, 1234 })
         EXPECT_EQ(kew.ReadRecord(*pty.link, i), 0);
@@ -48,11 +46,8 @@ TEST(KyoritsuPty, SilentPortWaitsOnce)
 {
     PtyLink pty;
     TKyoritsu kew(Timeouts);
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(kew.Identify(*pty.link));
-    EXPECT_GE(clock.elapsed(), 499);
-    EXPECT_LT(clock.elapsed(), 650);
+    EXPECT_EQ(pty.link->elapsedMs(), 500);
     EXPECT_EQ(kew.ModelCode, 100);
     EXPECT_EQ(kew.CountRecords(*pty.link), 0);
     EXPECT_EQ(kew.ReadRecord(*pty.link, 0), 0);

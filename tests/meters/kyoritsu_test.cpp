@@ -193,7 +193,7 @@ TEST(KyoritsuIdentify, ModelTable)
     TKyoritsu kew(Timeouts);
     EXPECT_FALSE(kew.Identify(link));
     EXPECT_EQ(kew.ModelName, "");
-    EXPECT_EQ(kew.Problems.value(0), "\"QD\": no sound frame");
+    EXPECT_EQ(kew.Problems.value(0), "\"QD\": uszkodzona ramka");
 }
 
 TEST(KyoritsuCount, CountReplies)
@@ -349,18 +349,18 @@ TEST(KyoritsuDecode, BodiesThatDoNotFitTheirLayout)
         QByteArray body;
         const char* problem;
     } cases[] = {
-        { 101, "00100512340071001", "\"QM000\": record body of 17 characters, 18 needed" },
-        { 101, "001005123400x10010", "\"QM000\": body positions 12-13 no number in a body of 18 characters" },
-        { 102, "0010051234007A0010", "\"QM000\": body position 14 no number in a body of 18 characters" },
-        { 103, QByteArray(17, '0'), "\"QM000\": record body of 17 characters, 18 needed" },
-        { 103, QByteArray(18, '0'), "\"QM000\": body position 19 missing in a body of 18 characters" },
-        { 104, "1", "\"QM000\": body position 22 missing in a body of 1 characters" },
-        { 104, QByteArray(31, '0'), "\"QM000\": body positions 31-32 missing in a body of 31 characters" },
-        { 105, QByteArray(29, '0'), "\"QM000\": body position 30 missing in a body of 29 characters" },
-        { 106, QByteArray(19, '0'), "\"QM000\": body positions 18-20 missing in a body of 19 characters" },
+        { 101, "00100512340071001", "\"QM000\": wynik z 17 znaków, potrzeba 18" },
+        { 101, "001005123400x10010", "\"QM000\": pozycje 12-13 wyniku: niepoprawna liczba; wynik ma 18 znaków" },
+        { 102, "0010051234007A0010", "\"QM000\": pozycja 14 wyniku: niepoprawna liczba; wynik ma 18 znaków" },
+        { 103, QByteArray(17, '0'), "\"QM000\": wynik z 17 znaków, potrzeba 18" },
+        { 103, QByteArray(18, '0'), "\"QM000\": pozycja 19 wyniku: brak; wynik ma 18 znaków" },
+        { 104, "1", "\"QM000\": pozycja 22 wyniku: brak; wynik ma 1 znaków" },
+        { 104, QByteArray(31, '0'), "\"QM000\": pozycje 31-32 wyniku: brak; wynik ma 31 znaków" },
+        { 105, QByteArray(29, '0'), "\"QM000\": pozycja 30 wyniku: brak; wynik ma 29 znaków" },
+        { 106, QByteArray(19, '0'), "\"QM000\": pozycje 18-20 wyniku: brak; wynik ma 19 znaków" },
         { 106, "000001055010201G60A0",
-            "\"QM000\": body positions 16-17 no hexadecimal number in a body of 20 characters" },
-        { 107, "001,002,1,2,3,,,1,1,0.35", "\"QM000\": record of 10 fields, more than 10 needed" },
+            "\"QM000\": pozycje 16-17 wyniku: niepoprawna liczba szesnastkowa; wynik ma 20 znaków" },
+        { 107, "001,002,1,2,3,,,1,1,0.35", "\"QM000\": wynik z 10 pól, potrzeba więcej niż 10" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body.toStdString());
@@ -490,7 +490,7 @@ TEST(KyoritsuTexts, DescriptionDigitsAndShortBodies)
     EXPECT_FALSE(kew->DecodeRecord());
     EXPECT_EQ(kew->GetDescription(-1), "");
     EXPECT_EQ(
-        kew->Problems.last(), "\"QM000\": description: body position 15 missing in a body of 13 characters");
+        kew->Problems.last(), "\"QM000\": opis: pozycja 15 wyniku: brak; wynik ma 13 znaków");
     auto sixteen = withRecord(101, "0010051234007100");
     sixteen->DecodeRecord();
     EXPECT_EQ(sixteen->GetDescription(-1), "");

@@ -6,7 +6,6 @@
 #include "ptylink.h"
 #include "scripts.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 using namespace vorlix;
@@ -55,11 +54,8 @@ TEST(MetrelPty, SilentPortAfterThreeWaits)
 {
     PtyLink pty;
     TMetrel m;
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(m.Identify(*pty.link));
-    EXPECT_GE(clock.elapsed(), 599);
-    EXPECT_LT(clock.elapsed(), 900);
+    EXPECT_EQ(pty.link->elapsedMs(), 600);
     EXPECT_EQ(m.ModelCode, TMetrel::ModelNone);
     EXPECT_EQ(incoming(pty.meter).join(), "MRD\rMRD\rMRD\r");
     // Nothing goes out before a recognition.

@@ -1,6 +1,7 @@
 #pragma once
 // A simulated meter on a pseudo-terminal with the real QSerialPort link
-// opened on it. A missing pty fails the test; it never skips.
+// opened on it, on the test clock unless a test is about real pacing. A
+// missing pty fails the test; it never skips.
 
 #include "base/qtseriallink.h"
 #include "ptymeter.h"
@@ -19,17 +20,22 @@ inline QList<QByteArray> incoming(const vorlix::metersim::PtyMeter& meter)
     return list;
 }
 
+enum class PtyTime { Test, Real };
+
 struct PtyLink {
     vorlix::metersim::PtyMeter meter;
     std::unique_ptr<vorlix::QtSerialLink> link;
 
-    explicit PtyLink(const QList<vorlix::metersim::Rule>& script = {})
+    explicit PtyLink(const QList<vorlix::metersim::Rule>& script = {}, PtyTime time = PtyTime::Test)
         : meter(script)
     {
+        if (time == PtyTime::Test)
+            meter.useTestClock();
         QString error;
         EXPECT_TRUE(meter.start(&error)) << error.toStdString();
-        link = std::make_unique<vorlix::QtSerialLink>(meter.slavePath());
-        EXPECT_TRUE(link->open(&error)) << error.toStdString();
-        link->setTranscriptEnabled(true);
+        link = meter.openLink(&error);
+        EXPECT_TRUE(link) << error.toStdString();
+        if (link)
+            link->setTranscriptEnabled(true);
     }
 };

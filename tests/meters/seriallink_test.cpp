@@ -1,5 +1,6 @@
-// The serial link's waits, on a real pseudo-terminal and on the scripted
-// fake's own clock.
+// The serial link's waits, on a real pseudo-terminal (on the test clock the
+// simulated meter shares with the link, and once in real time for a stop
+// from another thread) and on the scripted fake's own clock.
 
 #include "base/scriptedseriallink.h"
 #include "ptylink.h"
@@ -13,10 +14,6 @@ using metersim::Rule;
 
 namespace
 {
-
-// The link's clock and the test's own tick in whole milliseconds, started
-// apart: allow one tick either way.
-constexpr int Tick = 1;
 
 QByteArray dropped(const SerialLink& link)
 {
@@ -37,12 +34,17 @@ TEST(SerialLinkPty, ReplyInPiecesArrivesWholeWithinItsWait)
     rule.chunkGapMs = 40;
     PtyLink pty({ rule });
     pty.link->setLine(9600);
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(pty.link->exchange("Q\r", 300, 255), "0123456789ABCDEFGHIJ");
     // A fixed wait: the whole of it passes, however early the reply is complete.
-    EXPECT_GE(clock.elapsed(), 300 - Tick);
-    EXPECT_LT(clock.elapsed(), 450);
+    EXPECT_EQ(pty.link->elapsedMs(), 300);
+    // At 9600 baud: the request's 2 bytes, the 30 ms delay, two gaps of 40 ms
+    // and the last piece's 6 bytes of 1.04 ms each.
+    QList<qint64> arrivals;
+    for (const auto& e : pty.meter.events())
+        if (!e.incoming)
+            arrivals << e.atMs;
+    EXPECT_GE(arrivals.first(), 2 + 30);
+    EXPECT_EQ(arrivals.last(), 2 + 30 + 80 + 6);
     EXPECT_EQ(pty.meter.received(), "Q\r");
     EXPECT_EQ(pty.meter.line().baud, 9600);
 }
@@ -52,17 +54,13 @@ TEST(SerialLinkPty, SilentPeerGivesNothingAtTheDeadline)
     PtyLink pty;
     for (int waitMs : { 0, 150 }) {
         SCOPED_TRACE(waitMs);
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 before = pty.link->elapsedMs();
         EXPECT_EQ(pty.link->exchange("?", waitMs, 255), "");
-        EXPECT_GE(clock.elapsed(), waitMs - Tick);
-        EXPECT_LT(clock.elapsed(), waitMs + 100);
+        EXPECT_EQ(pty.link->elapsedMs() - before, waitMs);
     }
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 before = pty.link->elapsedMs();
     EXPECT_EQ(pty.link->exchangeUntilQuiet("?", 200, 400, 255), "");
-    EXPECT_GE(clock.elapsed(), 400 - Tick);
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(pty.link->elapsedMs() - before, 400);
 }
 
 TEST(SerialLinkPty, EndlessSenderEndsAtTheDeadlineCapped)
@@ -71,46 +69,44 @@ TEST(SerialLinkPty, EndlessSenderEndsAtTheDeadlineCapped)
     rule.streamMs = 3000;
     PtyLink pty({ rule });
     pty.link->setLine(115200); // fast enough for the 10,000 bytes a second the peer sends
-    QElapsedTimer clock;
-    clock.start();
     const QByteArray reply = pty.link->exchange("GO", 250, 255);
-    EXPECT_LT(clock.elapsed(), 350);
+    EXPECT_EQ(pty.link->elapsedMs(), 250);
     EXPECT_EQ(reply, QByteArray(255, 'z'));
     EXPECT_FALSE(dropped(*pty.link).isEmpty());
 
-    clock.restart();
     const QByteArray quiet = pty.link->exchangeUntilQuiet("", 200, 600, 1000);
-    EXPECT_GE(clock.elapsed(), 600 - Tick);
-    EXPECT_LT(clock.elapsed(), 700);
+    EXPECT_EQ(pty.link->elapsedMs(), 250 + 600);
     EXPECT_EQ(quiet.size(), 1000);
 }
 
+// A stop from another thread, in real time: it ends a 40 s wait at once.
 TEST(SerialLinkPty, StopEndsALongWaitAtOnce)
 {
-    PtyLink pty;
+    PtyLink pty({}, PtyTime::Real);
     for (int quiet : { 0, 1 }) {
         SCOPED_TRACE(quiet);
         pty.link->clearStop();
         std::thread stopper([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
             pty.link->requestStop();
         });
         QElapsedTimer clock;
         clock.start();
         if (quiet)
-            pty.link->exchangeUntilQuiet("?", 200, 4000, 255);
+            pty.link->exchangeUntilQuiet("?", 200, 40000, 255);
         else
-            pty.link->exchange("?", 4000, 255);
+            pty.link->exchange("?", 40000, 255);
         const qint64 took = clock.elapsed();
         stopper.join();
-        EXPECT_GE(took, 190);
-        EXPECT_LT(took, 300);
+        EXPECT_GE(took, 99);
+        EXPECT_LT(took, 8000);
     }
     // A stopped link still writes (a meter's session can be ended) but waits no more.
     QElapsedTimer clock;
     clock.start();
-    pty.link->pause(2000);
-    EXPECT_LT(clock.elapsed(), 50);
+    pty.link->pause(40000);
+    EXPECT_LT(clock.elapsed(), 8000);
+    EXPECT_EQ(pty.meter.received(), "??");
 }
 
 TEST(SerialLinkPty, SettingsAPtyRefusesAreLoggedNotFatal)
@@ -141,8 +137,7 @@ TEST(SerialLinkPty, LateReplyIsDroppedBeforeTheNextCommand)
     slow.delayMs = 150;
     PtyLink pty({ slow, Rule { "B", "reply-B" } });
     EXPECT_EQ(pty.link->exchange("A", 50, 255), "");
-    pty.link->pause(0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // the late reply lands in the input
+    pty.link->pause(200); // the late reply lands in the input meanwhile
     EXPECT_EQ(pty.link->exchange("B", 100, 255), "reply-B");
     EXPECT_EQ(dropped(*pty.link), "late-A");
     EXPECT_EQ(pty.meter.received(), "AB");

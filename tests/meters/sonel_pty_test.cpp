@@ -5,8 +5,6 @@
 #include "ptylink.h"
 #include "scripts.h"
 
-#include <QElapsedTimer>
-
 using namespace vorlix;
 namespace sim = vorlix::metersim;
 
@@ -22,11 +20,8 @@ TEST(SonelPty, SilentPortTakesTwoAndAHalfSeconds)
 {
     PtyLink pty;
     TSonel sonel;
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(sonel.Identify(*pty.link));
-    EXPECT_GE(clock.elapsed(), 2499);
-    EXPECT_LT(clock.elapsed(), 2900);
+    EXPECT_EQ(pty.link->elapsedMs(), 2500);
     EXPECT_EQ(sonel.ModelCode, 0);
     const QList<QByteArray> sent = incoming(pty.meter);
     ASSERT_EQ(sent.size(), 9);

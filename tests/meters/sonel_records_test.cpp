@@ -338,8 +338,8 @@ TEST(SonelLuxmeter, BlockLimitsAndBadDates)
     EXPECT_TRUE(h.sonel.Results[3]->MeasuredAt.isValid());
     EXPECT_EQ(h.sonel.Results[2]->Illuminance, 100);
     ASSERT_EQ(h.sonel.Problems.size(), 2) << h.sonel.Problems.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(h.sonel.Problems[0].contains(QLatin1String("reading 2 ")));
-    EXPECT_TRUE(h.sonel.Problems[1].contains(QLatin1String("reading 3 ")));
+    EXPECT_TRUE(h.sonel.Problems[0].contains(QStringLiteral("odczyt 2 ")));
+    EXPECT_TRUE(h.sonel.Problems[1].contains(QStringLiteral("odczyt 3 ")));
 
     // An LXP-2 block is not decoded and leaves the readings.
     EXPECT_FALSE(h.put(17, hex("BB88") + one));

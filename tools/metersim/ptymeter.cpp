@@ -1,6 +1,9 @@
 #include "ptymeter.h"
 
+#include "clockedlink.h"
+
 #include <algorithm>
+#include <cmath>
 
 #include <cerrno>
 #include <cstdlib>
@@ -72,9 +75,70 @@ bool PtyMeter::start(QString* error)
     if (pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0)
         return fail("pipe2");
     start_ = std::chrono::steady_clock::now();
+    if (clock_)
+        clock_->setWake([fd = wake_[1]] {
+            const char c = 2;
+            [[maybe_unused]] auto n = ::write(fd, &c, 1);
+        });
     running_ = true;
     thread_ = std::thread([this] { run(); });
     return true;
+}
+
+void PtyMeter::useTestClock()
+{
+    if (!running_)
+        clock_ = std::make_shared<TestClock>();
+}
+
+std::unique_ptr<QtSerialLink> PtyMeter::openLink(QString* error) const
+{
+    std::unique_ptr<QtSerialLink> link = clock_ ? std::make_unique<ClockedLink>(slavePath_, clock_)
+                                                : std::make_unique<QtSerialLink>(slavePath_);
+    if (!link->open(error))
+        return nullptr;
+    return link;
+}
+
+std::function<std::unique_ptr<SerialLink>(const QString&, QString*)> PtyMeter::portOpener() const
+{
+    return [this](const QString& portName, QString* error) -> std::unique_ptr<SerialLink> {
+        if (portName == slavePath_)
+            return openLink(error);
+        auto link = std::make_unique<QtSerialLink>(portName);
+        if (!link->open(error))
+            return nullptr;
+        return link;
+    };
+}
+
+void PtyMeter::setOnRequest(std::function<void(const QByteArray&)> hook)
+{
+    std::lock_guard lock(mutex_);
+    onRequest_ = std::move(hook);
+}
+
+void PtyMeter::hangUpAfter(int answers)
+{
+    std::lock_guard lock(mutex_);
+    hangUpAfter_ = answers;
+}
+
+bool PtyMeter::hungUp() const
+{
+    std::lock_guard lock(mutex_);
+    return hungUp_;
+}
+
+void PtyMeter::hangUp()
+{
+    hungUp_ = true;
+    out_.clear();
+    if (master_ >= 0)
+        ::close(master_);
+    master_ = -1;
+    if (clock_)
+        clock_->meterGoneAway();
 }
 
 void PtyMeter::stop()
@@ -85,6 +149,8 @@ void PtyMeter::stop()
     }
     if (thread_.joinable())
         thread_.join();
+    if (clock_)
+        clock_->meterGoneAway();
     for (int* fd : { &master_, &slave_, &wake_[0], &wake_[1] }) {
         if (*fd >= 0)
             ::close(*fd);
@@ -94,14 +160,29 @@ void PtyMeter::stop()
 
 qint64 PtyMeter::nowUs() const
 {
+    if (clock_)
+        return clock_->nowUs();
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start_)
         .count();
 }
 
 qint64 PtyMeter::nowMs() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
-        .count();
+    return nowUs() / 1000;
+}
+
+qint64 PtyMeter::nextDueUs() const
+{
+    if (out_.isEmpty())
+        return TestClock::Never;
+    const double atUs = double(out_.first().atMs) * 1000;
+    const double byteUs = paced_ ? line().byteMicroseconds() : 0;
+    if (byteUs <= 0)
+        return qint64(atUs);
+    // The bytes of up to 5 ms on the line go together, as a UART's buffer
+    // hands them on: far below any pause a driver takes for a reply's end.
+    const qsizetype burst = std::clamp<qsizetype>(qsizetype(5000 / byteUs), 1, out_.first().bytes.size());
+    return qint64(std::ceil(std::max(lineFreeUs_, atUs) + double(burst) * byteUs));
 }
 
 void PtyMeter::addRule(const Rule& rule)
@@ -115,6 +196,8 @@ void PtyMeter::send(const QByteArray& bytes)
     {
         std::lock_guard lock(mutex_);
         queue(nowMs(), bytes);
+        if (clock_)
+            clock_->meterBusy();
     }
     const char c = 1;
     [[maybe_unused]] auto n = ::write(wake_[1], &c, 1);
@@ -199,7 +282,14 @@ void PtyMeter::onReceived(const QByteArray& bytes, qint64 now)
             if (rule.times == 0 || rule.request.isEmpty() || !pending_.endsWith(rule.request)
                 || !listening(rule))
                 continue;
+            if (hangUpAfter_ >= 0 && answers_ >= hangUpAfter_) {
+                hangUp();
+                return;
+            }
+            if (onRequest_)
+                onRequest_(rule.request);
             queueReply(rule, now);
+            ++answers_;
             if (rule.times > 0)
                 --rule.times;
             pending_.clear();
@@ -211,37 +301,39 @@ void PtyMeter::onReceived(const QByteArray& bytes, qint64 now)
 void PtyMeter::run()
 {
     char buffer[65536];
+    bool blocked = false; // due bytes wait for room on the line
     while (running_) {
         qint64 timeoutUs = 50000;
-        bool wantWrite = false;
+        int master = -1;
         {
             std::lock_guard lock(mutex_);
-            if (!out_.isEmpty()) {
-                double dueUs = double(out_.first().atMs) * 1000;
-                if (paced_)
-                    dueUs = std::max(dueUs, lineFreeUs_ + line().byteMicroseconds());
-                const qint64 wait = qint64(dueUs) - nowUs();
-                wantWrite = wait <= 0;
-                // Due bytes wait for room on the line (POLLOUT), not in a busy loop.
-                timeoutUs = wantWrite ? 50000 : std::clamp<qint64>(wait, 0, 50000);
-            }
+            master = master_;
+            // On the test clock the meter is woken when its time comes.
+            if (!clock_ && !blocked && !out_.isEmpty())
+                timeoutUs = std::clamp<qint64>(nextDueUs() - nowUs(), 0, 50000);
         }
-        pollfd fds[2]
-            = { { master_, short(POLLIN | (wantWrite ? POLLOUT : 0)), 0 }, { wake_[0], POLLIN, 0 } };
+        // Due bytes wait for room on the line (POLLOUT), not in a busy loop.
+        pollfd fds[2] = { { master, short(POLLIN | (blocked ? POLLOUT : 0)), 0 }, { wake_[0], POLLIN, 0 } };
         const timespec timeout { time_t(timeoutUs / 1000000), long(timeoutUs % 1000000) * 1000 };
         if (::ppoll(fds, 2, &timeout, nullptr) < 0 && errno != EINTR)
             break;
         if (fds[1].revents & POLLIN)
             while (::read(wake_[0], buffer, sizeof buffer) > 0) { }
-        if (fds[0].revents & POLLIN) {
-            const ssize_t n = ::read(master_, buffer, sizeof buffer);
-            if (n > 0) {
-                std::lock_guard lock(mutex_);
+        std::lock_guard lock(mutex_);
+        if (master_ >= 0 && (fds[0].revents & POLLIN)) {
+            for (;;) {
+                const ssize_t n = ::read(master_, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
                 onReceived(QByteArray(buffer, n), nowMs());
+                if (clock_)
+                    clock_->heard(n);
+                if (master_ < 0)
+                    break; // hung up
             }
         }
-        std::lock_guard lock(mutex_);
-        while (!out_.isEmpty() && out_.first().atMs <= nowMs()) {
+        blocked = false;
+        while (master_ >= 0 && !out_.isEmpty() && out_.first().atMs <= nowMs()) {
             Outgoing& head = out_.first();
             const LineState lineNow = line();
             const double byteUs = paced_ ? lineNow.byteMicroseconds() : 0;
@@ -250,19 +342,33 @@ void PtyMeter::run()
             if (byteUs > 0) {
                 // Only the bytes that could have crossed the line by now.
                 startUs = std::max(lineFreeUs_, double(head.atMs) * 1000);
-                count = std::min<qsizetype>(count, qsizetype((double(nowUs()) - startUs) / byteUs));
+                count = std::min<qsizetype>(count, qsizetype((double(nowUs()) - startUs) / byteUs + 1e-6));
                 if (count <= 0)
                     break;
             }
-            const ssize_t n = ::write(master_, head.bytes.constData(), size_t(count));
-            if (n <= 0)
-                break; // the driver is not reading; try again when the line has room
-            if (byteUs > 0)
-                lineFreeUs_ = startUs + double(n) * byteUs;
-            events_.append({ nowMs(), false, head.bytes.left(n), lineNow });
-            head.bytes.remove(0, n);
-            if (head.bytes.isEmpty())
-                out_.removeFirst();
+            if (clock_)
+                clock_->wrote(count);
+            const ssize_t n = std::max<ssize_t>(0, ::write(master_, head.bytes.constData(), size_t(count)));
+            if (clock_ && n < count)
+                clock_->wrote(n - count);
+            if (n > 0) {
+                if (byteUs > 0)
+                    lineFreeUs_ = startUs + double(n) * byteUs;
+                events_.append({ nowMs(), false, head.bytes.left(n), lineNow });
+                head.bytes.remove(0, n);
+                if (head.bytes.isEmpty())
+                    out_.removeFirst();
+            }
+            if (n < count) {
+                blocked = true; // the driver is not reading; go on when the line has room
+                break;
+            }
+        }
+        if (clock_) {
+            if (blocked)
+                clock_->meterBusy();
+            else
+                clock_->meterIdle(master_ >= 0 ? nextDueUs() : TestClock::Never);
         }
     }
 }

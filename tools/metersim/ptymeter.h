@@ -4,6 +4,12 @@
 // pair survives the driver closing its port), and answers on a background
 // thread as its script says. Everything it receives and sends is logged
 // with the time, for tests that check bytes and pauses exactly.
+//
+// Time is the steady clock, or in tests a TestClock shared with the link
+// that openLink gives: then every delay, gap and byte's time on the wire
+// passes only on that clock.
+
+#include "testclock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,8 +17,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+
+namespace vorlix
+{
+class SerialLink;
+class QtSerialLink;
+}
 
 namespace vorlix::metersim
 {
@@ -64,8 +78,17 @@ public:
     PtyMeter(const PtyMeter&) = delete;
     PtyMeter& operator=(const PtyMeter&) = delete;
 
+    // Before start: time passes on a test clock shared with the links of openLink.
+    void useTestClock();
+    bool onTestClock() const { return clock_ != nullptr; }
     // Opens the pair and starts answering; false with *error when the system has no pty for us.
     bool start(QString* error = nullptr);
+    // The program's link to this meter, opened; on the test clock when the
+    // meter runs on it. Null with *error when it cannot be opened.
+    std::unique_ptr<QtSerialLink> openLink(QString* error = nullptr) const;
+    // A port opener for the download and upload threads: this meter's port
+    // through openLink, any other port as the program opens it.
+    std::function<std::unique_ptr<SerialLink>(const QString& portName, QString* error)> portOpener() const;
     // Wire pacing (on unless turned off before start): a request counts as
     // heard once its bytes could have crossed the line, and reply bytes
     // leave no faster than the line's speed lets them.
@@ -74,6 +97,14 @@ public:
     QString slavePath() const { return slavePath_; }
 
     void addRule(const Rule& rule);
+    // Called on the meter's thread with each request a rule answers, before
+    // the answer goes out: a test acts at an exact point of a download.
+    void setOnRequest(std::function<void(const QByteArray& request)> hook);
+    // After this many answers the meter hangs up (closes its side of the
+    // line) at the next request it would answer, as a meter switched off or
+    // a simulator killed mid-download; -1 never.
+    void hangUpAfter(int answers);
+    bool hungUp() const;
     // Sends bytes at once, asked for or not.
     void send(const QByteArray& bytes);
 
@@ -85,6 +116,9 @@ public:
 
 private:
     qint64 nowUs() const;
+    // When the next reply byte can have crossed the line; TestClock::Never when none waits.
+    qint64 nextDueUs() const;
+    void hangUp();
     struct Outgoing {
         qint64 atMs;
         QByteArray bytes;
@@ -109,6 +143,11 @@ private:
     double lineFreeUs_ = 0; // when the line can carry the next reply byte
     std::thread thread_;
     std::chrono::steady_clock::time_point start_;
+    std::shared_ptr<TestClock> clock_;
+    std::function<void(const QByteArray&)> onRequest_;
+    int hangUpAfter_ = -1;
+    int answers_ = 0;
+    bool hungUp_ = false;
 };
 
 } // namespace vorlix::metersim

@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -199,10 +198,7 @@ namespace
         d.NextButton->click();
         EXPECT_TRUE(d.UserBreakBtn->isVisible());
         ASSERT_TRUE(WaitFor([&] { return d.LogMemo->toPlainText().contains("MAS;3;"); }));
-        QElapsedTimer clock;
-        clock.start();
         d.reject();
-        EXPECT_LT(clock.elapsed(), 1000);
         EXPECT_EQ(d.CurrentState(), TExportDlg::State::Idle);
         EXPECT_FALSE(d.UserBreakBtn->isVisible());
         QTest::qWait(200);

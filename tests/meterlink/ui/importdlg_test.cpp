@@ -10,6 +10,7 @@
 #include "meterlink/downloadsession.h"
 #include "meterlink/ui/importdlg.h"
 #include "meterlinktools.h"
+#include "meters/kyoritsu.h"
 #include "meters/metrel.h"
 #include "protocoltest.h"
 #include "ptymeter.h"
@@ -89,9 +90,11 @@ namespace
             dialog->Session().OpenFailPauseMs = 0;
             return *dialog;
         }
-        // The wizard on page 1 with the simulated meter as the only port.
-        void search(TImportDlg& d, const QString& port, int producer)
+        // The wizard on page 1 with the simulated meter (on the test clock) as the only port.
+        void search(TImportDlg& d, const sim::PtyMeter& meter, int producer)
         {
+            const QString port = meter.slavePath();
+            d.Session().SetPortOpener(meter.portOpener());
             settings.ExtraComPorts = port;
             d.Open(TImportDlg::SearchPage);
             d.show();
@@ -134,11 +137,12 @@ namespace
     TEST_P(ImportDlgTest, SearchStatesAndBreak)
     {
         sim::PtyMeter silent;
+        silent.useTestClock();
         QString error;
         ASSERT_TRUE(silent.start(&error)) << error.toStdString();
         TImportDlg& d = wizard();
         prompt.expectNotice(QStringLiteral("Nie znaleziono"));
-        search(d, silent.slavePath(), MakerIndex::Kyoritsu);
+        search(d, silent, MakerIndex::Kyoritsu);
         EXPECT_EQ(d.CurrentState(), TImportDlg::State::Searching);
         EXPECT_TRUE(d.UserBreakBtn->isVisible());
         EXPECT_FALSE(d.NextButton->isVisible());
@@ -150,9 +154,21 @@ namespace
         EXPECT_TRUE(d.ProducerComboBox->isEnabled());
         EXPECT_FALSE(d.InfoPanel->isVisible());
 
-        search(d, silent.slavePath(), MakerIndex::Kyoritsu);
+        // The meter keeps the program waiting for its answer to the probe until the break.
+        sim::Rule hold { TKyoritsu::BuildFrame("QD"), QByteArray() };
+        hold.times = -1;
+        silent.addRule(hold);
+        std::atomic<bool> held { false }, released { false };
+        silent.setOnRequest([&](const QByteArray&) {
+            held = true;
+            while (!released)
+                QThread::msleep(1);
+        });
+        search(d, silent, MakerIndex::Kyoritsu);
+        ASSERT_TRUE(WaitFor([&] { return held.load(); }));
         ASSERT_TRUE(d.Session().Running());
         d.UserBreakBtn->click();
+        released = true;
         EXPECT_FALSE(d.Session().Running());
         EXPECT_TRUE(d.NextButton->isVisible());
         EXPECT_TRUE(d.CloseButton->isVisible());
@@ -168,6 +184,7 @@ namespace
     TEST_P(ImportDlgTest, DownloadThroughTheButtonsEndsOnTheTargetPage)
     {
         sim::PtyMeter meter(sim::MetrelNewerScript(sim::MetrelNewerIdReply("MI 3125B", "12345678", ""), {}, {}));
+        meter.useTestClock();
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
         TImportDlg& d = wizard([](TCommThread& t) {
@@ -178,7 +195,7 @@ namespace
             at.SetNumber(0, 1);
             t.StoreReading(v, at);
         });
-        search(d, meter.slavePath(), MakerIndex::Metrel);
+        search(d, meter, MakerIndex::Metrel);
         ASSERT_TRUE(WaitFor([&] { return !d.Session().Running(); })) << prompt.log().join('\n').toStdString();
         EXPECT_EQ(d.CurrentState(), TImportDlg::State::Done);
         EXPECT_EQ(d.ImportPageControl->currentIndex(), TImportDlg::TransmissionPage);
@@ -208,11 +225,12 @@ namespace
     {
         sim::PtyMeter meter(sim::MetrelNewerScript(
             sim::MetrelNewerIdReply("MI 3125B", "12345678", "12.3"), sim::MetrelNewerRecords(4), {}));
+        meter.useTestClock();
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
         TImportDlg& d = wizard();
         prompt.allowNotices(true);
-        search(d, meter.slavePath(), MakerIndex::Metrel);
+        search(d, meter, MakerIndex::Metrel);
         ASSERT_TRUE(WaitFor([&] { return !d.Session().Running(); }, 30000));
         prompt.allowNotices(false);
         const int stored = d.Session().StoredTransferId();
@@ -241,6 +259,7 @@ namespace
     TEST_P(ImportDlgTest, ClosingDuringADownloadKeepsTheReadings)
     {
         sim::PtyMeter meter(sim::MetrelNewerScript(sim::MetrelNewerIdReply("MI 3125B", "12345678", ""), {}, {}));
+        meter.useTestClock();
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
         std::atomic<int> read { 0 };
@@ -256,9 +275,8 @@ namespace
             }
         });
         const int before = readingCount();
-        search(d, meter.slavePath(), MakerIndex::Metrel);
-        ASSERT_TRUE(WaitFor([&] { return read.load() >= 3; }));
-        EXPECT_EQ(d.CurrentState(), TImportDlg::State::Downloading);
+        search(d, meter, MakerIndex::Metrel);
+        ASSERT_TRUE(WaitFor([&] { return read.load() >= 3 && d.CurrentState() == TImportDlg::State::Downloading; }));
         d.close();
         EXPECT_FALSE(d.Session().Running());
         EXPECT_GE(readingCount() - before, 3);
