@@ -158,7 +158,7 @@ bool TKyoritsu::DecodeFixed(const QByteArray& bytes)
                 d.Id = v / 10;
             setIdn();
             if (u == 0 || u == 1)
-                d.Ud = u == 0 ? 25 : 50;
+                d.Ul = u == 0 ? 25 : 50;
             break;
         case 3:
             d.Ud = v / 10;
@@ -243,7 +243,7 @@ bool TKyoritsu::DecodeFixed(const QByteArray& bytes)
             if (r >= 0 && r <= 5)
                 d.Idn = idn[r];
             if (u >= 0 && u <= 3)
-                d.Ud = (u == 0 || u == 2) ? 25 : 50;
+                d.Ul = (u == 0 || u == 2) ? 25 : 50;
             d.RcdType = c;
             break;
         }
