@@ -669,6 +669,9 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
             rowProt.SetValue(run.protId);
             rowCircuit.SetValue(reading.value(RDescription));
             rowKind.SetValue(kind);
+            // What a row of the kind typed in starts with (a limit, the
+            // TEST button's "Tak"): the reading's values then take their places.
+            data.ApplyNewLineDefaults(kind);
             rowGroup.SetValue(0);
             run.CopyReadingToLine(reading, false);
             run.JudgeRow(rowKind);
