@@ -184,16 +184,18 @@ QByteArray SerialLink::exchangeFollowingData(const QByteArray& request, int quie
     return reply;
 }
 
-QByteArray SerialLink::readOn(int quietMs, int limitMs, int cap)
+QByteArray SerialLink::readOn(int waitMs, int quietMs, int cap)
 {
     QByteArray reply;
-    const qint64 limit = elapsedMs() + std::max(0, limitMs);
-    qint64 lastData = elapsedMs();
+    const qint64 start = elapsedMs();
+    qint64 lastData = -1;
     for (;;) {
         if (collect(&reply, cap))
             lastData = elapsedMs();
+        if (reply.size() >= cap)
+            break;
         const qint64 now = elapsedMs();
-        const qint64 until = std::min(limit, lastData + std::max(0, quietMs));
+        const qint64 until = lastData < 0 ? start + std::max(0, waitMs) : lastData + std::max(0, quietMs);
         if (until <= now || stopRequested() || !deviceOpen())
             break;
         waitForData(int(std::min<qint64>(until - now, StopSliceMs)));

@@ -63,9 +63,10 @@ public:
     // data. It ends once data has come and then nothing more for quietMs,
     // when nothing at all has come for silenceMs, or when cap bytes are in.
     QByteArray exchangeFollowingData(const QByteArray& request, int quietMs, int silenceMs, int cap);
-    // Reads on after an exchange, sending and dropping nothing: what comes
-    // until nothing more has come for quietMs, and in any case until limitMs.
-    QByteArray readOn(int quietMs, int limitMs, int cap);
+    // Reads on after an exchange, sending and dropping nothing: when something
+    // comes within waitMs, what comes until nothing more has come for quietMs
+    // or cap bytes are in.
+    QByteArray readOn(int waitMs, int quietMs, int cap);
     // Lets ms pass without sending; what arrives meanwhile is dropped.
     void pause(int ms);
 

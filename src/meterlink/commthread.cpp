@@ -73,13 +73,75 @@ void TCommThread::AddLogLine(const QString& text)
 void TCommThread::ShowProgress(int position, int maximum)
 {
     m_progressMax = maximum;
+    if (position >= 1)
+        m_barMax = maximum;
+    // A download that ended early never shows the finished state.
+    if (position == -1 && !m_searching && (m_cut || BrokenOff())) {
+        emit progressCut(m_read, m_expected, m_barMax);
+        return;
+    }
     emit progressChanged(position, maximum);
+}
+
+bool TCommThread::BrokenOff() const
+{
+    return UserBreak() && (m_expected < 0 || m_read < m_expected);
+}
+
+void TCommThread::ResultRead()
+{
+    ++m_read;
+    m_failedInARow = 0;
+}
+
+QString TCommThread::ReadSoFar(int textOf, int text) const
+{
+    return m_expected >= 0 ? LoadStr(textOf).arg(m_read).arg(m_expected) : LoadStr(text).arg(m_read);
+}
+
+bool TCommThread::ResultFailed(bool silent)
+{
+    if (++m_failedInARow < FailedInARowLimit)
+        return false;
+    CutDownload(silent ? ReadSoFar(92605, 92606) : ReadSoFar(92607, 92608));
+    return true;
+}
+
+void TCommThread::MeterSilent()
+{
+    CutDownload(ReadSoFar(92605, 92606));
+}
+
+void TCommThread::CutDownload(const QString& reason)
+{
+    m_cut = true;
+    if (m_cutReason.isEmpty())
+        m_cutReason = reason;
+}
+
+void TCommThread::FinishDownload()
+{
+    if (BrokenOff())
+        m_cut = true;
+    if (!m_cutReason.isEmpty())
+        AddLogLine(m_cutReason);
+    if (m_cut && m_collect.created && !m_collect.cut) {
+        m_collect.cut = true;
+        m_cutKept = true;
+        m_collect.description += QStringLiteral(" (") + ReadSoFar(92601, 92602) + QLatin1Char(')');
+    }
 }
 
 void TCommThread::Execute()
 {
     m_searching = true;
     m_collect = DownloadedTransfer();
+    m_expected = -1;
+    m_read = 0;
+    m_failedInARow = 0;
+    m_cut = false;
+    m_cutKept = false;
+    m_cutReason.clear();
     emit searchPageLocked(true);
     ShowInfoText(QStringLiteral("Szukam mierników podłączonych do komputera..."));
     QString failure;
@@ -110,12 +172,18 @@ void TCommThread::Execute()
         failure = QStringLiteral("nieznany błąd");
     }
     ClosePort();
-    // What was read before an error is stored all the same.
+    // What was read before an error is stored all the same, marked cut.
+    if (!failure.isEmpty() && m_collect.created) {
+        m_cut = true;
+        FinishDownload();
+    }
     HandOver();
     if (!failure.isEmpty()) {
         const QString text = QStringLiteral("Błąd podczas pobierania danych z miernika");
         AddLogLine(text + QStringLiteral(": ") + failure);
         m_prompt.error(text, failure);
+    } else if (!m_cutReason.isEmpty()) {
+        m_prompt.warning(m_cutReason + (m_cutKept ? QLatin1Char('\n') + LoadStr(92612) : QString()));
     }
     ShowInfoText(QString());
     emit searchPageLocked(false);
@@ -184,6 +252,7 @@ void TCommThread::RunDownload()
         ~ProblemsAtTheEnd() { thread.LogMeterProblems(); }
     } atTheEnd { *this };
     entry.download(*this);
+    FinishDownload();
     if (m_collect.created)
         AddLogLine(QStringLiteral("Liczba zapisanych odczytów: %1").arg(m_collect.readings.size()));
 }
@@ -209,7 +278,8 @@ void TCommThread::LogMeterProblems()
     if (!Maker || !m_meters[size_t(Maker)])
         return;
     const QStringList& problems = Meter().Problems;
-    for (qsizetype i = m_problemsSeen; i < problems.size(); ++i)
+    // After a break the last exchange's want of a reply is the break's doing.
+    for (qsizetype i = m_problemsSeen; i < problems.size() && !UserBreak(); ++i)
         if (!m_problemsLogged.contains(problems.at(i))) {
             m_problemsLogged.insert(problems.at(i));
             AddLogLine(problems.at(i));

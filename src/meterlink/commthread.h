@@ -90,11 +90,34 @@ public:
     // Readings collected so far.
     int StoredReadings() const { return int(m_collect.readings.size()); }
 
+    // --- how far a download got: a download that ends early is cut ---
+    // The number of results the meter says it holds; -1 while unknown.
+    void ExpectResults(int count) { m_expected = count; }
+    // A result came from the meter, whether or not it decodes.
+    void ResultRead();
+    int ResultsRead() const { return m_read; }
+    // A result got no usable reply: nothing at all (silent) or bytes that
+    // cannot be read. True once so many came in a row that the meter is taken
+    // to have stopped answering, or the line to be damaged: the download is
+    // then cut and must end.
+    bool ResultFailed(bool silent);
+    // The download ends early for a reason the user is told at the end;
+    // what was read is kept and the transfer marked cut. The first reason counts.
+    void CutDownload(const QString& reason);
+    // The meter went silent before or between results.
+    void MeterSilent();
+    bool DownloadCut() const { return m_cut; }
+    // Results in a row without a usable reply that end a download.
+    static constexpr int FailedInARowLimit = 5;
+
 signals:
     void infoTextChanged(const QString& text);
     void logLineAdded(const QString& text);
     void searchPageLocked(bool locked);
     void progressChanged(int position, int maximum);
+    // In place of the finished state: the download was cut after read of
+    // expected results (-1 unknown); maximum is the bar's last maximum.
+    void progressCut(int read, int expected, int maximum);
     void meterFound(int maker, int modelIndex, int portIndex, const QString& portName);
     void breakButtonShown();
     void closeButtonsShown();
@@ -104,6 +127,12 @@ private:
     void Scan();
     void Probe(int portIndex);
     void RunDownload();
+    // Settles whether the download was cut and marks its transfer.
+    void FinishDownload();
+    // The user broke off before the meter's last result.
+    bool BrokenOff() const;
+    // "... wyników: N z M" when the meter's count is known, else "... N".
+    QString ReadSoFar(int textOf, int text) const;
     void HtItaliaBranch();
     void ClosePort();
     void HandOver();
@@ -114,6 +143,13 @@ private:
     std::array<std::unique_ptr<TMeter>, MakerIndex::Count> m_meters;
     bool m_searching = false;
     int m_progressMax = 0;
+    int m_barMax = 0; // the maximum of the last position shown
+    int m_expected = -1;
+    int m_read = 0;
+    int m_failedInARow = 0;
+    bool m_cut = false;
+    bool m_cutKept = false; // a cut transfer was collected
+    QString m_cutReason;
     QString m_portName;
     qsizetype m_problemsSeen = 0; // the found driver's Problems before these were probes'
     QSet<QString> m_problemsLogged;

@@ -28,6 +28,9 @@ struct MeterStructNode {
 
 struct DownloadedTransfer {
     bool created = false; // the header exists: something was read
+    // The download ended before the meter's last result (a break, a meter
+    // gone silent, a damaged line); the description says so.
+    bool cut = false;
     int modelCode = 0;
     QDateTime time; // when the first reading was taken
     QString description;

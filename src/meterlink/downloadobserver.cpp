@@ -24,6 +24,15 @@ ProgressView ProgressViewOf(int position, int maximum)
     return view;
 }
 
+ProgressView CutProgressViewOf(int read, int expected, int maximum)
+{
+    ProgressView view;
+    view.maximum = std::max(1, maximum);
+    view.value = std::max(0, read) % view.maximum;
+    view.text = expected >= 0 ? LoadStr(92603).arg(read).arg(expected) : LoadStr(92604).arg(read);
+    return view;
+}
+
 QStringList FoundMeterLines(const QString& producer, const QString& model, const QString& port)
 {
     return { LoadStr(22220) + QStringLiteral(": ") + producer + QStringLiteral(" - ") + model,

@@ -64,6 +64,10 @@ void DownloadSession::Start(int maker, int modelIndex, int portItem, const QStri
         if (m_observer)
             m_observer->UpdateProgress(ProgressViewOf(position, maximum));
     });
+    connect(&w, &TCommThread::progressCut, this, [this](int read, int expected, int maximum) {
+        if (m_observer)
+            m_observer->UpdateProgress(CutProgressViewOf(read, expected, maximum));
+    });
     connect(&w, &TCommThread::meterFound, this,
         [this](int maker, int modelIndex, int portIndex, const QString& portName) {
             m_maker = maker;

@@ -78,7 +78,12 @@ void KyoritsuDownload(TCommThread& thread)
     DownloadSteps::ClosingLine closing(thread);
     DownloadSteps::Connected(thread);
     const int n = kew.CountRecords(port);
+    if (n < 1 && kew.ReplyLength == 0) {
+        thread.MeterSilent();
+        return;
+    }
     thread.AddLogLine(n < 1 ? LoadStr(22050) : LoadStr(22130) + QStringLiteral(": ") + QString::number(n));
+    thread.ExpectResults(std::max(n, 0));
     for (int i = 0; i < n; ++i) {
         if (thread.UserBreak())
             break;
@@ -86,13 +91,19 @@ void KyoritsuDownload(TCommThread& thread)
         if (kew.ReadRecord(port, i) > 0) {
             if (!thread.TransferCreated())
                 DownloadSteps::CreateTransfer(thread);
-            if (kew.DecodeRecord()) {
+            thread.ResultRead();
+            if (kew.DecodeRecord())
                 StoreKyoritsuReading(thread, kew);
-                continue;
-            }
+            else
+                thread.LogRejectedRecord(i + 1);
+            continue;
         }
-        if (!thread.UserBreak())
-            thread.LogRejectedRecord(i + 1);
+        if (thread.UserBreak())
+            break;
+        thread.LogRejectedRecord(i + 1);
+        // A meter gone silent, or a line that spoils every frame, ends the download.
+        if (thread.ResultFailed(kew.ReplyLength == 0))
+            break;
     }
     thread.ShowProgress(-1, n);
 }

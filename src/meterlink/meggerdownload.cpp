@@ -5,6 +5,8 @@
 #include "meters/megger.h"
 #include "shell/messages.h"
 
+#include <QSet>
+
 namespace vorlix
 {
 
@@ -55,14 +57,49 @@ void MeggerDownload(TCommThread& thread)
         return;
     DownloadSteps::ClosingLine closing(thread);
     DownloadSteps::Connected(thread);
-    for (int i = 0; megger.ReadResult(port, i) > 0 && !thread.UserBreak(); ++i) {
+    // The meter never says how many results it holds: a line that answers
+    // every request must not keep the download going for ever.
+    QByteArray previous;
+    QSet<std::pair<int, int>> seen; // job and test number of every report
+    for (int i = 0;; ++i) {
+        if (megger.ReadResult(port, i) <= 0) {
+            if (!megger.AllResultsDownloaded && !thread.UserBreak())
+                thread.MeterSilent();
+            break;
+        }
+        if (thread.UserBreak())
+            break;
+        if (i >= TMegger::MemoryCapacity) {
+            thread.CutDownload(LoadStr(92611).arg(TMegger::MemoryCapacity));
+            break;
+        }
+        const QByteArray report = megger.Reply();
+        if (report == previous) {
+            thread.CutDownload(LoadStr(92610).arg(i + 1).arg(thread.ResultsRead()));
+            break;
+        }
+        previous = report;
         thread.ShowProgress(i + 1, 10);
         if (i == 0)
             DownloadSteps::CreateTransfer(thread);
-        if (megger.DecodeRecord())
-            StoreMeggerReading(thread, megger, i);
-        else
+        if (!megger.DecodeRecord()) {
             thread.LogRejectedRecord(i + 1);
+            // A report of a test the driver does not read is still a result;
+            // bytes that are no report at all are a damaged line's.
+            if (report.contains("Job:"))
+                thread.ResultRead();
+            else if (thread.ResultFailed(false))
+                break;
+            continue;
+        }
+        const std::pair<int, int> test { megger.Decoded.Job, megger.Decoded.TestNumber };
+        if (test.second >= 0 && seen.contains(test)) {
+            thread.CutDownload(LoadStr(92610).arg(i + 1).arg(thread.ResultsRead()));
+            break;
+        }
+        seen.insert(test);
+        thread.ResultRead();
+        StoreMeggerReading(thread, megger, i);
     }
     thread.ShowProgress(-1, 10);
     megger.EndSession(port);

@@ -68,25 +68,39 @@ void MetrelDownload(TCommThread& thread)
     DownloadSteps::Connected(thread);
 
     const int n = metrel.CountRecords(port);
+    if (n < 1 && metrel.ReplyLength == 0) {
+        thread.MeterSilent();
+        return;
+    }
     thread.AddLogLine(n < 1 ? LoadStr(22050) : LoadStr(22080) + QString::number(n));
+    thread.ExpectResults(std::max(n, 0));
     for (int i = 1; i <= n; ++i) {
         if (thread.UserBreak())
             break;
         thread.ShowProgress(i, n + 1);
         if (i == 1)
             DownloadSteps::CreateTransfer(thread);
-        if (metrel.ReadRecord(port, i) > 0 && metrel.DecodeRecord())
-            StoreMetrelReading(thread, metrel, i);
-        else if (!thread.UserBreak())
-            thread.LogRejectedRecord(i);
+        if (metrel.ReadRecord(port, i) > 0) {
+            thread.ResultRead();
+            if (metrel.DecodeRecord())
+                StoreMetrelReading(thread, metrel, i);
+            else
+                thread.LogRejectedRecord(i);
+            continue;
+        }
+        if (thread.UserBreak())
+            break;
+        thread.LogRejectedRecord(i);
+        if (thread.ResultFailed(metrel.ReplyLength == 0))
+            break;
     }
     if (ReleasedAfterTheResults(metrel.ModelCode))
         metrel.EndSession(port);
     thread.ShowProgress(-1, n + 1);
 
-    bool withStructure = n > 0;
-    const int c = metrel.CountStructNodes(port);
-    if (c > 0 && !withStructure && !thread.UserBreak()) {
+    bool withStructure = n > 0 && !thread.DownloadCut();
+    const int c = thread.DownloadCut() ? 0 : metrel.CountStructNodes(port);
+    if (c > 0 && n <= 0 && !thread.UserBreak()) {
         withStructure = thread.prompt().ask(Prompt::Icon::Question, LoadStr(22050) + QLatin1Char('\n') + LoadStr(22100),
                             Prompt::Yes | Prompt::No, Prompt::No)
             == Prompt::Yes;
@@ -98,6 +112,7 @@ void MetrelDownload(TCommThread& thread)
     }
     if (c > 0 && withStructure && !thread.UserBreak()) {
         thread.AddLogLine(LoadStr(22110));
+        int silentInARow = 0;
         for (int j = 1; j <= c; ++j) {
             if (thread.UserBreak())
                 break;
@@ -105,6 +120,11 @@ void MetrelDownload(TCommThread& thread)
             const std::optional<QString> name = metrel.ParseStructNode(metrel.ReadStructNode(port, j));
             if (name)
                 thread.ApplyMetrelStructNode(metrel.StructLevel, *name);
+            silentInARow = metrel.ReplyLength == 0 && !thread.UserBreak() ? silentInARow + 1 : 0;
+            if (silentInARow >= TCommThread::FailedInARowLimit) {
+                thread.AddLogLine(LoadStr(92613));
+                break;
+            }
         }
         thread.AppendStructSourceNote();
         thread.ShowProgress(-1, c + 1);

@@ -48,15 +48,19 @@ namespace
 
     void ReadLuxmeter(TCommThread& thread, TSonel& sonel)
     {
-        if (sonel.SendCommand(thread.Port(), QByteArray(1, '\x12'), 2000) <= 0)
+        if (sonel.SendCommand(thread.Port(), QByteArray(1, '\x12'), 2000) <= 0) {
+            thread.MeterSilent();
             return;
+        }
         DownloadSteps::CreateTransfer(thread);
         if (!sonel.DecodeRecord())
             return;
         const int count = int(sonel.Results.size());
         thread.AddLogLine(LoadStr(22170) + QStringLiteral(": ") + QString::number(count));
+        thread.ExpectResults(count);
         for (int i = 0; i < count && !thread.UserBreak(); ++i) {
             thread.ShowProgress(i, count);
+            thread.ResultRead();
             StoreLxpReading(thread, *sonel.Results.at(i));
         }
     }
@@ -65,16 +69,31 @@ namespace
     {
         thread.AddLogLine(QStringLiteral("Zalecamy pobrać dane do formatu csv i następnie wczytać je do programu VORLIX+"));
         DownloadSteps::CreateTransfer(thread);
-        for (int bank = 1; bank <= 10 && !thread.UserBreak(); ++bank) {
+        for (int bank = 1; bank <= 10 && !thread.UserBreak() && !thread.DownloadCut(); ++bank) {
             thread.ShowProgress(bank, 10);
             const int n = sonel.CountInBank(thread.Port(), bank);
+            // A live meter answers every bank, an empty one with 0.
+            if (n <= 0 && sonel.ReplyLength == 0 && !thread.UserBreak()) {
+                thread.MeterSilent();
+                break;
+            }
             if (n > 0)
                 thread.AddLogLine(QStringLiteral("Liczba pomiarów w banku nr %1: %2").arg(bank).arg(n));
             for (int j = 0; j < n && !thread.UserBreak(); ++j) {
-                if (sonel.ReadCell(thread.Port(), 256 * bank + 1 + j) > 0 && sonel.DecodeRecord())
-                    StorePat10Reading(thread, sonel);
-                else if (!thread.UserBreak())
-                    thread.LogRejectedRecord(256 * bank + 1 + j);
+                const int address = 256 * bank + 1 + j;
+                if (sonel.ReadCell(thread.Port(), address) > 0) {
+                    thread.ResultRead();
+                    if (sonel.DecodeRecord())
+                        StorePat10Reading(thread, sonel);
+                    else
+                        thread.LogRejectedRecord(address);
+                    continue;
+                }
+                if (thread.UserBreak())
+                    break;
+                thread.LogRejectedRecord(address);
+                if (thread.ResultFailed(sonel.ReplyLength == 0))
+                    break;
             }
         }
         thread.AssignTableTypes(-1, QStringLiteral("0"));

@@ -61,11 +61,14 @@ int TMegger::ReadResult(SerialLink& port, int next)
     const int waitMs = next == 0 ? Timeouts[1] : Timeouts[2];
     QByteArray reply
         = port.exchangeToReplyEnd(command, waitMs, ReportQuietMs, waitMs + ReportLimitMs, ReplyCap());
-    // A pause inside a report (a radio link, a busy adapter) does not end it:
-    // its rest would otherwise come as the head of the next one.
+    // A late reply (a busy adapter, a radio link) is waited for before the
+    // meter counts as gone; a pause inside a report does not end it, or its
+    // rest would come as the head of the next one.
+    if (reply.isEmpty())
+        reply = port.readOn(ReportLimitMs, ReportQuietMs, ReplyCap());
     while (!reply.isEmpty() && !ReportComplete(reply) && reply.size() < ReplyCap()) {
         const QByteArray rest
-            = port.readOn(IncompleteReportWaitMs, IncompleteReportWaitMs, ReplyCap() - int(reply.size()));
+            = port.readOn(IncompleteReportWaitMs, ReportQuietMs, ReplyCap() - int(reply.size()));
         if (rest.isEmpty())
             break;
         reply += rest;

@@ -29,6 +29,9 @@ struct RecordMegger {
 class TMegger : public TMeter
 {
 public:
+    // More reports than this are a line that keeps answering, not a
+    // memory: far above what the testers store.
+    static constexpr int MemoryCapacity = 10000;
     // The report's insulation resistance is taken as ohms and given in megaohms;
     // the tester's own unit is not confirmed.
     static constexpr double RisoReportPerMegaohm = 1000000.0;
@@ -42,8 +45,8 @@ public:
     int SendCommand(SerialLink& port, const QByteArray& command, int timeoutMs);
     // next 0: the first report ("d"), else the following one ("n"). The reply
     // length, or 0 when nothing (more) came: AllResultsDownloaded tells the
-    // meter's end from its silence. A report is read to its end, however the
-    // line pauses inside it.
+    // meter's end from its silence. A report is read to its end, however late
+    // it comes and however the line pauses inside it.
     int ReadResult(SerialLink& port, int next);
     bool AllResultsDownloaded = false;
     // Whether a reply holds a whole report (the lines its test type needs, the last one ended) or the end

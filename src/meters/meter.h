@@ -60,13 +60,14 @@ public:
     QString ModelName;
     QString SerialNumber;
     QStringList Problems;
+    // The last reply's bytes.
+    QByteArray Reply() const { return ReplyBuffer.left(ReplyLength); }
 
 protected:
     TMeter(int replyBufferSize, int noneModelCode, int structLevels);
 
     // Keeps a reply: cut to the buffer's size less one, a zero byte after it.
     int KeepReply(const QByteArray& reply);
-    QByteArray Reply() const { return ReplyBuffer.left(ReplyLength); }
     // The reply up to its first zero byte, as the meter's text commands see it.
     QByteArray ReplyText() const;
     QStringList ReplyLines() const { return SplitLines(MeterText(ReplyText())); }

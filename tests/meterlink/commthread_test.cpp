@@ -302,6 +302,7 @@ namespace
             auto download = [&](TCommThread& t) {
                 t.CreateTransfer(t.Meter().ModelCode, QDateTime::currentDateTime(),
                     TransferHeaderText(t.Maker, t.Meter().ModelName, t.Meter().SerialNumber));
+                t.ExpectResults(100);
                 for (int i = 0; i < 100; ++i) {
                     if (t.UserBreak())
                         break;
@@ -312,6 +313,7 @@ namespace
                         continue;
                     }
                     t.ShowProgress(i + 1, 101);
+                    t.ResultRead();
                     ValueData v;
                     v.Zs = 0.5 + i;
                     MeterStructLevel position(3);
@@ -321,6 +323,7 @@ namespace
                     if (i == 39)
                         connectionsOnWorker = QSqlDatabase::connectionNames();
                 }
+                t.ShowProgress(-1, 101);
             };
             if (fails)
                 prompt.expectNotice(QStringLiteral("Błąd podczas pobierania danych z miernika"));
@@ -332,7 +335,7 @@ namespace
                 "0");
             EXPECT_EQ(one(QStringLiteral("SELECT description FROM transfers WHERE id = :i"),
                           { { "i", s->StoredTransferId() } }),
-                "Import z miernika firmy KYORITSU: Model SN1");
+                "Import z miernika firmy KYORITSU: Model SN1 (przerwano po 40 z 100)");
             // Nodes of the memory positions carry the driver's names.
             EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM transfers_struct WHERE transfer_id = :i AND "
                                          "description LIKE 'Węzeł%'"),
@@ -346,6 +349,9 @@ namespace
             EXPECT_EQ(observer.calls.last(), "close buttons");
             EXPECT_TRUE(observer.calls.contains(QStringLiteral("stored %1").arg(s->StoredTransferId())));
             EXPECT_TRUE(observer.calls.contains("progress 40/101 Czytam daną nr 40"));
+            // Never the finished state.
+            EXPECT_FALSE(observer.calls.join('\n').contains("Zakończono odczytywanie danych"));
+            EXPECT_EQ(observer.calls.contains("progress 40/101 Odczyt przerwany: 40 z 100"), !fails);
             // The download thread never opened a database connection.
             EXPECT_EQ(connectionsOnWorker, connectionsBefore);
             EXPECT_TRUE(prompt.allConsumed());

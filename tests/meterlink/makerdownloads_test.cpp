@@ -74,6 +74,8 @@ namespace
         {
             meter = std::make_unique<sim::PtyMeter>(script);
             meter->useTestClock();
+            if (prepareMeter)
+                prepareMeter(*meter);
             QString error;
             ASSERT_TRUE(meter->start(&error)) << error.toStdString();
             session = std::make_unique<DownloadSession>(*store, settings, MakerTable::Standard(settings.MeterTimeouts));
@@ -128,6 +130,7 @@ namespace
 
         Observer observer;
         ScriptedPrompt prompt;
+        std::function<void(sim::PtyMeter&)> prepareMeter; // before the meter starts
         std::unique_ptr<sim::PtyMeter> meter;
         std::unique_ptr<DownloadSession> session;
         int stored = -1;
@@ -391,6 +394,97 @@ namespace
         for (const QByteArray& first : { TKyoritsu::BuildFrame("QD"), QByteArray("i"), QByteArray("MRD\r"),
                  QByteArray("~ID\r"), QByteArray("V3:") })
             EXPECT_TRUE(heard.contains(first)) << first.toStdString();
+    }
+
+    // Downloads that end before the meter's last result: what was read is
+    // stored, the wizard is told why and how far it got, the transfer says it
+    // is cut, and the bar never shows the finished state. A Fluke memory of
+    // ten seconds on the wire is read whole.
+    TEST_P(MakerDownload, ACutDownloadIsToldAndMarked)
+    {
+        const QByteArray kew = "Import z miernika firmy KYORITSU: KEW6516BT 1234567";
+        const QByteArray fluke = "Import z miernika firmy Fluke: FLUKE 1664FC V2.04 SN:12345678";
+        const QByteArray megger = "Import z miernika firmy MEGGER: SN: 1012345";
+        const auto kewScript = sim::KyoritsuScript("KEW6516BT 1234567", 20, sim::KyoritsuRecords(20));
+        const auto flukeId = sim::FlukeIdReply("FLUKE", "1664FC", "V2.04", "12345678");
+        const auto meggerId = sim::MeggerIdReply("MFT1845", "1012345");
+        const QList<QByteArray> reports = sim::MeggerReports(3);
+        // A damaged line: past the third report every "n" gets the third again, or noise.
+        auto answeringEveryN = [&](const QByteArray& answer) {
+            QList<sim::Rule> script = sim::MeggerScript(meggerId, reports);
+            script.last() = sim::Rule { "n", answer };
+            script.last().times = -1;
+            return script;
+        };
+        // From the record given on, every frame comes with a wrong checksum.
+        auto spoiltFrom = [&](int first) {
+            QList<sim::Rule> script = kewScript;
+            for (sim::Rule& rule : script)
+                if (rule.request.startsWith("\x02QM") && rule.request.mid(3, 3).toInt() >= first)
+                    rule.reply[rule.reply.size() - 2] = rule.reply.at(rule.reply.size() - 2) == '0' ? '1' : '0';
+            return script;
+        };
+        const struct {
+            const char* what;
+            QList<sim::Rule> script;
+            int maker;
+            int hangUpAfter; // answers before the meter hangs up; -1 never
+            QByteArray breakAt; // the request at which the user presses "Przerwij"
+            QString message; // in the log and a notice; none for the user's own break
+            QString description;
+            int rows;
+        } cases[] = {
+            // Probe, identification, count, then ten results: the eleventh request finds the meter gone.
+            { "Kyoritsu killed", kewScript, MakerIndex::Kyoritsu, 3 + 10, {},
+                "Miernik przestał odpowiadać. Odczytano wyników: 10 z 20.", kew + " (przerwano po 10 z 20)", 25 },
+            { "Kyoritsu break", kewScript, MakerIndex::Kyoritsu, -1, TKyoritsu::BuildFrame("QM005"), {},
+                kew + " (przerwano po 5 z 20)", 10 },
+            { "Megger killed", sim::MeggerScript(meggerId, reports), MakerIndex::Megger, 2 + 2, {},
+                "Miernik przestał odpowiadać. Odczytano wyników: 2.", megger + " (przerwano po 2)", 2 },
+            { "Megger repeating", answeringEveryN(reports.last()), MakerIndex::Megger, -1, {},
+                "Miernik przysyła ponownie ten sam wynik (nr 4); pobieranie przerwano. Odczytano wyników: 3.",
+                megger + " (przerwano po 3)", 9 },
+            { "Megger noise", answeringEveryN("\x7F\xFF"), MakerIndex::Megger, -1, {},
+                "Miernik przysyła ponownie ten sam wynik (nr 5); pobieranie przerwano. Odczytano wyników: 3.",
+                megger + " (przerwano po 3)", 9 },
+            { "Kyoritsu frames spoilt", spoiltFrom(3), MakerIndex::Kyoritsu, -1, {},
+                "Odpowiedzi miernika są nieczytelne (uszkodzone połączenie?). Odczytano wyników: 3 z 20.",
+                kew + " (przerwano po 3 z 20)", 8 },
+            { "Fluke reply broken off", sim::FlukeScript(flukeId, sim::FlukeMemoryReply(200, sim::FlukeModel2Records(91))),
+                MakerIndex::Fluke, -1, {}, "Odpowiedź miernika urwała się w wyniku nr 92 z 200.",
+                fluke + " (przerwano po 91 z 200)", 91 },
+            { "Fluke memory of ten seconds", sim::FlukeScript(flukeId, sim::FlukeMemoryReply(200, sim::FlukeModel2Records(200))),
+                MakerIndex::Fluke, -1, {}, {}, fluke, 200 },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            observer.calls.clear();
+            prepareMeter = [&](sim::PtyMeter& m) { m.hangUpAfter(c.hangUpAfter); };
+            const bool cut = c.description != fluke;
+            if (!c.message.isEmpty())
+                prompt.expectNotice(c.message);
+            download(c.script, c.maker, [&](const QByteArray& request) {
+                if (request == c.breakAt)
+                    session->UserBreak();
+            });
+            EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
+            EXPECT_EQ(header("description"), c.description);
+            EXPECT_EQ(readings().size(), c.rows);
+            const QStringList log = observer.logLines();
+            if (!c.message.isEmpty()) {
+                EXPECT_TRUE(log.contains(c.message)) << log.join('\n').toStdString();
+            }
+            EXPECT_EQ(log.contains("Użytkownik przerwał transmisje!"), !c.breakAt.isEmpty());
+            QStringList bar = observer.calls.filter(QStringLiteral("progress "));
+            ASSERT_FALSE(bar.isEmpty());
+            if (cut) {
+                EXPECT_TRUE(bar.last().contains("Odczyt przerwany")) << bar.last().toStdString();
+                EXPECT_FALSE(observer.calls.join('\n').contains("Zakończono odczytywanie danych"));
+            } else {
+                EXPECT_EQ(bar.last(), "progress 10/10 Zakończono odczytywanie danych");
+                EXPECT_GT(meter->events().last().atMs, 9000); // the reply's time on the wire
+            }
+        }
     }
 
 } // namespace

@@ -116,6 +116,41 @@ TEST(MeggerDownload, ReportsUntilTheEndText)
     EXPECT_EQ(link.written(), "idnnnx");
 }
 
+// A report is read to its end: late, or paused inside, it is still one
+// report; the end text and silence are told apart.
+TEST(MeggerDownload, AReportIsReadToItsEnd)
+{
+    const QByteArray report = sim::MeggerReports(1).first(); // insulation, nine lines
+    const qsizetype middle = report.indexOf("Test Type");
+    const struct {
+        const char* what;
+        QList<ScriptedSerialLink::Piece> pieces;
+        int length;
+        bool end;
+    } cases[] = {
+        { "at once", { { 5, report } }, int(report.size()), false },
+        { "late", { { 2500, report } }, int(report.size()), false },
+        { "paused inside", { { 5, report.left(middle) }, { 700, report.mid(middle) } }, int(report.size()), false },
+        { "cut short", { { 5, report.left(middle) } }, int(middle), false },
+        { "the end text", { { 5, "All results downloaded\r\n" } }, 0, true },
+        { "silent", {}, 0, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedSerialLink link;
+        link.expect("i", sim::MeggerIdReply("MFT1845", "1"));
+        link.expect("d", c.pieces);
+        link.expect("n", "Job: 1\r\n");
+        TMegger megger(Timeouts);
+        ASSERT_TRUE(megger.Identify(link));
+        EXPECT_EQ(megger.ReadResult(link, 0), c.length);
+        EXPECT_EQ(megger.AllResultsDownloaded, c.end);
+        EXPECT_EQ(megger.DecodeRecord(), c.length == report.size());
+        // Nothing of this reply is left to spoil the next one.
+        EXPECT_EQ(megger.ReadResult(link, 1), 8);
+    }
+}
+
 TEST(MeggerReport, Fixtures)
 {
     using Fields = std::map<std::string, double>;

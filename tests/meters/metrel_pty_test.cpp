@@ -127,3 +127,20 @@ TEST(MetrelPty, OlderGroupMeterDownloadsFixtureFrames)
     // One bare "MRE" per stored result, the damaged one included.
     EXPECT_EQ(pty.meter.received(), "MRD\rMSSMEXMNUMREMREMREMREMEXMNN");
 }
+
+// The simulator's whole memory of 200 results, as its front end offers it:
+// every result decodes, and the node names come in the meter's code page.
+TEST(MetrelPty, WholeMemoryScriptWithItsNodeNames)
+{
+    bool ok = false;
+    PtyLink pty(sim::ScriptByName(QStringLiteral("metrel3125-200"), &ok));
+    ASSERT_TRUE(ok);
+    TMetrel m;
+    ASSERT_TRUE(m.Identify(*pty.link));
+    const Download d = download(m, *pty.link);
+    EXPECT_EQ(d.rows.size(), 200);
+    ASSERT_EQ(d.nodes.size(), 1 + 2 + 20);
+    EXPECT_EQ(d.nodes.mid(0, 3),
+        QStringList({ "Budynek | 1/0 type 1", "Rozdzielnica R1 | 1/1 type 4", "Obwód 1 | 1/1 type 6" }));
+    EXPECT_EQ(d.nodes.filter(QStringLiteral("Obwód ")).size(), 20);
+}

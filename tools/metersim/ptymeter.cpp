@@ -115,24 +115,23 @@ std::function<std::unique_ptr<SerialLink>(const QString&, QString*)> PtyMeter::p
 void PtyMeter::setOnRequest(std::function<void(const QByteArray&)> hook)
 {
     std::lock_guard lock(mutex_);
-    onRequest_ = std::move(hook);
+    responder_.setOnRequest(std::move(hook));
 }
 
 void PtyMeter::hangUpAfter(int answers)
 {
     std::lock_guard lock(mutex_);
-    hangUpAfter_ = answers;
+    responder_.hangUpAfter(answers);
 }
 
 bool PtyMeter::hungUp() const
 {
     std::lock_guard lock(mutex_);
-    return hungUp_;
+    return responder_.hungUp();
 }
 
 void PtyMeter::hangUp()
 {
-    hungUp_ = true;
     out_.clear();
     if (master_ >= 0)
         ::close(master_);
@@ -188,7 +187,7 @@ qint64 PtyMeter::nextDueUs() const
 void PtyMeter::addRule(const Rule& rule)
 {
     std::lock_guard lock(mutex_);
-    rules_.append(rule);
+    responder_.addRule(rule);
 }
 
 void PtyMeter::send(const QByteArray& bytes)
@@ -247,22 +246,6 @@ void PtyMeter::queue(qint64 atMs, const QByteArray& bytes)
     out_.insert(at, { atMs, bytes });
 }
 
-void PtyMeter::queueReply(const Rule& rule, qint64 now)
-{
-    const qint64 first = now + rule.delayMs;
-    if (rule.reply.isEmpty())
-        return;
-    if (rule.streamMs > 0) {
-        for (int t = 0; t < rule.streamMs; t += 10)
-            queue(first + t, rule.reply);
-    } else if (rule.chunkSize > 0) {
-        for (qsizetype i = 0, k = 0; i < rule.reply.size(); i += rule.chunkSize, ++k)
-            queue(first + k * rule.chunkGapMs, rule.reply.mid(i, rule.chunkSize));
-    } else {
-        queue(first, rule.reply);
-    }
-}
-
 void PtyMeter::onReceived(const QByteArray& bytes, qint64 now)
 {
     const LineState lineNow = line();
@@ -271,31 +254,10 @@ void PtyMeter::onReceived(const QByteArray& bytes, qint64 now)
     // The pty hands the request over at once; a real line takes its bytes' time.
     if (paced_)
         now += qint64(bytes.size() * lineNow.byteMicroseconds() / 1000.0 + 0.5);
-    auto listening = [&](const Rule& rule) {
-        return (rule.baud == 0 || rule.baud == lineNow.baud)
-            && (rule.stopBits == 0 || rule.stopBits == (lineNow.twoStopBits ? 2 : 1));
-    };
-    // Byte by byte, so that two requests in one read are both answered.
-    for (char c : bytes) {
-        pending_ += c;
-        for (Rule& rule : rules_) {
-            if (rule.times == 0 || rule.request.isEmpty() || !pending_.endsWith(rule.request)
-                || !listening(rule))
-                continue;
-            if (hangUpAfter_ >= 0 && answers_ >= hangUpAfter_) {
-                hangUp();
-                return;
-            }
-            if (onRequest_)
-                onRequest_(rule.request);
-            queueReply(rule, now);
-            ++answers_;
-            if (rule.times > 0)
-                --rule.times;
-            pending_.clear();
-            break;
-        }
-    }
+    for (const Responder::Piece& piece : responder_.hear(bytes, now, lineNow))
+        queue(piece.atMs, piece.bytes);
+    if (responder_.hungUp() && master_ >= 0)
+        hangUp();
 }
 
 void PtyMeter::run()

@@ -9,6 +9,7 @@
 // that openLink gives: then every delay, gap and byte's time on the wire
 // passes only on that clock.
 
+#include "responder.h"
 #include "testclock.h"
 
 #include <QByteArray>
@@ -31,34 +32,6 @@ class QtSerialLink;
 namespace vorlix::metersim
 {
 
-struct Rule {
-    QByteArray request; // answered when the bytes received since the last answer end with it
-    QByteArray reply;
-    int delayMs = 0; // from the request to the first reply byte
-    int chunkSize = 0; // > 0: the reply in pieces of this size ...
-    int chunkGapMs = 0; // ... this far apart
-    int streamMs = 0; // > 0: the reply again and again for this long (a peer that never stops)
-    int times = 1; // how often the rule answers; -1 always
-    // Meters that listen at one line setting only: 0 answers at any.
-    int baud = 0;
-    int stopBits = 0;
-};
-
-struct LineState {
-    int baud = 0;
-    int dataBits = 0;
-    bool parity = false;
-    bool twoStopBits = false;
-
-    // Microseconds one byte takes on the line (start, data, parity and stop
-    // bits); 0 when the speed is unknown.
-    double byteMicroseconds() const
-    {
-        const int bits = 1 + (dataBits > 0 ? dataBits : 8) + (parity ? 1 : 0) + (twoStopBits ? 2 : 1);
-        return baud > 0 ? bits * 1e6 / baud : 0;
-    }
-};
-
 struct Event {
     qint64 atMs; // since start()
     bool incoming; // true: sent by the driver
@@ -71,7 +44,7 @@ class PtyMeter
 public:
     PtyMeter() = default;
     explicit PtyMeter(const QList<Rule>& script)
-        : rules_(script)
+        : responder_(script)
     {
     }
     ~PtyMeter();
@@ -125,12 +98,10 @@ private:
     };
     void run();
     void onReceived(const QByteArray& bytes, qint64 now);
-    void queueReply(const Rule& rule, qint64 now);
     void queue(qint64 atMs, const QByteArray& bytes);
 
-    QList<Rule> rules_;
+    Responder responder_;
     QList<Outgoing> out_; // by time
-    QByteArray pending_;
     QByteArray received_;
     QList<Event> events_;
     mutable std::mutex mutex_;
@@ -144,10 +115,6 @@ private:
     std::thread thread_;
     std::chrono::steady_clock::time_point start_;
     std::shared_ptr<TestClock> clock_;
-    std::function<void(const QByteArray&)> onRequest_;
-    int hangUpAfter_ = -1;
-    int answers_ = 0;
-    bool hungUp_ = false;
 };
 
 } // namespace vorlix::metersim

@@ -1,5 +1,7 @@
 #include "scripts.h"
 
+#include <QStringEncoder>
+
 namespace vorlix::metersim
 {
 
@@ -257,6 +259,13 @@ QList<Rule> MetrelOlderScript(quint8 model, bool serHead, const QList<QByteArray
 namespace
 {
 
+    // Meters write their texts in the Central European code page.
+    QByteArray MeterText(const QString& text)
+    {
+        QStringEncoder encoder("windows-1250");
+        return encoder.encode(text);
+    }
+
     QByteArray Num(int n)
     {
         return QByteArray::number(n);
@@ -356,7 +365,7 @@ QList<QByteArray> MetrelNewerNodes(int n)
     for (int i = 0; i < n; i += 10) {
         if (i % 100 == 0)
             nodes << "0;2;1;" + Num(BoardOf(i)) + ";0;0;4;Rozdzielnica R" + Num(BoardOf(i)) + "\r\n";
-        nodes << "0;3;1;" + Num(BoardOf(i)) + ';' + Num(CircuitOf(i)) + ";0;6;Obwód " + Num(CircuitOf(i))
+        nodes << "0;3;1;" + Num(BoardOf(i)) + ';' + Num(CircuitOf(i)) + ";0;6;" + MeterText(QStringLiteral("Obwód ")) + Num(CircuitOf(i))
                 + "\r\n";
     }
     return nodes;

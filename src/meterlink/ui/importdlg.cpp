@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -680,6 +681,16 @@ void TImportDlg::done(int result)
 {
     StopDownload();
     QDialog::done(result);
+}
+
+void TImportDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_session->Running()) {
+        event->accept();
+        UserBreakBtnClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TImportDlg::closeEvent(QCloseEvent* event)

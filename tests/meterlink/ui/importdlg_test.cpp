@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -281,6 +282,58 @@ namespace
         EXPECT_FALSE(d.Session().Running());
         EXPECT_GE(readingCount() - before, 3);
         EXPECT_EQ(readingCount() - before, read.load());
+    }
+
+    // A download cut off, by the meter going silent and by Esc: the wizard
+    // stays on what was read, says why and how far it got, never shows the
+    // finished state, and the transfer is marked cut.
+    TEST_P(ImportDlgTest, ACutDownloadIsShownAndEscBreaksOff)
+    {
+        for (const bool esc : { false, true }) {
+            SCOPED_TRACE(esc ? "Esc" : "meter gone");
+            sim::PtyMeter meter(sim::KyoritsuScript("KEW6516BT 1234567", 20, sim::KyoritsuRecords(20)));
+            meter.useTestClock();
+            std::atomic<bool> held { false }, released { false };
+            if (esc) {
+                // The meter keeps the program waiting for the sixth result until the user acts.
+                meter.setOnRequest([&](const QByteArray& request) {
+                    if (request != TKyoritsu::BuildFrame("QM005"))
+                        return;
+                    held = true;
+                    while (!released)
+                        QThread::msleep(1);
+                });
+            } else {
+                meter.hangUpAfter(3 + 10); // probe, identification, count and ten results
+            }
+            QString error;
+            ASSERT_TRUE(meter.start(&error)) << error.toStdString();
+            TImportDlg& d = wizard();
+            const QString said = esc ? QStringLiteral("Użytkownik przerwał transmisje!")
+                                     : QStringLiteral("Miernik przestał odpowiadać. Odczytano wyników: 10 z 20.");
+            if (!esc)
+                prompt.expectNotice(said);
+            search(d, meter, MakerIndex::Kyoritsu);
+            if (esc) {
+                ASSERT_TRUE(WaitFor([&] { return held.load(); }));
+                QTest::keyClick(&d, Qt::Key_Escape);
+                released = true;
+            }
+            ASSERT_TRUE(WaitFor([&] { return !d.Session().Running() && d.LogMemo->toPlainText().contains(said); }))
+                << d.LogMemo->toPlainText().toStdString();
+            EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.ImportPageControl->currentIndex(), TImportDlg::TransmissionPage);
+            const int read = esc ? 5 : 10;
+            EXPECT_EQ(d.InofLabel->text(), QStringLiteral("Odczyt przerwany: %1 z 20").arg(read));
+            EXPECT_EQ(d.ReadProgressBar->value(), read);
+            EXPECT_LT(d.ReadProgressBar->value(), d.ReadProgressBar->maximum());
+            EXPECT_TRUE(d.NextButton->isVisible());
+            EXPECT_EQ(one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"),
+                          { { "t", d.Session().StoredTransferId() } }),
+                QStringLiteral("Import z miernika firmy KYORITSU: KEW6516BT 1234567 (przerwano po %1 z 20)").arg(read));
+            SaveFormPicture(d, QStringLiteral("importdlg-cut-%1").arg(esc ? "esc" : "silent"));
+        }
     }
 
     // The target page for a transfer whose structure came from a protocol:
