@@ -284,8 +284,9 @@ namespace
             EXPECT_EQ(TypedPortItem(QString::fromUtf8(c.typed), ports, extra), c.item);
             EXPECT_EQ(extra, c.extraAfter);
             EXPECT_EQ(ports.size(), c.item == 3 ? 4 : 3);
-            if (c.item == 3)
+            if (c.item == 3) {
                 EXPECT_EQ(ports.last(), QString::fromUtf8(c.typed).trimmed());
+            }
         }
     }
 

@@ -166,6 +166,13 @@ namespace
         ASSERT_TRUE(store->transfers_struct->Locate(
             QStringLiteral("level1_num;level2_num"), QVariantList { 3, QVariant() }));
         EXPECT_EQ(store->transfers_values->RecordCount(), 3);
+        // A level below 1 is one the position does not reach, on the node as on its readings.
+        p.SetNumber(0, -1);
+        p.SetNumber(1, 7);
+        addAt(p);
+        ASSERT_TRUE(
+            store->transfers_struct->Locate(QStringLiteral("level1_num;level2_num"), QVariantList { -1, 7 }));
+        EXPECT_EQ(store->transfers_values->RecordCount(), 1);
     }
 
     TEST_P(TransferStore, KindRuleBeforePost)

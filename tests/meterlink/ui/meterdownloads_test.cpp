@@ -17,11 +17,14 @@
 #include "ptymeter.h"
 #include "scripts.h"
 #include "transfers/datatransfers.h"
+#include "transfers/meterfileimport.h"
+#include "transfers/ui/transfereditform.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTest>
@@ -127,7 +130,7 @@ namespace
             { "sonelpat10", MakerIndex::Sonel, 3,
                 { "22|Bank1/Komórka1||" + none, "22|Bank1/Komórka2||" + none,
                     "22|Bank3/Komórka1||" + none } },
-            { "sonelpat10-full", MakerIndex::Sonel, 300 },
+            { "sonelpat10-full", MakerIndex::Sonel, 300, {} },
             { "sonelmic1000", MakerIndex::Sonel, 0, {},
                 "Nawiązano komunikację z miernikiem: MIC-1000 12345" },
             { "sonelmru200", MakerIndex::Sonel, 0, {}, "Nawiązano komunikację z miernikiem" },
@@ -159,6 +162,13 @@ namespace
             ProtocolTest::TearDown();
         }
         void downloadIntoANewProtocol(const Download& c);
+        // "Przetwarzaj..." on the target page into a new protocol, Yes to the editor; the protocol.
+        int processIntoANewProtocol(const QString& afterSuccess);
+        // The transfer's rows in the protocol as "kind|container path|values the kind copies|verdict",
+        // each checked against the reading it came from.
+        QStringList landedRows(int p, int transfer);
+        // The rows the editor's grids show, table by table.
+        int rowsInTheEditor();
         // The place of a container: the descriptions from below the root down to it.
         QString pathOf(const QVariant& node)
         {
@@ -250,19 +260,36 @@ namespace
         d.NextButton->click();
         ASSERT_EQ(d.ImportPageControl->currentIndex(), TImportDlg::TargetPage);
         // Readings without a kind are named before the question.
+        const int p = processIntoANewProtocol(c.withoutKind
+                ? QStringLiteral("Odczyty bez typu tabeli pomiarowej (%1)").arg(c.withoutKind)
+                : QStringLiteral("Czy chesz"));
+        ASSERT_GT(p, 0);
+        const QStringList landed = landedRows(p, transfer);
+        EXPECT_EQ(landed.size(), c.readings - c.withoutKind);
+        if (qEnvironmentVariableIsSet("SHOW_LANDED"))
+            qInfo().noquote() << c.script << landed.mid(0, 40).join(QLatin1Char('\n'));
+        // The rows the table names, from the first (a whole memory by its first results).
+        EXPECT_EQ(landed.mid(0, c.rows.size()), c.rows);
+        EXPECT_EQ(rowsInTheEditor(), landed.size());
+    }
+
+    int MeterDownloads::processIntoANewProtocol(const QString& afterSuccess)
+    {
+        TImportDlg& d = *dialog;
+        EXPECT_TRUE(d.CreateNewBtn->isChecked());
         prompt.expectAsk(QStringLiteral("Dodano nowy protokół.Uzupełniono tabele wynikami pomiarowymi.\n\n")
-                + (c.withoutKind
-                        ? QStringLiteral("Odczyty bez typu tabeli pomiarowej (%1)").arg(c.withoutKind)
-                        : QStringLiteral("Czy chesz")),
+                + afterSuccess,
             Prompt::Yes);
         // The editor's save of a protocol without a customer.
         prompt.expectAsk(QStringLiteral("Protokół nie ma wybranego klienta ani obiektu."), Prompt::Yes);
         d.NextButton->click();
-        ASSERT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
-        ASSERT_TRUE(app->editor) << "no editor opened";
-        const int p = app->editor->ProtId;
+        EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
         EXPECT_FALSE(d.isVisible());
+        return app->editor ? app->editor->ProtId : -1;
+    }
 
+    QStringList MeterDownloads::landedRows(int p, int transfer)
+    {
         // Row by row, with the reading it came from (both in the order of reading).
         std::vector<QSqlRecord> readings;
         for (const QSqlRecord& r : SelectRows(module->Connection(),
@@ -271,11 +298,10 @@ namespace
                  { transfer }))
             if (r.value(0).toInt() >= 1)
                 readings.push_back(r);
-        EXPECT_EQ(int(readings.size()), c.readings - c.withoutKind);
         const std::vector<QSqlRecord> rows = SelectRows(module->Connection(),
             QStringLiteral("SELECT * FROM m_values WHERE p_id = ? AND lp_txt IS NOT NULL ORDER BY lp"),
             { p });
-        ASSERT_EQ(rows.size(), readings.size()) << "every reading a row";
+        EXPECT_EQ(rows.size(), readings.size()) << "every reading with a kind a row";
         // Where each memory position went: its node's protocol node.
         std::map<QString, QVariant> placeOf;
         for (const QSqlRecord& n : SelectRows(module->Connection(),
@@ -288,20 +314,22 @@ namespace
             placeOf[key.join('|')] = n.value(4);
         }
         QStringList landed;
-        for (size_t i = 0; i < rows.size(); ++i) {
+        for (size_t i = 0; i < std::min(rows.size(), readings.size()); ++i) {
             SCOPED_TRACE(i);
             const QSqlRecord& row = rows[i];
             const int kind = row.value("type_id").toInt();
             EXPECT_EQ(kind, readings[i].value(0).toInt());
-            // The container of the reading's position (its own node: every download makes one).
+            // In the container its position's node went to (the root's rows have no struct_id).
             QStringList key;
             for (int l = 1; l <= 4; ++l)
                 key << QString::number(PositionLevel(readings[i].value(l)));
-            ASSERT_TRUE(placeOf.count(key.join('|'))) << key.join('|').toStdString();
-            const QVariant container = placeOf[key.join('|')];
+            const auto place = placeOf.find(key.join('|'));
+            EXPECT_NE(place, placeOf.end()) << key.join('|').toStdString();
             const QVariant structId = row.value("struct_id");
-            EXPECT_EQ(structId.isNull() ? rootId * 0 : structId.toInt(),
-                pathOf(container).isEmpty() ? 0 : container.toInt());
+            if (place != placeOf.end()) {
+                EXPECT_EQ(structId.isNull() ? 0 : structId.toInt(),
+                    pathOf(place->second).isEmpty() ? 0 : place->second.toInt());
+            }
             // Beside it a table node of the row's kind.
             EXPECT_EQ(
                 one(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = :p AND type = :k AND "
@@ -313,9 +341,10 @@ namespace
             if (bounds != UnitBounds().end())
                 for (const Bound& b : bounds->second) {
                     const QVariant v = row.value(QLatin1String(b.column));
-                    if (!v.isNull())
+                    if (!v.isNull()) {
                         EXPECT_TRUE(v.toDouble() >= b.low && v.toDouble() <= b.high)
                             << "kind " << kind << " " << b.column << " = " << v.toString().toStdString();
+                    }
                 }
             QStringList values;
             for (const ReadingCopy& copy : KindColumnCopies(kind))
@@ -328,12 +357,11 @@ namespace
                               result.isNull() || result.toString().isEmpty() ? QStringLiteral("-")
                                                                              : result.toString());
         }
-        if (qEnvironmentVariableIsSet("SHOW_LANDED"))
-            qInfo().noquote() << c.script << landed.mid(0, 40).join(QLatin1Char('\n'));
-        // The rows the table names, from the first (a whole memory by its first results).
-        EXPECT_EQ(landed.mid(0, c.rows.size()), c.rows);
+        return landed;
+    }
 
-        // The editor shows every row in the grid of its table.
+    int MeterDownloads::rowsInTheEditor()
+    {
         TProtEditForm& editor = *app->editor;
         editor.show();
         int shown = 0;
@@ -343,7 +371,58 @@ namespace
                 QCoreApplication::processEvents();
                 shown += editor.UniDBGrid->model()->rowCount();
             }
-        EXPECT_EQ(shown, int(rows.size()));
+        return shown;
+    }
+
+    // A tester's file whose reader names no kinds (a Fluke DMS export): its
+    // processing writes nothing and says which readings want a kind and how;
+    // after "Przypisz do tabel" in the transfer's viewer they land like a download's.
+    TEST_P(MeterDownloads, AFileWithoutKindsThenAssignedInTheViewer)
+    {
+        MeterFileImport import(*module, settings, *store);
+        prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
+        ASSERT_EQ(import.ImportFileActExecute(QStringLiteral(VORLIX_TRANSFER_FIXTURES "/flukedms.csv")), 3);
+        const int transfer = store->transfers->FieldByName(QStringLiteral("id")).AsInteger();
+        const QString protocols = one(QStringLiteral("SELECT COUNT(*) FROM prot"));
+
+        app = std::make_unique<EditorApp>(*module, settings);
+        dialog = std::make_unique<TImportDlg>(
+            *module, settings, *store, *app, MakerTable::Standard(settings.MeterTimeouts));
+        TImportDlg& d = *dialog;
+        d.Open(TImportDlg::TargetPage);
+        d.show();
+        prompt.expectNotice(
+            QStringLiteral("Nie dodano żadnych wyników do protokołu.\n\nOdczyty bez typu tabeli "
+                           "pomiarowej (3) nie zostały przeniesione do protokołu:\n- 2/7 "
+                           "12.05.2023 10:15:00, Value = 550, Function = 500V\n"));
+        d.NextButton->click();
+        EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
+        EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("\"Przypisz do tabel\"")));
+        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot")), protocols);
+        EXPECT_EQ(d.ImportPageControl->currentIndex(), TImportDlg::TargetPage);
+
+        // "Przypisz do tabel" on the transfer's root: each reading the kind its
+        // values tell; the loop line, whose value the reader takes for no
+        // quantity, stays without one.
+        NullAppServices services;
+        TTransferEditForm viewer(*module, services, *store, transfer);
+        viewer.show();
+        viewer.AutoSetTypeAct->trigger();
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT type_id_symbol FROM transfers_values WHERE transfer_id = :t ORDER "
+                                "BY id"),
+                { { "t", transfer } }),
+            (QStringList { "RI-TNS", "BRAK", "RI-TNS" }));
+
+        const int p
+            = processIntoANewProtocol(QStringLiteral("Odczyty bez typu tabeli pomiarowej (1) nie zostały "
+                                                     "przeniesione do protokołu:\n- A1/3 12.05.2023 "
+                                                     "10:25:00"));
+        ASSERT_GT(p, 0);
+        EXPECT_EQ(landedRows(p, transfer),
+            (QStringList {
+                "3|Obiekt 2/Rozdzielnica 7|550|" + Yes, "3|Obiekt 2/Rozdzielnica 8|299.9|" + Yes }));
+        EXPECT_EQ(rowsInTheEditor(), 2);
     }
 
     TEST_P(MeterDownloads, FromTheMeterToTheEditor)
@@ -363,8 +442,9 @@ namespace
         for (const Download& d : Downloads())
             covered << QString::fromLatin1(d.script);
         for (const QString& name : sim::ScriptNames())
-            if (!name.endsWith(QLatin1String("-upload")))
+            if (!name.endsWith(QLatin1String("-upload"))) {
                 EXPECT_TRUE(covered.contains(name)) << name.toStdString();
+            }
     }
 
 } // namespace
