@@ -521,7 +521,8 @@ namespace
                 if (copied != copies.end()) {
                     EXPECT_TRUE(value == copied->section('=', 1) || value == copied->section('=', 1) + '?')
                         << "kind " << kind << " " << column.toStdString() << " " << value.toStdString();
-                } else if (!value.isEmpty()) {
+                } else if (!value.isEmpty() && !(kind == 6 && column == QLatin1String("value3"))) {
+                    // (An earthing row's corrected resistance is its reading times kr, 1 for a new row.)
                     EXPECT_FALSE(sourceTexts.contains(value)) << "kind " << kind << " " << column.toStdString();
                 }
             }
