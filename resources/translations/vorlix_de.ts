@@ -6841,4 +6841,11 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
         <translation>Messgeräte: </translation>
     </message>
 </context>
+<context>
+    <name>vorlix::PortBox</name>
+    <message>
+        <source>Wybierz port z listy albo wpisz ścieżkę urządzenia portu, np. /dev/ttyUSB0 lub /dev/rfcomm0.</source>
+        <translation>Wählen Sie einen Anschluss aus der Liste oder geben Sie den Gerätepfad des Anschlusses ein, z. B. /dev/ttyUSB0 oder /dev/rfcomm0.</translation>
+    </message>
+</context>
 </TS>

@@ -6841,4 +6841,11 @@ Number of protocols to print: %1 protocols?</translation>
         <translation>Instruments: </translation>
     </message>
 </context>
+<context>
+    <name>vorlix::PortBox</name>
+    <message>
+        <source>Wybierz port z listy albo wpisz ścieżkę urządzenia portu, np. /dev/ttyUSB0 lub /dev/rfcomm0.</source>
+        <translation>Choose a port from the list or type the device path of the port, e.g. /dev/ttyUSB0 or /dev/rfcomm0.</translation>
+    </message>
+</context>
 </TS>

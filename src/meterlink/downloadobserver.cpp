@@ -3,6 +3,8 @@
 #include "shell/messages.h"
 #include "shell/utils.h"
 
+#include <QRegularExpression>
+
 namespace vorlix
 {
 
@@ -45,6 +47,29 @@ QStringList CommPortItems(const QString& extraPorts)
     ports.sort();
     ports.prepend(AutoPortItem);
     return ports;
+}
+
+int TypedPortItem(const QString& text, QStringList& ports, QString& extraPorts)
+{
+    const QString name = text.trimmed();
+    if (const qsizetype item = ports.indexOf(name); item >= 0)
+        return int(item);
+    static const QRegularExpression windowsPort(
+        QStringLiteral("^COM[0-9]+$"), QRegularExpression::CaseInsensitiveOption);
+    // The setting separates its ports by ";".
+    const bool device = (name.startsWith(QLatin1Char('/')) || windowsPort.match(name).hasMatch())
+        && !name.contains(QLatin1Char(';'));
+    if (!device)
+        return -1;
+    QStringList extra = extraPorts.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& port : extra)
+        port = port.trimmed();
+    if (!extra.contains(name)) {
+        extra << name;
+        extraPorts = extra.join(QLatin1Char(';'));
+    }
+    ports << name;
+    return int(ports.size()) - 1;
 }
 
 } // namespace vorlix

@@ -30,6 +30,10 @@ QStringList FoundMeterLines(const QString& producer, const QString& model, const
 // the settings, sorted, after "(Auto) - wyszukanie portu".
 QStringList CommPortItems(const QString& extraPorts);
 extern const QString AutoPortItem;
+// The item of ports that the port box's text names. A device path the list
+// does not hold (a pseudo-terminal, /dev/rfcomm0, COM12) joins the list and
+// is remembered in extraPorts; -1 when the text is neither.
+int TypedPortItem(const QString& text, QStringList& ports, QString& extraPorts);
 
 class DownloadObserver
 {

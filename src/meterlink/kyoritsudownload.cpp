@@ -60,6 +60,8 @@ namespace
         }
         if (value.Idn >= 0)
             value.Value8 = RcdFlag(r);
+        if (r.Ul >= 0)
+            value.Ul = r.Ul;
         thread.StoreReading(value, position);
     }
 

@@ -40,8 +40,9 @@ namespace
                 continue;
             // IΔn counts only above 0 here.
             const double idn = metrel.GetValue(MeterQuantity::Idn);
-            const ValueData extra = DownloadSteps::TripTimeRow(main, metrel.GetDescription(k), metrel.GetNotes(k),
-                t * 1000, idn > 0 ? idn : -1, multiples[k], metrel.GetValue(MeterQuantity::Ud));
+            const ValueData extra = DownloadSteps::TripTimeRow(main, metrel.GetDescription(k),
+                metrel.GetNotes(k), TMetrel::Thousandths(t), idn > 0 ? idn : -1, multiples[k],
+                metrel.GetValue(MeterQuantity::Ud));
             thread.StoreReading(extra, position);
         }
     }

@@ -73,17 +73,29 @@ namespace
         return v.isNull() || !ok ? none : n;
     }
 
-    // A reading's or node's four level numbers (from column first on), NULL kept apart from 0.
+    // A reading's or node's four level numbers (from column first on); a
+    // level the position does not reach is 0 however it was written.
     template <typename Row> QString levelKey(const Row& r, int first)
     {
         QString key;
         for (int i = first; i < first + 4; ++i) {
-            const QVariant v = r.value(i);
             if (i > first)
                 key += QLatin1Char('|');
-            key += v.isNull() ? QStringLiteral("-") : QString::number(v.toLongLong());
+            key += QString::number(PositionLevel(r.value(i)));
         }
         return key;
+    }
+
+    // The key of the position one level up: the deepest level above 0 becomes 0.
+    QString parentKey(const QString& key)
+    {
+        QStringList levels = key.split(QLatin1Char('|'));
+        for (qsizetype i = levels.size() - 1; i >= 0; --i)
+            if (levels[i] != QLatin1String("0")) {
+                levels[i] = QStringLiteral("0");
+                return levels.join(QLatin1Char('|'));
+            }
+        return {};
     }
 
     // Positions in ReadingColumns().
@@ -152,17 +164,22 @@ struct TransferIntoProtocol::Run {
     int nextLine = 1;
     int nextRowId = -1;
     int rows = 0;
+    QStringList withoutKind;
 
-    // Memory node position -> the protocol node it stands for; -1 when no
-    // single node matches or its node is not in this protocol.
+    // Memory node position -> the protocol node it stands for; -1 when its
+    // node is not in this protocol. A position without a node of its own
+    // (a reader may leave a level out) lands in its nearest node above.
     int NodeOf(const Reading& reading, bool before) const
     {
-        const auto it = memoryAt.constFind(reading.levels);
-        if (it == memoryAt.cend() || it->size() != 1)
-            return -1;
-        const MemoryNode& node = memory[it->front()];
-        const int ref = before ? node.oldRef : node.protocolNode;
-        return nodeType.contains(ref) ? ref : -1;
+        for (QString key = reading.levels; !key.isEmpty(); key = parentKey(key)) {
+            const auto it = memoryAt.constFind(key);
+            if (it == memoryAt.cend())
+                continue;
+            const MemoryNode& node = memory[it->front()];
+            const int ref = before ? node.oldRef : node.protocolNode;
+            return nodeType.contains(ref) ? ref : -1;
+        }
+        return -1;
     }
 
     bool IsRoot(int node) const { return nodeType.value(node) == StructNodeType::Root; }
@@ -311,6 +328,34 @@ struct TransferIntoProtocol::Run {
     }
 };
 
+QString TransferIntoProtocol::ClosingText(const Outcome& outcome)
+{
+    QString kindless;
+    if (!outcome.withoutKind.isEmpty()) {
+        constexpr qsizetype Named = 10;
+        kindless
+            = QStringLiteral("Odczyty bez typu tabeli pomiarowej (%1) nie zostały przeniesione do protokołu:")
+                  .arg(outcome.withoutKind.size());
+        for (const QString& name : outcome.withoutKind.mid(0, Named))
+            kindless += QStringLiteral("\n- ") + name;
+        if (outcome.withoutKind.size() > Named)
+            kindless += QStringLiteral("\n- ... i %1 kolejnych").arg(outcome.withoutKind.size() - Named);
+        kindless
+            += QStringLiteral("\nAby je przenieść, otwórz transfer na stronie \"Transfer danych\", użyj "
+                              "\"Przypisz do tabel\" (albo wybierz typ tabeli dla zaznaczonych odczytów) "
+                              "i przetwórz transfer ponownie.");
+    }
+    if (outcome.rows == 0)
+        return QStringLiteral("Nie dodano żadnych wyników do protokołu.")
+            + (kindless.isEmpty() ? QStringLiteral(" Transfer nie zawiera odczytów.")
+                                  : QStringLiteral("\n\n") + kindless);
+    return (outcome.added ? QStringLiteral("Dodano nowy protokół.") : QString())
+        + QStringLiteral("Uzupełniono tabele wynikami pomiarowymi.")
+        + (kindless.isEmpty() ? QString() : QStringLiteral("\n\n") + kindless)
+        + QStringLiteral("\n\nCzy chesz przejść do edycji protokołu?\nJeżeli chcesz dodawać następne importy "
+                         "wybierz Nie.");
+}
+
 TransferIntoProtocol::TransferIntoProtocol(TDataProt& dataProt, TSettings& settings, TDataTransfers& transfers)
     : m_dataProt(dataProt)
     , m_settings(settings)
@@ -397,12 +442,15 @@ TransferIntoProtocol::Outcome TransferIntoProtocol::Process(const Target& target
     QString error;
     bool shown = false;
     bool added = false;
-    auto fail = [&] {
+    auto undo = [&] {
         transaction.Rollback();
         run.data.reset();
         m_dataProt.ReopenAndLocate(transfers, QStringLiteral("id"));
         if (added)
             m_dataProt.ReopenAndLocate(*m_dataProt.protlist_sql, QStringLiteral("id"));
+    };
+    auto fail = [&] {
+        undo();
         if (!shown)
             Prompt::current().error(
                 QStringLiteral("Nie przetworzono transferu w protokół. Protokół i transfer pozostały bez zmian."),
@@ -441,6 +489,13 @@ TransferIntoProtocol::Outcome TransferIntoProtocol::Process(const Target& target
     } catch (const DataSetError& e) {
         error = e.message();
         return fail();
+    }
+    outcome.withoutKind = run.withoutKind;
+    if (run.rows == 0) {
+        // Nothing to write: no empty protocol, no note; the caller names the readings.
+        undo();
+        outcome.nothingToWrite = true;
+        return outcome;
     }
     // The memory nodes point at the protocol nodes they were written to.
     for (const Run::MemoryNode& node : run.memory) {
@@ -576,7 +631,8 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         if (run.target.exported) {
             forEachReading([&](const Run::Reading& reading) {
                 const int ref = intOf(reading.value(RIdRef));
-                if (ref <= 0 || !run.rowIds.contains(ref) || !rows.Locate(QStringLiteral("id"), ref))
+                if (ref <= 0 || intOf(reading.value(RTypeId)) < 1 || !run.rowIds.contains(ref)
+                    || !rows.Locate(QStringLiteral("id"), ref))
                     return;
                 run.CopyReadingToLine(reading, true);
                 run.JudgeRow(rowKind);
@@ -595,14 +651,27 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         Field& rowGroup = rows.FieldByName(QStringLiteral("isgroup"));
         forEachReading([&](const Run::Reading& reading) {
             const int kind = intOf(reading.value(RTypeId));
-            if (kind < 0 || completed.contains(reading.value(RId).toInt()))
+            if (completed.contains(reading.value(RId).toInt()))
                 return;
+            // A reading without a kind has no table to go into.
+            if (kind < 1) {
+                const QString name = (reading.value(RSymbol).toString() + QLatin1Char(' ')
+                    + reading.value(RDescription).toString())
+                                         .simplified();
+                run.withoutKind << (name.isEmpty()
+                        ? QStringLiteral("odczyt nr %1").arg(reading.value(RId).toInt())
+                        : name);
+                return;
+            }
             if (!rows.Append())
                 throw DataSetError(rows.LastError());
             rowId.SetValue(run.nextRowId--);
             rowProt.SetValue(run.protId);
             rowCircuit.SetValue(reading.value(RDescription));
             rowKind.SetValue(kind);
+            // What a row of the kind typed in starts with (a limit, the
+            // TEST button's "Tak"): the reading's values then take their places.
+            data.ApplyNewLineDefaults(kind);
             rowGroup.SetValue(0);
             run.CopyReadingToLine(reading, false);
             run.JudgeRow(rowKind);

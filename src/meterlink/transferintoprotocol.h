@@ -12,6 +12,7 @@
 // anywhere leaves the protocol and the transfer as they were.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -56,7 +57,14 @@ public:
         int protocolId = -1; // -1: nothing was written
         bool added = false; // a new protocol was made
         int rows = 0; // rows written (new and completed)
+        // Readings left out for want of a table kind, each named by its symbol and description.
+        QStringList withoutKind;
+        bool nothingToWrite = false; // no reading had a row to go to: nothing was written
     };
+    // What the wizard says after a processing: with rows written, the
+    // question whether to open the protocol; without, why nothing was
+    // written. Readings without a kind are named with the way to give them one.
+    static QString ClosingText(const Outcome& outcome);
 
     // The exported protocol of the current transfer, made the current row of
     // the protocol list; -1 when there is none. Unless quiet, a protocol
@@ -64,7 +72,8 @@ public:
     int FindExportedProtocol(bool quiet);
 
     // The current transfer into the target. Questions and refusals go to
-    // the prompt; nothing is written when the result has no protocol.
+    // the prompt; nothing is written when the result has no protocol, nor
+    // when no reading has a table kind (the outcome then names them).
     Outcome Process(const Target& target);
 
 private:

@@ -22,6 +22,7 @@ struct RecordKEW {
     int AttMode = -1; // 0 ATT on, 1 off
     int LoopMode = -1; // 0 L-PE, 1 L-N or L-L
     double Uiso = -1, Riso = -1, Zs = -1, Ik = -1, Idn = -1, Ud = -1, Id = -1, td = -1;
+    double Ul = -1; // the touch-voltage limit (25 or 50 V) an RCD test names; not a measured Ud
     double TdOne0 = -1, TdOne180 = -1, TdHalf0 = -1, TdHalf180 = -1, TdFive0 = -1, TdFive180 = -1;
     int RcdType = 0;
     double R = -1, Re = -1, U = -1;

@@ -29,6 +29,32 @@ namespace
 
     const QString OverRangeNote = QStringLiteral(">ZAKRES");
 
+    // A residual current as the record's readers take it, in milliamperes:
+    // "30mA" is 30, "0.5A" 500, a number without a unit is taken as mA.
+    double Milliamps(QString text)
+    {
+        if (text.contains(QLatin1String("mA")))
+            return ParseValueWithUnit(text.remove(QLatin1String("mA")));
+        const double value = ParseValueWithUnit(text);
+        return value >= 0 && text.contains(QLatin1Char('A')) ? value * 1000 : value;
+    }
+
+    // A resistance in its column's unit (unit: that unit in ohms): "1.5k" is
+    // 1500 ohms, "250M" 250 megaohms; a number without a prefix is in the unit.
+    double Resistance(QString text, double unit)
+    {
+        double factor = 1;
+        for (const auto& [prefix, ohms] :
+            { std::pair { 'G', 1e9 }, std::pair { 'M', 1e6 }, std::pair { 'k', 1e3 } })
+            if (text.contains(QLatin1Char(prefix))) {
+                text.remove(QLatin1Char(prefix));
+                factor = ohms / unit;
+                break;
+            }
+        const double value = ParseValueWithUnit(text);
+        return value >= 0 ? value * factor : value;
+    }
+
 } // namespace
 
 double TKyoritsu::DecodeRangeValue(
@@ -132,7 +158,7 @@ bool TKyoritsu::DecodeFixed(const QByteArray& bytes)
                 d.Id = v / 10;
             setIdn();
             if (u == 0 || u == 1)
-                d.Ud = u == 0 ? 25 : 50;
+                d.Ul = u == 0 ? 25 : 50;
             break;
         case 3:
             d.Ud = v / 10;
@@ -217,7 +243,7 @@ bool TKyoritsu::DecodeFixed(const QByteArray& bytes)
             if (r >= 0 && r <= 5)
                 d.Idn = idn[r];
             if (u >= 0 && u <= 3)
-                d.Ud = (u == 0 || u == 2) ? 25 : 50;
+                d.Ul = (u == 0 || u == 2) ? 25 : 50;
             d.RcdType = c;
             break;
         }
@@ -242,18 +268,22 @@ bool TKyoritsu::DecodeFixed(const QByteArray& bytes)
         }
         break;
     }
-    case KEW4106:
+    case KEW4106: {
         if (longEnough) {
             b.number(1, 3);
             d.SubNumber = b.number(4, 6);
             d.Position1 = b.number(7, 9);
         }
-        b.digit(22);
+        // The 20 and 200 kohm ranges show kiloohms; the earth column holds ohms.
+        const int range = b.digit(22);
         d.Type = b.digit(23);
         d.Frequency = b.digit(24);
         if (b.ok())
             d.Re = drv(25, 31, 32);
+        if (d.Re > 0 && (range == 4 || range == 5))
+            d.Re *= 1000;
         break;
+    }
     case KEW3552BT: {
         if (longEnough) {
             b.number(1, 3);
@@ -342,7 +372,7 @@ bool TKyoritsu::Decode6516(const QByteArray& body)
     StructLevel.SetType(1, 1);
     switch (d.Type) {
     case 1: {
-        d.Zs = pvu(9);
+        d.Zs = Resistance(f.value(9), 1);
         d.LoopMode = pim(8);
         static const QStringList codes { "1", "11", "12", "13", "14", "21" };
         static const QStringList types { "TYP_GG", "TYP_B", "TYP_C", "TYP_D", "TYP_K", "TYP_RCD" };
@@ -368,7 +398,7 @@ bool TKyoritsu::Decode6516(const QByteArray& body)
             mark(9);
             break;
         case 10:
-            d.Id = pvu(9);
+            d.Id = Milliamps(f.value(9));
             mark(9);
             break;
         case 30:
@@ -389,14 +419,14 @@ bool TKyoritsu::Decode6516(const QByteArray& body)
             break;
         }
         d.RcdType = pim(18);
-        d.Idn = pvu(19);
+        d.Idn = Milliamps(f.value(19));
         break;
     case 5:
-        d.R = pvu(9);
+        d.R = Resistance(f.value(9), 1);
         mark(9);
         break;
     case 6: {
-        d.Riso = pvu(9);
+        d.Riso = Resistance(f.value(9), 1e6);
         const int code = pim(8);
         if (code >= 0 && code <= 3)
             d.Uiso = code == 0 ? 100 : code == 1 ? 250 : code == 2 ? 500 : 1000;
@@ -408,7 +438,7 @@ bool TKyoritsu::Decode6516(const QByteArray& body)
         d.Frequency = pvu(12);
         break;
     case 9:
-        d.Re = pvu(9);
+        d.Re = Resistance(f.value(9), 1);
         mark(9);
         break;
     default:

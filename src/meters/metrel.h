@@ -113,6 +113,9 @@ public:
     QString GetDescription(int row) const;
     QString GetNotes(int row) const;
     double GetValue(MeterQuantityCode code) const;
+    // A reading in seconds or amperes as milliseconds or milliamperes,
+    // without the tail of the binary fraction (0.009 s is 9 ms, not 9.000000000000002).
+    static double Thousandths(double value);
 
     // ";"-separated fields; a field starting with a quote runs to its closing
     // quote (a doubled quote reads as one); a ";" at the end adds an empty field.

@@ -4,6 +4,8 @@
 #include "meters/metrel.h"
 #include "meters/metreldecode.h"
 
+#include <cmath>
+
 namespace vorlix
 {
 
@@ -216,6 +218,11 @@ QString TMetrel::GetNotes(int row) const
     return row >= 0 && row < int(Notes.size()) ? Notes[size_t(row)] : QString();
 }
 
+double TMetrel::Thousandths(double value)
+{
+    return value < 0 ? value * 1000 : std::round(value * 1e6) / 1000;
+}
+
 double TMetrel::GetValue(MeterQuantityCode code) const
 {
     if (!isGroupModel(ModelCode) && ModelCode != 201 && !isServedNewer(ModelCode))
@@ -248,11 +255,11 @@ double TMetrel::GetValue(MeterQuantityCode code) const
     case MeterQuantity::Ik:
         return d.Ik;
     case MeterQuantity::Idn:
-        return d.Idn * 1000;
+        return Thousandths(d.Idn);
     case MeterQuantity::Id:
-        return d.Id * 1000;
+        return Thousandths(d.Id);
     case MeterQuantity::td:
-        return d.td * 1000;
+        return Thousandths(d.td);
     case MeterQuantity::Ud:
         return d.Ud;
     case MeterQuantity::Re:

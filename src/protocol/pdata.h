@@ -87,6 +87,9 @@ public:
     int NewLineLpTxt = 0;
     bool RenumberAfterInsert = true;
     int InsertMode = -1;
+    // The values a new result row of the kind starts with, on the row being
+    // inserted (also one inserted with the row handlers off).
+    void ApplyNewLineDefaults(int kind);
 
     // The answer to the insert-mode question: mode 0-3, or -1 when cancelled;
     // appendWithoutAsking is the state of its check box.
@@ -196,7 +199,6 @@ private:
     bool ResultRowVisible(DataSet& ds) const;
     bool CopyingRecord() const;
     bool RowHandlersOff() const;
-    void ApplyNewLineDefaults();
     int NextTempId(int& counter) { return counter--; }
     // Stores the header values an edit started from, so that an edit not
     // yet posted can be compared with them.

@@ -194,7 +194,7 @@ void TPData::m_values_clientAfterInsert(DataSet& ds)
             Line(LineField::lp).SetValue(NewLineLp);
             const Field& node = Line(LineField::headerNode);
             Line(LineField::struct_id).SetValue(node.IsNull() || node.AsInteger() == -1 ? QVariant() : node.Value());
-            ApplyNewLineDefaults();
+            ApplyNewLineDefaults(Line(LineField::headerKind).AsInteger());
             Line(LineField::id).SetValue(NextTempId(m_lineIds));
             // A line its filler posts once stays open, with no copy kept of its defaults.
             if (m_fillingLine && !RenumberAfterInsert)
@@ -209,7 +209,7 @@ void TPData::m_values_clientAfterInsert(DataSet& ds)
     finish();
 }
 
-void TPData::ApplyNewLineDefaults()
+void TPData::ApplyNewLineDefaults(int kind)
 {
     DataSet& ds = *m_values_client;
     if (!editing(ds))
@@ -230,7 +230,7 @@ void TPData::ApplyNewLineDefaults()
     Line(LineField::symbol).SetValue(NewLineSymbol);
     Line(LineField::lp_txt).SetValue(QString::number(NewLineLpTxt));
     const QString yes = QStringLiteral("Tak");
-    switch (Line(LineField::headerKind).AsInteger()) {
+    switch (kind) {
     case 2:
     case 3:
     case 20:

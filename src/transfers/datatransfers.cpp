@@ -185,8 +185,8 @@ void TDataTransfers::SelectNodeReadings()
     if (transfers_struct->Active() && !transfers_struct->IsEmpty()) {
         transferId = transfers_struct->FieldByName(QStringLiteral("transfer_id")).AsInteger();
         for (int level = 1; level <= 4; ++level) {
-            const int number
-                = transfers_struct->FieldByName(QStringLiteral("level%1_num").arg(level)).AsInteger();
+            const int number = PositionLevel(
+                transfers_struct->FieldByName(QStringLiteral("level%1_num").arg(level)).Value());
             if (number == 0)
                 continue;
             sql += QStringLiteral(" AND struct_level%1_num = :Level%1").arg(level);
@@ -276,7 +276,12 @@ bool TDataTransfers::AppendTransfer(int typeId, const QString& description, cons
 {
     OpenTransferDetails();
     try {
-        if (!transfers->Append())
+        // The new transfer stands first, as the list is ordered (newest first).
+        if (transfers->Active() && !transfers->IsEmpty()) {
+            HandlerDetach scroll(transfers->AfterScroll);
+            transfers->First();
+        }
+        if (!transfers->Insert())
             return false;
         transfers->FieldByName(QStringLiteral("type_id")).SetValue(typeId);
         transfers->FieldByName(QStringLiteral("transfer_time")).SetValue(time);

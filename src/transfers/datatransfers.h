@@ -60,6 +60,15 @@ struct RawValueTitles {
 };
 RawValueTitles RawValueTitlesOf(int typeId);
 
+// A memory level's number as a position: a level the position does not reach
+// is written NULL by some writers and 0 by others; both, and any number
+// below 1, are 0 here.
+inline int PositionLevel(const QVariant& number)
+{
+    const int n = number.isNull() ? 0 : number.toInt();
+    return n > 0 ? n : 0;
+}
+
 // What an item of the structure tree carries: the node's transfers_struct
 // id, its type and its id_ref.
 enum TransferStructRole {

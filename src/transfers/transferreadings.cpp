@@ -196,15 +196,11 @@ void TDataTransfers::RefreshNodeIndex()
     for (int i = 0; i < 4; ++i)
         level[i] = ds.FieldByName(QStringLiteral("level%1_num").arg(i + 1)).Index();
     for (int row = 0; row < rows; ++row) {
-        // A download's nodes carry all four numbers and are found by them alone.
+        // A download finds a node by its position alone.
         std::array<int, 4> numbers {};
-        bool complete = true;
-        for (int i = 0; i < 4; ++i) {
-            const QVariant n = ds.ValueAt(row, level[i]);
-            complete = complete && n.isValid() && !n.isNull();
-            numbers[size_t(i)] = n.toInt();
-        }
-        if (complete && !m_nodes.ids.contains(levelsKey(numbers)))
+        for (int i = 0; i < 4; ++i)
+            numbers[size_t(i)] = PositionLevel(ds.ValueAt(row, level[i]));
+        if (!m_nodes.ids.contains(levelsKey(numbers)))
             m_nodes.ids.insert(levelsKey(numbers), ds.ValueAt(row, id).toInt());
         const QVariant parentId = ds.ValueAt(row, parent);
         if (parentId.isValid() && parentId.toInt() == -1) {

@@ -270,6 +270,38 @@ namespace
         EXPECT_LT(items.indexOf("/tmp/a\"q"), items.indexOf("/tmp/b port"));
     }
 
+    // What the port box's text names: an item, or a device path added to the
+    // list and to the extra ports once; anything else nothing.
+    TEST(DownloadPorts, TypedPortJoinsTheListAndTheSetting)
+    {
+        const struct {
+            const char* typed;
+            int item; // -1: refused; 3: added at the end
+            const char* extraAfter;
+        } cases[] = {
+            { "/dev/ttyS9", 1, "/dev/ttyS9" },
+            { "  /dev/ttyS9 ", 1, "/dev/ttyS9" },
+            { "/dev/pts/7", 3, "/dev/ttyS9;/dev/pts/7" },
+            { "/dev/rfcomm0", 3, "/dev/ttyS9;/dev/rfcomm0" },
+            { "com12", 3, "/dev/ttyS9;com12" },
+            { "(Auto) - wyszukanie portu", 0, "/dev/ttyS9" },
+            { "rfcomm0", -1, "/dev/ttyS9" },
+            { "", -1, "/dev/ttyS9" },
+            { "/dev/a;b", -1, "/dev/ttyS9" },
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            QStringList ports { AutoPortItem, "/dev/ttyS9", "COM1" };
+            QString extra = QStringLiteral("/dev/ttyS9");
+            EXPECT_EQ(TypedPortItem(QString::fromUtf8(c.typed), ports, extra), c.item);
+            EXPECT_EQ(extra, c.extraAfter);
+            EXPECT_EQ(ports.size(), c.item == 3 ? 4 : 3);
+            if (c.item == 3) {
+                EXPECT_EQ(ports.last(), QString::fromUtf8(c.typed).trimmed());
+            }
+        }
+    }
+
     // A download of 100 records that ends after 40: by a break or by an error.
     TEST_P(DownloadEngine, WhatWasReadBeforeABreakOrAnErrorIsStored)
     {

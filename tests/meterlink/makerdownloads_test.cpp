@@ -172,7 +172,7 @@ namespace
                     "3|Kuchnia|-" + at + "-|-|0.35|-|1200|-|-|-|-|-|-|-|-|-|-|-|4|SWZ|903",
                     "4|Kuchnia|-" + at + "-|-|-|-|-|30|30|20|2|-|-|-|-|-|-|-|5|RCD|903",
                     "4|Kuchnia|-" + at + "-|-|-|-|-|30|30|21|2|-|-|-|-|-|-|-|5|RCD|903",
-                    "4|Kuchnia|-" + at + "-|-|-|-|-|30|60|9.000000000000002|2|-|-|-|-|-|-|-|5|RCD|903",
+                    "4|Kuchnia|-" + at + "-|-|-|-|-|30|60|9|2|-|-|-|-|-|-|-|5|RCD|903",
                     "4|Kuchnia|t x2 180°<10" + at + "-|-|-|-|-|30|60|10|2|-|-|-|-|-|-|-|5|RCD|903",
                     "4|Kuchnia|-" + at + "-|-|-|-|-|30|150|5|2|-|-|-|-|-|-|-|5|RCD|903",
                     "4|Kuchnia|-" + at + "-|-|-|-|-|30|150|6|2|-|-|-|-|-|-|-|5|RCD|903",
@@ -313,7 +313,8 @@ namespace
         EXPECT_TRUE(observer.logLines().contains("Liczba pomiarów w pamięci: 5"));
     }
 
-    // A loop with its device, an insulation test and the KEW6516BT's six-row RCD record.
+    // A loop with its device, an insulation test and the KEW6516BT's six-row
+    // RCD record, its currents in milliamperes as the columns hold them.
     TEST_P(MakerDownload, KyoritsuSixRowRcd)
     {
         const auto script = sim::KyoritsuScript("KEW6516BT 1234567", 3, sim::KyoritsuRecords(3));
@@ -330,12 +331,12 @@ namespace
             EXPECT_EQ(readings(),
                 QStringList({ place + "(1), Pomiar impedancji pętli zwarcia|-|1|1|-|-|-|-|0.35|-|-|-|-|-|-|-|-|-|TYP_C|16|0.4|-|4|SWZ|-",
                     place + "(2), Pomiar rezystancji izolacji|-|1|1|-|-|250|500|-|-|-|-|-|-|-|-|-|-|-|-|-|-|3|RI-TNS|-",
-                    rcd + " x1/2(+)0|-|1|1|-|-|-|-|-|-|-|0.03|0.015|12|-|-|-|-|-|-|-|1|5|RCD|-",
-                    rcd + " x1/2(-)180|>ZAKRES|1|1|-|-|-|-|-|-|-|0.03|0.015|300|-|-|-|-|-|-|-|1|5|RCD|-",
-                    rcd + " x1(+)0|-|1|1|-|-|-|-|-|-|-|0.03|0.03|15|-|-|-|-|-|-|-|1|5|RCD|-",
-                    rcd + " x1(-)180|-|1|1|-|-|-|-|-|-|-|0.03|0.03|16|-|-|-|-|-|-|-|1|5|RCD|-",
-                    rcd + " x5(+)0|-|1|1|-|-|-|-|-|-|-|0.03|0.15|20|-|-|-|-|-|-|-|1|5|RCD|-",
-                    rcd + " x5(-)180|>ZAKRES|1|1|-|-|-|-|-|-|-|0.03|0.15|300|-|-|-|-|-|-|-|1|5|RCD|-" }));
+                    rcd + " x1/2(+)0|-|1|1|-|-|-|-|-|-|-|30|15|12|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x1/2(-)180|>ZAKRES|1|1|-|-|-|-|-|-|-|30|15|300|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x1(+)0|-|1|1|-|-|-|-|-|-|-|30|30|15|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x1(-)180|-|1|1|-|-|-|-|-|-|-|30|30|16|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x5(+)0|-|1|1|-|-|-|-|-|-|-|30|150|20|-|-|-|-|-|-|-|1|5|RCD|-",
+                    rcd + " x5(-)180|>ZAKRES|1|1|-|-|-|-|-|-|-|30|150|300|-|-|-|-|-|-|-|1|5|RCD|-" }));
         }
     }
 

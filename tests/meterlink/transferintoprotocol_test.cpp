@@ -355,6 +355,125 @@ namespace
         EXPECT_EQ(process(into(protId)).protocolId, protId);
     }
 
+    // A level a position does not reach is written NULL by the readers and 0
+    // by the downloads; written either way by nodes and readings, the rows
+    // land in the container of their position, under a table node of their
+    // kind. A position without a node of its own lands in its nearest node above.
+    TEST_P(TransferInto, ReadingsFindTheirNodesWhateverTheEmptyLevels)
+    {
+        const struct Case {
+            const char* what;
+            QVariant nodeEmpty; // the nodes' unreached levels
+            QVariant readingEmpty; // the readings' unreached levels
+        } cases[] = {
+            { "download", 0, QVariant() },
+            { "reader", QVariant(), QVariant() },
+            { "zeros", 0, 0 },
+            { "reader nodes, zero readings", QVariant(), 0 },
+            { "negative readings", 0, -1 },
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const int t = transfer();
+            auto levels = [](QVariant a, QVariant b, QVariant empty) {
+                const QVariant none = empty.isNull() ? QVariant(QMetaType::fromType<int>()) : empty;
+                return QVariantMap { { "a", a.isValid() ? a : none }, { "b", b.isValid() ? b : none },
+                    { "c", none }, { "d", none } };
+            };
+            auto addNode = [&](int parent, QVariant a, QVariant b, const QString& description) {
+                QVariantMap p = levels(a, b, c.nodeEmpty);
+                p.insert({ { "t", t }, { "p", parent }, { "s", description } });
+                return sql(
+                    QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, "
+                                   "level2_num, level3_num, level4_num, description) VALUES (:t, :p, :a, "
+                                   ":b, :c, :d, :s) RETURNING id"),
+                    p)
+                    .toInt();
+            };
+            auto addReading = [&](int kind, QVariant a, QVariant b, const QString& description) {
+                QVariantMap p = levels(a, b, c.readingEmpty);
+                p.insert({ { "t", t }, { "k", kind }, { "s", description } });
+                sql(QStringLiteral(
+                        "INSERT INTO transfers_values (transfer_id, type_id, description, "
+                        "struct_level1_num, struct_level2_num, struct_level3_num, struct_level4_num, "
+                        "Value_Riso, Value_Zs) VALUES (:t, :k, :s, :a, :b, :c, :d, 250, 0.4)"),
+                    p);
+            };
+            const int top = addNode(-1, {}, {}, QStringLiteral("Wyniki pomiarów"));
+            const int board = addNode(top, 2, {}, QStringLiteral("Rozdzielnica 2"));
+            addNode(board, 2, 5, QStringLiteral("Obwód 5"));
+            addReading(3, 2, 5, QStringLiteral("w obwodzie"));
+            addReading(4, 2, {}, QStringLiteral("w rozdzielnicy"));
+            addReading(4, 2, 7, QStringLiteral("obwód bez węzła"));
+            addReading(3, {}, {}, QStringLiteral("w korzeniu"));
+            makeCurrent(t);
+            const auto outcome = process(newProtocol());
+            ASSERT_GT(outcome.protocolId, 0) << prompt.log().join('\n').toStdString();
+            // Each row: its container's description and the kind of the table node beside it.
+            EXPECT_EQ(
+                rows(QStringLiteral("SELECT v.circuit, COALESCE(c.description, 'korzeń'), t.type FROM "
+                                    "m_values v LEFT JOIN prot_struct c ON c.id = v.struct_id LEFT JOIN "
+                                    "prot_struct t ON t.prot_id = v.p_id AND t.type = v.type_id AND "
+                                    "(t.parent_node_id = v.struct_id OR (v.struct_id IS NULL AND "
+                                    "t.parent_node_type = 1000)) WHERE v.p_id = :p ORDER BY v.lp"),
+                    { { "p", outcome.protocolId } }),
+                (QStringList { "w obwodzie|Obwód 5|3", "w rozdzielnicy|Rozdzielnica 2|4",
+                    "obwód bez węzła|Rozdzielnica 2|4", "w korzeniu|korzeń|3" }));
+        }
+    }
+
+    // Readings without a table kind (a reader's, before "Przypisz do tabel")
+    // make no row: with none that has a kind nothing is written, not even
+    // the new protocol; otherwise the rows are written and the others named.
+    TEST_P(TransferInto, ReadingsWithoutAKindAreNamedNotWritten)
+    {
+        const int t = transfer();
+        const int top = node(t, -1, 0, QStringLiteral("Wyniki pomiarów"));
+        node(t, top, 2, QStringLiteral("Obiekt 2"));
+        const int first
+            = reading(t, -1, 2, QStringLiteral("10:15:00, Value = 550"), { { "Value_Riso", 550 } });
+        sql(QStringLiteral("UPDATE transfers_values SET symbol = '2/7' WHERE id = :id"), { { "id", first } });
+        const int second = reading(t, 0, 2, QString(), { { "Value_Riso", 20 } });
+        sql(QStringLiteral("UPDATE transfers_values SET symbol = NULL WHERE id = :id"), { { "id", second } });
+        makeCurrent(t);
+        const QStringList before = everything();
+        auto outcome = process(newProtocol());
+        EXPECT_EQ(outcome.protocolId, -1);
+        EXPECT_TRUE(outcome.nothingToWrite);
+        EXPECT_EQ(outcome.withoutKind,
+            (QStringList { "2/7 10:15:00, Value = 550", QStringLiteral("odczyt nr %1").arg(second) }));
+        EXPECT_EQ(everything(), before);
+        EXPECT_TRUE(prompt.log().isEmpty()) << prompt.log().join('\n').toStdString();
+        const QString refused = TransferIntoProtocol::ClosingText(outcome);
+        EXPECT_TRUE(refused.startsWith("Nie dodano żadnych wyników do protokołu.")) << refused.toStdString();
+        EXPECT_TRUE(refused.contains("Odczyty bez typu tabeli pomiarowej (2)")) << refused.toStdString();
+        EXPECT_TRUE(refused.contains("\n- 2/7 10:15:00, Value = 550\n")) << refused.toStdString();
+        EXPECT_TRUE(refused.contains("\"Przypisz do tabel\"")) << refused.toStdString();
+        EXPECT_FALSE(refused.contains("Uzupełniono")) << refused.toStdString();
+
+        // One reading given its kind: its row, the other named after the success.
+        sql(QStringLiteral("UPDATE transfers_values SET type_id = 3 WHERE id = :id"), { { "id", first } });
+        makeCurrent(t);
+        outcome = process(newProtocol());
+        ASSERT_GT(outcome.protocolId, 0);
+        EXPECT_EQ(outcome.rows, 1);
+        const QString done = TransferIntoProtocol::ClosingText(outcome);
+        EXPECT_TRUE(done.startsWith("Dodano nowy protokół.Uzupełniono tabele wynikami pomiarowymi.\n\n"
+                                    "Odczyty bez typu tabeli pomiarowej (1)"))
+            << done.toStdString();
+        EXPECT_TRUE(done.endsWith("Czy chesz przejść do edycji protokołu?\nJeżeli chcesz dodawać następne "
+                                  "importy wybierz Nie."))
+            << done.toStdString();
+        EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p"),
+                      { { "p", outcome.protocolId } }),
+            "1");
+        // Eleven and more: ten named, the rest counted.
+        TransferIntoProtocol::Outcome many;
+        for (int i = 1; i <= 12; ++i)
+            many.withoutKind << QStringLiteral("R%1").arg(i);
+        EXPECT_TRUE(TransferIntoProtocol::ClosingText(many).contains("\n- R10\n- ... i 2 kolejnych\n"));
+    }
+
     // Every kind: the columns a reading fills in its row, through the database.
     TEST_P(TransferInto, KindColumnsOfEveryKind)
     {
@@ -402,7 +521,8 @@ namespace
                 if (copied != copies.end()) {
                     EXPECT_TRUE(value == copied->section('=', 1) || value == copied->section('=', 1) + '?')
                         << "kind " << kind << " " << column.toStdString() << " " << value.toStdString();
-                } else if (!value.isEmpty()) {
+                } else if (!value.isEmpty() && !(kind == 6 && column == QLatin1String("value3"))) {
+                    // (An earthing row's corrected resistance is its reading times kr, 1 for a new row.)
                     EXPECT_FALSE(sourceTexts.contains(value)) << "kind " << kind << " " << column.toStdString();
                 }
             }

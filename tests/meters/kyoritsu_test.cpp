@@ -71,6 +71,7 @@ const std::map<QString, Field>& fields()
         { "Ik", [](const RecordKEW& d) { return num(d.Ik); } },
         { "Idn", [](const RecordKEW& d) { return num(d.Idn); } },
         { "Ud", [](const RecordKEW& d) { return num(d.Ud); } },
+        { "Ul", [](const RecordKEW& d) { return num(d.Ul); } },
         { "Id", [](const RecordKEW& d) { return num(d.Id); } },
         { "td", [](const RecordKEW& d) { return num(d.td); } },
         { "TdOne0", [](const RecordKEW& d) { return num(d.TdOne0); } },

@@ -59,6 +59,30 @@ namespace
         EXPECT_EQ(again.transfers->FieldByName(QStringLiteral("id")).AsInteger(), second);
     }
 
+    // The register lists transfers newest first, also those made since the
+    // list was read (a reopen between them, as the register's refresh does).
+    TEST_P(TransferStore, NewTransfersStandFirst)
+    {
+        auto order = [&] {
+            QStringList ids;
+            const DataSet& ds = *store->transfers;
+            const int id = ds.FieldByName(QStringLiteral("id")).Index();
+            for (int row = 0; row < ds.RecordCount(); ++row)
+                ids << ds.ValueAt(row, id).toString();
+            return ids;
+        };
+        const int first = newTransfer();
+        const int second = newTransfer();
+        module->ReopenAndLocate(*store->transfers, QStringLiteral("id"));
+        ASSERT_TRUE(store->BeginBatch());
+        store->AppendTransfer(3, QStringLiteral("miernik"), QDateTime::currentDateTime());
+        ASSERT_TRUE(store->CommitBatch(nullptr));
+        const int third = store->transfers->FieldByName(QStringLiteral("id")).AsInteger();
+        EXPECT_EQ(order(),
+            (QStringList { QString::number(third), QString::number(second), QString::number(first) }));
+        EXPECT_EQ(store->transfers->RecNo(), 1);
+    }
+
     TEST_P(TransferStore, DetailsOfAnEmptyTableAreEmpty)
     {
         store->OpenTransferDetails();
@@ -142,6 +166,13 @@ namespace
         ASSERT_TRUE(store->transfers_struct->Locate(
             QStringLiteral("level1_num;level2_num"), QVariantList { 3, QVariant() }));
         EXPECT_EQ(store->transfers_values->RecordCount(), 3);
+        // A level below 1 is one the position does not reach, on the node as on its readings.
+        p.SetNumber(0, -1);
+        p.SetNumber(1, 7);
+        addAt(p);
+        ASSERT_TRUE(
+            store->transfers_struct->Locate(QStringLiteral("level1_num;level2_num"), QVariantList { -1, 7 }));
+        EXPECT_EQ(store->transfers_values->RecordCount(), 1);
     }
 
     TEST_P(TransferStore, KindRuleBeforePost)

@@ -426,12 +426,12 @@ QList<QByteArray> MetrelUploadedCommands(const QByteArray& received)
 QStringList ScriptNames()
 {
     return { QStringLiteral("fluke1654"), QStringLiteral("fluke1664"), QStringLiteral("htitalia"),
-        QStringLiteral("kyoritsu6516"), QStringLiteral("megger1845"), QStringLiteral("metrel3102"),
-        QStringLiteral("metrel2124"), QStringLiteral("sonellxp1"), QStringLiteral("sonelmic1000"),
-        QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10"), QStringLiteral("metrel3125-200"),
-        QStringLiteral("kyoritsu6516-200"), QStringLiteral("megger1845-200"), QStringLiteral("fluke1664-200"),
-        QStringLiteral("sonelpat10-full"), QStringLiteral("metrel3102-upload"),
-        QStringLiteral("metrel3100se-upload") };
+        QStringLiteral("kyoritsu6516"), QStringLiteral("kyoritsu6016"), QStringLiteral("megger1845"),
+        QStringLiteral("metrel3102"), QStringLiteral("metrel2124"), QStringLiteral("sonellxp1"),
+        QStringLiteral("sonelmic1000"), QStringLiteral("sonelmru200"), QStringLiteral("sonelpat10"),
+        QStringLiteral("metrel3125-200"), QStringLiteral("kyoritsu6516-200"),
+        QStringLiteral("megger1845-200"), QStringLiteral("fluke1664-200"), QStringLiteral("sonelpat10-full"),
+        QStringLiteral("metrel3102-upload"), QStringLiteral("metrel3100se-upload") };
 }
 
 QList<Rule> ScriptByName(const QString& name, bool* ok)
@@ -450,10 +450,21 @@ QList<Rule> ScriptByName(const QString& name, bool* ok)
     if (name == QLatin1String("kyoritsu6516"))
         return KyoritsuScript("KEW6516BT 1234567", 2,
             { "001,002,1,2,3,0,0,1,0,0.35,,,,,,,,,,12,16A,4", "001,003,1,2,4,0,0,6,2,>550M,,,,,,,,,,,," });
+    if (name == QLatin1String("kyoritsu6016")) {
+        // Fixed-position bodies of 47 characters: number, value and its
+        // decimals digit, 25 unused digits, then the position 1/1/n and the
+        // type, mode, range, limit and RCD type digits. A loop, an RCD test,
+        // an insulation test and a continuity test.
+        const QByteArray spare(25, '0');
+        auto body = [&](const char* value, const char* tail) { return QByteArray(value) + spare + tail; };
+        return KyoritsuScript("KEW6016V1 1234567", 4,
+            { body("00100200352", "01010110000"), body("00100300250", "01010231110"),
+                body("00100402500", "01010361000"), body("00100500122", "01010450000") });
+    }
     if (name == QLatin1String("megger1845"))
         return MeggerScript(MeggerIdReply("MFT1845", "1012345"),
             { "Job: 1\r\nTest Number: 1\r\nBoard Number: 2\r\nCircuit Number: 3\r\n\r\n\r\n"
-              "Test Type: Insulation\r\nUiso: 500\r\nRiso: >999\r\n" });
+              "Test Type: Insulation\r\nUiso: 500\r\nRiso: >999000000\r\n" });
     if (name == QLatin1String("metrel3102"))
         return MetrelNewerScript(MetrelNewerIdReply("MI 3102BT", "12345678", "12.2"),
             { "P2;2;1;1;3;3\r\nF;5;0;0;500V;530V;>999M;500V\r\n" },

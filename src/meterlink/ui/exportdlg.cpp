@@ -5,6 +5,7 @@
 #include "meterlink/queuedprompt.h"
 #include "meterlink/sendthread.h"
 #include "meterlink/structcommands.h"
+#include "meterlink/ui/portbox.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 
@@ -48,6 +49,7 @@ void TExportDlg::BuildForm()
     portLabel->setObjectName(QStringLiteral("Label2"));
     ComPortComboBox = new QComboBox(this);
     ComPortComboBox->setObjectName(QStringLiteral("ComPortComboBox"));
+    MakePortBox(*ComPortComboBox);
     ComPortComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComPortComboBox->setMinimumContentsLength(24);
 
@@ -154,6 +156,9 @@ void TExportDlg::NextButtonClick()
 {
     LogMemo->clear();
     StopUpload();
+    const int item = ChosenPortItem(*ComPortComboBox, PortList, m_settings.ExtraComPorts);
+    if (item < 0)
+        return;
     // The whole list before the meter is touched: a protocol whose rows
     // cannot be read leaves the meter's memory as it is.
     MeterStructCommands builder(MeterStructCommands::DatabaseRows(m_dataProt, ProtId));
@@ -171,7 +176,6 @@ void TExportDlg::NextButtonClick()
     m_prompt = std::make_unique<QueuedPrompt>(this);
     m_worker = std::make_unique<TSendThread>(PortOpener, *m_prompt);
     TSendThread& w = *m_worker;
-    const int item = ComPortComboBox->currentIndex();
     w.PortList = PortList;
     w.FirstPort = item > 0 ? item : 1;
     w.LastPort = item > 0 ? item : int(PortList.size()) - 1;

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "meterlink/downloadsession.h"
 #include "meterlink/transferintoprotocol.h"
+#include "meterlink/ui/portbox.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/ui/headereddatasetmodel.h"
@@ -120,6 +121,7 @@ void TImportDlg::BuildPages()
     portLabel->setObjectName(QStringLiteral("Label2"));
     ComPortComboBox = new QComboBox(AllGroupBox);
     ComPortComboBox->setObjectName(QStringLiteral("ComPortComboBox"));
+    MakePortBox(*ComPortComboBox);
     auto* producerLabel = new QLabel(tr("Producent miernika:"), AllGroupBox);
     producerLabel->setObjectName(QStringLiteral("Label1"));
     ProducerComboBox = new QComboBox(AllGroupBox);
@@ -392,14 +394,16 @@ void TImportDlg::ProducerComboBoxChange()
 
 void TImportDlg::FindMeterBtnClick()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     StopDownload();
+    const int port = ChosenPortItem(*ComPortComboBox, PortList, m_settings.ExtraComPorts);
+    if (port < 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_found = false;
     LogMemo->clear();
     CommMemo->clear();
     SetState(State::Searching);
-    m_session->Start(ProducerComboBox->currentIndex(), ModelComboBox->currentIndex(),
-        ComPortComboBox->currentIndex(), PortList);
+    m_session->Start(ProducerComboBox->currentIndex(), ModelComboBox->currentIndex(), port, PortList);
     QApplication::restoreOverrideCursor();
 }
 
@@ -541,12 +545,14 @@ void TImportDlg::AppendToProtBtnClick()
         return;
     }
     const TransferIntoProtocol::Outcome outcome = step.Process(target);
-    if (outcome.protocolId <= 0)
+    if (outcome.protocolId <= 0) {
+        if (outcome.nothingToWrite)
+            Prompt::current().warning(TransferIntoProtocol::ClosingText(outcome));
         return;
-    const QString text = (outcome.added ? QStringLiteral("Dodano nowy protokół.") : QString())
-        + QStringLiteral("Uzupełniono tabele wynikami pomiarowymi.\n\nCzy chesz przejść do edycji protokołu?\n"
-                         "Jeżeli chcesz dodawać następne importy wybierz Nie.");
-    if (Prompt::current().ask(Prompt::Icon::Question, text, Prompt::Yes | Prompt::No, Prompt::Yes) != Prompt::Yes)
+    }
+    if (Prompt::current().ask(Prompt::Icon::Question, TransferIntoProtocol::ClosingText(outcome),
+            Prompt::Yes | Prompt::No, Prompt::Yes)
+        != Prompt::Yes)
         return;
     m_dataProt.CurrentProtocolId = outcome.protocolId;
     m_app.OpenPage(0, outcome.protocolId);
