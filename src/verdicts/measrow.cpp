@@ -35,12 +35,6 @@ QString measFieldName(MeasField f)
     return measNames().value(static_cast<int>(f));
 }
 
-MeasField valueField(int n)
-{
-    Q_ASSERT(n >= 1 && n <= 16);
-    return static_cast<MeasField>(static_cast<int>(MeasField::value1) + n - 1);
-}
-
 QString headerFieldName(HeaderField f)
 {
     static const char* const names[] = { "net_id", "voltage_uo", "wspwk", "itneutral", "earth_kr",
@@ -76,6 +70,30 @@ QString MeasRowAccess::textOf(const QVariant& v)
     if (v.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface())
         return *static_cast<const QString*>(v.constData());
     return v.toString();
+}
+
+bool MeasRowAccess::textIsOf(const QVariant& v, QStringView s)
+{
+    if (v.data_ptr().is_null)
+        return false;
+    if (v.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface())
+        return *static_cast<const QString*>(v.constData()) == s;
+    return !v.isNull() && v.toString() == s;
+}
+
+bool MeasRowAccess::sameValue(const QVariant& current, const QVariant& v)
+{
+    // Whole numbers and texts of the same type compared in place.
+    const QVariant::Private& a = current.data_ptr();
+    const QVariant::Private& b = v.data_ptr();
+    if (!a.is_null && !b.is_null && a.typeInterface() == b.typeInterface()) {
+        if (a.typeInterface() == QMetaType::fromType<int>().iface())
+            return *static_cast<const int*>(current.constData()) == *static_cast<const int*>(v.constData());
+        if (a.typeInterface() == QMetaType::fromType<QString>().iface())
+            return *static_cast<const QString*>(current.constData())
+                == *static_cast<const QString*>(v.constData());
+    }
+    return current.isNull() == v.isNull() && (v.isNull() || current == v);
 }
 
 void MemoryMeasRow::setWithHandler(MeasField f, const QVariant& v)

@@ -46,7 +46,11 @@ enum class MeasField : int {
 
 QString measFieldName(MeasField f);
 // value1..value16 by number.
-MeasField valueField(int n);
+inline MeasField valueField(int n)
+{
+    Q_ASSERT(n >= 1 && n <= 16);
+    return static_cast<MeasField>(static_cast<int>(MeasField::value1) + n - 1);
+}
 
 class MeasRowAccess
 {
@@ -67,10 +71,16 @@ public:
     // Rows that hold their values override these to read them in place.
     virtual std::optional<double> number(MeasField f) const { return numberOf(get(f)); }
     virtual QString text(MeasField f) const { return textOf(get(f)); }
+    // Whether the field is set and reads as that text.
+    virtual bool textIs(MeasField f, QStringView s) const { return textIsOf(get(f), s); }
+    // Whether the field holds v already: both empty, or equal.
+    virtual bool holds(MeasField f, const QVariant& v) const { return sameValue(get(f), v); }
 
     // A stored value as a number; empty or not a number is nullopt.
     static std::optional<double> numberOf(const QVariant& v);
     static QString textOf(const QVariant& v);
+    static bool textIsOf(const QVariant& v, QStringView s);
+    static bool sameValue(const QVariant& current, const QVariant& v);
 };
 
 // Header fields the rules read; names are the prot columns.
@@ -112,6 +122,14 @@ public:
     QVariant get(MeasField f) const override { return m_fields[static_cast<int>(f)]; }
     std::optional<double> number(MeasField f) const override { return numberOf(m_fields[static_cast<int>(f)]); }
     QString text(MeasField f) const override { return textOf(m_fields[static_cast<int>(f)]); }
+    bool textIs(MeasField f, QStringView s) const override
+    {
+        return textIsOf(m_fields[static_cast<int>(f)], s);
+    }
+    bool holds(MeasField f, const QVariant& v) const override
+    {
+        return sameValue(m_fields[static_cast<int>(f)], v);
+    }
     void setQuietly(MeasField f, const QVariant& v) override { m_fields[static_cast<int>(f)] = v; }
     void setWithHandler(MeasField f, const QVariant& v) override;
     bool beginEdit() override;

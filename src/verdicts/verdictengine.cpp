@@ -82,6 +82,7 @@ void VerdictEngine::CalculateMeasLine(
         if (kind < 0 || kind >= 40 || !Dispatch.rules[kind])
             return;
         RowCalc calc(*this, row, header);
+        calc.knowNumber(MeasField::type_id, type);
         Dispatch.rules[kind](calc);
     } catch (const CalcFailure&) {
         // The row keeps what was written before the failure and no new verdict.
@@ -159,11 +160,9 @@ void UpdateEarthCoefficient(ProtHeaderAccess& header)
 
 void RowCalc::setResult(const QString& text)
 {
-    const QString value = text.left(ResultWidth);
-    const QVariant current = row.get(MeasField::result);
-    if (!current.isNull() && current.toString() == value)
+    if (row.textIs(MeasField::result, QStringView(text).left(ResultWidth)))
         return;
-    row.setQuietly(MeasField::result, value);
+    row.setQuietly(MeasField::result, text.size() > ResultWidth ? text.left(ResultWidth) : text);
 }
 
 void RowCalc::write(int n, const Reading& r)
@@ -171,16 +170,17 @@ void RowCalc::write(int n, const Reading& r)
     const MeasField f = valueField(n);
     const std::optional<double> stored = r.toStored();
     // An equal number is a set field; an empty one must be null, not a text.
-    if (row.number(f) == stored && (stored || row.get(f).isNull()))
+    if (num(f) == stored && (stored || row.get(f).isNull()))
         return;
+    forget(f);
     row.setQuietly(f, stored ? QVariant(*stored) : QVariant());
 }
 
 void RowCalc::writeField(MeasField f, const QVariant& v)
 {
-    const QVariant current = row.get(f);
-    if (current.isNull() == v.isNull() && (v.isNull() || current == v))
+    if (row.holds(f, v))
         return;
+    forget(f);
     row.setQuietly(f, v);
 }
 
