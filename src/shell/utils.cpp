@@ -61,6 +61,34 @@ namespace {
         return (k >= 0 ? double(m) / Powers[k] : double(m) * Powers[-k]) == a;
     }
 
+    // The 15-digit decimal m × 10^-k nearest to a, where one product
+    // decides it: the product is off by at most 0.11 units, so a fraction
+    // clear of the half rounds as the exact value does.
+    bool roundedDecimal(double a, long long& m, int& k)
+    {
+        if (!(a >= 1e-8 && a < 1e36))
+            return false;
+        const int binary = int((std::bit_cast<unsigned long long>(a) >> 52) & 0x7FF) - 1023;
+        k = 14 - ((binary * 1233) >> 12);
+        if (k < -22 || k > 22)
+            return false;
+        double scaled = k >= 0 ? a * Powers[k] : a / Powers[-k];
+        if (scaled >= 1e15) {
+            // The decade was one too low.
+            if (--k < -22)
+                return false;
+            scaled = k >= 0 ? a * Powers[k] : a / Powers[-k];
+        }
+        if (!(scaled >= 1e14 && scaled < 1e15))
+            return false;
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (fraction > 0.35 && fraction < 0.65)
+            return false;
+        m = static_cast<long long>(whole) + (fraction >= 0.65 ? 1 : 0);
+        return m < 1'000'000'000'000'000;
+    }
+
     void trimZeros(Decimal& d)
     {
         while (d.len > 1 && d.digits[d.len - 1] == '0') {
@@ -224,6 +252,10 @@ double ShownDecimal(double value)
     int k = 0;
     if (shortDecimal(std::fabs(value), m, k))
         return value;
+    if (roundedDecimal(std::fabs(value), m, k)) {
+        const double shown = k >= 0 ? double(m) / Powers[k] : double(m) * Powers[-k];
+        return value < 0 ? -shown : shown;
+    }
     // Only a value next to the largest double has no 15-digit neighbour.
     const double shown = fromDecimal(toDecimal(value));
     return shown == 0.0 ? value : shown;

@@ -42,19 +42,9 @@ QString headerFieldName(HeaderField f)
     return QString::fromLatin1(names[static_cast<int>(f)]);
 }
 
-std::optional<double> MeasRowAccess::numberOf(const QVariant& v)
+std::optional<double> MeasRowAccess::otherNumberOf(const QVariant& v)
 {
-    // The types rows hold, read in place: the null flag and the type are
-    // taken from the variant itself, which spares two calls per read.
-    const QVariant::Private& d = v.data_ptr();
-    const QtPrivate::QMetaTypeInterface* type = d.typeInterface();
-    if (d.is_null || !type)
-        return std::nullopt;
-    if (type == QMetaType::fromType<double>().iface())
-        return *static_cast<const double*>(v.constData());
-    if (type == QMetaType::fromType<int>().iface())
-        return *static_cast<const int*>(v.constData());
-    if (type == QMetaType::fromType<qlonglong>().iface())
+    if (v.data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface())
         return double(*static_cast<const qlonglong*>(v.constData()));
     if (v.isNull())
         return std::nullopt;
@@ -101,6 +91,17 @@ void MemoryMeasRow::setWithHandler(MeasField f, const QVariant& v)
     m_fields[static_cast<int>(f)] = v;
     if (onChange && hasCalculationHandler(f))
         onChange();
+}
+
+void MemoryMeasRow::setNumberQuietly(MeasField f, std::optional<double> v)
+{
+    // A number over a number is written in place.
+    QVariant& field = m_fields[static_cast<int>(f)];
+    QVariant::Private& d = field.data_ptr();
+    if (v && !d.is_null && d.typeInterface() == QMetaType::fromType<double>().iface())
+        d.set<double>(*v);
+    else
+        field = v ? QVariant(*v) : QVariant();
 }
 
 bool MemoryMeasRow::beginEdit()

@@ -68,6 +68,12 @@ public:
     // protocol refuses the edit (the calculation then ends quietly).
     virtual bool beginEdit() { return true; }
 
+    // Writes a number (or empty) with the change handler detached.
+    virtual void setNumberQuietly(MeasField f, std::optional<double> v)
+    {
+        setQuietly(f, v ? QVariant(*v) : QVariant());
+    }
+
     // Rows that hold their values override these to read them in place.
     virtual std::optional<double> number(MeasField f) const { return numberOf(get(f)); }
     virtual QString text(MeasField f) const { return textOf(get(f)); }
@@ -77,10 +83,26 @@ public:
     virtual bool holds(MeasField f, const QVariant& v) const { return sameValue(get(f), v); }
 
     // A stored value as a number; empty or not a number is nullopt.
-    static std::optional<double> numberOf(const QVariant& v);
+    static std::optional<double> numberOf(const QVariant& v)
+    {
+        // The types rows hold, read in place: the null flag and the type are
+        // taken from the variant itself, which spares two calls per read.
+        const QVariant::Private& d = v.data_ptr();
+        const QtPrivate::QMetaTypeInterface* type = d.typeInterface();
+        if (d.is_null || !type)
+            return std::nullopt;
+        if (type == QMetaType::fromType<double>().iface())
+            return d.get<double>();
+        if (type == QMetaType::fromType<int>().iface())
+            return d.get<int>();
+        return otherNumberOf(v);
+    }
     static QString textOf(const QVariant& v);
     static bool textIsOf(const QVariant& v, QStringView s);
     static bool sameValue(const QVariant& current, const QVariant& v);
+
+private:
+    static std::optional<double> otherNumberOf(const QVariant& v);
 };
 
 // Header fields the rules read; names are the prot columns.
@@ -131,6 +153,7 @@ public:
         return sameValue(m_fields[static_cast<int>(f)], v);
     }
     void setQuietly(MeasField f, const QVariant& v) override { m_fields[static_cast<int>(f)] = v; }
+    void setNumberQuietly(MeasField f, std::optional<double> v) override;
     void setWithHandler(MeasField f, const QVariant& v) override;
     bool beginEdit() override;
 

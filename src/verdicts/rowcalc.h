@@ -23,14 +23,9 @@ public:
     }
 
     // valueN as the rules judge it (markers decoded, "brak" empty).
-    Reading v(int n) const { return Reading::fromStored(num(valueField(n))); }
+    Reading v(int n) const;
     // Each field is read from the row once, until it is written.
-    std::optional<double> num(MeasField f) const
-    {
-        if (!m_numbers.has(int(f)))
-            m_numbers.put(int(f), row.number(f));
-        return m_numbers.get(int(f));
-    }
+    std::optional<double> num(MeasField f) const;
     // A number already read from the row.
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
     QString str(MeasField f) const { return row.text(f); }
@@ -48,7 +43,8 @@ public:
 
     bool isRemark() const { return row.textIs(MeasField::result, RemarkMarker); }
     void setResult(const QString& text);
-    void verdict(bool positive) { setResult(positive ? settings.ResultYes : settings.ResultNo); }
+    // The verdict text of the settings.
+    void verdict(bool positive);
 
     // Writes valueN with its change handler detached; skips an equal value.
     void write(int n, const Reading& r);

@@ -64,6 +64,8 @@ namespace
 VerdictEngine::VerdictEngine(VerdictSettings settings, ProtectionCatalogue* catalogue)
     : m_settings(std::move(settings))
     , m_catalogue(catalogue)
+    , m_yes(m_settings.ResultYes.left(ResultWidth))
+    , m_no(m_settings.ResultNo.left(ResultWidth))
 {
 }
 
@@ -158,11 +160,30 @@ void UpdateEarthCoefficient(ProtHeaderAccess& header)
     header.setEarthKr(EarthCoefficients[static_cast<int>(*type) - 1][static_cast<int>(*state) - 1]);
 }
 
+std::optional<double> RowCalc::num(MeasField f) const
+{
+    if (!m_numbers.has(int(f)))
+        m_numbers.put(int(f), row.number(f));
+    return m_numbers.get(int(f));
+}
+
+Reading RowCalc::v(int n) const
+{
+    return Reading::fromStored(num(valueField(n)));
+}
+
 void RowCalc::setResult(const QString& text)
 {
     if (row.textIs(MeasField::result, QStringView(text).left(ResultWidth)))
         return;
-    row.setQuietly(MeasField::result, text.size() > ResultWidth ? text.left(ResultWidth) : text);
+    row.setQuietly(MeasField::result, text.left(ResultWidth));
+}
+
+void RowCalc::verdict(bool positive)
+{
+    const QVariant& value = engine.verdictValue(positive);
+    if (!row.textIs(MeasField::result, *static_cast<const QString*>(value.constData())))
+        row.setQuietly(MeasField::result, value);
 }
 
 void RowCalc::write(int n, const Reading& r)
@@ -170,10 +191,10 @@ void RowCalc::write(int n, const Reading& r)
     const MeasField f = valueField(n);
     const std::optional<double> stored = r.toStored();
     // An equal number is a set field; an empty one must be null, not a text.
-    if (num(f) == stored && (stored || row.get(f).isNull()))
+    if (num(f) == stored && (stored || row.holds(f, QVariant())))
         return;
     forget(f);
-    row.setQuietly(f, stored ? QVariant(*stored) : QVariant());
+    row.setNumberQuietly(f, stored);
 }
 
 void RowCalc::writeField(MeasField f, const QVariant& v)
