@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -41,14 +42,51 @@ namespace {
     {
         if (!(a >= 1e-8 && a < 1e36))
             return false;
-        k = 14 - int(std::floor(std::log10(a)));
+        // The decade from the binary exponent, one too low at most: a wrong
+        // guess only fails the check below, never passes a wrong decimal.
+        const int binary = int((std::bit_cast<unsigned long long>(a) >> 52) & 0x7FF) - 1023;
+        int decade = (binary * 1233) >> 12; // floor(binary × log10 2)
+        if (decade >= -1 && decade < 22 && a >= Powers[decade + 1])
+            ++decade;
+        else if (decade < -1 && a * Powers[-decade - 1] >= 1.0)
+            ++decade;
+        k = 14 - decade;
         if (k < -22 || k > 22)
             return false;
         const double scaled = k >= 0 ? a * Powers[k] : a / Powers[-k];
         if (!(scaled < 1e15))
             return false;
-        m = std::llround(scaled);
+        // scaled is at least 1e13 here, where adding a half is exact.
+        m = static_cast<long long>(scaled + 0.5);
         return (k >= 0 ? double(m) / Powers[k] : double(m) * Powers[-k]) == a;
+    }
+
+    // The 15-digit decimal m × 10^-k nearest to a, where one product
+    // decides it: the product is off by at most 0.11 units, so a fraction
+    // clear of the half rounds as the exact value does.
+    bool roundedDecimal(double a, long long& m, int& k)
+    {
+        if (!(a >= 1e-8 && a < 1e36))
+            return false;
+        const int binary = int((std::bit_cast<unsigned long long>(a) >> 52) & 0x7FF) - 1023;
+        k = 14 - ((binary * 1233) >> 12);
+        if (k < -22 || k > 22)
+            return false;
+        double scaled = k >= 0 ? a * Powers[k] : a / Powers[-k];
+        if (scaled >= 1e15) {
+            // The decade was one too low.
+            if (--k < -22)
+                return false;
+            scaled = k >= 0 ? a * Powers[k] : a / Powers[-k];
+        }
+        if (!(scaled >= 1e14 && scaled < 1e15))
+            return false;
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (fraction > 0.35 && fraction < 0.65)
+            return false;
+        m = static_cast<long long>(whole) + (fraction >= 0.65 ? 1 : 0);
+        return m < 1'000'000'000'000'000;
     }
 
     void trimZeros(Decimal& d)
@@ -182,8 +220,27 @@ double RoundDecimals(double value, int n, int m)
     double result = value;
     // A whole number of up to 15 digits is its own decimal: nothing to drop.
     const bool whole = n >= 0 && std::fabs(value) < 1e15 && value == std::trunc(value);
-    if (std::isfinite(value) && !whole)
-        result = fromDecimal(roundAt(toDecimal(value), -n, Rounding::HalfAwayFromZero));
+    if (std::isfinite(value) && !whole) {
+        long long digits = 0;
+        int k = 0;
+        if (n >= 0 && n <= 22 && shortDecimal(std::fabs(value), digits, k)) {
+            // The same rounding on the decimal's digits as integers.
+            if (k > n) {
+                const int drop = k - n;
+                if (drop > 15) {
+                    result = 0.0; // every digit dropped, the first of them a zero
+                } else {
+                    const long long unit = static_cast<long long>(Powers[drop]);
+                    const long long kept = digits / unit + (digits % unit >= unit / 2 ? 1 : 0);
+                    result = kept == 0 ? 0.0 : double(kept) / Powers[n];
+                    if (kept != 0 && value < 0)
+                        result = -result;
+                }
+            }
+        } else {
+            result = fromDecimal(roundAt(toDecimal(value), -n, Rounding::HalfAwayFromZero));
+        }
+    }
     return m > 0 ? RoundUpToSignificant(result, m) : result;
 }
 
@@ -195,6 +252,10 @@ double ShownDecimal(double value)
     int k = 0;
     if (shortDecimal(std::fabs(value), m, k))
         return value;
+    if (roundedDecimal(std::fabs(value), m, k)) {
+        const double shown = k >= 0 ? double(m) / Powers[k] : double(m) * Powers[-k];
+        return value < 0 ? -shown : shown;
+    }
     // Only a value next to the largest double has no 15-digit neighbour.
     const double shown = fromDecimal(toDecimal(value));
     return shown == 0.0 ? value : shown;
@@ -206,6 +267,29 @@ double RoundUpToSignificant(double value, int m)
         return 0.0;
     if (!std::isfinite(value))
         return value;
+    long long digits = 0;
+    int k15 = 0;
+    if (shortDecimal(std::fabs(value), digits, k15)) {
+        // The same on the decimal's digits as integers: value = digits × 10^-k15.
+        int count = 1;
+        while (count < 15 && digits >= static_cast<long long>(Powers[count]))
+            ++count;
+        const int lead = count - 1 - k15;
+        const bool powerOfTen = digits == static_cast<long long>(Powers[count - 1]);
+        const int keepScale = (powerOfTen ? lead : lead + 1) - m;
+        const int drop = keepScale + k15;
+        if (drop <= 0 || digits % static_cast<long long>(Powers[std::min(drop, 15)]) == 0)
+            return value; // no digit but zeros below the kept ones
+        const long long kept
+            = (drop >= 16 ? 0 : digits / static_cast<long long>(Powers[drop])) + (value > 0 ? 1 : 0);
+        if (kept < 1'000'000'000'000'000 && keepScale >= -22 && keepScale <= 22) {
+            if (kept == 0)
+                return 0.0;
+            const double result
+                = keepScale >= 0 ? double(kept) * Powers[keepScale] : double(kept) / Powers[-keepScale];
+            return value < 0 ? -result : result;
+        }
+    }
     Decimal d = toDecimal(value);
     // k = ceil(log10 |value|): one above the leading digit, except for an exact power of ten.
     const int lead = d.scale + d.len - 1;
@@ -286,9 +370,8 @@ QString FormatTwoDecimals(int hundredths)
 
 QString PolishMonthName(int month)
 {
-    static const char* const names[] = { "Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec",
-                                         "Lipiec", "Sierpień", "Wrzesień", "Październik", "Listopada",
-                                         "Grudzień" };
+    static const char* const names[] = { "Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec", "Lipiec",
+        "Sierpień", "Wrzesień", "Październik", "Listopada", "Grudzień" };
     if (month < 1 || month > 12)
         return {};
     return QString::fromUtf8(names[month - 1]);
@@ -309,8 +392,9 @@ double ParseValueWithUnit(const QString& text)
 {
     // Most values are plain numbers: nothing below would change them.
     const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')
-            || c == QLatin1Char('+') || c == QLatin1Char('e') || c == QLatin1Char('E') || c == QLatin1Char(' ');
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')
+            || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('e')
+            || c == QLatin1Char('E') || c == QLatin1Char(' ');
     });
     if (plain) {
         bool ok = false;
@@ -325,7 +409,8 @@ double ParseValueWithUnit(const QString& text)
     const struct {
         const char* unit;
         double factor;
-    } units[] = { { ">", 1 }, { "M", 1 }, { "G", 1000 }, { "V", 1 }, { "mA", 0.001 }, { "A", 1 }, { "ms", 1 } };
+    } units[]
+        = { { ">", 1 }, { "M", 1 }, { "G", 1000 }, { "V", 1 }, { "mA", 0.001 }, { "A", 1 }, { "ms", 1 } };
     for (const auto& u : units) {
         const QLatin1String unit(u.unit);
         if (t.contains(unit)) {
@@ -362,19 +447,23 @@ bool TextStartsWith(const QString& text, const QString& prefix)
     return text.startsWith(prefix, Qt::CaseSensitive);
 }
 
-QString FormatIsoDate(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+QString FormatIsoDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 std::optional<QDateTime> ParseDottedDateTime(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{4})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return std::nullopt;
     const QDate date(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     QTime time(0, 0);
     if (m.hasCaptured(4))
-        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.hasCaptured(6) ? m.captured(6).toInt() : 0);
+        time = QTime(
+            m.captured(4).toInt(), m.captured(5).toInt(), m.hasCaptured(6) ? m.captured(6).toInt() : 0);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return QDateTime(date, time);

@@ -45,6 +45,13 @@ QVariant DataSetMeasRow::get(MeasField f) const
     return field ? field->Value() : QVariant();
 }
 
+const QVariant& DataSetMeasRow::ref(MeasField f) const
+{
+    static const QVariant null;
+    const Field* field = m_fields[size_t(f)];
+    return field ? field->ValueRef() : null;
+}
+
 void DataSetMeasRow::setQuietly(MeasField f, const QVariant& v)
 {
     field(f).SetQuietly(v);

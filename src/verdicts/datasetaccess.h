@@ -26,6 +26,10 @@ public:
     explicit DataSetMeasRow(DataSet& values);
 
     QVariant get(MeasField f) const override;
+    std::optional<double> number(MeasField f) const override { return numberOf(ref(f)); }
+    QString text(MeasField f) const override { return textOf(ref(f)); }
+    bool textIs(MeasField f, QStringView s) const override { return textIsOf(ref(f), s); }
+    bool holds(MeasField f, const QVariant& v) const override { return sameValue(ref(f), v); }
     // Field::SetQuietly: no OnChange, and only when the value differs.
     void setQuietly(MeasField f, const QVariant& v) override;
     // Field::SetValue: fires OnChange.
@@ -35,6 +39,8 @@ public:
 
 private:
     Field& field(MeasField f) const;
+    // The field's value in place; null for a field the dataset lacks.
+    const QVariant& ref(MeasField f) const;
 
     DataSet& m_values;
     std::array<Field*, static_cast<int>(MeasField::Count)> m_fields {};

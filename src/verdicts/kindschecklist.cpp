@@ -4,7 +4,10 @@
 #include "verdicts/rowcalc.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vorlix::verdicts
@@ -74,20 +77,53 @@ namespace
         }
     }
 
+    // A text of at most 20 characters that is plainly a decimal number
+    // ("3", "2.5", "0.75"; no sign, exponent or leading zero), read exactly
+    // as the C locale reads it.
+    std::optional<double> plainDecimal(QStringView text)
+    {
+        if (text.isEmpty() || text.size() > 20)
+            return std::nullopt;
+        char digits[20];
+        qsizetype point = -1;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c == u'.' && point < 0)
+                point = i;
+            else if (c < u'0' || c > u'9')
+                return std::nullopt;
+            digits[i] = char(c);
+        }
+        const qsizetype whole = point < 0 ? text.size() : point;
+        if (whole == 0 || point == text.size() - 1 || (whole > 1 && digits[0] == '0'))
+            return std::nullopt;
+        double value = 0;
+        if (std::from_chars(digits, digits + text.size(), value).ec != std::errc())
+            return std::nullopt;
+        return value;
+    }
+
     // The tolerance amount of a relation such as "3%", "+3%", "-3%" or "+/-3%":
     // an amount in the unit of the values. Either decimal separator is read,
     // whatever the user's locale.
-    std::optional<double> toleranceAmount(QString text)
+    std::optional<double> toleranceAmount(QStringView relation)
     {
-        for (QChar ch : { QLatin1Char('%'), QLatin1Char('+'), QLatin1Char('-'), QLatin1Char('/') }) {
-            const qsizetype at = text.indexOf(ch);
-            if (at >= 0)
-                text.remove(at, 1);
+        // The relation without the first of each of '%', '+', '-' and '/'.
+        QVarLengthArray<QChar, 32> kept;
+        bool removed[4] = {};
+        for (const QChar ch : relation) {
+            const qsizetype mark = QStringView(u"%+-/").indexOf(ch);
+            if (mark >= 0 && !removed[mark])
+                removed[mark] = true;
+            else
+                kept.append(ch);
         }
-        text = text.trimmed();
+        const QStringView text = QStringView(kept.data(), kept.size()).trimmed();
         if (text.count(QLatin1Char(',')) + text.count(QLatin1Char('.')) > 1)
             return std::nullopt;
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        std::replace(kept.begin(), kept.end(), QChar(u','), QChar(u'.'));
+        if (const auto plain = plainDecimal(text))
+            return plain;
         bool ok = false;
         const double p = QLocale::c().toDouble(text, &ok);
         if (!ok || !std::isfinite(p))

@@ -33,7 +33,7 @@ namespace
     {
         if (const auto kr = c.head(HeaderField::earth_kr))
             return Reading::number(*kr);
-        if (!c.header.setEarthKr(1.0))
+        if (!c.setEarthKr(1.0))
             throw CalcFailure {};
         return Reading::number(1.0);
     }
@@ -138,7 +138,7 @@ void disconnectionCurrentStep(RowCalc& c)
         return;
     }
     if (c.v(10).isEmpty())
-        c.row.setWithHandler(valueField(10), 1.0); // runs the row once more, nested
+        c.writeWithHandler(valueField(10), 1.0); // runs the row once more, nested
     const auto type = c.num(MeasField::vinteger1);
     const bool isRcd = type && *type != 0;
     const double ia = deviceCurrent(c, *ref, isRcd, c.v(10));

@@ -35,12 +35,6 @@ QString measFieldName(MeasField f)
     return measNames().value(static_cast<int>(f));
 }
 
-MeasField valueField(int n)
-{
-    Q_ASSERT(n >= 1 && n <= 16);
-    return static_cast<MeasField>(static_cast<int>(MeasField::value1) + n - 1);
-}
-
 QString headerFieldName(HeaderField f)
 {
     static const char* const names[] = { "net_id", "voltage_uo", "wspwk", "itneutral", "earth_kr",
@@ -48,19 +42,9 @@ QString headerFieldName(HeaderField f)
     return QString::fromLatin1(names[static_cast<int>(f)]);
 }
 
-std::optional<double> MeasRowAccess::numberOf(const QVariant& v)
+std::optional<double> MeasRowAccess::otherNumberOf(const QVariant& v)
 {
-    // The types rows hold, read in place: the null flag and the type are
-    // taken from the variant itself, which spares two calls per read.
-    const QVariant::Private& d = v.data_ptr();
-    const QtPrivate::QMetaTypeInterface* type = d.typeInterface();
-    if (d.is_null || !type)
-        return std::nullopt;
-    if (type == QMetaType::fromType<double>().iface())
-        return *static_cast<const double*>(v.constData());
-    if (type == QMetaType::fromType<int>().iface())
-        return *static_cast<const int*>(v.constData());
-    if (type == QMetaType::fromType<qlonglong>().iface())
+    if (v.data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface())
         return double(*static_cast<const qlonglong*>(v.constData()));
     if (v.isNull())
         return std::nullopt;
@@ -78,11 +62,46 @@ QString MeasRowAccess::textOf(const QVariant& v)
     return v.toString();
 }
 
+bool MeasRowAccess::textIsOf(const QVariant& v, QStringView s)
+{
+    if (v.data_ptr().is_null)
+        return false;
+    if (v.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface())
+        return *static_cast<const QString*>(v.constData()) == s;
+    return !v.isNull() && v.toString() == s;
+}
+
+bool MeasRowAccess::sameValue(const QVariant& current, const QVariant& v)
+{
+    // Whole numbers and texts of the same type compared in place.
+    const QVariant::Private& a = current.data_ptr();
+    const QVariant::Private& b = v.data_ptr();
+    if (!a.is_null && !b.is_null && a.typeInterface() == b.typeInterface()) {
+        if (a.typeInterface() == QMetaType::fromType<int>().iface())
+            return *static_cast<const int*>(current.constData()) == *static_cast<const int*>(v.constData());
+        if (a.typeInterface() == QMetaType::fromType<QString>().iface())
+            return *static_cast<const QString*>(current.constData())
+                == *static_cast<const QString*>(v.constData());
+    }
+    return current.isNull() == v.isNull() && (v.isNull() || current == v);
+}
+
 void MemoryMeasRow::setWithHandler(MeasField f, const QVariant& v)
 {
     m_fields[static_cast<int>(f)] = v;
     if (onChange && hasCalculationHandler(f))
         onChange();
+}
+
+void MemoryMeasRow::setNumberQuietly(MeasField f, std::optional<double> v)
+{
+    // A number over a number is written in place.
+    QVariant& field = m_fields[static_cast<int>(f)];
+    QVariant::Private& d = field.data_ptr();
+    if (v && !d.is_null && d.typeInterface() == QMetaType::fromType<double>().iface())
+        d.set<double>(*v);
+    else
+        field = v ? QVariant(*v) : QVariant();
 }
 
 bool MemoryMeasRow::beginEdit()

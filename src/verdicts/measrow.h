@@ -46,7 +46,11 @@ enum class MeasField : int {
 
 QString measFieldName(MeasField f);
 // value1..value16 by number.
-MeasField valueField(int n);
+inline MeasField valueField(int n)
+{
+    Q_ASSERT(n >= 1 && n <= 16);
+    return static_cast<MeasField>(static_cast<int>(MeasField::value1) + n - 1);
+}
 
 class MeasRowAccess
 {
@@ -64,13 +68,41 @@ public:
     // protocol refuses the edit (the calculation then ends quietly).
     virtual bool beginEdit() { return true; }
 
+    // Writes a number (or empty) with the change handler detached.
+    virtual void setNumberQuietly(MeasField f, std::optional<double> v)
+    {
+        setQuietly(f, v ? QVariant(*v) : QVariant());
+    }
+
     // Rows that hold their values override these to read them in place.
     virtual std::optional<double> number(MeasField f) const { return numberOf(get(f)); }
     virtual QString text(MeasField f) const { return textOf(get(f)); }
+    // Whether the field is set and reads as that text.
+    virtual bool textIs(MeasField f, QStringView s) const { return textIsOf(get(f), s); }
+    // Whether the field holds v already: both empty, or equal.
+    virtual bool holds(MeasField f, const QVariant& v) const { return sameValue(get(f), v); }
 
     // A stored value as a number; empty or not a number is nullopt.
-    static std::optional<double> numberOf(const QVariant& v);
+    static std::optional<double> numberOf(const QVariant& v)
+    {
+        // The types rows hold, read in place: the null flag and the type are
+        // taken from the variant itself, which spares two calls per read.
+        const QVariant::Private& d = v.data_ptr();
+        const QtPrivate::QMetaTypeInterface* type = d.typeInterface();
+        if (d.is_null || !type)
+            return std::nullopt;
+        if (type == QMetaType::fromType<double>().iface())
+            return d.get<double>();
+        if (type == QMetaType::fromType<int>().iface())
+            return d.get<int>();
+        return otherNumberOf(v);
+    }
     static QString textOf(const QVariant& v);
+    static bool textIsOf(const QVariant& v, QStringView s);
+    static bool sameValue(const QVariant& current, const QVariant& v);
+
+private:
+    static std::optional<double> otherNumberOf(const QVariant& v);
 };
 
 // Header fields the rules read; names are the prot columns.
@@ -112,7 +144,16 @@ public:
     QVariant get(MeasField f) const override { return m_fields[static_cast<int>(f)]; }
     std::optional<double> number(MeasField f) const override { return numberOf(m_fields[static_cast<int>(f)]); }
     QString text(MeasField f) const override { return textOf(m_fields[static_cast<int>(f)]); }
+    bool textIs(MeasField f, QStringView s) const override
+    {
+        return textIsOf(m_fields[static_cast<int>(f)], s);
+    }
+    bool holds(MeasField f, const QVariant& v) const override
+    {
+        return sameValue(m_fields[static_cast<int>(f)], v);
+    }
     void setQuietly(MeasField f, const QVariant& v) override { m_fields[static_cast<int>(f)] = v; }
+    void setNumberQuietly(MeasField f, std::optional<double> v) override;
     void setWithHandler(MeasField f, const QVariant& v) override;
     bool beginEdit() override;
 

@@ -5,11 +5,9 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 
 #include <array>
-#include <memory>
 #include <optional>
 
 namespace vorlix::verdicts
@@ -39,10 +37,10 @@ public:
     virtual QList<CharacteristicRow> characteristics(int deviceId) = 0;
 };
 
-// Reads the catalogue tables of a database connection, values always bound
-// as parameters. The devices are read once and kept, as the program keeps
-// its devices dataset open; the trip points of each device once asked for.
-// Call invalidate() after the catalogue was changed.
+// Reads the catalogue tables of a database connection. The devices and
+// their trip points are read once, each table in one statement, and kept by
+// key, as the program keeps its devices dataset open. Call invalidate()
+// after the catalogue was changed.
 class SqlProtectionCatalogue : public ProtectionCatalogue
 {
 public:
@@ -56,13 +54,15 @@ public:
 
 private:
     void loadDevices();
+    // False when the trip points cannot be read; the next call tries again.
+    bool loadPoints();
 
     QSqlDatabase m_db;
     bool m_devicesLoaded = false;
     QHash<int, ProtectionDevice> m_devices;
-    QHash<QString, int> m_idByDescription; // the lowest id of a description
-    QHash<int, QList<CharacteristicRow>> m_points;
-    std::unique_ptr<QSqlQuery> m_pointsQuery;
+    QHash<QString, ProtectionDevice> m_byDescription; // the device of the lowest id of a description
+    bool m_pointsLoaded = false;
+    QHash<int, QList<CharacteristicRow>> m_points; // by device, ordered by in, then id
 };
 
 } // namespace vorlix::verdicts

@@ -50,53 +50,24 @@ namespace
         return Reading::number(cleanDecimal(r));
     }
 
-    // Equal but for a binary tail of a few units in the last place, as
-    // 0.1 + 0.2 and 0.3: the same number to the user, so the same to a verdict.
-    bool sameDecimal(double x, double y)
-    {
-        if (x == y)
-            return true;
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return false;
-        return std::fabs(x - y)
-            <= 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(x), std::fabs(y));
-    }
-
-    enum class Op { Less, Greater, Equal, AtMost, AtLeast };
-
-    bool compare(const Reading& a, const Reading& b, Op op)
-    {
-        // A faulty reading fails every test, also against an empty limit.
-        if (a.isFault() || b.isFault())
-            return false;
-        if (a.isEmpty() || b.isEmpty()) {
-            if (a.isEmpty() && b.isEmpty())
-                return op != Op::Less && op != Op::Greater;
-            return op == Op::AtMost || op == Op::AtLeast;
-        }
-        if (a.kind() == Reading::Kind::Meets || b.kind() == Reading::Kind::Meets)
-            return true;
-        const double x = asDouble(a);
-        const double y = asDouble(b);
-        const bool same = sameDecimal(x, y);
-        switch (op) {
-        case Op::Less:
-            return !same && x < y;
-        case Op::Greater:
-            return !same && x > y;
-        case Op::Equal:
-            return same;
-        case Op::AtMost:
-            return same || x < y;
-        case Op::AtLeast:
-            return same || x > y;
-        }
-        return false;
-    }
-
 } // namespace
 
-Reading Reading::fromStored(const std::optional<double>& stored)
+bool detail::compareMarked(const Reading& a, const Reading& b, Op op)
+{
+    // A faulty reading fails every test, also against an empty limit.
+    if (a.isFault() || b.isFault())
+        return false;
+    if (a.isEmpty() || b.isEmpty()) {
+        if (a.isEmpty() && b.isEmpty())
+            return op != Op::Less && op != Op::Greater;
+        return op == Op::AtMost || op == Op::AtLeast;
+    }
+    if (a.kind() == Reading::Kind::Meets || b.kind() == Reading::Kind::Meets)
+        return true;
+    return compareValues(asDouble(a), asDouble(b), op);
+}
+
+Reading Reading::fromStoredMarked(const std::optional<double>& stored)
 {
     if (!stored || std::isnan(*stored))
         return {};
@@ -124,27 +95,6 @@ std::optional<double> Reading::toStored() const
     if (m_kind == Kind::Empty)
         return std::nullopt;
     return m_value;
-}
-
-bool lessThan(const Reading& a, const Reading& b)
-{
-    return compare(a, b, Op::Less);
-}
-bool greaterThan(const Reading& a, const Reading& b)
-{
-    return compare(a, b, Op::Greater);
-}
-bool equalTo(const Reading& a, const Reading& b)
-{
-    return compare(a, b, Op::Equal);
-}
-bool atMost(const Reading& a, const Reading& b)
-{
-    return compare(a, b, Op::AtMost);
-}
-bool atLeast(const Reading& a, const Reading& b)
-{
-    return compare(a, b, Op::AtLeast);
 }
 
 Reading operator+(const Reading& a, const Reading& b)

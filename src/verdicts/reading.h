@@ -9,6 +9,9 @@
 // An empty field takes part in comparisons by the empty-value rule: tests
 // of "at most" and "at least" hold, "less", "greater" and "equal" do not.
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace vorlix::verdicts
@@ -30,7 +33,13 @@ public:
     static Reading number(double v) { return Reading(Kind::Number, v); }
     static Reading empty() { return Reading(); }
     // Decodes a stored field value, markers included.
-    static Reading fromStored(const std::optional<double>& stored);
+    static Reading fromStored(const std::optional<double>& stored)
+    {
+        // Most values are plain readings, and no marker lies in [0, 1E100).
+        if (stored && *stored >= 0 && *stored < 1E100)
+            return number(*stored);
+        return fromStoredMarked(stored);
+    }
 
     Kind kind() const { return m_kind; }
     bool isEmpty() const { return m_kind == Kind::Empty; }
@@ -45,6 +54,7 @@ public:
     bool operator==(const Reading& o) const { return m_kind == o.m_kind && m_value == o.m_value; }
 
 private:
+    static Reading fromStoredMarked(const std::optional<double>& stored);
     Reading(Kind k, double v)
         : m_kind(k)
         , m_value(v)
@@ -54,12 +64,71 @@ private:
     double m_value = 0.0; // the number, or the code of a marker
 };
 
+namespace detail
+{
+    // Equal but for a binary tail of a few units in the last place, as
+    // 0.1 + 0.2 and 0.3: the same number to the user, so the same to a verdict.
+    inline bool sameDecimal(double x, double y)
+    {
+        if (x == y)
+            return true;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return false;
+        return std::fabs(x - y)
+            <= 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(x), std::fabs(y));
+    }
+
+    enum class Op { Less, Greater, Equal, AtMost, AtLeast };
+
+    inline bool compareValues(double x, double y, Op op)
+    {
+        const bool same = sameDecimal(x, y);
+        switch (op) {
+        case Op::Less:
+            return !same && x < y;
+        case Op::Greater:
+            return !same && x > y;
+        case Op::Equal:
+            return same;
+        case Op::AtMost:
+            return same || x < y;
+        case Op::AtLeast:
+            return same || x > y;
+        }
+        return false;
+    }
+
+    // Where either side is no plain number.
+    bool compareMarked(const Reading& a, const Reading& b, Op op);
+
+    inline bool compare(const Reading& a, const Reading& b, Op op)
+    {
+        return a.isNumber() && b.isNumber() ? compareValues(a.value(), b.value(), op)
+                                            : compareMarked(a, b, op);
+    }
+} // namespace detail
+
 // Comparisons under the empty-value rule and the meaning of the markers.
-bool lessThan(const Reading& a, const Reading& b);
-bool greaterThan(const Reading& a, const Reading& b);
-bool equalTo(const Reading& a, const Reading& b);
-bool atMost(const Reading& a, const Reading& b);
-bool atLeast(const Reading& a, const Reading& b);
+inline bool lessThan(const Reading& a, const Reading& b)
+{
+    return detail::compare(a, b, detail::Op::Less);
+}
+inline bool greaterThan(const Reading& a, const Reading& b)
+{
+    return detail::compare(a, b, detail::Op::Greater);
+}
+inline bool equalTo(const Reading& a, const Reading& b)
+{
+    return detail::compare(a, b, detail::Op::Equal);
+}
+inline bool atMost(const Reading& a, const Reading& b)
+{
+    return detail::compare(a, b, detail::Op::AtMost);
+}
+inline bool atLeast(const Reading& a, const Reading& b)
+{
+    return detail::compare(a, b, detail::Op::AtLeast);
+}
 inline bool lessThan(const Reading& a, double b)
 {
     return lessThan(a, Reading::number(b));

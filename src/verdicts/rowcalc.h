@@ -23,24 +23,46 @@ public:
     }
 
     // valueN as the rules judge it (markers decoded, "brak" empty).
-    Reading v(int n) const { return Reading::fromStored(row.number(valueField(n))); }
-    std::optional<double> num(MeasField f) const { return row.number(f); }
+    Reading v(int n) const;
+    // Each field is read from the row once, until it is written.
+    std::optional<double> num(MeasField f) const;
+    // A number already read from the row.
+    void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
     QString str(MeasField f) const { return row.text(f); }
-    std::optional<double> head(HeaderField f) const { return header.get(f); }
+    std::optional<double> head(HeaderField f) const
+    {
+        if (!m_head.has(int(f)))
+            m_head.put(int(f), header.get(f));
+        return m_head.get(int(f));
+    }
     Reading headReading(HeaderField f) const
     {
-        const auto h = header.get(f);
+        const auto h = head(f);
         return h ? Reading::number(*h) : Reading::empty();
     }
 
-    bool isRemark() const { return row.text(MeasField::result) == RemarkMarker; }
+    bool isRemark() const { return row.textIs(MeasField::result, RemarkMarker); }
     void setResult(const QString& text);
-    void verdict(bool positive) { setResult(positive ? settings.ResultYes : settings.ResultNo); }
+    // The verdict text of the settings.
+    void verdict(bool positive);
 
     // Writes valueN with its change handler detached; skips an equal value.
     void write(int n, const Reading& r);
     void clear(int n) { write(n, Reading::empty()); }
     void writeField(MeasField f, const QVariant& v);
+    // Writes with the change handler attached: the row may be calculated
+    // again, nested, and anything read before is read anew.
+    void writeWithHandler(MeasField f, const QVariant& v)
+    {
+        row.setWithHandler(f, v);
+        m_numbers.forgetAll();
+        m_head.forgetAll();
+    }
+    bool setEarthKr(std::optional<double> v)
+    {
+        m_head.forget(int(HeaderField::earth_kr));
+        return header.setEarthKr(v);
+    }
 
     // A computed value that must be a number; empty fails the calculation.
     static const Reading& require(const Reading& r)
@@ -54,6 +76,42 @@ public:
     const VerdictSettings& settings;
     MeasRowAccess& row;
     ProtHeaderAccess& header;
+
+private:
+    // Numbers read so far; a slot is only read once its bit is set, so
+    // the slots need no clearing for each row.
+    template <int Size> class Numbers
+    {
+    public:
+        bool has(int i) const { return m_read & (1u << i); }
+        std::optional<double> get(int i) const
+        {
+            return m_set & (1u << i) ? std::optional<double>(m_values[i]) : std::nullopt;
+        }
+        void put(int i, std::optional<double> v)
+        {
+            m_read |= 1u << i;
+            if (v) {
+                m_values[i] = *v;
+                m_set |= 1u << i;
+            } else {
+                m_set &= ~(1u << i);
+            }
+        }
+        void forget(int i) { m_read &= ~(1u << i); }
+        void forgetAll() { m_read = 0; }
+
+    private:
+        static_assert(Size <= 32);
+        quint32 m_read = 0;
+        quint32 m_set = 0;
+        double m_values[Size];
+    };
+
+    void forget(MeasField f) { m_numbers.forget(int(f)); }
+
+    mutable Numbers<int(MeasField::Count)> m_numbers;
+    mutable Numbers<int(HeaderField::Count)> m_head;
 };
 
 using KindRule = void (*)(RowCalc&);

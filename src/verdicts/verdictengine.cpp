@@ -64,6 +64,8 @@ namespace
 VerdictEngine::VerdictEngine(VerdictSettings settings, ProtectionCatalogue* catalogue)
     : m_settings(std::move(settings))
     , m_catalogue(catalogue)
+    , m_yes(m_settings.ResultYes.left(ResultWidth))
+    , m_no(m_settings.ResultNo.left(ResultWidth))
 {
 }
 
@@ -82,6 +84,7 @@ void VerdictEngine::CalculateMeasLine(
         if (kind < 0 || kind >= 40 || !Dispatch.rules[kind])
             return;
         RowCalc calc(*this, row, header);
+        calc.knowNumber(MeasField::type_id, type);
         Dispatch.rules[kind](calc);
     } catch (const CalcFailure&) {
         // The row keeps what was written before the failure and no new verdict.
@@ -157,13 +160,30 @@ void UpdateEarthCoefficient(ProtHeaderAccess& header)
     header.setEarthKr(EarthCoefficients[static_cast<int>(*type) - 1][static_cast<int>(*state) - 1]);
 }
 
+std::optional<double> RowCalc::num(MeasField f) const
+{
+    if (!m_numbers.has(int(f)))
+        m_numbers.put(int(f), row.number(f));
+    return m_numbers.get(int(f));
+}
+
+Reading RowCalc::v(int n) const
+{
+    return Reading::fromStored(num(valueField(n)));
+}
+
 void RowCalc::setResult(const QString& text)
 {
-    const QString value = text.left(ResultWidth);
-    const QVariant current = row.get(MeasField::result);
-    if (!current.isNull() && current.toString() == value)
+    if (row.textIs(MeasField::result, QStringView(text).left(ResultWidth)))
         return;
-    row.setQuietly(MeasField::result, value);
+    row.setQuietly(MeasField::result, text.left(ResultWidth));
+}
+
+void RowCalc::verdict(bool positive)
+{
+    const QVariant& value = engine.verdictValue(positive);
+    if (!row.textIs(MeasField::result, *static_cast<const QString*>(value.constData())))
+        row.setQuietly(MeasField::result, value);
 }
 
 void RowCalc::write(int n, const Reading& r)
@@ -171,16 +191,17 @@ void RowCalc::write(int n, const Reading& r)
     const MeasField f = valueField(n);
     const std::optional<double> stored = r.toStored();
     // An equal number is a set field; an empty one must be null, not a text.
-    if (row.number(f) == stored && (stored || row.get(f).isNull()))
+    if (num(f) == stored && (stored || row.holds(f, QVariant())))
         return;
-    row.setQuietly(f, stored ? QVariant(*stored) : QVariant());
+    forget(f);
+    row.setNumberQuietly(f, stored);
 }
 
 void RowCalc::writeField(MeasField f, const QVariant& v)
 {
-    const QVariant current = row.get(f);
-    if (current.isNull() == v.isNull() && (v.isNull() || current == v))
+    if (row.holds(f, v))
         return;
+    forget(f);
     row.setQuietly(f, v);
 }
 

@@ -48,10 +48,14 @@ public:
 
     const VerdictSettings& settings() const { return m_settings; }
     ProtectionCatalogue* catalogue() const { return m_catalogue; }
+    // The verdict text as the result field takes it, made once.
+    const QVariant& verdictValue(bool positive) const { return positive ? m_yes : m_no; }
 
 private:
     VerdictSettings m_settings;
     ProtectionCatalogue* m_catalogue;
+    QVariant m_yes;
+    QVariant m_no;
 };
 
 // Recomputes earth_kr of the header from earth_type_id and earth_state_id.

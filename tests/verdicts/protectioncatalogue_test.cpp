@@ -94,6 +94,33 @@ TEST_P(CatalogueDb, DisconnectionCurrentsFromTheTripPoints)
     EXPECT_EQ(VerdictEngine({}, &catalogue()).FindCharacteristicRowId(8, 6.3), -1);
 }
 
+TEST_P(CatalogueDb, TripPointsInTheDatabasesOrderOfRatingThenId)
+{
+    exec(QStringLiteral(
+        "INSERT INTO protections (id, description, type, \"in\") VALUES (11, 'S303 C20', 0, 20)"));
+    exec(QStringLiteral(
+        "INSERT INTO protections_ia (id, protection_id, \"in\", t_04) VALUES (12, 11, 20, 120), "
+        "(11, 11, 20, 110), (13, 11, NULL, 1), (14, 11, 10, 50), (15, NULL, 20, 7)"));
+    auto ids = [this] {
+        std::vector<int> found;
+        for (const CharacteristicRow& r : catalogue().characteristics(11))
+            found.push_back(r.id);
+        return found;
+    };
+    // Of two points of one rating the first in that order counts.
+    EXPECT_EQ(ia(11, 0.4, 20), 110);
+    const bool file = dialect() == vorlix::Dialect::File;
+    // An empty rating sorts first in a file, last on the server.
+    EXPECT_EQ(ids(), (file ? std::vector { 13, 14, 11, 12 } : std::vector { 14, 11, 12, 13 }));
+    if (file) {
+        // A text in the rating column sorts after every number.
+        exec(QStringLiteral("UPDATE protections_ia SET \"in\" = 'x' WHERE id = 14"));
+        catalogue().invalidate();
+        EXPECT_EQ(ids(), (std::vector { 13, 11, 12, 14 }));
+        EXPECT_EQ(ia(11, 0.4, 20), 110);
+    }
+}
+
 TEST_P(CatalogueDb, DescriptionsMatchExactlyAsBoundValues)
 {
     EXPECT_EQ(catalogue().findByDescription(QStringLiteral("S301 B16"))->id, 7);

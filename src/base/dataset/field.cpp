@@ -127,6 +127,13 @@ QVariant Field::Value() const
     return row ? row->values.at(m_index) : QVariant();
 }
 
+const QVariant& Field::ValueRef() const
+{
+    static const QVariant null;
+    const auto* row = m_owner->ReadRow();
+    return row ? row->values.at(m_index) : null;
+}
+
 QVariant Field::OldValue() const
 {
     const auto* row = m_owner->ReadRow();

@@ -61,6 +61,8 @@ public:
     // Value of the row under the cursor (the row being tested inside a filter
     // or calculation). Invalid QVariant = NULL.
     QVariant Value() const;
+    // The same without a copy; valid until the row or the dataset changes.
+    const QVariant& ValueRef() const;
     // The value as loaded or last applied (equal to Value() for an unchanged row).
     QVariant OldValue() const;
     bool IsNull() const { return !Value().isValid(); }

@@ -206,6 +206,32 @@ bool FileStatement::IsNull(int column) const
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
+FileStatement::Storage FileStatement::StorageOf(int column) const
+{
+    switch (sqlite3_column_type(m_stmt, column)) {
+    case SQLITE_INTEGER:
+        return Storage::Integer;
+    case SQLITE_FLOAT:
+        return Storage::Real;
+    case SQLITE_NULL:
+        return Storage::Null;
+    case SQLITE_BLOB:
+        return Storage::Blob;
+    default:
+        return Storage::Text;
+    }
+}
+
+qint64 FileStatement::Integer(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double FileStatement::Real(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
+}
+
 QVariant FileStatement::Value(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {

@@ -57,6 +57,11 @@ public:
     // texts as QString, blobs as QByteArray, NULL as a null QString.
     QVariant Value(int column) const;
     bool IsNull(int column) const;
+    // How the file holds a value, and the value read in place where it is a number.
+    enum class Storage { Null, Integer, Real, Text, Blob };
+    Storage StorageOf(int column) const;
+    qint64 Integer(int column) const;
+    double Real(int column) const;
 
     // The columns as the file driver's record gives them: names and tables
     // without double quotes, types from the declared type, or else from the
