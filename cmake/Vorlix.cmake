@@ -19,9 +19,6 @@ function(_vorlix_pch_holder holder)
   if(holder STREQUAL "vorlix_pch_widgets")
     target_link_libraries(${holder} PRIVATE Qt6::Widgets)
     target_precompile_headers(${holder} PRIVATE ${VORLIX_PCH_WIDGETS})
-  elseif(holder STREQUAL "vorlix_pch_test")
-    target_link_libraries(${holder} PRIVATE Qt6::Core GTest::gtest)
-    target_precompile_headers(${holder} PRIVATE ${VORLIX_PCH_CORE} <gtest/gtest.h>)
   else()
     target_link_libraries(${holder} PRIVATE Qt6::Core)
     target_precompile_headers(${holder} PRIVATE ${VORLIX_PCH_CORE})
@@ -38,6 +35,22 @@ function(_vorlix_common target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
     -Woverloaded-virtual -Werror=overloaded-virtual -Wsuggest-override)
 endfunction()
+
+# Test code is built for the compiler's time, not for its own speed: the work
+# it checks runs in the optimised libraries, and -O1 compiles it in two thirds
+# of the time. No precompiled header: with GCC a big one slowed every test
+# source more than it saved in parsing.
+function(_vorlix_test_code target)
+  _vorlix_common(${target})
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+endfunction()
+
+# gold links the many test binaries in a third of the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=gold" VORLIX_LINKER_GOLD)
+if(VORLIX_LINKER_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()
 
 # vorlix_library(<name> [UI] SOURCES ... [PUBLIC_LINK ...] [PRIVATE_LINK ...])
 # Logic libraries must not link Widgets; pass UI for a forms library.
@@ -60,9 +73,8 @@ endfunction()
 function(vorlix_test name)
   cmake_parse_arguments(A "UI" "" "SOURCES;LINK" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  _vorlix_common(${name})
+  _vorlix_test_code(${name})
   target_link_libraries(${name} PRIVATE vorlix_testsupport ${A_LINK} GTest::gtest)
-  _vorlix_reuse_pch(${name} vorlix_pch_test)
   add_test(NAME ${name} COMMAND ${name})
   set(env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
   if(VORLIX_SANITIZE)
@@ -70,4 +82,15 @@ function(vorlix_test name)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+endfunction()
+
+# vorlix_test_library(<name> SOURCES ... LINK ...)
+# Fixtures and helpers that several test binaries share, compiled once; their
+# folder is on the users' include path.
+function(vorlix_test_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LINK" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  _vorlix_test_code(${name})
+  target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC vorlix_testsupport ${A_LINK})
 endfunction()

@@ -1,7 +1,6 @@
 #include "pgserver.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -89,25 +88,6 @@ bool PgServer::start(QString* reason)
             return false;
         }
     }
-    QProcess initdb;
-    initdb.setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList initdbArguments { m_binDir + QStringLiteral("/initdb"), QStringLiteral("-D"),
-        m_root + QStringLiteral("/data"), QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-U"),
-        QStringLiteral("postgres"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-        QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync") };
-    if (m_asRoot)
-        initdb.start(QStringLiteral("runuser"),
-            QStringList { QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--") }
-                + initdbArguments);
-    else
-        initdb.start(initdbArguments.first(), initdbArguments.mid(1));
-    // A limit for a broken installation only: initdb takes seconds.
-    if (!initdb.waitForFinished(300000) || initdb.exitStatus() != QProcess::NormalExit
-        || initdb.exitCode() != 0) {
-        *reason = QStringLiteral("initdb failed: ") + QString::fromLocal8Bit(initdb.readAll());
-        QDir(m_root).removeRecursively();
-        return false;
-    }
     if (!startGuard(reason)) {
         QDir(m_root).removeRecursively();
         return false;
@@ -117,27 +97,36 @@ bool PgServer::start(QString* reason)
 
 bool PgServer::startGuard(QString* reason)
 {
-    // Runs the server, says "ready" once it answers, then watches this
-    // process and stops the server and removes the folder when it is gone.
+    // Makes the cluster, runs the server, says "ready" once it answers, then
+    // watches this process and stops the server and removes the folder when
+    // it is gone. The cluster is made here too, so that a test binary killed
+    // while initdb works leaves nothing behind either.
     static const char script[] = R"(
 root=$1 bin=$2 port=$3 parent=$4 user=$5
-run=(setpriv --pdeathsig QUIT) # the server ends with this guard, whatever ends it
-[ -n "$user" ] && run+=(--reuid="$user" --regid="$user" --init-groups)
-"${run[@]}" -- "$bin/postgres" -D "$root/data" -k "$root" -p "$port" -F -c listen_addresses= \
+as=() # initdb and the server end with this guard, whatever ends it
+[ -n "$user" ] && as=(--reuid="$user" --regid="$user" --init-groups)
+alive() { kill -0 "$parent" 2>/dev/null; }
+setpriv --pdeathsig KILL "${as[@]}" -- "$bin/initdb" -D "$root/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 --no-sync \
+  </dev/null >"$root/initdb.log" 2>&1 &
+initdb=$!
+while kill -0 "$initdb" 2>/dev/null && alive; do sleep 0.05; done
+if ! alive; then kill -KILL "$initdb" 2>/dev/null; wait "$initdb"; rm -rf "$root"; exit 1; fi
+if ! wait "$initdb"; then echo "initdb failed:"; cat "$root/initdb.log"; rm -rf "$root"; exit 1; fi
+setpriv --pdeathsig QUIT "${as[@]}" -- "$bin/postgres" -D "$root/data" -k "$root" -p "$port" -F -c listen_addresses= \
   -c wal_level=minimal -c max_wal_senders=0 -c full_page_writes=off -c synchronous_commit=off \
   -c shared_buffers=16MB </dev/null >"$root/server.log" 2>&1 &
 server=$!
 finish() { kill -QUIT "$server" 2>/dev/null; wait "$server"; rm -rf "$root"; }
 tries=0
 until "$bin/pg_isready" -q -h "$root" -p "$port"; do
-  if ! kill -0 "$server" 2>/dev/null || [ $((tries += 1)) -gt 6000 ]; then
+  if ! kill -0 "$server" 2>/dev/null || [ $((tries += 1)) -gt 6000 ] || ! alive; then
     echo "the server did not start:"; cat "$root/server.log"; finish; exit 1
   fi
   sleep 0.05
 done
 echo ready
 exec >/dev/null
-while kill -0 "$parent" 2>/dev/null; do
+while alive; do
   read -r -t 1 _
   [ $? -gt 128 ] || break # the end of our input: the parent closed it or is gone
 done
