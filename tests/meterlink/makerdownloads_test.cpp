@@ -18,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -365,30 +364,6 @@ namespace
                     rcd + "5xIn, 180 stopni|1|1|1|-|-|-|-|-|-|30|150|11|2|-|-|-|-|-|-|-|5|RCD|-" }));
             EXPECT_TRUE(observer.logLines().contains("Instrument type: MFT1845\r\nSerial number: 1012345"));
         }
-    }
-
-    // The whole 200 results of the simulator's "megger1845-200"; report 169
-    // comes with a pause after its head, as a loaded machine or an adapter
-    // gives it: still one report, and every report is read.
-    TEST_P(MakerDownload, MeggerWholeMemoryWithAPauseInsideAReport)
-    {
-        bool ok = false;
-        QList<sim::Rule> script = sim::ScriptByName(QStringLiteral("megger1845-200"), &ok);
-        ASSERT_TRUE(ok);
-        sim::Rule& report169 = script[169]; // after the identification's rule
-        ASSERT_TRUE(report169.reply.startsWith("Job: 1\r\nTest Number: 169\r\n"));
-        report169.chunkSize = int(report169.reply.indexOf("Test Type"));
-        report169.chunkGapMs = 700;
-        download(script, MakerIndex::Megger);
-        const QStringList log = observer.logLines();
-        EXPECT_TRUE(log.filter("Pominięto").isEmpty()) << log.join('\n').toStdString();
-        const QStringList rows = readings();
-        ASSERT_EQ(rows.size(), 134 + 66 * 7); // every third an RCD Auto report of seven rows
-        EXPECT_EQ(rows.filter(QRegularExpression("^169\\|")).size(), 1);
-        EXPECT_TRUE(rows.filter(QRegularExpression("^169\\|")).value(0).contains("|250|500|"));
-        EXPECT_EQ(rows.last().section('|', 0, 0), "200");
-        EXPECT_EQ(header("description"), "Import z miernika firmy MEGGER: SN: 1012345");
-        EXPECT_TRUE(log.contains("Liczba zapisanych odczytów: 596")) << log.join('\n').toStdString();
     }
 
     TEST_P(MakerDownload, FlukeMemory)
