@@ -100,3 +100,31 @@ TEST(MeggerPty, SilentPortIsNoMegger)
     EXPECT_EQ(megger.ReadResult(*pty.link, 0), 0);
     EXPECT_EQ(pty.meter.received(), "i");
 }
+
+// The simulator's whole "megger1845-200" memory; report 169 comes with a pause
+// after its head, as a loaded machine or a slow adapter gives it: still one
+// report, and every report is read and decoded.
+TEST(MeggerPty, WholeMemoryWithAPauseInsideAReport)
+{
+    bool ok = false;
+    QList<sim::Rule> script = sim::ScriptByName(QStringLiteral("megger1845-200"), &ok);
+    ASSERT_TRUE(ok);
+    sim::Rule& report169 = script[169]; // after the identification's rule
+    ASSERT_TRUE(report169.reply.startsWith("Job: 1\r\nTest Number: 169\r\n"));
+    report169.chunkSize = int(report169.reply.indexOf("Test Type"));
+    report169.chunkGapMs = 700;
+    PtyLink pty(script);
+    TMegger megger(Timeouts);
+    ASSERT_TRUE(megger.Identify(*pty.link));
+    QList<int> numbers;
+    for (int i = 0; megger.ReadResult(*pty.link, i) > 0; ++i) {
+        EXPECT_TRUE(megger.DecodeRecord()) << i + 1;
+        numbers << megger.Decoded.TestNumber;
+    }
+    EXPECT_TRUE(megger.AllResultsDownloaded);
+    EXPECT_TRUE(megger.Problems.isEmpty()) << megger.Problems.join('\n').toStdString();
+    QList<int> expected;
+    for (int n = 1; n <= 200; ++n)
+        expected << n;
+    EXPECT_EQ(numbers, expected);
+}

@@ -160,6 +160,9 @@ namespace
         form.ExportMetrelAction->trigger();
         ASSERT_TRUE(seen);
         EXPECT_TRUE(prompt.allConsumed());
+        // The last command is written when the dialog is done; the meter's
+        // thread takes it off the line in its own time.
+        EXPECT_TRUE(WaitFor([&] { return meter->received().endsWith("MEX\r"); }));
         EXPECT_EQ(sim::MetrelUploadedCommands(meter->received()), expected());
         // The meter's bytes: the commands in its code page, each ended by CR.
         EXPECT_TRUE(meter->received().contains("MAS;1;0;0;0;1;[" + QByteArray::number(buildingId) + "]Budynek A;00\r"));
