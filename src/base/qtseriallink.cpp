@@ -103,11 +103,19 @@ QByteArray QtSerialLink::takeAvailable()
 
 bool QtSerialLink::waitForData(int ms)
 {
-    if (!port_.isOpen())
+    if (!port_.isOpen() || lost_)
         return false;
     const bool got = port_.waitForReadyRead(ms);
-    if (!got)
-        port_.clearError(); // a time-out is no fault of the port
+    if (!got) {
+        // An adapter pulled out or a meter's pty closed (reads fail at once):
+        // no later wait can bring data. A time-out is no fault of the port.
+        const QSerialPort::SerialPortError error = port_.error();
+        if ((error == QSerialPort::ResourceError || error == QSerialPort::ReadError) && !lost_) {
+            lost_ = true;
+            logProblem(QStringLiteral("Device lost: %1").arg(port_.errorString()));
+        }
+        port_.clearError();
+    }
     return got;
 }
 

@@ -35,13 +35,14 @@ protected:
     bool writeBytes(const QByteArray& bytes, QString* error) override;
     QByteArray takeAvailable() override;
     bool waitForData(int ms) override;
-    bool deviceOpen() const override { return port_.isOpen(); }
+    bool deviceOpen() const override { return port_.isOpen() && !lost_; }
 
 private:
     bool result(bool ok, QString* error);
 
     QSerialPort port_;
     QElapsedTimer clock_;
+    bool lost_ = false; // the device went away: every wait ends at once
 };
 
 } // namespace vorlix

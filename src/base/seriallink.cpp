@@ -165,23 +165,9 @@ QByteArray SerialLink::exchangeToReplyEnd(
 QByteArray SerialLink::exchangeFollowingData(const QByteArray& request, int quietMs, int silenceMs, int cap)
 {
     dropStaleInput();
-    QByteArray reply;
     if (!send(request))
-        return reply;
-    const qint64 start = elapsedMs();
-    qint64 lastData = -1;
-    for (;;) {
-        if (collect(&reply, cap))
-            lastData = elapsedMs();
-        if (reply.size() >= cap)
-            break;
-        const qint64 now = elapsedMs();
-        const qint64 until = lastData < 0 ? start + std::max(0, silenceMs) : lastData + std::max(0, quietMs);
-        if (until <= now || stopRequested() || !deviceOpen())
-            break;
-        waitForData(int(std::min<qint64>(until - now, StopSliceMs)));
-    }
-    return reply;
+        return QByteArray();
+    return readOn(silenceMs, quietMs, cap);
 }
 
 QByteArray SerialLink::readOn(int waitMs, int quietMs, int cap)

@@ -73,11 +73,9 @@ void TCommThread::AddLogLine(const QString& text)
 void TCommThread::ShowProgress(int position, int maximum)
 {
     m_progressMax = maximum;
-    if (position >= 1)
-        m_barMax = maximum;
     // A download that ended early never shows the finished state.
     if (position == -1 && !m_searching && (m_cut || BrokenOff())) {
-        emit progressCut(m_read, m_expected, m_barMax);
+        emit progressCut(m_read, m_expected);
         return;
     }
     emit progressChanged(position, maximum);
@@ -179,7 +177,7 @@ void TCommThread::Execute()
     }
     HandOver();
     if (!failure.isEmpty()) {
-        const QString text = QStringLiteral("Błąd podczas pobierania danych z miernika");
+        const QString text = LoadStr(92616);
         AddLogLine(text + QStringLiteral(": ") + failure);
         m_prompt.error(text, failure);
     } else if (!m_cutReason.isEmpty()) {
@@ -254,7 +252,7 @@ void TCommThread::RunDownload()
     entry.download(*this);
     FinishDownload();
     if (m_collect.created)
-        AddLogLine(QStringLiteral("Liczba zapisanych odczytów: %1").arg(m_collect.readings.size()));
+        AddLogLine(LoadStr(92615).arg(m_collect.readings.size()));
 }
 
 void TCommThread::LogRejectedRecord(int number)
@@ -267,7 +265,7 @@ void TCommThread::LogRejectedRecord(int number)
             m_problemsLogged.insert(problems.at(i));
         }
     m_problemsSeen = problems.size();
-    QString line = QStringLiteral("Pominięto wynik nr %1").arg(number);
+    QString line = LoadStr(92614).arg(number);
     if (!reasons.isEmpty())
         line += QStringLiteral(": ") + reasons.join(QStringLiteral("; "));
     AddLogLine(line);

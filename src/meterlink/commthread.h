@@ -116,8 +116,8 @@ signals:
     void searchPageLocked(bool locked);
     void progressChanged(int position, int maximum);
     // In place of the finished state: the download was cut after read of
-    // expected results (-1 unknown); maximum is the bar's last maximum.
-    void progressCut(int read, int expected, int maximum);
+    // expected results (-1 unknown).
+    void progressCut(int read, int expected);
     void meterFound(int maker, int modelIndex, int portIndex, const QString& portName);
     void breakButtonShown();
     void closeButtonsShown();
@@ -143,7 +143,6 @@ private:
     std::array<std::unique_ptr<TMeter>, MakerIndex::Count> m_meters;
     bool m_searching = false;
     int m_progressMax = 0;
-    int m_barMax = 0; // the maximum of the last position shown
     int m_expected = -1;
     int m_read = 0;
     int m_failedInARow = 0;

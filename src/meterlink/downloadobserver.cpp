@@ -24,11 +24,13 @@ ProgressView ProgressViewOf(int position, int maximum)
     return view;
 }
 
-ProgressView CutProgressViewOf(int read, int expected, int maximum)
+ProgressView CutProgressViewOf(int read, int expected)
 {
+    // Against what the meter holds when it said so; otherwise the bar cannot
+    // tell how far it got and stays empty.
     ProgressView view;
-    view.maximum = std::max(1, maximum);
-    view.value = std::max(0, read) % view.maximum;
+    view.maximum = std::max(1, expected);
+    view.value = expected > 0 ? std::clamp(read, 0, expected - 1) : 0;
     view.text = expected >= 0 ? LoadStr(92603).arg(read).arg(expected) : LoadStr(92604).arg(read);
     return view;
 }

@@ -18,9 +18,10 @@ struct ProgressView {
     QString text;
 };
 ProgressView ProgressViewOf(int position, int maximum);
-// A download cut after read of expected results (-1 unknown): the bar where
-// it stopped, never full, and "Odczyt przerwany: read z expected".
-ProgressView CutProgressViewOf(int read, int expected, int maximum);
+// A download cut after read of expected results (-1 unknown): the bar at
+// read of expected (empty when unknown), never full, and "Odczyt przerwany:
+// read z expected".
+ProgressView CutProgressViewOf(int read, int expected);
 
 // The two lines the wizard shows for a found meter.
 QStringList FoundMeterLines(const QString& producer, const QString& model, const QString& port);

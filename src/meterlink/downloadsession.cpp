@@ -64,9 +64,9 @@ void DownloadSession::Start(int maker, int modelIndex, int portItem, const QStri
         if (m_observer)
             m_observer->UpdateProgress(ProgressViewOf(position, maximum));
     });
-    connect(&w, &TCommThread::progressCut, this, [this](int read, int expected, int maximum) {
+    connect(&w, &TCommThread::progressCut, this, [this](int read, int expected) {
         if (m_observer)
-            m_observer->UpdateProgress(CutProgressViewOf(read, expected, maximum));
+            m_observer->UpdateProgress(CutProgressViewOf(read, expected));
     });
     connect(&w, &TCommThread::meterFound, this,
         [this](int maker, int modelIndex, int portIndex, const QString& portName) {

@@ -17,9 +17,12 @@ TMeter::~TMeter() = default;
 
 int TMeter::KeepReply(const QByteArray& reply)
 {
-    ReplyBuffer.fill('\0');
+    // Only what the last reply held needs clearing: the rest is zero already.
+    const int previous = std::clamp(ReplyLength, 0, ReplyCap());
     ReplyLength = int(std::min<qsizetype>(reply.size(), ReplyCap()));
     std::copy_n(reply.constData(), ReplyLength, ReplyBuffer.data());
+    std::fill(
+        ReplyBuffer.begin() + ReplyLength, ReplyBuffer.begin() + std::max(previous, ReplyLength) + 1, '\0');
     return ReplyLength;
 }
 

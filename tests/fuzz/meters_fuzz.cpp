@@ -217,13 +217,13 @@ TEST(MetersFuzz, RandomAndCutRepliesThroughEveryDecoder)
             fluke.Found = true;
             fluke.ModelCode = 1 + g.below(2);
         }
-        expectKeptReply(fluke, 65535);
+        expectKeptReply(fluke, TFluke::ReplyBufferSize - 1);
         const int problems = int(fluke.Problems.size());
         if (fluke.ReadMemory(link) == 0) {
             ASSERT_GT(fluke.Problems.size(), problems);
             EXPECT_TRUE(fluke.Problems.last().startsWith(QLatin1String("\"~QD 2\": ")));
         }
-        expectKeptReply(fluke, 65535);
+        expectKeptReply(fluke, TFluke::ReplyBufferSize - 1);
         for (int i = -1; i <= int(fluke.Results.size()); ++i) {
             const bool ok = fluke.DecodeRecord(i);
             decoded += ok;

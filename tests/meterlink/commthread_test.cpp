@@ -244,6 +244,18 @@ namespace
             EXPECT_EQ(view.maximum, c.maximum);
             EXPECT_EQ(view.text, c.text);
         }
+        // A cut download: never full; against the meter's count when it told it, else empty.
+        const struct {
+            int read, expected, value, maximum;
+            QString text;
+        } cuts[] = { { 28, 200, 28, 200, "Odczyt przerwany: 28 z 200" }, { 0, 20, 0, 20, "Odczyt przerwany: 0 z 20" },
+            { 119, -1, 0, 1, "Odczyt przerwany po 119" }, { 5, 5, 4, 5, "Odczyt przerwany: 5 z 5" } };
+        for (const auto& c : cuts) {
+            const ProgressView view = CutProgressViewOf(c.read, c.expected);
+            EXPECT_EQ(view.value, c.value) << c.read << "/" << c.expected;
+            EXPECT_EQ(view.maximum, c.maximum);
+            EXPECT_EQ(view.text, c.text);
+        }
         EXPECT_EQ(FoundMeterLines("Metrel", "Eurotest Combo MI 3125 B", "COM3"),
             QStringList({ "Wybrany miernik: Metrel - Eurotest Combo MI 3125 B", "Wybrany port: COM3" }));
     }
@@ -352,7 +364,7 @@ namespace
             EXPECT_TRUE(observer.calls.contains("progress 40/101 Czytam daną nr 40"));
             // Never the finished state.
             EXPECT_FALSE(observer.calls.join('\n').contains("Zakończono odczytywanie danych"));
-            EXPECT_EQ(observer.calls.contains("progress 40/101 Odczyt przerwany: 40 z 100"), !fails);
+            EXPECT_EQ(observer.calls.contains("progress 40/100 Odczyt przerwany: 40 z 100"), !fails);
             // The download thread never opened a database connection.
             EXPECT_EQ(connectionsOnWorker, connectionsBefore);
             EXPECT_TRUE(prompt.allConsumed());

@@ -4,6 +4,7 @@
 #include "base/scriptedseriallink.h"
 #include "meters/kyoritsu.h"
 #include "scripts.h"
+#include "shell/messages.h"
 
 #include <QFile>
 
@@ -195,6 +196,24 @@ TEST(KyoritsuIdentify, ModelTable)
     EXPECT_FALSE(kew.Identify(link));
     EXPECT_EQ(kew.ModelName, "");
     EXPECT_EQ(kew.Problems.value(0), "\"QD\": uszkodzona ramka");
+}
+
+// A problem line speaks the program's language in force.
+TEST(KyoritsuIdentify, ProblemLinesInTheLanguageInForce)
+{
+    const struct {
+        Language language;
+        const char* line;
+    } cases[] = { { Language::Polish, "\"QD\": brak odpowiedzi" }, { Language::English, "\"QD\": no reply" },
+        { Language::German, "\"QD\": keine Antwort" } };
+    for (const auto& c : cases) {
+        SetCurrentLanguage(c.language);
+        ScriptedSerialLink silent;
+        TKyoritsu kew(Timeouts);
+        EXPECT_FALSE(kew.Identify(silent));
+        EXPECT_EQ(kew.Problems, QStringList { QString::fromUtf8(c.line) });
+    }
+    SetCurrentLanguage(Language::Polish);
 }
 
 TEST(KyoritsuCount, CountReplies)

@@ -109,6 +109,25 @@ TEST(SerialLinkPty, StopEndsALongWaitAtOnce)
     EXPECT_EQ(pty.meter.received(), "??");
 }
 
+// A meter that hangs up (switched off, its simulator killed): the link's
+// waits end at once rather than at their deadline, in real time.
+TEST(SerialLinkPty, AMeterThatHangsUpEndsEveryWait)
+{
+    Rule id { "ID", "METER" };
+    id.times = -1;
+    PtyLink pty({ id }, PtyTime::Real);
+    pty.meter.hangUpAfter(1);
+    EXPECT_EQ(pty.link->exchange("ID", 100, 255), "METER");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(pty.link->exchange("ID", 40000, 255), "");
+    EXPECT_EQ(pty.link->exchangeUntilQuiet("ID", 200, 40000, 255), "");
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_TRUE(pty.meter.hungUp());
+    EXPECT_TRUE(pty.link->problems().join('\n').contains(QLatin1String("Device lost")))
+        << pty.link->problems().join('\n').toStdString();
+}
+
 TEST(SerialLinkPty, SettingsAPtyRefusesAreLoggedNotFatal)
 {
     Rule rule { "ID", "METER" };

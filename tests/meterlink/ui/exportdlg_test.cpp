@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace vorlix::test
@@ -66,11 +67,24 @@ namespace
             ProtocolTest::SetUp();
             if (IsSkipped() || HasFatalFailure())
                 return;
+            startMeter(true);
+        }
+        // The meter on the test clock for a dialog of the test's own, on the
+        // real one for a dialog the program makes.
+        void startMeter(bool testClock)
+        {
             meter = std::make_unique<sim::PtyMeter>(sim::MetrelUploadScript("MI 3102BT"));
+            if (testClock)
+                meter->useTestClock();
             QString error;
             ASSERT_TRUE(meter->start(&error)) << error.toStdString();
             settings.ExtraComPorts = meter->slavePath();
             settings.LastComPortUsed.clear();
+        }
+        void choosePort(TExportDlg& d)
+        {
+            d.PortOpener = meter->portOpener();
+            d.ComPortComboBox->setCurrentIndex(int(d.PortList.indexOf(meter->slavePath())));
         }
         void TearDown() override
         {
@@ -108,6 +122,7 @@ namespace
     // writes the editor's own protocol into the meter.
     TEST_P(ExportDlgTest, TheEditorsEntryUploadsTheProtocol)
     {
+        startMeter(false); // the dialog opens its ports as the program does, in real time
         TAppForm window;
         window.Settings.ExtraComPorts = meter->slavePath();
         window.Settings.LastComPortUsed = meter->slavePath();
@@ -160,7 +175,7 @@ namespace
         d.StartItem = startItem();
         d.ProtId = protId;
         d.show();
-        d.ComPortComboBox->setCurrentIndex(int(d.PortList.indexOf(meter->slavePath())));
+        choosePort(d);
         sql(QStringLiteral("ALTER TABLE m_values RENAME TO m_values_away"));
         prompt.expectNotice("Nie można odczytać wierszy protokołu.");
         d.NextButton->click();
@@ -193,12 +208,23 @@ namespace
         d.StartItem = root->Child(0);
         d.ProtId = protId;
         d.show();
-        d.ComPortComboBox->setCurrentIndex(int(d.PortList.indexOf(meter->slavePath())));
+        choosePort(d);
+        // The meter keeps the fourth room waiting until the dialog is closed.
+        std::atomic<bool> held { false }, released { false };
+        meter->addRule(sim::Rule { "MAS;4;", QByteArray() });
+        meter->setOnRequest([&](const QByteArray& request) {
+            if (request != "MAS;4;")
+                return;
+            held = true;
+            while (!released)
+                QThread::msleep(1);
+        });
         prompt.expectAsk("Istniejąca struktura", Prompt::Yes);
         d.NextButton->click();
         EXPECT_TRUE(d.UserBreakBtn->isVisible());
-        ASSERT_TRUE(WaitFor([&] { return d.LogMemo->toPlainText().contains("MAS;3;"); }));
+        ASSERT_TRUE(WaitFor([&] { return held.load(); }));
         d.reject();
+        released = true;
         EXPECT_EQ(d.CurrentState(), TExportDlg::State::Idle);
         EXPECT_FALSE(d.UserBreakBtn->isVisible());
         QTest::qWait(200);
