@@ -258,6 +258,9 @@ int TSonel::CountInBank(SerialLink& port, int bank)
     }
     for (const CountStep& step : steps)
         SendCommand(port, AppendCrc(step.payload), step.waitMs);
+    // An empty PAT-10 bank answers the count 0, whose CRC is 0 too: not damaged.
+    if (ModelCode == 20 && ReplyLength == 3 && ReplyBuffer.left(3) == QByteArray(3, '\0'))
+        return 0;
     if (ReplyLength < minLength || !CheckCrc(ReplyBuffer.constData(), ReplyLength)) {
         AddProblem(LastCommand, ReplyLength == 0 ? LoadStr(92620) : LoadStr(92662));
         return 0;

@@ -190,6 +190,7 @@ TEST(SonelCells, CountsPerModel)
         QByteArray reply;
         int count;
         qint64 waitMs;
+        bool damaged = false; // a problem line for the log
     } cases[] = {
         { 6, TSonel::AppendCrc(hex("6FFC02")), TSonel::AppendCrc(hex("0501")), 261, 200 },
         { 7, TSonel::AppendCrc("O"), TSonel::AppendCrc(hex("0200")), 2, 1500 },
@@ -200,9 +201,11 @@ TEST(SonelCells, CountsPerModel)
                 + TSonel::AppendCrc("O"),
             TSonel::AppendCrc(hex("0700")), 7, 3400 },
         { 20, TSonel::CountCommand(4), TSonel::AppendCrc(hex("09")), 9, 400 },
-        { 20, TSonel::CountCommand(4), hex("0900"), 0, 400 }, // two bytes
-        { 6, TSonel::AppendCrc(hex("6FFC02")), TSonel::AppendCrc(hex("05")), 0, 200 }, // three bytes
-        { 6, TSonel::AppendCrc(hex("6FFC02")), hex("050100FF"), 0, 200 }, // bad CRC
+        { 20, TSonel::CountCommand(4), hex("0900"), 0, 400, true }, // two bytes
+        { 20, TSonel::CountCommand(4), hex("000000"), 0, 400 }, // an empty bank: 0 and its CRC 0
+        { 20, TSonel::CountCommand(4), hex("010000"), 0, 400, true },
+        { 6, TSonel::AppendCrc(hex("6FFC02")), TSonel::AppendCrc(hex("05")), 0, 200, true }, // three bytes
+        { 6, TSonel::AppendCrc(hex("6FFC02")), hex("050100FF"), 0, 200, true }, // bad CRC
         { 12, QByteArray(), QByteArray(), 0, 0 }, // no count command
     };
     for (const auto& c : cases) {
@@ -214,6 +217,7 @@ TEST(SonelCells, CountsPerModel)
         sonel.ModelCode = c.model;
         sonel.Found = true;
         EXPECT_EQ(sonel.CountInBank(link, 4), c.count);
+        EXPECT_EQ(sonel.Problems.size(), c.damaged ? 1 : 0);
         EXPECT_EQ(link.written(), c.commands);
         EXPECT_EQ(link.elapsedMs(), c.waitMs);
     }
