@@ -243,8 +243,13 @@ TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
     grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     grid->selectionModel()->select(grid->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QString st755 = files.filePath(QStringLiteral("urzadzenia"));
-    prompt.expectOpenFile(st755, 0).expectNotice(QStringLiteral("Dane zostały dopisane do bazy:\n%1.db\nLiczba urządzeń: 2").arg(st755));
+    prompt.expectOpenFile(st755, 0).expectNotice(QStringLiteral(
+        "Dane zostały dopisane do bazy:\n%1.db\nWybrane urządzenia: 2\nZapisane urządzenia: 2\n"
+        "Pominięte urządzenia: 0")
+                                                     .arg(st755));
     page->ExportBtn->click();
+    // The save dialog leaves an existing file to the export's own question.
+    EXPECT_FALSE(prompt.lastConfirmOverwrite());
     std::vector<TesterRow> read;
     QString problem;
     ASSERT_TRUE(TesterFile::Read(st755 + QStringLiteral(".db"), QStringLiteral("SELECT COUNT(*) FROM Geraete"), {}, &read, &problem));
@@ -252,11 +257,28 @@ TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
 
     // The customer's appliances into a Megger file.
     const QString pat450 = files.filePath(QStringLiteral("megger.DB"));
-    prompt.expectOpenFile(pat450, 1).expectNotice(QStringLiteral("Liczba urządzeń: 3"));
+    prompt.expectOpenFile(pat450, 1).expectNotice(QStringLiteral("Zapisane urządzenia: 3"));
     page->ObjectsExportAction->trigger();
     ASSERT_TRUE(TesterFile::Read(pat450, QStringLiteral("SELECT AssetId FROM Asset ORDER BY 1"), {}, &read, &problem));
     EXPECT_EQ(read.size(), 3u);
     EXPECT_EQ(count("objects"), 3);
+
+    // Again into the ST 755 file: one question, and "Dopisz" names the two
+    // appliances the file has already; "Anuluj" writes nothing and says nothing more.
+    prompt.expectOpenFile(st755 + QStringLiteral(".db"), 0)
+        .expectChoose(QStringLiteral("już istnieje"), 0)
+        .expectNotice(
+            QStringLiteral("Wybrane urządzenia: 3\nZapisane urządzenia: 1\nPominięte urządzenia: 2\n"
+                           "  A-1: w pliku jest już urządzenie o tym kodzie\n"
+                           "  A-2: w pliku jest już urządzenie o tym kodzie"));
+    page->ObjectsExportAction->trigger();
+    EXPECT_EQ(RowsOfFile(
+                  st755 + QStringLiteral(".db"), QStringLiteral("SELECT Geraete_ID FROM Geraete ORDER BY 1")),
+        QStringList({ "A-1", "A-2", "A-3" }));
+    const QByteArray sum = Checksum(pat450);
+    prompt.expectOpenFile(pat450, 1).expectChoose(QStringLiteral("już istnieje"), 2);
+    page->ObjectsExportAction->trigger();
+    EXPECT_EQ(Checksum(pat450), sum);
     EXPECT_TRUE(prompt.allConsumed());
 }
 
@@ -290,8 +312,13 @@ TEST_P(TesterFormsTest, ExportDialogAndClosingBoxInEnglishAndGerman)
             InLanguage(language, "PAT devices for the Benning ST 755 tester (*.db);;PAT devices for the Megger tester (*.db)",
                 "PAT-Geräte für das Prüfgerät Benning ST 755 (*.db);;PAT-Geräte für das Megger-Prüfgerät (*.db)"));
         EXPECT_EQ(prompt.log().last(),
-            InLanguage(language, "The data were added to the database:\n%1\nNumber of devices: 1",
-                "Die Daten wurden der Datenbank hinzugefügt:\n%1\nAnzahl der Geräte: 1")
+            InLanguage(language,
+                "The data were added to the database:\n%1\nAppliances chosen: 1\nAppliances written: "
+                "1\nAppliances "
+                "skipped: 0",
+                "Die Daten wurden der Datenbank hinzugefügt:\n%1\nAusgewählte Geräte: 1\nGeschriebene "
+                "Geräte: "
+                "1\nÜbersprungene Geräte: 0")
                 .arg(file));
         EXPECT_TRUE(QFile::exists(file));
     });
