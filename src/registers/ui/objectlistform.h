@@ -109,6 +109,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The category of the objects' entries, the key of the main window's page menu.
+    static inline const QString ObjectsCategory = QStringLiteral("Kartoteka obiektów");
+
     void BuildActions();
     QWidget* BuildCustomersPanel();
     QWidget* BuildObjectsPanel();

@@ -21,15 +21,16 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -280,6 +281,44 @@ TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
     page->ObjectsExportAction->trigger();
     EXPECT_EQ(Checksum(pat450), sum);
     EXPECT_TRUE(prompt.allConsumed());
+}
+
+// The main window's page menus hold their page's entries as the pages
+// switch, and drop down when clicked; an empty one would leave the bar's
+// next page menu closed too.
+TEST_P(TesterFormsTest, PageMenusDropDownWithTheirEntriesAsPagesSwitch)
+{
+    auto* bar = form->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar"));
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        int page;
+        const char* caption;
+        const char* entry;
+    } pages[] = {
+        { Page::Protocols, "Kartoteka protokołów", "AddProtAction" },
+        { Page::Customers, "Kartoteka obiektów", "ObjectsExportAction" },
+        { Page::Protocols, "Kartoteka protokołów", "AddProtAction" },
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.caption);
+        ASSERT_TRUE(form->OpenPage(p.page, -1));
+        QTest::qWait(50);
+        QAction* entry = nullptr;
+        for (QAction* a : bar->actions())
+            if (a->property("tag").toInt() == 2001)
+                entry = a;
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(entry->text().toStdString(), p.caption);
+        QStringList names;
+        for (QAction* a : entry->menu()->actions())
+            names << a->objectName();
+        EXPECT_TRUE(names.contains(QLatin1String(p.entry))) << names.join(QLatin1Char(' ')).toStdString();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activePopupWidget() == entry->menu(); }, 5000));
+        entry->menu()->close();
+    }
 }
 
 TEST_P(TesterFormsTest, ExportDialogAndClosingBoxInEnglishAndGerman)
