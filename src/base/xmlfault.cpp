@@ -38,7 +38,7 @@ XmlFault DescribeXmlFault(const QXmlStreamReader& xml)
     QString what;
     switch (xml.error()) {
     case QXmlStreamReader::PrematureEndOfDocumentError:
-        what = QStringLiteral("plik urywa się przed końcem dokumentu (jest niekompletny)");
+        what = QStringLiteral("plik jest niekompletny, urywa się przed końcem dokumentu");
         break;
     case QXmlStreamReader::NotWellFormedError:
         what = NotWellFormed(fault.detail);

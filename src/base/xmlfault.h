@@ -12,7 +12,7 @@ namespace vorlix
 
 struct XmlFault {
     int line = 0;
-    QString text; // e.g. "plik urywa się przed końcem dokumentu (wiersz 12)"
+    QString text; // e.g. "plik jest niekompletny, urywa się przed końcem dokumentu (wiersz 12)"
     QString detail; // the reader's text; empty for faults we raised ourselves
 };
 

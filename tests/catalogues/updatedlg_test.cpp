@@ -184,9 +184,9 @@ TEST_P(UpdateDlgTest, ACutOrDamagedFileIsNamedAndNeverUpToDate)
     EXPECT_EQ(dlg->ProtToDownloadListView->topLevelItemCount(), 0);
     EXPECT_EQ(dlg->NormToDownloadListView->topLevelItemCount(), 0);
     EXPECT_FALSE(dlg->FromShippedFiles(TUpdateDlg::Protections));
-    const QString cut
-        = QStringLiteral("Nie odczytano pliku protections.xml: plik urywa się przed końcem dokumentu "
-                         "(jest niekompletny) (wiersz ");
+    const QString cut = QStringLiteral(
+        "Nie odczytano pliku protections.xml: plik jest niekompletny, urywa się przed końcem "
+        "dokumentu (wiersz ");
     EXPECT_TRUE(dlg->Refusal(TUpdateDlg::Protections).startsWith(cut))
         << dlg->Refusal(TUpdateDlg::Protections).toStdString();
     EXPECT_EQ(dlg->CategoryLabels[TUpdateDlg::Protections]->text(), dlg->Refusal(TUpdateDlg::Protections));
@@ -195,6 +195,10 @@ TEST_P(UpdateDlgTest, ACutOrDamagedFileIsNamedAndNeverUpToDate)
     const QString mismatch = QStringLiteral(
         "Nie odczytano pliku lighting.xml: znacznik zamykający nie pasuje do otwierającego (wiersz 4).");
     EXPECT_EQ(dlg->Refusal(TUpdateDlg::Norms), mismatch);
+    // Told on the closed panels' bars too.
+    EXPECT_FALSE(dlg->CategoryPanelGroup->itemIcon(TUpdateDlg::Norms).isNull());
+    EXPECT_EQ(dlg->CategoryPanelGroup->itemToolTip(TUpdateDlg::Norms), mismatch);
+    EXPECT_TRUE(dlg->CategoryPanelGroup->itemIcon(TUpdateDlg::Templates).isNull());
 
     for (int i = 0; i < dlg->FileToDownloadListView->topLevelItemCount(); ++i)
         dlg->FileToDownloadListView->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
@@ -208,6 +212,8 @@ TEST_P(UpdateDlgTest, ACutOrDamagedFileIsNamedAndNeverUpToDate)
         mismatch + QStringLiteral("\nPremature end of document.\nOpening and ending tag mismatch.")))
         << box.toStdString();
     EXPECT_EQ(counts(), before);
+    dlg->CategoryPanelGroup->setCurrentIndex(TUpdateDlg::Protections);
+    EXPECT_TRUE(FormIsClean(*dlg));
     SaveFormPicture(*dlg, QStringLiteral("UpdateDlg_refused"));
 }
 

@@ -145,9 +145,9 @@ TEST(UpdateFiles, FilesThatOfferNothing)
         { "entities.xml", updateFixture("entities.xml"), "plik zawiera deklaracje DTD lub encje (wiersz 2)",
             "" },
         { "cut lighting.xml", lighting.left(lighting.size() / 2),
-            "plik urywa się przed końcem dokumentu (jest niekompletny) (wiersz 8)",
+            "plik jest niekompletny, urywa się przed końcem dokumentu (wiersz 8)",
             "Premature end of document." },
-        { "empty", QByteArray(), "plik urywa się przed końcem dokumentu (jest niekompletny) (wiersz 1)",
+        { "empty", QByteArray(), "plik jest niekompletny, urywa się przed końcem dokumentu (wiersz 1)",
             "Premature end of document." },
     };
     for (const auto& f : files) {

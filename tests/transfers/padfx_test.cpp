@@ -318,7 +318,7 @@ TEST_P(PadfxFiles, RefusedFilesChangeNothing)
         { padfx("inny.padfx", "<Baza><Data/></Baza>"), "ma element główny \"Baza\" zamiast \"Database\"" },
         // In our words with the line; the XML reader's own text only beneath.
         { padfx("nieXml.padfx", "<Database><Data>"),
-            "nie jest poprawnym dokumentem XML: plik urywa się przed końcem dokumentu (jest niekompletny) "
+            "nie jest poprawnym dokumentem XML: plik jest niekompletny, urywa się przed końcem dokumentu "
             "(wiersz 1).\nPremature end of document." },
         { padfx("znaczniki.padfx", "<Database>\n<Data>\n</Database>"),
             "nie jest poprawnym dokumentem XML: znacznik zamykający nie pasuje do otwierającego (wiersz "

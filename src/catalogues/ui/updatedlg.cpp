@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBox>
 #include <QTreeWidget>
@@ -213,6 +214,8 @@ void TUpdateDlg::FormShow()
         CategoryLabels[size_t(c)]->setText(allowed ? subtitles[c] : refused[c]);
         CategoryLabels[size_t(c)]->setToolTip({});
         CategoryLabels[size_t(c)]->setStyleSheet({});
+        CategoryPanelGroup->setItemIcon(c, QIcon());
+        CategoryPanelGroup->setItemToolTip(c, QString());
         lists[c]->setEnabled(allowed);
     }
     CategoryPanelGroup->setCurrentIndex(StartCategory);
@@ -477,6 +480,9 @@ void TUpdateDlg::NoteRefusal(Category category, const QString& file, const Defin
     label->setText(refusal.text);
     label->setToolTip(problem.detail);
     label->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // Seen on the panel's bar too, while the panel is closed.
+    CategoryPanelGroup->setItemIcon(category, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    CategoryPanelGroup->setItemToolTip(category, refusal.text);
 }
 
 void TUpdateDlg::ToggleAll(QTreeWidget* list)
