@@ -352,14 +352,21 @@ TEST_P(TesterFormsTest, ExportDialogAndClosingBoxInEnglishAndGerman)
                 "PAT-Geräte für das Prüfgerät Benning ST 755 (*.db);;PAT-Geräte für das Megger-Prüfgerät (*.db)"));
         EXPECT_EQ(prompt.log().last(),
             InLanguage(language,
-                "The data were added to the database:\n%1\nAppliances chosen: 1\nAppliances written: "
-                "1\nAppliances "
-                "skipped: 0",
-                "Die Daten wurden der Datenbank hinzugefügt:\n%1\nAusgewählte Geräte: 1\nGeschriebene "
-                "Geräte: "
-                "1\nÜbersprungene Geräte: 0")
+                "The data were added to the database:\n%1\n"
+                "Appliances chosen: 1\nAppliances written: 1\nAppliances skipped: 0",
+                "Die Daten wurden der Datenbank hinzugefügt:\n%1\n"
+                "Ausgewählte Geräte: 1\nGeschriebene Geräte: 1\nÜbersprungene Geräte: 0")
                 .arg(file));
         EXPECT_TRUE(QFile::exists(file));
+
+        // Again into the same file: the question in the language, then nothing written.
+        prompt.expectOpenFile(file, 1);
+        prompt.expectChoose(InLanguage(language, "already exists", "existiert bereits"), 2);
+        page->ObjectsExportAction->trigger();
+        EXPECT_EQ(prompt.lastCaptions(),
+            QStringList({ InLanguage(language, "Add", "Hinzufügen"),
+                InLanguage(language, "Replace the file", "Datei ersetzen"),
+                InLanguage(language, "Cancel", "Abbrechen") }));
     });
     EXPECT_TRUE(prompt.allConsumed());
 }
