@@ -121,9 +121,16 @@ namespace
         return object.id_txt.isEmpty() ? QStringLiteral("\"%1\"").arg(object.description) : object.id_txt;
     }
 
-    // Writes one appliance with its customer: nothing when its row was added,
-    // else why not (the file's own failures are the file's Error()).
-    using DeviceWriter = std::function<std::optional<QString>(TMObject& object, TMCustomer& customer)>;
+    // What differs between the testers: where the codes are, how the codes
+    // are fitted to the file, and how a customer and an appliance are
+    // written (each answers its new key, or -1).
+    struct TesterSide {
+        QString customerCodes; // key and code of every customer, by key
+        QString applianceCodes; // key, code and customer's key of every appliance, by key
+        std::function<void(TMObject& object, TMCustomer& customer)> fit;
+        std::function<qint64(TMCustomer& customer)> saveCustomer;
+        std::function<qint64(TMObject& object)> saveAppliance;
+    };
 
     // The reasons an appliance is not written whatever the tester.
     std::optional<QString> codesMissing(const TMObject& object, const TMCustomer& customer)
@@ -146,8 +153,36 @@ namespace
     }
 
     int writeDevices(TesterDb& file, const QSqlDatabase& db, AppServices& app, const QStringList& ids,
-        bool* stopped, QList<SkippedAppliance>* skipped, const DeviceWriter& write)
+        bool* stopped, QList<SkippedAppliance>* skipped, const TesterSide& side)
     {
+        CodeIndex customerCodes(side.customerCodes);
+        CodeIndex applianceCodes(side.applianceCodes);
+        applianceCodes.Reserve(ids.size());
+        // One appliance with its customer: nothing when its row was added,
+        // else why not (the file's own failures are the file's Error()).
+        const auto write = [&](TMObject& object, TMCustomer& customer) -> std::optional<QString> {
+            if (side.fit)
+                side.fit(object, customer);
+            if (customer.id_txt.isEmpty())
+                return codesMissing(object, customer);
+            qint64 key = customerCodes.Find(file, customer.id_txt);
+            if (key < 0 && !file.Failed()) {
+                customer.id = -1;
+                key = side.saveCustomer(customer);
+                customerCodes.Added(customer.id_txt, key);
+            }
+            if (const auto missing = codesMissing(object, customer))
+                return missing;
+            if (key < 1 || file.Failed())
+                return LoadStr(92834);
+            if (applianceCodes.Find(file, object.id_txt) >= 0)
+                return takenCode(customerCodes, applianceCodes.Owner(), key);
+            object.customer_id = key;
+            object.id = -1;
+            const qint64 added = side.saveAppliance(object);
+            applianceCodes.Added(object.id_txt, added, key);
+            return added > 0 ? std::nullopt : std::optional<QString>(LoadStr(92834));
+        };
         *stopped = false;
         skipped->clear();
         int written = 0;
@@ -270,72 +305,37 @@ QStringList ExportedObjectIds(const QSqlDatabase& db, const QStringList& objectI
 int WriteSt755Devices(TesterDb& file, const QSqlDatabase& db, AppServices& app, const QStringList& ids,
     bool* stopped, QList<SkippedAppliance>* skipped)
 {
-    CodeIndex customers(QStringLiteral("SELECT Kunden_Index, Kunden_Name FROM Kunden ORDER BY Kunden_Index"));
-    CodeIndex appliances(QStringLiteral(
-        "SELECT Geraete_Index, Geraete_ID, Geraete_Kunden_Index FROM Geraete ORDER BY Geraete_Index"));
-    appliances.Reserve(ids.size());
-    return writeDevices(file, db, app, ids, stopped, skipped,
-        [&](TMObject& object, TMCustomer& customer) -> std::optional<QString> {
-            customer.id_txt
-                = fitted(file, QStringLiteral("Kunden"), QStringLiteral("Kunden_Name"), customer.id_txt);
-            object.id_txt
-                = fitted(file, QStringLiteral("Geraete"), QStringLiteral("Geraete_ID"), object.id_txt);
-            if (customer.id_txt.isEmpty())
-                return codesMissing(object, customer);
-            qint64 key = customers.Find(file, customer.id_txt);
-            if (key < 0 && !file.Failed()) {
-                customer.id = -1;
-                key = customer.SaveToBenning(file, -1);
-                customers.Added(customer.id_txt, key);
-            }
-            if (const auto missing = codesMissing(object, customer))
-                return missing;
-            if (key < 1 || file.Failed())
-                return LoadStr(92834);
-            if (appliances.Find(file, object.id_txt) >= 0)
-                return takenCode(customers, appliances.Owner(), key);
-            object.customer_id = key;
-            object.id = -1;
-            const qint64 added = object.SaveToBenning(file, -1);
-            appliances.Added(object.id_txt, added, key);
-            return added > 0 ? std::nullopt : std::optional<QString>(LoadStr(92834));
-        });
+    TesterSide side;
+    side.customerCodes = QStringLiteral("SELECT Kunden_Index, Kunden_Name FROM Kunden ORDER BY Kunden_Index");
+    side.applianceCodes = QStringLiteral(
+        "SELECT Geraete_Index, Geraete_ID, Geraete_Kunden_Index FROM Geraete ORDER BY Geraete_Index");
+    side.fit = [&file](TMObject& object, TMCustomer& customer) {
+        customer.id_txt
+            = fitted(file, QStringLiteral("Kunden"), QStringLiteral("Kunden_Name"), customer.id_txt);
+        object.id_txt = fitted(file, QStringLiteral("Geraete"), QStringLiteral("Geraete_ID"), object.id_txt);
+    };
+    side.saveCustomer = [&file](TMCustomer& customer) { return customer.SaveToBenning(file, -1); };
+    side.saveAppliance = [&file](TMObject& object) { return object.SaveToBenning(file, -1); };
+    return writeDevices(file, db, app, ids, stopped, skipped, side);
 }
 
 int WritePat450Devices(TesterDb& file, const QSqlDatabase& db, bool customerLocation, AppServices& app,
     const QStringList& ids, bool* stopped, QList<SkippedAppliance>* skipped)
 {
-    CodeIndex customers(QStringLiteral("SELECT ClientIndex, ClientId FROM Client ORDER BY ClientIndex"));
-    CodeIndex appliances(
-        QStringLiteral("SELECT Asset.AssetIndex, Asset.AssetId, Location.ClientIndex FROM Asset LEFT "
-                       "JOIN Location ON Location.LocationIndex = Asset.LocationIndex ORDER BY "
-                       "Asset.AssetIndex"));
-    appliances.Reserve(ids.size());
     QHash<qint64, qint64> sites;
-    return writeDevices(file, db, app, ids, stopped, skipped,
-        [&](TMObject& object, TMCustomer& customer) -> std::optional<QString> {
-            if (customer.id_txt.isEmpty())
-                return codesMissing(object, customer);
-            qint64 key = customers.Find(file, customer.id_txt);
-            if (key < 0 && !file.Failed()) {
-                customer.id = -1;
-                key = customer.SaveToMegger(file, -1);
-                customers.Added(customer.id_txt, key);
-            }
-            if (const auto missing = codesMissing(object, customer))
-                return missing;
-            if (key < 1 || file.Failed())
-                return LoadStr(92834);
-            if (appliances.Find(file, object.id_txt) >= 0)
-                return takenCode(customers, appliances.Owner(), key);
-            object.customer_id = key;
-            object.id = -1;
-            object.MeggerCustomerLocation = customerLocation;
-            object.MeggerSites = &sites;
-            const qint64 added = object.SaveToMegger(file, -1);
-            appliances.Added(object.id_txt, added, key);
-            return added > 0 ? std::nullopt : std::optional<QString>(LoadStr(92834));
-        });
+    TesterSide side;
+    side.customerCodes = QStringLiteral("SELECT ClientIndex, ClientId FROM Client ORDER BY ClientIndex");
+    side.applianceCodes
+        = QStringLiteral("SELECT Asset.AssetIndex, Asset.AssetId, Location.ClientIndex FROM Asset "
+                         "LEFT JOIN Location ON Location.LocationIndex = Asset.LocationIndex ORDER "
+                         "BY Asset.AssetIndex");
+    side.saveCustomer = [&file](TMCustomer& customer) { return customer.SaveToMegger(file, -1); };
+    side.saveAppliance = [&](TMObject& object) {
+        object.MeggerCustomerLocation = customerLocation;
+        object.MeggerSites = &sites;
+        return object.SaveToMegger(file, -1);
+    };
+    return writeDevices(file, db, app, ids, stopped, skipped, side);
 }
 
 TesterExport ExportToSt755(const QSqlDatabase& db, AppServices& app, const QString& path, const QStringList& objectIds,
