@@ -56,8 +56,11 @@ TEST_P(UpdateFilesFuzz, DamagedFilesAreReadOrRefusedWholeAndRefusedOnesStoreNoth
 
         const TemplateCatalogue templates = ReadTemplateCatalogue(input);
         for (const TemplateEntry& e : templates.offered) {
+            // Never a name that leaves "/download/" on the site.
             EXPECT_FALSE(e.file.isEmpty());
-            EXPECT_FALSE(e.file.startsWith(QLatin1Char('/')) || e.file.contains(QLatin1String("..")))
+            EXPECT_FALSE(e.file.startsWith(QLatin1Char('/'))) << e.file.toStdString();
+            const QStringList steps = e.file.split(QLatin1Char('/'));
+            EXPECT_FALSE(steps.contains(QStringLiteral("..")) || steps.contains(QStringLiteral(".")))
                 << e.file.toStdString();
             EXPECT_TRUE(TemplateKindAccepted(e.kind)) << e.kind;
         }
