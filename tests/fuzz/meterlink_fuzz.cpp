@@ -5,6 +5,7 @@
 // clears a meter's memory only after the user's yes and then sends the
 // whole list.
 
+#include "base/scriptedseriallink.h"
 #include "fuzzsupport.h"
 #include "meterlink/commthread.h"
 #include "meterlink/downloadobserver.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 using namespace vorlix;
@@ -33,7 +33,7 @@ namespace
 // each reply passed through damage first. Thousands of conversations, with
 // every time-out the drivers have, run in no time. What the driver wrote
 // goes to `written`, which outlives the link the run closes.
-class DamagedLine : public SerialLink
+class DamagedLine : public ScriptedSerialLink
 {
 public:
     DamagedLine(
@@ -44,34 +44,18 @@ public:
     {
     }
 
-    qint64 elapsedMs() const override { return m_now; }
-
 protected:
-    bool applyBaudRate(int baud, QString*) override
-    {
-        m_baud = baud;
-        return true;
-    }
-    bool applyDataBits(int, QString*) override { return true; }
-    bool applyParity(SerialParity, QString*) override { return true; }
-    bool applyStopBits(SerialStopBits stopBits, QString*) override
-    {
-        m_stopBits = stopBits == SerialStopBits::Two ? 2 : 1;
-        return true;
-    }
-    bool applyRts(bool, QString*) override { return true; }
-    bool applyDtr(bool, QString*) override { return true; }
-
     // Byte by byte, as the simulator hears them.
-    bool writeBytes(const QByteArray& bytes, QString*) override
+    bool writeBytes(const QByteArray& bytes, QString* error) override
     {
         m_written += bytes;
+        const int twoOrOne = stopBits() == SerialStopBits::Two ? 2 : 1;
         for (char c : bytes) {
             m_pending += c;
             for (sim::Rule& rule : m_rules) {
                 if (rule.times == 0 || rule.request.isEmpty() || !m_pending.endsWith(rule.request)
-                    || (rule.baud != 0 && rule.baud != m_baud)
-                    || (rule.stopBits != 0 && rule.stopBits != m_stopBits))
+                    || (rule.baud != 0 && rule.baud != baudRate())
+                    || (rule.stopBits != 0 && rule.stopBits != twoOrOne))
                     continue;
                 answer(rule);
                 if (rule.times > 0)
@@ -80,24 +64,7 @@ protected:
                 break;
             }
         }
-        return true;
-    }
-    QByteArray takeAvailable() override
-    {
-        deliverDue();
-        return std::exchange(m_input, QByteArray());
-    }
-    bool waitForData(int ms) override
-    {
-        if (deliverDue())
-            return true;
-        const qint64 deadline = m_now + std::max(0, ms);
-        if (!m_arrivals.isEmpty() && m_arrivals.first().first <= deadline) {
-            m_now = std::max(m_now, m_arrivals.first().first);
-            return deliverDue();
-        }
-        m_now = deadline;
-        return false;
+        return ScriptedSerialLink::writeBytes(bytes, error);
     }
 
 private:
@@ -106,41 +73,22 @@ private:
         const QByteArray reply = m_damage(rule.reply);
         if (reply.isEmpty())
             return;
-        const qint64 first = m_now + rule.delayMs;
+        const qint64 first = elapsedMs() + rule.delayMs;
         if (rule.streamMs > 0) {
             for (int t = 0; t < rule.streamMs; t += 10)
-                schedule(first + t, reply);
+                arriveAt(first + t, reply);
         } else if (rule.chunkSize > 0) {
             for (qsizetype i = 0, k = 0; i < reply.size(); i += rule.chunkSize, ++k)
-                schedule(first + k * rule.chunkGapMs, reply.mid(i, rule.chunkSize));
+                arriveAt(first + k * rule.chunkGapMs, reply.mid(i, rule.chunkSize));
         } else {
-            schedule(first, reply);
+            arriveAt(first, reply);
         }
-    }
-    void schedule(qint64 at, const QByteArray& bytes)
-    {
-        const auto it = std::upper_bound(m_arrivals.begin(), m_arrivals.end(), at,
-            [](qint64 t, const QPair<qint64, QByteArray>& a) { return t < a.first; });
-        m_arrivals.insert(it, qMakePair(at, bytes));
-    }
-    bool deliverDue()
-    {
-        bool any = false;
-        while (!m_arrivals.isEmpty() && m_arrivals.first().first <= m_now) {
-            m_input += m_arrivals.takeFirst().second;
-            any = true;
-        }
-        return any;
     }
 
     QList<sim::Rule> m_rules;
     std::function<QByteArray(const QByteArray&)> m_damage;
     QByteArray& m_written;
-    QByteArray m_pending, m_input;
-    QList<QPair<qint64, QByteArray>> m_arrivals;
-    qint64 m_now = 0;
-    int m_baud = 0;
-    int m_stopBits = 1;
+    QByteArray m_pending;
 };
 
 // Most replies arrive sound, so that a conversation gets far; the rest are

@@ -317,6 +317,9 @@ TEST_P(TesterFormsTest, PageMenusDropDownWithTheirEntriesAsPagesSwitch)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return QApplication::activePopupWidget() == entry->menu(); }, 5000));
+        SaveFormPicture(*form, QStringLiteral("page menu %1").arg(QString::fromUtf8(p.caption)));
+        SaveFormPicture(
+            *entry->menu(), QStringLiteral("page menu %1, entries").arg(QString::fromUtf8(p.caption)));
         entry->menu()->close();
     }
 }
