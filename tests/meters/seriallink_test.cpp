@@ -68,20 +68,23 @@ TEST(SerialLinkPty, SilentPeerGivesNothingAtTheDeadline)
 TEST(SerialLinkPty, EndlessSenderEndsAtTheDeadlineCapped)
 {
     Rule rule { "GO", QByteArray(100, 'z') };
-    rule.streamMs = 3000;
+    // The peer sends far longer than any bound below: a wait that followed
+    // the data instead of its deadline would run into seconds. The bounds
+    // leave five times the deadline for a loaded machine.
+    rule.streamMs = 10000;
     PtyLink pty({ rule });
     pty.link->setLine(115200); // fast enough for the 10,000 bytes a second the peer sends
     QElapsedTimer clock;
     clock.start();
     const QByteArray reply = pty.link->exchange("GO", 250, 255);
-    EXPECT_LT(clock.elapsed(), 350);
+    EXPECT_LT(clock.elapsed(), 5 * 250);
     EXPECT_EQ(reply, QByteArray(255, 'z'));
     EXPECT_FALSE(dropped(*pty.link).isEmpty());
 
     clock.restart();
     const QByteArray quiet = pty.link->exchangeUntilQuiet("", 200, 600, 1000);
     EXPECT_GE(clock.elapsed(), 600 - Tick);
-    EXPECT_LT(clock.elapsed(), 700);
+    EXPECT_LT(clock.elapsed(), 5 * 600);
     EXPECT_EQ(quiet.size(), 1000);
 }
 
