@@ -21,8 +21,8 @@ TEST(Pat10Fuzz, DamagedLinesAreReadWholeOrRefusedNamingTheLine)
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         QByteArray input = Mutate(seed, rng);
-        if (i % 10 == 9) // tabs added to a line
-            input.insert(int(rng() % input.size()), QByteArray(int(rng() % 4), '\t'));
+        if (i % 10 == 9) // tabs added to a line (a mutation may leave nothing)
+            input.insert(int(rng() % (input.size() + 1)), QByteArray(int(rng() % 4), '\t'));
         std::vector<QStringList> rows;
         std::vector<int> lines;
         ReadProblem problem;
