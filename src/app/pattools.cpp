@@ -47,13 +47,16 @@ ObjectListServices MakeObjectListServices(TAppForm& form)
                                   const QStringList& customerIds) {
         auto* database = dynamic_cast<TDataProt*>(form.DataProt());
         if (!database || !database->Connected())
-            return -1;
+            return QString();
         const TesterExport done = kind == 1
             ? ExportToPat450(database->Connection(), form.Settings, form, path, objectIds, customerIds)
             : ExportToSt755(database->Connection(), form, path, objectIds, customerIds);
-        if (done.written < 0 && !done.problem.isEmpty())
-            Prompt::current().error(done.problem);
-        return done.written;
+        if (done.written < 0) {
+            if (!done.problem.isEmpty())
+                Prompt::current().error(done.problem);
+            return QString();
+        }
+        return TesterExportSummary(path, done);
     };
     return services;
 }

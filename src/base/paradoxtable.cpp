@@ -114,9 +114,18 @@ bool ReadParadoxTable(const QString& path, ParadoxTable* table, QString* problem
     }
     if (out.status != ReaderOutput::Ok || !described || !sound) {
         *table = ParadoxTable();
-        *problem = out.status == ReaderOutput::Problem && out.problem == QLatin1String(readerframe::BadRow)
-            ? QStringLiteral("Nie można odczytać rekordu %1 tabeli %2.").arg(out.problemRow).arg(name)
-            : QStringLiteral("Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1").arg(name);
+        const bool told = out.status == ReaderOutput::Problem;
+        if (told && out.problem == QLatin1String(readerframe::BadRow))
+            *problem
+                = QStringLiteral("Nie można odczytać rekordu %1 tabeli %2.").arg(out.problemRow).arg(name);
+        else if (told && out.problem == QLatin1String(readerframe::Encrypted))
+            *problem
+                = QStringLiteral("Tabela %1 jest zaszyfrowana (chroniona hasłem); takich tabel program nie "
+                                 "odczytuje.")
+                      .arg(name);
+        else
+            *problem
+                = QStringLiteral("Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1").arg(name);
         return false;
     }
     return true;

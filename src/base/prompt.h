@@ -48,8 +48,12 @@ public:
     }
     virtual QString saveFileName(const QString& caption, const QString& path, const QString& filter) = 0;
     // As saveFileName; *entry gets the 0-based filter entry chosen, -1 when it is not known.
-    virtual QString saveFileNameAndFilter(const QString& caption, const QString& path, const QString& filter, int* entry)
+    // Without confirmOverwrite the dialog takes an existing file without a
+    // word: the caller asks its own question (add to it or replace it).
+    virtual QString saveFileNameAndFilter(const QString& caption, const QString& path, const QString& filter,
+        int* entry, bool confirmOverwrite = true)
     {
+        Q_UNUSED(confirmOverwrite);
         *entry = -1;
         return saveFileName(caption, path, filter);
     }

@@ -46,5 +46,6 @@ inline constexpr char BadRow[] = "row"; // stepping through the rows failed
 inline constexpr char NoEntry[] = "entry"; // the archive holds no entry of that name
 inline constexpr char BadEntry[] = "entrydata"; // the entry cannot be unpacked
 inline constexpr char TooLarge[] = "size"; // the entry is larger than the caller allows
+inline constexpr char Encrypted[] = "encrypted"; // the file is locked with a password
 
 } // namespace vorlix::readerframe

@@ -38,6 +38,7 @@ struct DefinitionProblem {
     int line = 0;
     QString section;
     QString text;
+    QString detail = {}; // a reader's own text beneath ours, when there is one
 };
 
 struct ProtectionDefinitionFile {

@@ -1,6 +1,7 @@
 #include "catalogues/updatefiles.h"
 
 #include "base/csvreader.h"
+#include "base/xmlfault.h"
 #include "catalogues/protectionchoice.h"
 #include "protocol/docprintplace.h"
 
@@ -65,9 +66,9 @@ namespace
 
     const int MaxDepth = 3;
 
-    // The document element with its children; false and *error when the file
+    // The document element with its children; false and *fault when the file
     // is malformed or declares a DTD or entities.
-    bool readXml(const QByteArray& bytes, XmlNode& root, QString* error)
+    bool readXml(const QByteArray& bytes, XmlNode& root, XmlFault* fault)
     {
         QXmlStreamReader xml(bytes);
         QList<XmlNode*> path;
@@ -76,8 +77,8 @@ namespace
             switch (xml.readNext()) {
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
-                *error = QStringLiteral("plik zawiera deklaracje DTD lub encje");
-                return false;
+                xml.raiseError(QStringLiteral("plik zawiera deklaracje DTD lub encje"));
+                break;
             case QXmlStreamReader::StartElement: {
                 ++depth;
                 XmlNode node { xml.name().toString(), xml.attributes(), int(xml.lineNumber()), {} };
@@ -100,22 +101,26 @@ namespace
             }
         }
         if (xml.hasError()) {
-            *error = QStringLiteral("wiersz %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
+            *fault = DescribeXmlFault(xml);
             return false;
         }
         return true;
     }
 
-    // The update files' common frame: sound XML whose document element is "root".
+    // The update files' common frame: sound XML whose document element is
+    // "root". A file refused here has that one problem.
     bool updateRoot(const QByteArray& bytes, XmlNode& root, QList<DefinitionProblem>& problems)
     {
-        QString error;
-        if (!readXml(bytes, root, &error)) {
-            problems.append({ 0, QString(), error });
+        XmlFault fault;
+        if (!readXml(bytes, root, &fault)) {
+            problems.append({ fault.line, QString(), fault.text, fault.detail });
             return false;
         }
         if (root.name != QLatin1String("root")) {
-            problems.append({ root.line, root.name, QStringLiteral("to nie jest plik aktualizacji") });
+            problems.append({ root.line, root.name,
+                QStringLiteral("to nie jest plik aktualizacji (element główny \"%1\" w wierszu %2)")
+                    .arg(root.name)
+                    .arg(root.line) });
             return false;
         }
         return true;
@@ -182,8 +187,10 @@ ProtectionsUpdate ReadProtectionsUpdate(const QByteArray& xml)
 {
     ProtectionsUpdate update;
     XmlNode root;
-    if (!updateRoot(xml, root, update.problems))
+    if (!updateRoot(xml, root, update.problems)) {
+        update.refused = true;
         return update;
+    }
     for (const XmlNode& m : root.children) {
         ProtectionManufacturer manufacturer { m.name, m.text("description"), {} };
         if (manufacturer.description.isEmpty())
@@ -231,8 +238,10 @@ LightingUpdate ReadLightingUpdate(const QByteArray& xml)
 {
     LightingUpdate update;
     XmlNode root;
-    if (!updateRoot(xml, root, update.problems))
+    if (!updateRoot(xml, root, update.problems)) {
+        update.refused = true;
         return update;
+    }
     // A reference identifies the row: an empty or too long one cannot be matched.
     auto sound = [&update](const XmlNode& node) {
         const QString reference = node.text("reference").trimmed();

@@ -53,6 +53,7 @@ struct ProtectionManufacturer {
 struct ProtectionsUpdate {
     QList<ProtectionManufacturer> manufacturers;
     QList<DefinitionProblem> problems; // a refused file has one and no manufacturers
+    bool refused = false; // the file is no sound update file (cut, damaged, another file)
 };
 
 ProtectionsUpdate ReadProtectionsUpdate(const QByteArray& xml);
@@ -76,7 +77,8 @@ struct LightNormDefinition {
 
 struct LightingUpdate {
     QList<LightNormDefinition> norms;
-    QList<DefinitionProblem> problems;
+    QList<DefinitionProblem> problems; // a refused file has one and no norms
+    bool refused = false;
 };
 
 LightingUpdate ReadLightingUpdate(const QByteArray& xml);

@@ -189,6 +189,11 @@ QStringList ConvertRemarkRecords(const QByteArray& raw)
     return lines;
 }
 
+bool PlausibleDate(const QDate& date)
+{
+    return date.isValid() && date.year() >= 1900 && date.year() <= 2099;
+}
+
 QString AnsiText(const QByteArray& bytes)
 {
     QStringDecoder decoder("windows-1250");

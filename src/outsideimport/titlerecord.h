@@ -65,6 +65,10 @@ namespace zelk
     // joined by blanks. A shorter last record counts with zeros.
     QStringList ConvertRemarkRecords(const QByteArray& raw);
 
+    // A date a protocol can carry: from 1900 to 2099. A zero in the title
+    // (30 December 1899) or a year such as 0 or 65535 is no date.
+    bool PlausibleDate(const QDate& date);
+
     // 8-bit text of the other program as text.
     QString AnsiText(const QByteArray& bytes);
     // "Zelk_" and the sum of i*i*byte(i) over the name's signed bytes, wrapping at 32 bits.

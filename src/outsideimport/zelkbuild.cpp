@@ -202,15 +202,25 @@ void TZelkBuild::FillHeader()
     set("number_text", zelk::AnsiText(Title.Number));
     set("nonoparse", 1);
     set("pagebreaks", 1);
-    if (Title.ExecDate.isValid())
-        set("print_date", QDateTime(Title.ExecDate.date(), QTime(0, 0)));
+    const auto dayText = [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); };
+    // A title without a date holds zero, which reads as 30 December 1899;
+    // that and the years no inspection has are no date at all. The new
+    // protocol's print date is today's then.
+    const QDate execDate = zelk::PlausibleDate(Title.ExecDate.date()) ? Title.ExecDate.date() : QDate();
+    if (execDate.isValid())
+        set("print_date", QDateTime(execDate, QTime(0, 0)));
+    else
+        LogLine(QStringLiteral("Brak daty wykonania protokołu, przyjęto datę %1.")
+                    .arg(dayText(prot.FieldByName(QStringLiteral("print_date")).AsDateTime().date())));
     QDate measDate(Title.MeasYear, Title.MeasMonth, 1);
-    if (Title.MeasMonth < 1 || Title.MeasMonth > 12 || Title.MeasYear == 0 || !measDate.isValid()) {
-        measDate = Title.ExecDate.isValid() ? Title.ExecDate.date() : QDate::currentDate();
-        LogLine(QStringLiteral("Nieprawidłowy miesiąc lub rok pomiarów (%1/%2), przyjęto datę %3.")
-                    .arg(Title.MeasMonth)
-                    .arg(Title.MeasYear)
-                    .arg(measDate.toString(QStringLiteral("yyyy-MM-dd"))));
+    if (Title.MeasMonth < 1 || Title.MeasMonth > 12 || !zelk::PlausibleDate(measDate)) {
+        measDate = execDate.isValid() ? execDate : QDate::currentDate();
+        LogLine(Title.MeasMonth == 0 && Title.MeasYear == 0
+                ? QStringLiteral("Brak miesiąca i roku pomiarów, przyjęto datę %1.").arg(dayText(measDate))
+                : QStringLiteral("Nieprawidłowy miesiąc lub rok pomiarów (%1/%2), przyjęto datę %3.")
+                      .arg(Title.MeasMonth)
+                      .arg(Title.MeasYear)
+                      .arg(dayText(measDate)));
     }
     set("meas_date", QDateTime(measDate, QTime(0, 0)));
     const QByteArray& test = Title.TestType;

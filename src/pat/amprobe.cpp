@@ -117,9 +117,8 @@ bool ReadAmprobeCsv(const QByteArray& bytes, std::vector<QStringList>* lines, QS
     std::vector<QStringList> records;
     ReadProblem readProblem;
     if (!SplitRecords(text, QLatin1Char(','), QLatin1Char('"'), &records, &readProblem)) {
-        *problem = readProblem.line > 0
-            ? QStringLiteral("Wiersz %1: %2").arg(readProblem.line).arg(readProblem.text)
-            : readProblem.text;
+        // The reader's text names the line already.
+        *problem = readProblem.text;
         return false;
     }
     for (QStringList& record : records) {

@@ -59,10 +59,10 @@ namespace
         {
             return m_outer->openFileNameAndFilter(caption, dir, filter, entry);
         }
-        QString saveFileNameAndFilter(
-            const QString& caption, const QString& path, const QString& filter, int* entry) override
+        QString saveFileNameAndFilter(const QString& caption, const QString& path, const QString& filter,
+            int* entry, bool confirmOverwrite = true) override
         {
-            return m_outer->saveFileNameAndFilter(caption, path, filter, entry);
+            return m_outer->saveFileNameAndFilter(caption, path, filter, entry, confirmOverwrite);
         }
         QString folderName(const QString& caption, const QString& dir) override
         {

@@ -5,6 +5,7 @@
 #include "base/prompt.h"
 #include "base/readerframe.h"
 #include "base/readerprocess.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -323,9 +324,19 @@ bool TesterFileReader::Exec(const QString&, const QVariantList&)
     return false;
 }
 
-QString FileExistsQuestion(const QString& path)
+ExistingFile AskExistingFile(const QString& path)
 {
-    return QStringLiteral("Plik już istnieje: %1\nTak - nadpisać dane\nNie - dodać do istniejących").arg(path);
+    // Adding is the safe answer: replacing loses the tester's results.
+    switch (
+        Prompt::current().choose(Prompt::Icon::Question, LoadStr(92821).arg(QDir::toNativeSeparators(path)),
+            { LoadStr(92822), LoadStr(92823), LoadStr(91720) }, 0)) {
+    case 0:
+        return ExistingFile::Add;
+    case 1:
+        return ExistingFile::Replace;
+    default:
+        return ExistingFile::Cancel;
+    }
 }
 
 bool RunTesterStatement(QSqlQuery& query, const QString& statement, const QVariantList& values, QString* error)
@@ -380,10 +391,12 @@ std::unique_ptr<TesterWriter> TesterWriter::Open(const QString& path, const Test
 {
     problem->clear();
     bool makeNew = !QFileInfo::exists(path);
-    if (!makeNew)
-        makeNew = Prompt::current().ask(Prompt::Icon::Question, FileExistsQuestion(path), Prompt::Yes | Prompt::No,
-                      Prompt::No)
-            == Prompt::Yes;
+    if (!makeNew) {
+        const ExistingFile answer = AskExistingFile(path);
+        if (answer == ExistingFile::Cancel)
+            return nullptr;
+        makeNew = answer == ExistingFile::Replace;
+    }
     if (makeNew) {
         const QString temporary = temporaryNameBeside(path);
         // The new file is built beside the old one, tables and rows in the

@@ -120,10 +120,10 @@ public:
     const QString& Path() const { return m_path; }
 
     // Opens path for writing in layout. An existing file brings the question
-    // whether to overwrite it (through Prompt); kept, it must pass Check.
-    // Overwritten or new, it is built under a temporary name beside it and
-    // takes its place at Commit. extraRows run after the script.
-    // nullptr sets *problem.
+    // whether to add to it or replace it (AskExistingFile); kept, it must
+    // pass Check. Replaced or new, it is built under a temporary name beside
+    // it and takes its place at Commit. extraRows run after the script.
+    // nullptr sets *problem, or leaves it empty when the user cancelled.
     static std::unique_ptr<TesterWriter> Open(const QString& path, const TesterLayout& layout,
         const std::vector<std::pair<QString, QVariantList>>& extraRows, QString* problem);
 
@@ -145,7 +145,9 @@ std::unique_ptr<TesterWriter> OpenSt755Database(const QString& path, QString* pr
 // A new file also gets the company row of the settings (or the maker's).
 std::unique_ptr<TesterWriter> OpenPat450Database(const QString& path, const TSettings& settings, QString* problem);
 
-// The question asked before an existing file is written.
-QString FileExistsQuestion(const QString& path);
+// The one question before an existing file is written: add to its data,
+// replace it with a new file, or write nothing.
+enum class ExistingFile { Add, Replace, Cancel };
+ExistingFile AskExistingFile(const QString& path);
 
 } // namespace vorlix

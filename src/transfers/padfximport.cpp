@@ -1,6 +1,7 @@
 #include "transfers/padfximport.h"
 
 #include "base/prompt.h"
+#include "base/xmlfault.h"
 #include "meters/meterstructlevel.h"
 #include "transfers/datatransfers.h"
 #include "transfers/readerutils.h"
@@ -108,7 +109,7 @@ namespace
     // The whole document is checked in one pass (no DTD, no unresolved
     // entity, no deeper than MaxXmlDepth, well-formed to its end), while
     // only the elements the sink asks for are kept.
-    bool ReadXmlElements(const QByteArray& document, XmlElementSink& sink, QString* error)
+    bool ReadXmlElements(const QByteArray& document, XmlElementSink& sink, QString* error, QString* detail)
     {
         QXmlStreamReader xml(document);
         // For every open element, how many child nodes (elements, comments,
@@ -117,11 +118,15 @@ namespace
         // The open elements being built, the outermost first.
         std::vector<XmlElement> built;
         bool haveRoot = false;
+        // why: a fault found here; empty for the reader's own.
         auto fail = [&](const QString& why) {
-            *error = QStringLiteral("Plik \"%1\" nie jest poprawnym dokumentem XML (wiersz %2): %3")
-                         .arg(EntryName)
-                         .arg(xml.lineNumber())
-                         .arg(why);
+            if (!why.isEmpty())
+                xml.raiseError(why);
+            const XmlFault fault = DescribeXmlFault(xml);
+            *error = QStringLiteral("Plik \"%1\" nie jest poprawnym dokumentem XML: %2.")
+                         .arg(EntryName, fault.text);
+            if (detail)
+                *detail = fault.detail;
             return false;
         };
         // The few names of a document shared, not copied for every element.
@@ -191,7 +196,7 @@ namespace
             }
         }
         if (xml.hasError())
-            return fail(xml.errorString());
+            return fail({});
         if (!haveRoot)
             return fail(QStringLiteral("brak elementu głównego"));
         return true;
@@ -214,14 +219,14 @@ namespace
 
 } // namespace
 
-bool LoadXmlDocument(const QString& xmlPath, XmlElement* root, QString* error)
+bool LoadXmlDocument(const QString& xmlPath, XmlElement* root, QString* error, QString* detail)
 {
     *root = XmlElement();
     QByteArray document;
     if (!readXml(xmlPath, &document, error))
         return false;
     WholeDocument whole(root);
-    return ReadXmlElements(document, whole, error);
+    return ReadXmlElements(document, whole, error, detail);
 }
 
 namespace
@@ -747,7 +752,7 @@ bool ReadPadfxDocument(
     return reader.Finish(root.Child(u"Header"), root.Child(u"Is"), problem);
 }
 
-bool ReadPadfxFile(const QString& path, PadfxMode mode, PadfxFile* file, QString* problem)
+bool ReadPadfxFile(const QString& path, PadfxMode mode, PadfxFile* file, QString* problem, QString* detail)
 {
     file->start = QDateTime::currentDateTime();
     QTemporaryDir folder;
@@ -762,7 +767,7 @@ bool ReadPadfxFile(const QString& path, PadfxMode mode, PadfxFile* file, QString
     const bool loaded = readXml(xmlPath, &document, problem);
     // Most measurements make one reading.
     PadfxStream stream(path, mode, file, loaded ? countOf(document, "<MID>") : 0);
-    if (!loaded || !ReadXmlElements(document, stream, problem)) {
+    if (!loaded || !ReadXmlElements(document, stream, problem, detail)) {
         *problem = QStringLiteral("Plik %1: %2").arg(path, *problem);
         // What was read before the fault is not kept.
         const QDateTime start = file->start;
@@ -801,9 +806,10 @@ bool ImportPadfxFile(TDataTransfers& store, const QString& path)
     Prompt& prompt = Prompt::current();
     const QString notImported = QStringLiteral("Nie zaimportowano pliku %1.").arg(path);
     PadfxFile file;
-    QString problem;
-    if (!ReadPadfxFile(path, PadfxMode::Import, &file, &problem)) {
-        prompt.error(notImported, problem);
+    QString problem, detail;
+    if (!ReadPadfxFile(path, PadfxMode::Import, &file, &problem, &detail)) {
+        // What is wrong in our words; the XML reader's own text beneath.
+        prompt.error(notImported + QLatin1Char('\n') + problem, detail);
         return false;
     }
     if (!file.hasData) {

@@ -52,8 +52,10 @@ QString ExtractDataSource(const QString& path, const QString& folder, QString* e
 // Reads the XML file into *root: no DTD (so no entities of its own), at most
 // MaxPadfxXmlBytes, no deeper than a sane nesting. False with *error. The
 // import itself checks the document the same way in one pass but builds
-// only one object's elements at a time.
-bool LoadXmlDocument(const QString& xmlPath, XmlElement* root, QString* error);
+// only one object's elements at a time. *error says in the program's words
+// what is wrong and on which line; *detail, when given, gets the XML
+// reader's own text (empty for faults the program found itself).
+bool LoadXmlDocument(const QString& xmlPath, XmlElement* root, QString* error, QString* detail = nullptr);
 
 // One result or parameter of a measurement.
 struct NodeData {
@@ -95,7 +97,8 @@ bool ReadPadfxDocument(
     const XmlElement& root, const QString& path, PadfxMode mode, PadfxFile* file, QString* problem);
 // Unpacks and reads the file in a temporary folder removed afterwards; the
 // same result as LoadXmlDocument and ReadPadfxDocument.
-bool ReadPadfxFile(const QString& path, PadfxMode mode, PadfxFile* file, QString* problem);
+bool ReadPadfxFile(
+    const QString& path, PadfxMode mode, PadfxFile* file, QString* problem, QString* detail = nullptr);
 // Header, nodes and readings as one transaction of the store; false with
 // *error when anything failed (everything rolled back).
 bool StorePadfxFile(TDataTransfers& store, const PadfxFile& file, QString* error);

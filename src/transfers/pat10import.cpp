@@ -231,6 +231,14 @@ bool ReadPat10Lines(
             break;
         }
         fields.resize(Pat10Fields);
+        // Such a line would make an empty protocol that names only its date.
+        bool passed = true;
+        if (Pat10Rows(fields, false, {}, {}, &passed).empty()) {
+            *problem = { i + 1,
+                QStringLiteral("Wiersz %1 nie zawiera żadnego wyniku badania (oględzin, pomiaru ani oceny).")
+                    .arg(i + 1) };
+            break;
+        }
         rows->push_back(std::move(fields));
         lines->push_back(i + 1);
     }
@@ -322,14 +330,18 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
         prompt.error(notImported, problem.text);
         return {};
     }
+    if (rows.empty()) {
+        prompt.warning(notImported,
+            QStringLiteral("Plik nie zawiera żadnego urządzenia: poza wierszem z nazwami "
+                           "kolumn nie ma w nim wierszy z wynikami badań."));
+        return {};
+    }
     const bool perAppliance
         = prompt.ask(Prompt::Icon::Question,
               QStringLiteral("Dane z tego pliku zostaną zaimportowane do kartoteki protkołów.\n"
                              "Czy chczesz importować pomiary jako oddzielne protkoły?"),
               Prompt::Yes | Prompt::No, Prompt::Yes)
         == Prompt::Yes;
-    if (rows.empty())
-        return {};
     if (!dataProt.Connected() || (!dataProt.protlist_sql->Active() && !dataProt.protlist_sql->Open())) {
         prompt.error(notImported, dataProt.protlist_sql->LastError());
         return {};

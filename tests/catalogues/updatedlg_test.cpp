@@ -11,8 +11,10 @@
 #include "tinyhttpserver.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBox>
@@ -155,6 +157,64 @@ TEST_P(UpdateDlgTest, WithoutTheRightNoDeviceIsAdded)
     prompt.expectNotice(QStringLiteral("Wszystkie dane są aktualne."));
     dlg->OKBtnClick();
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM protections")), devices);
+}
+
+// A half-uploaded device file and a damaged norm file on the site: each
+// panel names its file and why, and "Aktualizuj" never says "up to date".
+TEST_P(UpdateDlgTest, ACutOrDamagedFileIsNamedAndNeverUpToDate)
+{
+    QTemporaryDir site;
+    const QDir fixtures(QStringLiteral(VORLIX_UPDATE_FIXTURES));
+    ASSERT_TRUE(QFile::copy(
+        fixtures.filePath(QStringLiteral("lastver.ini")), site.filePath(QStringLiteral("lastver.ini"))));
+    auto write = [&site](const char* name, const QByteArray& bytes) {
+        QFile file(site.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    QFile devices(fixtures.filePath(QStringLiteral("protections.xml")));
+    ASSERT_TRUE(devices.open(QIODevice::ReadOnly));
+    write("protections.xml", devices.readAll().left(300));
+    write(
+        "lighting.xml", "<?xml version=\"1.0\"?>\n<root>\n<n reference=\"A\" description=\"x\">\n</root>\n");
+    server = std::make_unique<TinyHttpServer>(site.path());
+    const QStringList before = counts();
+    ScriptedPrompt prompt;
+    auto dlg = open();
+    EXPECT_EQ(dlg->ProtToDownloadListView->topLevelItemCount(), 0);
+    EXPECT_EQ(dlg->NormToDownloadListView->topLevelItemCount(), 0);
+    EXPECT_FALSE(dlg->FromShippedFiles(TUpdateDlg::Protections));
+    const QString cut = QStringLiteral(
+        "Nie odczytano pliku protections.xml: plik jest niekompletny, urywa się przed końcem "
+        "dokumentu (wiersz ");
+    EXPECT_TRUE(dlg->Refusal(TUpdateDlg::Protections).startsWith(cut))
+        << dlg->Refusal(TUpdateDlg::Protections).toStdString();
+    EXPECT_EQ(dlg->CategoryLabels[TUpdateDlg::Protections]->text(), dlg->Refusal(TUpdateDlg::Protections));
+    EXPECT_EQ(dlg->CategoryLabels[TUpdateDlg::Protections]->toolTip(),
+        QStringLiteral("Premature end of document."));
+    const QString mismatch = QStringLiteral(
+        "Nie odczytano pliku lighting.xml: znacznik zamykający nie pasuje do otwierającego (wiersz 4).");
+    EXPECT_EQ(dlg->Refusal(TUpdateDlg::Norms), mismatch);
+    // Told on the closed panels' bars too.
+    EXPECT_FALSE(dlg->CategoryPanelGroup->itemIcon(TUpdateDlg::Norms).isNull());
+    EXPECT_EQ(dlg->CategoryPanelGroup->itemToolTip(TUpdateDlg::Norms), mismatch);
+    EXPECT_TRUE(dlg->CategoryPanelGroup->itemIcon(TUpdateDlg::Templates).isNull());
+
+    for (int i = 0; i < dlg->FileToDownloadListView->topLevelItemCount(); ++i)
+        dlg->FileToDownloadListView->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+    prompt.expectNotice(cut);
+    dlg->OKBtnClick();
+    EXPECT_TRUE(prompt.allConsumed());
+    const QString box = prompt.log().last();
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Nie pobrano żadnych danych.\n"))) << box.toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("aktualne"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(
+        mismatch + QStringLiteral("\nPremature end of document.\nOpening and ending tag mismatch.")))
+        << box.toStdString();
+    EXPECT_EQ(counts(), before);
+    dlg->CategoryPanelGroup->setCurrentIndex(TUpdateDlg::Protections);
+    EXPECT_TRUE(FormIsClean(*dlg));
+    SaveFormPicture(*dlg, QStringLiteral("UpdateDlg_refused"));
 }
 
 TEST_P(UpdateDlgTest, AFailingSiteGivesOneMessagePerFileThenTheShippedFiles)

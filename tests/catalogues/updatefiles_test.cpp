@@ -126,20 +126,45 @@ TEST(UpdateFiles, NormsGroupsAndValues)
     EXPECT_EQ(v.ugrl, 0);
 }
 
+// Refused whole, saying in Polish what is wrong and on which line; the XML
+// reader's own words only as the detail.
 TEST(UpdateFiles, FilesThatOfferNothing)
 {
-    const char* files[] = { "other-root.xml", "malformed.xml", "entities.xml" };
-    for (const char* name : files) {
-        SCOPED_TRACE(name);
-        const QByteArray bytes = updateFixture(name);
-        const LightingUpdate l = ReadLightingUpdate(bytes);
+    const QByteArray lighting = updateFixture("lighting.xml");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* text;
+        const char* detail;
+    } files[] = {
+        { "other-root.xml", updateFixture("other-root.xml"),
+            "to nie jest plik aktualizacji (element główny \"norms\" w wierszu 2)", "" },
+        { "malformed.xml", updateFixture("malformed.xml"),
+            "znacznik zamykający nie pasuje do otwierającego (wiersz 3)",
+            "Opening and ending tag mismatch." },
+        { "entities.xml", updateFixture("entities.xml"), "plik zawiera deklaracje DTD lub encje (wiersz 2)",
+            "" },
+        { "cut lighting.xml", lighting.left(lighting.size() / 2),
+            "plik jest niekompletny, urywa się przed końcem dokumentu (wiersz 8)",
+            "Premature end of document." },
+        { "empty", QByteArray(), "plik jest niekompletny, urywa się przed końcem dokumentu (wiersz 1)",
+            "Premature end of document." },
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const LightingUpdate l = ReadLightingUpdate(f.bytes);
         EXPECT_TRUE(l.norms.isEmpty());
-        EXPECT_EQ(l.problems.size(), 1);
-        const ProtectionsUpdate p = ReadProtectionsUpdate(bytes);
+        EXPECT_TRUE(l.refused);
+        ASSERT_EQ(l.problems.size(), 1);
+        EXPECT_EQ(l.problems[0].text.toStdString(), f.text);
+        EXPECT_EQ(l.problems[0].detail.toStdString(), f.detail);
+        const ProtectionsUpdate p = ReadProtectionsUpdate(f.bytes);
         EXPECT_TRUE(p.manufacturers.isEmpty());
-        EXPECT_EQ(p.problems.size(), 1);
+        EXPECT_TRUE(p.refused);
+        ASSERT_EQ(p.problems.size(), 1);
+        EXPECT_EQ(p.problems[0].text, l.problems[0].text);
     }
-    EXPECT_TRUE(ReadLightingUpdate(QByteArray()).norms.isEmpty());
+    EXPECT_FALSE(ReadLightingUpdate(lighting).refused);
 }
 
 TEST(UpdateFiles, TheShippedDefinitionsAreSound)

@@ -127,7 +127,7 @@ int CountingPrompt::ask(Icon, const QString&, int, int)
 int CountingPrompt::choose(Icon, const QString&, const QStringList&, int)
 {
     ++questions;
-    return -1;
+    return chosen;
 }
 
 void CountingPrompt::notify(Icon, const QString& text, const QString& detail)

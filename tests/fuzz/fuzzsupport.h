@@ -37,7 +37,7 @@ QString TableCounts(const QSqlDatabase& db);
 QString Fixture(const QString& relative); // under tests/fixtures
 QString Reproducer(const QString& name); // under tests/fuzz/reproducers
 
-// Answers every question No and counts the notices.
+// Answers every question No (or `chosen`) and counts the notices.
 class CountingPrompt : public Prompt
 {
 public:
@@ -56,6 +56,7 @@ public:
 
     int notices = 0;
     int questions = 0;
+    int chosen = -1; // what choose() answers: closed by default
     QString last; // the last notice, text and detail
 
 private:

@@ -1,6 +1,7 @@
 // The PAT-10 reader on a seeded corpus of damaged files: a file is read
-// whole into 25 fields per appliance or refused naming its line, and every
-// appliance row holds readings that are absent or readable, never a guess.
+// whole into 25 fields per appliance or refused naming its line, every
+// appliance gives at least one result, and every row holds readings that
+// are absent or readable, never a guess.
 
 #include "fuzzsupport.h"
 #include "transfers/pat10import.h"
@@ -20,8 +21,8 @@ TEST(Pat10Fuzz, DamagedLinesAreReadWholeOrRefusedNamingTheLine)
     for (int i = 0; i < count; ++i) {
         SCOPED_TRACE(i);
         QByteArray input = Mutate(seed, rng);
-        if (i % 10 == 9) // tabs added to a line
-            input.insert(int(rng() % input.size()), QByteArray(int(rng() % 4), '\t'));
+        if (i % 10 == 9) // tabs added to a line (a mutation may leave nothing)
+            input.insert(int(rng() % (input.size() + 1)), QByteArray(int(rng() % 4), '\t'));
         std::vector<QStringList> rows;
         std::vector<int> lines;
         ReadProblem problem;
@@ -36,8 +37,11 @@ TEST(Pat10Fuzz, DamagedLinesAreReadWholeOrRefusedNamingTheLine)
         bool passed = true;
         for (const QStringList& row : rows) {
             ASSERT_EQ(row.size(), Pat10Fields);
-            for (const Pat10Row& r :
-                Pat10Rows(row, true, QStringLiteral("tak"), QStringLiteral("nie"), &passed)) {
+            const std::vector<Pat10Row> made
+                = Pat10Rows(row, true, QStringLiteral("tak"), QStringLiteral("nie"), &passed);
+            // An appliance line always gives a result, never an empty protocol.
+            EXPECT_GT(made.size(), 1u);
+            for (const Pat10Row& r : made) {
                 EXPECT_TRUE(r.value1 == -1 || r.value1 >= 0) << r.value1;
                 EXPECT_TRUE(r.value2 == -1 || r.value2 >= 0) << r.value2;
                 if (r.isGroup == 0) {

@@ -86,7 +86,8 @@ TEST(TesterDbFuzz, DamagedFilesEndInRowsOrOneProblem)
                        "Client c ON c.ClientIndex = l.ClientIndex ORDER BY t.TestResultIndex"),
         QStringLiteral("SELECT AssetIndex FROM Asset WHERE lower(AssetId) = lower(?)"),
     };
-    CountingPrompt prompt; // answers No: keep the file and add to it
+    CountingPrompt prompt;
+    prompt.chosen = 0; // "Dopisz": keep the file and add to it
     std::mt19937 rng = Generator("testerdb");
     const int count = CaseCount(60);
     int checked = 0;

@@ -66,7 +66,10 @@ TEST(SerialLinkPty, SilentPeerGivesNothingAtTheDeadline)
 TEST(SerialLinkPty, EndlessSenderEndsAtTheDeadlineCapped)
 {
     Rule rule { "GO", QByteArray(100, 'z') };
-    rule.streamMs = 3000;
+    // The peer sends far longer than any bound below: a wait that followed
+    // the data instead of its deadline would run into seconds. The bounds
+    // leave five times the deadline for a loaded machine.
+    rule.streamMs = 10000;
     PtyLink pty({ rule });
     pty.link->setLine(115200); // fast enough for the 10,000 bytes a second the peer sends
     const QByteArray reply = pty.link->exchange("GO", 250, 255);

@@ -180,6 +180,58 @@ TEST_P(ZelkBuildTest, UnreadableHeaderValuesKeepTheDefaultsAndSayWhy)
     EXPECT_EQ(value(QStringLiteral("SELECT id_txt FROM customers")), QStringLiteral("Zelk_494"));
 }
 
+// A title without dates holds zeros: no date of the protocol falls before
+// 1900, the new protocol's today stands in, and the log says which was missing.
+TEST_P(ZelkBuildTest, ZeroOrImpossibleTitleDatesGiveTodayAndAreLogged)
+{
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const struct {
+        const char* what;
+        int month, year;
+        double execDays;
+        const char* measDate; // empty: today
+        std::vector<QString> logged;
+    } cases[] = {
+        { "all zero", 0, 0, 0, "",
+            { QStringLiteral("Brak daty wykonania protokołu, przyjęto datę %1.").arg(today),
+                QStringLiteral("Brak miesiąca i roku pomiarów, przyjęto datę %1.").arg(today) } },
+        { "year 65535, execution in year 10000", 5, 65535, 2958466, "",
+            { QStringLiteral("Brak daty wykonania protokołu, przyjęto datę %1.").arg(today),
+                QStringLiteral("Nieprawidłowy miesiąc lub rok pomiarów (5/65535), przyjęto datę %1.")
+                    .arg(today) } },
+        { "only the execution date", 0, 0, 37786.5, "2003-06-14",
+            { QStringLiteral("Brak miesiąca i roku pomiarów, przyjęto datę 2003-06-14.") } },
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        TitleBytes title = SampleTitle();
+        title.u8(3494, c.month).u16(3496, c.year).real(3536, c.execDays);
+        const int id = build(folder(QStringLiteral("Z%1").arg(++n), title));
+        ASSERT_GT(id, 0) << log.join(QLatin1Char('\n')).toStdString();
+        for (const QString& line : c.logged)
+            EXPECT_TRUE(log.contains(line)) << line.toStdString() << "\n"
+                                            << log.join(QLatin1Char('\n')).toStdString();
+        const QString meas = *c.measDate ? QString::fromUtf8(c.measDate) : today;
+        const QStringList dates
+            = rowText(QStringLiteral("SELECT print_date, meas_date, next_date FROM prot WHERE id = ?"), id)
+                  .split(QLatin1Char('|'));
+        ASSERT_EQ(dates.size(), 3);
+        EXPECT_TRUE(dates[0].startsWith(*c.measDate ? meas : today)) << dates[0].toStdString();
+        EXPECT_TRUE(dates[1].startsWith(meas)) << dates[1].toStdString();
+        EXPECT_TRUE(dates[2].startsWith(QDate::fromString(meas, QStringLiteral("yyyy-MM-dd"))
+                                            .addDays(1830)
+                                            .toString(QStringLiteral("yyyy-MM-dd"))))
+            << dates[2].toStdString();
+        // The first next-test date follows the measurement date too.
+        for (const QString& next :
+            rowText(QStringLiteral("SELECT next_date FROM p_nextdates WHERE p_id = ?"), id)
+                .split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            EXPECT_GE(next.left(4).toInt(), 1900) << next.toStdString();
+    }
+}
+
 TEST_P(ZelkBuildTest, AFailedBuildLeavesNothingAndTheNextFolderImports)
 {
     exec(QStringLiteral("INSERT INTO meters (description, type) VALUES ('Stary', 'Miernik')"));

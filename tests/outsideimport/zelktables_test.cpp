@@ -336,6 +336,62 @@ TEST_P(ZelkTablesTest, ADamagedTableIsLoggedByNameAndTheOthersImport)
         J(QStringList({ QStringLiteral("3|5") })));
 }
 
+// The other program's tables as a fuzz campaign damaged them: cut inside a
+// data block, promising more records than the file holds, marked
+// encrypted. Each is refused by name before the table library reads it;
+// nothing of it is stored, the next table imports.
+TEST_P(ZelkTablesTest, CutOrEncryptedTablesAreRefusedByNameAndStoreNothing)
+{
+    QList<QList<QByteArray>> many;
+    for (int i = 1; i <= 38; ++i)
+        many << Row({ QByteArray::number(i).constData(), "F1", "Gniazdo", "1", "2" });
+    const QString probe = root.filePath(QStringLiteral("probe.db"));
+    ASSERT_TRUE(WriteParadox(probe, TncFields, many));
+    QFile probeFile(probe);
+    ASSERT_TRUE(probeFile.open(QIODevice::ReadOnly));
+    const QByteArray sound = probeFile.readAll();
+    // The header of 2 KB and two data blocks of 3 KB; the second holds nine records.
+    ASSERT_EQ(sound.size(), 2048 + 2 * 3072);
+    auto with = [&sound](int offset, quint32 value) {
+        QByteArray bytes = sound;
+        qToLittleEndian(value, bytes.data() + offset);
+        return bytes;
+    };
+    const QString damaged
+        = QStringLiteral("Plik jest uszkodzony lub nie jest tabelą programu Paradox: danep003.db");
+    const QString encrypted = QStringLiteral(
+        "Tabela danep003.db jest zaszyfrowana (chroniona hasłem); takich tabel program nie odczytuje.");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString says;
+    } cases[] = {
+        { "cut inside a data block", sound.left(2048 + 3072 + 500), damaged },
+        { "more records than its blocks hold", with(0x06, 39), damaged },
+        { "a key in the data header", with(0x5C, 0x2C3A17B5), encrypted },
+        { "a key in the first header word", with(0x25, 0x2C3A17B5), encrypted },
+    };
+    ASSERT_TRUE(WriteParadox(
+        data + QStringLiteral("/danep004.db"), TnsFields, { Row({ "1", "F4", "Gniazda", "5" }) }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        WriteBytes(data + QStringLiteral("/danep003.db"), c.bytes);
+        const int id = build();
+        ASSERT_GT(id, 0) << logText();
+        const qsizetype at = log.indexOf(QStringLiteral("Nie zaimportowano tabeli danep003.db: ") + c.says);
+        ASSERT_GT(at, 0) << logText();
+        EXPECT_EQ(log.value(at + 1), QStringLiteral("Brak pomiarów."));
+        EXPECT_EQ(J(rows(QStringLiteral("SELECT type_id, value1 FROM m_values WHERE p_id = %1").arg(id))),
+            J(QStringList({ QStringLiteral("3|5") })));
+    }
+    // The table as written reads whole.
+    WriteBytes(data + QStringLiteral("/danep003.db"), sound);
+    const int id = build();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = %1 AND type_id = 2").arg(id)),
+        QStringLiteral("38"));
+}
+
 TEST_P(ZelkTablesTest, AnEmptyTableSetsTheKindAndAddsNoNode)
 {
     ASSERT_TRUE(WriteParadox(data + QStringLiteral("/danep004.db"), TnsFields, {}));

@@ -174,8 +174,9 @@ TEST(AmprobeFile, QuotedCommasBomsAndCodePages)
     EXPECT_EQ(lines.at(0).last(), "159");
     EXPECT_EQ(lines.at(0)[1].size(), 255);
 
-    EXPECT_FALSE(ReadAmprobeCsv("\"open,quote\r\n", &lines, &problem));
-    EXPECT_FALSE(problem.isEmpty());
+    // The line is named once.
+    EXPECT_FALSE(ReadAmprobeCsv("Firma,Urządzenie\r\n\"open,quote\r\n", &lines, &problem));
+    EXPECT_EQ(problem, QStringLiteral("Niezamknięty cudzysłów w wierszu 2"));
 }
 
 TEST(AmprobeFile, DatesAndClasses)

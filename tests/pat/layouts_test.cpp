@@ -289,9 +289,12 @@ TEST_F(LayoutTest, AnExistingFileIsKeptOrReplacedAsAnswered)
         ASSERT_TRUE(writer->Exec(QStringLiteral("INSERT INTO Client (ClientId) VALUES (?)"), { QStringLiteral("K1") }));
         ASSERT_TRUE(writer->Commit());
     }
-    // No: the clients stay and new rows are added.
-    prompt.expectAsk(QStringLiteral("Plik już istnieje: %1\nTak - nadpisać dane\nNie - dodać do istniejących").arg(path),
-        Prompt::No);
+    // "Dopisz": the clients stay and new rows are added. One question names both choices and a cancel.
+    prompt.expectChoose(
+        QStringLiteral("Plik %1 już istnieje.\nDopisać urządzenia do danych w tym pliku, czy zastąpić go "
+                       "nowym plikiem? Zastąpienie usuwa z pliku wszystkie dane, także wyniki badań.")
+            .arg(path),
+        0);
     {
         auto writer = OpenPat450Database(path, TSettings(), &problem);
         ASSERT_TRUE(writer) << problem.toStdString();
@@ -302,7 +305,7 @@ TEST_F(LayoutTest, AnExistingFileIsKeptOrReplacedAsAnswered)
         (QStringList { "K1", "K2", "default" }));
 
     // A writer dropped before its commit leaves nothing.
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    prompt.expectChoose(QStringLiteral("już istnieje"), 0);
     {
         auto writer = OpenPat450Database(path, TSettings(), &problem);
         ASSERT_TRUE(writer);
@@ -310,19 +313,19 @@ TEST_F(LayoutTest, AnExistingFileIsKeptOrReplacedAsAnswered)
     }
     EXPECT_EQ(RowsOfFile(path, QStringLiteral("SELECT COUNT(*) FROM Client")), QStringList { "3" });
 
-    // A script failing half-way through "Tak": the old file stays byte for byte.
+    // A script failing half-way through "Zastąp plik": the old file stays byte for byte.
     const QByteArray before = Checksum(path);
     TesterLayout broken = Pat450Layout();
     broken.script.replace(QStringLiteral("CREATE TABLE Asset"), QStringLiteral("CREATE TABLE Client"));
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::Yes);
+    prompt.expectChoose(QStringLiteral("już istnieje"), 1);
     EXPECT_FALSE(TesterWriter::Open(path, broken, {}, &problem));
     EXPECT_TRUE(problem.startsWith(QStringLiteral("Nie można utworzyć bazy danych testera Megger PAT 450")))
         << problem.toStdString();
     EXPECT_EQ(Checksum(path), before);
     EXPECT_EQ(files(), QStringList { "pat450.db" });
 
-    // Yes: a new file in its place.
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::Yes);
+    // "Zastąp plik": a new file in its place.
+    prompt.expectChoose(QStringLiteral("już istnieje"), 1);
     {
         auto writer = OpenPat450Database(path, TSettings(), &problem);
         ASSERT_TRUE(writer);
@@ -345,7 +348,7 @@ TEST_F(LayoutTest, AFileOfAnotherKindIsNeverOpenedForWriting)
     }
     for (const QString& path : { megger, text }) {
         const QByteArray before = Checksum(path);
-        prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+        prompt.expectChoose(QStringLiteral("już istnieje"), 0);
         QString problem;
         EXPECT_FALSE(OpenSt755Database(path, &problem));
         EXPECT_FALSE(problem.isEmpty());

@@ -125,12 +125,12 @@ TEST_P(PatExportTest, NewSt755FileHoldsTheCustomersAndAppliances)
             "a-2|1|Czajnik|-|-|-|-|-|-" }));
     EXPECT_EQ(programCounts(), before);
 
-    // "Nie": nothing new; the codes match whatever their case.
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    // "Dopisz": nothing new; the codes match whatever their case.
+    prompt.expectChoose(QStringLiteral("już istnieje"), 0);
     EXPECT_EQ(ExportToSt755(module->Connection(), app, path, ids({ drill, kettle }), {}).written, 0);
     EXPECT_EQ(fileRows(path, QStringLiteral("SELECT COUNT(*) FROM Geraete")), QStringList { "3" });
-    // "Tak": the file is made anew with only this export.
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::Yes);
+    // "Zastąp plik": the file is made anew with only this export.
+    prompt.expectChoose(QStringLiteral("już istnieje"), 1);
     EXPECT_EQ(ExportToSt755(module->Connection(), app, path, ids({ kettle }), {}).written, 1);
     EXPECT_EQ(fileRows(path, QStringLiteral("SELECT Geraete_ID FROM Geraete")), QStringList { "a-2" });
     EXPECT_EQ(programCounts(), before);
@@ -168,7 +168,7 @@ TEST_P(PatExportTest, NewPat450FileHoldsClientsSitesAssetsAndTheCompany)
                                                      "Asset.LocationIndex = Location.LocationIndex"))),
         joined({ "A-1|Hala 3" }));
 
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    prompt.expectChoose(QStringLiteral("już istnieje"), 0);
     EXPECT_EQ(ExportToPat450(module->Connection(), settings, app, path, {}, ids({ firstCustomer })).written, 0);
     EXPECT_EQ(fileRows(path, QStringLiteral("SELECT COUNT(*) FROM Asset")), QStringList { "3" });
     EXPECT_EQ(programCounts(), before);
@@ -183,7 +183,7 @@ TEST_P(PatExportTest, AFailureOrEscLeavesTheFileAsItWas)
     ExecOnFile(existing, { "CREATE TRIGGER boom BEFORE INSERT ON Geraete WHEN NEW.Geraete_ID = 'C-1' BEGIN "
                            "SELECT RAISE(ABORT, 'injected'); END" });
     const QByteArray sum = Checksum(existing);
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    prompt.expectChoose(QStringLiteral("już istnieje"), 0);
     const TesterExport failed = ExportToSt755(module->Connection(), app, existing, ids({ kettle, saw }), {});
     EXPECT_EQ(failed.written, -1);
     EXPECT_TRUE(failed.problem.contains(QStringLiteral("injected"))) << failed.problem.toStdString();
@@ -225,7 +225,7 @@ TEST_P(PatExportTest, AnExistingFilesCodesMatchWhateverTheirCaseTheLowestFirst)
     ASSERT_EQ(ExportToSt755(module->Connection(), app, path, ids({ drill }), {}).written, 1);
     ExecOnFile(path, { "UPDATE Geraete SET Geraete_ID = 'a-1'",
                          "INSERT INTO Kunden (Kunden_Index, Kunden_Name) VALUES (9, 'k-1')" });
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    prompt.expectChoose(QStringLiteral("już istnieje"), 0);
     EXPECT_EQ(ExportToSt755(module->Connection(), app, path, ids({ drill, kettle }), {}).written, 1);
     EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT Geraete_ID, Geraete_Kunden_Index FROM Geraete ORDER BY 1"))),
         joined({ "a-1|1", "a-2|1" }));
@@ -253,11 +253,123 @@ TEST_P(PatExportTest, ACustomerCodeLongerThanTheTestersColumnIsOneCustomer)
     EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT Geraete_ID, Geraete_Kunden_Index FROM Geraete ORDER BY 1"))),
         joined({ "L-1|1", "L-2|1" }));
 
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    prompt.expectChoose(QStringLiteral("już istnieje"), 0);
     EXPECT_EQ(ExportToSt755(module->Connection(), app, path, {}, ids({ customer })).written, 0);
     EXPECT_EQ(fileRows(path, QStringLiteral("SELECT (SELECT COUNT(*) FROM Kunden), (SELECT COUNT(*) FROM Geraete)")),
         QStringList { "1|2" });
     EXPECT_EQ(programCounts(), before);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+// Into an existing file of either tester: one question naming "Dopisz",
+// "Zastąp plik" and "Anuluj"; each answer read back from the file with
+// SQLite itself, not through the program's reader.
+TEST_P(PatExportTest, OneQuestionAddsReplacesOrCancelsOnEitherTester)
+{
+    ScriptedPrompt prompt;
+    const struct {
+        const char* name;
+        const char* codes; // the appliance codes in the file
+    } testers[] = {
+        { "st755.db", "SELECT Geraete_ID FROM Geraete ORDER BY 1" },
+        { "pat450.db", "SELECT AssetId FROM Asset ORDER BY 1" },
+    };
+    for (const auto& tester : testers) {
+        SCOPED_TRACE(tester.name);
+        const QString path = files.filePath(QLatin1String(tester.name));
+        const auto run = [&](int id) {
+            return QLatin1String(tester.name) == QLatin1String("st755.db")
+                ? ExportToSt755(module->Connection(), app, path, ids({ id }), {})
+                : ExportToPat450(module->Connection(), settings, app, path, ids({ id }), {});
+        };
+        const QString codes = QString::fromLatin1(tester.codes);
+        ASSERT_EQ(run(drill).written, 1);
+        EXPECT_EQ(RowsOfFile(path, codes), QStringList { "A-1" });
+
+        // "Anuluj", or the box closed: nothing written, nothing more said.
+        for (const int answer : { 2, -1 }) {
+            const QByteArray sum = Checksum(path);
+            prompt.expectChoose(QStringLiteral("już istnieje"), answer);
+            const TesterExport cancelled = run(kettle);
+            EXPECT_EQ(cancelled.written, -1);
+            EXPECT_TRUE(cancelled.problem.isEmpty()) << cancelled.problem.toStdString();
+            EXPECT_EQ(Checksum(path), sum);
+        }
+        // "Dopisz": the file keeps its appliances and gets the new one.
+        prompt.expectChoose(
+            QStringLiteral("Dopisać urządzenia do danych w tym pliku, czy zastąpić go nowym plikiem?"), 0);
+        EXPECT_EQ(run(kettle).written, 1);
+        EXPECT_EQ(RowsOfFile(path, codes), QStringList({ "A-1", "a-2" }));
+        // "Zastąp plik": only this export is in it.
+        prompt.expectChoose(QStringLiteral("już istnieje"), 1);
+        EXPECT_EQ(run(saw).written, 1);
+        EXPECT_EQ(RowsOfFile(path, codes), QStringList { "C-1" });
+    }
+    EXPECT_TRUE(prompt.allConsumed());
+    // The question's buttons, the safe one first and offered.
+    EXPECT_EQ(prompt.lastCaptions(), QStringList({ "Dopisz", "Zastąp plik", "Anuluj" }));
+    EXPECT_EQ(prompt.lastDefault(), 0);
+}
+
+// Appliances chosen but not written are named with why: a code another
+// customer's appliance has in the file, no code, a customer without a code,
+// an appliance gone from the database.
+TEST_P(PatExportTest, SkippedAppliancesAreNamedWithWhy)
+{
+    ScriptedPrompt prompt;
+    const int third
+        = sql(QStringLiteral("INSERT INTO customers (id_txt, firm) VALUES ('K-3', 'Zakład C') RETURNING id"))
+              .toInt();
+    const int anonymous
+        = sql(QStringLiteral("INSERT INTO customers (firm) VALUES ('Bez kodu') RETURNING id")).toInt();
+    auto appliance = [this](int customer, const QVariant& code, const char* description) {
+        return sql(QStringLiteral(
+                       "INSERT INTO objects (customer_id, id_txt, description, type) VALUES (:c, :a, :d, 1) "
+                       "RETURNING id"),
+            { { "c", customer }, { "a", code }, { "d", QString::fromUtf8(description) } })
+            .toInt();
+    };
+    const int sameCode = appliance(third, QStringLiteral("A-1"), "Wiertarka C");
+    const int noCode = appliance(third, QVariant(QMetaType(QMetaType::QString)), "Lutownica");
+    const int ofAnonymous = appliance(anonymous, QStringLiteral("N-1"), "Czajnik N");
+    const QStringList chosen = ids({ sameCode, kettle, noCode, ofAnonymous, 99999, drill });
+    const QString expected
+        = QStringLiteral("Dane zostały dopisane do bazy:\n%1\nWybrane urządzenia: 6\nZapisane urządzenia: "
+                         "1\nPominięte urządzenia: 5\n"
+                         "  A-1: w pliku jest już urządzenie o tym kodzie innego zleceniodawcy (K-1)\n"
+                         "  \"Lutownica\": urządzenie nie ma kodu\n"
+                         "  N-1: zleceniodawca urządzenia nie ma kodu\n"
+                         "  id 99999: nie znaleziono urządzenia lub jego zleceniodawcy w bazie danych\n"
+                         "  A-1: w pliku jest już urządzenie o tym kodzie");
+    for (const char* name : { "st755.db", "pat450.db" }) {
+        SCOPED_TRACE(name);
+        const QString path = files.filePath(QLatin1String(name));
+        const bool benning = QLatin1String(name) == QLatin1String("st755.db");
+        auto run = [&](const QStringList& list) {
+            return benning ? ExportToSt755(module->Connection(), app, path, list, {})
+                           : ExportToPat450(module->Connection(), settings, app, path, list, {});
+        };
+        ASSERT_EQ(run(ids({ drill })).written, 1);
+        prompt.expectChoose(QStringLiteral("już istnieje"), 0);
+        const TesterExport done = run(chosen);
+        EXPECT_EQ(done.chosen, 6);
+        EXPECT_EQ(done.written, 1);
+        EXPECT_EQ(TesterExportSummary(path, done).toStdString(), expected.arg(path).toStdString());
+        // The customers without a code are not in the file; K-3 is, with no appliance.
+        EXPECT_EQ(RowsOfFile(path,
+                      benning ? QStringLiteral("SELECT Geraete_ID FROM Geraete ORDER BY 1")
+                              : QStringLiteral("SELECT AssetId FROM Asset ORDER BY 1")),
+            QStringList({ "A-1", "a-2" }));
+        // Nothing new: the box does not claim that data were added.
+        prompt.expectChoose(QStringLiteral("już istnieje"), 0);
+        const TesterExport again = run(ids({ kettle }));
+        EXPECT_EQ(again.written, 0);
+        EXPECT_TRUE(TesterExportSummary(path, again)
+                        .startsWith(QStringLiteral("Do pliku nie zapisano żadnego urządzenia:\n") + path
+                            + QStringLiteral(
+                                "\nWybrane urządzenia: 1\nZapisane urządzenia: 0\nPominięte urządzenia: 1\n"
+                                "  a-2: w pliku jest już urządzenie o tym kodzie")));
+    }
     EXPECT_TRUE(prompt.allConsumed());
 }
 

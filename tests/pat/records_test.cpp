@@ -315,7 +315,7 @@ TEST_P(RecordTest, BenningCustomersAndAppliancesComeInAndGoOut)
 
     // Export: the customer exists in the tester (by code), the appliance is added.
     QString problem;
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    prompt.expectChoose(QStringLiteral("już istnieje"), 0);
     auto writer
         = TesterWriter::Open(file, LayoutOf(QStringLiteral("Benning ST 755"), { "Kunden", "Geraete" }), {}, &problem);
     ASSERT_TRUE(writer) << problem.toStdString();
@@ -371,7 +371,7 @@ TEST_P(RecordTest, MeggerCustomersAndAppliancesGoOutWithTheirSitesAndGroups)
              .arg(customerId));
 
     QString problem;
-    prompt.expectAsk(QStringLiteral("Plik już istnieje"), Prompt::No);
+    prompt.expectChoose(QStringLiteral("już istnieje"), 0);
     auto writer = TesterWriter::Open(file,
         LayoutOf(QStringLiteral("Megger PAT 450"), { "Client", "Location", "Asset", "TestGroup" }), {}, &problem);
     ASSERT_TRUE(writer) << problem.toStdString();

@@ -57,9 +57,11 @@ int ScriptedPrompt::ask(Icon, const QString& text, int buttons, int)
     return (buttons & Cancel) ? Cancel : No;
 }
 
-int ScriptedPrompt::choose(Icon, const QString& text, const QStringList&, int)
+int ScriptedPrompt::choose(Icon, const QString& text, const QStringList& captions, int defaultIndex)
 {
     m_log.append(text);
+    m_lastCaptions = captions;
+    m_lastDefault = defaultIndex;
     Step s;
     if (take(Kind::Choose, text, &s))
         return s.answer;
@@ -127,8 +129,9 @@ QString ScriptedPrompt::saveFileName(const QString& caption, const QString& path
 }
 
 QString ScriptedPrompt::saveFileNameAndFilter(
-    const QString& caption, const QString& path, const QString& filter, int* entry)
+    const QString& caption, const QString& path, const QString& filter, int* entry, bool confirmOverwrite)
 {
+    m_lastConfirmOverwrite = confirmOverwrite;
     return openFileNameAndFilter(caption, path, filter, entry);
 }
 

@@ -41,8 +41,13 @@ public:
     QString lastFilter() const { return m_lastFilter; }
     QString saveFileName(const QString& caption, const QString& path, const QString& filter) override;
     // Answered by expectOpenFile(path, entry).
-    QString saveFileNameAndFilter(
-        const QString& caption, const QString& path, const QString& filter, int* entry) override;
+    QString saveFileNameAndFilter(const QString& caption, const QString& path, const QString& filter,
+        int* entry, bool confirmOverwrite = true) override;
+    // The buttons of the last choice, and the one it offered as default.
+    const QStringList& lastCaptions() const { return m_lastCaptions; }
+    int lastDefault() const { return m_lastDefault; }
+    // Whether the last save dialog was to ask about overwriting an existing file.
+    bool lastConfirmOverwrite() const { return m_lastConfirmOverwrite; }
     QString folderName(const QString& caption, const QString& dir) override;
     // One expected input; several names separated by line feeds.
     QStringList openFileNames(const QString& caption, const QString& dir, const QString& filter) override;
@@ -63,6 +68,9 @@ private:
     bool m_allowNotices = false;
     QString m_lastDir;
     QString m_lastFilter;
+    bool m_lastConfirmOverwrite = true;
+    QStringList m_lastCaptions;
+    int m_lastDefault = -1;
     Prompt* m_previous = nullptr;
 };
 

@@ -268,8 +268,9 @@ EXPECT_EQ(metrel, padfx);
 
 const QString pat = write("pat.txt",
     "Lp.\tBank\tKomórka\tType\tOcena\tVisual\tRPE\tIRPE\tLimit\tt\tRISO\tUISO\tLIMIT\tt\tISUB\tLimit\tt\n");
-// Only the title line: the question, no protocol, yet the way ends on the protocol list.
-prompt.expectAsk(QStringLiteral("oddzielne protkoły"), Prompt::Yes);
+// Only the title line: no appliance, said before any question; no protocol,
+// yet the way ends on the protocol list.
+prompt.expectNotice(QStringLiteral("Plik nie zawiera żadnego urządzenia"));
 EXPECT_EQ(import.ImportFileActExecute(pat), 0);
 EXPECT_TRUE(protocolList);
 

@@ -316,7 +316,13 @@ TEST_P(PadfxFiles, RefusedFilesChangeNothing)
         { zip("bezdanych.padfx", { { QStringLiteral("Inny.padf"), database(QString()) } }),
             "nie zawiera pliku \"DataSource.padf\"" },
         { padfx("inny.padfx", "<Baza><Data/></Baza>"), "ma element główny \"Baza\" zamiast \"Database\"" },
-        { padfx("nieXml.padfx", "<Database><Data>"), "nie jest poprawnym dokumentem XML" },
+        // In our words with the line; the XML reader's own text only beneath.
+        { padfx("nieXml.padfx", "<Database><Data>"),
+            "nie jest poprawnym dokumentem XML: plik jest niekompletny, urywa się przed końcem dokumentu "
+            "(wiersz 1).\nPremature end of document." },
+        { padfx("znaczniki.padfx", "<Database>\n<Data>\n</Database>"),
+            "nie jest poprawnym dokumentem XML: znacznik zamykający nie pasuje do otwierającego (wiersz "
+            "3).\nOpening and ending tag mismatch." },
         { padfx("bezIdSO.padfx", database(object("1", "-1", "A") + QStringLiteral("<SO><N>B</N></SO>"))),
             "obiekt \"SO\" (pozycja 2 w \"Data\") nie ma atrybutu \"Id\"" },
         { padfx("bezIdR.padfx",

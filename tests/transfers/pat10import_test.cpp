@@ -4,7 +4,9 @@
 #include "transferstest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace vorlix::test
 {
@@ -16,23 +18,47 @@ namespace
         return QDir(QStringLiteral(VORLIX_TRANSFER_FIXTURES)).filePath(QLatin1String(name));
     }
 
+    QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void WriteAll(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
     TEST(Pat10Lines, FieldsByPosition)
     {
         std::vector<QStringList> rows;
         std::vector<int> lines;
         ReadProblem problem;
         // Short lines read as empty trailing fields; empty lines are skipped.
-        ASSERT_TRUE(ReadPat10Lines("tytuły\r\n1\t2\t3\r\n\r\n4\n", &rows, &lines, &problem));
+        ASSERT_TRUE(
+            ReadPat10Lines("tytuły\r\n1\t2\t3\t\tPASS\r\n\r\n4\t\t\t\t\tFAIL\n", &rows, &lines, &problem));
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].size(), Pat10Fields);
-        EXPECT_EQ(rows[0].mid(0, 4), QStringList({ "1", "2", "3", "" }));
+        EXPECT_EQ(rows[0].mid(0, 6), QStringList({ "1", "2", "3", "", "PASS", "" }));
         EXPECT_EQ(lines, (std::vector<int> { 2, 4 }));
-        // Line 3 has one field too many: the whole file is refused, naming it.
-        QByteArray file = "tytuły\r\nx" + QByteArray(24, '\t') + "\r\nx" + QByteArray(25, '\t') + "\r\n";
-        EXPECT_FALSE(ReadPat10Lines(file, &rows, &lines, &problem));
-        EXPECT_EQ(problem.line, 3);
-        EXPECT_EQ(problem.text, QStringLiteral("Wiersz 3 ma 26 pól, a plik PAT-10 ma ich 25."));
-        EXPECT_TRUE(rows.empty());
+        // Line 3 has one field too many, or no result at all (it would
+        // make an empty protocol): the whole file is refused, naming it.
+        const std::pair<QByteArray, const char*> refused[] = {
+            { "tytuły\r\nx\t\t\t\tPASS" + QByteArray(20, '\t') + "\r\nx" + QByteArray(25, '\t') + "\r\n",
+                "Wiersz 3 ma 26 pól, a plik PAT-10 ma ich 25." },
+            { "tytuły\r\n1\t1\t5\tI\tPASS\r\n2\t1\t6\tI\t---\t---\t---\t200mA\t0.3" + QByteArray(14, '\t')
+                    + "12\t2024-01-31 10:00:00\r\n",
+                "Wiersz 3 nie zawiera żadnego wyniku badania (oględzin, pomiaru ani oceny)." },
+        };
+        for (const auto& [file, says] : refused) {
+            SCOPED_TRACE(says);
+            EXPECT_FALSE(ReadPat10Lines(file, &rows, &lines, &problem));
+            EXPECT_EQ(problem.line, 3);
+            EXPECT_EQ(problem.text, QString::fromUtf8(says));
+            EXPECT_TRUE(rows.empty());
+        }
     }
 
     class Pat10Import : public TransfersTest
@@ -162,11 +188,30 @@ TEST_P(Pat10Import, RefusedFileChangesNothing)
     import.ShowProtocolList = [&](const QStringList& ids) { listShown = ids.isEmpty();
 };
 const QString before = counts();
-prompt.expectNotice(QStringLiteral("Wiersz 3 ma 26 pól"));
-EXPECT_EQ(import.ImportFileActExecute(fixture("pat10_toolong.txt")), 0);
-EXPECT_TRUE(prompt.allConsumed());
-EXPECT_EQ(counts(), before);
-EXPECT_TRUE(listShown);
+// A file without appliances says so before any question; a line without
+// results is refused with its number as an over-long one is.
+QTemporaryDir dir;
+const QByteArray titles = ReadAll(fixture("pat10_three.txt")).split('\n').first() + '\n';
+const QString empty = dir.filePath(QStringLiteral("pusty.txt"));
+const QString noResults = dir.filePath(QStringLiteral("bezwynikow.txt"));
+WriteAll(empty, titles + "\r\n");
+WriteAll(noResults, titles + "1\t1\t5\tI\tPASS\r\n2\t1\t6\tI\t\t---\t---\r\n");
+const std::pair<QString, const char*> cases[] = {
+    { fixture("pat10_toolong.txt"), "Wiersz 3 ma 26 pól" },
+    { empty,
+        "Plik nie zawiera żadnego urządzenia: poza wierszem z nazwami kolumn nie ma w nim wierszy z wynikami "
+        "badań." },
+    { noResults, "Wiersz 3 nie zawiera żadnego wyniku badania" },
+};
+for (const auto& [file, says] : cases) {
+    SCOPED_TRACE(says);
+    listShown = false;
+    prompt.expectNotice(QString::fromUtf8(says));
+    EXPECT_EQ(import.ImportFileActExecute(file), 0);
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_EQ(counts(), before);
+    EXPECT_TRUE(listShown);
+}
 }
 
 TEST_P(Pat10Import, FailedProtocolIsRemovedAndTheRunStops)

@@ -555,9 +555,6 @@ namespace
         }
     }
 
-    // The library follows the data blocks' chain as the file gives it; a
-    // chain that loops or leaves the file would keep it busy for ever. So
-    // the chain is walked here first, each block at most once.
     bool readWholeFile(const std::string& file, std::vector<unsigned char>* bytes)
     {
         std::FILE* f = std::fopen(file.c_str(), "rb");
@@ -611,29 +608,57 @@ namespace
         return fopencookie(file, "rb", cookie_io_functions_t { &memoryRead, nullptr, &memorySeek, nullptr });
     }
 
-    bool paradoxBlocksSound(const std::vector<unsigned char>& bytes)
+    enum class ParadoxCheck { Sound, Damaged, Encrypted };
+
+    // Everything the library would take on trust is checked here first: the
+    // data blocks' chain (one that loops or leaves the file would keep it
+    // busy for ever), the records of each block and of the header within the
+    // file (a table cut short reads as blank or half records otherwise), and
+    // the encryption mark (the library spends minutes on such a table).
+    ParadoxCheck checkParadoxTable(const std::vector<unsigned char>& bytes)
     {
         auto u16 = [&bytes](std::size_t at) { return unsigned(bytes[at]) | unsigned(bytes[at + 1]) << 8; };
+        auto u32
+            = [&u16](std::size_t at) { return std::uint32_t(u16(at)) | std::uint32_t(u16(at + 2)) << 16; };
         if (bytes.size() < 0x58)
-            return false;
+            return ParadoxCheck::Damaged;
         const std::size_t recordSize = u16(0);
         const std::size_t headerSize = u16(2);
         const std::size_t blockSize = std::size_t(bytes[5]) * 1024;
         if (recordSize == 0 || headerSize < 0x58 || headerSize > bytes.size() || blockSize == 0
             || blockSize > 32768)
-            return false;
+            return ParadoxCheck::Damaged;
+        // Tables of version 4 and later mark the first key "in the data
+        // header" and keep the key there.
+        constexpr std::uint32_t KeyInDataHeader = 0xFF00FF00;
+        std::uint32_t key = u32(0x25);
+        if (key == KeyInDataHeader) {
+            if (headerSize < 0x78 || bytes[0x39] < 5)
+                return ParadoxCheck::Damaged;
+            key = u32(0x5C);
+        }
+        if (key != 0)
+            return ParadoxCheck::Encrypted;
+        const std::size_t perBlock = (blockSize - 6) / recordSize;
         const std::size_t blocks = (bytes.size() - headerSize + blockSize - 1) / blockSize;
         std::vector<bool> seen(blocks + 1, false);
+        std::size_t records = 0;
         for (std::size_t block = u16(0x0E); block != 0;) {
             if (block > blocks || seen[block])
-                return false;
+                return ParadoxCheck::Damaged;
             seen[block] = true;
             const std::size_t at = headerSize + (block - 1) * blockSize;
             if (at + 6 > bytes.size())
-                return false;
+                return ParadoxCheck::Damaged;
+            // The offset of the block's last record, counted as the library
+            // counts it: -recordSize in an empty block.
+            const long held = long(std::int16_t(u16(at + 4))) / long(recordSize) + 1;
+            if (held < 0 || std::size_t(held) > perBlock || at + 6 + std::size_t(held) * recordSize > bytes.size())
+                return ParadoxCheck::Damaged;
+            records += std::size_t(held);
             block = u16(at);
         }
-        return true;
+        return u32(0x06) <= records ? ParadoxCheck::Sound : ParadoxCheck::Damaged;
     }
 
 } // namespace
@@ -642,8 +667,12 @@ void ReadParadox(const std::string& file, const std::vector<std::string>&, Frame
 {
     const Pxlib& lib = pxlib();
     std::vector<unsigned char> bytes;
-    if (!readWholeFile(file, &bytes) || !paradoxBlocksSound(bytes)) {
+    if (!readWholeFile(file, &bytes)) {
         out.Problem(readerframe::NotReadable, 0);
+        return;
+    }
+    if (const ParadoxCheck check = checkParadoxTable(bytes); check != ParadoxCheck::Sound) {
+        out.Problem(check == ParadoxCheck::Encrypted ? readerframe::Encrypted : readerframe::NotReadable, 0);
         return;
     }
     ParadoxHandle px;

@@ -97,10 +97,11 @@ QString WidgetPrompt::saveFileName(const QString& caption, const QString& path, 
 }
 
 QString WidgetPrompt::saveFileNameAndFilter(
-    const QString& caption, const QString& path, const QString& filter, int* entry)
+    const QString& caption, const QString& path, const QString& filter, int* entry, bool confirmOverwrite)
 {
     QString selected;
-    const QString name = QFileDialog::getSaveFileName(m_parent, caption, path, filter, &selected);
+    const QString name = QFileDialog::getSaveFileName(m_parent, caption, path, filter, &selected,
+        confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     *entry = name.isEmpty() ? -1 : int(filter.split(QStringLiteral(";;")).indexOf(selected));
     return name;
 }

@@ -20,8 +20,8 @@ public:
     QString openFileNameAndFilter(
         const QString& caption, const QString& dir, const QString& filter, int* entry) override;
     QString saveFileName(const QString& caption, const QString& path, const QString& filter) override;
-    QString saveFileNameAndFilter(
-        const QString& caption, const QString& path, const QString& filter, int* entry) override;
+    QString saveFileNameAndFilter(const QString& caption, const QString& path, const QString& filter,
+        int* entry, bool confirmOverwrite = true) override;
     QString folderName(const QString& caption, const QString& dir) override;
     QStringList openFileNames(const QString& caption, const QString& dir, const QString& filter) override;
     std::optional<QString> inputText(const QString& caption, const QString& label, const QString& value) override;

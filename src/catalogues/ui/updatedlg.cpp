@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBox>
 #include <QTreeWidget>
@@ -192,6 +193,7 @@ void TUpdateDlg::FormShow()
     LightingFile.clear();
     m_cancel = false;
     m_shipped = { Offline, Offline, Offline };
+    m_refusals = {};
     FileToDownloadListView->clear();
     ProtToDownloadListView->clear();
     NormToDownloadListView->clear();
@@ -210,6 +212,10 @@ void TUpdateDlg::FormShow()
     for (int c = 0; c < 3; ++c) {
         const bool allowed = Allowed(Category(c));
         CategoryLabels[size_t(c)]->setText(allowed ? subtitles[c] : refused[c]);
+        CategoryLabels[size_t(c)]->setToolTip({});
+        CategoryLabels[size_t(c)]->setStyleSheet({});
+        CategoryPanelGroup->setItemIcon(c, QIcon());
+        CategoryPanelGroup->setItemToolTip(c, QString());
         lists[c]->setEnabled(allowed);
     }
     CategoryPanelGroup->setCurrentIndex(StartCategory);
@@ -317,6 +323,7 @@ void TUpdateDlg::ListProtections()
 {
     ProtToDownloadListView->clear();
     m_protections = {};
+    m_refusals[Protections] = {};
     ProtectionsFile.clear();
     if (!Allowed(Protections))
         return;
@@ -326,6 +333,8 @@ void TUpdateDlg::ListProtections()
         return;
     ProtectionsFile = m_shipped[Protections] ? ShippedFolder + name : QDir(m_folder.path()).filePath(name);
     m_protections = ReadProtectionsUpdate(bytes);
+    if (m_protections.refused)
+        NoteRefusal(Protections, name, m_protections.problems.value(0));
     for (const ProtectionManufacturer& m : m_protections.manufacturers) {
         QString devices;
         for (const ProtectionDefinition& d : m.devices)
@@ -340,6 +349,7 @@ void TUpdateDlg::ListNorms()
 {
     NormToDownloadListView->clear();
     m_lighting = {};
+    m_refusals[Norms] = {};
     LightingFile.clear();
     if (!Allowed(Norms))
         return;
@@ -349,6 +359,8 @@ void TUpdateDlg::ListNorms()
         return;
     LightingFile = m_shipped[Norms] ? ShippedFolder + name : QDir(m_folder.path()).filePath(name);
     m_lighting = ReadLightingUpdate(bytes);
+    if (m_lighting.refused)
+        NoteRefusal(Norms, name, m_lighting.problems.value(0));
     QSet<QString> present;
     for (const QSqlRecord& row : SelectRows(m_dataProt.Connection(), QStringLiteral("SELECT reference FROM osw_norms")))
         present.insert(row.value(0).toString());
@@ -433,15 +445,44 @@ void TUpdateDlg::OKBtnClick()
     OKBtn->setEnabled(true);
     if (n < 0 || m_cancel)
         return; // the error was shown
-    QString text = t + p + n <= 0
-        ? QStringLiteral("Wszystkie dane są aktualne.")
-        : QStringLiteral("Liczba pobranych szablonów: %1.\nLiczba pobranych zabezpieczeń: %2.\nLiczba pobranych norm: %3.")
+    // A refused file is never "up to date": the box names it and says why.
+    QStringList refused, details;
+    for (const DefinitionProblem& refusal : m_refusals) {
+        if (refusal.text.isEmpty())
+            continue;
+        refused << refusal.text;
+        if (!refusal.detail.isEmpty())
+            details << refusal.detail;
+    }
+    QString text = t + p + n > 0
+        ? QStringLiteral(
+            "Liczba pobranych szablonów: %1.\nLiczba pobranych zabezpieczeń: %2.\nLiczba pobranych norm: %3.")
               .arg(t)
               .arg(p)
-              .arg(n);
+              .arg(n)
+        : refused.isEmpty() ? QStringLiteral("Wszystkie dane są aktualne.")
+                            : QStringLiteral("Nie pobrano żadnych danych.");
     if (m_skipped > 0)
         text += QStringLiteral("\nPominięto błędnych pozycji: %1.").arg(m_skipped);
-    Prompt::current().information(text);
+    if (refused.isEmpty())
+        Prompt::current().information(text);
+    else
+        Prompt::current().warning(
+            text + QLatin1Char('\n') + refused.join(QLatin1Char('\n')), details.join(QLatin1Char('\n')));
+}
+
+void TUpdateDlg::NoteRefusal(Category category, const QString& file, const DefinitionProblem& problem)
+{
+    DefinitionProblem& refusal = m_refusals[size_t(category)];
+    refusal = problem;
+    refusal.text = QStringLiteral("Nie odczytano pliku %1: %2.").arg(file, problem.text);
+    QLabel* label = CategoryLabels[size_t(category)];
+    label->setText(refusal.text);
+    label->setToolTip(problem.detail);
+    label->setStyleSheet(QStringLiteral("color: #b00000;"));
+    // Seen on the panel's bar too, while the panel is closed.
+    CategoryPanelGroup->setItemIcon(category, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    CategoryPanelGroup->setItemToolTip(category, refusal.text);
 }
 
 void TUpdateDlg::ToggleAll(QTreeWidget* list)

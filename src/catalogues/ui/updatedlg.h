@@ -62,6 +62,8 @@ public:
     QString DownloadFolder() const { return m_folder.path(); }
     // True when the category's list comes from the shipped definitions.
     bool FromShippedFiles(Category category) const { return m_shipped[size_t(category)]; }
+    // Why the category's file was refused (cut, damaged, another file); empty when it was read.
+    QString Refusal(Category category) const { return m_refusals[size_t(category)].text; }
 
     QLabel* HeaderLabel = nullptr;
     QToolBox* CategoryPanelGroup = nullptr;
@@ -94,6 +96,8 @@ private:
     void ShowSource();
     void SizeColumns();
     QStringList TickedTexts(QTreeWidget* list) const;
+    // A listed file the reader refused: named in its panel and in the closing box.
+    void NoteRefusal(Category category, const QString& file, const DefinitionProblem& problem);
 
     TDataProt& m_dataProt;
     std::function<bool(int)> m_checkAccess;
@@ -102,6 +106,7 @@ private:
     bool m_busy = false;
     bool m_cancel = false;
     int m_skipped = 0;
+    std::array<DefinitionProblem, 3> m_refusals {};
     TemplateCatalogue m_templates;
     ProtectionsUpdate m_protections;
     LightingUpdate m_lighting;

@@ -280,10 +280,19 @@ void TZelkOpenDlg::ShowProtocolDetails()
     QString home = FolderOfSetting(m_settings.ZelkProgramDir);
     if (home.isEmpty())
         home = QDir::homePath();
+    // After an import the setting holds the folder browsed, which is mostly
+    // DANE_001 itself or one of its protocol folders.
+    QString data = QDir(home).filePath(QStringLiteral("DANE_001"));
+    for (QDir up(home);;) {
+        if (up.dirName().compare(QLatin1String("DANE_001"), Qt::CaseInsensitive) == 0) {
+            data = up.absolutePath();
+            break;
+        }
+        if (!up.cdUp())
+            break;
+    }
     QString text = tr("Nie znaleziono protokołu lub wybrano więcej niż jeden! ") + QLatin1Char('\n')
-        + tr("Standardowo należy szukać w %1")
-              .arg(QDir::toNativeSeparators(
-                  QDir(home).filePath(QStringLiteral("DANE_001")) + QLatin1Char('/')));
+        + tr("Standardowo należy szukać w %1").arg(QDir::toNativeSeparators(data + QLatin1Char('/')));
     if (!m_refusal.isEmpty())
         text += QLatin1Char('\n') + m_refusal;
     ProtPanelLabel->setText(text);

@@ -51,7 +51,7 @@ namespace
 void TObjectListForm::BuildActions()
 {
     // Categories are keys the menus look actions up by: they stay in Polish in every language.
-    const QString objects = QStringLiteral("Kartoteka obiektów");
+    const QString& objects = ObjectsCategory;
     const QString customers = QStringLiteral("Kartoteka zleceniodawców");
     ObjectInsertAction = makeAction(this, "ObjectInsertAction", objects, tr("Dodaj"), tr("Dodaj obiekt"));
     ObjSearchAct = makeAction(this, "ObjSearchAct", objects, tr("Szukaj"), {});

@@ -4,7 +4,6 @@
 #include "base/prompt.h"
 #include "protocol/waitcursor.h"
 #include "registers/ui/objectlistform.h"
-#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QAction>
@@ -42,20 +41,21 @@ void TObjectListForm::ExportToTesters(const QList<int>& objectIds, const QList<i
     const QString filter = tr("Urządzenia PAT do miernika Benning ST 755 (*.db)") + QStringLiteral(";;")
         + tr("Urządzenia PAT do miernika Megger(*.db)");
     int entry = -1;
-    QString path = Prompt::current().saveFileNameAndFilter(tr("Eksportowanie obiektów"), m_settings.ImportFilesDir, filter, &entry);
+    // An existing file brings one question of the export's own (add to it,
+    // replace it or cancel), not the dialog's "replace?" before it.
+    QString path = Prompt::current().saveFileNameAndFilter(
+        tr("Eksportowanie obiektów"), m_settings.ImportFilesDir, filter, &entry, false);
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
         path += QStringLiteral(".db");
-    int written = -1;
+    QString closing;
     {
         WaitCursor wait;
-        written = m_testerExport(entry == 1 ? 1 : 0, path, texts(objectIds), texts(customerIds));
+        closing = m_testerExport(entry == 1 ? 1 : 0, path, texts(objectIds), texts(customerIds));
     }
-    if (written >= 0)
-        Prompt::current().information(
-            LoadStr(23100) + QLatin1Char('\n') + path + QLatin1Char('\n') + LoadStr(23110) + QStringLiteral(": ")
-            + QString::number(written));
+    if (!closing.isEmpty())
+        Prompt::current().information(closing);
 }
 
 } // namespace vorlix

@@ -571,12 +571,14 @@ void TObjectListForm::FillMainMenu()
         if (tag != 2001 || !item->menu())
             continue;
         item->setText(LoadStr(23070));
-        item->setVisible(true);
         QMenu* menu = item->menu();
         menu->clear();
         for (QAction* action : actions())
-            if (action->property("category").toString() == QLatin1String("Kartoteka obiektów"))
+            if (action->property("category").toString() == ObjectsCategory)
                 menu->addAction(action);
+        // A menu bar entry whose menu is empty opens nothing, and the bar
+        // then leaves the next page's menu closed too.
+        item->setVisible(!menu->isEmpty());
     }
 }
 

@@ -49,8 +49,9 @@ public:
     QList<int> SelectedCustomerIds() const;
 
     // Writes appliances into a tester's file: kind 0 Benning ST 755, 1 Megger
-    // PAT 450; the count written, or -1 (the reason told already).
-    using TesterExport = std::function<int(
+    // PAT 450; the closing box's text, empty when there is nothing more to
+    // tell (the user cancelled, or a refusal was told already).
+    using TesterExport = std::function<QString(
         int kind, const QString& path, const QStringList& objectIds, const QStringList& customerIds)>;
     // Set, it enables "Eksport" and "Eksport zleceniodawców i obiektów".
     void SetTesterExport(TesterExport exporter);
@@ -108,6 +109,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The category of the objects' entries, the key of the main window's page menu.
+    static inline const QString ObjectsCategory = QStringLiteral("Kartoteka obiektów");
+
     void BuildActions();
     QWidget* BuildCustomersPanel();
     QWidget* BuildObjectsPanel();

@@ -14,8 +14,9 @@ class TAppForm;
 // an unset one leaves its entries disabled.
 struct ObjectListServices {
     // Writes appliances into a tester's file: kind 0 Benning ST 755, 1 Megger
-    // PAT 450; the count written, or -1 (the reason told already).
-    std::function<int(int kind, const QString& path, const QStringList& objectIds, const QStringList& customerIds)>
+    // PAT 450; the closing box's text, empty when there is nothing more to tell.
+    std::function<QString(
+        int kind, const QString& path, const QStringList& objectIds, const QStringList& customerIds)>
         exportToTester;
 };
 

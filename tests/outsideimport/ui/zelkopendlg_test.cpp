@@ -105,6 +105,17 @@ TEST_P(ZelkOpenDlgTest, ShowsTheTitleOfTheChosenFolderAndRefusesABrokenOne)
                        "Standardowo należy szukać w ")
         + QDir::toNativeSeparators(root.filePath(QStringLiteral("DANE_001/")))));
     EXPECT_TRUE(d.ProtPanelLabel->text().contains(QStringLiteral("za krótki")));
+    // After an import the setting holds the folder browsed: DANE_001 itself
+    // or a protocol folder in it. The hint names DANE_001 once all the same.
+    for (const char* browsed : { "DANE_001", "DANE_001/A" }) {
+        SCOPED_TRACE(browsed);
+        settings.ZelkProgramDir = QDir::toNativeSeparators(root.filePath(QLatin1String(browsed)));
+        select(d, { QStringLiteral("C") }, 4);
+        EXPECT_TRUE(d.ProtPanelLabel->text().contains(QStringLiteral("Standardowo należy szukać w ")
+            + QDir::toNativeSeparators(root.filePath(QStringLiteral("DANE_001/"))) + QLatin1Char('\n')))
+            << d.ProtPanelLabel->text().toStdString();
+    }
+    settings.ZelkProgramDir = root.path();
     // Run over the broken and the empty folder: nothing is written.
     select(d, { QStringLiteral("C"), QStringLiteral("D") }, 4);
     EXPECT_TRUE(d.ImportSelectedFoldersBtn->isEnabled());

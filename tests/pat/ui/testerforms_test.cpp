@@ -22,15 +22,16 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTabWidget>
-#include <QToolButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -240,8 +241,13 @@ TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
     grid->selectionModel()->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     grid->selectionModel()->select(grid->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     const QString st755 = files.filePath(QStringLiteral("urzadzenia"));
-    prompt.expectOpenFile(st755, 0).expectNotice(QStringLiteral("Dane zostały dopisane do bazy:\n%1.db\nLiczba urządzeń: 2").arg(st755));
+    prompt.expectOpenFile(st755, 0).expectNotice(QStringLiteral(
+        "Dane zostały dopisane do bazy:\n%1.db\nWybrane urządzenia: 2\nZapisane urządzenia: 2\n"
+        "Pominięte urządzenia: 0")
+                                                     .arg(st755));
     page->ExportBtn->click();
+    // The save dialog leaves an existing file to the export's own question.
+    EXPECT_FALSE(prompt.lastConfirmOverwrite());
     std::vector<TesterRow> read;
     QString problem;
     ASSERT_TRUE(TesterFile::Read(st755 + QStringLiteral(".db"), QStringLiteral("SELECT COUNT(*) FROM Geraete"), {}, &read, &problem));
@@ -249,12 +255,70 @@ TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
 
     // The customer's appliances into a Megger file.
     const QString pat450 = files.filePath(QStringLiteral("megger.DB"));
-    prompt.expectOpenFile(pat450, 1).expectNotice(QStringLiteral("Liczba urządzeń: 3"));
+    prompt.expectOpenFile(pat450, 1).expectNotice(QStringLiteral("Zapisane urządzenia: 3"));
     page->ObjectsExportAction->trigger();
     ASSERT_TRUE(TesterFile::Read(pat450, QStringLiteral("SELECT AssetId FROM Asset ORDER BY 1"), {}, &read, &problem));
     EXPECT_EQ(read.size(), 3u);
     EXPECT_EQ(count("objects"), 3);
+
+    // Again into the ST 755 file: one question, and "Dopisz" names the two
+    // appliances the file has already; "Anuluj" writes nothing and says nothing more.
+    prompt.expectOpenFile(st755 + QStringLiteral(".db"), 0)
+        .expectChoose(QStringLiteral("już istnieje"), 0)
+        .expectNotice(
+            QStringLiteral("Wybrane urządzenia: 3\nZapisane urządzenia: 1\nPominięte urządzenia: 2\n"
+                           "  A-1: w pliku jest już urządzenie o tym kodzie\n"
+                           "  A-2: w pliku jest już urządzenie o tym kodzie"));
+    page->ObjectsExportAction->trigger();
+    EXPECT_EQ(RowsOfFile(
+                  st755 + QStringLiteral(".db"), QStringLiteral("SELECT Geraete_ID FROM Geraete ORDER BY 1")),
+        QStringList({ "A-1", "A-2", "A-3" }));
+    const QByteArray sum = Checksum(pat450);
+    prompt.expectOpenFile(pat450, 1).expectChoose(QStringLiteral("już istnieje"), 2);
+    page->ObjectsExportAction->trigger();
+    EXPECT_EQ(Checksum(pat450), sum);
     EXPECT_TRUE(prompt.allConsumed());
+}
+
+// The main window's page menus hold their page's entries as the pages
+// switch, and drop down when clicked; an empty one would leave the bar's
+// next page menu closed too.
+TEST_P(TesterFormsTest, PageMenusDropDownWithTheirEntriesAsPagesSwitch)
+{
+    auto* bar = form->findChild<QMenuBar*>(QStringLiteral("ActionMainMenuBar"));
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        int page;
+        const char* caption;
+        const char* entry;
+    } pages[] = {
+        { Page::Protocols, "Kartoteka protokołów", "AddProtAction" },
+        { Page::Customers, "Kartoteka obiektów", "ObjectsExportAction" },
+        { Page::Protocols, "Kartoteka protokołów", "AddProtAction" },
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.caption);
+        ASSERT_TRUE(form->OpenPage(p.page, -1));
+        QTest::qWait(50);
+        QAction* entry = nullptr;
+        for (QAction* a : bar->actions())
+            if (a->property("tag").toInt() == 2001)
+                entry = a;
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(entry->text().toStdString(), p.caption);
+        QStringList names;
+        for (QAction* a : entry->menu()->actions())
+            names << a->objectName();
+        EXPECT_TRUE(names.contains(QLatin1String(p.entry))) << names.join(QLatin1Char(' ')).toStdString();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activePopupWidget() == entry->menu(); }, 5000));
+        SaveFormPicture(*form, QStringLiteral("page menu %1").arg(QString::fromUtf8(p.caption)));
+        SaveFormPicture(
+            *entry->menu(), QStringLiteral("page menu %1, entries").arg(QString::fromUtf8(p.caption)));
+        entry->menu()->close();
+    }
 }
 
 TEST_P(TesterFormsTest, ExportDialogAndClosingBoxInEnglishAndGerman)
@@ -287,10 +351,22 @@ TEST_P(TesterFormsTest, ExportDialogAndClosingBoxInEnglishAndGerman)
             InLanguage(language, "PAT devices for the Benning ST 755 tester (*.db);;PAT devices for the Megger tester (*.db)",
                 "PAT-Geräte für das Prüfgerät Benning ST 755 (*.db);;PAT-Geräte für das Megger-Prüfgerät (*.db)"));
         EXPECT_EQ(prompt.log().last(),
-            InLanguage(language, "The data were added to the database:\n%1\nNumber of devices: 1",
-                "Die Daten wurden der Datenbank hinzugefügt:\n%1\nAnzahl der Geräte: 1")
+            InLanguage(language,
+                "The data were added to the database:\n%1\n"
+                "Appliances chosen: 1\nAppliances written: 1\nAppliances skipped: 0",
+                "Die Daten wurden der Datenbank hinzugefügt:\n%1\n"
+                "Ausgewählte Geräte: 1\nGeschriebene Geräte: 1\nÜbersprungene Geräte: 0")
                 .arg(file));
         EXPECT_TRUE(QFile::exists(file));
+
+        // Again into the same file: the question in the language, then nothing written.
+        prompt.expectOpenFile(file, 1);
+        prompt.expectChoose(InLanguage(language, "already exists", "existiert bereits"), 2);
+        page->ObjectsExportAction->trigger();
+        EXPECT_EQ(prompt.lastCaptions(),
+            QStringList({ InLanguage(language, "Add", "Hinzufügen"),
+                InLanguage(language, "Replace the file", "Datei ersetzen"),
+                InLanguage(language, "Cancel", "Abbrechen") }));
     });
     EXPECT_TRUE(prompt.allConsumed());
 }
