@@ -295,6 +295,12 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
             + "\\posy" + num(bf.doubleProperty(Rtf::FrameTopProperty) * TwipsPerPixel) + "\\absw"
             + num(bf.doubleProperty(Rtf::FrameWidthProperty) * TwipsPerPixel) + "\\absh"
             + num(bf.doubleProperty(Rtf::FrameHeightProperty) * TwipsPerPixel);
+        const int borders = bf.intProperty(Rtf::FrameBordersProperty);
+        for (const auto& [flag, word] :
+            { std::pair { Rtf::BorderTop, "\\brdrt" }, std::pair { Rtf::BorderLeft, "\\brdrl" },
+                std::pair { Rtf::BorderBottom, "\\brdrb" }, std::pair { Rtf::BorderRight, "\\brdrr" } })
+            if (borders & flag)
+                out_ += QByteArray(word) + "\\brdrs\\brdrw10";
     }
     if (list) {
         const int index = listIndex_.value(list);
