@@ -90,6 +90,7 @@ private:
         double left = 0; // in the band
         double width = 0;
         std::vector<QImage> pages; // the pages after the first, each on a sheet of its own
+        std::vector<std::shared_ptr<const PageWords>> words; // of those pages
     };
     struct LaidBand {
         double height = 0;
