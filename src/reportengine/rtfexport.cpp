@@ -84,30 +84,45 @@ namespace
                     : d.hAlign == HAlign::Center      ? Qt::AlignHCenter
                     : d.hAlign == HAlign::Block       ? Qt::AlignJustify
                                                       : Qt::AlignLeft);
-            std::map<int, double> baselines;
+            // Every line a paragraph, an empty one too: a pitch of two lines
+            // would put the text at the foot of its paragraph.
+            std::map<int, std::vector<const TextFragment*>> lines;
             for (const TextFragment& f : d.fragments)
-                baselines.try_emplace(f.line, f.baseline);
-            int line = -1;
-            const TextFragment* last = nullptr;
-            for (const TextFragment& f : d.fragments) {
-                const QTextCharFormat cf = charFormat(f.font, d.color);
-                if (f.line != line) {
-                    const auto next = baselines.upper_bound(f.line);
-                    const double pitch = next != baselines.end() ? next->second - f.baseline
-                                                                 : QFontMetricsF(f.font).lineSpacing();
-                    QTextBlockFormat lineFormat = bf;
-                    if (pitch > 0)
-                        lineFormat.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
-                    if (line < 0 && d.textOrigin.y() > 0)
-                        lineFormat.setTopMargin(d.textOrigin.y());
-                    block(lineFormat, cf);
-                    line = f.line;
-                    last = nullptr;
+                lines[f.line].push_back(&f);
+            const QFont& face = d.fragments.front().font;
+            const QFontMetricsF metrics(face);
+            auto baseline = [](const auto& it) { return it->second.front()->baseline; };
+            auto pitchAt = [&](int l) {
+                const auto next = lines.upper_bound(l);
+                if (next == lines.end())
+                    return metrics.lineSpacing();
+                if (next == lines.begin()) // the empty lines above the first
+                    return (baseline(next) - metrics.ascent()) / next->first;
+                const auto prev = std::prev(next);
+                return (baseline(next) - baseline(prev)) / (next->first - prev->first);
+            };
+            for (int l = 0; l <= lines.rbegin()->first; ++l) {
+                QTextBlockFormat lineFormat = bf;
+                if (const double pitch = pitchAt(l); pitch > 0)
+                    lineFormat.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
+                if (l == 0 && d.textOrigin.y() > 0)
+                    lineFormat.setTopMargin(d.textOrigin.y());
+                const auto here = lines.find(l);
+                const QTextCharFormat first
+                    = charFormat(here != lines.end() ? here->second.front()->font : face, d.color);
+                block(lineFormat, first);
+                if (here == lines.end()) {
+                    m_cursor.insertText(QStringLiteral(" "), first);
+                    continue;
                 }
-                if (last && last->x + last->width < f.x - 0.5 && !last->text.endsWith(QLatin1Char(' ')))
-                    m_cursor.insertText(QStringLiteral(" "), cf);
-                m_cursor.insertText(f.text, cf);
-                last = &f;
+                const TextFragment* last = nullptr;
+                for (const TextFragment* f : here->second) {
+                    const QTextCharFormat cf = charFormat(f->font, d.color);
+                    if (last && last->x + last->width < f->x - 0.5 && !last->text.endsWith(QLatin1Char(' ')))
+                        m_cursor.insertText(QStringLiteral(" "), cf);
+                    m_cursor.insertText(f->text, cf);
+                    last = f;
+                }
             }
         }
 

@@ -27,12 +27,11 @@ namespace
     constexpr double Margin = 0.2; // inches, every side
 
     // How wide a spreadsheet lays out a column given in pixels: it keeps the
-    // width in characters of its default font, and one spreadsheet draws
-    // those characters up to a tenth wider than another.
+    // width in characters of its default font, and one draws those
+    // characters some 7 % wider than another; a tenth covers it.
     double SheetColumnWidth(double pixels)
     {
-        const double characters = pixels > 12 ? (pixels - 5) / 7 : pixels / 12;
-        return std::max(pixels, characters * 7.7);
+        return pixels * 1.1;
     }
 
     // The scale in percent at which the widest page fits the A4 paper's width
@@ -48,6 +47,29 @@ namespace
         if (height > 0)
             scale = std::min(scale, roomHeight / height);
         return std::clamp(int(std::floor(scale * 100)), 10, 100);
+    }
+
+    // A text's lines as printed, its empty lines too: a cell of a composed
+    // column keeps its lines beside those of the next.
+    QString CellText(const DisplayItem& d)
+    {
+        if (d.kind != DisplayItem::Kind::Text || d.fragments.empty())
+            return d.text;
+        QString text;
+        int line = 0;
+        const TextFragment* last = nullptr;
+        for (const TextFragment& f : d.fragments) {
+            if (f.line > line) {
+                text += QString(f.line - line, QLatin1Char('\n'));
+                line = f.line;
+                last = nullptr;
+            }
+            if (last && last->x + last->width < f.x - 0.5 && !text.endsWith(QLatin1Char(' ')))
+                text += QLatin1Char(' ');
+            text += f.text;
+            last = &f;
+        }
+        return text;
     }
 
     // Edges closer than this (report units, about 0.5 mm) are one edge.
@@ -91,7 +113,7 @@ namespace
             const QColor color = d.kind == DisplayItem::Kind::Text ? d.color : QColor(Qt::black);
             const int align = d.kind == DisplayItem::Kind::Text ? int(d.hAlign) : 0;
             // A rich text (a legend, a document) is laid out in paragraphs: it wraps in its cell.
-            const bool wrap = rich || d.text.contains(QLatin1Char('\n'));
+            const bool wrap = rich || CellText(d).contains(QLatin1Char('\n'));
             // Turned as printed; a line the spreadsheet sets wider than printed
             // shrinks into its cell rather than run over the next one.
             const int rotation = d.kind == DisplayItem::Kind::Text && d.rotation == 90 ? 90 : 0;
@@ -283,7 +305,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         if (i + 1 < cells.size() && cells[i + 1].row == cell.row)
             lastCol = std::min(lastCol, cells[i + 1].col - 1);
         // A cell has no tab stops: a tab (a contents line's leader) stays a space between the words.
-        QString cellText = d.text;
+        QString cellText = CellText(d);
         cellText.replace(QLatin1Char('\t'), QLatin1Char(' '));
         const QByteArray text = cellText.toUtf8();
         lxw_format* format = formats.of(d);

@@ -258,14 +258,14 @@ TEST(OfficeOutput, XlsxPrintsAtAScaleAndWrapsTheLegend)
     const QString xlsx = dir.filePath(QStringLiteral("arkusz.xlsx"));
     QString error;
     // A page 250 mm wide from its first edge, laid out by a spreadsheet up to a
-    // tenth wider: A4 less 0.2 in on each side holds 73 % of it.
+    // tenth wider: A4 less 0.2 in on each side holds 72 % of it.
     PreparedReport wide = ruledCellsAndLegend();
     wide.pages[0].items[2].rect.setWidth(mm(250));
     ASSERT_TRUE(writeXlsx(wide, xlsx, &error)) << error.toStdString();
     const QString sheet = QString::fromUtf8(zipEntry(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
     // A scale, never "fit to pages": a height of 0 pages reads as one page elsewhere.
     EXPECT_FALSE(sheet.contains(QStringLiteral("fitToPage"))) << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains(QStringLiteral("scale=\"73\""))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("scale=\"72\""))) << sheet.toStdString();
     const QString styles = QString::fromUtf8(zipEntry(xlsx, QStringLiteral("xl/styles.xml")));
     EXPECT_TRUE(styles.contains(QStringLiteral("<sz val=\"6.75\"/>"))) << "the legend as printed, 9 px";
     EXPECT_TRUE(styles.contains(QStringLiteral("wrapText=\"1\""))) << styles.toStdString();
