@@ -113,6 +113,8 @@ struct SectionDescriptor {
     QStringList headerBands;
     // Their heights in cm where a row is taller than 0.5 cm (turned titles).
     std::vector<double> headerHeightsCm;
+    // The header rows grow to their titles (one wraps in its column).
+    bool headerGrows = false;
     // Rich views of the foot; empty means prefix + "FooterRich" / "FooterRichDoc".
     QString footerRich;
     QString footerRichDoc;

@@ -330,6 +330,15 @@ namespace
         }
         for (int line = 0; line < headingLines(); ++line)
             headingLine(line);
+        // A one-line heading grows with a name that wraps in its column
+        // ("Temperatura oleju"), its neighbours' frames with it.
+        if (headingLines() == 1) {
+            f.header->stretched = true;
+            for (const auto& v : f.header->views)
+                if (auto* m = dynamic_cast<MemoView*>(v.get());
+                    m && m->top >= mm(CaptionMm) - 0.01 && m->rotation == 0)
+                    m->stretchMode = StretchMode::MaxHeight;
+        }
         unitsLine();
         dataLine(f.rows);
     }
