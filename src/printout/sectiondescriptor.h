@@ -31,9 +31,12 @@ using MemoAfterData = std::function<void(report::Engine&, report::MemoView&)>;
 struct Caption {
     int messageId = 0;
     QString text;
+    bool bracketed = false; // printed in square brackets, as units are
 
     static Caption literal(const QString& t) { return { 0, t }; }
     static Caption message(int id, const QString& def) { return { id, def }; }
+    // "Tak/Nie" in the language of the labels, as the grid heads these columns.
+    static Caption yesNo(bool bracketed) { return { 25150, QStringLiteral("Tak/Nie"), bracketed }; }
     QString resolve() const;
 };
 

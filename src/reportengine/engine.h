@@ -103,6 +103,7 @@ private:
     QVariant variable(const QString& name) override;
     std::optional<QVariant> callFunction(const QString& name, const QVariantList& args) override;
     QLocale locale() const override { return m_work->locale; }
+    QLocale textLocale() const override { return m_work->textLocale; }
     void error(const QString& message) override { addError(message); }
 
     void run();

@@ -9,6 +9,7 @@
 #include "reports/reportvariables.h"
 #include "reports/templatereport.h"
 #include "richtext/rtf.h"
+#include "shell/programlocale.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -343,6 +344,8 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     m_firstStruct = true;
     m_lastCaptionNode = -1;
     m_lastCaptionText.clear();
+    // Dates name their months in the language of the labels.
+    r.textLocale = ProgramLocale();
 
     // 1. Margins.
     for (const char* name : MarginPages)

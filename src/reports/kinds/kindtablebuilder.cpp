@@ -4,6 +4,7 @@
 #include "reportengine/valuetext.h"
 #include "reports/kinds/kindscript.h"
 #include "shell/defaultfoots.h"
+#include "shell/messages.h"
 
 namespace vorlix::reports::kinds
 {
@@ -120,7 +121,10 @@ namespace
         MemoView* m = r.addMemo(band, name);
         if (!m)
             return nullptr; // the template already holds the name
-        m->text = text;
+        // A yes/no column's units in the language of the labels, as the grid heads it.
+        m->text = text == QLatin1String("[Tak/Nie]")
+            ? QLatin1Char('[') + LoadStringOrDefault(25150, QStringLiteral("Tak/Nie")) + QLatin1Char(']')
+            : text;
         m->allowHtmlTags = true;
         // Headings and units are plain texts: "[A]" is a unit, not an expression.
         m->allowExpressions = false;
