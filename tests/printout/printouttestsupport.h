@@ -48,6 +48,11 @@ protected:
     // at the root; header fields beyond the defaults in `header`.
     int addKindsProtocol(
         const QString& number, const std::vector<KindRow>& rows, const QVariantMap& header = {});
+    // One table of every kind the printouts know ("Tabela rodzaju N"), the
+    // inspection and a text document included, symbols and legends on.
+    int addAllKindsProtocol();
+    // The kinds of that protocol's tables.
+    static QList<int> AllKindsTables();
     // A structure node; its node id is given, as the editor numbers them.
     void addNode(int prot, int nodeId, int type, int parentNode, int parentType, int sort,
         const QString& description, const QVariantMap& extra = {});
