@@ -81,6 +81,17 @@ QStringList Overlaps(const std::vector<WordPage>& pages)
     return out;
 }
 
+// The pages of a PDF, each as its words in reading order.
+QList<QStringList> PageWords(const QString& pdf)
+{
+    QList<QStringList> pages;
+    for (const QString& page : test::PdfText(pdf).split(QLatin1Char('\f')))
+        pages << page.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    while (!pages.isEmpty() && pages.last().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
 QString AllText(const std::vector<WordPage>& pages)
 {
     QStringList words;
@@ -181,11 +192,21 @@ TEST_P(Office, RtfAndXlsxOfEveryKindReadRightInAnOfficeSuite)
         kinds.removeAll(39);
         printouts.push_back({ QStringLiteral("template"), tmpl.PrepareReport(), kinds });
     }
+    // Two small protocols of the builder, one classic and one spacious with
+    // contents: their RTF and XLSX hold each page's words in the same order.
+    settings.PrintTOC = true;
+    for (const int small : { addProtocolA(), addProtocolB() }) {
+        printout::TFastForm form(*module, settings);
+        form.CollectErrors = true;
+        ASSERT_TRUE(form.OpenReportData(small));
+        printouts.push_back({ QStringLiteral("protocol_%1").arg(small), form.PrepareReport(), {} });
+    }
+    settings.PrintTOC = false;
     QStringList converted;
     for (const Printout& p : printouts) {
         ASSERT_TRUE(p.engine->errors().isEmpty()) << p.engine->errors().join('\n').toStdString();
         ASSERT_TRUE(p.engine->exportPdf(files.filePath(p.name + QStringLiteral(".pdf"))));
-        if (qEnvironmentVariableIsSet("VORLIX_PRINTOUT_OUT")) {
+        if (!qEnvironmentVariable("VORLIX_PRINTOUT_OUT").isEmpty()) {
             QFile dump(files.filePath(p.name + QStringLiteral(".txt")));
             if (dump.open(QIODevice::WriteOnly))
                 dump.write(dumpPages(p.engine->prepared()).toUtf8());
@@ -203,6 +224,19 @@ TEST_P(Office, RtfAndXlsxOfEveryKindReadRightInAnOfficeSuite)
     convert(converted, folder);
 
     for (const Printout& p : printouts) {
+        if (p.kinds.isEmpty()) {
+            const QList<QStringList> expected = PageWords(files.filePath(p.name + QStringLiteral(".pdf")));
+            ASSERT_FALSE(expected.isEmpty());
+            for (const char* kind : { "rtf", "xlsx" }) {
+                SCOPED_TRACE((p.name + QLatin1Char(' ') + QLatin1String(kind)).toStdString());
+                const QList<QStringList> pages = PageWords(
+                    QDir(folder).filePath(QStringLiteral("%1_%2.pdf").arg(p.name, QLatin1String(kind))));
+                ASSERT_EQ(pages.size(), expected.size());
+                for (int n = 0; n < pages.size(); ++n)
+                    EXPECT_EQ(pages[n], expected[n]) << "page " << n + 1;
+            }
+            continue;
+        }
         // The printout's own PDF first: a clipped line still has its box there.
         for (const char* kind : { "", "rtf", "xlsx" }) {
             SCOPED_TRACE((p.name + QLatin1Char(' ') + QLatin1String(kind)).toStdString());
