@@ -198,6 +198,14 @@ int PrintoutTest::addKindsProtocol(
     return id;
 }
 
+QStringList TemplateKinds()
+{
+    QStringList kinds;
+    for (int k = 0; k <= 37; ++k)
+        kinds << QString::number(k);
+    return kinds;
+}
+
 QList<int> PrintoutTest::AllKindsTables()
 {
     QList<int> kinds { 15 };

@@ -71,6 +71,9 @@ protected:
     int objectId = 0;
 };
 
+// Every kind the template printout can be asked to print, "0" to "37".
+QStringList TemplateKinds();
+
 // The lines of a layout dump that belong to the named bands (and their views).
 QString DumpOfBands(const QString& dump, const std::function<bool(const QString& band)>& keep);
 // pdftotext -layout of a file; empty when the tool failed.

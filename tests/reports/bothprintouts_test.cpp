@@ -31,10 +31,7 @@ protected:
         if (fromTemplate) {
             reports::TReportsForm form(*module, settings);
             form.CollectErrors = true;
-            QStringList kinds;
-            for (int k = 0; k <= 37; ++k)
-                kinds << QString::number(k);
-            EXPECT_TRUE(form.OpenReportData(prot, kinds));
+            EXPECT_TRUE(form.OpenReportData(prot, test::TemplateKinds()));
             engine = form.PrepareReport();
             if (errors)
                 *errors = form.RunErrors;

@@ -139,10 +139,7 @@ TEST_P(Office, AWordCertificateAndAttachmentPrintTheirText)
             { "link", doc }, { "noprint", 0 } });
     reports::TReportsForm form(*module, settings);
     form.CollectErrors = true;
-    QStringList kinds;
-    for (int k = 0; k <= 37; ++k)
-        kinds << QString::number(k);
-    ASSERT_TRUE(form.OpenReportData(prot, kinds));
+    ASSERT_TRUE(form.OpenReportData(prot, test::TemplateKinds()));
     const auto engine = form.PrepareReport();
     EXPECT_TRUE(form.RunErrors.isEmpty()) << form.RunErrors.join(QLatin1Char('\n')).toStdString();
     const QString pdf = out().filePath(QStringLiteral("template_doc.pdf"));
@@ -183,10 +180,7 @@ TEST_P(Office, RtfAndXlsxOfEveryKindReadRightInAnOfficeSuite)
     {
         reports::TReportsForm tmpl(*module, settings);
         tmpl.CollectErrors = true;
-        QStringList chosen;
-        for (int k = 0; k <= 37; ++k)
-            chosen << QString::number(k);
-        ASSERT_TRUE(tmpl.OpenReportData(prot, chosen));
+        ASSERT_TRUE(tmpl.OpenReportData(prot, test::TemplateKinds()));
         QList<int> kinds = AllKindsTables();
         kinds.removeAll(38); // neither text documents nor capacitor banks have a page here
         kinds.removeAll(39);
