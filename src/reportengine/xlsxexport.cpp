@@ -72,6 +72,13 @@ namespace
         return text;
     }
 
+    // A text or a framed cell: what takes a cell of the sheet.
+    bool IsSheetText(const DisplayItem& d)
+    {
+        return (d.kind == DisplayItem::Kind::Text || d.kind == DisplayItem::Kind::Rich)
+            && (!d.text.isEmpty() || d.frame.any());
+    }
+
     // Edges closer than this (report units, about 0.5 mm) are one edge.
     int edgeKey(double v)
     {
@@ -207,9 +214,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     std::vector<std::map<int, int>> rows(report.pages.size()); // per page: top key -> global row
     for (size_t p = 0; p < report.pages.size(); ++p) {
         for (const DisplayItem& d : report.pages[p].items) {
-            const bool text = (d.kind == DisplayItem::Kind::Text || d.kind == DisplayItem::Kind::Rich)
-                && (!d.text.isEmpty() || d.frame.any());
-            if (!text)
+            if (!IsSheetText(d))
                 continue;
             columns.emplace(edgeKey(d.rect.left()), 0);
             rows[p].emplace(edgeKey(d.rect.top()), 0);
@@ -232,21 +237,45 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     std::vector<Cell> cells;
     std::vector<double> rowHeights;
     std::vector<lxw_row_t> breaks;
+    double tallestPage = 0;
     int row = 0;
     for (size_t p = 0; p < report.pages.size(); ++p) {
         if (p > 0 && row > 0 && breaks.size() < 1023)
             breaks.push_back(lxw_row_t(row));
+        // The lowest bottom of the texts that start at each top.
+        std::map<int, double> bottoms;
+        for (const DisplayItem& d : report.pages[p].items)
+            if (IsSheetText(d)) {
+                double& bottom = bottoms[edgeKey(d.rect.top())];
+                bottom = std::max(bottom, d.rect.bottom());
+            }
+        // A row reaches down to the next top; a gap below all of its texts
+        // is a row of its own, so a table's last row keeps its height and
+        // its rules are not drawn round the empty space under it.
         const int firstRow = row;
-        for (auto& [key, r] : rows[p])
-            r = row++;
-        rowHeights.resize(row, 0);
-        std::vector<int> tops;
-        for (const auto& [key, r] : rows[p])
-            tops.push_back(key);
+        for (auto it = rows[p].begin(); it != rows[p].end(); ++it) {
+            const double top = it->first * 2.0;
+            const double bottom = bottoms[it->first];
+            const auto next = std::next(it);
+            it->second = row++;
+            if (next == rows[p].end()) {
+                rowHeights.push_back(bottom - top);
+                continue;
+            }
+            const double nextTop = next->first * 2.0;
+            if (nextTop - bottom > 2) {
+                rowHeights.push_back(bottom - top);
+                rowHeights.push_back(nextTop - bottom);
+                ++row;
+            } else
+                rowHeights.push_back(nextTop - top);
+        }
+        double height = 0;
+        for (int r = firstRow; r < row; ++r)
+            height += std::max(1.0, rowHeights[size_t(r)]);
+        tallestPage = std::max(tallestPage, height);
         for (const DisplayItem& d : report.pages[p].items) {
-            const bool text = (d.kind == DisplayItem::Kind::Text || d.kind == DisplayItem::Kind::Rich)
-                && (!d.text.isEmpty() || d.frame.any());
-            if (!text)
+            if (!IsSheetText(d))
                 continue;
             const int r = rows[p][edgeKey(d.rect.top())];
             const int c = columns[edgeKey(d.rect.left())];
@@ -254,11 +283,6 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
             auto end = columns.lower_bound(edgeKey(d.rect.right()));
             const int lastCol = end == columns.begin() ? c : std::max(c, std::prev(end)->second);
             cells.push_back({ r, c, lastCol, &d });
-            const size_t local = size_t(r - firstRow);
-            const double next = local + 1 < tops.size() ? tops[local + 1] * 2.0 : d.rect.bottom();
-            const double h
-                = local + 1 < tops.size() ? next - tops[local] * 2.0 : d.rect.bottom() - tops[local] * 2.0;
-            rowHeights[r] = std::max(rowHeights[r], h);
         }
     }
     std::sort(cells.begin(), cells.end(),
@@ -267,13 +291,6 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     double contentWidth = 0;
     for (size_t c = 0; c < columnEdges.size(); ++c)
         contentWidth += SheetColumnWidth(columnWidth(c));
-    double tallestPage = 0;
-    for (const auto& page : rows) {
-        double height = 0;
-        for (const auto& [key, r] : page)
-            height += std::max(1.0, rowHeights[size_t(r)]);
-        tallestPage = std::max(tallestPage, height);
-    }
 
     const QByteArray path = QFile::encodeName(fileName);
     lxw_workbook* wb = workbook_new(path.constData());

@@ -271,6 +271,29 @@ TEST(OfficeOutput, XlsxPrintsAtAScaleAndWrapsTheLegend)
     EXPECT_TRUE(styles.contains(QStringLiteral("wrapText=\"1\""))) << styles.toStdString();
 }
 
+TEST(OfficeOutput, XlsxGapBelowATableIsARowOfItsOwn)
+{
+    // The legend 15 mm below the 10 mm cells: their row keeps their height
+    // (37 px, 27.75 pt) and their rules, the gap is an empty row (56 px), and
+    // the legend starts the third.
+    PreparedReport report = ruledCellsAndLegend();
+    report.pages[0].items[2].rect.moveTop(mm(45));
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("arkusz.xlsx"));
+    QString error;
+    ASSERT_TRUE(writeXlsx(report, xlsx, &error)) << error.toStdString();
+    const QString sheet = QString::fromUtf8(zipEntry(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QStringList heights;
+    static const QRegularExpression row(QStringLiteral("<row r=\"(\\d+)\"[^>]* ht=\"([\\d.]+)\""));
+    for (const auto& m : row.globalMatch(sheet))
+        heights << m.captured(1) + QLatin1Char(':') + m.captured(2);
+    EXPECT_EQ(heights.mid(0, 2), (QStringList { "1:27.75", "2:42" })) << sheet.toStdString();
+    const auto cells = sheetCells(xlsx);
+    EXPECT_EQ(cells.count({ 1, 0 }), 0u);
+    ASSERT_EQ(cells.count({ 2, 0 }), 1u) << sheet.toStdString();
+    EXPECT_TRUE(cells.at({ 2, 0 }).startsWith(QStringLiteral("Oznaczenia")));
+}
+
 TEST_F(Output, AnExportNeverLosesTheFileThatWasThere)
 {
     const QString path = file(QStringLiteral("istniejacy.rtf"));
