@@ -6,6 +6,7 @@
 #include "base/dataset/sqlsupport.h"
 #include "database/database.h"
 #include "shell/messages.h"
+#include "shell/programlocale.h"
 #include "shell/settings.h"
 
 #include <QFileInfo>
@@ -39,6 +40,8 @@ void TFastForm::frxNewReportBeginDoc(Engine& engine)
 {
     Report& r = engine.report();
     SectionErrors.clear();
+    // Dates name their months in the language of the labels.
+    r.textLocale = ProgramLocale();
     for (const char* name : PageNames)
         if (ReportPage* p = r.find<ReportPage>(QLatin1String(name)))
             ApplyPageMargins(p);

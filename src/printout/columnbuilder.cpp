@@ -189,6 +189,8 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
                 = row < int(section.headerHeightsCm.size()) ? section.headerHeightsCm[row] : 0.5;
             header->height = cm(rowCm);
             header->fill = m_settings.TableHeaderColor;
+            if (section.headerGrows)
+                header->stretched = true;
             const QString word
                 = row == 0 ? QStringLiteral("Header") : headers[row].mid(section.prefix.size());
             for (const ColumnSpec* c : columns) {

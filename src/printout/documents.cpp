@@ -6,6 +6,7 @@
 #include "printout/pdfdocform.h"
 
 #include "database/database.h"
+#include "reportengine/officeconverter.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -105,8 +106,21 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
     // an entry that prints no picture.
     for (const QString& stored : link.split(QLatin1Char(';'))) {
         const QString found = ResolveAttachmentPath(stored, m_settings.ImagesFilesDir);
-        const QString entry = found.isEmpty() ? stored : found;
-        const QString ext = QFileInfo(entry).suffix().toLower();
+        QString entry = found.isEmpty() ? stored : found;
+        QString ext = QFileInfo(entry).suffix().toLower();
+        if (ext == QLatin1String("doc")) {
+            // A Word document prints as the PDF the office program makes of it.
+            if (!m_office)
+                m_office = std::make_unique<report::OfficeConverter>();
+            const report::OfficeConverter::Result pdf = m_office->toPdf(entry);
+            if (!pdf.error.isEmpty()) {
+                addNotice(pdf.error, files);
+                AddRunError(pdf.error);
+                continue;
+            }
+            entry = pdf.pdf;
+            ext = QStringLiteral("pdf");
+        }
         if (ext == QLatin1String("pdf")) {
             TPdfDocForm pdf(TempFolder(), NewTempBase());
             pdf.Pictures = &m_pictures;

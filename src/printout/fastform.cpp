@@ -5,6 +5,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "printout/reporttemplate.h"
+#include "reportengine/officeconverter.h"
 #include "reportengine/valuetext.h"
 #include "shell/settings.h"
 

@@ -17,6 +17,11 @@
 
 class QTemporaryDir;
 
+namespace vorlix::report
+{
+class OfficeConverter;
+}
+
 namespace vorlix
 {
 class AppServices;
@@ -225,6 +230,8 @@ private:
     ReportScript m_script { *this };
     std::unique_ptr<report::Report> m_report;
     std::unique_ptr<QTemporaryDir> m_tempDir;
+    // Word attachments as PDF, each converted once for the form's runs.
+    std::unique_ptr<report::OfficeConverter> m_office;
     // Pictures of this form's runs by file name: both passes, and pages
     // made from PDF files, without reading them back.
     QHash<QString, QImage> m_pictures;

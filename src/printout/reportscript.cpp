@@ -2,6 +2,7 @@
 
 #include "printout/fastform.h"
 #include "reportengine/valuetext.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QTextBlock>
@@ -77,12 +78,13 @@ QString GetErrorValue(double value)
         return QStringLiteral("<!>");
     if (value == -2)
         return QStringLiteral("!");
+    // Words in the language of the labels, as the grid shows them.
     if (value == -3)
-        return QStringLiteral("brak");
+        return LoadStringOrDefault(20750, QStringLiteral("brak"));
     if (value == -4)
         return QString(QChar(8734));
     if (value == 1e101)
-        return QStringLiteral("spełnia");
+        return LoadStringOrDefault(20760, QStringLiteral("spełnia"));
     return {};
 }
 

@@ -441,6 +441,8 @@ namespace
         nl->height = cm(0.6);
         Band* next = b.band(p, BandType::MasterData, QStringLiteral("NextDatesMasterData"), 0.5);
         next->dataSetName = QStringLiteral("frx_prot_view_nextdates");
+        // Notes, verdict and the next-date label head this band: they print without next dates too.
+        next->printIfEmpty = true;
         next->stretched = true;
         b.memo(next, QStringLiteral("NextDatesMemo") + s, NextDateLine, 1, 0);
         b.band(p, BandType::Footer, QStringLiteral("NextDatesFooter"), 0);

@@ -31,9 +31,12 @@ using MemoAfterData = std::function<void(report::Engine&, report::MemoView&)>;
 struct Caption {
     int messageId = 0;
     QString text;
+    bool bracketed = false; // printed in square brackets, as units are
 
     static Caption literal(const QString& t) { return { 0, t }; }
     static Caption message(int id, const QString& def) { return { id, def }; }
+    // "Tak/Nie" in the language of the labels, as the grid heads these columns.
+    static Caption yesNo(bool bracketed) { return { 25150, QStringLiteral("Tak/Nie"), bracketed }; }
     QString resolve() const;
 };
 
@@ -113,6 +116,8 @@ struct SectionDescriptor {
     QStringList headerBands;
     // Their heights in cm where a row is taller than 0.5 cm (turned titles).
     std::vector<double> headerHeightsCm;
+    // The header rows grow to their titles (one wraps in its column).
+    bool headerGrows = false;
     // Rich views of the foot; empty means prefix + "FooterRich" / "FooterRichDoc".
     QString footerRich;
     QString footerRichDoc;

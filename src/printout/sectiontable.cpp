@@ -12,7 +12,8 @@ using report::HAlign;
 
 QString Caption::resolve() const
 {
-    return messageId > 0 ? LoadStringOrDefault(messageId, text) : text;
+    const QString t = messageId > 0 ? LoadStringOrDefault(messageId, text) : text;
+    return bracketed ? QLatin1Char('[') + t + QLatin1Char(']') : t;
 }
 
 ColumnSpec SymbolColumn()

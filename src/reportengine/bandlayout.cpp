@@ -210,10 +210,11 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
             break;
         case ReportObject::Type::Document:
             if (const size_t next = layoutDocument(static_cast<DocumentView&>(v), li); !m_inPageBand) {
-                const auto& pages = m_documents.value(static_cast<DocumentView&>(v).fileName)->pages;
-                if (next < pages.size()) {
-                    lb.documents.push_back({ v.name(), li.item.rect.left(), li.item.rect.width(), {} });
-                    lb.documents.back().pages.assign(pages.begin() + qsizetype(next), pages.end());
+                const DocumentPages& doc = *m_documents.value(static_cast<DocumentView&>(v).fileName);
+                if (next < doc.pages.size()) {
+                    lb.documents.push_back({ v.name(), li.item.rect.left(), li.item.rect.width(), {}, {} });
+                    lb.documents.back().pages.assign(doc.pages.begin() + qsizetype(next), doc.pages.end());
+                    lb.documents.back().words.assign(doc.words.begin() + qsizetype(next), doc.words.end());
                 }
             }
             break;
@@ -451,6 +452,7 @@ size_t Engine::layoutDocument(DocumentView& view, LaidItem& li)
         return 0;
     }
     li.item.image = first;
+    li.item.words = doc.words.front();
     const double room = freeSpace() - 1 - r.top();
     if (!m_inPageBand && room > 1)
         r.setHeight(room);

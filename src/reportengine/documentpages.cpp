@@ -32,11 +32,22 @@ DocumentPages loadDocumentPages(const QString& fileName, double dpi)
         QImage image = page ? page->renderToImage(dpi, dpi) : QImage();
         if (image.isNull()) {
             out.pages.clear();
+            out.words.clear();
             out.error
                 = QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2.").arg(i + 1).arg(fileName);
             return out;
         }
         out.pages.push_back(std::move(image));
+        auto words = std::make_shared<PageWords>();
+        const QSizeF size = page->pageSizeF();
+        if (size.width() > 0 && size.height() > 0)
+            for (const auto& box : page->textList()) {
+                const QRectF r = box->boundingBox();
+                words->push_back({ QRectF(r.left() / size.width(), r.top() / size.height(),
+                                       r.width() / size.width(), r.height() / size.height()),
+                    box->text() });
+            }
+        out.words.push_back(std::move(words));
     }
     return out;
 }

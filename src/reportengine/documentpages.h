@@ -2,9 +2,12 @@
 // The pages of an embedded document as pictures, and the notice picture
 // printed where a document cannot be shown.
 
+#include "reportengine/preparedreport.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace vorlix::report
@@ -12,6 +15,7 @@ namespace vorlix::report
 
 struct DocumentPages {
     std::vector<QImage> pages; // as the document has them; a landscape page is wider than tall
+    std::vector<std::shared_ptr<const PageWords>> words; // of each page
     QString error; // empty when every page was rendered
 };
 

@@ -434,7 +434,8 @@ void Engine::runSubreport(ReportPage& page)
 void Engine::printDocumentPages(const Band& band, const std::vector<PendingDocument>& documents)
 {
     for (const PendingDocument& doc : documents) {
-        for (const QImage& image : doc.pages) {
+        for (size_t i = 0; i < doc.pages.size(); ++i) {
+            const QImage& image = doc.pages[i];
             if (m_stopped)
                 return;
             newSheet(image.width() > image.height());
@@ -445,6 +446,7 @@ void Engine::printDocumentPages(const Band& band, const std::vector<PendingDocum
             d.rect = QRectF(mm(m_sheetDef->leftMargin) + band.left + doc.left, m_curY, width,
                 std::max(1.0, m_bottom - m_curY - 1));
             d.image = image;
+            d.words = doc.words[i];
             d.imageRect = fitImage(image.size(), d.rect.size(), true);
             m_curY = d.rect.bottom();
             m_out.pages.back().items.push_back(std::move(d));

@@ -90,6 +90,7 @@ private:
         double left = 0; // in the band
         double width = 0;
         std::vector<QImage> pages; // the pages after the first, each on a sheet of its own
+        std::vector<std::shared_ptr<const PageWords>> words; // of those pages
     };
     struct LaidBand {
         double height = 0;
@@ -102,6 +103,7 @@ private:
     QVariant variable(const QString& name) override;
     std::optional<QVariant> callFunction(const QString& name, const QVariantList& args) override;
     QLocale locale() const override { return m_work->locale; }
+    QLocale textLocale() const override { return m_work->textLocale; }
     void error(const QString& message) override { addError(message); }
 
     void run();

@@ -509,9 +509,10 @@ namespace
         return op == QLatin1String("div") ? double(ix / iy) : double(ix % iy);
     }
 
-    QVariant builtin(const QString& name, const QVariantList& a, const QLocale& loc, bool* known)
+    QVariant builtin(const QString& name, const QVariantList& a, const ExpressionContext& ctx, bool* known)
     {
         *known = true;
+        const QLocale loc = ctx.locale();
         const QString n = name.toLower();
         auto arg = [&](int i) { return i < a.size() ? a[i] : QVariant(); };
         if (n == QLatin1String("vartostr"))
@@ -521,7 +522,7 @@ namespace
         if (n == QLatin1String("length"))
             return qlonglong(valueToText(arg(0), loc).size());
         if (n == QLatin1String("formatdatetime"))
-            return formatDateTime(valueToText(arg(0), loc), valueToDateTime(arg(1)));
+            return formatDateTime(valueToText(arg(0), loc), valueToDateTime(arg(1)), ctx.textLocale());
         if (n == QLatin1String("copy"))
             return valueToText(arg(0), loc).mid(int(valueToNumber(arg(1))) - 1, int(valueToNumber(arg(2))));
         if (n == QLatin1String("pos"))
@@ -597,7 +598,7 @@ namespace
             if (auto hosted = ctx.callFunction(name, args))
                 return *hosted;
             bool known = false;
-            QVariant v = builtin(name, args, ctx.locale(), &known);
+            QVariant v = builtin(name, args, ctx, &known);
             if (!known)
                 ctx.error(QStringLiteral("Nieznana funkcja: %1").arg(n.name));
             return v;

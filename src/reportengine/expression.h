@@ -25,6 +25,8 @@ public:
     // Functions of the host and of the engine; nullopt when the name is unknown.
     virtual std::optional<QVariant> callFunction(const QString& name, const QVariantList& args) = 0;
     virtual QLocale locale() const = 0;
+    // The language of month and day names; numbers keep locale().
+    virtual QLocale textLocale() const { return locale(); }
     virtual void error(const QString& message) = 0;
 };
 

@@ -18,6 +18,13 @@
 namespace vorlix::report
 {
 
+// A word of a document's page: its box in fractions of the page from the top left.
+struct PageWord {
+    QRectF box;
+    QString text;
+};
+using PageWords = std::vector<PageWord>;
+
 struct DisplayItem {
     enum class Kind { Text, Rich, Picture, Line, Fill };
     Kind kind = Kind::Text;
@@ -44,9 +51,11 @@ struct DisplayItem {
     double docTop = 0;
     double docHeight = 0;
 
-    // Picture: the image and where it goes inside rect.
+    // Picture: the image and where it goes inside rect; a document's page
+    // also has its words, which a PDF keeps as text under the picture.
     QImage image;
     QRectF imageRect;
+    std::shared_ptr<const PageWords> words;
 
     // Line.
     QLineF line;

@@ -194,6 +194,7 @@ std::unique_ptr<Report> Report::clone() const
     r->creator = creator;
     r->doublePass = doublePass;
     r->locale = locale;
+    r->textLocale = textLocale;
     r->symbolFace = symbolFace;
     r->m_styles = m_styles;
     r->m_variables = m_variables;

@@ -101,6 +101,8 @@ public:
     QString creator; // producer text of exports
     bool doublePass = true;
     QLocale locale { QLocale::Polish, QLocale::Poland };
+    // Month and day names of FormatDateTime: the language the printout's labels are in.
+    QLocale textLocale { QLocale::Polish, QLocale::Poland };
     // The face that text set in the "Symbol" font is drawn in, after mapping its letters.
     QString symbolFace = QStringLiteral("Arial");
 

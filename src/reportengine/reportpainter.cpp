@@ -183,6 +183,32 @@ namespace
         }
     }
 
+    // A document page's words under its picture, unseen: a PDF keeps them
+    // as text to find and copy.
+    void drawWords(QPainter& p, const PageWords& words, const QRectF& area, double fontScale)
+    {
+        p.setPen(QColor(0, 0, 0, 0));
+        QFont font(QStringLiteral("Liberation Sans"));
+        for (const PageWord& w : words) {
+            const QRectF box(area.left() + w.box.left() * area.width(),
+                area.top() + w.box.top() * area.height(), w.box.width() * area.width(),
+                w.box.height() * area.height());
+            if (box.height() <= 0 || w.text.isEmpty())
+                continue;
+            font.setPointSizeF(box.height() * 0.75 * fontScale);
+            p.setFont(font);
+            // As wide as the word on the page, so a reader joins the words of a line.
+            const double advance = QFontMetricsF(font, p.device()).horizontalAdvance(w.text);
+            if (advance <= 0)
+                continue;
+            const QTransform keep = p.transform();
+            p.translate(box.left(), box.bottom() - box.height() * 0.2);
+            p.scale(box.width() / advance, 1);
+            p.drawText(QPointF(0, 0), w.text);
+            p.setTransform(keep);
+        }
+    }
+
     void drawRich(QPainter& p, const DisplayItem& d, double fontScale)
     {
         if (!d.doc)
@@ -231,6 +257,8 @@ void paintPage(QPainter& p, const PreparedPage& page, double deviceDpi)
                 p.save();
                 p.setClipRect(d.rect, Qt::IntersectClip);
                 p.drawImage(d.imageRect.translated(d.rect.topLeft()), d.image);
+                if (d.words)
+                    drawWords(p, *d.words, d.imageRect.translated(d.rect.topLeft()), fontScale);
                 p.restore();
             }
             break;

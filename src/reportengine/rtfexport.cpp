@@ -10,8 +10,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QUrl>
+#include <cmath>
 #include <map>
+#include <vector>
 
 namespace vorlix::report
 {
@@ -54,34 +57,92 @@ namespace
 
         void text(const DisplayItem& d)
         {
-            // The frame starts where the text does; each line keeps the printout's
-            // line pitch, so the lines land where they print.
-            DisplayItem inner = d;
-            inner.rect.setTop(d.rect.top() + d.textOrigin.y());
-            QTextBlockFormat bf = framed(inner);
+            // The frame is the cell, its rules round it; the first line stands
+            // where the text starts and each keeps the printout's line pitch,
+            // so the lines land where they print.
+            QTextBlockFormat bf = framed(d);
+            int borders = 0;
+            for (const auto& [on, flag] : { std::pair { d.frame.left, Rtf::BorderLeft },
+                     std::pair { d.frame.top, Rtf::BorderTop }, std::pair { d.frame.right, Rtf::BorderRight },
+                     std::pair { d.frame.bottom, Rtf::BorderBottom } })
+                if (on)
+                    borders |= flag;
+            if (borders)
+                bf.setProperty(Rtf::FrameBordersProperty, borders);
+            if (d.fragments.empty()) {
+                // An empty cell still draws its rules; a blank tells its
+                // paragraph from the page anchors, the only empty ones.
+                if (borders) {
+                    QTextCharFormat cf;
+                    cf.setFontPointSize(1);
+                    block(bf, cf);
+                    m_cursor.insertText(QStringLiteral(" "), cf);
+                }
+                return;
+            }
             bf.setAlignment(d.hAlign == HAlign::Right ? Qt::AlignRight
                     : d.hAlign == HAlign::Center      ? Qt::AlignHCenter
                     : d.hAlign == HAlign::Block       ? Qt::AlignJustify
                                                       : Qt::AlignLeft);
-            std::map<int, double> baselines;
+            if (d.rotation == 90) {
+                turned(d, bf);
+                return;
+            }
+            // Every line a paragraph, an empty one too: a pitch of two lines
+            // would put the text at the foot of its paragraph.
+            std::map<int, std::vector<const TextFragment*>> lines;
             for (const TextFragment& f : d.fragments)
-                baselines.try_emplace(f.line, f.baseline);
-            int line = -1;
+                lines[f.line].push_back(&f);
+            const QFont& face = d.fragments.front().font;
+            const QFontMetricsF metrics(face);
+            auto baseline = [](const auto& it) { return it->second.front()->baseline; };
+            auto pitchAt = [&](int l) {
+                const auto next = lines.upper_bound(l);
+                if (next == lines.end())
+                    return metrics.lineSpacing();
+                if (next == lines.begin()) // the empty lines above the first
+                    return (baseline(next) - metrics.ascent()) / next->first;
+                const auto prev = std::prev(next);
+                return (baseline(next) - baseline(prev)) / (next->first - prev->first);
+            };
+            for (int l = 0; l <= lines.rbegin()->first; ++l) {
+                QTextBlockFormat lineFormat = bf;
+                if (const double pitch = pitchAt(l); pitch > 0)
+                    lineFormat.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
+                if (l == 0 && d.textOrigin.y() > 0)
+                    lineFormat.setTopMargin(d.textOrigin.y());
+                const auto here = lines.find(l);
+                const QTextCharFormat first
+                    = charFormat(here != lines.end() ? here->second.front()->font : face, d.color);
+                block(lineFormat, first);
+                if (here == lines.end()) {
+                    m_cursor.insertText(QStringLiteral(" "), first);
+                    continue;
+                }
+                const TextFragment* last = nullptr;
+                for (const TextFragment* f : here->second) {
+                    const QTextCharFormat cf = charFormat(f->font, d.color);
+                    if (last && last->x + last->width < f->x - 0.5 && !last->text.endsWith(QLatin1Char(' ')))
+                        m_cursor.insertText(QStringLiteral(" "), cf);
+                    m_cursor.insertText(f->text, cf);
+                    last = f;
+                }
+            }
+        }
+
+        // A turned text (a narrow column's heading): a text box that reads
+        // from bottom to top, ruled round when its cell is (a word processor
+        // draws a frame over a text box, so the cell cannot be a frame of its own).
+        void turned(const DisplayItem& d, QTextBlockFormat bf)
+        {
+            bf.setProperty(Rtf::FrameTurnedProperty, true);
+            block(bf, charFormat(d.fragments.front().font, d.color));
             const TextFragment* last = nullptr;
             for (const TextFragment& f : d.fragments) {
                 const QTextCharFormat cf = charFormat(f.font, d.color);
-                if (f.line != line) {
-                    const auto next = baselines.upper_bound(f.line);
-                    const double pitch = next != baselines.end() ? next->second - f.baseline
-                                                                 : QFontMetricsF(f.font).lineSpacing();
-                    QTextBlockFormat lineFormat = bf;
-                    if (pitch > 0)
-                        lineFormat.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
-                    block(lineFormat, cf);
-                    line = f.line;
-                    last = nullptr;
-                }
-                if (last && last->x + last->width < f.x - 0.5 && !last->text.endsWith(QLatin1Char(' ')))
+                if (last && f.line != last->line)
+                    m_cursor.insertText(QString(QChar::LineSeparator), cf);
+                else if (last && last->x + last->width < f.x - 0.5 && !last->text.endsWith(QLatin1Char(' ')))
                     m_cursor.insertText(QStringLiteral(" "), cf);
                 m_cursor.insertText(f.text, cf);
                 last = &f;
@@ -90,25 +151,61 @@ namespace
 
         void rich(const DisplayItem& d)
         {
+            // One paragraph per laid-out line, each with the printout's pitch:
+            // a word processor breaking the lines anew would need more of them
+            // than the frame has room for, and run over what follows.
             const QTextDocument& src = *d.doc;
             QAbstractTextDocumentLayout* layout = src.documentLayout();
             const QTextBlockFormat frame = framed(d);
+            const QFont base = src.defaultFont();
+            struct Line {
+                QTextBlock block;
+                QTextLine line;
+                double top;
+            };
+            std::vector<Line> lines;
             for (QTextBlock b = src.begin(); b.isValid(); b = b.next()) {
                 const QRectF br = layout->blockBoundingRect(b);
-                // The slice of a rich text split over pages holds the blocks that start in it.
-                if (br.top() < d.docTop - 0.5 || br.top() >= d.docTop + d.docHeight - 0.5)
-                    continue;
-                QTextBlockFormat bf = b.blockFormat();
+                const QTextLayout* tl = b.layout();
+                for (int i = 0; tl && i < tl->lineCount(); ++i) {
+                    const QTextLine line = tl->lineAt(i);
+                    const double top = br.top() + line.y();
+                    // The slice of a rich text split over pages holds the lines that start in it.
+                    if (top >= d.docTop - 0.5 && top < d.docTop + d.docHeight - 0.5)
+                        lines.push_back({ b, line, top });
+                }
+            }
+            for (size_t i = 0; i < lines.size(); ++i) {
+                const Line& l = lines[i];
+                QTextBlockFormat bf = l.block.blockFormat();
                 for (int p : { Rtf::FrameLeftProperty, Rtf::FrameTopProperty, Rtf::FrameWidthProperty,
                          Rtf::FrameHeightProperty })
                     bf.setProperty(p, frame.property(p));
                 bf.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-                block(bf, mapped(b.charFormat()));
-                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                bf.setTopMargin(i == 0 ? d.textOrigin.y() + l.top - d.docTop : 0);
+                bf.setBottomMargin(0);
+                if (l.line.lineNumber() > 0)
+                    bf.setTextIndent(0);
+                const double pitch = i + 1 < lines.size() ? lines[i + 1].top - l.top : l.line.height();
+                if (pitch > 0)
+                    bf.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
+                block(bf, mapped(l.block.charFormat(), base));
+                const int from = l.line.textStart(), to = from + l.line.textLength();
+                bool wrote = false;
+                for (auto it = l.block.begin(); !it.atEnd(); ++it) {
                     const QTextFragment fragment = it.fragment();
-                    if (!fragment.charFormat().isImageFormat())
-                        m_cursor.insertText(fragment.text(), mapped(fragment.charFormat()));
+                    if (fragment.charFormat().isImageFormat())
+                        continue;
+                    const int start = fragment.position() - l.block.position();
+                    const int a = std::max(from, start), z = std::min(to, start + fragment.length());
+                    if (a >= z)
+                        continue;
+                    m_cursor.insertText(
+                        fragment.text().mid(a - start, z - a), mapped(fragment.charFormat(), base));
+                    wrote = true;
                 }
+                if (!wrote) // an empty line keeps its place; only page anchors are empty paragraphs
+                    m_cursor.insertText(QStringLiteral(" "), mapped(l.block.charFormat(), base));
             }
         }
 
@@ -143,7 +240,8 @@ namespace
         {
             QTextCharFormat cf;
             cf.setFontFamilies(QStringList { windowsFamily(font.family()) });
-            cf.setFontPointSize(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75);
+            cf.setFontPointSize(
+                statedSize(font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75));
             if (font.bold())
                 cf.setFontWeight(QFont::Bold);
             cf.setFontItalic(font.italic());
@@ -153,11 +251,28 @@ namespace
             return cf;
         }
 
-        static QTextCharFormat mapped(QTextCharFormat cf)
+        // RTF states sizes in half points: the one at or below the printed
+        // size, so a word processor never needs more room than the printout had.
+        static double statedSize(double points) { return std::max(1.0, std::floor(points * 2 + 0.01) / 2); }
+
+        // A fragment without its own face or size has the source document's
+        // default: written out, it would take this document's 10 pt instead.
+        // A rich text is laid out and printed in whole pixels (at 96 dpi), so
+        // its 7 pt print as 9 px, 6.75 pt.
+        static QTextCharFormat mapped(QTextCharFormat cf, const QFont& base)
         {
             const QStringList families = cf.fontFamilies().toStringList();
-            if (!families.isEmpty())
-                cf.setFontFamilies(QStringList { windowsFamily(families.first()) });
+            const QString family = !families.isEmpty()    ? families.first()
+                : cf.hasProperty(QTextFormat::FontFamily) ? cf.stringProperty(QTextFormat::FontFamily)
+                                                          : base.family();
+            cf.setFontFamilies(QStringList { windowsFamily(family) });
+            double pixels = base.pixelSize() > 0 ? base.pixelSize() : base.pointSizeF() * 4 / 3;
+            if (cf.hasProperty(QTextFormat::FontPixelSize))
+                pixels = cf.intProperty(QTextFormat::FontPixelSize);
+            else if (cf.hasProperty(QTextFormat::FontPointSize))
+                pixels = cf.fontPointSize() * 4 / 3;
+            cf.clearProperty(QTextFormat::FontPixelSize);
+            cf.setFontPointSize(statedSize(std::round(pixels) * 0.75));
             return cf;
         }
 

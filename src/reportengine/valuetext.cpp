@@ -153,10 +153,11 @@ QString valueToText(const QVariant& value, const QLocale& locale)
     }
 }
 
-QString formatDateTime(const QString& pattern, const QDateTime& value)
+QString formatDateTime(const QString& pattern, const QDateTime& value, const QLocale& names)
 {
     if (!value.isValid())
         return {};
+    const bool polish = names.language() == QLocale::Polish;
     const QDate d = value.date();
     const QTime t = value.time();
     QString out;
@@ -198,15 +199,20 @@ QString formatDateTime(const QString& pattern, const QDateTime& value)
             else if (len == 2)
                 out += two(d.day());
             else if (len == 3)
-                out += QString::fromUtf8(kDayShort[dayIndex(d)]);
+                out += polish ? QString::fromUtf8(kDayShort[dayIndex(d)])
+                              : names.dayName(d.dayOfWeek(), QLocale::ShortFormat);
             else if (len == 4)
-                out += QString::fromUtf8(kDayNames[dayIndex(d)]);
+                out += polish ? QString::fromUtf8(kDayNames[dayIndex(d)]) : names.dayName(d.dayOfWeek());
             else if (len == 5)
                 out += d.toString(QStringLiteral("dd.MM.yyyy"));
-            else
+            else if (polish)
                 out += QString::number(d.day()) + QLatin1Char(' ')
                     + QString::fromUtf8(kMonthGenitive[d.month() - 1]) + QLatin1Char(' ')
                     + QString::number(d.year());
+            else
+                out += names.toString(d,
+                    names.language() == QLocale::German ? QStringLiteral("d. MMMM yyyy")
+                                                        : QStringLiteral("d MMMM yyyy"));
             lastWasHour = false;
             break;
         case 'm':
@@ -217,9 +223,11 @@ QString formatDateTime(const QString& pattern, const QDateTime& value)
             } else if (len == 2) {
                 out += two(d.month());
             } else if (len == 3) {
-                out += QString::fromUtf8(kMonthShort[d.month() - 1]);
+                out += polish ? QString::fromUtf8(kMonthShort[d.month() - 1])
+                              : names.standaloneMonthName(d.month(), QLocale::ShortFormat);
             } else {
-                out += QString::fromUtf8(kMonthNames[d.month() - 1]);
+                out += polish ? QString::fromUtf8(kMonthNames[d.month() - 1])
+                              : names.standaloneMonthName(d.month());
             }
             lastWasHour = false;
             break;

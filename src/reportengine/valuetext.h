@@ -22,6 +22,8 @@ bool isNumeric(const QVariant& value);
 bool isDateTime(const QVariant& value);
 QDateTime valueToDateTime(const QVariant& value);
 
-QString formatDateTime(const QString& pattern, const QDateTime& value);
+// Month and day names in the language of names (the Polish forms for Polish).
+QString formatDateTime(const QString& pattern, const QDateTime& value,
+    const QLocale& names = QLocale(QLocale::Polish, QLocale::Poland));
 
 } // namespace vorlix::report

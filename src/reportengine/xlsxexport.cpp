@@ -4,7 +4,10 @@
 
 #include <QFile>
 #include <QHash>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <xlsxwriter.h>
 
@@ -20,6 +23,61 @@ namespace
         int lastCol = 0;
         const DisplayItem* item = nullptr;
     };
+
+    constexpr double Margin = 0.2; // inches, every side
+
+    // How wide a spreadsheet lays out a column given in pixels: it keeps the
+    // width in characters of its default font, and one draws those
+    // characters some 7 % wider than another; a tenth covers it.
+    double SheetColumnWidth(double pixels)
+    {
+        return pixels * 1.1;
+    }
+
+    // The scale in percent at which the widest page fits the A4 paper's width
+    // and the tallest its height, so each sheet of paper holds one page.
+    int PrintScale(double width, double height)
+    {
+        constexpr double Dpi = 96; // report units
+        const double roomWidth = (210 / 25.4 - 2 * Margin) * Dpi;
+        const double roomHeight = (297 / 25.4 - 2 * Margin) * Dpi;
+        double scale = 1;
+        if (width > 0)
+            scale = std::min(scale, roomWidth / width);
+        if (height > 0)
+            scale = std::min(scale, roomHeight / height);
+        return std::clamp(int(std::floor(scale * 100)), 10, 100);
+    }
+
+    // A text's lines as printed, its empty lines too: a cell of a composed
+    // column keeps its lines beside those of the next.
+    QString CellText(const DisplayItem& d)
+    {
+        if (d.kind != DisplayItem::Kind::Text || d.fragments.empty())
+            return d.text;
+        QString text;
+        int line = 0;
+        const TextFragment* last = nullptr;
+        for (const TextFragment& f : d.fragments) {
+            if (f.line > line) {
+                text += QString(f.line - line, QLatin1Char('\n'));
+                line = f.line;
+                last = nullptr;
+            }
+            if (last && last->x + last->width < f.x - 0.5 && !text.endsWith(QLatin1Char(' ')))
+                text += QLatin1Char(' ');
+            text += f.text;
+            last = &f;
+        }
+        return text;
+    }
+
+    // A text or a framed cell: what takes a cell of the sheet.
+    bool IsSheetText(const DisplayItem& d)
+    {
+        return (d.kind == DisplayItem::Kind::Text || d.kind == DisplayItem::Kind::Rich)
+            && (!d.text.isEmpty() || d.frame.any());
+    }
 
     // Edges closer than this (report units, about 0.5 mm) are one edge.
     int edgeKey(double v)
@@ -45,15 +103,28 @@ namespace
                     d.fragments.begin(), d.fragments.end(), [](const auto& f) { return f.font.bold(); });
                 italic = std::all_of(
                     d.fragments.begin(), d.fragments.end(), [](const auto& f) { return f.font.italic(); });
+                // The size it prints in: its largest (an index is set smaller).
+                double largest = 0;
+                for (const TextFragment& f : d.fragments)
+                    largest = std::max(largest, f.font.pointSizeF());
+                if (largest > 0)
+                    font.setPointSizeF(largest);
             }
-            const QString family
-                = d.kind == DisplayItem::Kind::Rich ? QStringLiteral("Arial") : windowsFamily(font.family());
-            const double size
-                = d.kind == DisplayItem::Kind::Rich || font.pointSizeF() <= 0 ? 10 : font.pointSizeF();
+            const bool rich = d.kind == DisplayItem::Kind::Rich;
+            if (rich && d.doc)
+                font = richFont(*d.doc);
+            const QString family = windowsFamily(font.family());
+            const double size = font.pointSizeF() > 0 ? font.pointSizeF()
+                : font.pixelSize() > 0                ? font.pixelSize() * 0.75
+                                                      : 10;
             const QColor color = d.kind == DisplayItem::Kind::Text ? d.color : QColor(Qt::black);
             const int align = d.kind == DisplayItem::Kind::Text ? int(d.hAlign) : 0;
-            const bool wrap = d.text.contains(QLatin1Char('\n'));
-            const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7%8%9%10|%11|%12")
+            // A rich text (a legend, a document) is laid out in paragraphs: it wraps in its cell.
+            const bool wrap = rich || CellText(d).contains(QLatin1Char('\n'));
+            // Turned as printed; a line the spreadsheet sets wider than printed
+            // shrinks into its cell rather than run over the next one.
+            const int rotation = d.kind == DisplayItem::Kind::Text && d.rotation == 90 ? 90 : 0;
+            const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7%8%9%10|%11|%12|%13")
                                     .arg(family)
                                     .arg(size)
                                     .arg(bold)
@@ -65,7 +136,8 @@ namespace
                                     .arg(d.frame.right)
                                     .arg(d.frame.bottom)
                                     .arg(wrap)
-                                    .arg(d.fill.isValid() ? d.fill.rgb() : 0);
+                                    .arg(d.fill.isValid() ? d.fill.rgb() : 0)
+                                    .arg(rotation);
             if (auto it = m_formats.constFind(key); it != m_formats.constEnd())
                 return *it;
             lxw_format* f = workbook_add_format(m_wb);
@@ -86,6 +158,10 @@ namespace
             format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
             if (wrap)
                 format_set_text_wrap(f);
+            else
+                format_set_shrink(f);
+            if (rotation)
+                format_set_rotation(f, int16_t(rotation));
             if (d.frame.left)
                 format_set_left(f, LXW_BORDER_THIN);
             if (d.frame.top)
@@ -99,6 +175,25 @@ namespace
         }
 
     private:
+        // The face and size most of a rich text is set in: its first character's,
+        // in the whole pixels (at 96 dpi) it is laid out and printed in.
+        static QFont richFont(const QTextDocument& doc)
+        {
+            QFont font = doc.defaultFont();
+            const QTextBlock block = doc.begin();
+            const QTextCharFormat first
+                = block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
+            if (const QStringList families = first.fontFamilies().toStringList(); !families.isEmpty())
+                font.setFamily(families.first());
+            if (first.hasProperty(QTextFormat::FontPointSize))
+                font.setPointSizeF(first.fontPointSize());
+            else if (first.hasProperty(QTextFormat::FontPixelSize))
+                font.setPixelSize(first.intProperty(QTextFormat::FontPixelSize));
+            if (font.pointSizeF() > 0)
+                font.setPointSizeF(std::round(font.pointSizeF() * 4 / 3) * 0.75);
+            return font;
+        }
+
         lxw_workbook* m_wb;
         QHash<QString, lxw_format*> m_formats;
     };
@@ -119,9 +214,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     std::vector<std::map<int, int>> rows(report.pages.size()); // per page: top key -> global row
     for (size_t p = 0; p < report.pages.size(); ++p) {
         for (const DisplayItem& d : report.pages[p].items) {
-            const bool text = (d.kind == DisplayItem::Kind::Text || d.kind == DisplayItem::Kind::Rich)
-                && (!d.text.isEmpty() || d.frame.any());
-            if (!text)
+            if (!IsSheetText(d))
                 continue;
             columns.emplace(edgeKey(d.rect.left()), 0);
             rows[p].emplace(edgeKey(d.rect.top()), 0);
@@ -133,27 +226,56 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         col = int(columnEdges.size());
         columnEdges.push_back(key);
     }
+    // A column's width in pixels, as the sheet gets it.
+    auto columnWidth = [&](size_t c) {
+        const double right = c + 1 < columnEdges.size() ? columnEdges[c + 1] * 2.0 : rightmost;
+        return std::max(1.0, std::floor(right - columnEdges[c] * 2.0));
+    };
     if (columnEdges.size() > LXW_COL_MAX)
         return fail(QStringLiteral("Za dużo kolumn dla arkusza."));
 
     std::vector<Cell> cells;
     std::vector<double> rowHeights;
     std::vector<lxw_row_t> breaks;
+    double tallestPage = 0;
     int row = 0;
     for (size_t p = 0; p < report.pages.size(); ++p) {
         if (p > 0 && row > 0 && breaks.size() < 1023)
             breaks.push_back(lxw_row_t(row));
+        // The lowest bottom of the texts that start at each top.
+        std::map<int, double> bottoms;
+        for (const DisplayItem& d : report.pages[p].items)
+            if (IsSheetText(d)) {
+                double& bottom = bottoms[edgeKey(d.rect.top())];
+                bottom = std::max(bottom, d.rect.bottom());
+            }
+        // A row reaches down to the next top; a gap below all of its texts
+        // is a row of its own, so a table's last row keeps its height and
+        // its rules are not drawn round the empty space under it.
         const int firstRow = row;
-        for (auto& [key, r] : rows[p])
-            r = row++;
-        rowHeights.resize(row, 0);
-        std::vector<int> tops;
-        for (const auto& [key, r] : rows[p])
-            tops.push_back(key);
+        for (auto it = rows[p].begin(); it != rows[p].end(); ++it) {
+            const double top = it->first * 2.0;
+            const double bottom = bottoms[it->first];
+            const auto next = std::next(it);
+            it->second = row++;
+            if (next == rows[p].end()) {
+                rowHeights.push_back(bottom - top);
+                continue;
+            }
+            const double nextTop = next->first * 2.0;
+            if (nextTop - bottom > 2) {
+                rowHeights.push_back(bottom - top);
+                rowHeights.push_back(nextTop - bottom);
+                ++row;
+            } else
+                rowHeights.push_back(nextTop - top);
+        }
+        double height = 0;
+        for (int r = firstRow; r < row; ++r)
+            height += std::max(1.0, rowHeights[size_t(r)]);
+        tallestPage = std::max(tallestPage, height);
         for (const DisplayItem& d : report.pages[p].items) {
-            const bool text = (d.kind == DisplayItem::Kind::Text || d.kind == DisplayItem::Kind::Rich)
-                && (!d.text.isEmpty() || d.frame.any());
-            if (!text)
+            if (!IsSheetText(d))
                 continue;
             const int r = rows[p][edgeKey(d.rect.top())];
             const int c = columns[edgeKey(d.rect.left())];
@@ -161,15 +283,14 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
             auto end = columns.lower_bound(edgeKey(d.rect.right()));
             const int lastCol = end == columns.begin() ? c : std::max(c, std::prev(end)->second);
             cells.push_back({ r, c, lastCol, &d });
-            const size_t local = size_t(r - firstRow);
-            const double next = local + 1 < tops.size() ? tops[local + 1] * 2.0 : d.rect.bottom();
-            const double h
-                = local + 1 < tops.size() ? next - tops[local] * 2.0 : d.rect.bottom() - tops[local] * 2.0;
-            rowHeights[r] = std::max(rowHeights[r], h);
         }
     }
     std::sort(cells.begin(), cells.end(),
         [](const Cell& a, const Cell& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+
+    double contentWidth = 0;
+    for (size_t c = 0; c < columnEdges.size(); ++c)
+        contentWidth += SheetColumnWidth(columnWidth(c));
 
     const QByteArray path = QFile::encodeName(fileName);
     lxw_workbook* wb = workbook_new(path.constData());
@@ -183,16 +304,12 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     workbook_set_properties(wb, &props);
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
     worksheet_set_paper(ws, 9);
-    worksheet_set_margins(ws, 0.2, 0.2, 0.2, 0.2);
-    // A spreadsheet measures columns in its own font's characters, a little
-    // wider than the printout's: the sheet prints one page wide, never with
-    // the right edge of every page on a sheet of its own.
-    worksheet_fit_to_pages(ws, 1, 0);
-    for (size_t c = 0; c < columnEdges.size(); ++c) {
-        const double right = c + 1 < columnEdges.size() ? columnEdges[c + 1] * 2.0 : rightmost;
-        worksheet_set_column_pixels(
-            ws, lxw_col_t(c), lxw_col_t(c), uint32_t(std::max(1.0, right - columnEdges[c] * 2.0)), nullptr);
-    }
+    worksheet_set_margins(ws, Margin, Margin, Margin, Margin);
+    // A fixed scale, never "fit to pages": a spreadsheet that reads a height
+    // of 0 pages as one page prints the whole sheet on a single sheet of paper.
+    worksheet_set_print_scale(ws, PrintScale(contentWidth, tallestPage));
+    for (size_t c = 0; c < columnEdges.size(); ++c)
+        worksheet_set_column_pixels(ws, lxw_col_t(c), lxw_col_t(c), uint32_t(columnWidth(c)), nullptr);
     for (size_t r = 0; r < rowHeights.size(); ++r)
         worksheet_set_row_pixels(ws, lxw_row_t(r), uint32_t(std::max(1.0, rowHeights[r])), nullptr);
     Formats formats(wb);
@@ -205,7 +322,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         if (i + 1 < cells.size() && cells[i + 1].row == cell.row)
             lastCol = std::min(lastCol, cells[i + 1].col - 1);
         // A cell has no tab stops: a tab (a contents line's leader) stays a space between the words.
-        QString cellText = d.text;
+        QString cellText = CellText(d);
         cellText.replace(QLatin1Char('\t'), QLatin1Char(' '));
         const QByteArray text = cellText.toUtf8();
         lxw_format* format = formats.of(d);

@@ -363,13 +363,17 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
             ? fieldText(field(m_data.prot_view_meterscerts, QStringLiteral("leg_doc")))
             : fieldText(field(m_data.prot_view_docs_lastpage, QStringLiteral("link")));
         obj.visible = false;
-        // A PDF prints its pages; a ".doc" shows the notice of the band's picture.
-        if (extension(file) == QLatin1String(".pdf")) {
-            if (auto* doc = dynamic_cast<DocumentView*>(&obj)) {
-                doc->fileName = file;
-                doc->visible = true;
-                doc->height = std::max(0.0, e.freeSpace() - 1 - doc->top);
-            }
+        // A PDF prints its pages, and so does a ".doc" turned into one; a
+        // ".doc" that cannot be turned shows the notice of the band's picture.
+        QString pdf;
+        if (extension(file) == QLatin1String(".pdf"))
+            pdf = file;
+        else if (extension(file) == QLatin1String(".doc"))
+            pdf = wordAsPdf(file).pdf;
+        if (auto* doc = dynamic_cast<DocumentView*>(&obj); doc && !pdf.isEmpty()) {
+            doc->fileName = pdf;
+            doc->visible = true;
+            doc->height = std::max(0.0, e.freeSpace() - 1 - doc->top);
         }
         return true;
     }
@@ -381,6 +385,13 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
         return true;
     }
     return false;
+}
+
+OfficeConverter::Result PageFilling::wordAsPdf(const QString& stored)
+{
+    // Found where the picture rule looks, so the two rules agree on the document.
+    const QString found = m_form.ResolveAttachmentPath(stored);
+    return m_office.toPdf(found.isEmpty() ? stored : found);
 }
 
 void PageFilling::picture(Engine& e, ReportObject& obj)
@@ -457,8 +468,17 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
                                          .arg(file, reader.errorString())
                                          .toStdString());
         pic->image = image;
-    } else if (ext == QLatin1String(".pdr") || ext == QLatin1String(".doc")) {
-        // Neither drawings nor Word documents are printed here; the page says so.
+    } else if (ext == QLatin1String(".doc")) {
+        // The embedded document prints its pages; this picture only says why it cannot.
+        const OfficeConverter::Result pdf = wordAsPdf(stored);
+        if (pdf.error.isEmpty()) {
+            pic->visible = false;
+            return;
+        }
+        notice(pdf.error);
+        pic->image = noticePicture(pdf.error);
+    } else if (ext == QLatin1String(".pdr")) {
+        // Drawings are not printed here; the page says so.
         pic->image = noticePicture(printout::UnprintableFileText(file));
     } else {
         pic->visible = false;

@@ -5,6 +5,8 @@
 // and the attachment objects (document texts, embedded documents, pictures,
 // certificates and stamps). Objects are matched by their exact name.
 
+#include "reportengine/officeconverter.h"
+
 #include <QHash>
 #include <QSet>
 #include <QSize>
@@ -87,6 +89,7 @@ private:
     bool fillAttachment(report::Engine& e, report::ReportObject& obj);
     void picture(report::Engine& e, report::ReportObject& obj);
     void notice(const QString& text);
+    report::OfficeConverter::Result wordAsPdf(const QString& stored);
     QString endDocuments();
 
     TReportsForm& m_form;
@@ -95,6 +98,8 @@ private:
     std::optional<QString> m_endDocuments; // read once from a copy of the rows
     // Objects whose names no rule here knows: every table cell, on every row.
     QSet<QString> m_unfilled;
+    // Word documents as PDF, each converted once for the form's printouts.
+    report::OfficeConverter m_office;
 };
 
 // Makes the filling the form's before-print handler.

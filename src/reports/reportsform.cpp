@@ -9,6 +9,7 @@
 #include "reports/reportvariables.h"
 #include "reports/templatereport.h"
 #include "richtext/rtf.h"
+#include "shell/programlocale.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -191,8 +192,10 @@ void TReportsForm::Install(Report& r)
             f.caption->onBeforePrint = [this](Engine& e, ReportObject& obj) {
                 // One entry per caption and node, one level below the node.
                 QString text = static_cast<MemoView&>(obj).text;
-                text.remove(text.indexOf(QLatin1Char('\n')), 1);
-                text.remove(text.indexOf(QLatin1Char('\r')), 1);
+                // remove() counts a negative position from the end: only a break found goes.
+                for (const QLatin1Char br : { QLatin1Char('\n'), QLatin1Char('\r') })
+                    if (const qsizetype at = text.indexOf(br); at >= 0)
+                        text.remove(at, 1);
                 const int node = fieldOf(e.dataset(QStringLiteral("frx_prot_view_struct")), "id").toInt();
                 if (node == m_lastCaptionNode && text.compare(m_lastCaptionText, Qt::CaseInsensitive) == 0)
                     return;
@@ -321,6 +324,12 @@ QList<int> TReportsForm::KindsWithoutColumns() const
     return kinds;
 }
 
+bool TReportsForm::PrintsKind(int kind) const
+{
+    return KindPageOf(kind) && m_printKinds.contains(QString::number(kind))
+        && !KindsWithoutColumns().contains(kind);
+}
+
 int TReportsForm::ContentsTabTwips(double paperWidth, double leftMargin, double rightMargin)
 {
     const double width = paperWidth - (leftMargin + rightMargin);
@@ -335,6 +344,8 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     m_firstStruct = true;
     m_lastCaptionNode = -1;
     m_lastCaptionText.clear();
+    // Dates name their months in the language of the labels.
+    r.textLocale = ProgramLocale();
 
     // 1. Margins.
     for (const char* name : MarginPages)
@@ -471,6 +482,19 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     if (!notBuilt.isEmpty())
         AddRunError(QStringLiteral("Tych tabel nie można jeszcze wydrukować w tym wydruku; pominięto je: ")
             + notBuilt.join(QStringLiteral(", ")));
+    // Nodes of kinds this printout has no page for (text documents, capacitor banks).
+    QStringList leftOut;
+    for (const printout::ReportRow& row : printout::RowsOf(d.prot_view_struct)) {
+        const int type = row.value(QStringLiteral("type")).toInt();
+        if (type < 1000 && !KindPageOf(type))
+            leftOut << QStringLiteral("%1 (%2)")
+                           .arg(printout::RemovePrefix(row.value(QStringLiteral("description")).toString()))
+                           .arg(type);
+    }
+    d.prot_view_structAfterScroll();
+    if (!leftOut.isEmpty())
+        AddRunError(QStringLiteral("Tych części protokołu ten wydruk nie drukuje; pominięto je: ")
+            + leftOut.join(QStringLiteral(", ")));
 
     // The conditions memos read the variables just set.
     if (MemoView* m = r.find<MemoView>(QStringLiteral("ConditionsMemo_FrontPageComplete")))
@@ -553,7 +577,8 @@ void TReportsForm::frxReportOnStartReport(Engine& engine)
         QString text;
         QString anchor;
         if (type < 1000) {
-            if (structOnly)
+            // The contents name only the tables that print.
+            if (structOnly || !PrintsKind(type))
                 continue;
             text = QStringLiteral("   ") + row.value(QStringLiteral("description")).toString();
             anchor = row.value(QStringLiteral("parent_node_id")).toString();

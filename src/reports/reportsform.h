@@ -90,6 +90,8 @@ public:
     // Kinds of the open protocol to print whose pages have no columns yet
     // (their rows band holds nothing to print).
     QList<int> KindsWithoutColumns() const;
+    // Whether the tables of a kind print: it has a kind page with columns and was chosen.
+    bool PrintsKind(int kind) const;
 
     // Failures of the last opening and preparation, each once.
     QStringList RunErrors;

@@ -139,8 +139,9 @@ std::optional<QVariant> ReportVariable(
 
     if (name == QLatin1String("ReportNumber"))
         return data.prot_viewCalcFields();
+    // The label of a date whose month is named in the labels' language: in that language too.
     if (name == QLatin1String("MeasDateLabelMemo"))
-        return QStringLiteral("Data badania");
+        return LoadStringOrDefault(25040, QStringLiteral("Data badania"));
     if (name == QLatin1String("PageNoText"))
         return LoadStr(23290) + QStringLiteral(": ");
     if (name == QLatin1String("MeasPointNumber"))

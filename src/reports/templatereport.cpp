@@ -399,7 +399,7 @@ namespace
     }
 
     void certificatesPage(Builder& b, const char* name, const QString& s, const char* dataset,
-        const QString& headerText, const QString& hint)
+        const QString& headerText, const QString& hint, const QString& document)
     {
         ReportPage* p = b.page(name, 10);
         p->printIfEmpty = false;
@@ -416,6 +416,11 @@ namespace
         rows->stretched = true;
         PictureView* pic = b.picture(rows, QStringLiteral("Picture") + s, 19, 1);
         pic->hint = hint;
+        // A certificate kept as a PDF or a Word document prints its pages here.
+        DocumentView* doc = b.r.addDocument(rows, document);
+        doc->width = rows->width;
+        doc->height = mm(10);
+        doc->visible = false;
         b.pageFooter(p, QStringLiteral("PageFooter") + s, QStringLiteral("PageNumberMemo") + s);
     }
 
@@ -507,9 +512,11 @@ std::unique_ptr<Report> BuildTemplateReport()
             QStringLiteral("Ole_PagePictures"), QStringLiteral("Rtf_PagePictures") },
         QStringLiteral("Rysunek w załączniku"));
     certificatesPage(b, "PageMetersCerts", QStringLiteral("_PageMetersCerts"), "frxprot_view_meterscerts",
-        QStringLiteral("Świadectwa przyrządów pomiarowych"), QStringLiteral("Rysunek do miernika"));
+        QStringLiteral("Świadectwa przyrządów pomiarowych"), QStringLiteral("Rysunek do miernika"),
+        QStringLiteral("Ole_PageMetersCerts"));
     certificatesPage(b, "PageUsersCerts", QStringLiteral("_PageCerts"), "frxprot_view_certs",
-        QStringLiteral("Uprawnienia wykonawców"), QStringLiteral("Rysunek do wykonawcy"));
+        QStringLiteral("Uprawnienia wykonawców"), QStringLiteral("Rysunek do wykonawcy"),
+        QStringLiteral("Ole_PageUsersCerts"));
     kindPages(true);
     r->applyStyles();
     return r;

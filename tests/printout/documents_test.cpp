@@ -1,5 +1,7 @@
 #include "printouttestsupport.h"
 
+#include "fakeoffice.h"
+
 #include "printout/pdfdocform.h"
 #include "printout/reporttemplate.h"
 #include "reportengine/documentpages.h"
@@ -247,6 +249,41 @@ TEST_P(Documents, UnreadableAttachmentsPrintANoticeInTheirPlace)
     }
     ASSERT_EQ(form->RunErrors.size(), 1);
     EXPECT_TRUE(form->RunErrors[0].contains(broken.fileName()));
+}
+
+TEST_P(Documents, AWordDocumentPrintsItsPagesOrANoticeThatSaysWhy)
+{
+    const QString doc = path(QStringLiteral("umowa.doc"));
+    QFile f(doc);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("dokument Worda");
+    f.close();
+    const QString answer = path(QStringLiteral("umowa-z-biura.pdf"));
+    test::WriteTextPdf(answer, QStringLiteral("Umowa"));
+    {
+        // The office program's PDF prints as a PDF attachment does: a page picture.
+        test::OfficeOnPath office(test::OfficeOnPath::Kind::Copies, answer);
+        auto form = makeForm();
+        QStringList files;
+        form->ResolveAttachmentFiles(doc, files);
+        ASSERT_EQ(files.size(), 1);
+        const QImage page(files[0]);
+        EXPECT_NEAR(page.width(), 1240, 2) << "an A4 page at 150 dpi, not a notice";
+        EXPECT_TRUE(form->RunErrors.isEmpty()) << form->RunErrors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(office.runs(), 1);
+    }
+    {
+        test::OfficeOnPath office(test::OfficeOnPath::Kind::Missing);
+        auto form = makeForm();
+        QStringList files;
+        form->ResolveAttachmentFiles(doc, files);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(QImage(files[0]).size(), QSize(800, 50)) << "the notice in its place";
+        ASSERT_EQ(form->RunErrors.size(), 1);
+        EXPECT_TRUE(form->RunErrors[0].contains(QStringLiteral("nie znaleziono programu LibreOffice")))
+            << form->RunErrors[0].toStdString();
+        EXPECT_TRUE(form->RunErrors[0].contains(QStringLiteral("umowa.doc")));
+    }
 }
 
 TEST_P(Documents, PicturesKeepTheirAspectWithinTheBounds)

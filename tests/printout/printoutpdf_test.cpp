@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -260,71 +258,6 @@ TEST_P(PrintoutPdf, SectionsB)
              "zmierzona wartość rezystywności gruntu", "orientacja modułów względem południa",
              "maksymalna rezystancja wewnętrzna wymagana", "czas rozładowania kondensatora w fazie L1" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
-}
-
-// The pages of a PDF, each as its words in reading order (pdftotext).
-QList<QStringList> pageWords(const QString& pdf)
-{
-    QList<QStringList> pages;
-    for (const QString& page : test::PdfText(pdf).split(QLatin1Char('\f')))
-        pages << page.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    while (!pages.isEmpty() && pages.last().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-// A word processor and a spreadsheet are the oracles of the RTF and XLSX
-// exports: converted by them to PDF, every page holds the texts of the
-// program's own page, in the same order.
-TEST_P(PrintoutPdf, OfficeOpensTheRtfAndXlsxExportsPageForPage)
-{
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    ASSERT_FALSE(soffice.isEmpty()) << "soffice is missing: scripts/install-deps.sh installs it";
-    settings.PrintTOC = true;
-    const QList<int> protocols { addProtocolA(), addProtocolB() };
-    QStringList converted;
-    QList<QString> own;
-    // Kept in VORLIX_PRINTOUT_OUT when that is set, for a person to look at.
-    const QString keep = qEnvironmentVariable("VORLIX_PRINTOUT_OUT");
-    const QDir files(keep.isEmpty() ? m_dir.path() : keep);
-    const QString out = files.filePath(QStringLiteral("office"));
-    ASSERT_TRUE(QDir().mkpath(out));
-    for (int i = 0; i < protocols.size(); ++i) {
-        auto form = makeForm();
-        ASSERT_TRUE(form->OpenReportData(protocols[i]));
-        std::unique_ptr<Engine> engine;
-        const QString name = QStringLiteral("protocol_%1").arg(i);
-        own << pdfOf(*form, name, &engine);
-        for (const QString& kind : { QStringLiteral("rtf"), QStringLiteral("xlsx") }) {
-            const QString target = files.filePath(name + QLatin1Char('_') + kind + QLatin1Char('.') + kind);
-            QFile::remove(target);
-            QString error;
-            ASSERT_EQ(exportReport(engine->prepared(), target, {}, &error), ExportResult::Done)
-                << error.toStdString();
-            converted << target;
-        }
-    }
-    // One office run converts them all: its start is most of the time.
-    QProcess office;
-    office.start(soffice,
-        QStringList { QStringLiteral("--headless"),
-            QStringLiteral("-env:UserInstallation=file://") + m_dir.filePath(QStringLiteral("profile")),
-            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), out }
-            + converted);
-    ASSERT_TRUE(office.waitForFinished(300000));
-    for (int i = 0; i < protocols.size(); ++i) {
-        const QList<QStringList> expected = pageWords(own[i]);
-        ASSERT_FALSE(expected.isEmpty());
-        for (const char* kind : { "rtf", "xlsx" }) {
-            const QString pdf = QDir(out).filePath(QStringLiteral("protocol_%1_%2.pdf").arg(i).arg(QLatin1String(kind)));
-            SCOPED_TRACE(pdf.toStdString());
-            ASSERT_TRUE(QFileInfo::exists(pdf));
-            const QList<QStringList> pages = pageWords(pdf);
-            ASSERT_EQ(pages.size(), expected.size());
-            for (int n = 0; n < pages.size(); ++n)
-                EXPECT_EQ(pages[n], expected[n]) << "page " << n + 1;
-        }
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(File, PrintoutPdf, ::testing::Values(Dialect::File), test::DialectName);

@@ -3,6 +3,7 @@
 #include "printout/composedcells.h"
 #include "printout/reportscript.h"
 #include "reportengine/layoutdump.h"
+#include "richtext/rtf.h"
 
 #include <QProcess>
 #include <QFileInfo>
@@ -194,6 +195,37 @@ int PrintoutTest::addKindsProtocol(
         v.insert(r.values);
         insert(QStringLiteral("m_values"), v);
     }
+    return id;
+}
+
+QStringList TemplateKinds()
+{
+    QStringList kinds;
+    for (int k = 0; k <= 37; ++k)
+        kinds << QString::number(k);
+    return kinds;
+}
+
+QList<int> PrintoutTest::AllKindsTables()
+{
+    QList<int> kinds { 15 };
+    for (const auto& rows : { SectionsARows(), SectionsBRows(), SectionsB2Rows() })
+        for (const KindRow& r : rows)
+            if (!kinds.contains(r.kind))
+                kinds << r.kind;
+    kinds << 38;
+    return kinds;
+}
+
+int PrintoutTest::addAllKindsProtocol()
+{
+    settings.DescriptionsPrint = true;
+    std::vector<KindRow> rows { { 15, QStringLiteral("Stan osprzętu"), QStringLiteral("pozytywna"), {} } };
+    for (const auto& part : { SectionsARows(), SectionsBRows(), SectionsB2Rows() })
+        rows.insert(rows.end(), part.begin(), part.end());
+    const int id = addKindsProtocol(QStringLiteral("38"), rows, { { "picture_view", 1 } });
+    addNode(id, 100, 38, 1, 1000, 100, QStringLiteral("Tabela rodzaju 38"),
+        { { "doc", QString::fromLatin1(Rtf::fromPlainText(QStringLiteral("Opis techniczny instalacji"))) } });
     return id;
 }
 

@@ -48,6 +48,11 @@ protected:
     // at the root; header fields beyond the defaults in `header`.
     int addKindsProtocol(
         const QString& number, const std::vector<KindRow>& rows, const QVariantMap& header = {});
+    // One table of every kind the printouts know ("Tabela rodzaju N"), the
+    // inspection and a text document included, symbols and legends on.
+    int addAllKindsProtocol();
+    // The kinds of that protocol's tables.
+    static QList<int> AllKindsTables();
     // A structure node; its node id is given, as the editor numbers them.
     void addNode(int prot, int nodeId, int type, int parentNode, int parentType, int sort,
         const QString& description, const QVariantMap& extra = {});
@@ -65,6 +70,9 @@ protected:
     int customerId = 0;
     int objectId = 0;
 };
+
+// Every kind the template printout can be asked to print, "0" to "37".
+QStringList TemplateKinds();
 
 // The lines of a layout dump that belong to the named bands (and their views).
 QString DumpOfBands(const QString& dump, const std::function<bool(const QString& band)>& keep);

@@ -174,6 +174,27 @@ TEST(ValueText, NumbersInGeneralForm)
     EXPECT_EQ(valueToText(qlonglong(42), pl), QStringLiteral("42"));
 }
 
+TEST(ValueText, NamesInTheLanguageOfTheLabels)
+{
+    const QDateTime date(QDate(2026, 12, 17), QTime(0, 0));
+    const QLocale en(QLocale::English, QLocale::UnitedKingdom), de(QLocale::German, QLocale::Germany);
+    const struct {
+        const char* pattern;
+        QLocale names;
+        const char* expected;
+    } cases[] = {
+        { "mmmm yyyy", en, "December 2026" },
+        { "mmmm yyyy", de, "Dezember 2026" },
+        { "d mmm, dddd", en, "17 Dec, Thursday" },
+        { "dddddd", en, "17 December 2026" },
+        { "dddddd", de, "17. Dezember 2026" },
+        { "dddddd", QLocale(QLocale::Polish), "17 grudnia 2026" },
+        { "dd.mm.yyyy", en, "17.12.2026" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatDateTime(QLatin1String(c.pattern), date, c.names), QString::fromUtf8(c.expected)) << c.pattern;
+}
+
 TEST(ValueText, NominativeMonthNamesForEveryMonth)
 {
     const char* names[] = { "styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień",

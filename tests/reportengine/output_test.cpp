@@ -7,6 +7,7 @@
 #include "reportengine/printoptions.h"
 #include "reportengine/reportexport.h"
 #include "reportengine/rtfexport.h"
+#include "reportengine/xlsxexport.h"
 #include "richtext/rtf.h"
 
 #include "golden.h"
@@ -185,6 +186,131 @@ TEST_F(Output, RtfReadBackHoldsEachPagesTextsBetweenPageBreaks)
         for (const QString& text : expected[p])
             EXPECT_TRUE(pages[p].contains(text)) << "page " << p + 1 << ": " << text.toStdString();
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Strona 2/3")));
+}
+
+// A page as a word processor and a spreadsheet must take it: a ruled cell
+// beside an empty one with rules of its own, and a 7 pt legend whose size
+// comes only from its document's default font.
+PreparedReport ruledCellsAndLegend()
+{
+    PreparedReport rep;
+    PreparedPage page;
+    page.size = QSizeF(mm(210), mm(297));
+    DisplayItem cell;
+    cell.kind = DisplayItem::Kind::Text;
+    cell.name = QStringLiteral("Komorka");
+    cell.rect = QRectF(mm(10), mm(20), mm(20), mm(10));
+    cell.frame = Frame::all();
+    cell.text = QStringLiteral("Temperatura");
+    cell.font = QFont(QStringLiteral("Arial"));
+    cell.font.setPointSizeF(6.75);
+    cell.textOrigin = QPointF(2, 3);
+    cell.fragments.push_back({});
+    cell.fragments.back().text = cell.text;
+    cell.fragments.back().font = cell.font;
+    cell.fragments.back().baseline = 7;
+    page.items.push_back(cell);
+    DisplayItem empty = cell;
+    empty.name = QStringLiteral("Pusta");
+    empty.rect.moveLeft(mm(30));
+    empty.frame = Frame { true, false, true, true };
+    empty.text.clear();
+    empty.fragments.clear();
+    page.items.push_back(empty);
+    DisplayItem legend;
+    legend.kind = DisplayItem::Kind::Rich;
+    legend.name = QStringLiteral("Legenda");
+    legend.rect = QRectF(mm(10), mm(30), mm(190), mm(8));
+    legend.doc = std::make_shared<QTextDocument>();
+    legend.doc->setDefaultFont(QFont(QStringLiteral("Arial"), 7));
+    legend.doc->setHtml(
+        QStringLiteral("<p><b>Oznaczenia</b>: lp - liczba porządkowa, opis bardzo długi</p>"));
+    legend.text = legend.doc->toPlainText();
+    legend.docHeight = legend.rect.height();
+    page.items.push_back(legend);
+    rep.pages.push_back(page);
+    return rep;
+}
+
+TEST(OfficeOutput, RtfKeepsEveryFontSizeAndRulesEveryCell)
+{
+    const QByteArray rtf = rtfOfReport(ruledCellsAndLegend());
+    // The legend's 7 pt print in whole pixels, 9 px or 6.75 pt; RTF states
+    // half points, and the one below is never wider than the printout:
+    // 6.5 pt (13 half points), never the document's 10 pt. So does the cell.
+    for (const char* word : { "Oznaczenia", "Temperatura" }) {
+        const QRegularExpression run(QStringLiteral("\\\\fs(\\d+)[^ ]* %1").arg(QLatin1String(word)));
+        const auto m = run.match(QString::fromLatin1(rtf));
+        ASSERT_TRUE(m.hasMatch()) << word << "\n" << rtf.toStdString();
+        EXPECT_EQ(m.captured(1), QStringLiteral("13")) << word;
+    }
+    EXPECT_FALSE(rtf.contains("\\fs20")) << "no run falls back to 10 pt";
+    // The text's frame is the cell with its four rules; the empty cell keeps its three.
+    EXPECT_TRUE(rtf.contains("\\brdrt\\brdrs\\brdrw10\\brdrl\\brdrs\\brdrw10\\brdrb\\brdrs\\brdrw10\\brdrr"));
+    EXPECT_TRUE(rtf.contains("\\brdrl\\brdrs\\brdrw10\\brdrb\\brdrs\\brdrw10\\brdrr\\brdrs\\brdrw10\\plain"));
+    const QByteArray cellTop = "\\posy" + QByteArray::number(qRound(mm(20) * 15));
+    EXPECT_EQ(rtf.count(cellTop), 2) << "both frames stand at the cell's top, not the text's";
+}
+
+TEST(OfficeOutput, RtfSetsATurnedHeadingInATextBoxReadingUpwards)
+{
+    // A word processor turns no frame's text: the cell is a text box over
+    // its place, its text flowing from bottom to top, ruled round.
+    PreparedReport report = ruledCellsAndLegend();
+    report.pages[0].items[0].rotation = 90;
+    const QByteArray rtf = rtfOfReport(report);
+    const qsizetype box = rtf.indexOf("{\\shp{");
+    ASSERT_GE(box, 0) << rtf.toStdString();
+    const QByteArray shape = rtf.mid(box, rtf.indexOf("\\par}}}", box) - box);
+    EXPECT_TRUE(shape.contains("\\shpleft" + QByteArray::number(qRound(mm(10) * 15)) + "\\shptop"
+        + QByteArray::number(qRound(mm(20) * 15))))
+        << shape.toStdString();
+    EXPECT_TRUE(shape.contains("{\\sn txflTextFlow}{\\sv 2}"));
+    EXPECT_TRUE(shape.contains("{\\sn fLine}{\\sv 1}"));
+    EXPECT_TRUE(shape.contains("\\fs13 Temperatura"));
+    EXPECT_EQ(rtf.count("Temperatura"), 1);
+}
+
+TEST(OfficeOutput, XlsxPrintsAtAScaleAndWrapsTheLegend)
+{
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("arkusz.xlsx"));
+    QString error;
+    // A page 250 mm wide from its first edge, laid out by a spreadsheet up to a
+    // tenth wider: A4 less 0.2 in on each side holds 72 % of it.
+    PreparedReport wide = ruledCellsAndLegend();
+    wide.pages[0].items[2].rect.setWidth(mm(250));
+    ASSERT_TRUE(writeXlsx(wide, xlsx, &error)) << error.toStdString();
+    const QString sheet = QString::fromUtf8(zipEntry(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
+    // A scale, never "fit to pages": a height of 0 pages reads as one page elsewhere.
+    EXPECT_FALSE(sheet.contains(QStringLiteral("fitToPage"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("scale=\"72\""))) << sheet.toStdString();
+    const QString styles = QString::fromUtf8(zipEntry(xlsx, QStringLiteral("xl/styles.xml")));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<sz val=\"6.75\"/>"))) << "the legend as printed, 9 px";
+    EXPECT_TRUE(styles.contains(QStringLiteral("wrapText=\"1\""))) << styles.toStdString();
+}
+
+TEST(OfficeOutput, XlsxGapBelowATableIsARowOfItsOwn)
+{
+    // The legend 15 mm below the 10 mm cells: their row keeps their height
+    // (37 px, 27.75 pt) and their rules, the gap is an empty row (56 px), and
+    // the legend starts the third.
+    PreparedReport report = ruledCellsAndLegend();
+    report.pages[0].items[2].rect.moveTop(mm(45));
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("arkusz.xlsx"));
+    QString error;
+    ASSERT_TRUE(writeXlsx(report, xlsx, &error)) << error.toStdString();
+    const QString sheet = QString::fromUtf8(zipEntry(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QStringList heights;
+    static const QRegularExpression row(QStringLiteral("<row r=\"(\\d+)\"[^>]* ht=\"([\\d.]+)\""));
+    for (const auto& m : row.globalMatch(sheet))
+        heights << m.captured(1) + QLatin1Char(':') + m.captured(2);
+    EXPECT_EQ(heights.mid(0, 2), (QStringList { "1:27.75", "2:42" })) << sheet.toStdString();
+    const auto cells = sheetCells(xlsx);
+    EXPECT_EQ(cells.count({ 1, 0 }), 0u);
+    ASSERT_EQ(cells.count({ 2, 0 }), 1u) << sheet.toStdString();
+    EXPECT_TRUE(cells.at({ 2, 0 }).startsWith(QStringLiteral("Oznaczenia")));
 }
 
 TEST_F(Output, AnExportNeverLosesTheFileThatWasThere)

@@ -27,6 +27,10 @@ using namespace vorlix::reports;
 namespace
 {
 
+// The fixtures' capacitor bank has no kind page here: the run says so once, and nothing else.
+const QStringList CapacitorBankLeftOut { QStringLiteral(
+    "Tych części protokołu ten wydruk nie drukuje; pominięto je: Tabela rodzaju 39 (39)") };
+
 QString golden(const char* name)
 {
     return QStringLiteral(VORLIX_GOLDEN_DIR "/") + QLatin1String(name);
@@ -179,7 +183,7 @@ TEST_P(KindCells, TheSameTextsAsTheBuilder)
         all << QString::number(k);
     ASSERT_TRUE(form.OpenReportData(prot, all));
     const std::unique_ptr<Engine> t = form.PrepareReport();
-    EXPECT_TRUE(form.RunErrors.isEmpty()) << form.RunErrors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(form.RunErrors, CapacitorBankLeftOut);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("kinds.pdf"));
     ASSERT_TRUE(t->exportPdf(pdf));
@@ -353,7 +357,7 @@ TEST_P(KindVariants, GoldenPrintedColumnsOfEachVariant)
         form.CollectErrors = true;
         ASSERT_TRUE(form.OpenReportData(prot, all));
         const std::unique_ptr<Engine> engine = form.PrepareReport();
-        EXPECT_TRUE(form.RunErrors.isEmpty()) << form.RunErrors.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(form.RunErrors, CapacitorBankLeftOut);
         QString out;
         for (const KindPage& k : KindPages())
             if (v.kinds.empty() || std::find(v.kinds.begin(), v.kinds.end(), k.kind) != v.kinds.end())

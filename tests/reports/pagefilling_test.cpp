@@ -5,6 +5,8 @@
 
 #include "printouttestsupport.h"
 
+#include "fakeoffice.h"
+
 #include "printout/reportscript.h"
 #include "reportengine/documentpages.h"
 #include "reportengine/engine.h"
@@ -306,9 +308,21 @@ TEST_P(Attachments, PicturesTextsDocumentsAndNotices)
     for (int k = 0; k <= 37; ++k)
         all << QString::number(k);
     ASSERT_TRUE(form.OpenReportData(prot, all));
-    const std::unique_ptr<report::Engine> e = form.PrepareReport();
+    std::unique_ptr<report::Engine> e;
+    {
+        // Without the office program the Word document prints the notice.
+        test::OfficeOnPath noOffice(test::OfficeOnPath::Kind::Missing);
+        e = form.PrepareReport();
+    }
     // The missing picture is told once, in the final pass only.
     EXPECT_EQ(form.RunErrors.filter(QStringLiteral("Plik rysunku nie został odnaleziony:\n") + missing).size(), 1)
+        << form.RunErrors.join(QLatin1Char('\n')).toStdString();
+    // The summary says why the Word document did not print.
+    EXPECT_EQ(form.RunErrors
+                  .filter(QStringLiteral("Dokumentu umowa.doc nie wydrukowano: nie znaleziono programu "
+                                         "LibreOffice"))
+                  .size(),
+        1)
         << form.RunErrors.join(QLatin1Char('\n')).toStdString();
 
     const auto pictures = items(e->prepared(), "Picture_PagePictures");

@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <functional>
 
 using namespace vorlix;
 using namespace vorlix::reports;
@@ -272,6 +273,27 @@ TEST_P(ReportsFormTest, EveryKindHasColumnsSoNoneIsLeftOut)
     EXPECT_TRUE(form->KindsWithoutColumns().isEmpty());
     const QString text = dumpPages(engine->prepared());
     EXPECT_TRUE(text.contains(QStringLiteral("INSPMeasLabelMemo")));
+}
+
+TEST_P(ReportsFormTest, PreviewOutlineNamesEachKindTableWhole)
+{
+    const int a = addProtocolA();
+    exec(QStringLiteral(
+        "UPDATE prot_struct SET description = 'INSP - 1.2 Oględziny instalacji' WHERE type = 15"));
+    auto form = open(a);
+    form->CollectErrors = true;
+    const auto engine = form->PrepareReport();
+    QStringList entries;
+    std::function<void(const OutlineItem&)> walk = [&](const OutlineItem& item) {
+        for (const OutlineItem& child : item.children) {
+            entries << child.text;
+            walk(child);
+        }
+    };
+    walk(engine->prepared().outline);
+    // One entry per node that prints the table, the caption whole with its number.
+    EXPECT_EQ(entries.count(QStringLiteral("1.2 Oględziny instalacji")), 2)
+        << entries.join('|').toStdString();
 }
 
 TEST_P(ReportsFormTest, PdfOfAFixtureProtocol)

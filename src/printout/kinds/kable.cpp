@@ -33,7 +33,7 @@ namespace
         rest.push_back(text("Value2", 1.4, "Przekrój", "S[mm<sup>2</sup>]"));
         if (!felv)
             rest.push_back(text("Value1", 1.4, "Długość", "L[m]"));
-        rest.push_back(text("String1", 1.4, "Ciągłość", "[Tak/Nie]"));
+        rest.push_back(WithUnits(text("String1", 1.4, "Ciągłość", ""), Caption::yesNo(true)));
         rest.push_back(text("String2", 2.3, "Rodzaj izolacji", ""));
         if (felv)
             rest.push_back(text("String3", 2.3, "Adres sygnału", ""));

@@ -84,6 +84,12 @@ ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier)
     return c;
 }
 
+ColumnSpec WithUnits(ColumnSpec c, const Caption& units)
+{
+    c.units = units;
+    return c;
+}
+
 ColumnSpec TitleRow(ColumnSpec strip, int row, const Caption& text, const QStringList& spans)
 {
     ColumnSpec c = std::move(strip);

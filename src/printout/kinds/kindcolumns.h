@@ -32,6 +32,7 @@ ColumnSpec SymbolUnitsColumn(const QString& name, double widthCm, const QString&
 ColumnSpec Plain(
     const char* name, double widthCm, const char* header, const char* units, const QString& data = {});
 ColumnSpec WithFormat(ColumnSpec c, const QString& unit, int multiplier);
+ColumnSpec WithUnits(ColumnSpec c, const Caption& units);
 // The strip's title alone on another header row: the strip's docking and
 // width, no units or data cell; over the named strips when spans is given.
 ColumnSpec TitleRow(ColumnSpec strip, int row, const Caption& text, const QStringList& spans = {});

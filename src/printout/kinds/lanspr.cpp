@@ -68,7 +68,8 @@ SectionDescriptor LanSection()
                      v2 = strip("Value2", "[W]", "TableUnitsSymbol"), v1 = strip("Value1", "[m]"),
                      s2 = connection("String2", "Koniec"), s1 = connection("String1", "Początek");
     const ColumnSpec circuit = CircuitColumn(QStringLiteral("Nazwa obwodu"));
-    const ColumnSpec result = ResultColumn(QStringLiteral("Tak/Nie"));
+    ColumnSpec result = ResultColumn();
+    result.units = Caption::yesNo(false);
     return Section(QStringLiteral("LAN"), circuit, result,
         {
             title(v7, 0, "Zuzozad dla kombinacji par", { "Value7", "Value8", "Value9", "Value10" }),

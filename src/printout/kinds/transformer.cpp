@@ -52,8 +52,11 @@ SectionDescriptor SntrriSection()
 {
     std::vector<ColumnSpec> rest = absorption();
     rest.push_back(reading("Value1", "Temperatura oleju", "[<sup>o</sup>C]"));
-    return Section(QStringLiteral("SNTRRI"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(),
-        std::move(rest), absorptionLegend());
+    SectionDescriptor d = Section(QStringLiteral("SNTRRI"), CircuitColumn(QStringLiteral("Nazwa obwodu")),
+        ResultColumn(), std::move(rest), absorptionLegend());
+    // "Temperatura oleju" takes two lines in its 2 cm.
+    d.headerGrows = true;
+    return d;
 }
 
 SectionDescriptor TrriSection()

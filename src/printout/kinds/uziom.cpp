@@ -32,8 +32,8 @@ SectionDescriptor OdgrSection()
     };
     return Section(QStringLiteral("ODGR"), CircuitColumn(QStringLiteral("Nazwa obwodu")), ResultColumn(),
         {
-            When(FieldColumn(QStringLiteral("String1"), 1.8, QString::fromUtf8("Ciągłość"),
-                     QStringLiteral("[Tak/Nie]")),
+            When(WithUnits(FieldColumn(QStringLiteral("String1"), 1.8, QString::fromUtf8("Ciągłość"), {}),
+                     Caption::yesNo(true)),
                 SettingOn(&TSettings::ShowODGRCont)),
             ohms("Value4", "R<sub>w</sub>"),
             ohms("Value3", "R<sub>U</sub>"),

@@ -4,6 +4,7 @@
 #include "reportengine/valuetext.h"
 #include "reports/kinds/kindscript.h"
 #include "shell/defaultfoots.h"
+#include "shell/messages.h"
 
 namespace vorlix::reports::kinds
 {
@@ -120,7 +121,10 @@ namespace
         MemoView* m = r.addMemo(band, name);
         if (!m)
             return nullptr; // the template already holds the name
-        m->text = text;
+        // A yes/no column's units in the language of the labels, as the grid heads it.
+        m->text = text == QLatin1String("[Tak/Nie]")
+            ? QLatin1Char('[') + LoadStringOrDefault(25150, QStringLiteral("Tak/Nie")) + QLatin1Char(']')
+            : text;
         m->allowHtmlTags = true;
         // Headings and units are plain texts: "[A]" is a unit, not an expression.
         m->allowExpressions = false;
@@ -330,6 +334,15 @@ namespace
         }
         for (int line = 0; line < headingLines(); ++line)
             headingLine(line);
+        // A one-line heading grows with a name that wraps in its column
+        // ("Temperatura oleju"), its neighbours' frames with it.
+        if (headingLines() == 1) {
+            f.header->stretched = true;
+            for (const auto& v : f.header->views)
+                if (auto* m = dynamic_cast<MemoView*>(v.get());
+                    m && m->top >= mm(CaptionMm) - 0.01 && m->rotation == 0)
+                    m->stretchMode = StretchMode::MaxHeight;
+        }
         unitsLine();
         dataLine(f.rows);
     }
