@@ -332,7 +332,11 @@ TEST_P(ProtListActionsTest, XmlExportNamesFilesKeepsEqualNumbersApartAndImportSe
     EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
 
     // Both files are protocols the database holds: each import asks first.
-    // The one taken again is selected and named; the other adds nothing.
+    // The one taken again is a new protocol, under the year's next number, selected
+    // and named; the other adds nothing.
+    const QDate today = QDate::currentDate();
+    const QString newNumber
+        = QStringLiteral("%1/%2").arg(module->LastProtocolNumberOfYear(today)).arg(today.year());
     prompt.expectInput(folder + QStringLiteral("/Protokół-12-2024.xml\n") + m_dir.filePath(QStringLiteral("raport.xml")));
     prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr 12/2024"), Prompt::Yes);
     prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr 13/2024"), Prompt::No);
@@ -342,7 +346,7 @@ TEST_P(ProtListActionsTest, XmlExportNamesFilesKeepsEqualNumbersApartAndImportSe
     ASSERT_EQ(selected.size(), 1);
     EXPECT_GT(selected.first(), c);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 4);
-    EXPECT_EQ(app.notices, QStringList { QStringLiteral("Zaimportowane protokoły: 12/2024") });
+    EXPECT_EQ(app.notices, QStringList { QStringLiteral("Zaimportowane protokoły: ") + newNumber });
     EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
 
     // A cancelled choice leaves nothing selected.
