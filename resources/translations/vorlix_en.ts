@@ -739,6 +739,16 @@
         <source>Zaimportowano protokół z pliku %1</source>
         <translation>Protocol imported from the file %1</translation>
     </message>
+    <message>
+        <source>Plik został zapisany:
+%1
+
+Nie można go otworzyć: brak programu do przeglądania plików tego rodzaju.</source>
+        <translation>The file was written:
+%1
+
+It cannot be opened: there is no program to view files of this kind.</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>
@@ -4891,6 +4901,10 @@ A larger logo is only partly used.</translation>
         <source>Nie masz uprawnień do usunięcia protokołów nr: %1</source>
         <translation>You have no right to delete protocols no.: %1</translation>
     </message>
+    <message>
+        <source>Jesteś pewien, że chcesz usunąć ten protokół?</source>
+        <translation>Are you sure you want to delete this protocol?</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListModel</name>
@@ -5837,6 +5851,10 @@ characteristic</translation>
     <message>
         <source>Hasło:</source>
         <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Hasło użytkownika</source>
+        <translation>User password</translation>
     </message>
 </context>
 <context>
@@ -6839,6 +6857,21 @@ Number of protocols to print: %1 protocols?</translation>
     <message>
         <source>Mierniki: </source>
         <translation>Instruments: </translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::printout::PrintoutRunner</name>
+    <message>
+        <source>Nie można rozpocząć wydruku: nie wybrano drukarki albo w systemie nie ma żadnej drukarki.</source>
+        <translation>Printing cannot start: no printer is chosen or the system has no printer.</translation>
+    </message>
+    <message>
+        <source>Nie można rozpocząć wydruku: drukarka „%1” jest niedostępna.</source>
+        <translation>Printing cannot start: the printer “%1” is not available.</translation>
+    </message>
+    <message>
+        <source>W oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.</source>
+        <translation>In the print window press “Print options” and choose another printer or printing to a PDF file.</translation>
     </message>
 </context>
 </TS>
