@@ -4332,11 +4332,11 @@ A larger logo is only partly used.</translation>
     </message>
     <message>
         <source>Dodaj Wyniki pomiarów</source>
-        <translation>Add Measurement results</translation>
+        <translation>Add measurement results</translation>
     </message>
     <message>
         <source>Dodaj Budynek</source>
-        <translation>Add Building</translation>
+        <translation>Add a building</translation>
     </message>
     <message>
         <source>Dodaj piętro</source>
