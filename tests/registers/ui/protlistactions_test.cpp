@@ -327,8 +327,13 @@ TEST_P(ProtListActionsTest, XmlExportNamesFilesKeepsEqualNumbersApartAndImportSe
     // One protocol: the proposed name, and the extension appended to a bare name.
     selectIds({ c });
     prompt.expectInput(m_dir.filePath(QStringLiteral("raport")));
+    app.notices.clear();
     action("ProtExportXMLAct")->trigger();
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("raport.xml"))));
+    // The written file is told, as after any export.
+    EXPECT_EQ(app.notices,
+        QStringList { QStringLiteral("Zapisano plik: ")
+            + QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("raport.xml"))) });
     EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
 
     // Both files are protocols the database holds: each import asks first.
