@@ -156,3 +156,5 @@ INSERT INTO acl (description, pos, access_permissions) VALUES ('Edycja kartoteki
 INSERT INTO users (lastname, isadmin, leg_datecheck, add2newprot, leg_print, notactive) VALUES ('Administrator', 1, 0, 0, 0, 0);
 INSERT INTO settings (year, param_name, param_int, param_str) VALUES (2016, 'nologin', 0, '0');
 INSERT INTO settings (year, param_name, param_int) VALUES (2020, 'number', 743);
+-- Asks the program to add the definitions shipped with it (templates, devices, lighting norms) at the first opening.
+INSERT INTO settings (year, param_name, param_int, param_str) VALUES (0, 'ShippedDefinitions', 0, '1');

@@ -739,6 +739,16 @@
         <source>Zaimportowano protokół z pliku %1</source>
         <translation>Protokoll aus der Datei %1 importiert</translation>
     </message>
+    <message>
+        <source>Plik został zapisany:
+%1
+
+Nie można go otworzyć: brak programu do przeglądania plików tego rodzaju.</source>
+        <translation>Die Datei wurde gespeichert:
+%1
+
+Sie kann nicht geöffnet werden: Es gibt kein Programm zum Anzeigen von Dateien dieser Art.</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>
@@ -4891,6 +4901,10 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <source>Nie masz uprawnień do usunięcia protokołów nr: %1</source>
         <translation>Sie dürfen folgende Protokolle nicht löschen: Nr. %1</translation>
     </message>
+    <message>
+        <source>Jesteś pewien, że chcesz usunąć ten protokół?</source>
+        <translation>Sind Sie sicher, dass Sie dieses Protokoll löschen möchten?</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TProtListModel</name>
@@ -5837,6 +5851,10 @@ speichern</translation>
     <message>
         <source>Hasło:</source>
         <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Hasło użytkownika</source>
+        <translation>Benutzerpasswort</translation>
     </message>
 </context>
 <context>
@@ -6846,6 +6864,21 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     <message>
         <source>Wybierz port z listy albo wpisz ścieżkę urządzenia portu, np. /dev/ttyUSB0 lub /dev/rfcomm0.</source>
         <translation>Wählen Sie einen Anschluss aus der Liste oder geben Sie den Gerätepfad des Anschlusses ein, z. B. /dev/ttyUSB0 oder /dev/rfcomm0.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::printout::PrintoutRunner</name>
+    <message>
+        <source>Nie można rozpocząć wydruku: nie wybrano drukarki albo w systemie nie ma żadnej drukarki.</source>
+        <translation>Der Druck kann nicht beginnen: Es ist kein Drucker gewählt oder im System ist kein Drucker vorhanden.</translation>
+    </message>
+    <message>
+        <source>Nie można rozpocząć wydruku: drukarka „%1” jest niedostępna.</source>
+        <translation>Der Druck kann nicht beginnen: Der Drucker „%1“ ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>W oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.</source>
+        <translation>Drücken Sie im Druckfenster „Druckoptionen“ und wählen Sie einen anderen Drucker oder den Druck in eine PDF-Datei.</translation>
     </message>
 </context>
 </TS>

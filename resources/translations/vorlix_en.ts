@@ -739,6 +739,16 @@
         <source>Zaimportowano protokół z pliku %1</source>
         <translation>Protocol imported from the file %1</translation>
     </message>
+    <message>
+        <source>Plik został zapisany:
+%1
+
+Nie można go otworzyć: brak programu do przeglądania plików tego rodzaju.</source>
+        <translation>The file was written:
+%1
+
+It cannot be opened: there is no program to view files of this kind.</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCheckListDlg</name>
@@ -4322,11 +4332,11 @@ A larger logo is only partly used.</translation>
     </message>
     <message>
         <source>Dodaj Wyniki pomiarów</source>
-        <translation>Add Measurement results</translation>
+        <translation>Add measurement results</translation>
     </message>
     <message>
         <source>Dodaj Budynek</source>
-        <translation>Add Building</translation>
+        <translation>Add a building</translation>
     </message>
     <message>
         <source>Dodaj piętro</source>
@@ -4890,6 +4900,10 @@ A larger logo is only partly used.</translation>
     <message>
         <source>Nie masz uprawnień do usunięcia protokołów nr: %1</source>
         <translation>You have no right to delete protocols no.: %1</translation>
+    </message>
+    <message>
+        <source>Jesteś pewien, że chcesz usunąć ten protokół?</source>
+        <translation>Are you sure you want to delete this protocol?</translation>
     </message>
 </context>
 <context>
@@ -5837,6 +5851,10 @@ characteristic</translation>
     <message>
         <source>Hasło:</source>
         <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Hasło użytkownika</source>
+        <translation>User password</translation>
     </message>
 </context>
 <context>
@@ -6846,6 +6864,21 @@ Number of protocols to print: %1 protocols?</translation>
     <message>
         <source>Wybierz port z listy albo wpisz ścieżkę urządzenia portu, np. /dev/ttyUSB0 lub /dev/rfcomm0.</source>
         <translation>Choose a port from the list or type the device path of the port, e.g. /dev/ttyUSB0 or /dev/rfcomm0.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::printout::PrintoutRunner</name>
+    <message>
+        <source>Nie można rozpocząć wydruku: nie wybrano drukarki albo w systemie nie ma żadnej drukarki.</source>
+        <translation>Printing cannot start: no printer is chosen or the system has no printer.</translation>
+    </message>
+    <message>
+        <source>Nie można rozpocząć wydruku: drukarka „%1” jest niedostępna.</source>
+        <translation>Printing cannot start: the printer “%1” is not available.</translation>
+    </message>
+    <message>
+        <source>W oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.</source>
+        <translation>In the print window press “Print options” and choose another printer or printing to a PDF file.</translation>
     </message>
 </context>
 </TS>

@@ -54,9 +54,12 @@ void InstallCatalogueTools(TAppForm& form)
         TDataProt* database = module();
         if (!database)
             return 0;
-        // "Pobierz" (4): the caller opens the update on its devices.
-        return KeptDialog(kept->protections, [&form, database] { return new TProtectionsEditDlg(*database, &form); })
-            ->exec();
+        // "Pobierz" opens the update on its devices over the catalogue, which stays open.
+        return KeptDialog(kept->protections, [&form, database] {
+            auto* dialog = new TProtectionsEditDlg(*database, &form);
+            dialog->OnDownload = [&form] { form.OfferUpdate(1); };
+            return dialog;
+        })->exec();
     };
     // "Orzeczenia": the general verdicts, edited as a catalogue.
     form.Dialogs[QStringLiteral("TDecisionsDlg")] = [&form, module, kept] {

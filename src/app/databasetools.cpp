@@ -1,6 +1,7 @@
 #include "databasetools.h"
 
 #include "base/prompt.h"
+#include "catalogues/shippeddefinitions.h"
 #include "database/backup.h"
 #include "database/database.h"
 #include "database/ui/connectwait.h"
@@ -33,6 +34,8 @@ void InstallDatabaseTools(TAppForm& form)
             return ask.exec() == QDialog::Accepted ? std::optional<QString>(ask.Password()) : std::nullopt;
         };
         InstallNewProtocolFiller(*module, settings);
+        // A new database gets the templates, devices and norms shipped with the program.
+        InstallShippedDefinitions(*module);
         module->XmlImporter = [&settings](TDataProt& database, const QString& fileName, QString* error) {
             return ImportProtocolXml(database, settings, fileName, error);
         };

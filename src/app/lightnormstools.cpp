@@ -22,7 +22,12 @@ void InstallLightNormsTools(TAppForm& form)
         auto* database = dynamic_cast<TDataProt*>(form.DataProt());
         if (!database)
             return nullptr;
-        return KeptDialog(*shared, [&form, database] { return new TOswNormDlg(*database, &form); });
+        return KeptDialog(*shared, [&form, database] {
+            auto* d = new TOswNormDlg(*database, &form);
+            // "Pobierz normy" opens the update on its norms over the catalogue, which stays open.
+            d->OnDownload = [&form] { form.OfferUpdate(2); };
+            return d;
+        });
     };
     form.Dialogs[QStringLiteral("TOswNormDlg")] = [dialog] {
         try {

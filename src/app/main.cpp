@@ -5,23 +5,10 @@
 #include "base/constants.h"
 #include "base/memorytuning.h"
 #include "base/ui/widgetprompt.h"
-#include "database/database.h"
-#include "databasetools.h"
-#include "protocoltools.h"
-#include "registers/ui/registerpages.h"
-#include "registers/ui/objectpages.h"
-#include "cataloguetools.h"
-#include "settingstools.h"
-#include "templatetools.h"
-#include "lightnormstools.h"
-#include "updatetools.h"
-#include "protlisttools.h"
-#include "meterlinktools.h"
-#include "pattools.h"
+#include "programtools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
-#include "shell/ui/logindlg.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -71,26 +58,7 @@ int main(int argc, char** argv)
         vorlix::TAppForm form(app.arguments().mid(1));
         vorlix::WidgetPrompt prompt(&form);
         vorlix::ScopedPrompt installed(&prompt);
-        vorlix::InstallDatabaseTools(form);
-        vorlix::InstallProtocolTools(form);
-        vorlix::InstallRegisterPages(form, vorlix::MakeProtListServices(form));
-        vorlix::InstallEditorServices(form);
-        vorlix::InstallObjectPages(form, vorlix::MakeObjectListServices(form));
-        vorlix::InstallSettingsTools(form);
-        vorlix::InstallCatalogueTools(form);
-        vorlix::InstallTemplateTools(form);
-        vorlix::InstallLightNormsTools(form);
-        vorlix::InstallMeterLinkTools(form);
-        vorlix::InstallUpdateTools(form);
-        form.Login = [&form] {
-            const vorlix::AppDatabase* database = form.DataProt();
-            vorlix::TLoginDlg dialog(
-                &form, database ? database->Connection() : QSqlDatabase(), form.Settings);
-            QObject::connect(&dialog, &vorlix::TLoginDlg::LoggedOut, &form,
-                [&form] { form.SetStatusTexts(-1, form.Settings.LoggedUserName, QStringLiteral("0")); });
-            dialog.exec();
-            return form.Settings.LoginMode != 0 || form.Settings.LoggedUserId >= 0;
-        };
+        vorlix::InstallProgram(form);
         instance.Listen([&form](const QStringList& arguments) { form.HandOver(arguments); });
         // Filled also where no window manager maximises it.
         form.setGeometry(form.screen()->availableGeometry());

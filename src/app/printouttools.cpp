@@ -35,9 +35,7 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
     };
     auto print = [&form, database, ask](QWidget*, const QList<int>& ids) {
         TDataProt* db = database();
-        if (!db)
-            return;
-        printout::PrintProtocolsWithBuilder(*db, form.Settings, form, ids, ask(*db));
+        return db && printout::PrintProtocolsWithBuilder(*db, form.Settings, form, ids, ask(*db)).Complete();
     };
     services.previewWithBuilder = [preview](int id) { preview(nullptr, id); };
     // The template printout ("(stary)" entries) with the kinds the main window chose.
@@ -47,10 +45,12 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
     };
     services.previewWithTemplate = [previewOld](int id) { previewOld(nullptr, id); };
     services.printWithTemplate = [&form, database, ask](const QList<int>& ids) {
-        if (TDataProt* db = database())
-            reports::PrintProtocolsWithTemplate(*db, form.Settings, form, ids, form.PrintKinds, ask(*db));
+        TDataProt* db = database();
+        return db
+            && reports::PrintProtocolsWithTemplate(*db, form.Settings, form, ids, form.PrintKinds, ask(*db))
+                   .Complete();
     };
-    services.printWithBuilder = [print](const QList<int>& ids) { print(nullptr, ids); };
+    services.printWithBuilder = [print](const QList<int>& ids) { return print(nullptr, ids); };
     services.exportWithBuilder = [&form, database](int id, const QString& path, QString* error) {
         TDataProt* db = database();
         if (!db) {
@@ -65,7 +65,7 @@ void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
     services.openExportedFile = [&form](const QString& path) { form.OpenWrittenFile(report::exportedFileName(path)); };
     EditorServices& editor = EditorServices::current();
     editor.PreviewProtocol = preview;
-    editor.PrintProtocols = print;
+    editor.PrintProtocols = [print](QWidget* owner, const QList<int>& ids) { print(owner, ids); };
     editor.PreviewProtocolOld = previewOld;
     editor.ConditionsText = [&form, database](int id) {
         TDataProt* db = database();

@@ -393,6 +393,7 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
     if (!m_connectionName.isEmpty())
         QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName = name;
+    m_closed = false;
     m_dialect = dialect;
     m_databaseName = databaseName;
     if (dialect == Dialect::File)
@@ -445,6 +446,24 @@ bool TDataProt::ReconnectIfLost()
     return StartSession();
 }
 
+bool TDataProt::ServerConnectionLost() const
+{
+    // One the program closed is not lost; one the driver gave up on is.
+    return m_dialect == Dialect::Server && !m_connectionName.isEmpty() && !m_closed && !Connected();
+}
+
+bool TDataProt::OpenReconnecting(DataSet& dataSet)
+{
+    if (Connected() && dataSet.Open())
+        return true;
+    if (m_dialect != Dialect::Server || m_connectionName.isEmpty() || m_closed)
+        return false;
+    // A connection that still answers: the error is the query's own.
+    if (Connected() && ApplyServerTimeout(Connection(), m_settings.SQLTimeout))
+        return false;
+    return ReconnectIfLost() && dataSet.Open();
+}
+
 void TDataProt::AfterConnect()
 {
     QString readError;
@@ -459,6 +478,7 @@ void TDataProt::CloseConnection()
 {
     if (m_connectionName.isEmpty())
         return;
+    m_closed = true;
     QSqlDatabase db = Connection();
     if (!db.isOpen())
         return;

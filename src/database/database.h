@@ -26,6 +26,10 @@ class TSettings;
 // The address named in the refusal of a newer database.
 inline const QString MakerWebSite = QStringLiteral("www.brindlewerk.pl");
 
+// The settings row by which a new database asks for the definitions shipped
+// with the program; it goes once they were added.
+inline const QString ShippedDefinitionsKey = QStringLiteral("ShippedDefinitions");
+
 // A server given as "host", "host:port" or a socket folder (port 5432 unless given).
 void SplitServerAddress(const QString& server, QString* host, int* port);
 
@@ -68,6 +72,13 @@ public:
     // restarted, a save timed out), opens it anew under the same name and
     // starts a new session, ending the former one. False when it stays lost.
     bool ReconnectIfLost();
+    // Opens a dataset; on the server, when that fails because the connection
+    // was lost, the connection is opened anew (ReconnectIfLost) and the
+    // dataset tried once more, so a list reads itself again by itself.
+    bool OpenReconnecting(DataSet& dataSet);
+    // On the server: the connection was not closed by the program, yet the
+    // driver gave it up (the server restarted).
+    bool ServerConnectionLost() const;
     // The one access test: entry aclId of table acl for userId (-1: the
     // logged-in user), made stricter by the protocol's status statusId and,
     // for a status change (entries 5 and 6), by the status to be given.
@@ -187,6 +198,10 @@ public:
     // and its database is made ready, for as long as the returned object lives.
     // Unset: none (batch work, tests).
     std::function<std::unique_ptr<QObject>(const QString& text)> ConnectWaitWindow;
+    // Adds the definitions shipped with the program to a database whose schema
+    // script asked for them (its settings row ShippedDefinitionsKey), inside the
+    // caller's transaction; false with *error on a failure. Installed by the program.
+    std::function<bool(const QSqlDatabase& db, QString* error)> ShippedDefinitions;
     // The administrator's password for a just-created database with logins on,
     // masked and twice; nullopt when none is given: logins are then switched off.
     std::function<std::optional<QString>()> AskAdministratorPassword;
@@ -297,6 +312,9 @@ private:
     bool WidenPasswordColumn(QString* error);
     // prot.edit_stamp, which older databases lack.
     bool EnsureEditStamp(QString* error);
+    // The shipped definitions for a database that asks for them; a failure is
+    // shown and the request stays for the next opening.
+    void AddShippedDefinitions();
     // Shows why the database is not opened, once, and closes it.
     void RefuseDatabase(const QString& text, const QString& detail = {});
     void SetLastSettingError(const QString& text) { m_lastSettingError = text; }
@@ -309,6 +327,7 @@ private:
     int m_alarmCount = -1;
     bool m_creating = false;
     bool m_schemaCreated = false; // the last empty-database test made the schema
+    bool m_closed = true; // closed by CloseConnection, not lost
     QString m_lastSettingError;
     std::unique_ptr<DBOpenDialog> m_dialog;
 };

@@ -65,9 +65,8 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
         }
         m_schemaCreated = true;
         if (!m_creating) // one made from the dialog is opened at once
-            Prompt::current().information(QStringLiteral(
-            "Utworzono nową bazę danych. Połącz się z nową bazą.\nAby uzupełnić dane w nowej bazie "
-            "należy dokonać aktualizacji szablonów, zabezpieczeń oraz norm."));
+            Prompt::current().information(
+                QStringLiteral("Utworzono nową bazę danych. Połącz się z nową bazą."));
         return false;
     }
     // Tables of another program are no database of ours.
@@ -79,6 +78,7 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
         return false;
     if (OnSessionStart)
         OnSessionStart(*this);
+    AddShippedDefinitions();
     for (SqlDataSet* ds : { protections_sql, p_kind_sql, acl_sql }) {
         if (!ds->Open()) {
             showError(ds->LastError());
@@ -88,6 +88,52 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
     if (!LoadTableTitles())
         return false;
     return true;
+}
+
+void TDataProt::AddShippedDefinitions()
+{
+    if (!ShippedDefinitions)
+        return;
+    const QSqlDatabase db = Connection();
+    const QVariantMap key { { QStringLiteral("K"), ShippedDefinitionsKey } };
+    QString error;
+    const auto asked
+        = SelectValue(db, QStringLiteral("SELECT count(*) FROM settings WHERE param_name = :K"), key, &error);
+    if (!asked || asked->toInt() == 0) {
+        if (!error.isEmpty())
+            showError(error);
+        return;
+    }
+    // Removing the request claims it: of two copies opening a new database at once, one adds them.
+    Transaction transaction(db);
+    bool ok = transaction.Active();
+    if (!ok)
+        error = transaction.LastError();
+    QSqlQuery claim(db);
+    if (ok) {
+        claim.prepare(QStringLiteral("DELETE FROM settings WHERE param_name = :K"));
+        BindValues(claim, m_dialect, key);
+        ok = claim.exec();
+        if (!ok)
+            error = DatabaseErrorText(claim.lastError());
+    }
+    if (ok && claim.numRowsAffected() <= 0) {
+        transaction.Rollback();
+        return;
+    }
+    ok = ok && ShippedDefinitions(db, &error);
+    if (ok && !transaction.Commit()) {
+        error = transaction.LastError();
+        ok = false;
+    }
+    if (!ok) {
+        transaction.Rollback();
+        Prompt::current().error(
+            QStringLiteral("Nie można dodać do nowej bazy danych definicji dostarczonych z programem "
+                           "(szablonów, zabezpieczeń, norm oświetleniowych). Program spróbuje ponownie przy "
+                           "następnym otwarciu bazy."),
+            error);
+    }
 }
 
 bool TDataProt::RunUpgradeItems(const ScriptList& scripts, int* version, QString* error)

@@ -82,7 +82,7 @@ namespace
 void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, bool filterMode, bool openClosed)
 {
     using namespace ProtListFilter;
-    if (!Connected() || (!protlist_sql->Active() && !openClosed))
+    if ((!Connected() && !ServerConnectionLost()) || (!protlist_sql->Active() && !openClosed))
         return; // a closed list is left alone
     QVariant currentId;
     if (protlist_sql->Active() && !protlist_sql->IsEmpty())
@@ -132,7 +132,7 @@ void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, 
     protlist_sql->ClearParams();
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         protlist_sql->SetParam(it.key(), it.value());
-    if (!protlist_sql->Open()) {
+    if (!OpenReconnecting(*protlist_sql)) {
         // Not shown: the filters are dropped and take effect at the next rebuild.
         m_settings.FilterDate.clear();
         m_settings.FilterCustomer.clear();

@@ -98,7 +98,7 @@ void TDataProt::AppendRecordCopy(DataSet& ds, bool disableControls)
 
 bool TDataProt::ReopenAndLocate(DataSet& ds, const QString& keyField)
 {
-    if (!Connected())
+    if (!Connected() && !ServerConnectionLost())
         return false;
     const bool disabled = !ds.ControlsDisabled();
     if (disabled)
@@ -114,7 +114,7 @@ bool TDataProt::ReopenAndLocate(DataSet& ds, const QString& keyField)
                 key = ds.FieldByName(keyField).AsInteger();
             ds.Close();
         }
-        if (!ds.Open()) {
+        if (!OpenReconnecting(ds)) {
             Prompt::current().error(ds.LastError());
             return false;
         }

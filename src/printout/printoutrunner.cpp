@@ -4,10 +4,12 @@
 #include "base/prompt.h"
 #include "protocol/waitcursor.h"
 #include "reportengine/reportexport.h"
+#include "reportengine/reportpainter.h"
 #include "shell/messages.h"
 #include "shell/protexport.h"
 #include "shell/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -86,18 +88,40 @@ bool PrintoutRunner::Export(int protocolId, const QString& path, QString* error)
     return exportReport(out, path, options, error) == ExportResult::Done;
 }
 
+QString NoPrinterText(const QPrinter& printer)
+{
+    const QString what = printer.printerName().isEmpty() || printer.outputFormat() != QPrinter::NativeFormat
+        ? QCoreApplication::translate("vorlix::printout::PrintoutRunner",
+            "Nie można rozpocząć wydruku: nie wybrano drukarki albo w systemie nie ma żadnej drukarki.")
+        : QCoreApplication::translate("vorlix::printout::PrintoutRunner",
+            "Nie można rozpocząć wydruku: drukarka „%1” jest niedostępna.")
+              .arg(printer.printerName());
+    return what + QLatin1Char('\n')
+        + QCoreApplication::translate("vorlix::printout::PrintoutRunner",
+            "W oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.");
+}
+
 BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintOptions& options, AppServices& app,
     BatchSource& source, const std::function<void(int, const QString&)>& beforeJob)
 {
     BatchResult result;
     if (ids.isEmpty())
         return result;
+    // Without a printer (or a PDF file in its place) every job would fail alike: the user is
+    // told once what to do instead. With no printer in the system Qt prints to a PDF file.
+    const bool native = printer.outputFormat() == QPrinter::NativeFormat;
+    if (native ? !printer.isValid() : printer.outputFileName().isEmpty()) {
+        result.failures << NoPrinterText(printer);
+        Prompt::current().error(result.failures.first());
+        return result;
+    }
     WaitCursor wait;
     // Jobs to one PDF file would each replace the one before: one file per protocol instead.
     const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
     const QString chosen = toPdf ? printer.outputFileName() : QString();
     const QDir folder = QFileInfo(chosen).absoluteDir();
     QSet<QString> used;
+    QString refused;
     app.ShowStatusProgress(1, 0, LoadStr(21380), int(ids.size()));
     for (int i = 0; i < ids.size(); ++i) {
         if (!app.ShowStatusProgress(0, i, {}, 0)) {
@@ -124,6 +148,12 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
             beforeJob(id, job);
         // The printed mark follows only a complete job (the after-print event).
         if (!engine->print(printer, options, job, &error)) {
+            if (native && error == PrintNotStarted) {
+                // The printer takes no job: the next ones would fail the same way.
+                refused = NoPrinterText(printer);
+                result.failures << refused;
+                break;
+            }
             const QString file = toPdf ? printer.outputFileName() : QString();
             result.failures << job + QStringLiteral(": ")
                     + (error.isEmpty() ? QStringLiteral("Nie można zapisać pliku %1.").arg(file) : error);
@@ -148,7 +178,9 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
     if (!result.notices.isEmpty())
         detail << result.notices.join(QStringLiteral("\n\n"));
     const QString details = detail.join(QStringLiteral("\n\n"));
-    if (!result.failures.isEmpty())
+    if (!refused.isEmpty())
+        Prompt::current().error(refused);
+    else if (!result.failures.isEmpty())
         Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."), details);
     else if (!result.files.isEmpty())
         Prompt::current().information(

@@ -28,7 +28,12 @@ struct BatchResult {
     QStringList notices; // the completeness notice of each incomplete protocol
     QStringList files; // the PDF files written, in order
     bool stopped = false; // Esc
+    // Every protocol went out: the selection that asked for them is done with.
+    bool Complete() const { return !printed.isEmpty() && failures.isEmpty() && !stopped; }
 };
+
+// Why a batch could not start on the printer chosen, and what to do.
+QString NoPrinterText(const QPrinter& printer);
 
 // One engine's side of a batch print: it opens a protocol and prepares its report.
 class BatchSource

@@ -34,8 +34,9 @@ namespace
                 ds->Refresh();
     }
 
-    // Fills the protocol just created; throws on a failure.
-    void Fill(TDataProt& dataProt, TSettings& settings, TXml& xml, int answer, int protId)
+    // Fills the protocol just created; throws on a failure. With newNumber the
+    // protocol keeps the number and print date it was created with.
+    void Fill(TDataProt& dataProt, TSettings& settings, TXml& xml, int answer, int protId, bool newNumber)
     {
         TPData data(dataProt, settings);
         data.ProtId = protId;
@@ -44,6 +45,8 @@ namespace
             throw XmlImportError(data.LastError().isEmpty()
                     ? QStringLiteral("Nie można otworzyć nowego protokołu.")
                     : data.LastError());
+        const QVariant number = data.prot_client->FieldByName(QStringLiteral("number_text")).Value();
+        const QVariant printDate = data.prot_client->FieldByName(QStringLiteral("print_date")).Value();
         xml.ReadHeader(data);
         if (answer == 1) {
             xml.ImportProtections();
@@ -67,6 +70,11 @@ namespace
             // The steps above fill the header from the catalogues (customer and object copies, the
             // next-test date); the protocol keeps the file's own values.
             xml.ReadHeader(data);
+        }
+        // A second copy of a protocol the database holds is numbered as a new one (the sort key follows).
+        if (newNumber && data.BeginProtocolEdit()) {
+            data.prot_client->FieldByName(QStringLiteral("number_text")).SetValue(number);
+            data.prot_client->FieldByName(QStringLiteral("print_date")).SetValue(printDate);
         }
         if (!data.SaveProtocol())
             throw XmlImportError(QString()); // the save showed why
@@ -139,8 +147,10 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
     }
 
     error->clear();
-    // A file imported once already would make a second, equal protocol.
-    if (const QString same = SameProtocol(dataProt, xml); !same.isEmpty()
+    // A file imported once already would make a second, equal protocol: only when asked
+    // for, and then under the next number, as a new one.
+    const QString same = SameProtocol(dataProt, xml);
+    if (!same.isEmpty()
         && Prompt::current().ask(Prompt::Icon::Question,
                XmlImportMessages::AlreadyThere.arg(same, QFileInfo(fileName).fileName()),
                Prompt::Yes | Prompt::No, Prompt::No)
@@ -156,7 +166,7 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
             protId = dataProt.AddNewProtocol(1, -1, -1, QDateTime::currentDateTime(), -1, -1);
             if (protId <= 0)
                 throw XmlImportError(QString()); // shown by the module
-            Fill(dataProt, settings, xml, answer, protId);
+            Fill(dataProt, settings, xml, answer, protId, !same.isEmpty());
             const auto selected = SelectedNode(dataProt, protId);
             QString text;
             if (!dataProt.RemapStructureNodes(protId, &text))

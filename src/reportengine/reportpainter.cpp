@@ -391,7 +391,7 @@ bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOpti
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
-            *error = QStringLiteral("Nie można rozpocząć wydruku.");
+            *error = PrintNotStarted;
         return false;
     }
     for (size_t i = 0; i < order.size(); ++i) {

@@ -76,7 +76,9 @@ bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& f
     const QString path = QDir(folder).filePath(fileName);
     if (QFile::exists(path))
         QFile::remove(path);
-    auto fail = [](const QString& reason, int code) {
+    auto fail = [&limits](const QString& reason, int code) {
+        if (limits.quiet)
+            return false;
         // The program's words for the user; the raw code beneath, for support.
         Prompt::current().error(QStringLiteral("Wystąpił błąd połączenia internetowego: ") + reason
             + QLatin1Char('.'), QStringLiteral("Kod błędu: ") + QString::number(code));
@@ -158,7 +160,8 @@ bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& f
     return fail(reason, code);
 }
 
-int GetOnlineVersion(const QString& siteAddress, const QString& downloadFolder, int build, int timeoutMs)
+int GetOnlineVersion(
+    const QString& siteAddress, const QString& downloadFolder, int build, int timeoutMs, bool quiet)
 {
     QUrl url(siteAddress.endsWith(QLatin1Char('/')) ? siteAddress.chopped(1) : siteAddress);
     url.setPath(url.path() + QStringLiteral("/download/lastver.php"));
@@ -169,6 +172,7 @@ int GetOnlineVersion(const QString& siteAddress, const QString& downloadFolder, 
     const QString fileName = QStringLiteral("lastver.html");
     DownloadLimits limits;
     limits.timeoutMs = timeoutMs;
+    limits.quiet = quiet;
     if (!DownloadUpdateFile(url, downloadFolder, fileName, limits))
         return -1;
     QFile file(QDir(downloadFolder).filePath(fileName));

@@ -27,6 +27,8 @@ struct DownloadLimits {
     qint64 maxBytes = 4 * 1024 * 1024; // update files are small
     // Polled while the transfer runs; true stops it without a message.
     std::function<bool()> cancelled;
+    // A failure gives false without a message (the caller tells it its own way).
+    bool quiet = false;
 };
 
 // Fetches url into folder as fileName (an older file of that name is deleted
@@ -38,8 +40,8 @@ bool DownloadUpdateFile(
 
 // siteAddress: the update site ("https://host"); the answer comes from its
 // "/download/lastver.php?ver=<build>&soft=Zuzozad". The published build,
-// 0 when the answer names none, -1 when it could not be fetched.
+// 0 when the answer names none, -1 when it could not be fetched (told unless quiet).
 int GetOnlineVersion(const QString& siteAddress, const QString& downloadFolder, int build = ProgramBuild,
-    int timeoutMs = 5000);
+    int timeoutMs = 5000, bool quiet = false);
 
 } // namespace vorlix

@@ -5,6 +5,7 @@
 #include "base/prompt.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -15,6 +16,8 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <pwd.h>
+#include <unistd.h>
 #endif
 
 namespace vorlix
@@ -37,17 +40,33 @@ namespace
         return { { QStringLiteral("T"), tableName }, { QStringLiteral("R"), recordId } };
     }
 
-    QString SystemUserName()
-    {
-        const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
-        return user.isEmpty() ? QStringLiteral("?") : user;
-    }
+} // namespace
 
-    // The text a session of this computer leaves in login_session.info.
+QString SessionUserName()
+{
+    for (const char* variable : { "USER", "LOGNAME", "USERNAME" })
+        if (const QString user = qEnvironmentVariable(variable).trimmed(); !user.isEmpty())
+            return user;
+#ifdef Q_OS_UNIX
+    // Started without a login's environment (a service, a bare X session): the account itself.
+    passwd entry {};
+    passwd* found = nullptr;
+    char buffer[1024];
+    if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+#endif
+    return {};
+}
+
+namespace
+{
+
+    // The text a session of this computer leaves in login_session.info: the
+    // user, when one is known, " na komputerze ", the computer, the process.
     QRegularExpression OwnSessionPattern(const QString& computerName)
     {
-        return QRegularExpression(QStringLiteral(" na komputerze ") + QRegularExpression::escape(computerName)
-            + QStringLiteral(", proces (\\d+)$"));
+        return QRegularExpression(QStringLiteral("(?:^| )na komputerze ")
+            + QRegularExpression::escape(computerName) + QStringLiteral(", proces (\\d+)$"));
     }
 
     // A lock on the server as one statement, in one trip: the stale locks and
@@ -86,6 +105,14 @@ bool ProgramProcessAlive(qint64 pid)
 #ifdef Q_OS_UNIX
     if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
         return false;
+    // A copy killed a moment ago lingers as a zombie until its parent collects it: it runs no more.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray text = stat.readAll();
+        const qsizetype end = text.lastIndexOf(')');
+        if (end > 0 && end + 2 < text.size() && (text.at(end + 2) == 'Z' || text.at(end + 2) == 'X'))
+            return false;
+    }
     // A number taken over by another program is no session of this one.
     const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
     return exe.isEmpty()
@@ -173,10 +200,12 @@ bool TSessions::OpenSession(const QString& computerName)
     EnsureUniqueIndex();
     EndDeadSessionsOf(computerName);
 
+    const QString user = SessionUserName();
     const QVariantMap info { { QStringLiteral("INFO"),
-        QStringLiteral("%1 na komputerze %2, proces %3")
-            .arg(SystemUserName(), computerName)
-            .arg(QCoreApplication::applicationPid()) } };
+        (user.isEmpty() ? QString() : user + QLatin1Char(' '))
+            + QStringLiteral("na komputerze %1, proces %2")
+                  .arg(computerName)
+                  .arg(QCoreApplication::applicationPid()) } };
     const QString insert = QStringLiteral("INSERT INTO login_session (user_id, log_time, info) VALUES (-1, ")
         + Now() + QStringLiteral(", :INFO)");
     std::optional<QVariant> id;
@@ -249,14 +278,20 @@ int TSessions::CountLocks(const QString& tableName, int recordId)
     if (!Connected())
         return 0;
     QString error;
-    const auto count = SelectValue(Db(),
-        QStringLiteral("SELECT count(*) FROM login_lockings WHERE table_name = :T AND record_id = :R"),
-        recordParams(tableName, recordId), &error);
-    if (!count) {
+    const QString sql
+        = QStringLiteral("SELECT session_id FROM login_lockings WHERE table_name = ? AND record_id = ?");
+    std::vector<QSqlRecord> locks = SelectRows(Db(), sql, { tableName, recordId }, &error);
+    // Locks of copies on this computer that crashed go now, not at the next start.
+    bool ended = false;
+    for (const QSqlRecord& lock : locks)
+        ended = EndIfGone(lock.value(0).toInt()) || ended;
+    if (ended && error.isEmpty())
+        locks = SelectRows(Db(), sql, { tableName, recordId }, &error);
+    if (!error.isEmpty()) {
         showError(error);
         return -1;
     }
-    return count->toInt();
+    return int(locks.size());
 }
 
 int TSessions::HolderOf(const QString& tableName, int recordId, QString* error)
@@ -268,7 +303,25 @@ int TSessions::HolderOf(const QString& tableName, int recordId, QString* error)
     return holder ? holder->toInt() : 0;
 }
 
+bool TSessions::EndIfGone(int sessionId)
+{
+    if (sessionId <= 0 || sessionId == SessionId)
+        return false;
+    const auto info = SelectValue(Db(), QStringLiteral("SELECT info FROM login_session WHERE id = :ID"),
+        { { QStringLiteral("ID"), sessionId } });
+    const QRegularExpressionMatch match
+        = OwnSessionPattern(m_computerName).match(info ? info->toString() : QString());
+    return match.hasMatch() && !ProgramProcessAlive(match.captured(1).toLongLong()) && EndSession(sessionId);
+}
+
 int TSessions::LockRecord(const QString& tableName, int recordId, bool keep, bool* heldAlready)
+{
+    const int result = LockOnce(tableName, recordId, keep, heldAlready);
+    // The holder may be a copy on this computer that crashed since this one started.
+    return result > 0 && EndIfGone(result) ? LockOnce(tableName, recordId, keep, heldAlready) : result;
+}
+
+int TSessions::LockOnce(const QString& tableName, int recordId, bool keep, bool* heldAlready)
 {
     if (heldAlready)
         *heldAlready = false;
@@ -448,6 +501,8 @@ QString TSessions::LockOwnerMessage(int holderId)
     // Sessions of older copies name no user.
     if (who.startsWith(QStringLiteral("użytkownik na ")))
         who.remove(0, QStringLiteral("użytkownik ").size());
+    if (who.startsWith(QStringLiteral("na ")))
+        return QStringLiteral("Protokół jest edytowany %1 (sesja: %2).").arg(who).arg(holderId) + how;
     return QStringLiteral("Protokół jest edytowany przez użytkownika %1 (sesja: %2).").arg(who).arg(holderId)
         + how;
 }

@@ -26,6 +26,8 @@ struct ServerResult;
 
 // Whether the process of that number is a running copy of this program.
 bool ProgramProcessAlive(qint64 pid);
+// The account this copy runs under, as its session names it; empty when nothing names it.
+QString SessionUserName();
 
 class TSessions
 {
@@ -48,8 +50,10 @@ public:
     // this process (it stays) or on a database error (shown).
     bool EndPreviousSession(int previousId);
     // Lock rows of the record; 0 when not connected, -1 on a database error (shown).
+    // Locks of sessions of this computer whose program no longer runs are freed first.
     int CountLocks(const QString& tableName, int recordId);
-    // 0 when this session now holds the lock; the holder's session id when
+    // 0 when this session now holds the lock (a holder of this computer whose
+    // program no longer runs is ended first); the holder's session id when
     // another one does; -1 when not connected, without a session, or on a
     // database error (shown). *heldAlready (when given) tells whether the
     // lock was already this session's kept one (an open editor's).
@@ -92,6 +96,10 @@ private:
     void Forget(const QString& tableName, int recordId);
     void EnsureUniqueIndex();
     int HolderOf(const QString& tableName, int recordId, QString* error);
+    int LockOnce(const QString& tableName, int recordId, bool keep, bool* heldAlready);
+    // Ends a session of this computer whose program no longer runs (locks
+    // with it); true when it ended.
+    bool EndIfGone(int sessionId);
     // Its locks and its row, in one transaction; false on an error (shown).
     bool EndSession(int id);
 

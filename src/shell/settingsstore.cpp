@@ -4,6 +4,7 @@
 #include "shell/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace vorlix {
@@ -108,13 +109,14 @@ namespace {
 
         // Folders and files
         v.text("BackupDir", s.BackupDir, docs + QStringLiteral("/Archiwum"));
-        v.text("ImportSpecDir", s.ImportSpecDir, prog + QStringLiteral("Specyfikacje"));
+        // The user's own folders, never the program's.
+        v.text("ImportSpecDir", s.ImportSpecDir, docs + QStringLiteral("/Specyfikacje"));
         // Files are offered in the user's documents, not the program's folder.
         v.text("ImportFilesDir", s.ImportFilesDir, docs);
         v.text("ImagesFilesDir", s.ImagesFilesDir, docs + QStringLiteral("/Zalaczniki/"), Access::LoadOnly);
         // No drive C: here; the other program's folders are looked for from home.
         v.text("ZelkProgramDir", s.ZelkProgramDir, QDir::homePath());
-        v.text("LogoFile", s.LogoFile, prog + QStringLiteral("logo.bmp"));
+        v.text("LogoFile", s.LogoFile, {}); // no logo until the user picks one
         v.text("LibsDir", s.LibsDir, prog + QStringLiteral("Biblioteki/"));
 
         // Numbering and dates
@@ -292,6 +294,15 @@ void TSettings::LoadFromRegistry(RegistryStore& store)
     const QString prog = noTrailingSlash(ProgramFolder());
     if (noTrailingSlash(BackupDir) == prog)
         BackupDir = DocumentsFolder() + QStringLiteral("/Archiwum");
+    // Defaults of older versions pointed into the program's folder, where nothing of the user's lies.
+    const auto inProgramFolder = [&prog](const QString& path) {
+        return !path.isEmpty() && !QFileInfo::exists(path)
+            && QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(prog);
+    };
+    if (inProgramFolder(ImportSpecDir))
+        ImportSpecDir = DocumentsFolder() + QStringLiteral("/Specyfikacje");
+    if (inProgramFolder(LogoFile))
+        LogoFile.clear();
     if (LangId != 1045 && LangId != 1033 && LangId != 2057 && LangId != 1031)
         LangId = 1045;
     RandValueColumn = 0;
@@ -309,6 +320,9 @@ void TSettings::LoadFromRegistry(RegistryStore& store)
     }
 
     Profiles.Load(store, headerValues());
+    for (int i = 0; i < SettingsProfiles::Count; ++i)
+        if (inProgramFolder(Profiles[i].LogoFile))
+            Profiles[i].LogoFile.clear();
 }
 
 bool TSettings::SaveToRegistry(RegistryStore& store) const

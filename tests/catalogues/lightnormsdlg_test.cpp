@@ -130,6 +130,17 @@ TEST_P(LightNormsTest, TheEditPageKeepsTheCatalogueForThoseWithTheRight)
     dlg.DownloadButton->click();
     EXPECT_EQ(dlg.result(), TOswNormDlg::DownloadResult);
     EXPECT_FALSE(dlg.isVisible());
+
+    // In the program it runs the update over the catalogue, which stays open and shows what came.
+    dlg.OnDownload = [&] {
+        sql(QStringLiteral(
+            "INSERT INTO osw_norms (reference, description) VALUES ('PN-EN 1838', 'Oświetlenie awaryjne')"));
+    };
+    dlg.show();
+    const int norms = dlg.NormsGrid->model()->rowCount();
+    dlg.DownloadButton->click();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.NormsGrid->model()->rowCount(), norms + 1);
 }
 
 TEST_P(LightNormsTest, WithoutTheRightTheEditPageIsReadOnly)

@@ -221,6 +221,19 @@ TEST_P(ProtectionsEditDlgTest, SortCtrlAAndDownloadResult)
     d->OverPageControl->setCurrentWidget(d->SelectOverTabSheet);
     d->DownloadProtectionBtn->click();
     EXPECT_EQ(d->result(), 4);
+
+    // In the program "Pobierz" runs the update over the catalogue, which stays open and shows what came.
+    d = dialog();
+    int downloads = 0;
+    d->OnDownload = [&] {
+        ++downloads;
+        sql(QStringLiteral(
+            "INSERT INTO protections (description, type) VALUES ('Wyłącznik nadprądowy B', 0)"));
+    };
+    d->DownloadProtectionBtn->click();
+    EXPECT_EQ(downloads, 1);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(names(), (QStringList { "Bezpiecznik", "S301 B16", "Wyłącznik nadprądowy B" }));
 }
 
 TEST_P(ProtectionsEditDlgTest, ImportAddsNewDevicesOnceAndRefusesABrokenFile)

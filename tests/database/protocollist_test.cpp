@@ -176,4 +176,38 @@ TEST_P(ProtocolListTest, FailedOpenDropsTheFiltersAndAClosedListStaysClosed)
 
 VORLIX_ON_BOTH_DIALECTS(ProtocolListTest);
 
+using ServerProtocolListTest = ProtocolListTest;
+
+// The server went away and came back (its connection ended): the list reads
+// itself again on a new connection, as a save does, without a word to the user.
+TEST_P(ServerProtocolListTest, TheListReconnectsByItselfAfterTheServerCameBack)
+{
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(module->StartSession());
+    const int formerSession = module->Sessions->SessionId;
+    const QString backend = value(QStringLiteral("SELECT pg_backend_pid()"));
+    QSqlDatabase other = secondConnection();
+    ASSERT_TRUE(ExecSql(other, QStringLiteral("SELECT pg_terminate_backend(%1)").arg(backend)));
+
+    module->RefreshProtocolList(QString(), false, false);
+    EXPECT_EQ(ids(), QList<int>({ d, b, a }));
+    EXPECT_TRUE(module->Connected());
+    EXPECT_NE(module->Sessions->SessionId, formerSession);
+    // The list's other way of reading itself again, after a change of a row; a connection the
+    // program closed itself stays closed.
+    EXPECT_FALSE(module->ServerConnectionLost());
+    ASSERT_TRUE(ExecSql(other,
+        QStringLiteral("SELECT pg_terminate_backend(%1)")
+            .arg(value(QStringLiteral("SELECT pg_backend_pid()")))));
+    EXPECT_TRUE(module->ReopenAndLocate(*module->protlist_sql, QStringLiteral("id")));
+    EXPECT_EQ(ids(), QList<int>({ d, b, a }));
+    EXPECT_TRUE(prompt.log().isEmpty()) << prompt.log().join('\n').toStdString();
+    module->CloseConnection();
+    EXPECT_FALSE(module->ServerConnectionLost());
+    module->RefreshProtocolList(QString(), false, false);
+    EXPECT_FALSE(module->Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, ServerProtocolListTest, ::testing::Values(Dialect::Server), DialectName);
+
 } // namespace

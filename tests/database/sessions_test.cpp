@@ -12,6 +12,9 @@
 #include <barrier>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace vorlix;
 using namespace vorlix::test;
 
@@ -93,7 +96,8 @@ TEST_P(SessionsTest, OneCopyHoldsAProtocolAndTheOtherIsToldWho)
     EXPECT_EQ(b->CountLocks(Prot, 10), 1);
 
     EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
-    const QString user = qEnvironmentVariable("USER", QStringLiteral("?"));
+    const QString user = SessionUserName();
+    EXPECT_FALSE(user.isEmpty()) << "the account names the user, also without a login's environment";
     const qint64 pid = QCoreApplication::applicationPid();
     const QString how = QStringLiteral(
         " Jeśli ten program już nie działa, blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.");
@@ -245,6 +249,53 @@ TEST_P(SessionsTest, ACrashedSessionOfThisComputerEndsAtStartAndALiveOneStays)
     EXPECT_EQ(restarted->LockRecord(Prot, 12), other->SessionId) << "another computer's copy keeps its lock";
     EXPECT_EQ(one(dbA, QStringLiteral("SELECT count(*) FROM login_session WHERE id = %1").arg(crashed->SessionId)),
         QStringLiteral("0"));
+}
+
+// Killed and started again at once: the killed copy is still a zombie when the
+// new one starts, and its lock goes at the first opening that meets it.
+TEST_P(SessionsTest, AKilledCopysLockIsFreedAtTheNextOpeningEvenWhileItIsAZombie)
+{
+    ScriptedPrompt prompt;
+    auto killed = Copy(dbA, QStringLiteral("vm"));
+    ASSERT_EQ(killed->LockRecord(Prot, 11), 0);
+    auto restarted = Copy(dbB, QStringLiteral("vm")); // it started while the other still ran
+
+    // The other copy's process ends, and nobody has collected it yet.
+    const pid_t zombie = ::fork();
+    if (zombie == 0)
+        _exit(0);
+    ASSERT_GT(zombie, 0);
+    siginfo_t ended {};
+    ASSERT_EQ(::waitid(P_PID, id_t(zombie), &ended, WEXITED | WNOWAIT), 0); // ended, left uncollected
+    NameSession(killed->SessionId, QStringLiteral("vm"), zombie);
+    EXPECT_FALSE(ProgramProcessAlive(zombie));
+
+    EXPECT_EQ(restarted->CountLocks(Prot, 11), 0) << "the list finds the protocol free";
+    EXPECT_EQ(restarted->LockRecord(Prot, 11), 0);
+    EXPECT_EQ(
+        one(dbA, QStringLiteral("SELECT count(*) FROM login_session WHERE id = %1").arg(killed->SessionId)),
+        QStringLiteral("0"));
+    ::waitpid(zombie, nullptr, 0);
+}
+
+// A copy that knows no user name (logins off, no login environment) is named by its computer.
+TEST_P(SessionsTest, AHolderWithoutAUserNameIsNamedByItsComputer)
+{
+    ScriptedPrompt prompt;
+    auto a = Copy(dbA, QStringLiteral("BIURO-1"));
+    auto b = Copy(dbB, QStringLiteral("BIURO-2"));
+    ASSERT_TRUE(ExecSql(dbA, QStringLiteral("UPDATE login_session SET info = :INFO WHERE id = :ID"),
+        { { QStringLiteral("INFO"),
+              QStringLiteral("na komputerze BIURO-1, proces %1").arg(QCoreApplication::applicationPid()) },
+            { QStringLiteral("ID"), a->SessionId } }));
+    ASSERT_EQ(a->LockRecord(Prot, 10), 0);
+    EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
+    EXPECT_TRUE(b->LockOwnerMessage(a->SessionId)
+                    .startsWith(QStringLiteral(
+                        "Protokół jest edytowany na komputerze BIURO-1, proces %1 (sesja: %2).")
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(a->SessionId)))
+        << b->LockOwnerMessage(a->SessionId).toStdString();
 }
 
 TEST_P(SessionsTest, NoConnectionAnswersNotConnected)

@@ -213,6 +213,11 @@ TEST_P(EditorActionsTest, ProtocolMenuAndPrintEntriesUseTheEditorsOwnProtocol)
         EXPECT_EQ(window.PageMenu->title(), QStringLiteral("Protokół"));
         EXPECT_EQ(window.PageMenu->actions().size(), 13);
         EXPECT_EQ(window.PageMenu->actions().at(7)->objectName(), QStringLiteral("Separator1Action"));
+        // Drawn as lines, with no "-" beside them.
+        for (const int at : { 7, 11 }) {
+            EXPECT_TRUE(window.PageMenu->actions().at(at)->isSeparator());
+            EXPECT_TRUE(window.PageMenu->actions().at(at)->text().isEmpty());
+        }
     }
 
     // Nothing behind them yet: shown, disabled.

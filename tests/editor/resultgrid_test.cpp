@@ -99,6 +99,9 @@ TEST_P(GridOnProtocol, ColumnsShowAndEditTheResultRows)
     TResultTable rcd(5, 2, 0, false, module->Connection(), {});
     rcd.SetupGrid(grid, settings);
     EXPECT_TRUE(grid.isColumnHidden(columnOf(grid, "symbol")));
+    // The hidden symbol leaves no blank gap under the header: the description follows the number.
+    EXPECT_EQ(grid.horizontalHeader()->sectionPosition(columnOf(grid, "circuit")),
+        grid.columnWidth(columnOf(grid, "lp_txt")));
     const int selective = columnOf(grid, "value8");
     auto* box = qobject_cast<GridCheckBoxDelegate*>(grid.delegateOf(selective));
     ASSERT_NE(box, nullptr);

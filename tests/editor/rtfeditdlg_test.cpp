@@ -18,7 +18,10 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -84,6 +87,13 @@ TEST(RtfEditDlg, EachModeShowsItsPartOfTheTitlePanel)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edytor Tekstu"));
     EXPECT_EQ(dialog.Mode, 0);
     EXPECT_FALSE(dialog.Modified);
+    // The status bar's clock writes the date as Polish does.
+    const auto* clock = dialog.StatusBar->findChild<QLabel*>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d$"))
+                    .match(clock->text())
+                    .hasMatch())
+        << clock->text().toStdString();
     dialog.show();
     int previousHeight = 0;
     for (const Case& c : cases) {

@@ -128,17 +128,20 @@ protected:
         return result;
     }
 
-    // A protocol's content without its ids: what a round trip must keep.
-    QStringList content(int id)
+    // A protocol's content without its ids: what a round trip must keep. Without
+    // its number: what a protocol taken again as a new one keeps.
+    QStringList content(int id, bool withNumber = true)
     {
         const QVariantMap p { { "p", id } };
         QStringList all;
         all << rows(
             QStringLiteral(
-                "SELECT print_date, kind_id, kind_filter, type_id, net_id, customer_id, customer_firm, "
+                "SELECT %1kind_id, kind_filter, type_id, net_id, customer_id, customer_firm, "
                 "customer_address, object_id, object_description, object_address, object_voltage, "
-                "voltage_uo, voltage_ul, voltage_uff, meas_date, meas_temp, next_date, earth_kr, notes, "
-                "number_text, number_sort FROM prot WHERE id = :p"),
+                "voltage_uo, voltage_ul, voltage_uff, meas_date, meas_temp, next_date, earth_kr, notes%2 "
+                "FROM prot WHERE id = :p")
+                .arg(withNumber ? QStringLiteral("print_date, ") : QString(),
+                    withNumber ? QStringLiteral(", number_text, number_sort") : QString()),
             p);
         all << rows(
             QStringLiteral("SELECT s.type, s.description, s.sort, s.doc, s.parent_node_type, "
@@ -203,7 +206,6 @@ TEST_P(XmlTest, RoundTripGivesTheSameProtocolAndAgainAddsNoCatalogueRows)
 {
     ScriptedPrompt prompt;
     const QString file = exportProtocol(buildingId);
-    const QStringList original = content(protId);
     auto catalogues = [&] {
         return QList<int> { count("customers"), count("objects"), count("meters"), count("users"),
             count("protections"), count("protections_ia"), count("p_status") };
@@ -219,15 +221,31 @@ TEST_P(XmlTest, RoundTripGivesTheSameProtocolAndAgainAddsNoCatalogueRows)
     EXPECT_EQ(count("prot"), protocols);
     EXPECT_EQ(catalogues(), before);
 
+    // Taken again, each copy is a new protocol: the next number of the year and
+    // today's print date, as the archive import's new numbers are given.
+    const QDate today = QDate::currentDate();
+    const int next = module->LastProtocolNumberOfYear(today);
     prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes);
     const int first = import(file);
     ASSERT_GT(first, 0);
-    EXPECT_EQ(content(first), original);
+    EXPECT_EQ(content(first, false), content(protId, false));
     prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes);
     const int second = import(file);
     ASSERT_GT(second, first);
-    EXPECT_EQ(content(second), original);
+    EXPECT_EQ(content(second, false), content(protId, false));
     EXPECT_EQ(catalogues(), before);
+    for (const auto& [id, number] : { std::pair { first, next }, std::pair { second, next + 1 } }) {
+        EXPECT_EQ(one(QStringLiteral("SELECT number_text FROM prot WHERE id = :p"), { { "p", id } }),
+            QString::number(number));
+        EXPECT_EQ(xmlformat::StoredDateTime(SelectValue(module->Connection(),
+                                                QStringLiteral("SELECT print_date FROM prot WHERE id = :p"),
+                                                { { QStringLiteral("p"), id } })
+                                                .value_or(QVariant()))
+                      .date(),
+            today);
+        EXPECT_EQ(one(QStringLiteral("SELECT number_sort FROM prot WHERE id = :p"), { { "p", id } }),
+            QString::number(module->CalcNumberSort(QString::number(number), QDateTime(today, QTime(0, 0)))));
+    }
 
     // The selection follows the renumbered nodes; the protocol's own state is not the file's.
     EXPECT_EQ(one(QStringLiteral("SELECT node_filter FROM prot WHERE id = :p"), { { "p", second } }),

@@ -1,7 +1,7 @@
 // Starts the main window on a fresh database and writes a PNG of it, of each
 // page its menus open and of every dialog or box its menu actions show, in
 // menu order. Each dialog is drawn once it is on screen and then cancelled.
-// usage: vorlix_screenshots <folder> [pl|en|de]
+// usage: vorlix_screenshots <folder> [pl|en|de] [width x height of the main window]
 
 #include "pattools.h"
 #include "pat/ui/testerindlg.h"
@@ -357,7 +357,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Vorlix"));
     QApplication::setApplicationDisplayName(ProgramTitle);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: vorlix_screenshots <folder> [pl|en|de]\n");
+        std::fprintf(stderr, "usage: vorlix_screenshots <folder> [pl|en|de] [WxH]\n");
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -393,6 +393,14 @@ int main(int argc, char** argv)
     for (int i = 0; i < 100 && !form.DataProt(); ++i)
         Settle(50);
     Settle(500);
+    // A small screen's window when asked for ("800x600"), once the window has restored its own state.
+    const QStringList size
+        = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x')) : QStringList();
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) {
+        form.showNormal();
+        form.resize(size[0].toInt(), size[1].toInt());
+        Settle(300);
+    }
 
     Shooter shooter(form, folder);
     // Another language is switched to while the program runs, after every page and dialog

@@ -171,7 +171,7 @@ QWidget* TOswNormDlg::BuildEditPage()
     DownloadButton->setObjectName(QStringLiteral("DownloadButton"));
     DownloadButton->setToolTip(tr("Pobierz normy z internetu"));
     DownloadButton->setMinimumHeight(28 * logicalDpiY() / 96);
-    connect(DownloadButton, &QPushButton::clicked, this, [this] { done(DownloadResult); });
+    connect(DownloadButton, &QPushButton::clicked, this, &TOswNormDlg::DownloadButtonClick);
     leftLayout->addWidget(DownloadButton);
 
     auto* box = new QGroupBox(tr("Określenie wartości wymaganych: "), splitter);
@@ -440,6 +440,26 @@ void TOswNormDlg::DeleteRow(SqlDataSet& dataSet)
     }
     // The norm list shows its groups and they their values: each is read again.
     m_dataProt.ReopenAndLocate(dataSet, IdField);
+}
+
+void TOswNormDlg::DownloadButtonClick()
+{
+    if (!OnDownload) {
+        done(DownloadResult);
+        return;
+    }
+    // What was typed is stored before the update adds to the catalogue.
+    try {
+        for (SqlDataSet* ds :
+            { m_dataProt.osw_norms_sql, m_dataProt.osw_groups_sql, m_dataProt.osw_values_sql })
+            if (editing(*ds))
+                ds->Post();
+    } catch (const DataSetError&) {
+        return;
+    }
+    OnDownload();
+    if (m_dataProt.osw_norms_sql->Active())
+        m_dataProt.ReopenAndLocate(*m_dataProt.osw_norms_sql, IdField);
 }
 
 void TOswNormDlg::done(int result)

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -24,8 +26,10 @@ class TOswNormDlg : public QDialog
     Q_OBJECT
 public:
     enum Page { EditPage = 0, SelectPage = 1 };
-    // The result of "Pobierz normy": the caller runs the online update.
+    // The result of "Pobierz normy" when no OnDownload is set: the caller runs the online update.
     static constexpr int DownloadResult = 4;
+    // The online update, run while the catalogue stays open; it shows the new norms after it.
+    std::function<void()> OnDownload;
 
     TOswNormDlg(TDataProt& dataProt, QWidget* owner = nullptr);
     ~TOswNormDlg() override;
@@ -62,6 +66,7 @@ public:
     void DBNavigatorClick(SqlDataSet& dataSet, int role);
     // Deletes the current row of dataSet (and what lies under it) after a question.
     void DeleteRow(SqlDataSet& dataSet);
+    void DownloadButtonClick();
 
     void done(int result) override;
 

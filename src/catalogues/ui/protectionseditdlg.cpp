@@ -217,7 +217,8 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     resize(760, 560);
 
     connect(CloseBtn, &QPushButton::clicked, this, [this] { done(1); });
-    connect(DownloadProtectionBtn, &QPushButton::clicked, this, [this] { done(4); });
+    connect(
+        DownloadProtectionBtn, &QPushButton::clicked, this, &TProtectionsEditDlg::DownloadProtectionBtnClick);
     connect(CopyProtectionBtn, &QPushButton::clicked, this, &TProtectionsEditDlg::CopyProtectionBtnClick);
     connect(ImportProtectionBtn, &QPushButton::clicked, this, &TProtectionsEditDlg::ImportProtectionBtnClick);
     connect(CharSaveBtn, &QPushButton::clicked, this, &TProtectionsEditDlg::CharSaveBtnClick);
@@ -452,6 +453,20 @@ void TProtectionsEditDlg::ImportProtectionBtnClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_editor->ImportFile(path);
     QApplication::restoreOverrideCursor();
+    FillNameGroup();
+}
+
+void TProtectionsEditDlg::DownloadProtectionBtnClick()
+{
+    if (!OnDownload) {
+        done(4);
+        return;
+    }
+    // What was typed is stored before the update adds to the catalogue.
+    if (m_allowed && !m_editor->Save())
+        return;
+    OnDownload();
+    m_editor->Refresh();
     FillNameGroup();
 }
 

@@ -2,9 +2,12 @@
 // "Kartoteka zabezpieczeń": the catalogue of protective devices. Overcurrent
 // devices with the trip points of their characteristic, and RCDs; devices
 // are added, renamed, copied, deleted and imported from definition files.
-// Closes with 1 ("Za&mknij") or 4 ("Pobierz": the caller starts the update).
+// Closes with 1 ("Za&mknij"); "Pobierz" runs OnDownload over it, or without
+// one closes with 4 (the caller starts the update).
 
 #include <QDialog>
+
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -30,6 +33,9 @@ public:
     ~TProtectionsEditDlg() override;
 
     ProtectionsEditor& Editor() const { return *m_editor; }
+
+    // The online update, run while the catalogue stays open; it shows the new devices after it.
+    std::function<void()> OnDownload;
 
     QTabWidget* ProtectionsPageControl = nullptr;
     QWidget* OverTabSheet = nullptr;
@@ -59,6 +65,7 @@ public:
 
     void CopyProtectionBtnClick();
     void ImportProtectionBtnClick();
+    void DownloadProtectionBtnClick();
     void CharSaveBtnClick();
 
     void done(int result) override;

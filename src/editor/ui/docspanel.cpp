@@ -128,8 +128,7 @@ TProtDocsPanel::TProtDocsPanel(QWidget* editor, TPData& data, TDataProt& dataPro
         AddDocsActionToolBar->addWidget(button);
     }
     layout->addWidget(AddDocsActionToolBar);
-    // Wide enough for the whole tool bar: no action hides behind a chevron.
-    setMinimumWidth(AddDocsActionToolBar->sizeHint().width() + 8);
+    // No minimum of the whole tool bar's width: on a narrow window it folds behind its chevron.
 
     ProtDocsXDBGrid = new QTableView(this);
     ProtDocsXDBGrid->setObjectName(QStringLiteral("ProtDocsXDBGrid"));

@@ -3,7 +3,6 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "editor/ui/decisionsdlg.h"
-#include "editor/ui/protectionpicker.h"
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/resultgridmodel.h"
 #include "protocol/pdata.h"

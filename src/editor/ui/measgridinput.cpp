@@ -4,7 +4,7 @@
 #include "editor/ui/circutsdlg.h"
 #include "editor/ui/editorservices.h"
 #include "editor/ui/measgridactions.h"
-#include "editor/ui/protectionpicker.h"
+#include "editor/ui/protectionsview.h"
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/resultgridmodel.h"
 #include "editor/ui/toolseditdlg.h"

@@ -19,8 +19,11 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSpinBox>
+
+#include <utility>
 
 namespace vorlix
 {
@@ -144,6 +147,9 @@ void TMeasGridActions::OSWEditActionExecute(int tag)
         if (addPoints && type > 0) {
             const bool renumber = m_data.RenumberAfterInsert;
             m_data.RenumberAfterInsert = false;
+            // The dialog placed the points under their group: no row asks where it goes.
+            const bool quiet = std::exchange(m_data.QuietMode, true);
+            const auto loud = qScopeGuard([this, quiet] { m_data.QuietMode = quiet; });
             const int count = dlg.PointsLabeledEdit->value();
             AppServices& app = AppServices::current();
             app.ShowStatusProgress(1, 0, LoadStr(20720), count);

@@ -55,7 +55,8 @@ namespace
 
     QAction* Separator(QWidget* owner, const char* name)
     {
-        auto* action = new QAction(QStringLiteral("-"), owner);
+        // No text: a style draws a separator's text as a section title.
+        auto* action = new QAction(owner);
         action->setObjectName(QString::fromLatin1(name));
         action->setSeparator(true);
         return action;

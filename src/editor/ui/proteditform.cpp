@@ -15,6 +15,7 @@
 #include "shell/messages.h"
 #include "shell/sessions.h"
 #include "shell/settings.h"
+#include "shell/ui/pageparts.h"
 #include "shell/utils.h"
 #include "tabletools/ui/measadddlg.h"
 #include "verdicts/resulttable.h"
@@ -187,6 +188,7 @@ void TProtEditForm::BuildFrame()
     bold.setBold(true);
     GridTitleLabel->setFont(bold);
     titleLayout->addWidget(GridTitleLabel, 1);
+    ElideToWidth(GridTitleLabel); // a long table title gives way to the creator's button
     GridCreatorBtn = new QToolButton(gridTitlePanel);
     GridCreatorBtn->setObjectName(QStringLiteral("GridCreatorBtn"));
     GridCreatorBtn->setText(tr("Dodawaj i przeliczaj wyniki"));
@@ -210,6 +212,7 @@ void TProtEditForm::BuildFrame()
     DocTitleLabel = new QLabel(MeasDocPanel);
     DocTitleLabel->setObjectName(QStringLiteral("DocTitleLabel"));
     docLayout->addWidget(DocTitleLabel);
+    ElideToWidth(DocTitleLabel);
     StructDocEditor = new QTextEdit(MeasDocPanel);
     StructDocEditor->setObjectName(QStringLiteral("StructDocEditor"));
     docLayout->addWidget(StructDocEditor, 1);
@@ -249,7 +252,7 @@ void TProtEditForm::ShowResultTable(TResultTable* table)
     }
     const int kind = table->CreatedKind;
     if (kind == StructNodeType::TextDocument) {
-        DocTitleLabel->setText(TextAfterDash(table->Title));
+        SetElidedText(DocTitleLabel, TextAfterDash(table->Title));
         MeasPanel->hide();
         ShowDocument();
         MeasDocPanel->show();
@@ -258,7 +261,7 @@ void TProtEditForm::ShowResultTable(TResultTable* table)
     MeasDocPanel->hide();
     ShowGeneratorActions(kind);
     table->SetupGrid(*UniDBGrid, Settings);
-    GridTitleLabel->setText(TextAfterDash(table->Title));
+    SetElidedText(GridTitleLabel, TextAfterDash(table->Title));
     GridCreatorBtn->hide();
     auto creator = [this](int messageId) {
         GridCreatorBtn->setText(LoadStr(messageId));
@@ -361,10 +364,10 @@ QList<QWidget*> TProtEditForm::ConditionPanels() const
 
 void TProtEditForm::ShowConditionPanel(QWidget* panel)
 {
-    auto* row = static_cast<QHBoxLayout*>(MeasCondPanel->layout());
+    QLayout* row = MeasCondPanel->layout();
     // Placed after the panels shown so far: the bar's order is the order of placing.
     row->removeWidget(panel);
-    row->insertWidget(row->count() - 1, panel);
+    row->addWidget(panel);
     QWidget* last = nullptr;
     for (int i = 0; i < row->count(); ++i)
         if (QWidget* w = row->itemAt(i)->widget(); w && w != panel && !w->isHidden())

@@ -3,12 +3,14 @@
 #include "base/constants.h"
 #include "base/datetext.h"
 #include "base/dataset/datasetmodel.h"
+#include "base/ui/flowlayout.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "additionalconditionsdlg.h"
 #include "decisionsdlg.h"
 #include "fieldbinder.h"
 #include "shell/ui/listgrids.h"
+#include "shell/ui/pageparts.h"
 #include "protocol/measnotes.h"
 #include "protocol/pdata.h"
 #include "proteditform.h"
@@ -79,12 +81,10 @@ void TProtEditForm::BuildConditionBar()
 {
     MeasCondPanel = new QWidget(MeasPanel);
     MeasCondPanel->setObjectName(QStringLiteral("MeasCondPanel"));
-    MeasCondPanel->setFixedHeight(32 * logicalDpiY() / 96);
-    auto* row = new QHBoxLayout(MeasCondPanel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addStretch(1);
-    auto add = [row](QWidget* panel) { row->insertWidget(row->count() - 1, panel); };
+    // A narrow window wraps the conditions onto a second row rather than cutting them off.
+    auto* row = new FlowLayout(MeasCondPanel);
+    row->setContentsMargins(0, 2, 0, 2);
+    auto add = [row](QWidget* panel) { row->addWidget(panel); };
     TPData& d = *ProtData;
 
     NetTypePanel = Panel(MeasCondPanel, "NetTypePanel");
@@ -412,7 +412,8 @@ QWidget* TProtEditForm::BuildNotesPane()
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     auto* decisionHeader = new QHBoxLayout;
-    decisionHeader->addWidget(new QLabel(tr("<b>Orzeczenie</b>"), left), 1);
+    // The titles give way to a narrow window.
+    decisionHeader->addWidget(ElideToWidth(new QLabel(tr("<b>Orzeczenie</b>"), left)), 1);
     DecisionsAddToDBAction = NewAction(
         "DecisionsAddToDBAction", tr("Dodaj orzeczenie z protokołu do kartoteki"), QStringLiteral("Delete"));
     DecisionsOpenDBAction = NewAction(
@@ -435,14 +436,15 @@ QWidget* TProtEditForm::BuildNotesPane()
     m_binder->bindMemo(DecisionMemo, QStringLiteral("decision"));
     leftLayout->addWidget(DecisionMemo);
     auto* notesHeader = new QHBoxLayout;
-    notesHeader->addWidget(new QLabel(tr("<b>Edytor uwag i wniosków</b>"), left), 1);
+    notesHeader->addWidget(ElideToWidth(new QLabel(tr("<b>Edytor uwag i wniosków</b>"), left)), 1);
     NotesFromMeasAction = NewAction(
         "NotesFromMeasAction", tr("Generuj listę uwag z pomiarów"), tr("Generuj listę uwag z pomiarów"));
     connect(NotesFromMeasAction, &QAction::triggered, this, &TProtEditForm::NotesFromMeasActionExecute);
     auto* notesMenu = new QToolButton(left);
     notesMenu->setObjectName(QStringLiteral("NotesMenuButton"));
     notesMenu->setDefaultAction(NotesFromMeasAction);
-    notesHeader->addWidget(notesMenu);
+    // On a narrow window the button's long text gives way too, as far as the title does.
+    notesHeader->addWidget(ElideToWidth(notesMenu, true), 1);
     leftLayout->addLayout(notesHeader);
     NotesEditor = new QTextEdit(left);
     NotesEditor->setObjectName(QStringLiteral("LMDDBRichEditNotes"));
@@ -471,14 +473,16 @@ QWidget* TProtEditForm::BuildNotesPane()
     m_binder->bindComboIndex(format, QStringLiteral("printformat"));
     options->addWidget(format);
     auto* nonoparse = new QCheckBox(tr("Nie stosuj wzorca dla numeru protokołu."), right);
-    nonoparse->setToolTip(nonoparse->text());
     m_binder->bindCheck(nonoparse, QStringLiteral("nonoparse"), 1, 0);
-    options->addWidget(nonoparse);
+    // On a narrow window the options' long texts are cut, the whole text in the hint.
+    options->addWidget(ElideToWidth(nonoparse));
     auto* pagebreaks = new QCheckBox(tr("Drukuj wyniki od nowej strony"), right);
     m_binder->bindCheck(pagebreaks, QStringLiteral("pagebreaks"), 1, 0);
-    options->addWidget(pagebreaks);
+    options->addWidget(ElideToWidth(pagebreaks));
     BuildDocsPanel(right);
-    split->setSizes({ 700, 300 });
+    // The options get the width of their whole tool bar when there is room; the notes the rest.
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
     layout->addWidget(split);
     return pane;
 }

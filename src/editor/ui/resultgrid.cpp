@@ -228,7 +228,8 @@ void TResultGrid::fitColumns()
 
 void TResultGrid::keepWithinLimits(int logical, int, int newSize)
 {
-    if (m_fitting || logical >= m_model->columnCount())
+    // 0: the section is being hidden; widening it back would leave a blank gap under the header.
+    if (m_fitting || newSize == 0 || logical >= m_model->columnCount())
         return;
     const int allowed = limited(m_model->column(logical), newSize);
     if (allowed != newSize) {

@@ -1,5 +1,6 @@
 #include "rtfeditdlg.h"
 
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "shell/ui/keptdialog.h"
 #include "protocol/protdocs.h"
@@ -189,7 +190,11 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     StatusBar->setSizeGripEnabled(false);
     auto* clock = new QLabel(StatusBar);
     StatusBar->addPermanentWidget(clock);
-    auto tick = [clock] { clock->setText(QDateTime::currentDateTime().toString(tr("dd/MM/yy hh:mm:ss"))); };
+    // The date as the program's language writes it ("18.12.2026" in Polish).
+    auto tick = [clock] {
+        clock->setText(QDateTime::currentDateTime().toString(
+            ShortDateFormat(DisplayLocale()) + QStringLiteral(" hh:mm:ss")));
+    };
     tick();
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, clock, tick);

@@ -64,7 +64,7 @@ void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, 
     ShowProtocolPreview(settings, parent, run, shown);
 }
 
-void PrintProtocolsWithBuilder(TDataProt& dataProt, TSettings& settings, AppServices& app,
+BatchResult PrintProtocolsWithBuilder(TDataProt& dataProt, TSettings& settings, AppServices& app,
     const QList<int>& ids, const AskBatchPrint& ask)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -74,8 +74,8 @@ void PrintProtocolsWithBuilder(TDataProt& dataProt, TSettings& settings, AppServ
         preview = [&dataProt, &settings, id = ids.first()](
                       QWidget* owner) { PreviewProtocol(dataProt, settings, owner, id); };
     if (!ask || !ask(printer, options, int(ids.size()), preview) || ids.isEmpty())
-        return;
-    PrintoutRunner(dataProt, settings).PrintBatch(ids, printer, options, app);
+        return {};
+    return PrintoutRunner(dataProt, settings).PrintBatch(ids, printer, options, app);
 }
 
 } // namespace vorlix::printout

@@ -2,6 +2,7 @@
 // The printout on screen and to the printer: the modal preview of one
 // protocol, and the batch printing of the protocol list and the editor.
 
+#include "printout/printoutrunner.h"
 #include "reportengine/previewmodel.h"
 #include "reportengine/printoptions.h"
 
@@ -54,8 +55,9 @@ using AskBatchPrint = std::function<bool(
     QPrinter& printer, report::PrintOptions& options, int protocolCount, const BatchPreview& preview)>;
 
 // Prints the protocols through the printout builder after one question:
-// each its own job, Esc between them, one summary at the end.
-void PrintProtocolsWithBuilder(TDataProt& dataProt, TSettings& settings, AppServices& app,
+// each its own job, Esc between them, one summary at the end. Nothing
+// printed (an empty result) when the question was cancelled.
+BatchResult PrintProtocolsWithBuilder(TDataProt& dataProt, TSettings& settings, AppServices& app,
     const QList<int>& ids, const AskBatchPrint& ask);
 
 } // namespace vorlix::printout

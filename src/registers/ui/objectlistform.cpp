@@ -9,6 +9,7 @@
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/gridheaderview.h"
 #include "shell/ui/headereddatasetmodel.h"
+#include "shell/ui/pageparts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QSqlQuery>
@@ -147,16 +149,18 @@ TObjectListForm::TObjectListForm(TDataProt& database, TSettings& settings, QWidg
     m_header = new QWidget(this);
     auto* headerLayout = new QHBoxLayout(m_header);
     headerLayout->setContentsMargins(4, 4, 4, 0);
-    HeaderBtn = new QToolButton(m_header);
+    HeaderBtn = new QPushButton(m_header);
     HeaderBtn->setObjectName(QStringLiteral("HeaderBtn"));
-    HeaderBtn->setAutoRaise(true);
+    HeaderBtn->setFlat(true);
+    HeaderBtn->setFocusPolicy(Qt::NoFocus);
+    HeaderBtn->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 4px;"));
     HeaderBtn->setText(tr("Zleceniodawcy - kartoteka zleceniodawców zawiera szczegółowe informacje na tamt "
                           "właściceli badanych obiektów"));
     QFont bold = HeaderBtn->font();
     bold.setBold(true);
     HeaderBtn->setFont(bold);
-    headerLayout->addWidget(HeaderBtn);
-    headerLayout->addStretch(1);
+    headerLayout->addWidget(HeaderBtn, 1);
+    ElideToWidth(HeaderBtn);
     m_header->setVisible(PickerMode == 0);
 
     Splitter = new QSplitter(Qt::Vertical, this);
@@ -342,6 +346,7 @@ QWidget* TObjectListForm::BuildObjectsPanel()
         sheet->setProperty("tag", type);
         m_tabHeaders[type] = new QLabel(tr(TabHeaders[type]), sheet);
         m_tabHeaders[type]->setVisible(PickerMode == 0);
+        ElideToWidth(m_tabHeaders[type]);
         m_objectGrids[type] = makeGrid(sheet, QString::fromLatin1(GridNames[type]));
         auto* sheetLayout = new QVBoxLayout(sheet);
         sheetLayout->setContentsMargins(2, 2, 2, 2);

@@ -16,6 +16,7 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTableView;
+class QPushButton;
 class QToolButton;
 
 namespace vorlix
@@ -72,7 +73,7 @@ public:
     QAction* ObjectsImportAction = nullptr;
     QAction* ObjectsExportAction = nullptr;
 
-    QToolButton* HeaderBtn = nullptr;
+    QPushButton* HeaderBtn = nullptr;
     QWidget* CustDBNavigator = nullptr;
     QWidget* ObjDBNavigator = nullptr;
     QWidget* CustSearchPanel = nullptr;

@@ -249,8 +249,10 @@ void TProtListForm::ProtDeleteActExecute()
     const QString question = ids.size() == 1
         ? tr("Czy na pewno usunąć protokół nr %1?").arg(ListedNumbers(ids).value(0))
         : LoadStr(21020) + tr(" (liczba protokołów: %1)?").arg(ids.size());
+    const QString again
+        = ids.size() == 1 ? tr("Jesteś pewien, że chcesz usunąć ten protokół?") : LoadStr(21030);
     if (prompt.ask(Prompt::Icon::Question, question, Prompt::Yes | Prompt::No, Prompt::No) != Prompt::Yes
-        || prompt.ask(Prompt::Icon::Question, LoadStr(21030), Prompt::Yes | Prompt::No, Prompt::No) != Prompt::Yes)
+        || prompt.ask(Prompt::Icon::Question, again, Prompt::Yes | Prompt::No, Prompt::No) != Prompt::Yes)
         return;
 
     WaitCursor wait;
@@ -391,14 +393,18 @@ void TProtListForm::ProtPrintAllActExecute(bool withBuilder)
     if (!print || !m_database || !m_database->protlist_sql->Active() || m_database->protlist_sql->IsEmpty())
         return;
     TSeleRecords keep(ProtGrid->selectionModel(), QStringLiteral("id"));
-    const auto restore = qScopeGuard([this, &keep] {
-        keep.ClearSelection(true);
+    bool printed = false;
+    const auto restore = qScopeGuard([this, &keep, &printed] {
+        // A failed or cancelled print keeps the selection for another try.
+        keep.ClearSelection(printed);
         ReopenAtCurrent();
+        if (!printed)
+            keep.Reselect();
         if (m_database)
             m_database->NoConfirm = false;
     });
     WaitCursor wait;
-    print(idsOf(keep.Keys));
+    printed = print(idsOf(keep.Keys));
 }
 
 // --- duplicates, structure repair ---

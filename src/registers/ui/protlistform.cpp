@@ -390,6 +390,7 @@ void TProtListForm::UpdateEnabled()
     AddProtFromAmprobeAct->setEnabled(open && ImportFromAmprobe);
     AddProtFromBenningAct->setEnabled(open && ImportFromBenning);
     AddProtFromMeggerAct->setEnabled(open && ImportFromMegger);
+    ProtAddTarveloAct->setEnabled(open && ImportFromOutsideProgram);
 }
 
 void TProtListForm::FocusGrid()
@@ -534,6 +535,9 @@ void TProtListForm::ProtEditActionExecute()
     if (id < 0)
         return;
     TDataProt& database = *m_database;
+    // A server that went away and came back: the protocol opens on a new connection, as a save does.
+    if (database.ServerConnectionLost())
+        database.ReconnectIfLost();
     if (database.Sessions && database.Sessions->CountLocks(QStringLiteral("prot"), id) > 0) {
         const auto holder = SelectValue(database.Connection(),
             QStringLiteral("SELECT session_id FROM login_lockings WHERE table_name = :T AND record_id = :R"),

@@ -54,8 +54,9 @@ public:
     // installs them. An entry without one stays disabled.
     std::function<void(int protocolId)> PreviewWithBuilder;
     std::function<void(int protocolId)> PreviewWithTemplate;
-    std::function<void(const QList<int>& ids)> PrintWithBuilder;
-    std::function<void(const QList<int>& ids)> PrintWithTemplate;
+    // True when every protocol went out; otherwise the selection stays for another try.
+    std::function<bool(const QList<int>& ids)> PrintWithBuilder;
+    std::function<bool(const QList<int>& ids)> PrintWithTemplate;
     std::function<void(DataSet& list, const QStringList& ids)> ShowMeasCount;
     std::function<bool(int protocolId, const QString& path, QString* error)> ExportWithBuilder;
     // Shows a PDF, XLS or RTF file exported alone in the desktop's viewer.

@@ -65,7 +65,6 @@ void InstallRegisterPages(TAppForm& form, ProtListServices services)
         page->ImportFromBenning = services.importFromBenning;
         page->ImportFromMegger = services.importFromMegger;
         page->ImportFromOutsideProgram = services.importFromOutsideProgram;
-        page->ProtAddTarveloAct->setEnabled(bool(services.importFromOutsideProgram));
         return page;
     });
     form.Pages().Register(2, false, [&form](QWidget* owner, int) -> QWidget* {
@@ -74,9 +73,6 @@ void InstallRegisterPages(TAppForm& form, ProtListServices services)
             return nullptr;
         return new TAlarmListForm(*database, form.Settings, form, owner);
     });
-    // A protocol opened from the list: the editor's page, a placeholder until it is part of the program.
-    if (!form.Pages().Registered(0, true))
-        form.Pages().Register(0, true, [](QWidget*, int) -> QWidget* { return nullptr; });
 }
 
 } // namespace vorlix

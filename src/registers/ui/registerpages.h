@@ -20,8 +20,9 @@ class TAppForm;
 struct ProtListServices {
     std::function<void(int protocolId)> previewWithBuilder;
     std::function<void(int protocolId)> previewWithTemplate;
-    std::function<void(const QList<int>& ids)> printWithBuilder;
-    std::function<void(const QList<int>& ids)> printWithTemplate;
+    // Each prints after its own question; true when every protocol went out.
+    std::function<bool(const QList<int>& ids)> printWithBuilder;
+    std::function<bool(const QList<int>& ids)> printWithTemplate;
     std::function<void(DataSet& list, const QStringList& ids)> showMeasCount;
     // Writes one protocol as ".pdf", ".xls" or ".rtf"; false sets *error.
     std::function<bool(int protocolId, const QString& path, QString* error)> exportWithBuilder;

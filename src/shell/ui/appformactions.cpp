@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -456,14 +457,18 @@ void TAppForm::OfferUpdate(int category)
 
 bool TAppForm::CheckForNewVersion(int build, bool show)
 {
+    const bool hasDialog = Dialogs.count(QStringLiteral("TUpdateDlg")) > 0;
+    // A site out of reach is told by the update dialog in one line, over the shipped definitions.
+    const bool quiet = show && hasDialog;
     int published = 0;
     if (OnlineVersion) {
         published = OnlineVersion();
     } else {
         QTemporaryDir folder; // the answer goes with the check
-        published = folder.isValid() ? GetOnlineVersion(Settings.UpdateSite, folder.path(), build) : -1;
+        published = folder.isValid()
+            ? GetOnlineVersion(Settings.UpdateSite, folder.path(), build, 5000, quiet)
+            : -1;
     }
-    const bool hasDialog = Dialogs.count(QStringLiteral("TUpdateDlg")) > 0;
     Update.siteReached = published >= 0;
     if (published > build) {
         // The installer is not fetched here: the user is told where the new version is.
@@ -495,9 +500,12 @@ void TAppForm::OpenWrittenFile(const QString& path)
 {
     const QUrl url = QUrl::fromLocalFile(path);
     const bool opened = OpenUrl ? OpenUrl(url) : QDesktopServices::openUrl(url);
+    // The file is there all the same: only the desktop has no program to show it.
     if (!opened)
-        Prompt::current().information(
-            QCoreApplication::translate("vorlix::PrintoutTools", "Nie można otworzyć pliku:\n") + path);
+        Prompt::current().information(tr(
+            "Plik został zapisany:\n%1\n\nNie można go otworzyć: brak programu do przeglądania plików tego "
+            "rodzaju.")
+                                          .arg(QDir::toNativeSeparators(path)));
 }
 
 void TAppForm::HelpIndexActionExecute()

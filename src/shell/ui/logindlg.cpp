@@ -291,12 +291,12 @@ bool TLoginDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-TNewPasswordDlg::TNewPasswordDlg(QWidget* owner, const QString& text, bool allowEmpty)
+TNewPasswordDlg::TNewPasswordDlg(QWidget* owner, const QString& text, bool allowEmpty, const QString& title)
     : QDialog(owner)
     , m_allowEmpty(allowEmpty)
 {
     setObjectName(QStringLiteral("NewPasswordDlg"));
-    setWindowTitle(tr("Hasło administratora"));
+    setWindowTitle(title.isEmpty() ? tr("Hasło administratora") : title);
     NewPasswordEdit = new QLineEdit(this);
     RepeatPasswordEdit = new QLineEdit(this);
     NewPasswordEdit->setEchoMode(QLineEdit::Password);

@@ -72,8 +72,10 @@ class TNewPasswordDlg : public QDialog
     Q_OBJECT
 public:
     // text: the line above the boxes (empty: the administrator's); allowEmpty: an
-    // empty password, removing the one there was, may be given.
-    explicit TNewPasswordDlg(QWidget* owner = nullptr, const QString& text = {}, bool allowEmpty = false);
+    // empty password, removing the one there was, may be given; title: the
+    // window's (empty: "Hasło administratora").
+    explicit TNewPasswordDlg(QWidget* owner = nullptr, const QString& text = {}, bool allowEmpty = false,
+        const QString& title = {});
 
     QString Password() const;
 

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -548,8 +550,16 @@ void TOptionsDlg::StoreHeaderProfile(int i)
 
 void TOptionsDlg::LogoFileBtnClick()
 {
-    const QString path = Prompt::current().openFileName(QString(), QStringLiteral("*.bmp"),
-        tr("Wszystkie pliki graficzne (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
+    // The folder of the logo shown, else the user's pictures: never the program's own folder.
+    const QString shown = LogoFileEdit->text().trimmed();
+    QString folder = shown.isEmpty() ? QString() : QFileInfo(shown).absolutePath();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString path = Prompt::current().openFileName(QString(), folder,
+        tr("Wszystkie pliki graficzne "
+           "(*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|"
            "JPEG (*.jpg, *.jpeg)|*.jpg;*.jpeg|Bitmapy (*.bmp)|*.bmp|Icony (*.ico)|*.ico|EMF (*.emf)|*.emf|"
            "WMF (*.wmf)|*.wmf"));
     if (path.isEmpty())

@@ -3,15 +3,19 @@
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/imagesform.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QHash>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -33,6 +37,111 @@ QIcon PageIcon(const QWidget* widget, QStyle::StandardPixmap icon)
     return *it;
 }
 
+namespace
+{
+
+    // Keeps a label's or a button's text cut to its width; the whole text is in the hint.
+    class ElidedText : public QObject
+    {
+    public:
+        ElidedText(QWidget* widget, bool upToText)
+            : QObject(widget)
+            , m_widget(widget)
+            , m_label(qobject_cast<QLabel*>(widget))
+            , m_button(qobject_cast<QAbstractButton*>(widget))
+            , m_full(Text())
+            , m_upToText(upToText)
+        {
+            setObjectName(Name);
+            widget->installEventFilter(this);
+        }
+
+        static inline const QString Name = QStringLiteral("ElidedText");
+
+        void Update()
+        {
+            // A text the page set since is the new whole text. A label's bold title
+            // ("<b>...</b>") is cut as the words it shows.
+            if (Text() != m_shown) {
+                m_full = Text();
+                m_bold = m_label && m_full.startsWith(QLatin1String("<b>"))
+                    && m_full.endsWith(QLatin1String("</b>")) && Qt::mightBeRichText(m_full);
+                if (m_bold)
+                    m_full = QTextDocumentFragment::fromHtml(m_full).toPlainText();
+            }
+            QFont font = m_widget->font();
+            font.setBold(font.bold() || m_bold);
+            if (m_upToText)
+                m_widget->setMaximumWidth(
+                    qMax(m_widget->minimumWidth(), Spare(m_widget) + QFontMetrics(font).horizontalAdvance(m_full)));
+            const int room = m_widget->width() - Spare(m_widget);
+            const QString cut = QFontMetrics(font).elidedText(m_full, Qt::ElideRight, qMax(room, 0));
+            m_shown = m_bold ? QStringLiteral("<b>%1</b>").arg(cut.toHtmlEscaped()) : cut;
+            if (Text() != m_shown)
+                m_label ? m_label->setText(m_shown) : m_button->setText(m_shown);
+            m_widget->setToolTip(cut == m_full ? QString() : m_full);
+        }
+
+        // The width beside the text: frame, padding, picture and menu arrow.
+        static int Spare(const QWidget* widget)
+        {
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            if (!button)
+                return 4;
+            int spare = 28 + (button->icon().isNull() ? 0 : button->iconSize().width() + 8);
+            if (const auto* tool = qobject_cast<const QToolButton*>(button); tool && tool->menu())
+                spare += tool->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, tool) + 4;
+            return spare;
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            // A text set anew (a language switch, an action's new text) is cut before it is drawn.
+            if (watched == m_widget
+                && (event->type() == QEvent::Resize || event->type() == QEvent::Show
+                    || (event->type() == QEvent::Paint && Text() != m_shown)))
+                Update();
+            return false;
+        }
+
+    private:
+        QString Text() const { return m_label ? m_label->text() : m_button->text(); }
+
+        QWidget* m_widget;
+        QLabel* m_label;
+        QAbstractButton* m_button;
+        QString m_full;
+        QString m_shown;
+        bool m_upToText;
+        bool m_bold = false;
+    };
+
+} // namespace
+
+QWidget* ElideToWidth(QWidget* widget, bool upToText)
+{
+    if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget))
+        return widget;
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    widget->setSizePolicy(policy);
+    widget->setMinimumWidth(
+        ElidedText::Spare(widget) + widget->fontMetrics().horizontalAdvance(QStringLiteral("Wwwwwwww…")));
+    new ElidedText(widget, upToText);
+    return widget;
+}
+
+void SetElidedText(QWidget* widget, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        button->setText(text);
+    if (QObject* elided = widget->findChild<QObject*>(ElidedText::Name, Qt::FindDirectChildrenOnly))
+        static_cast<ElidedText*>(elided)->Update();
+}
+
 QPushButton* MakePageHeader(QWidget* page, const QString& text, int pictureIndex)
 {
     auto* header = new QPushButton(text, page);
@@ -46,6 +155,7 @@ QPushButton* MakePageHeader(QWidget* page, const QString& text, int pictureIndex
     font.setBold(true);
     font.setPixelSize(18);
     header->setFont(font);
+    ElideToWidth(header);
     return header;
 }
 

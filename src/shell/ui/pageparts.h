@@ -21,8 +21,18 @@ namespace vorlix
 // anew on every opening does not read and decode the icons' files again.
 QIcon PageIcon(const QWidget* widget, QStyle::StandardPixmap icon);
 
-// The page's header: a flat bold button with the header picture of that index.
+// The page's header: a flat bold button with the header picture of that index,
+// its text cut to the width it gets (ElideToWidth).
 QPushButton* MakePageHeader(QWidget* page, const QString& text, int pictureIndex);
+// A long title (a label or a button) on a narrow window: it asks for no more
+// width than its picture and a few letters, and shows as much of its text as
+// fits, ending in "…", the whole text in its hint. A text set later is taken
+// up before it is drawn. upToText: never wider than its whole text (a button
+// beside a stretching title, sharing the room with it when it runs short).
+// Returns the widget.
+QWidget* ElideToWidth(QWidget* widget, bool upToText = false);
+// A new whole text for such a label or button, cut at once.
+void SetElidedText(QWidget* widget, const QString& text);
 // First, prior, next and last ("NavFirst"... with their hints) moving the
 // grid's current row; withTexts shows "|<", "<", ">", ">|" beside the icons.
 void AddRecordMoves(QToolBar* toolBar, QTableView* grid, bool withTexts);

@@ -458,7 +458,7 @@ void TUsersDlg::SetPasswordButtonClick()
     if (AskPassword) {
         entered = AskPassword(text);
     } else {
-        TNewPasswordDlg dialog(this, text, true);
+        TNewPasswordDlg dialog(this, text, true, tr("Hasło użytkownika"));
         if (dialog.exec() == QDialog::Accepted)
             entered = dialog.Password();
     }

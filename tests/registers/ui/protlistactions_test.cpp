@@ -327,12 +327,21 @@ TEST_P(ProtListActionsTest, XmlExportNamesFilesKeepsEqualNumbersApartAndImportSe
     // One protocol: the proposed name, and the extension appended to a bare name.
     selectIds({ c });
     prompt.expectInput(m_dir.filePath(QStringLiteral("raport")));
+    app.notices.clear();
     action("ProtExportXMLAct")->trigger();
     EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QStringLiteral("raport.xml"))));
+    // The written file is told, as after any export.
+    EXPECT_EQ(app.notices,
+        QStringList { QStringLiteral("Zapisano plik: ")
+            + QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("raport.xml"))) });
     EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
 
     // Both files are protocols the database holds: each import asks first.
-    // The one taken again is selected and named; the other adds nothing.
+    // The one taken again is a new protocol, under the year's next number, selected
+    // and named; the other adds nothing.
+    const QDate today = QDate::currentDate();
+    const QString newNumber
+        = QStringLiteral("%1/%2").arg(module->LastProtocolNumberOfYear(today)).arg(today.year());
     prompt.expectInput(folder + QStringLiteral("/Protokół-12-2024.xml\n") + m_dir.filePath(QStringLiteral("raport.xml")));
     prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr 12/2024"), Prompt::Yes);
     prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr 13/2024"), Prompt::No);
@@ -342,7 +351,7 @@ TEST_P(ProtListActionsTest, XmlExportNamesFilesKeepsEqualNumbersApartAndImportSe
     ASSERT_EQ(selected.size(), 1);
     EXPECT_GT(selected.first(), c);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot")), 4);
-    EXPECT_EQ(app.notices, QStringList { QStringLiteral("Zaimportowane protokoły: 12/2024") });
+    EXPECT_EQ(app.notices, QStringList { QStringLiteral("Zaimportowane protokoły: ") + newNumber });
     EXPECT_EQ(settings.ImportFilesDir, m_dir.path());
 
     // A cancelled choice leaves nothing selected.

@@ -29,7 +29,7 @@ namespace
 class ProtListPrintoutTest : public ProtListActionsPageTest
 {
 protected:
-    void showWithPrintout(std::function<void(const QList<int>&)> print = {})
+    void showWithPrintout(std::function<bool(const QList<int>&)> print = {})
     {
         page = std::make_unique<TProtListForm>(*module, settings, app);
         page->PrintWithBuilder = std::move(print);
@@ -129,12 +129,14 @@ TEST_P(ProtListPrintoutTest, PrintingTheSelectionGoesThroughThePrintDialog)
     const QString out = m_dir.filePath(QStringLiteral("lista.pdf"));
     showWithPrintout([&](const QList<int>& ids) {
         const printout::AskBatchPrint ask = reports::ProtPrintDialogAsk(dialog);
-        printout::PrintProtocolsWithBuilder(*module, settings, app, ids,
-            [&](QPrinter& printer, report::PrintOptions& options, int count, const printout::BatchPreview& preview) {
+        return printout::PrintProtocolsWithBuilder(*module, settings, app, ids,
+            [&](QPrinter& printer, report::PrintOptions& options, int count,
+                const printout::BatchPreview& preview) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(out);
                 return ask(printer, options, count, preview);
-            });
+            })
+            .Complete();
     });
     ASSERT_TRUE(action("ProtPrintAllAct")->isEnabled());
     prompt.allowNotices(true); // the completeness notes of the bare protocols
@@ -159,6 +161,34 @@ TEST_P(ProtListPrintoutTest, PrintingTheSelectionGoesThroughThePrintDialog)
     const QString text = batchPdfText(out);
     EXPECT_TRUE(text.contains(QStringLiteral("Kolej")) || text.contains(QStringLiteral("Zorza"))) << text.toStdString();
     EXPECT_EQ(printKinds.size(), 38);
+}
+
+// No printer in the system (Qt then prints to a PDF file) and no file chosen:
+// one message saying what to do, nothing marked printed, and the selection
+// stays for the next try.
+TEST_P(ProtListPrintoutTest, WithoutAPrinterTheUserIsToldWhatToDoAndTheSelectionStays)
+{
+    const int a = protocol(12, { { "customer_firm", "Zorza" } });
+    const int b = protocol(13, { { "customer_firm", "Kolej" } });
+    showWithPrintout([&](const QList<int>& ids) {
+        return printout::PrintProtocolsWithBuilder(*module, settings, app, ids,
+            [](QPrinter& printer, report::PrintOptions&, int, const printout::BatchPreview&) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(QString());
+                return true;
+            })
+            .Complete();
+    });
+    selectIds({ a, b });
+    prompt.expectNotice(QStringLiteral(
+        "Nie można rozpocząć wydruku: nie wybrano drukarki albo w systemie nie ma "
+        "żadnej drukarki.\nW oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo "
+        "wydruk do pliku PDF."));
+    action("ProtPrintAllAct")->trigger();
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_EQ(prompt.log().size(), 1) << prompt.log().join('\n').toStdString();
+    EXPECT_EQ(selectedIds(), QList<int>({ a, b }));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot WHERE printed = 1")), 0);
 }
 
 // The "(stary)" entries: the template printout through the print dialog.
@@ -197,6 +227,7 @@ TEST_P(ProtListPrintoutTest, OldPrintEntriesPrintThroughTheTemplate)
                 printer.setOutputFileName(out);
                 return ask(printer, options, count, preview);
             });
+        return result.Complete();
     };
     page->resize(1100, 600);
     page->show();

@@ -377,6 +377,24 @@ TEST_F(AppFormActionsTest, EveryDownloadButtonEndsInTheUpdateOnItsCategory)
     EXPECT_TRUE(prompt.allConsumed());
 }
 
+// No update server within reach: "Pobierz" goes straight to the shipped
+// definitions, whose dialog says in one line that the server is out of reach;
+// no connection error comes first.
+TEST_F(AppFormActionsTest, DownloadWithoutTheServerGoesStraightToTheShippedDefinitions)
+{
+    Show();
+    ScriptedPrompt prompt;
+    form->Settings.UpdateSite = QStringLiteral("http://127.0.0.1:1"); // nothing listens there
+    QStringList opened;
+    form->Dialogs[QStringLiteral("TUpdateDlg")] = [&] {
+        opened << QStringLiteral("%1 %2").arg(form->Update.category).arg(form->Update.siteReached);
+        return 2;
+    };
+    form->OfferUpdate(1);
+    EXPECT_EQ(opened, QStringList { QStringLiteral("1 0") });
+    EXPECT_TRUE(prompt.log().isEmpty()) << prompt.log().join('\n').toStdString();
+}
+
 TEST_F(AppFormActionsTest, OptionsDatabaseRepairAndBackupActions)
 {
     Show();

@@ -1,4 +1,4 @@
-#include "editor/ui/protectionpicker.h"
+#include "editor/ui/protectionsview.h"
 
 #include "base/dataset/dataset.h"
 #include "database/database.h"
