@@ -53,9 +53,10 @@ namespace
 
     const char* const ProtocolCategory = "Protokół";
 
+    // No text: a menu draws a separator with a text as a titled section.
     QAction* Separator(QWidget* owner, const char* name)
     {
-        auto* action = new QAction(QStringLiteral("-"), owner);
+        auto* action = new QAction(owner);
         action->setObjectName(QString::fromLatin1(name));
         action->setSeparator(true);
         return action;

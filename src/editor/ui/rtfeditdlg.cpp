@@ -1,11 +1,12 @@
 #include "rtfeditdlg.h"
 
+#include "base/datetext.h"
 #include "base/prompt.h"
-#include "shell/ui/keptdialog.h"
 #include "protocol/protdocs.h"
 #include "richtext/rtf.h"
 #include "shell/defaultfoots.h"
 #include "shell/ui/imagesform.h"
+#include "shell/ui/keptdialog.h"
 #include "templatelistform.h"
 
 #include <QComboBox>
@@ -189,7 +190,12 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     StatusBar->setSizeGripEnabled(false);
     auto* clock = new QLabel(StatusBar);
     StatusBar->addPermanentWidget(clock);
-    auto tick = [clock] { clock->setText(QDateTime::currentDateTime().toString(tr("dd/MM/yy hh:mm:ss"))); };
+    // The date as the language writes it ("18.12.2026 09:30:00" in Polish).
+    auto tick = [clock] {
+        const QLocale locale = DisplayLocale();
+        clock->setText(locale.toString(
+            QDateTime::currentDateTime(), ShortDateFormat(locale) + QStringLiteral(" HH:mm:ss")));
+    };
     tick();
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, clock, tick);

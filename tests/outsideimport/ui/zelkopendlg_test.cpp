@@ -91,7 +91,7 @@ TEST_P(ZelkOpenDlgTest, ShowsTheTitleOfTheChosenFolderAndRefusesABrokenOne)
     EXPECT_EQ(d.CancelBtn->text(), QStringLiteral("Zamknij"));
 
     select(d, { QStringLiteral("A") }, 4);
-    const QString date = QLocale().toString(QDate(2003, 6, 14), QLocale::ShortFormat);
+    const QString date = QStringLiteral("14.06.2003");
     EXPECT_EQ(d.ProtPanelLabel->text(),
         QStringLiteral("Nazwa skrócona:   Hala\nNumer kolejny:   ") + QString(200, QLatin1Char('9'))
             + QStringLiteral(",     Data wykonania:   ") + date
