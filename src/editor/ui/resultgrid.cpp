@@ -228,7 +228,9 @@ void TResultGrid::fitColumns()
 
 void TResultGrid::keepWithinLimits(int logical, int, int newSize)
 {
-    if (m_fitting || logical >= m_model->columnCount())
+    // A column being hidden goes to width 0: held at its minimum it would leave a gap
+    // without a title where it stood.
+    if (m_fitting || logical >= m_model->columnCount() || newSize == 0 || isColumnHidden(logical))
         return;
     const int allowed = limited(m_model->column(logical), newSize);
     if (allowed != newSize) {
