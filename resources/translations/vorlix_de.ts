@@ -2145,6 +2145,10 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
         <translation>Nicht geprüft</translation>
     </message>
     <message>
+        <source>Punkt 1</source>
+        <translation>Punkt 1</translation>
+    </message>
+    <message>
         <source>Spełnia</source>
         <translation>Erfüllt</translation>
     </message>

@@ -2145,6 +2145,10 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
         <translation>Not tested</translation>
     </message>
     <message>
+        <source>Punkt 1</source>
+        <translation>Point 1</translation>
+    </message>
+    <message>
         <source>Spełnia</source>
         <translation>Meets</translation>
     </message>

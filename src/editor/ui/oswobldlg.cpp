@@ -204,7 +204,7 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     PointsCircuitEdit = new QComboBox(PointsGroupBox);
     PointsCircuitEdit->setObjectName(QStringLiteral("PointsCircuitEdit"));
     PointsCircuitEdit->setEditable(true);
-    PointsCircuitEdit->addItems({ QStringLiteral("Punkt 1"), QStringLiteral("A 1"), QStringLiteral("B 1"),
+    PointsCircuitEdit->addItems({ tr("Punkt 1"), QStringLiteral("A 1"), QStringLiteral("B 1"),
         QStringLiteral("C 1"), QStringLiteral("D 1"), QStringLiteral("E 1"), QStringLiteral("F 1") });
     points->addWidget(new QLabel(tr("Liczba punktów:"), PointsGroupBox), 1, 0);
     points->addWidget(PointsLabeledEdit, 1, 1);
