@@ -7474,6 +7474,17 @@ taste</translation>
     </message>
 </context>
 <context>
+    <name>vorlix::GridText</name>
+    <message>
+        <source>Eśr</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lśr</source>
+        <translation>Lm</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TableTitles</name>
     <message>
         <source>Wyniki z pomiarów rezystancji izolacji instalacji TNC</source>

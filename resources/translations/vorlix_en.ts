@@ -7474,6 +7474,17 @@ button</translation>
     </message>
 </context>
 <context>
+    <name>vorlix::GridText</name>
+    <message>
+        <source>Eśr</source>
+        <translation>Eavg</translation>
+    </message>
+    <message>
+        <source>Lśr</source>
+        <translation>Lavg</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::TableTitles</name>
     <message>
         <source>Wyniki z pomiarów rezystancji izolacji instalacji TNC</source>

@@ -884,6 +884,19 @@ TEST_P(MeasGridTest, GeneralLightingWithFivePointsAndADescriptionLine)
         ASSERT_TRUE(grid->gridModel()->setData(cell(r, "value1"), 100.0 * (r + 1)));
     actions->OSWCalculateAction->trigger();
     EXPECT_EQ(text(0, "value1"), "Eśr = 300, Uo = 0,66");
+    {
+        // Read in English: the mean's symbol and the numbers as English writes them.
+        struct BackToPolish {
+            ~BackToPolish()
+            {
+                SetCurrentLanguage(Language::Polish);
+                InstallFormTranslations(Language::Polish);
+            }
+        } back;
+        SetCurrentLanguage(Language::English);
+        ASSERT_TRUE(InstallFormTranslations(Language::English));
+        EXPECT_EQ(text(0, "value1"), "Eavg = 300, Uo = 0.66");
+    }
     EXPECT_EQ(column("result")[0], "Tak");
 
     // A new requirement of type 0 from a point: one description line, no points.
