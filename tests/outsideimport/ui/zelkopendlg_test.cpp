@@ -102,8 +102,7 @@ TEST_P(ZelkOpenDlgTest, ShowsTheTitleOfTheChosenFolderAndRefusesABrokenOne)
     select(d, { QStringLiteral("B") }, 4);
     EXPECT_TRUE(d.TitleFound);
     EXPECT_TRUE(d.ProtPanelLabel->text().contains(QStringLiteral("Mała")));
-    EXPECT_TRUE(
-        d.ProtPanelLabel->text().contains(QLocale().toString(QDate(1899, 12, 30), QLocale::ShortFormat)));
+    EXPECT_TRUE(d.ProtPanelLabel->text().contains(QStringLiteral("30.12.1899")));
 
     // Too short: refused with the reason, and the configured folder named.
     select(d, { QStringLiteral("C") }, 4);
