@@ -2326,6 +2326,10 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
         <source>Nie znaleziono zapisanego wymagania w katalogu norm: pokazano wartości zapisane w protokole.</source>
         <translation>Die gespeicherte Anforderung wurde im Normenkatalog nicht gefunden: Die im Protokoll gespeicherten Werte werden angezeigt.</translation>
     </message>
+    <message>
+        <source>Punkt 1</source>
+        <translation>Punkt 1</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TObjectEditDlg</name>
@@ -6553,6 +6557,552 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
         <source>Wilgotność</source>
         <translation>Feuchte</translation>
     </message>
+    <message>
+        <source>Adres sygnału</source>
+        <translation>Signaladresse</translation>
+    </message>
+    <message>
+        <source>Azymut</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>Azymut modułów względem południa</source>
+        <translation>Azimut der Module gegenüber Süden</translation>
+    </message>
+    <message>
+        <source>Bieg jałowy</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>Ciągłość</source>
+        <translation>Durchgängigkeit</translation>
+    </message>
+    <message>
+        <source>Ciągłość PE</source>
+        <translation>PE-Durchgängigkeit</translation>
+    </message>
+    <message>
+        <source>Ciągłość przewodu ochronnego [Ω]</source>
+        <translation>Durchgängigkeit des Schutzleiters [Ω]</translation>
+    </message>
+    <message>
+        <source>Ciągłość przewodów|Ciągłość przewodu PE</source>
+        <translation>Durchgängigkeit der Leiter|Durchgängigkeit des PE-Leiters</translation>
+    </message>
+    <message>
+        <source>Ciągłość|R PE</source>
+        <translation>Durchgängigkeit|R PE</translation>
+    </message>
+    <message>
+        <source>Czas próby</source>
+        <translation>Prüfdauer</translation>
+    </message>
+    <message>
+        <source>Dopuszczalny prad upływu</source>
+        <translation>Zulässiger Ableitstrom</translation>
+    </message>
+    <message>
+        <source>Dopuszczalny prąd upływu</source>
+        <translation>Zulässiger Ableitstrom</translation>
+    </message>
+    <message>
+        <source>Element instalacji</source>
+        <translation>Anlagenteil</translation>
+    </message>
+    <message>
+        <source>Impedancja pętli zwarcia|Impedancja pętli zwarcia</source>
+        <translation>Schleifenimpedanz|Schleifenimpedanz</translation>
+    </message>
+    <message>
+        <source>Izolacja</source>
+        <translation>Isolation</translation>
+    </message>
+    <message>
+        <source>Klasa izolacji</source>
+        <translation>Schutzklasse</translation>
+    </message>
+    <message>
+        <source>Kąt</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>Kąt nachylenia modułów względem ziemi</source>
+        <translation>Neigungswinkel der Module gegenüber dem Boden</translation>
+    </message>
+    <message>
+        <source>Metoda</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Miejsce pomiaru</source>
+        <translation>Messort</translation>
+    </message>
+    <message>
+        <source>Napięcie krokowe dopuszczalne</source>
+        <translation>Zulässige Schrittspannung</translation>
+    </message>
+    <message>
+        <source>Napięcie krokowe zmierzone</source>
+        <translation>Gemessene Schrittspannung</translation>
+    </message>
+    <message>
+        <source>Napięcie obwodu otwartego szeregu</source>
+        <translation>Leerlaufspannung des Strangs</translation>
+    </message>
+    <message>
+        <source>Napięcie probiercze</source>
+        <translation>Prüfspannung</translation>
+    </message>
+    <message>
+        <source>Napięcie rażenia dopuszczalne</source>
+        <translation>Zulässige Berührungsspannung</translation>
+    </message>
+    <message>
+        <source>Napięcie rażenia zmierzone</source>
+        <translation>Gemessene Berührungsspannung</translation>
+    </message>
+    <message>
+        <source>Napięcie zmierzone</source>
+        <translation>Gemessene Spannung</translation>
+    </message>
+    <message>
+        <source>Nasłonecznienie w czasie pomiaru</source>
+        <translation>Einstrahlung während der Messung</translation>
+    </message>
+    <message>
+        <source>Nazwa obwodu</source>
+        <translation>Stromkreisname</translation>
+    </message>
+    <message>
+        <source>Nazwa odbiornika</source>
+        <translation>Verbrauchername</translation>
+    </message>
+    <message>
+        <source>Nazwa urządzania</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>Nazwa, nr fabryczny</source>
+        <translation>Name, Seriennummer</translation>
+    </message>
+    <message>
+        <source>Nazwa, typ, nr fabryczny</source>
+        <translation>Name, Typ, Seriennummer</translation>
+    </message>
+    <message>
+        <source>Nr zaczepu</source>
+        <translation>Anzapfung Nr.</translation>
+    </message>
+    <message>
+        <source>Obwód</source>
+        <translation>Stromkreis</translation>
+    </message>
+    <message>
+        <source>Ogl. wew.</source>
+        <translation>Sichtpr. innen</translation>
+    </message>
+    <message>
+        <source>Ogl. zewn.</source>
+        <translation>Sichtpr. außen</translation>
+    </message>
+    <message>
+        <source>Oględziny</source>
+        <translation>Sichtprüfung</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Opis czynności lub nazwa mierzonego parametru</source>
+        <translation>Tätigkeit oder Name der gemessenen Größe</translation>
+    </message>
+    <message>
+        <source>Oznaczenie RCD</source>
+        <translation>RCD-Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Oznaczenie badanego węża</source>
+        <translation>Bezeichnung des geprüften Schlauchs</translation>
+    </message>
+    <message>
+        <source>Oznaczenie kabla lub żyły</source>
+        <translation>Bezeichnung des Kabels oder der Ader</translation>
+    </message>
+    <message>
+        <source>Oznaczenie kabla, żyły lub powłoki</source>
+        <translation>Bezeichnung des Kabels, der Ader oder des Mantels</translation>
+    </message>
+    <message>
+        <source>Oznaczenie lampy</source>
+        <translation>Leuchtenbezeichnung</translation>
+    </message>
+    <message>
+        <source>Oznaczenie obwodu</source>
+        <translation>Stromkreisbezeichnung</translation>
+    </message>
+    <message>
+        <source>Oznaczenie szeregu</source>
+        <translation>Strangbezeichnung</translation>
+    </message>
+    <message>
+        <source>Oznacznie obwodu</source>
+        <translation>Stromkreisbezeichnung</translation>
+    </message>
+    <message>
+        <source>Pojemność zmierzona</source>
+        <translation>Gemessene Kapazität</translation>
+    </message>
+    <message>
+        <source>Polaryzacja</source>
+        <translation>Polarität</translation>
+    </message>
+    <message>
+        <source>Przedmiot oględzin</source>
+        <translation>Gegenstand der Sichtprüfung</translation>
+    </message>
+    <message>
+        <source>Przewody|Przekrój przewodów czynnych</source>
+        <translation>Leiter|Querschnitt der aktiven Leiter</translation>
+    </message>
+    <message>
+        <source>Przewody|Przekrój przewodów ochronnych PE</source>
+        <translation>Leiter|Querschnitt der PE-Schutzleiter</translation>
+    </message>
+    <message>
+        <source>Przewody|S</source>
+        <translation>Leiter|S</translation>
+    </message>
+    <message>
+        <source>Przewody|S PE</source>
+        <translation>Leiter|S PE</translation>
+    </message>
+    <message>
+        <source>Przewody|Ułożenie</source>
+        <translation>Leiter|Verlegung</translation>
+    </message>
+    <message>
+        <source>Przycisk TEST</source>
+        <translation>Prüftaste</translation>
+    </message>
+    <message>
+        <source>Przycisk
+Test</source>
+        <translation>Prüf-
+taste</translation>
+    </message>
+    <message>
+        <source>Prąd pomiarowy</source>
+        <translation>Messstrom</translation>
+    </message>
+    <message>
+        <source>Prąd ziemnozwarciowy</source>
+        <translation>Erdschlussstrom</translation>
+    </message>
+    <message>
+        <source>Prąd zwarciowy seregu</source>
+        <translation>Kurzschlussstrom des Strangs</translation>
+    </message>
+    <message>
+        <source>Punkt pomiaru</source>
+        <translation>Messpunkt</translation>
+    </message>
+    <message>
+        <source>R60/R15 wymagane</source>
+        <translation>R60/R15 gefordert</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód A1 - Obudowa</source>
+        <translation>Isolationswiderstand Stromkreis A1 - Gehäuse</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód A2 - Obudowa</source>
+        <translation>Isolationswiderstand Stromkreis A2 - Gehäuse</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód A2 - Obwód A2</source>
+        <translation>Isolationswiderstand Stromkreis A2 - Stromkreis A2</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód spawania - Obudowa</source>
+        <translation>Isolationswiderstand Schweißstromkreis - Gehäuse</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód spawania - Obwód sterowania</source>
+        <translation>Isolationswiderstand Schweißstromkreis - Steuerstromkreis</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód sterowania - Obudowa</source>
+        <translation>Isolationswiderstand Steuerstromkreis - Gehäuse</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód wejściowy - Obwód spawania</source>
+        <translation>Isolationswiderstand Eingangsstromkreis - Schweißstromkreis</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji modułów PV</source>
+        <translation>Isolationswiderstand der PV-Module</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji|R L-L</source>
+        <translation>Isolationswiderstand|R L-L</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji|R L-PE</source>
+        <translation>Isolationswiderstand|R L-PE</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji|Rezystancja izolacji L-L</source>
+        <translation>Isolationswiderstand|Isolationswiderstand L-L</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji|Rezystancja izolacji L-PE</source>
+        <translation>Isolationswiderstand|Isolationswiderstand L-PE</translation>
+    </message>
+    <message>
+        <source>Rezystancja wymagana</source>
+        <translation>Geforderter Widerstand</translation>
+    </message>
+    <message>
+        <source>Rezystancji izolacji po 15 sekundach</source>
+        <translation>Isolationswiderstand nach 15 Sekunden</translation>
+    </message>
+    <message>
+        <source>Rezystancji izolacji po 60 sekundach</source>
+        <translation>Isolationswiderstand nach 60 Sekunden</translation>
+    </message>
+    <message>
+        <source>Rezystancji wewnętrzna maksymalnie dopuszczalna</source>
+        <translation>Höchstzulässiger Innenwiderstand</translation>
+    </message>
+    <message>
+        <source>Rezystancji wewnętrzna zmierzona</source>
+        <translation>Gemessener Innenwiderstand</translation>
+    </message>
+    <message>
+        <source>Rodzaj oświetlenia</source>
+        <translation>Beleuchtungsart</translation>
+    </message>
+    <message>
+        <source>Rodzaj przewodu</source>
+        <translation>Leitertyp</translation>
+    </message>
+    <message>
+        <source>Schemat Połączeń|Koniec</source>
+        <translation>Anschlussplan|Ende</translation>
+    </message>
+    <message>
+        <source>Schemat Połączeń|Początek</source>
+        <translation>Anschlussplan|Anfang</translation>
+    </message>
+    <message>
+        <source>Selektywny</source>
+        <translation>Selektiv</translation>
+    </message>
+    <message>
+        <source>Sposób ułożenia przewodów|Sposób ułożenia przewodów</source>
+        <translation>Verlegeart|Verlegeart der Leiter</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie polaryzacji</source>
+        <translation>Polaritätsprüfung</translation>
+    </message>
+    <message>
+        <source>Temperatura modułów PV</source>
+        <translation>Temperatur der PV-Module</translation>
+    </message>
+    <message>
+        <source>Temperatura oleju</source>
+        <translation>Öltemperatur</translation>
+    </message>
+    <message>
+        <source>Temperatura otoczenia</source>
+        <translation>Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Temperatura zmierzona</source>
+        <translation>Gemessene Temperatur</translation>
+    </message>
+    <message>
+        <source>Typ akumulatora/przeznaczenie</source>
+        <translation>Akkutyp/Verwendung</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Wartość dopuszczalna Re</source>
+        <translation>Zulässiger Wert von Re</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|In</source>
+        <translation>Überstromschutz|In</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Iz</source>
+        <translation>Überstromschutz|Iz</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Prąd znamionowy zabezpieczenia</source>
+        <translation>Überstromschutz|Bemessungsstrom der Schutzeinrichtung</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Typ</source>
+        <translation>Überstromschutz|Typ</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Typ zabezpieczenia nadprądowego</source>
+        <translation>Überstromschutz|Typ der Überstromschutzeinrichtung</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Zwarciowa zdolność łączeniowa</source>
+        <translation>Überstromschutz|Kurzschlussschaltvermögen</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie różnicowoprądowe|Czas zadziałania RCD przy prądzie 1xIdn</source>
+        <translation>Fehlerstromschutz|Auslösezeit des RCD bei 1xIdn</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie różnicowoprądowe|Czas zadziałania RCD przy prądzie 5xIdn</source>
+        <translation>Fehlerstromschutz|Auslösezeit des RCD bei 5xIdn</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie różnicowoprądowe|Sprawdzenie przycisku Test</source>
+        <translation>Fehlerstromschutz|Prüfung der Prüftaste</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie różnicowoprądowe|Znamionowy prąd różnicowy</source>
+        <translation>Fehlerstromschutz|Bemessungsdifferenzstrom</translation>
+    </message>
+    <message>
+        <source>Zależność</source>
+        <translation>Beziehung</translation>
+    </message>
+    <message>
+        <source>Zmierzona</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>Zmierzona wartość rezystancji</source>
+        <translation>Gemessener Widerstand</translation>
+    </message>
+    <message>
+        <source>Zmierzony prąd upływu</source>
+        <translation>Gemessener Ableitstrom</translation>
+    </message>
+    <message>
+        <source>Zmierzony ustalony prąd upływu w ostatnich 4 minutach</source>
+        <translation>Gemessener stationärer Ableitstrom in den letzten 4 Minuten</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla kombinacji par|ACR</source>
+        <translation>Paarkombinationen|ACR</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla kombinacji par|Przesłuch</source>
+        <translation>Paarkombinationen|Übersprechen</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Długość</source>
+        <translation>Einzelne Adernpaare|Länge</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Impedancja</source>
+        <translation>Einzelne Adernpaare|Impedanz</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Pojemność</source>
+        <translation>Einzelne Adernpaare|Kapazität</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Rezystancja</source>
+        <translation>Einzelne Adernpaare|Widerstand</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Tłumienność</source>
+        <translation>Einzelne Adernpaare|Dämpfung</translation>
+    </message>
+    <message>
+        <source>[Tak/Nie]</source>
+        <translation>[Ja/Nein]</translation>
+    </message>
+    <message>
+        <source>jednostka</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>pomiaru</source>
+        <translation>der Messung</translation>
+    </message>
+    <message>
+        <source>wymagana</source>
+        <translation>gefordert</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji</source>
+        <translation>Isolationswiderstand</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji pomiędzy rozwartymi stykami Rss</source>
+        <translation>Isolationswiderstand zwischen den offenen Kontakten Rss</translation>
+    </message>
+    <message>
+        <source>Rezystancja styków rozwartych Rsk</source>
+        <translation>Widerstand der offenen Kontakte Rsk</translation>
+    </message>
+    <message>
+        <source>Rezystancja styków zwartych Rstyk</source>
+        <translation>Widerstand der geschlossenen Kontakte Rstyk</translation>
+    </message>
+    <message>
+        <source>Zmierzona moc|PL1</source>
+        <translation>Gemessene Leistung|PL1</translation>
+    </message>
+    <message>
+        <source>Zmierzona pojemność|QL1</source>
+        <translation>Gemessene Kapazität|QL1</translation>
+    </message>
+    <message>
+        <source>Zmierzona rezystancja stycznika|RL1</source>
+        <translation>Gemessener Schützwiderstand|RL1</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas rozładowania|tL1</source>
+        <translation>Gemessene Entladezeit|tL1</translation>
+    </message>
+    <message>
+        <source>Zmierzona moc|PL2</source>
+        <translation>Gemessene Leistung|PL2</translation>
+    </message>
+    <message>
+        <source>Zmierzona pojemność|QL2</source>
+        <translation>Gemessene Kapazität|QL2</translation>
+    </message>
+    <message>
+        <source>Zmierzona rezystancja stycznika|RL2</source>
+        <translation>Gemessener Schützwiderstand|RL2</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas rozładowania|tL2</source>
+        <translation>Gemessene Entladezeit|tL2</translation>
+    </message>
+    <message>
+        <source>Zmierzona moc|PL3</source>
+        <translation>Gemessene Leistung|PL3</translation>
+    </message>
+    <message>
+        <source>Zmierzona pojemność|QL3</source>
+        <translation>Gemessene Kapazität|QL3</translation>
+    </message>
+    <message>
+        <source>Zmierzona rezystancja stycznika|RL3</source>
+        <translation>Gemessener Schützwiderstand|RL3</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas rozładowania|tL3</source>
+        <translation>Gemessene Entladezeit|tL3</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TTesterInDlg</name>
@@ -6879,6 +7429,266 @@ Anzahl der zu druckenden Protokolle: %1 Protokolle?</translation>
     <message>
         <source>W oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.</source>
         <translation>Drücken Sie im Druckfenster „Druckoptionen“ und wählen Sie einen anderen Drucker oder den Druck in eine PDF-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TypedNumber</name>
+    <message>
+        <source>&quot;%1&quot; nie jest liczbą. Wpisz liczbę, np. %2.</source>
+        <translation>&quot;%1&quot; ist keine Zahl. Geben Sie eine Zahl ein, z. B. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::OswTypes</name>
+    <message>
+        <source>Linia opisowa</source>
+        <translation>Beschreibungszeile</translation>
+    </message>
+    <message>
+        <source>Oświetlenie ogólne</source>
+        <translation>Allgemeinbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Oświetlenie stanowiska - obszar zadania</source>
+        <translation>Arbeitsplatzbeleuchtung - Bereich der Sehaufgabe</translation>
+    </message>
+    <message>
+        <source>Oświetlenie stanowiska - obszar bezpośredniego otoczenia</source>
+        <translation>Arbeitsplatzbeleuchtung - unmittelbarer Umgebungsbereich</translation>
+    </message>
+    <message>
+        <source>Oświetlenie stanowiska - obszar tła</source>
+        <translation>Arbeitsplatzbeleuchtung - Hintergrundbereich</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne zapasowe</source>
+        <translation>Ersatzbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne - droga ewakuacyjna, środek</source>
+        <translation>Notbeleuchtung - Rettungsweg, Mittellinie</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne - droga ewakuacyjna, pas środkowy</source>
+        <translation>Notbeleuchtung - Rettungsweg, Mittelstreifen</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne - strefa otwarta</source>
+        <translation>Notbeleuchtung - Antipanikbereich</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne - strefa wysokiego ryzyka</source>
+        <translation>Notbeleuchtung - Arbeitsplatz mit besonderer Gefährdung</translation>
+    </message>
+    <message>
+        <source>Oświetlenie urządzeń PPOŻ</source>
+        <translation>Beleuchtung der Brandschutzeinrichtungen</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Obszar zadania</source>
+        <translation>Bereich der Sehaufgabe</translation>
+    </message>
+    <message>
+        <source>obszar bezpośredniego otoczenia</source>
+        <translation>unmittelbarer Umgebungsbereich</translation>
+    </message>
+    <message>
+        <source>Obszar tła</source>
+        <translation>Hintergrundbereich</translation>
+    </message>
+    <message>
+        <source>Awaryjne zapasowe</source>
+        <translation>Ersatzbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Droga ewakuacyjna - środek</source>
+        <translation>Rettungsweg - Mittellinie</translation>
+    </message>
+    <message>
+        <source>Droga ewakuacyjna - pas środkowy</source>
+        <translation>Rettungsweg - Mittelstreifen</translation>
+    </message>
+    <message>
+        <source>Strefa otwarta</source>
+        <translation>Antipanikbereich</translation>
+    </message>
+    <message>
+        <source>Strefa wysokiego ryzyka</source>
+        <translation>Arbeitsplatz mit besonderer Gefährdung</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::GridText</name>
+    <message>
+        <source>Eśr</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lśr</source>
+        <translation>Lm</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TableTitles</name>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji instalacji TNC</source>
+        <translation>Isolationswiderstand der TNC-Anlage</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji instalacji TNS</source>
+        <translation>Isolationswiderstand der TNS-Anlage</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji instalacji IT</source>
+        <translation>Isolationswiderstand der IT-Anlage</translation>
+    </message>
+    <message>
+        <source>Wyniki pomiarów skuteczności samoczynnego wyłączenia zasilania</source>
+        <translation>Wirksamkeit der automatischen Abschaltung der Stromversorgung</translation>
+    </message>
+    <message>
+        <source>Wyniki z badania wyłączników różnicowoprądowych</source>
+        <translation>Prüfung der Fehlerstrom-Schutzschalter</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów obwodów piorunochronnych i uziomów</source>
+        <translation>Messungen an Blitzschutzanlagen und Erdern</translation>
+    </message>
+    <message>
+        <source>Wyniki pomiarów z badania kabli</source>
+        <translation>Kabelprüfung</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów natężenia oświetlenia</source>
+        <translation>Beleuchtungsstärkemessungen</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów elektronarzędzi</source>
+        <translation>Messungen an Elektrowerkzeugen</translation>
+    </message>
+    <message>
+        <source>Wyniki z badań spawarek</source>
+        <translation>Prüfung der Schweißgeräte</translation>
+    </message>
+    <message>
+        <source>Wyniki sprawdzenia ciągłości przewodów ochronnych oraz połączeń wyrównawczych</source>
+        <translation>Durchgängigkeit der Schutz- und Potentialausgleichsleiter</translation>
+    </message>
+    <message>
+        <source>Wyniki badania odbiorników chronionych wyłącznikami róznicowoprądowymi</source>
+        <translation>Durch Fehlerstrom-Schutzschalter geschützte Verbraucher</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów sieci LAN</source>
+        <translation>LAN-Messungen</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów uziomów</source>
+        <translation>Erdermessungen</translation>
+    </message>
+    <message>
+        <source>Oględziny instalacji elektrycznej</source>
+        <translation>Sichtprüfung der elektrischen Anlage</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji urządzeń elektroenergetycznych</source>
+        <translation>Isolationswiderstand der Starkstromgeräte</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji węży nalewczych</source>
+        <translation>Widerstand der Füllschläuche</translation>
+    </message>
+    <message>
+        <source>Wyniki z badania styczników i przekaźników</source>
+        <translation>Prüfung der Schütze und Relais</translation>
+    </message>
+    <message>
+        <source>Wyniki z badania wyłączników</source>
+        <translation>Prüfung der Leistungsschalter</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji</source>
+        <translation>Isolationswiderstand</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji podłóg i ścian</source>
+        <translation>Widerstand von Fußböden und Wänden</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów urządzeń elektrycznych</source>
+        <translation>Messungen an elektrischen Geräten</translation>
+    </message>
+    <message>
+        <source>Badanie sprzętu ochronnego</source>
+        <translation>Prüfung der Schutzausrüstung</translation>
+    </message>
+    <message>
+        <source>Badanie czasu działania oświetlenia awaryjnego</source>
+        <translation>Prüfung der Betriebsdauer der Notbeleuchtung</translation>
+    </message>
+    <message>
+        <source>Badanie luminancji dróg</source>
+        <translation>Prüfung der Straßenleuchtdichte</translation>
+    </message>
+    <message>
+        <source>Badanie rezystancji izolacji transformatora</source>
+        <translation>Prüfung des Isolationswiderstands des Transformators</translation>
+    </message>
+    <message>
+        <source>Badanie rezystancji uzwojeń transformatora</source>
+        <translation>Prüfung des Wicklungswiderstands des Transformators</translation>
+    </message>
+    <message>
+        <source>Badanie rezystywności gruntu</source>
+        <translation>Prüfung des spezifischen Erdwiderstands</translation>
+    </message>
+    <message>
+        <source>Badanie napięcia rażenia krokowego</source>
+        <translation>Prüfung der Schrittspannung</translation>
+    </message>
+    <message>
+        <source>Badanie napięcia rażenia dotykowego</source>
+        <translation>Prüfung der Berührungsspannung</translation>
+    </message>
+    <message>
+        <source>Badanie impedancji linii</source>
+        <translation>Prüfung der Leitungsimpedanz</translation>
+    </message>
+    <message>
+        <source>Badanie ciągłości przewodów</source>
+        <translation>Prüfung der Durchgängigkeit der Leiter</translation>
+    </message>
+    <message>
+        <source>Próba napięciowa kabla</source>
+        <translation>Spannungsprüfung des Kabels</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie instalacji elektrycznej</source>
+        <translation>Prüfung der elektrischen Anlage</translation>
+    </message>
+    <message>
+        <source>Badanie instalacji fotowoltaicznej</source>
+        <translation>Prüfung der Photovoltaikanlage</translation>
+    </message>
+    <message>
+        <source>Badanie akumulatorów</source>
+        <translation>Prüfung der Akkumulatoren</translation>
+    </message>
+    <message>
+        <source>Dokument tekstowy</source>
+        <translation>Textdokument</translation>
+    </message>
+    <message>
+        <source>Badanie baterii kondensatorów</source>
+        <translation>Prüfung der Kondensatorbatterie</translation>
+    </message>
+    <message>
+        <source>Nieznany</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 </TS>

@@ -2326,6 +2326,10 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
         <source>Nie znaleziono zapisanego wymagania w katalogu norm: pokazano wartości zapisane w protokole.</source>
         <translation>The stored requirement was not found in the norms catalogue: the values stored in the protocol are shown.</translation>
     </message>
+    <message>
+        <source>Punkt 1</source>
+        <translation>Point 1</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TObjectEditDlg</name>
@@ -6553,6 +6557,552 @@ Number of protocols to print: %1 protocols?</translation>
         <source>Wilgotność</source>
         <translation>Humidity</translation>
     </message>
+    <message>
+        <source>Adres sygnału</source>
+        <translation>Signal address</translation>
+    </message>
+    <message>
+        <source>Azymut</source>
+        <translation>Azimuth</translation>
+    </message>
+    <message>
+        <source>Azymut modułów względem południa</source>
+        <translation>Azimuth of the modules from south</translation>
+    </message>
+    <message>
+        <source>Bieg jałowy</source>
+        <translation>Idle run</translation>
+    </message>
+    <message>
+        <source>Ciągłość</source>
+        <translation>Continuity</translation>
+    </message>
+    <message>
+        <source>Ciągłość PE</source>
+        <translation>PE continuity</translation>
+    </message>
+    <message>
+        <source>Ciągłość przewodu ochronnego [Ω]</source>
+        <translation>Protective conductor continuity [Ω]</translation>
+    </message>
+    <message>
+        <source>Ciągłość przewodów|Ciągłość przewodu PE</source>
+        <translation>Conductor continuity|PE conductor continuity</translation>
+    </message>
+    <message>
+        <source>Ciągłość|R PE</source>
+        <translation>Continuity|R PE</translation>
+    </message>
+    <message>
+        <source>Czas próby</source>
+        <translation>Test time</translation>
+    </message>
+    <message>
+        <source>Dopuszczalny prad upływu</source>
+        <translation>Permissible leakage current</translation>
+    </message>
+    <message>
+        <source>Dopuszczalny prąd upływu</source>
+        <translation>Permissible leakage current</translation>
+    </message>
+    <message>
+        <source>Element instalacji</source>
+        <translation>Installation element</translation>
+    </message>
+    <message>
+        <source>Impedancja pętli zwarcia|Impedancja pętli zwarcia</source>
+        <translation>Fault loop impedance|Fault loop impedance</translation>
+    </message>
+    <message>
+        <source>Izolacja</source>
+        <translation>Insulation</translation>
+    </message>
+    <message>
+        <source>Klasa izolacji</source>
+        <translation>Insulation class</translation>
+    </message>
+    <message>
+        <source>Kąt</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>Kąt nachylenia modułów względem ziemi</source>
+        <translation>Tilt of the modules from the ground</translation>
+    </message>
+    <message>
+        <source>Metoda</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Miejsce pomiaru</source>
+        <translation>Measuring place</translation>
+    </message>
+    <message>
+        <source>Napięcie krokowe dopuszczalne</source>
+        <translation>Permissible step voltage</translation>
+    </message>
+    <message>
+        <source>Napięcie krokowe zmierzone</source>
+        <translation>Measured step voltage</translation>
+    </message>
+    <message>
+        <source>Napięcie obwodu otwartego szeregu</source>
+        <translation>Open-circuit voltage of the string</translation>
+    </message>
+    <message>
+        <source>Napięcie probiercze</source>
+        <translation>Test voltage</translation>
+    </message>
+    <message>
+        <source>Napięcie rażenia dopuszczalne</source>
+        <translation>Permissible touch voltage</translation>
+    </message>
+    <message>
+        <source>Napięcie rażenia zmierzone</source>
+        <translation>Measured touch voltage</translation>
+    </message>
+    <message>
+        <source>Napięcie zmierzone</source>
+        <translation>Measured voltage</translation>
+    </message>
+    <message>
+        <source>Nasłonecznienie w czasie pomiaru</source>
+        <translation>Irradiance during the measurement</translation>
+    </message>
+    <message>
+        <source>Nazwa obwodu</source>
+        <translation>Circuit name</translation>
+    </message>
+    <message>
+        <source>Nazwa odbiornika</source>
+        <translation>Appliance name</translation>
+    </message>
+    <message>
+        <source>Nazwa urządzania</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Nazwa, nr fabryczny</source>
+        <translation>Name, serial number</translation>
+    </message>
+    <message>
+        <source>Nazwa, typ, nr fabryczny</source>
+        <translation>Name, type, serial number</translation>
+    </message>
+    <message>
+        <source>Nr zaczepu</source>
+        <translation>Tap no.</translation>
+    </message>
+    <message>
+        <source>Obwód</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Ogl. wew.</source>
+        <translation>Int. insp.</translation>
+    </message>
+    <message>
+        <source>Ogl. zewn.</source>
+        <translation>Ext. insp.</translation>
+    </message>
+    <message>
+        <source>Oględziny</source>
+        <translation>Visual inspection</translation>
+    </message>
+    <message>
+        <source>Opis</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Opis czynności lub nazwa mierzonego parametru</source>
+        <translation>Activity or name of the measured parameter</translation>
+    </message>
+    <message>
+        <source>Oznaczenie RCD</source>
+        <translation>RCD designation</translation>
+    </message>
+    <message>
+        <source>Oznaczenie badanego węża</source>
+        <translation>Designation of the hose tested</translation>
+    </message>
+    <message>
+        <source>Oznaczenie kabla lub żyły</source>
+        <translation>Cable or core designation</translation>
+    </message>
+    <message>
+        <source>Oznaczenie kabla, żyły lub powłoki</source>
+        <translation>Cable, core or sheath designation</translation>
+    </message>
+    <message>
+        <source>Oznaczenie lampy</source>
+        <translation>Lamp designation</translation>
+    </message>
+    <message>
+        <source>Oznaczenie obwodu</source>
+        <translation>Circuit designation</translation>
+    </message>
+    <message>
+        <source>Oznaczenie szeregu</source>
+        <translation>String designation</translation>
+    </message>
+    <message>
+        <source>Oznacznie obwodu</source>
+        <translation>Circuit designation</translation>
+    </message>
+    <message>
+        <source>Pojemność zmierzona</source>
+        <translation>Measured capacitance</translation>
+    </message>
+    <message>
+        <source>Polaryzacja</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Przedmiot oględzin</source>
+        <translation>Subject of inspection</translation>
+    </message>
+    <message>
+        <source>Przewody|Przekrój przewodów czynnych</source>
+        <translation>Conductors|Cross-section of the live conductors</translation>
+    </message>
+    <message>
+        <source>Przewody|Przekrój przewodów ochronnych PE</source>
+        <translation>Conductors|Cross-section of the PE conductors</translation>
+    </message>
+    <message>
+        <source>Przewody|S</source>
+        <translation>Conductors|S</translation>
+    </message>
+    <message>
+        <source>Przewody|S PE</source>
+        <translation>Conductors|S PE</translation>
+    </message>
+    <message>
+        <source>Przewody|Ułożenie</source>
+        <translation>Conductors|Laying</translation>
+    </message>
+    <message>
+        <source>Przycisk TEST</source>
+        <translation>TEST button</translation>
+    </message>
+    <message>
+        <source>Przycisk
+Test</source>
+        <translation>Test
+button</translation>
+    </message>
+    <message>
+        <source>Prąd pomiarowy</source>
+        <translation>Measuring current</translation>
+    </message>
+    <message>
+        <source>Prąd ziemnozwarciowy</source>
+        <translation>Earth fault current</translation>
+    </message>
+    <message>
+        <source>Prąd zwarciowy seregu</source>
+        <translation>Short-circuit current of the string</translation>
+    </message>
+    <message>
+        <source>Punkt pomiaru</source>
+        <translation>Measuring point</translation>
+    </message>
+    <message>
+        <source>R60/R15 wymagane</source>
+        <translation>R60/R15 required</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód A1 - Obudowa</source>
+        <translation>Insulation resistance, circuit A1 - enclosure</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód A2 - Obudowa</source>
+        <translation>Insulation resistance, circuit A2 - enclosure</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód A2 - Obwód A2</source>
+        <translation>Insulation resistance, circuit A2 - circuit A2</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód spawania - Obudowa</source>
+        <translation>Insulation resistance, welding circuit - enclosure</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód spawania - Obwód sterowania</source>
+        <translation>Insulation resistance, welding circuit - control circuit</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód sterowania - Obudowa</source>
+        <translation>Insulation resistance, control circuit - enclosure</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji Obwód wejściowy - Obwód spawania</source>
+        <translation>Insulation resistance, input circuit - welding circuit</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji modułów PV</source>
+        <translation>Insulation resistance of the PV modules</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji|R L-L</source>
+        <translation>Insulation resistance|R L-L</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji|R L-PE</source>
+        <translation>Insulation resistance|R L-PE</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji|Rezystancja izolacji L-L</source>
+        <translation>Insulation resistance|Insulation resistance L-L</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji|Rezystancja izolacji L-PE</source>
+        <translation>Insulation resistance|Insulation resistance L-PE</translation>
+    </message>
+    <message>
+        <source>Rezystancja wymagana</source>
+        <translation>Required resistance</translation>
+    </message>
+    <message>
+        <source>Rezystancji izolacji po 15 sekundach</source>
+        <translation>Insulation resistance after 15 seconds</translation>
+    </message>
+    <message>
+        <source>Rezystancji izolacji po 60 sekundach</source>
+        <translation>Insulation resistance after 60 seconds</translation>
+    </message>
+    <message>
+        <source>Rezystancji wewnętrzna maksymalnie dopuszczalna</source>
+        <translation>Maximum permissible internal resistance</translation>
+    </message>
+    <message>
+        <source>Rezystancji wewnętrzna zmierzona</source>
+        <translation>Measured internal resistance</translation>
+    </message>
+    <message>
+        <source>Rodzaj oświetlenia</source>
+        <translation>Lighting type</translation>
+    </message>
+    <message>
+        <source>Rodzaj przewodu</source>
+        <translation>Conductor type</translation>
+    </message>
+    <message>
+        <source>Schemat Połączeń|Koniec</source>
+        <translation>Wiring diagram|End</translation>
+    </message>
+    <message>
+        <source>Schemat Połączeń|Początek</source>
+        <translation>Wiring diagram|Start</translation>
+    </message>
+    <message>
+        <source>Selektywny</source>
+        <translation>Selective</translation>
+    </message>
+    <message>
+        <source>Sposób ułożenia przewodów|Sposób ułożenia przewodów</source>
+        <translation>Laying method|Laying method of the conductors</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie polaryzacji</source>
+        <translation>Polarity check</translation>
+    </message>
+    <message>
+        <source>Temperatura modułów PV</source>
+        <translation>PV module temperature</translation>
+    </message>
+    <message>
+        <source>Temperatura oleju</source>
+        <translation>Oil temperature</translation>
+    </message>
+    <message>
+        <source>Temperatura otoczenia</source>
+        <translation>Ambient temperature</translation>
+    </message>
+    <message>
+        <source>Temperatura zmierzona</source>
+        <translation>Measured temperature</translation>
+    </message>
+    <message>
+        <source>Typ akumulatora/przeznaczenie</source>
+        <translation>Battery type/use</translation>
+    </message>
+    <message>
+        <source>Wartość</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Wartość dopuszczalna Re</source>
+        <translation>Permissible value of Re</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|In</source>
+        <translation>Overcurrent protection|In</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Iz</source>
+        <translation>Overcurrent protection|Iz</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Prąd znamionowy zabezpieczenia</source>
+        <translation>Overcurrent protection|Rated current of the device</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Typ</source>
+        <translation>Overcurrent protection|Type</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Typ zabezpieczenia nadprądowego</source>
+        <translation>Overcurrent protection|Type of the overcurrent device</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie nadprądowe|Zwarciowa zdolność łączeniowa</source>
+        <translation>Overcurrent protection|Short-circuit breaking capacity</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie różnicowoprądowe|Czas zadziałania RCD przy prądzie 1xIdn</source>
+        <translation>Residual current protection|RCD tripping time at 1xIdn</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie różnicowoprądowe|Czas zadziałania RCD przy prądzie 5xIdn</source>
+        <translation>Residual current protection|RCD tripping time at 5xIdn</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie różnicowoprądowe|Sprawdzenie przycisku Test</source>
+        <translation>Residual current protection|Test button check</translation>
+    </message>
+    <message>
+        <source>Zabezpieczenie różnicowoprądowe|Znamionowy prąd różnicowy</source>
+        <translation>Residual current protection|Rated residual current</translation>
+    </message>
+    <message>
+        <source>Zależność</source>
+        <translation>Relation</translation>
+    </message>
+    <message>
+        <source>Zmierzona</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>Zmierzona wartość rezystancji</source>
+        <translation>Measured resistance</translation>
+    </message>
+    <message>
+        <source>Zmierzony prąd upływu</source>
+        <translation>Measured leakage current</translation>
+    </message>
+    <message>
+        <source>Zmierzony ustalony prąd upływu w ostatnich 4 minutach</source>
+        <translation>Steady leakage current measured in the last 4 minutes</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla kombinacji par|ACR</source>
+        <translation>Pair combinations|ACR</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla kombinacji par|Przesłuch</source>
+        <translation>Pair combinations|Crosstalk</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Długość</source>
+        <translation>Single wire pairs|Length</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Impedancja</source>
+        <translation>Single wire pairs|Impedance</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Pojemność</source>
+        <translation>Single wire pairs|Capacitance</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Rezystancja</source>
+        <translation>Single wire pairs|Resistance</translation>
+    </message>
+    <message>
+        <source>Zuzozad dla poszczególnych par przewodów|Tłumienność</source>
+        <translation>Single wire pairs|Attenuation</translation>
+    </message>
+    <message>
+        <source>[Tak/Nie]</source>
+        <translation>[Yes/No]</translation>
+    </message>
+    <message>
+        <source>jednostka</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>pomiaru</source>
+        <translation>of measurement</translation>
+    </message>
+    <message>
+        <source>wymagana</source>
+        <translation>required</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji</source>
+        <translation>Insulation resistance</translation>
+    </message>
+    <message>
+        <source>Rezystancja izolacji pomiędzy rozwartymi stykami Rss</source>
+        <translation>Insulation resistance between the open contacts Rss</translation>
+    </message>
+    <message>
+        <source>Rezystancja styków rozwartych Rsk</source>
+        <translation>Resistance of the open contacts Rsk</translation>
+    </message>
+    <message>
+        <source>Rezystancja styków zwartych Rstyk</source>
+        <translation>Resistance of the closed contacts Rstyk</translation>
+    </message>
+    <message>
+        <source>Zmierzona moc|PL1</source>
+        <translation>Measured power|PL1</translation>
+    </message>
+    <message>
+        <source>Zmierzona pojemność|QL1</source>
+        <translation>Measured capacitance|QL1</translation>
+    </message>
+    <message>
+        <source>Zmierzona rezystancja stycznika|RL1</source>
+        <translation>Measured contactor resistance|RL1</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas rozładowania|tL1</source>
+        <translation>Measured discharge time|tL1</translation>
+    </message>
+    <message>
+        <source>Zmierzona moc|PL2</source>
+        <translation>Measured power|PL2</translation>
+    </message>
+    <message>
+        <source>Zmierzona pojemność|QL2</source>
+        <translation>Measured capacitance|QL2</translation>
+    </message>
+    <message>
+        <source>Zmierzona rezystancja stycznika|RL2</source>
+        <translation>Measured contactor resistance|RL2</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas rozładowania|tL2</source>
+        <translation>Measured discharge time|tL2</translation>
+    </message>
+    <message>
+        <source>Zmierzona moc|PL3</source>
+        <translation>Measured power|PL3</translation>
+    </message>
+    <message>
+        <source>Zmierzona pojemność|QL3</source>
+        <translation>Measured capacitance|QL3</translation>
+    </message>
+    <message>
+        <source>Zmierzona rezystancja stycznika|RL3</source>
+        <translation>Measured contactor resistance|RL3</translation>
+    </message>
+    <message>
+        <source>Zmierzony czas rozładowania|tL3</source>
+        <translation>Measured discharge time|tL3</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TTesterInDlg</name>
@@ -6879,6 +7429,266 @@ Number of protocols to print: %1 protocols?</translation>
     <message>
         <source>W oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.</source>
         <translation>In the print window press “Print options” and choose another printer or printing to a PDF file.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TypedNumber</name>
+    <message>
+        <source>&quot;%1&quot; nie jest liczbą. Wpisz liczbę, np. %2.</source>
+        <translation>&quot;%1&quot; is not a number. Type a number, such as %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::OswTypes</name>
+    <message>
+        <source>Linia opisowa</source>
+        <translation>Description line</translation>
+    </message>
+    <message>
+        <source>Oświetlenie ogólne</source>
+        <translation>General lighting</translation>
+    </message>
+    <message>
+        <source>Oświetlenie stanowiska - obszar zadania</source>
+        <translation>Workplace lighting - task area</translation>
+    </message>
+    <message>
+        <source>Oświetlenie stanowiska - obszar bezpośredniego otoczenia</source>
+        <translation>Workplace lighting - immediate surrounding area</translation>
+    </message>
+    <message>
+        <source>Oświetlenie stanowiska - obszar tła</source>
+        <translation>Workplace lighting - background area</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne zapasowe</source>
+        <translation>Standby emergency lighting</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne - droga ewakuacyjna, środek</source>
+        <translation>Emergency lighting - escape route, centre line</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne - droga ewakuacyjna, pas środkowy</source>
+        <translation>Emergency lighting - escape route, central band</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne - strefa otwarta</source>
+        <translation>Emergency lighting - open area</translation>
+    </message>
+    <message>
+        <source>Oświetlenie awaryjne - strefa wysokiego ryzyka</source>
+        <translation>Emergency lighting - high risk task area</translation>
+    </message>
+    <message>
+        <source>Oświetlenie urządzeń PPOŻ</source>
+        <translation>Lighting of fire safety equipment</translation>
+    </message>
+    <message>
+        <source>Ogólne</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Obszar zadania</source>
+        <translation>Task area</translation>
+    </message>
+    <message>
+        <source>obszar bezpośredniego otoczenia</source>
+        <translation>immediate surrounding area</translation>
+    </message>
+    <message>
+        <source>Obszar tła</source>
+        <translation>Background area</translation>
+    </message>
+    <message>
+        <source>Awaryjne zapasowe</source>
+        <translation>Standby emergency</translation>
+    </message>
+    <message>
+        <source>Droga ewakuacyjna - środek</source>
+        <translation>Escape route - centre line</translation>
+    </message>
+    <message>
+        <source>Droga ewakuacyjna - pas środkowy</source>
+        <translation>Escape route - central band</translation>
+    </message>
+    <message>
+        <source>Strefa otwarta</source>
+        <translation>Open area</translation>
+    </message>
+    <message>
+        <source>Strefa wysokiego ryzyka</source>
+        <translation>High risk task area</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::GridText</name>
+    <message>
+        <source>Eśr</source>
+        <translation>Eavg</translation>
+    </message>
+    <message>
+        <source>Lśr</source>
+        <translation>Lavg</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TableTitles</name>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji instalacji TNC</source>
+        <translation>Insulation resistance of the TNC installation</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji instalacji TNS</source>
+        <translation>Insulation resistance of the TNS installation</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji instalacji IT</source>
+        <translation>Insulation resistance of the IT installation</translation>
+    </message>
+    <message>
+        <source>Wyniki pomiarów skuteczności samoczynnego wyłączenia zasilania</source>
+        <translation>Effectiveness of automatic disconnection of supply</translation>
+    </message>
+    <message>
+        <source>Wyniki z badania wyłączników różnicowoprądowych</source>
+        <translation>Residual current device tests</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów obwodów piorunochronnych i uziomów</source>
+        <translation>Lightning protection and earth electrode measurements</translation>
+    </message>
+    <message>
+        <source>Wyniki pomiarów z badania kabli</source>
+        <translation>Cable tests</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów natężenia oświetlenia</source>
+        <translation>Illuminance measurements</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów elektronarzędzi</source>
+        <translation>Power tool measurements</translation>
+    </message>
+    <message>
+        <source>Wyniki z badań spawarek</source>
+        <translation>Welding machine tests</translation>
+    </message>
+    <message>
+        <source>Wyniki sprawdzenia ciągłości przewodów ochronnych oraz połączeń wyrównawczych</source>
+        <translation>Continuity of protective and equipotential bonding conductors</translation>
+    </message>
+    <message>
+        <source>Wyniki badania odbiorników chronionych wyłącznikami róznicowoprądowymi</source>
+        <translation>Equipment protected by residual current devices</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów sieci LAN</source>
+        <translation>LAN measurements</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów uziomów</source>
+        <translation>Earth electrode measurements</translation>
+    </message>
+    <message>
+        <source>Oględziny instalacji elektrycznej</source>
+        <translation>Visual inspection of the electrical installation</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji urządzeń elektroenergetycznych</source>
+        <translation>Insulation resistance of power equipment</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji węży nalewczych</source>
+        <translation>Filling hose resistance</translation>
+    </message>
+    <message>
+        <source>Wyniki z badania styczników i przekaźników</source>
+        <translation>Contactor and relay tests</translation>
+    </message>
+    <message>
+        <source>Wyniki z badania wyłączników</source>
+        <translation>Circuit breaker tests</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji izolacji</source>
+        <translation>Insulation resistance</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów rezystancji podłóg i ścian</source>
+        <translation>Floor and wall resistance</translation>
+    </message>
+    <message>
+        <source>Wyniki z pomiarów urządzeń elektrycznych</source>
+        <translation>Electrical equipment measurements</translation>
+    </message>
+    <message>
+        <source>Badanie sprzętu ochronnego</source>
+        <translation>Protective equipment test</translation>
+    </message>
+    <message>
+        <source>Badanie czasu działania oświetlenia awaryjnego</source>
+        <translation>Emergency lighting duration test</translation>
+    </message>
+    <message>
+        <source>Badanie luminancji dróg</source>
+        <translation>Road luminance test</translation>
+    </message>
+    <message>
+        <source>Badanie rezystancji izolacji transformatora</source>
+        <translation>Transformer insulation resistance test</translation>
+    </message>
+    <message>
+        <source>Badanie rezystancji uzwojeń transformatora</source>
+        <translation>Transformer winding resistance test</translation>
+    </message>
+    <message>
+        <source>Badanie rezystywności gruntu</source>
+        <translation>Soil resistivity test</translation>
+    </message>
+    <message>
+        <source>Badanie napięcia rażenia krokowego</source>
+        <translation>Step voltage test</translation>
+    </message>
+    <message>
+        <source>Badanie napięcia rażenia dotykowego</source>
+        <translation>Touch voltage test</translation>
+    </message>
+    <message>
+        <source>Badanie impedancji linii</source>
+        <translation>Line impedance test</translation>
+    </message>
+    <message>
+        <source>Badanie ciągłości przewodów</source>
+        <translation>Conductor continuity test</translation>
+    </message>
+    <message>
+        <source>Próba napięciowa kabla</source>
+        <translation>Cable voltage test</translation>
+    </message>
+    <message>
+        <source>Sprawdzenie instalacji elektrycznej</source>
+        <translation>Check of the electrical installation</translation>
+    </message>
+    <message>
+        <source>Badanie instalacji fotowoltaicznej</source>
+        <translation>Photovoltaic installation test</translation>
+    </message>
+    <message>
+        <source>Badanie akumulatorów</source>
+        <translation>Battery test</translation>
+    </message>
+    <message>
+        <source>Dokument tekstowy</source>
+        <translation>Text document</translation>
+    </message>
+    <message>
+        <source>Badanie baterii kondensatorów</source>
+        <translation>Capacitor bank test</translation>
+    </message>
+    <message>
+        <source>Nieznany</source>
+        <translation>Unknown</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "catalogues/lightnorms.h"
 
+#include "base/decimaltext.h"
+
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/database.h"
@@ -124,11 +126,9 @@ void DeriveRequirements(int type, int edition, const QString& typedE, const QLoc
     const double x = r.NormE;
     // The typed illuminance of the emergency types, with the type's default.
     auto typed = [&](double fallback, bool negativeAllowed) {
-        bool ok = false;
-        double v = locale.toDouble(typedE.trimmed(), &ok);
-        if (!ok)
-            v = QLocale::c().toDouble(QString(typedE.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-        if (!ok || v == 0 || v > (negativeAllowed ? 5.0 : 300.0) || (!negativeAllowed && v < 0))
+        const std::optional<double> number = ReadTypedNumber(typedE, locale);
+        double v = number.value_or(0);
+        if (!number || v == 0 || v > (negativeAllowed ? 5.0 : 300.0) || (!negativeAllowed && v < 0))
             v = fallback;
         return v;
     };

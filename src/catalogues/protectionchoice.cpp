@@ -1,6 +1,7 @@
 #include "catalogues/protectionchoice.h"
 
 #include "base/dataset/dataset.h"
+#include "base/decimaltext.h"
 #include "shell/utils.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ namespace
     // A number as the user types it.
     QString numberText(double value)
     {
-        return LocalizeDecimalSeparator(QString::number(value, 'g', 15));
+        return TypedNumberText(value);
     }
 
     void setNumber(DataSet& ds, const char* name, const std::optional<double>& value)
@@ -205,7 +206,7 @@ bool ProtectionChoice::SaveToMeasRow(const DataSet* prot, DataSet& rows) const
             setNumber(rows, "value10", IaMultiple);
             setNumber(rows, "value11", SelectiveRcd);
             setNumber(rows, "value12", RcdType);
-            setNumber(rows, "value13", ManualTz ? ReadDecimal(TzText) : std::nullopt);
+            setNumber(rows, "value13", ManualTz ? ReadTypedNumber(TzText) : std::nullopt);
         } else {
             const char* voltage = "voltage_ul";
             if (NetType >= 1 && NetType <= 3)
@@ -215,11 +216,11 @@ bool ProtectionChoice::SaveToMeasRow(const DataSet* prot, DataSet& rows) const
         }
         setNumber(rows, "value6", DisconnectionTime);
         if (ManualZs)
-            setNumber(rows, "value4", ReadDecimal(ZsText));
+            setNumber(rows, "value4", ReadTypedNumber(ZsText));
     } else if (KindId == 11) {
         field(rows, "vinteger2").SetValue(ManualZs);
         if (ManualZs)
-            setNumber(rows, "value5", ReadDecimal(ZsText));
+            setNumber(rows, "value5", ReadTypedNumber(ZsText));
     }
     return rows.Post();
 }
@@ -231,7 +232,7 @@ void ProtectionChoice::ReadChoice(const ProtectionControls& c)
     DeviceType = c.tab;
     RatedCurrent = c.ratedCurrent;
     if (KindId == 4 || KindId == 31) {
-        UlVoltage = ReadDecimal(c.ulText).value_or(0);
+        UlVoltage = ReadTypedNumber(c.ulText).value_or(0);
         DisconnectionTime = c.ta;
         SelectiveRcd = c.selective ? 1 : 0;
         RcdType = c.rcdType;

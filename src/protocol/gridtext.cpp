@@ -3,6 +3,7 @@
 #include "shell/messages.h"
 #include "verdicts/reading.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -113,7 +114,9 @@ QString GridCellText(const QString& field, const GridRowView& row)
         if (!group || ref1 <= 0 || text.isEmpty())
             break;
         if (f == QLatin1String("value1")) {
-            QString out = QStringLiteral("Eśr = ") + text;
+            // The mean's symbol as the language writes it ("Eavg" in English).
+            QString out
+                = QCoreApplication::translate("vorlix::GridText", "Eśr") + QStringLiteral(" = ") + text;
             if (!part("value7").isEmpty())
                 out += QStringLiteral(", Uo = ") + part("value7");
             const QVariant mf = row.value(QStringLiteral("value16"));
@@ -132,7 +135,8 @@ QString GridCellText(const QString& field, const GridRowView& row)
         if (!group || ref1 <= 0)
             break;
         if (f == QLatin1String("value1")) {
-            QString out = part("value1").isEmpty() ? text : QStringLiteral("Lśr = ") + part("value1");
+            const QString mean = QCoreApplication::translate("vorlix::GridText", "Lśr");
+            QString out = part("value1").isEmpty() ? text : mean + QStringLiteral(" = ") + part("value1");
             if (!part("value2").isEmpty())
                 out += QStringLiteral(" (Lw = ") + part("value2") + QLatin1Char(')');
             if (!part("value7").isEmpty())

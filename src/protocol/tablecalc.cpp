@@ -7,9 +7,10 @@
 #include "shell/settings.h"
 #include "verdicts/reading.h"
 
+#include <QCoreApplication>
+#include <QScopedValueRollback>
 #include <cmath>
 #include <optional>
-#include <QScopedValueRollback>
 
 namespace vorlix
 {
@@ -149,29 +150,45 @@ double FloorHundredths(double x)
     return verdicts::cleanDecimal(std::floor(scaled + tolerance) / 100.0);
 }
 
-const QStringList& OswTypeLongNames()
+namespace
 {
-    static const QStringList names { QStringLiteral("Linia opisowa"), QStringLiteral("Oświetlenie ogólne"),
-        QStringLiteral("Oświetlenie stanowiska - obszar zadania"),
-        QStringLiteral("Oświetlenie stanowiska - obszar bezpośredniego otoczenia"),
-        QStringLiteral("Oświetlenie stanowiska - obszar tła"), QStringLiteral("Oświetlenie awaryjne zapasowe"),
-        QStringLiteral("Oświetlenie awaryjne - droga ewakuacyjna, środek"),
-        QStringLiteral("Oświetlenie awaryjne - droga ewakuacyjna, pas środkowy"),
-        QStringLiteral("Oświetlenie awaryjne - strefa otwarta"),
-        QStringLiteral("Oświetlenie awaryjne - strefa wysokiego ryzyka"),
-        QStringLiteral("Oświetlenie urządzeń PPOŻ") };
-    return names;
+    QStringList translated(const std::initializer_list<const char*>& names)
+    {
+        QStringList list;
+        for (const char* name : names)
+            list << QCoreApplication::translate("vorlix::OswTypes", name);
+        return list;
+    }
+} // namespace
+
+QStringList OswTypeLongNames()
+{
+    return translated({ QT_TRANSLATE_NOOP("vorlix::OswTypes", "Linia opisowa"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie ogólne"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie stanowiska - obszar zadania"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie stanowiska - obszar bezpośredniego otoczenia"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie stanowiska - obszar tła"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie awaryjne zapasowe"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie awaryjne - droga ewakuacyjna, środek"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie awaryjne - droga ewakuacyjna, pas środkowy"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie awaryjne - strefa otwarta"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie awaryjne - strefa wysokiego ryzyka"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie urządzeń PPOŻ") });
 }
 
-const QStringList& OswTypeShortNames()
+QStringList OswTypeShortNames()
 {
-    static const QStringList names { QStringLiteral("Linia opisowa"), QStringLiteral("Ogólne"),
-        QStringLiteral("Obszar zadania"), QStringLiteral("obszar bezpośredniego otoczenia"),
-        QStringLiteral("Obszar tła"), QStringLiteral("Awaryjne zapasowe"),
-        QStringLiteral("Droga ewakuacyjna - środek"), QStringLiteral("Droga ewakuacyjna - pas środkowy"),
-        QStringLiteral("Strefa otwarta"), QStringLiteral("Strefa wysokiego ryzyka"),
-        QStringLiteral("Oświetlenie urządzeń PPOŻ") };
-    return names;
+    return translated({ QT_TRANSLATE_NOOP("vorlix::OswTypes", "Linia opisowa"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Ogólne"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Obszar zadania"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "obszar bezpośredniego otoczenia"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Obszar tła"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Awaryjne zapasowe"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Droga ewakuacyjna - środek"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Droga ewakuacyjna - pas środkowy"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Strefa otwarta"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Strefa wysokiego ryzyka"),
+        QT_TRANSLATE_NOOP("vorlix::OswTypes", "Oświetlenie urządzeń PPOŻ") });
 }
 
 bool OswEscapeType(int type)

@@ -16,9 +16,9 @@ class TPData;
 // 0.29 stays 0.29 although 0.29 * 100 is 28.999999999999996 in binary.
 double FloorHundredths(double x);
 
-// The lighting types of an OSW group row (ref1 0-10).
-const QStringList& OswTypeLongNames();
-const QStringList& OswTypeShortNames();
+// The lighting types of an OSW group row (ref1 0-10), in the language in force.
+QStringList OswTypeLongNames();
+QStringList OswTypeShortNames();
 // Types whose every point must reach the requirement and whose operating
 // time counts in the verdict (escape routes).
 bool OswEscapeType(int type);

@@ -9,8 +9,8 @@ namespace vorlix
 
 QString PageCaption(const QString& text)
 {
-    return LoadStr(21210) + QStringLiteral(" wersja ") + ProgramVersion + QStringLiteral(" - [") + text
-        + QLatin1Char(']');
+    return LoadStr(21210) + QLatin1Char(' ') + LoadStr(21211) + QLatin1Char(' ') + ProgramVersion
+        + QStringLiteral(" - [") + text + QLatin1Char(']');
 }
 
 int PageCaptionId(int page, bool withRecord)

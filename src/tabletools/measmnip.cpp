@@ -2,6 +2,7 @@
 #include "tabletools/measmnipsupport.h"
 
 #include "base/appservices.h"
+#include "base/decimaltext.h"
 #include "base/prompt.h"
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
@@ -20,16 +21,11 @@ using measmnip::Editing;
 
 namespace
 {
-    // A number typed in the user's locale, or with either separator.
     bool readNumber(const QString& text, double* value)
     {
-        bool ok = false;
-        *value = QLocale().toDouble(text.trimmed(), &ok);
-        if (!ok) {
-            QString t = text.trimmed();
-            *value = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        }
-        return ok;
+        const std::optional<double> number = ReadTypedNumber(text);
+        *value = number.value_or(0);
+        return number.has_value();
     }
 } // namespace
 

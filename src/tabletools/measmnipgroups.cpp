@@ -5,6 +5,7 @@
 #include "tabletools/measmnipsupport.h"
 
 #include "base/appservices.h"
+#include "base/decimaltext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -23,15 +24,15 @@ using measmnip::Editing;
 
 namespace
 {
-    // A number typed with either separator; empty is null.
+    // A typed number; empty is null.
     QVariant numberOrNull(const QString& text, bool* ok)
     {
         *ok = true;
-        QString t = text.trimmed();
-        if (t.isEmpty())
+        if (text.trimmed().isEmpty())
             return {};
-        const double value = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(ok);
-        return *ok ? QVariant(value) : QVariant();
+        const std::optional<double> value = ReadTypedNumber(text);
+        *ok = value.has_value();
+        return value ? QVariant(*value) : QVariant();
     }
 
     const char* const CircuitValueFields[]
@@ -103,7 +104,7 @@ void MeasMnip::AddCable(const CableOptions& o)
     // A cross-section or resistance that is no number stops the cable before anything is written.
     bool profileOk = true;
     bool resistanceOk = true;
-    const QVariant profile = numberOrNull(LocalizeDecimalSeparator(o.profile), &profileOk);
+    const QVariant profile = numberOrNull(o.profile, &profileOk);
     const QVariant resistance = numberOrNull(o.resistance, &resistanceOk);
     if (!profileOk || !resistanceOk) {
         Prompt::current().warning(QCoreApplication::translate("vorlix::MeasMnip", "Błędna wartość!"));

@@ -11,6 +11,7 @@
 #include "tabletools/measmnipsupport.h"
 
 #include "base/csvreader.h"
+#include "base/decimaltext.h"
 #include "base/prompt.h"
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
@@ -31,14 +32,14 @@ namespace
 {
     const QString Marker = QStringLiteral("VORLIX+");
 
-    // A value as text; numbers with the user's decimal separator when localized.
+    // A value as text; numbers as the program's language writes them when localized, without
+    // thousands separators, so that the text pastes back as the same number.
     QString valueText(const Field& field, const QVariant& value, bool localized)
     {
         if (!value.isValid() || value.isNull())
             return {};
         if (field.DataType() == FieldType::Float)
-            return localized ? QLocale().toString(value.toDouble(), 'g', 15)
-                             : QString::number(value.toDouble(), 'g', 15);
+            return localized ? TypedNumberText(value.toDouble()) : QString::number(value.toDouble(), 'g', 15);
         if (field.DataType() == FieldType::Integer)
             return QString::number(value.toLongLong());
         return value.toString();

@@ -4,6 +4,7 @@
 #include "tabletools/measmnipsupport.h"
 #include "tabletools/wizardcatalogue.h"
 
+#include "base/decimaltext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -109,12 +110,7 @@ bool TWizard::LoadGroupRows(const QString& groupName, WizardRows& rows)
 
 std::pair<QString, QString> TWizard::CordLimit(const QString& lengthAnswer)
 {
-    bool ok = false;
-    double length = QLocale().toDouble(lengthAnswer.trimmed(), &ok);
-    if (!ok)
-        length = QLocale::c().toDouble(QString(lengthAnswer.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-    if (!ok || !std::isfinite(length))
-        length = 3;
+    const double length = ReadTypedNumber(lengthAnswer).value_or(3);
     const double limit = length < 5 ? 0.3 : length > 52.5 ? 1.0 : 0.3 + 0.1 * (length - 5) / 7.5;
     return { oneDecimal(length), oneDecimal(limit) };
 }

@@ -143,7 +143,6 @@ namespace
         { .field = "value7",
             .header = "In",
             .caption = "[A]",
-            .extra = Localize,
             .list = List::Auto,
             .items = "0,5\n1\n2\n4\n6\n6,3\n10\n16\n20\n25\n32\n35\n40\n50\n63\n80\n100\n125\n160\n200\n250\n"
                      "315\n350\n400\n500\n630\n800\n1000" },

@@ -40,7 +40,7 @@ constexpr Width W100 { 100, -1, -1 };
 constexpr Width W120 { 120, -1, -1 };
 constexpr Width WFlex { 64, 100, 200 };
 
-enum Extra : unsigned { Ellipsis = 1, ReadOnly = 2, Localize = 4 };
+enum Extra : unsigned { Ellipsis = 1, ReadOnly = 2 };
 
 struct Col {
     const char* field;

@@ -97,8 +97,9 @@ namespace
         c.ellipsis = d.extra & Ellipsis;
         if (d.list != List::None) {
             QStringList items = text(d.items).split(QLatin1Char('\n'));
-            // Item by item: the separator helper changes one mark per text.
-            if (d.extra & Localize)
+            // Numbers in the language's notation, item by item: the separator helper changes one mark per
+            // text.
+            if (c.field.startsWith(QLatin1String("value")))
                 for (QString& item : items)
                     item = LocalizeDecimalSeparator(item);
             c.pickList = items;

@@ -1,5 +1,7 @@
 #include "verdicts/measkind.h"
 
+#include <QCoreApplication>
+
 namespace vorlix::MeasKinds
 {
 
@@ -85,6 +87,11 @@ QString defaultTitle(MeasKind kind)
     if (!k || !k->title)
         return QStringLiteral("Nieznany");
     return QString::fromUtf8(k->title);
+}
+
+QString titleInLanguage(const QString& title)
+{
+    return QCoreApplication::translate("vorlix::TableTitles", title.toUtf8().constData());
 }
 
 QString defaultSymbol(MeasKind kind)

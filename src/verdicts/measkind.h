@@ -34,6 +34,9 @@ namespace MeasKinds
     // The built-in title: the default of kinds 2-22, the fixed title of 23-39,
     // "Nieznany" for any other id.
     QString defaultTitle(MeasKind kind);
+    // A built-in title (Polish, as stored) in the language in force; any
+    // other text as it is.
+    QString titleInLanguage(const QString& title);
     QString defaultSymbol(MeasKind kind);
 
 } // namespace MeasKinds

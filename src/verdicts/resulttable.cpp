@@ -61,7 +61,7 @@ QString TResultTable::KindTitle(MeasKind kind, const TableTitleSource& titles)
 {
     if (MeasKinds::titleFromSettings(kind) && titles)
         return titles(kind);
-    return MeasKinds::defaultTitle(kind);
+    return MeasKinds::titleInLanguage(MeasKinds::defaultTitle(kind));
 }
 
 } // namespace vorlix
@@ -71,7 +71,14 @@ namespace vorlix
 
 TableTitleSource TResultTable::TitlesOf(const TSettings& settings)
 {
-    return [&settings](MeasKind kind) { return settings.TableTitleOfKind(kind); };
+    return [&settings](MeasKind kind) {
+        const QString title = settings.TableTitleOfKind(kind);
+        // A title the user never changed reads in the language in force; one he gave stays his.
+        const std::optional<TableSlot> slot = tableSlotOfKind(kind);
+        return slot && title == settings.StandardTableTitles[size_t(slotIndex(*slot))]
+            ? MeasKinds::titleInLanguage(title)
+            : title;
+    };
 }
 
 GridSwitches TResultTable::Switches(const TSettings& settings) const

@@ -36,9 +36,11 @@ public:
     // The p_kind symbol of the kind, "BRAK" when p_kind has no row for it.
     // A database error is shown to the user and gives "BRAK".
     static QString KindSymbol(MeasKind kind, const QSqlDatabase& db);
-    // Read afresh on every call: kinds 2-22 from the titles source.
+    // Read afresh on every call: kinds 2-22 from the titles source, the
+    // others built in, in the language in force.
     static QString KindTitle(MeasKind kind, const TableTitleSource& titles);
-    // The table titles the settings object holds at the time of each call.
+    // The table titles the settings object holds at the time of each call;
+    // a standard one in the language in force.
     static TableTitleSource TitlesOf(const TSettings& settings);
 
     // What the layout of Kind depends on: the members and the settings now.

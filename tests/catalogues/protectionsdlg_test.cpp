@@ -3,6 +3,7 @@
 // rows selected. The choice is written into every selected row and their
 // verdicts follow; a cancelled choice writes nothing but is remembered.
 
+#include "base/decimaltext.h"
 #include "catalogues/ui/protectionsdlg.h"
 #include "editor/ui/editorservices.h"
 #include "editor/ui/measgridactions.h"
@@ -123,7 +124,8 @@ protected:
     {
         auto* model = view->model();
         for (int r = 0; r < model->rowCount(); ++r)
-            if (qAbs(model->index(r, 0).data(Qt::EditRole).toDouble() - value) < 1e-9) {
+            if (qAbs(ReadTypedNumber(model->index(r, 0).data(Qt::EditRole).toString()).value_or(-1) - value)
+                < 1e-9) {
                 view->setCurrentIndex(model->index(r, 0));
                 QTest::mouseClick(
                     view->viewport(), Qt::LeftButton, {}, view->visualRect(model->index(r, 0)).center());
@@ -273,7 +275,7 @@ TEST_P(ProtectionsDlgTest, CancelWritesNothingButIsRemembered)
         shown = true;
         EXPECT_EQ(d.ProtTabControl->currentIndex(), 1);
         EXPECT_EQ(d.ProtectionsEdit->text(), QStringLiteral("P302 30mA"));
-        EXPECT_EQ(d.InGrid->currentIndex().data(Qt::EditRole).toDouble(), 300);
+        EXPECT_EQ(d.InGrid->currentIndex().data(Qt::EditRole).toString(), "300");
         d.CancelBtn->click();
     });
     open("string1");
@@ -294,7 +296,7 @@ TEST_P(ProtectionsDlgTest, RowsOwnRcdAndCurrentArePreselected)
     bool shown = false;
     onPicker([&](TProtectionsDlg& d) {
         shown = true;
-        EXPECT_EQ(d.InGrid->currentIndex().data(Qt::EditRole).toDouble(), 100);
+        EXPECT_EQ(d.InGrid->currentIndex().data(Qt::EditRole).toString(), "100");
         EXPECT_EQ(d.ProtectionsDBGrid->currentIndex().siblingAtColumn(0).data().toString(),
             QStringLiteral("P302 30mA"));
         d.OkBtn->click();

@@ -12,6 +12,7 @@
 #include "editor/ui/oswldlg.h"
 #include "editor/ui/oswobldlg.h"
 #include "editor/ui/proteditform.h"
+#include "editor/ui/protstructform.h"
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/rtfeditdlg.h"
 #include "editor/ui/templatelistform.h"
@@ -20,13 +21,18 @@
 #include "formlanguages.h"
 #include "protocoltest.h"
 #include "scriptedprompt.h"
+#include "shell/settings.h"
 #include "tabletools/ui/measadddlg.h"
 #include "tabletools/ui/meascountdlg.h"
+#include "tabletools/ui/measmnipdlg.h"
 #include "tabletools/ui/measrndsetupdlg.h"
 #include "tabletools/ui/wizarddlgs.h"
-#include "tabletools/ui/measmnipdlg.h"
+#include "verdicts/gridlayouts.h"
+#include "verdicts/resulttable.h"
 
+#include <QLineEdit>
 #include <QTest>
+#include <QToolBar>
 #include <QToolBox>
 
 #include <gtest/gtest.h>
@@ -60,11 +66,8 @@ TEST_P(EditorLanguagesTest, TheEditorsThreePagesInEnglishAndGerman)
             SaveFormPicture(form,
                 QStringLiteral("editor %1, %2").arg(QLatin1String(pages[page]), QLatin1String(language)));
         }
-        // The result grid's column titles are the result tables' own, as printed.
-        QStringList polish = PolishTextsIn(form);
-        for (const QString& title : PolishTextsIn(*form.UniDBGrid))
-            polish.removeOne(title);
-        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PolishTextsIn(form).isEmpty())
+            << PolishTextsIn(form).join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(PolishActionTextsIn(form).isEmpty())
             << PolishActionTextsIn(form).join(QLatin1Char('\n')).toStdString();
     });
@@ -85,8 +88,7 @@ TEST_P(EditorLanguagesTest, TheEditorsDialogsInEnglishAndGerman)
             [&] { return std::make_unique<TAdditionalConditionsDlg>(nullptr, *data); } },
         { "circuits", [&] { return std::make_unique<TCircutsDlg>(*module, settings); } },
         { "verdicts", [&] { return std::make_unique<TDecisionsDlg>(*module); } },
-        { "lighting calculations", [&] { return std::make_unique<TOSWOblDlg>(nullptr, module.get()); },
-            "TypeCombo" },
+        { "lighting calculations", [&] { return std::make_unique<TOSWOblDlg>(nullptr, module.get()); } },
         { "road luminance", [&] { return std::make_unique<TOSWLDlg>(nullptr, *data); } },
         { "power tool", [&] { return std::make_unique<TToolsEditDlg>(nullptr, data.get()); } },
         { "text editor", [&] { return std::make_unique<TRtfEditDlg>(nullptr, module.get()); } },
@@ -125,6 +127,85 @@ TEST_P(EditorLanguagesTest, TheEditorsDialogsInEnglishAndGerman)
             SaveFormPicture(
                 *dialog, QStringLiteral("%1, %2").arg(QLatin1String(d.name), QLatin1String(language)));
         }
+    });
+}
+
+// Posted language changes, and the work they start, run through.
+void Settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+}
+
+TEST_P(EditorLanguagesTest, AnOpenEditorSwitchesWholeWithTheLanguageKeepingItsWork)
+{
+    TProtEditForm form(nullptr, protId, *module, settings);
+    ASSERT_TRUE(form.Opened());
+    form.resize(1200, 800);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.CategoryPanelExpand(1);
+    ASSERT_TRUE(form.ProtData->prot_struct_client->Locate("id", tableId));
+    form.StructForm->ProtStructTreeViewAfterSelectionChange();
+    const QString title = form.GridTitleLabel->text();
+    // Unsaved work: a number typed into the header.
+    DataSet& prot = *form.ProtData->prot_client;
+    ASSERT_TRUE(form.ProtData->BeginProtocolEdit() && (prot.State() == DataSetState::Edit || prot.Edit()));
+    prot.FieldByName("number_text").SetValue(QStringLiteral("77/2026"));
+    ForEachTranslation([&](const char* language) {
+        Settle();
+        EXPECT_EQ(form.DetailsCategoryPanelGroup->itemText(0),
+            InLanguage(language, "Protocol &header", "Protokoll&kopf"));
+        EXPECT_EQ(form.DetailsCategoryPanelGroup->currentIndex(), 1);
+        // The table shown is the protocol's own, titled as stored.
+        EXPECT_EQ(form.GridTitleLabel->text(), title);
+        EXPECT_GT(form.UniDBGrid->model()->columnCount(), 2);
+        QStringList polish
+            = PolishTextsIn(form).filter(QRegularExpression(QStringLiteral("^(?!GridTitleLabel: )")));
+        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(PolishActionTextsIn(form).isEmpty())
+            << PolishActionTextsIn(form).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(form.NumberEdit->text(), "77/2026");
+        EXPECT_TRUE(form.HasUnsavedChanges());
+        EXPECT_TRUE(FormIsClean(form, form.size()));
+        SaveFormPicture(form, QStringLiteral("editor after a switch to %1").arg(QLatin1String(language)));
+    });
+    Settle();
+    EXPECT_EQ(form.DetailsCategoryPanelGroup->itemText(0), "Na&główek protokołu");
+    EXPECT_EQ(form.ActionToolBar1->actions().first()->iconText(), "&Zamknij");
+    EXPECT_EQ(form.NumberEdit->text(), "77/2026");
+}
+
+TEST(EditorGridLanguages, EveryKindsColumnTitlesAndNewTablesTitleInEnglishAndGerman)
+{
+    TSettings settings;
+    settings.TableTitles = settings.StandardTableTitles;
+    ForEachTranslation([&](const char*) {
+        QStringList polish;
+        const QRegularExpression& letter = PolishLetter();
+        for (int kind = 2; kind <= 39; ++kind) {
+            const QString title = TResultTable::KindTitle(MeasKind(kind), TResultTable::TitlesOf(settings));
+            if (title.contains(letter))
+                polish << QStringLiteral("kind %1 title: %2").arg(kind).arg(title);
+            for (int net = 1; net <= 5; ++net)
+                for (bool on : { false, true }) {
+                    GridSwitches s;
+                    s.kind = MeasKind(kind);
+                    s.netId = net;
+                    s.kableFELV = on;
+                    s.rcdTestOnly = !on;
+                    s.showOdgrCont = on;
+                    s.odbRcdShowIdTd = on;
+                    s.trriShowK = on;
+                    s.bkrtMainValue = on;
+                    for (const GridColumn& c : GridLayoutOf(s))
+                        for (const QString& text : { c.header, c.caption, c.headerHint })
+                            if (text.contains(letter))
+                                polish << QStringLiteral("kind %1 %2: %3").arg(kind).arg(c.field, text);
+                }
+        }
+        polish.removeDuplicates();
+        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
     });
 }
 

@@ -4,12 +4,14 @@
 // across its limit with its colour, the power-tool row editor, the
 // lighting requirements with their points, and pictures of it all.
 
+#include "base/ui/numberedit.h"
 #include "editor/ui/circutsdlg.h"
 #include "editor/ui/editorservices.h"
 #include "editor/ui/measgridactions.h"
 #include "editor/ui/oswldlg.h"
 #include "editor/ui/oswobldlg.h"
 #include "editor/ui/protectionsview.h"
+#include "editor/ui/protectionpicker.h"
 #include "editor/ui/proteditform.h"
 #include "editor/ui/protstructform.h"
 #include "editor/ui/resultgrid.h"
@@ -21,6 +23,7 @@
 #include "protocol/structtree.h"
 #include "protocoltest.h"
 #include "shell/messages.h"
+#include "shell/ui/translations.h"
 #include "tabletools/ui/measadddlg.h"
 #include "tabletools/ui/measrndsetupdlg.h"
 #include "tabletools/ui/wizarddlgs.h"
@@ -374,11 +377,11 @@ TEST_P(MeasGridTest, GeneratorsFromTheCreatorMenuAndTheirKeys)
     threePhase->trigger();
     EXPECT_EQ(column("value10"), QStringList { "100" });
 
-    // The set-up: Cancel keeps, OK stores; a percent that is no number is 0.
+    // The set-up: Cancel keeps, OK stores; a percent that is no number keeps the dialog open.
     auto* setup = form->findChild<QAction*>("MeasRndSetupAct");
     for (const bool ok : { false, true }) {
         SCOPED_TRACE(ok);
-        OnModal<TMeasRndSetupDlg>([ok](TMeasRndSetupDlg& d) {
+        OnModal<TMeasRndSetupDlg>([ok, &prompt](TMeasRndSetupDlg& d) {
             EXPECT_EQ(d.RndValueLMDEdit->text(), QStringLiteral("100"));
             EXPECT_TRUE(FormIsClean(d));
             SaveFormPicture(d, QStringLiteral("generator settings"));
@@ -386,21 +389,20 @@ TEST_P(MeasGridTest, GeneratorsFromTheCreatorMenuAndTheirKeys)
             d.RndPercentLMDEdit->setText(QStringLiteral("x"));
             d.DecPlaceLMDSpinEdit->setValue(2);
             d.UseFirstColValueCheckBox->setChecked(true);
+            if (ok) {
+                prompt.expectNotice(QStringLiteral("\"x\" nie jest liczbą"));
+                d.OKBtn->click();
+                EXPECT_TRUE(d.isVisible());
+                d.RndPercentLMDEdit->setText(QStringLiteral("7.5"));
+            }
             (ok ? d.OKBtn : d.CancelBtn)->click();
         });
         setup->trigger();
         EXPECT_EQ(settings.RandValueValue, ok ? 12.5 : 100.0);
-        EXPECT_EQ(settings.RandValuePercent, ok ? 0.0 : 5.0);
+        EXPECT_EQ(settings.RandValuePercent, ok ? 7.5 : 5.0);
         EXPECT_EQ(settings.RandValueDecimals, ok ? 2 : 0);
         EXPECT_EQ(settings.UseFirstColValue, ok);
     }
-    // A base that is no number is 100.
-    OnModal<TMeasRndSetupDlg>([](TMeasRndSetupDlg& d) {
-        d.RndValueLMDEdit->setText(QStringLiteral("abc"));
-        d.OKBtn->click();
-    });
-    setup->trigger();
-    EXPECT_EQ(settings.RandValueValue, 100.0);
 }
 
 TEST_P(MeasGridTest, WizardsFromTheEditorAskInsertAndRetitle)
@@ -617,6 +619,143 @@ TEST_P(MeasGridTest, TheVerdictCellFollowsAValueAcrossItsLimit)
     }
 }
 
+TEST_P(MeasGridTest, ANumberIsTypedAsTheLanguageWritesItAndOtherTextIsRefused)
+{
+    struct BackToPolish {
+        ~BackToPolish()
+        {
+            SetCurrentLanguage(Language::Polish);
+            InstallFormTranslations(Language::Polish);
+        }
+    } back;
+    ScriptedPrompt prompt;
+    const struct {
+        Language language;
+        const char* refusal;
+    } languages[] = { { Language::Polish, "nie jest liczbą" }, { Language::English, "is not a number" },
+        { Language::German, "ist keine Zahl" } };
+    const struct {
+        const char* typed;
+        std::optional<double> stored;
+    } texts[] = { { "0,7", 0.7 }, { "0.7", 0.7 }, { "1 234,5", 1234.5 }, { "abc", std::nullopt } };
+    // Where numbers are typed: a plain cell, a cell with a list to pick from or type over, and
+    // the header's edit and list of the condition bar. Each gives the edit to type into.
+    DataSet& header = *form->ProtData->prot_client;
+    struct Place {
+        const char* name;
+        std::function<QLineEdit*()> open;
+        std::function<double()> stored;
+    };
+    const auto cellPlace = [&](const char* name, int kind, const char* field) {
+        return Place { name,
+            [this, kind, field]() -> QLineEdit* {
+                showNewTable(kind);
+                actions->MeasInsertMeasDownActExecute();
+                rows->Post();
+                grid->gridModel()->setData(cell(0, field), 5.0);
+                grid->setCurrentIndex(cell(0, field));
+                grid->edit(grid->currentIndex());
+                QWidget* editor = grid->indexWidget(grid->currentIndex());
+                if (auto* box = qobject_cast<QComboBox*>(editor))
+                    return box->lineEdit();
+                return qobject_cast<QLineEdit*>(editor);
+            },
+            [this, field] { return rows->FieldByName(field).AsFloat(); } };
+    };
+    const auto headerPlace = [&](const char* name, const char* field, auto findEdit) {
+        return Place { name,
+            [this, &header, field, findEdit]() -> QLineEdit* {
+                header.Edit();
+                header.FieldByName(field).SetValue(5.0);
+                return findEdit();
+            },
+            [&header, field] { return header.FieldByName(field).AsFloat(); } };
+    };
+    const Place places[] = {
+        cellPlace("plain cell", 3, "value4"),
+        cellPlace("cell with a list", 5, "value7"),
+        headerPlace(
+            "header edit", "earth_kr", [this] { return form->EarthKrPanel->findChild<QLineEdit*>(); }),
+        headerPlace("header list", "voltage_uo",
+            [this] { return form->ProtUoPanel->findChild<QComboBox*>()->lineEdit(); }),
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.refusal);
+        SetCurrentLanguage(l.language);
+        ASSERT_TRUE(InstallFormTranslations(l.language));
+        // The editor makes itself anew in the language.
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents();
+        grid = form->UniDBGrid;
+        actions = form->GridActions;
+        for (const Place& p : places) {
+            SCOPED_TRACE(p.name);
+            for (const auto& t : texts) {
+                SCOPED_TRACE(t.typed);
+                QLineEdit* edit = p.open();
+                ASSERT_TRUE(edit);
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromUtf8(t.typed));
+                if (!t.stored)
+                    prompt.expectNotice(QStringLiteral("\"abc\" ") + QString::fromUtf8(l.refusal));
+                QTest::keyClick(edit, Qt::Key_Return);
+                // A cell commits on its way out; a refusal follows once the editing is over.
+                for (int i = 0; i < 3; ++i)
+                    QCoreApplication::sendPostedEvents();
+                EXPECT_TRUE(prompt.allConsumed());
+                EXPECT_FALSE(grid->EditorOpen());
+                EXPECT_EQ(p.stored(), t.stored.value_or(5.0));
+            }
+        }
+    }
+    // The verdict follows the number typed: 0,7 MΩ is below the 1 MΩ asked for, 7 MΩ is not.
+    SetCurrentLanguage(Language::Polish);
+    InstallFormTranslations(Language::Polish);
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+    grid = form->UniDBGrid;
+    actions = form->GridActions;
+    showNewTable(3);
+    actions->MeasInsertMeasDownActExecute();
+    ASSERT_TRUE(rows->Post());
+    for (const auto& [typed, verdict] : { std::pair { "7", "Tak" }, std::pair { "0,7", "Nie" } }) {
+        grid->setCurrentIndex(cell(0, "value4"));
+        grid->edit(grid->currentIndex());
+        auto* line = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+        ASSERT_TRUE(line);
+        line->selectAll();
+        QTest::keyClicks(line, QString::fromLatin1(typed));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(rows->FieldByName("result").AsString(), QString::fromLatin1(verdict)) << typed;
+        EXPECT_EQ(text(0, "value4"), QString::fromLatin1(typed));
+    }
+
+    // A dialog's number box: a letter never gets in, a text of separators is refused on leaving.
+    TNumberSpinBox box;
+    box.setRange(-1e6, 1e6);
+    box.setDecimals(2);
+    box.setValue(5);
+    box.show();
+    const auto type = [&box](const char* typed) {
+        box.selectAll();
+        QTest::keyClicks(&box, QString::fromUtf8(typed));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+    };
+    EXPECT_EQ(box.text(), "5,00");
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.typed);
+        type(t.typed);
+        EXPECT_EQ(box.value(), t.stored.value_or(box.value()));
+    }
+    prompt.expectNotice(QStringLiteral("\"1,2,3\" nie jest liczbą"));
+    type("1,2,3");
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_EQ(box.value(), 1234.5);
+}
+
 TEST_P(MeasGridTest, ADisconnectionVerdictWithoutInOrIaSaysWhyOnItsCell)
 {
     showNewTable(4);
@@ -746,6 +885,19 @@ TEST_P(MeasGridTest, GeneralLightingWithFivePointsAndADescriptionLine)
         ASSERT_TRUE(grid->gridModel()->setData(cell(r, "value1"), 100.0 * (r + 1)));
     actions->OSWCalculateAction->trigger();
     EXPECT_EQ(text(0, "value1"), "Eśr = 300, Uo = 0,66");
+    {
+        // Read in English: the mean's symbol and the numbers as English writes them.
+        struct BackToPolish {
+            ~BackToPolish()
+            {
+                SetCurrentLanguage(Language::Polish);
+                InstallFormTranslations(Language::Polish);
+            }
+        } back;
+        SetCurrentLanguage(Language::English);
+        ASSERT_TRUE(InstallFormTranslations(Language::English));
+        EXPECT_EQ(text(0, "value1"), "Eavg = 300, Uo = 0.66");
+    }
     EXPECT_EQ(column("result")[0], "Tak");
 
     // A new requirement of type 0 from a point: one description line, no points.

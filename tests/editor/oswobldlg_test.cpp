@@ -274,7 +274,9 @@ TEST_P(OswOblDlgTest, CalculatorsPutTheirCountIntoThePoints)
     dlg.RecQ->setValue(20);
     dlg.CalcPNButtonClick();
     EXPECT_EQ(dlg.PointsLabeledEdit->value(), 806);
-    EXPECT_EQ(dlg.RecGridLabel->text(), QStringLiteral("p=1.62 [m], 62 x 13"));
+    // The mesh in the language's notation, as the dimensions beside it.
+    EXPECT_EQ(dlg.RecGridLabel->text(), QStringLiteral("p=1,62 [m], 62 x 13"));
+    EXPECT_EQ(dlg.RecP->text(), QStringLiteral("100,0"));
     // A double click on the caption folds the calculator and unfolds it again.
     QTest::mouseDClick(dlg.CalculatorPointsPanel, Qt::LeftButton, {}, QPoint(30, 5));
     EXPECT_FALSE(dlg.PageControlGrid->isVisible());

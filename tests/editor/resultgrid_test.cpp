@@ -99,9 +99,10 @@ TEST_P(GridOnProtocol, ColumnsShowAndEditTheResultRows)
     TResultTable rcd(5, 2, 0, false, module->Connection(), {});
     rcd.SetupGrid(grid, settings);
     EXPECT_TRUE(grid.isColumnHidden(columnOf(grid, "symbol")));
-    // The hidden symbol leaves no blank gap under the header: the description follows the number.
+    // The hidden column leaves no untitled gap: the circuit follows lp. at once.
+    const int lp = columnOf(grid, "lp_txt");
     EXPECT_EQ(grid.horizontalHeader()->sectionPosition(columnOf(grid, "circuit")),
-        grid.columnWidth(columnOf(grid, "lp_txt")));
+        grid.horizontalHeader()->sectionPosition(lp) + grid.horizontalHeader()->sectionSize(lp));
     const int selective = columnOf(grid, "value8");
     auto* box = qobject_cast<GridCheckBoxDelegate*>(grid.delegateOf(selective));
     ASSERT_NE(box, nullptr);

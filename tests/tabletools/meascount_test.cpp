@@ -4,6 +4,7 @@
 #include "base/dataset/sqldataset.h"
 #include "formcheck.h"
 #include "protocoltestsupport.h"
+#include "scriptedprompt.h"
 #include "reportengine/engine.h"
 #include "reportengine/report.h"
 #include "reportengine/reportdataset.h"
@@ -121,7 +122,12 @@ TEST_P(MeasCountTest, DialogTotalsEditsAndPrintsOnePage)
     QAbstractItemModel* model = dialog.CalcGrid->model();
     ASSERT_TRUE(model->setData(model->index(1, 2), QStringLiteral("2,5"), Qt::EditRole));
     EXPECT_EQ(model->index(1, 3).data().toString(), QStringLiteral("12,50 zł"));
+    // A count that is no number is refused with a word and changes nothing.
+    ScriptedPrompt prompt;
+    prompt.expectNotice(QStringLiteral("\"dużo\" nie jest liczbą"));
     EXPECT_FALSE(model->setData(model->index(1, 1), QStringLiteral("dużo"), Qt::EditRole));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(prompt.allConsumed());
     dialog.CalcGrid->setFocus();
     QTest::keyClick(dialog.CalcGrid, Qt::Key_F5);
     EXPECT_EQ(dialog.TotalsLabel->text(), QStringLiteral(" Suma: 13,50 zł"));

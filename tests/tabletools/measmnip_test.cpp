@@ -557,7 +557,9 @@ TEST_P(MeasMnipTest, RowsTravelThroughTheClipboardBetweenTablesAndKinds)
     EXPECT_TRUE(format.startsWith(QStringLiteral("VORLIX+\n4\r\nid\t")));
     EXPECT_TRUE(format.contains(QStringLiteral("\"Rozdz. \"\"A\"\"\tB\"")));
     EXPECT_EQ(copied->text().count(QStringLiteral("\r\n")), 2);
-    EXPECT_TRUE(copied->text().startsWith(QStringLiteral("\"Rozdz. \"\"A\"\"\tB\"\t\"L1\"\t\"0")));
+    // Numbers in the plain text as the language writes them.
+    EXPECT_TRUE(copied->text().startsWith(QStringLiteral("\"Rozdz. \"\"A\"\"\tB\"\t\"L1\"\t\"0,5\"")))
+        << copied->text().toStdString();
 
     struct Case {
         int kind;

@@ -412,9 +412,28 @@ int main(int argc, char** argv)
     if (switchTo) {
         shooter.SetSaving(false);
         ShootAll(form, shooter);
-        switchTo->trigger();
-        Settle(300);
+        // The switch comes while the editor is open: its whole window follows at once.
         shooter.SetSaving(true);
+        if (form.OpenPage(0, 1)) {
+            Settle(500);
+            if (auto* editor
+                = qobject_cast<TProtEditForm*>(form.FindPageForm(QStringLiteral("TProtEditForm"))))
+                editor->CategoryPanelExpand(1);
+            Settle(200);
+            switchTo->trigger();
+            Settle(500);
+            shooter.Save(&form, QStringLiteral("editor-switched"));
+            if (auto* editor
+                = qobject_cast<TProtEditForm*>(form.FindPageForm(QStringLiteral("TProtEditForm"))))
+                if (QMenu* menu = form.PageMenu) {
+                    menu->popup(editor->mapToGlobal(QPoint(40, 40)));
+                    Settle(300);
+                    shooter.Save(menu, QStringLiteral("editor-switched-menu"));
+                    menu->hide();
+                }
+            form.OpenPage(0, -1);
+            Settle(300);
+        }
     }
     ShootAll(form, shooter);
     shooter.Run(form.ToolsDBConnectAction);

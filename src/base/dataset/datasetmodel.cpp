@@ -1,6 +1,8 @@
 #include "base/dataset/datasetmodel.h"
 
 #include "base/datetext.h"
+#include "base/decimaltext.h"
+#include "base/prompt.h"
 
 #include "base/dataset/dataset.h"
 
@@ -105,14 +107,20 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (fi < 0)
         return {};
     const QVariant v = m_dataSet->ValueAt(index.row(), fi);
-    if (role == Qt::EditRole)
+    const FieldType type = m_dataSet->FieldAt(fi).DataType();
+    if (role == Qt::EditRole) {
+        // A number is edited as the text the cell shows, not in a spin box
+        // of the system's locale (which read "0,7" as 7 and kept 2 decimals).
+        if (type == FieldType::Float && v.isValid() && !v.isNull())
+            return EditText(v.toDouble());
         return v;
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (!v.isValid())
         return QString();
     const QLocale locale = m_locale.value_or(DisplayLocale());
-    switch (m_dataSet->FieldAt(fi).DataType()) {
+    switch (type) {
     case FieldType::Float:
         return locale.toString(v.toDouble(), 'g', 15);
     case FieldType::DateTime: {
@@ -146,6 +154,11 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
     return flags;
 }
 
+QString DataSetModel::EditText(double value) const
+{
+    return TypedNumberText(value, m_locale.value_or(DisplayLocale()));
+}
+
 bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!m_dataSet || !index.isValid() || role != Qt::EditRole)
@@ -153,12 +166,34 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     const int fi = fieldIndex(index.column());
     if (fi < 0)
         return false;
+    QVariant stored = value;
+    if (m_dataSet->FieldAt(fi).DataType() == FieldType::Float
+        && value.metaType().id() == QMetaType::QString) {
+        // Typed text: read as the cell shows numbers, refused with a word when it is none.
+        const QString text = value.toString();
+        if (text.trimmed().isEmpty()) {
+            stored = QVariant();
+        } else if (const auto number = ReadTypedNumber(text, m_locale.value_or(DisplayLocale()))) {
+            // The text the cell showed, taken back unchanged, changes nothing.
+            const QVariant old = m_dataSet->ValueAt(index.row(), fi);
+            if (old.isValid() && !old.isNull() && EditText(old.toDouble()) == EditText(*number))
+                return true;
+            stored = *number;
+        } else {
+            // After the cell editor has closed: a box over an open editor takes its focus and
+            // makes it commit once more.
+            QMetaObject::invokeMethod(
+                this, [refusal = NotANumberText(text)] { Prompt::current().warning(refusal); },
+                Qt::QueuedConnection);
+            return false;
+        }
+    }
     if (m_dataSet->RecNo() != index.row() + 1)
         m_dataSet->SetRecNo(index.row() + 1);
     if (m_dataSet->RecNo() != index.row() + 1 || !m_dataSet->Edit())
         return false;
     try {
-        m_dataSet->FieldAt(fi).SetValue(value);
+        m_dataSet->FieldAt(fi).SetValue(stored);
     } catch (const DataSetError&) {
         m_dataSet->Cancel();
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Shows a DataSet in Qt item views: one row per visible record, one column
-// per visible field. Editing a cell edits and posts that record.
+// per visible field. Editing a cell edits and posts that record; a number
+// is edited as text and read back as the language types it (ReadTypedNumber).
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -44,6 +45,8 @@ signals:
 
 private:
     void rebuildColumns();
+    // A number as its cell editor starts: the shown text without thousands separators.
+    QString EditText(double value) const;
 
     QPointer<DataSet> m_dataSet;
     std::vector<int> m_columns; // field index per column

@@ -1,11 +1,13 @@
 #include "catalogues/ui/protectionsdlg.h"
 
 #include "base/dataset/datasetmodel.h"
+#include "base/decimaltext.h"
 #include "base/prompt.h"
+#include "base/ui/numberedit.h"
 #include "database/database.h"
-#include "shell/ui/listgrids.h"
 #include "protocol/pdata.h"
 #include "shell/ui/headereddatasetmodel.h"
+#include "shell/ui/listgrids.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,10 +101,6 @@ namespace
         QStringLiteral("Zext") };
 
     // As the Ul list writes its numbers.
-    QString LocalizeNumber(double value)
-    {
-        return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-    }
 
 } // namespace
 
@@ -159,10 +157,10 @@ TProtectionsDlg::TProtectionsDlg(TDataProt& dataProt, QWidget* owner)
     RCDTypeComboBox->addItems({ QStringLiteral("AC"), QStringLiteral("A"), QStringLiteral("B") });
     RCDUlComboBox = Named(new QComboBox(ParameterPanel), "RCDUlComboBox");
     RCDUlComboBox->setEditable(true);
-    RCDUlComboBox->addItems({ QStringLiteral("50"), QStringLiteral("25"), QStringLiteral("12,5") });
+    RCDUlComboBox->addItems({ TypedNumberText(50), TypedNumberText(25), TypedNumberText(12.5) });
     RCDSelektywnyComboBox = Named(new QCheckBox(tr("Selektywny"), ParameterPanel), "RCDSelektywnyComboBox");
     RCDIaCheckBox = Named(new QCheckBox(tr("Ia=Inx"), ParameterPanel), "RCDIaCheckBox");
-    RCDIaEdit = Named(new QDoubleSpinBox(ParameterPanel), "RCDIaEdit");
+    RCDIaEdit = Named(new TNumberSpinBox(ParameterPanel), "RCDIaEdit");
     RCDIaEdit->setRange(-1, 10);
     RCDIaEdit->setSingleStep(0.5);
     RCDIaEdit->setDecimals(1);
@@ -439,7 +437,7 @@ void TProtectionsDlg::FormShow()
     ManualCaptionPanel->setVisible(disconnection || kind == 11);
     const int tab = Choice.PrepareShow();
     if (disconnection) {
-        RCDUlComboBox->setCurrentText(LocalizeNumber(Choice.UlVoltage));
+        RCDUlComboBox->setCurrentText(TypedNumberText(Choice.UlVoltage));
         RCDIaEdit->setValue(Choice.IaMultiple);
         RCDSelektywnyComboBox->setChecked(Choice.SelectiveRcd == 1);
         RCDTypeComboBox->setCurrentIndex(qBound(0, int(std::lround(Choice.RcdType)), 2));
@@ -621,6 +619,19 @@ void TProtectionsDlg::Evaluate()
 
 void TProtectionsDlg::done(int result)
 {
+    // A typed value that is no number is refused, never written as none or as another one.
+    if (result == 1)
+        for (QWidget* edit : { static_cast<QWidget*>(ManualZsEdit), static_cast<QWidget*>(RCDTzEdit),
+                 static_cast<QWidget*>(RCDUlComboBox) }) {
+            const QString text = edit == RCDUlComboBox ? RCDUlComboBox->currentText()
+                                                       : static_cast<QLineEdit*>(edit)->text();
+            if (edit->isVisibleTo(this) && edit->isEnabled() && !text.trimmed().isEmpty()
+                && !ReadTypedNumber(text)) {
+                Prompt::current().warning(NotANumberText(text));
+                edit->setFocus();
+                return;
+            }
+        }
     // Also a cancelled choice is remembered for the next row.
     if (m_rows && m_rows->Active())
         ReadChoice();

@@ -2,6 +2,8 @@
 
 #include "base/dataset/dataset.h"
 #include "base/dataset/field.h"
+#include "base/decimaltext.h"
+#include "base/ui/numberedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,10 +71,41 @@ QVariant current(DataSet& ds, const QString& field)
     const Field* f = ds.FindField(field);
     return f ? f->Value() : QVariant();
 }
+
+std::optional<double> numberOf(const QVariant& v)
+{
+    return v.isValid() && !v.isNull() ? std::optional<double>(v.toDouble()) : std::nullopt;
+}
 } // namespace
+
+bool FieldBinder::isNumber(const QString& field) const
+{
+    const Field* f = m_dataSet.FindField(field);
+    return f && f->DataType() == FieldType::Float;
+}
+
+void FieldBinder::bindNumber(QLineEdit* edit, const QString& field)
+{
+    WatchNumberEdit(
+        edit,
+        [this, field](
+            std::optional<double> number) { write(field, number ? QVariant(*number) : QVariant()); },
+        [this] { refresh(); });
+    add([this, edit, field] {
+        const std::optional<double> stored = numberOf(current(m_dataSet, field));
+        // The typed text stays while it means the stored number ("0,70", "0.7").
+        if (edit->text().trimmed().isEmpty() ? !stored : ReadTypedNumber(edit->text()) == stored)
+            return;
+        edit->setText(NumberEditText(stored));
+    });
+}
 
 void FieldBinder::bindText(QLineEdit* edit, const QString& field)
 {
+    if (isNumber(field)) {
+        bindNumber(edit, field);
+        return;
+    }
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { write(field, text); });
     add([this, edit, field] {
         const QString text = current(m_dataSet, field).toString();
@@ -94,13 +127,22 @@ void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
 void FieldBinder::bindComboText(QComboBox* combo, const QString& field)
 {
     combo->setEditable(true);
-    connect(combo, &QComboBox::currentTextChanged, this, [this, field](const QString& text) {
-        write(field, QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
-    });
+    if (isNumber(field)) {
+        // The choices are numbers: listed as the language writes them.
+        for (int i = 0; i < combo->count(); ++i)
+            if (const auto number = ReadDecimal(combo->itemText(i)))
+                combo->setItemText(i, NumberEditText(number));
+        bindNumber(combo->lineEdit(), field);
+        connect(combo, &QComboBox::activated, this, [this, combo, field] {
+            if (const auto number = ReadTypedNumber(combo->currentText()))
+                write(field, *number);
+        });
+        return;
+    }
+    connect(combo, &QComboBox::currentTextChanged, this,
+        [this, field](const QString& text) { write(field, text); });
     add([this, combo, field] {
-        QString text = current(m_dataSet, field).toString();
-        // Decimal choices are listed with a comma.
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
+        const QString text = current(m_dataSet, field).toString();
         if (combo->currentText() != text)
             combo->setEditText(text);
     });

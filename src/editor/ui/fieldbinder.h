@@ -30,9 +30,12 @@ public:
     // Called before every write; false refuses the edit (the row is shown again).
     std::function<bool()> BeginEdit;
 
+    // On a number field the edit shows and reads numbers as the language
+    // writes them; a text that is no number is refused when the edit is left.
     void bindText(QLineEdit* edit, const QString& field);
     void bindMemo(QPlainTextEdit* edit, const QString& field);
-    // An editable combo box: the typed or chosen text is the value.
+    // An editable combo box: the typed or chosen text is the value (a number
+    // on a number field, as bindText).
     void bindComboText(QComboBox* combo, const QString& field);
     // A list of fixed choices: the item's index is the value.
     void bindComboIndex(QComboBox* combo, const QString& field);
@@ -48,6 +51,8 @@ public:
 
 private:
     bool write(const QString& field, const QVariant& value);
+    bool isNumber(const QString& field) const;
+    void bindNumber(QLineEdit* edit, const QString& field);
     void add(std::function<void()> show);
 
     DataSet& m_dataSet;

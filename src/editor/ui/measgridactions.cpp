@@ -78,6 +78,19 @@ TMeasGridActions::~TMeasGridActions()
     }
 }
 
+std::unique_ptr<MeasRowOps> TMeasGridActions::TakeRowOps()
+{
+    auto ops = std::move(m_ops);
+    m_ops = std::make_unique<MeasRowOps>(m_data);
+    return ops;
+}
+
+void TMeasGridActions::AdoptRowOps(std::unique_ptr<MeasRowOps> ops)
+{
+    if (ops)
+        m_ops = std::move(ops);
+}
+
 DataSet& TMeasGridActions::Rows() const
 {
     return *m_data.m_values_client;

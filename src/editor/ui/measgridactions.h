@@ -54,6 +54,9 @@ public:
     std::function<ProtectionPicker*(QWidget* owner)> PickerFactory;
     // Set only by "Wytnij": "Usuń" asks no question meanwhile.
     bool NoDeleteQuestion = false;
+    // The row operations with their undo history, handed on when the editor is made anew.
+    std::unique_ptr<MeasRowOps> TakeRowOps();
+    void AdoptRowOps(std::unique_ptr<MeasRowOps> ops);
 
     // --- tool bar of the grid: the record navigator and the row actions ---
     QToolBar* GridToolBar = nullptr;

@@ -1,6 +1,8 @@
 #include "editor/ui/oswldlg.h"
 
 #include "base/dataset/dataset.h"
+#include "base/datetext.h"
+#include "base/decimaltext.h"
 #include "editor/ui/resultgrid.h"
 #include "protocol/pdata.h"
 #include "protocol/tablecalc.h"
@@ -47,16 +49,15 @@ namespace
 
     QString general(double v)
     {
-        return QLocale().toString(v, 'g', 15);
+        return DisplayLocale().toString(v, 'g', 15);
     }
 
     bool readNumber(const QLineEdit* edit, double& into)
     {
-        bool ok = false;
-        const double v = QLocale().toDouble(edit->text().trimmed(), &ok);
-        if (ok)
-            into = v;
-        return ok;
+        const std::optional<double> v = ReadTypedNumber(edit->text());
+        if (v)
+            into = *v;
+        return v.has_value();
     }
 } // namespace
 

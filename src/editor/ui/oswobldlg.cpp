@@ -1,5 +1,7 @@
 #include "editor/ui/oswobldlg.h"
 
+#include "base/datetext.h"
+#include "base/ui/numberedit.h"
 #include "catalogues/lightnorms.h"
 #include "database/database.h"
 #include "editor/ui/editorservices.h"
@@ -32,11 +34,18 @@ namespace vorlix
 namespace
 {
 
-    const QLocale Shown(QLocale::Polish);
-
     QString general(double v)
     {
-        return Shown.toString(v, 'g', 15);
+        return DisplayLocale().toString(v, 'g', 15);
+    }
+
+    // "p=1,62 [m], 62 x 13": the mesh with two decimals in the language's notation.
+    QString meshText(const OswGrid& grid)
+    {
+        return QStringLiteral("p=%1 [m], %2 x %3")
+            .arg(DisplayLocale().toString(grid.mesh, 'f', 2))
+            .arg(grid.alongP)
+            .arg(grid.alongQ);
     }
 
     // Built on each call: the texts follow the language in force.
@@ -49,7 +58,7 @@ namespace
 
     QDoubleSpinBox* dimension(QWidget* parent, const char* name, double step)
     {
-        auto* edit = new QDoubleSpinBox(parent);
+        auto* edit = new TNumberSpinBox(parent);
         edit->setObjectName(QLatin1String(name));
         edit->setRange(0, 100);
         edit->setDecimals(1);
@@ -144,7 +153,7 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     OSW_Norma_EmEdit = edit("OSW_Norma_EmEdit", false);
     OSW_EmEdit = edit("OSW_EmEdit", true);
     addRow(m_emRow, tr("Natężenie oświetlenia:"), OSW_Norma_EmEdit, OSW_EmEdit, nullptr);
-    OSW_Norma_KuEdit = new QDoubleSpinBox(values);
+    OSW_Norma_KuEdit = new TNumberSpinBox(values);
     OSW_Norma_KuEdit->setObjectName(QStringLiteral("OSW_Norma_KuEdit"));
     OSW_Norma_KuEdit->setRange(0, 1);
     OSW_Norma_KuEdit->setSingleStep(0.05);
@@ -195,7 +204,7 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     PointsCircuitEdit = new QComboBox(PointsGroupBox);
     PointsCircuitEdit->setObjectName(QStringLiteral("PointsCircuitEdit"));
     PointsCircuitEdit->setEditable(true);
-    PointsCircuitEdit->addItems({ QStringLiteral("Punkt 1"), QStringLiteral("A 1"), QStringLiteral("B 1"),
+    PointsCircuitEdit->addItems({ tr("Punkt 1"), QStringLiteral("A 1"), QStringLiteral("B 1"),
         QStringLiteral("C 1"), QStringLiteral("D 1"), QStringLiteral("E 1"), QStringLiteral("F 1") });
     points->addWidget(new QLabel(tr("Liczba punktów:"), PointsGroupBox), 1, 0);
     points->addWidget(PointsLabeledEdit, 1, 1);
@@ -263,7 +272,7 @@ QWidget* TOSWOblDlg::BuildCalculator()
     rec->addWidget(RecP, 0, 1);
     rec->addWidget(new QLabel(QStringLiteral("Q [m]"), recommended), 0, 2);
     rec->addWidget(RecQ, 0, 3);
-    RecGridLabel = new QLabel(QStringLiteral("p=0,00 [m], 0 x 0"), recommended);
+    RecGridLabel = new QLabel(meshText({}), recommended);
     RecGridLabel->setObjectName(QStringLiteral("RecGridLabel"));
     RecGridLabel->setToolTip(tr("p - maksymalny wymiar oczka, ilość punktów siatki długość x szerokość"));
     rec->addWidget(RecGridLabel, 1, 0, 1, 2);
@@ -325,7 +334,7 @@ void TOSWOblDlg::UpdateRecommended()
     OswGrid grid;
     const int count = RecommendedPointCount(RecP->value(), RecQ->value(), &grid);
     if (count > 0)
-        RecGridLabel->setText(QString::asprintf("p=%.2f [m], %d x %d", grid.mesh, grid.alongP, grid.alongQ));
+        RecGridLabel->setText(meshText(grid));
     RecResultLabel->setText(tr("Zalecana liczba punktów = %1").arg(count));
 }
 
@@ -473,7 +482,7 @@ void TOSWOblDlg::FindValuesClick()
     RequiredEmaxEmin = 40;
     DetectNormEdition(GroupId);
     OswRequirements r { RequiredE, NormE, RequiredUGRL, RequiredRa, RequiredUo, RequiredEmaxEmin };
-    DeriveRequirements(TypeCombo->currentIndex(), NormEdition, OSW_Norma_EmEdit->text(), QLocale(), r);
+    DeriveRequirements(TypeCombo->currentIndex(), NormEdition, OSW_Norma_EmEdit->text(), DisplayLocale(), r);
     SetRequirements(r);
     ShowRequired();
 }

@@ -53,9 +53,9 @@ namespace
 
     const char* const ProtocolCategory = "Protokół";
 
+    // No text: a menu draws a separator with a text as a titled section.
     QAction* Separator(QWidget* owner, const char* name)
     {
-        // No text: a style draws a separator's text as a section title.
         auto* action = new QAction(owner);
         action->setObjectName(QString::fromLatin1(name));
         action->setSeparator(true);

@@ -10,6 +10,7 @@
 #include "fieldbinder.h"
 #include "measgridactions.h"
 #include "protocol/pdata.h"
+#include "protocol/rowops.h"
 #include "protstructform.h"
 #include "resultgrid.h"
 #include "shell/messages.h"
@@ -24,12 +25,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolBar>
@@ -51,18 +53,8 @@ TProtEditForm::TProtEditForm(QWidget* owner, int protId, TDataProt& dataProt, TS
     ProtData->ProtId = protId;
     ProtData->AskInsertMode = [this] { return TMeasAddDlg::Instance(window()).Ask(Settings); };
     m_opened = ProtData->OpenProtocol(true);
-    BuildFrame();
-    BuildActions();
-    BuildStructActions();
-    BuildRowActions();
-    BuildGeneratorActions();
-    InstallKeys();
-    if (m_opened) {
-        StructForm = new TProtStructForm(this, *ProtData, StructTreePanel);
-        StructTreePanel->layout()->addWidget(StructForm);
-        StructForm->ShowResultTable = [this](TResultTable* table) { ShowResultTable(table); };
-        StructForm->ProtStructTreeViewAfterSelectionChange();
-    } else {
+    Build();
+    if (!m_opened) {
         // Tell who holds the protocol instead of closing without a word.
         const int holder = ProtData->LockHolder();
         QString text = holder > 0 && dataProt.Sessions ? dataProt.Sessions->LockOwnerMessage(holder) : QString();
@@ -77,7 +69,30 @@ TProtEditForm::TProtEditForm(QWidget* owner, int protId, TDataProt& dataProt, TS
     AppServices::current().ResetAutosaveTimer();
 }
 
+void TProtEditForm::Build()
+{
+    m_builtLanguage = int(CurrentLanguage());
+    BuildFrame();
+    BuildActions();
+    BuildStructActions();
+    BuildRowActions();
+    BuildGeneratorActions();
+    InstallKeys();
+    if (m_opened) {
+        StructForm = new TProtStructForm(this, *ProtData, StructTreePanel);
+        StructTreePanel->layout()->addWidget(StructForm);
+        StructForm->ShowResultTable = [this](TResultTable* table) { ShowResultTable(table); };
+        StructForm->ProtStructTreeViewAfterSelectionChange();
+    }
+}
+
 TProtEditForm::~TProtEditForm()
+{
+    TearDown();
+    ProtData.reset();
+}
+
+void TProtEditForm::TearDown()
 {
     // The actions, menus and panes are deleted by QWidget's destructor, after
     // this form has stopped being a TProtEditForm; a signal they send then
@@ -101,7 +116,56 @@ TProtEditForm::~TProtEditForm()
     // The views outlive the datasets by a moment while the children go.
     for (DataSetModel* model : findChildren<DataSetModel*>())
         model->setDataSet(nullptr);
-    ProtData.reset();
+}
+
+void TProtEditForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Made anew once the event has gone round the children it is still being sent to.
+    if (event->type() == QEvent::LanguageChange && !m_remakePending) {
+        m_remakePending = true;
+        QMetaObject::invokeMethod(this, &TProtEditForm::Remake, Qt::QueuedConnection);
+    }
+}
+
+void TProtEditForm::Remake()
+{
+    m_remakePending = false;
+    if (m_builtLanguage == int(CurrentLanguage()))
+        return;
+    // What is being typed goes into the protocol first.
+    UniDBGrid->CommitEditor();
+    NotesFromEditor();
+    DocumentFromEditor();
+    const int category = DetailsCategoryPanelGroup->currentIndex();
+    const QModelIndex cell = UniDBGrid->currentIndex();
+    const bool focused = isAncestorOf(QApplication::focusWidget());
+    std::unique_ptr<MeasRowOps> rowOps = GridActions->TakeRowOps();
+    const bool enabled = isEnabled();
+
+    TearDown();
+    StructForm = nullptr;
+    GridActions = nullptr;
+    std::vector<QPointer<QObject>> parts;
+    for (QObject* child : children())
+        parts.emplace_back(child);
+    for (const QPointer<QObject>& part : parts)
+        delete part.data();
+    Build();
+
+    GridActions->AdoptRowOps(std::move(rowOps));
+    setEnabled(enabled);
+    DetailsCategoryPanelGroup->setCurrentIndex(category);
+    if (cell.isValid() && cell.row() < UniDBGrid->model()->rowCount()
+        && cell.column() < UniDBGrid->model()->columnCount())
+        UniDBGrid->setCurrentIndex(UniDBGrid->model()->index(cell.row(), cell.column()));
+    if (focused)
+        CategoryPanelExpand(category);
+    if (isVisible()) {
+        InstallProtocolMenu();
+        UpdateActions();
+        UpdateCaption();
+    }
 }
 
 QAction* TProtEditForm::NewAction(const char* name, const QString& caption, const QString& hint)

@@ -225,8 +225,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The window's parts, over ProtData as it stands.
+    void Build();
+    // Takes the parts down again, ProtData left as it is.
+    void TearDown();
+    // The whole window made anew in the language in force, with every unsaved
+    // change, the page, the node and the cell the user had.
+    void Remake();
     QAction* NewAction(const char* name, const QString& caption, const QString& hint);
     void BuildFrame();
     void BuildConditionBar();
@@ -234,7 +242,7 @@ private:
     QWidget* BuildNotesPane();
     QWidget* BuildListsPanel();
     QTableView* ListGrid(DataSet* dataSet, const QList<QPair<QString, QString>>& columns, const char* name);
-    Q_INVOKABLE void ReselectNode();
+    void ReselectNode();
     void BuildDocsPanel(QWidget* column);
     void HookNotesEditor();
     void NotesToEditor();
@@ -254,6 +262,8 @@ private:
 
     TDataProt& m_dataProt;
     bool m_opened = false;
+    int m_builtLanguage = -1;
+    bool m_remakePending = false;
     bool m_showingNotes = false;
     FieldBinder* m_binder = nullptr;
     DataSetModel* m_rows = nullptr;

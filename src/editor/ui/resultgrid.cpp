@@ -228,8 +228,9 @@ void TResultGrid::fitColumns()
 
 void TResultGrid::keepWithinLimits(int logical, int, int newSize)
 {
-    // 0: the section is being hidden; widening it back would leave a blank gap under the header.
-    if (m_fitting || newSize == 0 || logical >= m_model->columnCount())
+    // A column being hidden goes to width 0: held at its minimum it would leave a gap
+    // without a title where it stood.
+    if (m_fitting || logical >= m_model->columnCount() || newSize == 0 || isColumnHidden(logical))
         return;
     const int allowed = limited(m_model->column(logical), newSize);
     if (allowed != newSize) {
@@ -319,6 +320,16 @@ void TResultGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     // The item delegate ends an edit with this hint on Enter.
     if (hint == QAbstractItemDelegate::SubmitModelCache && EditorEnterHandler)
         EditorEnterHandler(QApplication::keyboardModifiers());
+}
+
+void TResultGrid::CommitEditor()
+{
+    if (!EditorOpen())
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void TResultGrid::MoveToNextCell(bool rightArrow)

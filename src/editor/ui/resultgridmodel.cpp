@@ -2,9 +2,10 @@
 
 #include "base/dataset/dataset.h"
 #include "base/dataset/datasetmodel.h"
-#include "shell/ui/gridheaderview.h"
+#include "base/datetext.h"
 #include "protocol/gridtext.h"
 #include "shell/messages.h"
+#include "shell/ui/gridheaderview.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -129,7 +130,7 @@ QString ResultGridModel::rowText(const DataSet& ds, int row, const QString& fiel
     if (v.isNull() || !v.isValid())
         return {};
     if (f->DataType() == FieldType::Float)
-        return QLocale(QLocale::Polish, QLocale::Poland).toString(v.toDouble(), 'g', 15);
+        return DisplayLocale().toString(v.toDouble(), 'g', 15);
     return v.toString();
 }
 

@@ -1,6 +1,8 @@
 // The rich-text editor's menus and tool bar: file, editing, search, the
 // template, placeholder and foot insertions, and the formatting.
 
+#include "base/datetext.h"
+#include "base/decimaltext.h"
 #include "base/prompt.h"
 #include "protocol/docfields.h"
 #include "richtext/rtf.h"
@@ -411,17 +413,20 @@ void TRtfEditDlg::SetTabStops()
     QTextCursor cursor = LMDRichEdit->textCursor();
     QStringList current;
     for (const QTextOption::Tab& tab : cursor.blockFormat().tabPositions())
-        current << QString::number(tab.position / 96.0 * 2.54, 'f', 2);
+        current << DisplayLocale().toString(tab.position / 96.0 * 2.54, 'f', 2);
     const auto text = Prompt::current().inputText(tr("Tabulatory"),
         tr("Położenie tabulatorów w cm, oddzielone średnikami:"), current.join(QStringLiteral("; ")));
     if (!text)
         return;
     QList<QTextOption::Tab> tabs;
-    for (QString part : text->split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const double cm = part.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (ok && cm > 0 && cm < 100)
-            tabs << QTextOption::Tab(cm / 2.54 * 96.0, QTextOption::LeftTab);
+    for (const QString& part : text->split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const std::optional<double> cm = ReadTypedNumber(part);
+        if (!cm) {
+            Prompt::current().warning(NotANumberText(part));
+            return;
+        }
+        if (*cm > 0 && *cm < 100)
+            tabs << QTextOption::Tab(*cm / 2.54 * 96.0, QTextOption::LeftTab);
     }
     std::sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
     QTextBlockFormat block;

@@ -2,11 +2,11 @@
 
 #include "base/datetext.h"
 #include "base/prompt.h"
-#include "shell/ui/keptdialog.h"
 #include "protocol/protdocs.h"
 #include "richtext/rtf.h"
 #include "shell/defaultfoots.h"
 #include "shell/ui/imagesform.h"
+#include "shell/ui/keptdialog.h"
 #include "templatelistform.h"
 
 #include <QComboBox>
@@ -190,10 +190,11 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     StatusBar->setSizeGripEnabled(false);
     auto* clock = new QLabel(StatusBar);
     StatusBar->addPermanentWidget(clock);
-    // The date as the program's language writes it ("18.12.2026" in Polish).
+    // The date as the language writes it ("18.12.2026 09:30:00" in Polish).
     auto tick = [clock] {
-        clock->setText(QDateTime::currentDateTime().toString(
-            ShortDateFormat(DisplayLocale()) + QStringLiteral(" hh:mm:ss")));
+        const QLocale locale = DisplayLocale();
+        clock->setText(locale.toString(
+            QDateTime::currentDateTime(), ShortDateFormat(locale) + QStringLiteral(" HH:mm:ss")));
     };
     tick();
     auto* timer = new QTimer(this);

@@ -1,6 +1,7 @@
 #include "editor/ui/toolseditdlg.h"
 
 #include "base/dataset/dataset.h"
+#include "base/ui/numberedit.h"
 #include "protocol/pdata.h"
 #include "shell/utils.h"
 
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -24,7 +24,7 @@ namespace
 {
     QString numberText(const Field& f)
     {
-        return f.IsNull() ? QString() : QLocale(QLocale::Polish).toString(f.AsFloat(), 'g', 15);
+        return NumberEditText(f.IsNull() ? std::nullopt : std::optional<double>(f.AsFloat()));
     }
 
     double numberOr0(const Field& f)
@@ -176,15 +176,14 @@ QLineEdit* TToolsEditDlg::NumberEdit(const QString& field, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("Edit_") + field);
-    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        const QString plain = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        const double v = plain.toDouble(&ok);
-        if (plain.isEmpty())
-            Write(field, QVariant());
-        else if (ok)
-            Write(field, v);
-    });
+    WatchNumberEdit(
+        edit,
+        [this, field](
+            std::optional<double> number) { Write(field, number ? QVariant(*number) : QVariant()); },
+        [this, edit, field] {
+            if (ProtData && ProtData->m_values_client->Active() && !ProtData->m_values_client->IsEmpty())
+                edit->setText(numberText(ProtData->m_values_client->FieldByName(field)));
+        });
     return edit;
 }
 

@@ -1,5 +1,6 @@
 #include "outsideimport/ui/zelkopendlg.h"
 
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "shell/settings.h"
 
@@ -260,7 +261,7 @@ void TZelkOpenDlg::FindProtocol(const QString& folder)
 QString TZelkOpenDlg::DetailsText() const
 {
     const QString date = Title.ExecDate.isValid()
-        ? QLocale().toString(Title.ExecDate.date(), QLocale::ShortFormat)
+        ? DisplayLocale().toString(Title.ExecDate.date(), ShortDateFormat(DisplayLocale()))
         : QString();
     return tr("Nazwa skrócona:   ") + zelk::AnsiText(Title.ShortName) + QLatin1Char('\n')
         + tr("Numer kolejny:   ") + zelk::AnsiText(Title.Number) + QStringLiteral(",     ")

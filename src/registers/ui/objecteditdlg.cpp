@@ -1,7 +1,8 @@
 #include "registers/ui/objecteditdlg.h"
+#include "base/datetext.h"
+#include "base/decimaltext.h"
 #include "shell/messages.h"
 #include "shell/programlocale.h"
-#include "base/datetext.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -277,7 +278,7 @@ void TObjectEditDlg::LoadValues()
             continue;
         if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
             edit->setText(field->DataType() == FieldType::Float && !field->IsNull()
-                    ? QLocale(QLocale::Polish).toString(field->AsFloat())
+                    ? TypedNumberText(field->AsFloat())
                     : field->AsString());
         } else if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
             const int index = combo->findData(field->AsString());
@@ -306,9 +307,13 @@ bool TObjectEditDlg::WriteValues()
             Field* field = objects.FindField(b.field);
             if (!field)
                 continue;
-            if (auto* edit = qobject_cast<QLineEdit*>(b.widget))
+            if (auto* edit = qobject_cast<QLineEdit*>(b.widget);
+                edit && field->DataType() == FieldType::Float) {
+                const std::optional<double> number = ReadTypedNumber(edit->text());
+                field->SetValue(number ? QVariant(*number) : QVariant());
+            } else if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
                 field->SetValue(edit->text());
-            else if (auto* combo = qobject_cast<QComboBox*>(b.widget))
+            } else if (auto* combo = qobject_cast<QComboBox*>(b.widget))
                 field->SetValue(combo->isEditable() ? combo->currentText() : combo->currentData().toString());
             else if (auto* date = qobject_cast<QDateEdit*>(b.widget))
                 field->SetValue(QDateTime(date->date(), QTime(0, 0)));
@@ -387,6 +392,18 @@ void TObjectEditDlg::accept()
 {
     SqlDataSet& objects = *m_database.objects_sql;
     const bool moved = m_ownerId != m_originalOwnerId;
+    // A number field holding no number keeps the dialog open with the text to mend.
+    for (const Binding& b : m_bound) {
+        const auto* edit = qobject_cast<QLineEdit*>(b.widget);
+        const Field* field = objects.FindField(b.field);
+        if ((b.type >= 0 && b.type != m_type) || !edit || !field || field->DataType() != FieldType::Float)
+            continue;
+        if (!edit->text().trimmed().isEmpty() && !ReadTypedNumber(edit->text())) {
+            Prompt::current().warning(NotANumberText(edit->text()));
+            b.widget->setFocus();
+            return;
+        }
+    }
     if (!WriteValues() || !StoreChanges(objects)) {
         reject();
         return;

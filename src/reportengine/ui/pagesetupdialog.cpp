@@ -1,5 +1,7 @@
 #include "reportengine/ui/pagesetupdialog.h"
 
+#include "base/ui/numberedit.h"
+
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -12,7 +14,7 @@ PageSetupDialog::PageSetupDialog(const PageMargins& margins, QWidget* parent)
 {
     setWindowTitle(tr("Ustawienia strony"));
     auto spin = [this](double value) {
-        auto* s = new QDoubleSpinBox(this);
+        auto* s = new TNumberSpinBox(this);
         s->setRange(5, 50); // the printout keeps at least 5 mm
         s->setDecimals(1);
         s->setSuffix(QStringLiteral(" mm"));

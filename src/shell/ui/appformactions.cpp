@@ -7,6 +7,7 @@
 #include "shell/appformrules.h"
 #include "shell/messages.h"
 #include "shell/onlineversion.h"
+#include "shell/programlocale.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/imagesform.h"
 #include "shell/ui/translations.h"
@@ -391,18 +392,10 @@ void TAppForm::LanguageActionExecute(int tag)
     if (localeId == Settings.LangId)
         return;
     SwitchLanguage(localeId);
-    if (QWidget* page = CurrentPage()) {
-        if (IsEditorShown()) {
-            // The editor keeps its unsaved work: it takes the new texts as it is shown again,
-            // its grid with the titles of the new language.
-            page->hide();
-            page->show();
-            QMetaObject::invokeMethod(page, "ReselectNode");
-        } else {
-            // Any other page is made anew: heading, tool bar, menus and grid titles at once.
-            OpenPage(SectionItems->checkedId(), -1);
-        }
-    }
+    // Any page but the editor is made anew: heading, tool bar, menus and grid titles at once. The
+    // editor makes itself anew on the language change, keeping its unsaved work.
+    if (CurrentPage() && !IsEditorShown())
+        OpenPage(SectionItems->checkedId(), -1);
     RefreshStatus();
 }
 
@@ -474,7 +467,7 @@ bool TAppForm::CheckForNewVersion(int build, bool show)
         // The installer is not fetched here: the user is told where the new version is.
         Prompt::current().information(tr("Na stronie ") + Settings.ProductSite
             + tr(" dostępna jest nowa wersja programu. ") + tr("Dostępna wersja w internecie to: ")
-            + QLocale().toString(published / 100.0));
+            + ProgramLocale().toString(published / 100.0));
         // The data of the update stays within reach all the same.
         if (show && hasDialog)
             RunDialog(QStringLiteral("TUpdateDlg"));

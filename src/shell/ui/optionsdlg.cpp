@@ -4,8 +4,10 @@
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
 
+#include "base/ui/numberedit.h"
 #include <QCheckBox>
 #include <QComboBox>
+
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -50,7 +52,7 @@ namespace
 
     QDoubleSpinBox* Margin(QWidget* parent, const char* name)
     {
-        auto* spin = Named(new QDoubleSpinBox(parent), name);
+        auto* spin = Named(new TNumberSpinBox(parent), name);
         spin->setRange(0.0, 100.0);
         spin->setSingleStep(0.1);
         spin->setDecimals(1);

@@ -2,7 +2,10 @@
 
 #include "shell/ui/optionsdlg.h"
 
+#include "base/datetext.h"
+#include "base/decimaltext.h"
 #include "base/prompt.h"
+#include "base/ui/numberedit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,23 +86,6 @@ namespace
         return box;
     }
 
-    // A decimal number in the user's notation; a comma or a point is taken as
-    // the decimal separator whatever the locale says, never as a group separator.
-    std::optional<double> ParseDecimal(const QString& input)
-    {
-        const QString text = input.trimmed();
-        QLocale user;
-        user.setNumberOptions(QLocale::RejectGroupSeparator);
-        bool ok = false;
-        double value = user.toDouble(text, &ok);
-        if (!ok) {
-            QLocale c = QLocale::c();
-            c.setNumberOptions(QLocale::RejectGroupSeparator);
-            value = c.toDouble(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-        }
-        return ok ? std::optional<double>(value) : std::nullopt;
-    }
-
     void SelectIf(QComboBox* box, int index)
     {
         if (index >= 0 && index < box->count())
@@ -165,7 +151,7 @@ QWidget* TOptionsDlg::BuildResultsCommonPage()
     AutoValueUnitCheckBox = Named(
         new QCheckBox(tr("Automatycznie formatuj jednostkę wyników"), page), "AutoValueUnitCheckBox");
     auto* widths = new QGroupBox(tr("Szerokości kolumn [cm]"), page);
-    PrintColumnWidthSymbolSpinEdit = Named(new QDoubleSpinBox(widths), "PrintColumnWidthSymbolSpinEdit");
+    PrintColumnWidthSymbolSpinEdit = Named(new TNumberSpinBox(widths), "PrintColumnWidthSymbolSpinEdit");
     PrintColumnWidthSymbolSpinEdit->setRange(0.0, 10.0);
     PrintColumnWidthSymbolSpinEdit->setSingleStep(0.5);
     PrintColumnWidthSymbolSpinEdit->setDecimals(1);
@@ -338,7 +324,7 @@ void TOptionsDlg::CopyResultsIn()
     IZOUnitComboBox->clear();
     IZOUnitComboBox->addItems({ QStringLiteral("MΩ/GΩ"), QStringLiteral("MΩ"), QStringLiteral("GΩ") });
     SelectIf(IZOUnitComboBox, s.IZOMeterUnit);
-    IZORwValueEdit->setText(QLocale().toString(s.IZORwValue, 'g', 15));
+    IZORwValueEdit->setText(DisplayLocale().toString(s.IZORwValue, 'g', 15));
     SpinEdit_SSWIaDecimals->setValue(s.SSWIaDecimals);
     SpinEdit_SSWIaRCDDecimals->setValue(s.SSWIaRCDDecimals);
     SpinEdit_SSWZsDecimals->setValue(s.SSWZsDecimals);
@@ -374,13 +360,13 @@ void TOptionsDlg::CopyResultsIn()
 
 bool TOptionsDlg::ValidateAll()
 {
-    if (ParseDecimal(IZORwValueEdit->text()))
+    if (ReadTypedNumber(IZORwValueEdit->text()))
         return true;
     PageControl->setCurrentWidget(PageControlResults->parentWidget());
     ResultTree->setCurrentItem(ResultTree->topLevelItem(2));
     IZORwValueEdit->setFocus();
     IZORwValueEdit->selectAll();
-    Prompt::current().error(tr("\"%1\" nie jest poprawną liczbą.").arg(IZORwValueEdit->text()));
+    Prompt::current().error(NotANumberText(IZORwValueEdit->text()));
     return false;
 }
 
@@ -408,7 +394,7 @@ void TOptionsDlg::CopyResultsBack()
     s.IZOMeterMaxValue = CSpinEdit_IZOMeterMaxValue->value();
     s.KABLEMeterMaxValue = CSpinEdit_KABLEMeterMaxValue->value();
     s.HideCorrectValues = HideCorrectValuesCheckBox->isChecked();
-    if (const auto rw = ParseDecimal(IZORwValueEdit->text())) // checked before anything was copied
+    if (const auto rw = ReadTypedNumber(IZORwValueEdit->text())) // checked before anything was copied
         s.IZORwValue = *rw;
     if (IZOUnitComboBox->currentIndex() >= 0)
         s.IZOMeterUnit = IZOUnitComboBox->currentIndex();

@@ -1,12 +1,15 @@
 #include "tabletools/ui/meascountdlg.h"
 
+#include "base/datetext.h"
+#include "base/decimaltext.h"
+#include "base/prompt.h"
 #include "base/ui/gridtext.h"
-#include "shell/ui/gridheaderview.h"
 #include "protocol/waitcursor.h"
 #include "reportengine/engine.h"
 #include "reportengine/report.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/ui/previewwindow.h"
+#include "shell/ui/gridheaderview.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -48,7 +51,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const MeasCountLine& line = m_summary.Lines[size_t(index.row())];
-        const QLocale polish(QLocale::Polish, QLocale::Poland);
         if (role == Qt::DisplayRole) {
             switch (index.column()) {
             case 0:
@@ -56,13 +58,13 @@ public:
             case 1:
                 return line.count;
             case 2:
-                return MeasCountSummary::Money(line.price);
+                return MeasCountSummary::Money(line.price, DisplayLocale());
             default:
-                return MeasCountSummary::Money(line.total());
+                return MeasCountSummary::Money(line.total(), DisplayLocale());
             }
         }
         if (role == Qt::EditRole)
-            return index.column() == 1 ? QVariant(line.count) : QVariant(polish.toString(line.price, 'f', 2));
+            return index.column() == 1 ? QVariant(line.count) : QVariant(TypedNumberText(line.price));
         if (role == Qt::TextAlignmentRole && index.column() > 0)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         if (role == Qt::BackgroundRole && (index.column() == 0 || index.column() == 3))
@@ -74,21 +76,20 @@ public:
         if (role != Qt::EditRole)
             return false;
         MeasCountLine& line = m_summary.Lines[size_t(index.row())];
-        QString text = value.toString().trimmed().remove(QStringLiteral("zł")).remove(QLatin1Char(' ')).remove(QChar(0xA0));
-        text.replace(QLatin1Char(','), QLatin1Char('.'));
-        bool ok = false;
-        if (index.column() == 1) {
-            const int count = text.toInt(&ok);
-            if (!ok)
-                return false;
-            line.count = count;
-        } else if (index.column() == 2) {
-            const double price = text.toDouble(&ok);
-            if (!ok || !std::isfinite(price))
-                return false;
-            line.price = price;
-        } else {
+        const QString text = value.toString().trimmed().remove(QStringLiteral("zł"));
+        const std::optional<double> number = ReadTypedNumber(text);
+        if ((index.column() != 1 && index.column() != 2)
+            || (index.column() == 1 && number && *number != std::floor(*number))) {
             return false;
+        } else if (!number) {
+            QMetaObject::invokeMethod(
+                this, [refusal = NotANumberText(text)] { Prompt::current().warning(refusal); },
+                Qt::QueuedConnection);
+            return false;
+        } else if (index.column() == 1) {
+            line.count = int(*number);
+        } else {
+            line.price = *number;
         }
         // The line's value follows at once; the grand total with the next recalculation.
         emit dataChanged(this->index(index.row(), 1), this->index(index.row(), 3));
@@ -218,7 +219,7 @@ void TMeasCountDlg::FormShow()
 void TMeasCountDlg::RecalcClick()
 {
     GrandTotal = Summary.GrandTotal();
-    TotalsLabel->setText(tr(" Suma: ") + MeasCountSummary::Money(GrandTotal));
+    TotalsLabel->setText(tr(" Suma: ") + MeasCountSummary::Money(GrandTotal, DisplayLocale()));
 }
 
 void TMeasCountDlg::SaveDefPriceClick()

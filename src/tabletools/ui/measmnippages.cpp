@@ -2,6 +2,8 @@
 
 #include "tabletools/ui/measmnipdlg.h"
 
+#include "base/ui/numberedit.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -232,7 +234,7 @@ void TMeasMnipDlg::BuildCablePage()
             "95", "120", "150", "185", "240", "300", "400", "500", "700" },
         true);
     LMDLabeledListComboBoxProfile->setCurrentText(QStringLiteral("2,5"));
-    LMDLabeledExtSpinEditLength = new QDoubleSpinBox(typeBox);
+    LMDLabeledExtSpinEditLength = new TNumberSpinBox(typeBox);
     LMDLabeledExtSpinEditLength->setObjectName(QStringLiteral("LMDLabeledExtSpinEditLength"));
     LMDLabeledExtSpinEditLength->setRange(0, 99999);
     LMDLabeledExtSpinEditLength->setDecimals(1);

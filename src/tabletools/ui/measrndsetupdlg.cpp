@@ -1,5 +1,7 @@
 #include "tabletools/ui/measrndsetupdlg.h"
 
+#include "base/decimaltext.h"
+#include "base/prompt.h"
 #include "shell/settings.h"
 
 #include <QCheckBox>
@@ -7,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -30,15 +31,12 @@ namespace
 
     QString numberText(double value)
     {
-        return QLocale().toString(value, 'g', 15);
+        return TypedNumberText(value);
     }
 
     double numberOr(const QString& text, double fallback)
     {
-        // Either decimal separator is taken.
-        bool ok = false;
-        const double value = QLocale::c().toDouble(text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-        return ok ? value : fallback;
+        return ReadTypedNumber(text).value_or(fallback);
     }
 } // namespace
 
@@ -88,7 +86,17 @@ TMeasRndSetupDlg::TMeasRndSetupDlg(QWidget* owner)
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
     layout->addLayout(buttons);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OKBtn, &QPushButton::clicked, this, [this] {
+        // A value that is no number is refused, not taken as the default.
+        for (QLineEdit* edit : { RndValueLMDEdit, RndPercentLMDEdit })
+            if (!edit->text().trimmed().isEmpty() && !ReadTypedNumber(edit->text())) {
+                Prompt::current().warning(NotANumberText(edit->text()));
+                edit->setFocus();
+                edit->selectAll();
+                return;
+            }
+        accept();
+    });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     resize(440, sizeHint().height());
 }

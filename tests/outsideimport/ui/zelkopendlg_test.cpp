@@ -82,7 +82,7 @@ TEST_P(ZelkOpenDlgTest, ShowsTheTitleOfTheChosenFolderAndRefusesABrokenOne)
     EXPECT_EQ(d.CancelBtn->text(), QStringLiteral("Zamknij"));
 
     select(d, { QStringLiteral("A") }, 4);
-    const QString date = QLocale().toString(QDate(2003, 6, 14), QLocale::ShortFormat);
+    const QString date = QStringLiteral("14.06.2003");
     EXPECT_EQ(d.ProtPanelLabel->text(),
         QStringLiteral("Nazwa skrócona:   Hala\nNumer kolejny:   ") + QString(200, QLatin1Char('9'))
             + QStringLiteral(",     Data wykonania:   ") + date
@@ -93,8 +93,7 @@ TEST_P(ZelkOpenDlgTest, ShowsTheTitleOfTheChosenFolderAndRefusesABrokenOne)
     select(d, { QStringLiteral("B") }, 4);
     EXPECT_TRUE(d.TitleFound);
     EXPECT_TRUE(d.ProtPanelLabel->text().contains(QStringLiteral("Mała")));
-    EXPECT_TRUE(
-        d.ProtPanelLabel->text().contains(QLocale().toString(QDate(1899, 12, 30), QLocale::ShortFormat)));
+    EXPECT_TRUE(d.ProtPanelLabel->text().contains(QStringLiteral("30.12.1899")));
 
     // Too short: refused with the reason, and the configured folder named.
     select(d, { QStringLiteral("C") }, 4);

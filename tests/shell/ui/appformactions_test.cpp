@@ -323,7 +323,7 @@ TEST_F(AppFormActionsTest, VersionCheckTellsOfANewerBuild)
     int published = 773;
     form->OnlineVersion = [&published] { return published; };
     prompt.expectNotice(QStringLiteral("Na stronie ") + form->Settings.ProductSite
-        + QStringLiteral(" dostępna jest nowa wersja programu. Dostępna wersja w internecie to: 7.73"));
+        + QStringLiteral(" dostępna jest nowa wersja programu. Dostępna wersja w internecie to: 7,73"));
     EXPECT_TRUE(form->CheckForNewVersion(772, true));
 
     published = 772;

@@ -143,7 +143,7 @@ TEST_F(OptionsDlgTest, EverySettingIsShownAndTakenBackOnOk)
             [](TOptionsDlg& d) { d.IZOUnitComboBox->setCurrentIndex(1); },
             [](const TSettings& s) { return N(s.IZOMeterUnit); }, "1" },
         { "IZORwValue", [](TSettings& s) { s.IZORwValue = 0.5; },
-            [](TOptionsDlg& d) { return d.IZORwValueEdit->text(); }, "0.5",
+            [](TOptionsDlg& d) { return d.IZORwValueEdit->text(); }, "0,5",
             [](TOptionsDlg& d) { d.IZORwValueEdit->setText(QStringLiteral("1.25")); },
             [](const TSettings& s) { return N(s.IZORwValue); }, "1.25" },
         { "RCDIdUnit mA", [](TSettings& s) { s.RCDIdUnit = -3; },

@@ -3,6 +3,7 @@
 
 #include "shell/appformrules.h"
 #include "shell/filedispatch.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -59,6 +60,12 @@ TEST(AppFormRules, CaptionAndStatusTexts)
 {
     EXPECT_EQ(PageCaption(QStringLiteral("Kartoteka protokołów")),
         QStringLiteral("VORLIX+ wersja 7.72 - [Kartoteka protokołów]"));
+    for (const auto& [language, caption] : { std::pair { Language::English, "VORLIX+ version 7.72 - [x]" },
+             std::pair { Language::German, "VORLIX+ Version 7.72 - [x]" } }) {
+        SetCurrentLanguage(language);
+        EXPECT_EQ(PageCaption(QStringLiteral("x")), QString::fromLatin1(caption));
+    }
+    SetCurrentLanguage(Language::Polish);
     EXPECT_EQ(AlarmStatusText(0), QStringLiteral("Brak alarmów"));
     EXPECT_EQ(AlarmStatusText(3), QStringLiteral("Sprawdź Alarmy: (3)"));
     EXPECT_EQ(UserStatusText(QString()), QStringLiteral("Użytkownik: "));
