@@ -25,16 +25,22 @@ template <class Fixture> std::map<long long, std::unique_ptr<Fixture>>& Fixtures
     return made;
 }
 
+// The fixture, or null with the run marked when it has no database.
+template <class Fixture> Fixture* Usable(benchmark::State& state, Fixture& f)
+{
+    if (!f.db.Failure().isEmpty() || !f.module) {
+        state.SkipWithError(f.db.Failure().isEmpty() ? "not connected" : qPrintable(f.db.Failure()));
+        return nullptr;
+    }
+    return &f;
+}
+
 template <class Fixture> Fixture* FixtureOf(benchmark::State& state)
 {
     auto& f = Fixtures<Fixture>()[state.range(0)];
     if (!f)
         f = std::make_unique<Fixture>(DialectOfArg(state.range(0)));
-    if (!f->db.Failure().isEmpty() || !f->module) {
-        state.SkipWithError(f->db.Failure().isEmpty() ? "not connected" : qPrintable(f->db.Failure()));
-        return nullptr;
-    }
-    return f.get();
+    return Usable(state, *f);
 }
 
 // The same for a fixture made from a Dialect and a row count, the run's
@@ -45,11 +51,7 @@ template <class Fixture> Fixture* SizedFixtureOf(benchmark::State& state)
     auto& f = Fixtures<Fixture>()[state.range(0) + 2 * state.range(1)];
     if (!f)
         f = std::make_unique<Fixture>(DialectOfArg(state.range(0)), rows);
-    if (!f->db.Failure().isEmpty() || !f->module) {
-        state.SkipWithError(f->db.Failure().isEmpty() ? "not connected" : qPrintable(f->db.Failure()));
-        return nullptr;
-    }
-    return f.get();
+    return Usable(state, *f);
 }
 
 // The row counts of a sized bench: "--rows=10000,100000" taken out of the
