@@ -44,8 +44,10 @@ BenchDatabase::~BenchDatabase()
 
 QSqlDatabase BenchDatabase::Open(const QString& connectionName)
 {
-    const QString name
-        = connectionName + (m_dialect == Dialect::File ? QStringLiteral("_file") : QStringLiteral("_server"));
+    // Named after this database too: a bench may hold several of one dialect (one per size).
+    const QString name = connectionName
+        + (m_dialect == Dialect::File ? QStringLiteral("_file_") : QStringLiteral("_server_"))
+        + QString::number(quintptr(this), 16);
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name);
     m_connections << name;

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,16 +25,63 @@ template <class Fixture> std::map<long long, std::unique_ptr<Fixture>>& Fixtures
     return made;
 }
 
+// The fixture, or null with the run marked when it has no database.
+template <class Fixture> Fixture* Usable(benchmark::State& state, Fixture& f)
+{
+    if (!f.db.Failure().isEmpty() || !f.module) {
+        state.SkipWithError(f.db.Failure().isEmpty() ? "not connected" : qPrintable(f.db.Failure()));
+        return nullptr;
+    }
+    return &f;
+}
+
 template <class Fixture> Fixture* FixtureOf(benchmark::State& state)
 {
     auto& f = Fixtures<Fixture>()[state.range(0)];
     if (!f)
         f = std::make_unique<Fixture>(DialectOfArg(state.range(0)));
-    if (!f->db.Failure().isEmpty() || !f->module) {
-        state.SkipWithError(f->db.Failure().isEmpty() ? "not connected" : qPrintable(f->db.Failure()));
-        return nullptr;
+    return Usable(state, *f);
+}
+
+// The same for a fixture made from a Dialect and a row count, the run's
+// second argument: one fixture per dialect and size.
+template <class Fixture> Fixture* SizedFixtureOf(benchmark::State& state)
+{
+    const int rows = int(state.range(1));
+    auto& f = Fixtures<Fixture>()[state.range(0) + 2 * state.range(1)];
+    if (!f)
+        f = std::make_unique<Fixture>(DialectOfArg(state.range(0)), rows);
+    return Usable(state, *f);
+}
+
+// The row counts of a sized bench: "--rows=10000,100000" taken out of the
+// command line (default 10,000). Per-row times of the sizes side by side
+// show whether a path stays linear.
+inline std::vector<int64_t> TakeRowSizes(int& argc, char** argv)
+{
+    std::vector<int64_t> sizes;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (i > 0 && arg.startsWith("--rows=")) {
+            for (const QByteArray& n : arg.mid(7).split(','))
+                if (n.toLongLong() > 0)
+                    sizes.push_back(n.toLongLong());
+            continue;
+        }
+        argv[kept++] = argv[i];
     }
-    return f.get();
+    argc = kept;
+    if (sizes.empty())
+        sizes.push_back(10000);
+    return sizes;
+}
+
+// Time per row of a run over rows rows (seconds; printed as "3.2u").
+inline benchmark::Counter PerRow(long long rows)
+{
+    return benchmark::Counter(
+        double(rows), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // An empty database of the run's dialect; null (the run marked) when there is none.

@@ -5,6 +5,9 @@
 // taken from the simulator's log of this run: per command the longer of the
 // driver's fixed wait after it and the wire time of the command and its
 // reply. Counters: floor_ms and ratio (wall time / floor).
+// A run that stores fewer results than the simulator holds, or sends fewer
+// commands than built, reports no time and the bench exits with 1: a time
+// measured after losing results would look better than the line allows.
 
 #include "benchdatabase.h"
 
@@ -61,6 +64,15 @@ public:
     QStringList lines;
 };
 
+bool Failed = false;
+
+// The run is marked and no counters are set; the bench's exit code tells.
+void Fail(benchmark::State& state, const QString& why)
+{
+    Failed = true;
+    state.SkipWithError(qPrintable(why));
+}
+
 struct Floor {
     double ms = 0;
     int commands = 0;
@@ -101,7 +113,7 @@ void Download(benchmark::State& state, int maker, const QList<sim::Rule>& script
         sim::PtyMeter meter(script);
         QString error;
         if (!meter.start(&error)) {
-            state.SkipWithError(qPrintable(error));
+            Fail(state, error);
             break;
         }
         DownloadSession session(*transfers, settings, makers);
@@ -120,9 +132,11 @@ void Download(benchmark::State& state, int maker, const QList<sim::Rule>& script
         const Floor floor = FloorOf(meter.events(), waitOf);
         const auto stored = SelectValue(module->Connection(), QStringLiteral("SELECT COUNT(*) FROM transfers_values"));
         if (!stored || stored->toInt() != expectedReadings) {
-            state.SkipWithError(qPrintable(QStringLiteral("%1 readings stored; %2")
-                                               .arg(stored ? stored->toInt() : -1)
-                                               .arg(log.lines.mid(2, 6).join(QStringLiteral(" | ")))));
+            Fail(state,
+                QStringLiteral("%1 of %2 readings stored; %3")
+                    .arg(stored ? stored->toInt() : -1)
+                    .arg(expectedReadings)
+                    .arg(log.lines.mid(2, 6).join(QStringLiteral(" | "))));
             break;
         }
         state.counters["floor_ms"] = floor.ms;
@@ -204,7 +218,7 @@ void MetrelUploadAt115200(benchmark::State& state)
         sim::PtyMeter meter(sim::MetrelUploadScript("MI 3102BT", 115200));
         QString startError;
         if (!meter.start(&startError)) {
-            state.SkipWithError(qPrintable(startError));
+            Fail(state, startError);
             break;
         }
         TSendThread upload(TCommThread::SystemPorts(), yes);
@@ -220,10 +234,11 @@ void MetrelUploadAt115200(benchmark::State& state)
         meter.stop();
         const int received = int(sim::MetrelUploadedCommands(meter.received()).size());
         if (upload.SentCount() != commands.size() || received != commands.size() + 1) {
-            state.SkipWithError(qPrintable(QStringLiteral("%1 of %2 commands sent, %3 received")
-                                               .arg(upload.SentCount())
-                                               .arg(commands.size())
-                                               .arg(received)));
+            Fail(state,
+                QStringLiteral("%1 of %2 commands sent, %3 received")
+                    .arg(upload.SentCount())
+                    .arg(commands.size())
+                    .arg(received));
             break;
         }
         const Floor floor = FloorOf(meter.events(), waitOf);
@@ -245,5 +260,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return Failed ? 1 : 0;
 }

@@ -6,6 +6,8 @@
 // The "Kinds" runs do the same with 2,000 rows spread over every kind of
 // result table, their value formats, composed cells and verdicts; the
 // engine's floor there prints the same cells through one generic table.
+// Budgets: the inspection printout within twice its layout alone
+// (x_layout), the printout of every kind under 0.5 s.
 
 #include "base/memorytuning.h"
 #include "benchreport.h"
@@ -20,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 using namespace vorlix;
 using namespace vorlix::report;
 using vorlix::bench::AddTableBands;
@@ -27,6 +31,15 @@ using vorlix::bench::cell;
 
 namespace
 {
+
+// The process's processor time: on a shared machine the parts of one run
+// are split by what they cost, not by how long they waited.
+qint64 cpuNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 constexpr int Rooms = 20;
 constexpr int RowsPerRoom = 100;
@@ -180,19 +193,25 @@ Fixture& fixtureOf(const benchmark::State& state)
     return state.range(0) ? kindsFixture() : fixture();
 }
 
-// Argument 1: every kind; 0: inspection rows.
+// Argument 1: every kind; 0: inspection rows. x_layout: the whole over its
+// layout alone (data opened, report prepared), timed apart in the same runs.
 void BM_PrintoutToPdf(benchmark::State& state)
 {
     Fixture& f = fixtureOf(state);
     int pages = 0;
+    qint64 layoutNs = 0, wholeNs = 0;
     for (auto _ : state) {
+        const qint64 start = cpuNs();
         printout::TFastForm form(*f.module, f.settings);
         form.OpenReportData(f.prot);
         auto engine = form.PrepareReport();
+        layoutNs += cpuNs() - start;
         engine->exportPdf(f.dir.filePath(QStringLiteral("printout.pdf")));
+        wholeNs += cpuNs() - start;
         pages = int(engine->prepared().pages.size());
     }
     state.counters["pages"] = pages;
+    state.counters["x_layout"] = double(wholeNs) / double(std::max<qint64>(layoutNs, 1));
 }
 BENCHMARK(BM_PrintoutToPdf)
     ->Arg(0)
@@ -293,15 +312,22 @@ void BM_EngineOnlyToPdf(benchmark::State& state)
     r->addDataset(&rows);
     int pages = 0;
     const bool pdf = state.range(0) == 1;
+    // With the PDF, the layout of the same run is timed apart (x_layout).
+    qint64 layoutNs = 0, wholeNs = 0;
     for (auto _ : state) {
+        const qint64 start = cpuNs();
         Engine engine(*r);
         engine.prepare();
+        layoutNs += cpuNs() - start;
         if (pdf)
             engine.exportPdf(f.dir.filePath(QStringLiteral("engine.pdf")));
+        wholeNs += cpuNs() - start;
         pages = int(engine.prepared().pages.size());
     }
     state.counters["pages"] = pages;
     state.counters["rows"] = rows.recordCount();
+    if (pdf && layoutNs > 0)
+        state.counters["x_layout"] = double(wholeNs) / double(layoutNs);
 }
 // Arguments: 1 to PDF, 0 prepared only; then 1 every kind, 0 inspection rows.
 BENCHMARK(BM_EngineOnlyToPdf)

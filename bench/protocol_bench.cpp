@@ -3,6 +3,8 @@
 // select of the same rows, and saved with every row changed against a
 // prepared UPDATE loop of the same rows in one transaction.
 // Budgets: the open within 1.5 times its floor, the save within 3 times its.
+// Sizes by argument: --rows=10000,100000 runs each at both sizes; the
+// per_row counters side by side show whether the paths stay linear.
 
 #include "base/memorytuning.h"
 #include "benchfixture.h"
@@ -26,21 +28,21 @@ using bench::BenchDatabase;
 namespace
 {
 
-constexpr int Rows = 10000;
-
 struct Fixture {
     BenchDatabase db;
     TSettings settings;
     std::unique_ptr<TDataProt> module;
     int protId = -1;
+    int rows = 0;
 
-    explicit Fixture(Dialect dialect)
+    Fixture(Dialect dialect, int rowCount)
         : db(dialect)
+        , rows(rowCount)
     {
         if (!db.Failure().isEmpty())
             return;
         QString error;
-        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("seed")), Rows, &error);
+        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("seed")), rows, &error);
         if (protId < 0)
             qWarning("seed: %s", qPrintable(error));
         settings.StorePath = db.Path(QStringLiteral("settings.ini"));
@@ -52,7 +54,7 @@ struct Fixture {
 
 Fixture* fixture(benchmark::State& state)
 {
-    return bench::FixtureOf<Fixture>(state);
+    return bench::SizedFixtureOf<Fixture>(state);
 }
 
 void BareSelect(benchmark::State& state)
@@ -61,9 +63,9 @@ void BareSelect(benchmark::State& state)
     if (!f)
         return;
     const QString sql = QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = %1").arg(f->protId);
-    bench::BareSelectRuns(state, f->module->Connection(), sql, Rows);
+    bench::BareSelectRuns(state, f->module->Connection(), sql, size_t(f->rows));
+    state.counters["per_row"] = bench::PerRow(f->rows);
 }
-BENCHMARK(BareSelect)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void OpenProtocol(benchmark::State& state)
 {
@@ -73,15 +75,15 @@ void OpenProtocol(benchmark::State& state)
     for (auto _ : state) {
         auto data = std::make_unique<TPData>(*f->module, f->settings);
         data->ProtId = f->protId;
-        if (!data->OpenProtocol(true) || data->m_values_client->RecordCount() != Rows)
+        if (!data->OpenProtocol(true) || data->m_values_client->RecordCount() != f->rows)
             state.SkipWithError("protocol not opened whole");
         // Closing (unlock, freeing) is not the opening.
         state.PauseTiming();
         data.reset();
         state.ResumeTiming();
     }
+    state.counters["per_row"] = bench::PerRow(f->rows);
 }
-BENCHMARK(OpenProtocol)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The floor of the save: every row's value1 by one prepared UPDATE, in one transaction.
 void UpdateLoop(benchmark::State& state)
@@ -112,7 +114,6 @@ void UpdateLoop(benchmark::State& state)
             state.SkipWithError("commit failed");
     }
 }
-BENCHMARK(UpdateLoop)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void SaveAllRowsChanged(benchmark::State& state)
 {
@@ -120,7 +121,7 @@ void SaveAllRowsChanged(benchmark::State& state)
     if (!f)
         return;
     TPData data(*f->module, f->settings);
-    if (!bench::OpenWhole(state, data, f->protId, Rows))
+    if (!bench::OpenWhole(state, data, f->protId, f->rows))
         return;
     SqlDataSet& rows = *data.m_values_client;
     double step = 0;
@@ -133,7 +134,6 @@ void SaveAllRowsChanged(benchmark::State& state)
             state.SkipWithError("save failed");
     }
 }
-BENCHMARK(SaveAllRowsChanged)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -141,6 +141,14 @@ int main(int argc, char** argv)
 {
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
+    const std::vector<int64_t> sizes = bench::TakeRowSizes(argc, argv);
+    for (const auto& [name, run] : { std::pair { "BareSelect", &BareSelect },
+             std::pair { "OpenProtocol", &OpenProtocol }, std::pair { "UpdateLoop", &UpdateLoop },
+             std::pair { "SaveAllRowsChanged", &SaveAllRowsChanged } })
+        benchmark::RegisterBenchmark(name, run)
+            ->ArgNames({ "server", "rows" })
+            ->ArgsProduct({ { 0, 1 }, sizes })
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,9 @@
 // The exchange file of a protocol of 10,000 result rows: written from the
 // open protocol, loaded, and imported whole as a new protocol (parse,
 // catalogues, rows, save and renumbering in one transaction), beside a bare
-// pass of Qt's stream reader over the same file.
+// pass of Qt's stream reader over the same file. Sizes by argument:
+// --rows=10000,100000 runs each at both sizes; the per_row counters side by
+// side show whether the paths stay linear.
 
 #include "base/memorytuning.h"
 #include "benchfixture.h"
@@ -25,22 +27,22 @@ using namespace vorlix;
 namespace
 {
 
-constexpr int Rows = 10000;
-
 struct Fixture {
     bench::BenchDatabase db;
     TSettings settings;
     std::unique_ptr<TDataProt> module;
     int protId = -1;
+    int rows = 0;
     QString file;
 
-    explicit Fixture(Dialect dialect)
+    Fixture(Dialect dialect, int rowCount)
         : db(dialect)
+        , rows(rowCount)
     {
         file = db.Path(QStringLiteral("bench.xml"));
         if (!db.Failure().isEmpty())
             return;
-        protId = bench::SeedXmlProtocol(db.Open(QStringLiteral("seed")), Rows);
+        protId = bench::SeedXmlProtocol(db.Open(QStringLiteral("seed")), rows);
         settings.StorePath = db.Path(QStringLiteral("settings.ini"));
         module = std::make_unique<TDataProt>(settings);
         if (!db.Connect(*module))
@@ -50,7 +52,7 @@ struct Fixture {
 
 Fixture* fixture(benchmark::State& state)
 {
-    return bench::FixtureOf<Fixture>(state);
+    return bench::SizedFixtureOf<Fixture>(state);
 }
 
 void ExportXml(benchmark::State& state)
@@ -61,7 +63,7 @@ void ExportXml(benchmark::State& state)
     Fixture& f = *fp;
     TPData data(*f.module, f.settings);
     data.ProtId = f.protId;
-    if (!data.OpenProtocol(true) || data.m_values_client->RecordCount() != Rows) {
+    if (!data.OpenProtocol(true) || data.m_values_client->RecordCount() != f.rows) {
         state.SkipWithError("protocol not opened whole");
         return;
     }
@@ -69,8 +71,8 @@ void ExportXml(benchmark::State& state)
         if (!data.ExportToXml(f.file))
             state.SkipWithError("not written");
     state.counters["MB"] = double(QFileInfo(f.file).size()) / 1e6;
+    state.counters["per_row"] = bench::PerRow(f.rows);
 }
-BENCHMARK(ExportXml)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 bool written(Fixture& f)
 {
@@ -96,15 +98,16 @@ void BareXmlRead(benchmark::State& state)
     for (auto _ : state) {
         QFile file(f.file);
         file.open(QIODevice::ReadOnly);
-        QXmlStreamReader reader(file.readAll());
+        // Fed through the file itself, as the reader reads fastest.
+        QXmlStreamReader reader(&file);
         qsizetype characters = 0;
         while (!reader.atEnd())
             if (reader.readNext() == QXmlStreamReader::Characters)
                 characters += reader.text().size();
         benchmark::DoNotOptimize(characters);
     }
+    state.counters["per_row"] = bench::PerRow(f.rows);
 }
-BENCHMARK(BareXmlRead)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void LoadXml(benchmark::State& state)
 {
@@ -121,8 +124,8 @@ void LoadXml(benchmark::State& state)
         if (!xml.LoadFile())
             state.SkipWithError("not loaded");
     }
+    state.counters["per_row"] = bench::PerRow(f.rows);
 }
-BENCHMARK(LoadXml)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void ImportXml(benchmark::State& state)
 {
@@ -149,8 +152,8 @@ void ImportXml(benchmark::State& state)
         f.module->DeleteProtocol(id);
         state.ResumeTiming();
     }
+    state.counters["per_row"] = bench::PerRow(f.rows);
 }
-BENCHMARK(ImportXml)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -158,6 +161,14 @@ int main(int argc, char** argv)
 {
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
+    const std::vector<int64_t> sizes = bench::TakeRowSizes(argc, argv);
+    for (const auto& [name, run] :
+        { std::pair { "ExportXml", &ExportXml }, std::pair { "BareXmlRead", &BareXmlRead },
+            std::pair { "LoadXml", &LoadXml }, std::pair { "ImportXml", &ImportXml } })
+        benchmark::RegisterBenchmark(name, run)
+            ->ArgNames({ "server", "rows" })
+            ->ArgsProduct({ { 0, 1 }, sizes })
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

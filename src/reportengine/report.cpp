@@ -112,6 +112,8 @@ bool Report::claim(const QString& name, ReportObject* obj)
     if (m_names.contains(key))
         return false;
     m_names.insert(key, obj);
+    m_spelled.insert(name, obj);
+    m_missing.clear();
     obj->m_name = name;
     return true;
 }
@@ -182,7 +184,18 @@ DocumentView* Report::addDocument(Band* band, const QString& name)
 
 ReportObject* Report::findObject(const QString& name) const
 {
-    return m_names.value(name.toLower(), nullptr);
+    // Names are unique whatever their case. A script asks for the same
+    // names on every record: each spelling is lowered once.
+    if (const auto spelled = m_spelled.constFind(name); spelled != m_spelled.constEnd())
+        return *spelled;
+    if (m_missing.contains(name))
+        return nullptr;
+    ReportObject* found = m_names.value(name.toLower(), nullptr);
+    if (found)
+        m_spelled.insert(name, found);
+    else
+        m_missing.insert(name);
+    return found;
 }
 
 std::unique_ptr<Report> Report::clone() const

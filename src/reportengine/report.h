@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QMap>
+#include <QSet>
 #include <QVariant>
 #include <optional>
 
@@ -111,7 +112,10 @@ private:
     template <class T> T* addView(Band* band, const QString& name);
 
     std::vector<std::unique_ptr<ReportPage>> m_pages;
-    QHash<QString, ReportObject*> m_names;
+    QHash<QString, ReportObject*> m_names; // by the name in lower case
+    // Lookups by the spellings asked for so far, found or not.
+    mutable QHash<QString, ReportObject*> m_spelled;
+    mutable QSet<QString> m_missing;
     QList<Style> m_styles;
     QMap<QString, QPair<QString, QVariant>> m_variables;
     QHash<QString, ReportDataset*> m_datasets;

@@ -81,26 +81,48 @@ namespace
         return true;
     }
 
-    void drawText(QPainter& p, const DisplayItem& d, double fontScale, FaceExtents& faces)
+    // The font the painter has, as the layout gave it (unscaled). Each font
+    // set makes the painter resolve it for the device and the PDF look its
+    // face up anew; in a table most cells share one font, so it is set
+    // only when it changes.
+    class FontInUse
+    {
+    public:
+        explicit FontInUse(double scale)
+            : m_scale(scale)
+        {
+        }
+        void set(QPainter& p, const QFont& font)
+        {
+            if (m_known && font == m_font)
+                return;
+            QFont scaled = font;
+            scaled.setPointSizeF(font.pointSizeF() * m_scale);
+            p.setFont(scaled);
+            m_font = font;
+            m_known = true;
+        }
+
+    private:
+        double m_scale;
+        QFont m_font;
+        bool m_known = false;
+    };
+
+    void drawText(QPainter& p, const DisplayItem& d, FontInUse& fonts, FaceExtents& faces)
     {
         if (fitsUnclipped(d, faces)) {
             // Drawn in place: no saved state and no clip, each of which a PDF writes out in full.
             p.setPen(d.color);
-            QFont last;
-            bool first = true;
             const QPointF origin = d.rect.topLeft() + d.textOrigin;
             for (const TextFragment& f : d.fragments) {
-                if (first || !(f.font == last)) {
-                    QFont font = f.font;
-                    font.setPointSizeF(f.font.pointSizeF() * fontScale);
-                    p.setFont(font);
-                    last = f.font;
-                    first = false;
-                }
+                fonts.set(p, f.font);
                 p.drawText(origin + QPointF(f.x, f.baseline), f.text);
             }
             return;
         }
+        // The fonts set inside the saved state go with it.
+        FontInUse inner = fonts;
         p.save();
         p.setClipRect(d.rect, Qt::IntersectClip);
         if (d.rotation == 90) {
@@ -110,16 +132,8 @@ namespace
             p.translate(d.rect.topLeft());
         }
         p.setPen(d.color);
-        QFont last;
-        bool first = true;
         for (const TextFragment& f : d.fragments) {
-            if (first || !(f.font == last)) {
-                QFont font = f.font;
-                font.setPointSizeF(f.font.pointSizeF() * fontScale);
-                p.setFont(font);
-                last = f.font;
-                first = false;
-            }
+            inner.set(p, f.font);
             p.drawText(QPointF(d.textOrigin.x() + f.x, d.textOrigin.y() + f.baseline), f.text);
         }
         p.restore();
@@ -242,12 +256,13 @@ void paintPage(QPainter& p, const PreparedPage& page, double deviceDpi)
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const double fontScale = 1.0 / scale;
     FaceExtents faces;
+    FontInUse fonts(fontScale);
     for (const DisplayItem& d : page.items) {
         if (d.fill.isValid() && d.fill.alpha() > 0)
             p.fillRect(d.rect, d.fill);
         switch (d.kind) {
         case DisplayItem::Kind::Text:
-            drawText(p, d, fontScale, faces);
+            drawText(p, d, fonts, faces);
             break;
         case DisplayItem::Kind::Rich:
             drawRich(p, d, fontScale);

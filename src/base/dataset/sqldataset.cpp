@@ -352,16 +352,22 @@ void SqlDataSet::OpenFromTable(const ServerTable& table)
     SetDataFields(defs);
     const int width = FieldCount();
     const int count = table.RowCount();
-    // One block for all rows: they are all here already.
+    // All rows are here already: blocks as large as the heap keeps (see
+    // KeepLargeBlocksInHeap), not one for all. A larger block would be
+    // mapped anew and its pages first touched on every open.
+    constexpr size_t BlockBytes = 16 * 1024 * 1024;
+    const size_t rowBytes = sizeof(QVariant) * size_t(std::max(width, 1));
+    const int perBlock = int(std::max<size_t>(1, BlockBytes / rowBytes));
     std::vector<CellBlock> blocks;
-    if (count > 0) {
-        blocks.push_back({ std::make_unique<QVariant[]>(size_t(count) * size_t(std::max(width, 1))), count });
+    for (int first = 0; first < count; first += perBlock) {
+        const int rows = std::min(perBlock, count - first);
+        blocks.push_back({ std::make_unique<QVariant[]>(size_t(rows) * size_t(std::max(width, 1))), rows });
         QVariant* cells = blocks.back().cells.get();
-        for (int r = 0; r < count; ++r) {
+        for (int r = 0; r < rows; ++r) {
             QVariant* row = cells + size_t(r) * size_t(width);
             for (int i = 0; i < columns; ++i)
-                if (!table.IsNull(r, i))
-                    row[i] = normalized(defs[size_t(i)].type, table.Value(r, i));
+                if (!table.IsNull(first + r, i))
+                    row[i] = normalized(defs[size_t(i)].type, table.Value(first + r, i));
         }
     }
     LoadRows(std::move(blocks), width);
