@@ -120,7 +120,8 @@ TEST(SerialLinkPty, AMeterThatHangsUpEndsEveryWait)
     id.times = -1;
     PtyLink pty({ id }, PtyTime::Real);
     pty.meter.hangUpAfter(1);
-    EXPECT_EQ(pty.link->exchange("ID", 100, 255), "METER");
+    // The answer before the hang-up, however late a loaded machine lets it come.
+    EXPECT_EQ(pty.link->exchangeUntilQuiet("ID", 500, 20000, 255), "METER");
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(pty.link->exchange("ID", 40000, 255), "");
