@@ -109,8 +109,9 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
         return result;
     // Without a printer (or a PDF file in its place) every job would fail alike: the user is
     // told once what to do instead. With no printer in the system Qt prints to a PDF file.
+    // A caller that names each job's file itself (beforeJob) needs no file at the start.
     const bool native = printer.outputFormat() == QPrinter::NativeFormat;
-    if (native ? !printer.isValid() : printer.outputFileName().isEmpty()) {
+    if (native ? !printer.isValid() : (printer.outputFileName().isEmpty() && !beforeJob)) {
         result.failures << NoPrinterText(printer);
         Prompt::current().error(result.failures.first());
         return result;
