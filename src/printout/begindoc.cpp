@@ -166,7 +166,7 @@ void TFastForm::FillPageNumberMemos(Report& r)
         }
         if (m_settings.PageNumbersPrint) {
             line();
-            t += QStringLiteral("Strona nr: [Page#]");
+            t += LoadStr(23290) + QStringLiteral(": [Page#]");
             if (m_settings.PageNumbersTotalsPrint)
                 t += QStringLiteral("/[TotalPages#]");
         }

@@ -143,7 +143,7 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
     if (name == QLatin1String("ConditionsDesc"))
         return BuildConditionsText();
     if (name == QLatin1String("PageNoText"))
-        return QStringLiteral("Strona nr: ");
+        return LoadStr(23290) + QStringLiteral(": ");
     if (name == QLatin1String("UsersTitlePageFront"))
         return QStringLiteral("Wykonawcy pomiarów");
     if (name == QLatin1String("StampPlace"))

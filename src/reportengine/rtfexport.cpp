@@ -84,10 +84,6 @@ namespace
                     : d.hAlign == HAlign::Center      ? Qt::AlignHCenter
                     : d.hAlign == HAlign::Block       ? Qt::AlignJustify
                                                       : Qt::AlignLeft);
-            if (d.rotation == 90) {
-                turned(d, bf);
-                return;
-            }
             // Every line a paragraph, an empty one too: a pitch of two lines
             // would put the text at the foot of its paragraph.
             std::map<int, std::vector<const TextFragment*>> lines;
@@ -127,25 +123,6 @@ namespace
                     m_cursor.insertText(f->text, cf);
                     last = f;
                 }
-            }
-        }
-
-        // A turned text (a narrow column's heading): a text box that reads
-        // from bottom to top, ruled round when its cell is (a word processor
-        // draws a frame over a text box, so the cell cannot be a frame of its own).
-        void turned(const DisplayItem& d, QTextBlockFormat bf)
-        {
-            bf.setProperty(Rtf::FrameTurnedProperty, true);
-            block(bf, charFormat(d.fragments.front().font, d.color));
-            const TextFragment* last = nullptr;
-            for (const TextFragment& f : d.fragments) {
-                const QTextCharFormat cf = charFormat(f.font, d.color);
-                if (last && f.line != last->line)
-                    m_cursor.insertText(QString(QChar::LineSeparator), cf);
-                else if (last && last->x + last->width < f.x - 0.5 && !last->text.endsWith(QLatin1Char(' ')))
-                    m_cursor.insertText(QStringLiteral(" "), cf);
-                m_cursor.insertText(f.text, cf);
-                last = &f;
             }
         }
 

@@ -37,9 +37,6 @@ namespace Rtf
     // draws a framed paragraph's borders round its frame).
     inline constexpr int FrameBordersProperty = QTextFormat::UserProperty + 0x525A;
     enum FrameBorder { BorderLeft = 1, BorderTop = 2, BorderRight = 4, BorderBottom = 8 };
-    // A framed text that reads from bottom to top: written as a text box
-    // (a frame cannot turn its text in a word processor).
-    inline constexpr int FrameTurnedProperty = QTextFormat::UserProperty + 0x525B;
 
     // Fills doc with the RTF text. On failure doc is left as it was and the
     // result carries a message for the user.

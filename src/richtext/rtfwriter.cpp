@@ -233,10 +233,6 @@ void RtfWriter::writeTable(QTextTable* table)
 void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* terminator)
 {
     const QTextBlockFormat bf = block.blockFormat();
-    if (bf.boolProperty(Rtf::FrameTurnedProperty) && bf.hasProperty(Rtf::FrameLeftProperty)) {
-        writeTurnedBlock(block, terminator);
-        return;
-    }
     out_ += "\\pard";
     if (inTable)
         out_ += "\\intbl";
@@ -322,12 +318,6 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
         writeText(nfc == 23 ? QString(QChar(0x2022)) : list->itemText(block));
         out_ += "\\tab}";
     }
-    writeFragments(block);
-    out_ += terminator;
-}
-
-void RtfWriter::writeFragments(const QTextBlock& block)
-{
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (fragment.charFormat().isImageFormat()) {
@@ -340,36 +330,6 @@ void RtfWriter::writeFragments(const QTextBlock& block)
         writeText(fragment.text());
         out_ += '}';
     }
-}
-
-void RtfWriter::writeTurnedBlock(const QTextBlock& block, const char* terminator)
-{
-    // A text box placed on the page, without fill, its text flowing from
-    // bottom to top; it is anchored to a one-point paragraph of its own.
-    const QTextBlockFormat bf = block.blockFormat();
-    const double left = bf.doubleProperty(Rtf::FrameLeftProperty) * TwipsPerPixel;
-    const double top = bf.doubleProperty(Rtf::FrameTopProperty) * TwipsPerPixel;
-    const double width = bf.doubleProperty(Rtf::FrameWidthProperty) * TwipsPerPixel;
-    const double height = bf.doubleProperty(Rtf::FrameHeightProperty) * TwipsPerPixel;
-    out_ += "\\pard\\plain\\fs2{\\shp{\\*\\shpinst\\shpleft" + num(left) + "\\shptop" + num(top)
-        + "\\shpright" + num(left + width) + "\\shpbottom" + num(top + height)
-        + "\\shpbxpage\\shpbypage\\shpwr3\\shpwrk0\\shpfblwtxt0\\shpz0";
-    // Its rules, when it has any, are all four, half a point wide as a frame's.
-    const bool ruled = bf.intProperty(Rtf::FrameBordersProperty) != 0;
-    for (const auto& [name, value] : { std::pair { "shapeType", 202 }, std::pair { "txflTextFlow", 2 },
-             std::pair { "fLine", ruled ? 1 : 0 }, std::pair { "lineWidth", 6350 },
-             std::pair { "fFilled", 0 }, std::pair { "dxTextLeft", 0 }, std::pair { "dxTextRight", 0 },
-             std::pair { "dyTextTop", 0 }, std::pair { "dyTextBottom", 0 } })
-        out_ += QByteArray("{\\sp{\\sn ") + name + "}{\\sv " + QByteArray::number(value) + "}}";
-    const Qt::Alignment a = bf.alignment();
-    out_ += QByteArray("{\\shptxt\\pard")
-        + ((a & Qt::AlignHCenter)                            ? "\\qc"
-                : (a & (Qt::AlignRight | Qt::AlignTrailing)) ? "\\qr"
-                                                             : "\\ql");
-    writeCharProps(block.charFormat());
-    out_ += ' ';
-    writeFragments(block);
-    out_ += "\\par}}}";
     out_ += terminator;
 }
 

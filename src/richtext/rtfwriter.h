@@ -34,8 +34,6 @@ private:
     void writeFrame(QTextFrame* frame, bool inTable);
     void writeTable(QTextTable* table);
     void writeBlock(const QTextBlock& block, bool inTable, const char* terminator);
-    void writeTurnedBlock(const QTextBlock& block, const char* terminator);
-    void writeFragments(const QTextBlock& block);
     void writeCharProps(const QTextCharFormat& f);
     void writeText(const QString& text);
     void writeImage(const QTextImageFormat& f);

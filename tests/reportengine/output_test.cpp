@@ -252,25 +252,6 @@ TEST(OfficeOutput, RtfKeepsEveryFontSizeAndRulesEveryCell)
     EXPECT_EQ(rtf.count(cellTop), 2) << "both frames stand at the cell's top, not the text's";
 }
 
-TEST(OfficeOutput, RtfSetsATurnedHeadingInATextBoxReadingUpwards)
-{
-    // A word processor turns no frame's text: the cell is a text box over
-    // its place, its text flowing from bottom to top, ruled round.
-    PreparedReport report = ruledCellsAndLegend();
-    report.pages[0].items[0].rotation = 90;
-    const QByteArray rtf = rtfOfReport(report);
-    const qsizetype box = rtf.indexOf("{\\shp{");
-    ASSERT_GE(box, 0) << rtf.toStdString();
-    const QByteArray shape = rtf.mid(box, rtf.indexOf("\\par}}}", box) - box);
-    EXPECT_TRUE(shape.contains("\\shpleft" + QByteArray::number(qRound(mm(10) * 15)) + "\\shptop"
-        + QByteArray::number(qRound(mm(20) * 15))))
-        << shape.toStdString();
-    EXPECT_TRUE(shape.contains("{\\sn txflTextFlow}{\\sv 2}"));
-    EXPECT_TRUE(shape.contains("{\\sn fLine}{\\sv 1}"));
-    EXPECT_TRUE(shape.contains("\\fs13 Temperatura"));
-    EXPECT_EQ(rtf.count("Temperatura"), 1);
-}
-
 TEST(OfficeOutput, XlsxPrintsAtAScaleAndWrapsTheLegend)
 {
     QTemporaryDir dir;

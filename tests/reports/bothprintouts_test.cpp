@@ -87,6 +87,7 @@ TEST_P(BothPrintouts, AnEnglishPrintoutHasNoPolishMonthOrVerdictWord)
                 text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QString::fromUtf8(month)))))
                 << month;
         EXPECT_FALSE(text.contains(QStringLiteral("Tak/Nie")));
+        EXPECT_FALSE(text.contains(QStringLiteral("Strona nr"))) << "the page numbers";
         EXPECT_TRUE(text.contains(QStringLiteral("[Yes/No]"))) << "the continuity columns";
         EXPECT_TRUE(text.contains(QStringLiteral("meets"))) << "the marker of a reading that meets its test";
     }
