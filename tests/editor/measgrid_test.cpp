@@ -11,7 +11,6 @@
 #include "editor/ui/oswldlg.h"
 #include "editor/ui/oswobldlg.h"
 #include "editor/ui/protectionsview.h"
-#include "editor/ui/protectionpicker.h"
 #include "editor/ui/proteditform.h"
 #include "editor/ui/protstructform.h"
 #include "editor/ui/resultgrid.h"
