@@ -24,6 +24,16 @@ namespace
             return;
         QPen pen(f.color, std::max(0.5, f.width));
         pen.setCapStyle(Qt::SquareCap);
+        if (f.top && f.bottom && f.left && f.right) {
+            // A whole frame as one rectangle: a PDF writes it in one short
+            // operator instead of a path of four lines. Mitred corners
+            // cover what the square caps of the four lines cover.
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+            return;
+        }
         p.setPen(pen);
         // One call for the sides: a PDF gets one path instead of four.
         QLineF sides[4];
