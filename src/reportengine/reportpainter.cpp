@@ -119,11 +119,22 @@ namespace
         bool m_known = false;
     };
 
+    // Text takes only its colour from the pen; the rest of the pen stays as
+    // the last frame left it, so that frames and texts of one colour in
+    // turn write no new line state to the PDF for every cell.
+    void setTextColor(QPainter& p, const QColor& color)
+    {
+        QPen pen = p.pen();
+        pen.setStyle(Qt::SolidLine);
+        pen.setColor(color.isValid() ? color : QColor(Qt::black));
+        p.setPen(pen);
+    }
+
     void drawText(QPainter& p, const DisplayItem& d, FontInUse& fonts, FaceExtents& faces)
     {
         if (fitsUnclipped(d, faces)) {
             // Drawn in place: no saved state and no clip, each of which a PDF writes out in full.
-            p.setPen(d.color);
+            setTextColor(p, d.color);
             const QPointF origin = d.rect.topLeft() + d.textOrigin;
             for (const TextFragment& f : d.fragments) {
                 fonts.set(p, f.font);
@@ -141,7 +152,7 @@ namespace
         } else {
             p.translate(d.rect.topLeft());
         }
-        p.setPen(d.color);
+        setTextColor(p, d.color);
         for (const TextFragment& f : d.fragments) {
             inner.set(p, f.font);
             p.drawText(QPointF(d.textOrigin.x() + f.x, d.textOrigin.y() + f.baseline), f.text);
