@@ -24,10 +24,11 @@ namespace
             return;
         QPen pen(f.color, std::max(0.5, f.width));
         pen.setCapStyle(Qt::SquareCap);
-        if (f.top && f.bottom && f.left && f.right) {
+        if (f.top && f.bottom && f.left && f.right && r.width() > 0 && r.height() > 0) {
             // A whole frame as one rectangle: a PDF writes it in one short
             // operator instead of a path of four lines. Mitred corners
-            // cover what the square caps of the four lines cover.
+            // cover what the square caps of the four lines cover; a flat box
+            // keeps its lines.
             pen.setJoinStyle(Qt::MiterJoin);
             p.setPen(pen);
             p.setBrush(Qt::NoBrush);
