@@ -1,6 +1,7 @@
 // Verdicts of a 10,000-row protocol: every row of a mixed table set
 // calculated once, the devices of the disconnection kinds read from an
-// SQLite catalogue. Budget: under 5 ms.
+// SQLite catalogue. Budget: under 2 ms; FloorReadRowNumbers is the bare
+// reading of the same rows beside it.
 
 #include "base/memorytuning.h"
 #include "verdicts/protectioncatalogue.h"
@@ -146,6 +147,24 @@ void VerdictsOf10000Rows(benchmark::State& state)
     QSqlDatabase::removeDatabase(Connection);
 }
 BENCHMARK(VerdictsOf10000Rows)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floor beside it: the rows' sixteen values read once each through the
+// same row interface, with nothing calculated or written.
+void FloorReadRowNumbers(benchmark::State& state)
+{
+    std::vector<MemoryMeasRow> rows = makeRows(10000);
+    for (auto _ : state) {
+        double sum = 0;
+        for (const MemoryMeasRow& row : rows) {
+            const MeasRowAccess& access = row;
+            for (int i = 1; i <= 16; ++i)
+                if (const auto n = access.number(valueField(i)))
+                    sum += *n;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(FloorReadRowNumbers)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -24,6 +24,17 @@ namespace
             return;
         QPen pen(f.color, std::max(0.5, f.width));
         pen.setCapStyle(Qt::SquareCap);
+        if (f.top && f.bottom && f.left && f.right && r.width() > 0 && r.height() > 0) {
+            // A whole frame as one rectangle: a PDF writes it in one short
+            // operator instead of a path of four lines. Mitred corners
+            // cover what the square caps of the four lines cover; a flat box
+            // keeps its lines.
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+            return;
+        }
         p.setPen(pen);
         // One call for the sides: a PDF gets one path instead of four.
         QLineF sides[4];
@@ -109,11 +120,22 @@ namespace
         bool m_known = false;
     };
 
+    // Text takes only its colour from the pen; the rest of the pen stays as
+    // the last frame left it, so that frames and texts of one colour in
+    // turn write no new line state to the PDF for every cell.
+    void setTextColor(QPainter& p, const QColor& color)
+    {
+        QPen pen = p.pen();
+        pen.setStyle(Qt::SolidLine);
+        pen.setColor(color.isValid() ? color : QColor(Qt::black));
+        p.setPen(pen);
+    }
+
     void drawText(QPainter& p, const DisplayItem& d, FontInUse& fonts, FaceExtents& faces)
     {
         if (fitsUnclipped(d, faces)) {
             // Drawn in place: no saved state and no clip, each of which a PDF writes out in full.
-            p.setPen(d.color);
+            setTextColor(p, d.color);
             const QPointF origin = d.rect.topLeft() + d.textOrigin;
             for (const TextFragment& f : d.fragments) {
                 fonts.set(p, f.font);
@@ -131,7 +153,7 @@ namespace
         } else {
             p.translate(d.rect.topLeft());
         }
-        p.setPen(d.color);
+        setTextColor(p, d.color);
         for (const TextFragment& f : d.fragments) {
             inner.set(p, f.font);
             p.drawText(QPointF(d.textOrigin.x() + f.x, d.textOrigin.y() + f.baseline), f.text);

@@ -23,9 +23,15 @@ public:
     }
 
     // valueN as the rules judge it (markers decoded, "brak" empty).
-    Reading v(int n) const;
-    // Each field is read from the row once, until it is written.
-    std::optional<double> num(MeasField f) const;
+    Reading v(int n) const { return Reading::fromStored(num(valueField(n))); }
+    // Each field is read from the row once, until it is written. Inline:
+    // the rules ask for a few numbers each, and a call costs more than the cache.
+    std::optional<double> num(MeasField f) const
+    {
+        if (!m_numbers.has(int(f)))
+            m_numbers.put(int(f), row.number(f));
+        return m_numbers.get(int(f));
+    }
     // A number already read from the row.
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
     QString str(MeasField f) const { return row.text(f); }

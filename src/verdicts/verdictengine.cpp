@@ -160,18 +160,6 @@ void UpdateEarthCoefficient(ProtHeaderAccess& header)
     header.setEarthKr(EarthCoefficients[static_cast<int>(*type) - 1][static_cast<int>(*state) - 1]);
 }
 
-std::optional<double> RowCalc::num(MeasField f) const
-{
-    if (!m_numbers.has(int(f)))
-        m_numbers.put(int(f), row.number(f));
-    return m_numbers.get(int(f));
-}
-
-Reading RowCalc::v(int n) const
-{
-    return Reading::fromStored(num(valueField(n)));
-}
-
 void RowCalc::setResult(const QString& text)
 {
     if (row.textIs(MeasField::result, QStringView(text).left(ResultWidth)))
