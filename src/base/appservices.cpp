@@ -6,18 +6,18 @@ namespace vorlix
 namespace
 {
     NullAppServices g_null;
-    AppServices* g_current = &g_null;
+    AppServices* g_services = &g_null;
 } // namespace
 
 AppServices& AppServices::current()
 {
-    return *g_current;
+    return *g_services;
 }
 
 AppServices* AppServices::install(AppServices* s)
 {
-    AppServices* previous = g_current;
-    g_current = s ? s : &g_null;
+    AppServices* previous = g_services;
+    g_services = s ? s : &g_null;
     return previous == &g_null ? nullptr : previous;
 }
 

@@ -215,6 +215,11 @@ QString TypedNumberText(double value)
     return TypedNumberText(value, DisplayLocale());
 }
 
+QString DisplayNumberText(double value)
+{
+    return DisplayLocale().toString(value, 'g', 15);
+}
+
 QString NotANumberText(const QString& text)
 {
     return QCoreApplication::translate("vorlix::TypedNumber", "\"%1\" nie jest liczbą. Wpisz liczbę, np. %2.")

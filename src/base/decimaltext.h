@@ -28,6 +28,9 @@ std::optional<double> ReadTypedNumber(const QString& text);
 // thousands separators, up to 15 significant digits ("0,7", "1234,5").
 QString TypedNumberText(double value, const QLocale& locale);
 QString TypedNumberText(double value);
+// A number as lists and grids show it: the language's notation, up to 15
+// significant digits.
+QString DisplayNumberText(double value);
 
 // The refusal of a typed text that is no number, in the language in force.
 QString NotANumberText(const QString& text);

@@ -4,7 +4,7 @@ namespace vorlix {
 
 namespace {
 SilentPrompt g_silent;
-Prompt* g_current = &g_silent;
+Prompt* g_prompt = &g_silent;
 } // namespace
 
 int SilentPrompt::ask(Icon, const QString&, int buttons, int defaultButton)
@@ -20,13 +20,13 @@ int SilentPrompt::ask(Icon, const QString&, int buttons, int defaultButton)
 
 Prompt& Prompt::current()
 {
-    return *g_current;
+    return *g_prompt;
 }
 
 Prompt* Prompt::install(Prompt* p)
 {
-    Prompt* previous = g_current;
-    g_current = p ? p : &g_silent;
+    Prompt* previous = g_prompt;
+    g_prompt = p ? p : &g_silent;
     return previous == &g_silent ? nullptr : previous;
 }
 

@@ -24,18 +24,18 @@ namespace
 
     SystemClock g_system;
     // The lock wait may run on any thread.
-    std::atomic<WaitClock*> g_current { &g_system };
+    std::atomic<WaitClock*> g_clock { &g_system };
 
 } // namespace
 
 WaitClock& WaitClock::current()
 {
-    return *g_current.load();
+    return *g_clock.load();
 }
 
 WaitClock* WaitClock::install(WaitClock* c)
 {
-    WaitClock* previous = g_current.exchange(c ? c : &g_system);
+    WaitClock* previous = g_clock.exchange(c ? c : &g_system);
     return previous == &g_system ? nullptr : previous;
 }
 

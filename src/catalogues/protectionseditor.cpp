@@ -35,7 +35,7 @@ ProtectionsEditor::ProtectionsEditor(TDataProt& dataProt, QObject* parent)
 
     m_devices.AfterScroll = [this](DataSet&) { LoadPoints(); };
     m_devices.BeforePost = [this](DataSet& ds) {
-        if (m_points.State() == DataSetState::Edit || m_points.State() == DataSetState::Insert)
+        if (m_points.Editing())
             m_points.Post();
         ds.FieldByName(QStringLiteral("type")).SetValue(m_type);
     };

@@ -126,7 +126,7 @@ namespace
         return true;
     }
 
-    const int DescriptionSize = 128;
+    const int CatalogueTextSize = 128;
     const int ReferenceSize = 32;
 
 } // namespace
@@ -200,11 +200,11 @@ ProtectionsUpdate ReadProtectionsUpdate(const QByteArray& xml)
         for (const XmlNode& d : m.children) {
             ProtectionDefinition device;
             device.description = d.text("description").trimmed();
-            device.manufacturer = name.left(DescriptionSize);
+            device.manufacturer = name.left(CatalogueTextSize);
             device.line = d.line;
             bool ok = false;
             device.type = d.text("type").trimmed().toInt(&ok);
-            if (device.description.isEmpty() || device.description.size() > DescriptionSize) {
+            if (device.description.isEmpty() || device.description.size() > CatalogueTextSize) {
                 update.problems.append({ d.line, device.description, QStringLiteral("błędna nazwa zabezpieczenia") });
                 ++manufacturer.skipped;
                 continue;

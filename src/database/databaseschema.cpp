@@ -14,11 +14,6 @@ namespace vorlix
 namespace
 {
 
-    void showError(const QString& text)
-    {
-        Prompt::current().error(text);
-    }
-
     const QString StoreVersionSql
         = QStringLiteral("UPDATE settings SET param_int = :V WHERE param_name = 'number'");
 
@@ -37,7 +32,7 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
             : QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"),
         {}, &error);
     if (!tables) {
-        showError(error);
+        Prompt::current().error(error);
         return false;
     }
     if (tables->toInt() == 0) {
@@ -51,16 +46,16 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
         // One transaction: a failed creation leaves the database empty, ready for another try.
         Transaction transaction(db);
         if (!transaction.Active()) {
-            showError(transaction.LastError());
+            Prompt::current().error(transaction.LastError());
             return false;
         }
         if (!RunScriptItem(db, scripts.front(), &error)) {
             transaction.Rollback();
-            showError(error);
+            Prompt::current().error(error);
             return false;
         }
         if (!transaction.Commit()) {
-            showError(transaction.LastError());
+            Prompt::current().error(transaction.LastError());
             return false;
         }
         m_schemaCreated = true;
@@ -71,7 +66,7 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
     }
     // Tables of another program are no database of ours.
     if (!ExecSql(db, QStringLiteral("SELECT * FROM prot WHERE id = 0"), {}, &error)) {
-        showError(error);
+        Prompt::current().error(error);
         return false;
     }
     if (!StartSession())
@@ -81,7 +76,7 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
     AddShippedDefinitions();
     for (SqlDataSet* ds : { protections_sql, p_kind_sql, acl_sql }) {
         if (!ds->Open()) {
-            showError(ds->LastError());
+            Prompt::current().error(ds->LastError());
             return false;
         }
     }
@@ -101,7 +96,7 @@ void TDataProt::AddShippedDefinitions()
         = SelectValue(db, QStringLiteral("SELECT count(*) FROM settings WHERE param_name = :K"), key, &error);
     if (!asked || asked->toInt() == 0) {
         if (!error.isEmpty())
-            showError(error);
+            Prompt::current().error(error);
         return;
     }
     // Removing the request claims it: of two copies opening a new database at once, one adds them.

@@ -61,22 +61,6 @@ namespace
         return file ? out + QLatin1Char('*') : out;
     }
 
-    class ControlsOff
-    {
-    public:
-        explicit ControlsOff(DataSet& ds)
-            : m_ds(ds)
-        {
-            m_ds.DisableControls();
-        }
-        ~ControlsOff() { m_ds.EnableControls(); }
-        ControlsOff(const ControlsOff&) = delete;
-        ControlsOff& operator=(const ControlsOff&) = delete;
-
-    private:
-        DataSet& m_ds;
-    };
-
 } // namespace
 
 void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, bool filterMode, bool openClosed)

@@ -36,16 +36,11 @@ namespace
         return texts;
     }
 
-    bool inEditing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
     // Writes texts into the fields of the current row and posts it; the
     // display number stays in place when a group row is involved.
     void writeFields(DataSet& ds, const QStringList& names, const QStringList& texts, bool groupInvolved)
     {
-        if (!inEditing(ds))
+        if (!ds.Editing())
             ds.Edit();
         if (ds.State() != DataSetState::Edit)
             return;
@@ -131,7 +126,7 @@ void TDataProt::MoveRecord(DataSet& ds, int direction, const QStringList& fields
 {
     bool groupInvolved = isGroupRow(ds);
     const int key = ds.FieldByName(keyField).AsInteger();
-    const bool wasEditing = inEditing(ds);
+    const bool wasEditing = ds.Editing();
     const QStringList a = fieldTexts(ds, fields);
     ds.DisableControls();
     OnExit enable([&] { ds.EnableControls(); });

@@ -61,11 +61,6 @@ namespace
         return m;
     }
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
     int intOf(const QVariant& v, int none = -1)
     {
         bool ok = false;
@@ -281,7 +276,7 @@ struct TransferIntoProtocol::Run {
         const int kind = intOf(fields.kind->Value());
         if (readingKind < 1 || kind < 1)
             return;
-        if (!editing(row) && !row.Edit())
+        if (!row.Editing() && !row.Edit())
             throw DataSetError(row.LastError());
         const int line = nextLine++;
         fields.lp->SetValue(line * LpStep);
@@ -321,7 +316,7 @@ struct TransferIntoProtocol::Run {
     void JudgeRow(const Field& kindField)
     {
         DataSet& row = *data->m_values_client;
-        if (!editing(row) || TableJudgedByGroups(intOf(kindField.Value())))
+        if (!row.Editing() || TableJudgedByGroups(intOf(kindField.Value())))
             return;
         QScopedValueRollback<bool> handlers(data->NoLineHandlers, false);
         data->CalculateMeasLine();
@@ -636,7 +631,7 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
                     return;
                 run.CopyReadingToLine(reading, true);
                 run.JudgeRow(rowKind);
-                if (editing(rows) && !rows.Post())
+                if (rows.Editing() && !rows.Post())
                     throw DataSetError(rows.LastError());
                 completed.insert(reading.value(RId).toInt());
                 ++run.rows;
@@ -682,7 +677,7 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
     }
 
     // Verdicts, table by table, as the editor's recalculation gives them.
-    if (!editing(header) && !header.Edit())
+    if (!header.Editing() && !header.Edit())
         throw DataSetError(header.LastError());
     for (const auto& [container, kind] : run.touched) {
         header.FieldByName(QStringLiteral("node_filter"))
@@ -690,7 +685,7 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
         header.FieldByName(QStringLiteral("kind_filter")).SetValue(kind);
         RecalculateTable(data);
     }
-    if (!editing(header) && !header.Edit())
+    if (!header.Editing() && !header.Edit())
         throw DataSetError(header.LastError());
     header.FieldByName(QStringLiteral("node_filter")).SetValue(nodeFilter);
     header.FieldByName(QStringLiteral("kind_filter")).SetValue(kindFilter);

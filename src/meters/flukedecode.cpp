@@ -13,10 +13,6 @@ namespace vorlix
 namespace
 {
 
-    // The kinds of the protocol's result tables that Fluke kinds map to.
-    constexpr int TableKindLoop = 4, TableKindRcd = 5, TableKindContinuity = 11, TableKindInsulation = 20,
-                  TableKindEarth = 14, TableKindVoltage = 22, TableKindPhase = 15;
-
     // Shortest decimal text, no exponent, with the user's decimal separator.
     QString shortestText(double value)
     {
@@ -26,17 +22,10 @@ namespace
         return LocalizeDecimalSeparator(text);
     }
 
-    QString pick(const std::initializer_list<const char*>& texts, int index)
-    {
-        if (index < 0 || size_t(index) >= texts.size())
-            return {};
-        return QString::fromUtf8(*(texts.begin() + index));
-    }
-
     QString rcdSettings(qint32 w)
     {
-        QString text = pick({ "10mA", "30mA", "100mA", "300mA", "500mA", "1000mA", "VAR" }, w & 7);
-        text += pick({ ", x1/2", ", x1", ", x5", ", Auto" }, (w >> 3) & 3);
+        QString text = TMeter::PickText({ "10mA", "30mA", "100mA", "300mA", "500mA", "1000mA", "VAR" }, w & 7);
+        text += TMeter::PickText({ ", x1/2", ", x1", ", x5", ", Auto" }, (w >> 3) & 3);
         switch (((w >> 5) & 3) | ((w >> 6) & 12)) {
         case 0:
             text += QStringLiteral(", AC");
@@ -189,19 +178,19 @@ int TFluke::GetTableKind() const
 {
     switch (Decoded.Kind) {
     case 1:
-        return TableKindLoop;
+        return MeterTableKind::Loop;
     case 3:
-        return TableKindRcd;
+        return MeterTableKind::Rcd;
     case 5:
-        return TableKindContinuity;
+        return MeterTableKind::Continuity;
     case 6:
-        return TableKindInsulation;
+        return MeterTableKind::InsulationShorted;
     case 8:
-        return TableKindEarth;
+        return MeterTableKind::Earth;
     case 9:
-        return TableKindVoltage;
+        return MeterTableKind::Voltage;
     case 10:
-        return TableKindPhase;
+        return MeterTableKind::Phase;
     default:
         return Decoded.Kind;
     }
@@ -227,15 +216,15 @@ QString TFluke::GetDescription(int index) const
         return LoadStr(22440) + QStringLiteral(", ") + rcdSettings(w);
     case 5:
         return LoadStr(22420) + QStringLiteral(", ")
-            + pick({ "", "R/2", "x1/2", "x1", "/2", "x5" }, (w >> 3) & 7);
+            + TMeter::PickText({ "", "R/2", "x1/2", "x1", "/2", "x5" }, (w >> 3) & 7);
     case 6:
-        return LoadStr(22410) + QStringLiteral(", ") + pick({ "", "L", "L-N", "L-PE", "N-PE" }, w & 7)
-            + pick({ ", 50V", ", 100V", ", 250V", ", 500V", ", 1000V" }, (w >> 7) & 7);
+        return LoadStr(22410) + QStringLiteral(", ") + TMeter::PickText({ "", "L", "L-N", "L-PE", "N-PE" }, w & 7)
+            + TMeter::PickText({ ", 50V", ", 100V", ", 250V", ", 500V", ", 1000V" }, (w >> 7) & 7);
     case 8:
         return LoadStr(22450);
     case 9:
         return LoadStr(22400) + QString::asprintf(" U=%.1fV, F=%.1fHz", Decoded.U, Decoded.F)
-            + QStringLiteral(", ") + pick({ "L-N", "L-PE", "N-PE" }, w & 7);
+            + QStringLiteral(", ") + TMeter::PickText({ "L-N", "L-PE", "N-PE" }, w & 7);
     case 10:
         return LoadStr(22460);
     default:

@@ -15,9 +15,6 @@ namespace vorlix
 namespace
 {
 
-    // The kinds of the protocol's result tables.
-    constexpr int TableKindInsulation = 3, TableKindLoop = 4, TableKindRcd = 5, TableKindContinuity = 11;
-
     QString heading(int id)
     {
         return QStringLiteral(", ") + LoadStr(id);
@@ -32,12 +29,6 @@ namespace
     }
 
     // texts[index], or nothing outside the list.
-    QString pick(std::initializer_list<const char*> texts, int index)
-    {
-        return index >= 0 && size_t(index) < texts.size() ? QString::fromUtf8(*(texts.begin() + index))
-                                                          : QString();
-    }
-
 } // namespace
 
 double TKyoritsu::GetValue(MeterQuantityCode code) const
@@ -122,14 +113,14 @@ int TKyoritsu::GetTableKind() const
     switch (Decoded.Type) {
     case 1:
     case 4:
-        return TableKindLoop;
+        return MeterTableKind::Loop;
     case 2:
     case 3:
-        return TableKindRcd;
+        return MeterTableKind::Rcd;
     case 5:
-        return TableKindContinuity;
+        return MeterTableKind::Continuity;
     case 6:
-        return TableKindInsulation;
+        return MeterTableKind::Insulation;
     default:
         return 0;
     }
@@ -164,13 +155,13 @@ QString TKyoritsu::GetDescription(int code)
         case 1:
             text += heading(22680);
             if (range >= 0 && range <= 2)
-                text += rangePiece(pick({ " Zs=20 ohm", " Zs=200 ohm", " Zs=2000 ohm" }, range));
+                text += rangePiece(TMeter::PickText({ " Zs=20 ohm", " Zs=200 ohm", " Zs=2000 ohm" }, range));
             // The 180° phase of a loop test exists only in the 2000-ohm range.
             if (phase == 0 || phase == 1)
                 text += phasePiece(phase == 1 && range == 2 ? "=180" : "=0");
             break;
         case 2:
-            text += heading(22440) + pick({ "x0.5Idn", "x1Idn", "x5Idn", " DC", " Auto" }, mode);
+            text += heading(22440) + TMeter::PickText({ "x0.5Idn", "x1Idn", "x5Idn", " DC", " Auto" }, mode);
             if (phase == 0 || phase == 1)
                 text += phasePiece(phase == 0 ? "=0" : "=180");
             break;
@@ -182,17 +173,17 @@ QString TKyoritsu::GetDescription(int code)
         case 4:
             text += heading(22710);
             if (range >= 0 && range <= 2)
-                text += rangePiece(pick({ " Ik=200 A", " Ik=2000 A", " Ik=20 kA" }, range));
+                text += rangePiece(TMeter::PickText({ " Ik=200 A", " Ik=2000 A", " Ik=20 kA" }, range));
             break;
         case 5:
             text += heading(22740);
             if (range == 0 || range == 1)
-                text += rangePiece(pick({ " R=20 ohm", " R=200 ohm" }, range));
+                text += rangePiece(TMeter::PickText({ " R=20 ohm", " R=200 ohm" }, range));
             break;
         case 6:
             text += heading(22750);
             if (range == 0 || range == 1)
-                text += rangePiece(pick({ " Riso=20 Mohm", " Riso=200 Mohm" }, range));
+                text += rangePiece(TMeter::PickText({ " Riso=20 Mohm", " Riso=200 Mohm" }, range));
             break;
         default:
             break;
@@ -228,9 +219,9 @@ QString TKyoritsu::GetDescription(int code)
                 text += heading(22720);
                 break;
             }
-            text += heading(22440) + pick({ " typ AC", " typ AC-S", ", typ A", " typ A-S" }, d.RcdType);
+            text += heading(22440) + TMeter::PickText({ " typ AC", " typ AC-S", ", typ A", " typ A-S" }, d.RcdType);
             if (mode >= 0 && mode <= 3) {
-                text += pick({ " x0.5Idn", " x1Idn", " x5Idn", " Ramp" }, mode);
+                text += TMeter::PickText({ " x0.5Idn", " x1Idn", " x5Idn", " Ramp" }, mode);
                 if (phase == 0 || phase == 1)
                     text += phasePiece(phase == 0 ? "=0" : "=180");
             } else if (mode == 4) {
@@ -244,7 +235,7 @@ QString TKyoritsu::GetDescription(int code)
             text += heading(22750);
             break;
         case 7:
-            text += heading(22400) + pick({ " AC", " DC+", " DC-" }, d.VoltageKind);
+            text += heading(22400) + TMeter::PickText({ " AC", " DC+", " DC-" }, d.VoltageKind);
             break;
         case 8:
             text += heading(22460);
@@ -267,10 +258,10 @@ QString TKyoritsu::GetDescription(int code)
         const double frequency = std::ceil(d.Frequency);
         if (frequency >= 0 && frequency <= 4)
             text += QStringLiteral(", ")
-                + pick({ "f=Auto", "f=94 Hz", "f=105 Hz", "f=111 Hz", "f=128 Hz" }, int(frequency));
+                + TMeter::PickText({ "f=Auto", "f=94 Hz", "f=105 Hz", "f=111 Hz", "f=128 Hz" }, int(frequency));
         if (range >= 0 && range <= 5)
             text += rangePiece(
-                pick({ " 2 ohm", " 20 ohm", " 200 ohm", " 2000 ohm", " 20 kohm", " 200 kohm" }, range));
+                TMeter::PickText({ " 2 ohm", " 20 ohm", " 200 ohm", " 2000 ohm", " 20 kohm", " 200 kohm" }, range));
         return text;
     }
     case KEW6024:
@@ -307,7 +298,7 @@ QString TKyoritsu::GetDescription(int code)
             for (const auto& t : types)
                 if (t.code == d.RcdType)
                     text += QString::fromUtf8(t.text);
-            text += pick(
+            text += TMeter::PickText(
                 { " x1/2(+)0", " x1/2(-)180", " x1(+)0", " x1(-)180", " x5(+)0", " x5(-)180" }, code - 1030);
             break;
         }

@@ -110,4 +110,11 @@ QString TMeter::CommandName(const QByteArray& command)
                      : QString::fromLatin1(command.toHex(' ').toUpper());
 }
 
+QString TMeter::PickText(std::initializer_list<const char*> texts, int index)
+{
+    if (index < 0 || size_t(index) >= texts.size())
+        return {};
+    return QString::fromUtf8(*(texts.begin() + index));
+}
+
 } // namespace vorlix

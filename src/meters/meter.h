@@ -40,6 +40,19 @@ namespace MeterQuantity
     // Kyoritsu multi-test RCD record.
 } // namespace MeterQuantity
 
+// The kinds of the protocol's result tables that the meters' readings go to.
+namespace MeterTableKind
+{
+    inline constexpr int Insulation = 3;
+    inline constexpr int Loop = 4;
+    inline constexpr int Rcd = 5;
+    inline constexpr int Continuity = 11;
+    inline constexpr int Earth = 14;
+    inline constexpr int Phase = 15;
+    inline constexpr int InsulationShorted = 20;
+    inline constexpr int Voltage = 22;
+} // namespace MeterTableKind
+
 class TMeter
 {
 public:
@@ -92,6 +105,8 @@ public:
     // a type it does not know), then the position number when there is one.
     static QString LevelName(int type, int number, std::initializer_list<std::pair<int, QString>> names,
         QStringView separator = u" ");
+    // The text at index of a code's list of texts; empty outside it.
+    static QString PickText(std::initializer_list<const char*> texts, int index);
 };
 
 } // namespace vorlix

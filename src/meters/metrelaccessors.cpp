@@ -99,13 +99,6 @@ namespace
         }
     }
 
-    QString pick(std::initializer_list<const char*> texts, int index)
-    {
-        if (index < 0 || size_t(index) >= texts.size())
-            return {};
-        return QString::fromUtf8(*(texts.begin() + index));
-    }
-
     QString rcdPart(int subType, int row)
     {
         switch (subType) {
@@ -124,7 +117,7 @@ namespace
         case 20:
         case 21:
             return QStringLiteral(" Auto ")
-                + pick({ "t x1 0°", "t x1 180°", "t x2 0°", "t x2 180°", "t x5 0°", "t x5 180°", "t x1/2 0°",
+                + TMeter::PickText({ "t x1 0°", "t x1 180°", "t x2 0°", "t x2 180°", "t x5 0°", "t x5 180°", "t x1/2 0°",
                            "t x1/2 180°" },
                     row);
         case 4:
@@ -156,7 +149,7 @@ namespace
         case 6:
             return QStringLiteral("Pomiar R");
         case 7:
-            return pick({ "Pomiar Uziemienia 3P", "Pomiar Uziemienia 1 cęgi", "Pomiar Uziemienia 2 cęgi",
+            return TMeter::PickText({ "Pomiar Uziemienia 3P", "Pomiar Uziemienia 1 cęgi", "Pomiar Uziemienia 2 cęgi",
                             "Pomiar rezystywności", "Pomiar Uziemienia 4P" },
                 d.SubType);
         case 8:

@@ -66,7 +66,7 @@ QString TMCustomer::ComposeAddress(const QString& street, const QString& zip, co
 namespace
 {
 
-    const QString ProgramColumns = QStringLiteral("SELECT id, id_txt, firm, address, street, zip, post, nip, firstname, "
+    const QString CustomerColumns = QStringLiteral("SELECT id, id_txt, firm, address, street, zip, post, nip, firstname, "
                                                   "lastname, phone, fax, email FROM customers");
 
     void fromRow(const QVariantList& r, TMCustomer& c)
@@ -85,7 +85,7 @@ int TMCustomer::Load(const QSqlDatabase& db, int key)
     if (key < 0)
         return -1;
     std::vector<QVariantList> rows;
-    if (!ProgramSelect(db, ProgramColumns + QStringLiteral(" WHERE id = ?"), { key }, &rows) || rows.size() != 1)
+    if (!ProgramSelect(db, CustomerColumns + QStringLiteral(" WHERE id = ?"), { key }, &rows) || rows.size() != 1)
         return -1;
     fromRow(rows.front(), *this);
     return id == key ? key : -1;
@@ -95,7 +95,7 @@ QHash<int, TMCustomer> TMCustomer::LoadMany(const QSqlDatabase& db, const QList<
 {
     QHash<int, TMCustomer> loaded;
     loaded.reserve(keys.size());
-    if (!ProgramSelectByIds(db, ProgramColumns, keys, [&loaded](const QVariantList& row) {
+    if (!ProgramSelectByIds(db, CustomerColumns, keys, [&loaded](const QVariantList& row) {
             fromRow(row, loaded[row[0].toInt()]);
         }))
         return {};

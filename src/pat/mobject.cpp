@@ -87,7 +87,7 @@ qint64 TMObject::MeggerSeconds(const QDateTime& local)
 namespace
 {
 
-    const QString ProgramColumns = QStringLiteral(
+    const QString ObjectColumns = QStringLiteral(
         "SELECT id, customer_id, description, address, voltage, id_txt, type, serial_number, appliance_class, "
         "nominal_power, line_length, line_cross, conductors_number, output_voltage, test_stadard, test_interval, "
         "test_date, test_nextdate, nominal_current, impedance_voltage, benning_sequence, trafo_couplage FROM objects");
@@ -149,7 +149,7 @@ int TMObject::Load(const QSqlDatabase& db, int key)
     if (key < 0 || !db.isOpen())
         return -1;
     std::vector<QVariantList> rows;
-    if (!ProgramSelect(db, ProgramColumns + QStringLiteral(" WHERE id = ?"), { key }, &rows) || rows.size() != 1)
+    if (!ProgramSelect(db, ObjectColumns + QStringLiteral(" WHERE id = ?"), { key }, &rows) || rows.size() != 1)
         return -1;
     fromRow(rows.front(), *this);
     return id == key ? key : -1;
@@ -159,7 +159,7 @@ std::vector<TMObject> TMObject::LoadMany(const QSqlDatabase& db, const QList<int
 {
     std::vector<TMObject> loaded;
     loaded.reserve(size_t(keys.size()));
-    if (!db.isOpen() || !ProgramSelectByIds(db, ProgramColumns, keys, [&loaded](const QVariantList& row) {
+    if (!db.isOpen() || !ProgramSelectByIds(db, ObjectColumns, keys, [&loaded](const QVariantList& row) {
             fromRow(row, loaded.emplace_back());
         }))
         return {};

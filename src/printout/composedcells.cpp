@@ -1,6 +1,7 @@
 #include "printout/composedcells.h"
 
 #include "printout/reportscript.h"
+#include "printout/sectiondescriptor.h"
 #include "reportengine/expression.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/valuetext.h"
@@ -12,8 +13,6 @@ using namespace report;
 
 namespace
 {
-
-    const QString Ohm = QString::fromUtf8("Ω");
 
     bool empty(const QVariant& v)
     {

@@ -22,6 +22,8 @@ class MemoView;
 namespace vorlix::printout
 {
 
+inline const QString Ohm = QString::fromUtf8("Ω");
+
 class SectionContext;
 using SectionCondition = std::function<bool(const SectionContext&)>;
 using MemoAfterData = std::function<void(report::Engine&, report::MemoView&)>;

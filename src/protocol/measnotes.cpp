@@ -63,7 +63,7 @@ QString NotesFromMeas(TPData& data, DataSet& kinds, const QString& resultNo)
     nodes.DisableControls();
     rows.DisableControls();
     kinds.DisableControls();
-    const bool wasEditing = prot.State() == DataSetState::Edit || prot.State() == DataSetState::Insert;
+    const bool wasEditing = prot.Editing();
     QString out;
     if (wasEditing || prot.Edit()) {
         Field& nodeField = prot.FieldByName(QStringLiteral("node_filter"));

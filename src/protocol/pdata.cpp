@@ -16,27 +16,22 @@ namespace vorlix
 namespace
 {
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
     // In the order of TPData::LineField.
     const char* const LineFieldNames[] = { "id", "p_id", "type_id", "lp", "struct_id", "isgroup", "circuit",
         "string1", "string2", "value1", "value2", "result", "symbol", "lp_txt", "id", "kind_filter",
         "node_filter" };
 
     // Re-enables the controls of datasets on every way out.
-    class ControlsOff
+    class ControlsOffAll
     {
     public:
-        explicit ControlsOff(std::vector<SqlDataSet*> sets)
+        explicit ControlsOffAll(std::vector<SqlDataSet*> sets)
             : m_sets(std::move(sets))
         {
             for (SqlDataSet* ds : m_sets)
                 ds->DisableControls();
         }
-        ~ControlsOff()
+        ~ControlsOffAll()
         {
             for (SqlDataSet* ds : m_sets)
                 ds->EnableControls();
@@ -255,7 +250,7 @@ bool TPData::OpenProtocol(bool lock)
             return false;
         m_lockHeld = !heldBefore;
     }
-    ControlsOff off(DataSets());
+    ControlsOffAll off(DataSets());
     for (SqlDataSet* ds : DataSets())
         if (ds->Connection().connectionName() != m_dataProt.Connection().connectionName())
             ds->SetConnection(m_dataProt.Connection());
@@ -350,7 +345,7 @@ bool TPData::BeginProtocolEdit()
 {
     if (!prot_client->Active() || prot_client->IsEmpty())
         return false;
-    if (!editing(*prot_client) && !prot_client->Edit())
+    if (!prot_client->Editing() && !prot_client->Edit())
         return false;
     if (prot_client->State() == DataSetState::Edit && m_settings.LoginMode != 1
         && m_settings.LoggedUserId > 0) {
@@ -359,7 +354,7 @@ bool TPData::BeginProtocolEdit()
         if (created.IsNull())
             created.SetValue(m_settings.LoggedUserId);
     }
-    return editing(*prot_client);
+    return prot_client->Editing();
 }
 
 void TPData::RememberHeader()
@@ -376,7 +371,7 @@ bool TPData::HeaderChanged() const
     if (!prot_client->Active() || prot_client->IsEmpty())
         return false;
     const bool posted = prot_client->RowUpdateStatus() != UpdateStatus::Unmodified;
-    const bool unposted = editing(*prot_client) && m_headerAtEdit.size() == prot_client->FieldCount();
+    const bool unposted = prot_client->Editing() && m_headerAtEdit.size() == prot_client->FieldCount();
     if (!posted && !unposted)
         return false;
     static const QStringList ignored { QStringLiteral("kind_filter"), QStringLiteral("node_filter"),

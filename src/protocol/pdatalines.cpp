@@ -20,11 +20,6 @@ namespace vorlix
 namespace
 {
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
     // Disables a dataset's controls unless they already are; restores them on every way out.
     class ControlsGuard
     {
@@ -106,7 +101,7 @@ void TPData::RenumberLines(bool full)
 
     if (!full) {
         Field& lpTxt = ds.FieldByName(QStringLiteral("lp_txt"));
-        if (!ds.IsEmpty() && !lpTxt.AsString().isEmpty() && (editing(ds) || ds.Edit())) {
+        if (!ds.IsEmpty() && !lpTxt.AsString().isEmpty() && (ds.Editing() || ds.Edit())) {
             lpTxt.SetValue(QStringLiteral("?"));
             ds.Post();
         }
@@ -184,7 +179,7 @@ void TPData::m_values_clientAfterInsert(DataSet& ds)
         if (RenumberAfterInsert)
             RenumberLines(m_settings.AutoLpCalculate);
         RenumberAfterInsert = true;
-        if (!editing(ds))
+        if (!ds.Editing())
             ds.Edit();
     };
     try {
@@ -212,7 +207,7 @@ void TPData::m_values_clientAfterInsert(DataSet& ds)
 void TPData::ApplyNewLineDefaults(int kind)
 {
     DataSet& ds = *m_values_client;
-    if (!editing(ds))
+    if (!ds.Editing())
         return;
     auto set = [&](const char* name, const QVariant& value) {
         ds.FieldByName(QString::fromLatin1(name)).SetValue(value);
@@ -388,7 +383,7 @@ void TPData::AppendLine(const QString& symbolFlag, const QString& circuit, const
     if (!ds.Append())
         return;
     AppendingLine = false;
-    if (!editing(ds) && !ds.Edit())
+    if (!ds.Editing() && !ds.Edit())
         return;
     ds.FieldByName(QStringLiteral("lp")).SetValue(NewLineLp);
     ds.FieldByName(QStringLiteral("type_id"))
@@ -420,7 +415,7 @@ bool TPData::AppendCalculatedLine(const QString& circuit, double value1, double 
         ds.Post();
         return false;
     }
-    if (!editing(ds) && !ds.Edit())
+    if (!ds.Editing() && !ds.Edit())
         return false;
     Line(LineField::lp).SetValue(NewLineLp);
     Line(LineField::type_id).SetValue(Line(LineField::headerKind).Value());
@@ -439,7 +434,7 @@ bool TPData::AppendCalculatedLine(const QString& circuit, double value1, double 
         CalculateMeasLine();
         ds.Post();
     } else {
-        if (editing(ds))
+        if (ds.Editing())
             ds.Post();
         CalculateMeasLine();
     }

@@ -15,12 +15,6 @@ namespace vorlix
 namespace
 {
 
-    QVariant valueOf(const QSqlRecord& record, const char* name)
-    {
-        const int i = record.indexOf(QString::fromLatin1(name));
-        return i < 0 || record.isNull(i) ? QVariant() : record.value(i);
-    }
-
     bool listed(const DataSet& list, const QString& keyField, const QVariant& id)
     {
         return list.Lookup(keyField, id, keyField).isValid();
@@ -66,16 +60,16 @@ void TPData::p_meters_clientBeforeDelete(DataSet&)
 void TPData::AddMeterRow(const QSqlRecord& meter)
 {
     DataSet& list = *p_meters_client;
-    const QVariant id = valueOf(meter, "id");
+    const QVariant id = RecordValue(meter, "id");
     if (listed(list, QStringLiteral("meter_id"), id) || !list.Append())
         return;
     list.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
     list.FieldByName(QStringLiteral("meter_id")).SetValue(id);
     list.FieldByName(QStringLiteral("meters_id")).SetValue(id);
-    FillMeterEntry([&](const char* column) { return valueOf(meter, column); },
+    FillMeterEntry([&](const char* column) { return RecordValue(meter, column); },
         [&](const char* column, const QVariant& value) { list.FieldByName(QLatin1String(column)).SetValue(value); });
     for (const char* shown : { "type", "description", "serial", "leg_print" })
-        list.FieldByName(QString::fromLatin1(shown)).SetValue(valueOf(meter, shown));
+        list.FieldByName(QString::fromLatin1(shown)).SetValue(RecordValue(meter, shown));
     list.Post();
 }
 
@@ -119,14 +113,14 @@ void TPData::p_users_clientBeforeDelete(DataSet&)
 void TPData::AddUserRow(const QSqlRecord& user)
 {
     DataSet& list = *p_users_client;
-    const QVariant id = valueOf(user, "id");
+    const QVariant id = RecordValue(user, "id");
     if (listed(list, QStringLiteral("user_id"), id) || !list.Append())
         return;
     list.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
     list.FieldByName(QStringLiteral("user_id")).SetValue(id);
     list.FieldByName(QStringLiteral("users_id")).SetValue(id);
-    list.FieldByName(QStringLiteral("lastname")).SetValue(valueOf(user, "lastname"));
-    FillUserEntry([&](const char* column) { return valueOf(user, column); },
+    list.FieldByName(QStringLiteral("lastname")).SetValue(RecordValue(user, "lastname"));
+    FillUserEntry([&](const char* column) { return RecordValue(user, column); },
         [&](const char* column, const QVariant& value) { list.FieldByName(QLatin1String(column)).SetValue(value); });
     list.Post();
 }

@@ -26,11 +26,6 @@ namespace vorlix
 namespace
 {
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
     bool exec(const QSqlDatabase& db, const QString& sql, const QVariantMap& params, QString* error)
     {
         return ExecSql(db, sql, params, error);
@@ -47,7 +42,7 @@ bool TPData::SaveProtocol()
     WaitCursor wait;
     for (SqlDataSet* ds : { prot_client, m_values_client, p_meters_client, p_users_client, p_nextdates_client,
              p_docs_client, prot_struct_client })
-        if (ds->Active() && editing(*ds))
+        if (ds->Active() && ds->Editing())
             ds->Post();
 
     bool pending = false;
@@ -62,7 +57,7 @@ bool TPData::SaveProtocol()
             return false;
         if (BeginProtocolEdit())
             prot_client->FieldByName(QStringLiteral("printed")).SetValue(0);
-        if (editing(*prot_client))
+        if (prot_client->Editing())
             prot_client->Post();
     }
 
@@ -105,7 +100,7 @@ bool TPData::AutoSaveProtocol()
         return false;
     if (!QuietMode && prot_client->FieldByName(QStringLiteral("printed")).AsInteger() != 0) {
         for (SqlDataSet* ds : DataSets())
-            if (ds->Active() && (ds->ChangeCount() > 0 || editing(*ds)))
+            if (ds->Active() && (ds->ChangeCount() > 0 || ds->Editing()))
                 return false;
     }
     return SaveProtocol();
@@ -214,7 +209,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
         p_docs_client->Refresh();
     Field& nodeFilter = prot_client->FieldByName(QStringLiteral("node_filter"));
     if (remapped && !nodeFilter.IsNull() && m_nodeMap.contains(nodeFilter.AsInteger())
-        && (editing(*prot_client) || prot_client->Edit())) {
+        && (prot_client->Editing() || prot_client->Edit())) {
         // Stored already; only the selection in memory follows.
         nodeFilter.SetQuietly(m_nodeMap.value(nodeFilter.AsInteger()));
         ApplyResultFilter();

@@ -17,17 +17,6 @@ namespace vorlix
 namespace
 {
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
-    QVariant valueOf(const QSqlRecord& record, const char* name)
-    {
-        const int i = record.indexOf(QString::fromLatin1(name));
-        return i < 0 || record.isNull(i) ? QVariant() : record.value(i);
-    }
-
 } // namespace
 
 // --- header ---
@@ -111,7 +100,7 @@ void TPData::prot_clientobject_idChange(Field& sender)
         { sender.Value() });
     const QSqlRecord object = rows.empty() ? QSqlRecord() : rows.front();
     DataSet& prot = *prot_client;
-    FillObjectHeader([&](const char* column) { return valueOf(object, column); },
+    FillObjectHeader([&](const char* column) { return RecordValue(object, column); },
         [&](const char* column, const QVariant& value) { prot.FieldByName(QLatin1String(column)).SetValue(value); });
 }
 
@@ -127,9 +116,9 @@ void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
                Prompt::Yes | Prompt::No, Prompt::Yes)
             != Prompt::Yes)
         return;
-    if (!editing(prot))
+    if (!prot.Editing())
         prot.Edit();
-    if (editing(prot)) {
+    if (prot.Editing()) {
         prot.FieldByName(QStringLiteral("customer_id")).SetValue(customerId);
         prot.FieldByName(QStringLiteral("object_id")).SetValue(objectId);
     }
@@ -139,13 +128,13 @@ void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
         { objectId, customerId });
     if (rows.size() != 1)
         return;
-    const int months = valueOf(rows.front(), "test_interval").toInt();
+    const int months = RecordValue(rows.front(), "test_interval").toInt();
     if (months <= 0)
         return;
     DataSet& dates = *p_nextdates_client;
     if (dates.IsEmpty() && !dates.Append())
         return;
-    if (!editing(dates) && !dates.Edit())
+    if (!dates.Editing() && !dates.Edit())
         return;
     const QDateTime measured = prot.FieldByName(QStringLiteral("meas_date")).AsDateTime();
     if (measured.isValid())
@@ -176,7 +165,7 @@ void TPData::prot_struct_clientBeforeEdit(DataSet&)
 void TPData::prot_struct_clientBeforePost(DataSet& ds)
 {
     Field& sort = ds.FieldByName(QStringLiteral("sort"));
-    if (editing(ds) && sort.IsNull())
+    if (ds.Editing() && sort.IsNull())
         sort.SetValue(ds.FieldByName(QStringLiteral("type")).Value());
 }
 
@@ -184,7 +173,7 @@ void TPData::prot_struct_clientAfterScroll(DataSet& ds)
 {
     if (ds.IsEmpty() || !prot_client->Active() || prot_client->IsEmpty())
         return;
-    if (!editing(*prot_client) && !prot_client->Edit())
+    if (!prot_client->Editing() && !prot_client->Edit())
         return;
     Field& nodeFilter = prot_client->FieldByName(QStringLiteral("node_filter"));
     const int type = ds.FieldByName(QStringLiteral("type")).AsInteger();

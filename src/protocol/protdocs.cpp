@@ -72,11 +72,6 @@ namespace Attachments
 namespace
 {
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
 } // namespace
 
 TProtDocs::TProtDocs(TPData& data)
@@ -88,7 +83,7 @@ TProtDocs::TProtDocs(TPData& data)
 bool TProtDocs::Posted()
 {
     DataSet& docs = *m_data.p_docs_client;
-    if (!editing(docs) || docs.Post())
+    if (!docs.Editing() || docs.Post())
         return true;
     // A refusal by a handler left no text; a database failure did.
     if (!docs.LastError().isEmpty())
@@ -153,7 +148,7 @@ bool TProtDocs::Remove()
     DataSet& docs = *m_data.p_docs_client;
     if (docs.IsEmpty() || !m_data.BeginProtocolEdit())
         return false;
-    if (editing(docs))
+    if (docs.Editing())
         docs.Post();
     return docs.Delete();
 }
@@ -164,7 +159,7 @@ bool TProtDocs::ToggleNoPrint()
     if (docs.IsEmpty() || !m_data.BeginProtocolEdit())
         return false;
     try {
-        if (!editing(docs) && !docs.Edit())
+        if (!docs.Editing() && !docs.Edit())
             return false;
         Field& noprint = docs.FieldByName(QStringLiteral("noprint"));
         noprint.SetValue(1 - noprint.AsInteger());
@@ -181,7 +176,7 @@ void TProtDocs::Move(int direction)
     DataSet& docs = *m_data.p_docs_client;
     if (docs.IsEmpty() || !m_data.BeginProtocolEdit())
         return;
-    if (editing(docs) && !docs.Post())
+    if (docs.Editing() && !docs.Post())
         return;
     m_data.DataProt().MoveRecord(docs, direction, { QStringLiteral("sort") }, QStringLiteral("id"));
 }
@@ -191,13 +186,13 @@ bool TProtDocs::Sort()
     DataSet& docs = *m_data.p_docs_client;
     if (!docs.Active())
         return false;
-    if (editing(docs) && !docs.Post())
+    if (docs.Editing() && !docs.Post())
         return false;
     // Re-reading drops what is not stored yet: store it first, and stop when
     // that fails so nothing is lost.
     bool pending = false;
     for (SqlDataSet* ds : m_data.DataSets())
-        pending = pending || (ds->Active() && (editing(*ds) || ds->ChangeCount() > 0));
+        pending = pending || (ds->Active() && (ds->Editing() || ds->ChangeCount() > 0));
     if (pending && !Save())
         return false;
     if (!m_data.BeginProtocolEdit())
@@ -245,7 +240,7 @@ bool TProtDocs::Store(const Values& values)
     if (docs.IsEmpty() || !m_data.BeginProtocolEdit())
         return false;
     try {
-        if (!editing(docs) && !docs.Edit())
+        if (!docs.Editing() && !docs.Edit())
             return false;
         docs.FieldByName(QStringLiteral("description")).SetValue(values.title.left(255));
         docs.FieldByName(QStringLiteral("details")).SetValue(values.rtf);

@@ -10,10 +10,6 @@ namespace vorlix
 
 namespace
 {
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
 } // namespace
 
 MeasRowOps::MeasRowOps(TPData& data)
@@ -41,7 +37,7 @@ bool MeasRowOps::InsertBelow(bool group)
     m_data.QuietMode = true;
     bool done = false;
     try {
-        done = m_data.PrepareLineInsert(group ? 3 : 1) && ds.Append() && (editing(ds) || ds.Edit());
+        done = m_data.PrepareLineInsert(group ? 3 : 1) && ds.Append() && (ds.Editing() || ds.Edit());
     } catch (...) {
         m_data.QuietMode = quiet;
         throw;
@@ -103,7 +99,7 @@ void MeasRowOps::MoveRow(bool up)
     const int from = ds.ChangeLogSize();
     m_data.DataProt().MoveRecord(
         ds, up ? 1 : 0, { QStringLiteral("lp"), QStringLiteral("lp_txt") }, QStringLiteral("id"));
-    if (editing(ds))
+    if (ds.Editing())
         ds.Post();
     Record(from);
 }
@@ -113,7 +109,7 @@ bool MeasRowOps::Undo()
     DataSet& ds = *m_data.m_values_client;
     if (!ds.Active())
         return false;
-    if (ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert)
+    if (ds.Editing())
         ds.Cancel();
     int size = ds.ChangeLogSize();
     // A save empties the log: older spans no longer describe it.

@@ -132,7 +132,7 @@ QString DataPacket(DataSet& ds)
     xml.writeEndElement();
     xml.writeStartElement(QStringLiteral("ROWDATA"));
     if (ds.Active()) {
-        if (ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert)
+        if (ds.Editing())
             ds.Post();
         ControlsOff controls(ds);
         const bool filtered = ds.Filtered();
@@ -220,7 +220,7 @@ QString StructClipboardText(TPData& data)
     DataSet& nodes = *data.prot_struct_client;
     if (!nodes.Active() || nodes.IsEmpty())
         return {};
-    if (nodes.State() == DataSetState::Edit || nodes.State() == DataSetState::Insert)
+    if (nodes.Editing())
         nodes.Post();
     const QString id = nodes.FieldByName(QStringLiteral("id")).AsString();
     const Field& parent = nodes.FieldByName(QStringLiteral("parent_node_id"));

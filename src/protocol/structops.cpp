@@ -158,7 +158,7 @@ void TStructTree::EndRename(StructItem* item, const QString& text)
 
 bool TStructTree::WriteNodeField(int id, const char* field, const QVariant& value)
 {
-    if (!LocateNode(id) || IsEditing(StructData) || !StructData.Edit())
+    if (!LocateNode(id) || StructData.Editing() || !StructData.Edit())
         return false;
     StructData.FieldByName(QString::fromLatin1(field)).SetValue(value);
     if (StructData.Post())
@@ -356,7 +356,7 @@ void TStructTree::WriteSortOrder()
         if (!item->Node)
             continue;
         item->Node->Sort = counter++;
-        if (!LocateNode(item->Node->Id) || IsEditing(StructData))
+        if (!LocateNode(item->Node->Id) || StructData.Editing())
             continue;
         Field& sort = StructData.FieldByName(QStringLiteral("sort"));
         if (!sort.IsNull() && sort.AsInteger() == item->Node->Sort)

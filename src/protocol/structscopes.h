@@ -9,35 +9,6 @@
 namespace vorlix
 {
 
-inline bool IsEditing(const DataSet& ds)
-{
-    return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-}
-
-// Disables a dataset's controls unless they already are.
-class ControlsOff
-{
-public:
-    explicit ControlsOff(DataSet& ds)
-        : m_ds(ds)
-        , m_disabled(!ds.ControlsDisabled())
-    {
-        if (m_disabled)
-            m_ds.DisableControls();
-    }
-    ~ControlsOff()
-    {
-        if (m_disabled)
-            m_ds.EnableControls();
-    }
-    ControlsOff(const ControlsOff&) = delete;
-    ControlsOff& operator=(const ControlsOff&) = delete;
-
-private:
-    DataSet& m_ds;
-    bool m_disabled;
-};
-
 // Sets a flag for the scope.
 class FlagSet
 {

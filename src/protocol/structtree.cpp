@@ -364,11 +364,11 @@ bool TStructTree::RenumberNodes()
                 Field& field = StructData.FieldByName(QString::fromLatin1(name));
                 if (field.Value() == field.Convert(value))
                     continue;
-                if (!IsEditing(StructData) && !StructData.Edit())
+                if (!StructData.Editing() && !StructData.Edit())
                     break;
                 field.SetValue(value);
             }
-            if (IsEditing(StructData))
+            if (StructData.Editing())
                 StructData.Post();
         }
     }
@@ -395,7 +395,7 @@ bool TStructTree::MoveNode(int nodeId, int newParentId, int newParentType)
 {
     if (nodeId == newParentId || !LocateNode(nodeId))
         return false;
-    if (!IsEditing(StructData) && !StructData.Edit())
+    if (!StructData.Editing() && !StructData.Edit())
         return false;
     if (newParentId > 0)
         StructData.FieldByName(QStringLiteral("parent_node_id")).SetValue(newParentId);
@@ -530,13 +530,13 @@ void TStructTree::CopyTableRows(
             if (lastLp > 0)
                 ++lastLp;
             if (!ProtData.CopyLineFrom(values, target, lastLp) || !rows.Post()) {
-                if (IsEditing(rows))
+                if (rows.Editing())
                     rows.Cancel();
                 return; // this table's copy ends; the rows copied stay
             }
         }
     } catch (const DataSetError&) {
-        if (IsEditing(rows))
+        if (rows.Editing())
             rows.Cancel();
     }
 }

@@ -33,7 +33,7 @@ namespace
         ~WalkScope()
         {
             try {
-                if (m_ds.State() == DataSetState::Edit || m_ds.State() == DataSetState::Insert)
+                if (m_ds.Editing())
                     m_ds.Post();
             } catch (...) {
             }
@@ -74,7 +74,7 @@ namespace
 
     bool editRow(DataSet& ds)
     {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert || ds.Edit();
+        return ds.Editing() || ds.Edit();
     }
 
     // Running values of one lighting group.

@@ -246,7 +246,7 @@ void SetSearchFilter(DataSet& data, const QStringList& fields, const QString& te
 
 bool StoreChanges(SqlDataSet& data)
 {
-    if ((data.State() == DataSetState::Edit || data.State() == DataSetState::Insert) && !data.Post())
+    if (data.Editing() && !data.Post())
         return false;
     if (data.ChangeCount() == 0)
         return true;

@@ -27,7 +27,7 @@ namespace
 
     const QString CrLf = QStringLiteral("\r\n");
 
-    QString fieldText(const QVariant& v)
+    QString storedText(const QVariant& v)
     {
         return v.isNull() ? QString() : v.toString();
     }
@@ -161,7 +161,7 @@ QString EndDocumentLines(const std::vector<std::pair<QString, QVariant>>& docs)
 {
     QString lines;
     for (const auto& [description, noprint] : docs) {
-        const QString flag = fieldText(noprint).trimmed();
+        const QString flag = storedText(noprint).trimmed();
         if (!flag.isEmpty() && flag != QLatin1String("0"))
             continue;
         lines += QStringLiteral("\n    - ") + description;
@@ -250,7 +250,7 @@ QString PageFilling::endDocuments()
         ReportDataset& view = m_data.prot_view_docs_lastpage;
         const int at = view.recNo();
         for (view.first(); !view.eof(); view.next())
-            rows.emplace_back(fieldText(field(view, QStringLiteral("description"))),
+            rows.emplace_back(storedText(field(view, QStringLiteral("description"))),
                 field(view, QStringLiteral("noprint")));
         view.first();
         for (int i = 1; i < at && !view.eof(); ++i)
@@ -269,8 +269,8 @@ bool PageFilling::fillText(Engine& e, ReportObject& obj)
                 "UserLogoMemo_PageMeas", "UserLogoMemo_PagePictures", "UserLogoMemo_PageCerts",
                 "UserLogoMemo_PageMetersCerts" })) {
         if (auto* m = dynamic_cast<MemoView*>(&obj))
-            m->text = HeaderMemoText(m_settings, fieldText(m_data.HeaderValue(QStringLiteral("customer_firm"))),
-                fieldText(m_data.HeaderValue(QStringLiteral("object_description"))));
+            m->text = HeaderMemoText(m_settings, storedText(m_data.HeaderValue(QStringLiteral("customer_firm"))),
+                storedText(m_data.HeaderValue(QStringLiteral("object_description"))));
         return true;
     }
     if (name.startsWith(QLatin1String("UserLogoPicture"))
@@ -338,12 +338,12 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
     if (name == QLatin1String("Rich_PagePictures") || name == QLatin1String("Rich_PageMeas")) {
         ReportDataset& view = name == QLatin1String("Rich_PagePictures") ? m_data.prot_view_docs_lastpage
                                                                         : m_data.prot_view_docs_measpage;
-        obj.visible = !fieldText(field(view, QStringLiteral("details"))).isEmpty();
+        obj.visible = !storedText(field(view, QStringLiteral("details"))).isEmpty();
         return true;
     }
     if (name == QLatin1String("Rtf_PagePictures")) {
         obj.visible = false;
-        const QString file = fieldText(field(m_data.prot_view_docs_lastpage, QStringLiteral("link")));
+        const QString file = storedText(field(m_data.prot_view_docs_lastpage, QStringLiteral("link")));
         if (file.isEmpty() || extension(file) != QLatin1String(".rtf"))
             return true;
         obj.visible = true;
@@ -358,10 +358,10 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
         auto* view = dynamic_cast<View*>(&obj);
         const QString ds = view ? datasetOf(*view) : QString();
         const QString file = ds == QLatin1String("frxprot_view_certs")
-            ? fieldText(field(m_data.prot_view_certs, QStringLiteral("leg_doc")))
+            ? storedText(field(m_data.prot_view_certs, QStringLiteral("leg_doc")))
             : ds == QLatin1String("frxprot_view_meterscerts")
-            ? fieldText(field(m_data.prot_view_meterscerts, QStringLiteral("leg_doc")))
-            : fieldText(field(m_data.prot_view_docs_lastpage, QStringLiteral("link")));
+            ? storedText(field(m_data.prot_view_meterscerts, QStringLiteral("leg_doc")))
+            : storedText(field(m_data.prot_view_docs_lastpage, QStringLiteral("link")));
         obj.visible = false;
         // A PDF prints its pages, and so does a ".doc" turned into one; a
         // ".doc" that cannot be turned shows the notice of the band's picture.
@@ -420,28 +420,28 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
     QString hint;
     const QString ds = datasetOf(*pic);
     if (ds == QLatin1String("frxprot_view_docs_firstpage")) {
-        stored = fieldText(field(m_data.prot_view_docs_firstpage, QStringLiteral("link")));
+        stored = storedText(field(m_data.prot_view_docs_firstpage, QStringLiteral("link")));
         maxWidth = widthOf("Header_PageTitle");
         maxHeight = free - 1 - heightOf("Rich_PageTitle");
         hint = QStringLiteral("Rysunek strony tytułowej: ");
     } else if (ds == QLatin1String("frxprot_view_certs")) {
-        stored = fieldText(field(m_data.prot_view_certs, QStringLiteral("leg_doc")));
+        stored = storedText(field(m_data.prot_view_certs, QStringLiteral("leg_doc")));
         maxWidth = widthOf("Header_PageCerts");
         maxHeight = free - 1 - pic->top;
         hint = QStringLiteral("Rysunek do wykonawcy: ");
     } else if (ds == QLatin1String("frx_prot_view_users")) {
-        stored = fieldText(field(m_data.prot_view_users, QStringLiteral("leg_stamp")));
+        stored = storedText(field(m_data.prot_view_users, QStringLiteral("leg_stamp")));
         maxWidth = printWidth / 3;
         maxHeight = printWidth / 3 / 2;
         always = true;
         hint = QStringLiteral("Pieczątka: ");
     } else if (ds == QLatin1String("frxprot_view_meterscerts")) {
-        stored = fieldText(field(m_data.prot_view_meterscerts, QStringLiteral("leg_doc")));
+        stored = storedText(field(m_data.prot_view_meterscerts, QStringLiteral("leg_doc")));
         maxWidth = widthOf("Header_PageMetersCerts");
         maxHeight = free - 1 - pic->top;
         hint = QStringLiteral("Rysunek do miernika: ");
     } else {
-        stored = fieldText(field(m_data.prot_view_docs_lastpage, QStringLiteral("link")));
+        stored = storedText(field(m_data.prot_view_docs_lastpage, QStringLiteral("link")));
         maxWidth = widthOf("Rich_PagePictures");
         maxHeight = free - 1 - heightOf("Rich_PagePictures");
         hint = QStringLiteral("Rysunek do dokumentu: ");

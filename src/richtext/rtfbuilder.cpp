@@ -14,7 +14,6 @@ namespace vorlix
 namespace
 {
 
-    constexpr qreal TwipsPerPixel = 15.0; // 1440 twips an inch, 96 pixels an inch
 
     class Builder
     {
@@ -89,22 +88,22 @@ namespace
                 = { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify };
             b.setAlignment(aligns[qBound(0, p.align, 3)]);
             if (p.leftIndent)
-                b.setLeftMargin(p.leftIndent / TwipsPerPixel);
+                b.setLeftMargin(p.leftIndent / RtfTwipsPerPixel);
             if (p.rightIndent)
-                b.setRightMargin(p.rightIndent / TwipsPerPixel);
+                b.setRightMargin(p.rightIndent / RtfTwipsPerPixel);
             if (p.firstIndent)
-                b.setTextIndent(p.firstIndent / TwipsPerPixel);
+                b.setTextIndent(p.firstIndent / RtfTwipsPerPixel);
             if (p.spaceBefore)
-                b.setTopMargin(p.spaceBefore / TwipsPerPixel);
+                b.setTopMargin(p.spaceBefore / RtfTwipsPerPixel);
             if (p.spaceAfter)
-                b.setBottomMargin(p.spaceAfter / TwipsPerPixel);
+                b.setBottomMargin(p.spaceAfter / RtfTwipsPerPixel);
             if (p.lineSpacing != 0) {
                 if (p.lineMultiple && p.lineSpacing > 0)
                     b.setLineHeight(p.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
                 else if (!p.lineMultiple && p.lineSpacing > 0)
-                    b.setLineHeight(p.lineSpacing / TwipsPerPixel, QTextBlockFormat::MinimumHeight);
+                    b.setLineHeight(p.lineSpacing / RtfTwipsPerPixel, QTextBlockFormat::MinimumHeight);
                 else if (!p.lineMultiple)
-                    b.setLineHeight(-p.lineSpacing / TwipsPerPixel, QTextBlockFormat::FixedHeight);
+                    b.setLineHeight(-p.lineSpacing / RtfTwipsPerPixel, QTextBlockFormat::FixedHeight);
             }
             if (!p.tabs.isEmpty()) {
                 QList<QTextOption::Tab> tabs;
@@ -113,7 +112,7 @@ namespace
                 for (const RtfTab& t : p.tabs) {
                     static const QTextOption::TabType kinds[] = { QTextOption::LeftTab, QTextOption::RightTab,
                         QTextOption::CenterTab, QTextOption::DelimiterTab };
-                    tabs.append(QTextOption::Tab(t.twips / TwipsPerPixel, kinds[qBound(0, t.kind, 3)],
+                    tabs.append(QTextOption::Tab(t.twips / RtfTwipsPerPixel, kinds[qBound(0, t.kind, 3)],
                         t.kind == 3 ? QChar(u',') : QChar()));
                     leaders.append(t.leader);
                     anyLeader = anyLeader || t.leader != 0;
@@ -168,13 +167,13 @@ namespace
             tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             tf.setBorderCollapse(true);
             tf.setCellSpacing(0);
-            tf.setCellPadding(first.gap / TwipsPerPixel);
+            tf.setCellPadding(first.gap / RtfTwipsPerPixel);
             QList<QTextLength> widths;
             int previous = first.left;
             for (int c = 0; c < columns; ++c) {
                 const int right = first.rights.value(c, previous);
                 widths.append(right > previous
-                        ? QTextLength(QTextLength::FixedLength, (right - previous) / TwipsPerPixel)
+                        ? QTextLength(QTextLength::FixedLength, (right - previous) / RtfTwipsPerPixel)
                         : QTextLength());
                 previous = qMax(previous, right);
             }

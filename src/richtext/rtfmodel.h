@@ -11,6 +11,9 @@
 namespace vorlix
 {
 
+// 1440 twips an inch, 96 pixels an inch.
+constexpr qreal RtfTwipsPerPixel = 15.0;
+
 struct RtfFont {
     QString name;
     int charset = 1; // \fcharset; 1 is the document's code page

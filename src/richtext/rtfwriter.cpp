@@ -1,6 +1,7 @@
 #include "rtfwriter.h"
 
 #include "rtf.h"
+#include "rtfmodel.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,7 +18,6 @@ namespace vorlix
 namespace
 {
 
-    constexpr qreal TwipsPerPixel = 15.0;
     constexpr int DefaultTableTwips = 9638; // the text width of an A4 page with 2 cm margins
 
     QByteArray num(qreal v)
@@ -134,8 +134,8 @@ void RtfWriter::writeHeader()
     out_ += "}\n";
     const QSizeF paper = doc_.rootFrame()->frameFormat().property(Rtf::PaperSizeProperty).toSizeF();
     if (!paper.isEmpty())
-        out_ += "\\paperw" + num(paper.width() * TwipsPerPixel) + "\\paperh"
-            + num(paper.height() * TwipsPerPixel) + "\\margl0\\margr0\\margt0\\margb0\n";
+        out_ += "\\paperw" + num(paper.width() * RtfTwipsPerPixel) + "\\paperh"
+            + num(paper.height() * RtfTwipsPerPixel) + "\\margl0\\margr0\\margt0\\margb0\n";
     if (lists_.isEmpty())
         return;
     out_ += "{\\*\\listtable";
@@ -193,7 +193,7 @@ void RtfWriter::writeTable(QTextTable* table)
     const QTextTableFormat tf = table->format();
     const int columns = table->columns();
     const QList<QTextLength> widths = tf.columnWidthConstraints();
-    QByteArray rowDef = "\\trowd\\trgaph" + num(tf.cellPadding() * TwipsPerPixel) + "\\trleft0";
+    QByteArray rowDef = "\\trowd\\trgaph" + num(tf.cellPadding() * RtfTwipsPerPixel) + "\\trleft0";
     const QByteArray border = tf.border() > 0
         ? QByteArray("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\b"
                      "rdrs\\brdrw10")
@@ -202,7 +202,7 @@ void RtfWriter::writeTable(QTextTable* table)
     for (int c = 0; c < columns; ++c) {
         const QTextLength w = widths.value(c);
         if (w.type() == QTextLength::FixedLength)
-            right += w.rawValue() * TwipsPerPixel;
+            right += w.rawValue() * RtfTwipsPerPixel;
         else if (w.type() == QTextLength::PercentageLength)
             right += w.rawValue() * DefaultTableTwips / 100.0;
         else
@@ -244,25 +244,25 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
     QTextList* list = block.textList();
     if (!list) {
         if (const qreal v = bf.leftMargin() + bf.indent() * doc_.indentWidth(); v != 0)
-            out_ += "\\li" + num(v * TwipsPerPixel);
+            out_ += "\\li" + num(v * RtfTwipsPerPixel);
         if (bf.textIndent() != 0)
-            out_ += "\\fi" + num(bf.textIndent() * TwipsPerPixel);
+            out_ += "\\fi" + num(bf.textIndent() * RtfTwipsPerPixel);
     }
     if (bf.rightMargin() != 0)
-        out_ += "\\ri" + num(bf.rightMargin() * TwipsPerPixel);
+        out_ += "\\ri" + num(bf.rightMargin() * RtfTwipsPerPixel);
     if (bf.topMargin() != 0)
-        out_ += "\\sb" + num(bf.topMargin() * TwipsPerPixel);
+        out_ += "\\sb" + num(bf.topMargin() * RtfTwipsPerPixel);
     if (bf.bottomMargin() != 0)
-        out_ += "\\sa" + num(bf.bottomMargin() * TwipsPerPixel);
+        out_ += "\\sa" + num(bf.bottomMargin() * RtfTwipsPerPixel);
     switch (bf.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
         out_ += "\\sl" + num(bf.lineHeight() * 240 / 100) + "\\slmult1";
         break;
     case QTextBlockFormat::MinimumHeight:
-        out_ += "\\sl" + num(bf.lineHeight() * TwipsPerPixel) + "\\slmult0";
+        out_ += "\\sl" + num(bf.lineHeight() * RtfTwipsPerPixel) + "\\slmult0";
         break;
     case QTextBlockFormat::FixedHeight:
-        out_ += "\\sl-" + num(bf.lineHeight() * TwipsPerPixel) + "\\slmult0";
+        out_ += "\\sl-" + num(bf.lineHeight() * RtfTwipsPerPixel) + "\\slmult0";
         break;
     default:
         break;
@@ -286,15 +286,15 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
         default:
             break;
         }
-        out_ += "\\tx" + num(tabs[i].position * TwipsPerPixel);
+        out_ += "\\tx" + num(tabs[i].position * RtfTwipsPerPixel);
     }
     if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         out_ += "\\pagebb";
     if (bf.hasProperty(Rtf::FrameLeftProperty)) {
-        out_ += "\\phpg\\pvpg\\posx" + num(bf.doubleProperty(Rtf::FrameLeftProperty) * TwipsPerPixel)
-            + "\\posy" + num(bf.doubleProperty(Rtf::FrameTopProperty) * TwipsPerPixel) + "\\absw"
-            + num(bf.doubleProperty(Rtf::FrameWidthProperty) * TwipsPerPixel) + "\\absh"
-            + num(bf.doubleProperty(Rtf::FrameHeightProperty) * TwipsPerPixel);
+        out_ += "\\phpg\\pvpg\\posx" + num(bf.doubleProperty(Rtf::FrameLeftProperty) * RtfTwipsPerPixel)
+            + "\\posy" + num(bf.doubleProperty(Rtf::FrameTopProperty) * RtfTwipsPerPixel) + "\\absw"
+            + num(bf.doubleProperty(Rtf::FrameWidthProperty) * RtfTwipsPerPixel) + "\\absh"
+            + num(bf.doubleProperty(Rtf::FrameHeightProperty) * RtfTwipsPerPixel);
         const int borders = bf.intProperty(Rtf::FrameBordersProperty);
         for (const auto& [flag, word] :
             { std::pair { Rtf::BorderTop, "\\brdrt" }, std::pair { Rtf::BorderLeft, "\\brdrl" },
@@ -346,8 +346,8 @@ void RtfWriter::writeImage(const QTextImageFormat& f)
     const qreal w = f.width() > 0 ? f.width() : image.width();
     const qreal h = f.height() > 0 ? f.height() : image.height();
     out_ += "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
-        + QByteArray::number(image.height()) + "\\picwgoal" + num(w * TwipsPerPixel) + "\\pichgoal"
-        + num(h * TwipsPerPixel) + '\n';
+        + QByteArray::number(image.height()) + "\\picwgoal" + num(w * RtfTwipsPerPixel) + "\\pichgoal"
+        + num(h * RtfTwipsPerPixel) + '\n';
     const QByteArray hex = png.toHex();
     for (qsizetype i = 0; i < hex.size(); i += 128)
         out_ += hex.mid(i, 128) + '\n';

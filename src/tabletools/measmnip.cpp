@@ -1,5 +1,4 @@
 #include "tabletools/measmnip.h"
-#include "tabletools/measmnipsupport.h"
 
 #include "base/appservices.h"
 #include "base/decimaltext.h"
@@ -17,7 +16,6 @@
 namespace vorlix
 {
 
-using measmnip::Editing;
 
 namespace
 {
@@ -69,7 +67,7 @@ bool MeasMnip::AppendAfterCurrent(int mode)
     m_data.RenumberAfterInsert = false;
     if (!ds.Append())
         return false;
-    if (!Editing(ds) && !ds.Edit())
+    if (!ds.Editing() && !ds.Edit())
         return false;
     lp.SetValue(newLp);
     return true;
@@ -213,7 +211,7 @@ bool MeasMnip::FillValues(const FillOptions& o)
         }
         done = true;
     } catch (const DataSetError& e) {
-        if (Editing(ds))
+        if (ds.Editing())
             ds.Cancel();
         Prompt::current().error(e.message());
     }
@@ -257,7 +255,7 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
                 for (int f = 0; f < ds.FieldCount(); ++f)
                     values << ds.FieldAt(f).Value();
                 m_data.RenumberAfterInsert = false;
-                if (!ds.Append() || (!Editing(ds) && !ds.Edit()))
+                if (!ds.Append() || (!ds.Editing() && !ds.Edit()))
                     continue;
                 for (int f = 0; f < ds.FieldCount(); ++f) {
                     Field& field = ds.FieldAt(f);
@@ -275,7 +273,7 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
             }
         }
     } catch (const DataSetError& e) {
-        if (Editing(ds))
+        if (ds.Editing())
             ds.Cancel();
         Prompt::current().error(e.message());
     }
@@ -363,7 +361,7 @@ void MeasMnip::ConsolidateValues(const QStringList& targets)
             ++j;
         }
     } catch (const DataSetError& e) {
-        if (Editing(ds))
+        if (ds.Editing())
             ds.Cancel();
         Prompt::current().error(e.message());
     }

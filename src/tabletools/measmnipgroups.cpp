@@ -2,7 +2,6 @@
 // and written back into a table as new rows or over the selected ones.
 
 #include "tabletools/measmnip.h"
-#include "tabletools/measmnipsupport.h"
 
 #include "base/appservices.h"
 #include "base/decimaltext.h"
@@ -20,7 +19,6 @@
 namespace vorlix
 {
 
-using measmnip::Editing;
 
 namespace
 {
@@ -156,7 +154,7 @@ void MeasMnip::AddCable(const CableOptions& o)
             made << CurrentId();
         }
     } catch (const DataSetError&) {
-        if (Editing(ds))
+        if (ds.Editing())
             ds.Cancel();
     }
     app.ShowStatusProgress(2, 0, QString(), 0);
@@ -195,7 +193,7 @@ QString MeasMnip::CreateCircuitGroup()
                 groups.SetFiltered(false);
                 if (!groups.Append())
                     return {};
-                if (!Editing(groups) && !groups.Edit())
+                if (!groups.Editing() && !groups.Edit())
                     return {};
                 if (title)
                     groups.FieldByName(QStringLiteral("description")).SetValue(circuit);
@@ -214,7 +212,7 @@ QString MeasMnip::CreateCircuitGroup()
             QVariant circuitId
                 = circuits.Lookup(QStringLiteral("description"), circuit, QStringLiteral("id"));
             if (!circuitId.isValid()) {
-                if (!circuits.Append() || (!Editing(circuits) && !circuits.Edit()))
+                if (!circuits.Append() || (!circuits.Editing() && !circuits.Edit()))
                     continue;
                 circuits.FieldByName(QStringLiteral("description")).SetValue(circuit);
                 circuits.FieldByName(QStringLiteral("kind_id"))
@@ -223,7 +221,7 @@ QString MeasMnip::CreateCircuitGroup()
                     throw DataSetError(circuits.LastError());
                 circuitId = circuits.FieldByName(QStringLiteral("id")).Value();
             }
-            if (!members.Append() || (!Editing(members) && !members.Edit()))
+            if (!members.Append() || (!members.Editing() && !members.Edit()))
                 continue;
             members.FieldByName(QStringLiteral("circuit_id")).SetValue(circuitId);
             members.FieldByName(QStringLiteral("description")).SetValue(circuit);
@@ -233,7 +231,7 @@ QString MeasMnip::CreateCircuitGroup()
         db.ReopenAndLocate(members, QStringLiteral("circuts_groups_circuts_id"));
     } catch (const DataSetError& e) {
         for (SqlDataSet* set : { &members, &groups, &circuits })
-            if (Editing(*set))
+            if (set->Editing())
                 set->Cancel();
         if (!e.message().isEmpty())
             Prompt::current().error(e.message());
@@ -324,7 +322,7 @@ void MeasMnip::InsertCircuitGroup(const GroupOptions& o)
                 break;
         }
     } catch (const DataSetError& e) {
-        if (Editing(ds))
+        if (ds.Editing())
             ds.Cancel();
         if (!e.message().isEmpty())
             Prompt::current().error(e.message());

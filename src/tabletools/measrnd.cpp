@@ -3,7 +3,6 @@
 // Lx-N, PE-N). value11, the required resistance, is never touched.
 
 #include "tabletools/measmnip.h"
-#include "tabletools/measmnipsupport.h"
 
 #include "base/appservices.h"
 #include "protocol/pdata.h"
@@ -15,7 +14,6 @@
 namespace vorlix
 {
 
-using measmnip::Editing;
 
 namespace
 {
@@ -73,7 +71,7 @@ bool MeasMnip::GenerateValues(RndGenerator generator)
         std::function<void()> run;
         ~End() { run(); }
     } end { [&] {
-        if (Editing(ds))
+        if (ds.Editing())
             ds.Cancel();
         app.ShowStatusProgress(2, 0, QString(), 0);
         ds.EnableControls();
@@ -85,7 +83,7 @@ bool MeasMnip::GenerateValues(RndGenerator generator)
             break;
         if (!ds.Locate(QStringLiteral("id"), ids[i]) || ds.FieldByName(QStringLiteral("isgroup")).AsInteger() == 1)
             continue;
-        if (!Editing(ds) && !ds.Edit())
+        if (!ds.Editing() && !ds.Edit())
             continue;
         const Field& first = ds.FieldByName(QStringLiteral("value1"));
         const double base = settings.UseFirstColValue && !first.IsNull() && first.AsFloat() > 0

@@ -8,7 +8,6 @@
 // field is doubled, and TABs and line breaks inside quotes stay in the field.
 
 #include "tabletools/measmnip.h"
-#include "tabletools/measmnipsupport.h"
 
 #include "base/csvreader.h"
 #include "base/decimaltext.h"
@@ -26,7 +25,6 @@
 namespace vorlix
 {
 
-using measmnip::Editing;
 
 namespace
 {
@@ -288,7 +286,7 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
             }
         }
     } catch (const DataSetError& e) {
-        if (Editing(ds))
+        if (ds.Editing())
             ds.Cancel();
         Prompt::current().error(e.message());
     }

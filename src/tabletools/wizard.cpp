@@ -1,7 +1,6 @@
 #include "tabletools/wizard.h"
 
 #include "tabletools/measmnip.h"
-#include "tabletools/measmnipsupport.h"
 #include "tabletools/wizardcatalogue.h"
 
 #include "base/decimaltext.h"
@@ -21,7 +20,6 @@
 namespace vorlix
 {
 
-using measmnip::Editing;
 using wizards::Ask;
 
 namespace
@@ -234,7 +232,7 @@ bool TWizard::InsertRows(const WizardRows& rows, MeasGridView& grid)
         }
     } catch (const DataSetError& e) {
         // The rows appended so far stay, with what they were given.
-        if (Editing(ds) && !ds.Post())
+        if (ds.Editing() && !ds.Post())
             ds.Cancel();
         Prompt::current().error(e.message());
         done = false;

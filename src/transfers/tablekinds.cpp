@@ -50,11 +50,6 @@ namespace
         int& m_counter;
     };
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
 } // namespace
 
 namespace
@@ -94,14 +89,14 @@ void TDataTransfers::AssignTableType(DataSet& ds, int kind, const QString& symbo
         const int k = settled.kind;
         const QString& s = settled.symbol;
         bool edited = false;
-        if (!editing(ds)) {
+        if (!ds.Editing()) {
             if (ds.IsEmpty() || !ds.Edit())
                 return;
             edited = true;
         }
         ds.FieldByName(QStringLiteral("type_id")).SetValue(k);
         ds.FieldByName(QStringLiteral("type_id_symbol")).SetValue(s);
-        if (edited && editing(ds)) {
+        if (edited && ds.Editing()) {
             bool& own = m_ownWrite; // a refused write is dropped silently here
             const bool saved = own;
             own = true;
@@ -162,7 +157,7 @@ void TDataTransfers::AssignTableTypes(DataSet& ds, int kind, const QString& symb
             DeferScope defer(m_deferValues);
             ds.First();
             while (!ds.Eof()) {
-                if (!editing(ds) && !ds.Edit())
+                if (!ds.Editing() && !ds.Edit())
                     break;
                 int k = kind;
                 QString s = symbol;
@@ -175,7 +170,7 @@ void TDataTransfers::AssignTableTypes(DataSet& ds, int kind, const QString& symb
                 }
                 ds.FieldByName(QStringLiteral("type_id")).SetValue(k);
                 ds.FieldByName(QStringLiteral("type_id_symbol")).SetValue(s);
-                if (editing(ds) && !ds.Post())
+                if (ds.Editing() && !ds.Post())
                     break;
                 ds.Next();
             }

@@ -12,23 +12,6 @@ namespace vorlix
 namespace
 {
 
-    // Keeps the dataset's views quiet for the scope (the counter returns to the caller's).
-    class ControlsOff
-    {
-    public:
-        explicit ControlsOff(DataSet& ds)
-            : m_ds(ds)
-        {
-            ds.DisableControls();
-        }
-        ~ControlsOff() { m_ds.EnableControls(); }
-        ControlsOff(const ControlsOff&) = delete;
-        ControlsOff& operator=(const ControlsOff&) = delete;
-
-    private:
-        DataSet& m_ds;
-    };
-
     // Only a measured value is stored: -1 (and any other negative or
     // non-finite marker) leaves the column NULL.
     bool Measured(double value)

@@ -8,14 +8,9 @@ namespace vorlix::verdicts
 namespace
 {
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
     bool startEdit(DataSet& ds)
     {
-        if (editing(ds))
+        if (ds.Editing())
             return true;
         if (!ds.Active() || ds.IsEmpty())
             return false;

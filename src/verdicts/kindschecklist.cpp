@@ -16,7 +16,6 @@ namespace vorlix::verdicts
 namespace
 {
 
-    const QString Yes = QStringLiteral("Tak");
 
     bool allAtMost(const RowCalc& c, int first, int last, const Reading& limit)
     {
@@ -36,14 +35,14 @@ namespace
 
     bool answeredYes(const RowCalc& c, MeasField f)
     {
-        return c.str(f) == Yes;
+        return c.str(f) == AnswerYes;
     }
 
     // An unanswered check passes; an answer must be "Tak".
     bool yesWhenAnswered(const RowCalc& c, MeasField f)
     {
         const QString s = c.str(f);
-        return s.isEmpty() || s == Yes;
+        return s.isEmpty() || s == AnswerYes;
     }
 
     bool checkList(const RowCalc& c, int kind)

@@ -9,8 +9,6 @@ namespace vorlix::verdicts
 namespace
 {
 
-    const QString Yes = QStringLiteral("Tak");
-    const QString No = QStringLiteral("Nie");
 
     // Permissible insulation resistance per kilometre by material [MΩ].
     double permissibleCableResistance(const QString& material)
@@ -93,7 +91,7 @@ void ruleRcd(RowCalc& c)
     const Reading rated = c.v(1);
     const Reading tripped = c.v(2);
     c.verdict(atMost(tripped, rated) && atLeast(tripped, rated / Reading::number(2)) && atMost(c.v(3), limit)
-        && c.str(MeasField::string2) == Yes);
+        && c.str(MeasField::string2) == AnswerYes);
 }
 
 void ruleEarthing(RowCalc& c)
@@ -104,13 +102,13 @@ void ruleEarthing(RowCalc& c)
         return;
     const Reading permitted = c.v(4);
     c.verdict(greaterThan(corrected, 0) && greaterThan(permitted, 0) && atMost(corrected, permitted)
-        && c.str(MeasField::string1) != No);
+        && c.str(MeasField::string1) != AnswerNo);
 }
 
 void ruleCable(RowCalc& c)
 {
     const auto felv = c.head(HeaderField::kableFELV);
-    const bool continuity = c.str(MeasField::string1) == Yes;
+    const bool continuity = c.str(MeasField::string1) == AnswerYes;
     if (felv && *felv != 0) {
         // Control cables compare the measured resistance directly.
         if (c.isRemark())

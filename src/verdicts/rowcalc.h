@@ -7,6 +7,10 @@
 namespace vorlix::verdicts
 {
 
+// The answers of the yes/no columns as stored.
+inline const QString AnswerYes = QStringLiteral("Tak");
+inline const QString AnswerNo = QStringLiteral("Nie");
+
 // Ends the calculation of a row quietly (an empty value a rule must convert).
 struct CalcFailure {
 };

@@ -15,17 +15,6 @@ namespace
 
 using DatabaseModuleTest = DatabaseTest;
 
-QByteArray checksum(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray checksum(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? checksum(file.readAll()) : QByteArray("<missing>");
-}
-
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -262,7 +251,7 @@ TEST_F(DatabaseFileTest, CreatingOverAnExistingFileReplacesItOnlyWhenAskedAndNev
     writeBytes(path, "old content");
     prompt.expectAsk(QStringLiteral("Plik już istnieje! Czy chcesz go usunć?"), Prompt::No);
     EXPECT_FALSE(module.CreateJetDatabase(path));
-    EXPECT_EQ(checksum(path), checksum(QByteArray("old content")));
+    EXPECT_EQ(FileChecksum(path), Checksum(QByteArray("old content")));
     prompt.expectAsk(QStringLiteral("Plik już istnieje!"), Prompt::Yes);
     EXPECT_TRUE(module.CreateJetDatabase(path));
     EXPECT_EQ(QFileInfo(path).size(), 0);
@@ -280,7 +269,7 @@ TEST_P(OpenFileTest, CreatingOverTheOpenDatabaseIsRefusedAndLeavesItWhole)
     ASSERT_TRUE(open(*module, where));
     ASSERT_TRUE(ExecSql(module->Connection(),
         QStringLiteral("INSERT INTO customers (firm, id_txt) VALUES ('Elektro-Mont', 'Z000001')")));
-    const QByteArray before = checksum(where.file);
+    const QByteArray before = FileChecksum(where.file);
 
     // Through the dialog's "create", under the open file's own name, another spelling and a link.
     const QString otherSpelling
@@ -311,7 +300,7 @@ TEST_P(OpenFileTest, CreatingOverTheOpenDatabaseIsRefusedAndLeavesItWhole)
             QStringLiteral("Elektro-Mont"));
     }
     module->CloseConnection();
-    EXPECT_EQ(checksum(where.file), before);
+    EXPECT_EQ(FileChecksum(where.file), before);
 }
 
 TEST_P(OpenFileTest, AFileAnotherCopyHoldsOpenIsNeitherReplacedNorBackedUpOver)
@@ -321,7 +310,7 @@ TEST_P(OpenFileTest, AFileAnotherCopyHoldsOpenIsNeitherReplacedNorBackedUpOver)
     auto holder = makeModule(); // stands for another running copy: its own open file description
     const TestDatabase where = databaseAt743();
     ASSERT_TRUE(open(*holder, where));
-    const QByteArray before = checksum(where.file);
+    const QByteArray before = FileChecksum(where.file);
 
     TDataProt other(settings);
     prompt.allowNotices(false);
@@ -333,7 +322,7 @@ TEST_P(OpenFileTest, AFileAnotherCopyHoldsOpenIsNeitherReplacedNorBackedUpOver)
     ASSERT_TRUE(QFile::copy(where.file, source));
     EXPECT_FALSE(CopyDatabaseFile(source, where.file, &error, true));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Otwarta baza danych"))) << error.toStdString();
-    EXPECT_EQ(checksum(where.file), before);
+    EXPECT_EQ(FileChecksum(where.file), before);
 
     // Once that copy lets go, the file is an ordinary one again.
     holder->CloseConnection();

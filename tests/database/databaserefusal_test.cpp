@@ -17,14 +17,6 @@ using namespace vorlix::test;
 namespace
 {
 
-QByteArray checksum(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
 class DatabaseRefusalTest : public DatabaseTest
 {
 protected:
@@ -75,7 +67,7 @@ TEST_P(DatabaseRefusalTest, DatabasesNotOursOrAtNoKnownVersionAreRefusedUnchange
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TestDatabase where = damagedDatabase(c.statements);
-        const QByteArray before = checksum(where.file);
+        const QByteArray before = FileChecksum(where.file);
         QString settingsBefore;
         {
             QSqlDatabase db = openDatabase(where);
@@ -92,7 +84,7 @@ TEST_P(DatabaseRefusalTest, DatabasesNotOursOrAtNoKnownVersionAreRefusedUnchange
         EXPECT_EQ(prompt.log().size(), 1) << prompt.log().join(QStringLiteral(" | ")).toStdString();
         EXPECT_FALSE(settings.ShowTipOfTheDay);
         if (dialect() == Dialect::File) {
-            EXPECT_EQ(checksum(where.file), before);
+            EXPECT_EQ(FileChecksum(where.file), before);
         } else {
             QSqlDatabase db = openDatabase(where);
             EXPECT_EQ(one(db,
@@ -169,7 +161,7 @@ TEST_P(DamagedFileTest, DamagedFilesAreRefusedUntouchedWithOneMessage)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.content);
         }
-        const QByteArray before = checksum(path);
+        const QByteArray before = FileChecksum(path);
         ScriptedPrompt prompt;
         auto module = makeModule();
         prompt.expectNotice(c.message + QLatin1Char('\n') + path);
@@ -179,7 +171,7 @@ TEST_P(DamagedFileTest, DamagedFilesAreRefusedUntouchedWithOneMessage)
         EXPECT_FALSE(module->Connected());
         EXPECT_EQ(module->GetDatabaseName(), QStringLiteral("Brak"));
         EXPECT_EQ(prompt.log().size(), 1);
-        EXPECT_EQ(checksum(path), before);
+        EXPECT_EQ(FileChecksum(path), before);
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     }
 }
@@ -194,13 +186,13 @@ TEST_P(DamagedFileTest, AFileOfAnotherProgramIsRefused)
             ExecSql(db, QStringLiteral("CREATE TABLE settings (param_name TEXT, param_int INTEGER)")));
         db.close();
     }
-    const QByteArray before = checksum(other.file);
+    const QByteArray before = FileChecksum(other.file);
     ScriptedPrompt prompt;
     auto module = makeModule();
     prompt.expectNotice(QStringLiteral("nie jest bazą programu VORLIX+"));
     EXPECT_EQ(connectStored(*module, other), 0);
     EXPECT_FALSE(module->Connected());
-    EXPECT_EQ(checksum(other.file), before);
+    EXPECT_EQ(FileChecksum(other.file), before);
 }
 
 TEST_P(DamagedFileTest, AFailedVersionStoreNamesTheVersionTheFileHolds)
@@ -209,7 +201,7 @@ TEST_P(DamagedFileTest, AFailedVersionStoreNamesTheVersionTheFileHolds)
     const TestDatabase where
         = damagedDatabase({ QStringLiteral("CREATE TRIGGER no_writes BEFORE UPDATE ON settings BEGIN SELECT "
                                            "RAISE(ABORT, 'no writes here'); END") });
-    const QByteArray before = checksum(where.file);
+    const QByteArray before = FileChecksum(where.file);
     ScriptedPrompt prompt;
     auto module = makeModule();
     prompt.expectNotice(
@@ -217,7 +209,7 @@ TEST_P(DamagedFileTest, AFailedVersionStoreNamesTheVersionTheFileHolds)
     EXPECT_EQ(connectStored(*module, where), 0);
     EXPECT_FALSE(module->Connected());
     EXPECT_EQ(prompt.log().size(), 1);
-    EXPECT_EQ(checksum(where.file), before);
+    EXPECT_EQ(FileChecksum(where.file), before);
 }
 
 TEST_P(DamagedFileTest, AFileInAReadOnlyFolderIsRefusedNamingTheFolder)
@@ -228,7 +220,7 @@ TEST_P(DamagedFileTest, AFileInAReadOnlyFolderIsRefusedNamingTheFolder)
     TestDatabase where = good;
     where.file = folder + QStringLiteral("/base.mdb");
     ASSERT_TRUE(QFile::copy(good.file, where.file));
-    const QByteArray before = checksum(where.file);
+    const QByteArray before = FileChecksum(where.file);
     // The folder writable by nobody, root included.
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     ScriptedPrompt prompt;
@@ -243,7 +235,7 @@ TEST_P(DamagedFileTest, AFileInAReadOnlyFolderIsRefusedNamingTheFolder)
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(module->Connected());
     EXPECT_EQ(prompt.log().size(), 1) << prompt.log().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(checksum(where.file), before);
+    EXPECT_EQ(FileChecksum(where.file), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("base.mdb") });
 }
 

@@ -2,6 +2,7 @@
 // Fixtures the database module's tests share.
 
 #include "database/database.h"
+#include "filechecksum.h"
 #include "pgdialecttest.h"
 #include "scriptedprompt.h"
 #include "shell/settings.h"

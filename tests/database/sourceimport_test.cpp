@@ -4,6 +4,7 @@
 #include "base/appservices.h"
 #include "database/bckdataprot.h"
 #include "database/sourceimport.h"
+#include "databasetestsupport.h"
 #include "protocoltestsupport.h"
 #include "sourcetestsupport.h"
 
@@ -15,13 +16,6 @@ namespace
 
 using namespace vorlix;
 using namespace vorlix::test;
-
-QByteArray checksum(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 // Keeps the status texts the main window would show.
 class StatusRecorder : public NullAppServices
@@ -79,7 +73,7 @@ protected:
     QByteArray fingerprint(const QString& where)
     {
         if (dialect() == Dialect::File)
-            return checksum(where);
+            return FileChecksum(where);
         QSqlDatabase s = PgServer::instance()->connection(where, QStringLiteral("print"));
         EXPECT_TRUE(s.open());
         QString error;
@@ -371,7 +365,7 @@ TEST_P(SourceImportTest, DamagedOrForeignSourcesAreRefusedWithOneMessageNamingTh
         EXPECT_FALSE(source.OpenSourceDatabase(path));
         EXPECT_FALSE(source.IsOpen());
         EXPECT_EQ(prompt.log().size(), shown + 1);
-        EXPECT_EQ(checksum(path), QCryptographicHash::hash(c.content, QCryptographicHash::Sha256));
+        EXPECT_EQ(FileChecksum(path), Checksum(c.content));
         EXPECT_EQ(value(tables), before);
     }
 }

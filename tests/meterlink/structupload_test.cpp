@@ -232,7 +232,7 @@ namespace
         }
     };
 
-    const QStringList Commands = framed({ "MAS;1;0;0;0;1;[57]Budynek;00", "MAS;1;1;0;0;3;[58]Parter;00" });
+    const QStringList TwoLevels = framed({ "MAS;1;0;0;0;1;[57]Budynek;00", "MAS;1;1;0;0;3;[58]Parter;00" });
 
     TEST(SendThreadPty, UploadAfterYes)
     {
@@ -240,7 +240,7 @@ namespace
             SCOPED_TRACE(model.toStdString());
             Upload u(sim::MetrelUploadScript(model));
             u.prompt.expectAsk("Istniejąca struktura i wyniki będą nadpisane!", Prompt::Yes);
-            u.run(Commands);
+            u.run(TwoLevels);
             EXPECT_TRUE(u.prompt.allConsumed());
             const QByteArray received = u.meter.received();
             const qsizetype clear = received.indexOf("MCM\r");
@@ -269,7 +269,7 @@ namespace
         {
             Upload u(sim::MetrelUploadScript("MI 3102BT"));
             u.prompt.expectAsk("Istniejąca struktura", Prompt::No);
-            u.run(Commands);
+            u.run(TwoLevels);
             EXPECT_FALSE(u.meter.received().contains("MCM"));
             EXPECT_FALSE(u.meter.received().contains("MFM"));
             EXPECT_EQ(u.log.mid(u.log.size() - 2),
@@ -278,18 +278,18 @@ namespace
         {
             // No question for a model without a structure (the prompt fails on one).
             Upload u(sim::MetrelUploadScript("MI 3125B"));
-            u.run(Commands);
+            u.run(TwoLevels);
             EXPECT_FALSE(u.meter.received().contains("MCM"));
             EXPECT_FALSE(u.meter.received().contains("MAS"));
             EXPECT_TRUE(u.log.contains("Ten miernik nie pozwala na zapisanie struktury pomiarów do pamięci."));
         }
         {
             Upload u({});
-            u.run(Commands, { AutoPortItem });
+            u.run(TwoLevels, { AutoPortItem });
             EXPECT_EQ(u.log, QStringList({ "Brak portów komunikacyjnych." }));
             u.log.clear();
             // A port that does not open: its error, the line, and the run ends.
-            u.run(Commands, { AutoPortItem, "/nonexistent/tty" });
+            u.run(TwoLevels, { AutoPortItem, "/nonexistent/tty" });
             EXPECT_EQ(u.log.value(0), "Otwieranie portu /nonexistent/tty");
             EXPECT_TRUE(u.log.contains("Nieudane otwarcie portu komunikacyjnego."));
             EXPECT_EQ(u.log.last(), "Zakończono komunikację z miernikiem.");

@@ -2,6 +2,7 @@
 
 #include "meters/kyoritsu.h"
 #include "meters/megger.h"
+#include "metertestsupport.h"
 #include "ptylink.h"
 #include "scripts.h"
 
@@ -11,7 +12,7 @@ namespace sim = vorlix::metersim;
 namespace
 {
 
-const std::array<int, 8> Timeouts { 100, 100, 100, 100, 500, 2000, 500, 500 };
+using metertest::Timeouts;
 
 } // namespace
 

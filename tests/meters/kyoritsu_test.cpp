@@ -3,6 +3,7 @@
 
 #include "base/scriptedseriallink.h"
 #include "meters/kyoritsu.h"
+#include "metertestsupport.h"
 #include "scripts.h"
 #include "shell/messages.h"
 
@@ -20,7 +21,7 @@ namespace sim = vorlix::metersim;
 namespace
 {
 
-const std::array<int, 8> Timeouts { 100, 100, 100, 100, 500, 2000, 500, 500 };
+using metertest::Timeouts;
 
 // Identification data per model: the name and serial at the model's offsets.
 const std::map<int, QByteArray> Identities {

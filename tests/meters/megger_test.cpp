@@ -3,6 +3,7 @@
 
 #include "base/scriptedseriallink.h"
 #include "meters/megger.h"
+#include "metertestsupport.h"
 #include "scripts.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ namespace sim = vorlix::metersim;
 namespace
 {
 
-const std::array<int, 8> Timeouts { 100, 100, 100, 100, 500, 2000, 500, 500 };
+using metertest::Timeouts;
 
 QByteArray report(const char* file, int keepLines = -1)
 {

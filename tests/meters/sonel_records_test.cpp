@@ -2,6 +2,7 @@
 
 #include "base/scriptedseriallink.h"
 #include "meters/sonel.h"
+#include "metertestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@ using namespace vorlix;
 namespace
 {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
+using metertest::hex;
 
 QByteArray le16(int value)
 {
@@ -33,9 +31,9 @@ QByteArray le32f(float value)
 }
 
 // A driver of the model holding the reply, as after an exchange.
-struct Holding {
+struct SonelRecordHolder {
     TSonel sonel;
-    Holding(int model, const QByteArray& reply) { put(model, reply); }
+    SonelRecordHolder(int model, const QByteArray& reply) { put(model, reply); }
     bool put(int model, const QByteArray& reply)
     {
         ScriptedSerialLink link;
@@ -127,7 +125,7 @@ TEST(SonelNumbers, WordsSinglesAndRounding)
 
 TEST(SonelRecords, MicInsulationAndContinuity)
 {
-    Holding h(6, micCell(0x00, 50, 300, 0, 0x2C01, 0.0005f, 12.5f, -3, 7));
+    SonelRecordHolder h(6, micCell(0x00, 50, 300, 0, 0x2C01, 0.0005f, 12.5f, -3, 7));
     ASSERT_TRUE(h.sonel.DecodeRecord());
     const RecordMIC& r = h.sonel.MicRecord;
     EXPECT_FALSE(r.Continuity);
@@ -165,7 +163,7 @@ TEST(SonelRecords, MrpCellsAndDescriptions)
         return TSonel::AppendCrc(QByteArray(1, '\x01') + char(settings) + hex(t1) + hex("2800") + hex("0F00")
             + hex("1400") + hex("E640") + hex("1234") + QByteArray(1, '\0'));
     };
-    Holding h(10, cell(0x41, "1900"));
+    SonelRecordHolder h(10, cell(0x41, "1900"));
     ASSERT_TRUE(h.sonel.DecodeRecord());
     const RecordMRP& r = h.sonel.MrpRecord;
     EXPECT_EQ(r.RatedCurrent, 30);
@@ -208,7 +206,7 @@ TEST(SonelRecords, MieFullAndShortForms)
     full.replace(40, 2, hex("32C2")); // 5 x IΔn pulse - did not trip
     const QByteArray fullCell = TSonel::AppendCrc(full); // 55 bytes
 
-    Holding h(9, fullCell);
+    SonelRecordHolder h(9, fullCell);
     ASSERT_TRUE(h.sonel.DecodeRecord());
     const RecordMIE& r = h.sonel.MieRecord;
     EXPECT_EQ(r.RatedCurrent, 100);
@@ -267,7 +265,7 @@ TEST(SonelLuxmeter, ReadingsOfTheBlock)
     QByteArray block = hex("BB88");
     for (int i = 0; i < int(std::size(readings)); ++i)
         block += lxpReading(i + 1, readings[i].hundreds, readings[i].units, readings[i].flags);
-    Holding h(16, block + lxpReading(0, 1, 1, 0) + lxpReading(99, 1, 1, 0));
+    SonelRecordHolder h(16, block + lxpReading(0, 1, 1, 0) + lxpReading(99, 1, 1, 0));
     ASSERT_TRUE(h.sonel.DecodeRecord());
     ASSERT_EQ(h.sonel.Results.size(), qsizetype(std::size(readings)));
     for (int i = 0; i < int(std::size(readings)); ++i) {
@@ -305,7 +303,7 @@ TEST(SonelLuxmeter, BlockLimitsAndBadDates)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Holding h(16, c.block);
+        SonelRecordHolder h(16, c.block);
         EXPECT_EQ(h.sonel.DecodeRecord(), c.decoded);
         EXPECT_EQ(h.sonel.Results.size(), c.count);
     }
@@ -328,7 +326,7 @@ TEST(SonelLuxmeter, BlockLimitsAndBadDates)
     // A reading with no real date is kept without one and named; the next is read.
     QByteArray badMonth = lxpReading(2, 1, 0, 0x02, hex("23001312081530"));
     QByteArray badTime = lxpReading(3, 1, 0, 0x02, hex("23000612246030"));
-    Holding h(16, hex("BB88") + one + badMonth + badTime + lxpReading(4, 1, 0, 0x02));
+    SonelRecordHolder h(16, hex("BB88") + one + badMonth + badTime + lxpReading(4, 1, 0, 0x02));
     h.sonel.Problems.clear();
     ASSERT_TRUE(h.sonel.DecodeRecord());
     ASSERT_EQ(h.sonel.Results.size(), 4);
@@ -349,7 +347,7 @@ TEST(SonelLuxmeter, BlockLimitsAndBadDates)
 TEST(SonelPat10, CellsAndPositions)
 {
     const QByteArray june = hex("1E0F0A0C0617"); // 10:15:30 12.06.2023
-    Holding h(20, pat10Cell(7, 3, 200, june));
+    SonelRecordHolder h(20, pat10Cell(7, 3, 200, june));
     ASSERT_TRUE(h.sonel.DecodeRecord());
     const RecordPAT10& r = h.sonel.Pat10Record;
     EXPECT_EQ(r.RecordNumber, 7);

@@ -4,6 +4,7 @@
 
 #include "base/scriptedseriallink.h"
 #include "meters/sonel.h"
+#include "metertestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,12 @@ using namespace vorlix;
 namespace
 {
 
-QByteArray hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
+using metertest::hex;
 
 // A driver holding a model and the given reply, as after an exchange.
-struct Holding {
+struct SonelReplyHolder {
     TSonel sonel;
-    Holding(int model, const QByteArray& reply)
+    SonelReplyHolder(int model, const QByteArray& reply)
     {
         ScriptedSerialLink link;
         link.expect("x", reply);
@@ -259,7 +257,7 @@ TEST(SonelReply, LongReplyKeepsItsFirst4096Bytes)
 {
     QByteArray reply(5000, 'a');
     reply[4095] = 'z';
-    Holding h(20, reply);
+    SonelReplyHolder h(20, reply);
     EXPECT_EQ(h.sonel.ReplyLength, 4096);
     EXPECT_EQ(h.sonel.ReplyBuffer.at(4095), 'z');
     EXPECT_EQ(h.sonel.ReplyBuffer.at(4096), '\0');

@@ -314,14 +314,14 @@ TEST_F(LayoutTest, AnExistingFileIsKeptOrReplacedAsAnswered)
     EXPECT_EQ(RowsOfFile(path, QStringLiteral("SELECT COUNT(*) FROM Client")), QStringList { "3" });
 
     // A script failing half-way through "Zastąp plik": the old file stays byte for byte.
-    const QByteArray before = Checksum(path);
+    const QByteArray before = FileChecksum(path);
     TesterLayout broken = Pat450Layout();
     broken.script.replace(QStringLiteral("CREATE TABLE Asset"), QStringLiteral("CREATE TABLE Client"));
     prompt.expectChoose(QStringLiteral("już istnieje"), 1);
     EXPECT_FALSE(TesterWriter::Open(path, broken, {}, &problem));
     EXPECT_TRUE(problem.startsWith(QStringLiteral("Nie można utworzyć bazy danych testera Megger PAT 450")))
         << problem.toStdString();
-    EXPECT_EQ(Checksum(path), before);
+    EXPECT_EQ(FileChecksum(path), before);
     EXPECT_EQ(files(), QStringList { "pat450.db" });
 
     // "Zastąp plik": a new file in its place.
@@ -347,12 +347,12 @@ TEST_F(LayoutTest, AFileOfAnotherKindIsNeverOpenedForWriting)
         f.write("Kunden;Geraete\n");
     }
     for (const QString& path : { megger, text }) {
-        const QByteArray before = Checksum(path);
+        const QByteArray before = FileChecksum(path);
         prompt.expectChoose(QStringLiteral("już istnieje"), 0);
         QString problem;
         EXPECT_FALSE(OpenSt755Database(path, &problem));
         EXPECT_FALSE(problem.isEmpty());
-        EXPECT_EQ(Checksum(path), before);
+        EXPECT_EQ(FileChecksum(path), before);
     }
 }
 

@@ -20,11 +20,6 @@ using namespace vorlix::test;
 namespace
 {
 
-std::string joined(const QStringList& rows)
-{
-    return rows.join(QLatin1Char('\n')).toStdString();
-}
-
 // Esc held from the given step on.
 class EscAt : public NullAppServices
 {
@@ -182,12 +177,12 @@ TEST_P(PatExportTest, AFailureOrEscLeavesTheFileAsItWas)
     ASSERT_EQ(ExportToSt755(module->Connection(), app, existing, ids({ drill }), {}).written, 1);
     ExecOnFile(existing, { "CREATE TRIGGER boom BEFORE INSERT ON Geraete WHEN NEW.Geraete_ID = 'C-1' BEGIN "
                            "SELECT RAISE(ABORT, 'injected'); END" });
-    const QByteArray sum = Checksum(existing);
+    const QByteArray sum = FileChecksum(existing);
     prompt.expectChoose(QStringLiteral("już istnieje"), 0);
     const TesterExport failed = ExportToSt755(module->Connection(), app, existing, ids({ kettle, saw }), {});
     EXPECT_EQ(failed.written, -1);
     EXPECT_TRUE(failed.problem.contains(QStringLiteral("injected"))) << failed.problem.toStdString();
-    EXPECT_EQ(Checksum(existing), sum);
+    EXPECT_EQ(FileChecksum(existing), sum);
 
     // Esc half-way through a new file: no file.
     const QString fresh = files.filePath(QStringLiteral("fresh.db"));
@@ -210,11 +205,11 @@ TEST_P(PatExportTest, ADamagedOrForeignFileIsRefusedUnchanged)
     f.close();
     const QString foreign = pat450File(files.path());
     for (const QString& path : { damaged, foreign }) {
-        const QByteArray sum = Checksum(path);
+        const QByteArray sum = FileChecksum(path);
         const TesterExport done = ExportToSt755(module->Connection(), app, path, ids({ drill }), {});
         EXPECT_EQ(done.written, -1);
         EXPECT_FALSE(done.problem.isEmpty());
-        EXPECT_EQ(Checksum(path), sum);
+        EXPECT_EQ(FileChecksum(path), sum);
     }
 }
 
@@ -288,12 +283,12 @@ TEST_P(PatExportTest, OneQuestionAddsReplacesOrCancelsOnEitherTester)
 
         // "Anuluj", or the box closed: nothing written, nothing more said.
         for (const int answer : { 2, -1 }) {
-            const QByteArray sum = Checksum(path);
+            const QByteArray sum = FileChecksum(path);
             prompt.expectChoose(QStringLiteral("już istnieje"), answer);
             const TesterExport cancelled = run(kettle);
             EXPECT_EQ(cancelled.written, -1);
             EXPECT_TRUE(cancelled.problem.isEmpty()) << cancelled.problem.toStdString();
-            EXPECT_EQ(Checksum(path), sum);
+            EXPECT_EQ(FileChecksum(path), sum);
         }
         // "Dopisz": the file keeps its appliances and gets the new one.
         prompt.expectChoose(

@@ -24,11 +24,6 @@ namespace
 {
 
 // Rows as one text, so that a difference shows line by line.
-std::string joined(const QStringList& rows)
-{
-    return rows.join(QLatin1Char('\n')).toStdString();
-}
-
 class PatImportTest : public ModuleTest
 {
 protected:

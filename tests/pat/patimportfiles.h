@@ -9,6 +9,12 @@
 namespace vorlix::test
 {
 
+// Rows one a line, as a failed comparison prints them.
+inline std::string joined(const QStringList& rows)
+{
+    return rows.join(QLatin1Char('\n')).toStdString();
+}
+
 inline QString st755File(const QString& folder)
 {
     const QString path = folder + QStringLiteral("/st755.db");

@@ -1,9 +1,9 @@
 #pragma once
 // Tester files the tests make from hand-written DDL, and small readers of them.
 
+#include "filechecksum.h"
 #include "pat/testerfile.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -66,14 +66,6 @@ inline QStringList ColumnsOf(const QString& path, const QString& table)
     for (const QString& row : RowsOfFile(path, QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table)))
         names.append(row);
     return names;
-}
-
-inline QByteArray Checksum(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 // The columns the record classes read and write, as a tester keeps them.

@@ -61,7 +61,7 @@ TEST_F(TesterFileTest, RowsComeWithTheirKindsAndNullAsNull)
 
 TEST_F(TesterFileTest, StatementsThatWouldWriteAreRefused)
 {
-    const QByteArray before = Checksum(path);
+    const QByteArray before = FileChecksum(path);
     const QStringList writers {
         QStringLiteral("UPDATE Client SET ClientId = 'x'"),
         QStringLiteral("SELECT 1; DELETE FROM Client"),
@@ -76,7 +76,7 @@ TEST_F(TesterFileTest, StatementsThatWouldWriteAreRefused)
         EXPECT_FALSE(problem.isEmpty());
         EXPECT_TRUE(rows.empty());
     }
-    EXPECT_EQ(Checksum(path), before);
+    EXPECT_EQ(FileChecksum(path), before);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("other.db"))));
 }
 

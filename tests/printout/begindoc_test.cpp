@@ -13,11 +13,6 @@ using namespace vorlix::report;
 namespace
 {
 
-QString golden(const char* name)
-{
-    return QStringLiteral(VORLIX_GOLDEN_DIR "/") + QLatin1String(name);
-}
-
 class BeginDoc : public test::PrintoutTest
 {
 protected:
@@ -283,8 +278,8 @@ TEST_P(BeginDoc, GoldenLayoutOfInspectionAndFrontPages)
     };
     const QString insp = inspDump();
     const QString front = frontDump();
-    test::expectGolden(golden("insp_layout.txt"), insp);
-    test::expectGolden(golden("front_layout.txt"), front);
+    test::expectGolden(test::golden("insp_layout.txt"), insp);
+    test::expectGolden(test::golden("front_layout.txt"), front);
     // Another protocol on the same form leaves nothing behind.
     ASSERT_TRUE(form->OpenReportData(b));
     frontDump();

@@ -64,11 +64,6 @@ protected:
     }
 };
 
-QString golden(const char* name)
-{
-    return QStringLiteral(VORLIX_GOLDEN_DIR "/") + QLatin1String(name);
-}
-
 TEST_P(SectionsB2, GoldenLayoutAndPrintedRows)
 {
     const int prot = addKindsProtocol(QStringLiteral("40"), test::SectionsB2Rows());
@@ -89,7 +84,7 @@ TEST_P(SectionsB2, GoldenLayoutAndPrintedRows)
                    .arg(autoUnit ? QStringLiteral("on") : QStringLiteral("off"))
             + printedRows(e->prepared());
     }
-    test::expectGolden(golden("sections_b2_layout.txt"), out);
+    test::expectGolden(test::golden("sections_b2_layout.txt"), out);
 }
 
 TEST_P(SectionsB2, SpanningTitlesMeetTheEdgesBelow)

@@ -45,11 +45,6 @@ protected:
     }
 };
 
-QString golden(const char* name)
-{
-    return QStringLiteral(VORLIX_GOLDEN_DIR "/") + QLatin1String(name);
-}
-
 TEST_P(Sections, GoldenLayoutOfEveryKindAndVariant)
 {
     struct Variant {
@@ -93,7 +88,7 @@ TEST_P(Sections, GoldenLayoutOfEveryKindAndVariant)
         ASSERT_TRUE(form->OpenReportData(prot));
         out += QStringLiteral("# %1\n").arg(QLatin1String(v.name)) + sectionDump(*form, v.prefixes);
     }
-    test::expectGolden(golden("sections_a_layout.txt"), out);
+    test::expectGolden(test::golden("sections_a_layout.txt"), out);
 }
 
 TEST_P(Sections, NetSystemChoosesTheDisconnectionColumns)
@@ -427,7 +422,7 @@ TEST_P(Sections, GoldenLayoutOfTheSecondKinds)
         ASSERT_TRUE(form->OpenReportData(prot));
         out += QStringLiteral("# %1\n").arg(QLatin1String(v.name)) + sectionDump(*form, v.prefixes);
     }
-    test::expectGolden(golden("sections_b_layout.txt"), out);
+    test::expectGolden(test::golden("sections_b_layout.txt"), out);
 }
 
 TEST_P(Sections, WhatTheCellsOfTheSecondKindsPrint)

@@ -25,11 +25,6 @@ using namespace vorlix::report;
 namespace
 {
 
-QString golden(const char* name)
-{
-    return QStringLiteral(VORLIX_GOLDEN_DIR "/") + QLatin1String(name);
-}
-
 MemoView* memo(Report& r, Band* b, const QString& name, const QString& text, double heightMm)
 {
     MemoView* m = r.addMemo(b, name);
@@ -96,7 +91,7 @@ TEST(Subreport, PrintsTheKindPageUnderEachNodeThatHasRows)
     EXPECT_EQ(texts[0],
         QStringList(
             { "Węzeł 1", "Tabela", "1-1", "1-2", "Węzeł 2", "Węzeł 3", "Tabela", "3-1", "3-2", "3-3" }));
-    test::expectGolden(golden("subreport_nodes.txt"), dumpPages(engine.prepared()));
+    test::expectGolden(test::golden("subreport_nodes.txt"), dumpPages(engine.prepared()));
 }
 
 namespace
@@ -156,7 +151,7 @@ TEST(KeepTogether, ARecordThatWouldCrossThePageEndMovesWhole)
     ASSERT_EQ(out.outline.children.size(), 3u);
     EXPECT_EQ(out.outline.children[1].page, 1);
     EXPECT_NEAR(out.outline.children[1].y, mm(10), 0.05);
-    test::expectGolden(golden("keep_together.txt"), dumpPages(out));
+    test::expectGolden(test::golden("keep_together.txt"), dumpPages(out));
 }
 
 TEST(KeepTogether, ARecordTallerThanAPageRunsOnWhereItStarts)
@@ -362,7 +357,7 @@ TEST(EmbeddedDocument, EachPdfPagePrintsOnASheetAndALandscapePageOnALandscapeShe
     const QImage wide = out.pages[1].find(QStringLiteral("Ole_PagePictures"))->image;
     EXPECT_LT(qGray(wide.pixel(wide.width() / 2, 80)), 60);
     EXPECT_GT(qGray(wide.pixel(wide.width() / 2, wide.height() - 80)), 200);
-    test::expectGolden(golden("document_pages.txt"), dumpPages(out));
+    test::expectGolden(test::golden("document_pages.txt"), dumpPages(out));
     EXPECT_EQ(rtfOfReport(out).count("\\pngblip"), 3);
 
     // The PDF and a printer take each page's orientation.

@@ -10,14 +10,6 @@ using namespace vorlix::reports;
 namespace
 {
 
-QStringList AllKinds()
-{
-    QStringList kinds;
-    for (int k = 0; k <= 37; ++k)
-        kinds << QString::number(k);
-    return kinds;
-}
-
 QStringList Column(report::ReportDataset& ds, const char* field)
 {
     QStringList values;
@@ -44,7 +36,7 @@ TEST_P(DataReportTest, KindViewsFollowTheChosenKindsAndTheStructureNode)
 {
     const int a = addProtocolA();
     TDataReport data(*module, settings);
-    ASSERT_TRUE(data.OpenReportData(a, AllKinds()));
+    ASSERT_TRUE(data.OpenReportData(a, test::TemplateKinds()));
     EXPECT_EQ(data.ViewKinds().size(), 36u);
     EXPECT_EQ(data.Views().size(), 51u); // prot_view_values is never opened
     report::SqlDataset& insp = *data.KindView(15);
@@ -72,7 +64,7 @@ TEST_P(DataReportTest, CodesAndNumberOfTheProtocolAndOfOneWithoutCustomerOrObjec
     const int a = addProtocolA();
     const int c = addProtocolC();
     TDataReport data(*module, settings);
-    ASSERT_TRUE(data.OpenReportData(a, AllKinds()));
+    ASSERT_TRUE(data.OpenReportData(a, test::TemplateKinds()));
     EXPECT_EQ(data.ProtNo, a);
     EXPECT_EQ(data.CustomerId, customerId);
     EXPECT_EQ(data.ObjectId, objectId);
@@ -89,7 +81,7 @@ TEST_P(DataReportTest, CodesAndNumberOfTheProtocolAndOfOneWithoutCustomerOrObjec
     EXPECT_EQ(data.prot_view_meters.recordCount(), 2);
 
     // The next protocol keeps nothing of A.
-    ASSERT_TRUE(data.OpenReportData(c, AllKinds()));
+    ASSERT_TRUE(data.OpenReportData(c, test::TemplateKinds()));
     EXPECT_EQ(data.ObjectType, -1);
     EXPECT_TRUE(data.ObjectCode.isEmpty());
     EXPECT_TRUE(data.CustomerCode.isEmpty());
@@ -101,7 +93,7 @@ TEST_P(DataReportTest, CodesAndNumberOfTheProtocolAndOfOneWithoutCustomerOrObjec
 
     // An object whose type is empty reads 0.
     exec(QStringLiteral("UPDATE objects SET type = NULL"));
-    ASSERT_TRUE(data.OpenReportData(a, AllKinds()));
+    ASSERT_TRUE(data.OpenReportData(a, test::TemplateKinds()));
     EXPECT_EQ(data.ObjectType, 0);
 }
 
@@ -118,13 +110,13 @@ TEST_P(DataReportTest, ConditionsTextIsTheBuildersText)
     for (const int id : { a, earthing, general }) {
         SCOPED_TRACE(id);
         TDataReport data(*module, settings);
-        ASSERT_TRUE(data.OpenReportData(id, AllKinds()));
+        ASSERT_TRUE(data.OpenReportData(id, test::TemplateKinds()));
         auto builder = makeForm();
         ASSERT_TRUE(builder->OpenReportData(id));
         EXPECT_EQ(data.BuildConditionsText(), builder->BuildConditionsText());
     }
     TDataReport data(*module, settings);
-    ASSERT_TRUE(data.OpenReportData(earthing, AllKinds()));
+    ASSERT_TRUE(data.OpenReportData(earthing, test::TemplateKinds()));
     EXPECT_EQ(data.BuildConditionsText().section(QLatin1Char('\n'), 0, 2),
         QStringLiteral("Układ sieci: TT\nNapięcie względem ziemi Uo = 230 [V]\n"
                        "Współczynnik korekcyjny dla pętli zwarcia wk = 0,8"));
@@ -134,17 +126,17 @@ TEST_P(DataReportTest, AFailedViewEmptiesEveryViewAndIsToldOnce)
 {
     const int a = addProtocolA();
     TDataReport data(*module, settings);
-    ASSERT_TRUE(data.OpenReportData(a, AllKinds()));
+    ASSERT_TRUE(data.OpenReportData(a, test::TemplateKinds()));
     exec(QStringLiteral("DROP TABLE p_nextdates"));
     prompt.expectNotice(QString());
-    EXPECT_FALSE(data.OpenReportData(a, AllKinds()));
+    EXPECT_FALSE(data.OpenReportData(a, test::TemplateKinds()));
     EXPECT_TRUE(prompt.allConsumed());
     for (report::ReportDataset* view : data.Views())
         EXPECT_TRUE(view->isEmpty()) << view->name().toStdString();
     EXPECT_TRUE(data.Users.empty());
 
     QStringList collected;
-    EXPECT_FALSE(data.OpenReportData(a, AllKinds(), &collected));
+    EXPECT_FALSE(data.OpenReportData(a, test::TemplateKinds(), &collected));
     EXPECT_EQ(collected.size(), 1);
 }
 

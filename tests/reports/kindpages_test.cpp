@@ -31,11 +31,6 @@ namespace
 const QStringList CapacitorBankLeftOut { QStringLiteral(
     "Tych części protokołu ten wydruk nie drukuje; pominięto je: Tabela rodzaju 39 (39)") };
 
-QString golden(const char* name)
-{
-    return QStringLiteral(VORLIX_GOLDEN_DIR "/") + QLatin1String(name);
-}
-
 double toMm(double units)
 {
     return std::round(units / fr1mm * 10) / 10;
@@ -106,7 +101,7 @@ TEST(KindPages, GoldenLayoutOfAllKinds)
     QString out;
     for (const KindPage& k : KindPages())
         out += tableDump(*r, k);
-    test::expectGolden(golden("kindpages_layout.txt"), out);
+    test::expectGolden(test::golden("kindpages_layout.txt"), out);
 }
 
 TEST(KindPages, LegendsAreStored)
@@ -362,7 +357,7 @@ TEST_P(KindVariants, GoldenPrintedColumnsOfEachVariant)
         for (const KindPage& k : KindPages())
             if (v.kinds.empty() || std::find(v.kinds.begin(), v.kinds.end(), k.kind) != v.kinds.end())
                 out += printedTable(*engine, k);
-        test::expectGolden(golden(qPrintable(QStringLiteral("variant_%1.txt").arg(QLatin1String(v.name)))), out);
+        test::expectGolden(test::golden(qPrintable(QStringLiteral("variant_%1.txt").arg(QLatin1String(v.name)))), out);
         if (qEnvironmentVariableIsSet("VORLIX_KEEP_PDF")) // a folder: one PDF per variant, to look at
             engine->exportPdf(qEnvironmentVariable("VORLIX_KEEP_PDF") + QStringLiteral("/%1.pdf").arg(v.name));
     }

@@ -22,19 +22,6 @@ using namespace vorlix::report;
 namespace
 {
 
-QString golden(const QString& name)
-{
-    return QStringLiteral(VORLIX_GOLDEN_DIR "/") + name;
-}
-
-QStringList AllKinds()
-{
-    QStringList kinds;
-    for (int k = 0; k <= 37; ++k)
-        kinds << QString::number(k);
-    return kinds;
-}
-
 const QStringList ConditionVariables { "ShowCondNetDsc", "ShowCondVoltageUo", "ShowSSWwspWk", "ShowCondVoltProb",
     "ShowCondVoltProbKable", "ShowCondMeasTemp", "ShowCondWeatherDesc", "ShowCondEarthTypeDesc",
     "ShowCondEarthDesc", "ShowCondEarthState", "ShowCondEarthKR", "ShowCondEmpty", "ShowCondEmptyCR" };
@@ -46,7 +33,7 @@ protected:
     std::unique_ptr<TReportsForm> open(int id)
     {
         auto form = std::make_unique<TReportsForm>(*module, settings);
-        EXPECT_TRUE(form->OpenReportData(id, AllKinds()));
+        EXPECT_TRUE(form->OpenReportData(id, test::TemplateKinds()));
         return form;
     }
     // The condition variables the report start set to 1.
@@ -259,7 +246,7 @@ TEST_P(ReportsFormTest, GoldenLayoutAfterTheReportStartPerPrintFormat)
                              .arg(p->name())
                              .arg(p->visible)
                              .arg(p->printOnPreviousPage);
-        test::expectGolden(golden(QStringLiteral("template_layout_%1.txt").arg(format)), pages + dump);
+        test::expectGolden(test::golden(QStringLiteral("template_layout_%1.txt").arg(format)), pages + dump);
     }
 }
 

@@ -11,4 +11,12 @@ namespace vorlix::test
 // Fails the current test when the file's text differs from actual; the message shows the first difference.
 void expectGolden(const QString& path, const QString& actual);
 
+#ifdef VORLIX_GOLDEN_DIR
+// A golden file of the test binary's own folder of them.
+inline QString golden(const QString& name)
+{
+    return QStringLiteral(VORLIX_GOLDEN_DIR "/") + name;
+}
+#endif
+
 } // namespace vorlix::test

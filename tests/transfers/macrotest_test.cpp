@@ -9,11 +9,6 @@ namespace vorlix::test
 namespace
 {
 
-    QString fixture(const char* name)
-    {
-        return QDir(QStringLiteral(VORLIX_TRANSFER_FIXTURES)).filePath(QLatin1String(name));
-    }
-
     int Col(const QString& letters)
     {
         int index = 0;
@@ -32,17 +27,12 @@ namespace
         return r;
     }
 
-    QString number(double v)
-    {
-        return v < 0 ? QStringLiteral("-") : QString::number(v);
-    }
-
     // kind|symbol|description|Riso Uiso Zs Ik Ul Idn Id td Ud Re R
-    QString readingText(const ValueData& v)
+    QString macrotestText(const ValueData& v)
     {
         QStringList values;
         for (double q : { v.Riso, v.Uiso, v.Zs, v.Ik, v.Ul, v.Idn, v.Id, v.td, v.Ud, v.Re, v.R })
-            values << number(q);
+            values << ValueOrDash(q);
         return QStringLiteral("%1|%2|%3|%4").arg(v.Kind).arg(v.KindSymbol, v.Description, values.join(' '));
     }
 
@@ -95,7 +85,7 @@ namespace
             QStringList got;
             for (const TransferReading& r : file.readings)
                 if (r.step != TransferReading::Step::Node)
-                    got << readingText(r.value);
+                    got << macrotestText(r.value);
             EXPECT_EQ(got, c.readings);
             EXPECT_EQ(file.transferType, 101);
         }
@@ -110,7 +100,7 @@ namespace
 
     TEST_P(MacrotestFiles, ArchiveIntoOneTransfer)
     {
-        const QString path = fixture("macrotest.zst");
+        const QString path = TransferFixture("macrotest.zst");
         EXPECT_EQ(ReadMeterFile(*store, MeterFileReaders::Standard(), path, 7, QStringLiteral("PL")), 11);
         const int t = lastTransfer();
         EXPECT_EQ(
@@ -165,7 +155,7 @@ namespace
         for (const Case& c : cases) {
             SCOPED_TRACE(c.file);
             prompt.expectNotice(QString::fromUtf8(c.says));
-            EXPECT_EQ(import.ImportFileActExecute(fixture(c.file)), 0);
+            EXPECT_EQ(import.ImportFileActExecute(TransferFixture(c.file)), 0);
             EXPECT_EQ(allTransferRows(), before);
         }
     }
@@ -177,13 +167,13 @@ namespace
         const QStringList before = allTransferRows();
         int calls = 0;
         const auto stopAtThird = [&](int, int) { return ++calls < 3; };
-        EXPECT_EQ(ReadMeterFile(*store, MeterFileReaders::Standard(), fixture("macrotest.zst"), 7,
+        EXPECT_EQ(ReadMeterFile(*store, MeterFileReaders::Standard(), TransferFixture("macrotest.zst"), 7,
                       QStringLiteral("PL"), stopAtThird),
             -1);
         EXPECT_EQ(calls, 3);
         EXPECT_EQ(allTransferRows(), before);
         // The store is whole afterwards: the next import goes in.
-        EXPECT_EQ(ReadMeterFile(*store, MeterFileReaders::Standard(), fixture("macrotest.zst"), 7,
+        EXPECT_EQ(ReadMeterFile(*store, MeterFileReaders::Standard(), TransferFixture("macrotest.zst"), 7,
                       QStringLiteral("PL")),
             11);
     }

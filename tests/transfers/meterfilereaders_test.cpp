@@ -11,11 +11,6 @@ namespace vorlix::test
 namespace
 {
 
-    QString fixture(const char* name)
-    {
-        return QDir(QStringLiteral(VORLIX_TRANSFER_FIXTURES)).filePath(QLatin1String(name));
-    }
-
     class MeterFiles : public TransfersTest
     {
     protected:
@@ -51,7 +46,7 @@ namespace
 
     TEST_P(MeterFiles, KyoritsuAppInWindows1250)
     {
-        const QString path = fixture("kewapp_cp1250.csv");
+        const QString path = TransferFixture("kewapp_cp1250.csv");
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 5"));
         EXPECT_EQ(read(path, 2), 5);
         const int t = lastTransfer();
@@ -84,7 +79,7 @@ namespace
     TEST_P(MeterFiles, FlukeDmsInNumberTextOrder)
     {
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
-        EXPECT_EQ(read(fixture("flukedms.csv"), 3), 3);
+        EXPECT_EQ(read(TransferFixture("flukedms.csv"), 3), 3);
         const int t = lastTransfer();
         EXPECT_EQ(one(QStringLiteral("SELECT type_id FROM transfers WHERE id = :t"), { { "t", t } }), "105");
         EXPECT_EQ(
@@ -104,7 +99,7 @@ namespace
     TEST_P(MeterFiles, Fluke1623)
     {
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
-        EXPECT_EQ(read(fixture("fluke1623.csv"), 6), 3);
+        EXPECT_EQ(read(TransferFixture("fluke1623.csv"), 6), 3);
         const int t = lastTransfer();
         EXPECT_EQ(one(QStringLiteral("SELECT type_id FROM transfers WHERE id = :t"), { { "t", t } }), "3");
         EXPECT_EQ(readings(t, "type_id, type_id_symbol, symbol, description, Value_Re, struct_level1_num"),
@@ -118,7 +113,7 @@ namespace
     TEST_P(MeterFiles, FlukeConnectLastLineFirstInBothLanguages)
     {
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
-        EXPECT_EQ(read(fixture("flukeconnect_en.xls"), 5, "EN"), 3);
+        EXPECT_EQ(read(TransferFixture("flukeconnect_en.xls"), 5, "EN"), 3);
         const int en = lastTransfer();
         const char* columns = "type_id, type_id_symbol, symbol, Value_Zs, Value_Ik, Value_Riso, Value_Uiso, "
                               "struct_level1_num, struct_level2_num, struct_level3_num";
@@ -132,7 +127,7 @@ namespace
                 "C 1|B 2", "C 3|B 2" }));
 
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
-        EXPECT_EQ(read(fixture("flukeconnect_pl.xls"), 5, "PL"), 3);
+        EXPECT_EQ(read(TransferFixture("flukeconnect_pl.xls"), 5, "PL"), 3);
         const int pl = lastTransfer();
         EXPECT_EQ(readings(pl, columns), expected);
         EXPECT_EQ(readings(pl, "description"),
@@ -140,7 +135,7 @@ namespace
 
         // English names read as Polish match no test: no kinds, no quantities.
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
-        read(fixture("flukeconnect_en.xls"), 5, "PL");
+        read(TransferFixture("flukeconnect_en.xls"), 5, "PL");
         EXPECT_EQ(readings(lastTransfer(), "type_id, symbol, Value_Zs, Value_Riso"),
             QStringList({ "-1|1/3/1|-|-", "-1|1/2|-|-", "-1|1/2/3|-|-" }));
     }
@@ -148,10 +143,10 @@ namespace
     TEST_P(MeterFiles, ShortLineLeavesTheDatabaseUnchanged)
     {
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
-        read(fixture("fluke1623.csv"), 6);
+        read(TransferFixture("fluke1623.csv"), 6);
         const QStringList before = allTransferRows();
         prompt.expectNotice(QStringLiteral("kewapp_shortline.csv"));
-        EXPECT_EQ(read(fixture("kewapp_shortline.csv"), 2), -1);
+        EXPECT_EQ(read(TransferFixture("kewapp_shortline.csv"), 2), -1);
         EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("Wiersz 3")))
             << prompt.log().last().toStdString();
         EXPECT_EQ(allTransferRows(), before);
@@ -179,7 +174,7 @@ namespace
     TEST_P(MeterFiles, EachReaderRefusesAnotherFileStoringNothing)
     {
         prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
-        read(fixture("fluke1623.csv"), 6);
+        read(TransferFixture("fluke1623.csv"), 6);
         const QStringList before = allTransferRows();
         QByteArray noise(619, '\0');
         quint32 x = 52;
@@ -194,13 +189,13 @@ namespace
         };
         const Case cases[] = {
             { 2, "PL", "Kyoritsu KEW 3552BT aplikacja mobila",
-                { fixture("fluke1623.csv"), fixture("flukedms.csv"), fixture("flukeconnect_pl.xls"), random } },
+                { TransferFixture("fluke1623.csv"), TransferFixture("flukedms.csv"), TransferFixture("flukeconnect_pl.xls"), random } },
             { 3, "PL", "Fluke 1664FC DMS CSV eksport",
-                { fixture("fluke1623.csv"), fixture("kewapp_cp1250.csv"), fixture("flukeconnect_en.xls"), random } },
+                { TransferFixture("fluke1623.csv"), TransferFixture("kewapp_cp1250.csv"), TransferFixture("flukeconnect_en.xls"), random } },
             { 5, "EN", "Fluke 1664FC Fluk Connect XLS",
-                { fixture("fluke1623.csv"), fixture("kewapp_cp1250.csv"), fixture("flukedms.csv"), random } },
+                { TransferFixture("fluke1623.csv"), TransferFixture("kewapp_cp1250.csv"), TransferFixture("flukedms.csv"), random } },
             { 6, "PL", "Fluke 1623-2 CSV",
-                { fixture("kewapp_cp1250.csv"), fixture("flukedms.csv"), fixture("flukeconnect_pl.xls"), random } },
+                { TransferFixture("kewapp_cp1250.csv"), TransferFixture("flukedms.csv"), TransferFixture("flukeconnect_pl.xls"), random } },
         };
         for (const Case& c : cases)
             for (const QString& other : c.others) {
@@ -244,7 +239,7 @@ namespace
 
 // Recognised by its first line: no dialog.
 prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 3"));
-EXPECT_EQ(import.ImportFileActExecute(fixture("flukedms.csv")), 3);
+EXPECT_EQ(import.ImportFileActExecute(TransferFixture("flukedms.csv")), 3);
 EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), lastTransfer());
 
 // Not recognised: the dialog starts on the file, and its entry tells the format.
@@ -255,7 +250,7 @@ EXPECT_EQ(import.ImportFileActExecute(unknown), 0);
 EXPECT_EQ(prompt.lastDir(), unknown);
 EXPECT_EQ(settings.ImportFilesDir, QStringLiteral("/poczatek"));
 
-prompt.expectOpenFile(fixture("kewapp_cp1250.csv"), 2);
+prompt.expectOpenFile(TransferFixture("kewapp_cp1250.csv"), 2);
 prompt.expectNotice(QStringLiteral("Licza zaimportowanych pomiarów: 5"));
 EXPECT_EQ(import.ImportFileActExecute(QString()), 2);
 EXPECT_EQ(

@@ -47,17 +47,12 @@ namespace
         "<FileOwner>Elektro Nowak</FileOwner></Header><Is><I><IMiNm>MI 3152</IMiNm><ISer>12345678</ISer></I>"
         "<I><IMiNm>MI 3100</IMiNm><ISer>87654321</ISer></I></Is>");
 
-    QString number(double v)
-    {
-        return v < 0 ? QStringLiteral("-") : QString::number(v);
-    }
-
     // description|notes|Riso Uiso Zs Ik Idn Id td Ud Re R
-    QString readingText(const ValueData& v)
+    QString padfxText(const ValueData& v)
     {
         QStringList values;
         for (double q : { v.Riso, v.Uiso, v.Zs, v.Ik, v.Idn, v.Id, v.td, v.Ud, v.Re, v.R })
-            values << number(q);
+            values << ValueOrDash(q);
         return QStringLiteral("%1|%2|%3").arg(v.Description, v.Notes, values.join(' '));
     }
 
@@ -86,7 +81,7 @@ namespace
             for (const PadfxReading& r : file.readings) {
                 EXPECT_EQ(r.number, 1);
                 EXPECT_EQ(r.value.Kind, -1);
-                texts << readingText(r.value);
+                texts << padfxText(r.value);
             }
             return texts;
         }
@@ -225,7 +220,7 @@ namespace
         EXPECT_EQ(file.duplicateIds, QStringList({ "1" }));
         ASSERT_EQ(file.readings.size(), 1u);
         EXPECT_EQ(
-            readingText(file.readings[0].value), QStringLiteral(" / UZIEM|Pomiar Earth|- - - - - - - - 3 -"));
+            padfxText(file.readings[0].value), QStringLiteral(" / UZIEM|Pomiar Earth|- - - - - - - - 3 -"));
         EXPECT_EQ(file.readings[0].number, 6);
     }
 

@@ -13,11 +13,6 @@ namespace vorlix::test
 namespace
 {
 
-    QString fixture(const char* name)
-    {
-        return QDir(QStringLiteral(VORLIX_TRANSFER_FIXTURES)).filePath(QLatin1String(name));
-    }
-
     QByteArray ReadAll(const QString& path)
     {
         QFile file(path);
@@ -120,7 +115,7 @@ namespace
         prompt.expectAsk(QStringLiteral("Czy chczesz importować pomiary jako oddzielne protkoły?"), answer);
         // Appliance 2 has no RETEST, appliance 3 no TIMESTAMP: both told once, at the end.
         prompt.expectNotice(QStringLiteral("Wiersz 3: nieczytelny okres"));
-        EXPECT_EQ(import.ImportFileActExecute(fixture("pat10_three.txt")), 4);
+        EXPECT_EQ(import.ImportFileActExecute(TransferFixture("pat10_three.txt")), 4);
         EXPECT_TRUE(prompt.allConsumed());
         EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("Wiersz 4: nieczytelna data badania")));
         return shown;
@@ -191,13 +186,13 @@ const QString before = counts();
 // A file without appliances says so before any question; a line without
 // results is refused with its number as an over-long one is.
 QTemporaryDir dir;
-const QByteArray titles = ReadAll(fixture("pat10_three.txt")).split('\n').first() + '\n';
+const QByteArray titles = ReadAll(TransferFixture("pat10_three.txt")).split('\n').first() + '\n';
 const QString empty = dir.filePath(QStringLiteral("pusty.txt"));
 const QString noResults = dir.filePath(QStringLiteral("bezwynikow.txt"));
 WriteAll(empty, titles + "\r\n");
 WriteAll(noResults, titles + "1\t1\t5\tI\tPASS\r\n2\t1\t6\tI\t\t---\t---\r\n");
 const std::pair<QString, const char*> cases[] = {
-    { fixture("pat10_toolong.txt"), "Wiersz 3 ma 26 pól" },
+    { TransferFixture("pat10_toolong.txt"), "Wiersz 3 ma 26 pól" },
     { empty,
         "Plik nie zawiera żadnego urządzenia: poza wierszem z nazwami kolumn nie ma w nim wierszy z wynikami "
         "badań." },
@@ -234,7 +229,7 @@ TEST_P(Pat10Import, FailedProtocolIsRemovedAndTheRunStops)
 prompt.expectAsk(QStringLiteral("oddzielne protkoły"), Prompt::Yes);
 prompt.expectNotice(
     QStringLiteral("Import pliku pat10_three.txt został przerwany. Zaimportowane protokoły: "));
-EXPECT_EQ(import.ImportFileActExecute(fixture("pat10_three.txt")), 4);
+EXPECT_EQ(import.ImportFileActExecute(TransferFixture("pat10_three.txt")), 4);
 EXPECT_TRUE(prompt.allConsumed());
 EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("odmowa"))) << prompt.log().last().toStdString();
 ASSERT_EQ(shown.size(), 1);
@@ -253,7 +248,7 @@ TEST_P(Pat10Import, StoppedRunKeepsTheProtocolsSaved)
             prompt.expectNotice(QStringLiteral("Wiersz 3: nieczytelny okres"));
         // Stopped before the third appliance: per appliance two stay, for the file none.
         const QStringList made = ImportPat10File(
-            *module, settings, fixture("pat10_three.txt"), [](int done, int) { return done < 2; });
+            *module, settings, TransferFixture("pat10_three.txt"), [](int done, int) { return done < 2; });
         EXPECT_TRUE(prompt.allConsumed());
         EXPECT_EQ(made.size(), answer == Prompt::Yes ? 2 : 0);
         EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot")).toInt(), before.toInt() + made.size());

@@ -1,7 +1,19 @@
 #include "transferstest.h"
 
+#include <QDir>
+
 namespace vorlix::test
 {
+
+QString TransferFixture(const char* name)
+{
+    return QDir(QStringLiteral(VORLIX_TRANSFER_FIXTURES)).filePath(QLatin1String(name));
+}
+
+QString ValueOrDash(double value)
+{
+    return value < 0 ? QStringLiteral("-") : QString::number(value);
+}
 
 TransfersTest::TransfersTest()
 {

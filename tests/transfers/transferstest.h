@@ -11,6 +11,11 @@
 namespace vorlix::test
 {
 
+// A file of the transfers' fixture folder.
+QString TransferFixture(const char* name);
+// A reading's number as the tests compare it; "-" when the meter gave none.
+QString ValueOrDash(double value);
+
 class TransfersTest : public ModuleTest
 {
 protected:

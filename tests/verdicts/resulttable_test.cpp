@@ -68,7 +68,7 @@ TEST(ResultTable, SymbolsFromTheKindTable)
         EXPECT_EQ(table.Symbol, "KAB");
 
         ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE p_kind")));
-        test::ScriptedPrompt prompt;
+        vorlix::test::ScriptedPrompt prompt;
         prompt.expectNotice(QStringLiteral("p_kind"));
         EXPECT_EQ(TResultTable::KindSymbol(4, db), "BRAK");
         EXPECT_TRUE(prompt.allConsumed());

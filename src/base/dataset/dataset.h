@@ -76,6 +76,8 @@ public:
     virtual void Close();
     bool Active() const { return m_state != DataSetState::Inactive; }
     DataSetState State() const { return m_state; }
+    // A row is being edited or inserted and not yet posted.
+    bool Editing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
     // The database's own text of the last failure; empty after a success.
     const QString& LastError() const { return m_lastError; }
 
@@ -298,6 +300,23 @@ private:
     int m_controlsDisabled = 0;
     bool m_missedNotice = false;
     QString m_lastError;
+};
+
+// Disables a dataset's controls for the scope, on every way out.
+class ControlsOff
+{
+public:
+    explicit ControlsOff(DataSet& ds)
+        : m_ds(ds)
+    {
+        m_ds.DisableControls();
+    }
+    ~ControlsOff() { m_ds.EnableControls(); }
+    ControlsOff(const ControlsOff&) = delete;
+    ControlsOff& operator=(const ControlsOff&) = delete;
+
+private:
+    DataSet& m_ds;
 };
 
 } // namespace vorlix

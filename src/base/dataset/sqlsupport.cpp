@@ -203,6 +203,12 @@ std::optional<QVariant> SelectValue(
     return q.isNull(0) ? QVariant() : q.value(0);
 }
 
+QVariant RecordValue(const QSqlRecord& record, const char* name)
+{
+    const int i = record.indexOf(QString::fromLatin1(name));
+    return i < 0 || record.isNull(i) ? QVariant() : record.value(i);
+}
+
 std::vector<QSqlRecord> SelectRows(
     const QSqlDatabase& db, const QString& sql, const QVariantList& values, QString* error)
 {

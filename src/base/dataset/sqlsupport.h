@@ -67,6 +67,8 @@ std::optional<QVariant> SelectValue(
 // error, which then sets *error (when given) to the database's text.
 std::vector<QSqlRecord> SelectRows(
     const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}, QString* error = nullptr);
+// A column of such a row by name; null when the row has no such column or it is NULL.
+QVariant RecordValue(const QSqlRecord& record, const char* name);
 
 // How many transactions are open on the connection (see Transaction).
 int TransactionDepth(const QSqlDatabase& db);

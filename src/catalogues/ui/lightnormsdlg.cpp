@@ -84,11 +84,6 @@ namespace
             grid->setColumnWidth(c++, w);
     }
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
 } // namespace
 
 TOswNormDlg::TOswNormDlg(TDataProt& dataProt, QWidget* owner)
@@ -397,7 +392,7 @@ void TOswNormDlg::DBNavigatorClick(SqlDataSet& dataSet, int role)
                 dataSet.Edit();
             break;
         case NavigatorButton::Post:
-            if (mayEdit && editing(dataSet))
+            if (mayEdit && dataSet.Editing())
                 dataSet.Post();
             break;
         case NavigatorButton::Cancel:
@@ -452,7 +447,7 @@ void TOswNormDlg::DownloadButtonClick()
     try {
         for (SqlDataSet* ds :
             { m_dataProt.osw_norms_sql, m_dataProt.osw_groups_sql, m_dataProt.osw_values_sql })
-            if (editing(*ds))
+            if (ds->Editing())
                 ds->Post();
     } catch (const DataSetError&) {
         return;
@@ -474,7 +469,7 @@ void TOswNormDlg::done(int result)
         } else {
             for (SqlDataSet* ds :
                 { m_dataProt.osw_norms_sql, m_dataProt.osw_groups_sql, m_dataProt.osw_values_sql })
-                if (editing(*ds))
+                if (ds->Editing())
                     ds->Post();
         }
     }

@@ -37,7 +37,7 @@ namespace
 {
 
     // Rows three text lines high, columns stretched to the list's width.
-    QTableView* Grid(QWidget* parent, const char* name, DataSetModel* model)
+    QTableView* MetersGrid(QWidget* parent, const char* name, DataSetModel* model)
     {
         QTableView* grid = RegisterGrid(parent, name, model, 3);
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -76,7 +76,7 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     TabSheetMetersSelect = Named(new QWidget, "TabSheetMetersSelect");
     QWidget* select = TabSheetMetersSelect;
     SearchEdit = Named(new QLineEdit(select), "SearchEdit");
-    MetersDBGridSelect = Grid(select, "MetersDBGridSelect", m_selectModel);
+    MetersDBGridSelect = MetersGrid(select, "MetersDBGridSelect", m_selectModel);
     HelpSelectBtn = Named(new QPushButton(tr("Pomoc"), select), "HelpSelectBtn");
     EditBtn = Named(new QPushButton(tr("&Edytuj miernik"), select), "EditBtn");
     OfferLabel = Named(new QLabel(QStringLiteral("<a href=\"offer\">")
@@ -103,7 +103,7 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     // edit page
     TabSheetMetersEdit = Named(new QWidget, "TabSheetMetersEdit");
     QWidget* edit = TabSheetMetersEdit;
-    MetersDBGridEdit = Grid(edit, "MetersDBGridEdit", m_editModel);
+    MetersDBGridEdit = MetersGrid(edit, "MetersDBGridEdit", m_editModel);
     MetersDBGridEdit->setAlternatingRowColors(true);
     MetersDBGridEdit->setFixedWidth(220);
     MetersDBGridEdit->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);

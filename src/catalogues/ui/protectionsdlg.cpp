@@ -3,6 +3,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/decimaltext.h"
 #include "base/prompt.h"
+#include "base/ui/named.h"
 #include "base/ui/numberedit.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -35,13 +36,7 @@ namespace vorlix
 namespace
 {
 
-    template <class T> T* Named(T* widget, const char* name)
-    {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
-
-    QTableView* Grid(QWidget* parent, const char* name, DataSetModel* model)
+    QTableView* ListGrid(QWidget* parent, const char* name, DataSetModel* model)
     {
         auto* grid = Named(new QTableView(parent), name);
         grid->setModel(model);
@@ -94,7 +89,7 @@ namespace
             grid->setCurrentIndex(index);
     }
 
-    const QStringList Manufacturers { QString(), QStringLiteral("ABB"), QStringLiteral("Apar"),
+    const QStringList ListManufacturers { QString(), QStringLiteral("ABB"), QStringLiteral("Apar"),
         QStringLiteral("Bemko"), QStringLiteral("Chint"), QStringLiteral("Eaton"), QStringLiteral("Eti"),
         QStringLiteral("Hager"), QStringLiteral("Hyundai"), QStringLiteral("LC"), QStringLiteral("Legrand"),
         QStringLiteral("Schneider"), QStringLiteral("Schrack"), QStringLiteral("Siemens"),
@@ -138,7 +133,7 @@ TProtectionsDlg::TProtectionsDlg(TDataProt& dataProt, QWidget* owner)
 
     ProtectionsPanel = Named(new QGroupBox(tr("Zabezpieczenie"), this), "ProtectionsPanel");
     ProtectionsEdit = Named(new QLineEdit(ProtectionsPanel), "ProtectionsEdit");
-    ProtectionsDBGrid = Grid(ProtectionsPanel, "ProtectionsDBGrid", m_deviceModel);
+    ProtectionsDBGrid = ListGrid(ProtectionsPanel, "ProtectionsDBGrid", m_deviceModel);
     ProtectionsDBGrid->horizontalHeader()->setStretchLastSection(false);
     ProtectionsDBGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     auto* devicesLayout = new QVBoxLayout(ProtectionsPanel);
@@ -147,11 +142,11 @@ TProtectionsDlg::TProtectionsDlg(TDataProt& dataProt, QWidget* owner)
 
     FilterComboBox = Named(new QComboBox(this), "FilterComboBox");
     FilterComboBox->setEditable(true);
-    FilterComboBox->addItems(Manufacturers);
+    FilterComboBox->addItems(ListManufacturers);
     FilterComboBox->setToolTip(tr("Filtr producenta"));
 
     InLMDHeaderPanel = Named(new QGroupBox(tr("In [A]"), this), "InLMDHeaderPanel");
-    InGrid = Grid(InLMDHeaderPanel, "InGrid", m_inModel);
+    InGrid = ListGrid(InLMDHeaderPanel, "InGrid", m_inModel);
     ParameterPanel = Named(new QWidget(InLMDHeaderPanel), "ParameterPanel");
     RCDTypeComboBox = Named(new QComboBox(ParameterPanel), "RCDTypeComboBox");
     RCDTypeComboBox->addItems({ QStringLiteral("AC"), QStringLiteral("A"), QStringLiteral("B") });
@@ -181,7 +176,7 @@ TProtectionsDlg::TProtectionsDlg(TDataProt& dataProt, QWidget* owner)
 
     TimeHeaderPanel = Named(new QGroupBox(tr("t [s]"), this), "TimeHeaderPanel");
     TimeHeaderPanel->setAutoFillBackground(true);
-    TaGrid = Grid(TimeHeaderPanel, "TaGrid", m_taModel);
+    TaGrid = ListGrid(TimeHeaderPanel, "TaGrid", m_taModel);
     (new QVBoxLayout(TimeHeaderPanel))->addWidget(TaGrid);
 
     ManualCaptionPanel = Named(new QGroupBox(this), "ManualCaptionPanel");

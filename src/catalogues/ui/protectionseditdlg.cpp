@@ -2,12 +2,13 @@
 
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
+#include "base/ui/named.h"
 #include "catalogues/protectionseditor.h"
 #include "catalogues/ui/barheight.h"
 #include "database/database.h"
-#include "shell/ui/listgrids.h"
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/headereddatasetmodel.h"
+#include "shell/ui/listgrids.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,13 +31,7 @@ namespace vorlix
 namespace
 {
 
-    template <class T> T* Named(T* widget, const QString& name)
-    {
-        widget->setObjectName(name);
-        return widget;
-    }
-
-    QTableView* Grid(QWidget* parent, const char* name, DataSetModel* model, bool editable)
+    QTableView* EditGrid(QWidget* parent, const char* name, DataSetModel* model, bool editable)
     {
         auto* grid = Named(new QTableView(parent), QString::fromLatin1(name));
         grid->setModel(model);
@@ -59,7 +54,7 @@ namespace
         return grid;
     }
 
-    const QStringList Manufacturers { QString(), QStringLiteral("ABB"), QStringLiteral("Apar"),
+    const QStringList EditManufacturers { QString(), QStringLiteral("ABB"), QStringLiteral("Apar"),
         QStringLiteral("Bemko"), QStringLiteral("Chint"), QStringLiteral("Doepke"), QStringLiteral("Eaton"),
         QStringLiteral("Eti"), QStringLiteral("Hager"), QStringLiteral("Hyundai"), QStringLiteral("LC"),
         QStringLiteral("Legrand"), QStringLiteral("Schneider"), QStringLiteral("Schrack"),
@@ -135,7 +130,7 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     OverPageControl->addTab(CurveTabSheet, tr("&Charakterystyka"));
     (new QVBoxLayout(OverTabSheet))->addWidget(OverPageControl);
 
-    ProtOverDBGrid = Grid(SelectOverTabSheet, "ProtOverDBGrid", m_overModel, false);
+    ProtOverDBGrid = EditGrid(SelectOverTabSheet, "ProtOverDBGrid", m_overModel, false);
     (new QVBoxLayout(SelectOverTabSheet))->addWidget(ProtOverDBGrid);
 
     ProtNameGroupBox = Named(new QGroupBox(tr("Nazwa i producent zabezpieczenia"), CurveTabSheet),
@@ -144,7 +139,7 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     NameDBEdit->setMaxLength(128);
     ManufacturerDBComboBox = Named(new QComboBox(ProtNameGroupBox), QStringLiteral("ManufacturerDBComboBox"));
     ManufacturerDBComboBox->setEditable(true);
-    ManufacturerDBComboBox->addItems(Manufacturers);
+    ManufacturerDBComboBox->addItems(EditManufacturers);
     CharSaveBtn = Named(
         new QPushButton(tr("Zapisz\ncharakterystykę"), ProtNameGroupBox), QStringLiteral("CharSaveBtn"));
     auto* name = new QGridLayout(ProtNameGroupBox);
@@ -155,7 +150,7 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     name->addWidget(CharSaveBtn, 0, 2, 2, 1);
     name->setColumnStretch(1, 1);
     ProtectionsCharNavigator = Navigator(CurveTabSheet, "ProtectionsCharNavigator", false);
-    CharDBGrid = Grid(CurveTabSheet, "CharDBGrid", m_pointModel, true);
+    CharDBGrid = EditGrid(CurveTabSheet, "CharDBGrid", m_pointModel, true);
     CharDBGrid->setItemDelegateForColumn(0,
         new PickListDelegate(
             { "1", "2", "3", "4", "6", "10", "13", "16", "20", "25", "32", "40", "50", "63" }, CharDBGrid));
@@ -165,9 +160,9 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     curve->addWidget(ProtectionsCharNavigator);
     curve->addWidget(CharDBGrid, 1);
 
-    ProtRCDDBGrid = Grid(RCDTabSheet, "ProtRCDDBGrid", m_rcdModel, true);
+    ProtRCDDBGrid = EditGrid(RCDTabSheet, "ProtRCDDBGrid", m_rcdModel, true);
     ProtRCDDBGrid->setItemDelegateForColumn(
-        1, new PickListDelegate(Manufacturers.mid(0, 5) + Manufacturers.mid(6), ProtRCDDBGrid));
+        1, new PickListDelegate(EditManufacturers.mid(0, 5) + EditManufacturers.mid(6), ProtRCDDBGrid));
     (new QVBoxLayout(RCDTabSheet))->addWidget(ProtRCDDBGrid);
     for (QTableView* grid : { ProtOverDBGrid, ProtRCDDBGrid }) {
         // The name column keeps its width when the rows are read again.

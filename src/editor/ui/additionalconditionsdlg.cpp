@@ -58,7 +58,7 @@ void TAdditionalConditionsDlg::reject()
     DataSet& prot = *m_data.prot_client;
     if (prot.Active() && !prot.IsEmpty()) {
         Field& field = prot.FieldByName(QStringLiteral("add_conditions"));
-        const bool editing = prot.State() == DataSetState::Edit || prot.State() == DataSetState::Insert;
+        const bool editing = prot.Editing();
         if (field.Value() != m_before && (editing || prot.Edit()))
             field.SetValue(m_before);
     }

@@ -125,7 +125,7 @@ void TDecisionsDlg::NavigatorClick(NavigatorButton role)
         decisions.Edit();
         break;
     case NavigatorButton::Post:
-        if (decisions.State() == DataSetState::Edit || decisions.State() == DataSetState::Insert)
+        if (decisions.Editing())
             if (decisions.Post())
                 decisions.ApplyUpdates();
         break;

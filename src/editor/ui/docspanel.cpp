@@ -238,7 +238,7 @@ void TProtDocsPanel::ProtDocsEditActionExecute()
     dialog.SetTitle(current.title);
     dialog.SetPrintPlace(current.place);
     if (dialog.exec() != QDialog::Accepted) {
-        if (docs.State() == DataSetState::Edit || docs.State() == DataSetState::Insert)
+        if (docs.Editing())
             docs.Post();
         return;
     }

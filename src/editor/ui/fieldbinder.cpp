@@ -47,7 +47,7 @@ bool FieldBinder::write(const QString& field, const QVariant& value)
     if (m_showing || !m_dataSet.Active() || m_dataSet.IsEmpty())
         return false;
     m_writing = true;
-    const bool editing = m_dataSet.State() == DataSetState::Edit || m_dataSet.State() == DataSetState::Insert;
+    const bool editing = m_dataSet.Editing();
     bool ok = editing || ((!BeginEdit || BeginEdit()) && m_dataSet.Edit());
     if (ok) {
         try {

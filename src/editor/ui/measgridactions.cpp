@@ -371,7 +371,7 @@ bool TMeasGridActions::EnsureEditing()
     DataSet& ds = Rows();
     if (!ds.Active() || ds.IsEmpty())
         return false;
-    return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert || ds.Edit();
+    return ds.Editing() || ds.Edit();
 }
 
 void TMeasGridActions::WriteCurrent(const QString& field, const QVariant& value)

@@ -30,15 +30,10 @@ namespace
 
     const QString IdField = QStringLiteral("id");
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
     // Posts a pending row and stores it; false (nothing shown) when that failed.
     bool store(SqlDataSet& notes)
     {
-        if (editing(notes) && !notes.Post())
+        if (notes.Editing() && !notes.Post())
             return false;
         return notes.ApplyUpdates();
     }
@@ -209,7 +204,7 @@ void TNotesListForm::EditCurrentNote()
     SqlDataSet& notes = *m_dataProt.notes_sql;
     // Failures leave the dataset as they found it, without a message.
     try {
-        if (!notes.Active() || (editing(notes) && !store(notes)) || notes.IsEmpty())
+        if (!notes.Active() || (notes.Editing() && !store(notes)) || notes.IsEmpty())
             return;
         TRtfEditDlg& editor = TRtfEditDlg::Shared(window(), &m_dataProt);
         editor.LoadDocument(4, tr("Edytor tekstu - [Szablon dokumentu]"),
@@ -388,7 +383,7 @@ void TNotesListForm::MoveNote(int direction)
     if (!notes.Active() || notes.IsEmpty())
         return;
     try {
-        if (editing(notes) && !store(notes))
+        if (notes.Editing() && !store(notes))
             return;
         m_dataProt.MoveRecord(notes, direction, { QStringLiteral("sort") }, IdField);
         if (!notes.ApplyUpdates()) {
@@ -423,7 +418,7 @@ void TNotesListForm::NoteAZSortActExecute()
     try {
         int current = -1;
         if (notes.Active()) {
-            if (editing(notes) && !store(notes))
+            if (notes.Editing() && !store(notes))
                 throw DataSetError(notes.LastError());
             if (!notes.IsEmpty())
                 current = notes.FieldByName(IdField).AsInteger();

@@ -47,11 +47,6 @@ namespace
         { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa MEW4"), 0.75, 0.4, 0 },
         { QT_TRANSLATE_NOOP("vorlix::TOSWLDlg", "Klasa oświetleniowa MEW5"), 0.5, 0.35, 0 } };
 
-    QString general(double v)
-    {
-        return DisplayLocale().toString(v, 'g', 15);
-    }
-
     bool readNumber(const QLineEdit* edit, double& into)
     {
         const std::optional<double> v = ReadTypedNumber(edit->text());
@@ -138,12 +133,12 @@ void TOSWLDlg::TypeComboChange()
         e->setFocusPolicy(cls == 1 ? Qt::StrongFocus : Qt::NoFocus);
     }
     if (cls == 1) {
-        OSW_Norma_VmEdit->setText(general(UserRequiredL));
-        OSW_Norma_UEdit->setText(general(UserRequiredU));
+        OSW_Norma_VmEdit->setText(DisplayNumberText(UserRequiredL));
+        OSW_Norma_UEdit->setText(DisplayNumberText(UserRequiredU));
     } else if (cls >= 2 && cls < int(std::size(Classes))) {
         const RoadClass& c = Classes[cls];
-        OSW_Norma_VmEdit->setText(general(c.l));
-        OSW_Norma_UEdit->setText(general(OSW_Norma_UComboBox->currentIndex() == 1 ? c.longitudinal : c.overall));
+        OSW_Norma_VmEdit->setText(DisplayNumberText(c.l));
+        OSW_Norma_UEdit->setText(DisplayNumberText(OSW_Norma_UComboBox->currentIndex() == 1 ? c.longitudinal : c.overall));
     }
 }
 
@@ -195,8 +190,8 @@ void TOSWLDlg::FormShow()
         OSW_Norma_UComboBox->setCurrentIndex(UniformityKind);
     }
     TypeComboChange();
-    OSW_VmEdit->setText(MeasuredL > 0 ? general(MeasuredL) : QString());
-    OSW_UEdit->setText(MeasuredU > 0 ? general(MeasuredU) : QString());
+    OSW_VmEdit->setText(MeasuredL > 0 ? DisplayNumberText(MeasuredL) : QString());
+    OSW_UEdit->setText(MeasuredU > 0 ? DisplayNumberText(MeasuredU) : QString());
     AddPointsCheckBoxClick();
     CircuitEdit->setFocus();
     CircuitEdit->selectAll();

@@ -1,6 +1,7 @@
 #include "editor/ui/oswobldlg.h"
 
 #include "base/datetext.h"
+#include "base/decimaltext.h"
 #include "base/ui/numberedit.h"
 #include "catalogues/lightnorms.h"
 #include "database/database.h"
@@ -33,11 +34,6 @@ namespace vorlix
 
 namespace
 {
-
-    QString general(double v)
-    {
-        return DisplayLocale().toString(v, 'g', 15);
-    }
 
     // "p=1,62 [m], 62 x 13": the mesh with two decimals in the language's notation.
     QString meshText(const OswGrid& grid)
@@ -326,7 +322,7 @@ void TOSWOblDlg::UpdateMinimum()
 {
     const int count = MinimumPointCount(MinP->value(), MinQ->value(), MinHm->value(), &RoomIndex);
     MinResultLabel->setText(
-        tr("w = (P * Q) / Hm(P+Q) = %1     Minimlna liczba punktów = %2").arg(general(RoomIndex)).arg(count));
+        tr("w = (P * Q) / Hm(P+Q) = %1     Minimlna liczba punktów = %2").arg(DisplayNumberText(RoomIndex)).arg(count));
 }
 
 void TOSWOblDlg::UpdateRecommended()
@@ -499,11 +495,11 @@ void TOSWOblDlg::SetRequirements(const OswRequirements& r)
 
 void TOSWOblDlg::ShowRequired()
 {
-    OSW_Norma_EmEdit->setText(general(RequiredE));
-    OSW_Norma_UGRLEdit->setText(general(RequiredUGRL));
-    OSW_Norma_RaEdit->setText(general(RequiredRa));
-    OSW_Norma_UyEdit->setText(general(RequiredUo));
-    OSW_Norma_EmaxEdit->setText(general(RequiredEmaxEmin));
+    OSW_Norma_EmEdit->setText(DisplayNumberText(RequiredE));
+    OSW_Norma_UGRLEdit->setText(DisplayNumberText(RequiredUGRL));
+    OSW_Norma_RaEdit->setText(DisplayNumberText(RequiredRa));
+    OSW_Norma_UyEdit->setText(DisplayNumberText(RequiredUo));
+    OSW_Norma_EmaxEdit->setText(DisplayNumberText(RequiredEmaxEmin));
     OswNormMemo->setPlainText(NormText);
     OswNormMemo->moveCursor(QTextCursor::Start);
     NormMissingLabel->setVisible(KeepsStoredNorm());
@@ -532,7 +528,7 @@ void TOSWOblDlg::FormShow()
     MinHm->setValue(RoomHeight);
     RecP->setValue(RoomLength);
     RecQ->setValue(RoomWidth);
-    auto measured = [](QLineEdit* e, double v) { e->setText(v > 0 ? general(v) : QString()); };
+    auto measured = [](QLineEdit* e, double v) { e->setText(v > 0 ? DisplayNumberText(v) : QString()); };
     measured(OSW_EmEdit, MeasuredE);
     measured(OSW_KuEdit, MaintenanceRatio);
     measured(OSW_UyEdit, MeasuredUo);
@@ -558,7 +554,7 @@ void TOSWOblDlg::FormShow()
     // A reopened emergency room shows the illuminance it was given, not the default.
     const int type = TypeCombo->currentIndex();
     if (type >= 5 && type <= 8 && RequiredE != -1)
-        m_keptE = general(RequiredE);
+        m_keptE = DisplayNumberText(RequiredE);
     TypeComboChange();
     m_keptE.clear();
     if (CircuitEdit->isEnabled()) {

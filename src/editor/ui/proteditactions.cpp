@@ -452,7 +452,7 @@ void TProtEditForm::MoveListRow(DataSet& list, int direction, const QString& key
 {
     if (!m_opened || !list.Active() || list.IsEmpty())
         return;
-    if (list.State() == DataSetState::Edit || list.State() == DataSetState::Insert)
+    if (list.Editing())
         list.Post();
     m_dataProt.MoveRecord(list, direction, { QStringLiteral("sort") }, key);
     if (list.State() == DataSetState::Edit)

@@ -83,7 +83,7 @@ void TProtEditForm::EditNotesActionExecute()
     // opens on it.
     NotesFromEditor();
     DataSet& prot = *ProtData->prot_client;
-    if ((prot.State() == DataSetState::Edit || prot.State() == DataSetState::Insert) && !prot.Post())
+    if (prot.Editing() && !prot.Post())
         return;
     if (!ProtData->BeginProtocolEdit())
         return;

@@ -502,7 +502,7 @@ bool TProtEditForm::FormCloseQuery()
     NotesFromEditor();
     bool pending = false;
     for (DataSet* ds : ProtData->DataSets()) {
-        if (ds->State() == DataSetState::Edit || ds->State() == DataSetState::Insert)
+        if (ds->Editing())
             ds->Post();
         pending = pending || ds->ChangeCount() > 0;
     }

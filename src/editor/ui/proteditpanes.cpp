@@ -498,7 +498,7 @@ void TProtEditForm::DecisionsOpenDBActionExecute()
     if (!ok || !ProtData->BeginProtocolEdit())
         return;
     DataSet& prot = *ProtData->prot_client;
-    if (prot.State() == DataSetState::Edit || prot.State() == DataSetState::Insert || prot.Edit())
+    if (prot.Editing() || prot.Edit())
         prot.FieldByName(QStringLiteral("decision")).SetValue(dialog.NotesMemo->toPlainText());
     DecisionMemo->setFocus();
 }
@@ -542,7 +542,7 @@ void TProtEditForm::NotesFromEditor()
     if (!NotesEditor || !NotesEditor->document()->isModified() || !ProtData->prot_client->Active())
         return;
     DataSet& prot = *ProtData->prot_client;
-    if (prot.State() == DataSetState::Edit || prot.State() == DataSetState::Insert || prot.Edit()) {
+    if (prot.Editing() || prot.Edit()) {
         prot.FieldByName(QStringLiteral("notes")).SetValue(QString::fromLatin1(Rtf::write(*NotesEditor->document())));
         NotesEditor->document()->setModified(false);
     }

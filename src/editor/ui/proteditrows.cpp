@@ -166,7 +166,7 @@ bool TProtEditForm::MoveDocumentToStructure(bool single)
     StructItem* added = StructForm->Tree()->Selected();
     if (!added || added->IsRoot() || added->NodeType() != StructNodeType::TextDocument)
         return false;
-    if (nodes.State() == DataSetState::Edit || nodes.State() == DataSetState::Insert || nodes.Edit()) {
+    if (nodes.Editing() || nodes.Edit()) {
         nodes.FieldByName(QStringLiteral("description")).SetValue(description);
         nodes.FieldByName(QStringLiteral("doc")).SetValue(details);
         nodes.Post();

@@ -407,7 +407,7 @@ void TProtEditForm::DocumentFromEditor()
     if (m_showingDocument || !StructDocEditor->document()->isModified() || !nodes.Active() || nodes.IsEmpty()
         || nodes.FieldByName(QStringLiteral("type")).AsInteger() != StructNodeType::TextDocument)
         return;
-    if (nodes.State() == DataSetState::Edit || nodes.State() == DataSetState::Insert || nodes.Edit()) {
+    if (nodes.Editing() || nodes.Edit()) {
         nodes.FieldByName(QStringLiteral("doc"))
             .SetValue(QString::fromLatin1(Rtf::write(*StructDocEditor->document())));
         nodes.Post();
@@ -421,7 +421,7 @@ void TProtEditForm::StructDocEditActionExecute()
     DataSet& nodes = *ProtData->prot_struct_client;
     if (!m_opened || !edit || !m_dataProt.Connected() || !nodes.Active() || nodes.IsEmpty())
         return;
-    if (nodes.State() == DataSetState::Edit || nodes.State() == DataSetState::Insert)
+    if (nodes.Editing())
         nodes.Post();
     QString title = nodes.FieldByName(QStringLiteral("description")).AsString();
     QString rtf = nodes.FieldByName(QStringLiteral("doc")).AsString();

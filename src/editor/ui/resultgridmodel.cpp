@@ -3,6 +3,7 @@
 #include "base/dataset/dataset.h"
 #include "base/dataset/datasetmodel.h"
 #include "base/datetext.h"
+#include "base/decimaltext.h"
 #include "protocol/gridtext.h"
 #include "shell/messages.h"
 #include "shell/ui/gridheaderview.h"
@@ -130,7 +131,7 @@ QString ResultGridModel::rowText(const DataSet& ds, int row, const QString& fiel
     if (v.isNull() || !v.isValid())
         return {};
     if (f->DataType() == FieldType::Float)
-        return DisplayLocale().toString(v.toDouble(), 'g', 15);
+        return DisplayNumberText(v.toDouble());
     return v.toString();
 }
 

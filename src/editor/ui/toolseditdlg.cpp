@@ -204,7 +204,7 @@ bool TToolsEditDlg::Write(const QString& field, const QVariant& value)
     DataSet& ds = *ProtData->m_values_client;
     if (!ds.Active() || ds.IsEmpty())
         return false;
-    const bool editing = ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
+    const bool editing = ds.Editing();
     if (!editing && !ds.Edit())
         return false;
     try {
@@ -309,7 +309,7 @@ void TToolsEditDlg::DBComboBoxClassChange()
     for (const Required& r : table) {
         if (cls != QLatin1String(r.cls))
             continue;
-        const bool editing = ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
+        const bool editing = ds.Editing();
         if (!editing && !ds.Edit())
             return;
         // Required values written quietly: the verdict follows the next change of a value.

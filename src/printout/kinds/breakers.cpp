@@ -11,7 +11,6 @@ using namespace kinds;
 namespace
 {
 
-    const QString Ohm = QString::fromUtf8("Ω");
 
     ColumnSpec column(int n, const char* header, const char* units, bool symbolFace)
     {

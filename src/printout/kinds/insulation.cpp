@@ -11,7 +11,6 @@ using namespace kinds;
 namespace
 {
 
-    const QString Ohm = QString::fromUtf8("Ω");
 
     ColumnSpec megaohms(const QString& name, double width, const QString& header)
     {

@@ -10,7 +10,6 @@ using namespace kinds;
 namespace
 {
 
-    const QString Ohm = QString::fromUtf8("Ω");
 
     ColumnSpec megaohms(const char* name, double width, const char* header, bool formatted)
     {

@@ -43,7 +43,6 @@ namespace
         return c;
     }
 
-    const QString Ohm = QString::fromUtf8("Ω");
 
     ColumnSpec ohms(const char* name, double width, const char* header, const QString& data = {})
     {

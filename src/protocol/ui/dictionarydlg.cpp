@@ -33,11 +33,6 @@ namespace
         return button;
     }
 
-    bool editing(const DataSet& ds)
-    {
-        return ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert;
-    }
-
 } // namespace
 
 TDictionaryDlg::TDictionaryDlg(
@@ -204,7 +199,7 @@ bool TDictionaryDlg::PostAndApply()
 {
     if (!m_data->Active())
         return true;
-    if (editing(*m_data) && !m_data->Post()) {
+    if (m_data->Editing() && !m_data->Post()) {
         if (!m_data->LastError().isEmpty())
             Prompt::current().error(m_data->LastError());
         return false;

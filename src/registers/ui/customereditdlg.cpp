@@ -125,7 +125,7 @@ bool TCustomerEditDlg::WriteValues()
 {
     DataSet& customers = *m_database.customers_sql;
     const bool editing
-        = customers.State() == DataSetState::Edit || customers.State() == DataSetState::Insert;
+        = customers.Editing();
     if (!customers.Active() || (!editing && !customers.Edit()))
         return false;
     try {

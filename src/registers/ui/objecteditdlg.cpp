@@ -297,7 +297,7 @@ void TObjectEditDlg::LoadValues()
 bool TObjectEditDlg::WriteValues()
 {
     DataSet& objects = *m_database.objects_sql;
-    const bool editing = objects.State() == DataSetState::Edit || objects.State() == DataSetState::Insert;
+    const bool editing = objects.Editing();
     if (!objects.Active() || (!editing && !objects.Edit()))
         return false;
     try {

@@ -30,11 +30,6 @@ namespace vorlix
 namespace
 {
 
-    bool editing(const DataSet& data)
-    {
-        return data.State() == DataSetState::Edit || data.State() == DataSetState::Insert;
-    }
-
     QAction* makeAction(QWidget* owner, const char* name, const QString& category, const QString& caption,
         const QString& hint)
     {
@@ -102,9 +97,9 @@ void TObjectListForm::CustomerInsert()
 void TObjectListForm::CustomerEdit()
 {
     SqlDataSet& customers = *m_database.customers_sql;
-    if (!customers.Active() || (customers.IsEmpty() && !editing(customers)))
+    if (!customers.Active() || (customers.IsEmpty() && !customers.Editing()))
         return;
-    if (!editing(customers) && !customers.Edit())
+    if (!customers.Editing() && !customers.Edit())
         return;
     TCustomerEditDlg dialog(m_database, this);
     dialog.setWindowTitle(LoadStr(23080));
@@ -147,9 +142,9 @@ void TObjectListForm::ObjectInsert()
 void TObjectListForm::ObjectEdit()
 {
     SqlDataSet& objects = *m_database.objects_sql;
-    if (!objects.Active() || (objects.IsEmpty() && !editing(objects)))
+    if (!objects.Active() || (objects.IsEmpty() && !objects.Editing()))
         return;
-    if (!editing(objects) && !objects.Edit())
+    if (!objects.Editing() && !objects.Edit())
         return;
     TObjectEditDlg dialog(m_database, this);
     dialog.setWindowTitle(tr("Obiekt - edycja"));

@@ -33,9 +33,6 @@ namespace vorlix
 namespace
 {
 
-    const QString ListCategory = QStringLiteral("Kartoteka protokołów");
-    const QString PageCategory = QStringLiteral("Kartoteka");
-
     QList<int> idsOf(const QStringList& keys)
     {
         QList<int> ids;
@@ -58,52 +55,52 @@ namespace
 void TProtListForm::BuildProtocolActions()
 {
     const TImagesForm& images = TImagesForm::Instance();
-    AddProtAction = NewAction("AddProtAction", ListCategory, tr("&Nowy protokół"), tr("Dodaj nowy protokół"),
+    AddProtAction = NewAction("AddProtAction", ProtListCategory, tr("&Nowy protokół"), tr("Dodaj nowy protokół"),
         [this] { AddProtActionExecute(1); });
     AddProtAction->setIcon(TImagesForm::At(images.ProtImageList, 1));
     NewProtocolMenu = new QMenu(this);
     NewProtocolMenu->setObjectName(QStringLiteral("NewProtocolMenu"));
     AddProtAction->setMenu(NewProtocolMenu);
-    ProtCopyAct = NewAction("ProtCopyAct", ListCategory, tr("&Kopiuj protokół"), tr("Kopiuj protokół"),
+    ProtCopyAct = NewAction("ProtCopyAct", ProtListCategory, tr("&Kopiuj protokół"), tr("Kopiuj protokół"),
         [this] { ProtCopyActExecute(); });
     ProtCopyAct->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
-    ProtPrintPrevFastAction = NewAction("ProtPrintPrevFastAction", ListCategory, tr("P&odgląd wydruku"),
+    ProtPrintPrevFastAction = NewAction("ProtPrintPrevFastAction", ProtListCategory, tr("P&odgląd wydruku"),
         tr("Podgląd wydruku"), [this] { ProtPrintPrevFastActionExecute(); });
     ProtPrintPrevFastAction->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    ProtPrintAllAct = NewAction("ProtPrintAllAct", ListCategory, tr("&Drukuj"), tr("Drukuje"),
+    ProtPrintAllAct = NewAction("ProtPrintAllAct", ProtListCategory, tr("&Drukuj"), tr("Drukuje"),
         [this] { ProtPrintAllActExecute(true); });
     ProtPrintAllAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     ProtPrintAllAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ProtPrintAllAct->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ProtPrintPrevAction = NewAction("ProtPrintPrevAction", ListCategory, tr("Podgląd (stary)"),
+    ProtPrintPrevAction = NewAction("ProtPrintPrevAction", ProtListCategory, tr("Podgląd (stary)"),
         tr("Podgląd wydruku"), [this] { ProtPrintPrevActionExecute(); });
     ProtPrintPrevAction->setProperty("tag", 1);
-    ProtPrintAllOldAct = NewAction("ProtPrintAllOldAct", ListCategory, tr("Drukuj (stary)"), tr("Drukuje"),
+    ProtPrintAllOldAct = NewAction("ProtPrintAllOldAct", ProtListCategory, tr("Drukuj (stary)"), tr("Drukuje"),
         [this] { ProtPrintAllActExecute(false); });
-    ProtDeleteAct = NewAction("ProtDeleteAct", ListCategory, tr("Usuń protokół"), tr("Usuń protokół"),
+    ProtDeleteAct = NewAction("ProtDeleteAct", ProtListCategory, tr("Usuń protokół"), tr("Usuń protokół"),
         [this] { ProtDeleteActExecute(); });
     ProtDeleteAct->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    ProtCalcMeasAct = NewAction("ProtCalcMeasAct", ListCategory, tr("&Zestawienie"),
+    ProtCalcMeasAct = NewAction("ProtCalcMeasAct", ProtListCategory, tr("&Zestawienie"),
         tr("Oblicza zestawienie pomiarów"), [this] { ProtCalcMeasActExecute(); });
     ProtCalcMeasAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     ProtCalcMeasAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     ProtCalcMeasAct->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
-    ProtSetNoPrintAct = NewAction("ProtSetNoPrintAct", PageCategory, tr("&Ustaw nie wydrukowany"),
+    ProtSetNoPrintAct = NewAction("ProtSetNoPrintAct", ProtListPageCategory, tr("&Ustaw nie wydrukowany"),
         tr("Zmieniastatus protokołu na nie wydrukowany"),
         [this] { ProtSetFlagExecute(QStringLiteral("printed"), 0); });
     ProtSetNoPrintAct->setToolTip(tr("Ustaw nie wydrukowany"));
-    ProtSetPrintAct = NewAction("ProtSetPrintAct", PageCategory, tr("&Ustaw wydrukowany"),
+    ProtSetPrintAct = NewAction("ProtSetPrintAct", ProtListPageCategory, tr("&Ustaw wydrukowany"),
         tr("Zmieniastatus protokołu na wydrukowany"),
         [this] { ProtSetFlagExecute(QStringLiteral("printed"), 1); });
     ProtSetPrintAct->setToolTip(tr("Oznacz jako wydrukowany"));
-    ProtSetArchAct = NewAction("ProtSetArchAct", PageCategory, tr("Przenieś do archiwum"),
+    ProtSetArchAct = NewAction("ProtSetArchAct", ProtListPageCategory, tr("Przenieś do archiwum"),
         tr("Przenosi protokoły do archiwum"), [this] { ProtSetFlagExecute(QStringLiteral("deleted"), 1); });
-    ProtSetNoArchAct = NewAction("ProtSetNoArchAct", PageCategory, tr("Przywróć z archiwum"),
+    ProtSetNoArchAct = NewAction("ProtSetNoArchAct", ProtListPageCategory, tr("Przywróć z archiwum"),
         tr("Przywraca protokoły z archiwum"), [this] { ProtSetFlagExecute(QStringLiteral("deleted"), 0); });
-    GridCopyAction = NewAction("GridCopyAction", PageCategory, tr("Kopiuj wiersze tabeli do schowka"),
+    GridCopyAction = NewAction("GridCopyAction", ProtListPageCategory, tr("Kopiuj wiersze tabeli do schowka"),
         tr("Kopiuje zaznaczone wiersze tabeli do schowka"), [this] { GridCopyActionExecute(); });
-    ProtStructFix = NewAction("ProtStructFix", PageCategory, tr("Napraw strukturę"),
+    ProtStructFix = NewAction("ProtStructFix", ProtListPageCategory, tr("Napraw strukturę"),
         tr("Naprawia zaginione węzły w strukturze"), [this] { ProtStructFixExecute(); });
     ProtDuplicatesAct = NewAction("ProtDuplicatesAct", tr("Kartoteka protokołów Narzędzia"),
         tr("Zaznacz duplikaty (numer, data, typ)"), tr("Zaznacza protokoły na podstawie numeru oraz daty"),
@@ -351,7 +348,7 @@ void TProtListForm::ProtCopyActExecute()
     sources.ClearSelection(false);
     WaitCursor wait;
     SqlDataSet& list = *database.protlist_sql;
-    if (list.State() == DataSetState::Edit || list.State() == DataSetState::Insert)
+    if (list.Editing())
         list.Post();
     // Each copy is whole or absent, and takes its number inside its own
     // transaction, so copies made together get consecutive numbers.

@@ -40,8 +40,6 @@ QPointer<TProtListForm> ProtListForm;
 namespace
 {
 
-    const QString ListCategory = QStringLiteral("Kartoteka protokołów");
-    const QString PageCategory = QStringLiteral("Kartoteka");
     constexpr int NoticeMs = 4000;
 
 } // namespace
@@ -93,34 +91,34 @@ QAction* TProtListForm::NewAction(const char* name, const QString& category, con
 void TProtListForm::BuildActions()
 {
     const TImagesForm& images = TImagesForm::Instance();
-    ProtEditAction = NewAction("ProtEditAction", ListCategory, tr("&Edytuj protokół"), tr("Edytuj protokół"),
+    ProtEditAction = NewAction("ProtEditAction", ProtListCategory, tr("&Edytuj protokół"), tr("Edytuj protokół"),
         [this] { ProtEditActionExecute(); });
     ProtEditAction->setIcon(TImagesForm::At(images.ProtImageList, 0));
-    ProtArchAct = NewAction("ProtArchAct", ListCategory, tr("&Archiwum"),
+    ProtArchAct = NewAction("ProtArchAct", ProtListCategory, tr("&Archiwum"),
         tr("Pokaż również protokoły przeniesione do archiwum"), [this] { ProtArchActExecute(); });
     ProtArchAct->setCheckable(true);
     ProtArchAct->setIcon(TImagesForm::At(images.DeletedImageList, 1));
-    ProtRefreshAct = NewAction("ProtRefreshAct", ListCategory, tr("&Odwież"), tr("Odswież"), [this] {
+    ProtRefreshAct = NewAction("ProtRefreshAct", ProtListCategory, tr("&Odwież"), tr("Odswież"), [this] {
         if (m_database && m_database->Connected() && m_database->protlist_sql->Active())
             m_database->ReopenAndLocate(*m_database->protlist_sql, QStringLiteral("id"));
         RefreshKeepSelection();
     });
-    ProtFilterAct = NewAction("ProtFilterAct", ListCategory, tr("&Filtruj"), tr("Filtruj listę protokołów"),
+    ProtFilterAct = NewAction("ProtFilterAct", ProtListCategory, tr("&Filtruj"), tr("Filtruj listę protokołów"),
         [this] { ProtFilterActExecute(); });
     ProtFilterAct->setCheckable(true);
     ProtFilterAct->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F));
     ProtFilterAct->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    ProtSearchAct = NewAction("ProtSearchAct", ListCategory, tr("&Szukaj"), tr("Szukaj i filtruj"),
+    ProtSearchAct = NewAction("ProtSearchAct", ProtListCategory, tr("&Szukaj"), tr("Szukaj i filtruj"),
         [this] { ProtSearchActExecute(); });
     ProtSearchAct->setCheckable(true);
-    ProtSearchOffAct = NewAction("ProtSearchOffAct", PageCategory, tr("Zamknij"),
+    ProtSearchOffAct = NewAction("ProtSearchOffAct", ProtListPageCategory, tr("Zamknij"),
         tr("Zamknij panel wyszukiwania"), [this] { ProtSearchActExecute(); });
-    SetProtFilterObjectAct = NewAction("SetProtFilterObjectAct", PageCategory, tr("Protokoły dla obiektu"),
+    SetProtFilterObjectAct = NewAction("SetProtFilterObjectAct", ProtListPageCategory, tr("Protokoły dla obiektu"),
         {}, [this] { SetProtFilterObjectActExecute(); });
-    SetProtFilterCustomerAct = NewAction("SetProtFilterCustomerAct", PageCategory,
+    SetProtFilterCustomerAct = NewAction("SetProtFilterCustomerAct", ProtListPageCategory,
         tr("Protokoły dla zleceniodawcy"), {}, [this] { SetProtFilterCustomerActExecute(); });
     FilterCloseAct = NewAction(
-        "FilterCloseAct", PageCategory, tr("Wyłącz filtry"), {}, [this] { FilterCloseActExecute(); });
+        "FilterCloseAct", ProtListPageCategory, tr("Wyłącz filtry"), {}, [this] { FilterCloseActExecute(); });
     // The two check groups (search/filter; archive) are kept by the handlers, which
     // also let an action switch itself off.
     for (QAction* action : { ProtEditAction, ProtArchAct, ProtRefreshAct, ProtFilterAct, ProtSearchAct })
@@ -621,7 +619,7 @@ void TProtListForm::FillMainMenu()
     for (QAction* entry : bar->actions()) {
         const int tag = entry->property("tag").toInt();
         if (tag == 2001 && entry->menu()) {
-            entry->setText(LoadStringOrDefault(26010, ListCategory));
+            entry->setText(LoadStringOrDefault(26010, ProtListCategory));
             entry->menu()->clear();
             QMenu* menu = entry->menu();
             menu->addActions({ AddProtAction, ProtEditAction, ProtCopyAct });

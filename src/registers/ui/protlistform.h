@@ -23,6 +23,10 @@ class QToolButton;
 namespace vorlix
 {
 
+// The categories the list's actions are filed under.
+inline const QString ProtListCategory = QStringLiteral("Kartoteka protokołów");
+inline const QString ProtListPageCategory = QStringLiteral("Kartoteka");
+
 class AppServices;
 class DataSet;
 class SqlDataSet;

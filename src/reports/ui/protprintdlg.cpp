@@ -2,6 +2,7 @@
 
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
+#include "base/ui/named.h"
 #include "database/database.h"
 #include "protocol/waitcursor.h"
 #include "reportengine/ui/printoptionsdialog.h"
@@ -25,12 +26,6 @@ namespace vorlix::reports
 
 namespace
 {
-
-    template <class T> T* Named(T* widget, const char* name)
-    {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
 
     constexpr int ShortHeight = 155;
     constexpr int TallHeight = 500;

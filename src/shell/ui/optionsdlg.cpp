@@ -3,6 +3,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
+#include "base/ui/named.h"
 
 #include "base/ui/numberedit.h"
 #include <QCheckBox>
@@ -31,23 +32,9 @@ namespace vorlix
 namespace
 {
 
-    template <class T> T* Named(T* widget, const char* name)
-    {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    }
-
     QCheckBox* Check(QWidget* parent, const char* name, const QString& caption)
     {
         return Named(new QCheckBox(caption, parent), name);
-    }
-
-    QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int step = 1)
-    {
-        auto* spin = Named(new QSpinBox(parent), name);
-        spin->setRange(min, max);
-        spin->setSingleStep(step);
-        return spin;
     }
 
     QDoubleSpinBox* Margin(QWidget* parent, const char* name)
@@ -140,7 +127,7 @@ QWidget* TOptionsDlg::BuildGeneralPage()
         tr("Raz w tygodniu"), tr("Raz w miesiącu") });
     BackUpFreqComboBox->setCurrentIndex(0);
     BackUpMakeCheckBox = Check(backup, "BackUpMakeCheckBox", tr("Autozapisywanie  protokołu"));
-    BackUpPeriodEdit = Spin(backup, "BackUpPeriodEdit", 1, 500, 5);
+    BackUpPeriodEdit = NamedSpin(backup, "BackUpPeriodEdit", 1, 500, 5);
     auto* backupLayout = new QGridLayout(backup);
     backupLayout->addWidget(AskForBackUpCheckBox, 0, 0);
     backupLayout->addWidget(BackUpFreqComboBox, 0, 1);
@@ -184,14 +171,14 @@ QWidget* TOptionsDlg::BuildGeneralPage()
         filesLayout->addWidget(browse, row++, 1);
     }
     // How long a save or opening waits for the database server.
-    SQLTimeoutSpinEdit = Spin(files, "SQLTimeoutSpinEdit", 5, 3600);
+    SQLTimeoutSpinEdit = NamedSpin(files, "SQLTimeoutSpinEdit", 5, 3600);
     auto* timeoutLayout = new QHBoxLayout;
     timeoutLayout->addWidget(new QLabel(tr("Czas oczekiwania na serwer bazy danych [s]"), files), 1);
     timeoutLayout->addWidget(SQLTimeoutSpinEdit);
     filesLayout->addLayout(timeoutLayout, row++, 0, 1, 2);
 
     auto* alerts = new QGroupBox(tr("Konfiguracja alarmów "), page);
-    NoOfAlertsDaysSpinEdit = Spin(alerts, "NoOfAlertsDaysSpinEdit", 0, 9999);
+    NoOfAlertsDaysSpinEdit = NamedSpin(alerts, "NoOfAlertsDaysSpinEdit", 0, 9999);
     AlertsGroupCheckBox = Check(alerts, "AlertsGroupCheckBox",
         tr("Grupuj alarmy według obiektów (dodanie protokołu dla obiektu kasuje alarm)"));
     auto* alertsLayout = new QGridLayout(alerts);

@@ -5,6 +5,7 @@
 #include "base/datetext.h"
 #include "base/decimaltext.h"
 #include "base/prompt.h"
+#include "base/ui/named.h"
 #include "base/ui/numberedit.h"
 
 #include <QCheckBox>
@@ -64,21 +65,6 @@ namespace
         { TableSlot::RWEZY, 12, "RWEZY", "RWEZY", "RWEZY" },
     };
 
-    template <class T> T* Named(T* widget, const QString& name)
-    {
-        widget->setObjectName(name);
-        return widget;
-    }
-    template <class T> T* Named(T* widget, const char* name) { return Named(widget, QString::fromLatin1(name)); }
-
-    QSpinBox* Spin(QWidget* parent, const char* name, int min, int max, int step = 1)
-    {
-        auto* spin = Named(new QSpinBox(parent), name);
-        spin->setRange(min, max);
-        spin->setSingleStep(step);
-        return spin;
-    }
-
     QComboBox* Choice(QWidget* parent, const char* name, const QStringList& items)
     {
         auto* box = Named(new QComboBox(parent), name);
@@ -137,7 +123,7 @@ QWidget* TOptionsDlg::BuildResultsPage()
 QWidget* TOptionsDlg::BuildResultsCommonPage()
 {
     auto* page = new QWidget;
-    GridLinesCountEdit = Spin(page, "GridLinesCountEdit", 1, 10);
+    GridLinesCountEdit = NamedSpin(page, "GridLinesCountEdit", 1, 10);
     IncSymbolCheckBox = Named(new QCheckBox(tr("Autonumerowanie w kolumnie Symbol"), page), "IncSymbolCheckBox");
     PreviewZoomComboBox = Choice(page, "PreviewZoomComboBox",
         { QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
@@ -199,7 +185,7 @@ QWidget* TOptionsDlg::KindGroups(QWidget* page, int subPage)
     const QString ohm = QStringLiteral("Ω"), megaOhm = QStringLiteral("MΩ");
     switch (subPage) {
     case 2:
-        CSpinEdit_IZOMeterMaxValue = Spin(page, "CSpinEdit_IZOMeterMaxValue", 0, 1000000, 10);
+        CSpinEdit_IZOMeterMaxValue = NamedSpin(page, "CSpinEdit_IZOMeterMaxValue", 0, 1000000, 10);
         IZOUnitComboBox = Named(new QComboBox(page), "IZOUnitComboBox");
         add(tr("Maksymalna wyświetlana wartość"), CSpinEdit_IZOMeterMaxValue);
         settings->addWidget(IZOUnitComboBox, row - 1, 2);
@@ -207,10 +193,10 @@ QWidget* TOptionsDlg::KindGroups(QWidget* page, int subPage)
         add(tr("Dopuszczalna wartość rezystancji izolacji"), IZORwValueEdit, megaOhm);
         break;
     case 3:
-        SpinEdit_SSWIaDecimals = Spin(page, "SpinEdit_SSWIaDecimals", 0, 9);
-        SpinEdit_SSWIaRCDDecimals = Spin(page, "SpinEdit_SSWIaRCDDecimals", 0, 9);
-        SpinEdit_SSWZsDecimals = Spin(page, "SpinEdit_SSWZsDecimals", 0, 9);
-        SpinEdit_SSWReDecimals = Spin(page, "SpinEdit_SSWReDecimals", 0, 9);
+        SpinEdit_SSWIaDecimals = NamedSpin(page, "SpinEdit_SSWIaDecimals", 0, 9);
+        SpinEdit_SSWIaRCDDecimals = NamedSpin(page, "SpinEdit_SSWIaRCDDecimals", 0, 9);
+        SpinEdit_SSWZsDecimals = NamedSpin(page, "SpinEdit_SSWZsDecimals", 0, 9);
+        SpinEdit_SSWReDecimals = NamedSpin(page, "SpinEdit_SSWReDecimals", 0, 9);
         add(tr("Prąd Ia dla zabezpieczeń przetężeniowych:"), SpinEdit_SSWIaDecimals, QStringLiteral("A"));
         add(tr("Prąd Ia dla zabezpieczeń różnicowoprądowych:"), SpinEdit_SSWIaRCDDecimals, QStringLiteral("A"));
         add(tr("Obliczone wartości Zs (układ TN) oraz Ra (układ TT):"), SpinEdit_SSWZsDecimals, ohm);
@@ -224,25 +210,25 @@ QWidget* TOptionsDlg::KindGroups(QWidget* page, int subPage)
         ComboBox_RCDtdUnit = Choice(page, "ComboBox_RCDtdUnit", { QStringLiteral("s"), QStringLiteral("ms") });
         add(tr("Prąd różnicowy (tylko na wydrukach)"), ComboBox_RCDIdUnit);
         add(tr("Czas zadziałania (tylko na wydrukach)"), ComboBox_RCDtdUnit);
-        SpinEdit_RCDIdDecimals = Spin(page, "SpinEdit_RCDIdDecimals", 0, 9);
-        SpinEdit_RCDtdDecimals = Spin(page, "SpinEdit_RCDtdDecimals", 0, 9);
+        SpinEdit_RCDIdDecimals = NamedSpin(page, "SpinEdit_RCDIdDecimals", 0, 9);
+        SpinEdit_RCDtdDecimals = NamedSpin(page, "SpinEdit_RCDtdDecimals", 0, 9);
         for (QSpinBox* hidden : { SpinEdit_RCDIdDecimals, SpinEdit_RCDtdDecimals }) {
             hidden->setEnabled(false);
             hidden->hide();
         }
-        CSpinEdit_UdMeterMinValue = Spin(page, "CSpinEdit_UdMeterMinValue", 0, 230);
+        CSpinEdit_UdMeterMinValue = NamedSpin(page, "CSpinEdit_UdMeterMinValue", 0, 230);
         add(tr("Minimalna wyświetlana wartość Ud"), CSpinEdit_UdMeterMinValue, QStringLiteral("V"));
         RCDTestOnlyCheckBox = Named(new QCheckBox(tr("Uproszczona wersja sprawdzenia RCD")), "RCDTestOnlyCheckBox");
         add({}, RCDTestOnlyCheckBox);
         OdbRCDShowIdTdCheckBox = Named(new QCheckBox(tr("Pokaż kolumny Id oraz Td")), "OdbRCDShowIdTdCheckBox");
         add({}, OdbRCDShowIdTdCheckBox);
-        CSpinEdit_OdbRCDRezMinValue = Spin(page, "CSpinEdit_OdbRCDRezMinValue", 0, 9);
+        CSpinEdit_OdbRCDRezMinValue = NamedSpin(page, "CSpinEdit_OdbRCDRezMinValue", 0, 9);
         add(tr("Minimana wyświetlana wartość Rez"), CSpinEdit_OdbRCDRezMinValue, ohm);
         break;
     case 6:
-        SpinEdit_KABLER1kmDecimals = Spin(page, "SpinEdit_KABLER1kmDecimals", 0, 9);
+        SpinEdit_KABLER1kmDecimals = NamedSpin(page, "SpinEdit_KABLER1kmDecimals", 0, 9);
         add(tr("Wartość przeliczona na 1 km (liczba miejsc po przecinku):"), SpinEdit_KABLER1kmDecimals, megaOhm);
-        CSpinEdit_KABLEMeterMaxValue = Spin(page, "CSpinEdit_KABLEMeterMaxValue", 0, 1000000000, 10);
+        CSpinEdit_KABLEMeterMaxValue = NamedSpin(page, "CSpinEdit_KABLEMeterMaxValue", 0, 1000000000, 10);
         add(tr("Maksymalna wyświetlana wartość"), CSpinEdit_KABLEMeterMaxValue, megaOhm);
         break;
     case 7:
@@ -324,7 +310,7 @@ void TOptionsDlg::CopyResultsIn()
     IZOUnitComboBox->clear();
     IZOUnitComboBox->addItems({ QStringLiteral("MΩ/GΩ"), QStringLiteral("MΩ"), QStringLiteral("GΩ") });
     SelectIf(IZOUnitComboBox, s.IZOMeterUnit);
-    IZORwValueEdit->setText(DisplayLocale().toString(s.IZORwValue, 'g', 15));
+    IZORwValueEdit->setText(DisplayNumberText(s.IZORwValue));
     SpinEdit_SSWIaDecimals->setValue(s.SSWIaDecimals);
     SpinEdit_SSWIaRCDDecimals->setValue(s.SSWIaRCDDecimals);
     SpinEdit_SSWZsDecimals->setValue(s.SSWZsDecimals);

@@ -4,6 +4,8 @@
 // handling of the register's shared dataset when changes are applied, the
 // current row shown and the dialog left.
 
+#include "base/ui/named.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -25,12 +27,6 @@ class DataSetModel;
 class Field;
 class SqlDataSet;
 enum class NavigatorButton;
-
-template <class T> T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 // A read-only list of whole rows, one selectable at a time, without row
 // headers; each row `lines` text lines high.

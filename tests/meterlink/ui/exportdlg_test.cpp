@@ -17,6 +17,7 @@
 #include "ptymeter.h"
 #include "scripts.h"
 #include "shell/ui/appform.h"
+#include "testclock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,11 +37,6 @@ namespace
 {
 
     namespace sim = metersim;
-
-    bool WaitFor(const std::function<bool()>& done)
-    {
-        return QTest::qWaitFor(done, 15000);
-    }
 
     // The seeded protocol's tree from the root's first child: "Budynek A"
     // with its loop table "SWZ" (a text without a blank: no symbol) and its
@@ -151,7 +147,7 @@ namespace
             d->NextButton->click();
             EXPECT_FALSE(d->NextButton->isEnabled());
             EXPECT_FALSE(d->ComPortComboBox->isEnabled());
-            EXPECT_TRUE(WaitFor([&] { return d->CurrentState() == TExportDlg::State::Idle; }));
+            EXPECT_TRUE(WaitUntil([&] { return d->CurrentState() == TExportDlg::State::Idle; }));
             EXPECT_TRUE(d->NextButton->isEnabled());
             EXPECT_TRUE(d->ComPortComboBox->isEnabled());
             EXPECT_EQ(log(*d).last(), "Zakończono komunikację z miernikiem.");
@@ -162,7 +158,7 @@ namespace
         EXPECT_TRUE(prompt.allConsumed());
         // The last command is written when the dialog is done; the meter's
         // thread takes it off the line in its own time.
-        EXPECT_TRUE(WaitFor([&] { return meter->received().endsWith("MEX\r"); }));
+        EXPECT_TRUE(WaitUntil([&] { return meter->received().endsWith("MEX\r"); }));
         EXPECT_EQ(sim::MetrelUploadedCommands(meter->received()), expected());
         // The meter's bytes: the commands in its code page, each ended by CR.
         EXPECT_TRUE(meter->received().contains("MAS;1;0;0;0;1;[" + QByteArray::number(buildingId) + "]Budynek A;00\r"));
@@ -192,7 +188,7 @@ namespace
         // The answer "Nie": identified, nothing cleared or sent.
         prompt.expectAsk("Istniejąca struktura", Prompt::No);
         d.NextButton->click();
-        ASSERT_TRUE(WaitFor([&] { return d.CurrentState() == TExportDlg::State::Idle; }));
+        ASSERT_TRUE(WaitUntil([&] { return d.CurrentState() == TExportDlg::State::Idle; }));
         EXPECT_TRUE(meter->received().contains("MRD\r"));
         EXPECT_FALSE(meter->received().contains("MCM"));
         EXPECT_EQ(log(d).mid(log(d).size() - 2),
@@ -225,7 +221,7 @@ namespace
         prompt.expectAsk("Istniejąca struktura", Prompt::Yes);
         d.NextButton->click();
         EXPECT_TRUE(d.UserBreakBtn->isVisible());
-        ASSERT_TRUE(WaitFor([&] { return held.load(); }));
+        ASSERT_TRUE(WaitUntil([&] { return held.load(); }));
         d.reject();
         released = true;
         EXPECT_EQ(d.CurrentState(), TExportDlg::State::Idle);

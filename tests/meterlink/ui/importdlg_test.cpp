@@ -16,12 +16,12 @@
 #include "ptymeter.h"
 #include "scripts.h"
 #include "shell/ui/appform.h"
+#include "testclock.h"
 #include "transfers/datatransfers.h"
 #include "transfers/ui/transferslistform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -52,15 +52,6 @@ namespace
         }
         QList<QPair<int, int>> opened;
     };
-
-    bool WaitFor(const std::function<bool()>& done, int ms = 15000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
 
     class ImportDlgTest : public ProtocolTest
     {
@@ -147,7 +138,7 @@ namespace
         EXPECT_EQ(d.CurrentState(), TImportDlg::State::Searching);
         EXPECT_TRUE(d.UserBreakBtn->isVisible());
         EXPECT_FALSE(d.NextButton->isVisible());
-        ASSERT_TRUE(WaitFor([&] { return !d.Session().Running(); }, 30000));
+        ASSERT_TRUE(WaitUntil([&] { return !d.Session().Running(); }, 30000));
         EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
         EXPECT_EQ(d.CurrentState(), TImportDlg::State::Failed);
         EXPECT_EQ(d.ImportPageControl->currentIndex(), TImportDlg::SearchPage);
@@ -166,7 +157,7 @@ namespace
                 QThread::msleep(1);
         });
         search(d, silent, MakerIndex::Kyoritsu);
-        ASSERT_TRUE(WaitFor([&] { return held.load(); }));
+        ASSERT_TRUE(WaitUntil([&] { return held.load(); }));
         ASSERT_TRUE(d.Session().Running());
         d.UserBreakBtn->click();
         released = true;
@@ -197,7 +188,7 @@ namespace
             t.StoreReading(v, at);
         });
         search(d, meter, MakerIndex::Metrel);
-        ASSERT_TRUE(WaitFor([&] { return !d.Session().Running(); })) << prompt.log().join('\n').toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return !d.Session().Running(); })) << prompt.log().join('\n').toStdString();
         EXPECT_EQ(d.CurrentState(), TImportDlg::State::Done);
         EXPECT_EQ(d.ImportPageControl->currentIndex(), TImportDlg::TransmissionPage);
         EXPECT_TRUE(d.CommMemo->toPlainText().contains(meter.slavePath()));
@@ -232,7 +223,7 @@ namespace
         TImportDlg& d = wizard();
         prompt.allowNotices(true);
         search(d, meter, MakerIndex::Metrel);
-        ASSERT_TRUE(WaitFor([&] { return !d.Session().Running(); }, 30000));
+        ASSERT_TRUE(WaitUntil([&] { return !d.Session().Running(); }, 30000));
         prompt.allowNotices(false);
         const int stored = d.Session().StoredTransferId();
         ASSERT_GT(stored, 0) << d.LogMemo->toPlainText().toStdString();
@@ -277,7 +268,7 @@ namespace
         });
         const int before = readingCount();
         search(d, meter, MakerIndex::Metrel);
-        ASSERT_TRUE(WaitFor([&] { return read.load() >= 3 && d.CurrentState() == TImportDlg::State::Downloading; }));
+        ASSERT_TRUE(WaitUntil([&] { return read.load() >= 3 && d.CurrentState() == TImportDlg::State::Downloading; }));
         d.close();
         EXPECT_FALSE(d.Session().Running());
         EXPECT_GE(readingCount() - before, 3);
@@ -315,11 +306,11 @@ namespace
                 prompt.expectNotice(said);
             search(d, meter, MakerIndex::Kyoritsu);
             if (esc) {
-                ASSERT_TRUE(WaitFor([&] { return held.load(); }));
+                ASSERT_TRUE(WaitUntil([&] { return held.load(); }));
                 QTest::keyClick(&d, Qt::Key_Escape);
                 released = true;
             }
-            ASSERT_TRUE(WaitFor([&] { return !d.Session().Running() && d.LogMemo->toPlainText().contains(said); }))
+            ASSERT_TRUE(WaitUntil([&] { return !d.Session().Running() && d.LogMemo->toPlainText().contains(said); }))
                 << d.LogMemo->toPlainText().toStdString();
             EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
             EXPECT_TRUE(d.isVisible());
@@ -432,7 +423,7 @@ namespace
         form.resize(1100, 700);
         prompt.allowNotices(true);
         form.show();
-        ASSERT_TRUE(WaitFor([&] { return form.DataProt() && form.DataProt()->Connected(); }, 5000));
+        ASSERT_TRUE(WaitUntil([&] { return form.DataProt() && form.DataProt()->Connected(); }, 5000));
         prompt.allowNotices(false);
         ASSERT_TRUE(form.OpenPage(3, -1));
         auto* page = qobject_cast<TTransfersListForm*>(form.FindPageForm(QStringLiteral("TTransfersListForm")));

@@ -273,10 +273,10 @@ TEST_P(TesterFormsTest, ObjectsPageExportsTheChosenAppliancesAndCustomers)
     EXPECT_EQ(RowsOfFile(
                   st755 + QStringLiteral(".db"), QStringLiteral("SELECT Geraete_ID FROM Geraete ORDER BY 1")),
         QStringList({ "A-1", "A-2", "A-3" }));
-    const QByteArray sum = Checksum(pat450);
+    const QByteArray sum = FileChecksum(pat450);
     prompt.expectOpenFile(pat450, 1).expectChoose(QStringLiteral("już istnieje"), 2);
     page->ObjectsExportAction->trigger();
-    EXPECT_EQ(Checksum(pat450), sum);
+    EXPECT_EQ(FileChecksum(pat450), sum);
     EXPECT_TRUE(prompt.allConsumed());
 }
 

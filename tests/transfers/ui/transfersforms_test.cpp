@@ -453,10 +453,6 @@ protected:
         prompt.allowNotices(false);
         return form;
     }
-    static QString fixture(const char* name)
-    {
-        return QStringLiteral(VORLIX_TRANSFER_FIXTURES "/") + QLatin1String(name);
-    }
     int count(const char* table) { return one(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(); }
     ScriptedPrompt prompt;
 };
@@ -470,7 +466,7 @@ TEST_P(TransfersInMainWindowTest, DroppedAndHandedOverFilesBecomeTransfers)
     ASSERT_NE(page, nullptr);
 
     // Handed over by a later start.
-    form->HandOver({ fixture("flukedms.csv") });
+    form->HandOver({ TransferFixture("flukedms.csv") });
     page = qobject_cast<TTransfersListForm*>(form->FindPageForm(QStringLiteral("TTransfersListForm")));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(count("transfers"), 1);
@@ -481,7 +477,7 @@ TEST_P(TransfersInMainWindowTest, DroppedAndHandedOverFilesBecomeTransfers)
 
     // Dropped on the window.
     QMimeData mime;
-    mime.setUrls({ QUrl::fromLocalFile(fixture("flukedms.csv")) });
+    mime.setUrls({ QUrl::fromLocalFile(TransferFixture("flukedms.csv")) });
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &enter);
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -499,7 +495,7 @@ TEST_P(TransfersInMainWindowTest, DroppedAndHandedOverFilesBecomeTransfers)
     const QStringList before = allTransferRows();
     const int tables[] = { count("transfers"), count("transfers_struct"), count("transfers_values") };
     prompt.expectNotice(QStringLiteral("kewapp_shortline.csv"));
-    EXPECT_EQ(page->ImportFile(fixture("kewapp_shortline.csv")), 0);
+    EXPECT_EQ(page->ImportFile(TransferFixture("kewapp_shortline.csv")), 0);
     EXPECT_TRUE(prompt.allConsumed());
     EXPECT_EQ(prompt.log().mid(told).filter(QStringLiteral("Nie zaimportowano")).size(), 1);
     EXPECT_EQ(allTransferRows(), before);
@@ -532,7 +528,7 @@ TEST_P(TransfersInMainWindowTest, DroppedTesterFilesOfBothNewFormats)
     }
     auto drop = [&](const char* name) {
         QMimeData mime;
-        mime.setUrls({ QUrl::fromLocalFile(fixture(name)) });
+        mime.setUrls({ QUrl::fromLocalFile(TransferFixture(name)) });
         QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form.get(), &enter);
         QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -575,7 +571,7 @@ TEST_P(TransfersInMainWindowTest, FileWithoutRegisterIsToldNotLost)
 {
     auto form = shown(false);
     prompt.expectNotice(QStringLiteral("plik nie został zaimportowany"));
-    form->OpenFile(fixture("flukedms.csv"));
+    form->OpenFile(TransferFixture("flukedms.csv"));
     EXPECT_TRUE(prompt.allConsumed());
     EXPECT_EQ(count("transfers"), 0);
     form->SkipBackupOnExit = true;
@@ -596,7 +592,7 @@ TEST_P(TransfersInMainWindowTest, DroppedMetrelFileOpensTheDialog)
     });
     press.start();
     QMimeData mime;
-    mime.setUrls({ QUrl::fromLocalFile(fixture("metrel.padfx")) });
+    mime.setUrls({ QUrl::fromLocalFile(TransferFixture("metrel.padfx")) });
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &enter);
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
