@@ -241,8 +241,9 @@ TEST_P(Office, RtfAndXlsxOfEveryKindReadRightInAnOfficeSuite)
             const std::vector<WordPage> pages = PdfWords(pdf);
             ASSERT_FALSE(pages.empty());
             // Page for page: no page of the printout split over two sheets.
-            if (*kind)
+            if (*kind) {
                 EXPECT_EQ(pages.size(), PdfWords(files.filePath(p.name + QStringLiteral(".pdf"))).size());
+            }
             const QString text = AllText(pages);
             for (int kindId : p.kinds) {
                 const QString title = QStringLiteral("Tabela rodzaju %1").arg(kindId);
