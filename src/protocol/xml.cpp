@@ -94,7 +94,7 @@ bool TXml::LoadFile()
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    m_document = XmlDocument::Parse(file.readAll());
+    m_document = XmlDocument::Parse(file);
     return m_document != nullptr;
 }
 

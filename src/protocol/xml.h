@@ -22,6 +22,8 @@
 #include <stdexcept>
 #include <vector>
 
+class QIODevice;
+
 namespace vorlix
 {
 
@@ -79,7 +81,10 @@ class XmlDocument
 {
 public:
     // Nullptr when the data is not well-formed, declares a document type or
-    // entities, or nests deeper than the format does.
+    // entities, or nests deeper than the format does. The device is read
+    // from where it stands, pieceBytes at a time, and must be able to seek
+    // back there.
+    static std::unique_ptr<XmlDocument> Parse(QIODevice& device, qsizetype pieceBytes = 1 << 20);
     static std::unique_ptr<XmlDocument> Parse(const QByteArray& data);
     XmlElement Root() const { return XmlElement(this, m_nodes.empty() ? -1 : 0); }
     // The id of an element name, -1 when no element of the file has it.

@@ -2,6 +2,7 @@
 // its mobile sibling write them (UTF-8, elements and text, no attributes)
 // go through a plain scanner; anything else, including every malformed
 // file, goes through the stream reader, which accepts or refuses it.
+// Either reads the file in pieces: only the element records stay.
 
 #include "protocol/xml.h"
 
@@ -20,12 +21,9 @@ namespace vorlix
 class XmlDocumentBuilder
 {
 public:
-    explicit XmlDocumentBuilder(const QByteArray& data)
+    XmlDocumentBuilder()
         : m_document(new XmlDocument)
     {
-        // Every element has a start and an end tag (or one empty-element tag): no regrowth.
-        m_document->m_nodes.reserve(size_t(std::count(data.cbegin(), data.cend(), '<') / 2 + 1));
-        m_document->m_text.reserve(data.size() / 2);
     }
 
     // False for a second root or nesting deeper than the format.
@@ -130,30 +128,36 @@ namespace
     class PlainScanner
     {
     public:
-        PlainScanner(QStringView text, XmlDocumentBuilder& builder)
-            : m_p(text.utf16())
-            , m_end(m_p + text.size())
-            , m_builder(builder)
+        explicit PlainScanner(XmlDocumentBuilder& builder)
+            : m_builder(builder)
         {
         }
 
-        Scan run()
+        // The next part of the text; every construct in it is whole. False when unsure.
+        bool feed(QStringView text)
         {
-            if (!declaration())
-                return Scan::Unsure;
+            m_p = text.utf16();
+            m_end = m_p + text.size();
+            if (!m_started) {
+                m_started = true;
+                if (!declaration())
+                    return false;
+            }
             while (m_p < m_end) {
                 if (*m_p != u'<') {
                     if (!characters())
-                        return Scan::Unsure;
+                        return false;
                 } else if (m_end - m_p > 1 && m_p[1] == u'/') {
                     if (!endTag())
-                        return Scan::Unsure;
+                        return false;
                 } else if (!startTag()) {
-                    return Scan::Unsure;
+                    return false;
                 }
             }
-            return m_builder.empty() || m_builder.inside() ? Scan::Unsure : Scan::Done;
+            return true;
         }
+
+        Scan finish() const { return m_builder.empty() || m_builder.inside() ? Scan::Unsure : Scan::Done; }
 
     private:
         bool at(std::u16string_view s) const
@@ -334,22 +338,58 @@ namespace
             return true;
         }
 
-        const char16_t* m_p;
-        const char16_t* m_end;
+        const char16_t* m_p = nullptr;
+        const char16_t* m_end = nullptr;
         XmlDocumentBuilder& m_builder;
+        bool m_started = false;
     };
 
-    std::unique_ptr<XmlDocument> ParseWithStreamReader(const QByteArray& data)
+    // The device decoded piece by piece onto what the last piece left, and
+    // scanned up to the last "<": no construct the scanner takes holds a "<"
+    // but at its start, so none is cut, and a file costs one piece of memory.
+    Scan ScanPlain(QIODevice& device, XmlDocumentBuilder& builder, qsizetype pieceBytes)
     {
-        // Read through a device: handed the whole file at once, the reader
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QByteArray piece(pieceBytes, Qt::Uninitialized);
+        QString window;
+        PlainScanner scanner(builder);
+        for (;;) {
+            const qint64 read = device.read(piece.data(), pieceBytes);
+            if (read < 0)
+                return Scan::Unsure;
+            const qsizetype kept = window.size();
+            window.resize(kept + decoder.requiredSpace(read));
+            const QChar* end
+                = decoder.appendToBuffer(window.data() + kept, QByteArrayView(piece.constData(), read));
+            window.truncate(end - window.constData());
+            if (decoder.hasError())
+                return Scan::Unsure;
+            // Only the new part is searched: the kept rest starts at its only "<".
+            qsizetype cut = window.size();
+            if (read > 0) {
+                const qsizetype last = QStringView(window).sliced(kept).lastIndexOf(u'<');
+                cut = last < 0 ? 0 : kept + last;
+            }
+            if (cut > 0) {
+                if (!scanner.feed(QStringView(window).first(cut)))
+                    return Scan::Unsure;
+                // The rest moves to the front; the window keeps its capacity.
+                std::copy(window.cbegin() + cut, window.cend(), window.begin());
+                window.truncate(window.size() - cut);
+            }
+            if (read == 0)
+                return scanner.finish();
+        }
+    }
+
+    std::unique_ptr<XmlDocument> ParseWithStreamReader(QIODevice& device)
+    {
+        // Read through the device: handed the whole file at once, the reader
         // takes some three times as long.
-        QBuffer buffer;
-        buffer.setData(data);
-        buffer.open(QIODevice::ReadOnly);
-        QXmlStreamReader reader(&buffer);
+        QXmlStreamReader reader(&device);
         // External entities are never resolved; declarations are refused below.
         reader.setEntityResolver(nullptr);
-        XmlDocumentBuilder builder(data);
+        XmlDocumentBuilder builder;
         while (!reader.atEnd()) {
             switch (reader.readNext()) {
             case QXmlStreamReader::DTD:
@@ -376,16 +416,25 @@ namespace
 
 } // namespace
 
-std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& data)
+std::unique_ptr<XmlDocument> XmlDocument::Parse(QIODevice& device, qsizetype pieceBytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(data);
-    if (!decoder.hasError()) {
-        XmlDocumentBuilder builder(data);
-        if (PlainScanner(text, builder).run() == Scan::Done)
+    const qint64 start = device.pos();
+    {
+        XmlDocumentBuilder builder;
+        if (ScanPlain(device, builder, std::max<qsizetype>(pieceBytes, 1)) == Scan::Done)
             return builder.take();
     }
-    return ParseWithStreamReader(data);
+    if (!device.seek(start))
+        return nullptr;
+    return ParseWithStreamReader(device);
+}
+
+std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return Parse(buffer);
 }
 
 } // namespace vorlix
