@@ -12,7 +12,7 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 namespace vorlix
 {
@@ -29,30 +29,31 @@ public:
     // False for a second root or nesting deeper than the format.
     bool start(QStringView name)
     {
-        std::vector<XmlDocument::Node>& nodes = m_document->m_nodes;
-        if (m_open.size() >= MaxDepth || (m_open.empty() && !nodes.empty()))
+        XmlDocument& document = *m_document;
+        if (m_open.size() >= MaxDepth || (m_open.empty() && document.m_nodeCount > 0))
             return false;
-        const std::u16string_view key(name.utf16(), size_t(name.size()));
-        auto known = m_ids.find(key);
-        if (known == m_ids.end()) {
-            const int id = int(m_document->m_names.size());
-            m_document->m_names << name.toString();
-            m_document->m_nameIds.insert(m_document->m_names.constLast(), id);
-            const QString& stored = m_document->m_names.constLast();
-            known = m_ids.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(stored.constData()),
-                                      size_t(stored.size())),
-                             id)
-                        .first;
+        const size_t hash = qHash(name, document.m_seed);
+        size_t slot = document.NameSlot(name, hash);
+        int id = document.m_nameSlots[slot].id;
+        if (id < 0) {
+            id = int(document.m_nameStarts.size() - 1);
+            document.m_namePool.append(name);
+            document.m_nameStarts.push_back(document.m_namePool.size());
+            document.m_nameSlots[slot] = { hash, id };
+            if (size_t(id + 1) * 2 > document.m_nameSlots.size())
+                growNames();
         }
-        const int index = int(nodes.size());
-        XmlDocument::Node node;
-        node.name = known->second;
-        node.textStart = m_document->m_text.size();
-        nodes.push_back(node);
+        const int index = document.m_nodeCount;
+        if ((size_t(index) & (XmlDocument::BlockSize - 1)) == 0)
+            document.m_blocks.push_back(std::make_unique<XmlDocument::Node[]>(XmlDocument::BlockSize));
+        ++document.m_nodeCount;
+        XmlDocument::Node& node = document.node(index);
+        node.name = id;
+        node.textStart = document.m_text.size();
         if (!m_open.empty()) {
-            XmlDocument::Node& parent = nodes[size_t(m_open.back())];
+            XmlDocument::Node& parent = document.node(m_open.back());
             if (parent.lastChild >= 0)
-                nodes[size_t(parent.lastChild)].next = index;
+                document.node(parent.lastChild).next = index;
             else
                 parent.firstChild = index;
             parent.lastChild = index;
@@ -67,7 +68,7 @@ public:
     {
         if (m_open.empty())
             return;
-        XmlDocument::Node& node = m_document->m_nodes[size_t(m_open.back())];
+        XmlDocument::Node& node = m_document->node(m_open.back());
         // Only a leaf keeps text, and its pieces are the last ones in the pool.
         if (node.firstChild >= 0 || node.textStart + node.textLength != m_document->m_text.size())
             return;
@@ -76,12 +77,9 @@ public:
     }
 
     // The name of the innermost open element.
-    QStringView openName() const
-    {
-        return m_document->m_names.at(m_document->m_nodes[size_t(m_open.back())].name);
-    }
+    QStringView openName() const { return m_document->NameText(m_document->node(m_open.back()).name); }
     bool inside() const { return !m_open.empty(); }
-    bool empty() const { return m_document->m_nodes.empty(); }
+    bool empty() const { return m_document->m_nodeCount == 0; }
     std::unique_ptr<XmlDocument> take() { return std::move(m_document); }
 
 private:
@@ -89,10 +87,23 @@ private:
     // levels; a little room beyond, and nothing like a file of nesting.
     static constexpr size_t MaxDepth = 8;
 
+    void growNames()
+    {
+        const std::vector<XmlDocument::NameEntry> old = std::exchange(
+            m_document->m_nameSlots, std::vector<XmlDocument::NameEntry>(m_document->m_nameSlots.size() * 2));
+        const size_t mask = m_document->m_nameSlots.size() - 1;
+        for (const XmlDocument::NameEntry& entry : old) {
+            if (entry.id < 0)
+                continue;
+            size_t i = entry.hash & mask;
+            while (m_document->m_nameSlots[i].id >= 0)
+                i = (i + 1) & mask;
+            m_document->m_nameSlots[i] = entry;
+        }
+    }
+
     std::unique_ptr<XmlDocument> m_document;
     std::vector<int> m_open;
-    // Names by their text without a copy per element; the views point into the stored names.
-    std::unordered_map<std::u16string_view, int> m_ids;
 };
 
 namespace
