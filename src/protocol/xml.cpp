@@ -46,6 +46,16 @@ QString XmlElement::Text() const
     return m_document->m_text.mid(node.textStart, node.textLength);
 }
 
+QStringView XmlElement::TextView() const
+{
+    if (IsNull())
+        return {};
+    const auto& node = m_document->node(m_index);
+    if (node.firstChild >= 0)
+        return {};
+    return QStringView(m_document->m_text).sliced(node.textStart, node.textLength);
+}
+
 bool XmlElement::HasChildren() const
 {
     return !IsNull() && m_document->node(m_index).firstChild >= 0;

@@ -61,6 +61,8 @@ public:
     QString Name() const;
     // The element's own text (empty for an element with child elements).
     QString Text() const;
+    // The same without a copy, valid as long as the document.
+    QStringView TextView() const;
     bool HasChildren() const;
     XmlElement FirstChild() const;
     XmlElement NextSibling() const;

@@ -48,7 +48,7 @@ namespace
                 if (id >= m_fields.size() || !m_fields[id].field)
                     continue;
                 const Target& target = m_fields[id];
-                const QString text = element.Text();
+                const QStringView text = element.TextView();
                 const auto value = ParseValue(text, target.type);
                 if (!value)
                     throw XmlImportError(QStringLiteral("Nieprawidłowa wartość \"%1\" w polu %2 (%3).")
