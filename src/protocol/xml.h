@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -121,6 +122,11 @@ private:
         size_t hash = 0;
         int id = -1;
     };
+    // Compared in place: names are short, and Qt's comparison is a call of its own.
+    static bool SameName(QStringView a, QStringView b)
+    {
+        return a.size() == b.size() && std::equal(a.utf16(), a.utf16() + a.size(), b.utf16());
+    }
     QStringView NameText(int id) const
     {
         return QStringView(m_namePool)
@@ -132,7 +138,7 @@ private:
         const size_t mask = m_nameSlots.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             const NameEntry& entry = m_nameSlots[i];
-            if (entry.id < 0 || (entry.hash == hash && NameText(entry.id) == name))
+            if (entry.id < 0 || (entry.hash == hash && SameName(NameText(entry.id), name)))
                 return i;
         }
     }

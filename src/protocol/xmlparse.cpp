@@ -76,8 +76,11 @@ public:
         node.textLength += text.size();
     }
 
-    // The name of the innermost open element.
-    QStringView openName() const { return m_document->NameText(m_document->node(m_open.back()).name); }
+    // Whether the tag names the innermost open element.
+    bool closes(QStringView tag) const
+    {
+        return XmlDocument::SameName(tag, m_document->NameText(m_document->node(m_open.back()).name));
+    }
     bool inside() const { return !m_open.empty(); }
     bool empty() const { return m_document->m_nodeCount == 0; }
     std::unique_ptr<XmlDocument> take() { return std::move(m_document); }
@@ -113,19 +116,27 @@ namespace
 
     // Name characters every XML edition accepts: ASCII and the Latin letters
     // of Polish texts. Colons (namespaces) and other scripts take the full reader.
+    bool isLatinNameStart(char16_t c)
+    {
+        if (c >= 0xC0 && c <= 0xFF)
+            return c != 0xD7 && c != 0xF7;
+        return c >= 0x100 && c <= 0x17E && c != 0x132 && c != 0x133 && c != 0x13F && c != 0x140 && c != 0x149;
+    }
+
+    // ASCII first, where nearly every name lives, small enough to be inlined.
     bool isNameStart(char16_t c)
     {
         if (c < 0x80)
             return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
-        if (c >= 0xC0 && c <= 0xFF)
-            return c != 0xD7 && c != 0xF7;
-        return c >= 0x100 && c <= 0x17E && c != 0x132 && c != 0x133 && c != 0x13F && c != 0x140
-            && c != 0x149;
+        return isLatinNameStart(c);
     }
 
     bool isNameChar(char16_t c)
     {
-        return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+        if (c < 0x80)
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+                || c == u'_' || c == u'.' || c == u'-';
+        return isLatinNameStart(c);
     }
 
     // A character XML allows in text, taken as it is (a carriage return would be normalised).
@@ -258,7 +269,7 @@ namespace
             m_p += 2;
             const QStringView tag = name();
             skipSpace();
-            if (m_p >= m_end || *m_p != u'>' || !m_builder.inside() || tag != m_builder.openName())
+            if (m_p >= m_end || *m_p != u'>' || !m_builder.inside() || !m_builder.closes(tag))
                 return false;
             ++m_p;
             m_builder.end();
