@@ -223,11 +223,12 @@ void TXml::ReadResults(TPData& data) const
             if (!description.isEmpty() || !ref1.IsNull()) {
                 const int wanted = vinteger1.IsNull() ? 1 : vinteger1.AsInteger();
                 QVariant found;
-                for (const auto& [deviceId, deviceType] : devices.value(description))
-                    if (!*restricted || deviceType == wanted) {
-                        found = deviceId;
-                        break;
-                    }
+                if (const auto known = devices.constFind(description); known != devices.cend())
+                    for (const auto& [deviceId, deviceType] : *known)
+                        if (!*restricted || deviceType == wanted) {
+                            found = deviceId;
+                            break;
+                        }
                 ref1.SetValue(found);
             }
         }
