@@ -28,37 +28,47 @@ namespace
 
 QString XmlElement::Name() const
 {
-    return IsNull() ? QString() : m_document->m_names.at(m_document->m_nodes[size_t(m_index)].name);
+    return IsNull() ? QString() : m_document->NameText(m_document->node(m_index).name).toString();
 }
 
 int XmlElement::NameId() const
 {
-    return IsNull() ? -1 : m_document->m_nodes[size_t(m_index)].name;
+    return IsNull() ? -1 : m_document->node(m_index).name;
 }
 
 QString XmlElement::Text() const
 {
     if (IsNull())
         return {};
-    const auto& node = m_document->m_nodes[size_t(m_index)];
+    const auto& node = m_document->node(m_index);
     if (node.firstChild >= 0)
         return {};
     return m_document->m_text.mid(node.textStart, node.textLength);
 }
 
+QStringView XmlElement::TextView() const
+{
+    if (IsNull())
+        return {};
+    const auto& node = m_document->node(m_index);
+    if (node.firstChild >= 0)
+        return {};
+    return QStringView(m_document->m_text).sliced(node.textStart, node.textLength);
+}
+
 bool XmlElement::HasChildren() const
 {
-    return !IsNull() && m_document->m_nodes[size_t(m_index)].firstChild >= 0;
+    return !IsNull() && m_document->node(m_index).firstChild >= 0;
 }
 
 XmlElement XmlElement::FirstChild() const
 {
-    return IsNull() ? XmlElement() : XmlElement(m_document, m_document->m_nodes[size_t(m_index)].firstChild);
+    return IsNull() ? XmlElement() : XmlElement(m_document, m_document->node(m_index).firstChild);
 }
 
 XmlElement XmlElement::NextSibling() const
 {
-    return IsNull() ? XmlElement() : XmlElement(m_document, m_document->m_nodes[size_t(m_index)].next);
+    return IsNull() ? XmlElement() : XmlElement(m_document, m_document->node(m_index).next);
 }
 
 XmlElement XmlElement::Child(const QString& name) const
@@ -94,7 +104,7 @@ bool TXml::LoadFile()
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    m_document = XmlDocument::Parse(file.readAll());
+    m_document = XmlDocument::Parse(file);
     return m_document != nullptr;
 }
 

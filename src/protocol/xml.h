@@ -12,15 +12,18 @@
 
 #include "protocol/xmlformat.h"
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
+
+class QIODevice;
 
 namespace vorlix
 {
@@ -59,6 +62,8 @@ public:
     QString Name() const;
     // The element's own text (empty for an element with child elements).
     QString Text() const;
+    // The same without a copy, valid as long as the document.
+    QStringView TextView() const;
     bool HasChildren() const;
     XmlElement FirstChild() const;
     XmlElement NextSibling() const;
@@ -79,11 +84,14 @@ class XmlDocument
 {
 public:
     // Nullptr when the data is not well-formed, declares a document type or
-    // entities, or nests deeper than the format does.
+    // entities, or nests deeper than the format does. The device is read
+    // from where it stands, pieceBytes at a time, and must be able to seek
+    // back there.
+    static std::unique_ptr<XmlDocument> Parse(QIODevice& device, qsizetype pieceBytes = 1 << 20);
     static std::unique_ptr<XmlDocument> Parse(const QByteArray& data);
-    XmlElement Root() const { return XmlElement(this, m_nodes.empty() ? -1 : 0); }
+    XmlElement Root() const { return XmlElement(this, m_nodeCount == 0 ? -1 : 0); }
     // The id of an element name, -1 when no element of the file has it.
-    int NameId(const QString& name) const { return m_nameIds.value(name, -1); }
+    int NameId(QStringView name) const { return m_nameSlots[NameSlot(name, qHash(name, m_seed))].id; }
 
 private:
     friend class XmlElement;
@@ -96,10 +104,52 @@ private:
         qsizetype textStart = 0;
         qsizetype textLength = 0;
     };
-    std::vector<Node> m_nodes;
+    // The records go in blocks of 1 MB, under the size from which glibc maps
+    // every block afresh: a large file neither copies its records as they
+    // grow nor faults in new memory where the heap has served a file before.
+    static constexpr size_t BlockBits = 15;
+    static constexpr size_t BlockSize = size_t(1) << BlockBits;
+    const Node& node(int index) const
+    {
+        return m_blocks[size_t(index) >> BlockBits][size_t(index) & (BlockSize - 1)];
+    }
+    Node& node(int index) { return m_blocks[size_t(index) >> BlockBits][size_t(index) & (BlockSize - 1)]; }
+
+    // Element names, each entry of a section having one of its own: their
+    // texts in one pool, found through an open-addressing table (at most
+    // half full) under the process's hash seed, so no file makes it slow.
+    struct NameEntry {
+        size_t hash = 0;
+        int id = -1;
+    };
+    // Compared in place: names are short, and Qt's comparison is a call of its own.
+    static bool SameName(QStringView a, QStringView b)
+    {
+        return a.size() == b.size() && std::equal(a.utf16(), a.utf16() + a.size(), b.utf16());
+    }
+    QStringView NameText(int id) const
+    {
+        return QStringView(m_namePool)
+            .sliced(m_nameStarts[size_t(id)], m_nameStarts[size_t(id) + 1] - m_nameStarts[size_t(id)]);
+    }
+    // The slot of the name, or the empty one where it would go.
+    size_t NameSlot(QStringView name, size_t hash) const
+    {
+        const size_t mask = m_nameSlots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const NameEntry& entry = m_nameSlots[i];
+            if (entry.id < 0 || (entry.hash == hash && SameName(NameText(entry.id), name)))
+                return i;
+        }
+    }
+
+    std::vector<std::unique_ptr<Node[]>> m_blocks;
+    int m_nodeCount = 0;
     QString m_text;
-    QStringList m_names;
-    QHash<QString, int> m_nameIds;
+    QString m_namePool;
+    std::vector<qsizetype> m_nameStarts { 0 };
+    std::vector<NameEntry> m_nameSlots = std::vector<NameEntry>(64);
+    size_t m_seed = QHashSeed::globalSeed();
 };
 
 class TXml

@@ -4,7 +4,9 @@
 #include "shell/utils.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vorlix::xmlformat
 {
@@ -188,21 +190,79 @@ QString ValueText(const QVariant& value, ColumnType type)
     return value.toString();
 }
 
-std::optional<QVariant> ParseValue(const QString& text, ColumnType type)
+namespace
 {
-    const QString t = type == ColumnType::Text ? text : text.trimmed();
+
+    // The forms the writer gives, read without the locale machinery:
+    // -?digits for integers, -?digits[,.]digits for numbers, 20 characters
+    // at most so nothing comes near a double's limits. Both ways round
+    // correctly, so a number reads the same either way; other texts go the
+    // long way and are judged there.
+    std::optional<qlonglong> PlainInteger(QStringView t)
+    {
+        const bool negative = t.startsWith(u'-');
+        const QStringView digits = t.sliced(negative ? 1 : 0);
+        if (digits.isEmpty() || digits.size() > 18)
+            return std::nullopt;
+        qlonglong n = 0;
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return negative ? -n : n;
+    }
+
+    std::optional<double> PlainDecimal(QStringView t)
+    {
+        std::array<char, 20> ascii;
+        if (t.size() > qsizetype(ascii.size()))
+            return std::nullopt;
+        qsizetype i = 0;
+        if (t.startsWith(u'-'))
+            ascii[size_t(i++)] = '-';
+        const qsizetype whole = i;
+        bool point = false;
+        for (; i < t.size(); ++i) {
+            const char16_t c = t[i].unicode();
+            if (c >= u'0' && c <= u'9') {
+                ascii[size_t(i)] = char(c);
+            } else if ((c == u',' || c == u'.') && !point && i > whole && i + 1 < t.size()) {
+                ascii[size_t(i)] = '.';
+                point = true;
+            } else {
+                return std::nullopt;
+            }
+        }
+        if (i == whole)
+            return std::nullopt;
+        double d = 0;
+        const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + i, d);
+        if (error != std::errc() || end != ascii.data() + i)
+            return std::nullopt;
+        return d;
+    }
+
+} // namespace
+
+std::optional<QVariant> ParseValue(QStringView text, ColumnType type)
+{
+    const QStringView t = type == ColumnType::Text ? text : text.trimmed();
     if (t.isEmpty())
         return QVariant();
     bool ok = false;
     switch (type) {
     case ColumnType::Integer: {
-        const qlonglong n = t.toLongLong(&ok);
-        if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+        const auto plain = PlainInteger(t);
+        const qlonglong n = plain ? *plain : t.toLongLong(&ok);
+        if ((!plain && !ok) || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
             return std::nullopt;
         return QVariant(int(n));
     }
     case ColumnType::Float: {
-        QString c = t;
+        if (const auto plain = PlainDecimal(t))
+            return QVariant(*plain);
+        QString c = t.toString();
         c.replace(QLatin1Char(','), QLatin1Char('.'));
         const double d = c.toDouble(&ok);
         if (!ok || !std::isfinite(d))
@@ -210,7 +270,7 @@ std::optional<QVariant> ParseValue(const QString& text, ColumnType type)
         return QVariant(d);
     }
     case ColumnType::DateTime: {
-        const auto when = ParseDottedDateTime(t);
+        const auto when = ParseDottedDateTime(t.toString());
         if (!when)
             return std::nullopt;
         return QVariant(*when);
@@ -218,7 +278,7 @@ std::optional<QVariant> ParseValue(const QString& text, ColumnType type)
     case ColumnType::Text:
         break;
     }
-    return QVariant(text);
+    return QVariant(text.toString());
 }
 
 QString DeviceTag(const QString& description)

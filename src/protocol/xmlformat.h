@@ -59,7 +59,7 @@ const Column* FindColumn(std::span<const Column> columns, const QString& name);
 QString ValueText(const QVariant& value, ColumnType type);
 // The value of a text of the file; an empty text gives NULL (an invalid
 // QVariant), an unreadable one nullopt. Numbers take "," or ".".
-std::optional<QVariant> ParseValue(const QString& text, ColumnType type);
+std::optional<QVariant> ParseValue(QStringView text, ColumnType type);
 // Stored date-times come as QDateTime or as "yyyy-MM-dd HH:mm:ss" text.
 QDateTime StoredDateTime(const QVariant& value);
 

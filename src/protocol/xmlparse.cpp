@@ -2,6 +2,7 @@
 // its mobile sibling write them (UTF-8, elements and text, no attributes)
 // go through a plain scanner; anything else, including every malformed
 // file, goes through the stream reader, which accepts or refuses it.
+// Either reads the file in pieces: only the element records stay.
 
 #include "protocol/xml.h"
 
@@ -11,7 +12,7 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 namespace vorlix
 {
@@ -20,41 +21,39 @@ namespace vorlix
 class XmlDocumentBuilder
 {
 public:
-    explicit XmlDocumentBuilder(const QByteArray& data)
+    XmlDocumentBuilder()
         : m_document(new XmlDocument)
     {
-        // Every element has a start and an end tag (or one empty-element tag): no regrowth.
-        m_document->m_nodes.reserve(size_t(std::count(data.cbegin(), data.cend(), '<') / 2 + 1));
-        m_document->m_text.reserve(data.size() / 2);
     }
 
     // False for a second root or nesting deeper than the format.
     bool start(QStringView name)
     {
-        std::vector<XmlDocument::Node>& nodes = m_document->m_nodes;
-        if (m_open.size() >= MaxDepth || (m_open.empty() && !nodes.empty()))
+        XmlDocument& document = *m_document;
+        if (m_open.size() >= MaxDepth || (m_open.empty() && document.m_nodeCount > 0))
             return false;
-        const std::u16string_view key(name.utf16(), size_t(name.size()));
-        auto known = m_ids.find(key);
-        if (known == m_ids.end()) {
-            const int id = int(m_document->m_names.size());
-            m_document->m_names << name.toString();
-            m_document->m_nameIds.insert(m_document->m_names.constLast(), id);
-            const QString& stored = m_document->m_names.constLast();
-            known = m_ids.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(stored.constData()),
-                                      size_t(stored.size())),
-                             id)
-                        .first;
+        const size_t hash = qHash(name, document.m_seed);
+        size_t slot = document.NameSlot(name, hash);
+        int id = document.m_nameSlots[slot].id;
+        if (id < 0) {
+            id = int(document.m_nameStarts.size() - 1);
+            document.m_namePool.append(name);
+            document.m_nameStarts.push_back(document.m_namePool.size());
+            document.m_nameSlots[slot] = { hash, id };
+            if (size_t(id + 1) * 2 > document.m_nameSlots.size())
+                growNames();
         }
-        const int index = int(nodes.size());
-        XmlDocument::Node node;
-        node.name = known->second;
-        node.textStart = m_document->m_text.size();
-        nodes.push_back(node);
+        const int index = document.m_nodeCount;
+        if ((size_t(index) & (XmlDocument::BlockSize - 1)) == 0)
+            document.m_blocks.push_back(std::make_unique<XmlDocument::Node[]>(XmlDocument::BlockSize));
+        ++document.m_nodeCount;
+        XmlDocument::Node& node = document.node(index);
+        node.name = id;
+        node.textStart = document.m_text.size();
         if (!m_open.empty()) {
-            XmlDocument::Node& parent = nodes[size_t(m_open.back())];
+            XmlDocument::Node& parent = document.node(m_open.back());
             if (parent.lastChild >= 0)
-                nodes[size_t(parent.lastChild)].next = index;
+                document.node(parent.lastChild).next = index;
             else
                 parent.firstChild = index;
             parent.lastChild = index;
@@ -69,7 +68,7 @@ public:
     {
         if (m_open.empty())
             return;
-        XmlDocument::Node& node = m_document->m_nodes[size_t(m_open.back())];
+        XmlDocument::Node& node = m_document->node(m_open.back());
         // Only a leaf keeps text, and its pieces are the last ones in the pool.
         if (node.firstChild >= 0 || node.textStart + node.textLength != m_document->m_text.size())
             return;
@@ -77,13 +76,13 @@ public:
         node.textLength += text.size();
     }
 
-    // The name of the innermost open element.
-    QStringView openName() const
+    // Whether the tag names the innermost open element.
+    bool closes(QStringView tag) const
     {
-        return m_document->m_names.at(m_document->m_nodes[size_t(m_open.back())].name);
+        return XmlDocument::SameName(tag, m_document->NameText(m_document->node(m_open.back()).name));
     }
     bool inside() const { return !m_open.empty(); }
-    bool empty() const { return m_document->m_nodes.empty(); }
+    bool empty() const { return m_document->m_nodeCount == 0; }
     std::unique_ptr<XmlDocument> take() { return std::move(m_document); }
 
 private:
@@ -91,10 +90,23 @@ private:
     // levels; a little room beyond, and nothing like a file of nesting.
     static constexpr size_t MaxDepth = 8;
 
+    void growNames()
+    {
+        const std::vector<XmlDocument::NameEntry> old = std::exchange(
+            m_document->m_nameSlots, std::vector<XmlDocument::NameEntry>(m_document->m_nameSlots.size() * 2));
+        const size_t mask = m_document->m_nameSlots.size() - 1;
+        for (const XmlDocument::NameEntry& entry : old) {
+            if (entry.id < 0)
+                continue;
+            size_t i = entry.hash & mask;
+            while (m_document->m_nameSlots[i].id >= 0)
+                i = (i + 1) & mask;
+            m_document->m_nameSlots[i] = entry;
+        }
+    }
+
     std::unique_ptr<XmlDocument> m_document;
     std::vector<int> m_open;
-    // Names by their text without a copy per element; the views point into the stored names.
-    std::unordered_map<std::u16string_view, int> m_ids;
 };
 
 namespace
@@ -104,19 +116,27 @@ namespace
 
     // Name characters every XML edition accepts: ASCII and the Latin letters
     // of Polish texts. Colons (namespaces) and other scripts take the full reader.
+    bool isLatinNameStart(char16_t c)
+    {
+        if (c >= 0xC0 && c <= 0xFF)
+            return c != 0xD7 && c != 0xF7;
+        return c >= 0x100 && c <= 0x17E && c != 0x132 && c != 0x133 && c != 0x13F && c != 0x140 && c != 0x149;
+    }
+
+    // ASCII first, where nearly every name lives, small enough to be inlined.
     bool isNameStart(char16_t c)
     {
         if (c < 0x80)
             return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
-        if (c >= 0xC0 && c <= 0xFF)
-            return c != 0xD7 && c != 0xF7;
-        return c >= 0x100 && c <= 0x17E && c != 0x132 && c != 0x133 && c != 0x13F && c != 0x140
-            && c != 0x149;
+        return isLatinNameStart(c);
     }
 
     bool isNameChar(char16_t c)
     {
-        return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+        if (c < 0x80)
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+                || c == u'_' || c == u'.' || c == u'-';
+        return isLatinNameStart(c);
     }
 
     // A character XML allows in text, taken as it is (a carriage return would be normalised).
@@ -130,30 +150,36 @@ namespace
     class PlainScanner
     {
     public:
-        PlainScanner(QStringView text, XmlDocumentBuilder& builder)
-            : m_p(text.utf16())
-            , m_end(m_p + text.size())
-            , m_builder(builder)
+        explicit PlainScanner(XmlDocumentBuilder& builder)
+            : m_builder(builder)
         {
         }
 
-        Scan run()
+        // The next part of the text; every construct in it is whole. False when unsure.
+        bool feed(QStringView text)
         {
-            if (!declaration())
-                return Scan::Unsure;
+            m_p = text.utf16();
+            m_end = m_p + text.size();
+            if (!m_started) {
+                m_started = true;
+                if (!declaration())
+                    return false;
+            }
             while (m_p < m_end) {
                 if (*m_p != u'<') {
                     if (!characters())
-                        return Scan::Unsure;
+                        return false;
                 } else if (m_end - m_p > 1 && m_p[1] == u'/') {
                     if (!endTag())
-                        return Scan::Unsure;
+                        return false;
                 } else if (!startTag()) {
-                    return Scan::Unsure;
+                    return false;
                 }
             }
-            return m_builder.empty() || m_builder.inside() ? Scan::Unsure : Scan::Done;
+            return true;
         }
+
+        Scan finish() const { return m_builder.empty() || m_builder.inside() ? Scan::Unsure : Scan::Done; }
 
     private:
         bool at(std::u16string_view s) const
@@ -243,7 +269,7 @@ namespace
             m_p += 2;
             const QStringView tag = name();
             skipSpace();
-            if (m_p >= m_end || *m_p != u'>' || !m_builder.inside() || tag != m_builder.openName())
+            if (m_p >= m_end || *m_p != u'>' || !m_builder.inside() || !m_builder.closes(tag))
                 return false;
             ++m_p;
             m_builder.end();
@@ -334,22 +360,58 @@ namespace
             return true;
         }
 
-        const char16_t* m_p;
-        const char16_t* m_end;
+        const char16_t* m_p = nullptr;
+        const char16_t* m_end = nullptr;
         XmlDocumentBuilder& m_builder;
+        bool m_started = false;
     };
 
-    std::unique_ptr<XmlDocument> ParseWithStreamReader(const QByteArray& data)
+    // The device decoded piece by piece onto what the last piece left, and
+    // scanned up to the last "<": no construct the scanner takes holds a "<"
+    // but at its start, so none is cut, and a file costs one piece of memory.
+    Scan ScanPlain(QIODevice& device, XmlDocumentBuilder& builder, qsizetype pieceBytes)
     {
-        // Read through a device: handed the whole file at once, the reader
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QByteArray piece(pieceBytes, Qt::Uninitialized);
+        QString window;
+        PlainScanner scanner(builder);
+        for (;;) {
+            const qint64 read = device.read(piece.data(), pieceBytes);
+            if (read < 0)
+                return Scan::Unsure;
+            const qsizetype kept = window.size();
+            window.resize(kept + decoder.requiredSpace(read));
+            const QChar* end
+                = decoder.appendToBuffer(window.data() + kept, QByteArrayView(piece.constData(), read));
+            window.truncate(end - window.constData());
+            if (decoder.hasError())
+                return Scan::Unsure;
+            // Only the new part is searched: the kept rest starts at its only "<".
+            qsizetype cut = window.size();
+            if (read > 0) {
+                const qsizetype last = QStringView(window).sliced(kept).lastIndexOf(u'<');
+                cut = last < 0 ? 0 : kept + last;
+            }
+            if (cut > 0) {
+                if (!scanner.feed(QStringView(window).first(cut)))
+                    return Scan::Unsure;
+                // The rest moves to the front; the window keeps its capacity.
+                std::copy(window.cbegin() + cut, window.cend(), window.begin());
+                window.truncate(window.size() - cut);
+            }
+            if (read == 0)
+                return scanner.finish();
+        }
+    }
+
+    std::unique_ptr<XmlDocument> ParseWithStreamReader(QIODevice& device)
+    {
+        // Read through the device: handed the whole file at once, the reader
         // takes some three times as long.
-        QBuffer buffer;
-        buffer.setData(data);
-        buffer.open(QIODevice::ReadOnly);
-        QXmlStreamReader reader(&buffer);
+        QXmlStreamReader reader(&device);
         // External entities are never resolved; declarations are refused below.
         reader.setEntityResolver(nullptr);
-        XmlDocumentBuilder builder(data);
+        XmlDocumentBuilder builder;
         while (!reader.atEnd()) {
             switch (reader.readNext()) {
             case QXmlStreamReader::DTD:
@@ -376,16 +438,25 @@ namespace
 
 } // namespace
 
-std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& data)
+std::unique_ptr<XmlDocument> XmlDocument::Parse(QIODevice& device, qsizetype pieceBytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(data);
-    if (!decoder.hasError()) {
-        XmlDocumentBuilder builder(data);
-        if (PlainScanner(text, builder).run() == Scan::Done)
+    const qint64 start = device.pos();
+    {
+        XmlDocumentBuilder builder;
+        if (ScanPlain(device, builder, std::max<qsizetype>(pieceBytes, 1)) == Scan::Done)
             return builder.take();
     }
-    return ParseWithStreamReader(data);
+    if (!device.seek(start))
+        return nullptr;
+    return ParseWithStreamReader(device);
+}
+
+std::unique_ptr<XmlDocument> XmlDocument::Parse(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return Parse(buffer);
 }
 
 } // namespace vorlix

@@ -48,7 +48,7 @@ namespace
                 if (id >= m_fields.size() || !m_fields[id].field)
                     continue;
                 const Target& target = m_fields[id];
-                const QString text = element.Text();
+                const QStringView text = element.TextView();
                 const auto value = ParseValue(text, target.type);
                 if (!value)
                     throw XmlImportError(QStringLiteral("Nieprawidłowa wartość \"%1\" w polu %2 (%3).")
@@ -223,11 +223,12 @@ void TXml::ReadResults(TPData& data) const
             if (!description.isEmpty() || !ref1.IsNull()) {
                 const int wanted = vinteger1.IsNull() ? 1 : vinteger1.AsInteger();
                 QVariant found;
-                for (const auto& [deviceId, deviceType] : devices.value(description))
-                    if (!*restricted || deviceType == wanted) {
-                        found = deviceId;
-                        break;
-                    }
+                if (const auto known = devices.constFind(description); known != devices.cend())
+                    for (const auto& [deviceId, deviceType] : *known)
+                        if (!*restricted || deviceType == wanted) {
+                            found = deviceId;
+                            break;
+                        }
                 ref1.SetValue(found);
             }
         }

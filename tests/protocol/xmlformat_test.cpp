@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 using namespace vorlix;
 using namespace vorlix::xmlformat;
 
@@ -82,6 +85,58 @@ TEST(XmlFormat, UnreadableTextsAreNotValues)
     EXPECT_FALSE(ParseValue(QStringLiteral("2024-03-05"), T::DateTime));
     EXPECT_FALSE(ParseValue(QStringLiteral(" "), T::Float)->isValid()); // blank is NULL
     EXPECT_EQ(ParseValue(QStringLiteral(" a "), T::Text)->toString(), QStringLiteral(" a "));
+}
+
+// Numbers and integers read as Qt reads them once "," is a point: bit for bit,
+// the writer's own texts, texts of every length around the short way's limit,
+// and forms only the long way takes.
+TEST(XmlFormat, NumbersReadAsQtReadsThem)
+{
+    auto qtDouble = [](QString text) -> std::optional<double> {
+        bool ok = false;
+        const double d = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+    };
+    auto same = [&](const QString& text) {
+        SCOPED_TRACE(text.toStdString());
+        const auto read = ParseValue(text, ColumnType::Float);
+        const auto expected = qtDouble(text);
+        ASSERT_EQ(read.has_value(), expected.has_value());
+        if (!expected)
+            return;
+        const double d = read->toDouble();
+        EXPECT_EQ(std::memcmp(&d, &*expected, sizeof d), 0) << d << " " << *expected;
+    };
+    for (const char* text : { "0", "-0", "007", "0,1", "-0.1", "1,", ",5", "1,2,3", "1.2.3", "+1,5", "1e5",
+             "1E-5", " 2,5 ", "-", "--1", "1-", "12345678901234567890", "1234567890123456789,5",
+             "0,00000000000000000001", "99999999999999999999", "0x10", "1 5", "inf", "١٢" })
+        same(QString::fromUtf8(text));
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::ldexp(double(rng() >> 11), int(rng() % 120) - 100) * (rng() % 2 ? 1 : -1);
+        same(ValueText(value, ColumnType::Float));
+        QString digits;
+        for (int n = int(rng() % 22) + 1; n > 0; --n)
+            digits += QLatin1Char(char('0' + rng() % 10));
+        if (rng() % 2 && digits.size() > 1)
+            digits.insert(qsizetype(rng() % qsizetype(digits.size() - 1)) + 1, rng() % 2 ? u',' : u'.');
+        same(digits);
+    }
+    for (const char* text : { "0", "-0", "007", "2147483647", "-2147483648", "2147483648",
+             "999999999999999999", "9999999999999999999", "+5", " 5 ", "5,0", "" }) {
+        SCOPED_TRACE(text);
+        bool ok = false;
+        const qlonglong n = QString::fromUtf8(text).trimmed().toLongLong(&ok);
+        const auto read = ParseValue(QString::fromUtf8(text), ColumnType::Integer);
+        if (!*text) {
+            EXPECT_FALSE(read->isValid());
+            continue;
+        }
+        ASSERT_EQ(read.has_value(),
+            ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max());
+        if (read)
+            EXPECT_EQ(read->toInt(), n);
+    }
 }
 
 } // namespace

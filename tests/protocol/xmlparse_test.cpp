@@ -1,5 +1,7 @@
 #include "protocol/xml.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
 
 using namespace vorlix;
@@ -16,6 +18,17 @@ QString Dump(XmlElement e)
     for (XmlElement c = e.FirstChild(); !c.IsNull(); c = c.NextSibling())
         out += Dump(c);
     return out + QLatin1Char(')');
+}
+
+// A file is read in pieces: a tag, reference or letter cut between two must read as if whole.
+const qsizetype PieceSizes[] = { 1, 2, 3, 5, 16, 1 << 20 };
+
+std::unique_ptr<XmlDocument> ParseInPieces(const QByteArray& xml, qsizetype pieceBytes)
+{
+    QBuffer buffer;
+    buffer.setData(xml);
+    buffer.open(QIODevice::ReadOnly);
+    return XmlDocument::Parse(buffer, pieceBytes);
 }
 
 } // namespace
@@ -46,6 +59,12 @@ TEST(XmlDocument, ReadsElementsAndTextsOfEveryAcceptedForm)
         const auto doc = XmlDocument::Parse(QByteArray(c.xml));
         ASSERT_TRUE(doc);
         EXPECT_EQ(Dump(doc->Root()), QString::fromUtf8(c.dump));
+        for (const qsizetype piece : PieceSizes) {
+            SCOPED_TRACE(piece);
+            const auto inPieces = ParseInPieces(QByteArray(c.xml), piece);
+            ASSERT_TRUE(inPieces);
+            EXPECT_EQ(Dump(inPieces->Root()), QString::fromUtf8(c.dump));
+        }
     }
 }
 
@@ -72,5 +91,7 @@ TEST(XmlDocument, RefusesWhatIsNotWellFormedOrDeclaresEntities)
     for (const char* xml : cases) {
         SCOPED_TRACE(xml);
         EXPECT_FALSE(XmlDocument::Parse(QByteArray(xml)));
+        for (const qsizetype piece : PieceSizes)
+            EXPECT_FALSE(ParseInPieces(QByteArray(xml), piece)) << piece;
     }
 }
