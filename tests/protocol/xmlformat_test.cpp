@@ -134,8 +134,9 @@ TEST(XmlFormat, NumbersReadAsQtReadsThem)
         }
         ASSERT_EQ(read.has_value(),
             ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max());
-        if (read)
+        if (read) {
             EXPECT_EQ(read->toInt(), n);
+        }
     }
 }
 
