@@ -880,22 +880,26 @@ QVariant Engine::field(const QString& dsName, const QString& fieldName)
 
 QVariant Engine::variable(const QString& name)
 {
-    const QString key = name.toLower();
-    if (key == QLatin1String("page#") || key == QLatin1String("page"))
+    // Asked for by memos on every record: the built-in names are compared
+    // in place rather than the name folded each time.
+    auto is = [&name](const char* builtin) {
+        return name.compare(QLatin1String(builtin), Qt::CaseInsensitive) == 0;
+    };
+    if (is("page#") || is("page"))
         return pageNo();
-    if (key == QLatin1String("totalpages#") || key == QLatin1String("totalpages"))
+    if (is("totalpages#") || is("totalpages"))
         return m_totalPages;
-    if (key == QLatin1String("line#") || key == QLatin1String("line"))
+    if (is("line#") || is("line"))
         return m_lineNo.empty() ? 0 : m_lineNo.back();
-    if (key == QLatin1String("date"))
+    if (is("date"))
         return QDate::currentDate();
-    if (key == QLatin1String("time"))
+    if (is("time"))
         return QTime::currentTime();
     if (m_work->events.getValue)
         if (auto v = m_work->events.getValue(name))
             return *v;
-    if (m_work->hasVariable(name))
-        return m_work->variable(name);
+    if (const QVariant* v = m_work->findVariable(name))
+        return *v;
     addError(QStringLiteral("Nieznana zmienna: %1").arg(name));
     return {};
 }
