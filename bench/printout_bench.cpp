@@ -16,6 +16,7 @@
 #include "printout/fastform.h"
 #include "shell/settings.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -194,7 +195,8 @@ Fixture& fixtureOf(const benchmark::State& state)
 }
 
 // Argument 1: every kind; 0: inspection rows. x_layout: the whole over its
-// layout alone (data opened, report prepared), timed apart in the same runs.
+// layout alone (data opened, report prepared), timed apart in the same runs;
+// layout_ms that layout per run, pdf_kb the file written.
 void BM_PrintoutToPdf(benchmark::State& state)
 {
     Fixture& f = fixtureOf(state);
@@ -212,6 +214,8 @@ void BM_PrintoutToPdf(benchmark::State& state)
     }
     state.counters["pages"] = pages;
     state.counters["x_layout"] = double(wholeNs) / double(std::max<qint64>(layoutNs, 1));
+    state.counters["layout_ms"] = double(layoutNs) / 1e6 / double(std::max<qint64>(state.iterations(), 1));
+    state.counters["pdf_kb"] = double(QFileInfo(f.dir.filePath(QStringLiteral("printout.pdf"))).size()) / 1000;
 }
 BENCHMARK(BM_PrintoutToPdf)
     ->Arg(0)

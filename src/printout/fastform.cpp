@@ -364,6 +364,9 @@ void TFastForm::frxNewReportAfterPrintReport()
 
 QVariant TFastForm::HeaderValue(const QString& field) const
 {
+    // Kept in lower case, as the script mostly asks.
+    if (const auto it = m_header.constFind(field); it != m_header.constEnd())
+        return *it;
     return m_header.value(field.toLower());
 }
 

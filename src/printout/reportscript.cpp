@@ -546,10 +546,21 @@ void ReportScript::Install(Report& r)
         };
 }
 
+void ReportScript::findSectionBands(Report& r)
+{
+    static const QStringList all = sectionBandNames();
+    m_sectionBands.clear();
+    for (const QString& name : all)
+        if (Band* b = r.find<Band>(name))
+            m_sectionBands.push_back(b);
+    m_sectionsOf = &r;
+}
+
 void ReportScript::frxReportOnStartReport(Engine& e)
 {
     state = ScriptState {};
     Report& r = e.report();
+    findSectionBands(r);
     if (Band* g = r.find<Band>(QStringLiteral("GroupHeaderTable")))
         g->reprintOnNewPage = isTrue(e.evaluate(QStringLiteral("HeadersPrintOnNewPage")));
     if (valueToNumber(e.evaluate(QStringLiteral("PrintTOC"))) != 1)
@@ -623,9 +634,10 @@ void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
     else if (!isNull(structType) && structType.toInt() != 1000)
         kind = structType.toInt();
 
-    static const QStringList all = sectionBandNames();
-    for (const QString& name : all)
-        setVisible(r, name, false);
+    if (m_sectionsOf != &r)
+        findSectionBands(r);
+    for (Band* b : m_sectionBands)
+        b->visible = false;
     Band* groupChild = r.find<Band>(QStringLiteral("GroupHeaderChild"));
     Band* groupFooter = r.find<Band>(QStringLiteral("GroupFooterTable"));
     Band* data = r.find<Band>(QStringLiteral("TableData"));

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vorlix::printout
 {
@@ -92,7 +93,12 @@ public:
 
 private:
     QVariant row(report::Engine& e, const char* field) const;
+    void findSectionBands(report::Report& r);
     TFastForm& m_form;
+    // The bands of every section in the report being prepared: each group
+    // hides them all, and they are looked up once per report, not per group.
+    std::vector<report::Band*> m_sectionBands;
+    const report::Report* m_sectionsOf = nullptr;
 };
 
 } // namespace vorlix::printout

@@ -40,7 +40,6 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
     auto flag = [](bool b) { return QVariant(b ? 1 : 0); };
     auto limit = [](int v) { return QVariant(v == 0 ? -1 : v); };
     const bool toc = s.PrintTOC;
-    const int format = HeaderValue(QStringLiteral("printformat")).toInt();
 
     static const QHash<QString, int> labels {
         { QStringLiteral("ReportDateText"), 25090 },
@@ -124,6 +123,7 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
     if (name == QLatin1String("ResultNo"))
         return s.ResultNo;
     if (name == QLatin1String("MeasPointNumber")) {
+        const int format = HeaderValue(QStringLiteral("printformat")).toInt();
         if (format == 0)
             return QStringLiteral("6");
         if (format == 1)
@@ -161,7 +161,9 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
         }
         return t;
     }
-    if (name == QString::fromUtf8("DatyNastępnychPomiarów"))
+    // Asked for every field of every row: nothing here is built per call.
+    static const QString nextDates = QString::fromUtf8("DatyNastępnychPomiarów");
+    if (name == nextDates)
         return NextDatesText(RowsOf(prot_view_nextdates));
     if (const int only = PerformerVariable(name); only >= 0)
         return PerformersText(RowsOf(fastview_users), only);
@@ -187,8 +189,8 @@ std::vector<ReportRow> RowsOf(ReportDataset& ds)
 
 int PerformerVariable(const QString& name)
 {
-    const QString performers = QString::fromUtf8("WykonawcyPomiarów");
-    const QString performer = QString::fromUtf8("WykonawcaPomiarów_");
+    static const QString performers = QString::fromUtf8("WykonawcyPomiarów");
+    static const QString performer = QString::fromUtf8("WykonawcaPomiarów_");
     if (name == performers)
         return 0;
     if (name.startsWith(performer) && name.size() == performer.size() + 1 && name.back() >= QLatin1Char('1')

@@ -310,7 +310,7 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
 
     DisplayItem& d = li.item;
     d.kind = DisplayItem::Kind::Text;
-    d.font = m_measure.resolve(font);
+    d.font = block.font;
     d.color = memo.textColor;
     d.hAlign = memo.hAlign;
     d.rotation = rotated ? 90 : 0;

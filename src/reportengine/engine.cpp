@@ -38,6 +38,7 @@ bool Engine::prepare()
 {
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
+    m_anchorLog.clear();
     m_out.title = m_work->title;
     m_out.creator = m_work->creator;
     m_errorSet.clear();
@@ -108,6 +109,7 @@ void Engine::prepareTemplate()
 {
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
+    m_anchorLog.clear();
     m_errorSet.clear();
     m_exprCache.clear();
     if (m_work->events.beginDoc)
@@ -680,7 +682,7 @@ Engine::Mark Engine::mark() const
         node = &node->children[i];
         m.outlineCounts.push_back(node->children.size());
     }
-    m.anchors = m_out.anchors;
+    m.anchorLog = m_anchorLog.size();
     return m;
 }
 
@@ -703,7 +705,14 @@ void Engine::rollback(const Mark& m)
         if (k < m.outlinePath.size())
             node = &node->children[m.outlinePath[k]];
     }
-    m_out.anchors = m.anchors;
+    while (m_anchorLog.size() > m.anchorLog) {
+        const auto& [name, before] = m_anchorLog.back();
+        if (before)
+            m_out.anchors.insert(name, *before);
+        else
+            m_out.anchors.remove(name);
+        m_anchorLog.pop_back();
+    }
 }
 
 void Engine::keepTogether(const std::function<void()>& body)
@@ -766,6 +775,8 @@ void Engine::printRecordColumns(DataNode& node, ReportDataset* ds)
 
 void Engine::addAnchor(const QString& name)
 {
+    const auto it = m_out.anchors.constFind(name);
+    m_anchorLog.emplace_back(name, it == m_out.anchors.constEnd() ? std::nullopt : std::optional<int>(*it));
     m_out.anchors.insert(name, pageNo());
 }
 
@@ -869,22 +880,26 @@ QVariant Engine::field(const QString& dsName, const QString& fieldName)
 
 QVariant Engine::variable(const QString& name)
 {
-    const QString key = name.toLower();
-    if (key == QLatin1String("page#") || key == QLatin1String("page"))
+    // Asked for by memos on every record: the built-in names are compared
+    // in place rather than the name folded each time.
+    auto is = [&name](const char* builtin) {
+        return name.compare(QLatin1String(builtin), Qt::CaseInsensitive) == 0;
+    };
+    if (is("page#") || is("page"))
         return pageNo();
-    if (key == QLatin1String("totalpages#") || key == QLatin1String("totalpages"))
+    if (is("totalpages#") || is("totalpages"))
         return m_totalPages;
-    if (key == QLatin1String("line#") || key == QLatin1String("line"))
+    if (is("line#") || is("line"))
         return m_lineNo.empty() ? 0 : m_lineNo.back();
-    if (key == QLatin1String("date"))
+    if (is("date"))
         return QDate::currentDate();
-    if (key == QLatin1String("time"))
+    if (is("time"))
         return QTime::currentTime();
     if (m_work->events.getValue)
         if (auto v = m_work->events.getValue(name))
             return *v;
-    if (m_work->hasVariable(name))
-        return m_work->variable(name);
+    if (const QVariant* v = m_work->findVariable(name))
+        return *v;
     addError(QStringLiteral("Nieznana zmienna: %1").arg(name));
     return {};
 }

@@ -10,6 +10,7 @@
 #include "reportengine/textlayout.h"
 
 #include <QSet>
+#include <optional>
 
 class QPrinter;
 
@@ -125,7 +126,7 @@ private:
         std::vector<Band*> reprint;
         std::vector<int> outlinePath;
         std::vector<size_t> outlineCounts;
-        QHash<QString, int> anchors;
+        size_t anchorLog = 0;
     };
     Mark mark() const;
     void rollback(const Mark& m);
@@ -185,6 +186,9 @@ private:
     std::vector<Band*> m_reprint; // headers repeated on a new sheet
     std::vector<int> m_lineNo; // record numbers of the data bands running
     std::vector<int> m_outlinePath; // child indices from the outline's root
+    // Every anchor placed, with the page it had before: a rollback undoes
+    // those since its mark instead of each mark copying all anchors.
+    std::vector<std::pair<QString, std::optional<int>>> m_anchorLog;
 };
 
 } // namespace vorlix::report

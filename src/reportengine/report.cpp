@@ -301,12 +301,27 @@ void Report::setVariable(const QString& name, const QVariant& value)
 
 bool Report::hasVariable(const QString& name) const
 {
-    return m_variables.contains(name.toLower());
+    return findVariable(name) != nullptr;
 }
 
 QVariant Report::variable(const QString& name) const
 {
-    return m_variables.value(name.toLower()).second;
+    const QVariant* v = findVariable(name);
+    return v ? *v : QVariant();
+}
+
+const QVariant* Report::findVariable(const QString& name) const
+{
+    // Kept in lower case; expressions ask in their own spelling on every
+    // record, and each spelling is folded once.
+    auto it = m_variables.constFind(name);
+    if (it == m_variables.constEnd()) {
+        auto key = m_variableKeys.constFind(name);
+        if (key == m_variableKeys.constEnd())
+            key = m_variableKeys.insert(name, name.toLower());
+        it = m_variables.constFind(*key);
+    }
+    return it == m_variables.constEnd() ? nullptr : &it->second;
 }
 
 void Report::addDataset(ReportDataset* dataset)

@@ -85,6 +85,8 @@ public:
     void setVariable(const QString& name, const QVariant& value);
     bool hasVariable(const QString& name) const;
     QVariant variable(const QString& name) const;
+    // The variable's value, null when it is not declared.
+    const QVariant* findVariable(const QString& name) const;
 
     // Datasets are the host's; the report only names them.
     void addDataset(ReportDataset* dataset);
@@ -118,6 +120,7 @@ private:
     mutable QSet<QString> m_missing;
     QList<Style> m_styles;
     QMap<QString, QPair<QString, QVariant>> m_variables;
+    mutable QHash<QString, QString> m_variableKeys; // a spelling and its lower case
     QHash<QString, ReportDataset*> m_datasets;
     QHash<QString, Function> m_functions;
     int m_order = 0;

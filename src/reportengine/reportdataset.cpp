@@ -11,6 +11,11 @@ namespace vorlix::report
 
 std::optional<QVariant> ReportDataset::value(const QString& field) const
 {
+    // Names are kept in lower case, as expressions mostly spell them: a
+    // plain field so named is read without folding the name.
+    if (const int index = fieldIndex(field);
+        index >= 0 && !m_calculated.contains(field) && !m_aliases.contains(field))
+        return rawValue(index);
     QString key = field.toLower();
     if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
         return (*c)(*this);

@@ -1,13 +1,13 @@
 #include "reportengine/reportpainter.h"
 
 #include "reportengine/engine.h"
+#include "reportengine/pdfwriter.h"
 #include "reportengine/printoptions.h"
 #include "richtext/rtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -131,16 +131,22 @@ namespace
         p.setPen(pen);
     }
 
+    void drawFragment(QPainter& p, const QPointF& baseline, const TextFragment& f, FontInUse& fonts)
+    {
+        if (PdfWriter::drawText(p, baseline, f.text, f.font))
+            return;
+        fonts.set(p, f.font);
+        p.drawText(baseline, f.text);
+    }
+
     void drawText(QPainter& p, const DisplayItem& d, FontInUse& fonts, FaceExtents& faces)
     {
         if (fitsUnclipped(d, faces)) {
             // Drawn in place: no saved state and no clip, each of which a PDF writes out in full.
             setTextColor(p, d.color);
             const QPointF origin = d.rect.topLeft() + d.textOrigin;
-            for (const TextFragment& f : d.fragments) {
-                fonts.set(p, f.font);
-                p.drawText(origin + QPointF(f.x, f.baseline), f.text);
-            }
+            for (const TextFragment& f : d.fragments)
+                drawFragment(p, origin + QPointF(f.x, f.baseline), f, fonts);
             return;
         }
         // The fonts set inside the saved state go with it.
@@ -154,10 +160,8 @@ namespace
             p.translate(d.rect.topLeft());
         }
         setTextColor(p, d.color);
-        for (const TextFragment& f : d.fragments) {
-            inner.set(p, f.font);
-            p.drawText(QPointF(d.textOrigin.x() + f.x, d.textOrigin.y() + f.baseline), f.text);
-        }
+        for (const TextFragment& f : d.fragments)
+            drawFragment(p, QPointF(d.textOrigin.x() + f.x, d.textOrigin.y() + f.baseline), f, inner);
         p.restore();
     }
 
@@ -343,12 +347,10 @@ bool writePdf(const PreparedReport& report, const QString& fileName, QString* er
             *error = QStringLiteral("Raport nie ma stron.");
         return false;
     }
-    QPdfWriter writer(fileName);
+    PdfWriter writer(fileName);
     writer.setTitle(report.title);
     writer.setCreator(report.creator);
-    if (!report.author.isEmpty() || !report.subject.isEmpty() || !report.keywords.isEmpty())
-        writer.setDocumentXmpMetadata(pdfXmpMetadata(report));
-    writer.setResolution(600);
+    writer.setXmpMetadata(pdfXmpMetadata(report));
     writer.setPageLayout(pageLayoutOf(report.pages.front()));
     QPainter painter;
     if (!painter.begin(&writer)) {

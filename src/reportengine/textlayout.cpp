@@ -234,6 +234,7 @@ TextBlock TextMeasurer::layout(
     }
 
     TextBlock block;
+    block.font = base;
     double y = 0;
     const double lineSpacing = 2;
     auto measure = [&](Piece& p) { p.width = styleMetrics[size_t(p.style)]->advance(p.text); };

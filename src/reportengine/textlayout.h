@@ -47,6 +47,7 @@ struct TextLine {
 };
 
 struct TextBlock {
+    QFont font; // the base font as resolved
     std::vector<TextLine> lines;
     double height = 0;
     double width = 0; // widest line

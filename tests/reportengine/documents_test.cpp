@@ -154,6 +154,31 @@ TEST(KeepTogether, ARecordThatWouldCrossThePageEndMovesWhole)
     test::expectGolden(test::golden("keep_together.txt"), dumpPages(out));
 }
 
+// Anchors placed while a record was tried at the end of a page go with the
+// attempt: those only it placed are gone, those it moved are back.
+TEST(KeepTogether, ARecordThatMovesTakesItsAnchorsAlong)
+{
+    KeepReport k;
+    Band* rec = k.r.find<Band>(QStringLiteral("Record"));
+    rec->onBeforePrint = [outline = rec->onBeforePrint](Engine& e, ReportObject& o) {
+        outline(e, o);
+        const int id = e.evaluate(QStringLiteral("<records.\"id\">")).toInt();
+        e.addAnchor(QStringLiteral("Rekord %1").arg(id));
+        e.addAnchor(QStringLiteral("Ostatni"));
+        if (e.pageNo() == 1 && id == 2)
+            e.addAnchor(QStringLiteral("Próba"));
+    };
+    Engine engine(k.r);
+    ASSERT_TRUE(engine.prepare());
+    const QHash<QString, int>& anchors = engine.prepared().anchors;
+    EXPECT_EQ(anchors.value(QStringLiteral("Rekord 1")), 1);
+    EXPECT_EQ(anchors.value(QStringLiteral("Rekord 2")), 2);
+    EXPECT_EQ(anchors.value(QStringLiteral("Rekord 3")), 3);
+    EXPECT_EQ(anchors.value(QStringLiteral("Ostatni")), 3);
+    EXPECT_FALSE(anchors.contains(QStringLiteral("Próba")));
+    EXPECT_EQ(anchors.size(), 4);
+}
+
 TEST(KeepTogether, ARecordTallerThanAPageRunsOnWhereItStarts)
 {
     KeepReport k;
