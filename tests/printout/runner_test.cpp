@@ -2,14 +2,14 @@
 
 #include "base/appservices.h"
 #include "printout/printoutrunner.h"
-#include "shell/protexport.h"
+#include "programoutput.h"
 #include "reportengine/previewmodel.h"
+#include "shell/protexport.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QProcess>
 
 using namespace vorlix;
 using namespace vorlix::printout;
@@ -55,13 +55,6 @@ protected:
         return SelectValue(db, QStringLiteral("SELECT printed FROM prot WHERE id = :id"), { { "id", id } })
             .value_or(QVariant())
             .toInt();
-    }
-    static QString run(const QString& program, const QStringList& args)
-    {
-        QProcess p;
-        p.start(program, args);
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
     QString picture(const QString& name, int w, int h, QColor color)
     {
@@ -305,7 +298,7 @@ TEST_P(Runner, ExportWritesTheFormatOfTheExtensionAndReplacesOnlyWhenComplete)
         EXPECT_TRUE(f.read(8).startsWith(c.magic)) << c.name;
     }
     const QString meta
-        = run(QStringLiteral("pdfinfo"), { QStringLiteral("-meta"), path(QStringLiteral("p.pdf")) });
+        = test::ProgramText(QStringLiteral("pdfinfo"), { QStringLiteral("-meta"), path(QStringLiteral("p.pdf")) });
     for (const char* t :
         { "Protokół z pomiarów elektrycznych nr 12/2024", "Elektro-Test, ul. Prosta 1, 00-950 Warszawa",
             "vorlix, pomiary elektryczne, Zakład Energetyczny Sp. z o.o., Budynek biurowy" })

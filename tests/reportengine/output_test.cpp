@@ -12,13 +12,13 @@
 
 #include "golden.h"
 #include "printers.h"
+#include "programoutput.h"
 #include "samplereport.h"
 #include "scriptedprompt.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -61,10 +61,7 @@ protected:
 // under the names libxlsxwriter calls, so the two cannot share a process.
 QByteArray zipEntry(const QString& zip, const QString& entry)
 {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), { QStringLiteral("-p"), zip, entry });
-    p.waitForFinished(30000);
-    return p.readAllStandardOutput();
+    return test::ProgramOutput(QStringLiteral("unzip"), { QStringLiteral("-p"), zip, entry });
 }
 
 // Cell texts of the first sheet by (row, column), both 0-based.
@@ -99,14 +96,6 @@ std::map<std::pair<int, int>, QString> sheetCells(const QString& xlsx)
         }
     }
     return cells;
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -399,13 +388,13 @@ TEST_F(Output, PrintingHonoursRangeCopiesAndCollationAndFiresAfterPrintOnce)
         ASSERT_TRUE(engine->print(printer, options, QStringLiteral("VORLIX+ Protokół nr 7/2024"), &error))
             << error.toStdString();
         EXPECT_EQ(afterPrint, 1);
-        const QString info = run(QStringLiteral("pdfinfo"), { pdf });
+        const QString info = test::ProgramText(QStringLiteral("pdfinfo"), { pdf });
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pages.size()))))
             << info.toStdString();
         EXPECT_TRUE(
             info.contains(QRegularExpression(QStringLiteral("Title:\\s+VORLIX\\+ Protokół nr 7/2024"))));
         QStringList printed;
-        const QString text = run(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+        const QString text = test::ProgramText(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
         for (const auto& m : QRegularExpression(QStringLiteral("Strona (\\d)/3")).globalMatch(text))
             printed << m.captured(1);
         EXPECT_EQ(printed, c.pages);
@@ -454,7 +443,7 @@ TEST(RichTabs, ARightTabWithDotsEndsThePageNumberAtTheStop)
                                                               : dir.filePath(QStringLiteral("spis.pdf"));
     ASSERT_TRUE(engine.exportPdf(pdf));
     const QString html
-        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+        = test::ProgramText(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
     struct Word {
         double xMin, xMax;
         QString text;

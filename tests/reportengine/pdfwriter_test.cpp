@@ -2,6 +2,7 @@
 // embeds, and what a painter's state does to the page: a clip that ends
 // with its saved state, a text after a turned one, a picture kept once.
 
+#include "programoutput.h"
 #include "reportengine/pdffile.h"
 #include "reportengine/pdfwriter.h"
 #include "reportengine/truetypeface.h"
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -19,14 +19,6 @@ using namespace vorlix::report;
 
 namespace
 {
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A page rendered grey at 72 dpi: one byte a point.
 struct Grey {
@@ -39,7 +31,7 @@ struct Grey {
 Grey render(const QString& pdf, const QTemporaryDir& dir)
 {
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"),
+    vorlix::test::ProgramText(QStringLiteral("pdftoppm"),
         { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-singlefile"),
             pdf, prefix });
     QFile f(prefix + QStringLiteral(".pgm"));
@@ -188,7 +180,7 @@ TEST(PdfWriter, ATextAfterATurnedOneStandsUprightInItsPlace)
         p.end();
     }
     const QString html
-        = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+        = vorlix::test::ProgramText(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
     QHash<QString, QRectF> boxes;
     for (const auto& m :
         QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
@@ -227,7 +219,7 @@ TEST(PdfWriter, APictureOnEveryPageIsKeptOnce)
         }
         page.painter.end();
     }
-    const QStringList rows = run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf })
+    const QStringList rows = vorlix::test::ProgramText(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf })
                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                  .mid(2);
     ASSERT_EQ(rows.size(), 3);
@@ -236,6 +228,6 @@ TEST(PdfWriter, APictureOnEveryPageIsKeptOnce)
         objects.insert(row.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(10));
     EXPECT_EQ(objects.size(), 1);
     EXPECT_EQ(
-        run(QStringLiteral("pdfinfo"), { pdf }).count(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))),
+        vorlix::test::ProgramText(QStringLiteral("pdfinfo"), { pdf }).count(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))),
         1);
 }

@@ -4,9 +4,10 @@
 
 #include "printout/printoutrunner.h"
 #include "printout/ui/printoutui.h"
+#include "programoutput.h"
+#include "reportengine/ui/previewwindow.h"
 #include "reports/ui/protprintdlg.h"
 #include "reports/ui/templateui.h"
-#include "reportengine/ui/previewwindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QProcess>
 #include <QSqlQuery>
 
 using namespace vorlix;
@@ -43,10 +43,7 @@ protected:
     }
     static QString pdfText(const QString& file)
     {
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return test::ProgramText(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
     }
     static QString batchPdfText(const QString& chosen)
     {
