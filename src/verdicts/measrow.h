@@ -4,6 +4,7 @@
 // datasets with a thin adapter; tests use the in-memory rows below.
 
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <array>
@@ -74,6 +75,18 @@ public:
         setQuietly(f, v ? QVariant(*v) : QVariant());
     }
 
+    // A row that keeps its numbers as plain doubles shows them in place, so
+    // that a calculation reads a number without a call: values[f] is the
+    // number of f while bit f of *numbers is set; a field with bit f of
+    // *others set holds something else, read through number(). The
+    // pointers stay valid while the row lives and does not move.
+    struct PlainNumbers {
+        const double* values = nullptr;
+        const quint32* numbers = nullptr;
+        const quint32* others = nullptr;
+    };
+    virtual PlainNumbers plainNumbers() const { return {}; }
+
     // Rows that hold their values override these to read them in place.
     virtual std::optional<double> number(MeasField f) const { return numberOf(get(f)); }
     virtual QString text(MeasField f) const { return textOf(get(f)); }
@@ -137,22 +150,33 @@ public:
 };
 
 // A row held in memory: for tests, benchmarks and program steps that judge
-// a row before it exists in a dataset.
+// a row before it exists in a dataset. Whole numbers and reals are kept as
+// plain doubles, so the calculation reads and writes them without a
+// variant; any other value (mostly a text) is kept as it was given.
 class MemoryMeasRow : public MeasRowAccess
 {
 public:
-    QVariant get(MeasField f) const override { return m_fields[static_cast<int>(f)]; }
-    std::optional<double> number(MeasField f) const override { return numberOf(m_fields[static_cast<int>(f)]); }
-    QString text(MeasField f) const override { return textOf(m_fields[static_cast<int>(f)]); }
+    QVariant get(MeasField f) const override;
+    PlainNumbers plainNumbers() const override { return { m_values.data(), &m_numbers, &m_others }; }
+    std::optional<double> number(MeasField f) const override
+    {
+        const quint32 bit = bitOf(f);
+        if (m_numbers & bit)
+            return m_values[size_t(f)];
+        if (!(m_others & bit))
+            return std::nullopt;
+        return numberOf(other(f));
+    }
+    QString text(MeasField f) const override;
     bool textIs(MeasField f, QStringView s) const override
     {
-        return textIsOf(m_fields[static_cast<int>(f)], s);
+        const quint32 bit = bitOf(f);
+        if (m_others & bit)
+            return textIsOf(other(f), s);
+        return (m_numbers & bit) && textIsOf(get(f), s);
     }
-    bool holds(MeasField f, const QVariant& v) const override
-    {
-        return sameValue(m_fields[static_cast<int>(f)], v);
-    }
-    void setQuietly(MeasField f, const QVariant& v) override { m_fields[static_cast<int>(f)] = v; }
+    bool holds(MeasField f, const QVariant& v) const override;
+    void setQuietly(MeasField f, const QVariant& v) override { put(f, v); }
     void setNumberQuietly(MeasField f, std::optional<double> v) override;
     void setWithHandler(MeasField f, const QVariant& v) override;
     bool beginEdit() override;
@@ -160,7 +184,7 @@ public:
     // Convenience for building rows.
     MemoryMeasRow& set(MeasField f, const QVariant& v)
     {
-        m_fields[static_cast<int>(f)] = v;
+        put(f, v);
         return *this;
     }
     MemoryMeasRow& clear(MeasField f) { return set(f, QVariant()); }
@@ -172,7 +196,28 @@ public:
     int editCount = 0;
 
 private:
-    std::array<QVariant, static_cast<int>(MeasField::Count)> m_fields;
+    static_assert(int(MeasField::Count) <= 32);
+    static quint32 bitOf(MeasField f) { return 1u << int(f); }
+    const QVariant& other(MeasField f) const { return m_otherValues[m_slots[size_t(f)]]; }
+    void put(MeasField f, const QVariant& v);
+    void dropOther(MeasField f);
+
+    // A field is empty, a number (an int where m_ints has its bit) or another value.
+    quint32 m_numbers = 0;
+    quint32 m_ints = 0;
+    quint32 m_others = 0;
+    std::array<double, size_t(MeasField::Count)> m_values {};
+    // Where a field's other value is in m_otherValues; -1 before it first has one.
+    std::array<qint8, size_t(MeasField::Count)> m_slots = noSlots();
+    QVarLengthArray<QVariant, 3> m_otherValues;
+
+    static constexpr std::array<qint8, size_t(MeasField::Count)> noSlots()
+    {
+        std::array<qint8, size_t(MeasField::Count)> none {};
+        for (qint8& s : none)
+            s = -1;
+        return none;
+    }
 };
 
 class MemoryProtHeader : public ProtHeaderAccess

@@ -19,15 +19,24 @@ public:
         , settings(engine.settings())
         , row(row)
         , header(header)
+        , m_plain(row.plainNumbers())
     {
     }
 
     // valueN as the rules judge it (markers decoded, "brak" empty).
     Reading v(int n) const { return Reading::fromStored(num(valueField(n))); }
-    // Each field is read from the row once, until it is written. Inline:
-    // the rules ask for a few numbers each, and a call costs more than the cache.
+    // A plain number is read in place; any other field from the row once,
+    // until it is written. Inline: the rules ask for a few numbers each,
+    // and a call costs more than the cache.
     std::optional<double> num(MeasField f) const
     {
+        if (m_plain.values) {
+            const quint32 bit = 1u << int(f);
+            if (*m_plain.numbers & bit)
+                return m_plain.values[int(f)];
+            if (!(*m_plain.others & bit))
+                return std::nullopt;
+        }
         if (!m_numbers.has(int(f)))
             m_numbers.put(int(f), row.number(f));
         return m_numbers.get(int(f));
@@ -116,6 +125,7 @@ private:
 
     void forget(MeasField f) { m_numbers.forget(int(f)); }
 
+    const MeasRowAccess::PlainNumbers m_plain;
     mutable Numbers<int(MeasField::Count)> m_numbers;
     mutable Numbers<int(HeaderField::Count)> m_head;
 };
