@@ -172,6 +172,14 @@ namespace
 
 } // namespace
 
+const QList<CharacteristicRow>* ProtectionCatalogue::devicePoints(int deviceId)
+{
+    if (!device(deviceId))
+        return nullptr;
+    m_points = characteristics(deviceId);
+    return &m_points;
+}
+
 SqlProtectionCatalogue::SqlProtectionCatalogue(QSqlDatabase db)
     : m_db(std::move(db))
 {
@@ -222,11 +230,18 @@ bool SqlProtectionCatalogue::loadPoints()
 
 std::optional<ProtectionDevice> SqlProtectionCatalogue::findByDescription(const QString& description)
 {
+    if (m_lastDescriptionValid && description == m_lastDescription)
+        return m_lastByDescription;
     loadDevices();
     const auto it = m_byDescription.constFind(description);
-    if (it == m_byDescription.constEnd())
-        return std::nullopt;
-    return *it;
+    const std::optional<ProtectionDevice> found
+        = it == m_byDescription.constEnd() ? std::nullopt : std::optional(*it);
+    if (m_devicesLoaded) {
+        m_lastDescription = description;
+        m_lastByDescription = found;
+        m_lastDescriptionValid = true;
+    }
+    return found;
 }
 
 std::optional<ProtectionDevice> SqlProtectionCatalogue::device(int id)
@@ -245,8 +260,27 @@ QList<CharacteristicRow> SqlProtectionCatalogue::characteristics(int deviceId)
     return m_points.value(deviceId);
 }
 
+const QList<CharacteristicRow>* SqlProtectionCatalogue::devicePoints(int deviceId)
+{
+    if (m_lastPoints && m_lastPointsDevice == deviceId)
+        return m_lastPoints;
+    loadDevices();
+    if (!m_devices.contains(deviceId))
+        return nullptr;
+    static const QList<CharacteristicRow> none;
+    if (!loadPoints())
+        return &none;
+    const auto it = m_points.constFind(deviceId);
+    m_lastPoints = it == m_points.constEnd() ? &none : &*it;
+    m_lastPointsDevice = deviceId;
+    return m_lastPoints;
+}
+
 void SqlProtectionCatalogue::invalidate()
 {
+    m_lastDescriptionValid = false;
+    m_lastDescription.clear();
+    m_lastPoints = nullptr;
     m_devicesLoaded = false;
     m_devices.clear();
     m_byDescription.clear();

@@ -35,6 +35,12 @@ public:
     virtual std::optional<ProtectionDevice> device(int id) = 0;
     // The trip points of a device, ordered by in, then id.
     virtual QList<CharacteristicRow> characteristics(int deviceId) = 0;
+    // The trip points of a device the catalogue holds, without a copy; null
+    // when it holds no such device. Valid until the next call.
+    virtual const QList<CharacteristicRow>* devicePoints(int deviceId);
+
+private:
+    QList<CharacteristicRow> m_points; // what devicePoints gives by default
 };
 
 // Reads the catalogue tables of a database connection. The devices and
@@ -50,6 +56,7 @@ public:
     std::optional<ProtectionDevice> findByDescription(const QString& description) override;
     std::optional<ProtectionDevice> device(int id) override;
     QList<CharacteristicRow> characteristics(int deviceId) override;
+    const QList<CharacteristicRow>* devicePoints(int deviceId) override;
     void invalidate();
 
 private:
@@ -63,6 +70,13 @@ private:
     QHash<QString, ProtectionDevice> m_byDescription; // the device of the lowest id of a description
     bool m_pointsLoaded = false;
     QHash<int, QList<CharacteristicRow>> m_points; // by device, ordered by in, then id
+    // The rows of a table mostly name the device of the row before: the
+    // last answers, kept until the catalogue is read anew.
+    QString m_lastDescription;
+    std::optional<ProtectionDevice> m_lastByDescription;
+    bool m_lastDescriptionValid = false;
+    int m_lastPointsDevice = 0;
+    const QList<CharacteristicRow>* m_lastPoints = nullptr;
 };
 
 } // namespace vorlix::verdicts

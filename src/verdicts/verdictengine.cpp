@@ -117,23 +117,29 @@ double VerdictEngine::DisconnectionCurrent(
         const double k = (multiplier >= 1.0 && multiplier <= 10.0) ? multiplier : 1.0;
         return RoundDecimals(k * ratedCurrent / 1000.0, m_settings.SSWIaRCDDecimals);
     }
-    if (!m_catalogue || !m_catalogue->device(deviceId))
+    const QList<CharacteristicRow>* points = m_catalogue ? m_catalogue->devicePoints(deviceId) : nullptr;
+    if (!points)
         return 0.0;
-    const QList<CharacteristicRow> points = m_catalogue->characteristics(deviceId);
     const CharacteristicRow* point = nullptr;
     if (ratedCurrent == std::floor(ratedCurrent)) {
-        for (const CharacteristicRow& r : points) {
+        for (const CharacteristicRow& r : *points) {
             if (r.in && sameNumber(*r.in, ratedCurrent)) {
                 point = &r;
                 break;
             }
         }
     } else {
-        // A fractional rating is only taken when the device has exactly one such point.
-        const int id = FindCharacteristicRowId(deviceId, ratedCurrent);
-        for (const CharacteristicRow& r : points)
-            if (id >= 0 && r.id == id && r.in && sameNumber(*r.in, ratedCurrent))
+        // A fractional rating is only taken when the device has exactly one
+        // such point (as FindCharacteristicRowId finds it).
+        int count = 0;
+        for (const CharacteristicRow& r : *points) {
+            if (r.in && sameNumber(*r.in, ratedCurrent)) {
                 point = &r;
+                ++count;
+            }
+        }
+        if (count != 1 || point->id < 0)
+            point = nullptr;
     }
     if (!point)
         return 0.0;
