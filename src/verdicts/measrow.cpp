@@ -62,12 +62,10 @@ QString MeasRowAccess::textOf(const QVariant& v)
     return v.toString();
 }
 
-bool MeasRowAccess::textIsOf(const QVariant& v, QStringView s)
+bool MeasRowAccess::otherTextIs(const QVariant& v, QStringView s)
 {
     if (v.data_ptr().is_null)
         return false;
-    if (v.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface())
-        return *static_cast<const QString*>(v.constData()) == s;
     return !v.isNull() && v.toString() == s;
 }
 
@@ -97,6 +95,11 @@ namespace
     bool isPlainInt(const QVariant::Private& d)
     {
         return !d.is_null && d.typeInterface() == QMetaType::fromType<int>().iface();
+    }
+
+    bool isPlainText(const QVariant::Private& d)
+    {
+        return !d.is_null && d.typeInterface() == QMetaType::fromType<QString>().iface();
     }
 
 } // namespace
@@ -150,8 +153,16 @@ void MemoryMeasRow::put(MeasField f, const QVariant& v)
         dropOther(f);
         return;
     }
-    m_others |= bit;
     qint8& slot = m_slots[size_t(f)];
+    // A text over a text (a verdict over the one before) is copied in place.
+    if ((m_others & bit) && isPlainText(d)) {
+        QVariant::Private& held = m_otherValues[slot].data_ptr();
+        if (isPlainText(held)) {
+            held.set<QString>(d.get<QString>());
+            return;
+        }
+    }
+    m_others |= bit;
     if (slot < 0) {
         slot = qint8(m_otherValues.size());
         m_otherValues.append(v);

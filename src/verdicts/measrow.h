@@ -111,11 +111,22 @@ public:
         return otherNumberOf(v);
     }
     static QString textOf(const QVariant& v);
-    static bool textIsOf(const QVariant& v, QStringView s);
+    static bool textIsOf(const QVariant& v, QStringView s)
+    {
+        // A text, as most are, compared in place; a text of another length
+        // without a call.
+        const QVariant::Private& d = v.data_ptr();
+        if (!d.is_null && d.typeInterface() == QMetaType::fromType<QString>().iface()) {
+            const QString& text = d.get<QString>();
+            return text.size() == s.size() && text == s;
+        }
+        return otherTextIs(v, s);
+    }
     static bool sameValue(const QVariant& current, const QVariant& v);
 
 private:
     static std::optional<double> otherNumberOf(const QVariant& v);
+    static bool otherTextIs(const QVariant& v, QStringView s);
 };
 
 // Header fields the rules read; names are the prot columns.
