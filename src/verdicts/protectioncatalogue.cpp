@@ -64,15 +64,19 @@ namespace
         return true;
     }
 
-    using PointsByDevice = QHash<int, QList<CharacteristicRow>>;
+    // A trip point with the device it belongs to.
+    struct DevicePoint {
+        int device;
+        CharacteristicRow row;
+    };
 
     const QString PointColumns = QStringLiteral(
         "SELECT protection_id, id, \"in\", t_01, t_02, t_04, t_1, t_4, t_5 FROM protections_ia");
 
     // The trip points of every device in the database's own order.
-    std::optional<PointsByDevice> selectPoints(const QSqlDatabase& db)
+    std::optional<std::vector<DevicePoint>> selectPoints(const QSqlDatabase& db)
     {
-        PointsByDevice points;
+        std::vector<DevicePoint> points;
         const bool read = selectRows(
             db, PointColumns + QStringLiteral(" ORDER BY protection_id, \"in\", id"), [&](auto value) {
                 const auto device = deviceKey(value(0));
@@ -83,9 +87,22 @@ namespace
                 r.in = toNumber(value(2));
                 for (int i = 0; i < 6; ++i)
                     r.t[size_t(i)] = toNumber(value(3 + i));
-                points[*device].append(r);
+                points.push_back({ *device, r });
             });
-        return read ? std::optional(std::move(points)) : std::nullopt;
+        if (!read)
+            return std::nullopt;
+        // Each device's points together, in the order read.
+        std::stable_sort(points.begin(), points.end(),
+            [](const DevicePoint& a, const DevicePoint& b) { return a.device < b.device; });
+        return points;
+    }
+
+    // deviceKey of a whole number or a real read in place.
+    std::optional<int> deviceKey(double d)
+    {
+        if (d != std::floor(d) || std::fabs(d) > 2147483647.0)
+            return std::nullopt;
+        return static_cast<int>(d);
     }
 
     // A number of a database file read in place, as toNumber reads the driver's value.
@@ -107,77 +124,89 @@ namespace
     // its ORDER BY "in", id: empty ratings first, then by number, then by id.
     // nullopt where a rating is not plainly a number (the file orders texts
     // its own way) or the reading fails.
-    std::optional<PointsByDevice> filePoints(sqlite3* handle)
+    std::optional<std::vector<DevicePoint>> filePoints(sqlite3* handle)
     {
         FileStatement s(handle, PointColumns);
         if (!s.Valid())
             return std::nullopt;
         struct Point {
-            int device;
             bool rated;
             double in;
             qint64 id;
-            CharacteristicRow row;
+            DevicePoint point;
         };
         std::vector<Point> read;
         constexpr qint64 ExactInDouble = qint64(1) << 53;
         while (s.Next()) {
-            const auto device = s.StorageOf(0) == FileStatement::Storage::Integer
-                ? deviceKey(QVariant(s.Integer(0)))
-                : s.StorageOf(0) == FileStatement::Storage::Real ? deviceKey(QVariant(s.Real(0)))
-                                                                 : std::nullopt;
+            std::optional<int> device;
+            switch (s.StorageOf(0)) {
+            case FileStatement::Storage::Integer:
+                device = deviceKey(double(s.Integer(0)));
+                break;
+            case FileStatement::Storage::Real:
+                device = deviceKey(s.Real(0));
+                break;
+            default:
+                break;
+            }
             if (!device)
                 continue;
-            Point p { *device, false, 0.0, s.Integer(1), {} };
+            Point p { false, 0.0, 0, { *device, {} } };
+            CharacteristicRow& row = p.point.row;
             switch (s.StorageOf(2)) {
             case FileStatement::Storage::Null:
                 break;
-            case FileStatement::Storage::Integer:
-                if (std::abs(s.Integer(2)) > ExactInDouble)
+            case FileStatement::Storage::Integer: {
+                const qint64 in = s.Integer(2);
+                if (std::abs(in) > ExactInDouble)
                     return std::nullopt;
                 p.rated = true;
-                p.in = double(s.Integer(2));
+                p.in = double(in);
+                row.in = p.in;
                 break;
+            }
             case FileStatement::Storage::Real:
                 p.rated = true;
                 p.in = s.Real(2);
+                row.in = p.in;
                 break;
             default:
                 return std::nullopt;
             }
             if (s.StorageOf(1) != FileStatement::Storage::Integer)
                 return std::nullopt;
-            p.row.id = s.Value(1).toInt();
-            p.row.in = fileNumber(s, 2);
+            p.id = s.Integer(1);
+            row.id = p.id == qint64(int(p.id)) ? int(p.id) : QVariant(qlonglong(p.id)).toInt();
             for (int i = 0; i < 6; ++i)
-                p.row.t[size_t(i)] = fileNumber(s, 3 + i);
+                row.t[size_t(i)] = fileNumber(s, 3 + i);
             read.push_back(p);
         }
         if (!s.Error().isEmpty())
             return std::nullopt;
         std::sort(read.begin(), read.end(), [](const Point& a, const Point& b) {
-            if (a.device != b.device)
-                return a.device < b.device;
+            if (a.point.device != b.point.device)
+                return a.point.device < b.point.device;
             if (a.rated != b.rated)
                 return !a.rated;
             if (a.in != b.in)
                 return a.in < b.in;
             return a.id < b.id;
         });
-        PointsByDevice points;
+        std::vector<DevicePoint> points;
+        points.reserve(read.size());
         for (const Point& p : read)
-            points[p.device].append(p.row);
+            points.push_back(p.point);
         return points;
     }
 
 } // namespace
 
-const QList<CharacteristicRow>* ProtectionCatalogue::devicePoints(int deviceId)
+std::optional<std::span<const CharacteristicRow>> ProtectionCatalogue::devicePoints(int deviceId)
 {
     if (!device(deviceId))
-        return nullptr;
+        return std::nullopt;
     m_points = characteristics(deviceId);
-    return &m_points;
+    return std::span<const CharacteristicRow>(m_points.constData(), size_t(m_points.size()));
 }
 
 SqlProtectionCatalogue::SqlProtectionCatalogue(QSqlDatabase db)
@@ -216,16 +245,33 @@ bool SqlProtectionCatalogue::loadPoints()
 {
     if (m_pointsLoaded)
         return true;
-    std::optional<PointsByDevice> points;
+    std::optional<std::vector<DevicePoint>> points;
     if (sqlite3* handle = FileStatement::Handle(m_db))
         points = filePoints(handle);
     if (!points)
         points = selectPoints(m_db);
     if (!points)
         return false;
-    m_points = std::move(*points);
+    m_points.clear();
+    m_points.reserve(points->size());
+    m_pointRanges.clear();
+    for (size_t i = 0; i < points->size(); ++i) {
+        const int device = (*points)[i].device;
+        if (i == 0 || device != (*points)[i - 1].device)
+            m_pointRanges.insert(device, { i, i });
+        m_pointRanges[device].second = i + 1;
+        m_points.push_back((*points)[i].row);
+    }
     m_pointsLoaded = true;
     return true;
+}
+
+std::span<const CharacteristicRow> SqlProtectionCatalogue::pointsOf(int deviceId) const
+{
+    const auto it = m_pointRanges.constFind(deviceId);
+    if (it == m_pointRanges.constEnd())
+        return {};
+    return std::span<const CharacteristicRow>(m_points).subspan(it->first, it->second - it->first);
 }
 
 std::optional<ProtectionDevice> SqlProtectionCatalogue::findByDescription(const QString& description)
@@ -257,22 +303,22 @@ QList<CharacteristicRow> SqlProtectionCatalogue::characteristics(int deviceId)
 {
     if (!loadPoints())
         return {};
-    return m_points.value(deviceId);
+    const std::span<const CharacteristicRow> points = pointsOf(deviceId);
+    return QList<CharacteristicRow>(points.begin(), points.end());
 }
 
-const QList<CharacteristicRow>* SqlProtectionCatalogue::devicePoints(int deviceId)
+std::optional<std::span<const CharacteristicRow>> SqlProtectionCatalogue::devicePoints(int deviceId)
 {
-    if (m_lastPoints && m_lastPointsDevice == deviceId)
+    if (m_lastPointsValid && m_lastPointsDevice == deviceId)
         return m_lastPoints;
     loadDevices();
     if (!m_devices.contains(deviceId))
-        return nullptr;
-    static const QList<CharacteristicRow> none;
+        return std::nullopt;
     if (!loadPoints())
-        return &none;
-    const auto it = m_points.constFind(deviceId);
-    m_lastPoints = it == m_points.constEnd() ? &none : &*it;
+        return std::span<const CharacteristicRow>();
+    m_lastPoints = pointsOf(deviceId);
     m_lastPointsDevice = deviceId;
+    m_lastPointsValid = true;
     return m_lastPoints;
 }
 
@@ -280,12 +326,13 @@ void SqlProtectionCatalogue::invalidate()
 {
     m_lastDescriptionValid = false;
     m_lastDescription.clear();
-    m_lastPoints = nullptr;
+    m_lastPointsValid = false;
     m_devicesLoaded = false;
     m_devices.clear();
     m_byDescription.clear();
     m_pointsLoaded = false;
     m_points.clear();
+    m_pointRanges.clear();
 }
 
 } // namespace vorlix::verdicts

@@ -117,7 +117,7 @@ double VerdictEngine::DisconnectionCurrent(
         const double k = (multiplier >= 1.0 && multiplier <= 10.0) ? multiplier : 1.0;
         return RoundDecimals(k * ratedCurrent / 1000.0, m_settings.SSWIaRCDDecimals);
     }
-    const QList<CharacteristicRow>* points = m_catalogue ? m_catalogue->devicePoints(deviceId) : nullptr;
+    const auto points = m_catalogue ? m_catalogue->devicePoints(deviceId) : std::nullopt;
     if (!points)
         return 0.0;
     const CharacteristicRow* point = nullptr;
