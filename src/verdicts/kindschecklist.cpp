@@ -36,14 +36,13 @@ namespace
 
     bool answeredYes(const RowCalc& c, MeasField f)
     {
-        return c.str(f) == Yes;
+        return c.strIs(f, Yes);
     }
 
     // An unanswered check passes; an answer must be "Tak".
     bool yesWhenAnswered(const RowCalc& c, MeasField f)
     {
-        const QString s = c.str(f);
-        return s.isEmpty() || s == Yes;
+        return c.strIs(f, Yes) || c.str(f).isEmpty();
     }
 
     bool checkList(const RowCalc& c, int kind)

@@ -56,8 +56,8 @@ namespace
         ProtectionCatalogue* catalogue = c.engine.catalogue();
         const auto device = catalogue ? catalogue->findByDescription(s) : std::nullopt;
         if (device) {
-            c.writeField(MeasField::ref1, device->id);
-            c.writeField(MeasField::vinteger1, device->type ? QVariant(*device->type) : QVariant());
+            c.writeWhole(MeasField::ref1, device->id);
+            c.writeWhole(MeasField::vinteger1, device->type);
             c.writeField(MeasField::string1, s);
         } else {
             c.writeField(MeasField::string1, QString(s + QLatin1Char('?')));
@@ -167,7 +167,7 @@ void ruleDisconnection(RowCalc& c)
     if (*net < 4)
         ok = ok && atMost(z, limit);
     else
-        ok = ok && atMost(c.v(7), limit) && (*net == 4 || c.str(MeasField::string2) == c.settings.ResultYes);
+        ok = ok && atMost(c.v(7), limit) && (*net == 4 || c.strIs(MeasField::string2, c.settings.ResultYes));
     c.verdict(ok);
 }
 

@@ -93,7 +93,7 @@ void ruleRcd(RowCalc& c)
     const Reading rated = c.v(1);
     const Reading tripped = c.v(2);
     c.verdict(atMost(tripped, rated) && atLeast(tripped, rated / Reading::number(2)) && atMost(c.v(3), limit)
-        && c.str(MeasField::string2) == Yes);
+        && c.strIs(MeasField::string2, Yes));
 }
 
 void ruleEarthing(RowCalc& c)
@@ -104,13 +104,13 @@ void ruleEarthing(RowCalc& c)
         return;
     const Reading permitted = c.v(4);
     c.verdict(greaterThan(corrected, 0) && greaterThan(permitted, 0) && atMost(corrected, permitted)
-        && c.str(MeasField::string1) != No);
+        && !c.strIs(MeasField::string1, No));
 }
 
 void ruleCable(RowCalc& c)
 {
     const auto felv = c.head(HeaderField::kableFELV);
-    const bool continuity = c.str(MeasField::string1) == Yes;
+    const bool continuity = c.strIs(MeasField::string1, Yes);
     if (felv && *felv != 0) {
         // Control cables compare the measured resistance directly.
         if (c.isRemark())

@@ -76,16 +76,19 @@ public:
     }
 
     // A row that keeps its numbers as plain doubles shows them in place, so
-    // that a calculation reads a number without a call: values[f] is the
-    // number of f while bit f of *numbers is set; a field with bit f of
-    // *others set holds something else, read through number(). The
-    // pointers stay valid while the row lives and does not move.
+    // that a calculation reads and writes a number without a call:
+    // values[f] is the number of f while bit f of *numbers is set (an int
+    // while bit f of *ints is set too); a field with bit f of *others set
+    // holds something else and goes through the calls. Any other field is
+    // empty. A number written in place is a double. The pointers stay valid
+    // while the row lives and does not move.
     struct PlainNumbers {
-        const double* values = nullptr;
-        const quint32* numbers = nullptr;
+        double* values = nullptr;
+        quint32* numbers = nullptr;
+        quint32* ints = nullptr;
         const quint32* others = nullptr;
     };
-    virtual PlainNumbers plainNumbers() const { return {}; }
+    virtual PlainNumbers plainNumbers() { return {}; }
 
     // Rows that hold their values override these to read them in place.
     virtual std::optional<double> number(MeasField f) const { return numberOf(get(f)); }
@@ -168,7 +171,7 @@ class MemoryMeasRow : public MeasRowAccess
 {
 public:
     QVariant get(MeasField f) const override;
-    PlainNumbers plainNumbers() const override { return { m_values.data(), &m_numbers, &m_others }; }
+    PlainNumbers plainNumbers() override { return { m_values.data(), &m_numbers, &m_ints, &m_others }; }
     std::optional<double> number(MeasField f) const override
     {
         const quint32 bit = bitOf(f);

@@ -90,26 +90,19 @@ Reading Reading::fromStoredMarked(const std::optional<double>& stored)
     return number(v);
 }
 
-std::optional<double> Reading::toStored() const
-{
-    if (m_kind == Kind::Empty)
-        return std::nullopt;
-    return m_value;
-}
-
-Reading operator+(const Reading& a, const Reading& b)
+Reading detail::addMarked(const Reading& a, const Reading& b)
 {
     return arith(a, b, [](double x, double y) { return x + y; });
 }
-Reading operator-(const Reading& a, const Reading& b)
+Reading detail::subtractMarked(const Reading& a, const Reading& b)
 {
     return arith(a, b, [](double x, double y) { return x - y; });
 }
-Reading operator*(const Reading& a, const Reading& b)
+Reading detail::multiplyMarked(const Reading& a, const Reading& b)
 {
     return arith(a, b, [](double x, double y) { return x * y; });
 }
-Reading operator/(const Reading& a, const Reading& b)
+Reading detail::divideMarked(const Reading& a, const Reading& b)
 {
     return arith(a, b, [](double x, double y) { return x / y; });
 }

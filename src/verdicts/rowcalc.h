@@ -14,12 +14,13 @@ struct CalcFailure {
 class RowCalc
 {
 public:
-    RowCalc(const VerdictEngine& engine, MeasRowAccess& row, ProtHeaderAccess& header)
+    RowCalc(const VerdictEngine& engine, MeasRowAccess& row, ProtHeaderAccess& header,
+        const MeasRowAccess::PlainNumbers& plain)
         : engine(engine)
         , settings(engine.settings())
         , row(row)
         , header(header)
-        , m_plain(row.plainNumbers())
+        , m_plain(plain)
     {
     }
 
@@ -31,11 +32,8 @@ public:
     std::optional<double> num(MeasField f) const
     {
         if (m_plain.values) {
-            const quint32 bit = 1u << int(f);
-            if (*m_plain.numbers & bit)
-                return m_plain.values[int(f)];
-            if (!(*m_plain.others & bit))
-                return std::nullopt;
+            if (const auto n = plainNumber(m_plain, f); n || !(*m_plain.others & (1u << int(f))))
+                return n;
         }
         if (!m_numbers.has(int(f)))
             m_numbers.put(int(f), row.number(f));
@@ -43,7 +41,16 @@ public:
     }
     // A number already read from the row.
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
+    // A number of a row shown in place; empty for an empty field or another value.
+    static std::optional<double> plainNumber(const MeasRowAccess::PlainNumbers& plain, MeasField f)
+    {
+        if (*plain.numbers & (1u << int(f)))
+            return plain.values[int(f)];
+        return std::nullopt;
+    }
     QString str(MeasField f) const { return row.text(f); }
+    // str(f) == s, without a copy of the field's text where s is not empty.
+    bool strIs(MeasField f, const QString& s) const { return s.isEmpty() ? str(f).isEmpty() : row.textIs(f, s); }
     std::optional<double> head(HeaderField f) const
     {
         if (!m_head.has(int(f)))
@@ -65,6 +72,9 @@ public:
     void write(int n, const Reading& r);
     void clear(int n) { write(n, Reading::empty()); }
     void writeField(MeasField f, const QVariant& v);
+    // writeField of a whole number or empty, without a variant where the
+    // row shows its numbers in place.
+    void writeWhole(MeasField f, std::optional<int> v);
     // Writes with the change handler attached: the row may be calculated
     // again, nested, and anything read before is read anew.
     void writeWithHandler(MeasField f, const QVariant& v)

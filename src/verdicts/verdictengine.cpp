@@ -74,16 +74,20 @@ void VerdictEngine::CalculateMeasLine(
 {
     if (flags.NoCalculation || flags.AppendingLine || flags.NoLineHandlers || flags.CopyingRecord)
         return;
-    if (row.number(MeasField::isgroup) == 1.0)
+    const MeasRowAccess::PlainNumbers plain = row.plainNumbers();
+    auto number = [&](MeasField f) {
+        return plain.values && !(*plain.others & (1u << int(f))) ? RowCalc::plainNumber(plain, f) : row.number(f);
+    };
+    if (number(MeasField::isgroup) == 1.0)
         return;
     try {
         if (!row.beginEdit())
             return;
-        const auto type = row.number(MeasField::type_id);
+        const auto type = number(MeasField::type_id);
         const int kind = type ? static_cast<int>(*type) : 0;
         if (kind < 0 || kind >= 40 || !Dispatch.rules[kind])
             return;
-        RowCalc calc(*this, row, header);
+        RowCalc calc(*this, row, header, plain);
         calc.knowNumber(MeasField::type_id, type);
         Dispatch.rules[kind](calc);
     } catch (const CalcFailure&) {
@@ -184,11 +188,36 @@ void RowCalc::write(int n, const Reading& r)
 {
     const MeasField f = valueField(n);
     const std::optional<double> stored = r.toStored();
+    if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
+        // As setNumberQuietly writes it; an equal number stays as it is.
+        const quint32 bit = 1u << int(f);
+        if (!stored) {
+            *m_plain.numbers &= ~bit;
+        } else if (!(*m_plain.numbers & bit) || m_plain.values[int(f)] != *stored) {
+            m_plain.values[int(f)] = *stored;
+            *m_plain.numbers |= bit;
+            *m_plain.ints &= ~bit;
+        }
+        return;
+    }
     // An equal number is a set field; an empty one must be null, not a text.
     if (num(f) == stored && (stored || row.holds(f, QVariant())))
         return;
     forget(f);
     row.setNumberQuietly(f, stored);
+}
+
+void RowCalc::writeWhole(MeasField f, std::optional<int> v)
+{
+    if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
+        // holds(): a number equal to v, or empty where v is.
+        const auto held = plainNumber(m_plain, f);
+        if (held ? v && *held == double(*v) : !v)
+            return;
+        row.setQuietly(f, v ? QVariant(*v) : QVariant());
+        return;
+    }
+    writeField(f, v ? QVariant(*v) : QVariant());
 }
 
 void RowCalc::writeField(MeasField f, const QVariant& v)
