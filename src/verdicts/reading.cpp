@@ -67,11 +67,10 @@ bool detail::compareMarked(const Reading& a, const Reading& b, Op op)
     return compareValues(asDouble(a), asDouble(b), op);
 }
 
-Reading Reading::fromStoredMarked(const std::optional<double>& stored)
+Reading Reading::fromStoredMarked(double v)
 {
-    if (!stored || std::isnan(*stored))
+    if (std::isnan(v))
         return {};
-    const double v = *stored;
     if (v < 0 && v >= -4.5) {
         if (isCode(v, MarkFault) || isCode(v, MarkWarning))
             return Reading(Kind::Fault, isCode(v, MarkWarning) ? MarkWarning : MarkFault);

@@ -35,9 +35,13 @@ public:
     // Decodes a stored field value, markers included.
     static Reading fromStored(const std::optional<double>& stored)
     {
+        return stored ? fromStored(*stored) : Reading();
+    }
+    static Reading fromStored(double stored)
+    {
         // Most values are plain readings, and no marker lies in [0, 1E100).
-        if (stored && *stored >= 0 && *stored < 1E100)
-            return number(*stored);
+        if (stored >= 0 && stored < 1E100)
+            return number(stored);
         return fromStoredMarked(stored);
     }
 
@@ -57,7 +61,7 @@ public:
     bool operator==(const Reading& o) const { return m_kind == o.m_kind && m_value == o.m_value; }
 
 private:
-    static Reading fromStoredMarked(const std::optional<double>& stored);
+    static Reading fromStoredMarked(double stored);
     Reading(Kind k, double v)
         : m_kind(k)
         , m_value(v)

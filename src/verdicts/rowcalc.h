@@ -24,8 +24,21 @@ public:
     {
     }
 
-    // valueN as the rules judge it (markers decoded, "brak" empty).
-    Reading v(int n) const { return Reading::fromStored(num(valueField(n))); }
+    // valueN as the rules judge it (markers decoded, "brak" empty). A
+    // number in place goes straight into the reading: an optional between
+    // would be copied through memory, which costs more than the rule.
+    Reading v(int n) const
+    {
+        const MeasField f = valueField(n);
+        if (m_plain.values) {
+            const quint32 bit = 1u << int(f);
+            if (*m_plain.numbers & bit)
+                return Reading::fromStored(m_plain.values[int(f)]);
+            if (!(*m_plain.others & bit))
+                return Reading::empty();
+        }
+        return Reading::fromStored(num(f));
+    }
     // A plain number is read in place; any other field from the row once,
     // until it is written. Inline: the rules ask for a few numbers each,
     // and a call costs more than the cache.

@@ -75,20 +75,29 @@ void VerdictEngine::CalculateMeasLine(
     if (flags.NoCalculation || flags.AppendingLine || flags.NoLineHandlers || flags.CopyingRecord)
         return;
     const MeasRowAccess::PlainNumbers plain = row.plainNumbers();
-    auto number = [&](MeasField f) {
-        return plain.values && !(*plain.others & (1u << int(f))) ? RowCalc::plainNumber(plain, f) : row.number(f);
-    };
-    if (number(MeasField::isgroup) == 1.0)
+    // Numbers in place are read without an optional (see RowCalc::v).
+    auto inPlace = [&](MeasField f) { return plain.values && !(*plain.others & (1u << int(f))); };
+    auto isSet = [&](MeasField f) { return (*plain.numbers & (1u << int(f))) != 0; };
+    if (inPlace(MeasField::isgroup) ? isSet(MeasField::isgroup) && plain.values[int(MeasField::isgroup)] == 1.0
+                                    : row.number(MeasField::isgroup) == 1.0)
         return;
     try {
         if (!row.beginEdit())
             return;
-        const auto type = number(MeasField::type_id);
-        const int kind = type ? static_cast<int>(*type) : 0;
+        int kind = 0;
+        std::optional<double> type;
+        if (inPlace(MeasField::type_id)) {
+            if (isSet(MeasField::type_id))
+                kind = static_cast<int>(plain.values[int(MeasField::type_id)]);
+        } else {
+            type = row.number(MeasField::type_id);
+            kind = type ? static_cast<int>(*type) : 0;
+        }
         if (kind < 0 || kind >= 40 || !Dispatch.rules[kind])
             return;
         RowCalc calc(*this, row, header, plain);
-        calc.knowNumber(MeasField::type_id, type);
+        if (!inPlace(MeasField::type_id))
+            calc.knowNumber(MeasField::type_id, type);
         Dispatch.rules[kind](calc);
     } catch (const CalcFailure&) {
         // The row keeps what was written before the failure and no new verdict.
@@ -187,19 +196,19 @@ void RowCalc::verdict(bool positive)
 void RowCalc::write(int n, const Reading& r)
 {
     const MeasField f = valueField(n);
-    const std::optional<double> stored = r.toStored();
     if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
         // As setNumberQuietly writes it; an equal number stays as it is.
         const quint32 bit = 1u << int(f);
-        if (!stored) {
+        if (r.isEmpty()) {
             *m_plain.numbers &= ~bit;
-        } else if (!(*m_plain.numbers & bit) || m_plain.values[int(f)] != *stored) {
-            m_plain.values[int(f)] = *stored;
+        } else if (!(*m_plain.numbers & bit) || m_plain.values[int(f)] != r.value()) {
+            m_plain.values[int(f)] = r.value();
             *m_plain.numbers |= bit;
             *m_plain.ints &= ~bit;
         }
         return;
     }
+    const std::optional<double> stored = r.toStored();
     // An equal number is a set field; an empty one must be null, not a text.
     if (num(f) == stored && (stored || row.holds(f, QVariant())))
         return;
