@@ -106,7 +106,7 @@ Reading detail::divideMarked(const Reading& a, const Reading& b)
     return arith(a, b, [](double x, double y) { return x / y; });
 }
 
-double cleanDecimal(double x)
+double detail::shownDecimal(double x)
 {
     return ShownDecimal(x);
 }

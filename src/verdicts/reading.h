@@ -156,9 +156,20 @@ inline bool atLeast(const Reading& a, double b)
 // Arithmetic: an empty operand gives an empty result; a marked operand hands
 // its mark on (a faulty reading before a met one); an undefined result such
 // as ∞/∞ is empty. Plain results lose their binary tail (see cleanDecimal).
+namespace detail
+{
+    double shownDecimal(double x);
+} // namespace detail
+
 // The nearest double to x written with 15 significant digits, so that
-// 0.1 * 3 reads 0.3 again; infinities and NaN pass unchanged.
-double cleanDecimal(double x);
+// 0.1 * 3 reads 0.3 again; infinities and NaN pass unchanged. A whole
+// number below 10^15 is that double already.
+inline double cleanDecimal(double x)
+{
+    if (std::fabs(x) < 1e15 && double(static_cast<long long>(x)) == x)
+        return x;
+    return detail::shownDecimal(x);
+}
 
 namespace detail
 {
