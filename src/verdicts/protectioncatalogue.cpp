@@ -108,13 +108,13 @@ namespace
     // A number of a database file read in place, as toNumber reads the driver's value.
     std::optional<double> fileNumber(const FileStatement& s, int column)
     {
-        switch (s.StorageOf(column)) {
+        const FileStatement::Cell cell = s.CellAt(column);
+        switch (cell.storage) {
         case FileStatement::Storage::Null:
             return std::nullopt;
         case FileStatement::Storage::Integer:
-            return double(s.Integer(column));
         case FileStatement::Storage::Real:
-            return s.Real(column);
+            return cell.real;
         default:
             return toNumber(s.Value(column));
         }
@@ -138,44 +138,34 @@ namespace
         std::vector<Point> read;
         constexpr qint64 ExactInDouble = qint64(1) << 53;
         while (s.Next()) {
-            std::optional<int> device;
-            switch (s.StorageOf(0)) {
-            case FileStatement::Storage::Integer:
-                device = deviceKey(double(s.Integer(0)));
-                break;
-            case FileStatement::Storage::Real:
-                device = deviceKey(s.Real(0));
-                break;
-            default:
-                break;
-            }
+            const FileStatement::Cell key = s.CellAt(0);
+            const bool number
+                = key.storage == FileStatement::Storage::Integer || key.storage == FileStatement::Storage::Real;
+            const std::optional<int> device = number ? deviceKey(key.real) : std::nullopt;
             if (!device)
                 continue;
             Point p { false, 0.0, 0, { *device, {} } };
             CharacteristicRow& row = p.point.row;
-            switch (s.StorageOf(2)) {
+            const FileStatement::Cell in = s.CellAt(2);
+            switch (in.storage) {
             case FileStatement::Storage::Null:
                 break;
-            case FileStatement::Storage::Integer: {
-                const qint64 in = s.Integer(2);
-                if (std::abs(in) > ExactInDouble)
+            case FileStatement::Storage::Integer:
+                if (std::abs(in.integer) > ExactInDouble)
                     return std::nullopt;
-                p.rated = true;
-                p.in = double(in);
-                row.in = p.in;
-                break;
-            }
+                [[fallthrough]];
             case FileStatement::Storage::Real:
                 p.rated = true;
-                p.in = s.Real(2);
+                p.in = in.real;
                 row.in = p.in;
                 break;
             default:
                 return std::nullopt;
             }
-            if (s.StorageOf(1) != FileStatement::Storage::Integer)
+            const FileStatement::Cell id = s.CellAt(1);
+            if (id.storage != FileStatement::Storage::Integer)
                 return std::nullopt;
-            p.id = s.Integer(1);
+            p.id = id.integer;
             row.id = p.id == qint64(int(p.id)) ? int(p.id) : QVariant(qlonglong(p.id)).toInt();
             for (int i = 0; i < 6; ++i)
                 row.t[size_t(i)] = fileNumber(s, 3 + i);
@@ -255,12 +245,13 @@ bool SqlProtectionCatalogue::loadPoints()
     m_points.clear();
     m_points.reserve(points->size());
     m_pointRanges.clear();
+    size_t first = 0;
     for (size_t i = 0; i < points->size(); ++i) {
-        const int device = (*points)[i].device;
-        if (i == 0 || device != (*points)[i - 1].device)
-            m_pointRanges.insert(device, { i, i });
-        m_pointRanges[device].second = i + 1;
         m_points.push_back((*points)[i].row);
+        if (i + 1 == points->size() || (*points)[i + 1].device != (*points)[i].device) {
+            m_pointRanges.insert((*points)[i].device, { first, i + 1 });
+            first = i + 1;
+        }
     }
     m_pointsLoaded = true;
     return true;
