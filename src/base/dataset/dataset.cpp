@@ -1,6 +1,7 @@
 #include "base/dataset/dataset.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorlix
 {
@@ -288,8 +289,60 @@ void DataSet::RebuildView()
             m_view.push_back(row.get());
     // Rows mostly come in their order already; one pass tells.
     const auto less = [this](const Row* a, const Row* b) { return LessInOrder(a, b); };
-    if (!m_sortFields.empty() && !std::is_sorted(m_view.begin(), m_view.end(), less))
+    if (!m_sortFields.empty() && !std::is_sorted(m_view.begin(), m_view.end(), less) && !SortViewByNumber())
         std::stable_sort(m_view.begin(), m_view.end(), less);
+}
+
+bool DataSet::SortViewByNumber()
+{
+    // One whole-number or real field: its values sorted side by side, each
+    // with its row's place to break ties as the stable sort keeps them.
+    // Comparing the rows' variants jumps all over the cells, which costs
+    // more with every row once they no longer fit in the cache.
+    if (m_sortFields.size() != 1)
+        return false;
+    const int index = m_sortFields.front();
+    const FieldType type = m_fields[size_t(index)]->DataType();
+    const bool whole = type == FieldType::Integer || type == FieldType::Boolean;
+    if (!whole && type != FieldType::Float)
+        return false;
+    struct Key {
+        bool set;
+        qint64 integer;
+        double real;
+        quint32 place;
+    };
+    std::vector<Key> keys;
+    keys.reserve(m_view.size());
+    for (size_t i = 0; i < m_view.size(); ++i) {
+        const QVariant& v = m_view[i]->values.at(index);
+        Key key { false, 0, 0.0, quint32(i) };
+        if (v.isValid() && !v.isNull()) {
+            key.set = true;
+            if (whole) {
+                key.integer = v.toLongLong();
+            } else {
+                key.real = v.toDouble();
+                // NaN is no order at all: left to the comparison it gets.
+                if (std::isnan(key.real))
+                    return false;
+            }
+        }
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end(), [whole](const Key& a, const Key& b) {
+        if (a.set != b.set)
+            return !a.set;
+        if (whole ? a.integer != b.integer : a.real != b.real)
+            return whole ? a.integer < b.integer : a.real < b.real;
+        return a.place < b.place;
+    });
+    std::vector<Row*> sorted;
+    sorted.reserve(m_view.size());
+    for (const Key& key : keys)
+        sorted.push_back(m_view[key.place]);
+    m_view = std::move(sorted);
+    return true;
 }
 
 void DataSet::CalcRow(Row* row)

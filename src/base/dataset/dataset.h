@@ -253,6 +253,9 @@ private:
     size_t NaturalIndex(Bookmark uid) const;
     int ViewIndex(Bookmark uid) const;
     void RebuildView();
+    // The view in the order of its one numeric sort field; false where that
+    // does not apply.
+    bool SortViewByNumber();
     bool Accepts(Row* row);
     bool LessInOrder(const Row* a, const Row* b) const;
     bool StaysInOrder(int pos) const;
