@@ -234,6 +234,8 @@ double FileStatement::Real(int column) const
 
 FileStatement::Cell FileStatement::CellAt(int column) const
 {
+    // The column's value read without taking the connection's lock again:
+    // a connection is used by one thread only.
     sqlite3_value* value = sqlite3_column_value(m_stmt, column);
     Cell cell;
     switch (sqlite3_value_type(value)) {
