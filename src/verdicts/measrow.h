@@ -74,6 +74,13 @@ public:
     {
         setQuietly(f, v ? QVariant(*v) : QVariant());
     }
+    // Writes a text (a variant holding a QString) with the change handler
+    // detached, unless the field reads as that text already.
+    virtual void setTextQuietly(MeasField f, const QVariant& text)
+    {
+        if (!textIs(f, *static_cast<const QString*>(text.constData())))
+            setQuietly(f, text);
+    }
 
     // A row that keeps its numbers as plain doubles shows them in place, so
     // that a calculation reads and writes a number without a call:
@@ -192,6 +199,7 @@ public:
     bool holds(MeasField f, const QVariant& v) const override;
     void setQuietly(MeasField f, const QVariant& v) override { put(f, v); }
     void setNumberQuietly(MeasField f, std::optional<double> v) override;
+    void setTextQuietly(MeasField f, const QVariant& text) override;
     void setWithHandler(MeasField f, const QVariant& v) override;
     bool beginEdit() override;
 

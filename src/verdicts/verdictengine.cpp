@@ -188,9 +188,7 @@ void RowCalc::setResult(const QString& text)
 
 void RowCalc::verdict(bool positive)
 {
-    const QVariant& value = engine.verdictValue(positive);
-    if (!row.textIs(MeasField::result, *static_cast<const QString*>(value.constData())))
-        row.setQuietly(MeasField::result, value);
+    row.setTextQuietly(MeasField::result, engine.verdictValue(positive));
 }
 
 void RowCalc::write(int n, const Reading& r)

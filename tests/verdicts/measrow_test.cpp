@@ -82,6 +82,22 @@ TEST(MemoryRow, NumbersWrittenQuietlyAreReals)
     }
 }
 
+TEST(MemoryRow, TextsWrittenQuietlyUnlessTheyReadSo)
+{
+    for (const QVariant& before : values()) {
+        for (const QString& text : { QStringLiteral("Tak"), QStringLiteral("5"), QString(), QStringLiteral("") }) {
+            SCOPED_TRACE(before.toString().toStdString() + " then " + text.toStdString());
+            MemoryMeasRow memory;
+            VariantRow plain;
+            memory.set(MeasField::result, before);
+            plain.setQuietly(MeasField::result, before);
+            memory.setTextQuietly(MeasField::result, QVariant(text));
+            plain.setTextQuietly(MeasField::result, QVariant(text));
+            expectSameAnswers(memory, plain, MeasField::result);
+        }
+    }
+}
+
 TEST(MemoryRow, FieldsKeepTheirOwnValues)
 {
     // Texts of several fields side by side, one of them written over with a number and back.
