@@ -190,7 +190,8 @@ template <class Read> void readRowNumbers(benchmark::State& state, Read read)
 void FloorReadRowNumbers(benchmark::State& state)
 {
     readRowNumbers(state, [](MeasRowAccess& row) {
-        const MeasRowAccess::PlainNumbers plain = row.plainNumbers();
+        MeasRowAccess::PlainNumbers plain;
+        row.plainNumbers(plain);
         double sum = 0;
         for (int i = 1; i <= 16; ++i) {
             const quint32 bit = 1u << int(valueField(i));

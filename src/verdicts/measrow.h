@@ -95,7 +95,10 @@ public:
         quint32* ints = nullptr;
         const quint32* others = nullptr;
     };
-    virtual PlainNumbers plainNumbers() { return {}; }
+    // Fills plain where the row shows its numbers, and leaves it empty
+    // where it does not. (Filled in place: a copy of the four pointers
+    // would be one wide load of what was stored narrow, which waits.)
+    virtual void plainNumbers(PlainNumbers& plain) { plain = {}; }
 
     // Rows that hold their values override these to read them in place.
     virtual std::optional<double> number(MeasField f) const { return numberOf(get(f)); }
@@ -178,7 +181,13 @@ class MemoryMeasRow : public MeasRowAccess
 {
 public:
     QVariant get(MeasField f) const override;
-    PlainNumbers plainNumbers() override { return { m_values.data(), &m_numbers, &m_ints, &m_others }; }
+    void plainNumbers(PlainNumbers& plain) override
+    {
+        plain.values = m_values.data();
+        plain.numbers = &m_numbers;
+        plain.ints = &m_ints;
+        plain.others = &m_others;
+    }
     std::optional<double> number(MeasField f) const override
     {
         const quint32 bit = bitOf(f);

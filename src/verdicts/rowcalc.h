@@ -14,14 +14,13 @@ struct CalcFailure {
 class RowCalc
 {
 public:
-    RowCalc(const VerdictEngine& engine, MeasRowAccess& row, ProtHeaderAccess& header,
-        const MeasRowAccess::PlainNumbers& plain)
+    RowCalc(const VerdictEngine& engine, MeasRowAccess& row, ProtHeaderAccess& header)
         : engine(engine)
         , settings(engine.settings())
         , row(row)
         , header(header)
-        , m_plain(plain)
     {
+        row.plainNumbers(m_plain);
     }
 
     // valueN as the rules judge it (markers decoded, "brak" empty). A
@@ -54,12 +53,25 @@ public:
     }
     // A number already read from the row.
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
+    // Whether the row shows the field in place: a number or empty.
+    bool inPlace(MeasField f) const { return m_plain.values && !(*m_plain.others & (1u << int(f))); }
     // A number of a row shown in place; empty for an empty field or another value.
     static std::optional<double> plainNumber(const MeasRowAccess::PlainNumbers& plain, MeasField f)
     {
         if (*plain.numbers & (1u << int(f)))
             return plain.values[int(f)];
         return std::nullopt;
+    }
+    // plainNumber of a field shown in place, without the optional.
+    bool plainIs(MeasField f, double what) const
+    {
+        return (*m_plain.numbers & (1u << int(f))) && m_plain.values[int(f)] == what;
+    }
+    // The kind of a row shown in place; 0 for an empty type_id.
+    int plainKind() const
+    {
+        const auto f = int(MeasField::type_id);
+        return (*m_plain.numbers & (1u << f)) ? static_cast<int>(m_plain.values[f]) : 0;
     }
     QString str(MeasField f) const { return row.text(f); }
     // str(f) == s, without a copy of the field's text where s is not empty.
@@ -148,7 +160,7 @@ private:
 
     void forget(MeasField f) { m_numbers.forget(int(f)); }
 
-    const MeasRowAccess::PlainNumbers m_plain;
+    MeasRowAccess::PlainNumbers m_plain;
     mutable Numbers<int(MeasField::Count)> m_numbers;
     mutable Numbers<int(HeaderField::Count)> m_head;
 };

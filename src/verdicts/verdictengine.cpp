@@ -74,30 +74,24 @@ void VerdictEngine::CalculateMeasLine(
 {
     if (flags.NoCalculation || flags.AppendingLine || flags.NoLineHandlers || flags.CopyingRecord)
         return;
-    const MeasRowAccess::PlainNumbers plain = row.plainNumbers();
-    // Numbers in place are read without an optional (see RowCalc::v).
-    auto inPlace = [&](MeasField f) { return plain.values && !(*plain.others & (1u << int(f))); };
-    auto isSet = [&](MeasField f) { return (*plain.numbers & (1u << int(f))) != 0; };
-    if (inPlace(MeasField::isgroup) ? isSet(MeasField::isgroup) && plain.values[int(MeasField::isgroup)] == 1.0
-                                    : row.number(MeasField::isgroup) == 1.0)
+    RowCalc calc(*this, row, header);
+    if (calc.inPlace(MeasField::isgroup) ? calc.plainIs(MeasField::isgroup, 1.0)
+                                         : row.number(MeasField::isgroup) == 1.0)
         return;
     try {
         if (!row.beginEdit())
             return;
+        // Numbers in place are read without an optional (see RowCalc::v).
         int kind = 0;
-        std::optional<double> type;
-        if (inPlace(MeasField::type_id)) {
-            if (isSet(MeasField::type_id))
-                kind = static_cast<int>(plain.values[int(MeasField::type_id)]);
+        if (calc.inPlace(MeasField::type_id)) {
+            kind = calc.plainKind();
         } else {
-            type = row.number(MeasField::type_id);
+            const auto type = row.number(MeasField::type_id);
             kind = type ? static_cast<int>(*type) : 0;
+            calc.knowNumber(MeasField::type_id, type);
         }
         if (kind < 0 || kind >= 40 || !Dispatch.rules[kind])
             return;
-        RowCalc calc(*this, row, header, plain);
-        if (!inPlace(MeasField::type_id))
-            calc.knowNumber(MeasField::type_id, type);
         Dispatch.rules[kind](calc);
     } catch (const CalcFailure&) {
         // The row keeps what was written before the failure and no new verdict.
