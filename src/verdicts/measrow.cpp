@@ -120,6 +120,14 @@ QString MemoryMeasRow::text(MeasField f) const
     return (m_numbers & bit) ? textOf(get(f)) : QString();
 }
 
+const QString* MemoryMeasRow::heldText(MeasField f) const
+{
+    if (!(m_others & bitOf(f)))
+        return nullptr;
+    const QVariant::Private& d = other(f).data_ptr();
+    return isPlainText(d) ? &d.get<QString>() : nullptr;
+}
+
 bool MemoryMeasRow::holds(MeasField f, const QVariant& v) const
 {
     const quint32 bit = bitOf(f);

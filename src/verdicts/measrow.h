@@ -100,6 +100,10 @@ public:
     // would be one wide load of what was stored narrow, which waits.)
     virtual void plainNumbers(PlainNumbers& plain) { plain = {}; }
 
+    // The text a field holds as a text, in place; null where the row keeps
+    // none in place. Valid until the row is written.
+    virtual const QString* heldText(MeasField f) const { return nullptr; }
+
     // Rows that hold their values override these to read them in place.
     virtual std::optional<double> number(MeasField f) const { return numberOf(get(f)); }
     virtual QString text(MeasField f) const { return textOf(get(f)); }
@@ -198,6 +202,7 @@ public:
         return numberOf(other(f));
     }
     QString text(MeasField f) const override;
+    const QString* heldText(MeasField f) const override;
     bool textIs(MeasField f, QStringView s) const override
     {
         const quint32 bit = bitOf(f);

@@ -99,7 +99,7 @@ public:
     void writeField(MeasField f, const QVariant& v);
     // writeField of a whole number or empty, without a variant where the
     // row shows its numbers in place.
-    void writeWhole(MeasField f, std::optional<int> v);
+    void writeWhole(MeasField f, const std::optional<int>& v);
     // Writes with the change handler attached: the row may be calculated
     // again, nested, and anything read before is read anew.
     void writeWithHandler(MeasField f, const QVariant& v)

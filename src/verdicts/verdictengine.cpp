@@ -208,7 +208,7 @@ void RowCalc::write(int n, const Reading& r)
     row.setNumberQuietly(f, stored);
 }
 
-void RowCalc::writeWhole(MeasField f, std::optional<int> v)
+void RowCalc::writeWhole(MeasField f, const std::optional<int>& v)
 {
     if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
         // holds(): a number equal to v, or empty where v is.
