@@ -53,7 +53,7 @@ namespace
             return;
         }
         // An unlinked text counts as marked; only a marked one is copied to lose its "?".
-        const bool marked = held.endsWith(QLatin1Char('?'));
+        const bool marked = held.back() == QLatin1Char('?');
         if (!marked && c.num(MeasField::ref1))
             return;
         if (marked)
