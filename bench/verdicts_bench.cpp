@@ -1,7 +1,14 @@
 // Verdicts of a 10,000-row protocol: every row of a mixed table set
 // calculated once, the devices of the disconnection kinds read from an
-// SQLite catalogue. Budget: under 2 ms; FloorReadRowNumbers is the bare
-// reading of the same rows beside it.
+// SQLite catalogue (cold:1 reads it anew, as the first calculation after
+// an opening does). Budget: under 2 ms.
+// Beside it, on fresh rows made as the calculation gets them:
+// FloorReadRowNumbers, the bare reading of the rows' sixteen values as the
+// calculation reads them (in place, through the numbers a row in memory
+// shows; a call only for a field that holds something else), and
+// FloorReadRowNumbersByCall, the same through number(), a call per value,
+// as a row that shows no numbers in place is read. CatalogueReadAnew is
+// the catalogue's reading alone.
 
 #include "base/memorytuning.h"
 #include "verdicts/protectioncatalogue.h"
@@ -148,23 +155,68 @@ void VerdictsOf10000Rows(benchmark::State& state)
 }
 BENCHMARK(VerdictsOf10000Rows)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The floor beside it: the rows' sixteen values read once each through the
-// same row interface, with nothing calculated or written.
-void FloorReadRowNumbers(benchmark::State& state)
+void CatalogueReadAnew(benchmark::State& state)
 {
-    std::vector<MemoryMeasRow> rows = makeRows(10000);
-    for (auto _ : state) {
-        double sum = 0;
-        for (const MemoryMeasRow& row : rows) {
-            const MeasRowAccess& access = row;
-            for (int i = 1; i <= 16; ++i)
-                if (const auto n = access.number(valueField(i)))
-                    sum += *n;
+    QTemporaryDir dir;
+    createCatalogue(dir.filePath(QStringLiteral("vorlix.mdb")));
+    {
+        SqlProtectionCatalogue catalogue(QSqlDatabase::database(Connection));
+        for (auto _ : state) {
+            catalogue.invalidate();
+            benchmark::DoNotOptimize(catalogue.findByDescription(QStringLiteral("S301 B")));
+            benchmark::DoNotOptimize(catalogue.devicePoints(1));
         }
+    }
+    QSqlDatabase::removeDatabase(Connection);
+}
+BENCHMARK(CatalogueReadAnew)->Unit(benchmark::kMicrosecond);
+
+// The floors: the rows' sixteen values read once each, with nothing
+// calculated or written.
+template <class Read> void readRowNumbers(benchmark::State& state, Read read)
+{
+    std::vector<MemoryMeasRow> rows;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rows = makeRows(10000);
+        state.ResumeTiming();
+        double sum = 0;
+        for (MemoryMeasRow& row : rows)
+            sum += read(static_cast<MeasRowAccess&>(row));
         benchmark::DoNotOptimize(sum);
     }
 }
+
+void FloorReadRowNumbers(benchmark::State& state)
+{
+    readRowNumbers(state, [](MeasRowAccess& row) {
+        MeasRowAccess::PlainNumbers plain;
+        row.plainNumbers(plain);
+        double sum = 0;
+        for (int i = 1; i <= 16; ++i) {
+            const quint32 bit = 1u << int(valueField(i));
+            if (*plain.numbers & bit)
+                sum += plain.values[int(valueField(i))];
+            else if (*plain.others & bit)
+                if (const auto n = row.number(valueField(i)))
+                    sum += *n;
+        }
+        return sum;
+    });
+}
 BENCHMARK(FloorReadRowNumbers)->Unit(benchmark::kMillisecond);
+
+void FloorReadRowNumbersByCall(benchmark::State& state)
+{
+    readRowNumbers(state, [](MeasRowAccess& row) {
+        double sum = 0;
+        for (int i = 1; i <= 16; ++i)
+            if (const auto n = row.number(valueField(i)))
+                sum += *n;
+        return sum;
+    });
+}
+BENCHMARK(FloorReadRowNumbersByCall)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

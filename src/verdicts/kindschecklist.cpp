@@ -35,14 +35,13 @@ namespace
 
     bool answeredYes(const RowCalc& c, MeasField f)
     {
-        return c.str(f) == AnswerYes;
+        return c.strIs(f, AnswerYes);
     }
 
     // An unanswered check passes; an answer must be "Tak".
     bool yesWhenAnswered(const RowCalc& c, MeasField f)
     {
-        const QString s = c.str(f);
-        return s.isEmpty() || s == AnswerYes;
+        return c.strIs(f, AnswerYes) || c.str(f).isEmpty();
     }
 
     bool checkList(const RowCalc& c, int kind)
@@ -107,20 +106,41 @@ namespace
     // whatever the user's locale.
     std::optional<double> toleranceAmount(QStringView relation)
     {
-        // The relation without the first of each of '%', '+', '-' and '/'.
+        // The relation without the first of each of '%', '+', '-' and '/',
+        // its commas read as points.
         QVarLengthArray<QChar, 32> kept;
         bool removed[4] = {};
+        int separators = 0;
         for (const QChar ch : relation) {
-            const qsizetype mark = QStringView(u"%+-/").indexOf(ch);
+            int mark = -1;
+            switch (ch.unicode()) {
+            case u'%':
+                mark = 0;
+                break;
+            case u'+':
+                mark = 1;
+                break;
+            case u'-':
+                mark = 2;
+                break;
+            case u'/':
+                mark = 3;
+                break;
+            case u',':
+            case u'.':
+                ++separators;
+                break;
+            default:
+                break;
+            }
             if (mark >= 0 && !removed[mark])
                 removed[mark] = true;
             else
-                kept.append(ch);
+                kept.append(ch == u',' ? QChar(u'.') : ch);
         }
-        const QStringView text = QStringView(kept.data(), kept.size()).trimmed();
-        if (text.count(QLatin1Char(',')) + text.count(QLatin1Char('.')) > 1)
+        if (separators > 1)
             return std::nullopt;
-        std::replace(kept.begin(), kept.end(), QChar(u','), QChar(u'.'));
+        const QStringView text = QStringView(kept.data(), kept.size()).trimmed();
         if (const auto plain = plainDecimal(text))
             return plain;
         bool ok = false;
@@ -132,21 +152,35 @@ namespace
 
     bool relationHolds(const QString& relation, const Reading& measured, const Reading& required)
     {
-        if (relation == QLatin1String("<"))
-            return lessThan(measured, required);
-        if (relation == QLatin1String("<="))
-            return atMost(measured, required);
-        if (relation == QLatin1String("==") || relation == QLatin1String("="))
-            return equalTo(measured, required);
-        if (relation == QLatin1String(">="))
-            return atLeast(measured, required);
-        if (relation == QLatin1String(">"))
-            return greaterThan(measured, required);
-        if (!relation.contains(QLatin1Char('%')))
+        // The plain relations, compared by their one or two characters.
+        const qsizetype size = relation.size();
+        if (size == 1 || size == 2) {
+            const char16_t first = relation[0].unicode();
+            const char16_t second = size == 2 ? relation[1].unicode() : u'\0';
+            const bool orEqual = second == u'=';
+            if (size == 1 || orEqual) {
+                switch (first) {
+                case u'<':
+                    return orEqual ? atMost(measured, required) : lessThan(measured, required);
+                case u'=':
+                    return equalTo(measured, required);
+                case u'>':
+                    return orEqual ? atLeast(measured, required) : greaterThan(measured, required);
+                default:
+                    break;
+                }
+            }
+        }
+        bool percent = false;
+        bool plus = false;
+        bool minus = false;
+        for (const QChar ch : relation) {
+            percent = percent || ch == u'%';
+            plus = plus || ch == u'+';
+            minus = minus || ch == u'-';
+        }
+        if (!percent)
             return false;
-
-        const bool plus = relation.contains(QLatin1Char('+'));
-        const bool minus = relation.contains(QLatin1Char('-'));
         const auto amount = toleranceAmount(relation);
         if (!amount)
             return false;

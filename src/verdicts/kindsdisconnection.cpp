@@ -43,22 +43,29 @@ namespace
     // exactly, and keeps the "?" while it matches none.
     void linkDeviceByDescription(RowCalc& c)
     {
-        QString s = c.str(MeasField::string1);
-        if (s.isEmpty()) {
+        // A text the row holds in place is read without a copy, and written
+        // back unchanged would be no write.
+        const QString* inPlace = c.row.heldText(MeasField::string1);
+        QString own = inPlace ? QString() : c.str(MeasField::string1);
+        const QString& held = inPlace ? *inPlace : own;
+        if (held.isEmpty()) {
             c.writeField(MeasField::ref1, QVariant());
             return;
         }
         // An unlinked text counts as marked; only a marked one is copied to lose its "?".
-        if (s.endsWith(QLatin1Char('?')))
-            s.chop(1);
-        else if (c.num(MeasField::ref1))
+        const bool marked = held.back() == QLatin1Char('?');
+        if (!marked && c.num(MeasField::ref1))
             return;
+        if (marked)
+            own = held.chopped(1);
+        const QString& s = marked ? own : held;
         ProtectionCatalogue* catalogue = c.engine.catalogue();
         const auto device = catalogue ? catalogue->findByDescription(s) : std::nullopt;
         if (device) {
-            c.writeField(MeasField::ref1, device->id);
-            c.writeField(MeasField::vinteger1, device->type ? QVariant(*device->type) : QVariant());
-            c.writeField(MeasField::string1, s);
+            c.writeWhole(MeasField::ref1, device->id);
+            c.writeWhole(MeasField::vinteger1, device->type);
+            if (marked || !inPlace)
+                c.writeField(MeasField::string1, s);
         } else {
             c.writeField(MeasField::string1, QString(s + QLatin1Char('?')));
         }
@@ -167,7 +174,7 @@ void ruleDisconnection(RowCalc& c)
     if (*net < 4)
         ok = ok && atMost(z, limit);
     else
-        ok = ok && atMost(c.v(7), limit) && (*net == 4 || c.str(MeasField::string2) == c.settings.ResultYes);
+        ok = ok && atMost(c.v(7), limit) && (*net == 4 || c.strIs(MeasField::string2, c.settings.ResultYes));
     c.verdict(ok);
 }
 

@@ -91,7 +91,7 @@ void ruleRcd(RowCalc& c)
     const Reading rated = c.v(1);
     const Reading tripped = c.v(2);
     c.verdict(atMost(tripped, rated) && atLeast(tripped, rated / Reading::number(2)) && atMost(c.v(3), limit)
-        && c.str(MeasField::string2) == AnswerYes);
+        && c.strIs(MeasField::string2, AnswerYes));
 }
 
 void ruleEarthing(RowCalc& c)
@@ -102,13 +102,13 @@ void ruleEarthing(RowCalc& c)
         return;
     const Reading permitted = c.v(4);
     c.verdict(greaterThan(corrected, 0) && greaterThan(permitted, 0) && atMost(corrected, permitted)
-        && c.str(MeasField::string1) != AnswerNo);
+        && !c.strIs(MeasField::string1, AnswerNo));
 }
 
 void ruleCable(RowCalc& c)
 {
     const auto felv = c.head(HeaderField::kableFELV);
-    const bool continuity = c.str(MeasField::string1) == AnswerYes;
+    const bool continuity = c.strIs(MeasField::string1, AnswerYes);
     if (felv && *felv != 0) {
         // Control cables compare the measured resistance directly.
         if (c.isRemark())

@@ -62,12 +62,10 @@ QString MeasRowAccess::textOf(const QVariant& v)
     return v.toString();
 }
 
-bool MeasRowAccess::textIsOf(const QVariant& v, QStringView s)
+bool MeasRowAccess::otherTextIs(const QVariant& v, QStringView s)
 {
     if (v.data_ptr().is_null)
         return false;
-    if (v.data_ptr().typeInterface() == QMetaType::fromType<QString>().iface())
-        return *static_cast<const QString*>(v.constData()) == s;
     return !v.isNull() && v.toString() == s;
 }
 
@@ -86,22 +84,145 @@ bool MeasRowAccess::sameValue(const QVariant& current, const QVariant& v)
     return current.isNull() == v.isNull() && (v.isNull() || current == v);
 }
 
+namespace
+{
+
+    bool isPlainDouble(const QVariant::Private& d)
+    {
+        return !d.is_null && d.typeInterface() == QMetaType::fromType<double>().iface();
+    }
+
+    bool isPlainInt(const QVariant::Private& d)
+    {
+        return !d.is_null && d.typeInterface() == QMetaType::fromType<int>().iface();
+    }
+
+    bool isPlainText(const QVariant::Private& d)
+    {
+        return !d.is_null && d.typeInterface() == QMetaType::fromType<QString>().iface();
+    }
+
+} // namespace
+
+QVariant MemoryMeasRow::get(MeasField f) const
+{
+    const quint32 bit = bitOf(f);
+    if (m_numbers & bit)
+        return (m_ints & bit) ? QVariant(int(m_values[size_t(f)])) : QVariant(m_values[size_t(f)]);
+    return (m_others & bit) ? other(f) : QVariant();
+}
+
+QString MemoryMeasRow::text(MeasField f) const
+{
+    const quint32 bit = bitOf(f);
+    if (m_others & bit)
+        return textOf(other(f));
+    return (m_numbers & bit) ? textOf(get(f)) : QString();
+}
+
+const QString* MemoryMeasRow::heldText(MeasField f) const
+{
+    if (!(m_others & bitOf(f)))
+        return nullptr;
+    const QVariant::Private& d = other(f).data_ptr();
+    return isPlainText(d) ? &d.get<QString>() : nullptr;
+}
+
+bool MemoryMeasRow::holds(MeasField f, const QVariant& v) const
+{
+    const quint32 bit = bitOf(f);
+    const QVariant::Private& d = v.data_ptr();
+    if (m_others & bit)
+        return sameValue(other(f), v);
+    if (!(m_numbers & bit))
+        return v.isNull();
+    // A number against a number compares as the variants do: by value.
+    if (isPlainDouble(d))
+        return m_values[size_t(f)] == d.get<double>();
+    if (isPlainInt(d))
+        return m_values[size_t(f)] == double(d.get<int>());
+    return sameValue(get(f), v);
+}
+
+void MemoryMeasRow::put(MeasField f, const QVariant& v)
+{
+    const quint32 bit = bitOf(f);
+    const QVariant::Private& d = v.data_ptr();
+    if (isPlainDouble(d) || isPlainInt(d)) {
+        const bool whole = isPlainInt(d);
+        m_values[size_t(f)] = whole ? double(d.get<int>()) : d.get<double>();
+        m_numbers |= bit;
+        m_ints = whole ? m_ints | bit : m_ints & ~bit;
+        dropOther(f);
+        return;
+    }
+    m_numbers &= ~bit;
+    if (!d.typeInterface()) {
+        dropOther(f);
+        return;
+    }
+    qint8& slot = m_slots[size_t(f)];
+    // A text over a text (a verdict over the one before) is copied in place.
+    if ((m_others & bit) && isPlainText(d)) {
+        QVariant::Private& held = m_otherValues[slot].data_ptr();
+        if (isPlainText(held)) {
+            held.set<QString>(d.get<QString>());
+            return;
+        }
+    }
+    m_others |= bit;
+    if (slot < 0) {
+        slot = qint8(m_otherValues.size());
+        m_otherValues.append(v);
+    } else {
+        m_otherValues[slot] = v;
+    }
+}
+
+void MemoryMeasRow::setTextQuietly(MeasField f, const QVariant& text)
+{
+    // A text over a text, as a verdict over the one before, looked up once.
+    if (m_others & bitOf(f)) {
+        QVariant::Private& held = m_otherValues[m_slots[size_t(f)]].data_ptr();
+        const QVariant::Private& d = text.data_ptr();
+        if (isPlainText(held) && isPlainText(d)) {
+            const QString& now = held.get<QString>();
+            const QString& s = d.get<QString>();
+            if (now.size() != s.size() || now != s)
+                held.set<QString>(s);
+            return;
+        }
+    }
+    MeasRowAccess::setTextQuietly(f, text);
+}
+
+void MemoryMeasRow::dropOther(MeasField f)
+{
+    const quint32 bit = bitOf(f);
+    if (!(m_others & bit))
+        return;
+    m_others &= ~bit;
+    m_otherValues[m_slots[size_t(f)]] = QVariant();
+}
+
 void MemoryMeasRow::setWithHandler(MeasField f, const QVariant& v)
 {
-    m_fields[static_cast<int>(f)] = v;
+    put(f, v);
     if (onChange && hasCalculationHandler(f))
         onChange();
 }
 
 void MemoryMeasRow::setNumberQuietly(MeasField f, std::optional<double> v)
 {
-    // A number over a number is written in place.
-    QVariant& field = m_fields[static_cast<int>(f)];
-    QVariant::Private& d = field.data_ptr();
-    if (v && !d.is_null && d.typeInterface() == QMetaType::fromType<double>().iface())
-        d.set<double>(*v);
-    else
-        field = v ? QVariant(*v) : QVariant();
+    if (!v) {
+        put(f, QVariant());
+        return;
+    }
+    const quint32 bit = bitOf(f);
+    m_values[size_t(f)] = *v;
+    m_numbers |= bit;
+    m_ints &= ~bit;
+    dropOther(f);
 }
 
 bool MemoryMeasRow::beginEdit()

@@ -4,6 +4,7 @@
 // datasets with a thin adapter; tests use the in-memory rows below.
 
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <array>
@@ -73,6 +74,35 @@ public:
     {
         setQuietly(f, v ? QVariant(*v) : QVariant());
     }
+    // Writes a text (a variant holding a QString) with the change handler
+    // detached, unless the field reads as that text already.
+    virtual void setTextQuietly(MeasField f, const QVariant& text)
+    {
+        if (!textIs(f, *static_cast<const QString*>(text.constData())))
+            setQuietly(f, text);
+    }
+
+    // A row that keeps its numbers as plain doubles shows them in place, so
+    // that a calculation reads and writes a number without a call:
+    // values[f] is the number of f while bit f of *numbers is set (an int
+    // while bit f of *ints is set too); a field with bit f of *others set
+    // holds something else and goes through the calls. Any other field is
+    // empty. A number written in place is a double. The pointers stay valid
+    // while the row lives and does not move.
+    struct PlainNumbers {
+        double* values = nullptr;
+        quint32* numbers = nullptr;
+        quint32* ints = nullptr;
+        const quint32* others = nullptr;
+    };
+    // Fills plain where the row shows its numbers, and leaves it empty
+    // where it does not. (Filled in place: a copy of the four pointers
+    // would be one wide load of what was stored narrow, which waits.)
+    virtual void plainNumbers(PlainNumbers& plain) { plain = {}; }
+
+    // The text a field holds as a text, in place; null where the row keeps
+    // none in place. Valid until the row is written.
+    virtual const QString* heldText(MeasField f) const { return nullptr; }
 
     // Rows that hold their values override these to read them in place.
     virtual std::optional<double> number(MeasField f) const { return numberOf(get(f)); }
@@ -98,11 +128,22 @@ public:
         return otherNumberOf(v);
     }
     static QString textOf(const QVariant& v);
-    static bool textIsOf(const QVariant& v, QStringView s);
+    static bool textIsOf(const QVariant& v, QStringView s)
+    {
+        // A text, as most are, compared in place; a text of another length
+        // without a call.
+        const QVariant::Private& d = v.data_ptr();
+        if (!d.is_null && d.typeInterface() == QMetaType::fromType<QString>().iface()) {
+            const QString& text = d.get<QString>();
+            return text.size() == s.size() && text == s;
+        }
+        return otherTextIs(v, s);
+    }
     static bool sameValue(const QVariant& current, const QVariant& v);
 
 private:
     static std::optional<double> otherNumberOf(const QVariant& v);
+    static bool otherTextIs(const QVariant& v, QStringView s);
 };
 
 // Header fields the rules read; names are the prot columns.
@@ -137,30 +178,49 @@ public:
 };
 
 // A row held in memory: for tests, benchmarks and program steps that judge
-// a row before it exists in a dataset.
+// a row before it exists in a dataset. Whole numbers and reals are kept as
+// plain doubles, so the calculation reads and writes them without a
+// variant; any other value (mostly a text) is kept as it was given.
 class MemoryMeasRow : public MeasRowAccess
 {
 public:
-    QVariant get(MeasField f) const override { return m_fields[static_cast<int>(f)]; }
-    std::optional<double> number(MeasField f) const override { return numberOf(m_fields[static_cast<int>(f)]); }
-    QString text(MeasField f) const override { return textOf(m_fields[static_cast<int>(f)]); }
+    QVariant get(MeasField f) const override;
+    void plainNumbers(PlainNumbers& plain) override
+    {
+        plain.values = m_values.data();
+        plain.numbers = &m_numbers;
+        plain.ints = &m_ints;
+        plain.others = &m_others;
+    }
+    std::optional<double> number(MeasField f) const override
+    {
+        const quint32 bit = bitOf(f);
+        if (m_numbers & bit)
+            return m_values[size_t(f)];
+        if (!(m_others & bit))
+            return std::nullopt;
+        return numberOf(other(f));
+    }
+    QString text(MeasField f) const override;
+    const QString* heldText(MeasField f) const override;
     bool textIs(MeasField f, QStringView s) const override
     {
-        return textIsOf(m_fields[static_cast<int>(f)], s);
+        const quint32 bit = bitOf(f);
+        if (m_others & bit)
+            return textIsOf(other(f), s);
+        return (m_numbers & bit) && textIsOf(get(f), s);
     }
-    bool holds(MeasField f, const QVariant& v) const override
-    {
-        return sameValue(m_fields[static_cast<int>(f)], v);
-    }
-    void setQuietly(MeasField f, const QVariant& v) override { m_fields[static_cast<int>(f)] = v; }
+    bool holds(MeasField f, const QVariant& v) const override;
+    void setQuietly(MeasField f, const QVariant& v) override { put(f, v); }
     void setNumberQuietly(MeasField f, std::optional<double> v) override;
+    void setTextQuietly(MeasField f, const QVariant& text) override;
     void setWithHandler(MeasField f, const QVariant& v) override;
     bool beginEdit() override;
 
     // Convenience for building rows.
     MemoryMeasRow& set(MeasField f, const QVariant& v)
     {
-        m_fields[static_cast<int>(f)] = v;
+        put(f, v);
         return *this;
     }
     MemoryMeasRow& clear(MeasField f) { return set(f, QVariant()); }
@@ -172,7 +232,28 @@ public:
     int editCount = 0;
 
 private:
-    std::array<QVariant, static_cast<int>(MeasField::Count)> m_fields;
+    static_assert(int(MeasField::Count) <= 32);
+    static quint32 bitOf(MeasField f) { return 1u << int(f); }
+    const QVariant& other(MeasField f) const { return m_otherValues[m_slots[size_t(f)]]; }
+    void put(MeasField f, const QVariant& v);
+    void dropOther(MeasField f);
+
+    // A field is empty, a number (an int where m_ints has its bit) or another value.
+    quint32 m_numbers = 0;
+    quint32 m_ints = 0;
+    quint32 m_others = 0;
+    std::array<double, size_t(MeasField::Count)> m_values {};
+    // Where a field's other value is in m_otherValues; -1 before it first has one.
+    std::array<qint8, size_t(MeasField::Count)> m_slots = noSlots();
+    QVarLengthArray<QVariant, 3> m_otherValues;
+
+    static constexpr std::array<qint8, size_t(MeasField::Count)> noSlots()
+    {
+        std::array<qint8, size_t(MeasField::Count)> none {};
+        for (qint8& s : none)
+            s = -1;
+        return none;
+    }
 };
 
 class MemoryProtHeader : public ProtHeaderAccess

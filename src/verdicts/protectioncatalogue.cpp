@@ -64,15 +64,19 @@ namespace
         return true;
     }
 
-    using PointsByDevice = QHash<int, QList<CharacteristicRow>>;
+    // A trip point with the device it belongs to.
+    struct DevicePoint {
+        int device;
+        CharacteristicRow row;
+    };
 
     const QString PointColumns = QStringLiteral(
         "SELECT protection_id, id, \"in\", t_01, t_02, t_04, t_1, t_4, t_5 FROM protections_ia");
 
     // The trip points of every device in the database's own order.
-    std::optional<PointsByDevice> selectPoints(const QSqlDatabase& db)
+    std::optional<std::vector<DevicePoint>> selectPoints(const QSqlDatabase& db)
     {
-        PointsByDevice points;
+        std::vector<DevicePoint> points;
         const bool read = selectRows(
             db, PointColumns + QStringLiteral(" ORDER BY protection_id, \"in\", id"), [&](auto value) {
                 const auto device = deviceKey(value(0));
@@ -83,21 +87,34 @@ namespace
                 r.in = toNumber(value(2));
                 for (int i = 0; i < 6; ++i)
                     r.t[size_t(i)] = toNumber(value(3 + i));
-                points[*device].append(r);
+                points.push_back({ *device, r });
             });
-        return read ? std::optional(std::move(points)) : std::nullopt;
+        if (!read)
+            return std::nullopt;
+        // Each device's points together, in the order read.
+        std::stable_sort(points.begin(), points.end(),
+            [](const DevicePoint& a, const DevicePoint& b) { return a.device < b.device; });
+        return points;
+    }
+
+    // deviceKey of a whole number or a real read in place.
+    std::optional<int> deviceKey(double d)
+    {
+        if (d != std::floor(d) || std::fabs(d) > 2147483647.0)
+            return std::nullopt;
+        return static_cast<int>(d);
     }
 
     // A number of a database file read in place, as toNumber reads the driver's value.
     std::optional<double> fileNumber(const FileStatement& s, int column)
     {
-        switch (s.StorageOf(column)) {
+        const FileStatement::Cell cell = s.CellAt(column);
+        switch (cell.storage) {
         case FileStatement::Storage::Null:
             return std::nullopt;
         case FileStatement::Storage::Integer:
-            return double(s.Integer(column));
         case FileStatement::Storage::Real:
-            return s.Real(column);
+            return cell.real;
         default:
             return toNumber(s.Value(column));
         }
@@ -107,70 +124,80 @@ namespace
     // its ORDER BY "in", id: empty ratings first, then by number, then by id.
     // nullopt where a rating is not plainly a number (the file orders texts
     // its own way) or the reading fails.
-    std::optional<PointsByDevice> filePoints(sqlite3* handle)
+    std::optional<std::vector<DevicePoint>> filePoints(sqlite3* handle)
     {
         FileStatement s(handle, PointColumns);
         if (!s.Valid())
             return std::nullopt;
         struct Point {
-            int device;
             bool rated;
             double in;
             qint64 id;
-            CharacteristicRow row;
+            DevicePoint point;
         };
         std::vector<Point> read;
         constexpr qint64 ExactInDouble = qint64(1) << 53;
         while (s.Next()) {
-            const auto device = s.StorageOf(0) == FileStatement::Storage::Integer
-                ? deviceKey(QVariant(s.Integer(0)))
-                : s.StorageOf(0) == FileStatement::Storage::Real ? deviceKey(QVariant(s.Real(0)))
-                                                                 : std::nullopt;
+            const FileStatement::Cell key = s.CellAt(0);
+            const bool number
+                = key.storage == FileStatement::Storage::Integer || key.storage == FileStatement::Storage::Real;
+            const std::optional<int> device = number ? deviceKey(key.real) : std::nullopt;
             if (!device)
                 continue;
-            Point p { *device, false, 0.0, s.Integer(1), {} };
-            switch (s.StorageOf(2)) {
+            Point p { false, 0.0, 0, { *device, {} } };
+            CharacteristicRow& row = p.point.row;
+            const FileStatement::Cell in = s.CellAt(2);
+            switch (in.storage) {
             case FileStatement::Storage::Null:
                 break;
             case FileStatement::Storage::Integer:
-                if (std::abs(s.Integer(2)) > ExactInDouble)
+                if (std::abs(in.integer) > ExactInDouble)
                     return std::nullopt;
-                p.rated = true;
-                p.in = double(s.Integer(2));
-                break;
+                [[fallthrough]];
             case FileStatement::Storage::Real:
                 p.rated = true;
-                p.in = s.Real(2);
+                p.in = in.real;
+                row.in = p.in;
                 break;
             default:
                 return std::nullopt;
             }
-            if (s.StorageOf(1) != FileStatement::Storage::Integer)
+            const FileStatement::Cell id = s.CellAt(1);
+            if (id.storage != FileStatement::Storage::Integer)
                 return std::nullopt;
-            p.row.id = s.Value(1).toInt();
-            p.row.in = fileNumber(s, 2);
+            p.id = id.integer;
+            row.id = p.id == qint64(int(p.id)) ? int(p.id) : QVariant(qlonglong(p.id)).toInt();
             for (int i = 0; i < 6; ++i)
-                p.row.t[size_t(i)] = fileNumber(s, 3 + i);
+                row.t[size_t(i)] = fileNumber(s, 3 + i);
             read.push_back(p);
         }
         if (!s.Error().isEmpty())
             return std::nullopt;
         std::sort(read.begin(), read.end(), [](const Point& a, const Point& b) {
-            if (a.device != b.device)
-                return a.device < b.device;
+            if (a.point.device != b.point.device)
+                return a.point.device < b.point.device;
             if (a.rated != b.rated)
                 return !a.rated;
             if (a.in != b.in)
                 return a.in < b.in;
             return a.id < b.id;
         });
-        PointsByDevice points;
+        std::vector<DevicePoint> points;
+        points.reserve(read.size());
         for (const Point& p : read)
-            points[p.device].append(p.row);
+            points.push_back(p.point);
         return points;
     }
 
 } // namespace
+
+std::optional<std::span<const CharacteristicRow>> ProtectionCatalogue::devicePoints(int deviceId)
+{
+    if (!device(deviceId))
+        return std::nullopt;
+    m_points = characteristics(deviceId);
+    return std::span<const CharacteristicRow>(m_points.constData(), size_t(m_points.size()));
+}
 
 SqlProtectionCatalogue::SqlProtectionCatalogue(QSqlDatabase db)
     : m_db(std::move(db))
@@ -208,25 +235,50 @@ bool SqlProtectionCatalogue::loadPoints()
 {
     if (m_pointsLoaded)
         return true;
-    std::optional<PointsByDevice> points;
+    std::optional<std::vector<DevicePoint>> points;
     if (sqlite3* handle = FileStatement::Handle(m_db))
         points = filePoints(handle);
     if (!points)
         points = selectPoints(m_db);
     if (!points)
         return false;
-    m_points = std::move(*points);
+    m_points.clear();
+    m_points.reserve(points->size());
+    m_pointRanges.clear();
+    size_t first = 0;
+    for (size_t i = 0; i < points->size(); ++i) {
+        m_points.push_back((*points)[i].row);
+        if (i + 1 == points->size() || (*points)[i + 1].device != (*points)[i].device) {
+            m_pointRanges.insert((*points)[i].device, { first, i + 1 });
+            first = i + 1;
+        }
+    }
     m_pointsLoaded = true;
     return true;
 }
 
+std::span<const CharacteristicRow> SqlProtectionCatalogue::pointsOf(int deviceId) const
+{
+    const auto it = m_pointRanges.constFind(deviceId);
+    if (it == m_pointRanges.constEnd())
+        return {};
+    return std::span<const CharacteristicRow>(m_points).subspan(it->first, it->second - it->first);
+}
+
 std::optional<ProtectionDevice> SqlProtectionCatalogue::findByDescription(const QString& description)
 {
+    if (m_lastDescriptionValid && description == m_lastDescription)
+        return m_lastByDescription;
     loadDevices();
     const auto it = m_byDescription.constFind(description);
-    if (it == m_byDescription.constEnd())
-        return std::nullopt;
-    return *it;
+    const std::optional<ProtectionDevice> found
+        = it == m_byDescription.constEnd() ? std::nullopt : std::optional(*it);
+    if (m_devicesLoaded) {
+        m_lastDescription = description;
+        m_lastByDescription = found;
+        m_lastDescriptionValid = true;
+    }
+    return found;
 }
 
 std::optional<ProtectionDevice> SqlProtectionCatalogue::device(int id)
@@ -242,16 +294,36 @@ QList<CharacteristicRow> SqlProtectionCatalogue::characteristics(int deviceId)
 {
     if (!loadPoints())
         return {};
-    return m_points.value(deviceId);
+    const std::span<const CharacteristicRow> points = pointsOf(deviceId);
+    return QList<CharacteristicRow>(points.begin(), points.end());
+}
+
+std::optional<std::span<const CharacteristicRow>> SqlProtectionCatalogue::devicePoints(int deviceId)
+{
+    if (m_lastPointsValid && m_lastPointsDevice == deviceId)
+        return m_lastPoints;
+    loadDevices();
+    if (!m_devices.contains(deviceId))
+        return std::nullopt;
+    if (!loadPoints())
+        return std::span<const CharacteristicRow>();
+    m_lastPoints = pointsOf(deviceId);
+    m_lastPointsDevice = deviceId;
+    m_lastPointsValid = true;
+    return m_lastPoints;
 }
 
 void SqlProtectionCatalogue::invalidate()
 {
+    m_lastDescriptionValid = false;
+    m_lastDescription.clear();
+    m_lastPointsValid = false;
     m_devicesLoaded = false;
     m_devices.clear();
     m_byDescription.clear();
     m_pointsLoaded = false;
     m_points.clear();
+    m_pointRanges.clear();
 }
 
 } // namespace vorlix::verdicts

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace vorlix::verdicts
 {
@@ -35,6 +37,13 @@ public:
     virtual std::optional<ProtectionDevice> device(int id) = 0;
     // The trip points of a device, ordered by in, then id.
     virtual QList<CharacteristicRow> characteristics(int deviceId) = 0;
+    // The trip points of a device the catalogue holds, as characteristics
+    // gives them but without a copy; nullopt when it holds no such device.
+    // Valid until the next call.
+    virtual std::optional<std::span<const CharacteristicRow>> devicePoints(int deviceId);
+
+private:
+    QList<CharacteristicRow> m_points; // what devicePoints gives by default
 };
 
 // Reads the catalogue tables of a database connection. The devices and
@@ -50,19 +59,31 @@ public:
     std::optional<ProtectionDevice> findByDescription(const QString& description) override;
     std::optional<ProtectionDevice> device(int id) override;
     QList<CharacteristicRow> characteristics(int deviceId) override;
+    std::optional<std::span<const CharacteristicRow>> devicePoints(int deviceId) override;
     void invalidate();
 
 private:
     void loadDevices();
     // False when the trip points cannot be read; the next call tries again.
     bool loadPoints();
+    std::span<const CharacteristicRow> pointsOf(int deviceId) const;
 
     QSqlDatabase m_db;
     bool m_devicesLoaded = false;
     QHash<int, ProtectionDevice> m_devices;
     QHash<QString, ProtectionDevice> m_byDescription; // the device of the lowest id of a description
     bool m_pointsLoaded = false;
-    QHash<int, QList<CharacteristicRow>> m_points; // by device, ordered by in, then id
+    // Each device's points side by side, ordered by in, then id.
+    std::vector<CharacteristicRow> m_points;
+    QHash<int, std::pair<size_t, size_t>> m_pointRanges; // the first and past the last of a device
+    // The rows of a table mostly name the device of the row before: the
+    // last answers, kept until the catalogue is read anew.
+    QString m_lastDescription;
+    std::optional<ProtectionDevice> m_lastByDescription;
+    bool m_lastDescriptionValid = false;
+    bool m_lastPointsValid = false;
+    int m_lastPointsDevice = 0;
+    std::span<const CharacteristicRow> m_lastPoints;
 };
 
 } // namespace vorlix::verdicts

@@ -67,11 +67,10 @@ bool detail::compareMarked(const Reading& a, const Reading& b, Op op)
     return compareValues(asDouble(a), asDouble(b), op);
 }
 
-Reading Reading::fromStoredMarked(const std::optional<double>& stored)
+Reading Reading::fromStoredMarked(double v)
 {
-    if (!stored || std::isnan(*stored))
+    if (std::isnan(v))
         return {};
-    const double v = *stored;
     if (v < 0 && v >= -4.5) {
         if (isCode(v, MarkFault) || isCode(v, MarkWarning))
             return Reading(Kind::Fault, isCode(v, MarkWarning) ? MarkWarning : MarkFault);
@@ -90,31 +89,24 @@ Reading Reading::fromStoredMarked(const std::optional<double>& stored)
     return number(v);
 }
 
-std::optional<double> Reading::toStored() const
-{
-    if (m_kind == Kind::Empty)
-        return std::nullopt;
-    return m_value;
-}
-
-Reading operator+(const Reading& a, const Reading& b)
+Reading detail::addMarked(const Reading& a, const Reading& b)
 {
     return arith(a, b, [](double x, double y) { return x + y; });
 }
-Reading operator-(const Reading& a, const Reading& b)
+Reading detail::subtractMarked(const Reading& a, const Reading& b)
 {
     return arith(a, b, [](double x, double y) { return x - y; });
 }
-Reading operator*(const Reading& a, const Reading& b)
+Reading detail::multiplyMarked(const Reading& a, const Reading& b)
 {
     return arith(a, b, [](double x, double y) { return x * y; });
 }
-Reading operator/(const Reading& a, const Reading& b)
+Reading detail::divideMarked(const Reading& a, const Reading& b)
 {
     return arith(a, b, [](double x, double y) { return x / y; });
 }
 
-double cleanDecimal(double x)
+double detail::shownDecimal(double x)
 {
     return ShownDecimal(x);
 }

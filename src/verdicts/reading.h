@@ -35,9 +35,13 @@ public:
     // Decodes a stored field value, markers included.
     static Reading fromStored(const std::optional<double>& stored)
     {
+        return stored ? fromStored(*stored) : Reading();
+    }
+    static Reading fromStored(double stored)
+    {
         // Most values are plain readings, and no marker lies in [0, 1E100).
-        if (stored && *stored >= 0 && *stored < 1E100)
-            return number(*stored);
+        if (stored >= 0 && stored < 1E100)
+            return number(stored);
         return fromStoredMarked(stored);
     }
 
@@ -49,12 +53,15 @@ public:
     // The plain number; only meaningful when isNumber().
     double value() const { return m_value; }
     // What goes back into the field: the number or the marker code.
-    std::optional<double> toStored() const;
+    std::optional<double> toStored() const
+    {
+        return m_kind == Kind::Empty ? std::nullopt : std::optional<double>(m_value);
+    }
 
     bool operator==(const Reading& o) const { return m_kind == o.m_kind && m_value == o.m_value; }
 
 private:
-    static Reading fromStoredMarked(const std::optional<double>& stored);
+    static Reading fromStoredMarked(double stored);
     Reading(Kind k, double v)
         : m_kind(k)
         , m_value(v)
@@ -149,14 +156,59 @@ inline bool atLeast(const Reading& a, double b)
 // Arithmetic: an empty operand gives an empty result; a marked operand hands
 // its mark on (a faulty reading before a met one); an undefined result such
 // as ∞/∞ is empty. Plain results lose their binary tail (see cleanDecimal).
-Reading operator+(const Reading& a, const Reading& b);
-Reading operator-(const Reading& a, const Reading& b);
-Reading operator*(const Reading& a, const Reading& b);
-Reading operator/(const Reading& a, const Reading& b);
+namespace detail
+{
+    double shownDecimal(double x);
+} // namespace detail
 
 // The nearest double to x written with 15 significant digits, so that
-// 0.1 * 3 reads 0.3 again; infinities and NaN pass unchanged.
-double cleanDecimal(double x);
+// 0.1 * 3 reads 0.3 again; infinities and NaN pass unchanged. A whole
+// number below 10^15 is that double already.
+inline double cleanDecimal(double x)
+{
+    if (std::fabs(x) < 1e15 && double(static_cast<long long>(x)) == x)
+        return x;
+    return detail::shownDecimal(x);
+}
+
+namespace detail
+{
+    // The operators where an operand is no plain number or the result no finite one.
+    Reading addMarked(const Reading& a, const Reading& b);
+    Reading subtractMarked(const Reading& a, const Reading& b);
+    Reading multiplyMarked(const Reading& a, const Reading& b);
+    Reading divideMarked(const Reading& a, const Reading& b);
+} // namespace detail
+
+// Two plain numbers with a finite result, as most are, without a call.
+inline Reading operator+(const Reading& a, const Reading& b)
+{
+    if (a.isNumber() && b.isNumber())
+        if (const double r = a.value() + b.value(); std::isfinite(r))
+            return Reading::number(cleanDecimal(r));
+    return detail::addMarked(a, b);
+}
+inline Reading operator-(const Reading& a, const Reading& b)
+{
+    if (a.isNumber() && b.isNumber())
+        if (const double r = a.value() - b.value(); std::isfinite(r))
+            return Reading::number(cleanDecimal(r));
+    return detail::subtractMarked(a, b);
+}
+inline Reading operator*(const Reading& a, const Reading& b)
+{
+    if (a.isNumber() && b.isNumber())
+        if (const double r = a.value() * b.value(); std::isfinite(r))
+            return Reading::number(cleanDecimal(r));
+    return detail::multiplyMarked(a, b);
+}
+inline Reading operator/(const Reading& a, const Reading& b)
+{
+    if (a.isNumber() && b.isNumber())
+        if (const double r = a.value() / b.value(); std::isfinite(r))
+            return Reading::number(cleanDecimal(r));
+    return detail::divideMarked(a, b);
+}
 
 // RoundDecimals of a plain number; markers and empty pass unchanged.
 Reading roundDecimals(const Reading& r, int decimals, int significant = 0);

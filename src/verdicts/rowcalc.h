@@ -24,21 +24,62 @@ public:
         , row(row)
         , header(header)
     {
+        row.plainNumbers(m_plain);
     }
 
-    // valueN as the rules judge it (markers decoded, "brak" empty).
-    Reading v(int n) const { return Reading::fromStored(num(valueField(n))); }
-    // Each field is read from the row once, until it is written. Inline:
-    // the rules ask for a few numbers each, and a call costs more than the cache.
+    // valueN as the rules judge it (markers decoded, "brak" empty). A
+    // number in place goes straight into the reading: an optional between
+    // would be copied through memory, which costs more than the rule.
+    Reading v(int n) const
+    {
+        const MeasField f = valueField(n);
+        if (m_plain.values) {
+            const quint32 bit = 1u << int(f);
+            if (*m_plain.numbers & bit)
+                return Reading::fromStored(m_plain.values[int(f)]);
+            if (!(*m_plain.others & bit))
+                return Reading::empty();
+        }
+        return Reading::fromStored(num(f));
+    }
+    // A plain number is read in place; any other field from the row once,
+    // until it is written. Inline: the rules ask for a few numbers each,
+    // and a call costs more than the cache.
     std::optional<double> num(MeasField f) const
     {
+        if (m_plain.values) {
+            if (const auto n = plainNumber(m_plain, f); n || !(*m_plain.others & (1u << int(f))))
+                return n;
+        }
         if (!m_numbers.has(int(f)))
             m_numbers.put(int(f), row.number(f));
         return m_numbers.get(int(f));
     }
     // A number already read from the row.
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
+    // Whether the row shows the field in place: a number or empty.
+    bool inPlace(MeasField f) const { return m_plain.values && !(*m_plain.others & (1u << int(f))); }
+    // A number of a row shown in place; empty for an empty field or another value.
+    static std::optional<double> plainNumber(const MeasRowAccess::PlainNumbers& plain, MeasField f)
+    {
+        if (*plain.numbers & (1u << int(f)))
+            return plain.values[int(f)];
+        return std::nullopt;
+    }
+    // plainNumber of a field shown in place, without the optional.
+    bool plainIs(MeasField f, double what) const
+    {
+        return (*m_plain.numbers & (1u << int(f))) && m_plain.values[int(f)] == what;
+    }
+    // The kind of a row shown in place; 0 for an empty type_id.
+    int plainKind() const
+    {
+        const auto f = int(MeasField::type_id);
+        return (*m_plain.numbers & (1u << f)) ? static_cast<int>(m_plain.values[f]) : 0;
+    }
     QString str(MeasField f) const { return row.text(f); }
+    // str(f) == s, without a copy of the field's text where s is not empty.
+    bool strIs(MeasField f, const QString& s) const { return s.isEmpty() ? str(f).isEmpty() : row.textIs(f, s); }
     std::optional<double> head(HeaderField f) const
     {
         if (!m_head.has(int(f)))
@@ -60,6 +101,9 @@ public:
     void write(int n, const Reading& r);
     void clear(int n) { write(n, Reading::empty()); }
     void writeField(MeasField f, const QVariant& v);
+    // writeField of a whole number or empty, without a variant where the
+    // row shows its numbers in place.
+    void writeWhole(MeasField f, const std::optional<int>& v);
     // Writes with the change handler attached: the row may be calculated
     // again, nested, and anything read before is read anew.
     void writeWithHandler(MeasField f, const QVariant& v)
@@ -120,6 +164,7 @@ private:
 
     void forget(MeasField f) { m_numbers.forget(int(f)); }
 
+    MeasRowAccess::PlainNumbers m_plain;
     mutable Numbers<int(MeasField::Count)> m_numbers;
     mutable Numbers<int(HeaderField::Count)> m_head;
 };

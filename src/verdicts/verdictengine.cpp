@@ -74,17 +74,24 @@ void VerdictEngine::CalculateMeasLine(
 {
     if (flags.NoCalculation || flags.AppendingLine || flags.NoLineHandlers || flags.CopyingRecord)
         return;
-    if (row.number(MeasField::isgroup) == 1.0)
+    RowCalc calc(*this, row, header);
+    if (calc.inPlace(MeasField::isgroup) ? calc.plainIs(MeasField::isgroup, 1.0)
+                                         : row.number(MeasField::isgroup) == 1.0)
         return;
     try {
         if (!row.beginEdit())
             return;
-        const auto type = row.number(MeasField::type_id);
-        const int kind = type ? static_cast<int>(*type) : 0;
+        // Numbers in place are read without an optional (see RowCalc::v).
+        int kind = 0;
+        if (calc.inPlace(MeasField::type_id)) {
+            kind = calc.plainKind();
+        } else {
+            const auto type = row.number(MeasField::type_id);
+            kind = type ? static_cast<int>(*type) : 0;
+            calc.knowNumber(MeasField::type_id, type);
+        }
         if (kind < 0 || kind >= 40 || !Dispatch.rules[kind])
             return;
-        RowCalc calc(*this, row, header);
-        calc.knowNumber(MeasField::type_id, type);
         Dispatch.rules[kind](calc);
     } catch (const CalcFailure&) {
         // The row keeps what was written before the failure and no new verdict.
@@ -117,23 +124,29 @@ double VerdictEngine::DisconnectionCurrent(
         const double k = (multiplier >= 1.0 && multiplier <= 10.0) ? multiplier : 1.0;
         return RoundDecimals(k * ratedCurrent / 1000.0, m_settings.SSWIaRCDDecimals);
     }
-    if (!m_catalogue || !m_catalogue->device(deviceId))
+    const auto points = m_catalogue ? m_catalogue->devicePoints(deviceId) : std::nullopt;
+    if (!points)
         return 0.0;
-    const QList<CharacteristicRow> points = m_catalogue->characteristics(deviceId);
     const CharacteristicRow* point = nullptr;
     if (ratedCurrent == std::floor(ratedCurrent)) {
-        for (const CharacteristicRow& r : points) {
+        for (const CharacteristicRow& r : *points) {
             if (r.in && sameNumber(*r.in, ratedCurrent)) {
                 point = &r;
                 break;
             }
         }
     } else {
-        // A fractional rating is only taken when the device has exactly one such point.
-        const int id = FindCharacteristicRowId(deviceId, ratedCurrent);
-        for (const CharacteristicRow& r : points)
-            if (id >= 0 && r.id == id && r.in && sameNumber(*r.in, ratedCurrent))
+        // A fractional rating is only taken when the device has exactly one
+        // such point (as FindCharacteristicRowId finds it).
+        int count = 0;
+        for (const CharacteristicRow& r : *points) {
+            if (r.in && sameNumber(*r.in, ratedCurrent)) {
                 point = &r;
+                ++count;
+            }
+        }
+        if (count != 1 || point->id < 0)
+            point = nullptr;
     }
     if (!point)
         return 0.0;
@@ -169,20 +182,43 @@ void RowCalc::setResult(const QString& text)
 
 void RowCalc::verdict(bool positive)
 {
-    const QVariant& value = engine.verdictValue(positive);
-    if (!row.textIs(MeasField::result, *static_cast<const QString*>(value.constData())))
-        row.setQuietly(MeasField::result, value);
+    row.setTextQuietly(MeasField::result, engine.verdictValue(positive));
 }
 
 void RowCalc::write(int n, const Reading& r)
 {
     const MeasField f = valueField(n);
+    if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
+        // As setNumberQuietly writes it; an equal number stays as it is.
+        const quint32 bit = 1u << int(f);
+        if (r.isEmpty()) {
+            *m_plain.numbers &= ~bit;
+        } else if (!(*m_plain.numbers & bit) || m_plain.values[int(f)] != r.value()) {
+            m_plain.values[int(f)] = r.value();
+            *m_plain.numbers |= bit;
+            *m_plain.ints &= ~bit;
+        }
+        return;
+    }
     const std::optional<double> stored = r.toStored();
     // An equal number is a set field; an empty one must be null, not a text.
     if (num(f) == stored && (stored || row.holds(f, QVariant())))
         return;
     forget(f);
     row.setNumberQuietly(f, stored);
+}
+
+void RowCalc::writeWhole(MeasField f, const std::optional<int>& v)
+{
+    if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
+        // holds(): a number equal to v, or empty where v is.
+        const auto held = plainNumber(m_plain, f);
+        if (held ? v && *held == double(*v) : !v)
+            return;
+        row.setQuietly(f, v ? QVariant(*v) : QVariant());
+        return;
+    }
+    writeField(f, v ? QVariant(*v) : QVariant());
 }
 
 void RowCalc::writeField(MeasField f, const QVariant& v)

@@ -50,6 +50,26 @@ MemoryCatalogue standardCatalogue()
     return c;
 }
 
+void VariantRow::setWithHandler(MeasField f, const QVariant& v)
+{
+    fields[size_t(f)] = v;
+    const bool handled
+        = (f >= MeasField::value1 && f <= MeasField::value16) || f == MeasField::ref1 || f == MeasField::string2;
+    if (onChange && handled)
+        onChange();
+}
+
+bool sameStored(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull() && a.metaType() == b.metaType();
+    if (a.metaType() != b.metaType())
+        return false;
+    if (a.typeId() == QMetaType::Double && std::isnan(a.toDouble()))
+        return std::isnan(b.toDouble());
+    return a == b;
+}
+
 MemoryMeasRow makeRow(const Case& c)
 {
     MemoryMeasRow row;
@@ -93,6 +113,24 @@ void runCases(const std::vector<Case>& cases, const VerdictSettings& settings)
         row.onChange = [&] { engine.CalculateMeasLine(row, header); };
         engine.CalculateMeasLine(row, header);
         expectFields(row, c.expect);
+
+        // A row read through the calls ends the same, field for field.
+        VariantRow called;
+        called.fields[size_t(F::type_id)] = c.kind;
+        called.fields[size_t(F::isgroup)] = 0;
+        called.fields[size_t(F::result)] = QStringLiteral("Brak");
+        for (const auto& [f, v] : c.row)
+            called.fields[size_t(f)] = v;
+        MemoryProtHeader calledHeader = makeHeader(c);
+        called.onChange = [&] { engine.CalculateMeasLine(called, calledHeader); };
+        engine.CalculateMeasLine(called, calledHeader);
+        for (int f = 0; f < int(MeasField::Count); ++f)
+            EXPECT_TRUE(sameStored(row.get(MeasField(f)), called.get(MeasField(f))))
+                << measFieldName(MeasField(f)).toStdString() << ": in place "
+                << row.get(MeasField(f)).toString().toStdString() << ", through calls "
+                << called.get(MeasField(f)).toString().toStdString();
+        for (int h = 0; h < int(HeaderField::Count); ++h)
+            EXPECT_EQ(header.get(HeaderField(h)), calledHeader.get(HeaderField(h)));
     }
 }
 

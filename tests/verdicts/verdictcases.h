@@ -54,6 +54,22 @@ CharacteristicRow point(int id, double in, std::array<std::optional<double>, 6> 
 // 8 "S301 B6" (in 6), 9 "P304 30mA" (a residual current device).
 MemoryCatalogue standardCatalogue();
 
+// A row of plain variants, read and written through the calls alone, as a
+// row that shows no numbers in place (a dataset's) is.
+class VariantRow : public MeasRowAccess
+{
+public:
+    QVariant get(MeasField f) const override { return fields[size_t(f)]; }
+    void setQuietly(MeasField f, const QVariant& v) override { fields[size_t(f)] = v; }
+    void setWithHandler(MeasField f, const QVariant& v) override;
+
+    std::function<void()> onChange;
+    std::array<QVariant, size_t(MeasField::Count)> fields;
+};
+
+// The same value: both empty, or of one type and equal.
+bool sameStored(const QVariant& a, const QVariant& b);
+
 // The row starts with result "Brak" and the kind as type_id.
 MemoryMeasRow makeRow(const Case& c);
 MemoryProtHeader makeHeader(const Case& c);

@@ -1,6 +1,8 @@
 #include "base/dataset/dataset.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 namespace vorlix
 {
@@ -283,13 +285,103 @@ void DataSet::RebuildView()
         m_sortFields.push_back(FieldByName(name.trimmed()).Index());
     m_view.clear();
     m_view.reserve(m_rows.size());
-    for (auto& row : m_rows)
-        if (!row->deleted && Accepts(row.get()))
-            m_view.push_back(row.get());
+    // A filter reads a few cells of each row. Past a few thousand rows they
+    // have left the cache by now, and each row would wait for its cells in
+    // turn: the cells the filter read of the rows before are fetched ahead.
+    const bool filtering = m_filtered && OnFilterRecord;
+    m_probedFields = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (filtering)
+            FetchAhead(m_rows, i, m_probedFields);
+        Row* row = m_rows[i].get();
+        if (!row->deleted && Accepts(row))
+            m_view.push_back(row);
+    }
     // Rows mostly come in their order already; one pass tells.
     const auto less = [this](const Row* a, const Row* b) { return LessInOrder(a, b); };
-    if (!m_sortFields.empty() && !std::is_sorted(m_view.begin(), m_view.end(), less))
+    if (m_sortFields.empty())
+        return;
+    quint64 sortCells = 0;
+    for (int index : m_sortFields)
+        sortCells |= quint64(1) << (index & 63);
+    bool sorted = true;
+    for (size_t i = 1; sorted && i < m_view.size(); ++i) {
+        FetchAhead(m_view, i, sortCells);
+        sorted = !less(m_view[i], m_view[i - 1]);
+    }
+    if (!sorted && !SortViewByNumber())
         std::stable_sort(m_view.begin(), m_view.end(), less);
+}
+
+template <class List> void DataSet::FetchAhead(const List& rows, size_t i, quint64 fields)
+{
+    // The row object two steps ahead, the cells of the one a step ahead.
+    constexpr size_t Step = 8;
+    if (i + 2 * Step < rows.size())
+        __builtin_prefetch(&*rows[i + 2 * Step]);
+    if (fields == 0 || i + Step >= rows.size())
+        return;
+    const Row& ahead = *rows[i + Step];
+    const QVariant* cells = ahead.values.constData();
+    const int width = int(ahead.values.size());
+    for (quint64 f = fields; f != 0; f &= f - 1) {
+        const int index = std::countr_zero(f);
+        if (index < width)
+            __builtin_prefetch(cells + index);
+    }
+}
+
+bool DataSet::SortViewByNumber()
+{
+    // One whole-number or real field: its values sorted side by side, each
+    // with its row's place to break ties as the stable sort keeps them.
+    // Comparing the rows' variants jumps all over the cells, which costs
+    // more with every row once they no longer fit in the cache.
+    if (m_sortFields.size() != 1)
+        return false;
+    const int index = m_sortFields.front();
+    const FieldType type = m_fields[size_t(index)]->DataType();
+    const bool whole = type == FieldType::Integer || type == FieldType::Boolean;
+    if (!whole && type != FieldType::Float)
+        return false;
+    struct Key {
+        bool set;
+        qint64 integer;
+        double real;
+        quint32 place;
+    };
+    std::vector<Key> keys;
+    keys.reserve(m_view.size());
+    for (size_t i = 0; i < m_view.size(); ++i) {
+        FetchAhead(m_view, i, quint64(1) << (index & 63));
+        const QVariant& v = m_view[i]->values.at(index);
+        Key key { false, 0, 0.0, quint32(i) };
+        if (v.isValid() && !v.isNull()) {
+            key.set = true;
+            if (whole) {
+                key.integer = v.toLongLong();
+            } else {
+                key.real = v.toDouble();
+                // NaN is no order at all: left to the comparison it gets.
+                if (std::isnan(key.real))
+                    return false;
+            }
+        }
+        keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end(), [whole](const Key& a, const Key& b) {
+        if (a.set != b.set)
+            return !a.set;
+        if (whole ? a.integer != b.integer : a.real != b.real)
+            return whole ? a.integer < b.integer : a.real < b.real;
+        return a.place < b.place;
+    });
+    std::vector<Row*> sorted;
+    sorted.reserve(m_view.size());
+    for (const Key& key : keys)
+        sorted.push_back(m_view[key.place]);
+    m_view = std::move(sorted);
+    return true;
 }
 
 void DataSet::CalcRow(Row* row)

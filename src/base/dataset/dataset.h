@@ -255,6 +255,13 @@ private:
     size_t NaturalIndex(Bookmark uid) const;
     int ViewIndex(Bookmark uid) const;
     void RebuildView();
+    // The view in the order of its one numeric sort field; false where that
+    // does not apply.
+    bool SortViewByNumber();
+    // Asks the memory for what a pass over rows (row pointers) reads a few
+    // rows on: the row objects and the cells of fields (a bit per field
+    // index, modulo 64).
+    template <class List> static void FetchAhead(const List& rows, size_t i, quint64 fields);
     bool Accepts(Row* row);
     bool LessInOrder(const Row* a, const Row* b) const;
     bool StaysInOrder(int pos) const;
@@ -292,6 +299,9 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     Row* m_probe = nullptr;
+    // The fields read of probed rows (a bit per index, modulo 64): which
+    // cells a filter reads, to fetch them ahead for the next rows.
+    mutable quint64 m_probedFields = 0;
     bool m_calculating = false;
     QVariantList m_editBackup;
     Bookmark m_nextUid = 1;

@@ -123,13 +123,14 @@ Field::Field(DataSet* owner, const QString& name, FieldType type, int size, bool
 
 QVariant Field::Value() const
 {
-    const auto* row = m_owner->ReadRow();
-    return row ? row->values.at(m_index) : QVariant();
+    return ValueRef();
 }
 
 const QVariant& Field::ValueRef() const
 {
     static const QVariant null;
+    if (m_owner->m_probe)
+        m_owner->m_probedFields |= quint64(1) << (m_index & 63);
     const auto* row = m_owner->ReadRow();
     return row ? row->values.at(m_index) : null;
 }

@@ -232,6 +232,34 @@ double FileStatement::Real(int column) const
     return sqlite3_column_double(m_stmt, column);
 }
 
+FileStatement::Cell FileStatement::CellAt(int column) const
+{
+    // The column's value read without taking the connection's lock again:
+    // a connection is used by one thread only.
+    sqlite3_value* value = sqlite3_column_value(m_stmt, column);
+    Cell cell;
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        cell.storage = Storage::Integer;
+        cell.integer = sqlite3_value_int64(value);
+        cell.real = double(cell.integer);
+        break;
+    case SQLITE_FLOAT:
+        cell.storage = Storage::Real;
+        cell.real = sqlite3_value_double(value);
+        break;
+    case SQLITE_NULL:
+        break;
+    case SQLITE_BLOB:
+        cell.storage = Storage::Blob;
+        break;
+    default:
+        cell.storage = Storage::Text;
+        break;
+    }
+    return cell;
+}
+
 QVariant FileStatement::Value(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {

@@ -62,6 +62,14 @@ public:
     Storage StorageOf(int column) const;
     qint64 Integer(int column) const;
     double Real(int column) const;
+    // StorageOf and the number together, the column looked at once: integer
+    // is set for Integer, real for Integer and Real.
+    struct Cell {
+        Storage storage = Storage::Null;
+        qint64 integer = 0;
+        double real = 0;
+    };
+    Cell CellAt(int column) const;
 
     // The columns as the file driver's record gives them: names and tables
     // without double quotes, types from the declared type, or else from the

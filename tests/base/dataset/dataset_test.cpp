@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 using namespace vorlix;
 
 namespace
@@ -215,6 +218,59 @@ TEST_F(DataSetTest, FilterSortLocateAndCalculatedFields)
     EXPECT_EQ(lps(), (QList<int> { 5, 10 }));
     EXPECT_FALSE(mem.Locate(QStringLiteral("lp"), 20));
     EXPECT_EQ(mem.ChangeCount(), 4);
+}
+
+TEST(DataSetOrder, NumericOrderKeepsTiesInLoadOrder)
+{
+    // Rows out of order with ties, empty values and signed zeros: the view
+    // is the stable sort by the field's comparison, NaN included.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        FieldType type;
+        std::vector<QVariant> keys;
+    };
+    std::vector<QVariant> many;
+    for (int i = 0; i < 500; ++i)
+        many.push_back(i % 17 == 0 ? QVariant() : QVariant((i * 7919) % 61));
+    const std::vector<Case> cases = {
+        { "whole numbers", FieldType::Integer, { 30, 10, QVariant(), 20, 10, qlonglong(5), 30, QVariant(), 0 } },
+        { "many whole numbers", FieldType::Integer, many },
+        { "reals", FieldType::Float, { 2.5, -0.0, 0.0, QVariant(), -inf, inf, 2.5, 1.0, -3.25, 0.0 } },
+        { "reals with NaN", FieldType::Float, { 2.5, nan, 1.0, QVariant(), 1.0, nan, -1.0 } },
+        { "flags", FieldType::Boolean, { true, false, QVariant(), true, false } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet ds;
+        ds.AddField(QStringLiteral("id"), FieldType::Integer);
+        ds.AddField(QStringLiteral("key"), c.type);
+        ds.CreateDataSet();
+        for (size_t i = 0; i < c.keys.size(); ++i) {
+            ASSERT_TRUE(ds.Append());
+            ds.FieldByName(QStringLiteral("id")).SetValue(int(i));
+            ds.FieldByName(QStringLiteral("key")).SetValue(c.keys[i]);
+            ASSERT_TRUE(ds.Post());
+        }
+        ds.MergeChangeLog();
+        std::vector<int> expected(c.keys.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] = int(i);
+        // The stored values in load order, as the field converted them.
+        const Field& key = ds.FieldByName(QStringLiteral("key"));
+        std::vector<QVariant> stored;
+        ds.SetIndexFieldNames(QString());
+        for (ds.First(); !ds.Eof(); ds.Next())
+            stored.push_back(key.Value());
+        std::stable_sort(expected.begin(), expected.end(),
+            [&](int a, int b) { return CompareFieldValues(c.type, stored[size_t(a)], stored[size_t(b)]) < 0; });
+        ds.SetIndexFieldNames(QStringLiteral("key"));
+        std::vector<int> got;
+        for (ds.First(); !ds.Eof(); ds.Next())
+            got.push_back(ds.FieldByName(QStringLiteral("id")).AsInteger());
+        EXPECT_EQ(got, expected);
+    }
 }
 
 TEST_F(DataSetTest, LocateOptionsOnText)

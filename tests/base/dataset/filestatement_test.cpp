@@ -74,6 +74,14 @@ TEST_F(FileStatementTest, BindsAndReadsAsTheDriver)
         ASSERT_TRUE(select.Next());
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE(testing::Message() << "row " << count << " column " << i);
+            const FileStatement::Cell cell = select.CellAt(i);
+            EXPECT_EQ(cell.storage, select.StorageOf(i));
+            if (cell.storage == FileStatement::Storage::Integer) {
+                EXPECT_EQ(cell.integer, select.Integer(i));
+                EXPECT_EQ(cell.real, double(select.Integer(i)));
+            } else if (cell.storage == FileStatement::Storage::Real) {
+                EXPECT_EQ(cell.real, select.Real(i));
+            }
             const QVariant mine = select.Value(i);
             EXPECT_EQ(mine.metaType(), q.value(i).metaType());
             EXPECT_EQ(mine.isNull(), q.isNull(i));
