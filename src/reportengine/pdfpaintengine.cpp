@@ -387,11 +387,8 @@ void PdfPaintEngine::paint(bool stroke, bool fill, Qt::FillRule rule)
         m_content += "n\n";
 }
 
-void PdfPaintEngine::drawRects(const QRectF* rects, int count)
+void PdfPaintEngine::beginShape(bool stroke, bool fill)
 {
-    const bool fill = hasBrush(), stroke = hasPen();
-    if (!fill && !stroke)
-        return;
     endText();
     syncClip();
     setAlpha(
@@ -399,6 +396,14 @@ void PdfPaintEngine::drawRects(const QRectF* rects, int count)
     if (fill)
         setFill(m_brush.color());
     setStroke();
+}
+
+void PdfPaintEngine::drawRects(const QRectF* rects, int count)
+{
+    const bool fill = hasBrush(), stroke = hasPen();
+    if (!fill && !stroke)
+        return;
+    beginShape(stroke, fill);
     const bool straight = m_transform.type() <= QTransform::TxScale;
     for (int i = 0; i < count; ++i) {
         if (straight) {
@@ -438,13 +443,7 @@ void PdfPaintEngine::drawPath(const QPainterPath& path)
     const bool fill = hasBrush(), stroke = hasPen();
     if ((!fill && !stroke) || path.isEmpty())
         return;
-    endText();
-    syncClip();
-    setAlpha(
-        stroke ? alphaOf(m_pen.color(), m_opacity) : -1, fill ? alphaOf(m_brush.color(), m_opacity) : -1);
-    if (fill)
-        setFill(m_brush.color());
-    setStroke();
+    beginShape(stroke, fill);
     writePath(m_transform.map(path));
     paint(stroke, fill, path.fillRule());
 }

@@ -75,6 +75,8 @@ private:
     static int alphaOf(const QColor& color, double opacity);
     void point(const QPointF& p);
     void writePath(const QPainterPath& devicePath);
+    // The state a filled or stroked shape is drawn in.
+    void beginShape(bool stroke, bool fill);
     void paint(bool stroke, bool fill, Qt::FillRule rule);
     void drawShaped(const QTransform& transform, const QColor& color, double opacity, const QPointF& origin,
         const PdfFonts::Shaped& shaped);
