@@ -87,9 +87,9 @@ namespace
 
 } // namespace
 
-std::optional<double> ReadDecimal(const QString& text)
+std::optional<double> ReadDecimal(QStringView text)
 {
-    const QStringView t = QStringView(text).trimmed();
+    const QStringView t = text.trimmed();
     if (!isPlainNumber(t))
         return std::nullopt;
     // Plain ASCII by now; the C form, whatever the process locale.

@@ -11,7 +11,11 @@ namespace vorlix
 
 // A plain number written with "." or "," as decimal separator, whatever the
 // process locale; blanks around it are allowed. Nothing else is a number.
-std::optional<double> ReadDecimal(const QString& text);
+std::optional<double> ReadDecimal(QStringView text);
+inline std::optional<double> ReadDecimal(const QString& text)
+{
+    return ReadDecimal(QStringView(text));
+}
 
 // A number as a user types it into a cell or a field: the decimal separator
 // of the language (locale), or the other of "," and "." wherever that cannot

@@ -1,10 +1,10 @@
 #include "protocol/xmlformat.h"
 
 #include "base/dataset/field.h"
+#include "base/decimaltext.h"
 #include "shell/utils.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -193,11 +193,8 @@ QString ValueText(const QVariant& value, ColumnType type)
 namespace
 {
 
-    // The forms the writer gives, read without the locale machinery:
-    // -?digits for integers, -?digits[,.]digits for numbers, 20 characters
-    // at most so nothing comes near a double's limits. Both ways round
-    // correctly, so a number reads the same either way; other texts go the
-    // long way and are judged there.
+    // The integers the writer gives (-?digits, 18 at most), read without the
+    // locale machinery; other texts go the long way and are judged there.
     std::optional<qlonglong> PlainInteger(QStringView t)
     {
         const bool negative = t.startsWith(u'-');
@@ -211,36 +208,6 @@ namespace
             n = n * 10 + (c.unicode() - u'0');
         }
         return negative ? -n : n;
-    }
-
-    std::optional<double> PlainDecimal(QStringView t)
-    {
-        std::array<char, 20> ascii;
-        if (t.size() > qsizetype(ascii.size()))
-            return std::nullopt;
-        qsizetype i = 0;
-        if (t.startsWith(u'-'))
-            ascii[size_t(i++)] = '-';
-        const qsizetype whole = i;
-        bool point = false;
-        for (; i < t.size(); ++i) {
-            const char16_t c = t[i].unicode();
-            if (c >= u'0' && c <= u'9') {
-                ascii[size_t(i)] = char(c);
-            } else if ((c == u',' || c == u'.') && !point && i > whole && i + 1 < t.size()) {
-                ascii[size_t(i)] = '.';
-                point = true;
-            } else {
-                return std::nullopt;
-            }
-        }
-        if (i == whole)
-            return std::nullopt;
-        double d = 0;
-        const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + i, d);
-        if (error != std::errc() || end != ascii.data() + i)
-            return std::nullopt;
-        return d;
     }
 
 } // namespace
@@ -260,7 +227,8 @@ std::optional<QVariant> ParseValue(QStringView text, ColumnType type)
         return QVariant(int(n));
     }
     case ColumnType::Float: {
-        if (const auto plain = PlainDecimal(t))
+        // A plain decimal reads the same as the long way would read it, only faster.
+        if (const auto plain = ReadDecimal(t))
             return QVariant(*plain);
         QString c = t.toString();
         c.replace(QLatin1Char(','), QLatin1Char('.'));
