@@ -219,7 +219,7 @@ TEST_P(PatImportTest, Pat450ResultsGiveTheirRowsAndDecisions)
     const PatImportOutcome first = importAll();
     ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
     ASSERT_EQ(first.ids.size(), 2);
-    // The polarity test has no specification in the asset's group: not read.
+    // The polarity test has no limits set for the asset's group: not read.
     EXPECT_EQ(joined(resultRows(first.ids[0])), joined(QStringList({ "Oględziny zewnętrzne|-|-|-|-|Tak", "Ciągłość uziemienia 10A|0.05|0.1|Ohm|<=|Tak",
             "Rezystancja izolacji 500V|299|1|MOhm|>=|Tak", "Ocena końcowa|-|-|-|-|Tak" })));
     // The verdict of the visual row is not carried into the next test.
