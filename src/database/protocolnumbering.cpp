@@ -87,14 +87,16 @@ QString TDataProt::FormatProtocolNumber(const QString& pattern, int nonoparse, c
         { QLatin1StringView("$z"), Customer },
         { QLatin1StringView("$o"), Object },
     };
-    // The first place of each, in the order of the pattern, in one pass over it.
+    // The first place of each, in the order of the pattern, in one pass over
+    // it: a token is looked for only where its first letter stands.
     std::pair<qsizetype, const std::pair<QLatin1StringView, Kind>*> places[std::size(tokens)];
     size_t found = 0;
     bool seen[std::size(tokens)] = {};
     const QStringView text(pattern);
     for (qsizetype at = 0; at < text.size() && found < std::size(tokens); ++at)
         for (size_t t = 0; t < std::size(tokens); ++t)
-            if (!seen[t] && text.sliced(at).startsWith(tokens[t].first)) {
+            if (!seen[t] && text[at] == QLatin1Char(tokens[t].first.front())
+                && text.sliced(at).startsWith(tokens[t].first)) {
                 seen[t] = true;
                 places[found++] = { at, &tokens[t] };
             }
