@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <regex>
 #include <vector>
 
 namespace vorlix::bench
@@ -47,11 +49,25 @@ public:
             const double toMs = 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             Times& t = times[run.benchmark_name()];
             t.wall.push_back(run.GetAdjustedRealTime() * toMs);
-            t.processor.push_back(run.GetAdjustedCPUTime() * toMs);
+            const auto child = run.counters.find(ChildProcessorMs);
+            t.processor.push_back(
+                child != run.counters.end() ? double(child->second) : run.GetAdjustedCPUTime() * toMs);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// A name as a regular expression that matches it alone.
+std::string escaped(const std::string& name)
+{
+    std::string out;
+    for (const char c : name) {
+        if (std::strchr("\\^$.|?*+()[]{}", c))
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
 
 double median(std::vector<double> v)
 {
@@ -89,8 +105,20 @@ int RunWithBudgets(int argc, char** argv, RunOptions options)
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     Recorder recorder;
-    for (int pass = 0; pass < passes; ++pass)
+    if (!options.interleaved) {
         benchmark::RunSpecifiedBenchmarks(&recorder);
+    } else {
+        // Each pass runs every pair the filter names, work and floor side by
+        // side, each pass the other one first: a drift of the machine's load
+        // weighs on both alike.
+        const std::regex wanted(benchmark::GetBenchmarkFilter());
+        for (int pass = 0; pass < passes; ++pass)
+            for (const Budget& b : budgets())
+                for (const std::string* name :
+                    pass % 2 == 0 ? std::array { &b.work, &b.floor } : std::array { &b.floor, &b.work })
+                    if (std::regex_search(*name, wanted))
+                        benchmark::RunSpecifiedBenchmarks(&recorder, "^" + escaped(*name) + "$");
+    }
     benchmark::Shutdown();
 
     bool failed = false;
@@ -107,11 +135,15 @@ int RunWithBudgets(int argc, char** argv, RunOptions options)
             continue;
         }
         const bool wall = b.clock == Clock::Wall;
+        const auto ratiosOf = [](const std::vector<double>& w, const std::vector<double>& f) {
+            std::vector<double> ratios;
+            for (size_t i = 0; i < std::min(w.size(), f.size()); ++i)
+                ratios.push_back(f[i] > 0 ? w[i] / f[i] : 1e9);
+            return ratios;
+        };
         const std::vector<double>& w = wall ? work->second.wall : work->second.processor;
         const std::vector<double>& f = wall ? floor->second.wall : floor->second.processor;
-        std::vector<double> ratios;
-        for (size_t i = 0; i < std::min(w.size(), f.size()); ++i)
-            ratios.push_back(f[i] > 0 ? w[i] / f[i] : 1e9);
+        const std::vector<double> ratios = ratiosOf(w, f);
         if (ratios.empty())
             continue;
         const double worst = *std::max_element(ratios.begin(), ratios.end());
@@ -121,6 +153,13 @@ int RunWithBudgets(int argc, char** argv, RunOptions options)
             b.work.c_str(), b.floor.c_str(), wall ? "wall" : "processor",
             *std::min_element(ratios.begin(), ratios.end()), median(ratios), worst, b.limit,
             over ? " - OVER" : "", median(w), median(f));
+        // The other clock beside it, as information.
+        const std::vector<double>& ow = wall ? work->second.processor : work->second.wall;
+        const std::vector<double>& of = wall ? floor->second.processor : floor->second.wall;
+        const std::vector<double> other = ratiosOf(ow, of);
+        std::printf("    %s: %.2f / %.2f / %.2f; work %.3g ms, floor %.3g ms (median)\n",
+            wall ? "processor" : "wall", *std::min_element(other.begin(), other.end()), median(other),
+            *std::max_element(other.begin(), other.end()), median(ow), median(of));
     }
     return failed ? 1 : 0;
 }

@@ -9,8 +9,9 @@
 //
 // Each benchmark runs its repetitions (3 unless --benchmark_repetitions is
 // given); repetition i of the work is divided by repetition i of the floor.
-// The ratio's min/median/max is printed with the absolute times beside it; the
-// run fails (exit 1) when a ratio is over its budget in any repetition.
+// The ratio's min/median/max is printed with the absolute times and the other
+// clock's ratio beside it; the run fails (exit 1) when a ratio of the budget's
+// clock is over its budget in any repetition.
 
 #include <string>
 
@@ -19,14 +20,20 @@ namespace vorlix::bench
 
 enum class Clock { Processor, Wall };
 
+// A benchmark whose work runs in child processes sets this counter to their
+// processor time in ms per iteration (benchmark::Counter::kAvgIterations):
+// the processor clock takes it in place of the bench process's own.
+inline constexpr const char* ChildProcessorMs = "child_cpu_ms";
+
 // work and floor are benchmark names as Google Benchmark prints them ("Open/10000").
 bool AddBudget(
     const std::string& work, const std::string& floor, double limit, Clock clock = Clock::Processor);
 
 struct RunOptions {
     int repetitions = 3; // unless --benchmark_repetitions is given
-    // Each repetition a pass over all benchmarks, so that a pair's work and
-    // floor run side by side through the machine's changing load.
+    // Each repetition a pass over the budgets' pairs, work and floor side by
+    // side, by turns the one first, through the machine's changing load.
+    // Only the benchmarks of budgets run.
     bool interleaved = false;
 };
 

@@ -4,8 +4,7 @@
 // painted) against a bare Qt program showing the same rows of the same file
 // (QSqlQueryModel in a QTableView). Both are child processes timed the same
 // way, from their spawn to their end at the grid's first paint (each ends
-// itself there, see src/app/firstpaintexit.h), in interleaved runs. The
-// budget is on wall time; the children's processor time stands beside it.
+// itself there, see src/app/firstpaintexit.h), in interleaved runs.
 
 #include "benchdatabase.h"
 #include "budget.h"
@@ -167,7 +166,8 @@ void timeChild(benchmark::State& state, const QString& program, const QStringLis
         state.SetIterationTime(run.wallSeconds);
         cpu += run.cpuSeconds;
     }
-    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters[bench::ChildProcessorMs]
+        = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // What a start finds after the program last ended as it does when closed:
