@@ -111,13 +111,23 @@ int RunWithBudgets(int argc, char** argv, RunOptions options)
         // Each pass runs every pair the filter names, work and floor side by
         // side, each pass the other one first: a drift of the machine's load
         // weighs on both alike.
-        const std::regex wanted(benchmark::GetBenchmarkFilter());
-        for (int pass = 0; pass < passes; ++pass)
+        // Without a filter the benchmarks of no budget run in each pass too.
+        const std::string filter = benchmark::GetBenchmarkFilter();
+        const std::regex wanted(filter);
+        std::string others = "-^(";
+        for (const Budget& b : budgets())
+            others += escaped(b.work) + "|" + escaped(b.floor) + "|";
+        others.back() = ')';
+        others += "$";
+        for (int pass = 0; pass < passes; ++pass) {
             for (const Budget& b : budgets())
                 for (const std::string* name :
                     pass % 2 == 0 ? std::array { &b.work, &b.floor } : std::array { &b.floor, &b.work })
                     if (std::regex_search(*name, wanted))
                         benchmark::RunSpecifiedBenchmarks(&recorder, "^" + escaped(*name) + "$");
+            if ((filter.empty() || filter == "." || filter == "all") && !budgets().empty())
+                benchmark::RunSpecifiedBenchmarks(&recorder, others);
+        }
     }
     benchmark::Shutdown();
 

@@ -32,8 +32,8 @@ bool AddBudget(
 struct RunOptions {
     int repetitions = 3; // unless --benchmark_repetitions is given
     // Each repetition a pass over the budgets' pairs, work and floor side by
-    // side, by turns the one first, through the machine's changing load.
-    // Only the benchmarks of budgets run.
+    // side, by turns the one first, through the machine's changing load;
+    // without a filter the other benchmarks follow in each pass.
     bool interleaved = false;
 };
 

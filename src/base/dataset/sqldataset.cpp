@@ -355,6 +355,14 @@ bool SqlDataSet::Open()
         }
         blocks = rows.Take();
     } else {
+        if (std::optional<ServerResult> direct = OpenOnServer(used)) {
+            if (!direct->ok) {
+                SetLastError(direct->error);
+                return false;
+            }
+            OpenFromTable(*direct->table);
+            return true;
+        }
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
         if (!ExecWithValues(q, SqlDialect(), m_sql, used)) {
@@ -383,6 +391,24 @@ bool SqlDataSet::Open()
     LoadRows(std::move(blocks), FieldCount());
     FinishOpen();
     return true;
+}
+
+std::optional<ServerResult> SqlDataSet::OpenOnServer(const QVariantMap& used) const
+{
+    // One statement only: the driver runs several of one text, the direct way none.
+    QStringView text(m_sql);
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';')))
+        text.chop(1);
+    if (SqlDialect() != Dialect::Server || text.contains(QLatin1Char(';')))
+        return std::nullopt;
+    auto numbered = WithNumberedValues(m_sql, used);
+    if (!numbered)
+        return std::nullopt;
+    // In one trip, the rows read from the server's answer as the driver reads them.
+    ServerResult direct = ExecServerParams(m_db, numbered->first, numbered->second, false);
+    if (!direct.ran)
+        return std::nullopt;
+    return direct;
 }
 
 std::vector<ServerResult> SqlDataSet::Prefetch(

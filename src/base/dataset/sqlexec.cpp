@@ -460,7 +460,8 @@ QVariant ServerTable::Value(int row, int column) const
     }
 }
 
-ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+ServerResult ExecServerParams(
+    const QSqlDatabase& db, const QString& sql, const QVariantList& values, bool texts)
 {
     ServerResult result;
     PGconn* connection = serverHandle(db);
@@ -475,7 +476,7 @@ ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const 
         result.error = errorText(connection, nullptr);
         return result;
     }
-    take(result, connection, pg, true);
+    take(result, connection, pg, texts);
     return result;
 }
 

@@ -79,7 +79,9 @@ struct ServerResult {
     int affected = 0;
     std::shared_ptr<const ServerTable> table; // the rows typed, when ok
 };
-ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
+// rows is filled only with texts (a dataset takes the table alone).
+ServerResult ExecServerParams(
+    const QSqlDatabase& db, const QString& sql, const QVariantList& values, bool texts = true);
 
 // ExecServerParams for named values (":name"); ran is false where either
 // form does not apply.
