@@ -140,6 +140,18 @@ std::optional<QDateTime> DateTimeTexts::Read(QByteArrayView utf8)
     return ofDigits(*digits, QString::fromLatin1(utf8));
 }
 
+std::optional<QDateTime> DateTimeTexts::ReadPlain(QByteArrayView utf8)
+{
+    const auto digits = storedDigits(utf8.data(), utf8.size());
+    if (!digits)
+        return std::nullopt;
+    if (const auto known = m_plain.constFind(*digits); known != m_plain.cend())
+        return *known;
+    if (m_plain.size() >= MaxKept)
+        m_plain.clear();
+    return *m_plain.insert(*digits, fromStoredDigits(*digits));
+}
+
 QDateTime DateTimeTexts::ofDigits(quint64 digits, const QString& text)
 {
     if (const auto known = m_read.constFind(digits); known != m_read.cend())

@@ -134,12 +134,17 @@ public:
     // The same for a text as the file keeps it (UTF-8), when of the stored
     // form; nullopt for any other text, which is read as a QString.
     std::optional<QDateTime> Read(QByteArrayView utf8);
+    // The local time of a text of the stored form that names a date and time
+    // the zone has; nullopt for any other text (another form, an impossible or
+    // a skipped time), which the caller reads its own way.
+    std::optional<QDateTime> ReadPlain(QByteArrayView utf8);
 
 private:
     QDateTime ofDigits(quint64 digits, const QString& text);
 
     static constexpr qsizetype MaxKept = 1 << 16;
     QHash<quint64, QDateTime> m_read; // by the text's digits
+    QHash<quint64, std::optional<QDateTime>> m_plain;
 };
 
 // Puts an event slot (a dataset event or a field's OnChange) out of action for

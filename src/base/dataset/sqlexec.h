@@ -11,6 +11,7 @@
 // it types a parameter. Any other value keeps the prepared form. Files keep
 // the prepared form: SQLite has no trips to save.
 
+#include "base/dataset/field.h"
 #include "base/dataset/sqlsupport.h"
 
 #include <QSqlQuery>
@@ -42,6 +43,11 @@ QString NumberedPlaceholders(const QString& sql);
 // or runs it as one plain statement as the file comment says.
 bool ExecWithValues(QSqlQuery& q, Dialect dialect, const QString& sql, const QVariantMap& params);
 
+// A timestamp as the server writes it, read as the server driver reads it:
+// a local time, one with an offset turned into local time. Through dates,
+// one of the stored form read before is not read again.
+QDateTime DateTimeFromServerText(QByteArrayView text, DateTimeTexts* dates = nullptr);
+
 // The rows of one server statement, read as the server driver reads them:
 // each column typed by its server type, each value converted the same way.
 class ServerTable
@@ -63,6 +69,7 @@ public:
 private:
     pg_result* m_result;
     std::vector<int> m_types; // the QMetaType of each column
+    mutable DateTimeTexts m_dates;
 };
 
 // One statement on the server with its values bound as parameters ($1, $2,

@@ -4,6 +4,7 @@
 
 #include "base/dataset/field.h"
 #include "base/dataset/sqldataset.h"
+#include "base/dataset/sqlexec.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -166,6 +167,44 @@ TEST(DateTimeText, StoredTextsReadAsTheParserReadsThemInEveryZone)
             // The second time from what the reader kept.
             EXPECT_EQ(described(reader.Read(value)), expected);
             EXPECT_EQ(described(reader.Read(value)), expected);
+        }
+    }
+}
+
+// What the server driver's reading gives: ISO 8601, an offset made whole, in local time.
+QDateTime readFromServer(QString text)
+{
+    if (text.size() < 10)
+        return QDateTime();
+    const QChar sign = text[text.size() - 3];
+    if (sign == QLatin1Char('-') || sign == QLatin1Char('+'))
+        text += QLatin1String(":00");
+    return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
+}
+
+TEST(DateTimeText, ServerTimestampsReadAsTheDriverReadsThemInEveryZone)
+{
+    const char* const withZones[] = {
+        "2015-01-02 00:00:00+01",
+        "2015-03-29 02:30:00+02",
+        "2015-10-25 02:30:00+01",
+        "2015-10-25 02:30:00-04",
+        "2015-01-02 10:00:00.5",
+        "2015-10-25 02:30:00.123456",
+        "2015-01-02 10:00:00.25+05:30",
+    };
+    std::vector<const char*> texts(std::begin(Texts), std::end(Texts));
+    texts.insert(texts.end(), std::begin(withZones), std::end(withZones));
+    for (const auto& tz : Zones) {
+        const Zone zone(tz);
+        SCOPED_TRACE(tz ? "TZ=" + tz->toStdString() : std::string("TZ unset"));
+        DateTimeTexts dates;
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            const std::string expected = described(readFromServer(QString::fromUtf8(text)));
+            EXPECT_EQ(described(DateTimeFromServerText(text)), expected);
+            EXPECT_EQ(described(DateTimeFromServerText(text, &dates)), expected);
+            EXPECT_EQ(described(DateTimeFromServerText(text, &dates)), expected);
         }
     }
 }
