@@ -4,9 +4,13 @@
 // pass of Qt's stream reader over the same file. Sizes by argument:
 // --rows=10000,100000 runs each at both sizes; the per_row counters side by
 // side show whether the paths stay linear.
+// Budgets, per dialect and size: ExportXml and LoadXml each within 1.5 times
+// BareXmlRead (processor time); ImportXml is a figure beside them (its
+// budget through the 1 ms relay is latency_bench's).
 
 #include "base/memorytuning.h"
 #include "benchfixture.h"
+#include "budget.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/xml.h"
@@ -169,9 +173,13 @@ int main(int argc, char** argv)
             ->ArgNames({ "server", "rows" })
             ->ArgsProduct({ { 0, 1 }, sizes })
             ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    for (const int server : { 0, 1 })
+        for (const int64_t rows : sizes) {
+            const std::string args = "/server:" + std::to_string(server) + "/rows:" + std::to_string(rows);
+            for (const char* work : { "ExportXml", "LoadXml" })
+                bench::AddBudget(work + args, "BareXmlRead" + args, 1.5);
+        }
+    const int failed = bench::RunWithBudgets(argc, argv, { 3, true });
     bench::Fixtures<Fixture>().clear(); // the connections go before the application
-    return 0;
+    return failed;
 }
