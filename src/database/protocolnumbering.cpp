@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace vorlix
@@ -53,6 +54,16 @@ namespace
     private:
         bool m_on;
     };
+
+    // A number's decimal digits, at least width of them (zeros before).
+    void appendNumber(QString& out, int value, int width)
+    {
+        char digits[16];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+        for (qsizetype n = end - digits; n < width; ++n)
+            out += QLatin1Char('0');
+        out += QLatin1StringView(digits, end - digits);
+    }
 
     int clampToInt(qint64 value)
     {
@@ -113,11 +124,11 @@ QString TDataProt::FormatProtocolNumber(const QString& pattern, int nonoparse, c
             break;
         case Year:
             if (date.isValid())
-                result += QString::number(date.year());
+                appendNumber(result, date.year(), 1);
             break;
         case Month:
             if (date.isValid())
-                result += QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0'));
+                appendNumber(result, date.month(), 2);
             break;
         case Customer:
             result += codeText(customerCode);
@@ -197,16 +208,32 @@ void TDataProt::protlist_sqlBeforePost(DataSet& dataSet)
 
 QString TDataProt::ProtocolNumberOfRow(const DataSet& dataSet) const
 {
-    // Run for every row of the list as it opens: names without a copy.
-    auto text = [&](const QString& name) {
-        const Field* f = dataSet.FindField(name);
-        return f ? f->AsString() : QString();
-    };
-    const Field* nonoparse = dataSet.FindField(QStringLiteral("nonoparse"));
-    const Field* printDate = dataSet.FindField(QStringLiteral("print_date"));
-    return FormatProtocolNumber(m_settings.ProtNoFormat, nonoparse ? nonoparse->AsInteger() : 0,
-        text(QStringLiteral("number_text")), printDate ? printDate->AsDateTime() : QDateTime(),
-        text(QStringLiteral("customer_id_txt")), text(QStringLiteral("object_id_txt")));
+    // Run for every row of the list as it opens: the fields are found by name
+    // once and, as a reopening may change them, checked by name on each row.
+    static const QString names[] = { QStringLiteral("nonoparse"), QStringLiteral("number_text"),
+        QStringLiteral("print_date"), QStringLiteral("customer_id_txt"), QStringLiteral("object_id_txt") };
+    NumberFields& known = m_numberFields;
+    const Field* fields[std::size(names)] = {};
+    bool same = known.dataSet == &dataSet;
+    for (size_t i = 0; same && i < std::size(names); ++i) {
+        const int at = known.index[i];
+        same = at < dataSet.FieldCount() && dataSet.FieldAt(at).FieldName() == names[i];
+        fields[i] = same ? &dataSet.FieldAt(at) : nullptr;
+    }
+    if (!same) {
+        // Kept only when every one is there by its exact name.
+        known.dataSet = &dataSet;
+        for (size_t i = 0; i < std::size(names); ++i) {
+            fields[i] = dataSet.FindField(names[i]);
+            if (fields[i] && fields[i]->FieldName() == names[i])
+                known.index[i] = fields[i]->Index();
+            else
+                known.dataSet = nullptr;
+        }
+    }
+    auto text = [&](size_t i) { return fields[i] ? fields[i]->AsString() : QString(); };
+    return FormatProtocolNumber(m_settings.ProtNoFormat, fields[0] ? fields[0]->AsInteger() : 0, text(1),
+        fields[2] ? fields[2]->AsDateTime() : QDateTime(), text(3), text(4));
 }
 
 void TDataProt::RecalcAllNumberSort()
