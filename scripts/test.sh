@@ -3,7 +3,7 @@
 # --sanitize: the same under ASan and UBSan, built in build/sanitize.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" --tests
 options=(-DVORLIX_TESTS=ON)
 if [[ ${1:-} == --sanitize ]]; then
   shift

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="pl_PL">
 <context>
+    <name>vorlix::LevelPickDelegate</name>
+    <message>
+        <source>Wszyscy</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Menadżer</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <source>Mistrz</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Pomiarowiec</source>
+        <translation>Prüfer</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::EditorMenus</name>
     <message>
         <source>Dodaj pomiar poniżej</source>
@@ -461,6 +484,10 @@
         <source>&amp;Anuluj</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TAlarmListForm</name>
@@ -805,6 +832,10 @@ Sie kann nicht geöffnet werden: Es gibt kein Programm zum Anzeigen von Dateien 
         <source>Anuluj</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TCustomerEditDlg</name>
@@ -867,6 +898,18 @@ Sie kann nicht geöffnet werden: Es gibt kein Programm zum Anzeigen von Dateien 
     <message>
         <source>Anuluj</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Zleceniodawcę</source>
+        <translation>Der Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1040,10 @@ Sie kann nicht geöffnet werden: Es gibt kein Programm zum Anzeigen von Dateien 
     <message>
         <source>Anuluj</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -2484,6 +2531,10 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
     <message>
         <source>Właściciel obiektu, zleceniodawca:</source>
         <translation>Eigentümer des Objekts, Auftraggeber:</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Das Objekt</translation>
     </message>
 </context>
 <context>
@@ -4902,12 +4953,28 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <translation>Dateien gespeichert (%1) im Ordner: %2</translation>
     </message>
     <message>
+        <source>Eksport przerwano klawiszem Esc; nie wyeksportowano protokołów: %1.</source>
+        <translation>Export mit Esc abgebrochen; nicht exportierte Protokolle: %1.</translation>
+    </message>
+    <message>
         <source>Nie masz uprawnień do usunięcia protokołów nr: %1</source>
         <translation>Sie dürfen folgende Protokolle nicht löschen: Nr. %1</translation>
     </message>
     <message>
         <source>Jesteś pewien, że chcesz usunąć ten protokół?</source>
         <translation>Sind Sie sicher, dass Sie dieses Protokoll löschen möchten?</translation>
+    </message>
+    <message>
+        <source>nr %1 %2</source>
+        <translation>Nr. %1 %2</translation>
+    </message>
+    <message>
+        <source>Nie usunięto protokołu: %1.</source>
+        <translation>Das Protokoll wurde nicht gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>Nie usunięto %1 z %2 protokołów:</source>
+        <translation>%1 von %2 Protokollen wurden nicht gelöscht:</translation>
     </message>
 </context>
 <context>
@@ -5860,6 +5927,10 @@ speichern</translation>
         <source>Hasło użytkownika</source>
         <translation>Benutzerpasswort</translation>
     </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::report::PageSetupDialog</name>
@@ -6006,7 +6077,7 @@ speichern</translation>
         <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
-        <source>Edit</source>
+        <source>Edytuj</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
@@ -7431,8 +7502,8 @@ taste</translation>
         <translation>Der Druck kann nicht beginnen: Der Drucker „%1“ ist nicht verfügbar.</translation>
     </message>
     <message>
-        <source>W oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.</source>
-        <translation>Drücken Sie im Druckfenster „Druckoptionen“ und wählen Sie einen anderen Drucker oder den Druck in eine PDF-Datei.</translation>
+        <source>Wybierz znowu „Drukuj” (na liście protokołów albo w edytorze protokołu), w oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.</source>
+        <translation>Wählen Sie erneut „Drucken“ (in der Protokollliste oder im Protokolleditor), drücken Sie im Druckfenster „Druckoptionen“ und wählen Sie einen anderen Drucker oder den Druck in eine PDF-Datei.</translation>
     </message>
 </context>
 <context>
@@ -7693,6 +7764,44 @@ taste</translation>
     <message>
         <source>Nieznany</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TServerWaitDlg</name>
+    <message>
+        <source>Serwer bazy danych nie odpowiada od %1 s. Program czeka na jego odpowiedź.</source>
+        <translation>Der Datenbankserver antwortet seit %1 s nicht. Das Programm wartet auf seine Antwort.</translation>
+    </message>
+    <message>
+        <source>Przerwanie oczekiwania nie zmieni niczego w bazie danych; zmiany w edytorze pozostaną. Połączenie z serwerem zostanie nawiązane na nowo przy następnej pracy.</source>
+        <translation>Das Abbrechen des Wartens ändert nichts in der Datenbank; Änderungen im Editor bleiben erhalten. Die Verbindung zum Server wird bei der nächsten Arbeit neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>&amp;Przerwij oczekiwanie</source>
+        <translation>Warten &amp;abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedRecordNotice</name>
+    <message>
+        <source>(puste)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>%1 zmienił w międzyczasie inny użytkownik.</source>
+        <translation>%1 wurde inzwischen von einem anderen Benutzer geändert.</translation>
+    </message>
+    <message>
+        <source>Okno pokazuje teraz zapisane wartości:</source>
+        <translation>Das Fenster zeigt jetzt die gespeicherten Werte:</translation>
+    </message>
+    <message>
+        <source>Twoja zmiana pozostała w oknie i zastąpi zapisaną: %1</source>
+        <translation>Ihre Änderung bleibt im Fenster und ersetzt die gespeicherte: %1</translation>
+    </message>
+    <message>
+        <source>Sprawdź dane i naciśnij OK, aby zapisać swoje zmiany.</source>
+        <translation>Prüfen Sie die Daten und drücken Sie OK, um Ihre Änderungen zu speichern.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "base/constants.h"
 #include "base/memorytuning.h"
+#include "base/ui/screenfit.h"
 #include "base/ui/widgetprompt.h"
 #include "firstpaintexit.h"
 #include "programtools.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Brindlewerk"));
     QApplication::setApplicationName(QStringLiteral("Vorlix"));
     QApplication::setApplicationDisplayName(vorlix::ProgramTitle);
+    vorlix::KeepWindowsOnScreen(app);
     if (qEnvironmentVariableIsSet(vorlix::FirstPaintExit::Variable))
         new vorlix::FirstPaintExit(QStringLiteral("ProtGrid"), &app);
     try {

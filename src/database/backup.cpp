@@ -139,8 +139,9 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
         // In the language in force, the date as its sentence writes it.
         const QStringList answers { LoadStr(91717), LoadStr(91718), LoadStr(91719), LoadStr(91720) };
         for (;;) {
-            const QString last = settings.LastBackUpDate.isValid()
-                ? LoadStr(91715) + SentenceDate(settings.LastBackUpDate)
+            // The day of a copy that exists, not of the last answer to this question.
+            const QString last = settings.LastArchiveDate.isValid()
+                ? LoadStr(91715) + SentenceDate(settings.LastArchiveDate)
                 : LoadStr(91716);
             const int answer = prompt.choose(Prompt::Icon::Question, LoadStr(91714) + name + last, answers, 0);
             if (answer == 2) {
@@ -185,6 +186,11 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
         if (!silent)
             prompt.error(QStringLiteral("Plik nie mógł zostać skopiowany!"), error);
         return false;
+    }
+    if (dated) {
+        // An archive made this way or from the menu postpones the exit question as well.
+        settings.LastArchiveDate = today;
+        settings.LastBackUpDate = today;
     }
     if (!silent) {
         const QString done = QStringLiteral("Archiwizacja została zakończona.");

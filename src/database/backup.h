@@ -28,6 +28,7 @@ bool CopyDatabaseFile(
 // fileName "0" is the dated name in BackupDir, never an existing file. Unless silent, asks first
 // ("Tak", "Nie", "Inny folder", "Anuluj") and tells when it is done.
 // True: copied, or "Nie". False: cancelled, invalid folder or failed copy.
+// A dated archive made records today as LastArchiveDate (named by the question) and LastBackUpDate.
 bool BackupDatabase(
     TSettings& settings, const QString& fileName, bool silent, const QDate& today = QDate::currentDate());
 

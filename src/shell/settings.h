@@ -190,7 +190,8 @@ public:
     // Backup copies, autosave and alarms
     bool AskForBackUp = false;
     int BakcUpFreq = 0; // days
-    QDate LastBackUpDate;
+    QDate LastBackUpDate; // when the exit question was last answered: its timing
+    QDate LastArchiveDate; // the day of the last archive actually made, the question's sentence
     bool BackUpMake = false;
     int BackUpPeriod = 0; // minutes
     int NoOfAlertsDays = 0;

@@ -227,6 +227,7 @@ namespace {
         v.integer("BakcUpFreq", s.BakcUpFreq, 0);
         // None on a fresh home: no archive was made yet, and the first exit offers one.
         v.date("LastBackUpDate", s.LastBackUpDate, QDate());
+        v.date("LastArchiveDate", s.LastArchiveDate, QDate());
         v.flag("BackUpMake", s.BackUpMake, true);
         v.integer("BackUpPeriod", s.BackUpPeriod, 60);
         v.integer("NoOfAlertsDays", s.NoOfAlertsDays, 31);

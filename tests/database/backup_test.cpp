@@ -62,6 +62,7 @@ protected:
             QStringLiteral("INSERT INTO customers (firm, id_txt) VALUES ('Elektro-Mont', 'Z000001')")));
         settings.BackupDir = m_dir.filePath(QStringLiteral("Archiwum")); // made by the first copy
         settings.LastBackUpDate = QDate(2024, 4, 1);
+        settings.LastArchiveDate = QDate(2024, 4, 1);
     }
 
     // The customer names in a copy, opened on its own.
@@ -112,7 +113,7 @@ TEST_P(BackupTest, DatedCopyHoldsTheDataAndTheConnectionStaysOpen)
 TEST_P(BackupTest, TheFirstQuestionSaysNoArchiveWasMadeYet)
 {
     ScriptedPrompt prompt;
-    settings.LastBackUpDate = QDate();
+    settings.LastArchiveDate = QDate();
     prompt.expectChoose(QStringLiteral("Czy wykonać archiwizację bazy danych?\nNazwa archiwum:\n")
             + dated(settings.BackupDir) + QStringLiteral("\nNie wykonano jeszcze żadnej archiwizacji."),
         1);
@@ -130,12 +131,47 @@ TEST_P(BackupTest, TheFirstQuestionSaysNoArchiveWasMadeYet)
         { Language::English, "\nThe last archive copy was made on 1 April 2024" },
         { Language::German, "\nDie letzte Archivkopie wurde angelegt am 1. April 2024" },
     };
-    settings.LastBackUpDate = QDate(2024, 4, 1);
+    settings.LastArchiveDate = QDate(2024, 4, 1);
     for (const auto& l : languages) {
         SetCurrentLanguage(l.language);
         prompt.expectChoose(LoadStr(91714) + dated(settings.BackupDir) + QString::fromUtf8(l.text), 1);
         EXPECT_TRUE(BackupDatabase(settings, QStringLiteral("0"), false, day));
     }
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(BackupTest, TheQuestionNamesTheLastArchiveMadeNotTheLastAnswer)
+{
+    ScriptedPrompt prompt;
+    NoticeRecorder services;
+    settings.LastArchiveDate = QDate();
+    settings.LastBackUpDate = QDate();
+    const QString none = QStringLiteral("\nNie wykonano jeszcze żadnej archiwizacji.");
+    // "Nie" makes no copy and records none; the exit postpones the next question itself.
+    prompt.expectChoose(none, 1);
+    EXPECT_TRUE(BackupDatabase(settings, QStringLiteral("0"), false, day));
+    EXPECT_FALSE(settings.LastArchiveDate.isValid());
+    EXPECT_FALSE(settings.LastBackUpDate.isValid());
+    EXPECT_FALSE(QDir(settings.BackupDir).exists());
+
+    // "Tak" records the day of the copy, for the sentence and the timing alike.
+    prompt.expectChoose(none, 0);
+    EXPECT_TRUE(BackupDatabase(settings, QStringLiteral("0"), false, day));
+    EXPECT_EQ(settings.LastArchiveDate, day);
+    EXPECT_EQ(settings.LastBackUpDate, day);
+    EXPECT_TRUE(QFileInfo::exists(dated(settings.BackupDir)));
+
+    // A later "Nie" leaves the day of that copy in the sentence.
+    const QDate later = day.addDays(9);
+    settings.LastBackUpDate = later;
+    prompt.expectChoose(QStringLiteral("\nOstatnia archiwizacja była wykonana w dniu 10 maja 2024"), 1);
+    EXPECT_TRUE(BackupDatabase(settings, QStringLiteral("0"), false, later));
+    EXPECT_EQ(settings.LastArchiveDate, day);
+
+    // A failed copy, and a copy under a chosen name from the database dialog, are no archive.
+    settings.LastArchiveDate = QDate();
+    ASSERT_TRUE(BackupDatabase(settings, m_dir.filePath(QStringLiteral("chosen.mdb")), true, later));
+    EXPECT_FALSE(settings.LastArchiveDate.isValid());
     EXPECT_TRUE(prompt.allConsumed());
 }
 

@@ -1,7 +1,9 @@
 // The editor's small dialogs on the real modules: the circuits catalogue
 // (kind filter, exact comparison, adding a typed text), the additional
-// conditions (Cancel puts them back) and the verdicts catalogue.
+// conditions (Cancel puts them back), the verdicts catalogue (its one column
+// from the top, its bars, an entry taken into the memo) and their help buttons.
 
+#include "base/dataset/datasetmodel.h"
 #include "editor/ui/additionalconditionsdlg.h"
 #include "editor/ui/circutsdlg.h"
 #include "editor/ui/decisionsdlg.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -192,6 +195,51 @@ TEST_P(EditorDialogsTest, AVerdictIsTakenIntoTheMemo)
         }
     }
     dialog.SetKindFilter(-1);
+}
+
+TEST_P(EditorDialogsTest, TheVerdictsGridShowsItsTextFromTheTopAlsoAfterARefresh)
+{
+    ScriptedPrompt prompt;
+    sql(QStringLiteral("INSERT INTO decisions (kind_id, description) VALUES (0, 'Instalacja sprawna')"));
+    TDecisionsDlg dialog(*module);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto shown = [&dialog] {
+        QStringList titles;
+        for (int c = 0; c < dialog.NotesDBGrid->model()->columnCount(); ++c)
+            if (!dialog.NotesDBGrid->isColumnHidden(c))
+                titles << dialog.NotesDBGrid->model()->headerData(c, Qt::Horizontal).toString();
+        return titles;
+    };
+    EXPECT_EQ(shown(), QStringList { "Kartoteka" });
+    const QModelIndex entry = dialog.NotesDBGrid->currentIndex().siblingAtColumn(
+        static_cast<const DataSetModel*>(dialog.NotesDBGrid->model())->columnOf("description"));
+    EXPECT_EQ(entry.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignTop);
+    dialog.NavigatorClick(NavigatorButton::Refresh);
+    EXPECT_EQ(shown(), QStringList { "Kartoteka" });
+    const int dpi = dialog.logicalDpiY();
+    EXPECT_EQ(dialog.findChild<QWidget*>("ButtonPanel")->height(), 34 * dpi / 96);
+    EXPECT_EQ(dialog.NotesXDBNavigator->height(), 28 * dpi / 96);
+    dialog.reject();
+}
+
+TEST_P(EditorDialogsTest, EachDialogsHelpButtonOpensTheHelpOrSaysItIsMissing)
+{
+    ScriptedPrompt prompt;
+    std::unique_ptr<TPData> data = openProtocol();
+    TCircutsDlg circuits(*module, settings);
+    TAdditionalConditionsDlg conditions(nullptr, *data);
+    TDecisionsDlg decisions(*module);
+    for (QDialog* dialog : std::initializer_list<QDialog*> { &circuits, &conditions, &decisions }) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        auto* help = dialog->findChild<QPushButton*>(QStringLiteral("HelpBtn"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->text(), QStringLiteral("Pomoc"));
+        // No help file is installed beside the tests.
+        prompt.expectNotice(QStringLiteral("Plik pomocy nie jest zainstalowany razem z programem."));
+        help->click();
+    }
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 INSTANTIATE_TEST_SUITE_P(File, EditorDialogsTest, ::testing::Values(Dialect::File), DialectName);

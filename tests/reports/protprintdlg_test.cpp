@@ -11,9 +11,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -153,6 +157,29 @@ TEST_P(ProtPrintDlgTest, PrinterOptionsGiveThePageRange)
         EXPECT_EQ(options.copies, 2);
         EXPECT_EQ(pagesOfRange(options.pageRange, 9).value_or(std::vector<int>()).front(), c.from - 1);
     }
+}
+
+// The PDF file Qt's dialog proposes lies in the folder the other exports use, not in the home folder.
+TEST_P(ProtPrintDlgTest, PrinterOptionsProposeThePdfInTheExportFolder)
+{
+    TProtPrintDlg dialog(*module, settings, printKinds);
+    QPrinter printer;
+    PrintOptions options;
+    dialog.SetPrinter(&printer);
+    dialog.PrintOptions = &options;
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed: Qt proposes no file";
+    QString proposed;
+    QTimer::singleShot(0, [&] {
+        auto* options = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(options, nullptr);
+        if (auto* file = options->findChild<QLineEdit*>(QStringLiteral("filename")))
+            proposed = file->text();
+        options->reject();
+    });
+    dialog.SelectPrinterBtn->click();
+    EXPECT_EQ(QFileInfo(proposed).absolutePath(), settings.ExportFolder()) << proposed.toStdString();
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral(".pdf")));
 }
 
 TEST_P(ProtPrintDlgTest, BuilderBatchThroughTheDialogPrintsMarksAndKeepsTheContentsChoice)

@@ -8,13 +8,16 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -28,6 +31,9 @@ namespace vorlix::test
 
 namespace
 {
+
+    // The smallest screen the forms are made for.
+    constexpr QSize SmallScreen { 800, 600 };
 
     // Room a button's frame and padding need around its text.
     constexpr int ButtonPadding = 6;
@@ -167,6 +173,9 @@ namespace
                 const bool under = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
                 if (!button->icon().isNull() && beside)
                     needed += button->iconSize().width() + 4;
+                // A menu opened at once draws its mark over the text's end.
+                if (tool && tool->menu() && tool->popupMode() == QToolButton::InstantPopup)
+                    needed += tool->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, tool);
                 if (!button->icon().isNull() && under)
                     neededHeight += button->iconSize().height();
                 if (needed > button->width())
@@ -221,6 +230,32 @@ QStringList FormFaults(QWidget& form, QSize size)
     QApplication::processEvents();
     Checker checker;
     checker.Contents(&form, NameOf(&form));
+    // A dialog or main window opens within the screen and can be made as small as a small screen.
+    const bool window = form.isWindow() && (qobject_cast<QDialog*>(&form) || qobject_cast<QMainWindow*>(&form));
+    if (window) {
+        const QSize minimum = form.minimumSizeHint().expandedTo(form.minimumSize());
+        if (minimum.width() > SmallScreen.width() || minimum.height() > SmallScreen.height())
+            checker.faults << QStringLiteral("%1 needs at least %2x%3, more than a %4x%5 screen")
+                                  .arg(NameOf(&form))
+                                  .arg(minimum.width())
+                                  .arg(minimum.height())
+                                  .arg(SmallScreen.width())
+                                  .arg(SmallScreen.height());
+        const QScreen* screen = form.screen();
+        if (!size.isValid() && screen && !screen->availableGeometry().contains(form.frameGeometry()))
+            checker.faults << QStringLiteral("%1 opens at %2, outside the screen's %3")
+                                  .arg(NameOf(&form), Rect(form.frameGeometry()), Rect(screen->availableGeometry()));
+        if (!size.isValid() && (form.width() > SmallScreen.width() || form.height() > SmallScreen.height())) {
+            const QSize shown = form.size();
+            form.resize(shown.boundedTo(SmallScreen));
+            QApplication::sendPostedEvents();
+            QApplication::processEvents();
+            Checker small;
+            small.Contents(&form, NameOf(&form) + QStringLiteral(" at 800x600"));
+            checker.faults << small.faults;
+            form.resize(shown);
+        }
+    }
     return checker.faults;
 }
 

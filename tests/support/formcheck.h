@@ -6,7 +6,9 @@
 //   EXPECT_TRUE(vorlix::test::FormIsClean(dialog));          // its default size
 //   EXPECT_TRUE(vorlix::test::FormIsClean(page, { 900, 600 })); // a page at its host's size
 //
-// Faults: two visible sibling controls overlap; a visible control lies
+// Faults: a dialog or main window needs more than an 800x600 screen, opens
+// outside the screen, or shows one of the faults below once made 800x600;
+// two visible sibling controls overlap; a visible control lies
 // (partly) outside its parent; the text of a label, button, check box,
 // group box or tab does not fit. Controls inside Qt's own compound widgets
 // (spin boxes, combo boxes, grids) are not looked into; the pages of a tab

@@ -1,6 +1,8 @@
 // Entry of every test binary: an application object on the offscreen
 // platform, settings and temporary files kept away from the user's own.
 
+#include "base/ui/screenfit.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brindlewerk"));
     QApplication::setApplicationName(QStringLiteral("Vorlix"));
+    // As the program does: windows open within the screen (the offscreen screen is 800x600).
+    vorlix::KeepWindowsOnScreen(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,12 +6,14 @@
 #include "pattools.h"
 #include "pat/ui/testerindlg.h"
 #include "base/constants.h"
+#include "base/ui/screenfit.h"
 #include "base/ui/widgetprompt.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
 #include "databasetools.h"
 #include "editor/ui/measgridactions.h"
 #include "editor/ui/proteditform.h"
+#include "editor/ui/protstructform.h"
 #include "protocoltools.h"
 #include "registers/ui/objectpages.h"
 #include "registers/ui/registerpages.h"
@@ -230,6 +232,18 @@ void ShootAll(TAppForm& form, Shooter& shooter)
                 Settle(200);
                 shooter.Save(&form, QString::fromLatin1(names[panel]));
             }
+            // The results page on the insulation table as well: its conditions bar is the widest.
+            if (editor->StructForm) {
+                QAbstractItemView* tree = editor->StructForm->ProtStructTreeView;
+                const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole,
+                    QStringLiteral("Izolacja"), 1, Qt::MatchRecursive | Qt::MatchFixedString);
+                if (!found.isEmpty()) {
+                    editor->CategoryPanelExpand(1);
+                    tree->setCurrentIndex(found.first());
+                    Settle(300);
+                    shooter.Save(&form, QStringLiteral("editor-results-insulation"));
+                }
+            }
             // The insert question, answered "Nie" by the shooter.
             editor->CategoryPanelExpand(1);
             form.Settings.AppendMeas = 0;
@@ -355,6 +369,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brindlewerk"));
     QApplication::setApplicationName(QStringLiteral("Vorlix"));
+    // As the program does: windows open within the screen.
+    vorlix::KeepWindowsOnScreen(app);
     QApplication::setApplicationDisplayName(ProgramTitle);
     if (argc < 2) {
         std::fprintf(stderr, "usage: vorlix_screenshots <folder> [pl|en|de] [WxH]\n");

@@ -27,12 +27,36 @@ void TakeCellEditor(QAbstractItemView* view)
     QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
     if (!editor || !delegate)
         return;
-    // The delegate's own signals: the view commits and closes as it does on Enter,
-    // without moving on to the next cell.
-    emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // The view's own slots, as its delegate's signals reach them on Enter, without moving on
+    // to the next cell (the delegate's signals would reach every view it serves).
+    QPointer<QWidget> open(editor);
+    QPointer<QAbstractItemView> guarded(view);
+    const QPersistentModelIndex at(index);
+    QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    // A commit that made the view reload has taken the editor away with it already.
+    if (!guarded)
+        return;
+    if (open && at.isValid() && view->indexWidget(at) == open) {
+        // Qt lets a column's delegate watch its closed editor until the editor is deleted:
+        // the focus leaving it then would commit it once more.
+        open->removeEventFilter(delegate);
+        QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, open.data()),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
     if (QAbstractItemModel* model = view->model())
         model->submit();
+}
+
+// The item views under scope, scope itself included; guarded, as taking one
+// editor may remove another view.
+QList<QPointer<QAbstractItemView>> ViewsUnder(QWidget* scope)
+{
+    QList<QPointer<QAbstractItemView>> views;
+    if (auto* view = qobject_cast<QAbstractItemView*>(scope))
+        views.append(view);
+    for (QAbstractItemView* view : scope->findChildren<QAbstractItemView*>())
+        views.append(view);
+    return views;
 }
 
 } // namespace
@@ -42,12 +66,7 @@ bool TakeOpenEdits(QWidget* scope)
     if (!scope)
         return true;
     const std::uint64_t refusedBefore = RefusedEdits();
-    QList<QPointer<QAbstractItemView>> views;
-    if (auto* view = qobject_cast<QAbstractItemView*>(scope))
-        views.append(view);
-    for (QAbstractItemView* view : scope->findChildren<QAbstractItemView*>())
-        views.append(view);
-    for (const QPointer<QAbstractItemView>& view : views) {
+    for (const QPointer<QAbstractItemView>& view : ViewsUnder(scope)) {
         if (view)
             TakeCellEditor(view);
     }
@@ -72,6 +91,22 @@ bool TakeOpenEdits(QWidget* scope)
         }
     }
     return RefusedEdits() == refusedBefore;
+}
+
+void DropOpenEdits(QWidget* scope)
+{
+    if (!scope)
+        return;
+    for (const QPointer<QAbstractItemView>& view : ViewsUnder(scope)) {
+        const QModelIndex index = view ? view->currentIndex() : QModelIndex();
+        QWidget* editor = index.isValid() ? view->indexWidget(index) : nullptr;
+        // Closed before its window hides: an editor losing the focus would commit its text.
+        if (QAbstractItemDelegate* delegate = editor ? view->itemDelegateForIndex(index) : nullptr)
+            editor->removeEventFilter(delegate);
+        if (editor)
+            QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+    }
 }
 
 } // namespace vorlix

@@ -13,4 +13,7 @@ namespace vorlix
 // be read: it was refused with its usual message and the action should wait.
 bool TakeOpenEdits(QWidget* scope);
 
+// Closes the open cell editors under scope as Esc would: what they held is not taken.
+void DropOpenEdits(QWidget* scope);
+
 } // namespace vorlix

@@ -5,6 +5,7 @@
 #include "catalogues/lightnorms.h"
 #include "database/database.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/catalogueedits.h"
 #include "shell/ui/pageparts.h"
 
 #include <QCoreApplication>
@@ -197,6 +198,8 @@ QWidget* TOswNormDlg::BuildEditPage()
             { "notes", QT_TRANSLATE_NOOP("vorlix::TOswNormDlg", "Uwagi") } },
         2, true);
     setWidths(ValuesGrid, { 70, 300, 60, 60, 60, 60 });
+    for (QTableView* grid : { NormsGrid, GroupsGrid, ValuesGrid })
+        KeepEnterInCells(grid);
     ValuesGrid->setColumnHidden(6, true);
     ValuesGrid->horizontalHeader()->setStretchLastSection(false);
     ValuesGrid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -392,13 +395,16 @@ void TOswNormDlg::DBNavigatorClick(SqlDataSet& dataSet, int role)
                 dataSet.Edit();
             break;
         case NavigatorButton::Post:
-            if (mayEdit && dataSet.Editing())
-                dataSet.Post();
+            if (mayEdit)
+                StoreEdits();
             break;
         case NavigatorButton::Cancel:
             dataSet.Cancel();
             break;
         case NavigatorButton::Refresh: {
+            // What the grids show is stored before the rows are read again.
+            if (!StoreEdits())
+                break;
             dataSet.DisableControls();
             const int id = dataSet.IsEmpty() ? -1 : dataSet.FieldByName(IdField).AsInteger();
             dataSet.Close();
@@ -444,14 +450,8 @@ void TOswNormDlg::DownloadButtonClick()
         return;
     }
     // What was typed is stored before the update adds to the catalogue.
-    try {
-        for (SqlDataSet* ds :
-            { m_dataProt.osw_norms_sql, m_dataProt.osw_groups_sql, m_dataProt.osw_values_sql })
-            if (ds->Editing())
-                ds->Post();
-    } catch (const DataSetError&) {
+    if (!StoreEdits())
         return;
-    }
     OnDownload();
     if (m_dataProt.osw_norms_sql->Active())
         m_dataProt.ReopenAndLocate(*m_dataProt.osw_norms_sql, IdField);
@@ -459,21 +459,29 @@ void TOswNormDlg::DownloadButtonClick()
 
 void TOswNormDlg::done(int result)
 {
-    if (result == QDialog::Accepted) {
-        if (CurrentPage() == SelectPage) {
-            const DataSet& list = *m_dataProt.osw_sql;
-            if (list.Active() && !list.IsEmpty()) {
-                LocateGroupId = list.FieldByName(QStringLiteral("osw_groups_id")).AsInteger();
-                LocateValuesId = list.FieldByName(QStringLiteral("osw_values_id")).AsInteger();
-            }
-        } else {
-            for (SqlDataSet* ds :
-                { m_dataProt.osw_norms_sql, m_dataProt.osw_groups_sql, m_dataProt.osw_values_sql })
-                if (ds->Editing())
-                    ds->Post();
+    if (CurrentPage() == EditPage) {
+        // The edit page keeps what was edited in it, whichever way it closes.
+        if (!StoreEdits())
+            return;
+    } else if (result == QDialog::Accepted) {
+        const DataSet& list = *m_dataProt.osw_sql;
+        if (list.Active() && !list.IsEmpty()) {
+            LocateGroupId = list.FieldByName(QStringLiteral("osw_groups_id")).AsInteger();
+            LocateValuesId = list.FieldByName(QStringLiteral("osw_values_id")).AsInteger();
         }
     }
     QDialog::done(result);
+}
+
+bool TOswNormDlg::StoreEdits()
+{
+    try {
+        return StoreCatalogueEdits(
+            this, { m_dataProt.osw_norms_sql, m_dataProt.osw_groups_sql, m_dataProt.osw_values_sql });
+    } catch (const DataSetError& e) {
+        Prompt::current().error(e.message());
+        return false;
+    }
 }
 
 } // namespace vorlix

@@ -79,6 +79,8 @@ private:
     QWidget* BuildSelectPage();
     QWidget* MakeNavigator(const char* name, SqlDataSet& dataSet, QWidget* parent);
     void ShowNormLabel();
+    // Stores what the edit page shows, a cell being typed in too; false when that failed.
+    bool StoreEdits();
 
     TDataProt& m_dataProt;
     QStackedWidget* m_pages = nullptr;

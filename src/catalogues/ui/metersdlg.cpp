@@ -4,11 +4,12 @@
 #include "base/prompt.h"
 #include "catalogues/ui/barheight.h"
 #include "database/database.h"
-#include "shell/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/catalogueedits.h"
 #include "shell/ui/headereddatasetmodel.h"
 #include "shell/ui/imagesform.h"
+#include "shell/ui/listgrids.h"
 #include "shell/ui/registerparts.h"
 
 #include <QCheckBox>
@@ -241,15 +242,15 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
     connect(LegDocAddBtn, &QPushButton::clicked, this, &TMetersDlg::LegDocAddClick);
 
     connect(PriorBtn, &QToolButton::clicked, this, [this] {
-        if (Connected() && m_meters->CheckBrowseMode() && ApplyUpdates())
+        if (Connected() && StoreEdits())
             m_meters->Prior();
     });
     connect(NextBtn, &QToolButton::clicked, this, [this] {
-        if (Connected() && m_meters->CheckBrowseMode() && ApplyUpdates())
+        if (Connected() && StoreEdits())
             m_meters->Next();
     });
     connect(InsertBtn, &QToolButton::clicked, this, [this] {
-        if (m_allowed && Connected() && m_meters->CheckBrowseMode() && ApplyUpdates())
+        if (m_allowed && Connected() && StoreEdits())
             m_meters->Insert();
         FillEditors();
     });
@@ -259,11 +260,11 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
             m_meters->Edit();
     });
     connect(PostBtn, &QToolButton::clicked, this, [this] {
-        if (Connected() && m_meters->CheckBrowseMode())
-            ApplyUpdates();
+        if (Connected())
+            StoreEdits();
     });
     connect(RefreshBtn, &QToolButton::clicked, this, [this] {
-        if (!Connected() || !m_meters->CheckBrowseMode() || !ApplyUpdates())
+        if (!Connected() || !StoreEdits())
             return;
         const QVariant id
             = m_meters->IsEmpty() ? QVariant() : m_meters->FieldByName(QStringLiteral("id")).Value();
@@ -298,6 +299,7 @@ TMetersDlg::TMetersDlg(SqlDataSet* meters, std::function<bool(int)> checkAccess,
             DeleteMeter();
         return true;
     });
+    KeepEnterInCells(MetersDBGridEdit);
 }
 
 TMetersDlg::~TMetersDlg()
@@ -475,18 +477,18 @@ void TMetersDlg::DeleteMeter()
         m_meters->Cancel();
         return;
     }
-    if (!m_meters->CheckBrowseMode() || !ApplyUpdates())
+    if (!StoreEdits())
         return;
     // The register's own rule asks, and makes a meter in use inactive instead.
     if (m_meters->Delete())
-        ApplyUpdates();
+        StoreEdits();
     SelectCurrentRow();
     FillEditors();
 }
 
-bool TMetersDlg::ApplyUpdates()
+bool TMetersDlg::StoreEdits()
 {
-    return ApplyRegisterUpdates(*m_meters);
+    return StoreCatalogueEdits(this, { m_meters });
 }
 
 void TMetersDlg::reject()
@@ -501,7 +503,7 @@ void TMetersDlg::reject()
 void TMetersDlg::done(int result)
 {
     if (Connected() && m_meters->Active()) {
-        const std::optional<QVariant> id = LeaveRegister(*m_meters);
+        const std::optional<QVariant> id = LeaveRegister(this, *m_meters);
         if (!id)
             return;
         ShowNotActiveCheckBox->setChecked(true);

@@ -91,7 +91,8 @@ private:
     void FillEditors();
     void SetField(const QString& name, const QVariant& value);
     void SelectCurrentRow();
-    bool ApplyUpdates();
+    // Stores what the page shows, a box or cell being typed in too; false when that failed.
+    bool StoreEdits();
     bool Connected() const;
 
     SqlDataSet* m_meters;

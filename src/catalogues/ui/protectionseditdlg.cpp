@@ -3,10 +3,12 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "base/ui/named.h"
+#include "base/ui/openedit.h"
 #include "catalogues/protectionseditor.h"
 #include "catalogues/ui/barheight.h"
 #include "database/database.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/catalogueedits.h"
 #include "shell/ui/headereddatasetmodel.h"
 #include "shell/ui/listgrids.h"
 
@@ -51,6 +53,7 @@ namespace
             }
             return false;
         });
+        KeepEnterInCells(grid);
         return grid;
     }
 
@@ -114,7 +117,7 @@ TProtectionsEditDlg::TProtectionsEditDlg(TDataProt& dataProt, QWidget* owner)
     pointModel->setColumns(pointFields);
     for (int i = 0; i < pointFields.size(); ++i)
         pointModel->SetColumnHeader(pointFields[i], pointTitles[i]);
-    pointModel->SetCentred(true);
+    pointModel->SetAlignment(Qt::AlignCenter);
     m_pointModel = pointModel;
 
     ProtectionsPageControl = Named(new QTabWidget(this), QStringLiteral("ProtectionsPageControl"));
@@ -304,7 +307,7 @@ QWidget* TProtectionsEditDlg::Navigator(QWidget* parent, const char* name, bool 
                     ds.Edit();
                 break;
             case NavigatorButton::Post:
-                e.Save();
+                StoreEdits();
                 break;
             case NavigatorButton::Cancel:
                 ds.Cancel();
@@ -357,7 +360,7 @@ void TProtectionsEditDlg::ProtectionsPageControlChange()
 {
     const bool over = ProtectionsPageControl->currentIndex() == 0;
     // The list is read again for the page: what was typed is stored first.
-    m_editor->Save();
+    StoreEdits();
     m_overModel->setDataSet(over ? &m_editor->Devices() : nullptr);
     m_rcdModel->setDataSet(over ? nullptr : &m_editor->Devices());
     m_editor->SetPageType(over ? 0 : 1);
@@ -372,6 +375,7 @@ void TProtectionsEditDlg::ProtectionsPageControlChange()
 
 void TProtectionsEditDlg::OverPageControlChange()
 {
+    TakeOpenEdits(this);
     m_editor->PostInsertedRecords();
     const bool curve = OverPageControl->currentWidget() == CurveTabSheet;
     ToolsPanel->setVisible(!curve);
@@ -409,8 +413,13 @@ void TProtectionsEditDlg::SetDeviceField(const QString& name, const QVariant& va
 
 void TProtectionsEditDlg::CharSaveBtnClick()
 {
-    m_editor->Save();
-    OverPageControl->setCurrentWidget(SelectOverTabSheet);
+    if (StoreEdits())
+        OverPageControl->setCurrentWidget(SelectOverTabSheet);
+}
+
+bool TProtectionsEditDlg::StoreEdits()
+{
+    return TakeOpenEdits(this) && m_editor->Save();
 }
 
 void TProtectionsEditDlg::ProtDBGridTitleClick(int section)
@@ -423,7 +432,7 @@ void TProtectionsEditDlg::ProtDBGridTitleClick(int section)
     const QString name = m_editor->Devices().FieldAt(field).FieldName();
     // A click on the sorted column turns its order; another column starts ascending.
     const bool ascending = name == m_editor->SortField() ? !m_editor->SortAscending() : true;
-    if (!m_editor->Save() || !m_editor->SortBy(name, ascending))
+    if (!StoreEdits() || !m_editor->SortBy(name, ascending))
         return;
     for (QTableView* grid : { ProtOverDBGrid, ProtRCDDBGrid })
         grid->horizontalHeader()->setSortIndicator(
@@ -458,7 +467,7 @@ void TProtectionsEditDlg::DownloadProtectionBtnClick()
         return;
     }
     // What was typed is stored before the update adds to the catalogue.
-    if (m_allowed && !m_editor->Save())
+    if (m_allowed && !StoreEdits())
         return;
     OnDownload();
     m_editor->Refresh();
@@ -468,7 +477,7 @@ void TProtectionsEditDlg::DownloadProtectionBtnClick()
 void TProtectionsEditDlg::done(int result)
 {
     // What was typed is kept; a failed save keeps the dialog open.
-    if (m_allowed && !m_editor->Save())
+    if (m_allowed && !StoreEdits())
         return;
     QDialog::done(result);
 }

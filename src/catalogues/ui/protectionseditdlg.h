@@ -79,6 +79,8 @@ private:
     void OverPageControlChange();
     void FillNameGroup();
     void SetDeviceField(const QString& name, const QVariant& value);
+    // Stores what the pages show, a cell or box being typed in too; false when that failed.
+    bool StoreEdits();
     void ProtDBGridTitleClick(int section);
     QWidget* Navigator(QWidget* parent, const char* name, bool devices);
 

@@ -2,6 +2,7 @@
 
 #include "fieldbinder.h"
 #include "protocol/pdata.h"
+#include "shell/ui/helpfile.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -35,6 +36,9 @@ TAdditionalConditionsDlg::TAdditionalConditionsDlg(QWidget* owner, TPData& data)
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(tr("&Anuluj"), QDialogButtonBox::RejectRole);
+    QPushButton* help = buttons->addButton(tr("Pomoc"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    connect(help, &QPushButton::clicked, this, &ShowHelpFile);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -3,9 +3,10 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "database/database.h"
-#include "shell/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
+#include "shell/ui/helpfile.h"
+#include "shell/ui/listgrids.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -86,6 +87,9 @@ TCircutsDlg::TCircutsDlg(TDataProt& dataProt, TSettings& settings, QWidget* pare
     QPushButton* more = buttons->addButton(tr("Opcje..."), QDialogButtonBox::ActionRole);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
+    QPushButton* help = buttons->addButton(tr("Pomoc"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    connect(help, &QPushButton::clicked, this, &ShowHelpFile);
     connect(more, &QPushButton::clicked, this, [this] { OptionPanel->setVisible(OptionPanel->isHidden()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

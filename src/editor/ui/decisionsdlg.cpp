@@ -2,9 +2,12 @@
 
 #include "base/dataset/datasetmodel.h"
 #include "database/database.h"
-#include "shell/ui/listgrids.h"
 #include "shell/messages.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/catalogueedits.h"
+#include "shell/ui/headereddatasetmodel.h"
+#include "shell/ui/helpfile.h"
+#include "shell/ui/listgrids.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -20,6 +23,18 @@
 namespace vorlix
 {
 
+namespace
+{
+
+    // Enter of either key without Ctrl, Shift or Alt.
+    bool PlainEnter(const QKeyEvent* key)
+    {
+        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier));
+    }
+
+} // namespace
+
 TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     : QDialog(parent)
     , m_dataProt(dataProt)
@@ -29,22 +44,28 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     resize(560, 480);
     auto* layout = new QVBoxLayout(this);
     DataSet& decisions = *dataProt.decisions_sql;
-    if (!decisions.Active())
-        decisions.Open();
+    GoToLastDecision();
     NotesDBGrid = new QTableView(this);
     NotesDBGrid->setObjectName(QStringLiteral("NotesDBGrid"));
-    auto* model = new DataSetModel(&decisions, NotesDBGrid);
+    auto* model = new HeaderedDataSetModel(&decisions, NotesDBGrid);
+    model->SetColumnHeader(QStringLiteral("description"), tr("Kartoteka"));
+    // Four lines of an entry start at the top of its row.
+    model->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
     NotesDBGrid->setModel(model);
-    for (int c = 0; c < model->columnCount(); ++c)
-        NotesDBGrid->setColumnHidden(c, c != model->columnOf(QStringLiteral("description")));
-    if (Field* f = decisions.FindField(QStringLiteral("description")))
-        f->DisplayLabel = tr("Kartoteka");
+    // Only the text shows, also after the catalogue is read again.
+    auto onlyDescription = [this, model] {
+        for (int c = 0; c < model->columnCount(); ++c)
+            NotesDBGrid->setColumnHidden(c, c != model->columnOf(QStringLiteral("description")));
+    };
+    onlyDescription();
+    connect(model, &QAbstractItemModel::modelReset, this, onlyDescription);
     NotesDBGrid->horizontalHeader()->setStretchLastSection(true);
     NotesDBGrid->verticalHeader()->setDefaultSectionSize(4 * fontMetrics().lineSpacing() + 4);
     NotesDBGrid->verticalHeader()->hide();
     NotesDBGrid->setWordWrap(true);
     NotesDBGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    NotesDBGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A double click takes the entry into the memo; F2 or typing edits the cell.
+    NotesDBGrid->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     layout->addWidget(NotesDBGrid, 2);
     LinkGridCursor(NotesDBGrid, model);
     NotesXDBNavigator = new QWidget(this);
@@ -80,22 +101,28 @@ TDecisionsDlg::TDecisionsDlg(TDataProt& dataProt, QWidget* parent)
     NotesMemo->setTabChangesFocus(true);
     layout->addWidget(NotesMemo, 1);
     auto* buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("ButtonPanel"));
+    buttons->setFixedHeight(34 * logicalDpiY() / 96);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(tr("Anuluj"), QDialogButtonBox::RejectRole);
+    QPushButton* help = buttons->addButton(tr("Pomoc"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    connect(help, &QPushButton::clicked, this, &ShowHelpFile);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     connect(NotesDBGrid, &QTableView::doubleClicked, this, &TDecisionsDlg::TakeCurrentEntry);
     OnKeyPress(NotesDBGrid, [this](QKeyEvent* key) {
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+        if (PlainEnter(key)) {
             TakeCurrentEntry();
             return true;
         }
         return false;
     });
+    KeepEnterInCells(NotesDBGrid);
     // Enter in the edited text moves on, as Tab does: it neither breaks the line nor confirms.
     OnKeyPress(NotesMemo, [this](QKeyEvent* key) {
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+        if (PlainEnter(key)) {
             FocusNext(NotesMemo);
             return true;
         }
@@ -110,32 +137,63 @@ void TDecisionsDlg::NavigatorClick(NavigatorButton role)
         return;
     switch (role) {
     case NavigatorButton::Insert:
-        if (decisions.Append()) {
-            decisions.FieldByName(QStringLiteral("description")).SetValue(LoadStr(22380));
-            if (Field* kind = decisions.FindField(QStringLiteral("kind_id")); kind && m_kind >= 0)
-                kind->SetValue(m_kind);
-        }
-        break;
+        if (!StoreEdits() || !decisions.Append())
+            break;
+        decisions.FieldByName(QStringLiteral("description")).SetValue(LoadStr(22380));
+        if (Field* kind = decisions.FindField(QStringLiteral("kind_id")); kind && m_kind >= 0)
+            kind->SetValue(m_kind);
+        EditCurrentEntry();
+        return;
     case NavigatorButton::Delete:
         // No question of its own: the catalogue's rule asks, when it has one.
-        if (!decisions.IsEmpty() && decisions.Delete())
-            decisions.ApplyUpdates();
+        if (!decisions.IsEmpty() && StoreEdits() && decisions.Delete())
+            StoreEdits();
         break;
     case NavigatorButton::Edit:
-        decisions.Edit();
+        if (!decisions.IsEmpty() && decisions.Edit()) {
+            EditCurrentEntry();
+            return;
+        }
         break;
     case NavigatorButton::Post:
-        if (decisions.Editing())
-            if (decisions.Post())
-                decisions.ApplyUpdates();
+        StoreEdits();
         break;
     case NavigatorButton::Refresh:
-        m_dataProt.ReopenAndLocate(decisions, QStringLiteral("id"));
+        // What the grid shows is stored before the catalogue is read again.
+        if (StoreEdits())
+            m_dataProt.ReopenAndLocate(decisions, QStringLiteral("id"));
         return;
     default:
         break;
     }
     NotesDBGrid->setFocus();
+}
+
+void TDecisionsDlg::GoToLastDecision()
+{
+    DataSet& decisions = *m_dataProt.decisions_sql;
+    if (!decisions.Active() && m_dataProt.Connected())
+        decisions.Open();
+    if (decisions.Active() && m_dataProt.LastDecisionId >= 0)
+        decisions.Locate(QStringLiteral("id"), m_dataProt.LastDecisionId);
+}
+
+bool TDecisionsDlg::StoreEdits()
+{
+    return StoreCatalogueEdits(this, { m_dataProt.decisions_sql });
+}
+
+void TDecisionsDlg::EditCurrentEntry()
+{
+    const DataSet& decisions = *m_dataProt.decisions_sql;
+    const auto* model = static_cast<const DataSetModel*>(NotesDBGrid->model());
+    if (decisions.RecNo() < 1)
+        return;
+    const QModelIndex cell
+        = model->index(decisions.RecNo() - 1, model->columnOf(QStringLiteral("description")));
+    NotesDBGrid->setFocus();
+    NotesDBGrid->setCurrentIndex(cell);
+    NotesDBGrid->edit(cell);
 }
 
 void TDecisionsDlg::SetKindFilter(int kind)
@@ -163,11 +221,7 @@ int TDecisionsDlg::ExecCatalogue()
 void TDecisionsDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    DataSet& decisions = *m_dataProt.decisions_sql;
-    if (!decisions.Active())
-        decisions.Open();
-    if (m_dataProt.LastDecisionId >= 0)
-        decisions.Locate(QStringLiteral("id"), m_dataProt.LastDecisionId);
+    GoToLastDecision();
     // The catalogue is edited only with entry 11 of the access list; taking entries always works.
     AccessLevel = m_dataProt.CheckAccess(11) ? 1 : 0;
     ApplyAccessToControl(NotesXDBNavigator, AccessLevel);
@@ -196,6 +250,9 @@ void TDecisionsDlg::TakeCurrentEntry()
 
 void TDecisionsDlg::done(int result)
 {
+    // The catalogue keeps what was edited in it, whichever way the dialog closes.
+    if (!StoreEdits())
+        return;
     if (result == QDialog::Accepted) {
         DataSet& decisions = *m_dataProt.decisions_sql;
         if (decisions.Active() && !decisions.IsEmpty())

@@ -45,6 +45,12 @@ protected:
 
 private:
     QString CurrentDescription() const;
+    // Opens the catalogue when it is closed and moves it to the entry taken last.
+    void GoToLastDecision();
+    // Stores what the grid shows (a cell being typed in too); false when that failed.
+    bool StoreEdits();
+    // Opens the current entry's text in the grid for typing.
+    void EditCurrentEntry();
     TDataProt& m_dataProt;
     int m_kind = -1;
 };

@@ -4,14 +4,16 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "database/database.h"
-#include "shell/ui/listgrids.h"
 #include "editor/ui/rtfeditdlg.h"
 #include "shell/settings.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/catalogueedits.h"
+#include "shell/ui/listgrids.h"
 #include "shell/ui/pageparts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -29,14 +31,6 @@ namespace
 {
 
     const QString IdField = QStringLiteral("id");
-
-    // Posts a pending row and stores it; false (nothing shown) when that failed.
-    bool store(SqlDataSet& notes)
-    {
-        if (notes.Editing() && !notes.Post())
-            return false;
-        return notes.ApplyUpdates();
-    }
 
 } // namespace
 
@@ -128,10 +122,12 @@ TNotesListForm::TNotesListForm(QWidget* owner, int mode, TDataProt& dataProt, TS
     XDBGridDocs->setAlternatingRowColors(true);
     XDBGridDocs->setSelectionBehavior(QAbstractItemView::SelectRows);
     XDBGridDocs->setSelectionMode(QAbstractItemView::SingleSelection);
-    XDBGridDocs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // F2 retitles a template in its cell; a double click opens it, letters search.
+    XDBGridDocs->setEditTriggers(QAbstractItemView::EditKeyPressed);
     LinkGridCursor(XDBGridDocs, Model);
     connect(XDBGridDocs, &QTableView::doubleClicked, this, [this] { XDBGridDocsDblClick(); });
     OnKeyPress(XDBGridDocs, [this](QKeyEvent* key) { return XDBGridDocsKeyDown(key->key(), key->modifiers()); });
+    KeepEnterInCells(XDBGridDocs);
     layout->addWidget(XDBGridDocs, 1);
     ShowCurrentRow();
 }
@@ -174,6 +170,21 @@ void TNotesListForm::showEvent(QShowEvent* event)
         XDBGridDocs->setFocus();
 }
 
+bool TNotesListForm::StoreEdits()
+{
+    return StoreCatalogueEdits(this, { m_dataProt.notes_sql });
+}
+
+void TNotesListForm::closeEvent(QCloseEvent* event)
+{
+    // Leaving the page keeps what its list shows; a failed store keeps the page.
+    if (!StoreEdits()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void TNotesListForm::HidePageMenus()
 {
     HidePageMenuEntries(this);
@@ -204,7 +215,7 @@ void TNotesListForm::EditCurrentNote()
     SqlDataSet& notes = *m_dataProt.notes_sql;
     // Failures leave the dataset as they found it, without a message.
     try {
-        if (!notes.Active() || (notes.Editing() && !store(notes)) || notes.IsEmpty())
+        if (!notes.Active() || !StoreEdits() || notes.IsEmpty())
             return;
         TRtfEditDlg& editor = TRtfEditDlg::Shared(window(), &m_dataProt);
         editor.LoadDocument(4, tr("Edytor tekstu - [Szablon dokumentu]"),
@@ -221,7 +232,7 @@ void TNotesListForm::EditCurrentNote()
             title = QStringLiteral("Szablon nr ") + notes.FieldByName(IdField).AsString();
         notes.FieldByName(QStringLiteral("firstline")).SetValue(title.left(255));
         notes.FieldByName(QStringLiteral("kind_id")).SetValue(editor.GetPrintPlace());
-        if (!store(notes))
+        if (!StoreEdits())
             return;
         m_dataProt.ReopenAndLocate(notes, IdField);
         ShowCurrentRow();
@@ -243,11 +254,11 @@ bool TNotesListForm::XDBGridDocsKeyDown(int key, Qt::KeyboardModifiers modifiers
             return true;
         try {
             if (key == Qt::Key_Insert && notes.Active()) {
-                if (notes.Append())
+                if (StoreEdits() && notes.Append())
                     EditCurrentNote();
             } else if (key == Qt::Key_F8 && notes.Active() && !notes.IsEmpty()) {
-                if (notes.Delete())
-                    notes.ApplyUpdates();
+                if (StoreEdits() && notes.Delete())
+                    StoreEdits();
             } else if (enter) {
                 XDBGridDocsDblClick();
             }
@@ -281,30 +292,31 @@ void TNotesListForm::NotesDBNavigatorClick(NavigatorButton button)
             notes.Last();
             break;
         case NavigatorButton::Insert:
-            if (mayEdit && notes.Append()) {
+            if (mayEdit && StoreEdits() && notes.Append()) {
                 if (ChooserMode == 0)
                     EditCurrentNote();
                 else
-                    store(notes);
+                    StoreEdits();
             }
             break;
         case NavigatorButton::Delete:
-            if (mayEdit && !notes.IsEmpty() && notes.Delete())
-                notes.ApplyUpdates();
+            if (mayEdit && !notes.IsEmpty() && StoreEdits() && notes.Delete())
+                StoreEdits();
             break;
         case NavigatorButton::Edit:
             if (mayEdit && !notes.IsEmpty() && ChooserMode == 0)
                 EditCurrentNote();
             break;
         case NavigatorButton::Post:
-            if (mayEdit)
-                store(notes);
+            StoreEdits();
             break;
         case NavigatorButton::Cancel:
             notes.Cancel();
             break;
         case NavigatorButton::Refresh:
-            m_dataProt.ReopenAndLocate(notes, IdField);
+            // What the list shows is stored before it is read again.
+            if (StoreEdits())
+                m_dataProt.ReopenAndLocate(notes, IdField);
             break;
         }
     } catch (const DataSetError&) {
@@ -383,7 +395,7 @@ void TNotesListForm::MoveNote(int direction)
     if (!notes.Active() || notes.IsEmpty())
         return;
     try {
-        if (notes.Editing() && !store(notes))
+        if (!StoreEdits())
             return;
         m_dataProt.MoveRecord(notes, direction, { QStringLiteral("sort") }, IdField);
         if (!notes.ApplyUpdates()) {
@@ -412,17 +424,13 @@ void TNotesListForm::NoteAZSortActExecute()
     if (!MayEdit())
         return;
     SqlDataSet& notes = *m_dataProt.notes_sql;
-    if (!m_dataProt.Connected())
+    if (!m_dataProt.Connected() || !StoreEdits())
         return;
     notes.DisableControls();
     try {
         int current = -1;
-        if (notes.Active()) {
-            if (notes.Editing() && !store(notes))
-                throw DataSetError(notes.LastError());
-            if (!notes.IsEmpty())
-                current = notes.FieldByName(IdField).AsInteger();
-        }
+        if (notes.Active() && !notes.IsEmpty())
+            current = notes.FieldByName(IdField).AsInteger();
         auto reopen = [&notes](const QString& sql) {
             notes.Close();
             notes.SetSql(sql);

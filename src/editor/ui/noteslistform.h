@@ -55,6 +55,8 @@ public:
     void NoteMoveDownActExecute();
     void NoteAZSortActExecute();
     void HidePageMenus();
+    // Stores what the list shows, a title being typed in too; false (told) when that failed.
+    bool StoreEdits();
 
 signals:
     // Chooser mode: the user picked the current template.
@@ -62,6 +64,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void EditCurrentNote();

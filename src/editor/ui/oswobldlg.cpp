@@ -1,5 +1,6 @@
 #include "editor/ui/oswobldlg.h"
 
+#include "base/ui/scrollablepage.h"
 #include "base/datetext.h"
 #include "base/decimaltext.h"
 #include "base/ui/numberedit.h"
@@ -82,7 +83,11 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
 {
     setObjectName(QStringLiteral("OSWOblDlg"));
     setWindowTitle(tr("Oświetlenie - obliczenia"));
-    auto* layout = new QVBoxLayout(this);
+    // Everything above the buttons scrolls on a small screen.
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("OSWOblBody"));
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     auto* description = new QGroupBox(tr("Opis"), this);
     auto* form = new QFormLayout(description);
@@ -223,7 +228,9 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Anuluj"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(ScrollablePage(body), 1);
+    outer->addWidget(buttons);
 
     AddPointsCheckBox->setChecked(false);
     connect(TypeCombo, &QComboBox::currentIndexChanged, this, &TOSWOblDlg::TypeComboChange);

@@ -1,8 +1,10 @@
 // The editor's condition bar, header pane and notes and verdict pane.
 
 #include "base/constants.h"
+#include "base/ui/menutoolbutton.h"
 #include "base/datetext.h"
 #include "base/dataset/datasetmodel.h"
+#include "base/ui/dateedit.h"
 #include "base/ui/flowlayout.h"
 #include "base/prompt.h"
 #include "database/database.h"
@@ -237,8 +239,7 @@ QWidget* TProtEditForm::BuildHeaderPane()
     m_binder->bindText(NumberEdit, QStringLiteral("number_text"));
     identForm->addRow(tr("Numer protokołu:"), NumberEdit);
     for (QDateEdit** edit : { &PrintDateEdit, &MeasDateEdit }) {
-        *edit = new QDateEdit(ident);
-        (*edit)->setCalendarPopup(true);
+        *edit = new TDateEdit(ident);
         (*edit)->setDisplayFormat(ShortDateFormat(ProgramLocale()));
     }
     m_binder->bindDate(PrintDateEdit, QStringLiteral("print_date"));
@@ -321,8 +322,12 @@ QWidget* TProtEditForm::BuildListsPanel()
 
     auto* users = new QGroupBox(tr("Zuzozad wykonał"), panel);
     auto* usersLayout = new QVBoxLayout(users);
+    // Tight frames: on a small screen the rows get the height.
+    usersLayout->setContentsMargins(4, 2, 4, 4);
+    usersLayout->setSpacing(2);
     auto* usersBar = new QToolBar(users);
     usersBar->setObjectName(QStringLiteral("UsersActionToolBar"));
+    usersBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ProtUsersAddAllUserAction = NewAction("ProtUsersAddAllUserAction", tr("Dodaj wybranych"),
         tr("Dodaj wszystkich zdefiniowanych wykonawców do protokołu"));
     ProtUsersRemoveUserAction
@@ -345,8 +350,11 @@ QWidget* TProtEditForm::BuildListsPanel()
 
     auto* dates = new QGroupBox(tr("Data następnego badania"), panel);
     auto* datesLayout = new QVBoxLayout(dates);
+    datesLayout->setContentsMargins(4, 2, 4, 4);
+    datesLayout->setSpacing(2);
     auto* datesBar = new QToolBar(dates);
     datesBar->setObjectName(QStringLiteral("NextDateActionToolBar"));
+    datesBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ProtNextDateAddAction
         = NewAction("ProtNextDateAddAction", tr("Dodaj"), tr("Dodaj datę do protokołu (Ctrl + Insert)"));
     ProtNextDateRemoveAction = NewAction("ProtNextDateRemoveAction", tr("Usuń"), tr("Usuń datę z protokołu"));
@@ -375,6 +383,8 @@ QWidget* TProtEditForm::BuildListsPanel()
     datesLayout->addWidget(NextDateXDBGrid);
     row->addWidget(dates, 1);
     connect(ProtNextDateAddAction, &QAction::triggered, this, [this] {
+        if (!TakeTyped())
+            return;
         SaveProtocol();
         if (ProtData->BeginProtocolEdit() && ProtData->p_nextdates_client->Append())
             ProtData->p_nextdates_client->Post();
@@ -424,7 +434,7 @@ QWidget* TProtEditForm::BuildNotesPane()
     decisionMenu->setObjectName(QStringLiteral("DecisionPopupMenu"));
     decisionMenu->addAction(DecisionsAddToDBAction);
     decisionMenu->addAction(DecisionsOpenDBAction);
-    auto* decisionButton = new QToolButton(left);
+    auto* decisionButton = new TMenuToolButton(left);
     decisionButton->setText(QStringLiteral("..."));
     decisionButton->setMenu(decisionMenu);
     decisionButton->setPopupMode(QToolButton::InstantPopup);
@@ -445,20 +455,30 @@ QWidget* TProtEditForm::BuildNotesPane()
     notesMenu->setDefaultAction(NotesFromMeasAction);
     // On a narrow window the button's long text gives way too, as far as the title does.
     notesHeader->addWidget(ElideToWidth(notesMenu, true), 1);
-    leftLayout->addLayout(notesHeader);
-    NotesEditor = new QTextEdit(left);
+    // The notes and the lists below them share the height; the user may move the line between.
+    auto* notesSplit = new QSplitter(Qt::Vertical, left);
+    notesSplit->setObjectName(QStringLiteral("NotesListsSplitter"));
+    notesSplit->setChildrenCollapsible(false);
+    auto* notesPart = new QWidget(notesSplit);
+    auto* notesLayout = new QVBoxLayout(notesPart);
+    notesLayout->setContentsMargins(0, 0, 0, 0);
+    notesLayout->addLayout(notesHeader);
+    NotesEditor = new QTextEdit(notesPart);
     NotesEditor->setObjectName(QStringLiteral("LMDDBRichEditNotes"));
     NotesEditor->setTabChangesFocus(true);
     HookNotesEditor();
     notesMenu->setMenu(NotesEditor->findChild<QMenu*>(QStringLiteral("NotesPopupMenu")));
     notesMenu->setPopupMode(QToolButton::MenuButtonPopup);
-    leftLayout->addWidget(NotesEditor, 1);
+    notesLayout->addWidget(NotesEditor, 1);
     NotesToEditor();
     connect(NotesEditor, &QTextEdit::textChanged, this, [this] {
         if (!m_showingNotes && ProtData->BeginProtocolEdit())
             ProtData->prot_client->Edit();
     });
-    leftLayout->addWidget(BuildListsPanel(), 1);
+    notesSplit->addWidget(BuildListsPanel());
+    notesSplit->setStretchFactor(0, 1);
+    notesSplit->setStretchFactor(1, 1);
+    leftLayout->addWidget(notesSplit, 1);
 
     auto* right = new QGroupBox(tr("Dodatkowe opcje tego protokołu"), split);
     right->setObjectName(QStringLiteral("DecisionPanel"));

@@ -45,6 +45,9 @@ TTemplateListForm::TTemplateListForm(QWidget* owner, TDataProt& dataProt)
 
 void TTemplateListForm::done(int result)
 {
+    // The list keeps a title retitled in it, whichever way the chooser closes.
+    if (!NotesList->StoreEdits())
+        return;
     SqlDataSet& notes = *m_dataProt.notes_sql;
     try {
         if (notes.Active() && !notes.IsEmpty()) {

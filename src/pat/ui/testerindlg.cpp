@@ -108,22 +108,27 @@ void TTesterInDlg::changeEvent(QEvent* event)
 
 int TTesterInDlg::exec()
 {
-    if (FileName.isEmpty())
-        OpenBtnClick();
-    else
-        ReadFile(FileName, -1);
+    // A file that was refused or could not be read leaves nothing to choose from:
+    // the dialog does not open empty after its message.
+    if (FileName.isEmpty() ? OpenBtnClick() == ReadOutcome::Failed : !ReadFile(FileName, -1))
+        return QDialog::Rejected;
     return QDialog::exec();
 }
 
-void TTesterInDlg::OpenBtnClick()
+TTesterInDlg::ReadOutcome TTesterInDlg::OpenBtnClick()
 {
     int entry = -1;
     const QString path = Prompt::current().openFileNameAndFilter(QString(), m_settings.ImportFilesDir, FileFilter(), &entry);
     if (path.isEmpty())
-        return;
+        return ReadOutcome::NoFile;
     FileName = path;
     m_settings.ImportFilesDir = QFileInfo(path).absolutePath();
-    ReadFile(path, entry);
+    if (ReadFile(path, entry))
+        return ReadOutcome::Read;
+    // Shown and still empty: nothing is left to do in it.
+    if (isVisible() && RowCount() == 0)
+        reject();
+    return ReadOutcome::Failed;
 }
 
 void TTesterInDlg::GoButtonClick()
@@ -311,7 +316,8 @@ bool TBenningInDlg::RefuseSt750(const QString& path)
 
 QString TBenningInDlg::FileFilter() const
 {
-    return LoadStr(21690) + QStringLiteral(" (*.sdf);;") + tr("Plik bazy danych Benning ST 755") + QStringLiteral(" (*.db)");
+    // The format that is read comes first; an ST 750 file chosen anyway is refused by name.
+    return tr("Plik bazy danych Benning ST 755") + QStringLiteral(" (*.db);;") + LoadStr(21690) + QStringLiteral(" (*.sdf)");
 }
 
 // The file's extension decides, not the filter: an ST 750 file could only be refused.

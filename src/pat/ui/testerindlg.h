@@ -29,9 +29,12 @@ public:
     // The protocols the import made.
     const QList<int>& NewIds() const { return m_newIds; }
 
-    // Reads FileName (when set), else offers the file dialog at once.
+    // Reads FileName (when set), else offers the file dialog at once; a file that was
+    // refused or could not be read ends it (Rejected) without showing it empty.
     int exec() override;
-    void OpenBtnClick();
+    enum class ReadOutcome { NoFile, Read, Failed };
+    // The file dialog, then the chosen file read; a failed read leaves a shown, empty dialog.
+    ReadOutcome OpenBtnClick();
     void GoButtonClick();
     void SelectAllItemClick() { SetMarks(1); }
     void SelectNoneItemClick() { SetMarks(0); }

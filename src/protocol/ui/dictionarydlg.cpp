@@ -3,6 +3,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
+#include "shell/ui/catalogueedits.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -127,6 +128,7 @@ QTableView* TDictionaryDlg::MakeGrid(QWidget* parent, const QString& gridName)
         if (m_data->State() == DataSetState::Browse && m_data->ChangeCount() > 0 && !m_data->ApplyUpdates())
             Prompt::current().error(m_data->LastError());
     });
+    KeepEnterInCells(m_grid);
     return m_grid;
 }
 
@@ -197,18 +199,7 @@ void TDictionaryDlg::SelectCurrentRow()
 
 bool TDictionaryDlg::PostAndApply()
 {
-    if (!m_data->Active())
-        return true;
-    if (m_data->Editing() && !m_data->Post()) {
-        if (!m_data->LastError().isEmpty())
-            Prompt::current().error(m_data->LastError());
-        return false;
-    }
-    if (m_data->ChangeCount() > 0 && !m_data->ApplyUpdates()) {
-        Prompt::current().error(m_data->LastError());
-        return false;
-    }
-    return true;
+    return StoreCatalogueEdits(this, { m_data });
 }
 
 void TDictionaryDlg::DeleteRecord()
@@ -223,9 +214,9 @@ void TDictionaryDlg::DeleteRecord()
 
 void TDictionaryDlg::RefreshData()
 {
-    if (!m_data->Active())
+    // What the grid shows is stored before the dictionary is read again.
+    if (!m_data->Active() || !PostAndApply())
         return;
-    m_data->CheckBrowseMode();
     const QVariant id = m_data->IsEmpty() ? QVariant() : m_data->FieldByName(QStringLiteral("id")).Value();
     m_data->DisableControls();
     m_data->Close();

@@ -1,4 +1,5 @@
 #include "registers/ui/alarmlistform.h"
+#include "base/ui/sortarrow.h"
 #include "shell/messages.h"
 #include "shell/programlocale.h"
 #include "base/datetext.h"
@@ -132,6 +133,7 @@ TAlarmListForm::TAlarmListForm(TDataProt& database, TSettings& settings, AppServ
     AlertsDBGrid->verticalHeader()->hide();
     AlertsDBGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView* titles = AlertsDBGrid->horizontalHeader();
+    PointSortArrowsAsValuesRun(titles);
     titles->setSectionsClickable(true);
     titles->setHighlightSections(false);
     for (int c = 0; c < int(std::size(Columns)); ++c) {

@@ -2,6 +2,7 @@
 // entries set one condition each, and the setters from a row or from ids.
 
 #include "base/constants.h"
+#include "base/ui/menutoolbutton.h"
 #include "base/dataset/sqlsupport.h"
 #include "database/database.h"
 #include "database/protlistfilter.h"
@@ -49,10 +50,9 @@ QToolButton* TProtListForm::FilterButton(const char* name, const QString& captio
     auto* action = new QAction(caption, ProtFilterActionToolBar);
     action->setObjectName(QLatin1String(name));
     action->setCheckable(true);
-    auto* button = new QToolButton(ProtFilterActionToolBar);
+    auto* button = new TMenuToolButton(ProtFilterActionToolBar);
     button->setObjectName(QLatin1String(name) + QStringLiteral("Button"));
     button->setDefaultAction(action);
-    button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setMenu(new QMenu(button));
     ProtFilterActionToolBar->addWidget(button);

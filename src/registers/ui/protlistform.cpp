@@ -1,5 +1,6 @@
 #include "registers/ui/protlistform.h"
 
+#include "base/ui/sortarrow.h"
 #include "base/appservices.h"
 #include "base/constants.h"
 #include "base/dataset/sqlsupport.h"
@@ -200,6 +201,7 @@ void TProtListForm::BuildPage()
     QHeaderView* titles = ProtGrid->horizontalHeader();
     titles->setSectionsClickable(true);
     titles->setSortIndicatorShown(false);
+    PointSortArrowsAsValuesRun(titles);
     titles->setHighlightSections(false);
     for (int c = 0; c < TProtListModel::Columns().size(); ++c) {
         const ProtListColumn& column = TProtListModel::Columns()[c];
@@ -351,7 +353,8 @@ void TProtListForm::ProtGridTitleClick(int column)
 
 void TProtListForm::UpdateTotals()
 {
-    if (!m_database || !m_database->Connected()) {
+    // A server that does not answer leaves the rows shown, and their count.
+    if (!m_database || (!m_database->Connected() && !m_database->ServerConnectionLost())) {
         TotalsLabel->clear();
         return;
     }

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
@@ -127,7 +128,19 @@ void TProtPrintDlg::SetPrinter(QPrinter* printer)
         return;
     delete OptionsDialog;
     m_printer = wanted;
+    // Without a printer Qt's dialog offers only a PDF file, which it proposes in the home
+    // folder when it is made: it proposes one in the folder the other exports use instead.
+    // The printer itself stays as it was until the user accepts the dialog.
+    const bool propose = m_printer->outputFileName().isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty();
+    const QPrinter::OutputFormat format = m_printer->outputFormat();
+    if (propose)
+        m_printer->setOutputFileName(
+            m_settings.ExportFolder() + QLatin1Char('/') + tr("Protokół") + QStringLiteral(".pdf"));
     OptionsDialog = new QPrintDialog(m_printer, this);
+    if (propose) {
+        m_printer->setOutputFileName(QString());
+        m_printer->setOutputFormat(format);
+    }
     OptionsDialog->setObjectName(QStringLiteral("OptionsDialog"));
     OptionsDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
 }

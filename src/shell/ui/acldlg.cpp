@@ -3,8 +3,10 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
+#include "base/ui/openedit.h"
 #include "shell/login.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/catalogueedits.h"
 #include "shell/ui/leveldelegate.h"
 
 #include <QComboBox>
@@ -111,13 +113,13 @@ TAclDlg::TAclDlg(SqlDataSet* acl, std::function<bool(int)> checkAccess, QWidget*
             AclDBGrid->edit(AclDBGrid->currentIndex());
     });
     connect(PostBtn, &QToolButton::clicked, this, [this] {
-        if (m_acl->Active() && !DropEmptyInsert() && m_acl->CheckBrowseMode())
-            ApplyUpdates();
+        if (m_acl->Active())
+            StoreEdits();
     });
     connect(RefreshBtn, &QToolButton::clicked, this, [this] {
-        if (!m_acl->Active())
+        // What the grid shows is stored before the list is read again.
+        if (!m_acl->Active() || !StoreEdits())
             return;
-        DropEmptyInsert();
         if (!m_acl->Refresh())
             Prompt::current().error(m_acl->LastError());
         SetUpFields();
@@ -133,6 +135,7 @@ TAclDlg::TAclDlg(SqlDataSet* acl, std::function<bool(int)> checkAccess, QWidget*
                 m_acl->SetRecNo(current.row() + 1);
         });
     AclDBGrid->installEventFilter(this);
+    KeepEnterInCells(AclDBGrid);
     // Every change the grid posts goes to the database at once.
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] {
         if (m_acl->State() == DataSetState::Browse && m_acl->ChangeCount() > 0)
@@ -254,11 +257,20 @@ bool TAclDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool TAclDlg::StoreEdits()
+{
+    // A cell being typed in counts; a new row left empty does not.
+    if (!TakeOpenEdits(this))
+        return false;
+    DropEmptyInsert();
+    return StoreCatalogueEdits(nullptr, { m_acl });
+}
+
 void TAclDlg::done(int result)
 {
-    // An edit still open in the grid is kept, as the navigator's post would; a new row left empty is not.
-    if (m_acl->Active() && !DropEmptyInsert() && m_acl->CheckBrowseMode() && m_acl->ChangeCount() > 0)
-        ApplyUpdates();
+    // What the grid shows is kept, as the navigator's post would keep it; a failure keeps the dialog.
+    if (m_acl->Active() && !StoreEdits())
+        return;
     QDialog::done(result);
 }
 

@@ -54,6 +54,8 @@ private:
     void DeleteRecord();
     // Cancels a new row nothing was entered in; true when it did.
     bool DropEmptyInsert();
+    // Stores what the grid shows, a cell being typed in too; false (told) when that failed.
+    bool StoreEdits();
 
     SqlDataSet* m_acl;
     std::function<bool(int)> m_checkAccess;

@@ -9,6 +9,7 @@
 #include "shell/onlineversion.h"
 #include "shell/programlocale.h"
 #include "shell/ui/appform.h"
+#include "shell/ui/helpfile.h"
 #include "shell/ui/imagesform.h"
 #include "shell/ui/translations.h"
 
@@ -415,8 +416,11 @@ void TAppForm::BackUpActExecute()
         OpenPage(Page::Protocols, -1);
         ShowBars(false);
     }
-    if (BackupOnExit)
+    if (BackupOnExit) {
         BackupOnExit();
+        // The archive's date is kept at once, not only when the program ends.
+        Settings.SaveToRegistry();
+    }
     OpenPage(Page::Protocols, -1);
 }
 
@@ -503,7 +507,7 @@ void TAppForm::OpenWrittenFile(const QString& path)
 
 void TAppForm::HelpIndexActionExecute()
 {
-    const QString help = TSettings::ProgramFolder() + QStringLiteral("vorlix.chm");
+    const QString help = HelpFilePath();
     // The folder the program was built in means nothing to the user.
     if (!QFileInfo::exists(help)) {
         Prompt::current().information(LoadStr(91706));

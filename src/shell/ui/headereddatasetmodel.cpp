@@ -26,8 +26,8 @@ const HeaderedDataSetModel::Header* HeaderedDataSetModel::HeaderOf(int section) 
 
 QVariant HeaderedDataSetModel::data(const QModelIndex& index, int role) const
 {
-    if (role == Qt::TextAlignmentRole && m_centred && index.isValid())
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    if (role == Qt::TextAlignmentRole && m_alignment && index.isValid())
+        return QVariant::fromValue(m_alignment);
     if (role != Qt::FontRole || m_strikeOutField.isEmpty() || !dataSet() || !index.isValid())
         return DataSetModel::data(index, role);
     const Field* flag = dataSet()->FindField(m_strikeOutField);

@@ -26,8 +26,8 @@ public:
     // Rows whose field holds 1 (an inactive record) are drawn struck out.
     void SetStrikeOutField(const QString& field) { m_strikeOutField = field; }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // Values drawn centred in their cells.
-    void SetCentred(bool centred) { m_centred = centred; }
+    // Where values are drawn in their cells; by default as the view draws them.
+    void SetAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
 
 private:
     struct Header {
@@ -38,7 +38,7 @@ private:
 
     QHash<QString, Header> m_headers; // by lower-case field name
     QString m_strikeOutField;
-    bool m_centred = false;
+    Qt::Alignment m_alignment {};
 };
 
 } // namespace vorlix

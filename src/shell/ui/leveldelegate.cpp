@@ -3,20 +3,32 @@
 #include "shell/login.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace vorlix
 {
 
+namespace
+{
+
+    // The level's name in the language of the forms.
+    QString ShownLevelName(int level)
+    {
+        return QCoreApplication::translate("vorlix::LevelPickDelegate", RequiredLevelName(level).toUtf8().constData());
+    }
+
+} // namespace
+
 QString LevelPickDelegate::displayText(const QVariant& value, const QLocale&) const
 {
-    return value.toString().isEmpty() ? QString() : RequiredLevelName(value.toInt());
+    return value.toString().isEmpty() ? QString() : ShownLevelName(value.toInt());
 }
 
 QWidget* LevelPickDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* box = new QComboBox(parent);
     for (int level = LevelNone; level <= LevelMeasurer; ++level)
-        box->addItem(RequiredLevelName(level), level);
+        box->addItem(ShownLevelName(level), level);
     return box;
 }
 

@@ -4,8 +4,11 @@
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
 #include "base/ui/named.h"
+#include "base/ui/openedit.h"
+#include "shell/ui/catalogueedits.h"
 
 #include "base/ui/numberedit.h"
+#include "base/ui/scrollablepage.h"
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -73,12 +76,15 @@ TOptionsDlg::TOptionsDlg(TSettings& settings, QWidget* owner)
     };
 
     PageControl = Named(new QTabWidget(this), "PageControl");
-    PageControl->addTab(BuildGeneralPage(), tr("&Ogólne"));
-    PageControl->addTab(BuildHeaderPage(), tr("&Nagłówek i stopka"));
-    PageControl->addTab(BuildFontsPage(), tr("&Czcionki"));
-    PageControl->addTab(BuildResultsPage(), tr("&Wyniki pomiarów"));
-    PageControl->addTab(BuildTitlesPage(), tr("Tytuły protokołów"));
+    // On a small screen a page scrolls instead of pushing the buttons off it.
+    PageControl->addTab(ScrollablePage(BuildGeneralPage()), tr("&Ogólne"));
+    PageControl->addTab(ScrollablePage(BuildHeaderPage()), tr("&Nagłówek i stopka"));
+    PageControl->addTab(ScrollablePage(BuildFontsPage()), tr("&Czcionki"));
+    PageControl->addTab(ScrollablePage(BuildResultsPage()), tr("&Wyniki pomiarów"));
+    PageControl->addTab(ScrollablePage(BuildTitlesPage()), tr("Tytuły protokołów"));
     PageControl->setCurrentIndex(0);
+    // Every tab in sight, also when the dialog is narrow.
+    PageControl->setUsesScrollButtons(false);
 
     OKBtn = Named(new QPushButton(tr("OK"), this), "OKBtn");
     OKBtn->setDefault(true);
@@ -95,6 +101,8 @@ TOptionsDlg::TOptionsDlg(TSettings& settings, QWidget* owner)
     layout->addLayout(buttons);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(1); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(2); });
+    // The pages' whole size where the screen has room (Qt would take two thirds of it).
+    resize(sizeHint());
 
     // The working profiles; the preview shows the settings' logo until the first show.
     for (int i = 0; i < m_profiles.count(); ++i)
@@ -205,13 +213,11 @@ QWidget* TOptionsDlg::BuildGeneralPage()
     });
     connect(BackUpMakeCheckBox, &QCheckBox::toggled, this, &TOptionsDlg::UpdateEnabling);
 
-    auto* layout = new QGridLayout(page);
-    layout->addWidget(view, 0, 0);
-    layout->addWidget(backup, 1, 0);
-    layout->addWidget(alerts, 2, 0);
-    layout->addWidget(files, 0, 1, 2, 1);
-    layout->addWidget(other, 2, 1);
-    layout->setRowStretch(3, 1);
+    // One column: narrow enough for a small screen, scrolled there from top to bottom.
+    auto* layout = new QVBoxLayout(page);
+    for (QGroupBox* group : { view, backup, alerts, files, other })
+        layout->addWidget(group);
+    layout->addStretch(1);
     return page;
 }
 
@@ -428,12 +434,8 @@ QWidget* TOptionsDlg::BuildTitlesPage()
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(MetersGrid, 1);
     layout->addWidget(DefaultProtTitleBtn, 0, Qt::AlignLeft);
-    // A change the grid posts goes to the table at once, whatever the dialog ends with.
-    connect(m_kindModel, &QAbstractItemModel::dataChanged, this, [this] {
-        if (m_kinds && m_kinds->State() == DataSetState::Browse && m_kinds->ChangeCount() > 0
-            && !m_kinds->ApplyUpdates())
-            Prompt::current().error(m_kinds->LastError());
-    });
+    // The titles are stored with the rest of the dialog on OK, and dropped with it otherwise.
+    KeepEnterInCells(MetersGrid);
     return page;
 }
 
@@ -580,13 +582,13 @@ void TOptionsDlg::FormShow()
 void TOptionsDlg::done(int result)
 {
     if (result == 1 || result == 4) {
-        if (!ValidateAll())
+        // A value still being typed counts; the titles go to their table before anything is copied.
+        if (!TakeOpenEdits(this) || !ValidateAll() || !StoreCatalogueEdits(this, { m_kinds }))
             return;
         CopyBack();
+    } else {
+        DropCatalogueEdits(this, { m_kinds });
     }
-    if (m_kinds && m_kinds->Active() && m_kinds->CheckBrowseMode() && m_kinds->ChangeCount() > 0
-        && !m_kinds->ApplyUpdates())
-        Prompt::current().error(m_kinds->LastError());
     QDialog::done(result);
 }
 

@@ -3,7 +3,8 @@
 // settings into the controls; OK (result 1) and the database-location button
 // (result 4) copy them back, but only after every value has been checked,
 // so one bad value changes nothing. Fonts and foot texts reach the settings
-// at once; the protocol titles grid posts to its table directly.
+// at once; the protocol titles are written to their table on OK and dropped
+// on Cancel, with the rest.
 
 #include "shell/settings.h"
 

@@ -5,8 +5,9 @@
 
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
-#include "base/prompt.h"
+#include "base/ui/dateedit.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/catalogueedits.h"
 #include "shell/ui/gridheaderview.h"
 
 #include <QDateEdit>
@@ -66,15 +67,6 @@ QToolButton* NavButton(
     return button;
 }
 
-bool ApplyRegisterUpdates(SqlDataSet& rows)
-{
-    if (rows.ChangeCount() > 0 && !rows.ApplyUpdates()) {
-        Prompt::current().error(rows.LastError());
-        return false;
-    }
-    return true;
-}
-
 bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& value)
 {
     if (!rows.Active() || (rows.IsEmpty() && rows.State() == DataSetState::Browse))
@@ -87,9 +79,8 @@ bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& val
 
 QDateEdit* RegisterDateEdit(QWidget* parent, const char* name)
 {
-    auto* edit = Named(new QDateEdit(parent), name);
+    auto* edit = Named(new TDateEdit(parent), name);
     edit->setDisplayFormat(ShortDateFormat(ProgramLocale()));
-    edit->setCalendarPopup(true);
     // The lowest date stands for "no date" and shows as an empty box.
     edit->setMinimumDate(QDate(1900, 1, 1));
     edit->setSpecialValueText(QStringLiteral(" "));
@@ -117,13 +108,9 @@ void ShowCurrentRow(const SqlDataSet& rows, std::initializer_list<QTableView*> g
             grid->setCurrentIndex(grid->model()->index(row, 0));
 }
 
-std::optional<QVariant> LeaveRegister(SqlDataSet& rows)
+std::optional<QVariant> LeaveRegister(QWidget* scope, SqlDataSet& rows)
 {
-    if (!rows.CheckBrowseMode()) {
-        Prompt::current().error(rows.LastError());
-        return std::nullopt;
-    }
-    if (!ApplyRegisterUpdates(rows))
+    if (!StoreCatalogueEdits(scope, { &rows }))
         return std::nullopt;
     const QVariant id = rows.IsEmpty() ? QVariant() : rows.FieldByName(QStringLiteral("id")).Value();
     rows.SetFiltered(false);

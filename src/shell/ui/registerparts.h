@@ -40,9 +40,6 @@ QWidget* NavigatorBar(QWidget* parent, const char* name);
 QToolButton* NavButton(
     QWidget* bar, const char* name, const QString& glyph, const QString& tip, NavigatorButton role);
 
-// Applies the pending changes; tells the failure and returns false.
-bool ApplyRegisterUpdates(SqlDataSet& rows);
-
 // Puts the current row into edit state and sets a field; false when there
 // is no row or it cannot be edited.
 bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& value);
@@ -57,10 +54,10 @@ QVariant RegisterDateValue(const QDateEdit* edit, QDate date);
 // Makes the dataset's current row current in each grid.
 void ShowCurrentRow(const SqlDataSet& rows, std::initializer_list<QTableView*> grids);
 
-// As the dialog closes: posts the row being edited and applies the changes
-// (a failure is told and nullopt returned: the dialog stays open), then
-// leaves the shared dataset unfiltered for its other users, on the same row.
-// The id of that row; null when the list was empty.
-std::optional<QVariant> LeaveRegister(SqlDataSet& rows);
+// As the dialog closes: stores what it shows, a field or cell being typed in
+// under scope too (a failure is told and nullopt returned: the dialog stays
+// open), then leaves the shared dataset unfiltered for its other users, on
+// the same row. The id of that row; null when the list was empty.
+std::optional<QVariant> LeaveRegister(QWidget* scope, SqlDataSet& rows);
 
 } // namespace vorlix

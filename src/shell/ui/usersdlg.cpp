@@ -5,9 +5,11 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
+#include "base/ui/scrollablepage.h"
 #include "shell/passwords.h"
 #include "shell/settings.h"
 #include "shell/ui/accesscontrol.h"
+#include "shell/ui/catalogueedits.h"
 #include "shell/ui/headereddatasetmodel.h"
 #include "shell/ui/registerparts.h"
 
@@ -178,6 +180,7 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     NextBtn = NavButton(UsersDBNavigator, "NextBtn", QStringLiteral("▶"), tr("Następny"), NavigatorButton::Next);
     InsertBtn = NavButton(UsersDBNavigator, "InsertBtn", QStringLiteral("+"), tr("Wstaw"), NavigatorButton::Insert);
     DeleteBtn = NavButton(UsersDBNavigator, "DeleteBtn", QStringLiteral("−"), tr("Usuń"), NavigatorButton::Delete);
+    EditRecordBtn = NavButton(UsersDBNavigator, "EditRecordBtn", QStringLiteral("✎"), tr("Edytuj"), NavigatorButton::Edit);
     PostBtn = NavButton(UsersDBNavigator, "PostBtn", QStringLiteral("✓"), tr("Zapisz"), NavigatorButton::Post);
     RefreshBtn = NavButton(
         UsersDBNavigator, "RefreshBtn", QStringLiteral("↻"), tr("Odśwież"), NavigatorButton::Refresh);
@@ -199,7 +202,8 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     OKBtn->hide();
     auto* top = new QHBoxLayout;
     top->addWidget(UsersListDBGrid);
-    top->addWidget(GroupBoxEdit, 1);
+    // The editing fields scroll on a small screen; the list and the buttons stay.
+    top->addWidget(ScrollablePage(GroupBoxEdit), 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(ShowNotActiveCheckBox);
     bottom->addStretch(1);
@@ -265,11 +269,11 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     });
 
     connect(PriorBtn, &QToolButton::clicked, this, [this] {
-        if (m_users->Active() && m_users->CheckBrowseMode())
+        if (m_users->Active() && StoreEdits())
             m_users->Prior();
     });
     connect(NextBtn, &QToolButton::clicked, this, [this] {
-        if (m_users->Active() && m_users->CheckBrowseMode())
+        if (m_users->Active() && StoreEdits())
             m_users->Next();
     });
     connect(InsertBtn, &QToolButton::clicked, this, [this] {
@@ -284,19 +288,23 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     });
     connect(DeleteBtn, &QToolButton::clicked, this, [this] {
         // The register's own rule asks before the row goes and refuses a used performer.
-        if (m_users->Active() && !m_users->IsEmpty() && m_users->Delete())
-            ApplyUpdates();
+        if (m_users->Active() && !m_users->IsEmpty() && StoreEdits() && m_users->Delete())
+            StoreEdits();
+    });
+    connect(EditRecordBtn, &QToolButton::clicked, this, [this] {
+        // The current user is put into editing; the name takes the typing.
+        if (m_users->Active() && !m_users->IsEmpty() && (m_users->Editing() || m_users->Edit()))
+            NameEdit->setFocus();
     });
     connect(PostBtn, &QToolButton::clicked, this, [this] {
-        if (m_users->Active() && m_users->CheckBrowseMode())
-            ApplyUpdates();
+        if (m_users->Active())
+            StoreEdits();
     });
     connect(RefreshBtn, &QToolButton::clicked, this, [this] {
-        if (!m_users->Active())
+        // What the page shows is stored before the register is read again.
+        if (!m_users->Active() || !StoreEdits())
             return;
         const QVariant id = m_users->FieldByName(QStringLiteral("id")).Value();
-        m_users->CheckBrowseMode();
-        ApplyUpdates();
         m_users->Refresh();
         m_users->Locate(QStringLiteral("id"), id);
     });
@@ -480,9 +488,9 @@ void TUsersDlg::SetNotActiveClick()
     SetField(QStringLiteral("notactive"), 1);
 }
 
-void TUsersDlg::ApplyUpdates()
+bool TUsersDlg::StoreEdits()
 {
-    ApplyRegisterUpdates(*m_users);
+    return StoreCatalogueEdits(this, { m_users });
 }
 
 bool TUsersDlg::eventFilter(QObject* watched, QEvent* event)
@@ -509,7 +517,7 @@ void TUsersDlg::done(int result)
 {
     int id = -1;
     if (m_users->Active()) {
-        const std::optional<QVariant> current = LeaveRegister(*m_users);
+        const std::optional<QVariant> current = LeaveRegister(this, *m_users);
         if (!current)
             return;
         if (current->isValid())

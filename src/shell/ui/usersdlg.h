@@ -81,6 +81,7 @@ public:
     QToolButton* NextBtn = nullptr;
     QToolButton* InsertBtn = nullptr;
     QToolButton* DeleteBtn = nullptr;
+    QToolButton* EditRecordBtn = nullptr;
     QToolButton* PostBtn = nullptr;
     QToolButton* RefreshBtn = nullptr;
     QCheckBox* ShowNotActiveCheckBox = nullptr;
@@ -104,7 +105,8 @@ private:
     // Puts the row into edit state and sets a field.
     void SetField(const QString& name, const QVariant& value);
     void SelectCurrentRow();
-    void ApplyUpdates();
+    // Stores what the page shows, a box being typed in too; false when that failed.
+    bool StoreEdits();
     void ShowFilter();
 
     TSettings& m_settings;

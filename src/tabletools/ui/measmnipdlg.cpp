@@ -1,5 +1,6 @@
 #include "tabletools/ui/measmnipdlg.h"
 
+#include "base/ui/scrollablepage.h"
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
 #include "database/database.h"
@@ -96,7 +97,8 @@ TMeasMnipDlg::TMeasMnipDlg(TSettings& settings, QWidget* owner)
     BuildCablePage();
     BuildGroupsPage();
     BuildMergePage();
-    layout->addWidget(PageControl);
+    // A page scrolls on a small screen; the buttons stay in sight.
+    layout->addWidget(ScrollablePage(PageControl));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     OKBtn = new QPushButton(tr("Wykonaj"), this);

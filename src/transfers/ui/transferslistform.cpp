@@ -71,7 +71,7 @@ TTransfersListForm::TTransfersListForm(TDataProt& database, TSettings& settings,
         QStyle::SP_DialogOpenButton, [this] { ImportFile(QString()); });
     ImportMetersAct = action("ImportMetersAct", tr("Z miernika..."), tr("Pobierz dane z miernika"),
         QStyle::SP_DriveNetIcon, [this] { ImportMetersActExecute(); });
-    TranfersOpenAct = action("TranfersOpenAct", tr("&Otwórz"), tr("Edit"), QStyle::SP_FileDialogContentsView,
+    TranfersOpenAct = action("TranfersOpenAct", tr("&Otwórz"), tr("Edytuj"), QStyle::SP_FileDialogContentsView,
         [this] { TranfersOpenActExecute(); });
     ImportMakeProtAct = action("ImportMakeProtAct", tr("Przetwarzaj w protokół"), tr("Przetwarzaj w protokół"),
         QStyle::SP_ArrowForward, [this] { ImportMakeProtActExecute(); });

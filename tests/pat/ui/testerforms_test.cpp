@@ -145,13 +145,18 @@ TEST_P(TesterFormsTest, BenningAndMeggerEntriesReadTheirFiles)
     const QString sdf = files.filePath(QStringLiteral("old.SDF"));
     QFile(sdf).open(QIODevice::WriteOnly);
     const QString st755 = st755File(files.path());
-    // An ST 750 file is refused once and the dialog stays for an ST 755 one.
-    prompt.expectOpenFile(sdf, 0).expectNotice(QStringLiteral("nie są obsługiwane"));
-    prompt.expectOpenFile(st755, 1);
+    const int before = count("prot");
+    // The ST 755 filter comes first. An ST 750 file is refused once and the dialog does
+    // not stay empty after it; the entry then reads an ST 755 file.
+    prompt.expectOpenFile(sdf, 1).expectNotice(QStringLiteral("nie są obsługiwane"));
+    entry("AddProtFromBenningAct")->trigger();
+    EXPECT_TRUE(prompt.allConsumed());
+    EXPECT_TRUE(prompt.lastFilter().startsWith(QStringLiteral("Plik bazy danych Benning ST 755 (*.db)")))
+        << prompt.lastFilter().toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(count("prot"), before);
+    prompt.expectOpenFile(st755, 0);
     throughDialog(entry("AddProtFromBenningAct"), [&](TTesterInDlg& dialog) {
-        EXPECT_EQ(dialog.RowCount(), 0);
-        EXPECT_TRUE(dialog.isVisible());
-        dialog.OpenBtnClick();
         ASSERT_EQ(dialog.RowCount(), 3);
         // A double click on the titles: all off while the current row is marked, then all on.
         dialog.ImportGrid->setCurrentCell(0, 0);

@@ -1,7 +1,9 @@
 // The protocol status and kind dialogs on the database module's dictionaries.
 
 #include "base/dataset/datasetmodel.h"
+#include "celltyping.h"
 #include "formcheck.h"
+#include "formlanguages.h"
 #include "protocol/ui/protstatusdlg.h"
 #include "protocol/ui/prottypedlg.h"
 #include "protocoltest.h"
@@ -109,6 +111,30 @@ TEST_P(DictionaryDlgTest, ManagerEditsStatusesAndTheyAreStoredAtOnce)
     EXPECT_EQ(one("SELECT COUNT(*) FROM p_status WHERE description = 'W trakcie'"), "1");
 }
 
+TEST_P(DictionaryDlgTest, AStatusTypedWithoutEnterIsStoredByEveryWayOut)
+{
+    ScriptedPrompt prompt;
+    const struct {
+        const char* name;
+        std::function<void(TProtStatusDlg&)> run;
+    } actions[] = {
+        { "the post button", [](TProtStatusDlg& d) { d.PostBtn->click(); } },
+        { "Zamknij", [](TProtStatusDlg& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); } },
+        { "the window's [X]", [](TProtStatusDlg& d) { d.close(); } },
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.name);
+        auto dlg = show<TProtStatusDlg>();
+        QTableView& grid = *dlg->StatusDBGrid;
+        const int column = qobject_cast<DataSetModel*>(grid.model())->columnOf("description");
+        const QString id = one("SELECT id FROM p_status ORDER BY id");
+        ASSERT_NE(TypeIntoCell(grid, grid.model()->index(0, column), QString::fromLatin1(action.name)), nullptr);
+        action.run(*dlg);
+        EXPECT_EQ(one("SELECT description FROM p_status WHERE id = :i", { { "i", id } }),
+            QString::fromLatin1(action.name));
+    }
+}
+
 TEST_P(DictionaryDlgTest, BelowTheEntryBothDictionariesAreReadOnly)
 {
     ScriptedPrompt prompt;
@@ -172,13 +198,33 @@ TEST_P(DictionaryDlgTest, KindsRefuseStandardRowsAndRefreshKeepsTheRow)
     EXPECT_EQ(kinds.RecNo(), 1);
 }
 
-TEST_P(DictionaryDlgTest, FormsDrawCleanly)
+TEST_P(DictionaryDlgTest, FormsDrawCleanlyInEveryLanguage)
 {
     ScriptedPrompt prompt;
-    TProtStatusDlg status(*module, [this](int acl) { return module->CheckAccess(acl); });
-    EXPECT_TRUE(FormIsClean(status));
-    TProtTypeDlg kinds(*module, [this](int acl) { return module->CheckAccess(acl); });
-    EXPECT_TRUE(FormIsClean(kinds));
+    auto check = [this](const char* language) {
+        TProtStatusDlg status(*module, [this](int acl) { return module->CheckAccess(acl); });
+        EXPECT_TRUE(FormIsClean(status));
+        SaveFormPicture(status, QStringLiteral("protocol statuses, %1").arg(QLatin1String(language)));
+        TProtTypeDlg kinds(*module, [this](int acl) { return module->CheckAccess(acl); });
+        EXPECT_TRUE(FormIsClean(kinds));
+        SaveFormPicture(kinds, QStringLiteral("protocol kinds, %1").arg(QLatin1String(language)));
+        if (qstrcmp(language, "Polish") == 0)
+            return;
+        // The level a status needs shows in the language too.
+        const auto* rows = qobject_cast<const DataSetModel*>(status.Grid()->model());
+        const int level = rows->columnOf("access_permissions");
+        const auto* names = qobject_cast<QStyledItemDelegate*>(status.Grid()->itemDelegateForColumn(level));
+        ASSERT_NE(names, nullptr);
+        EXPECT_EQ(names->displayText(rows->index(0, level).data(Qt::EditRole), QLocale()),
+            InLanguage(language, "All", "Alle"));
+        // The rows are the database's own words; the captions, titles and hints are the form's.
+        for (QWidget* form : { static_cast<QWidget*>(&status), static_cast<QWidget*>(&kinds) }) {
+            const QStringList polish = PolishTextsIn(*form);
+            EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+        }
+    };
+    check("Polish");
+    ForEachTranslation(check);
 }
 
 INSTANTIATE_TEST_SUITE_P(File, DictionaryDlgTest, ::testing::Values(Dialect::File), DialectName);

@@ -18,6 +18,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -308,7 +309,16 @@ TEST_F(OptionsDlgTest, LoginsStayOffWithoutTheAdministratorPassword)
         return given;
     };
     ASSERT_FALSE(dlg->LoginCheckBox->isChecked());
-    QTest::mouseClick(dlg->LoginCheckBox, Qt::LeftButton);
+    // On a small screen the page scrolls: the box is brought into sight as a user would.
+    // The box's own mark is clicked: a check box wider than its text takes no click beside it.
+    const QPoint mark(8, dlg->LoginCheckBox->height() / 2);
+    auto inSight = [&] {
+        for (QScrollArea* scroll : dlg->findChildren<QScrollArea*>())
+            if (scroll->isAncestorOf(dlg->LoginCheckBox))
+                scroll->ensureWidgetVisible(dlg->LoginCheckBox);
+    };
+    inSight();
+    QTest::mouseClick(dlg->LoginCheckBox, Qt::LeftButton, {}, mark);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(dlg->LoginCheckBox->isChecked());
     dlg->OKBtn->click();
@@ -317,7 +327,8 @@ TEST_F(OptionsDlgTest, LoginsStayOffWithoutTheAdministratorPassword)
 
     given = true;
     dlg->show();
-    QTest::mouseClick(dlg->LoginCheckBox, Qt::LeftButton);
+    inSight();
+    QTest::mouseClick(dlg->LoginCheckBox, Qt::LeftButton, {}, mark);
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(dlg->LoginCheckBox->isChecked());
     dlg->OKBtn->click();

@@ -1,0 +1,39 @@
+#include "base/ui/scrollablepage.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace vorlix
+{
+
+namespace
+{
+
+// Asks for the whole page where there is room; only its minimum is small.
+class PageScrollArea : public QScrollArea
+{
+public:
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int f = 2 * frameWidth();
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(f, f);
+    }
+};
+
+} // namespace
+
+QWidget* ScrollablePage(QWidget* page)
+{
+    auto* scroll = new PageScrollArea;
+    scroll->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    // The page's own background, not the scroll area's.
+    scroll->setBackgroundRole(QPalette::Window);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+} // namespace vorlix
