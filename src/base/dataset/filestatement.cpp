@@ -234,30 +234,7 @@ double FileStatement::Real(int column) const
 
 FileStatement::Cell FileStatement::CellAt(int column) const
 {
-    // The column's value read without taking the connection's lock again:
-    // a connection is used by one thread only.
-    sqlite3_value* value = sqlite3_column_value(m_stmt, column);
-    Cell cell;
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        cell.storage = Storage::Integer;
-        cell.integer = sqlite3_value_int64(value);
-        cell.real = double(cell.integer);
-        break;
-    case SQLITE_FLOAT:
-        cell.storage = Storage::Real;
-        cell.real = sqlite3_value_double(value);
-        break;
-    case SQLITE_NULL:
-        break;
-    case SQLITE_BLOB:
-        cell.storage = Storage::Blob;
-        break;
-    default:
-        cell.storage = Storage::Text;
-        break;
-    }
-    return cell;
+    return Look(column);
 }
 
 // The column's value taken once, read without the connection's lock again
@@ -270,6 +247,7 @@ FileStatement::Looked FileStatement::Look(int column) const
     case SQLITE_INTEGER:
         cell.storage = Storage::Integer;
         cell.integer = sqlite3_value_int64(value);
+        cell.real = double(cell.integer);
         break;
     case SQLITE_FLOAT:
         cell.storage = Storage::Real;

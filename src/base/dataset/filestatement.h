@@ -73,10 +73,7 @@ public:
     // A cell looked at once and read in place: how the file holds it, its
     // number, or its text's bytes as the file keeps them (UTF-8, valid until
     // the next step).
-    struct Looked {
-        Storage storage = Storage::Null;
-        qint64 integer = 0;
-        double real = 0;
+    struct Looked : Cell {
         QByteArrayView utf8;
     };
     Looked Look(int column) const;
