@@ -1,11 +1,15 @@
 // Opening a 10,000-row protocol's result rows through the dataset layer,
-// against a bare select of the same rows; and saving them all changed,
-// against a prepared UPDATE loop of the same rows in one transaction. On
-// both dialects (argument "server").
+// against a bare select of the same rows (budget 1.2 times); saving them all
+// changed, against a prepared UPDATE loop of the same rows in one transaction
+// (2 times); and saving 10,000 new rows, against a plain prepared INSERT loop
+// of the same rows in one transaction (2 times, as the save). On both
+// dialects (argument "server"): the file judged on the processor clock, the
+// server on the wall clock, as its own processes do half of the work.
 
 #include "base/dataset/sqldataset.h"
 #include "base/memorytuning.h"
 #include "benchfixture.h"
+#include "budget.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -88,6 +92,8 @@ void DataSetOpen(benchmark::State& state)
     }
 }
 BENCHMARK(DataSetOpen)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+VORLIX_BUDGET("DataSetOpen/server:0", "BareSelect/server:0", 1.2);
+VORLIX_BUDGET("DataSetOpen/server:1", "BareSelect/server:1", 1.2, bench::Clock::Wall);
 
 // The floor of the save: every row's value1 by one prepared UPDATE, in one transaction.
 void UpdateLoop(benchmark::State& state)
@@ -146,6 +152,38 @@ void DataSetSaveAllChanged(benchmark::State& state)
     }
 }
 BENCHMARK(DataSetSaveAllChanged)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+VORLIX_BUDGET("DataSetSaveAllChanged/server:0", "UpdateLoop/server:0", 2);
+VORLIX_BUDGET("DataSetSaveAllChanged/server:1", "UpdateLoop/server:1", 2, bench::Clock::Wall);
+
+// The rows DataSetSaveNewRows appends, written by one prepared INSERT in one transaction.
+void InsertLoop(benchmark::State& state)
+{
+    const QSqlDatabase* where = database(state);
+    if (!where)
+        return;
+    const QSqlDatabase db = *where;
+    for (auto _ : state) {
+        {
+            Transaction transaction(db);
+            QSqlQuery q(db);
+            q.prepare(
+                QStringLiteral("INSERT INTO m_values (p_id, lp, description, value1) VALUES (2, ?, ?, ?)"));
+            for (int i = 1; i <= Rows; ++i) {
+                q.bindValue(0, i * 10000);
+                q.bindValue(1, QStringLiteral("Nowy %1").arg(i));
+                q.bindValue(2, 0.5 * i);
+                if (!q.exec())
+                    state.SkipWithError("insert failed");
+            }
+            if (!transaction.Commit())
+                state.SkipWithError("commit failed");
+        }
+        state.PauseTiming();
+        ExecSql(db, QStringLiteral("DELETE FROM m_values WHERE p_id = 2"));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(InsertLoop)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void DataSetSaveNewRows(benchmark::State& state)
 {
@@ -176,6 +214,8 @@ void DataSetSaveNewRows(benchmark::State& state)
     }
 }
 BENCHMARK(DataSetSaveNewRows)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+VORLIX_BUDGET("DataSetSaveNewRows/server:0", "InsertLoop/server:0", 2);
+VORLIX_BUDGET("DataSetSaveNewRows/server:1", "InsertLoop/server:1", 2, bench::Clock::Wall);
 
 } // namespace
 
@@ -183,9 +223,7 @@ int main(int argc, char** argv)
 {
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int failed = bench::RunWithBudgets(argc, argv);
     seeded().clear(); // the connections go before the application
-    return 0;
+    return failed;
 }

@@ -1,10 +1,14 @@
 // Storing a collected meter download of 10,000 readings (a Kyoritsu memory
 // of 10 objects, 20 boards each, 10 circuits a board, 5 readings a circuit)
 // as one transfer, against a bare prepared insert of the same node and
-// reading rows in one transaction, on either dialect.
+// reading rows in one transaction, on either dialect. Budget: within 3 times
+// the insert, as every import of readings; the file judged on the processor
+// clock, the server on the wall clock, as its own processes do half of the
+// work.
 
 #include "benchdatabase.h"
 #include "benchfixture.h"
+#include "budget.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -69,18 +73,19 @@ void BareInsert(benchmark::State& state)
         {
             Transaction transaction(c);
             QSqlQuery header(c);
-            header.prepare(QStringLiteral(
-                "INSERT INTO transfers (type_id, description, transfer_time) VALUES (103, ?, ?) RETURNING id"));
+            header.prepare(QStringLiteral("INSERT INTO transfers (type_id, description, transfer_time) "
+                                          "VALUES (103, ?, ?) RETURNING id"));
             header.addBindValue(QStringLiteral("Import z miernika firmy KYORITSU: KEW6016 1234567"));
             header.addBindValue(SqlValue(db->SqlDialect(), QDateTime::currentDateTime()));
             header.exec();
             header.next();
             const int transfer = header.value(0).toInt();
             QSqlQuery node(c);
-            node.prepare(QStringLiteral(
-                "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, level2_num, "
-                "level2_type, level3_num, level3_type, level4_num, level4_type, type, description) VALUES (?, ?, "
-                "?, 0, ?, 0, ?, 0, 0, 0, 0, ?) RETURNING id"));
+            node.prepare(QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, "
+                                        "level1_num, level1_type, level2_num, "
+                                        "level2_type, level3_num, level3_type, level4_num, level4_type, "
+                                        "type, description) VALUES (?, ?, "
+                                        "?, 0, ?, 0, ?, 0, 0, 0, 0, ?) RETURNING id"));
             auto addNode = [&](int parent, int a, int b, int cNumber, const QString& name) {
                 for (const QVariant& v : { QVariant(transfer), QVariant(parent), QVariant(a), QVariant(b),
                          QVariant(cNumber), QVariant(name) })
@@ -123,7 +128,7 @@ void BareInsert(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BareInsert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BareInsert)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void StoreDownload(benchmark::State& state)
 {
@@ -146,7 +151,8 @@ void StoreDownload(benchmark::State& state)
         if (!store.Store(download, nullptr, &error))
             state.SkipWithError(qPrintable(error));
         state.PauseTiming();
-        const auto count = SelectValue(module->Connection(), QStringLiteral("SELECT COUNT(*) FROM transfers_values"));
+        const auto count
+            = SelectValue(module->Connection(), QStringLiteral("SELECT COUNT(*) FROM transfers_values"));
         if (!count || count->toInt() != Readings)
             state.SkipWithError("not every reading was stored");
         transfers.reset();
@@ -155,15 +161,15 @@ void StoreDownload(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(StoreDownload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StoreDownload)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+VORLIX_BUDGET("StoreDownload/server:0/iterations:5", "BareInsert/server:0/iterations:5", 3);
+VORLIX_BUDGET(
+    "StoreDownload/server:1/iterations:5", "BareInsert/server:1/iterations:5", 3, bench::Clock::Wall);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithBudgets(argc, argv);
 }

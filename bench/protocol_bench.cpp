@@ -2,15 +2,20 @@
 // data module (all seven datasets, with the record lock) against a bare
 // select of the same rows, and saved with every row changed against a
 // prepared UPDATE loop of the same rows in one transaction.
-// Budgets: the open within 1.5 times its floor, the save within 3 times its.
-// Sizes by argument: --rows=10000,100000 runs each at both sizes; the
-// per_row counters side by side show whether the paths stay linear.
+// Budgets: the open within 1.2 times its floor, the save within 2 times its;
+// the file judged on the processor clock, the server on the wall clock, as
+// its own processes do half of the work.
+// Sizes by argument: --rows=10000,100000 runs each at both sizes; the open
+// and the save per row at a larger size within 1.2 times their per-row
+// figure at the smallest (linear), and the process under 400 MB with a
+// protocol of 100,000 rows open (an absolute bound: memory has no floor).
 
 #include "base/memorytuning.h"
 #include "benchfixture.h"
-#include "protocolsave.h"
+#include "budget.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
+#include "protocolsave.h"
 #include "shell/settings.h"
 
 #include <QCoreApplication>
@@ -20,7 +25,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
+#include <string>
+
+#include <unistd.h>
 
 using namespace vorlix;
 using bench::BenchDatabase;
@@ -67,11 +77,24 @@ void BareSelect(benchmark::State& state)
     state.counters["per_row"] = bench::PerRow(f->rows);
 }
 
+// The process's resident memory in MB.
+double residentMb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 void OpenProtocol(benchmark::State& state)
 {
     Fixture* f = fixture(state);
     if (!f)
         return;
+    double residentOpen = 0;
     for (auto _ : state) {
         auto data = std::make_unique<TPData>(*f->module, f->settings);
         data->ProtId = f->protId;
@@ -79,10 +102,12 @@ void OpenProtocol(benchmark::State& state)
             state.SkipWithError("protocol not opened whole");
         // Closing (unlock, freeing) is not the opening.
         state.PauseTiming();
+        residentOpen = std::max(residentOpen, residentMb());
         data.reset();
         state.ResumeTiming();
     }
     state.counters["per_row"] = bench::PerRow(f->rows);
+    state.counters["rss_mb"] = residentOpen;
 }
 
 // The floor of the save: every row's value1 by one prepared UPDATE, in one transaction.
@@ -149,9 +174,25 @@ int main(int argc, char** argv)
             ->ArgNames({ "server", "rows" })
             ->ArgsProduct({ { 0, 1 }, sizes })
             ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int64_t smallest = *std::min_element(sizes.begin(), sizes.end());
+    for (const int server : { 0, 1 }) {
+        const auto clock = server ? bench::Clock::Wall : bench::Clock::Processor;
+        for (const int64_t rows : sizes) {
+            const std::string args = "/server:" + std::to_string(server) + "/rows:" + std::to_string(rows);
+            bench::AddBudget("OpenProtocol" + args, "BareSelect" + args, 1.2, clock);
+            bench::AddBudget("SaveAllRowsChanged" + args, "UpdateLoop" + args, 2, clock);
+            if (rows >= 100000)
+                bench::AddCeiling("OpenProtocol" + args, "rss_mb", 400, "MB");
+            if (rows == smallest)
+                continue;
+            const std::string small
+                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(smallest);
+            const double scale = double(rows) / double(smallest);
+            for (const std::string work : { "OpenProtocol", "SaveAllRowsChanged" })
+                bench::AddBudget(work + args, bench::Floor(work + small, scale), 1.2, clock);
+        }
+    }
+    const int failed = bench::RunWithBudgets(argc, argv);
     bench::Fixtures<Fixture>().clear(); // the connections go before the application
-    return 0;
+    return failed;
 }

@@ -1,13 +1,18 @@
 // "Przelicz tabelę pomiarową" on a table of 10,000 result rows (SWZ,
 // devices read from the catalogue): every row's verdict computed again
-// with the grid's controls off. Beside it, the bare walk over the same rows
-// as the floor. Budget: under 100 ms.
+// with the grid's controls off. The floor, as for the verdicts of rows in
+// memory: the walk over the same rows with their sixteen values read as the
+// calculation reads them (through the dataset row, in place), nothing
+// calculated or written. Budget: within 1.5 times the floor, on the
+// processor clock.
 
 #include "benchdatabase.h"
+#include "budget.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/tablecalc.h"
 #include "shell/settings.h"
+#include "verdicts/datasetaccess.h"
 
 #include <QCoreApplication>
 
@@ -41,7 +46,6 @@ Fixture& fixture()
     return f;
 }
 
-
 // One protocol opened for all runs, as the editor holds it.
 TPData& opened()
 {
@@ -55,7 +59,7 @@ TPData& opened()
     return data;
 }
 
-void WalkFloor(benchmark::State& state)
+void FloorReadRowValues(benchmark::State& state)
 {
     TPData& data = opened();
     SqlDataSet& rows = *data.m_values_client;
@@ -63,16 +67,19 @@ void WalkFloor(benchmark::State& state)
         state.SkipWithError("protocol not opened whole");
         return;
     }
+    const verdicts::DataSetMeasRow row(rows);
     for (auto _ : state) {
         rows.DisableControls();
-        int n = 0;
+        double sum = 0;
         for (rows.First(); !rows.Eof(); rows.Next())
-            ++n;
+            for (int i = 1; i <= 16; ++i)
+                if (const auto n = row.number(verdicts::valueField(i)))
+                    sum += *n;
         rows.EnableControls();
-        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(WalkFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorReadRowValues)->Unit(benchmark::kMillisecond);
 
 void RecalculateTable10000(benchmark::State& state)
 {
@@ -87,19 +94,18 @@ void RecalculateTable10000(benchmark::State& state)
     // The seeded verdicts ("Tak") were computed anew.
     int judged = 0;
     for (int r = 0; r < rows.RecordCount(); ++r)
-        judged += rows.ValueAt(r, rows.FieldByName(QStringLiteral("result")).Index()).toString() != QLatin1String("Tak");
+        judged += rows.ValueAt(r, rows.FieldByName(QStringLiteral("result")).Index()).toString()
+            != QLatin1String("Tak");
     if (judged == 0)
         state.SkipWithError("no row judged");
 }
 BENCHMARK(RecalculateTable10000)->Unit(benchmark::kMillisecond);
+VORLIX_BUDGET("RecalculateTable10000", "FloorReadRowValues", 1.5);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithBudgets(argc, argv);
 }

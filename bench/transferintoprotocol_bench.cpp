@@ -1,10 +1,14 @@
 // A downloaded transfer of 10,000 RCD readings in 10 memory nodes written
 // into a new protocol, against a bare prepared insert of the same m_values
-// rows in one transaction, on either dialect.
+// rows in one transaction, on either dialect. Budget: within 3 times the
+// insert, as every import of readings into protocols; the file judged on the
+// processor clock, the server on the wall clock, as its own processes do
+// half of the work.
 
 #include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "benchfixture.h"
+#include "budget.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -41,7 +45,8 @@ void BareInsert(benchmark::State& state)
             Transaction transaction(c);
             QSqlQuery row(c);
             row.prepare(QStringLiteral(
-                "INSERT INTO m_values (p_id, struct_id, type_id, lp, lp_txt, isgroup, circuit, symbol, value1, "
+                "INSERT INTO m_values (p_id, struct_id, type_id, lp, lp_txt, isgroup, circuit, symbol, "
+                "value1, "
                 "value2, value3, value4, value8, result) VALUES (1, ?, 5, ?, ?, 0, ?, ?, 30, 21, 25, 1.2, 0, "
                 "'Tak')"));
             for (int i = 0; i < Readings; ++i) {
@@ -60,7 +65,7 @@ void BareInsert(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BareInsert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BareInsert)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The transfer as the download stores it: a top node, 10 memory nodes, the readings.
 void SeedTransfer(const QSqlDatabase& c)
@@ -75,15 +80,17 @@ void SeedTransfer(const QSqlDatabase& c)
         { { QStringLiteral("t"), transfer } });
     for (int n = 1; n <= Nodes; ++n)
         ExecSql(c,
-            QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, "
-                           "level3_num, level4_num, description) VALUES (:t, :p, :n, 0, 0, 0, :d)"),
+            QStringLiteral(
+                "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, "
+                "level3_num, level4_num, description) VALUES (:t, :p, :n, 0, 0, 0, :d)"),
             { { QStringLiteral("t"), transfer }, { QStringLiteral("p"), *top }, { QStringLiteral("n"), n },
                 { QStringLiteral("d"), QStringLiteral("Rozdzielnica %1").arg(n) } });
     QSqlQuery reading(c);
-    reading.prepare(QStringLiteral(
-        "INSERT INTO transfers_values (transfer_id, type_id, description, symbol, Value_Idn, Value_Id, Value_td, "
-        "Value_Ud, value8, struct_level1_num, struct_level2_num, struct_level3_num, struct_level4_num) VALUES "
-        "(?, 5, ?, ?, 30, 21, 25, 1.2, 0, ?, 0, 0, 0)"));
+    reading.prepare(QStringLiteral("INSERT INTO transfers_values (transfer_id, type_id, description, symbol, "
+                                   "Value_Idn, Value_Id, Value_td, "
+                                   "Value_Ud, value8, struct_level1_num, struct_level2_num, "
+                                   "struct_level3_num, struct_level4_num) VALUES "
+                                   "(?, 5, ?, ?, 30, 21, 25, 1.2, 0, ?, 0, 0, 0)"));
     for (int i = 0; i < Readings; ++i) {
         reading.addBindValue(transfer);
         reading.addBindValue(QStringLiteral("Obwód %1").arg(i));
@@ -117,7 +124,8 @@ void IntoNewProtocol(benchmark::State& state)
         const auto outcome = step.Process({});
         state.PauseTiming();
         const auto count = SelectValue(module->Connection(),
-            QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p"), { { QStringLiteral("p"), outcome.protocolId } });
+            QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p"),
+            { { QStringLiteral("p"), outcome.protocolId } });
         if (outcome.protocolId <= 0 || !count || count->toInt() != Readings)
             state.SkipWithError("not every reading was written");
         transfers.reset();
@@ -126,7 +134,10 @@ void IntoNewProtocol(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(IntoNewProtocol)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(IntoNewProtocol)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+VORLIX_BUDGET("IntoNewProtocol/server:0/iterations:3", "BareInsert/server:0/iterations:3", 3);
+VORLIX_BUDGET(
+    "IntoNewProtocol/server:1/iterations:3", "BareInsert/server:1/iterations:3", 3, bench::Clock::Wall);
 
 } // namespace
 
@@ -134,8 +145,5 @@ int main(int argc, char** argv)
 {
     KeepLargeBlocksInHeap(); // as the program does at start
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithBudgets(argc, argv);
 }

@@ -1,8 +1,12 @@
 // Importing a Fluke Connect export of 10,000 lines into a new transfer on a
 // database file, against a bare prepared insert of the same readings in one
-// transaction.
+// transaction plus a bare read of the file (its lines split at the tabs,
+// each reading's number taken). Budget: within 3 times that floor, as every
+// import of readings, on the processor clock (the file is read in the
+// process). The program's reading of the file alone is printed beside it.
 
 #include "base/prompt.h"
+#include "budget.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
 #include "shell/settings.h"
@@ -116,7 +120,31 @@ void BareInsert(benchmark::State& state)
 }
 BENCHMARK(BareInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The reading of the file alone, before anything is stored.
+// The floor's reading: the text decoded, split into lines and fields, each
+// reading's primary measurement taken as a number.
+void BareSplit(benchmark::State& state)
+{
+    QFile f(exportFile());
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    for (auto _ : state) {
+        const QString text = QString::fromUtf8(bytes);
+        double sum = 0;
+        int lines = 0;
+        for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+            const QList<QStringView> fields = line.split(QLatin1Char('\t'));
+            if (fields.size() > 9)
+                sum += fields[9].split(QLatin1Char(' ')).front().toDouble();
+            ++lines;
+        }
+        benchmark::DoNotOptimize(sum);
+        if (lines != Lines + 1)
+            state.SkipWithError("not every line was read");
+    }
+}
+BENCHMARK(BareSplit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The program's reading of the file alone, before anything is stored.
 void FlukeConnectParse(benchmark::State& state)
 {
     QFile f(exportFile());
@@ -157,14 +185,13 @@ void FlukeConnectImport(benchmark::State& state)
     }
 }
 BENCHMARK(FlukeConnectImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+VORLIX_BUDGET("FlukeConnectImport/iterations:3",
+    bench::Floor("BareInsert/iterations:3").Plus("BareSplit/iterations:3"), 3);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithBudgets(argc, argv);
 }
