@@ -95,25 +95,42 @@ inline std::unique_ptr<BenchDatabase> FreshDatabase(benchmark::State& state)
 }
 
 // The floor the dataset and protocol opens are measured against: the rows of
-// sql read forward-only, every value copied out. A run that does not get
-// `rows` rows is marked.
+// sql read forward-only, every value copied out; the count read.
+inline size_t BareSelect(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.exec(sql);
+    const int columns = q.record().count();
+    std::vector<QVariantList> read;
+    while (q.next()) {
+        QVariantList values;
+        values.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            values << q.value(i);
+        read.push_back(std::move(values));
+    }
+    benchmark::DoNotOptimize(read);
+    return read.size();
+}
+
+// BareSelect as a benchmark's runs; a run that does not get `rows` rows is marked.
 inline void BareSelectRuns(benchmark::State& state, const QSqlDatabase& db, const QString& sql, size_t rows)
 {
+    for (auto _ : state)
+        if (BareSelect(db, sql) != rows)
+            state.SkipWithError("wrong row count");
+}
+
+// The same, each run timed by a Timer(state, clock): budget.h's ManualTimer
+// with the server's share, the benchmark marked UseManualTime().
+template <class Timer, class TimerClock>
+void BareSelectRuns(
+    benchmark::State& state, const QSqlDatabase& db, const QString& sql, size_t rows, const TimerClock& clock)
+{
     for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.exec(sql);
-        const int columns = q.record().count();
-        std::vector<QVariantList> read;
-        while (q.next()) {
-            QVariantList values;
-            values.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                values << q.value(i);
-            read.push_back(std::move(values));
-        }
-        benchmark::DoNotOptimize(read);
-        if (read.size() != rows)
+        Timer timer(state, clock);
+        if (BareSelect(db, sql) != rows)
             state.SkipWithError("wrong row count");
     }
 }

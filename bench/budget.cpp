@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace vorlix::bench
 {
@@ -60,6 +61,12 @@ struct Times {
 class Recorder : public benchmark::ConsoleReporter
 {
 public:
+    // In colour on a terminal only, so that a saved run reads as text.
+    Recorder()
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
+    {
+    }
+
     std::map<std::string, Times> times;
     std::vector<std::string> errors;
 

@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,14 +66,15 @@ double ProcessorSecondsWithChildren();
 // Times the rest of one iteration's scope by hand, for a benchmark marked
 // UseManualTime() and judged on Clock::Manual: on the processor clock of this
 // process and its ended children (the work of a reader child counts, which
-// Google Benchmark's processor clock leaves out), or on the wall clock. Make
-// it after the iteration's setup.
+// Google Benchmark's processor clock leaves out), plus what `more` adds (the
+// server processes' share, BenchDatabase::ServerClock). Make it after the
+// iteration's setup.
 class ManualTimer
 {
 public:
-    explicit ManualTimer(benchmark::State& state, bool wall = false)
+    explicit ManualTimer(benchmark::State& state, std::function<double()> more = {})
         : m_state(state)
-        , m_wall(wall)
+        , m_more(std::move(more))
         , m_start(now())
     {
     }
@@ -82,15 +83,10 @@ public:
     ManualTimer& operator=(const ManualTimer&) = delete;
 
 private:
-    double now() const
-    {
-        if (!m_wall)
-            return ProcessorSecondsWithChildren();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
+    double now() const { return ProcessorSecondsWithChildren() + (m_more ? m_more() : 0.0); }
 
     benchmark::State& m_state;
-    bool m_wall;
+    std::function<double()> m_more;
     double m_start;
 };
 

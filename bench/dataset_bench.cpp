@@ -3,8 +3,8 @@
 // changed, against a prepared UPDATE loop of the same rows in one transaction
 // (2 times); and saving 10,000 new rows, against a plain prepared INSERT loop
 // of the same rows in one transaction (2 times, as the save). On both
-// dialects (argument "server"): the file judged on the processor clock, the
-// server on the wall clock, as its own processes do half of the work.
+// dialects (argument "server"), timed on the processor clock of this process
+// and, on the server, of its processes that serve the database.
 
 #include "base/dataset/sqldataset.h"
 #include "base/memorytuning.h"
@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <string>
 
 using namespace vorlix;
 
@@ -39,7 +40,7 @@ std::map<long long, Seeded>& seeded()
 }
 
 // The seeded database of each dialect; nullptr (the run marked) when it cannot be made.
-QSqlDatabase* database(benchmark::State& state)
+Seeded* database(benchmark::State& state)
 {
     Seeded& s = seeded()[state.range(0)];
     if (!s.where) {
@@ -63,45 +64,53 @@ QSqlDatabase* database(benchmark::State& state)
         state.SkipWithError(qPrintable(s.where->Failure()));
         return nullptr;
     }
-    return &s.db;
+    return &s;
+}
+
+// Both dialects, timed by hand.
+void Register(const char* name, void (*run)(benchmark::State&))
+{
+    benchmark::RegisterBenchmark(name, run)
+        ->ArgName("server")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
 }
 
 void BareSelect(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    bench::BareSelectRuns(state, *where, RowsSql, Rows);
+    bench::BareSelectRuns<bench::ManualTimer>(state, s->db, RowsSql, Rows, s->where->ServerClock());
 }
-BENCHMARK(BareSelect)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void DataSetOpen(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    const QSqlDatabase db = *where;
-    SqlDataSet ds(db, RowsSql);
+    SqlDataSet ds(s->db, RowsSql);
     ds.AddCalcField(QStringLiteral("lp_idx"), FieldType::Integer);
     ds.SetIndexFieldNames(QStringLiteral("lp"));
+    const auto server = s->where->ServerClock();
     for (auto _ : state) {
+        bench::ManualTimer timer(state, server);
         ds.Close();
         ds.Open();
         if (ds.RecordCount() != Rows)
             state.SkipWithError("wrong row count");
     }
 }
-BENCHMARK(DataSetOpen)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-VORLIX_BUDGET("DataSetOpen/server:0", "BareSelect/server:0", 1.2);
-VORLIX_BUDGET("DataSetOpen/server:1", "BareSelect/server:1", 1.2, bench::Clock::Wall);
 
 // The floor of the save: every row's value1 by one prepared UPDATE, in one transaction.
 void UpdateLoop(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    const QSqlDatabase db = *where;
+    const QSqlDatabase db = s->db;
     std::vector<std::pair<int, double>> rows;
     {
         QSqlQuery q(db);
@@ -109,8 +118,10 @@ void UpdateLoop(benchmark::State& state)
         while (q.next())
             rows.emplace_back(q.value(0).toInt(), q.value(1).toDouble());
     }
+    const auto server = s->where->ServerClock();
     double step = 0;
     for (auto _ : state) {
+        bench::ManualTimer timer(state, server);
         step += 1;
         Transaction transaction(db);
         QSqlQuery q(db);
@@ -125,45 +136,42 @@ void UpdateLoop(benchmark::State& state)
             state.SkipWithError("commit failed");
     }
 }
-BENCHMARK(UpdateLoop)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void DataSetSaveAllChanged(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    const QSqlDatabase db = *where;
-    SqlDataSet ds(db, RowsSql);
+    SqlDataSet ds(s->db, RowsSql);
     ds.SetUpdateTable(QStringLiteral("m_values"));
     ds.Open();
     Field& value = ds.FieldByName(QStringLiteral("value1"));
+    const auto server = s->where->ServerClock();
     double step = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         step += 1;
         for (ds.First(); !ds.Eof(); ds.Next()) {
             ds.Edit();
             value.SetValue(value.AsFloat() + step);
             ds.Post();
         }
-        state.ResumeTiming();
+        bench::ManualTimer timer(state, server);
         if (!ds.ApplyUpdates())
             state.SkipWithError(ds.LastError().toStdString().c_str());
     }
 }
-BENCHMARK(DataSetSaveAllChanged)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-VORLIX_BUDGET("DataSetSaveAllChanged/server:0", "UpdateLoop/server:0", 2);
-VORLIX_BUDGET("DataSetSaveAllChanged/server:1", "UpdateLoop/server:1", 2, bench::Clock::Wall);
 
 // The rows DataSetSaveNewRows appends, written by one prepared INSERT in one transaction.
 void InsertLoop(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    const QSqlDatabase db = *where;
+    const QSqlDatabase db = s->db;
+    const auto server = s->where->ServerClock();
     for (auto _ : state) {
         {
+            bench::ManualTimer timer(state, server);
             Transaction transaction(db);
             QSqlQuery q(db);
             q.prepare(
@@ -178,24 +186,21 @@ void InsertLoop(benchmark::State& state)
             if (!transaction.Commit())
                 state.SkipWithError("commit failed");
         }
-        state.PauseTiming();
         ExecSql(db, QStringLiteral("DELETE FROM m_values WHERE p_id = 2"));
-        state.ResumeTiming();
     }
 }
-BENCHMARK(InsertLoop)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void DataSetSaveNewRows(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    const QSqlDatabase db = *where;
+    const QSqlDatabase db = s->db;
     SqlDataSet ds(db, QStringLiteral("SELECT * FROM m_values WHERE p_id = 2"));
     ds.SetUpdateTable(QStringLiteral("m_values"));
     ds.Open();
+    const auto server = s->where->ServerClock();
     for (auto _ : state) {
-        state.PauseTiming();
         for (int i = 1; i <= Rows; ++i) {
             ds.Append();
             ds.FieldByName(QStringLiteral("p_id")).SetValue(2);
@@ -204,18 +209,15 @@ void DataSetSaveNewRows(benchmark::State& state)
             ds.FieldByName(QStringLiteral("value1")).SetValue(0.5 * i);
             ds.Post();
         }
-        state.ResumeTiming();
-        if (!ds.ApplyUpdates())
-            state.SkipWithError(ds.LastError().toStdString().c_str());
-        state.PauseTiming();
+        {
+            bench::ManualTimer timer(state, server);
+            if (!ds.ApplyUpdates())
+                state.SkipWithError(ds.LastError().toStdString().c_str());
+        }
         ExecSql(db, QStringLiteral("DELETE FROM m_values WHERE p_id = 2"));
         ds.Open();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(DataSetSaveNewRows)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-VORLIX_BUDGET("DataSetSaveNewRows/server:0", "InsertLoop/server:0", 2);
-VORLIX_BUDGET("DataSetSaveNewRows/server:1", "InsertLoop/server:1", 2, bench::Clock::Wall);
 
 } // namespace
 
@@ -223,6 +225,17 @@ int main(int argc, char** argv)
 {
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
+    for (const auto& [name, run] : { std::pair { "BareSelect", &BareSelect },
+             std::pair { "DataSetOpen", &DataSetOpen }, std::pair { "UpdateLoop", &UpdateLoop },
+             std::pair { "DataSetSaveAllChanged", &DataSetSaveAllChanged },
+             std::pair { "InsertLoop", &InsertLoop },
+             std::pair { "DataSetSaveNewRows", &DataSetSaveNewRows } })
+        Register(name, run);
+    for (const std::string server : { "/server:0/manual_time", "/server:1/manual_time" }) {
+        bench::AddBudget("DataSetOpen" + server, "BareSelect" + server, 1.2, bench::Clock::Manual);
+        bench::AddBudget("DataSetSaveAllChanged" + server, "UpdateLoop" + server, 2, bench::Clock::Manual);
+        bench::AddBudget("DataSetSaveNewRows" + server, "InsertLoop" + server, 2, bench::Clock::Manual);
+    }
     const int failed = bench::RunWithBudgets(argc, argv);
     seeded().clear(); // the connections go before the application
     return failed;

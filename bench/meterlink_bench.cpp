@@ -2,9 +2,8 @@
 // of 10 objects, 20 boards each, 10 circuits a board, 5 readings a circuit)
 // as one transfer, against a bare prepared insert of the same node and
 // reading rows in one transaction, on either dialect. Budget: within 3 times
-// the insert, as every import of readings; the file judged on the processor
-// clock, the server on the wall clock, as its own processes do half of the
-// work.
+// the insert, as every import of readings, timed on the processor clock of
+// this process and, on the server, of its processes that serve the database.
 
 #include "benchdatabase.h"
 #include "benchfixture.h"
@@ -64,13 +63,12 @@ using bench::FreshDatabase;
 void BareInsert(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = FreshDatabase(state);
         if (!db)
             break;
         QSqlDatabase c = db->Open(QStringLiteral("bare"));
-        state.ResumeTiming();
         {
+            bench::ManualTimer timer(state, db->ServerClock());
             Transaction transaction(c);
             QSqlQuery header(c);
             header.prepare(QStringLiteral("INSERT INTO transfers (type_id, description, transfer_time) "
@@ -122,13 +120,17 @@ void BareInsert(benchmark::State& state)
             benchmark::DoNotOptimize(circuit);
             transaction.Commit();
         }
-        state.PauseTiming();
         c = QSqlDatabase();
         db.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BareInsert)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BareInsert)
+    ->ArgName("server")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 void StoreDownload(benchmark::State& state)
 {
@@ -136,7 +138,6 @@ void StoreDownload(benchmark::State& state)
     ScopedPrompt scoped(&quiet);
     const DownloadedTransfer download = Collected();
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = FreshDatabase(state);
         if (!db)
             break;
@@ -145,12 +146,13 @@ void StoreDownload(benchmark::State& state)
         auto module = std::make_unique<TDataProt>(settings);
         db->Connect(*module);
         auto transfers = std::make_unique<TDataTransfers>(*module);
-        state.ResumeTiming();
-        TDownloadStore store(*transfers);
-        QString error;
-        if (!store.Store(download, nullptr, &error))
-            state.SkipWithError(qPrintable(error));
-        state.PauseTiming();
+        {
+            bench::ManualTimer timer(state, db->ServerClock());
+            TDownloadStore store(*transfers);
+            QString error;
+            if (!store.Store(download, nullptr, &error))
+                state.SkipWithError(qPrintable(error));
+        }
         const auto count
             = SelectValue(module->Connection(), QStringLiteral("SELECT COUNT(*) FROM transfers_values"));
         if (!count || count->toInt() != Readings)
@@ -158,13 +160,19 @@ void StoreDownload(benchmark::State& state)
         transfers.reset();
         module.reset();
         db.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(StoreDownload)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
-VORLIX_BUDGET("StoreDownload/server:0/iterations:5", "BareInsert/server:0/iterations:5", 3);
-VORLIX_BUDGET(
-    "StoreDownload/server:1/iterations:5", "BareInsert/server:1/iterations:5", 3, bench::Clock::Wall);
+BENCHMARK(StoreDownload)
+    ->ArgName("server")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
+VORLIX_BUDGET("StoreDownload/server:0/iterations:5/manual_time",
+    "BareInsert/server:0/iterations:5/manual_time", 3, bench::Clock::Manual);
+VORLIX_BUDGET("StoreDownload/server:1/iterations:5/manual_time",
+    "BareInsert/server:1/iterations:5/manual_time", 3, bench::Clock::Manual);
 
 } // namespace
 

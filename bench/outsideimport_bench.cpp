@@ -3,10 +3,8 @@
 // the same m_values rows in one transaction and the reader child's own read
 // of the table, on either dialect. Budget: within 3 times the insert plus the
 // child's read once (that reading is the child's work, which a bare insert
-// does not do). Timed by hand: on the file, the processor clock of this
-// process and its reader children; on the server, the wall clock, as its own
-// processes do half of the work. The child's read takes the same argument
-// only to be timed as the pair it is judged with.
+// does not do). Timed on the processor clock of this process, its reader
+// children and, on the server, of its processes that serve the database.
 
 #include "benchdatabase.h"
 #include "benchfixture.h"
@@ -65,7 +63,7 @@ void BareInsert(benchmark::State& state)
             break;
         QSqlDatabase c = db->Open(QStringLiteral("bare"));
         {
-            bench::ManualTimer timer(state, state.range(0) == 1);
+            bench::ManualTimer timer(state, db->ServerClock());
             Transaction transaction(c);
             QSqlQuery row(c);
             row.prepare(QStringLiteral(
@@ -98,20 +96,14 @@ void ChildRead(benchmark::State& state)
 {
     const QString path = Folder() + QStringLiteral("/danep004.db");
     for (auto _ : state) {
-        bench::ManualTimer timer(state, state.range(0) == 1);
+        bench::ManualTimer timer(state);
         ParadoxTable table;
         QString problem;
         if (!ReadParadoxTable(path, &table, &problem) || table.rows.size() != size_t(Rows))
             state.SkipWithError("the table was not read whole");
     }
 }
-BENCHMARK(ChildRead)
-    ->ArgName("server")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseManualTime();
+BENCHMARK(ChildRead)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 void FolderIntoProtocol(benchmark::State& state)
 {
@@ -132,7 +124,7 @@ void FolderIntoProtocol(benchmark::State& state)
         build.Title = *zelk::ReadTitleFile(Folder());
         int id = 0;
         {
-            bench::ManualTimer timer(state, state.range(0) == 1);
+            bench::ManualTimer timer(state, db->ServerClock());
             id = build.OKBtnClick();
         }
         const auto count = SelectValue(module->Connection(),
@@ -152,11 +144,11 @@ BENCHMARK(FolderIntoProtocol)
     ->UseManualTime();
 VORLIX_BUDGET("FolderIntoProtocol/server:0/iterations:3/manual_time",
     bench::Floor("BareInsert/server:0/iterations:3/manual_time")
-        .Plus("ChildRead/server:0/iterations:3/manual_time", 1.0 / 3),
+        .Plus("ChildRead/iterations:3/manual_time", 1.0 / 3),
     3, bench::Clock::Manual);
 VORLIX_BUDGET("FolderIntoProtocol/server:1/iterations:3/manual_time",
     bench::Floor("BareInsert/server:1/iterations:3/manual_time")
-        .Plus("ChildRead/server:1/iterations:3/manual_time", 1.0 / 3),
+        .Plus("ChildRead/iterations:3/manual_time", 1.0 / 3),
     3, bench::Clock::Manual);
 
 } // namespace

@@ -1,9 +1,9 @@
 // Amprobe results into appliance protocols: 1,000 tester lines of ten steps
 // (10,000 tester records) against a plain prepared INSERT loop of the same
 // protocol, node and result rows in one transaction, in the same run, each
-// on a fresh database. Budget: within 3 times the loop; on the file the
-// processor clock, on the server (argument "server") the wall clock, as its
-// own processes do half of the work.
+// on a fresh database, on either dialect (argument "server"). Budget: within
+// 3 times the loop, timed on the processor clock of this process and, on the
+// server, of its processes that serve the database.
 
 #include "benchdatabase.h"
 #include "benchfixture.h"
@@ -96,29 +96,34 @@ bool insertLoop(benchmark::State& state, const QSqlDatabase& db)
 void InsertLoop(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = bench::FreshDatabase(state);
         if (!db)
             break;
         QSqlDatabase c = db->Open(QStringLiteral("floor"));
-        state.ResumeTiming();
-        const bool written = insertLoop(state, c);
-        state.PauseTiming();
+        bool written = false;
+        {
+            bench::ManualTimer timer(state, db->ServerClock());
+            written = insertLoop(state, c);
+        }
         c = QSqlDatabase();
         db.reset();
-        state.ResumeTiming();
         if (!written)
             break;
     }
 }
-BENCHMARK(InsertLoop)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertLoop)
+    ->ArgName("server")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 void AmprobeImport(benchmark::State& state)
 {
     const std::vector<QStringList> lines = makeLines();
     NullAppServices services;
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = bench::FreshDatabase(state);
         if (!db)
             break;
@@ -130,26 +135,34 @@ void AmprobeImport(benchmark::State& state)
             state.SkipWithError("cannot connect");
             break;
         }
-        state.ResumeTiming();
-        const PatImportOutcome outcome
-            = RunPatImport(*module, settings, services, Lines, [&](int i, PatProtocolPlan* plan, QString*) {
-                  *plan = AmprobePlan(lines[size_t(i)], settings);
-                  return 1;
-              });
-        state.PauseTiming();
+        PatImportOutcome outcome;
+        {
+            bench::ManualTimer timer(state, db->ServerClock());
+            outcome = RunPatImport(
+                *module, settings, services, Lines, [&](int i, PatProtocolPlan* plan, QString*) {
+                    *plan = AmprobePlan(lines[size_t(i)], settings);
+                    return 1;
+                });
+        }
         if (!outcome.error.isEmpty() || outcome.ids.size() != Lines)
             state.SkipWithError(
                 outcome.error.isEmpty() ? "not every protocol was made" : qPrintable(outcome.error));
         module.reset();
         db.reset();
-        state.ResumeTiming();
     }
     state.counters["records"] = Lines * StepsPerLine;
 }
-BENCHMARK(AmprobeImport)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-VORLIX_BUDGET("AmprobeImport/server:0/iterations:3", "InsertLoop/server:0/iterations:3", 3);
-VORLIX_BUDGET(
-    "AmprobeImport/server:1/iterations:3", "InsertLoop/server:1/iterations:3", 3, bench::Clock::Wall);
+BENCHMARK(AmprobeImport)
+    ->ArgName("server")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+VORLIX_BUDGET("AmprobeImport/server:0/iterations:3/manual_time",
+    "InsertLoop/server:0/iterations:3/manual_time", 3, bench::Clock::Manual);
+VORLIX_BUDGET("AmprobeImport/server:1/iterations:3/manual_time",
+    "InsertLoop/server:1/iterations:3/manual_time", 3, bench::Clock::Manual);
 
 } // namespace
 

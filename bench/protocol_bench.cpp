@@ -2,9 +2,9 @@
 // data module (all seven datasets, with the record lock) against a bare
 // select of the same rows, and saved with every row changed against a
 // prepared UPDATE loop of the same rows in one transaction.
-// Budgets: the open within 1.2 times its floor, the save within 2 times its;
-// the file judged on the processor clock, the server on the wall clock, as
-// its own processes do half of the work.
+// Budgets: the open within 1.2 times its floor, the save within 2 times its,
+// timed on the processor clock of this process and, on the server, of its
+// processes that serve the database.
 // Sizes by argument: --rows=10000,100000 runs each at both sizes; the open
 // and the save per row at a larger size within 1.2 times their per-row
 // figure at the smallest (linear), and the process under 400 MB with a
@@ -73,7 +73,8 @@ void BareSelect(benchmark::State& state)
     if (!f)
         return;
     const QString sql = QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = %1").arg(f->protId);
-    bench::BareSelectRuns(state, f->module->Connection(), sql, size_t(f->rows));
+    bench::BareSelectRuns<bench::ManualTimer>(
+        state, f->module->Connection(), sql, size_t(f->rows), f->db.ServerClock());
     state.counters["per_row"] = bench::PerRow(f->rows);
 }
 
@@ -94,17 +95,19 @@ void OpenProtocol(benchmark::State& state)
     Fixture* f = fixture(state);
     if (!f)
         return;
+    const auto server = f->db.ServerClock();
     double residentOpen = 0;
     for (auto _ : state) {
         auto data = std::make_unique<TPData>(*f->module, f->settings);
-        data->ProtId = f->protId;
-        if (!data->OpenProtocol(true) || data->m_values_client->RecordCount() != f->rows)
-            state.SkipWithError("protocol not opened whole");
+        {
+            bench::ManualTimer timer(state, server);
+            data->ProtId = f->protId;
+            if (!data->OpenProtocol(true) || data->m_values_client->RecordCount() != f->rows)
+                state.SkipWithError("protocol not opened whole");
+        }
         // Closing (unlock, freeing) is not the opening.
-        state.PauseTiming();
         residentOpen = std::max(residentOpen, residentMb());
         data.reset();
-        state.ResumeTiming();
     }
     state.counters["per_row"] = bench::PerRow(f->rows);
     state.counters["rss_mb"] = residentOpen;
@@ -123,8 +126,10 @@ void UpdateLoop(benchmark::State& state)
         while (q.next())
             rows.emplace_back(q.value(0).toInt(), q.value(1).toDouble());
     }
+    const auto server = f->db.ServerClock();
     double step = 0;
     for (auto _ : state) {
+        bench::ManualTimer timer(state, server);
         step += 1;
         Transaction transaction(f->module->Connection());
         QSqlQuery q(f->module->Connection());
@@ -149,12 +154,12 @@ void SaveAllRowsChanged(benchmark::State& state)
     if (!bench::OpenWhole(state, data, f->protId, f->rows))
         return;
     SqlDataSet& rows = *data.m_values_client;
+    const auto server = f->db.ServerClock();
     double step = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         step += 1;
         bench::ChangeEveryRow(data, step);
-        state.ResumeTiming();
+        bench::ManualTimer timer(state, server);
         if (!data.SaveProtocol() || rows.ChangeCount() != 0)
             state.SkipWithError("save failed");
     }
@@ -173,12 +178,14 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(name, run)
             ->ArgNames({ "server", "rows" })
             ->ArgsProduct({ { 0, 1 }, sizes })
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
     const int64_t smallest = *std::min_element(sizes.begin(), sizes.end());
     for (const int server : { 0, 1 }) {
-        const auto clock = server ? bench::Clock::Wall : bench::Clock::Processor;
+        const auto clock = bench::Clock::Manual;
         for (const int64_t rows : sizes) {
-            const std::string args = "/server:" + std::to_string(server) + "/rows:" + std::to_string(rows);
+            const std::string args
+                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(rows) + "/manual_time";
             bench::AddBudget("OpenProtocol" + args, "BareSelect" + args, 1.2, clock);
             bench::AddBudget("SaveAllRowsChanged" + args, "UpdateLoop" + args, 2, clock);
             if (rows >= 100000)
@@ -186,7 +193,7 @@ int main(int argc, char** argv)
             if (rows == smallest)
                 continue;
             const std::string small
-                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(smallest);
+                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(smallest) + "/manual_time";
             const double scale = double(rows) / double(smallest);
             for (const std::string work : { "OpenProtocol", "SaveAllRowsChanged" })
                 bench::AddBudget(work + args, bench::Floor(work + small, scale), 1.2, clock);

@@ -1,9 +1,9 @@
 // A downloaded transfer of 10,000 RCD readings in 10 memory nodes written
 // into a new protocol, against a bare prepared insert of the same m_values
 // rows in one transaction, on either dialect. Budget: within 3 times the
-// insert, as every import of readings into protocols; the file judged on the
-// processor clock, the server on the wall clock, as its own processes do
-// half of the work.
+// insert, as every import of readings into protocols, timed on the processor
+// clock of this process and, on the server, of its processes that serve the
+// database.
 
 #include "base/memorytuning.h"
 #include "benchdatabase.h"
@@ -35,13 +35,12 @@ using bench::FreshDatabase;
 void BareInsert(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = FreshDatabase(state);
         if (!db)
             break;
         QSqlDatabase c = db->Open(QStringLiteral("bare"));
-        state.ResumeTiming();
         {
+            bench::ManualTimer timer(state, db->ServerClock());
             Transaction transaction(c);
             QSqlQuery row(c);
             row.prepare(QStringLiteral(
@@ -59,13 +58,17 @@ void BareInsert(benchmark::State& state)
             }
             transaction.Commit();
         }
-        state.PauseTiming();
         c = QSqlDatabase();
         db.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BareInsert)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BareInsert)
+    ->ArgName("server")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
 
 // The transfer as the download stores it: a top node, 10 memory nodes, the readings.
 void SeedTransfer(const QSqlDatabase& c)
@@ -106,7 +109,6 @@ void IntoNewProtocol(benchmark::State& state)
     SilentPrompt quiet;
     ScopedPrompt scoped(&quiet);
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = FreshDatabase(state);
         if (!db)
             break;
@@ -119,25 +121,33 @@ void IntoNewProtocol(benchmark::State& state)
         module->RefreshProtocolList(QString(), false, false, true);
         auto transfers = std::make_unique<TDataTransfers>(*module);
         transfers->OpenTransfers();
-        state.ResumeTiming();
-        TransferIntoProtocol step(*module, settings, *transfers);
-        const auto outcome = step.Process({});
-        state.PauseTiming();
+        int protocolId = 0;
+        {
+            bench::ManualTimer timer(state, db->ServerClock());
+            TransferIntoProtocol step(*module, settings, *transfers);
+            protocolId = step.Process({}).protocolId;
+        }
         const auto count = SelectValue(module->Connection(),
             QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p"),
-            { { QStringLiteral("p"), outcome.protocolId } });
-        if (outcome.protocolId <= 0 || !count || count->toInt() != Readings)
+            { { QStringLiteral("p"), protocolId } });
+        if (protocolId <= 0 || !count || count->toInt() != Readings)
             state.SkipWithError("not every reading was written");
         transfers.reset();
         module.reset();
         db.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(IntoNewProtocol)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-VORLIX_BUDGET("IntoNewProtocol/server:0/iterations:3", "BareInsert/server:0/iterations:3", 3);
-VORLIX_BUDGET(
-    "IntoNewProtocol/server:1/iterations:3", "BareInsert/server:1/iterations:3", 3, bench::Clock::Wall);
+BENCHMARK(IntoNewProtocol)
+    ->ArgName("server")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+VORLIX_BUDGET("IntoNewProtocol/server:0/iterations:3/manual_time",
+    "BareInsert/server:0/iterations:3/manual_time", 3, bench::Clock::Manual);
+VORLIX_BUDGET("IntoNewProtocol/server:1/iterations:3/manual_time",
+    "BareInsert/server:1/iterations:3/manual_time", 3, bench::Clock::Manual);
 
 } // namespace
 
