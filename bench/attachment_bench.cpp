@@ -157,5 +157,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    return bench::RunWithBudgets(argc, argv);
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

@@ -77,7 +77,8 @@ std::function<double()> BenchDatabase::ServerClock()
     if (m_dialect != Dialect::Server)
         return {};
     QSqlQuery q(Open(QStringLiteral("bench_clock")));
-    q.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database()"));
+    q.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
+                          "AND backend_type = 'client backend'"));
     QStringList files;
     while (q.next())
         files << QStringLiteral("/proc/%1/schedstat").arg(q.value(0).toLongLong());

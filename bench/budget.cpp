@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -257,20 +258,30 @@ double ProcessorSecondsWithChildren()
     return total;
 }
 
-int RunWithBudgets(int argc, char** argv)
+int RunWithBudgets(int argc, char** argv, RunOptions options)
 {
-    std::vector<char*> args(argv, argv + argc);
-    static char repetitions[] = "--benchmark_repetitions=3";
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given = given || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    if (!given)
-        args.insert(args.begin() + 1, repetitions);
+    // Interleaved: every benchmark once per pass, the passes one after the
+    // other, so that a pair's repetition i ran side by side.
+    int passes = 1;
+    int repetitions = options.repetitions;
+    std::vector<char*> args { argv[0] };
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--benchmark_repetitions=", 24) == 0) {
+            repetitions = std::atoi(argv[i] + 24);
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
+    if (options.interleaved)
+        std::swap(passes, repetitions);
+    std::string repeat = "--benchmark_repetitions=" + std::to_string(std::max(repetitions, 1));
+    args.insert(args.begin() + 1, repeat.data());
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     const std::string loadBefore = loadAverage();
     Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
+    for (int pass = 0; pass < passes; ++pass)
+        benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
 
     std::printf(

@@ -90,7 +90,14 @@ private:
     double m_start;
 };
 
-int RunWithBudgets(int argc, char** argv);
+struct RunOptions {
+    int repetitions = 3; // unless --benchmark_repetitions is given
+    // Each repetition a pass over all benchmarks, so that a pair's work and
+    // floor run side by side through the machine's changing load.
+    bool interleaved = false;
+};
+
+int RunWithBudgets(int argc, char** argv, RunOptions options = {});
 
 } // namespace vorlix::bench
 

@@ -236,7 +236,7 @@ int main(int argc, char** argv)
         bench::AddBudget("DataSetSaveAllChanged" + server, "UpdateLoop" + server, 2, bench::Clock::Manual);
         bench::AddBudget("DataSetSaveNewRows" + server, "InsertLoop" + server, 2, bench::Clock::Manual);
     }
-    const int failed = bench::RunWithBudgets(argc, argv);
+    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
     seeded().clear(); // the connections go before the application
     return failed;
 }

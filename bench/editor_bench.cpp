@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int failed = bench::RunWithBudgets(argc, argv);
+    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
     made().reset(); // the connections go before the application
     return failed;
 }

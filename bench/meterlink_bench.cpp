@@ -179,5 +179,5 @@ VORLIX_BUDGET("StoreDownload/server:1/iterations:5/manual_time",
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return bench::RunWithBudgets(argc, argv);
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

@@ -156,5 +156,5 @@ VORLIX_BUDGET("FolderIntoProtocol/server:1/iterations:3/manual_time",
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    return bench::RunWithBudgets(argc, argv);
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

@@ -198,7 +198,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     Appliances = std::max<int>(Customers, int(bench::TakeRowSizes(argc, argv).front()));
-    const int failed = bench::RunWithBudgets(argc, argv);
+    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
     made().reset(); // the connections go before the application
     return failed;
 }

@@ -199,7 +199,7 @@ int main(int argc, char** argv)
                 bench::AddBudget(work + args, bench::Floor(work + small, scale), 1.2, clock);
         }
     }
-    const int failed = bench::RunWithBudgets(argc, argv);
+    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
     bench::Fixtures<Fixture>().clear(); // the connections go before the application
     return failed;
 }

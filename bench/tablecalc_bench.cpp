@@ -107,5 +107,5 @@ VORLIX_BUDGET("RecalculateTable10000", "FloorReadRowValues", 1.5);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return bench::RunWithBudgets(argc, argv);
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

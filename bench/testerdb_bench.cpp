@@ -132,5 +132,5 @@ int main(int argc, char** argv)
 {
     KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
-    return bench::RunWithBudgets(argc, argv);
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

@@ -155,5 +155,5 @@ int main(int argc, char** argv)
 {
     KeepLargeBlocksInHeap(); // as the program does at start
     QGuiApplication app(argc, argv);
-    return bench::RunWithBudgets(argc, argv);
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

@@ -193,5 +193,5 @@ VORLIX_BUDGET("FlukeConnectImport/iterations:3",
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return bench::RunWithBudgets(argc, argv);
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }
