@@ -3,6 +3,8 @@
 // for the run; a run whose database cannot be had is marked skipped.
 
 #include "benchdatabase.h"
+#include "database/database.h"
+#include "shell/settings.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -52,6 +54,51 @@ template <class Fixture> Fixture* SizedFixtureOf(benchmark::State& state)
     if (!f)
         f = std::make_unique<Fixture>(DialectOfArg(state.range(0)), rows);
     return Usable(state, *f);
+}
+
+// The same for a bench of one fixture, made without arguments.
+template <class Fixture> Fixture* SoleFixture(benchmark::State& state)
+{
+    auto& f = Fixtures<Fixture>()[0];
+    if (!f)
+        f = std::make_unique<Fixture>();
+    return Usable(state, *f);
+}
+
+// A protocol of `rows` SWZ result rows (SeedSwzProtocol) and the database
+// module connected to it as the program connects; no module when either
+// failed.
+struct SwzProtocolFixture {
+    BenchDatabase db;
+    TSettings settings;
+    std::unique_ptr<TDataProt> module;
+    int protId = -1;
+    int rows = 0;
+
+    SwzProtocolFixture(Dialect dialect = Dialect::File, int rowCount = 10000)
+        : db(dialect)
+        , rows(rowCount)
+    {
+        if (!db.Failure().isEmpty())
+            return;
+        QString error;
+        protId = SeedSwzProtocol(db.Open(QStringLiteral("seed")), rows, &error);
+        if (protId < 0) {
+            qWarning("seed: %s", qPrintable(error));
+            return;
+        }
+        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
+        module = std::make_unique<TDataProt>(settings);
+        if (!db.Connect(*module))
+            module.reset();
+    }
+};
+
+// A benchmark on both dialects (argument "server"), timed by hand with
+// budget.h's ManualTimer: BENCHMARK(f)->Apply(bench::OnBothDialects).
+inline void OnBothDialects(benchmark::internal::Benchmark* b)
+{
+    b->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 }
 
 // The row counts of a sized bench: "--rows=10000,100000" taken out of the

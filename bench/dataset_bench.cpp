@@ -67,17 +67,6 @@ Seeded* database(benchmark::State& state)
     return &s;
 }
 
-// Both dialects, timed by hand.
-void Register(const char* name, void (*run)(benchmark::State&))
-{
-    benchmark::RegisterBenchmark(name, run)
-        ->ArgName("server")
-        ->Arg(0)
-        ->Arg(1)
-        ->Unit(benchmark::kMillisecond)
-        ->UseManualTime();
-}
-
 void BareSelect(benchmark::State& state)
 {
     Seeded* s = database(state);
@@ -230,7 +219,7 @@ int main(int argc, char** argv)
              std::pair { "DataSetSaveAllChanged", &DataSetSaveAllChanged },
              std::pair { "InsertLoop", &InsertLoop },
              std::pair { "DataSetSaveNewRows", &DataSetSaveNewRows } })
-        Register(name, run);
+        benchmark::RegisterBenchmark(name, run)->Apply(bench::OnBothDialects);
     for (const std::string server : { "/server:0/manual_time", "/server:1/manual_time" }) {
         bench::AddBudget("DataSetOpen" + server, "BareSelect" + server, 1.2, bench::Clock::Manual);
         bench::AddBudget("DataSetSaveAllChanged" + server, "UpdateLoop" + server, 2, bench::Clock::Manual);

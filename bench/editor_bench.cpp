@@ -4,7 +4,7 @@
 // same protocol alone, measured in the same run. Budget: within 2 times the
 // floor, on the processor clock.
 
-#include "benchdatabase.h"
+#include "benchfixture.h"
 #include "budget.h"
 #include "database/database.h"
 #include "editor/ui/proteditform.h"
@@ -25,40 +25,11 @@ namespace
 
 constexpr int Rows = 10000;
 
-struct Fixture {
-    bench::BenchDatabase db { Dialect::File };
-    TSettings settings;
-    std::unique_ptr<TDataProt> module;
-    int protId = -1;
+using Fixture = bench::SwzProtocolFixture;
 
-    Fixture()
-    {
-        if (!db.Failure().isEmpty())
-            return;
-        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("fill")), Rows);
-        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
-        module = std::make_unique<TDataProt>(settings);
-        if (!db.Connect(*module))
-            module.reset();
-    }
-};
-
-std::unique_ptr<Fixture>& made()
-{
-    static std::unique_ptr<Fixture> f;
-    return f;
-}
-
-// The seeded database, or null with the run marked.
 Fixture* fixture(benchmark::State& state)
 {
-    if (!made())
-        made() = std::make_unique<Fixture>();
-    if (made()->protId < 0 || !made()->module) {
-        state.SkipWithError("could not build or open the database");
-        return nullptr;
-    }
-    return made().get();
+    return bench::SoleFixture<Fixture>(state);
 }
 
 void DataModuleOpen(benchmark::State& state)
@@ -108,6 +79,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
-    made().reset(); // the connections go before the application
+    bench::Fixtures<Fixture>().clear(); // the connections go before the application
     return failed;
 }

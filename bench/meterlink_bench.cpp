@@ -124,13 +124,7 @@ void BareInsert(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(BareInsert)
-    ->ArgName("server")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseManualTime();
+BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(5);
 
 void StoreDownload(benchmark::State& state)
 {
@@ -162,13 +156,7 @@ void StoreDownload(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(StoreDownload)
-    ->ArgName("server")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->UseManualTime();
+BENCHMARK(StoreDownload)->Apply(bench::OnBothDialects)->Iterations(5);
 VORLIX_BUDGET("StoreDownload/server:0/iterations:5/manual_time",
     "BareInsert/server:0/iterations:5/manual_time", 3, bench::Clock::Manual);
 VORLIX_BUDGET("StoreDownload/server:1/iterations:5/manual_time",

@@ -84,13 +84,7 @@ void BareInsert(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(BareInsert)
-    ->ArgName("server")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseManualTime();
+BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(3);
 
 void ChildRead(benchmark::State& state)
 {
@@ -135,13 +129,7 @@ void FolderIntoProtocol(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(FolderIntoProtocol)
-    ->ArgName("server")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseManualTime();
+BENCHMARK(FolderIntoProtocol)->Apply(bench::OnBothDialects)->Iterations(3);
 VORLIX_BUDGET("FolderIntoProtocol/server:0/iterations:3/manual_time",
     bench::Floor("BareInsert/server:0/iterations:3/manual_time")
         .Plus("ChildRead/iterations:3/manual_time", 1.0 / 3),

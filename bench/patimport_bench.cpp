@@ -111,13 +111,7 @@ void InsertLoop(benchmark::State& state)
             break;
     }
 }
-BENCHMARK(InsertLoop)
-    ->ArgName("server")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseManualTime();
+BENCHMARK(InsertLoop)->Apply(bench::OnBothDialects)->Iterations(3);
 
 void AmprobeImport(benchmark::State& state)
 {
@@ -152,13 +146,7 @@ void AmprobeImport(benchmark::State& state)
     }
     state.counters["records"] = Lines * StepsPerLine;
 }
-BENCHMARK(AmprobeImport)
-    ->ArgName("server")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseManualTime();
+BENCHMARK(AmprobeImport)->Apply(bench::OnBothDialects)->Iterations(3);
 VORLIX_BUDGET("AmprobeImport/server:0/iterations:3/manual_time",
     "InsertLoop/server:0/iterations:3/manual_time", 3, bench::Clock::Manual);
 VORLIX_BUDGET("AmprobeImport/server:1/iterations:3/manual_time",

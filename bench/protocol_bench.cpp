@@ -38,29 +38,7 @@ using bench::BenchDatabase;
 namespace
 {
 
-struct Fixture {
-    BenchDatabase db;
-    TSettings settings;
-    std::unique_ptr<TDataProt> module;
-    int protId = -1;
-    int rows = 0;
-
-    Fixture(Dialect dialect, int rowCount)
-        : db(dialect)
-        , rows(rowCount)
-    {
-        if (!db.Failure().isEmpty())
-            return;
-        QString error;
-        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("seed")), rows, &error);
-        if (protId < 0)
-            qWarning("seed: %s", qPrintable(error));
-        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
-        module = std::make_unique<TDataProt>(settings);
-        if (!db.Connect(*module))
-            module.reset();
-    }
-};
+using Fixture = bench::SwzProtocolFixture;
 
 Fixture* fixture(benchmark::State& state)
 {

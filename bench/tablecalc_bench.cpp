@@ -6,7 +6,7 @@
 // calculated or written. Budget: within 1.5 times the floor, on the
 // processor clock.
 
-#include "benchdatabase.h"
+#include "benchfixture.h"
 #include "budget.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -25,48 +25,39 @@ namespace
 
 constexpr int Rows = 10000;
 
-struct Fixture {
-    bench::BenchDatabase db { Dialect::File };
-    TSettings settings;
-    std::unique_ptr<TDataProt> module;
-    int protId = -1;
+// One protocol opened for all runs, as the editor holds it.
+struct Opened : bench::SwzProtocolFixture {
+    std::unique_ptr<TPData> data;
 
-    Fixture()
+    Opened()
     {
-        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("seed")), Rows);
-        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
-        module = std::make_unique<TDataProt>(settings);
-        db.Connect(*module);
+        if (!module)
+            return;
+        data = std::make_unique<TPData>(*module, settings);
+        data->ProtId = protId;
+        data->OpenProtocol(true);
     }
 };
 
-Fixture& fixture()
+// The opened protocol, or null with the run marked when its rows are not all there.
+TPData* opened(benchmark::State& state)
 {
-    static Fixture f;
-    return f;
-}
-
-// One protocol opened for all runs, as the editor holds it.
-TPData& opened()
-{
-    Fixture& f = fixture();
-    static TPData data(*f.module, f.settings);
-    static bool open = [] {
-        data.ProtId = fixture().protId;
-        return data.OpenProtocol(true);
-    }();
-    (void)open;
-    return data;
+    Opened* f = bench::SoleFixture<Opened>(state);
+    if (!f)
+        return nullptr;
+    if (f->data->m_values_client->RecordCount() != Rows) {
+        state.SkipWithError("protocol not opened whole");
+        return nullptr;
+    }
+    return f->data.get();
 }
 
 void FloorReadRowValues(benchmark::State& state)
 {
-    TPData& data = opened();
-    SqlDataSet& rows = *data.m_values_client;
-    if (rows.RecordCount() != Rows) {
-        state.SkipWithError("protocol not opened whole");
+    TPData* data = opened(state);
+    if (!data)
         return;
-    }
+    SqlDataSet& rows = *data->m_values_client;
     const verdicts::DataSetMeasRow row(rows);
     for (auto _ : state) {
         rows.DisableControls();
@@ -83,14 +74,12 @@ BENCHMARK(FloorReadRowValues)->Unit(benchmark::kMillisecond);
 
 void RecalculateTable10000(benchmark::State& state)
 {
-    TPData& data = opened();
-    SqlDataSet& rows = *data.m_values_client;
-    if (rows.RecordCount() != Rows) {
-        state.SkipWithError("protocol not opened whole");
+    TPData* data = opened(state);
+    if (!data)
         return;
-    }
+    SqlDataSet& rows = *data->m_values_client;
     for (auto _ : state)
-        RecalculateTable(data);
+        RecalculateTable(*data);
     // The seeded verdicts ("Tak") were computed anew.
     int judged = 0;
     for (int r = 0; r < rows.RecordCount(); ++r)
@@ -107,5 +96,7 @@ VORLIX_BUDGET("RecalculateTable10000", "FloorReadRowValues", 1.5);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
+    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
+    bench::Fixtures<Opened>().clear(); // the connections go before the application
+    return failed;
 }

@@ -62,13 +62,7 @@ void BareInsert(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(BareInsert)
-    ->ArgName("server")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseManualTime();
+BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(3);
 
 // The transfer as the download stores it: a top node, 10 memory nodes, the readings.
 void SeedTransfer(const QSqlDatabase& c)
@@ -137,13 +131,7 @@ void IntoNewProtocol(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(IntoNewProtocol)
-    ->ArgName("server")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseManualTime();
+BENCHMARK(IntoNewProtocol)->Apply(bench::OnBothDialects)->Iterations(3);
 VORLIX_BUDGET("IntoNewProtocol/server:0/iterations:3/manual_time",
     "BareInsert/server:0/iterations:3/manual_time", 3, bench::Clock::Manual);
 VORLIX_BUDGET("IntoNewProtocol/server:1/iterations:3/manual_time",

@@ -7,7 +7,7 @@
 
 #include "base/appservices.h"
 #include "base/memorytuning.h"
-#include "benchdatabase.h"
+#include "benchfixture.h"
 #include "budget.h"
 #include "database/database.h"
 #include "shell/settings.h"
@@ -70,22 +70,9 @@ struct Fixture {
     }
 };
 
-std::unique_ptr<Fixture>& made()
-{
-    static std::unique_ptr<Fixture> f;
-    return f;
-}
-
-// The seeded database, or null with the run marked.
 Fixture* fixture(benchmark::State& state)
 {
-    if (!made())
-        made() = std::make_unique<Fixture>();
-    if (!made()->module) {
-        state.SkipWithError("could not build or open the database");
-        return nullptr;
-    }
-    return made().get();
+    return bench::SoleFixture<Fixture>(state);
 }
 
 void BareSelect(benchmark::State& state)
@@ -169,6 +156,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
-    made().reset(); // the connections go before the application
+    bench::Fixtures<Fixture>().clear(); // the connections go before the application
     return failed;
 }
