@@ -119,19 +119,19 @@ void PrintoutWithAttachment(benchmark::State& state)
 {
     printout(state, fixture().withAttachment, true);
 }
-BENCHMARK(PrintoutWithAttachment)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrintoutWithAttachment)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void PreparedWithAttachment(benchmark::State& state)
 {
     printout(state, fixture().withAttachment, false);
 }
-BENCHMARK(PreparedWithAttachment)->Unit(benchmark::kMillisecond);
+BENCHMARK(PreparedWithAttachment)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void FloorPrintoutWithout(benchmark::State& state)
 {
     printout(state, fixture().without, true);
 }
-BENCHMARK(FloorPrintoutWithout)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorPrintoutWithout)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The attachment's pages turned into JPEG files, nothing else.
 void FloorPagesToJpeg(benchmark::State& state)
@@ -147,8 +147,9 @@ void FloorPagesToJpeg(benchmark::State& state)
         benchmark::DoNotOptimize(files);
     }
 }
-BENCHMARK(FloorPagesToJpeg)->Unit(benchmark::kMillisecond);
-VORLIX_BUDGET("PrintoutWithAttachment", bench::Floor("FloorPrintoutWithout").Plus("FloorPagesToJpeg"), 1.5);
+BENCHMARK(FloorPagesToJpeg)->Unit(benchmark::kMillisecond)->MinTime(3);
+VORLIX_BUDGET("PrintoutWithAttachment/min_time:3.000",
+    bench::Floor("FloorPrintoutWithout/min_time:3.000").Plus("FloorPagesToJpeg/min_time:3.000"), 1.5);
 
 } // namespace
 

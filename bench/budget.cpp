@@ -141,8 +141,9 @@ bool judge(
     return over;
 }
 
-// The budgets of work against floors; true when one failed.
-bool judgeBudgets(const Recorder& recorder)
+// The budgets of work against floors; true when one failed. Unfiltered, a
+// budget whose benchmarks did not run names none.
+bool judgeBudgets(const Recorder& recorder, bool filtered)
 {
     bool failed = false;
     for (const Budget& b : budgets()) {
@@ -159,8 +160,9 @@ bool judgeBudgets(const Recorder& recorder)
         const std::string what = b.work + " / " + floorName(b.floor) + " (" + clockName(b.clock) + ")";
         if (!workRan || !floorRan) {
             // A filtered-out pair is not judged; a pair that ran but lost a side is a failure.
-            if (workRan || anyFloorRan) {
-                std::printf("  %s: one side did not run - FAILED\n", what.c_str());
+            if (workRan || anyFloorRan || !filtered) {
+                std::printf("  %s: %s - FAILED\n", what.c_str(),
+                    workRan || anyFloorRan ? "one side did not run" : "no such benchmarks");
                 failed = true;
             }
             continue;
@@ -188,14 +190,19 @@ bool judgeBudgets(const Recorder& recorder)
     return failed;
 }
 
-// The budgets and ceilings on counters; true when one failed.
-bool judgeCounters(const Recorder& recorder)
+// The budgets and ceilings on counters; true when one failed (as judgeBudgets).
+bool judgeCounters(const Recorder& recorder, bool filtered)
 {
     bool failed = false;
     for (const CounterCheck& c : counterChecks()) {
         const auto bench = recorder.times.find(c.bench);
-        if (bench == recorder.times.end())
+        if (bench == recorder.times.end()) {
+            if (!filtered) {
+                std::printf("  %s: no such benchmark - FAILED\n", c.bench.c_str());
+                failed = true;
+            }
             continue;
+        }
         const auto& counters = bench->second.counters;
         const auto work = counters.find(c.work);
         const auto floor = c.floor.empty() ? counters.end() : counters.find(c.floor);
@@ -287,8 +294,10 @@ int RunWithBudgets(int argc, char** argv, RunOptions options)
     std::printf(
         "\nLoad average: %s at the start, %s at the end\n", loadBefore.c_str(), loadAverage().c_str());
     std::printf("Budgets (work / floor, same run; min / median / max over the repetitions):\n");
-    bool failed = judgeBudgets(recorder);
-    failed = judgeCounters(recorder) || failed;
+    const bool filtered = std::any_of(args.begin() + 1, args.end(),
+        [](const char* arg) { return std::strncmp(arg, "--benchmark_filter=", 19) == 0; });
+    bool failed = judgeBudgets(recorder, filtered);
+    failed = judgeCounters(recorder, filtered) || failed;
     for (const std::string& error : recorder.errors)
         std::printf("  %s - FAILED\n", error.c_str());
     failed = failed || !recorder.errors.empty();

@@ -219,8 +219,8 @@ int main(int argc, char** argv)
              std::pair { "DataSetSaveAllChanged", &DataSetSaveAllChanged },
              std::pair { "InsertLoop", &InsertLoop },
              std::pair { "DataSetSaveNewRows", &DataSetSaveNewRows } })
-        benchmark::RegisterBenchmark(name, run)->Apply(bench::OnBothDialects);
-    for (const std::string server : { "/server:0/manual_time", "/server:1/manual_time" }) {
+        benchmark::RegisterBenchmark(name, run)->Apply(bench::OnBothDialects)->MinTime(2);
+    for (const std::string server : { "/server:0/min_time:2.000/manual_time", "/server:1/min_time:2.000/manual_time" }) {
         bench::AddBudget("DataSetOpen" + server, "BareSelect" + server, 1.2, bench::Clock::Manual);
         bench::AddBudget("DataSetSaveAllChanged" + server, "UpdateLoop" + server, 2, bench::Clock::Manual);
         bench::AddBudget("DataSetSaveNewRows" + server, "InsertLoop" + server, 2, bench::Clock::Manual);

@@ -47,7 +47,7 @@ void DataModuleOpen(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(DataModuleOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataModuleOpen)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void EditorShown(benchmark::State& state)
 {
@@ -68,8 +68,8 @@ void EditorShown(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(EditorShown)->Unit(benchmark::kMillisecond);
-VORLIX_BUDGET("EditorShown", "DataModuleOpen", 2);
+BENCHMARK(EditorShown)->Unit(benchmark::kMillisecond)->MinTime(2);
+VORLIX_BUDGET("EditorShown/min_time:2.000", "DataModuleOpen/min_time:2.000", 2);
 
 } // namespace
 

@@ -124,7 +124,7 @@ void BareInsert(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(5);
+BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(10);
 
 void StoreDownload(benchmark::State& state)
 {
@@ -156,11 +156,11 @@ void StoreDownload(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(StoreDownload)->Apply(bench::OnBothDialects)->Iterations(5);
-VORLIX_BUDGET("StoreDownload/server:0/iterations:5/manual_time",
-    "BareInsert/server:0/iterations:5/manual_time", 3, bench::Clock::Manual);
-VORLIX_BUDGET("StoreDownload/server:1/iterations:5/manual_time",
-    "BareInsert/server:1/iterations:5/manual_time", 3, bench::Clock::Manual);
+BENCHMARK(StoreDownload)->Apply(bench::OnBothDialects)->Iterations(10);
+VORLIX_BUDGET("StoreDownload/server:0/iterations:10/manual_time",
+    "BareInsert/server:0/iterations:10/manual_time", 3, bench::Clock::Manual);
+VORLIX_BUDGET("StoreDownload/server:1/iterations:10/manual_time",
+    "BareInsert/server:1/iterations:10/manual_time", 3, bench::Clock::Manual);
 
 } // namespace
 

@@ -84,7 +84,7 @@ void BareInsert(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(3);
+BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(10);
 
 void ChildRead(benchmark::State& state)
 {
@@ -97,7 +97,7 @@ void ChildRead(benchmark::State& state)
             state.SkipWithError("the table was not read whole");
     }
 }
-BENCHMARK(ChildRead)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(ChildRead)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void FolderIntoProtocol(benchmark::State& state)
 {
@@ -129,14 +129,14 @@ void FolderIntoProtocol(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(FolderIntoProtocol)->Apply(bench::OnBothDialects)->Iterations(3);
-VORLIX_BUDGET("FolderIntoProtocol/server:0/iterations:3/manual_time",
-    bench::Floor("BareInsert/server:0/iterations:3/manual_time")
-        .Plus("ChildRead/iterations:3/manual_time", 1.0 / 3),
+BENCHMARK(FolderIntoProtocol)->Apply(bench::OnBothDialects)->Iterations(10);
+VORLIX_BUDGET("FolderIntoProtocol/server:0/iterations:10/manual_time",
+    bench::Floor("BareInsert/server:0/iterations:10/manual_time")
+        .Plus("ChildRead/iterations:10/manual_time", 1.0 / 3),
     3, bench::Clock::Manual);
-VORLIX_BUDGET("FolderIntoProtocol/server:1/iterations:3/manual_time",
-    bench::Floor("BareInsert/server:1/iterations:3/manual_time")
-        .Plus("ChildRead/iterations:3/manual_time", 1.0 / 3),
+VORLIX_BUDGET("FolderIntoProtocol/server:1/iterations:10/manual_time",
+    bench::Floor("BareInsert/server:1/iterations:10/manual_time")
+        .Plus("ChildRead/iterations:10/manual_time", 1.0 / 3),
     3, bench::Clock::Manual);
 
 } // namespace

@@ -170,7 +170,7 @@ void InsertLoop(benchmark::State& state)
             break;
     }
 }
-BENCHMARK(InsertLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(InsertLoop)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void ExportAppliances(benchmark::State& state)
 {
@@ -189,8 +189,8 @@ void ExportAppliances(benchmark::State& state)
     }
     state.counters["appliances"] = Appliances;
 }
-BENCHMARK(ExportAppliances)->Unit(benchmark::kMillisecond)->Iterations(3);
-VORLIX_BUDGET("ExportAppliances/iterations:3", "InsertLoop/iterations:3", 3);
+BENCHMARK(ExportAppliances)->Unit(benchmark::kMillisecond)->Iterations(10);
+VORLIX_BUDGET("ExportAppliances/iterations:10", "InsertLoop/iterations:10", 3);
 
 } // namespace
 

@@ -111,7 +111,7 @@ void InsertLoop(benchmark::State& state)
             break;
     }
 }
-BENCHMARK(InsertLoop)->Apply(bench::OnBothDialects)->Iterations(3);
+BENCHMARK(InsertLoop)->Apply(bench::OnBothDialects)->Iterations(10);
 
 void AmprobeImport(benchmark::State& state)
 {
@@ -146,11 +146,11 @@ void AmprobeImport(benchmark::State& state)
     }
     state.counters["records"] = Lines * StepsPerLine;
 }
-BENCHMARK(AmprobeImport)->Apply(bench::OnBothDialects)->Iterations(3);
-VORLIX_BUDGET("AmprobeImport/server:0/iterations:3/manual_time",
-    "InsertLoop/server:0/iterations:3/manual_time", 3, bench::Clock::Manual);
-VORLIX_BUDGET("AmprobeImport/server:1/iterations:3/manual_time",
-    "InsertLoop/server:1/iterations:3/manual_time", 3, bench::Clock::Manual);
+BENCHMARK(AmprobeImport)->Apply(bench::OnBothDialects)->Iterations(10);
+VORLIX_BUDGET("AmprobeImport/server:0/iterations:10/manual_time",
+    "InsertLoop/server:0/iterations:10/manual_time", 3, bench::Clock::Manual);
+VORLIX_BUDGET("AmprobeImport/server:1/iterations:10/manual_time",
+    "InsertLoop/server:1/iterations:10/manual_time", 3, bench::Clock::Manual);
 
 } // namespace
 

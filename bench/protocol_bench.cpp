@@ -7,8 +7,8 @@
 // processes that serve the database.
 // Sizes by argument: --rows=10000,100000 runs each at both sizes; the open
 // and the save per row at a larger size within 1.2 times their per-row
-// figure at the smallest (linear), and the process under 400 MB with a
-// protocol of 100,000 rows open (an absolute bound: memory has no floor).
+// figure at the smallest (linear), and the process's heap under 400 MB with
+// a protocol of 100,000 rows open (an absolute bound: memory has no floor).
 
 #include "base/memorytuning.h"
 #include "benchfixture.h"
@@ -26,11 +26,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 
-#include <unistd.h>
+#include <malloc.h>
 
 using namespace vorlix;
 using bench::BenchDatabase;
@@ -56,16 +55,13 @@ void BareSelect(benchmark::State& state)
     state.counters["per_row"] = bench::PerRow(f->rows);
 }
 
-// The process's resident memory in MB.
-double residentMb()
+// The heap the process holds in use, in MB: what it allocated and has not
+// freed, without what the heap keeps for reuse after the other benchmarks
+// of the pass (the resident size would count that too).
+double heapInUseMb()
 {
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 void OpenProtocol(benchmark::State& state)
@@ -74,7 +70,7 @@ void OpenProtocol(benchmark::State& state)
     if (!f)
         return;
     const auto server = f->db.ServerClock();
-    double residentOpen = 0;
+    double heapOpen = 0;
     for (auto _ : state) {
         auto data = std::make_unique<TPData>(*f->module, f->settings);
         {
@@ -84,11 +80,11 @@ void OpenProtocol(benchmark::State& state)
                 state.SkipWithError("protocol not opened whole");
         }
         // Closing (unlock, freeing) is not the opening.
-        residentOpen = std::max(residentOpen, residentMb());
+        heapOpen = std::max(heapOpen, heapInUseMb());
         data.reset();
     }
     state.counters["per_row"] = bench::PerRow(f->rows);
-    state.counters["rss_mb"] = residentOpen;
+    state.counters["heap_mb"] = heapOpen;
 }
 
 // The floor of the save: every row's value1 by one prepared UPDATE, in one transaction.
@@ -157,21 +153,22 @@ int main(int argc, char** argv)
             ->ArgNames({ "server", "rows" })
             ->ArgsProduct({ { 0, 1 }, sizes })
             ->Unit(benchmark::kMillisecond)
+            ->MinTime(2)
             ->UseManualTime();
     const int64_t smallest = *std::min_element(sizes.begin(), sizes.end());
     for (const int server : { 0, 1 }) {
         const auto clock = bench::Clock::Manual;
         for (const int64_t rows : sizes) {
             const std::string args
-                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(rows) + "/manual_time";
+                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(rows) + "/min_time:2.000/manual_time";
             bench::AddBudget("OpenProtocol" + args, "BareSelect" + args, 1.2, clock);
             bench::AddBudget("SaveAllRowsChanged" + args, "UpdateLoop" + args, 2, clock);
             if (rows >= 100000)
-                bench::AddCeiling("OpenProtocol" + args, "rss_mb", 400, "MB");
+                bench::AddCeiling("OpenProtocol" + args, "heap_mb", 400, "MB");
             if (rows == smallest)
                 continue;
             const std::string small
-                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(smallest) + "/manual_time";
+                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(smallest) + "/min_time:2.000/manual_time";
             const double scale = double(rows) / double(smallest);
             for (const std::string work : { "OpenProtocol", "SaveAllRowsChanged" })
                 bench::AddBudget(work + args, bench::Floor(work + small, scale), 1.2, clock);

@@ -70,7 +70,7 @@ void FloorReadRowValues(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(FloorReadRowValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorReadRowValues)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void RecalculateTable10000(benchmark::State& state)
 {
@@ -88,8 +88,8 @@ void RecalculateTable10000(benchmark::State& state)
     if (judged == 0)
         state.SkipWithError("no row judged");
 }
-BENCHMARK(RecalculateTable10000)->Unit(benchmark::kMillisecond);
-VORLIX_BUDGET("RecalculateTable10000", "FloorReadRowValues", 1.5);
+BENCHMARK(RecalculateTable10000)->Unit(benchmark::kMillisecond)->MinTime(2);
+VORLIX_BUDGET("RecalculateTable10000/min_time:2.000", "FloorReadRowValues/min_time:2.000", 1.5);
 
 } // namespace
 

@@ -94,7 +94,7 @@ void InProcessSelect(benchmark::State& state)
             state.SkipWithError("not every row was read");
     }
 }
-BENCHMARK(InProcessSelect)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(InProcessSelect)->Unit(benchmark::kMillisecond)->MinTime(2)->UseManualTime();
 
 void ReaderChildRead(benchmark::State& state)
 {
@@ -109,8 +109,8 @@ void ReaderChildRead(benchmark::State& state)
             state.SkipWithError(problem.isEmpty() ? "not every row was read" : qPrintable(problem));
     }
 }
-BENCHMARK(ReaderChildRead)->Unit(benchmark::kMillisecond)->UseManualTime();
-VORLIX_BUDGET("ReaderChildRead/manual_time", "InProcessSelect/manual_time", 2, bench::Clock::Manual);
+BENCHMARK(ReaderChildRead)->Unit(benchmark::kMillisecond)->MinTime(2)->UseManualTime();
+VORLIX_BUDGET("ReaderChildRead/min_time:2.000/manual_time", "InProcessSelect/min_time:2.000/manual_time", 2, bench::Clock::Manual);
 
 // The child's run and its frames, without the rows made from them.
 void ReaderChildRunAlone(benchmark::State& state)
@@ -124,7 +124,7 @@ void ReaderChildRunAlone(benchmark::State& state)
         benchmark::DoNotOptimize(out.rows.size());
     }
 }
-BENCHMARK(ReaderChildRunAlone)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ReaderChildRunAlone)->Unit(benchmark::kMillisecond)->MinTime(2)->UseManualTime();
 
 } // namespace
 

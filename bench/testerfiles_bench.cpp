@@ -122,7 +122,7 @@ void ZstBareInsert(benchmark::State& state)
             q.addBindValue(c);
         });
 }
-BENCHMARK(ZstBareInsert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(ZstBareInsert)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // The reader child's part: the entry unpacked and both sheets read.
 void ZstChildRead(benchmark::State& state)
@@ -146,7 +146,7 @@ void ZstChildRead(benchmark::State& state)
         ReadXlsRows(workbook, QStringLiteral("Sheet2"), &rows, &problem);
     }
 }
-BENCHMARK(ZstChildRead)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(ZstChildRead)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // The database module on a fresh database file, its session started.
 struct Module {
@@ -181,10 +181,10 @@ void ZstImport(benchmark::State& state)
         m.reset();
     }
 }
-BENCHMARK(ZstImport)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-VORLIX_BUDGET("ZstImport/iterations:3/manual_time",
-    bench::Floor("ZstBareInsert/iterations:3/manual_time")
-        .Plus("ZstChildRead/iterations:3/manual_time", 1.0 / 3),
+BENCHMARK(ZstImport)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+VORLIX_BUDGET("ZstImport/iterations:10/manual_time",
+    bench::Floor("ZstBareInsert/iterations:10/manual_time")
+        .Plus("ZstChildRead/iterations:10/manual_time", 1.0 / 3),
     3, bench::Clock::Manual);
 
 // The same m_values rows the import writes: a heading, two tests and the verdicts per appliance.
@@ -211,7 +211,7 @@ void Pat10BareInsert(benchmark::State& state)
                                      : QVariant());
         });
 }
-BENCHMARK(Pat10BareInsert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(Pat10BareInsert)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 class AnswerNo : public SilentPrompt
 {
@@ -237,8 +237,8 @@ void Pat10Import(benchmark::State& state)
         m.reset();
     }
 }
-BENCHMARK(Pat10Import)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-VORLIX_BUDGET("Pat10Import/iterations:3/manual_time", "Pat10BareInsert/iterations:3/manual_time", 3,
+BENCHMARK(Pat10Import)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+VORLIX_BUDGET("Pat10Import/iterations:10/manual_time", "Pat10BareInsert/iterations:10/manual_time", 3,
     bench::Clock::Manual);
 
 // 100 objects of 100 insulation results.
@@ -258,7 +258,7 @@ void PadfxBareInsert(benchmark::State& state)
             q.addBindValue(1 + i / 100);
         });
 }
-BENCHMARK(PadfxBareInsert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(PadfxBareInsert)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void PadfxChildRead(benchmark::State& state)
 {
@@ -271,7 +271,7 @@ void PadfxChildRead(benchmark::State& state)
             state.SkipWithError("the entry was not unpacked");
     }
 }
-BENCHMARK(PadfxChildRead)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(PadfxChildRead)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // The whole read without the database: unpacking, the document and the walk.
 void PadfxRead(benchmark::State& state)
@@ -285,7 +285,7 @@ void PadfxRead(benchmark::State& state)
             state.SkipWithError("the file was not read");
     }
 }
-BENCHMARK(PadfxRead)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(PadfxRead)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void PadfxImport(benchmark::State& state)
 {
@@ -309,10 +309,10 @@ void PadfxImport(benchmark::State& state)
         m.reset();
     }
 }
-BENCHMARK(PadfxImport)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-VORLIX_BUDGET("PadfxImport/iterations:3/manual_time",
-    bench::Floor("PadfxBareInsert/iterations:3/manual_time")
-        .Plus("PadfxChildRead/iterations:3/manual_time", 1.0 / 3),
+BENCHMARK(PadfxImport)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+VORLIX_BUDGET("PadfxImport/iterations:10/manual_time",
+    bench::Floor("PadfxBareInsert/iterations:10/manual_time")
+        .Plus("PadfxChildRead/iterations:10/manual_time", 1.0 / 3),
     3, bench::Clock::Manual);
 
 } // namespace

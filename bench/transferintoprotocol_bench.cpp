@@ -62,7 +62,7 @@ void BareInsert(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(3);
+BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(10);
 
 // The transfer as the download stores it: a top node, 10 memory nodes, the readings.
 void SeedTransfer(const QSqlDatabase& c)
@@ -131,11 +131,11 @@ void IntoNewProtocol(benchmark::State& state)
         db.reset();
     }
 }
-BENCHMARK(IntoNewProtocol)->Apply(bench::OnBothDialects)->Iterations(3);
-VORLIX_BUDGET("IntoNewProtocol/server:0/iterations:3/manual_time",
-    "BareInsert/server:0/iterations:3/manual_time", 3, bench::Clock::Manual);
-VORLIX_BUDGET("IntoNewProtocol/server:1/iterations:3/manual_time",
-    "BareInsert/server:1/iterations:3/manual_time", 3, bench::Clock::Manual);
+BENCHMARK(IntoNewProtocol)->Apply(bench::OnBothDialects)->Iterations(10);
+VORLIX_BUDGET("IntoNewProtocol/server:0/iterations:10/manual_time",
+    "BareInsert/server:0/iterations:10/manual_time", 3, bench::Clock::Manual);
+VORLIX_BUDGET("IntoNewProtocol/server:1/iterations:10/manual_time",
+    "BareInsert/server:1/iterations:10/manual_time", 3, bench::Clock::Manual);
 
 } // namespace
 

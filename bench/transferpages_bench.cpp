@@ -99,7 +99,7 @@ void BareSelect(benchmark::State& state)
             state.SkipWithError("wrong row count");
     }
 }
-BENCHMARK(BareSelect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSelect)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void StoreRead(benchmark::State& state)
 {
@@ -113,7 +113,7 @@ void StoreRead(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(StoreRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(StoreRead)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void RegisterAndViewerShown(benchmark::State& state)
 {
@@ -144,8 +144,8 @@ void RegisterAndViewerShown(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(RegisterAndViewerShown)->Unit(benchmark::kMillisecond);
-VORLIX_BUDGET("RegisterAndViewerShown", "BareSelect", 1.5);
+BENCHMARK(RegisterAndViewerShown)->Unit(benchmark::kMillisecond)->MinTime(2);
+VORLIX_BUDGET("RegisterAndViewerShown/min_time:2.000", "BareSelect/min_time:2.000", 1.5);
 
 } // namespace
 

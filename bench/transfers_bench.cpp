@@ -118,7 +118,7 @@ void BareInsert(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BareInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BareInsert)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The floor's reading: the text decoded, split into lines and fields, each
 // reading's primary measurement taken as a number.
@@ -142,7 +142,7 @@ void BareSplit(benchmark::State& state)
             state.SkipWithError("not every line was read");
     }
 }
-BENCHMARK(BareSplit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BareSplit)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The program's reading of the file alone, before anything is stored.
 void FlukeConnectParse(benchmark::State& state)
@@ -158,7 +158,7 @@ void FlukeConnectParse(benchmark::State& state)
             state.SkipWithError("not every line was read");
     }
 }
-BENCHMARK(FlukeConnectParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FlukeConnectParse)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void FlukeConnectImport(benchmark::State& state)
 {
@@ -184,9 +184,9 @@ void FlukeConnectImport(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(FlukeConnectImport)->Unit(benchmark::kMillisecond)->Iterations(3);
-VORLIX_BUDGET("FlukeConnectImport/iterations:3",
-    bench::Floor("BareInsert/iterations:3").Plus("BareSplit/iterations:3"), 3);
+BENCHMARK(FlukeConnectImport)->Unit(benchmark::kMillisecond)->Iterations(10);
+VORLIX_BUDGET("FlukeConnectImport/iterations:10",
+    bench::Floor("BareInsert/iterations:10").Plus("BareSplit/iterations:10"), 3);
 
 } // namespace
 
