@@ -8,6 +8,7 @@
 
 #include "base/prompt.h"
 #include "protocol/waitcursor.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QFile>
@@ -35,8 +36,8 @@ bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file,
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
             // On paper a missing attachment shows as a yellow strip with the reason.
-            shown
-                = noticePicture(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(file, f.errorString()));
+            shown = noticePicture(textIn(CatalogueText(), QStringLiteral("Nie można otworzyć pliku %1: %2"),
+                { file, f.errorString() }));
         } else {
             QImageReader reader(&f, ext == QLatin1String("jpg") ? QByteArray("jpeg") : ext.toLatin1());
             shown.image = reader.read();
@@ -57,7 +58,7 @@ bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file,
     picture.keepAspect = true;
     picture.width = fitted.width();
     picture.height = fitted.height();
-    picture.hint = QStringLiteral("Rysunek wczytany z pliku: ") + file;
+    picture.hint = LoadStrOfText("Rysunek wczytany z pliku: ") + file;
     return true;
 }
 
@@ -113,7 +114,7 @@ void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
         const ReportPage* page = picture.band() ? picture.band()->page() : nullptr;
         maxWidth = page ? page->printWidth() / 3 : 0;
         maxHeight = maxWidth / 2;
-        hint = QStringLiteral("Pieczątka: ") + file;
+        hint = LoadStrOfText("Pieczątka: ") + file;
     } else {
         return;
     }
@@ -144,11 +145,12 @@ QString TFastForm::CheckCompleteness(bool quiet)
     };
     for (const auto& [ds, line] : checks)
         if (ds->recordCount() == 0)
-            missing += QStringLiteral("\n - ") + QString::fromUtf8(line);
+            missing += QStringLiteral("\n - ") + LoadStrOfText(QString::fromUtf8(line));
     PreviewZoom = previewZoomOfSetting(m_settings.PreviewZoomMode);
     if (missing.isEmpty())
         return {};
-    const QString notice = QStringLiteral("Uwagi do Protokołu nr ") + ProtocolNumber() + QLatin1Char(':') + missing;
+    const QString notice = LoadStrOfText(QStringLiteral("Uwagi do Protokołu nr ")) + ProtocolNumber()
+        + QLatin1Char(':') + missing;
     if (!quiet)
         Prompt::current().information(notice);
     return notice;

@@ -43,8 +43,7 @@ void TFastForm::frxNewReportBeginDoc(Engine& engine)
     m_engine = &engine;
     const auto ended = qScopeGuard([this] { m_engine = nullptr; });
     SectionErrors.clear();
-    // Dates name their months in the language of the labels.
-    r.textLocale = ProgramLocale();
+    SetReportLanguage(r);
     for (const char* name : PageNames)
         if (ReportPage* p = r.find<ReportPage>(QLatin1String(name)))
             ApplyPageMargins(p);
@@ -252,7 +251,7 @@ void TFastForm::BuildContentsText()
             continue;
         if (!KindsTocText.isEmpty())
             KindsTocText += QLatin1Char('\n');
-        KindsTocText += StripSymbolPrefix(description);
+        KindsTocText += StripSymbolPrefix(StoredTextInLanguage(description));
     }
 }
 

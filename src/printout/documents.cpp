@@ -7,6 +7,7 @@
 
 #include "database/database.h"
 #include "reportengine/officeconverter.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -110,8 +111,9 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
         QString ext = QFileInfo(entry).suffix().toLower();
         if (ext == QLatin1String("doc")) {
             // A Word document prints as the PDF the office program makes of it.
-            const OfficeConverter::Result pdf = m_engine ? WordDocumentAsPdf(*m_engine, services(), entry)
-                                                         : OfficeConverter::shared().toPdf(entry);
+            const OfficeConverter::Result pdf = m_engine
+                ? WordDocumentAsPdf(*m_engine, services(), entry)
+                : OfficeConverter::shared().toPdf(entry, {}, CatalogueText());
             if (pdf.stopped)
                 return; // Esc: the run ends, nothing more to list
             if (!pdf.error.isEmpty()) {
@@ -196,7 +198,7 @@ void TFastForm::FillDocumentRows(MemoryDataset& list, int protocolId, int place)
             ResolveAttachmentFiles(c.value(0).toString(), files);
             for (const QString& file : std::as_const(files)) {
                 AppendDocumentRow(
-                    list, sort++, QString::fromUtf8(source.title), file, QString(), first ? 0 : 1, 1);
+                    list, sort++, LoadStrOfText(source.title), file, QString(), first ? 0 : 1, 1);
                 first = false;
             }
         }

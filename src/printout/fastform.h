@@ -258,6 +258,29 @@ QString ProtocolUsersSql();
 QString ProtocolNextDatesSql();
 // The file dialect keeps dates as text; reports print and compare them as dates.
 void ReadReportDates(report::SqlDataset& ds);
+// A text the program stored in a protocol, in the language in force: a
+// shipped text as a whole ("Nie później niż", "Wykonał", "Wyniki pomiarów"),
+// or a table's caption "SYMBOL - title" with a shipped title. Anything the
+// user typed, a changed caption too, as it is.
+QString StoredTextInLanguage(const QString& stored);
+// The message catalogue's lookup of the program's Polish texts (LoadStrOfText)
+// for the report engine and the notices.
+const report::TextOf& CatalogueText();
+// The report prints in the language in force: month names, the decimal
+// separator and the engine's own notices.
+void SetReportLanguage(report::Report& r);
+// The program's own words in the printout's copy of the rows, so both
+// engines print them in the language in force: verdict words in the result
+// and text columns (result, string1...), and the stored texts of the named
+// fields (StoredTextInLanguage).
+// Rows that have a type_id of the installation check (34) show their
+// stored "T" and "N" checks as the language's letters (CheckLetterInLanguage).
+void ReadStoredWordsInLanguage(report::SqlDataset& ds, const QStringList& textFields = {});
+QString CheckLetterInLanguage(const QString& stored);
+// The header's fields that show the dictionaries' descriptions (type, kind,
+// status, network, weather, soil and earth electrodes): a value the program
+// shipped prints in the language, one the user added or changed as typed.
+QStringList ShippedDictionaryFields();
 
 // A dataset's rows by lower-case field name; the cursor is put back.
 using ReportRow = QHash<QString, QVariant>;

@@ -1,5 +1,8 @@
 #include "printout/pdfdocform.h"
 
+#include "printout/fastform.h"
+#include "shell/messages.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -35,7 +38,7 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
 {
     Error.clear();
     if (!QFileInfo(path).isFile()) {
-        Error = QStringLiteral("Brak pliku: ") + path;
+        Error = LoadStrOfText("Brak pliku: ") + path;
         return false;
     }
     // Whatever cannot be read stands on paper as a notice, so a missing page is seen.
@@ -49,8 +52,8 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
     std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
     if (!doc || doc->isLocked()) {
         notice(1,
-            doc ? QStringLiteral("Plik PDF jest chroniony hasłem: ") + path
-                : QStringLiteral("Nie można odczytać pliku PDF: ") + path);
+            LoadStrOfText(doc ? "Plik PDF jest chroniony hasłem: " : "Nie można odczytać pliku PDF: ")
+                + path);
         return true;
     }
     doc->setRenderHint(Poppler::Document::Antialiasing);
@@ -59,7 +62,9 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         std::unique_ptr<Poppler::Page> page = doc->page(n - 1);
         QImage image = page ? page->renderToImage(Dpi, Dpi) : QImage();
         if (image.isNull()) {
-            notice(n, QStringLiteral("Nie można odczytać strony %1 pliku PDF: %2").arg(n).arg(path));
+            notice(n,
+                report::textIn(CatalogueText(), QStringLiteral("Nie można odczytać strony %1 pliku PDF: %2"),
+                    { QString::number(n), path }));
             continue;
         }
         // 150 dpi in the file too, so a viewer shows the page at its size.
@@ -68,7 +73,9 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         image.setDotsPerMeterY(dotsPerMetre);
         const QString name = pageName(n);
         if (!save({ image, nullptr }, name)) {
-            notice(n, QStringLiteral("Nie można zapisać strony %1 pliku PDF: %2").arg(n).arg(path));
+            notice(n,
+                report::textIn(CatalogueText(), QStringLiteral("Nie można zapisać strony %1 pliku PDF: %2"),
+                    { QString::number(n), path }));
             continue;
         }
         files << name;

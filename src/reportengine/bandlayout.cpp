@@ -436,7 +436,7 @@ size_t Engine::layoutDocument(DocumentView& view, LaidItem& li)
 {
     auto it = m_documents.constFind(view.fileName);
     if (it == m_documents.constEnd()) {
-        auto pages = std::make_shared<DocumentPages>(loadDocumentPages(view.fileName));
+        auto pages = std::make_shared<DocumentPages>(loadDocumentPages(view.fileName, 150, m_work->textOf));
         it = m_documents.insert(view.fileName, pages);
     }
     const DocumentPages& doc = **it;

@@ -10,22 +10,23 @@
 namespace vorlix::report
 {
 
-DocumentPages loadDocumentPages(const QString& fileName, double dpi)
+DocumentPages loadDocumentPages(const QString& fileName, double dpi, const TextOf& textOf)
 {
     DocumentPages out;
     const QFileInfo info(fileName);
     if (info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
-        out.error = QStringLiteral("Dokumentu %1 nie można osadzić w wydruku; osadzane są tylko pliki PDF.")
-                        .arg(info.fileName());
+        out.error = textIn(textOf,
+            QStringLiteral("Dokumentu %1 nie można osadzić w wydruku; osadzane są tylko pliki PDF."),
+            { info.fileName() });
         return out;
     }
     if (!info.isFile()) {
-        out.error = QStringLiteral("Nie znaleziono dokumentu %1.").arg(fileName);
+        out.error = textIn(textOf, QStringLiteral("Nie znaleziono dokumentu %1."), { fileName });
         return out;
     }
     std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
     if (!doc || doc->isLocked() || doc->numPages() <= 0) {
-        out.error = QStringLiteral("Nie można odczytać dokumentu PDF %1.").arg(fileName);
+        out.error = textIn(textOf, QStringLiteral("Nie można odczytać dokumentu PDF %1."), { fileName });
         return out;
     }
     doc->setRenderHint(Poppler::Document::Antialiasing);
@@ -36,8 +37,8 @@ DocumentPages loadDocumentPages(const QString& fileName, double dpi)
         if (image.isNull()) {
             out.pages.clear();
             out.words.clear();
-            out.error
-                = QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2.").arg(i + 1).arg(fileName);
+            out.error = textIn(textOf, QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2."),
+                { QString::number(i + 1), fileName });
             return out;
         }
         out.pages.push_back(std::move(image));

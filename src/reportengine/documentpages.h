@@ -19,8 +19,9 @@ struct DocumentPages {
     QString error; // empty when every page was rendered
 };
 
-// A PDF rendered at the resolution; any other kind gives an error.
-DocumentPages loadDocumentPages(const QString& fileName, double dpi = 150);
+// A PDF rendered at the resolution; any other kind gives an error, in the
+// language textOf gives.
+DocumentPages loadDocumentPages(const QString& fileName, double dpi = 150, const TextOf& textOf = {});
 
 // Where an image goes in a box: its aspect kept, centred across, at the top;
 // never larger than its own size unless enlarge.

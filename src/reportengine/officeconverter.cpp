@@ -56,22 +56,29 @@ OfficeConverter* OfficeConverter::install(OfficeConverter* converter)
     return previous;
 }
 
-OfficeConverter::Result OfficeConverter::toPdf(const QString& document, const KeepGoing& keepGoing)
+OfficeConverter::Result OfficeConverter::toPdf(
+    const QString& document, const KeepGoing& keepGoing, const TextOf& textOf)
 {
     const QFileInfo info(document);
-    // The reason is kept alone: a copy of the document under another name is named as it is.
-    auto told = [&info](Result r) {
-        if (!r.error.isEmpty())
-            r.error = QStringLiteral("Dokumentu %1 nie wydrukowano: %2").arg(info.fileName(), r.error);
+    // The reason is kept alone and in Polish: a copy of the document under
+    // another name is named as it is, and a later printout in another
+    // language says it in its own.
+    auto told = [&](const Outcome& o) {
+        Result r { o.pdf, {}, o.stopped };
+        if (!o.reason.isEmpty())
+            r.error = textIn(textOf, QStringLiteral("Dokumentu %1 nie wydrukowano: %2"),
+                { info.fileName(), textIn(textOf, o.reason, o.args) });
         return r;
     };
-    auto failed = [&told](const QString& why) { return told({ {}, why }); };
+    auto failed = [&told](const QString& why, const QStringList& args = {}) {
+        return told({ {}, why, args, false });
+    };
     QFile f(document);
     if (!info.isFile() || !f.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("nie znaleziono pliku %1.").arg(document));
+        return failed(QStringLiteral("nie znaleziono pliku %1."), { document });
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&f))
-        return failed(QStringLiteral("nie można odczytać pliku %1.").arg(document));
+        return failed(QStringLiteral("nie można odczytać pliku %1."), { document });
     const QByteArray key = hash.result();
     if (const auto it = m_done.constFind(key); it != m_done.constEnd())
         return told(*it);
@@ -83,29 +90,29 @@ OfficeConverter::Result OfficeConverter::toPdf(const QString& document, const Ke
     }
     m_converting = true;
     bool keep = false;
-    Result r = convert(document, keepGoing, keep);
+    const Outcome o = convert(document, keepGoing, keep);
     m_converting = false;
     if (keep)
-        m_done.insert(key, r);
-    return told(r);
+        m_done.insert(key, o);
+    return told(o);
 }
 
-// The error of the result is the reason alone; keep says whether it came
-// from a conversion (kept) or from something tried again at no cost.
-OfficeConverter::Result OfficeConverter::convert(
+// Keep says whether the outcome came from a conversion (kept) or from
+// something tried again at no cost.
+OfficeConverter::Outcome OfficeConverter::convert(
     const QString& document, const KeepGoing& keepGoing, bool& keep)
 {
     const QFileInfo info(document);
     const QString office = QStandardPaths::findExecutable(program);
     if (office.isEmpty())
         return { {},
-            QStringLiteral("nie znaleziono programu LibreOffice (%1), który zamienia dokumenty Word na PDF.")
-                .arg(program) };
+            QStringLiteral("nie znaleziono programu LibreOffice (%1), który zamienia dokumenty Word na PDF."),
+            { program } };
     if (!m_dir) {
         m_dir = std::make_unique<QTemporaryDir>();
         if (!m_dir->isValid()) {
             m_dir.reset();
-            return { {}, QStringLiteral("nie można utworzyć folderu tymczasowego.") };
+            return { {}, QStringLiteral("nie można utworzyć folderu tymczasowego."), {} };
         }
     }
     // A copy in a folder of its own: the office program leaves its lock and
@@ -113,7 +120,7 @@ OfficeConverter::Result OfficeConverter::convert(
     const QDir job(m_dir->filePath(QStringLiteral("job%1").arg(++m_jobs)));
     const QString copy = job.filePath(QStringLiteral("dokument.") + info.suffix());
     if (!QDir().mkpath(job.filePath(QStringLiteral("pdf"))) || !QFile::copy(document, copy))
-        return { {}, QStringLiteral("nie można skopiować pliku do folderu tymczasowego.") };
+        return { {}, QStringLiteral("nie można skopiować pliku do folderu tymczasowego."), {} };
 
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -150,37 +157,38 @@ OfficeConverter::Result OfficeConverter::convert(
             waitAStep(p, step);
         QDir(job.path()).removeRecursively();
         if (stopped)
-            return { {}, {}, true };
+            return { {}, {}, {}, true };
         keep = true;
-        return { {},
-            QStringLiteral("LibreOffice nie zamienił go na PDF w ciągu %1 s (tyle czeka wydruk).")
-                .arg(std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count()) };
+        return { {}, QStringLiteral("LibreOffice nie zamienił go na PDF w ciągu %1 s (tyle czeka wydruk)."),
+            { QString::number(std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count()) } };
     }
     if (p.error() == QProcess::FailedToStart)
-        return { {}, QStringLiteral("nie można uruchomić programu %1: %2").arg(office, p.errorString()) };
+        return { {}, QStringLiteral("nie można uruchomić programu %1: %2"), { office, p.errorString() } };
     const QString pdf = job.filePath(QStringLiteral("pdf/dokument.pdf"));
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(pdf).isFile()) {
         const QString said = QString::fromLocal8Bit(p.readAll()).trimmed();
         keep = true;
-        return { {},
-            QStringLiteral("LibreOffice nie zamienił go na PDF (kod %1)%2")
-                .arg(p.exitCode())
-                .arg(said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said) };
+        return { {}, QStringLiteral("LibreOffice nie zamienił go na PDF (kod %1)%2"),
+            { QString::number(p.exitCode()),
+                said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said } };
     }
     keep = true;
-    return { pdf, {} };
+    return { pdf, {}, {} };
 }
 
 OfficeConverter::Result WordDocumentAsPdf(Engine& engine, AppServices& services, const QString& document)
 {
     if (engine.stopped())
         return { {}, {}, true };
-    OfficeConverter::Result r = OfficeConverter::shared().toPdf(document, [&engine, &services] {
-        // A step that keeps the bar where it is: a batch's bar counts protocols.
-        if (!services.ShowStatusProgress(0, -1, {}, 0))
-            engine.stop();
-        return !engine.stopped();
-    });
+    OfficeConverter::Result r = OfficeConverter::shared().toPdf(
+        document,
+        [&engine, &services] {
+            // A step that keeps the bar where it is: a batch's bar counts protocols.
+            if (!services.ShowStatusProgress(0, -1, {}, 0))
+                engine.stop();
+            return !engine.stopped();
+        },
+        engine.report().textOf);
     if (r.stopped)
         engine.stop();
     return r;

@@ -5,6 +5,8 @@
 // beside the event loop: the window keeps drawing, and the caller's step
 // (the printout's progress with Esc) can stop the office program at any time.
 
+#include "reportengine/reporttypes.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -46,7 +48,8 @@ public:
     // so a copy of the same file, the other printout and the next preview
     // take it at once. A stopped conversion leaves nothing behind and is
     // tried again next time; so are the failures that cost no conversion.
-    Result toPdf(const QString& document, const KeepGoing& keepGoing = {});
+    // The error is said in the language textOf gives.
+    Result toPdf(const QString& document, const KeepGoing& keepGoing = {}, const TextOf& textOf = {});
 
     // The run's converter, shared by both printouts; a test puts its own in
     // place (nullptr: the run's again) and gets the one before.
@@ -62,10 +65,17 @@ public:
     std::chrono::milliseconds step { std::chrono::milliseconds(25) };
 
 private:
-    Result convert(const QString& document, const KeepGoing& keepGoing, bool& keep);
+    // What a conversion gave: its PDF, or why not as the Polish text with its values.
+    struct Outcome {
+        QString pdf;
+        QString reason;
+        QStringList args;
+        bool stopped = false;
+    };
+    Outcome convert(const QString& document, const KeepGoing& keepGoing, bool& keep);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    QHash<QByteArray, Result> m_done; // by the SHA-256 of the document's bytes
+    QHash<QByteArray, Outcome> m_done; // by the SHA-256 of the document's bytes
     int m_jobs = 0;
     bool m_converting = false;
 };

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace vorlix::report
@@ -47,5 +49,13 @@ struct Frame {
     static Frame all() { return Frame { true, true, true, true }; }
     bool operator==(const Frame&) const = default;
 };
+
+// The program's own texts, written in Polish, in the language a report
+// prints in: the printouts give the message catalogue's lookup; none keeps
+// them as written.
+using TextOf = std::function<QString(const QString& polish)>;
+// The text in that language with %1, %2 ... filled in from args in one
+// pass, so a file name holding "%2" stays as it is.
+QString textIn(const TextOf& textOf, const QString& polish, const QStringList& args = {});
 
 } // namespace vorlix::report

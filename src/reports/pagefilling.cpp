@@ -9,6 +9,7 @@
 #include "reports/kindpages.h"
 #include "reports/reportsform.h"
 #include "reports/reportvariables.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/tableslots.h"
 
@@ -157,10 +158,10 @@ std::optional<QString> ProtKindText(const TDataReport& data, const TSettings& s,
         *general = isGeneral;
     if (isGeneral)
         return QStringLiteral("<B>")
-            + data.DataProt().GetKindDescription(1, QStringLiteral("Zuzozad elektryczne")) + QStringLiteral("</B>")
-            + KindsDescriptionText(data, s);
+            + LoadStrOfText(data.DataProt().GetKindDescription(1, QStringLiteral("Zuzozad elektryczne")))
+            + QStringLiteral("</B>") + KindsDescriptionText(data, s);
     if (const StandardTexts* st = TestStandardTexts(data))
-        return QString::fromUtf8(st->frontPage);
+        return LoadStrOfText(st->frontPage);
     return std::nullopt;
 }
 
@@ -453,11 +454,15 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
         maxHeight = free - 1 - heightOf("Rich_PagePictures");
         hint = QStringLiteral("Rysunek do dokumentu: ");
     }
-    pic->hint = hint + stored;
+    pic->hint = LoadStrOfText(hint) + stored;
     const QString file = m_form.ResolveAttachmentPath(stored);
-    if (file.isEmpty()) {
-        if (!stored.isEmpty())
-            notice(QStringLiteral("Plik rysunku nie został odnaleziony:\n") + stored);
+    const QString missing = stored.isEmpty() || !file.isEmpty()
+        ? QString()
+        : LoadStrOfText("Plik rysunku nie został odnaleziony:\n") + stored;
+    if (!missing.isEmpty())
+        notice(missing);
+    // A stamp leaves its place empty; a document's or a certificate's page says why it shows no picture.
+    if (file.isEmpty() && (missing.isEmpty() || always)) {
         pic->visible = false;
         return;
     }
@@ -467,7 +472,9 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
     pic->stretched = true;
     pic->center = false;
     const QString ext = extension(file);
-    if (isPictureFile(ext)) {
+    if (!missing.isEmpty()) {
+        showNotice(*pic, QString(missing).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    } else if (isPictureFile(ext)) {
         QImageReader reader(file);
         QImage image = reader.read();
         if (image.isNull())

@@ -105,6 +105,32 @@ TEST_F(OfficeConversion, EveryFailureSaysWhyAndNamesTheDocument)
     EXPECT_EQ(userFolder(), QStringList { QStringLiteral("umowa serwisowa.doc") });
 }
 
+// The failure kept for the run is told in the language of each printout
+// that asks, values filled in whole (a "%2" in a file name stays as it is).
+TEST_F(OfficeConversion, AKeptFailureIsToldInTheLanguageOfThePrintoutThatAsks)
+{
+    const QString odd = m_dir.filePath(QStringLiteral("oferta %2.doc"));
+    ASSERT_TRUE(QFile::copy(document, odd));
+    OfficeOnPath office(OfficeOnPath::Kind::Fails);
+    OfficeConverter converter;
+    const TextOf english = [](const QString& polish) {
+        return polish == QLatin1String("Dokumentu %1 nie wydrukowano: %2")
+            ? QStringLiteral("The document %1 was not printed: %2")
+            : polish == QStringLiteral("LibreOffice nie zamienił go na PDF (kod %1)%2")
+            ? QStringLiteral("LibreOffice did not convert it to PDF (code %1)%2")
+            : polish;
+    };
+    const QString polish = converter.toPdf(odd).error;
+    EXPECT_TRUE(polish.startsWith(QStringLiteral("Dokumentu oferta %2.doc nie wydrukowano: LibreOffice nie "
+                                                 "zamienił go na PDF (kod ")))
+        << polish.toStdString();
+    const QString told = converter.toPdf(odd, {}, english).error;
+    EXPECT_TRUE(told.startsWith(QStringLiteral(
+        "The document oferta %2.doc was not printed: LibreOffice did not convert it to PDF (code ")))
+        << told.toStdString();
+    EXPECT_EQ(office.runs(), 1);
+}
+
 // A stand-in that never ends, with a child of its own: the wait lets the
 // event loop turn, and the office program goes with all its children
 // whether the time limit or the caller stops it. The limit runs on the test's
