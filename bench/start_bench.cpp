@@ -4,7 +4,7 @@
 // painted) against a bare Qt program showing the same rows of the same file
 // (QSqlQueryModel in a QTableView). Both are child processes timed the same
 // way, from their spawn to their end at the grid's first paint (each ends
-// itself there, see src/app/firstpaintexit.h), in interleaved runs of three
+// itself there, see src/app/firstpaintexit.h), in interleaved runs of five
 // starts each (the bare program's own time varies by a third from start to
 // start).
 
@@ -185,17 +185,17 @@ void Start(benchmark::State& state)
     Fixture& f = fixture();
     timeChild(state, QStringLiteral(VORLIX_PROGRAM), { f.file }, Protocols, [&f] { asAfterAClose(f); });
 }
-BENCHMARK(Start)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(Start)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void StartFloor(benchmark::State& state)
 {
     const Fixture& f = fixture();
     timeChild(state, QStringLiteral(VORLIX_START_FLOOR), { f.file, f.listSql }, Protocols);
 }
-BENCHMARK(StartFloor)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(StartFloor)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 VORLIX_BUDGET(
-    "Start/iterations:3/manual_time", "StartFloor/iterations:3/manual_time", 1.5, bench::Clock::Wall);
+    "Start/iterations:5/manual_time", "StartFloor/iterations:5/manual_time", 1.5, bench::Clock::Wall);
 
 } // namespace
 
