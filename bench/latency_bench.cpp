@@ -12,6 +12,7 @@
 #include "base/memorytuning.h"
 #include "benchfixture.h"
 #include "budget.h"
+#include "listpage.h"
 #include "database/database.h"
 #include "latencyproxy.h"
 #include "pgserver.h"
@@ -347,12 +348,7 @@ void List(benchmark::State& state)
     NullAppServices services;
     RoundTrips trips(*f);
     for (auto _ : state) {
-        f->module->protlist_sql->Close();
-        auto page = std::make_unique<TProtListForm>(*f->module, f->settings, services);
-        page->resize(1280, 800);
-        page->show();
-        QApplication::processEvents();
-        page->ProtGrid->viewport()->repaint();
+        auto page = bench::ShowProtocolList(*f->module, f->settings, services);
         // The seeded protocol of the other benchmarks may stay out of the list.
         if (page->ProtGrid->model()->rowCount() < Protocols - 1) {
             state.SkipWithError("list not filled");

@@ -7,6 +7,7 @@
 #include "base/appservices.h"
 #include "benchfixture.h"
 #include "budget.h"
+#include "listpage.h"
 #include "database/database.h"
 #include "registers/ui/protlistform.h"
 #include "shell/settings.h"
@@ -71,12 +72,7 @@ void List(benchmark::State& state)
         return;
     NullAppServices services;
     for (auto _ : state) {
-        f->module->protlist_sql->Close();
-        auto page = std::make_unique<TProtListForm>(*f->module, f->settings, services);
-        page->resize(1280, 800);
-        page->show();
-        QApplication::processEvents();
-        page->ProtGrid->viewport()->repaint();
+        auto page = bench::ShowProtocolList(*f->module, f->settings, services);
         if (page->ProtGrid->model()->rowCount() != Protocols) {
             state.SkipWithError("list not filled");
             break;

@@ -32,6 +32,13 @@ protected:
         });
         return module.ConnectDatabase(true);
     }
+    // A file of the test's folder with that content; empty when it cannot be written.
+    QString writeFile(const char* name, const QByteArray& content)
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size() ? path : QString();
+    }
     // Changes a new database through a connection of its own.
     TestDatabase damagedDatabase(const QStringList& statements)
     {
@@ -156,12 +163,8 @@ TEST_P(DamagedFileTest, DamagedFilesAreRefusedUntouchedWithOneMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = m_dir.filePath(QString::fromLatin1(c.name));
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.content);
-        }
+        const QString path = writeFile(c.name, c.content);
+        ASSERT_FALSE(path.isEmpty());
         const QByteArray before = FileChecksum(path);
         ScriptedPrompt prompt;
         auto module = makeModule();
@@ -223,12 +226,8 @@ TEST_P(DamagedFileTest, TheOpenCheckFindsDamageInTheRootsAndLengthOfAFileOfManyP
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = m_dir.filePath(QString::fromLatin1(c.name));
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.content);
-        }
+        const QString path = writeFile(c.name, c.content);
+        ASSERT_FALSE(path.isEmpty());
         const DatabaseRefusal refusal = CheckDatabaseFile(path, FileCheck::Structure);
         EXPECT_EQ(refusal.text, c.refused ? damaged + path : QString()) << refusal.detail.toStdString();
         EXPECT_EQ(FileChecksum(path), Checksum(c.content));
