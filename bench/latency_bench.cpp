@@ -289,7 +289,8 @@ void ImportXml(benchmark::State& state)
     }
     trips.Report(state);
 }
-BENCHMARK(ImportXml)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Measured over two seconds each, as a single import swings with the server's load.
+BENCHMARK(ImportXml)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 // The floor of the import: the same rows by one INSERT from bound arrays, in one transaction.
 void ImportXmlFloor(benchmark::State& state)
@@ -338,7 +339,7 @@ void ImportXmlFloor(benchmark::State& state)
     }
     trips.Report(state);
 }
-BENCHMARK(ImportXmlFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ImportXmlFloor)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 void List(benchmark::State& state)
 {
@@ -380,7 +381,8 @@ BENCHMARK(ListFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 VORLIX_BUDGET("Open/real_time", "OpenFloor/real_time", 1.5, bench::Clock::Wall);
 VORLIX_BUDGET("Save/real_time", "SaveFloor/real_time", 2.0, bench::Clock::Wall);
-VORLIX_BUDGET("ImportXml/real_time", "ImportXmlFloor/real_time", 3.0, bench::Clock::Wall);
+VORLIX_BUDGET(
+    "ImportXml/min_time:2.000/real_time", "ImportXmlFloor/min_time:2.000/real_time", 3.0, bench::Clock::Wall);
 VORLIX_BUDGET("List/real_time", "ListFloor/real_time", 1.5);
 
 void Copy(benchmark::State& state)
