@@ -142,9 +142,17 @@ void ImportXml(benchmark::State& state)
         return;
     }
     // The file's protocol is not one already there, so the import asks nothing;
-    // each imported copy goes before the next run.
-    QSqlQuery(f.module->Connection())
-        .exec(QStringLiteral("UPDATE prot SET number_text = 'wzór' WHERE id = %1").arg(f.protId));
+    // each imported copy goes before the next run. The protocol gets its number
+    // back after, as the next pass exports it again.
+    const QSqlDatabase db = f.module->Connection();
+    const QVariantMap id { { QStringLiteral("id"), f.protId } };
+    const QVariant number
+        = SelectValue(db, QStringLiteral("SELECT number_text FROM prot WHERE id = :id"), id).value_or(QVariant());
+    const auto renumber = [&](const QVariant& text) {
+        ExecSql(db, QStringLiteral("UPDATE prot SET number_text = :n WHERE id = :id"),
+            { { QStringLiteral("n"), text }, { QStringLiteral("id"), f.protId } });
+    };
+    renumber(QStringLiteral("wzór"));
     for (auto _ : state) {
         QString error;
         const int id = ImportProtocolXml(*f.module, f.settings, f.file, &error);
@@ -156,6 +164,7 @@ void ImportXml(benchmark::State& state)
         f.module->DeleteProtocol(id);
         state.ResumeTiming();
     }
+    renumber(number);
     state.counters["per_row"] = bench::PerRow(f.rows);
 }
 
