@@ -43,6 +43,7 @@ bool Engine::prepare()
     m_journalAt = 0;
     m_keepDepth = 0;
     m_readPage = false;
+    m_richLaid.clear();
     m_out.title = m_work->title;
     m_out.creator = m_work->creator;
     m_errorSet.clear();

@@ -225,6 +225,17 @@ private:
     QSet<QString> m_subreportPages; // lower-case names
     int m_subreportDepth = 0;
     QHash<QString, std::shared_ptr<const DocumentPages>> m_documents; // rendered once per run
+    // The last layout of a rich view's own document with nothing to expand.
+    struct RichLaid {
+        quint64 edits = 0;
+        double width = 0;
+        double gapY = 0;
+        std::vector<double> breaks;
+        QString text;
+        std::shared_ptr<QTextDocument> doc;
+        double height = 0;
+    };
+    QHash<const RichView*, RichLaid> m_richLaid;
 
     ReportPage* m_pageDef = nullptr; // page whose bands run now
     Band* m_sheetFooter = nullptr; // footer printed at the end of the current sheet

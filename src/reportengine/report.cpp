@@ -33,12 +33,14 @@ RichView::RichView(const RichView& other)
 
 void RichView::setDocument(const QTextDocument& doc)
 {
+    ++m_edits;
     m_doc.reset(doc.clone());
     m_doc->setParent(nullptr);
 }
 
 RtfResult RichView::loadRtf(const QByteArray& rtf)
 {
+    ++m_edits;
     return Rtf::read(rtf, m_doc.get());
 }
 

@@ -104,10 +104,17 @@ public:
     Type type() const override { return Type::Rich; }
     std::unique_ptr<View> cloneView() const override { return std::make_unique<RichView>(*this); }
 
-    QTextDocument* document() { return m_doc.get(); }
+    // The document to change: every call counts as a change (edits()).
+    QTextDocument* document()
+    {
+        ++m_edits;
+        return m_doc.get();
+    }
     const QTextDocument* document() const { return m_doc.get(); }
     // Takes a copy of the document.
     void setDocument(const QTextDocument& doc);
+    // Grows with every change of the document, so that a layout of it can be kept until then.
+    quint64 edits() const { return m_edits; }
 
     // RTF from bytes, a stream or a file; on failure the document stays as it was.
     RtfResult loadRtf(const QByteArray& rtf);
@@ -123,6 +130,7 @@ public:
 
 private:
     std::unique_ptr<QTextDocument> m_doc;
+    quint64 m_edits = 0;
 };
 
 class PictureView : public View

@@ -379,3 +379,34 @@ TEST(Engine, RichViewBoundToAFieldReadsItsRtf)
     EXPECT_EQ(d->doc->begin().begin().fragment().charFormat().fontFamilies().toStringList().value(0),
         QStringLiteral("DejaVu Sans"));
 }
+
+TEST(Engine, ARichViewPrintsItsDocumentAsItStandsAtEachPrint)
+{
+    auto r = std::make_unique<Report>();
+    ReportPage* page = r->addPage(QStringLiteral("Page"));
+    Band* data = r->addBand(page, BandType::MasterData, QStringLiteral("Data"));
+    data->dataSetName = QStringLiteral("items");
+    data->height = cm(1);
+    data->stretched = true;
+    RichView* rich = r->addRich(data, QStringLiteral("Foot"));
+    rich->width = cm(10);
+    rich->height = cm(1);
+    rich->allowExpressions = false;
+    rich->document()->setPlainText(QStringLiteral("Stopka stała"));
+    MemoryDataset items(QStringLiteral("items"), { "name" });
+    for (const char* name : { "Rozdzielnica", "Oprawa", "Gniazdo", "Oprawa" })
+        items.appendRow({ QString::fromUtf8(name) });
+    r->addDataset(&items);
+    r->doublePass = false;
+    // From the third record on the document names the record; before it stays as it is.
+    rich->onBeforePrint = [](Engine& e, ReportObject& o) {
+        if (e.evaluate(QStringLiteral("<Line#> >= 3")).toBool())
+            static_cast<RichView&>(o).document()->setPlainText(
+                QStringLiteral("Stopka: ") + e.evaluate(QStringLiteral("items.\"name\"")).toString());
+    };
+    Engine engine(*r);
+    ASSERT_TRUE(engine.prepare());
+    EXPECT_EQ(textsOf(engine.prepared(), QStringLiteral("Foot")),
+        QStringList({ QStringLiteral("Stopka stała"), QStringLiteral("Stopka stała"),
+            QStringLiteral("Stopka: Gniazdo"), QStringLiteral("Stopka: Oprawa") }));
+}
