@@ -43,6 +43,9 @@ public:
     int tag = 0;
     QString tagStr;
     Handler onBeforePrint;
+    // Free for the host's handlers to mark an object within one preparation:
+    // the working copy of each starts from the template's 0.
+    int handlerMark = 0;
 
 protected:
     friend class Report;

@@ -344,6 +344,7 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     m_firstStruct = true;
     m_lastCaptionNode = -1;
     m_lastCaptionText.clear();
+    m_protHeader = engine.dataset(QStringLiteral("frx_prot"));
     // Dates name their months in the language of the labels.
     r.textLocale = ProgramLocale();
 
@@ -545,8 +546,8 @@ void TReportsForm::frxReportAfterPrintReport()
 void TReportsForm::frxReportBeforePrint(Engine& engine, ReportObject& obj)
 {
     // A band over the header leaves it at its end; the bands after it read it too.
-    if (ReportDataset* prot = engine.dataset(QStringLiteral("frx_prot")); prot && prot->eof())
-        prot->first();
+    if (m_protHeader && m_protHeader->eof())
+        m_protHeader->first();
     if (PageFilling)
         PageFilling(engine, obj);
 }

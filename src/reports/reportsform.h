@@ -113,6 +113,7 @@ private:
     QString m_tocSimple;
     bool m_firstStruct = true;
     int m_lastCaptionNode = -1;
+    report::ReportDataset* m_protHeader = nullptr; // frx_prot of the running preparation
     QString m_lastCaptionText;
 };
 
