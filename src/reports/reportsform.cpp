@@ -469,9 +469,12 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
 
     // Kind headers repeat on a new page when the settings say so.
     const bool repeat = m_settings.HeadersPrintOnNewPage;
+    m_kindHeaders.clear();
     for (const KindPage& k : KindPages())
-        if (Band* h = r.find<Band>(QLatin1String(k.header)))
+        if (Band* h = r.find<Band>(QLatin1String(k.header))) {
             h->reprintOnNewPage = repeat;
+            m_kindHeaders.emplace_back(h, engine.dataset(QLatin1String(k.dataset)));
+        }
 
     // A kind whose page has no columns is named once and left out, never an empty table.
     QStringList notBuilt;
@@ -688,11 +691,7 @@ void TReportsForm::StructDetailDataOnBeforePrint(Engine& engine)
     // a new page when the protocol breaks pages.
     const bool breaks = isOne(engine.evaluate(QStringLiteral("ProtStartNewPage")));
     bool first = true;
-    for (const KindPage& k : KindPages()) {
-        Band* header = r.find<Band>(QLatin1String(k.header));
-        if (!header)
-            continue;
-        ReportDataset* rows = engine.dataset(QLatin1String(k.dataset));
+    for (const auto& [header, rows] : m_kindHeaders) {
         if (first && rows && rows->recordCount() > 0) {
             header->startNewPage = false;
             first = false;

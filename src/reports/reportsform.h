@@ -114,6 +114,8 @@ private:
     bool m_firstStruct = true;
     int m_lastCaptionNode = -1;
     report::ReportDataset* m_protHeader = nullptr; // frx_prot of the running preparation
+    // The kind tables' headers of the running preparation with their rows, in the kinds' order.
+    std::vector<std::pair<report::Band*, report::ReportDataset*>> m_kindHeaders;
     QString m_lastCaptionText;
 };
 
