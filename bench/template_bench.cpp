@@ -173,10 +173,11 @@ void BM_TemplateToPdf(benchmark::State& state)
 }
 
 BENCHMARK(BM_BuilderOpenReportData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuilderToPdf)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TemplateToPdf)->Unit(benchmark::kMillisecond);
+// A fixed count per repetition: the ratio pairs repetitions of like length.
+BENCHMARK(BM_BuilderToPdf)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_TemplateToPdf)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_TemplateOpenReportData)->Unit(benchmark::kMillisecond);
-VORLIX_BUDGET("BM_TemplateToPdf", "BM_BuilderToPdf", 1.2);
+VORLIX_BUDGET("BM_TemplateToPdf/iterations:8", "BM_BuilderToPdf/iterations:8", 1.2);
 VORLIX_BUDGET("BM_TemplateOpenReportData", "BM_BuilderOpenReportData", 3.0);
 
 } // namespace
