@@ -107,12 +107,9 @@ public:
     Type type() const override { return Type::Rich; }
     std::unique_ptr<View> cloneView() const override { return std::make_unique<RichView>(*this); }
 
-    // The document to change: every call counts as a change (edits()).
-    QTextDocument* document()
-    {
-        ++m_edits;
-        return m_doc.get();
-    }
+    // The document to change: every call counts as a change (edits()). A
+    // copy of the view shares the document until one of them changes it.
+    QTextDocument* document();
     const QTextDocument* document() const { return m_doc.get(); }
     // Takes a copy of the document.
     void setDocument(const QTextDocument& doc);
@@ -132,7 +129,7 @@ public:
     double gapY = 1;
 
 private:
-    std::unique_ptr<QTextDocument> m_doc;
+    std::shared_ptr<QTextDocument> m_doc;
     quint64 m_edits = 0;
 };
 

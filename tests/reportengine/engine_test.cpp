@@ -457,3 +457,30 @@ TEST(Engine, SqlDatasetOfAFileDatabaseHoldsTheValuesAsTheDriverGivesThem)
     EXPECT_EQ(rows, 3);
     EXPECT_TRUE(cells.eof());
 }
+
+TEST(Engine, APreparationChangesTheDocumentOfItsRichViewNotTheTemplates)
+{
+    Report r;
+    r.doublePass = false;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    Band* title = r.addBand(page, BandType::ReportTitle, QStringLiteral("Title"));
+    title->height = cm(1);
+    RichView* rich = r.addRich(title, QStringLiteral("Notes"));
+    rich->width = cm(10);
+    rich->height = cm(1);
+    rich->allowExpressions = false;
+    rich->document()->setPlainText(QStringLiteral("Uwagi ogólne"));
+    int run = 0;
+    rich->onBeforePrint = [&run](Engine&, ReportObject& o) {
+        if (++run == 1)
+            static_cast<RichView&>(o).document()->setPlainText(QStringLiteral("Uwagi pierwszego wydruku"));
+    };
+    Engine first(r);
+    ASSERT_TRUE(first.prepare());
+    EXPECT_EQ(
+        textsOf(first.prepared(), QStringLiteral("Notes")), QStringList({ "Uwagi pierwszego wydruku" }));
+    EXPECT_EQ(std::as_const(*rich).document()->toPlainText(), QStringLiteral("Uwagi ogólne"));
+    Engine second(r);
+    ASSERT_TRUE(second.prepare());
+    EXPECT_EQ(textsOf(second.prepared(), QStringLiteral("Notes")), QStringList({ "Uwagi ogólne" }));
+}
