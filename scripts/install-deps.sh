@@ -11,12 +11,13 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-serialport-dev qt6-pdf-dev qt6-svg-dev qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql libgl-dev
-  libpoppler-qt6-dev poppler-utils
+  libpoppler-qt6-dev poppler-utils libharfbuzz-dev
+  qpdf mupdf-tools ghostscript
   libreoffice-writer-nogui libreoffice-calc-nogui
   libxlsxwriter-dev libfreexl-dev pxlib-dev libquazip1-qt6-dev libzip-dev
   libpcre2-dev libsodium-dev zlib1g-dev libsqlite3-dev sqlite3 libpq-dev
   postgresql postgresql-client
-  fonts-liberation fonts-liberation2 fonts-dejavu fonts-crosextra-carlito
+  fonts-liberation fonts-liberation2 fonts-dejavu fonts-crosextra-carlito fonts-urw-base35
   breeze-icon-theme
   socat xvfb xauth python3 unzip
   python3-xlwt

@@ -4,7 +4,7 @@
 # a person to look at. Settings and database live in a throwaway home.
 # Given "en" or "de", the program switches to that language while it runs,
 # after every page and dialog was made once in Polish.
-# Given a size ("800x600"), the main window takes it, as on a small screen.
+# Given a size ("800x600"), the screen and the main window take it, as on a small screen.
 # usage: tools/screenshots.sh [folder] [pl|en|de] [WxH]   (default: build/screenshots, pl, 1280x800)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,4 +24,4 @@ rm -f "$out"/*.png
 mkdir -p "$out"
 env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
   QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-  xvfb-run -a -s "-screen 0 1280x800x24" "$dir/tools/screenshots/vorlix_screenshots" "$out" "$language" "$size"
+  xvfb-run -a -s "-screen 0 ${size}x24" "$dir/tools/screenshots/vorlix_screenshots" "$out" "$language" "$size"

@@ -899,6 +899,18 @@ Sie kann nicht geöffnet werden: Es gibt kein Programm zum Anzeigen von Dateien 
         <source>Anuluj</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Zleceniodawcę</source>
+        <translation>Der Auftraggeber</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TDBOpenDlg</name>
@@ -2519,6 +2531,10 @@ Die gewählte „Zusammenführungsregel“ ordnet sie nach dem gemessenen System
     <message>
         <source>Właściciel obiektu, zleceniodawca:</source>
         <translation>Eigentümer des Objekts, Auftraggeber:</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>Das Objekt</translation>
     </message>
 </context>
 <context>
@@ -4937,12 +4953,28 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <translation>Dateien gespeichert (%1) im Ordner: %2</translation>
     </message>
     <message>
+        <source>Eksport przerwano klawiszem Esc; nie wyeksportowano protokołów: %1.</source>
+        <translation>Export mit Esc abgebrochen; nicht exportierte Protokolle: %1.</translation>
+    </message>
+    <message>
         <source>Nie masz uprawnień do usunięcia protokołów nr: %1</source>
         <translation>Sie dürfen folgende Protokolle nicht löschen: Nr. %1</translation>
     </message>
     <message>
         <source>Jesteś pewien, że chcesz usunąć ten protokół?</source>
         <translation>Sind Sie sicher, dass Sie dieses Protokoll löschen möchten?</translation>
+    </message>
+    <message>
+        <source>nr %1 %2</source>
+        <translation>Nr. %1 %2</translation>
+    </message>
+    <message>
+        <source>Nie usunięto protokołu: %1.</source>
+        <translation>Das Protokoll wurde nicht gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>Nie usunięto %1 z %2 protokołów:</source>
+        <translation>%1 von %2 Protokollen wurden nicht gelöscht:</translation>
     </message>
 </context>
 <context>
@@ -5894,6 +5926,10 @@ speichern</translation>
     <message>
         <source>Hasło użytkownika</source>
         <translation>Benutzerpasswort</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -7728,6 +7764,44 @@ taste</translation>
     <message>
         <source>Nieznany</source>
         <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TServerWaitDlg</name>
+    <message>
+        <source>Serwer bazy danych nie odpowiada od %1 s. Program czeka na jego odpowiedź.</source>
+        <translation>Der Datenbankserver antwortet seit %1 s nicht. Das Programm wartet auf seine Antwort.</translation>
+    </message>
+    <message>
+        <source>Przerwanie oczekiwania nie zmieni niczego w bazie danych; zmiany w edytorze pozostaną. Połączenie z serwerem zostanie nawiązane na nowo przy następnej pracy.</source>
+        <translation>Das Abbrechen des Wartens ändert nichts in der Datenbank; Änderungen im Editor bleiben erhalten. Die Verbindung zum Server wird bei der nächsten Arbeit neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>&amp;Przerwij oczekiwanie</source>
+        <translation>Warten &amp;abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedRecordNotice</name>
+    <message>
+        <source>(puste)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>%1 zmienił w międzyczasie inny użytkownik.</source>
+        <translation>%1 wurde inzwischen von einem anderen Benutzer geändert.</translation>
+    </message>
+    <message>
+        <source>Okno pokazuje teraz zapisane wartości:</source>
+        <translation>Das Fenster zeigt jetzt die gespeicherten Werte:</translation>
+    </message>
+    <message>
+        <source>Twoja zmiana pozostała w oknie i zastąpi zapisaną: %1</source>
+        <translation>Ihre Änderung bleibt im Fenster und ersetzt die gespeicherte: %1</translation>
+    </message>
+    <message>
+        <source>Sprawdź dane i naciśnij OK, aby zapisać swoje zmiany.</source>
+        <translation>Prüfen Sie die Daten und drücken Sie OK, um Ihre Änderungen zu speichern.</translation>
     </message>
 </context>
 </TS>

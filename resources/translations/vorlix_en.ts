@@ -899,6 +899,18 @@ It cannot be opened: there is no program to view files of this kind.</translatio
         <source>Anuluj</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Zleceniodawcę</source>
+        <translation>The customer</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-mail:</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TDBOpenDlg</name>
@@ -2519,6 +2531,10 @@ The chosen &quot;merge rule&quot; lays them out as the measured system is.</tran
     <message>
         <source>Właściciel obiektu, zleceniodawca:</source>
         <translation>Owner of the object, customer:</translation>
+    </message>
+    <message>
+        <source>Obiekt</source>
+        <translation>The object</translation>
     </message>
 </context>
 <context>
@@ -4937,12 +4953,28 @@ A larger logo is only partly used.</translation>
         <translation>Files saved (%1) in the folder: %2</translation>
     </message>
     <message>
+        <source>Eksport przerwano klawiszem Esc; nie wyeksportowano protokołów: %1.</source>
+        <translation>Export stopped with Esc; protocols not exported: %1.</translation>
+    </message>
+    <message>
         <source>Nie masz uprawnień do usunięcia protokołów nr: %1</source>
         <translation>You have no right to delete protocols no.: %1</translation>
     </message>
     <message>
         <source>Jesteś pewien, że chcesz usunąć ten protokół?</source>
         <translation>Are you sure you want to delete this protocol?</translation>
+    </message>
+    <message>
+        <source>nr %1 %2</source>
+        <translation>no. %1 %2</translation>
+    </message>
+    <message>
+        <source>Nie usunięto protokołu: %1.</source>
+        <translation>The protocol was not deleted: %1.</translation>
+    </message>
+    <message>
+        <source>Nie usunięto %1 z %2 protokołów:</source>
+        <translation>%1 of %2 protocols were not deleted:</translation>
     </message>
 </context>
 <context>
@@ -5894,6 +5926,10 @@ characteristic</translation>
     <message>
         <source>Hasło użytkownika</source>
         <translation>User password</translation>
+    </message>
+    <message>
+        <source>Edytuj</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -7728,6 +7764,44 @@ button</translation>
     <message>
         <source>Nieznany</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::TServerWaitDlg</name>
+    <message>
+        <source>Serwer bazy danych nie odpowiada od %1 s. Program czeka na jego odpowiedź.</source>
+        <translation>The database server has not answered for %1 s. The program is waiting for its answer.</translation>
+    </message>
+    <message>
+        <source>Przerwanie oczekiwania nie zmieni niczego w bazie danych; zmiany w edytorze pozostaną. Połączenie z serwerem zostanie nawiązane na nowo przy następnej pracy.</source>
+        <translation>Stopping the wait changes nothing in the database; changes in the editor stay. The connection to the server is made anew at the next work.</translation>
+    </message>
+    <message>
+        <source>&amp;Przerwij oczekiwanie</source>
+        <translation>&amp;Stop waiting</translation>
+    </message>
+</context>
+<context>
+    <name>ChangedRecordNotice</name>
+    <message>
+        <source>(puste)</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1 zmienił w międzyczasie inny użytkownik.</source>
+        <translation>%1 was changed meanwhile by another user.</translation>
+    </message>
+    <message>
+        <source>Okno pokazuje teraz zapisane wartości:</source>
+        <translation>The window now shows the stored values:</translation>
+    </message>
+    <message>
+        <source>Twoja zmiana pozostała w oknie i zastąpi zapisaną: %1</source>
+        <translation>Your change stays in the window and will replace the stored one: %1</translation>
+    </message>
+    <message>
+        <source>Sprawdź dane i naciśnij OK, aby zapisać swoje zmiany.</source>
+        <translation>Check the data and press OK to store your changes.</translation>
     </message>
 </context>
 </TS>

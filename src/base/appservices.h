@@ -8,6 +8,8 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 class QAction;
 class QObject;
 class QWidget;
@@ -23,7 +25,8 @@ public:
     // Alarm count (negative: unchanged), user name and database name ("0": unchanged).
     virtual void SetStatusTexts(int alarmCount, const QString& userName, const QString& databaseName) = 0;
     // Mode 1 starts a progress with text and maximum at value; mode 0 steps
-    // to value and returns false while Esc is held; any other mode ends it.
+    // to value (a negative one keeps the bar where it is: a wait inside a
+    // step) and returns false while Esc is held; any other mode ends it.
     virtual bool ShowStatusProgress(int mode, int value, const QString& text, int max) = 0;
     // A balloon notice for timeMs pointing at control (the status bar when null).
     virtual void ShowNotice(const QString& text, int timeMs, QWidget* control = nullptr) = 0;
@@ -53,6 +56,17 @@ public:
     virtual void BeginWait(const QString& text) { Q_UNUSED(text); }
     virtual void WaitTick() { }
     virtual void EndWait() { }
+
+    // A wait for the database server's answer that has lasted a few seconds
+    // (base/dataset/serverwait.h). BeginServerWait shows a modal window that
+    // says so and offers "Przerwij", which calls stop; ServerWaitSeconds
+    // brings its seconds up to date; EndServerWait takes it away. Waits that
+    // nest (a timer's statement on another connection) each begin and end;
+    // stop ends the innermost. By default nothing shows and only the wait's
+    // limit ends it.
+    virtual void BeginServerWait(const std::function<void()>& stop) { Q_UNUSED(stop); }
+    virtual void ServerWaitSeconds(int seconds) { Q_UNUSED(seconds); }
+    virtual void EndServerWait() { }
 
     // Shorthands of the progress: a step without a value moves one further.
     bool showStatusProgress(int mode, const QString& text = {}, int count = 0);

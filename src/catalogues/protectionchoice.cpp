@@ -3,6 +3,7 @@
 #include "base/dataset/dataset.h"
 #include "base/decimaltext.h"
 #include "shell/utils.h"
+#include "verdicts/measrow.h"
 
 #include <cmath>
 
@@ -208,11 +209,10 @@ bool ProtectionChoice::SaveToMeasRow(const DataSet* prot, DataSet& rows) const
             setNumber(rows, "value12", RcdType);
             setNumber(rows, "value13", ManualTz ? ReadTypedNumber(TzText) : std::nullopt);
         } else {
-            const char* voltage = "voltage_ul";
-            if (NetType >= 1 && NetType <= 3)
-                voltage = KindId == 31 ? "voltage_uff" : "voltage_uo";
-            const bool known = prot && prot->Active() && !isNull(*prot, voltage);
-            setNumber(rows, "value5", known ? std::optional<double>(number(*prot, voltage)) : std::nullopt);
+            const QByteArray voltage = verdicts::RowVoltageField(KindId, NetType).toLatin1();
+            const bool known = prot && prot->Active() && !isNull(*prot, voltage.constData());
+            setNumber(rows, "value5",
+                known ? std::optional<double>(number(*prot, voltage.constData())) : std::nullopt);
         }
         setNumber(rows, "value6", DisconnectionTime);
         if (ManualZs)

@@ -5,6 +5,7 @@
 
 #include "base/appservices.h"
 #include "base/dataset/field.h"
+#include "base/dataset/serverdriver.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/databasecheck.h"
@@ -101,7 +102,7 @@ namespace
         QString host;
         int port;
         SplitServerAddress(server, &host, &port);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        QSqlDatabase db = AddServerDatabase(name);
         db.setHostName(host);
         db.setPort(port);
         db.setDatabaseName(catalog);

@@ -2,6 +2,7 @@
 
 #include "base/appservices.h"
 #include "base/constants.h"
+#include "base/dataset/serverdriver.h"
 #include "base/prompt.h"
 #include "database/busywait.h"
 #include "database/databasecheck.h"
@@ -351,7 +352,7 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         QString host;
         int port;
         SplitServerAddress(target, &host, &port);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        QSqlDatabase db = AddServerDatabase(name);
         db.setHostName(host);
         db.setPort(port);
         db.setDatabaseName(catalog);
@@ -438,12 +439,21 @@ bool TDataProt::ReconnectIfLost()
     // The probe sets the timeout of the options in force.
     if (db.isOpen() && ApplyServerTimeout(db, m_settings.SQLTimeout))
         return true;
+    // The user stopped waiting for the server just now: the work going on gives up; the next connects anew.
+    if (WaitStoppedByUser())
+        return false;
     // The same connection opened anew: every dataset and protocol module keeps using it.
     db.close();
     if (!db.open())
         return false;
     ApplyServerTimeout(db, m_settings.SQLTimeout);
     return StartSession();
+}
+
+bool TDataProt::WaitStoppedByUser() const
+{
+    const ServerDriver* driver = m_dialect == Dialect::Server ? ServerDriverOf(Connection()) : nullptr;
+    return driver && driver->LastWaitStopped();
 }
 
 bool TDataProt::ServerConnectionLost() const
@@ -571,7 +581,7 @@ bool TDataProt::CreateServerDatabase(
         QString host;
         int port;
         SplitServerAddress(server, &host, &port);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        QSqlDatabase db = AddServerDatabase(name);
         db.setHostName(host);
         db.setPort(port);
         db.setDatabaseName(QStringLiteral("postgres")); // the maintenance database

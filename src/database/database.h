@@ -79,6 +79,8 @@ public:
     // On the server: the connection was not closed by the program, yet the
     // driver gave it up (the server restarted).
     bool ServerConnectionLost() const;
+    // Whether the user just stopped a wait for the server (ServerDriver::LastWaitStopped).
+    bool WaitStoppedByUser() const;
     // The one access test: entry aclId of table acl for userId (-1: the
     // logged-in user), made stricter by the protocol's status statusId and,
     // for a status change (entries 5 and 6), by the status to be given.
@@ -144,10 +146,17 @@ public:
 
     // --- protocol deletion ---
     // The list's delete handler: asks, locks, deletes, and always cancels
-    // the dataset's own delete.
+    // the dataset's own delete. With NoConfirm on it tells nothing itself:
+    // why a protocol stayed is in LastDeleteRefusal for the caller to report.
     void protlist_sqlBeforeDelete(DataSet& dataSet);
-    // The protocol with all its rows, in one transaction; false (the error shown) leaves all.
-    bool DeleteProtocol(int protocolId);
+    // The protocol with all its rows, in one transaction; false leaves all,
+    // the error shown, or given in *error when asked for.
+    bool DeleteProtocol(int protocolId, QString* error = nullptr);
+    // Why the last deletion through protlist_sql left its protocol ("jest
+    // edytowany przez użytkownika ..."), empty when it went or was not wanted;
+    // and whether another session's lock was the reason.
+    QString LastDeleteRefusal;
+    bool LastDeleteLocked = false;
 
     // --- new protocol ---
     // Appends a protocol with the defaults and the next number through

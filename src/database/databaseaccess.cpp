@@ -54,7 +54,7 @@ bool TDataProt::StartSession()
 {
     // A reconnect (after the server restarted) finds this copy's former session with its locks.
     const int previous = Sessions ? Sessions->SessionId : -1;
-    Sessions = std::make_unique<TSessions>(m_dialect == Dialect::Server, m_connectionName);
+    Sessions = std::make_unique<TSessions>(m_dialect == Dialect::Server, m_connectionName, &m_settings);
     if (!Sessions->OpenSession(m_settings.ComputerName))
         return false;
     Sessions->EndPreviousSession(previous);

@@ -33,6 +33,8 @@ namespace
 
 void TDataProt::protlist_sqlBeforeDelete(DataSet& dataSet)
 {
+    LastDeleteRefusal.clear();
+    LastDeleteLocked = false;
     const int id = dataSet.FieldByName(QStringLiteral("id")).AsInteger();
     const QString number = ProtocolNumberOfRow(dataSet);
     if (!NoConfirm
@@ -43,20 +45,28 @@ void TDataProt::protlist_sqlBeforeDelete(DataSet& dataSet)
     const QString table = QStringLiteral("prot");
     const int holder = Sessions ? Sessions->LockRecord(table, id) : -1;
     if (holder != 0) {
+        LastDeleteLocked = holder > 0;
+        LastDeleteRefusal = holder > 0 ? Sessions->LockHolderText(holder)
+                                       : QStringLiteral("nie dał się zablokować do usunięcia");
         if (holder > 0 && !NoConfirm)
             AppServices::current().ShowNotice(Sessions->LockOwnerMessage(holder), 3000);
         DataSet::Abort();
     }
-    DeleteProtocol(id);
+    QString error;
+    if (!DeleteProtocol(id, NoConfirm ? &error : nullptr))
+        LastDeleteRefusal = QStringLiteral("nie dał się usunąć: ") + error;
     Sessions->UnlockRecord(table, id);
     // The dataset keeps its row: the caller refreshes the list.
     DataSet::Abort();
 }
 
-bool TDataProt::DeleteProtocol(int protocolId)
+bool TDataProt::DeleteProtocol(int protocolId, QString* errorOut)
 {
-    if (!Connected() || protocolId <= 0)
+    if (!Connected() || protocolId <= 0) {
+        if (errorOut)
+            *errorOut = QStringLiteral("brak połączenia z bazą danych");
         return false;
+    }
     QSqlDatabase db = Connection();
     QString error;
     {
@@ -76,7 +86,10 @@ bool TDataProt::DeleteProtocol(int protocolId)
     }
     if (error.isEmpty())
         return true;
-    Prompt::current().error(QStringLiteral("Nie udało się usunąć protokołu."), error);
+    if (errorOut)
+        *errorOut = error;
+    else
+        Prompt::current().error(QStringLiteral("Nie udało się usunąć protokołu."), error);
     return false;
 }
 

@@ -110,13 +110,17 @@ void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, 
                                      : QStringLiteral(" AND (deleted IS NULL or deleted=0)");
 
     ControlsOff off(*protlist_sql);
-    protlist_sql->Close();
+    // The rows shown stay until the new ones have come (a stopped wait for the server changes nothing).
     protlist_sql->SetSql(ProtListSelect + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ")
         + SortOrder(m_settings.ProtListSortFilter));
     protlist_sql->ClearParams();
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         protlist_sql->SetParam(it.key(), it.value());
     if (!OpenReconnecting(*protlist_sql)) {
+        // A server that did not answer is no fault of the filters, nor of the rows shown.
+        if (ServerConnectionLost())
+            return;
+        protlist_sql->Close();
         // Not shown: the filters are dropped and take effect at the next rebuild.
         m_settings.FilterDate.clear();
         m_settings.FilterCustomer.clear();

@@ -104,13 +104,16 @@ bool TDataProt::ReopenAndLocate(DataSet& ds, const QString& keyField)
     });
     try {
         int key = -1;
-        if (ds.Active()) {
-            if (!ds.IsEmpty())
-                key = ds.FieldByName(keyField).AsInteger();
+        if (ds.Active() && !ds.IsEmpty())
+            key = ds.FieldByName(keyField).AsInteger();
+        // A query keeps its rows until the new ones have come (a wait for the
+        // server may last); other datasets are made anew.
+        if (ds.Active() && !dynamic_cast<SqlDataSet*>(&ds))
             ds.Close();
-        }
         if (!OpenReconnecting(ds)) {
-            Prompt::current().error(ds.LastError());
+            // The user who stopped waiting for the server needs no word of it.
+            if (!WaitStoppedByUser())
+                Prompt::current().error(ds.LastError());
             return false;
         }
         if (key > 0)

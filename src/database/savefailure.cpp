@@ -1,5 +1,6 @@
 #include "database/savefailure.h"
 
+#include "base/dataset/serverdriver.h"
 #include "base/dataset/sqlsupport.h"
 
 #include <QSqlQuery>
@@ -27,7 +28,11 @@ QString SaveFailureText(const QSqlDatabase& db, const QString& driverText)
         return SaveFailure::DiskFull;
     if (DialectOf(db) != Dialect::Server)
         return SaveFailure::General;
-    if (mentions(driverText, { "statement timeout" }))
+    if (const ServerDriver* driver = ServerDriverOf(db);
+        driverText == ServerWaitText::Stopped || (driver && driver->LastWaitStopped()))
+        return SaveFailure::Stopped;
+    if (mentions(driverText, { "statement timeout" })
+        || driverText.startsWith(ServerWaitText::TimedOut.section(QLatin1Char('('), 0, 0)))
         return SaveFailure::TimedOut;
     QSqlQuery probe(db);
     if (!db.isOpen() || !probe.exec(QStringLiteral("SELECT 1")))

@@ -1,6 +1,7 @@
 #pragma once
 // A failed save in the program's words: a full disk, a server that did not
-// answer in time, a lost server connection, or the general save error. The
+// answer in time, a wait for the server the user stopped, a lost server
+// connection, or the general save error. The
 // driver's own text is shown beneath it, never a dataset's name.
 
 #include <QSqlDatabase>
@@ -18,6 +19,17 @@ namespace SaveFailure
     inline const QString TimedOut = QStringLiteral(
         "Serwer bazy danych nie odpowiedział w wyznaczonym czasie. Protokół nie został zapisany, zmiany "
         "pozostają w edytorze.\nSpróbuj zapisać protokół ponownie.");
+    inline const QString Stopped = QStringLiteral(
+        "Zapis przerwany: serwer bazy danych nie odpowiadał. Protokół nie został zapisany, zmiany "
+        "pozostają w edytorze.\nZapisz protokół ponownie, gdy serwer znów odpowiada.");
+    inline const QString Unconfirmed = QStringLiteral(
+        "Serwer bazy danych nie potwierdził zapisu protokołu: nie wiadomo, czy protokół został zapisany. "
+        "Zmiany pozostają w edytorze.\nPrzy następnym zapisie program sprawdzi, czy serwer przyjął "
+        "poprzedni zapis.");
+    inline const QString StoredBefore = QStringLiteral(
+        "Serwer bazy danych przyjął jednak poprzedni, niepotwierdzony zapis protokołu. Aby nie zapisać "
+        "tych samych zmian dwa razy, protokół nie został zapisany ponownie.\nZamknij protokół bez "
+        "zapisywania i otwórz go ponownie; zmiany wprowadzone po tamtym zapisie trzeba powtórzyć.");
     inline const QString ConnectionLost = QStringLiteral(
         "Utracono połączenie z serwerem bazy danych. Protokół nie został zapisany, zmiany pozostają w "
         "edytorze.\nSprawdź połączenie z serwerem i zapisz protokół ponownie.");

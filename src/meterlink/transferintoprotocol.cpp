@@ -547,8 +547,11 @@ TransferIntoProtocol::Outcome TransferIntoProtocol::Process(const Target& target
         const int holder = run.data->LockHolder();
         // A database error was shown by the opening.
         shown = true;
-        if (holder > 0 && m_dataProt.Sessions)
-            Prompt::current().warning(m_dataProt.Sessions->LockOwnerMessage(holder));
+        if (holder > 0 && m_dataProt.Sessions) {
+            QString detail;
+            const QString text = m_dataProt.Sessions->LockOwnerMessage(holder, &detail);
+            Prompt::current().warning(text, detail);
+        }
         return fail();
     }
     try {

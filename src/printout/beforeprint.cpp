@@ -8,6 +8,7 @@
 
 #include "base/prompt.h"
 #include "protocol/waitcursor.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QFile>
@@ -22,7 +23,7 @@ namespace vorlix::printout
 using namespace report;
 
 bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file, double maxWidth,
-    double maxHeight, QHash<QString, QImage>* pictures)
+    double maxHeight, QHash<QString, WordedImage>* pictures)
 {
     static const QStringList accepted { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"),
         QStringLiteral("bmp"), QStringLiteral("png") };
@@ -30,32 +31,34 @@ bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file,
     if (!accepted.contains(ext))
         return false;
 
-    QImage image = pictures ? pictures->value(file) : QImage();
-    if (image.isNull()) {
+    WordedImage shown = pictures ? pictures->value(file) : WordedImage();
+    if (shown.image.isNull()) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
             // On paper a missing attachment shows as a yellow strip with the reason.
-            image
-                = NoticePicture(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(file, f.errorString()));
+            shown = noticePicture(textIn(CatalogueText(), QStringLiteral("Nie można otworzyć pliku %1: %2"),
+                { file, f.errorString() }));
         } else {
             QImageReader reader(&f, ext == QLatin1String("jpg") ? QByteArray("jpeg") : ext.toLatin1());
-            image = reader.read();
-            if (image.isNull())
+            shown.image = reader.read();
+            if (shown.image.isNull())
                 throw std::runtime_error(QStringLiteral("Plik %1 nie jest poprawnym rysunkiem: %2")
                                              .arg(file, reader.errorString())
                                              .toStdString());
         }
         if (pictures)
-            pictures->insert(file, image);
+            pictures->insert(file, shown);
     }
+    const QImage& image = shown.image;
     picture.image = image;
+    picture.words = shown.words;
 
     const QSizeF fitted = fitPictureSize(image.size(), picture.width, maxWidth, maxHeight);
     picture.stretched = true;
     picture.keepAspect = true;
     picture.width = fitted.width();
     picture.height = fitted.height();
-    picture.hint = QStringLiteral("Rysunek wczytany z pliku: ") + file;
+    picture.hint = LoadStrOfText("Rysunek wczytany z pliku: ") + file;
     return true;
 }
 
@@ -111,7 +114,7 @@ void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
         const ReportPage* page = picture.band() ? picture.band()->page() : nullptr;
         maxWidth = page ? page->printWidth() / 3 : 0;
         maxHeight = maxWidth / 2;
-        hint = QStringLiteral("Pieczątka: ") + file;
+        hint = LoadStrOfText("Pieczątka: ") + file;
     } else {
         return;
     }
@@ -142,11 +145,12 @@ QString TFastForm::CheckCompleteness(bool quiet)
     };
     for (const auto& [ds, line] : checks)
         if (ds->recordCount() == 0)
-            missing += QStringLiteral("\n - ") + QString::fromUtf8(line);
+            missing += QStringLiteral("\n - ") + LoadStrOfText(QString::fromUtf8(line));
     PreviewZoom = previewZoomOfSetting(m_settings.PreviewZoomMode);
     if (missing.isEmpty())
         return {};
-    const QString notice = QStringLiteral("Uwagi do Protokołu nr ") + ProtocolNumber() + QLatin1Char(':') + missing;
+    const QString notice = LoadStrOfText(QStringLiteral("Uwagi do Protokołu nr ")) + ProtocolNumber()
+        + QLatin1Char(':') + missing;
     if (!quiet)
         Prompt::current().information(notice);
     return notice;

@@ -10,6 +10,7 @@
 #include "shell/settings.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -39,9 +40,10 @@ namespace
 void TFastForm::frxNewReportBeginDoc(Engine& engine)
 {
     Report& r = engine.report();
+    m_engine = &engine;
+    const auto ended = qScopeGuard([this] { m_engine = nullptr; });
     SectionErrors.clear();
-    // Dates name their months in the language of the labels.
-    r.textLocale = ProgramLocale();
+    SetReportLanguage(r);
     for (const char* name : PageNames)
         if (ReportPage* p = r.find<ReportPage>(QLatin1String(name)))
             ApplyPageMargins(p);
@@ -67,8 +69,15 @@ void TFastForm::frxNewReportBeginDoc(Engine& engine)
             if (!pic->loadFromFile(m_settings.LogoFile))
                 SectionErrors << QStringLiteral("Nie można wczytać logo: %1").arg(m_settings.LogoFile);
             else if (!m_settings.LogoScale) {
-                pic->width = pic->image.width();
-                pic->height = pic->image.height();
+                // Its own size, but never wider than half the header: the
+                // header lines keep their room and the logo stays on the paper.
+                const ReportPage* page = pic->band() ? pic->band()->page() : nullptr;
+                const QSizeF own(pic->image.width(), pic->image.height());
+                const QSizeF size = page && own.width() > page->printWidth() / 2
+                    ? own.scaled(page->printWidth() / 2, own.height(), Qt::KeepAspectRatio)
+                    : own;
+                pic->width = size.width();
+                pic->height = size.height();
             }
         }
     }
@@ -242,7 +251,7 @@ void TFastForm::BuildContentsText()
             continue;
         if (!KindsTocText.isEmpty())
             KindsTocText += QLatin1Char('\n');
-        KindsTocText += StripSymbolPrefix(description);
+        KindsTocText += StripSymbolPrefix(StoredTextInLanguage(description));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "base/dataset/sqlsupport.h"
 #include "database/database.h"
 #include "richtext/rtf.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QSqlQuery>
@@ -203,7 +204,7 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
                     c->headerVAlign.value_or(c->vAlign), c->headerStretch.value_or(c->stretch));
                 if (!m)
                     continue;
-                m->hint = c->hint;
+                m->hint = LoadStrOfText(c->hint);
                 m->rotation = c->rotation;
                 if (c->headerBottomLine)
                     m->frame.bottom = true;

@@ -5,6 +5,7 @@
 #include "reportengine/expression.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/valuetext.h"
+#include "shell/messages.h"
 
 namespace vorlix::printout
 {
@@ -96,9 +97,9 @@ QString ToolsCellText(ToolsCell cell, const RowFields& row, const CellOptions& o
     switch (cell) {
     case ToolsCell::Circuit:
         return joined({ text(row, "circuit"),
-            classI ? QStringLiteral("Rezystancja przewodu PE")
-                   : (basic ? QStringLiteral("Izolacja podstawowa") : QString()),
-            additional ? QStringLiteral("Izolacja dodatkowa") : QString() });
+            classI ? LoadStrOfText("Rezystancja przewodu PE")
+                   : (basic ? LoadStrOfText("Izolacja podstawowa") : QString()),
+            additional ? LoadStrOfText("Izolacja dodatkowa") : QString() });
     case ToolsCell::MeasuredValue:
         return joined({ capped(field(row, "value1"), o),
             classI ? plain(field(row, "value5"), o.locale)
@@ -115,10 +116,10 @@ QString ToolsCellText(ToolsCell cell, const RowFields& row, const CellOptions& o
     case ToolsCell::Result:
         if (!measurement)
             return {};
-        return joined({ QString::fromUtf8("Wynik oględzin zewnętrznych:") + text(row, "string2"),
-            QString::fromUtf8("Wynik oględzin wewnętrznych:") + text(row, "string3"),
-            QString::fromUtf8("Próba biegu jałowego:") + text(row, "string4"),
-            QString::fromUtf8("Ocena końcowa:") + text(row, "result") });
+        return joined({ LoadStrOfText("Wynik oględzin zewnętrznych:") + text(row, "string2"),
+            LoadStrOfText("Wynik oględzin wewnętrznych:") + text(row, "string3"),
+            LoadStrOfText("Próba biegu jałowego:") + text(row, "string4"),
+            LoadStrOfText("Ocena końcowa:") + text(row, "result") });
     }
     return {};
 }
@@ -145,19 +146,19 @@ QString WelderCellText(WelderCell cell, const RowFields& row, const CellOptions&
         for (const char* line :
             { "Pomiar napięcia biegu jałowego Uo", "Układ automatycznego obniżenia napięcia działa poprawnie",
                 "Ciągłość przewodu ochornnego jest zachowana", "Wynik oględzin zewnętrznych" })
-            lines << indent + QString::fromUtf8(line);
-        lines << QString() << QString::fromUtf8("<u>Pomiar rezystancji izolacji transformatora</u>");
+            lines << indent + LoadStrOfText(line);
+        lines << QString() << LoadStrOfText("<u>Pomiar rezystancji izolacji transformatora</u>");
         for (const char* line : { "Rezystancja izolacji pomiędzy uzwojeniem pierwotnym A1 a wtórnym A2",
                  "Rezystancja izolacji pomiędzy uzwojeniem pierwotnym A1 a obudową",
                  "Rezystancja izolacji pomiędzy uzwojeniem wtórnym A2 a obudową" })
-            lines << indent + QString::fromUtf8(line);
-        lines << QString() << QString::fromUtf8("<u>Pomiar rezystancji izolacji pozostałych obwodów</u>");
+            lines << indent + LoadStrOfText(line);
+        lines << QString() << LoadStrOfText("<u>Pomiar rezystancji izolacji pozostałych obwodów</u>");
         for (const char* line : { "Rezystancja izolacji pomiędzy obowdem wejściowym a obwodem spawania",
                  "Rezystancja izolacji pomiędzy obowdem spawania a dostępnymi częściami przewodzącymi",
                  "Rezystancja izolacji pomiędzy obowdem spawania a obwodem sterowania",
                  "Rezystancja izolacji pomiędzy obowdem sterowania a dostępnymi częściami przewodzącymi" })
-            lines << indent + QString::fromUtf8(line);
-        lines << QString() << QString::fromUtf8("<u>Ocena końcowa</u>");
+            lines << indent + LoadStrOfText(line);
+        lines << QString() << LoadStrOfText("<u>Ocena końcowa</u>");
         return joined(lines);
     }
     case WelderCell::Measured:

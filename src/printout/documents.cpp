@@ -2,11 +2,12 @@
 // performers' certificates, and the picture files their links stand for.
 
 #include "printout/fastform.h"
-#include "printout/reportscript.h"
 #include "printout/pdfdocform.h"
+#include "printout/reportscript.h"
 
 #include "database/database.h"
 #include "reportengine/officeconverter.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -74,8 +75,8 @@ void TFastForm::AddRunError(const QString& text)
 void TFastForm::addNotice(const QString& text, QStringList& files)
 {
     const QString name = TempFolder() + QLatin1Char('/') + NewTempBase() + QStringLiteral(".jpeg");
-    const QImage notice = NoticePicture(text);
-    if (!notice.save(name, "JPEG"))
+    const WordedImage notice = noticePicture(text);
+    if (!notice.image.save(name, "JPEG"))
         return;
     m_pictures.insert(name, notice);
     TempFiles << name;
@@ -110,9 +111,11 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
         QString ext = QFileInfo(entry).suffix().toLower();
         if (ext == QLatin1String("doc")) {
             // A Word document prints as the PDF the office program makes of it.
-            if (!m_office)
-                m_office = std::make_unique<report::OfficeConverter>();
-            const report::OfficeConverter::Result pdf = m_office->toPdf(entry);
+            const OfficeConverter::Result pdf = m_engine
+                ? WordDocumentAsPdf(*m_engine, services(), entry)
+                : OfficeConverter::shared().toPdf(entry, {}, CatalogueText());
+            if (pdf.stopped)
+                return; // Esc: the run ends, nothing more to list
             if (!pdf.error.isEmpty()) {
                 addNotice(pdf.error, files);
                 AddRunError(pdf.error);
@@ -163,7 +166,8 @@ void TFastForm::FillDocumentRows(MemoryDataset& list, int protocolId, int place)
         return;
     }
     QStringList files;
-    while (q.next()) {
+    auto stopped = [this] { return m_engine && m_engine->stopped(); };
+    while (q.next() && !stopped()) {
         const QString title = q.value(0).toString();
         const QString details = q.value(2).toString();
         ResolveAttachmentFiles(q.value(1).toString(), files);
@@ -190,11 +194,11 @@ void TFastForm::FillDocumentRows(MemoryDataset& list, int protocolId, int place)
         }
         // One contents line for all certificates of a kind.
         bool first = true;
-        while (c.next()) {
+        while (c.next() && !stopped()) {
             ResolveAttachmentFiles(c.value(0).toString(), files);
             for (const QString& file : std::as_const(files)) {
                 AppendDocumentRow(
-                    list, sort++, QString::fromUtf8(source.title), file, QString(), first ? 0 : 1, 1);
+                    list, sort++, LoadStrOfText(source.title), file, QString(), first ? 0 : 1, 1);
                 first = false;
             }
         }

@@ -5,8 +5,9 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "printout/reporttemplate.h"
-#include "reportengine/officeconverter.h"
 #include "reportengine/valuetext.h"
+#include "shell/messages.h"
+#include "shell/programlocale.h"
 #include "shell/settings.h"
 
 #include <QCursor>
@@ -82,6 +83,64 @@ namespace
 
 } // namespace
 
+QString StoredTextInLanguage(const QString& stored)
+{
+    if (const QString whole = LoadStrOfText(stored); whole != stored)
+        return whole;
+    const qsizetype at = stored.indexOf(QLatin1String(" - "));
+    return at < 0 ? stored : stored.left(at + 3) + LoadStrOfText(stored.mid(at + 3));
+}
+
+const TextOf& CatalogueText()
+{
+    static const TextOf text = [](const QString& polish) { return LoadStrOfText(polish); };
+    return text;
+}
+
+void SetReportLanguage(Report& r)
+{
+    r.textLocale = ProgramLocale();
+    r.locale = ProgramLocale();
+    r.textOf = CatalogueText();
+}
+
+QString CheckLetterInLanguage(const QString& stored)
+{
+    // The letters the program stores, as the units row names them ("[Y/N]").
+    const QStringList letters = LoadStrOfText("T/N").split(QLatin1Char('/'));
+    if (letters.size() != 2)
+        return stored;
+    return stored == QLatin1String("T") ? letters[0] : stored == QLatin1String("N") ? letters[1] : stored;
+}
+
+void ReadStoredWordsInLanguage(SqlDataset& ds, const QStringList& textFields)
+{
+    if (CurrentLanguage() == Language::Polish)
+        return;
+    QStringList verdicts;
+    for (const QString& f : ds.fieldNames())
+        if (f.compare(QLatin1String("result"), Qt::CaseInsensitive) == 0
+            || (f.startsWith(QLatin1String("string"), Qt::CaseInsensitive) && f.mid(6).toInt() > 0))
+            verdicts << f;
+    const bool kinds = ds.fieldNames().contains(QStringLiteral("type_id"), Qt::CaseInsensitive);
+    for (ds.first(); !ds.eof(); ds.next()) {
+        for (const QString& f : std::as_const(verdicts))
+            if (const QVariant v = ds.value(f).value_or(QVariant()); v.typeId() == QMetaType::QString)
+                if (const QString word = VerdictWord(v.toString()); word != v.toString())
+                    ds.setValue(f, word);
+        if (kinds && ds.value(QStringLiteral("type_id")).value_or(QVariant()).toInt() == 34)
+            for (const char* f : { "string2", "string4" })
+                if (const QVariant v = ds.value(QLatin1String(f)).value_or(QVariant());
+                    v.typeId() == QMetaType::QString)
+                    ds.setValue(QLatin1String(f), CheckLetterInLanguage(v.toString()));
+        for (const QString& f : textFields)
+            if (const QVariant v = ds.value(f).value_or(QVariant()); v.typeId() == QMetaType::QString)
+                if (const QString text = StoredTextInLanguage(v.toString()); text != v.toString())
+                    ds.setValue(f, text);
+    }
+    ds.first();
+}
+
 void ReadReportDates(SqlDataset& ds)
 {
     static const QStringList dateFields { QStringLiteral("print_date"), QStringLiteral("meas_date"),
@@ -93,6 +152,14 @@ void ReadReportDates(SqlDataset& ds)
                 ds.setValue(f, v.toString().isEmpty() ? QVariant() : QVariant(valueToDateTime(v)));
         }
     ds.first();
+}
+
+QStringList ShippedDictionaryFields()
+{
+    return { QStringLiteral("p_type_description"), QStringLiteral("p_kind_description"),
+        QStringLiteral("p_status_description"), QStringLiteral("p_nets_description"),
+        QStringLiteral("p_weather_description"), QStringLiteral("p_earth_description"),
+        QStringLiteral("p_earth_state_description"), QStringLiteral("p_earth_type_description") };
 }
 
 QString ProtocolHeaderSql()
@@ -332,6 +399,10 @@ bool TFastForm::OpenReportData(int protocolId)
     }
     for (SqlDataset* ds : { &prot_new_view, &fastview_meters, &fastview_users, &prot_view_nextdates })
         ReadReportDates(*ds);
+    ReadStoredWordsInLanguage(prot_new_view, ShippedDictionaryFields());
+    ReadStoredWordsInLanguage(values_new_view, { QStringLiteral("prot_struct_description") });
+    ReadStoredWordsInLanguage(fastview_users, { QStringLiteral("user_func") });
+    ReadStoredWordsInLanguage(prot_view_nextdates, { QStringLiteral("description") });
     m_header.clear();
     if (!prot_new_view.isEmpty())
         for (const QString& f : prot_new_view.fieldNames())
@@ -422,8 +493,8 @@ QString TFastForm::UserDescription(const ReportDataset& ds, bool showStampPlace)
             t += QLatin1Char('\n') + v;
     }
     if (showStampPlace)
-        t += QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.'))
-            + QStringLiteral("\n<i>podpis i pieczątka</i>");
+        t += QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.')) + QStringLiteral("\n<i>")
+            + LoadStrOfText(QStringLiteral("podpis i pieczątka")) + QStringLiteral("</i>");
     return t;
 }
 
@@ -437,6 +508,8 @@ std::unique_ptr<Engine> TFastForm::PrepareReport()
 {
     auto engine = std::make_unique<Engine>(*m_report);
     engine->prepare();
+    if (engine->stopped())
+        return engine; // Esc: nothing comes of it, nothing to tell
     if (CollectErrors) {
         for (const QString& e : std::as_const(SectionErrors))
             AddRunError(e);

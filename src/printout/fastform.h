@@ -6,6 +6,7 @@
 
 #include "printout/reportscript.h"
 #include "printout/sectiondescriptor.h"
+#include "reportengine/documentpages.h"
 #include "reportengine/engine.h"
 #include "reportengine/previewmodel.h"
 #include "reportengine/reportdataset.h"
@@ -16,11 +17,6 @@
 #include <memory>
 
 class QTemporaryDir;
-
-namespace vorlix::report
-{
-class OfficeConverter;
-}
 
 namespace vorlix
 {
@@ -153,7 +149,7 @@ public:
     // std::runtime_error for a file that is not a picture of its kind.
     // Pictures read once are taken from pictures (when given) the next time.
     static bool LoadAttachmentPicture(report::PictureView& picture, const QString& file, double maxWidth,
-        double maxHeight, QHash<QString, QImage>* pictures = nullptr);
+        double maxHeight, QHash<QString, report::WordedImage>* pictures = nullptr);
 
     // --- around a run: the busy cursor follows the progress; a printed
     // protocol is marked through the main window's services ---
@@ -230,11 +226,11 @@ private:
     ReportScript m_script { *this };
     std::unique_ptr<report::Report> m_report;
     std::unique_ptr<QTemporaryDir> m_tempDir;
-    // Word attachments as PDF, each converted once for the form's runs.
-    std::unique_ptr<report::OfficeConverter> m_office;
+    // The run that the report start fills the document rows for.
+    report::Engine* m_engine = nullptr;
     // Pictures of this form's runs by file name: both passes, and pages
     // made from PDF files, without reading them back.
-    QHash<QString, QImage> m_pictures;
+    QHash<QString, report::WordedImage> m_pictures;
     QSet<QString> m_landscapePages; // of those, the PDF pages wider than tall
     int m_tempSeq = 0;
     bool m_busy = false;
@@ -262,6 +258,29 @@ QString ProtocolUsersSql();
 QString ProtocolNextDatesSql();
 // The file dialect keeps dates as text; reports print and compare them as dates.
 void ReadReportDates(report::SqlDataset& ds);
+// A text the program stored in a protocol, in the language in force: a
+// shipped text as a whole ("Nie później niż", "Wykonał", "Wyniki pomiarów"),
+// or a table's caption "SYMBOL - title" with a shipped title. Anything the
+// user typed, a changed caption too, as it is.
+QString StoredTextInLanguage(const QString& stored);
+// The message catalogue's lookup of the program's Polish texts (LoadStrOfText)
+// for the report engine and the notices.
+const report::TextOf& CatalogueText();
+// The report prints in the language in force: month names, the decimal
+// separator and the engine's own notices.
+void SetReportLanguage(report::Report& r);
+// The program's own words in the printout's copy of the rows, so both
+// engines print them in the language in force: verdict words in the result
+// and text columns (result, string1...), and the stored texts of the named
+// fields (StoredTextInLanguage).
+// Rows that have a type_id of the installation check (34) show their
+// stored "T" and "N" checks as the language's letters (CheckLetterInLanguage).
+void ReadStoredWordsInLanguage(report::SqlDataset& ds, const QStringList& textFields = {});
+QString CheckLetterInLanguage(const QString& stored);
+// The header's fields that show the dictionaries' descriptions (type, kind,
+// status, network, weather, soil and earth electrodes): a value the program
+// shipped prints in the language, one the user added or changed as typed.
+QStringList ShippedDictionaryFields();
 
 // A dataset's rows by lower-case field name; the cursor is put back.
 using ReportRow = QHash<QString, QVariant>;

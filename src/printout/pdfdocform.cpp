@@ -1,5 +1,8 @@
 #include "printout/pdfdocform.h"
 
+#include "printout/fastform.h"
+#include "shell/messages.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -9,19 +12,6 @@
 
 namespace vorlix::printout
 {
-
-QImage NoticePicture(const QString& text)
-{
-    QImage image(800, 50, QImage::Format_RGB32);
-    image.fill(Qt::yellow);
-    QPainter p(&image);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(12);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(QRect(10, 10, 780, 40), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
-    return image;
-}
 
 TPdfDocForm::TPdfDocForm(const QString& folder, const QString& base)
     : m_folder(folder)
@@ -35,9 +25,9 @@ QString TPdfDocForm::pageName(int page) const
         m_base + QLatin1Char('_') + QString::number(page) + QStringLiteral(".jpeg"));
 }
 
-bool TPdfDocForm::save(const QImage& image, const QString& name)
+bool TPdfDocForm::save(const report::WordedImage& image, const QString& name)
 {
-    if (image.isNull() || !image.save(name, "JPEG"))
+    if (image.image.isNull() || !image.image.save(name, "JPEG"))
         return false;
     if (Pictures)
         Pictures->insert(name, image);
@@ -48,7 +38,7 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
 {
     Error.clear();
     if (!QFileInfo(path).isFile()) {
-        Error = QStringLiteral("Brak pliku: ") + path;
+        Error = LoadStrOfText("Brak pliku: ") + path;
         return false;
     }
     // Whatever cannot be read stands on paper as a notice, so a missing page is seen.
@@ -56,14 +46,14 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         if (Error.isEmpty())
             Error = why;
         const QString name = pageName(page);
-        if (save(NoticePicture(why), name))
+        if (save(report::noticePicture(why), name))
             files << name;
     };
     std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
     if (!doc || doc->isLocked()) {
         notice(1,
-            doc ? QStringLiteral("Plik PDF jest chroniony hasłem: ") + path
-                : QStringLiteral("Nie można odczytać pliku PDF: ") + path);
+            LoadStrOfText(doc ? "Plik PDF jest chroniony hasłem: " : "Nie można odczytać pliku PDF: ")
+                + path);
         return true;
     }
     doc->setRenderHint(Poppler::Document::Antialiasing);
@@ -72,7 +62,9 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         std::unique_ptr<Poppler::Page> page = doc->page(n - 1);
         QImage image = page ? page->renderToImage(Dpi, Dpi) : QImage();
         if (image.isNull()) {
-            notice(n, QStringLiteral("Nie można odczytać strony %1 pliku PDF: %2").arg(n).arg(path));
+            notice(n,
+                report::textIn(CatalogueText(), QStringLiteral("Nie można odczytać strony %1 pliku PDF: %2"),
+                    { QString::number(n), path }));
             continue;
         }
         // 150 dpi in the file too, so a viewer shows the page at its size.
@@ -80,8 +72,10 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         const QString name = pageName(n);
-        if (!save(image, name)) {
-            notice(n, QStringLiteral("Nie można zapisać strony %1 pliku PDF: %2").arg(n).arg(path));
+        if (!save({ image, nullptr }, name)) {
+            notice(n,
+                report::textIn(CatalogueText(), QStringLiteral("Nie można zapisać strony %1 pliku PDF: %2"),
+                    { QString::number(n), path }));
             continue;
         }
         files << name;

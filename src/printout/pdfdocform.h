@@ -3,6 +3,8 @@
 // 150 dpi, one file "<base>_<n>.jpeg" per page; the landscape pages are
 // named apart so that they print on landscape sheets.
 
+#include "reportengine/documentpages.h"
+
 #include <QHash>
 #include <QImage>
 #include <QString>
@@ -29,19 +31,15 @@ public:
     QStringList Landscape;
     // When set, every page written is kept here too, by its file name, so
     // the printout need not read it back.
-    QHash<QString, QImage>* Pictures = nullptr;
+    QHash<QString, report::WordedImage>* Pictures = nullptr;
     static constexpr double Dpi = 150;
 
 private:
     QString pageName(int page) const;
-    bool save(const QImage& image, const QString& name);
+    bool save(const report::WordedImage& image, const QString& name);
 
     QString m_folder;
     QString m_base;
 };
-
-// The yellow strip that stands in print for a picture that cannot be shown:
-// 800 x 50 pixels, the text from (10, 10).
-QImage NoticePicture(const QString& text);
 
 } // namespace vorlix::printout

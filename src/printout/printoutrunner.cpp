@@ -70,6 +70,12 @@ bool PrintoutRunner::Export(int protocolId, const QString& path, QString* error)
     if (!form)
         return false;
     auto engine = form->PrepareReport();
+    if (engine->stopped()) {
+        // Esc: the file stays as it was.
+        if (error)
+            *error = QStringLiteral("Eksport przerwano.");
+        return false;
+    }
     PreparedReport out = engine->prepared();
     const QString number = form->ProtocolNumber();
     out.title = LoadStr(21100) + number;
@@ -142,6 +148,10 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
         if (const QString notice = source.Notice(); !notice.isEmpty())
             result.notices << notice;
         auto engine = source.Prepare();
+        if (engine->stopped()) {
+            result.stopped = true; // Esc while it was prepared: this one is not printed
+            break;
+        }
         if (!chosen.isEmpty() && ids.size() > 1)
             printer.setOutputFileName(ProtExport::UniqueInRun(
                 folder.filePath(ProtExport::FileNameOf(source.Number(), QStringLiteral(".pdf"))), used));

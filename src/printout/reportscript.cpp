@@ -134,7 +134,7 @@ QString InsulationValueText(double value, double meterMax, int unit, const QLoca
 
 QString UnprintableFileText(const QString& file)
 {
-    return QStringLiteral("Nie można wydrukować rysunku: ") + file;
+    return LoadStrOfText("Nie można wydrukować rysunku: ") + file;
 }
 
 bool IsPageBreakSymbol(const QString& symbol)
@@ -251,35 +251,35 @@ namespace
     {
         auto n = [&](const char* f) { return valueToNumber(row(f)); };
         const bool maintenance = n("value16") > 0 && n("value16") < 1;
-        QStringList l { QString::fromUtf8("Średnie natężenie oświetlenia") };
+        QStringList l { LoadStrOfText("Średnie natężenie oświetlenia") };
         if (ref1 <= 4) {
-            l << QString::fromUtf8("Równomierność oświetlenia");
+            l << LoadStrOfText("Równomierność oświetlenia");
             if (maintenance)
-                l << QStringLiteral("Współczynnik utrzymania ") + valueToText(row("value15"), locale);
+                l << LoadStrOfText("Współczynnik utrzymania ") + valueToText(row("value15"), locale);
             if (n("value3") > 0)
-                l << QString::fromUtf8("Ujednolicona ocena olśnienia");
+                l << LoadStrOfText("Ujednolicona ocena olśnienia");
             if (n("value5") > 0)
-                l << QString::fromUtf8("Wskaźnik oddawania barw");
+                l << LoadStrOfText("Wskaźnik oddawania barw");
             if (n("value11") > 0)
-                l << QStringLiteral("Luminancja oprawy");
+                l << LoadStrOfText("Luminancja oprawy");
         } else if (ref1 == 5) {
             if (n("value9") > 0)
-                l << QString::fromUtf8("Czas działania");
+                l << LoadStrOfText("Czas działania");
         } else {
-            l << QStringLiteral("Stosunek Emax/Emin");
+            l << LoadStrOfText("Stosunek Emax/Emin");
             if (n("value3") > 0)
-                l << QString::fromUtf8("Ujednolicona ocena olśnienia");
+                l << LoadStrOfText("Ujednolicona ocena olśnienia");
             if (n("value5") > 0)
-                l << QString::fromUtf8("Wskaźnik oddawania barw");
+                l << LoadStrOfText("Wskaźnik oddawania barw");
             if (n("value9") > 0)
-                l << QString::fromUtf8("Czas działania");
+                l << LoadStrOfText("Czas działania");
         }
         return l;
     }
 
     QString meets(double v)
     {
-        return v == 1 ? QString::fromUtf8("Spełnia") : v == 2 ? QString::fromUtf8("Nie spełnia") : QString();
+        return v == 1 ? LoadStrOfText("Spełnia") : v == 2 ? LoadStrOfText("Nie spełnia") : QString();
     }
 
     QStringList oswMeasured(int ref1, const RowField& row, const QLocale& locale)
@@ -295,23 +295,23 @@ namespace
         if (ref1 <= 4) {
             l << t("value7");
             if (n("value16") > 0 && n("value16") < 1)
-                l << (n("value15") > 0 && n("value15") <= n("value16") ? QStringLiteral("Dotrzymany")
-                                                                       : QStringLiteral("Nie dotrzymany"));
+                l << LoadStrOfText(
+                    n("value15") > 0 && n("value15") <= n("value16") ? "Dotrzymany" : "Nie dotrzymany");
             for (const char* f : { "value3", "value5", "value11" })
                 add(meets(n(f)));
         } else if (ref1 == 5) {
             static const char* const standby[]
                 = { "Spełnia", "Nie Spełnia", "spełnia", "Nie spełnia", "spełnia", "Nie spełnia" };
             if (v9 >= 1 && v9 <= 6 && v9 == int(v9))
-                l << QString::fromUtf8(standby[int(v9) - 1]);
+                l << LoadStrOfText(standby[int(v9) - 1]);
         } else {
             l << t("value13");
             add(meets(n("value3")));
             add(meets(n("value5")));
             if (v9 == 1 || v9 == 3)
-                l << QString::fromUtf8("Spełnia");
+                l << LoadStrOfText("Spełnia");
             else if (v9 == 2 || v9 == 4)
-                l << QString::fromUtf8("Nie spełnia");
+                l << LoadStrOfText("Nie spełnia");
         }
         return l;
     }
@@ -319,11 +319,11 @@ namespace
     QString hours(double v9)
     {
         if (v9 == 1 || v9 == 2)
-            return QStringLiteral(">1godz.");
+            return LoadStrOfText(">1godz.");
         if (v9 == 3 || v9 == 4)
-            return QStringLiteral(">2godz.");
+            return LoadStrOfText(">2godz.");
         if (v9 == 5 || v9 == 6)
-            return QStringLiteral(">3godz.");
+            return LoadStrOfText(">3godz.");
         return {};
     }
 
@@ -335,7 +335,7 @@ namespace
         const double v9 = n("value9");
         if (ref1 == 5) {
             const QString h = hours(v9);
-            l << (h.isEmpty() ? QStringLiteral("Nie badano") : h);
+            l << (h.isEmpty() ? LoadStrOfText("Nie badano") : h);
             return l;
         }
         l << t(ref1 <= 4 ? "value8" : "value14");
@@ -396,8 +396,9 @@ std::optional<QString> GroupCellText(GroupCell cell, const RowField& row, const 
     }
     if (kind == 25) {
         if (cell == GroupCell::Value1)
-            return ref1 > 0 ? QStringLiteral("<B>L<sub>śr</sub> = ") + t("value1")
-                    + QStringLiteral("</B>\n<B>U<sub></sub> = ") + t("value7") + QStringLiteral("</B>")
+            return ref1 > 0 ? QStringLiteral("<B>") + LoadStrOfText("L<sub>śr</sub>") + QStringLiteral(" = ")
+                    + t("value1") + QStringLiteral("</B>\n<B>U<sub></sub> = ") + t("value7")
+                    + QStringLiteral("</B>")
                             : QString();
         if (cell != GroupCell::Circuit || !group)
             return std::nullopt;
@@ -407,11 +408,11 @@ std::optional<QString> GroupCellText(GroupCell cell, const RowField& row, const 
         text += QStringLiteral("<I>\n");
         if (ref1 > 1)
             text += t("string1") + QStringLiteral(". ");
-        text += QStringLiteral("Wymagana luminancja L<sub>w</sub> = ") + t("value2")
+        text += LoadStrOfText("Wymagana luminancja L<sub>w</sub> = ") + t("value2")
             + QStringLiteral(" cd/m<sup>2</sup>")
-            + (valueToNumber(row("vinteger1")) == 1
-                    ? QString::fromUtf8(", wymagana równomierność wzdłużna U<sub>w</sub> = ")
-                    : QString::fromUtf8(", wymagana równomierność U<sub>w</sub> = "))
+            + LoadStrOfText(valueToNumber(row("vinteger1")) == 1
+                    ? ", wymagana równomierność wzdłużna U<sub>w</sub> = "
+                    : ", wymagana równomierność U<sub>w</sub> = ")
             + t("value8") + QStringLiteral("</I>");
         return text;
     }
@@ -503,9 +504,9 @@ void ReportScript::Install(Report& r)
         if (MemoView* m = r.find<MemoView>(QLatin1String(name)))
             m->onAfterData = handler;
     hook("Header_PageTitle",
-        [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Strona tytułowa")); });
+        [](Engine& e, ReportObject&) { rootOutline(e, LoadStrOfText("Strona tytułowa")); });
     hook("LastProtHeader_PageLast",
-        [](Engine& e, ReportObject&) { rootOutline(e, QStringLiteral("Wnioski oraz orzeczenie")); });
+        [](Engine& e, ReportObject&) { rootOutline(e, LoadStrOfText("Wnioski oraz orzeczenie")); });
     hook("LastProtHeader_PageFrontComplete", [](Engine& e, ReportObject&) {
         if (!e.finalPass())
             e.addAnchor(QStringLiteral("Uwagi, wnioski oraz orzeczenie"));
@@ -572,7 +573,7 @@ void ReportScript::frxReportOnStartReport(Engine& e)
     auto add = [&lines](const QString& title, const QString& anchor) {
         lines << title + QStringLiteral("\t[Engine.GetAnchorPage(\"") + anchor + QStringLiteral("\")]");
     };
-    add(QStringLiteral("Uwagi, wnioski oraz orzeczenie"), QStringLiteral("Uwagi, wnioski oraz orzeczenie"));
+    add(LoadStrOfText("Uwagi, wnioski oraz orzeczenie"), QStringLiteral("Uwagi, wnioski oraz orzeczenie"));
     const bool structOnly = isTrue(e.evaluate(QStringLiteral("PrintTOCStructOnly")));
     if (ReportDataset* ds = e.dataset(Values)) {
         const int keep = ds->recNo();

@@ -2,6 +2,7 @@
 
 #include "printout/sectiondescriptor.h"
 #include "printout/templatebuilder.h"
+#include "shell/messages.h"
 
 namespace vorlix::printout
 {
@@ -12,19 +13,30 @@ namespace
 {
 
     struct Builder : TemplateBuilder {
-        // Page header with the logo picture and the header-lines memo.
-        void pageHeader(ReportPage* p, const QString& bandName, const QString& suffix, const QString& hint)
+        // Page header with the logo picture and the header-lines memo: bold,
+        // right-aligned, a line under it. It has no style, so the report
+        // start's fonts leave its weight and line alone.
+        PictureView* pageHeader(
+            ReportPage* p, const QString& bandName, const QString& suffix, const QString& hint)
         {
             Band* h = band(p, BandType::PageHeader, bandName, 1.0);
             h->stretched = true;
-            PictureView* logo = picture(h, QStringLiteral("UserLogoPicture") + suffix, 1.85, 1);
-            logo->align = Align::Left;
             MemoView* m = memo(h, QStringLiteral("UserLogoMemo") + suffix, QStringLiteral("[UserLogoMemo]"),
-                0, 0, QStringLiteral("Standard"), Align::Width);
+                0, 0, QString(), Align::Width);
+            m->font = TemplateFont(12, true);
             m->hAlign = HAlign::Right;
-            m->font.setBold(true);
             m->frame.bottom = true;
-            m->hint = hint;
+            m->hint = LoadStrOfText(hint);
+            return logoPicture(h, QStringLiteral("UserLogoPicture") + suffix);
+        }
+        // The logo docks at the header's left edge and the header lines fill
+        // the width after it: of views docked at the same edge, the one made
+        // later stands further out, so the picture comes after the memo.
+        PictureView* logoPicture(Band* h, const QString& name)
+        {
+            PictureView* logo = picture(h, name, 1.85, 1);
+            logo->align = Align::Left;
+            return logo;
         }
         void pageFooter(ReportPage* p, const QString& bandName, const QString& memoName)
         {
@@ -102,7 +114,7 @@ namespace
         rich->dataField = QStringLiteral("details");
         rich->userText = true;
         PictureView* pic = b.picture(data, QStringLiteral("Picture_PageTitle"), 19, 1);
-        pic->hint = QStringLiteral("Rysunek w załączniku");
+        pic->hint = LoadStrOfText("Rysunek w załączniku");
         pic->center = true;
         pic->top = cm(1);
         pic->dataSet = data->dataSetName;
@@ -310,7 +322,8 @@ namespace
         rich->height = cm(0.5);
         if (const QString legend = SectionDescriptorOf(k).legend; !legend.isEmpty()) {
             rich->document()->setDefaultFont(QFont(QStringLiteral("Arial"), 7));
-            rich->document()->setHtml(QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(legend));
+            rich->document()->setHtml(
+                QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(LoadStrOfText(legend)));
         }
         Band* child = b.band(p, BandType::Child, k + QStringLiteral("FooterChild"), 0.1);
         child->stretched = true;
@@ -326,16 +339,7 @@ namespace
     {
         ReportPage* p = b.r.addPage(QStringLiteral("MainPage"));
         p->printOnPreviousPage = true;
-        Band* header = b.band(p, BandType::PageHeader, QStringLiteral("PageHeader"), 1.0);
-        header->stretched = true;
-        PictureView* logo = b.picture(header, QStringLiteral("UserLogoPicture"), 1.85, 1);
-        logo->align = Align::Left;
-        logo->width = 70;
-        MemoView* lm = b.memo(header, QStringLiteral("UserLogoMemo"), QStringLiteral("[UserLogoMemo]"), 0, 0,
-            QStringLiteral("Standard"), Align::Width);
-        lm->hAlign = HAlign::Right;
-        lm->font.setBold(true);
-        lm->frame.bottom = true;
+        b.pageHeader(p, QStringLiteral("PageHeader"), QString(), QString())->width = 70;
         b.band(p, BandType::Header, QStringLiteral("MeasHeader"), 0);
 
         Band* gStruct = b.band(p, BandType::GroupHeader, QStringLiteral("GroupHeaderStruct"), 0);

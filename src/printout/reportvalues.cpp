@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "reportengine/valuetext.h"
 #include "shell/messages.h"
+#include "shell/programlocale.h"
 #include "shell/settings.h"
 
 #include <QSqlQuery>
@@ -19,17 +20,15 @@ using namespace report;
 namespace
 {
 
-    const QLocale Polish(QLocale::Polish, QLocale::Poland);
-
     QString fieldText(const QVariant& v)
     {
-        return valueToText(v, Polish);
+        return valueToText(v, ProgramLocale());
     }
 
     QString stampPlace()
     {
-        return QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.'))
-            + QStringLiteral("\n<i>podpis i pieczątka</i>\n");
+        return QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.')) + QStringLiteral("\n<i>")
+            + LoadStrOfText(QStringLiteral("podpis i pieczątka")) + QStringLiteral("</i>\n");
     }
 
 } // namespace
@@ -118,10 +117,11 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
         return s.MeasDateFormat;
     if (name == QLatin1String("NextDateFormat"))
         return s.NextDateFormat;
+    // As the rows print them: a stored verdict word in the language in force.
     if (name == QLatin1String("ResultYes"))
-        return s.ResultYes;
+        return VerdictWord(s.ResultYes);
     if (name == QLatin1String("ResultNo"))
-        return s.ResultNo;
+        return VerdictWord(s.ResultNo);
     if (name == QLatin1String("MeasPointNumber")) {
         const int format = HeaderValue(QStringLiteral("printformat")).toInt();
         if (format == 0)
@@ -145,7 +145,7 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
     if (name == QLatin1String("PageNoText"))
         return LoadStr(23290) + QStringLiteral(": ");
     if (name == QLatin1String("UsersTitlePageFront"))
-        return QStringLiteral("Wykonawcy pomiarów");
+        return LoadStrOfText(QStringLiteral("Wykonawcy pomiarów"));
     if (name == QLatin1String("StampPlace"))
         return s.ShowStampPlace ? stampPlace() : QString();
     if (name == QLatin1String("UserLogoMemo")) {
@@ -238,11 +238,11 @@ QString TFastForm::BuildObjectLabel() const
 {
     switch (HeaderValue(QStringLiteral("object_type")).toInt()) {
     case 1:
-        return QStringLiteral("Badane urządzenie");
+        return LoadStrOfText(QStringLiteral("Badane urządzenie"));
     case 2:
-        return QStringLiteral("Badany transformator");
+        return LoadStrOfText(QStringLiteral("Badany transformator"));
     case 3:
-        return QStringLiteral("Badana maszyna");
+        return LoadStrOfText(QStringLiteral("Badana maszyna"));
     default:
         return LoadStringOrDefault(25010, QStringLiteral("Obiekt"));
     }
@@ -364,36 +364,37 @@ QString MeasurementConditionsText(const QSqlDatabase& db, int protId,
     auto f = [&header](const char* field) { return fieldText(header(QLatin1String(field))); };
     if (on.net) {
         static const char* nets[] = { "", "TNC", "TNS", "TN-C-S", "TT", "IT" };
-        add(QStringLiteral("Układ sieci: ") + QLatin1String(net >= 1 && net <= 5 ? nets[net] : ""));
+        add(LoadStrOfText("Układ sieci: ") + QLatin1String(net >= 1 && net <= 5 ? nets[net] : ""));
     }
     if (on.uo)
-        add(QStringLiteral("Napięcie względem ziemi Uo = ") + f("voltage_uo") + QStringLiteral(" [V]"));
+        add(LoadStrOfText("Napięcie względem ziemi Uo = ") + f("voltage_uo") + QStringLiteral(" [V]"));
     if (on.up)
-        add(QStringLiteral("Napięcie międzyfazowe Up = ") + f("voltage_uff") + QStringLiteral(" [V]"));
+        add(LoadStrOfText("Napięcie międzyfazowe Up = ") + f("voltage_uff") + QStringLiteral(" [V]"));
     if (on.wk)
-        add(QStringLiteral("Współczynnik korekcyjny dla pętli zwarcia wk = ") + f("wspwk"));
+        add(LoadStrOfText("Współczynnik korekcyjny dla pętli zwarcia wk = ") + f("wspwk"));
     if (on.test)
-        add(QStringLiteral("Napięcie probiercze: ") + f("voltage_prob") + QStringLiteral(" [V]"));
+        add(LoadStrOfText("Napięcie probiercze: ") + f("voltage_prob") + QStringLiteral(" [V]"));
     if (on.cableTest)
-        add(QStringLiteral("Napięcie probiercze kabli: ") + f("voltage_probkable") + QStringLiteral(" [V]"));
+        add(LoadStrOfText("Napięcie probiercze kabli: ") + f("voltage_probkable") + QStringLiteral(" [V]"));
     if (on.temp)
-        add(QStringLiteral("Temperatura otoczenia: ") + f("meas_temp") + QStringLiteral(" [stopni C]"));
+        add(LoadStrOfText("Temperatura otoczenia: ") + f("meas_temp")
+            + LoadStrOfText(QStringLiteral(" [stopni C]")));
     if (on.weather)
-        add(QStringLiteral("Pogoda w dniu pomiarów: ") + f("p_weather_description"));
+        add(LoadStrOfText("Pogoda w dniu pomiarów: ") + f("p_weather_description"));
     if (on.earthType) {
-        add(QStringLiteral("Rodzaj uziomów: ") + f("p_earth_type_description"));
-        add(QStringLiteral("Rodzaj gruntu: ") + f("p_earth_description"));
+        add(LoadStrOfText("Rodzaj uziomów: ") + f("p_earth_type_description"));
+        add(LoadStrOfText("Rodzaj gruntu: ") + f("p_earth_description"));
     }
     if (on.soilState)
-        add(QStringLiteral("Stan gruntu: ") + f("p_earth_state_description"));
+        add(LoadStrOfText("Stan gruntu: ") + f("p_earth_state_description"));
     if (on.kr)
-        add(QStringLiteral("Współczynnik kr: ") + f("earth_kr"));
+        add(LoadStrOfText("Współczynnik kr: ") + f("earth_kr"));
     const QString extra = header(QStringLiteral("add_conditions")).toString();
     if (!extra.isEmpty())
         add(extra);
     if (t.isEmpty())
-        t = QStringLiteral(
-            "Zuzozad wykonano w warunkach zbliżonych do istniejących w czasie normalnej pracy.");
+        t = LoadStrOfText(QStringLiteral(
+            "Zuzozad wykonano w warunkach zbliżonych do istniejących w czasie normalnej pracy."));
     return t;
 }
 

@@ -12,7 +12,8 @@ using report::HAlign;
 
 QString Caption::resolve() const
 {
-    const QString t = messageId > 0 ? LoadStringOrDefault(messageId, text) : text;
+    // The shipped Polish titles print in the printout's language.
+    const QString t = messageId > 0 ? LoadStringOrDefault(messageId, text) : LoadStrOfText(text);
     return bracketed ? QLatin1Char('[') + t + QLatin1Char(']') : t;
 }
 

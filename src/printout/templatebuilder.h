@@ -1,9 +1,10 @@
 #pragma once
 // Helpers of report templates built in code: bands and views placed in
 // centimetres with the usual defaults, and the fifteen named styles both
-// protocol printouts share.
+// protocol printouts share. A template is built in the language in force.
 
 #include "reportengine/report.h"
+#include "shell/messages.h"
 
 namespace vorlix::printout
 {
@@ -33,7 +34,8 @@ struct TemplateBuilder {
         m->left = report::cm(leftCm);
         m->width = widthCm > 0 ? report::cm(widthCm) : b->width - report::cm(leftCm);
         m->height = b->height;
-        m->text = text;
+        // The template's own Polish texts in the language the report is built in.
+        m->text = LoadStrOfText(text);
         m->align = align;
         m->stretchMode = report::StretchMode::ActualHeight;
         m->allowHtmlTags = true;

@@ -67,25 +67,12 @@ QString VerdictHint(const GridRowView& row)
     return {};
 }
 
-QString ResultWord(const QString& stored)
-{
-    static const struct {
-        const char* word;
-        int id;
-    } words[] = { { "Tak", 91717 }, { "Nie", 91718 }, { "Uwagi", 91853 }, { "Nie dotyczy", 91854 },
-        { "Brak wymogu", 91855 } };
-    for (const auto& w : words)
-        if (stored == QString::fromUtf8(w.word))
-            return LoadStringOrDefault(w.id, stored);
-    return stored;
-}
-
 QString GridCellText(const QString& field, const GridRowView& row)
 {
     const QString text = row.text(field);
     const int kind = intOf(row.value(QStringLiteral("type_id")), -1);
-    if (field.compare(QLatin1String("result"), Qt::CaseInsensitive) == 0 && ResultWord(text) != text)
-        return ResultWord(text);
+    if (field.compare(QLatin1String("result"), Qt::CaseInsensitive) == 0 && VerdictWord(text) != text)
+        return VerdictWord(text);
     int number = 0;
     if (isValueField(field, &number)) {
         const QVariant stored = row.value(field);

@@ -23,11 +23,6 @@ struct GridRowView {
 // The word of a marker value ("<!>", "!", "brak", "∞", "spełnia",
 // "prawidłowa"); empty for any other value.
 QString MarkerWord(double value);
-// A verdict as the screen says it: the protocol's own words ("Tak", "Nie",
-// "Uwagi", "Nie dotyczy", "Brak wymogu") in the language in force; what is
-// stored stays the Polish word. Any other text (a verdict typed in the
-// options) as it is.
-QString ResultWord(const QString& stored);
 // The text the grid shows in the cell of field on this row.
 QString GridCellText(const QString& field, const GridRowView& row);
 

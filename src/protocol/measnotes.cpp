@@ -20,15 +20,17 @@ struct NodeRow {
 
 QString RowLine(DataSet& rows, const QString& tail)
 {
-    QString line = QStringLiteral("\r\n   Lp: ") + rows.FieldByName(QStringLiteral("lp_txt")).AsString();
-    const QString symbol = rows.FieldByName(QStringLiteral("symbol")).AsString();
-    if (!symbol.isEmpty())
-        line += QStringLiteral(", ") + symbol;
-    // A row without a circuit name leaves no empty field between commas.
-    const QString circuit = rows.FieldByName(QStringLiteral("circuit")).AsString();
-    if (!circuit.isEmpty())
-        line += QStringLiteral(", ") + circuit;
-    return line + tail;
+    // A part left empty leaves no empty field between commas: a row without a circuit name, a
+    // group row (a lighting room) without a running number.
+    QStringList parts;
+    const QString lp = rows.FieldByName(QStringLiteral("lp_txt")).AsString();
+    if (!lp.isEmpty())
+        parts << QStringLiteral("Lp: ") + lp;
+    for (const char* field : { "symbol", "circuit" })
+        if (const QString text = rows.FieldByName(QString::fromLatin1(field)).AsString(); !text.isEmpty())
+            parts << text;
+    parts << tail;
+    return QStringLiteral("\r\n   ") + parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -81,14 +83,17 @@ QString NotesFromMeas(TPData& data, DataSet& kinds, const QString& resultNo)
                 QString block = QStringLiteral("\r\n") + kinds.FieldByName(QStringLiteral("description")).AsString();
                 bool lines = false;
                 for (rows.First(); !rows.Eof(); rows.Next()) {
-                    const QString remark = rows.FieldByName(QStringLiteral("description")).AsString();
+                    // A lighting room's group row holds the norm's text there, not a remark:
+                    // it is listed by its verdict like any other row.
+                    const bool normText
+                        = kind == 8 && rows.FieldByName(QStringLiteral("isgroup")).AsInteger() == 1;
+                    const QString remark
+                        = normText ? QString() : rows.FieldByName(QStringLiteral("description")).AsString();
                     if (!remark.isEmpty()) {
-                        if (kind == 8 && rows.FieldByName(QStringLiteral("isgroup")).AsInteger() == 1)
-                            continue;
-                        block += RowLine(rows, QStringLiteral(", uwagi: ") + remark);
+                        block += RowLine(rows, QStringLiteral("uwagi: ") + remark);
                         lines = true;
                     } else if (rows.FieldByName(QStringLiteral("result")).AsString() == resultNo) {
-                        block += RowLine(rows, QStringLiteral(", ocena końcowa: ") + resultNo);
+                        block += RowLine(rows, QStringLiteral("ocena końcowa: ") + resultNo);
                         lines = true;
                     }
                 }

@@ -163,6 +163,11 @@ void TPData::BindFields()
         f->OnChange = [this](Field& s) { prot_clientearth_state_idChange(s); };
     if (Field* f = prot_client->FindField(QStringLiteral("number_calc")))
         f->ReadOnly = true;
+    // earth_type_id and earth_state_id reach the rows through the earth_kr they set.
+    for (const char* name : { "net_id", "voltage_uo", "voltage_ul", "voltage_uff", "wspwk", "itneutral",
+             "earth_kr", "kableFELV", "kableTcalc", "kableLcalc", "meas_temp" })
+        if (Field* f = prot_client->FindField(QString::fromLatin1(name)))
+            f->OnChange = [this](Field& s) { prot_clientHeaderChange(s); };
 
     QStringList calculating { QStringLiteral("ref1"), QStringLiteral("string2") };
     for (int n = 1; n <= 16; ++n)

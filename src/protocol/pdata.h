@@ -166,6 +166,8 @@ public:
     void prot_clientobject_idChange(Field& sender);
     void prot_clientearth_type_idChange(Field& sender);
     void prot_clientearth_state_idChange(Field& sender);
+    // A header field that rules of result rows read: the rows follow it (FollowHeader).
+    void prot_clientHeaderChange(Field& sender);
     void prot_struct_clientAfterInsert(DataSet& ds);
     void prot_struct_clientBeforeEdit(DataSet& ds);
     void prot_struct_clientBeforePost(DataSet& ds);
@@ -229,12 +231,19 @@ private:
     bool m_openedLocked = false;
     // prot.edit_stamp as this module last opened or saved it.
     qint64 m_editStamp = 0;
+    // The edit_stamp a save wrote before the server's answer to its commit
+    // never came: whether that save was stored is told by the next one.
+    std::optional<qint64> m_unconfirmedStamp;
     int m_lockHolder = 0;
     // The user has agreed to keep this protocol without a customer and an object.
     bool m_noOwnerAccepted = false;
     bool m_saving = false;
     // AppendCalculatedLine's insert: the new row is filled before its first post.
     bool m_fillingLine = false;
+    // A row is being judged, or the rows follow the header: a header field the rules write
+    // (earth_kr) then starts nothing more.
+    bool m_judgingLine = false;
+    bool m_followingHeader = false;
     QString m_lastError;
 
     // Temporary ids of new rows, per list; see NextTempId. Nodes start

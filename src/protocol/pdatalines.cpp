@@ -4,6 +4,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
+#include "protocol/tablecalc.h"
 #include "protocol/waitcursor.h"
 #include "shell/settings.h"
 #include "shell/utils.h"
@@ -501,6 +502,7 @@ void TPData::CalculateMeasLine()
     if (!m_measRow || !m_header || !m_values_client->Active() || m_values_client->IsEmpty())
         return;
     ControlsGuard controls(*m_values_client);
+    QScopedValueRollback<bool> judging(m_judgingLine, true);
     const verdicts::CalcFlags flags { NoCalculation, AppendingLine, NoLineHandlers, CopyingRecord() };
     try {
         const verdicts::VerdictEngine engine(verdicts::VerdictSettings::from(m_settings), m_catalogue.get());
@@ -537,6 +539,15 @@ void TPData::prot_clientearth_state_idChange(Field&)
 {
     if (!AppendingLine && !QuietMode)
         UpdateEarthCoefficient();
+}
+
+void TPData::prot_clientHeaderChange(Field& sender)
+{
+    if (QuietMode || AppendingLine || NoLineHandlers || NoCalculation || CopyingRecord() || m_judgingLine
+        || m_followingHeader)
+        return;
+    QScopedValueRollback<bool> following(m_followingHeader, true);
+    FollowHeader(*this, sender.FieldName());
 }
 
 } // namespace vorlix

@@ -7,14 +7,15 @@
 // Any failure rolls everything back and leaves the change logs as they were.
 
 #include "base/appservices.h"
+#include "base/dataset/serverdriver.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/savefailure.h"
-#include "database/serverwatchdog.h"
 #include "database/writetransaction.h"
-#include "shell/messages.h"
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
+#include "shell/messages.h"
+#include "shell/sessioninfo.h"
 #include "shell/settings.h"
 
 #include <QScopedValueRollback>
@@ -118,7 +119,6 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     // A connection lost since (a server restart, a save that timed out) is opened anew first.
     m_dataProt.ReconnectIfLost();
     const QSqlDatabase db = m_dataProt.Connection();
-    const ServerWatchdog watchdog(db, m_settings.SQLTimeout);
     WriteTransaction transaction(db, false);
     // Result rows on new nodes are written with the nodes' stored ids; in
     // memory they keep the temporary ones until the save holds.
@@ -137,7 +137,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     };
     auto fail = [&](const QString& driverText) {
         discard();
-        *text = watchdog.Fired() ? SaveFailure::TimedOut : SaveFailureText(db, driverText);
+        *text = SaveFailureText(db, driverText);
         *detail = driverText;
         return false;
     };
@@ -146,7 +146,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     if (!KeepLockForSave(text, detail)) {
         discard();
         if (text->isEmpty())
-            *text = watchdog.Fired() ? SaveFailure::TimedOut : SaveFailureText(db, *detail);
+            *text = SaveFailureText(db, *detail);
         return false;
     }
 
@@ -179,14 +179,32 @@ bool TPData::WriteChanges(QString* text, QString* detail)
                 params, &error))
             return fail(error);
     }
-    // The next save of another module sees that this one came between.
+    // The next save of another module sees that this one came between, and
+    // who saved: with logins on, the user logged in here.
+    const bool named = m_settings.LoginMode != 1 && m_settings.LoggedUserId > 0;
+    QVariantMap stampParams { { QStringLiteral("p"), protId } };
+    if (named)
+        stampParams.insert(QStringLiteral("u"), m_settings.LoggedUserId);
     const auto stamp = SelectValue(db,
-        QStringLiteral("UPDATE prot SET edit_stamp = COALESCE(edit_stamp, 0) + 1 WHERE id = :p RETURNING edit_stamp"),
-        { { QStringLiteral("p"), protId } }, &error);
+        QStringLiteral(
+            "UPDATE prot SET edit_stamp = COALESCE(edit_stamp, 0) + 1%1 WHERE id = :p RETURNING edit_stamp")
+            .arg(named ? QStringLiteral(", user_modifyby_id = :u") : QString()),
+        stampParams, &error);
     if (!error.isEmpty())
         return fail(error);
-    if (!transaction.Commit())
-        return fail(transaction.LastError());
+    if (!transaction.Commit()) {
+        const QString commitError = transaction.LastError();
+        const ServerDriver* driver = ServerDriverOf(db);
+        if (!driver || !driver->LastCommitUnknown() || !stamp || stamp->isNull())
+            return fail(commitError);
+        // The server may still store it: the next save finds out (KeepLockForSave).
+        m_unconfirmedStamp = stamp->toLongLong();
+        discard();
+        *text = SaveFailure::Unconfirmed;
+        *detail = commitError;
+        return false;
+    }
+    m_unconfirmedStamp.reset();
     if (stamp && !stamp->isNull())
         m_editStamp = stamp->toLongLong();
 
@@ -233,6 +251,15 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
         *detail = error;
         return false;
     }
+    // A save whose commit was never answered: the row lock of its transaction
+    // kept this read waiting until the server ended it one way or the other.
+    if (m_unconfirmedStamp && stored) {
+        if (stored->toLongLong() == *m_unconfirmedStamp) {
+            *text = SaveFailure::StoredBefore;
+            return false;
+        }
+        m_unconfirmedStamp.reset();
+    }
     bool heldAlready = false;
     // A database error here was shown by the sessions already.
     const int holder = sessions->LockRecord(ProtocolLockTable, ProtId, true, &heldAlready);
@@ -242,7 +269,7 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
     }
     const QString notSaved = QStringLiteral("Protokół nie został zapisany, zmiany pozostają w edytorze.\n");
     if (holder > 0) {
-        *text = notSaved + sessions->LockOwnerMessage(holder);
+        *text = notSaved + sessions->LockOwnerMessage(holder, detail);
         return false;
     }
     // Taken again (the repair action or the lock's age freed it): only when nobody saved in between.
@@ -260,8 +287,9 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
 QString TPData::LastSaverName()
 {
     const auto name = SelectValue(m_dataProt.Connection(),
-        QStringLiteral("SELECT TRIM(COALESCE(users.firstname, '') || ' ' || COALESCE(users.lastname, '')) "
-                       "FROM prot JOIN users ON users.id = prot.user_modifyby_id WHERE prot.id = :p"),
+        QStringLiteral(
+            "SELECT %1 FROM prot JOIN users ON users.id = prot.user_modifyby_id WHERE prot.id = :p")
+            .arg(UserNameSql(QStringLiteral("users"))),
         { { QStringLiteral("p"), ProtId } });
     return name && !name->toString().isEmpty() ? name->toString() : QStringLiteral("nieznany");
 }

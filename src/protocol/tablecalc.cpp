@@ -5,11 +5,13 @@
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
 #include "shell/settings.h"
+#include "verdicts/measrow.h"
 #include "verdicts/reading.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace vorlix
@@ -329,6 +331,63 @@ bool TableJudgedByGroups(int kind)
     return kind == 8;
 }
 
+namespace
+{
+    // Every table of the protocol in view for the scope: the filter of the table shown off.
+    class AllTables
+    {
+    public:
+        explicit AllTables(DataSet& ds)
+            : m_ds(ds)
+            , m_filtered(ds.Filtered())
+        {
+            m_ds.SetFiltered(false);
+        }
+        ~AllTables() { m_ds.SetFiltered(m_filtered); }
+        AllTables(const AllTables&) = delete;
+        AllTables& operator=(const AllTables&) = delete;
+
+    private:
+        DataSet& m_ds;
+        bool m_filtered;
+    };
+
+    enum class Tables { Shown, All };
+
+    // Judges every row of the tables that `which` takes (all of them without it) by the rules of
+    // its kind, as CalculateMeasLine judges a row whose value changed; `prepare` first writes
+    // what the row takes over before it is judged. The current row stays current.
+    void JudgeRows(TPData& data, Tables tables, const std::function<bool(DataSet&)>& which = {},
+        const std::function<void(DataSet&)>& prepare = {})
+    {
+        DataSet& ds = *data.m_values_client;
+        WaitCursor wait;
+        WalkScope scope(ds);
+        std::optional<AllTables> all;
+        if (tables == Tables::All)
+            all.emplace(ds);
+        try {
+            // Rows of several tables may share an ordering key: a posted row can move among
+            // them, so each row is visited by its bookmark.
+            std::vector<DataSet::Bookmark> marks;
+            for (ds.First(); !ds.Eof(); ds.Next())
+                if (!which || which(ds))
+                    marks.push_back(ds.GetBookmark());
+            for (const DataSet::Bookmark mark : marks) {
+                if (!ds.GotoBookmark(mark))
+                    continue;
+                if (prepare)
+                    prepare(ds);
+                data.CalculateMeasLine();
+                if (ds.State() == DataSetState::Edit)
+                    ds.Post();
+            }
+        } catch (const DataSetError& e) {
+            Prompt::current().error(e.message());
+        }
+    }
+} // namespace
+
 void RecalculateTable(TPData& data)
 {
     DataSet& ds = *data.m_values_client;
@@ -338,19 +397,57 @@ void RecalculateTable(TPData& data)
         OswCalculate(data);
         return;
     }
+    if (ds.CheckBrowseMode())
+        JudgeRows(data, Tables::Shown);
+}
+
+void FollowHeader(TPData& data, const QString& field)
+{
+    DataSet& ds = *data.m_values_client;
+    DataSet& prot = *data.prot_client;
+    if (!ds.Active() || !prot.Active() || prot.IsEmpty())
+        return;
+    using verdicts::HeaderField;
+    std::optional<HeaderField> read;
+    for (int f = 0; f < int(HeaderField::Count); ++f)
+        if (verdicts::headerFieldName(HeaderField(f)).compare(field, Qt::CaseInsensitive) == 0)
+            read = HeaderField(f);
+    const bool voltage = field.startsWith(QLatin1String("voltage_"), Qt::CaseInsensitive);
+    if (!read && !voltage)
+        return;
+    const Field& netField = prot.FieldByName(QStringLiteral("net_id"));
+    const int net = netField.IsNull() ? 0 : netField.AsInteger();
+    const bool netChanged = read == HeaderField::net_id;
+    Field& kindField = ds.FieldByName(QStringLiteral("type_id"));
+    Field& isgroup = ds.FieldByName(QStringLiteral("isgroup"));
+    Field& device = ds.FieldByName(QStringLiteral("vinteger1"));
+    Field& value5 = ds.FieldByName(QStringLiteral("value5"));
+    // value5 of an overcurrent device's row is the header's voltage where the table does not show
+    // it; a new network gives every such row the voltage of its kind anew.
+    const auto takesVoltage = [&](int kind) {
+        if ((kind != 4 && kind != 31) || isgroup.AsInteger() == 1
+            || (!device.IsNull() && device.AsInteger() != 0))
+            return false;
+        const QString from = verdicts::RowVoltageField(kind, net);
+        return (netChanged || from.compare(field, Qt::CaseInsensitive) == 0)
+            && (netChanged || !verdicts::RowVoltageShown(kind, net));
+    };
     if (!ds.CheckBrowseMode())
         return;
-    WaitCursor wait;
-    WalkScope scope(ds);
-    try {
-        for (ds.First(); !ds.Eof(); ds.Next()) {
-            data.CalculateMeasLine();
-            if (ds.State() == DataSetState::Edit)
-                ds.Post();
-        }
-    } catch (const DataSetError& e) {
-        Prompt::current().error(e.message());
-    }
+    JudgeRows(
+        data, Tables::All,
+        [&](DataSet&) {
+            const int kind = kindField.AsInteger();
+            return (read && verdicts::KindReadsHeader(kind, *read)) || takesVoltage(kind);
+        },
+        [&](DataSet& rows) {
+            const int kind = kindField.AsInteger();
+            if (!takesVoltage(kind))
+                return;
+            const QVariant v = prot.FieldByName(verdicts::RowVoltageField(kind, net)).Value();
+            if (rows.Editing() || rows.Edit())
+                value5.SetQuietly(v);
+        });
 }
 
 } // namespace vorlix

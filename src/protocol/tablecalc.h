@@ -33,6 +33,12 @@ void LuminanceCalculate(TPData& data);
 // "Przelicz tabelę pomiarową": the OSW calculation for kind 8, otherwise
 // CalculateMeasLine of every row. The current row stays current.
 void RecalculateTable(TPData& data);
+// After a header field changed: the rows of every table of the protocol whose
+// rules read it are judged anew, as RecalculateTable judges the rows of one
+// table; value5 of an overcurrent device's row (kinds 4 and 31) takes the
+// header's voltage where the table does not show it, and anew for every such
+// row when the network changes. The current row stays current.
+void FollowHeader(TPData& data, const QString& field);
 // True for the table kinds whose rows are judged together (OSW), false
 // where RecalculateTable judges each row alone by CalculateMeasLine.
 bool TableJudgedByGroups(int kind);

@@ -442,6 +442,8 @@ void Engine::layoutPicture(PictureView& pic, LaidItem& li)
     d.image = image;
     if (image.isNull())
         return;
+    if (pic.dataField.isEmpty())
+        d.words = pic.words;
     const QSizeF box = d.rect.size();
     QSizeF size(image.width(), image.height());
     if (pic.stretched)
@@ -456,14 +458,16 @@ size_t Engine::layoutDocument(DocumentView& view, LaidItem& li)
 {
     auto it = m_documents.constFind(view.fileName);
     if (it == m_documents.constEnd()) {
-        auto pages = std::make_shared<DocumentPages>(loadDocumentPages(view.fileName));
+        auto pages = std::make_shared<DocumentPages>(loadDocumentPages(view.fileName, 150, m_work->textOf));
         it = m_documents.insert(view.fileName, pages);
     }
     const DocumentPages& doc = **it;
     li.item.kind = DisplayItem::Kind::Picture;
     if (doc.pages.empty()) {
         addError(doc.error);
-        li.item.image = noticePicture(doc.error);
+        WordedImage notice = noticePicture(doc.error);
+        li.item.image = std::move(notice.image);
+        li.item.words = std::move(notice.words);
         return 0; // stays in the view's own box
     }
     QRectF& r = li.item.rect;

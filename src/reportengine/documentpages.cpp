@@ -2,27 +2,31 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
 #include <poppler-qt6.h>
 
 namespace vorlix::report
 {
 
-DocumentPages loadDocumentPages(const QString& fileName, double dpi)
+DocumentPages loadDocumentPages(const QString& fileName, double dpi, const TextOf& textOf)
 {
     DocumentPages out;
     const QFileInfo info(fileName);
     if (info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
-        out.error = QStringLiteral("Dokumentu %1 nie można osadzić w wydruku; osadzane są tylko pliki PDF.")
-                        .arg(info.fileName());
+        out.error = textIn(textOf,
+            QStringLiteral("Dokumentu %1 nie można osadzić w wydruku; osadzane są tylko pliki PDF."),
+            { info.fileName() });
         return out;
     }
     if (!info.isFile()) {
-        out.error = QStringLiteral("Nie znaleziono dokumentu %1.").arg(fileName);
+        out.error = textIn(textOf, QStringLiteral("Nie znaleziono dokumentu %1."), { fileName });
         return out;
     }
     std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
     if (!doc || doc->isLocked() || doc->numPages() <= 0) {
-        out.error = QStringLiteral("Nie można odczytać dokumentu PDF %1.").arg(fileName);
+        out.error = textIn(textOf, QStringLiteral("Nie można odczytać dokumentu PDF %1."), { fileName });
         return out;
     }
     doc->setRenderHint(Poppler::Document::Antialiasing);
@@ -33,8 +37,8 @@ DocumentPages loadDocumentPages(const QString& fileName, double dpi)
         if (image.isNull()) {
             out.pages.clear();
             out.words.clear();
-            out.error
-                = QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2.").arg(i + 1).arg(fileName);
+            out.error = textIn(textOf, QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2."),
+                { QString::number(i + 1), fileName });
             return out;
         }
         out.pages.push_back(std::move(image));
@@ -62,18 +66,61 @@ QRectF fitImage(const QSize& image, const QSizeF& box, bool enlarge)
     return QRectF(QPointF((box.width() - size.width()) / 2, 0), size);
 }
 
-QImage noticePicture(const QString& text)
+WordedImage noticePicture(const QString& text)
 {
-    QImage image(600, 160, QImage::Format_RGB32);
-    image.fill(QColor(255, 255, 160));
-    QPainter p(&image);
-    p.setPen(QPen(Qt::black, 2));
-    p.drawRect(image.rect().adjusted(1, 1, -2, -2));
+    // As wide as a strip across the page; as high as the whole text needs.
+    constexpr int Width = 800, Pad = 14, MinHeight = 60;
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(18);
-    p.setFont(font);
-    p.drawText(image.rect().adjusted(16, 12, -16, -12), Qt::AlignCenter | Qt::TextWordWrap, text);
-    return image;
+    font.setPixelSize(16);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QTextLayout layout(text, font, &probe);
+    QTextOption option(Qt::AlignHCenter);
+    // A long path breaks where it must, so nothing of it is cut off.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(Width - 2 * Pad);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    const int height = std::max(MinHeight, int(std::ceil(y)) + 2 * Pad);
+    const QPointF origin(Pad, (height - y) / 2);
+
+    WordedImage out;
+    out.image = QImage(Width, height, QImage::Format_RGB32);
+    out.image.fill(QColor(255, 255, 160));
+    QPainter p(&out.image);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(out.image.rect().adjusted(1, 1, -2, -2));
+    layout.draw(&p, origin);
+    p.end();
+
+    // The words where they are drawn, so a PDF holds the notice as text too.
+    auto words = std::make_shared<PageWords>();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int end = line.textStart() + line.textLength();
+        for (int at = line.textStart(); at < end;) {
+            while (at < end && text[at].isSpace())
+                ++at;
+            int stop = at;
+            while (stop < end && !text[stop].isSpace())
+                ++stop;
+            if (stop > at) {
+                const double x0 = origin.x() + line.cursorToX(at), x1 = origin.x() + line.cursorToX(stop);
+                const QRectF box(x0, origin.y() + line.y(), x1 - x0, line.height());
+                words->push_back({ QRectF(box.left() / Width, box.top() / height, box.width() / Width,
+                                       box.height() / height),
+                    text.mid(at, stop - at) });
+            }
+            at = stop;
+        }
+    }
+    out.words = std::move(words);
+    return out;
 }
 
 QSizeF fitPictureSize(const QSize& pixels, double currentWidth, double maxWidth, double maxHeight)

@@ -465,6 +465,30 @@ void Engine::printDocumentPages(const Band& band, const std::vector<PendingDocum
     }
 }
 
+bool Engine::holdsContent(const LaidBand& part)
+{
+    if (!part.documents.empty())
+        return true;
+    for (const LaidItem& li : part.items) {
+        const DisplayItem& d = li.item;
+        if ((d.kind == DisplayItem::Kind::Text && !d.fragments.empty())
+            || (d.kind == DisplayItem::Kind::Rich && d.docHeight > 0) || d.kind == DisplayItem::Kind::Picture
+            || d.kind == DisplayItem::Kind::Line)
+            return true;
+    }
+    return false;
+}
+
+bool Engine::printsNothing(const LaidBand& band)
+{
+    if (holdsContent(band))
+        return false;
+    for (const LaidItem& li : band.items)
+        if (li.item.frame.any() || li.item.fill.isValid() || li.item.kind == DisplayItem::Kind::Fill)
+            return false;
+    return true;
+}
+
 void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
 {
     const double x = mm(m_sheetDef->leftMargin) + band.left;
@@ -483,12 +507,21 @@ void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
             whole();
             return;
         }
+        // Room that shows nothing (a structure node without a label or a
+        // table) never starts a page: at the foot it is left out, so no page
+        // holds nothing but its header and footer.
+        if (printsNothing(lb))
+            return;
         if (band.allowSplit && avail > 0) {
             LaidBand rest;
             LaidBand head = lb;
             if (split(head, avail, rest)) {
                 emitBand(head, x, m_curY);
                 m_curY += head.height;
+                // Only the frames' last sliver is left: the band ends on this page
+                // rather than print a strip of empty cells on the next one.
+                if (!holdsContent(rest))
+                    return;
                 newPage();
                 lb = std::move(rest);
                 cut = true;

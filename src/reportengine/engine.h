@@ -111,6 +111,11 @@ private:
         std::vector<LaidItem> items;
         std::vector<PendingDocument> documents;
     };
+    // Whether a band's part prints anything but fills and empty frames.
+    static bool holdsContent(const LaidBand& part);
+    // Whether a band leaves no mark at all on the paper: no text, picture,
+    // line, frame or fill.
+    static bool printsNothing(const LaidBand& band);
 
     // ExpressionContext
     QVariant field(const QString& dataset, const QString& field) override;

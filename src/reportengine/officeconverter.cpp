@@ -1,12 +1,18 @@
 #include "reportengine/officeconverter.h"
 
-#include <QDateTime>
+#include "base/appservices.h"
+#include "base/waitclock.h"
+#include "reportengine/engine.h"
+
+#include <QCryptographicHash>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <signal.h>
@@ -15,40 +21,98 @@
 namespace vorlix::report
 {
 
+namespace
+{
+
+    OfficeConverter* g_installed = nullptr;
+
+    // Runs the event loop until the process has ended or a step has passed.
+    void waitAStep(QProcess& p, std::chrono::milliseconds step)
+    {
+        if (p.state() == QProcess::NotRunning)
+            return;
+        QEventLoop loop;
+        QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&p, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+        QTimer::singleShot(step, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+} // namespace
+
 OfficeConverter::OfficeConverter() = default;
 OfficeConverter::~OfficeConverter() = default;
 
-OfficeConverter::Result OfficeConverter::toPdf(const QString& document)
+OfficeConverter& OfficeConverter::shared()
 {
-    const QFileInfo info(document);
-    const QString key = info.absoluteFilePath() + QLatin1Char('|')
-        + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|')
-        + QString::number(info.size());
-    if (const auto it = m_done.constFind(key); it != m_done.constEnd())
-        return *it;
-    Result r = convert(document);
-    m_done.insert(key, r);
-    return r;
+    static OfficeConverter run;
+    return g_installed ? *g_installed : run;
 }
 
-OfficeConverter::Result OfficeConverter::convert(const QString& document)
+OfficeConverter* OfficeConverter::install(OfficeConverter* converter)
+{
+    OfficeConverter* previous = g_installed;
+    g_installed = converter;
+    return previous;
+}
+
+OfficeConverter::Result OfficeConverter::toPdf(
+    const QString& document, const KeepGoing& keepGoing, const TextOf& textOf)
 {
     const QFileInfo info(document);
-    auto failed = [&info](const QString& why) {
-        return Result { {}, QStringLiteral("Dokumentu %1 nie wydrukowano: %2").arg(info.fileName(), why) };
+    // The reason is kept alone and in Polish: a copy of the document under
+    // another name is named as it is, and a later printout in another
+    // language says it in its own.
+    auto told = [&](const Outcome& o) {
+        Result r { o.pdf, {}, o.stopped };
+        if (!o.reason.isEmpty())
+            r.error = textIn(textOf, QStringLiteral("Dokumentu %1 nie wydrukowano: %2"),
+                { info.fileName(), textIn(textOf, o.reason, o.args) });
+        return r;
     };
-    if (!info.isFile())
-        return failed(QStringLiteral("nie znaleziono pliku %1.").arg(document));
+    auto failed = [&told](const QString& why, const QStringList& args = {}) {
+        return told({ {}, why, args, false });
+    };
+    QFile f(document);
+    if (!info.isFile() || !f.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("nie znaleziono pliku %1."), { document });
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&f))
+        return failed(QStringLiteral("nie można odczytać pliku %1."), { document });
+    const QByteArray key = hash.result();
+    if (const auto it = m_done.constFind(key); it != m_done.constEnd())
+        return told(*it);
+    if (m_converting) {
+        // Asked again from inside a wait (another printout started meanwhile):
+        // one office program at a time on the one profile.
+        return failed(QStringLiteral("LibreOffice zamienia właśnie inny dokument na PDF; wydrukuj protokół "
+                                     "ponownie, gdy skończy."));
+    }
+    m_converting = true;
+    bool keep = false;
+    const Outcome o = convert(document, keepGoing, keep);
+    m_converting = false;
+    if (keep)
+        m_done.insert(key, o);
+    return told(o);
+}
+
+// Keep says whether the outcome came from a conversion (kept) or from
+// something tried again at no cost.
+OfficeConverter::Outcome OfficeConverter::convert(
+    const QString& document, const KeepGoing& keepGoing, bool& keep)
+{
+    const QFileInfo info(document);
     const QString office = QStandardPaths::findExecutable(program);
     if (office.isEmpty())
-        return failed(
-            QStringLiteral("nie znaleziono programu LibreOffice (%1), który zamienia dokumenty Word na PDF.")
-                .arg(program));
+        return { {},
+            QStringLiteral("nie znaleziono programu LibreOffice (%1), który zamienia dokumenty Word na PDF."),
+            { program } };
     if (!m_dir) {
         m_dir = std::make_unique<QTemporaryDir>();
         if (!m_dir->isValid()) {
             m_dir.reset();
-            return failed(QStringLiteral("nie można utworzyć folderu tymczasowego."));
+            return { {}, QStringLiteral("nie można utworzyć folderu tymczasowego."), {} };
         }
     }
     // A copy in a folder of its own: the office program leaves its lock and
@@ -56,35 +120,78 @@ OfficeConverter::Result OfficeConverter::convert(const QString& document)
     const QDir job(m_dir->filePath(QStringLiteral("job%1").arg(++m_jobs)));
     const QString copy = job.filePath(QStringLiteral("dokument.") + info.suffix());
     if (!QDir().mkpath(job.filePath(QStringLiteral("pdf"))) || !QFile::copy(document, copy))
-        return failed(QStringLiteral("nie można skopiować pliku do folderu tymczasowego."));
+        return { {}, QStringLiteral("nie można skopiować pliku do folderu tymczasowego."), {} };
 
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setWorkingDirectory(job.path());
     // Its own process group: a stop takes the office program's children along.
     p.setChildProcessModifier([] { ::setpgid(0, 0); });
+    WaitClock& clock = WaitClock::current();
+    const qint64 deadline = clock.NowMs() + timeLimit.count();
     p.start(office,
         { QStringLiteral("--headless"), QStringLiteral("--norestore"),
             QStringLiteral("-env:UserInstallation=")
                 + QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("profile"))).toString(),
             QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
             job.filePath(QStringLiteral("pdf")), copy });
-    if (!p.waitForStarted())
-        return failed(QStringLiteral("nie można uruchomić programu %1: %2").arg(office, p.errorString()));
-    if (!p.waitForFinished(int(timeLimit.count()))) {
-        ::kill(-pid_t(p.processId()), SIGKILL);
-        p.waitForFinished(5000);
-        return failed(QStringLiteral("LibreOffice nie zamienił go na PDF w ciągu %1 s.")
-                          .arg(std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count()));
+    bool stopped = false;
+    bool late = false;
+    while (p.state() != QProcess::NotRunning) {
+        if (keepGoing && !keepGoing()) {
+            stopped = true;
+            break;
+        }
+        if (clock.NowMs() >= deadline) {
+            late = true;
+            break;
+        }
+        waitAStep(p, step);
     }
+    if (stopped || late) {
+        if (const qint64 pid = p.processId(); pid > 0)
+            ::kill(-pid_t(pid), SIGKILL);
+        p.kill(); // the program itself, should its group not have been made
+        // Killed, it ends at once; the bound only guards against a process that will not be reaped.
+        for (int i = 0; i < 400 && p.state() != QProcess::NotRunning; ++i)
+            waitAStep(p, step);
+        QDir(job.path()).removeRecursively();
+        if (stopped)
+            return { {}, {}, {}, true };
+        keep = true;
+        return { {}, QStringLiteral("LibreOffice nie zamienił go na PDF w ciągu %1 s (tyle czeka wydruk)."),
+            { QString::number(std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count()) } };
+    }
+    if (p.error() == QProcess::FailedToStart)
+        return { {}, QStringLiteral("nie można uruchomić programu %1: %2"), { office, p.errorString() } };
     const QString pdf = job.filePath(QStringLiteral("pdf/dokument.pdf"));
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(pdf).isFile()) {
         const QString said = QString::fromLocal8Bit(p.readAll()).trimmed();
-        return failed(QStringLiteral("LibreOffice nie zamienił go na PDF (kod %1)%2")
-                          .arg(p.exitCode())
-                          .arg(said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said));
+        keep = true;
+        return { {}, QStringLiteral("LibreOffice nie zamienił go na PDF (kod %1)%2"),
+            { QString::number(p.exitCode()),
+                said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said } };
     }
-    return { pdf, {} };
+    keep = true;
+    return { pdf, {}, {} };
+}
+
+OfficeConverter::Result WordDocumentAsPdf(Engine& engine, AppServices& services, const QString& document)
+{
+    if (engine.stopped())
+        return { {}, {}, true };
+    OfficeConverter::Result r = OfficeConverter::shared().toPdf(
+        document,
+        [&engine, &services] {
+            // A step that keeps the bar where it is: a batch's bar counts protocols.
+            if (!services.ShowStatusProgress(0, -1, {}, 0))
+                engine.stop();
+            return !engine.stopped();
+        },
+        engine.report().textOf);
+    if (r.stopped)
+        engine.stop();
+    return r;
 }
 
 } // namespace vorlix::report

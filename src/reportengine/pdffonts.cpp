@@ -12,10 +12,12 @@ namespace vorlix::report
 {
 
 struct PdfFonts::Face {
-    std::unique_ptr<TrueTypeSubset> subset;
+    std::unique_ptr<FontSubset> subset;
     QByteArray name; // with the subset's tag
     int object = 0;
-    std::vector<int> widths; // by cid, thousandths of the size as Qt's writer gave them
+    std::vector<int> widths; // by cid, thousandths of the size as Qt's writer gave them; -1 unused
+    std::vector<char32_t> unicodes; // by cid
+    QHash<char32_t, quint32> glyphOfChar; // a text-only face's Unicode map, as far as it was asked
 };
 
 PdfFonts::PdfFonts(PdfFile& file)
@@ -76,19 +78,15 @@ const PdfFonts::Shaped& PdfFonts::shaped(Key&& key, const QFont& shapingFont)
         const QRawFont raw = glyphRun.rawFont();
         if (raw.pixelSize() <= 0)
             continue;
-        const int font = faceOf(raw);
-        if (font < 0) {
-            Run run;
+        Run run;
+        run.font = faceOf(raw);
+        run.size = raw.pixelSize();
+        encode(run, *m_faces[size_t(run.font)], raw, glyphs, positions, key.text);
+        if (run.outlines) {
             run.raw = raw;
             run.glyphs = glyphs;
             run.positions = positions;
-            shaped.push_back(std::move(run));
-            continue;
         }
-        Run run;
-        run.font = font;
-        run.size = raw.pixelSize();
-        encode(run, *m_faces[size_t(font)], glyphs, positions);
         shaped.push_back(std::move(run));
     }
     return *m_shaped.insert(std::move(key), std::move(shaped));
@@ -100,34 +98,48 @@ int PdfFonts::faceOf(const QRawFont& raw)
         + QString::number(raw.weight()) + QLatin1Char('\n') + QString::number(int(raw.style()));
     if (auto it = m_faceOf.constFind(key); it != m_faceOf.constEnd())
         return *it;
-    int index = -1;
-    if (const auto face = TrueTypeFace::of(raw)) {
-        index = 0;
-        while (index < int(m_faces.size()) && &m_faces[size_t(index)]->subset->face() != face.get())
-            ++index;
-        if (index == int(m_faces.size())) {
-            auto added = std::make_unique<Face>();
-            added->subset = std::make_unique<TrueTypeSubset>(face);
-            QByteArray tag = "VX";
-            for (int n = index, i = 0; i < 4; ++i, n /= 26)
-                tag += char('A' + n % 26);
-            added->name = tag + '+' + face->postScriptName;
-            added->object = m_file.reserve();
-            m_faces.push_back(std::move(added));
-        }
+    const auto face = FontFace::of(raw);
+    int index = 0;
+    while (index < int(m_faces.size()) && &m_faces[size_t(index)]->subset->face() != face.get())
+        ++index;
+    if (index == int(m_faces.size())) {
+        auto added = std::make_unique<Face>();
+        added->subset = std::make_unique<FontSubset>(face);
+        QByteArray tag = "VX";
+        for (int n = index, i = 0; i < 4; ++i, n /= 26)
+            tag += char('A' + n % 26);
+        added->name = tag + '+' + face->postScriptName;
+        added->object = m_file.reserve();
+        m_faces.push_back(std::move(added));
     }
     m_faceOf.insert(key, index);
     return index;
+}
+
+// The first code point of the text that a text-only face shows in the glyph.
+static char32_t unicodeIn(
+    const QString& text, const QRawFont& raw, QHash<char32_t, quint32>& glyphOfChar, quint32 glyph)
+{
+    for (char32_t c : text.toUcs4()) {
+        auto it = glyphOfChar.find(c);
+        if (it == glyphOfChar.end())
+            it = glyphOfChar.insert(c, raw.glyphIndexesForString(QString::fromUcs4(&c, 1)).value(0));
+        if (*it == glyph)
+            return c;
+    }
+    return 0;
 }
 
 // Each glyph is shown on its own and the next one moved to from it, by
 // Qt's own numbers: text extraction then finds every glyph, and so the
 // words and columns, where it found them in Qt's files. The widths are the
 // face's rounded to whole thousandths, as Qt's writer gave them.
-void PdfFonts::encode(Run& run, Face& face, const QList<quint32>& glyphs, const QList<QPointF>& positions)
+void PdfFonts::encode(Run& run, Face& face, const QRawFont& raw, const QList<quint32>& glyphs,
+    const QList<QPointF>& positions, const QString& text)
 {
-    TrueTypeSubset& subset = *face.subset;
-    const TrueTypeFace& f = subset.face();
+    FontSubset& subset = *face.subset;
+    const FontFace& f = subset.face();
+    run.outlines = f.kind == FontFace::Kind::TextOnly;
     run.start = positions.front();
     for (int i = 0; i < glyphs.size(); ++i) {
         if (i > 0) {
@@ -136,10 +148,21 @@ void PdfFonts::encode(Run& run, Face& face, const QList<quint32>& glyphs, const 
             run.shown += "Td";
         }
         const quint16 cid = subset.cid(glyphs[i]);
-        if (face.widths.size() <= cid)
+        if (face.widths.size() <= cid) {
             face.widths.resize(size_t(cid) + 1, -1);
-        if (face.widths[cid] < 0)
-            face.widths[cid] = int(std::lround(f.advance(glyphs[i]) * 1000.0 / f.unitsPerEm));
+            face.unicodes.resize(size_t(cid) + 1, 0);
+        }
+        if (face.widths[cid] < 0) {
+            if (run.outlines) {
+                const double advance
+                    = raw.advancesForGlyphIndexes({ glyphs[i] }, QRawFont::UseDesignMetrics).value(0).x();
+                face.widths[cid] = int(std::lround(advance * 1000.0 / raw.pixelSize()));
+                face.unicodes[cid] = cid == 0 ? 0 : unicodeIn(text, raw, face.glyphOfChar, glyphs[i]);
+            } else {
+                face.widths[cid] = int(std::lround(f.advance(glyphs[i]) * 1000.0 / f.unitsPerEm));
+                face.unicodes[cid] = f.unicodeOf(glyphs[i]);
+            }
+        }
         const char bytes[2] = { char(cid >> 8), char(cid & 0xff) };
         pdf::literal(run.shown, bytes, 2);
         run.shown += "Tj\n";
@@ -149,11 +172,14 @@ void PdfFonts::encode(Run& run, Face& face, const QList<quint32>& glyphs, const 
 void PdfFonts::writeObjects()
 {
     for (const auto& face : m_faces) {
-        TrueTypeSubset& subset = *face->subset;
-        const TrueTypeFace& f = subset.face();
-        const QByteArray file = subset.fontFile();
+        const FontFace& f = face->subset->face();
+        const FontSubset::Program program = face->subset->program(face->widths);
+        const bool cff = program.kind == FontSubset::Program::Kind::Cff;
         const int fileId = m_file.reserve();
-        m_file.stream(fileId, " /Length1 " + QByteArray::number(file.size()), file);
+        m_file.stream(fileId,
+            cff ? QByteArray(" /Subtype /CIDFontType0C")
+                : " /Length1 " + QByteArray::number(program.file.size()),
+            program.file);
         // Text extraction places lines and columns by these metrics: they
         // are written to the digit as Qt's writer wrote them.
         const double unit = 1000.0 / f.unitsPerEm;
@@ -170,7 +196,7 @@ void PdfFonts::writeObjects()
         pdf::significant(d, f.ascent * unit);
         d += "/StemV ";
         pdf::significant(d, f.stemWidth * unit);
-        d += "/FontFile2 " + QByteArray::number(fileId) + " 0 R >>";
+        d += (cff ? "/FontFile3 " : "/FontFile2 ") + QByteArray::number(fileId) + " 0 R >>";
         const int descriptor = m_file.reserve();
         m_file.object(descriptor, d);
 
@@ -186,8 +212,8 @@ void PdfFonts::writeObjects()
             block.clear();
             inBlock = 0;
         };
-        for (int cid = 1; cid < subset.size(); ++cid) {
-            const char32_t u = f.unicodeOf(subset.glyphOf(quint16(cid)));
+        for (size_t cid = 1; cid < face->unicodes.size(); ++cid) {
+            const char32_t u = face->unicodes[cid];
             if (u == 0)
                 continue;
             block += '<' + QByteArray::number(cid | 0x10000, 16).mid(1) + "> <";
@@ -213,12 +239,21 @@ void PdfFonts::writeObjects()
                 widths += QByteArray::number(face->widths[cid]) + ' ';
             widths += "] ";
         }
+        QByteArray glyphMap;
+        if (!cff && program.cidToGid.isEmpty()) {
+            glyphMap = " /CIDToGIDMap /Identity";
+        } else if (!cff) {
+            const int map = m_file.reserve();
+            m_file.stream(map, {}, program.cidToGid);
+            glyphMap = " /CIDToGIDMap " + QByteArray::number(map) + " 0 R";
+        }
         const int descendant = m_file.reserve();
         m_file.object(descendant,
-            "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + face->name
+            "<< /Type /Font /Subtype " + QByteArray(cff ? "/CIDFontType0" : "/CIDFontType2") + " /BaseFont /"
+                + face->name
                 + " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> "
                   "/FontDescriptor "
-                + QByteArray::number(descriptor) + " 0 R /CIDToGIDMap /Identity /W [" + widths + "] >>");
+                + QByteArray::number(descriptor) + " 0 R" + glyphMap + " /W [" + widths + "] >>");
         m_file.object(face->object,
             "<< /Type /Font /Subtype /Type0 /BaseFont /" + face->name
                 + " /Encoding /Identity-H /DescendantFonts [" + QByteArray::number(descendant)

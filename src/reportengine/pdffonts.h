@@ -2,7 +2,7 @@
 // The text of a PDF: each string laid out once per font, its glyphs shown
 // in embedded subsets of the faces, and the fonts' objects at the end.
 
-#include "reportengine/truetypeface.h"
+#include "reportengine/fontsubset.h"
 
 #include <QFont>
 #include <QHash>
@@ -22,10 +22,13 @@ class PdfFonts
 public:
     // A stretch of glyphs in one font, as the page shows it.
     struct Run {
-        int font = -1; // -1: a face that cannot be embedded, drawn as outlines
+        int font = -1;
         double size = 0;
         QPointF start; // first glyph's origin from the text's origin
         QByteArray shown; // the operators that show its glyphs
+        // A face whose program cannot be embedded: its glyphs are filled as
+        // outlines and the text shown over them is invisible.
+        bool outlines = false;
         QRawFont raw; // for outlines only
         QList<quint32> glyphs;
         QList<QPointF> positions;
@@ -57,7 +60,8 @@ private:
 
     const Shaped& shaped(Key&& key, const QFont& shapingFont);
     int faceOf(const QRawFont& raw);
-    void encode(Run& run, Face& face, const QList<quint32>& glyphs, const QList<QPointF>& positions);
+    void encode(Run& run, Face& face, const QRawFont& raw, const QList<quint32>& glyphs,
+        const QList<QPointF>& positions, const QString& text);
 
     PdfFile& m_file;
     QHash<Key, Shaped> m_shaped;

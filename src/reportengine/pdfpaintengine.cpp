@@ -576,8 +576,9 @@ void PdfPaintEngine::drawShaped(const QTransform& transform, const QColor& color
     // Qt places glyphs in 1/64 of a unit, the origin cut down to that grid.
     const QPointF grid(std::trunc(origin.x() * 64) / 64, std::trunc(origin.y() * 64) / 64);
     for (const PdfFonts::Run& run : shaped) {
-        if (run.font < 0) {
-            // A face that cannot be embedded: its outlines, filled.
+        if (run.outlines) {
+            // A face whose program cannot be embedded: its outlines, filled,
+            // and under them its text, invisible, to be found and copied.
             QPainterPath outlines;
             for (int i = 0; i < run.glyphs.size(); ++i)
                 outlines.addPath(run.raw.pathForGlyph(run.glyphs[i]).translated(grid + run.positions[i]));
@@ -586,12 +587,18 @@ void PdfPaintEngine::drawShaped(const QTransform& transform, const QColor& color
             setFill(color);
             writePath(transform.map(outlines));
             m_content += "f\n";
-            continue;
         }
         beginText();
-        setAlpha(-1, alpha);
-        setFill(color);
+        if (!run.outlines) {
+            setAlpha(-1, alpha);
+            setFill(color);
+        }
         if (run.font != m_written.font || run.size != m_written.size) {
+            // A face is shown visible or invisible throughout.
+            if (const int render = run.outlines ? 3 : 0; render != m_written.render) {
+                m_content += QByteArray::number(render) + " Tr\n";
+                m_written.render = render;
+            }
             m_content += '/' + m_fonts->resource(run.font) + ' ';
             pdf::significant(m_content, run.size);
             m_content += "Tf\n";

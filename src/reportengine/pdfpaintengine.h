@@ -60,6 +60,7 @@ private:
         QByteArray dash; // empty for a solid line
         int font = -1;
         double size = 0;
+        int render = 0; // the text rendering mode: 0 filled, 3 invisible
     };
 
     void startPage();

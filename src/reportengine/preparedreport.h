@@ -18,13 +18,6 @@
 namespace vorlix::report
 {
 
-// A word of a document's page: its box in fractions of the page from the top left.
-struct PageWord {
-    QRectF box;
-    QString text;
-};
-using PageWords = std::vector<PageWord>;
-
 struct DisplayItem {
     enum class Kind { Text, Rich, Picture, Line, Fill };
     Kind kind = Kind::Text;

@@ -212,6 +212,7 @@ std::unique_ptr<Report> Report::clone() const
     r->locale = locale;
     r->textLocale = textLocale;
     r->symbolFace = symbolFace;
+    r->textOf = textOf;
     r->m_styles = m_styles;
     r->m_variables = m_variables;
     r->m_datasets = m_datasets;
@@ -357,6 +358,25 @@ const Report::Function* Report::function(const QString& name) const
 {
     auto it = m_functions.constFind(name.toLower());
     return it == m_functions.constEnd() ? nullptr : &*it;
+}
+
+QString textIn(const TextOf& textOf, const QString& polish, const QStringList& args)
+{
+    const QString text = textOf ? textOf(polish) : polish;
+    if (args.isEmpty())
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == QLatin1Char('%') && n >= 1 && n <= args.size()) {
+            out += args[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 } // namespace vorlix::report

@@ -108,6 +108,8 @@ public:
     QLocale textLocale { QLocale::Polish, QLocale::Poland };
     // The face that text set in the "Symbol" font is drawn in, after mapping its letters.
     QString symbolFace = QStringLiteral("Arial");
+    // The language of the engine's own texts on the pages (notices of documents it cannot show).
+    TextOf textOf;
 
 private:
     bool claim(const QString& name, ReportObject* obj);

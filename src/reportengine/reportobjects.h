@@ -142,6 +142,8 @@ public:
     bool loadFromFile(const QString& path);
 
     QImage image;
+    // What the image says (a notice): a PDF keeps it as text under the picture.
+    std::shared_ptr<const PageWords> words;
     bool stretched = true; // fitted to the box, else drawn at its own size
     bool keepAspect = true;
     bool center = false;

@@ -2,12 +2,14 @@
 
 #include "reportengine/textlayout.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <xlsxwriter.h>
 
@@ -198,6 +200,52 @@ namespace
         QHash<QString, lxw_format*> m_formats;
     };
 
+    // The pictures of the pages (the logo, attachment pages, notices) where
+    // each page has them; their bytes stay here until the workbook is written.
+    class SheetPictures
+    {
+    public:
+        // origin: the sheet's point (report units on the page) where row's top left corner is.
+        void place(lxw_worksheet* ws, const DisplayItem& d, lxw_row_t row, QPointF origin)
+        {
+            const QRectF r = (d.imageRect.isEmpty() ? QRectF(QPointF(), d.rect.size()) : d.imageRect)
+                                 .translated(d.rect.topLeft());
+            if (r.isEmpty())
+                return;
+            QImage image = d.image;
+            // At 96 dpi the picture's pixels are the sheet's: the scale alone sizes it.
+            image.setDotsPerMeterX(3780);
+            image.setDotsPerMeterY(3780);
+            QByteArray& bytes = m_bytes.emplace_back();
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            const bool photo = !image.hasAlphaChannel() && image.width() * image.height() > 512 * 512;
+            if (!image.save(&buffer, photo ? "JPEG" : "PNG", photo ? 90 : -1))
+                return;
+            // What a notice or a document's page says, for those who cannot see the picture.
+            QStringList words;
+            if (d.words)
+                for (const PageWord& w : *d.words)
+                    words << w.text;
+            QByteArray& text = m_texts.emplace_back(words.join(QLatin1Char(' ')).left(255).toUtf8());
+            lxw_image_options options {};
+            options.x_offset = int32_t(std::lround(std::max(0.0, r.left() - origin.x())));
+            // A pixel down at least: a picture on a page's first row starts right at
+            // the page break, and an office program draws a sliver of it on the page before.
+            options.y_offset = int32_t(std::lround(std::max(1.0, r.top() - origin.y())));
+            options.x_scale = r.width() / image.width();
+            options.y_scale = r.height() / image.height();
+            options.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
+            options.description = text.data();
+            worksheet_insert_image_buffer_opt(ws, row, 0, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                size_t(bytes.size()), &options);
+        }
+
+    private:
+        std::deque<QByteArray> m_bytes;
+        std::deque<QByteArray> m_texts;
+    };
+
 } // namespace
 
 bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* error)
@@ -236,6 +284,8 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
 
     std::vector<Cell> cells;
     std::vector<double> rowHeights;
+    // Where each page starts on the sheet: its first row and the top that row stands for.
+    std::vector<std::pair<int, double>> pageOrigins;
     std::vector<lxw_row_t> breaks;
     double tallestPage = 0;
     int row = 0;
@@ -253,6 +303,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         // is a row of its own, so a table's last row keeps its height and
         // its rules are not drawn round the empty space under it.
         const int firstRow = row;
+        pageOrigins.emplace_back(firstRow, rows[p].empty() ? 0.0 : rows[p].begin()->first * 2.0);
         for (auto it = rows[p].begin(); it != rows[p].end(); ++it) {
             const double top = it->first * 2.0;
             const double bottom = bottoms[it->first];
@@ -334,6 +385,13 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         else
             worksheet_write_string(ws, lxw_row_t(cell.row), lxw_col_t(cell.col), text.constData(), format);
     }
+    // The pictures over the cells, placed from each page's first row and the first column.
+    SheetPictures pictures;
+    const double left = columnEdges.empty() ? 0 : columnEdges.front() * 2.0;
+    for (size_t p = 0; p < report.pages.size(); ++p)
+        for (const DisplayItem& d : report.pages[p].items)
+            if (d.kind == DisplayItem::Kind::Picture && !d.image.isNull())
+                pictures.place(ws, d, lxw_row_t(pageOrigins[p].first), QPointF(left, pageOrigins[p].second));
     if (!breaks.empty()) {
         breaks.push_back(0);
         worksheet_set_h_pagebreaks(ws, breaks.data());

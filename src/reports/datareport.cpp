@@ -187,11 +187,16 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
             return failed(*s.view);
     for (SqlDataset* v : { &prot_view, &prot_view_users, &prot_view_nextdates })
         printout::ReadReportDates(*v);
+    printout::ReadStoredWordsInLanguage(prot_view, printout::ShippedDictionaryFields());
+    printout::ReadStoredWordsInLanguage(prot_view_struct_descritpion, { QStringLiteral("description") });
+    printout::ReadStoredWordsInLanguage(prot_view_users, { QStringLiteral("user_func") });
+    printout::ReadStoredWordsInLanguage(prot_view_nextdates, { QStringLiteral("description") });
     for (size_t i = 0; i < m_kindViews.size(); ++i) {
         const int kind = ViewKinds()[i];
         const int id = printKinds.contains(QString::number(kind)) ? protocolId : -1;
         if (!m_kindViews[i]->open(db, KindSql, { { QStringLiteral("ProtNo"), id }, { QStringLiteral("Kind"), kind } }))
             return failed(*m_kindViews[i]);
+        printout::ReadStoredWordsInLanguage(*m_kindViews[i]);
     }
     // The structure last: its first node narrows the views just read.
     for (const Step& s : std::initializer_list<Step> { { &prot_view_values_kind, KindsPresentSql },
@@ -199,6 +204,7 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
              { &prot_view_struct, StructSql + order } })
         if (!s.view->open(db, s.sql, protNo(protocolId)))
             return failed(*s.view);
+    printout::ReadStoredWordsInLanguage(prot_view_struct, { QStringLiteral("description") });
 
     if (!prot_view.isEmpty())
         for (const QString& f : prot_view.fieldNames())

@@ -9,6 +9,7 @@
 #include "reports/kindpages.h"
 #include "reports/reportsform.h"
 #include "reports/reportvariables.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/tableslots.h"
 
@@ -59,6 +60,13 @@ namespace
     {
         return ext == QLatin1String(".bmp") || ext == QLatin1String(".jpg") || ext == QLatin1String(".jpeg")
             || ext == QLatin1String(".png") || ext == QLatin1String(".gif");
+    }
+
+    void showNotice(PictureView& pic, const QString& text)
+    {
+        WordedImage n = noticePicture(text);
+        pic.image = std::move(n.image);
+        pic.words = std::move(n.words);
     }
 
     bool oneOf(const QString& name, std::initializer_list<const char*> names)
@@ -150,10 +158,10 @@ std::optional<QString> ProtKindText(const TDataReport& data, const TSettings& s,
         *general = isGeneral;
     if (isGeneral)
         return QStringLiteral("<B>")
-            + data.DataProt().GetKindDescription(1, QStringLiteral("Zuzozad elektryczne")) + QStringLiteral("</B>")
-            + KindsDescriptionText(data, s);
+            + LoadStrOfText(data.DataProt().GetKindDescription(1, QStringLiteral("Zuzozad elektryczne")))
+            + QStringLiteral("</B>") + KindsDescriptionText(data, s);
     if (const StandardTexts* st = TestStandardTexts(data))
-        return QString::fromUtf8(st->frontPage);
+        return LoadStrOfText(st->frontPage);
     return std::nullopt;
 }
 
@@ -376,7 +384,7 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
         if (extension(file) == QLatin1String(".pdf"))
             pdf = file;
         else if (extension(file) == QLatin1String(".doc"))
-            pdf = wordAsPdf(file).pdf;
+            pdf = wordAsPdf(e, file).pdf;
         if (auto* doc = dynamic_cast<DocumentView*>(&obj); doc && !pdf.isEmpty()) {
             doc->fileName = pdf;
             doc->visible = true;
@@ -394,11 +402,11 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
     return false;
 }
 
-OfficeConverter::Result PageFilling::wordAsPdf(const QString& stored)
+OfficeConverter::Result PageFilling::wordAsPdf(Engine& e, const QString& stored)
 {
     // Found where the picture rule looks, so the two rules agree on the document.
     const QString found = m_form.ResolveAttachmentPath(stored);
-    return m_office.toPdf(found.isEmpty() ? stored : found);
+    return WordDocumentAsPdf(e, m_form.services(), found.isEmpty() ? stored : found);
 }
 
 void PageFilling::picture(Engine& e, ReportObject& obj)
@@ -453,11 +461,15 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
         maxHeight = free - 1 - heightOf("Rich_PagePictures");
         hint = QStringLiteral("Rysunek do dokumentu: ");
     }
-    pic->hint = hint + stored;
+    pic->hint = LoadStrOfText(hint) + stored;
     const QString file = m_form.ResolveAttachmentPath(stored);
-    if (file.isEmpty()) {
-        if (!stored.isEmpty())
-            notice(QStringLiteral("Plik rysunku nie został odnaleziony:\n") + stored);
+    const QString missing = stored.isEmpty() || !file.isEmpty()
+        ? QString()
+        : LoadStrOfText("Plik rysunku nie został odnaleziony:\n") + stored;
+    if (!missing.isEmpty())
+        notice(missing);
+    // A stamp leaves its place empty; a document's or a certificate's page says why it shows no picture.
+    if (file.isEmpty() && (missing.isEmpty() || always)) {
         pic->visible = false;
         return;
     }
@@ -467,7 +479,9 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
     pic->stretched = true;
     pic->center = false;
     const QString ext = extension(file);
-    if (isPictureFile(ext)) {
+    if (!missing.isEmpty()) {
+        showNotice(*pic, QString(missing).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    } else if (isPictureFile(ext)) {
         QImageReader reader(file);
         QImage image = reader.read();
         if (image.isNull())
@@ -475,18 +489,19 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
                                          .arg(file, reader.errorString())
                                          .toStdString());
         pic->image = image;
+        pic->words.reset();
     } else if (ext == QLatin1String(".doc")) {
         // The embedded document prints its pages; this picture only says why it cannot.
-        const OfficeConverter::Result pdf = wordAsPdf(stored);
+        const OfficeConverter::Result pdf = wordAsPdf(e, stored);
         if (pdf.error.isEmpty()) {
             pic->visible = false;
             return;
         }
         notice(pdf.error);
-        pic->image = noticePicture(pdf.error);
+        showNotice(*pic, pdf.error);
     } else if (ext == QLatin1String(".pdr")) {
         // Drawings are not printed here; the page says so.
-        pic->image = noticePicture(printout::UnprintableFileText(file));
+        showNotice(*pic, printout::UnprintableFileText(file));
     } else {
         pic->visible = false;
         return;

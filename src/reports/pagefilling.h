@@ -89,7 +89,7 @@ private:
     bool fillAttachment(report::Engine& e, report::ReportObject& obj);
     void picture(report::Engine& e, report::ReportObject& obj);
     void notice(const QString& text);
-    report::OfficeConverter::Result wordAsPdf(const QString& stored);
+    report::OfficeConverter::Result wordAsPdf(report::Engine& e, const QString& stored);
     QString endDocuments();
 
     TReportsForm& m_form;
@@ -99,8 +99,6 @@ private:
     // Objects whose names no rule here knows: every table cell, on every row.
     QSet<QString> m_unfilled;
     static constexpr int Unfilled = 1; // the handler mark of such an object
-    // Word documents as PDF, each converted once for the form's printouts.
-    report::OfficeConverter m_office;
 };
 
 // Makes the filling the form's before-print handler.

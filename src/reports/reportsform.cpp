@@ -5,10 +5,12 @@
 #include "base/prompt.h"
 #include "printout/fastform.h"
 #include "printout/reportscript.h"
+#include "reportengine/valuetext.h"
 #include "reports/kindpages.h"
 #include "reports/reportvariables.h"
 #include "reports/templatereport.h"
 #include "richtext/rtf.h"
+#include "shell/messages.h"
 #include "shell/programlocale.h"
 #include "shell/settings.h"
 
@@ -103,10 +105,23 @@ TReportsForm::TReportsForm(TDataProt& dataProt, TSettings& settings)
     , m_dataProt(dataProt)
     , m_settings(settings)
 {
+    BuildTemplate();
+    InstallPageFilling(*this);
+}
+
+void TReportsForm::BuildTemplate()
+{
+    // The template holds the printout's own texts in the language it was built in.
+    m_language = CurrentLanguage();
     m_report = BuildTemplateReport();
     BindDatasets(*m_report);
     Install(*m_report);
-    InstallPageFilling(*this);
+}
+
+void TReportsForm::FollowLanguage()
+{
+    if (m_language != CurrentLanguage())
+        BuildTemplate();
 }
 
 TReportsForm::~TReportsForm()
@@ -279,15 +294,17 @@ void TReportsForm::AddRunError(const QString& text)
 
 std::unique_ptr<Engine> TReportsForm::PrepareReport()
 {
+    FollowLanguage();
     auto engine = std::make_unique<Engine>(*m_report);
     engine->prepare();
-    if (!CollectErrors && !RunErrors.isEmpty())
+    if (!CollectErrors && !engine->stopped() && !RunErrors.isEmpty())
         Prompt::current().error(RunErrors.join(QLatin1Char('\n')));
     return engine;
 }
 
 std::unique_ptr<Engine> TReportsForm::PrepareTemplate()
 {
+    FollowLanguage();
     auto engine = std::make_unique<Engine>(*m_report);
     engine->prepareTemplate();
     return engine;
@@ -297,13 +314,14 @@ QString TReportsForm::CheckCompleteness(bool quiet)
 {
     QString missing;
     if (DataReport.prot_view_meters.recordCount() == 0)
-        missing += QStringLiteral("\n - nie podano przyrządów pomiarowych");
+        missing
+            += QStringLiteral("\n - ") + LoadStrOfText(QStringLiteral("nie podano przyrządów pomiarowych"));
     if (DataReport.prot_view_users.recordCount() == 0)
-        missing += QStringLiteral("\n - nie podano wykonawców pomiaru");
+        missing += QStringLiteral("\n - ") + LoadStrOfText(QStringLiteral("nie podano wykonawców pomiaru"));
     PreviewZoom = previewZoomOfSetting(m_settings.PreviewZoomMode);
     if (missing.isEmpty())
         return {};
-    const QString notice = QStringLiteral("Protokół jest niekompletny:") + missing;
+    const QString notice = LoadStrOfText(QStringLiteral("Protokół jest niekompletny:")) + missing;
     if (!quiet)
         Prompt::current().information(notice);
     return notice;
@@ -345,8 +363,7 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     m_lastCaptionNode = -1;
     m_lastCaptionText.clear();
     m_protHeader = engine.dataset(QStringLiteral("frx_prot"));
-    // Dates name their months in the language of the labels.
-    r.textLocale = ProgramLocale();
+    printout::SetReportLanguage(r);
 
     // 1. Margins.
     for (const char* name : MarginPages)
@@ -536,7 +553,8 @@ void TReportsForm::SetKindTableCaption(MemoView* memo, const QString& title, int
         }
     if (const qsizetype p = caption.indexOf(QLatin1String(" - ")); p >= 0)
         caption = caption.mid(p + 3);
-    memo->text = caption;
+    // A shipped title prints in the language in force, one the user gave as given.
+    memo->text = LoadStrOfText(caption);
 }
 
 void TReportsForm::frxReportAfterPrintReport()
@@ -572,8 +590,9 @@ void TReportsForm::frxReportOnStartReport(Engine& engine)
     auto add = [&lines](const QString& text, const QString& anchor) {
         lines << text + QStringLiteral("\t[Engine.GetAnchorPage(\"") + anchor + QStringLiteral("\")]");
     };
-    add(QStringLiteral("Uwagi, wnioski oraz orzeczenie"), QStringLiteral("Uwagi, wnioski oraz orzeczenie"));
-    add(QStringLiteral("Wyniki pomiarów"), QStringLiteral("Wyniki pomiarów"));
+    add(LoadStrOfText(QStringLiteral("Uwagi, wnioski oraz orzeczenie")),
+        QStringLiteral("Uwagi, wnioski oraz orzeczenie"));
+    add(LoadStrOfText(QStringLiteral("Wyniki pomiarów")), QStringLiteral("Wyniki pomiarów"));
     const bool structOnly = isOne(engine.evaluate(QStringLiteral("PrintTOCStructOnly")));
     // The structure rows as read; its cursor (and the kind filters) are put back.
     for (const printout::ReportRow& row : printout::RowsOf(d.prot_view_struct)) {
@@ -603,9 +622,11 @@ void TReportsForm::frxReportOnStartReport(Engine& engine)
                 add(row.value(QStringLiteral("description")).toString(),
                     QStringLiteral("DOCPAGE") + row.value(QStringLiteral("id")).toString());
     if (d.prot_view_meterscerts.recordCount() > 0)
-        add(QStringLiteral("Świadectwa przyrządów pomiarowych"), QStringLiteral("Świadectwa przyrządów pomiarowych"));
+        add(LoadStrOfText(QStringLiteral("Świadectwa przyrządów pomiarowych")),
+            QStringLiteral("Świadectwa przyrządów pomiarowych"));
     if (d.prot_view_certs.recordCount() > 0)
-        add(QStringLiteral("Uprawnienia wykonawców"), QStringLiteral("Uprawnienia wykonawców"));
+        add(LoadStrOfText(QStringLiteral("Uprawnienia wykonawców")),
+            QStringLiteral("Uprawnienia wykonawców"));
     if (toc) {
         toc->visible = true;
         QTextCursor c(toc->document());
@@ -627,34 +648,38 @@ void TReportsForm::frxReportOnStartReport(Engine& engine)
 QString TReportsForm::ConditionsText(const Report& r, bool completePage) const
 {
     auto on = [&r](const char* name) { return isOne(r.variable(QString::fromUtf8(name))); };
-    auto value = [this](const char* field) { return DataReport.HeaderValue(QString::fromUtf8(field)).toString(); };
+    // Numbers with the decimal separator of the language in force.
+    auto value = [this](const char* field) {
+        return report::valueToText(DataReport.HeaderValue(QString::fromUtf8(field)), ProgramLocale());
+    };
     QString t;
     bool printed = false;
     // Parts 2 to 6 break the line on the complete page always, on the short
     // page only after something printed; parts 7 to 10 always.
-    auto part = [&](int no, const char* variable, const QString& text) {
+    // Each part's label is a shipped text, printed in the language in force.
+    auto part = [&](int no, const char* variable, const char* label, const QString& text = {}) {
         if (!on(variable))
             return;
         const bool br = no >= 2 && no <= 10 && (completePage || no >= 7 || printed);
         if (br)
             t += QLatin1Char('\n');
-        t += text;
+        t += LoadStrOfText(label) + text;
         printed = true;
     };
-    part(1, "ShowCondNetDsc", QStringLiteral("Układ sieci: ") + value("p_nets_description"));
-    part(2, "ShowCondVoltageUo", QStringLiteral("Napięcie względem ziemi Uo = ") + value("voltage_uo")
-            + QStringLiteral(" [V]"));
-    part(3, "ShowSSWwspWk", QStringLiteral("Współczynnik korekcyjny dla pętli zwarcia wk = ") + value("wspwk"));
-    part(4, "ShowCondVoltProb", QStringLiteral("Napięcie probiercze: ") + value("voltage_prob") + QStringLiteral(" [V]"));
-    part(5, "ShowCondVoltProbKable", QStringLiteral("Napięcie probiercze kabli: ") + value("voltage_probkable")
-            + QStringLiteral(" [V]"));
-    part(6, "ShowCondMeasTemp", QStringLiteral("Temperatura otoczenia: ") + value("meas_temp") + QStringLiteral(" [°C]"));
-    part(7, "ShowCondWeatherDesc", QStringLiteral("Pogoda w dniu pomiarów: ") + value("p_weather_description"));
-    part(8, "ShowCondEarthTypeDesc", QStringLiteral("Rodzaj uziomów: ") + value("p_earth_type_description"));
-    part(9, "ShowCondEarthTypeDesc", QStringLiteral("Rodzaj gruntu: ") + value("p_earth_description"));
-    part(10, "ShowCondEarthState", QStringLiteral("Stan gruntu: ") + value("p_earth_state_description"));
+    part(1, "ShowCondNetDsc", "Układ sieci: ", value("p_nets_description"));
+    part(2, "ShowCondVoltageUo",
+        "Napięcie względem ziemi Uo = ", value("voltage_uo") + QStringLiteral(" [V]"));
+    part(3, "ShowSSWwspWk", "Współczynnik korekcyjny dla pętli zwarcia wk = ", value("wspwk"));
+    part(4, "ShowCondVoltProb", "Napięcie probiercze: ", value("voltage_prob") + QStringLiteral(" [V]"));
+    part(5, "ShowCondVoltProbKable",
+        "Napięcie probiercze kabli: ", value("voltage_probkable") + QStringLiteral(" [V]"));
+    part(6, "ShowCondMeasTemp", "Temperatura otoczenia: ", value("meas_temp") + QStringLiteral(" [°C]"));
+    part(7, "ShowCondWeatherDesc", "Pogoda w dniu pomiarów: ", value("p_weather_description"));
+    part(8, "ShowCondEarthTypeDesc", "Rodzaj uziomów: ", value("p_earth_type_description"));
+    part(9, "ShowCondEarthTypeDesc", "Rodzaj gruntu: ", value("p_earth_description"));
+    part(10, "ShowCondEarthState", "Stan gruntu: ", value("p_earth_state_description"));
     part(11, "ShowCondEmpty",
-        QStringLiteral("Zuzozad wykonano w warunkach zbliżonych do istniejących w czasie normalnej pracy"));
+        "Zuzozad wykonano w warunkach zbliżonych do istniejących w czasie normalnej pracy");
     if (on("ShowCondEmptyCR"))
         t += QLatin1Char('\n');
     t += value("add_conditions");
@@ -666,7 +691,7 @@ void TReportsForm::MValuesHeaderOnBeforePrint(Engine& engine, ReportObject& obj)
     for (const OutlineHook& h : OutlineHooks) {
         if (obj.name() != QString::fromUtf8(h.caller))
             continue;
-        topOutline(engine, QString::fromUtf8(h.entry));
+        topOutline(engine, LoadStrOfText(QString::fromUtf8(h.entry)));
         if (*h.anchor)
             engine.addAnchor(QString::fromUtf8(h.anchor));
         return;

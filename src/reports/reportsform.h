@@ -8,6 +8,7 @@
 #include "reportengine/engine.h"
 #include "reportengine/previewmodel.h"
 #include "reports/datareport.h"
+#include "shell/messages.h"
 
 #include <QStringList>
 
@@ -100,14 +101,21 @@ public:
 
     TSettings& Settings() const { return m_settings; }
 
+    // Services (when set) or the ones in force.
+    AppServices& services() const;
+
 private:
+    void BuildTemplate();
+    // The form is kept across printouts: a language switched since it was
+    // built builds the template anew.
+    void FollowLanguage();
     void BindDatasets(report::Report& r);
     void Install(report::Report& r);
-    AppServices& services() const;
 
     TDataProt& m_dataProt;
     TSettings& m_settings;
     std::unique_ptr<report::Report> m_report;
+    Language m_language = Language::Polish;
     QStringList m_printKinds;
     // The script's globals of one preparation.
     QString m_tocSimple;

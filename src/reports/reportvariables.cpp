@@ -2,10 +2,11 @@
 
 #include "database/database.h"
 #include "printout/fastform.h"
+#include "reportengine/valuetext.h"
 #include "reports/datareport.h"
 #include "reports/pagefilling.h"
-#include "reportengine/valuetext.h"
 #include "shell/messages.h"
+#include "shell/programlocale.h"
 #include "shell/settings.h"
 
 #include <QHash>
@@ -19,8 +20,7 @@ namespace
 
     QString fieldText(const QVariant& v)
     {
-        static const QLocale polish(QLocale::Polish, QLocale::Poland);
-        return report::valueToText(v, polish);
+        return report::valueToText(v, ProgramLocale());
     }
 
     QVariant integer(bool on)
@@ -85,7 +85,7 @@ QString KindsDescriptionText(const TDataReport& data, const TSettings& settings)
         if (kind == 22)
             if (const StandardTexts* st = TestStandardTexts(data))
                 description = QString::fromUtf8(st->kindList);
-        t += QStringLiteral("\n    - ") + description;
+        t += QStringLiteral("\n    - ") + LoadStrOfText(description);
     }
     return t;
 }
@@ -128,9 +128,12 @@ std::optional<QVariant> ReportVariable(
     };
     if (const auto it = booleans.constFind(name); it != booleans.cend())
         return QVariant(bool(s.*(*it)));
+    // As the rows print them: a stored verdict word in the language in force.
+    if (name == QLatin1String("ResultYes"))
+        return VerdictWord(s.ResultYes);
+    if (name == QLatin1String("ResultNo"))
+        return VerdictWord(s.ResultNo);
     static const QHash<QString, QString TSettings::*> texts {
-        { QStringLiteral("ResultYes"), &TSettings::ResultYes },
-        { QStringLiteral("ResultNo"), &TSettings::ResultNo },
         { QStringLiteral("MeasDateFormat"), &TSettings::MeasDateFormat },
         { QStringLiteral("NextDateFormat"), &TSettings::NextDateFormat },
     };

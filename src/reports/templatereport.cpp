@@ -3,6 +3,7 @@
 #include "printout/templatebuilder.h"
 #include "reports/kindpages.h"
 #include "reports/kinds/kindcolumns.h"
+#include "shell/messages.h"
 
 namespace vorlix::reports
 {
@@ -82,7 +83,7 @@ namespace
         void titleMemos(Band* t, const QString& s, const char* numberStyle)
         {
             MemoView* date = memoMm(t, QStringLiteral("DateMemo") + s,
-                QStringLiteral("Data dokumentu: [frx_prot.\"print_date\"]"), 0, 0);
+                LoadStr(25090) + QStringLiteral(": [frx_prot.\"print_date\"]"), 0, 0);
             date->hAlign = HAlign::Right;
             date->height = mm(5);
             MemoView* number = memoMm(t, QStringLiteral("ProtokolNumberMemo") + s,
@@ -143,8 +144,10 @@ namespace
                    "VarToStr(<frx_prot_view_users.\"user_func\">) + \": \", \"\")][frx_prot_view_users.\"p_"
                    "lastname\"]\n[frx_prot_view_users.\"p_leg_name\"]\n[IIF(Length(VarToStr(<frx_prot_view_"
                    "users.\"p_leg_name2\">)) > 0, VarToStr(<frx_prot_view_users.\"p_leg_name2\">), \"\")]"
-                   "[IIF(<ShowStampPlace> == 1, Chr(13) + Chr(13) + Chr(13) + Chr(13) + Chr(13) + Chr(13) + \"")
-            + dotted + QStringLiteral("\" + Chr(13) + \"<I>podpis i pieczątka</I>\", \"\")]");
+                   "[IIF(<ShowStampPlace> == 1, Chr(13) + Chr(13) + Chr(13) + Chr(13) + Chr(13) + Chr(13) + "
+                   "\"")
+            + dotted + QStringLiteral("\" + Chr(13) + \"<I>")
+            + LoadStrOfText(QStringLiteral("podpis i pieczątka")) + QStringLiteral("</I>\", \"\")]");
     }
 
     void pageTitle(Builder& b)
@@ -165,7 +168,7 @@ namespace
         rich->height = mm(5);
         PictureView* pic = b.picture(docs, QStringLiteral("Picture_PageTitle"), 19, 0.5);
         pic->top = mm(5);
-        pic->hint = QStringLiteral("Rysunek w załączniku");
+        pic->hint = LoadStrOfText(QStringLiteral("Rysunek w załączniku"));
         b.pageFooter(p, QStringLiteral("PageFooter_PageTitle"), QStringLiteral("Memo169"), false);
     }
 
@@ -295,7 +298,8 @@ namespace
         master->dataSetName = Prot;
         master->visible = false;
         Band* header = b.bandMm(p, BandType::Header, QStringLiteral("HeaderResultsTitle"), 7);
-        b.memoMm(header, QStringLiteral("MemoResultTitle"), QStringLiteral("[MeasPointNumber]Wyniki pomiarów"), 0, 0,
+        b.memoMm(header, QStringLiteral("MemoResultTitle"),
+            QStringLiteral("[MeasPointNumber]") + LoadStrOfText(QStringLiteral("Wyniki pomiarów")), 0, 0,
             QStringLiteral("Point"));
         Band* structure = b.bandMm(p, BandType::DetailData, QStringLiteral("StructDetailData"), 7);
         structure->dataSetName = QStringLiteral("frx_prot_view_struct");
@@ -340,7 +344,7 @@ namespace
         rich->userText = true;
         rich->visible = false;
         PictureView* pic = b.picture(docs, views[1], 19, 1);
-        pic->hint = pictureHint;
+        pic->hint = LoadStrOfText(pictureHint);
         DocumentView* doc = b.r.addDocument(docs, views[2]);
         doc->width = docs->width;
         doc->height = mm(10);
@@ -415,7 +419,7 @@ namespace
         rows->startNewPage = true;
         rows->stretched = true;
         PictureView* pic = b.picture(rows, QStringLiteral("Picture") + s, 19, 1);
-        pic->hint = hint;
+        pic->hint = LoadStrOfText(hint);
         // A certificate kept as a PDF or a Word document prints its pages here.
         DocumentView* doc = b.r.addDocument(rows, document);
         doc->width = rows->width;
@@ -430,9 +434,16 @@ QByteArray TocStoredRtf()
 {
     // One paragraph: "Nagłówek protokołu", a tab and its page; 8 pt Verdana,
     // line spacing 1.5, a right tab with a dotted leader that the report start moves.
+    QByteArray text = QByteArrayLiteral("Nag\\u322\\'b3\\u243\\'f3wek protoko\\u322\\'b3u");
+    if (CurrentLanguage() != Language::Polish) {
+        text.clear();
+        for (const QChar c : LoadStrOfText(QStringLiteral("Nagłówek protokołu")))
+            text += c.unicode() < 128 ? QByteArray(1, char(c.unicode()))
+                                      : "\\u" + QByteArray::number(qint16(c.unicode())) + '?';
+    }
     return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss Verdana;}}"
-                             "\\pard\\sl360\\slmult1\\tldot\\tx8520\\f0\\fs16 Nag\\u322\\'b3\\u243\\'f3wek "
-                             "protoko\\u322\\'b3u\\tab [Engine.GetAnchorPage(\"ProtHeader\")]\\par}");
+                             "\\pard\\sl360\\slmult1\\tldot\\tx8520\\f0\\fs16 ")
+        + text + QByteArrayLiteral("\\tab [Engine.GetAnchorPage(\"ProtHeader\")]\\par}");
 }
 
 QStringList TemplatePageNames()
@@ -479,7 +490,7 @@ QList<QPair<QString, QStringList>> TemplateVariableGroups()
 std::unique_ptr<Report> BuildTemplateReport()
 {
     auto r = std::make_unique<Report>();
-    r->title = QStringLiteral("Protokół z programu VORLIX+");
+    r->title = LoadStrOfText(QStringLiteral("Protokół z programu VORLIX+"));
     r->creator = QStringLiteral("Brindlewerk");
     r->doublePass = true;
     printout::AddProtocolStyles(*r);

@@ -53,10 +53,13 @@ char16_t symbolToUnicode(char16_t code)
 
 QString symbolTextToUnicode(QStringView text)
 {
+    // Latin letters the face draws as Greek ones of the same shape stay
+    // Latin, so "MW" reads "MΩ" when searched or copied, not capital mu.
+    static const QLatin1String sameShape("ABEHIKMNOTZo");
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
-        out.append(QChar(symbolToUnicode(c.unicode())));
+        out.append(sameShape.contains(c) ? c : QChar(symbolToUnicode(c.unicode())));
     return out;
 }
 

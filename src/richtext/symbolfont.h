@@ -14,7 +14,8 @@ namespace vorlix
 // private-use form U+F020-U+F0FF that Word writes for Symbol characters.
 char16_t symbolToUnicode(char16_t code);
 
-// A whole text set in the Symbol face.
+// A whole text set in the Symbol face as it reads: the letters the face
+// draws like the Latin ones (A, M, o and the like) stay Latin.
 QString symbolTextToUnicode(QStringView text);
 
 } // namespace vorlix

@@ -1,5 +1,7 @@
 #include "shell/defaultfoots.h"
 
+#include "shell/messages.h"
+
 #include <QChar>
 
 #include <iterator>
@@ -104,11 +106,12 @@ namespace
 
     QByteArray body(const FootItem& item)
     {
-        const QString text = QString::fromUtf8(item.text);
+        // The legend in the language in force; its symbols are the same in every language.
+        const QString text = LoadStrOfText(item.text);
         std::vector<std::pair<QString, QString>> symbols;
         for (const Subscript& s : item.subscripts)
             symbols.emplace_back(QString::fromUtf8(s.base), QString::fromUtf8(s.index));
-        const QString heading = QStringLiteral("Oznaczenia");
+        const QString heading = LoadStrOfText("Oznaczenia");
         QByteArray out = "{\\b " + rtfText(heading) + "}";
         QString plain;
         for (int i = int(heading.size()); i < text.size();) {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QStringList>
 
 #include <array>
 #include <atomic>
@@ -61,10 +62,37 @@ namespace {
     const QHash<int, Texts>& catalogue()
     {
         static const QHash<int, Texts> table = [] {
-            QFile file(QStringLiteral(":/vorlix/messages.tsv"));
-            return file.open(QIODevice::ReadOnly) ? parseCatalogue(file.readAll()) : QHash<int, Texts>();
+            QHash<int, Texts> all;
+            for (const char* name : { ":/vorlix/messages.tsv", ":/vorlix/messages-print.tsv" }) {
+                QFile file(QString::fromLatin1(name));
+                if (file.open(QIODevice::ReadOnly))
+                    all.insert(parseCatalogue(file.readAll()));
+            }
+            return all;
         }();
         return table;
+    }
+
+    // The id of each Polish text that has a translation; the lowest one
+    // when the text stands in several entries.
+    const QHash<QString, int>& idsOfPolish()
+    {
+        static const QHash<QString, int> ids = [] {
+            QHash<QString, int> out;
+            const auto& table = catalogue();
+            for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+                const Texts& t = it.value();
+                if (t[0].isEmpty() || (t[1].isEmpty() && t[2].isEmpty()))
+                    continue;
+                auto at = out.find(t[0]);
+                if (at == out.end())
+                    out.insert(t[0], it.key());
+                else if (it.key() < *at)
+                    *at = it.key();
+            }
+            return out;
+        }();
+        return ids;
     }
 
     std::atomic<int> currentLanguage { int(Language::Polish) };
@@ -83,6 +111,32 @@ QString LoadStr(int id, Language language)
 }
 
 QString LoadStr(int id) { return LoadStr(id, CurrentLanguage()); }
+
+QString LoadStrOfText(const QString& polish, Language language)
+{
+    if (language == Language::Polish || polish.isEmpty())
+        return polish;
+    const auto& ids = idsOfPolish();
+    const auto it = ids.constFind(polish);
+    return it == ids.constEnd() ? polish : LoadStr(*it, language);
+}
+
+QString LoadStrOfText(const QString& polish)
+{
+    return LoadStrOfText(polish, CurrentLanguage());
+}
+
+QString LoadStrOfText(const char* polishUtf8)
+{
+    return LoadStrOfText(QString::fromUtf8(polishUtf8));
+}
+
+QString VerdictWord(const QString& stored)
+{
+    static const QStringList words { QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Uwagi"),
+        QStringLiteral("Nie dotyczy"), QStringLiteral("Brak wymogu"), QStringLiteral("Brak") };
+    return words.contains(stored) ? LoadStrOfText(stored) : stored;
+}
 
 QString LoadStringOrDefault(int id, const QString& def)
 {

@@ -1,13 +1,15 @@
 #include "shell/sessions.h"
 
+#include "base/dataset/serverdriver.h"
 #include "base/dataset/sqlexec.h"
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
+#include "shell/sessioninfo.h"
+#include "shell/settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -60,14 +62,6 @@ QString SessionUserName()
 
 namespace
 {
-
-    // The text a session of this computer leaves in login_session.info: the
-    // user, when one is known, " na komputerze ", the computer, the process.
-    QRegularExpression OwnSessionPattern(const QString& computerName)
-    {
-        return QRegularExpression(QStringLiteral("(?:^| )na komputerze ")
-            + QRegularExpression::escape(computerName) + QStringLiteral(", proces (\\d+)$"));
-    }
 
     // A lock on the server as one statement, in one trip: the stale locks and
     // this session's unkept ones go, the holder is read past them, a kept
@@ -123,9 +117,10 @@ bool ProgramProcessAlive(qint64 pid)
 #endif
 }
 
-TSessions::TSessions(bool sqlServer, const QString& connectionName)
+TSessions::TSessions(bool sqlServer, const QString& connectionName, const TSettings* settings)
     : SqlServer(sqlServer ? 1 : 0)
     , Connection(connectionName)
+    , m_settings(settings)
 {
     m_refreshTimer.setInterval(RefreshIntervalMs);
     m_refreshTimer.callOnTimeout([this] { RefreshLocks(); });
@@ -200,13 +195,17 @@ bool TSessions::OpenSession(const QString& computerName)
     EnsureUniqueIndex();
     EndDeadSessionsOf(computerName);
 
-    const QString user = SessionUserName();
-    const QVariantMap info { { QStringLiteral("INFO"),
-        (user.isEmpty() ? QString() : user + QLatin1Char(' '))
-            + QStringLiteral("na komputerze %1, proces %2")
-                  .arg(computerName)
-                  .arg(QCoreApplication::applicationPid()) } };
-    const QString insert = QStringLiteral("INSERT INTO login_session (user_id, log_time, info) VALUES (-1, ")
+    SessionInfo own;
+    own.account = SessionUserName();
+    own.computer = computerName;
+    own.process = QCoreApplication::applicationPid();
+    // Another copy tells by it whether this session still has its connection.
+    if (const ServerDriver* driver = ServerDriverOf(db))
+        own.connection = driver->BackendPid();
+    m_user = LoggedUser();
+    const QVariantMap info { { QStringLiteral("INFO"), SessionInfoText(own) },
+        { QStringLiteral("U"), m_user } };
+    const QString insert = QStringLiteral("INSERT INTO login_session (user_id, log_time, info) VALUES (:U, ")
         + Now() + QStringLiteral(", :INFO)");
     std::optional<QVariant> id;
     if (SqlServer) {
@@ -228,22 +227,6 @@ bool TSessions::OpenSession(const QString& computerName)
     return true;
 }
 
-int TSessions::EndDeadSessionsOf(const QString& computerName)
-{
-    const QSqlDatabase db = Db();
-    const QRegularExpression own = OwnSessionPattern(computerName);
-    int ended = 0;
-    for (const QSqlRecord& row : SelectRows(db, QStringLiteral("SELECT id, info FROM login_session"))) {
-        const QRegularExpressionMatch match = own.match(row.value(1).toString());
-        if (!match.hasMatch() || ProgramProcessAlive(match.captured(1).toLongLong()))
-            continue;
-        // Ended as the program would have ended it at its close: the locks with it.
-        if (EndSession(row.value(0).toInt()))
-            ++ended;
-    }
-    return ended;
-}
-
 bool TSessions::EndSession(int id)
 {
     const QSqlDatabase db = Db();
@@ -257,20 +240,6 @@ bool TSessions::EndSession(int id)
         return true;
     showError(error.isEmpty() ? transaction.LastError() : error);
     return false;
-}
-
-bool TSessions::EndPreviousSession(int previousId)
-{
-    if (!Connected() || previousId <= 0 || previousId == SessionId)
-        return false;
-    const auto info = SelectValue(Db(), QStringLiteral("SELECT info FROM login_session WHERE id = :ID"),
-        { { QStringLiteral("ID"), previousId } });
-    // The same number in another database is somebody else's session.
-    const QRegularExpressionMatch match
-        = OwnSessionPattern(m_computerName).match(info ? info->toString() : QString());
-    if (!match.hasMatch() || match.captured(1).toLongLong() != QCoreApplication::applicationPid())
-        return false;
-    return EndSession(previousId);
 }
 
 int TSessions::CountLocks(const QString& tableName, int recordId)
@@ -303,19 +272,27 @@ int TSessions::HolderOf(const QString& tableName, int recordId, QString* error)
     return holder ? holder->toInt() : 0;
 }
 
-bool TSessions::EndIfGone(int sessionId)
+int TSessions::LoggedUser() const
 {
-    if (sessionId <= 0 || sessionId == SessionId)
-        return false;
-    const auto info = SelectValue(Db(), QStringLiteral("SELECT info FROM login_session WHERE id = :ID"),
-        { { QStringLiteral("ID"), sessionId } });
-    const QRegularExpressionMatch match
-        = OwnSessionPattern(m_computerName).match(info ? info->toString() : QString());
-    return match.hasMatch() && !ProgramProcessAlive(match.captured(1).toLongLong()) && EndSession(sessionId);
+    return m_settings && m_settings->LoginMode != 1 && m_settings->LoggedUserId > 0 ? m_settings->LoggedUserId
+                                                                                    : -1;
+}
+
+void TSessions::NoteUser()
+{
+    // A lock names the program user who holds it: the one logged in on this copy now.
+    const int user = LoggedUser();
+    // Not inside other work, whose rollback would take it back unseen.
+    if (user == m_user || SessionId <= 0 || !Connected() || TransactionDepth(Db()) > 0)
+        return;
+    if (ExecSql(Db(), QStringLiteral("UPDATE login_session SET user_id = :U WHERE id = :S"),
+            { { QStringLiteral("U"), user }, { QStringLiteral("S"), SessionId } }))
+        m_user = user;
 }
 
 int TSessions::LockRecord(const QString& tableName, int recordId, bool keep, bool* heldAlready)
 {
+    NoteUser();
     const int result = LockOnce(tableName, recordId, keep, heldAlready);
     // The holder may be a copy on this computer that crashed since this one started.
     return result > 0 && EndIfGone(result) ? LockOnce(tableName, recordId, keep, heldAlready) : result;
@@ -482,31 +459,6 @@ int TSessions::EndLock(Transaction* transaction, bool ok, int result, QString er
     return result;
 }
 
-QString TSessions::LockOwnerMessage(int holderId)
-{
-    if (!Connected() || holderId <= 0)
-        return QString();
-    QString error;
-    const auto info = SelectValue(Db(), QStringLiteral("SELECT info FROM login_session WHERE id = :ID"),
-        { { QStringLiteral("ID"), holderId } }, &error);
-    if (!error.isEmpty()) {
-        showError(error);
-        return QString();
-    }
-    const QString how = QStringLiteral(" Jeśli ten program już nie działa, blokadę zwolni polecenie"
-                                       " „Rozwiąż problemy bazy danych”.");
-    if (!info || info->toString().isEmpty())
-        return QStringLiteral("Protokół jest zablokowany przez sesję %1, której już nie ma.").arg(holderId) + how;
-    QString who = info->toString();
-    // Sessions of older copies name no user.
-    if (who.startsWith(QStringLiteral("użytkownik na ")))
-        who.remove(0, QStringLiteral("użytkownik ").size());
-    if (who.startsWith(QStringLiteral("na ")))
-        return QStringLiteral("Protokół jest edytowany %1 (sesja: %2).").arg(who).arg(holderId) + how;
-    return QStringLiteral("Protokół jest edytowany przez użytkownika %1 (sesja: %2).").arg(who).arg(holderId)
-        + how;
-}
-
 int TSessions::UnlockRecord(const QString& tableName, int recordId)
 {
     if (!Connected())
@@ -554,45 +506,6 @@ int TSessions::UnlockAllRecords(const QList<int>& keepSessions)
         m_refreshTimer.stop();
     }
     return result;
-}
-
-int TSessions::UnlockAllRecordsAsking()
-{
-    const QList<QPair<int, QString>> live = LiveLockHolders();
-    if (live.isEmpty())
-        return UnlockAllRecords();
-    QStringList names;
-    QList<int> ids;
-    for (const auto& [id, info] : live) {
-        names << QStringLiteral("%1 (sesja: %2)").arg(info).arg(id);
-        ids << id;
-    }
-    const int answer = Prompt::current().ask(Prompt::Icon::Question,
-        QStringLiteral("Protokoły są zablokowane przez sesje, które mogą nadal pracować:\n%1\n\nCzy zwolnić "
-                       "także ich blokady? Sesja, której protokół ktoś inny zapisze w międzyczasie, nie zapisze "
-                       "już swoich zmian.")
-            .arg(names.join(QLatin1Char('\n'))),
-        Prompt::Yes | Prompt::No, Prompt::No);
-    return UnlockAllRecords(answer == Prompt::Yes ? QList<int>() : ids);
-}
-
-QList<QPair<int, QString>> TSessions::LiveLockHolders()
-{
-    QList<QPair<int, QString>> live;
-    if (!Connected())
-        return live;
-    const QRegularExpression own = OwnSessionPattern(m_computerName);
-    for (const QSqlRecord& row : SelectRows(Db(),
-             QStringLiteral("SELECT DISTINCT login_session.id, login_session.info FROM login_lockings JOIN "
-                            "login_session ON login_session.id = login_lockings.session_id ORDER BY 1"))) {
-        const int id = row.value(0).toInt();
-        const QString info = row.value(1).toString();
-        const QRegularExpressionMatch match = own.match(info);
-        if (id == SessionId || (match.hasMatch() && !ProgramProcessAlive(match.captured(1).toLongLong())))
-            continue;
-        live.append({ id, info });
-    }
-    return live;
 }
 
 int TSessions::RefreshLocks()

@@ -22,7 +22,9 @@ namespace vorlix
 {
 
 class Transaction;
+class TSettings;
 struct ServerResult;
+struct SessionInfo;
 
 // Whether the process of that number is a running copy of this program.
 bool ProgramProcessAlive(qint64 pid);
@@ -33,8 +35,10 @@ class TSessions
 {
 public:
     // The connection is named, not held, so the database module may close
-    // and remove it while this object lives.
-    TSessions(bool sqlServer, const QString& connectionName);
+    // and remove it while this object lives. The settings tell who is
+    // logged in on this copy (a lock names him) and whether he may free
+    // locks himself; without them nobody is.
+    TSessions(bool sqlServer, const QString& connectionName, const TSettings* settings = nullptr);
     TSessions(const TSessions&) = delete;
     TSessions& operator=(const TSessions&) = delete;
 
@@ -50,17 +54,29 @@ public:
     // this process (it stays) or on a database error (shown).
     bool EndPreviousSession(int previousId);
     // Lock rows of the record; 0 when not connected, -1 on a database error (shown).
-    // Locks of sessions of this computer whose program no longer runs are freed first.
+    // Locks of sessions that are gone (of this computer: its program no longer
+    // runs; on the server: no connection of the session is left) are freed first.
     int CountLocks(const QString& tableName, int recordId);
-    // 0 when this session now holds the lock (a holder of this computer whose
-    // program no longer runs is ended first); the holder's session id when
+    // 0 when this session now holds the lock (a holder that is gone, as for
+    // CountLocks, is ended first); the holder's session id when
     // another one does; -1 when not connected, without a session, or on a
     // database error (shown). *heldAlready (when given) tells whether the
     // lock was already this session's kept one (an open editor's).
     int LockRecord(const QString& tableName, int recordId, bool keep = false, bool* heldAlready = nullptr);
-    // "Protokół jest edytowany przez użytkownika <info> (sesja: <id>)." and how
-    // to free a stale lock; empty when not connected or the id is not above 0.
-    QString LockOwnerMessage(int holderId);
+    // "Protokół jest edytowany przez użytkownika <who> na komputerze <computer>
+    // (sesja: <id>)." and how to free a lock of a program that no longer runs:
+    // the repair action for a user who may run it, else ask the Administrator.
+    // <who> is the program user logged in on that copy, the system account
+    // only where nobody was; *detail (when given) gets the account and the
+    // process numbers. Empty when not connected or the id is not above 0.
+    QString LockOwnerMessage(int holderId, QString* detail = nullptr);
+    // Who a session is, as the messages name it: "Jan Kowalski na komputerze PC-JAN".
+    QString SessionName(int sessionId);
+    // The middle of LockOwnerMessage: "jest edytowany przez użytkownika
+    // <who> na komputerze <computer> (sesja: <id>)"; and its end, how a lock
+    // of a program that no longer runs is freed by this copy's user.
+    QString LockHolderText(int holderId, QString* detail = nullptr);
+    QString FreeingHint() const;
     // Removes this session's lock of the record; 1 when the delete ran, -1
     // when not connected or on a database error (shown).
     int UnlockRecord(const QString& tableName, int recordId);
@@ -68,8 +84,9 @@ public:
     // keepSessions and returns how many it removed; -1 when not connected.
     int UnlockAllRecords(const QList<int>& keepSessions = {});
     // Other sessions holding locks that may still be running, each with the
-    // text naming it: of this computer while their process runs, of other
-    // computers while their session row exists.
+    // text naming it (SessionName): of this computer while their process
+    // runs, of other computers while their session row exists and, on the
+    // server, their connection.
     QList<QPair<int, QString>> LiveLockHolders();
     // Moves the time of the kept locks to now (on a protocol save and by the
     // timer); the rows touched, -1 when not connected or on an error.
@@ -97,9 +114,13 @@ private:
     void EnsureUniqueIndex();
     int HolderOf(const QString& tableName, int recordId, QString* error);
     int LockOnce(const QString& tableName, int recordId, bool keep, bool* heldAlready);
-    // Ends a session of this computer whose program no longer runs (locks
-    // with it); true when it ended.
+    // Ends a session that is gone (see CountLocks), locks with it; true when it ended.
     bool EndIfGone(int sessionId);
+    // Whether the session of that info is surely gone: of this computer, its
+    // process no longer runs; on the server, its connection is no more.
+    bool SessionGone(const SessionInfo& info);
+    int LoggedUser() const;
+    void NoteUser();
     // Its locks and its row, in one transaction; false on an error (shown).
     bool EndSession(int id);
 
@@ -111,6 +132,8 @@ private:
 
     QList<QPair<QString, int>> m_kept;
     QString m_computerName;
+    const TSettings* m_settings;
+    int m_user = -1; // login_session.user_id as last stored
     QTimer m_refreshTimer;
 };
 

@@ -161,6 +161,9 @@ private:
     void RekeyInTableOrder();
     bool Step(int value);
     static QString QuoteCell(const QString& text);
+    // The fields a row copy writes as text, in column order: the visible columns but the
+    // running number.
+    QStringList CopiedFields() const;
 
     TPData& m_data;
     MeasGridView& m_grid;

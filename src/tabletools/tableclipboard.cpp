@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 
+#include <optional>
+
 namespace vorlix
 {
 
@@ -73,7 +75,42 @@ namespace
     {
         return kind == 2 || kind == 3 || kind == 16;
     }
+
+    bool isField(const QString& name, const char* field)
+    {
+        return name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
+    }
+
+    // A pasted cell as a number, units and marks of meters left out; none when it is no number.
+    std::optional<double> pastedNumber(const QString& text)
+    {
+        QString t = text;
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+        t.remove(QLatin1Char('?'));
+        t.remove(QChar(0x03A9));
+        t.remove(QChar(0x2126)); // the ohm sign some meters write
+        double multiplier = 1;
+        for (const char* unit : { ">", "M", "G", "V", "mA", "A", "ms" }) {
+            const QString u = QString::fromLatin1(unit);
+            if (t.contains(u)) {
+                t.remove(u);
+                multiplier = u == QLatin1String("G") ? 1000 : 1;
+            }
+        }
+        // The decimal comma of the user's locale; a point is never a group separator here.
+        bool ok = false;
+        const double value
+            = QLocale::c().toDouble(t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+        return ok ? std::optional<double>(value * multiplier) : std::nullopt;
+    }
 } // namespace
+
+QStringList MeasMnip::CopiedFields() const
+{
+    QStringList fields = m_grid.VisibleFields();
+    fields.removeIf([](const QString& name) { return isField(name, "lp_txt"); });
+    return fields;
+}
 
 QString MeasMnip::QuoteCell(const QString& text)
 {
@@ -97,9 +134,8 @@ QMimeData* MeasMnip::CopyToClipboard()
         format = Marker + QLatin1Char('\n') + QString::number(Kind()) + QStringLiteral("\r\n")
             + names.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
         QList<const Field*> visible;
-        for (const QString& name : m_grid.VisibleFields())
-            if (const Field* f = ds.FindField(name);
-                f && name.compare(QLatin1String("lp_txt"), Qt::CaseInsensitive))
+        for (const QString& name : CopiedFields())
+            if (const Field* f = ds.FindField(name))
                 visible << f;
         const int idIndex = ds.FieldByName(QStringLiteral("id")).Index();
         QHash<QString, int> rowOf;
@@ -155,23 +191,7 @@ bool MeasMnip::CanPaste(const QMimeData* data)
 
 double MeasMnip::ParsePastedValue(const QString& text)
 {
-    QString t = text;
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    t.remove(QLatin1Char('?'));
-    t.remove(QChar(0x03A9));
-    t.remove(QChar(0x2126)); // the ohm sign some meters write
-    double multiplier = 1;
-    for (const char* unit : { ">", "M", "G", "V", "mA", "A", "ms" }) {
-        const QString u = QString::fromLatin1(unit);
-        if (t.contains(u)) {
-            t.remove(u);
-            multiplier = u == QLatin1String("G") ? 1000 : 1;
-        }
-    }
-    // The decimal comma of the user's locale; a point is never a group separator here.
-    bool ok = false;
-    const double value = QLocale::c().toDouble(t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
-    return ok ? value * multiplier : -1.0;
+    return pastedNumber(text).value_or(-1.0);
 }
 
 void MeasMnip::Paste(const QMimeData* data, PastePlace place)
@@ -242,14 +262,22 @@ void MeasMnip::Paste(const QMimeData* data, PastePlace place)
         } else {
             const std::vector<QStringList> lines = records(data->text());
             const QVariantList ids = m_grid.WorkingIds();
-            QStringList targets = m_grid.VisibleFields();
-            targets = targets.mid(std::max<qsizetype>(0, targets.indexOf(m_grid.CurrentColumn().field)));
+            // A line of as many cells as a row copy writes is such a copy (the program's own, or
+            // the same layout from a spreadsheet): each cell goes back to its column. Any other
+            // line fills the columns from the focused one on.
+            const QStringList copied = CopiedFields();
+            const QStringList fromFocus
+                = copied.mid(std::max<qsizetype>(0, copied.indexOf(m_grid.CurrentColumn().field)));
             auto fill = [&](const QStringList& cells) {
+                const QStringList& targets = cells.size() == copied.size() ? copied : fromFocus;
                 for (int k = 0; k < cells.size() && k < targets.size(); ++k) {
                     Field* f = ds.FindField(targets[k]);
                     if (!f)
                         continue;
                     const QString cell = trimmedCell(cells[k]);
+                    // A verdict is a word: a number that lands on it comes from another column.
+                    if (isField(targets[k], "result") && pastedNumber(cell))
+                        continue;
                     try {
                         if (f->DataType() == FieldType::Float) {
                             const double value = ParsePastedValue(cell);

@@ -42,6 +42,41 @@ QString headerFieldName(HeaderField f)
     return QString::fromLatin1(names[static_cast<int>(f)]);
 }
 
+bool KindReadsHeader(int kind, HeaderField f)
+{
+    switch (f) {
+    case HeaderField::wspwk:
+    case HeaderField::net_id: // value5 of both kinds copies the voltage of the network
+        return kind == 4 || kind == 31;
+    case HeaderField::voltage_uo:
+    case HeaderField::itneutral:
+    case HeaderField::earth_kr:
+    case HeaderField::earth_type_id:
+    case HeaderField::earth_state_id:
+        return kind == 4;
+    case HeaderField::kableFELV:
+    case HeaderField::kableTcalc:
+    case HeaderField::kableLcalc:
+    case HeaderField::meas_temp:
+        return kind == 7;
+    case HeaderField::Count:
+        break;
+    }
+    return false;
+}
+
+QString RowVoltageField(int kind, int netId)
+{
+    if (netId >= 1 && netId <= 3)
+        return kind == 31 ? QStringLiteral("voltage_uff") : QStringLiteral("voltage_uo");
+    return QStringLiteral("voltage_ul");
+}
+
+bool RowVoltageShown(int kind, int netId)
+{
+    return kind == 4 && netId > 3;
+}
+
 std::optional<double> MeasRowAccess::otherNumberOf(const QVariant& v)
 {
     if (v.data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface())

@@ -188,6 +188,19 @@ enum class HeaderField : int {
 
 QString headerFieldName(HeaderField f);
 
+// Whether the rows of a kind may judge anew when a header field changes: the
+// fields its rules read, with the earth coefficient's inputs where the rules
+// read earth_kr.
+bool KindReadsHeader(int kind, HeaderField f);
+
+// The header voltage that value5 of a kind 4 (SWZ) or 31 (SWZL) row holds for
+// an overcurrent device: the voltage to earth (kind 4) or between phases
+// (kind 31) in a TN network (net 1-3), else the touch voltage limit. The
+// device picker copies it; value5 of a kind 31 row, and of a kind 4 row in a
+// TN network, is not shown and follows the header.
+QString RowVoltageField(int kind, int netId);
+bool RowVoltageShown(int kind, int netId);
+
 class ProtHeaderAccess
 {
 public:

@@ -1,8 +1,12 @@
 // Sessions and record locks of two program copies on one database.
 
+#include "base/dataset/serverdriver.h"
 #include "databasetestsupport.h"
 #include "pgserver.h"
+#include "serverfreeze.h"
 #include "shell/sessions.h"
+#include "shell/settings.h"
+#include "testclock.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -11,6 +15,7 @@
 #include <atomic>
 #include <barrier>
 #include <thread>
+#include <tuple>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,16 +106,22 @@ TEST_P(SessionsTest, OneCopyHoldsAProtocolAndTheOtherIsToldWho)
     const qint64 pid = QCoreApplication::applicationPid();
     const QString how = QStringLiteral(
         " Jeśli ten program już nie działa, blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.");
-    EXPECT_EQ(b->LockOwnerMessage(a->SessionId),
-        QStringLiteral("Protokół jest edytowany przez użytkownika %1 na komputerze BIURO-1, proces %2 (sesja: %3).")
+    // Logins off: the account names the holder; the process numbers are detail.
+    QString detail;
+    EXPECT_EQ(b->LockOwnerMessage(a->SessionId, &detail),
+        QStringLiteral("Protokół jest edytowany przez użytkownika %1 na komputerze BIURO-1 (sesja: %2).")
                 .arg(user)
-                .arg(pid)
                 .arg(a->SessionId)
             + how);
+    EXPECT_TRUE(detail.startsWith(QStringLiteral("Sesja %1: konto systemowe: %2, proces programu: %3")
+                                      .arg(a->SessionId)
+                                      .arg(user)
+                                      .arg(pid)))
+        << detail.toStdString();
+    EXPECT_EQ(detail.contains(QStringLiteral("proces serwera: ")), dialect() == Dialect::Server);
     EXPECT_EQ(a->LockOwnerMessage(b->SessionId),
-        QStringLiteral("Protokół jest edytowany przez użytkownika %1 na komputerze O'Brien-PC, proces %2 (sesja: %3).")
+        QStringLiteral("Protokół jest edytowany przez użytkownika %1 na komputerze O'Brien-PC (sesja: %2).")
                 .arg(user)
-                .arg(pid)
                 .arg(b->SessionId)
             + how);
     EXPECT_EQ(a->LockOwnerMessage(0), QString());
@@ -291,11 +302,54 @@ TEST_P(SessionsTest, AHolderWithoutAUserNameIsNamedByItsComputer)
     ASSERT_EQ(a->LockRecord(Prot, 10), 0);
     EXPECT_EQ(b->LockRecord(Prot, 10), a->SessionId);
     EXPECT_TRUE(b->LockOwnerMessage(a->SessionId)
-                    .startsWith(QStringLiteral(
-                        "Protokół jest edytowany na komputerze BIURO-1, proces %1 (sesja: %2).")
-                                    .arg(QCoreApplication::applicationPid())
+                    .startsWith(QStringLiteral("Protokół jest edytowany na komputerze BIURO-1 (sesja: %1).")
                                     .arg(a->SessionId)))
         << b->LockOwnerMessage(a->SessionId).toStdString();
+}
+
+// With logins on a lock names the program user logged in on the holding copy;
+// who may not run the repair action is sent to the Administrator.
+TEST_P(SessionsTest, WithLoginsOnTheLockNamesTheInspectorAndWhoMayFreeIt)
+{
+    ScriptedPrompt prompt;
+    ASSERT_TRUE(ExecSql(dbA,
+        QStringLiteral("INSERT INTO users (firstname, lastname, isadmin) VALUES ('', 'Jan Kowalski', 3)")));
+    ASSERT_TRUE(
+        ExecSql(dbA, QStringLiteral("INSERT INTO users (lastname, isadmin) VALUES ('Anna Nowak', 4)")));
+    const int jan = one(dbA, QStringLiteral("SELECT id FROM users WHERE lastname = 'Jan Kowalski'")).toInt();
+    const int anna = one(dbA, QStringLiteral("SELECT id FROM users WHERE lastname = 'Anna Nowak'")).toInt();
+    TSettings janCopy;
+    TSettings annaCopy;
+    for (auto [copy, id, level] : { std::tuple { &janCopy, jan, 3 }, std::tuple { &annaCopy, anna, 4 } }) {
+        copy->LoginMode = 0;
+        copy->LoggedUserId = id;
+        copy->LoggedUserLevel = level;
+    }
+    TSessions a(dialect() == Dialect::Server, dbA.connectionName(), &janCopy);
+    TSessions b(dialect() == Dialect::Server, dbB.connectionName(), &annaCopy);
+    ASSERT_TRUE(a.OpenSession(QStringLiteral("PC-JAN")));
+    ASSERT_TRUE(b.OpenSession(QStringLiteral("PC-ANNA")));
+    ASSERT_EQ(a.LockRecord(Prot, 2), 0);
+    ASSERT_EQ(b.LockRecord(Prot, 2), a.SessionId);
+    const QString ask
+        = QStringLiteral(" Jeśli ten program już nie działa, poproś Administratora o zwolnienie blokady"
+                         " poleceniem „Rozwiąż problemy bazy danych”.");
+    EXPECT_EQ(b.LockOwnerMessage(a.SessionId),
+        QStringLiteral(
+            "Protokół jest edytowany przez użytkownika Jan Kowalski na komputerze PC-JAN (sesja: %1).")
+                .arg(a.SessionId)
+            + ask);
+    EXPECT_EQ(b.SessionName(a.SessionId), QStringLiteral("Jan Kowalski na komputerze PC-JAN"));
+
+    // Who logs in later is named from his next lock on; the Administrator is told of the repair.
+    janCopy.LoggedUserId = anna;
+    ASSERT_EQ(a.LockRecord(Prot, 2), 0);
+    annaCopy.LoggedUserLevel = 1;
+    EXPECT_TRUE(b.LockOwnerMessage(a.SessionId)
+                    .startsWith(QStringLiteral(
+                        "Protokół jest edytowany przez użytkownika Anna Nowak na komputerze PC-JAN")));
+    EXPECT_TRUE(b.LockOwnerMessage(a.SessionId)
+                    .endsWith(QStringLiteral("blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.")));
 }
 
 TEST_P(SessionsTest, NoConnectionAnswersNotConnected)
@@ -391,6 +445,35 @@ TEST_P(SessionsTest, TheRepairNamesLiveSessionsAndAReconnectEndsOnlyThisCopysFor
     EXPECT_TRUE(prompt.allConsumed());
 }
 
+// A copy killed with kill -9 on another computer leaves its session row and
+// its lock, but not its connection: the next copy that meets the lock frees it.
+using ServerSessionsTest = SessionsTest;
+TEST_P(ServerSessionsTest, AKilledCopysLockGoesOnceItsServerConnectionIsGone)
+{
+    ScriptedPrompt prompt;
+    QSqlDatabase killedDb = openDatabase(where);
+    auto killed = Copy(killedDb, QStringLiteral("PC-JAN"));
+    auto other = Copy(dbA, QStringLiteral("PC-ADAM"));
+    ASSERT_EQ(killed->LockRecord(Prot, 2), 0);
+    ASSERT_EQ(other->LockRecord(Prot, 3), 0);
+    auto anna = Copy(dbB, QStringLiteral("PC-ANNA"));
+    EXPECT_EQ(anna->LockRecord(Prot, 2), killed->SessionId) << "alive, it holds the protocol";
+
+    // As the copy dies its connection closes; nothing ends its session.
+    const int backend = ServerDriverOf(killedDb)->BackendPid();
+    killedDb.close();
+    ASSERT_TRUE(WaitUntil([&] { return !BackendRuns(dbA, backend); }));
+    EXPECT_EQ(anna->LiveLockHolders().size(), 1) << "only the live copy is named by the repair";
+    EXPECT_EQ(anna->CountLocks(Prot, 2), 0);
+    EXPECT_EQ(anna->LockRecord(Prot, 2), 0);
+    EXPECT_EQ(
+        one(dbA, QStringLiteral("SELECT count(*) FROM login_session WHERE id = %1").arg(killed->SessionId)),
+        QStringLiteral("0"));
+    EXPECT_EQ(anna->LockRecord(Prot, 3), other->SessionId) << "a live copy's lock stays";
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 VORLIX_ON_BOTH_DIALECTS(SessionsTest);
+INSTANTIATE_TEST_SUITE_P(Server, ServerSessionsTest, ::testing::Values(Dialect::Server), DialectName);
 
 } // namespace

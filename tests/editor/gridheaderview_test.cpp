@@ -96,8 +96,8 @@ TEST(GridHeaderView, EqualHeaderRowsFromTheTopMergeAcrossAdjacentColumns)
 TEST(GridHeaderView, SymbolCaptionsReadAsGreekLettersAndRowsSetTheHeight)
 {
     HeaderFixture oneRow({ { "Rz", "[MW]", "Symbol" }, { "L", "[MW]" }, { "", "W" } });
-    // The face draws M as the Greek capital mu, which looks the same.
-    EXPECT_EQ(oneRow.header->shownCaption(0).toStdString(), "[\u039C\u03A9]");
+    // The face draws M as the Greek capital mu, which looks the same: it stays the Latin M.
+    EXPECT_EQ(oneRow.header->shownCaption(0).toStdString(), "[M\u03A9]");
     EXPECT_EQ(oneRow.header->shownCaption(1).toStdString(), "[MW]");
     EXPECT_EQ(oneRow.header->shownCaption(2).toStdString(), "W");
 

@@ -17,6 +17,7 @@
 #include "editor/ui/resultgridmodel.h"
 #include "editor/ui/standardwizard.h"
 #include "editor/ui/toolseditdlg.h"
+#include "editorgridtest.h"
 #include "formcheck.h"
 #include "modal.h"
 #include "protocol/structtree.h"
@@ -80,7 +81,7 @@ private:
     QStringList& m_log;
 };
 
-class MeasGridTest : public ProtocolTest
+class MeasGridTest : public EditorGridTest
 {
 protected:
     void SetUp() override
@@ -88,16 +89,7 @@ protected:
         ProtocolTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        settings.AppendMeas = 1;
-        settings.AutoLpCalculate = true;
-        form = std::make_unique<TProtEditForm>(nullptr, protId, *module, settings);
-        form->resize(1200, 800);
-        ASSERT_TRUE(form->Opened());
-        form->CategoryPanelExpand(1);
-        form->show();
-        actions = form->GridActions;
-        grid = form->UniDBGrid;
-        rows = form->ProtData->m_values_client;
+        openEditor();
         actions->ExecDialog = [this](QDialog* d) {
             opened << d->objectName();
             return answer ? answer(d) : int(QDialog::Rejected);
@@ -107,48 +99,18 @@ protected:
             return picker.get();
         };
     }
-    void TearDown() override
-    {
-        form.reset();
-        ProtocolTest::TearDown();
-    }
-    void show(int kind)
-    {
-        table = std::make_unique<TResultTable>(MeasKind(kind), 2, 0, true, module->Connection(), TableTitleSource {});
-        form->ShowResultTable(table.get());
-    }
-    void showSwz()
-    {
-        ASSERT_TRUE(form->ProtData->prot_struct_client->Locate("id", tableId));
-        show(4);
-    }
+    void show(int kind) { showLayout(kind); }
+    void showSwz() { showTable(tableId, 4); }
     void showNewTable(int kind)
     {
         const int node = form->ProtData->AddStructNode(QStringLiteral("T"), kind, rootId, 1000, 0, 0, 0);
         ASSERT_GT(node, 0);
-        ASSERT_TRUE(form->ProtData->prot_struct_client->Locate("id", node));
-        show(kind);
+        showTable(node, kind);
     }
-    int col(const char* field) const
-    {
-        for (int c = 0; c < grid->gridModel()->columnCount(); ++c)
-            if (grid->gridModel()->column(c).field == QLatin1String(field) && !grid->isColumnHidden(c))
-                return c;
-        return -1;
-    }
-    QModelIndex cell(int row, const char* field) const { return grid->gridModel()->index(row, col(field)); }
-    QString text(int row, const char* field) const { return cell(row, field).data().toString(); }
     void doubleClick(const QModelIndex& index)
     {
         grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    }
-    QStringList column(const char* name)
-    {
-        QStringList values;
-        for (int r = 0; r < rows->RecordCount(); ++r)
-            values << rows->ValueAt(r, rows->FieldByName(name).Index()).toString();
-        return values;
     }
     void picture(QWidget& w, const char* name)
     {
@@ -157,12 +119,7 @@ protected:
         SaveFormPicture(w, QString::fromLatin1(name));
     }
 
-    std::unique_ptr<TProtEditForm> form;
-    std::unique_ptr<TResultTable> table;
     std::unique_ptr<FakePicker> picker;
-    TMeasGridActions* actions = nullptr;
-    TResultGrid* grid = nullptr;
-    SqlDataSet* rows = nullptr;
     QStringList opened;
     std::function<int(QDialog*)> answer;
 };
@@ -582,10 +539,11 @@ TEST_P(MeasGridTest, TheVerdictCellFollowsAValueAcrossItsLimit)
         const char* yes;
         const char* no;
         const char* notApplicable;
+        const char* none;
     } languages[] = {
-        { Language::English, "Yes", "No", "Not applicable" },
-        { Language::German, "Ja", "Nein", "Entfällt" },
-        { Language::Polish, "Tak", "Nie", "Nie dotyczy" },
+        { Language::English, "Yes", "No", "Not applicable", "None" },
+        { Language::German, "Ja", "Nein", "Entfällt", "Keine" },
+        { Language::Polish, "Tak", "Nie", "Nie dotyczy", "Brak" },
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.yes);
@@ -602,6 +560,11 @@ TEST_P(MeasGridTest, TheVerdictCellFollowsAValueAcrossItsLimit)
         EXPECT_EQ(text(0, "result"), QString::fromUtf8(l.notApplicable));
         actions->ResultNoAction->trigger();
         EXPECT_EQ(rows->FieldByName("result").AsString(), "Nie");
+        // The word a new row stores before it is judged.
+        rows->Edit();
+        rows->FieldByName("result").SetValue(QStringLiteral("Brak"));
+        rows->Post();
+        EXPECT_EQ(text(0, "result"), QString::fromUtf8(l.none));
     }
 
     // The symbol column follows the protocol's switch.

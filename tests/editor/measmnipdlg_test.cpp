@@ -10,6 +10,7 @@
 #include "editor/ui/protstructform.h"
 #include "editor/ui/resultgrid.h"
 #include "editor/ui/resultgridmodel.h"
+#include "editorgridtest.h"
 #include "formcheck.h"
 #include "protocoltest.h"
 #include "tabletools/ui/measmnipdlg.h"
@@ -49,7 +50,7 @@ public:
     QStringList notices;
 };
 
-class MeasMnipDlgTest : public ProtocolTest
+class MeasMnipDlgTest : public EditorGridTest
 {
 protected:
     void SetUp() override
@@ -57,17 +58,8 @@ protected:
         ProtocolTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        settings.AppendMeas = 1;
-        settings.AutoLpCalculate = true;
         previous = AppServices::install(&services);
-        form = std::make_unique<TProtEditForm>(nullptr, protId, *module, settings);
-        form->resize(1200, 800);
-        ASSERT_TRUE(form->Opened());
-        form->CategoryPanelExpand(1);
-        form->show();
-        actions = form->GridActions;
-        grid = form->UniDBGrid;
-        rows = form->ProtData->m_values_client;
+        openEditor();
         actions->ExecDialog = [this](QDialog* d) {
             dlg = qobject_cast<TMeasMnipDlg*>(d);
             return answer ? answer(d) : int(QDialog::Rejected);
@@ -78,29 +70,7 @@ protected:
     {
         form.reset();
         AppServices::install(previous);
-        ProtocolTest::TearDown();
-    }
-    void showTable(int node, int kind)
-    {
-        ASSERT_TRUE(form->ProtData->prot_struct_client->Locate("id", node));
-        table = std::make_unique<TResultTable>(
-            MeasKind(kind), 2, 0, true, module->Connection(), TableTitleSource {});
-        form->ShowResultTable(table.get());
-    }
-    int col(const char* field) const
-    {
-        for (int c = 0; c < grid->gridModel()->columnCount(); ++c)
-            if (grid->gridModel()->column(c).field == QLatin1String(field) && !grid->isColumnHidden(c))
-                return c;
-        return -1;
-    }
-    QModelIndex cell(int row, const char* field) const { return grid->gridModel()->index(row, col(field)); }
-    QStringList column(const char* name)
-    {
-        QStringList values;
-        for (int r = 0; r < rows->RecordCount(); ++r)
-            values << rows->ValueAt(r, rows->FieldByName(name).Index()).toString();
-        return values;
+        EditorGridTest::TearDown();
     }
     void select(int current, const char* field, std::initializer_list<int> others)
     {
@@ -120,11 +90,6 @@ protected:
 
     NoticeServices services;
     AppServices* previous = nullptr;
-    std::unique_ptr<TProtEditForm> form;
-    std::unique_ptr<TResultTable> table;
-    TMeasGridActions* actions = nullptr;
-    TResultGrid* grid = nullptr;
-    SqlDataSet* rows = nullptr;
     TMeasMnipDlg* dlg = nullptr;
     std::function<int(QDialog*)> answer;
 };

@@ -3,6 +3,7 @@
 // lock, the next-test period, the notes generated from the result rows, and
 // a picture of the whole editor.
 
+#include "base/ui/dateedit.h"
 #include "editor/ui/proteditform.h"
 #include "editor/ui/protstructform.h"
 #include "formcheck.h"
@@ -10,8 +11,11 @@
 #include "protocoltest.h"
 #include "verdicts/resulttable.h"
 
+#include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBox>
 
 #include <gtest/gtest.h>
@@ -229,6 +233,39 @@ TEST_P(ProtEditFormTest, NotesListTheRemarksOfTheRows)
     EXPECT_TRUE(nameless.contains(QStringLiteral("\r\n   Lp: 2, ocena końcowa: Nie"))) << nameless.toStdString();
 }
 
+// "Data protokołu" 19 → 20 → 21 by clicks near its lower edge: a click only selects a date field.
+TEST_P(ProtEditFormTest, AClickOnADateFieldChangesNoDate)
+{
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->CategoryPanelExpand(0);
+    DataSet& prot = *form->ProtData->prot_client;
+    const QDateTime printed = prot.FieldByName("print_date").AsDateTime();
+    const QDateTime measured = prot.FieldByName("meas_date").AsDateTime();
+    for (QDateEdit* edit : form->findChildren<QDateEdit*>())
+        EXPECT_TRUE(qobject_cast<TDateEdit*>(edit)) << edit->objectName().toStdString();
+    for (QDateEdit* edit : { form->PrintDateEdit, form->MeasDateEdit }) {
+        ASSERT_TRUE(edit->isVisible());
+        // Along the lower edge and across the middle, the drop-down arrow at the right left out.
+        for (int x = 2; x < edit->width() - 24; x += 4)
+            for (const int y : { edit->height() - 2, edit->height() - 4, edit->height() / 2, 2 })
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, y));
+        EXPECT_TRUE(edit->hasFocus());
+    }
+    SaveFormPicture(*form, QStringLiteral("editor_date_clicked"));
+    EXPECT_EQ(prot.FieldByName("print_date").AsDateTime(), printed);
+    EXPECT_EQ(prot.FieldByName("meas_date").AsDateTime(), measured);
+    EXPECT_EQ(form->PrintDateEdit->date(), printed.date());
+    EXPECT_FALSE(form->ProtData->HasUnsavedChanges());
+    // The keys still change it.
+    form->PrintDateEdit->setFocus();
+    form->PrintDateEdit->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(form->PrintDateEdit, Qt::Key_Up);
+    EXPECT_EQ(prot.FieldByName("print_date").AsDateTime().date(), printed.date().addDays(1));
+}
+
 TEST_P(ProtEditFormTest, EditorPictureOnThreeKinds)
 {
     auto form = open();
@@ -265,3 +302,62 @@ TEST_P(ProtEditFormTest, ANewProtocolFromTheListGetsItsRootAndItsKindsTable)
         EXPECT_EQ(tables(7), kind == 7 ? 1 : 0) << kind;
     }
 }
+
+namespace
+{
+class MeasNotesTest : public ProtEditFormTest
+{
+};
+} // namespace
+
+// "Generuj listę uwag z pomiarów" lists every negative row, a failing lighting room too: its
+// group row holds the norm's text where other rows hold a remark.
+TEST_P(MeasNotesTest, EveryNegativeRowIsListedAFailingLightingRoomToo)
+{
+    const int lighting
+        = sql(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_id, "
+                             "parent_node_type, sort) VALUES (:p, 8, 'OSW', :b, 1001, 5) RETURNING id"),
+            { { "p", protId }, { "b", buildingId } })
+              .toInt();
+    sql(QStringLiteral("UPDATE prot_struct SET node_id = id WHERE id = :i"), { { "i", lighting } });
+    const auto row = [this](int kind, int lp, const char* lpTxt, int group, const char* circuit,
+                         const char* result, const QVariant& description) {
+        sql(QStringLiteral(
+                "INSERT INTO m_values (p_id, struct_id, type_id, lp, lp_txt, isgroup, ref1, circuit, "
+                "result, description, value1, value2) VALUES (:p, :b, :k, :lp, :t, :g, 1, :c, :r, :d, "
+                "300, 500)"),
+            { { "p", protId }, { "b", buildingId }, { "k", kind }, { "lp", lp },
+                { "t", lpTxt ? QVariant(QString::fromLatin1(lpTxt)) : QVariant() }, { "g", group },
+                { "c", QString::fromUtf8(circuit) }, { "r", QString::fromUtf8(result) },
+                { "d", description } });
+    };
+    row(8, 10000, nullptr, 1, "Sala 12", "Nie",
+        QStringLiteral("Biura: pisanie, czytanie, przetwarzanie danych"));
+    row(8, 20000, "1", 0, "Punkt 1", "", QVariant());
+    row(8, 30000, nullptr, 1, "Korytarz", "Tak", QStringLiteral("Korytarze"));
+    sql(QStringLiteral("UPDATE m_values SET result = 'Nie' WHERE circuit = 'Obwód 3'"));
+    auto form = open();
+    ASSERT_TRUE(form->Opened());
+    const QString kind4 = one(QStringLiteral("SELECT description FROM p_kind WHERE id = 4"));
+    const QString kind8 = one(QStringLiteral("SELECT description FROM p_kind WHERE id = 8"));
+    const QString expected = QStringLiteral("Uwagi do pomiarów:\n\nBudynek A\n\n") + kind4
+        + QStringLiteral("\n   Lp: 3, L3, Obwód 3, ocena końcowa: Nie\n") + kind8
+        + QStringLiteral("\n   Sala 12, ocena końcowa: Nie");
+
+    form->NotesFromMeasAction->trigger();
+    EXPECT_TRUE(form->NotesEditor->toPlainText().contains(expected))
+        << form->NotesEditor->toPlainText().toStdString();
+    EXPECT_FALSE(form->NotesEditor->toPlainText().contains(QStringLiteral("Korytarz")));
+    form->show();
+    form->CategoryPanelExpand(2);
+    SaveFormPicture(*form, QStringLiteral("editor_notes_lighting_room"));
+    // The list is the protocol's notes once saved.
+    ASSERT_TRUE(form->SaveProtocol());
+    form.reset();
+    form = open();
+    ASSERT_TRUE(form->Opened());
+    EXPECT_TRUE(form->NotesEditor->toPlainText().contains(expected))
+        << form->NotesEditor->toPlainText().toStdString();
+}
+
+VORLIX_ON_BOTH_DIALECTS(MeasNotesTest);

@@ -242,10 +242,12 @@ TEST_P(Documents, UnreadableAttachmentsPrintANoticeInTheirPlace)
     form->ResolveAttachmentFiles(broken.fileName() + ";" + drawing, files);
     ASSERT_EQ(files.size(), 2);
     for (const QString& f : files) {
+        // The yellow notice strip across the page, as high as its text needs.
         const QImage notice(f);
-        EXPECT_EQ(notice.size(), QSize(800, 50)) << f.toStdString();
-        EXPECT_GT(qRed(notice.pixel(790, 45)), 200);
-        EXPECT_LT(qBlue(notice.pixel(790, 45)), 60);
+        EXPECT_EQ(notice.width(), 800) << f.toStdString();
+        EXPECT_GE(notice.height(), 60) << f.toStdString();
+        EXPECT_GT(qRed(notice.pixel(790, 20)), 200);
+        EXPECT_LT(qBlue(notice.pixel(790, 20)), 200);
     }
     ASSERT_EQ(form->RunErrors.size(), 1);
     EXPECT_TRUE(form->RunErrors[0].contains(broken.fileName()));
@@ -261,8 +263,21 @@ TEST_P(Documents, AWordDocumentPrintsItsPagesOrANoticeThatSaysWhy)
     const QString answer = path(QStringLiteral("umowa-z-biura.pdf"));
     test::WriteTextPdf(answer, QStringLiteral("Umowa"));
     {
+        test::OfficeOnPath office(test::OfficeOnPath::Kind::Missing);
+        auto form = makeForm();
+        QStringList files;
+        form->ResolveAttachmentFiles(doc, files);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(QImage(files[0]).width(), 800) << "the notice in its place";
+        ASSERT_EQ(form->RunErrors.size(), 1);
+        EXPECT_TRUE(form->RunErrors[0].contains(QStringLiteral("nie znaleziono programu LibreOffice")))
+            << form->RunErrors[0].toStdString();
+        EXPECT_TRUE(form->RunErrors[0].contains(QStringLiteral("umowa.doc")));
+    }
+    // Once LibreOffice is there, the document is converted: nothing was kept of the missing program.
+    test::OfficeOnPath office(test::OfficeOnPath::Kind::Copies, answer);
+    for (int printout = 0; printout < 2; ++printout) {
         // The office program's PDF prints as a PDF attachment does: a page picture.
-        test::OfficeOnPath office(test::OfficeOnPath::Kind::Copies, answer);
         auto form = makeForm();
         QStringList files;
         form->ResolveAttachmentFiles(doc, files);
@@ -270,20 +285,8 @@ TEST_P(Documents, AWordDocumentPrintsItsPagesOrANoticeThatSaysWhy)
         const QImage page(files[0]);
         EXPECT_NEAR(page.width(), 1240, 2) << "an A4 page at 150 dpi, not a notice";
         EXPECT_TRUE(form->RunErrors.isEmpty()) << form->RunErrors.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(office.runs(), 1);
     }
-    {
-        test::OfficeOnPath office(test::OfficeOnPath::Kind::Missing);
-        auto form = makeForm();
-        QStringList files;
-        form->ResolveAttachmentFiles(doc, files);
-        ASSERT_EQ(files.size(), 1);
-        EXPECT_EQ(QImage(files[0]).size(), QSize(800, 50)) << "the notice in its place";
-        ASSERT_EQ(form->RunErrors.size(), 1);
-        EXPECT_TRUE(form->RunErrors[0].contains(QStringLiteral("nie znaleziono programu LibreOffice")))
-            << form->RunErrors[0].toStdString();
-        EXPECT_TRUE(form->RunErrors[0].contains(QStringLiteral("umowa.doc")));
-    }
+    EXPECT_EQ(office.runs(), 1) << "the second printout takes the first one's PDF";
 }
 
 TEST_P(Documents, PicturesKeepTheirAspectWithinTheBounds)
@@ -299,7 +302,7 @@ TEST_P(Documents, PicturesKeepTheirAspectWithinTheBounds)
         { wide, 718, 300, true, 600, 300 }, // height cut, width follows
         { wide, 500, 400, true, 500, 250 }, // width cut, height follows
         { caps, 718, 1000, true, 718, 359 }, // capitals accepted
-        { path(QStringLiteral("brak.png")), 718, 1000, true, 718, 44.875 }, // the notice strip
+        { path(QStringLiteral("brak.png")), 718, 1000, true, 718, 53.85 }, // the notice strip, 800 x 60
         { path(QStringLiteral("plan.tif")), 718, 1000, false, 100, 30 },
         { path(QStringLiteral("plan.pdf")), 718, 1000, false, 100, 30 },
     };

@@ -169,7 +169,7 @@ TEST_P(PrintoutPdf, SectionsA)
 {
     // One table of each of the first thirteen kinds (KABLE prints for kind 7),
     // symbols on, legends on, fixed margins. Units in the Symbol face come
-    // out in Greek letters: "[mA]" as "[μΑ]", "[MW]" as "[ΜΩ]" (capital mu).
+    // out as they read: "[mA]" as "[μA]", "[MW]" as "[MΩ]", Latin A and M.
     settings.DescriptionsPrint = true;
     settings.AutoValueUnit = true;
     settings.IZOMeterMaxValue = 1000;
@@ -184,7 +184,7 @@ TEST_P(PrintoutPdf, SectionsA)
     for (const char* t :
         { "Nazwa obwodu", "Nazwa obwodu lub urządzenia", "Oznaczenie kabla,", "żyły lub powłoki",
             "Opis czynności lub nazwa mierzonego parametru", "Przekrój", "Rodzaj izolacji", "Metoda",
-            "probiercza", "Przycisk", "Zabezp.", "Symbol", "Pomiaru", "[Ω]", "[MΩ]", "[μΑ]", "[ΜΩ]", "[kV]",
+            "probiercza", "Przycisk", "Zabezp.", "Symbol", "Pomiaru", "[Ω]", "[MΩ]", "[μA]", "[kV]",
             "[%]", "[ms]", "pozytywna", "negatywna", "50 mΩ", "30 mA", "≥ 2 MΩ", "2000 W +/-10%", "spełnia",
             "brak", ">1 GΩ", "Gniazda I<10A łazienki", "Tabela rodzaju 22" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();

@@ -2,12 +2,15 @@
 
 #include "printout/composedcells.h"
 #include "printout/reportscript.h"
+#include "programoutput.h"
 #include "reportengine/layoutdump.h"
 #include "richtext/rtf.h"
 
-#include <QProcess>
-#include <QFileInfo>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace vorlix::test
@@ -15,6 +18,9 @@ namespace vorlix::test
 
 void PrintoutTest::SetUp()
 {
+    // Every test converts its Word documents afresh, as a new run of the program would.
+    wordConverter = std::make_unique<report::OfficeConverter>();
+    report::OfficeConverter::install(wordConverter.get());
     DatabaseTest::SetUp();
     if (IsSkipped() || HasFailure())
         return;
@@ -47,6 +53,8 @@ void PrintoutTest::TearDown()
     db = QSqlDatabase();
     module.reset();
     DatabaseTest::TearDown();
+    report::OfficeConverter::install(nullptr);
+    wordConverter.reset();
 }
 
 int PrintoutTest::insert(const QString& table, const QVariantMap& values)
@@ -217,6 +225,17 @@ QList<int> PrintoutTest::AllKindsTables()
     return kinds;
 }
 
+void PrintoutTest::addWordDocument(int prot, const QString& path, const QString& title)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("dokument Worda");
+    f.close();
+    insert(QStringLiteral("documents"),
+        { { "prot_id", prot }, { "type_id", 1 }, { "sort", 1 }, { "description", title }, { "link", path },
+            { "noprint", 0 } });
+}
+
 int PrintoutTest::addAllKindsProtocol()
 {
     settings.DescriptionsPrint = true;
@@ -363,6 +382,26 @@ QString DumpOfBands(const QString& dump, const std::function<bool(const QString&
         }
     }
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QRectF ColourOnPage(const QString& pdf, int page, QRgb colour)
+{
+    const QString n = QString::number(page + 1);
+    const QImage image = QImage::fromData(ProgramOutput(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), n,
+            QStringLiteral("-l"), n, pdf }));
+    QRect found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (std::abs(qRed(c) - qRed(colour)) < 40 && std::abs(qGreen(c) - qGreen(colour)) < 40
+                && std::abs(qBlue(c) - qBlue(colour)) < 40)
+                found |= QRect(x, y, 1, 1);
+        }
+    if (found.isEmpty())
+        return {};
+    return QRectF(double(found.left()) / image.width(), double(found.top()) / image.height(),
+        double(found.width()) / image.width(), double(found.height()) / image.height());
 }
 
 QString PdfText(const QString& pdf)

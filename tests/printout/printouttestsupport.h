@@ -6,6 +6,7 @@
 
 #include "databasetestsupport.h"
 #include "printout/fastform.h"
+#include "reportengine/officeconverter.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -56,6 +57,9 @@ protected:
     // A structure node; its node id is given, as the editor numbers them.
     void addNode(int prot, int nodeId, int type, int parentNode, int parentType, int sort,
         const QString& description, const QVariantMap& extra = {});
+    // A Word document (a few bytes the office stand-ins take) written to
+    // path and printed at the end of the protocol under title.
+    void addWordDocument(int prot, const QString& path, const QString& title);
     // An inspection row under a container node (0: at the root).
     void addInspRow(int prot, int structId, int lp, const QString& circuit, const QString& result);
 
@@ -65,6 +69,8 @@ protected:
     }
 
     ScriptedPrompt prompt;
+    // The run's converter of Word documents for this test alone.
+    std::unique_ptr<report::OfficeConverter> wordConverter;
     std::unique_ptr<TDataProt> module;
     QSqlDatabase db;
     int customerId = 0;
@@ -76,6 +82,9 @@ QStringList TemplateKinds();
 
 // The lines of a layout dump that belong to the named bands (and their views).
 QString DumpOfBands(const QString& dump, const std::function<bool(const QString& band)>& keep);
+// Where the pixels near a colour lie on a page (0-based) of a PDF, as
+// pdftoppm draws it: in fractions of the page's width and height.
+QRectF ColourOnPage(const QString& pdf, int page, QRgb colour);
 // pdftotext -layout of a file; empty when the tool failed.
 QString PdfText(const QString& pdf);
 // The text of every PDF in the chosen file's folder: a batch to a PDF file

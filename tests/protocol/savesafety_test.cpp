@@ -2,18 +2,19 @@
 // save in between, a full disk, a server that stops answering or drops
 // the connection, and a new protocol that is stored whole or not at all.
 
+#include "base/dataset/serverdriver.h"
 #include "database/savefailure.h"
-#include "protocol/newprotocol.h"
+#include "database/serverwatchdog.h"
 #include "pgserver.h"
+#include "protocol/newprotocol.h"
 #include "protocoltest.h"
+#include "serverfreeze.h"
 #include "shell/sessions.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QSqlQuery>
 
-#include <atomic>
-#include <csignal>
-#include <thread>
+#include <optional>
 
 namespace vorlix::test
 {
@@ -105,6 +106,47 @@ TEST_P(SaveSafetyTest, AfterTheRepairASaveInBetweenIsNeverOverwritten)
     EXPECT_TRUE(prompt.allConsumed());
 }
 
+// Anna wrote the protocol; the Administrator, with logins on, changes its
+// decision in the editor and saves: he is who saved last, and Anna's refused
+// save names him, not her.
+TEST_P(SaveSafetyTest, TheLastSaverIsWhoSavedAndTheRefusalNamesHim)
+{
+    sql(QStringLiteral("INSERT INTO users (lastname, isadmin) VALUES ('Anna Nowak', 4)"));
+    sql(QStringLiteral("INSERT INTO users (lastname, isadmin) VALUES ('Administrator', 1)"));
+    const int anna = one("SELECT id FROM users WHERE lastname = 'Anna Nowak'").toInt();
+    const int admin = one("SELECT MAX(id) FROM users WHERE lastname = 'Administrator'").toInt();
+    sql(QStringLiteral("UPDATE prot SET user_createdby_id = :a, user_modifyby_id = :a WHERE id = :p"),
+        { { "a", anna }, { "p", protId } });
+    settings.LoginMode = 0;
+    settings.LoggedUserId = anna;
+    settings.LoggedUserLevel = 4;
+    auto a = openProtocol();
+    ASSERT_TRUE(a);
+    setNotes(*a, QStringLiteral("zmiany Anny"));
+
+    auto moduleB = connectModule();
+    prompt.expectAsk(QStringLiteral("mogą nadal pracować"), Prompt::Yes);
+    moduleB->Sessions->UnlockAllRecordsAsking();
+    TSettings adminCopy = settings;
+    adminCopy.LoggedUserId = admin;
+    adminCopy.LoggedUserLevel = 1;
+    TPData b(*moduleB, adminCopy);
+    b.ProtId = protId;
+    ASSERT_TRUE(b.OpenProtocol(true));
+    // As the editor's fields change the header: straight through the dataset.
+    ASSERT_TRUE(b.prot_client->Edit());
+    b.prot_client->FieldByName("decision").SetValue(QStringLiteral("Orzeczenie poprawione"));
+    ASSERT_TRUE(b.SaveProtocol());
+    EXPECT_EQ(one("SELECT user_modifyby_id FROM prot WHERE id = :p", { { "p", protId } }).toInt(), admin);
+    EXPECT_EQ(one("SELECT user_createdby_id FROM prot WHERE id = :p", { { "p", protId } }).toInt(), anna);
+
+    b.UnlockProtocol();
+    prompt.expectNotice(QStringLiteral("W międzyczasie protokół zapisał inny użytkownik: Administrator."));
+    EXPECT_FALSE(a->SaveProtocol());
+    EXPECT_TRUE(a->HasUnsavedChanges());
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 TEST_P(SaveSafetyTest, AfterTheRepairALockNobodyUsedIsTakenAgainBySave)
 {
     auto a = openProtocol();
@@ -188,58 +230,130 @@ TEST_P(FileSaveSafetyTest, AFullDiskIsToldInTheProgramsWordsAndTheRetrySaves)
     EXPECT_TRUE(prompt.allConsumed());
 }
 
-TEST_P(ServerSaveSafetyTest, AServerThatStopsAnsweringTimesOutAndTheRetrySaves)
+TEST_P(ServerSaveSafetyTest, AServerStoppedInTheMiddleOfASaveCanBeLeftAndNothingIsSaved)
 {
-    settings.SQLTimeout = 2;
     auto data = openProtocol();
     ASSERT_TRUE(data);
+    const QString before = storedNotes();
     setNotes(*data, QStringLiteral("po odmrożeniu"));
-    // The save's header update waits on the server; once it does, the server's
-    // process is stopped: nothing answers, not even the server's own timeout.
-    refuse(QStringLiteral("prot"), QStringLiteral("TRUE"), QStringLiteral("PERFORM pg_sleep(5)"));
-    const pid_t backend = pid_t(one("SELECT pg_backend_pid()").toInt());
-    std::atomic<bool> saved { false };
-    std::thread freeze([this, backend, &saved] {
-        const QString name = QStringLiteral("freeze");
-        {
-            QSqlDatabase watch = PgServer::instance()->connection(where.database, name);
-            watch.open();
-            QSqlQuery q(watch);
-            const QString sleeping
-                = QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = %1 AND wait_event = 'PgSleep'")
-                      .arg(backend);
-            while (watch.isOpen() && !saved) {
-                if (q.exec(sleeping) && q.next()) {
-                    ::kill(backend, SIGSTOP);
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
+    // The save's header update waits on the server; once it does, the
+    // server's process is stopped: nothing answers, not even its own timeout.
+    refuse(QStringLiteral("prot"), QStringLiteral("TRUE"), QStringLiteral("PERFORM pg_sleep(3)"));
+    const int backend = ServerDriverOf(module->Connection())->BackendPid();
+    QSqlDatabase watch = PgServer::instance()->connection(where.database, QStringLiteral("watch"));
+    ASSERT_TRUE(watch.open());
+    const QString sleeping
+        = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event = 'PgSleep'")
+              .arg(backend);
+    std::optional<FrozenProcess> frozen;
+    ServerWaitWatcher waits(0);
+    waits.stopWhenShown = true;
+    waits.whileWaiting = [&] {
+        if (!frozen && SelectValue(watch, sleeping).value_or(0).toInt() > 0) {
+            frozen.emplace(backend);
+            waits.stepMs = 250;
         }
-        QSqlDatabase::removeDatabase(name);
-    });
-    QElapsedTimer clock;
-    clock.start();
-    prompt.expectNotice(SaveFailure::TimedOut);
+    };
+    prompt.expectNotice(SaveFailure::Stopped);
     EXPECT_FALSE(data->SaveProtocol());
-    const qint64 waited = clock.elapsed();
-    saved = true;
-    freeze.join();
-    ::kill(backend, SIGCONT);
-    // A timeout: never before its time, and well within five times it.
-    EXPECT_GE(waited, 2000);
-    EXPECT_LT(waited, 5 * 2000);
+    ASSERT_TRUE(frozen);
+    EXPECT_EQ(waits.boxesShown, 1);
     EXPECT_TRUE(data->HasUnsavedChanges());
 
+    // Once the server goes on, its half of the save finds nobody and is rolled back.
+    frozen->Thaw();
+    EXPECT_TRUE(WaitUntil([&] { return !BackendRuns(watch, backend); }));
+    EXPECT_EQ(
+        SelectValue(watch, QStringLiteral("SELECT notes FROM prot WHERE id = %1").arg(protId))->toString(),
+        before);
+    QCoreApplication::processEvents(); // the user's next save comes from the event loop
     ASSERT_TRUE(module->ReconnectIfLost());
-    // The stopped statement and its row lock go with their process.
-    sql(QStringLiteral("SELECT pg_terminate_backend(pid, 60000) FROM pg_stat_activity WHERE pid = :b"),
-        { { "b", backend } });
-    EXPECT_EQ(one("SELECT count(*) FROM pg_stat_activity WHERE pid = :b", { { "b", backend } }), "0");
     allow(QStringLiteral("prot"));
     EXPECT_TRUE(data->SaveProtocol());
     EXPECT_EQ(storedNotes(), QStringLiteral("po odmrożeniu"));
     EXPECT_TRUE(prompt.allConsumed());
+    watch = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("watch"));
+}
+
+TEST_P(ServerSaveSafetyTest, ACommitLeftUnansweredIsSettledByTheNextSave)
+{
+    // The server stops while it commits: whether it stored the save is known
+    // only when it goes on. Once it stored it, the next save must not write
+    // the same rows twice; once it did not, the next save writes them.
+    for (const bool stores : { true, false }) {
+        SCOPED_TRACE(stores ? "stored" : "not stored");
+        auto data = openProtocol();
+        ASSERT_TRUE(data);
+        const QString notes
+            = stores ? QStringLiteral("zapisane mimo braku odpowiedzi") : QStringLiteral("ponownie");
+        setNotes(*data, notes);
+        sql(QStringLiteral("CREATE FUNCTION at_commit() RETURNS trigger AS $$ BEGIN PERFORM pg_sleep(2); %1 "
+                           "RETURN NULL; END $$ LANGUAGE plpgsql")
+                .arg(stores ? QString() : QStringLiteral("RAISE EXCEPTION 'refused';")));
+        sql(QStringLiteral(
+            "CREATE CONSTRAINT TRIGGER at_commit AFTER UPDATE ON prot DEFERRABLE INITIALLY DEFERRED "
+            "FOR EACH ROW EXECUTE FUNCTION at_commit()"));
+        const int backend = ServerDriverOf(module->Connection())->BackendPid();
+        QSqlDatabase watch = PgServer::instance()->connection(where.database, QStringLiteral("watch"));
+        ASSERT_TRUE(watch.open());
+        std::optional<FrozenProcess> frozen;
+        {
+            ServerWaitWatcher waits(0);
+            waits.stopWhenShown = true;
+            waits.whileWaiting = [&] {
+                const QString sleeping = QStringLiteral(
+                    "SELECT count(*) FROM pg_stat_activity WHERE pid = %1 AND wait_event = 'PgSleep'");
+                if (!frozen && SelectValue(watch, sleeping.arg(backend)).value_or(0).toInt() > 0) {
+                    frozen.emplace(backend);
+                    waits.stepMs = 250;
+                }
+            };
+            prompt.expectNotice(SaveFailure::Unconfirmed);
+            EXPECT_FALSE(data->SaveProtocol());
+        }
+        ASSERT_TRUE(frozen);
+        frozen->Thaw();
+        EXPECT_TRUE(WaitUntil([&] { return !BackendRuns(watch, backend); }));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(module->ReconnectIfLost());
+        sql(QStringLiteral("DROP TRIGGER at_commit ON prot"));
+        sql(QStringLiteral("DROP FUNCTION at_commit()"));
+        if (stores) {
+            EXPECT_EQ(storedNotes(), notes);
+            prompt.expectNotice(SaveFailure::StoredBefore);
+            EXPECT_FALSE(data->SaveProtocol());
+        } else {
+            EXPECT_NE(storedNotes(), notes);
+            EXPECT_TRUE(data->SaveProtocol());
+            EXPECT_EQ(storedNotes(), notes);
+        }
+        EXPECT_TRUE(prompt.allConsumed());
+        data.reset();
+        watch = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("watch"));
+    }
+}
+
+TEST_P(ServerSaveSafetyTest, ASaveOnAStoppedConnectionWaitsItsLimitAndThenSavesOnANewOne)
+{
+    settings.SQLTimeout = 2;
+    auto data = openProtocol();
+    ASSERT_TRUE(data);
+    const int session = module->Sessions->SessionId;
+    setNotes(*data, QStringLiteral("po odmrożeniu"));
+    ServerWaitWatcher waits;
+    {
+        FrozenProcess frozen(ServerDriverOf(module->Connection())->BackendPid());
+        EXPECT_TRUE(data->SaveProtocol());
+    }
+    // Never before its time: the server's own limit and the driver's few seconds more.
+    EXPECT_GE(waits.clock.NowMs(), qint64(settings.SQLTimeout + ServerWaitGraceSeconds) * 1000);
+    EXPECT_EQ(waits.boxesShown, 1);
+    EXPECT_EQ(storedNotes(), QStringLiteral("po odmrożeniu"));
+    EXPECT_NE(module->Sessions->SessionId, session);
+    EXPECT_EQ(module->Sessions->CountLocks(ProtocolLockTable, protId), 1) << "the editor's lock came along";
+    EXPECT_FALSE(data->HasUnsavedChanges());
 }
 
 TEST_P(ServerSaveSafetyTest, AConnectionLostInASaveIsToldOnceAndTheReconnectedCopyIsNotLockedOut)

@@ -326,4 +326,176 @@ TEST_P(TableCalcTest, RowOperationsAndTheirUndo)
 
 INSTANTIATE_TEST_SUITE_P(File, TableCalcTest, ::testing::Values(Dialect::File), DialectName);
 
+// Tables of two kinds that read the header, in two places, and an RCD row whose voltage is its own.
+class HeaderFollowTest : public ProtocolTest
+{
+protected:
+    void SetUp() override
+    {
+        ProtocolTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const int device = sql(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES "
+                                              "('S301 B16', 0, 16) RETURNING id"))
+                               .toInt();
+        sql(QStringLiteral(
+                "INSERT INTO protections_ia (protection_id, \"in\", t_02, t_04) VALUES (:d, 16, 80, 80)"),
+            { { "d", device } });
+        sql(QStringLiteral("UPDATE prot SET wspwk = 1 WHERE id = :p"), { { "p", protId } });
+        const auto node = [this](int kind, const char* name) {
+            const int id
+                = sql(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_id, "
+                                     "parent_node_type, sort) VALUES (:p, :k, :n, :r, 1000, 9) RETURNING id"),
+                    { { "p", protId }, { "k", kind }, { "n", QString::fromLatin1(name) }, { "r", rootId } })
+                      .toInt();
+            sql(QStringLiteral("UPDATE prot_struct SET node_id = id WHERE id = :i"), { { "i", id } });
+        };
+        node(4, "SWZ 2");
+        node(31, "SWZL");
+        node(7, "KABLE");
+        // Rows of the SWZ table in the building (the seeded ones) and at the root.
+        sql(QStringLiteral("UPDATE m_values SET string1 = 'S301 B16', ref1 = :d, vinteger1 = 0, value1 = 16, "
+                           "value5 = 230, value6 = 0.4, value3 = 0.5 WHERE type_id = 4"),
+            { { "d", device } });
+        sql(QStringLiteral("UPDATE m_values SET value3 = 3.5 WHERE circuit = 'Obwód 2'"));
+        const auto row = [this](int kind, const char* circuit, const QVariantMap& values) {
+            QVariantMap v = values;
+            v.insert("p", protId);
+            v.insert("k", kind);
+            v.insert("c", QString::fromLatin1(circuit));
+            sql(QStringLiteral(
+                    "INSERT INTO m_values (p_id, type_id, lp, lp_txt, isgroup, circuit, result, string1, "
+                    "string2, ref1, vinteger1, value1, value3, value5, value6, value7) VALUES (:p, :k, "
+                    "10000, '1', 0, :c, 'Brak', :s1, :s2, :ref, :vi, :v1, :v3, :v5, :v6, :v7)"),
+                v);
+        };
+        row(4, "Gniazda",
+            { { "s1", "S301 B16" }, { "ref", device }, { "vi", 0 }, { "v1", 16 }, { "v3", 3.5 },
+                { "v5", 230 }, { "v6", 0.4 } });
+        row(4, "RCD",
+            { { "s1", "P304 30mA" }, { "ref", device }, { "vi", 1 }, { "v1", 30 }, { "v3", 0.5 },
+                { "v5", 50 }, { "v6", 0.4 } });
+        row(31, "Silnik",
+            { { "s1", "S301 B16" }, { "ref", device }, { "vi", 0 }, { "v1", 16 }, { "v5", 400 },
+                { "v6", 0.4 }, { "v7", 6.0 } });
+        row(7, "WLZ", { { "s1", "Tak" }, { "s2", "Cu" }, { "v1", 500 }, { "v3", 10 } });
+        data = openProtocol();
+        ASSERT_TRUE(data);
+        rows = data->m_values_client;
+        // The building's SWZ table shown, its second row current, every verdict as stored.
+        ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));
+        rows->First();
+        rows->Next();
+        for (const int node : allNodes())
+            judge(node);
+        ASSERT_TRUE(data->prot_struct_client->Locate("id", tableId));
+        rows->SetRecNo(2);
+    }
+    void TearDown() override
+    {
+        data.reset();
+        ProtocolTest::TearDown();
+    }
+    QList<int> allNodes()
+    {
+        QList<int> ids;
+        for (int r = 0; r < data->prot_struct_client->RecordCount(); ++r)
+            ids << data->prot_struct_client->ValueAt(r, data->prot_struct_client->FieldByName("id").Index())
+                       .toInt();
+        return ids;
+    }
+    void judge(int node)
+    {
+        ASSERT_TRUE(data->prot_struct_client->Locate("id", node));
+        RecalculateTable(*data);
+    }
+    // A field of the row of every table found by its circuit, as the protocol holds it.
+    QString value(const char* circuit, const char* field)
+    {
+        const int c = rows->FieldByName("circuit").Index();
+        const DataSet::Bookmark at = rows->GetBookmark();
+        rows->SetFiltered(false);
+        QString out;
+        for (int r = 0; r < rows->RecordCount(); ++r)
+            if (rows->ValueAt(r, c).toString() == QString::fromUtf8(circuit))
+                out = rows->ValueAt(r, rows->FieldByName(field).Index()).toString();
+        rows->SetFiltered(true);
+        rows->GotoBookmark(at);
+        return out;
+    }
+    void setHeader(const char* field, const QVariant& v)
+    {
+        DataSet& prot = *data->prot_client;
+        ASSERT_TRUE(prot.Editing() || prot.Edit());
+        prot.FieldByName(QString::fromLatin1(field)).SetValue(v);
+    }
+
+    std::unique_ptr<TPData> data;
+    SqlDataSet* rows = nullptr;
+};
+
+// A header value the rules read: the rows of every table that read it follow it at once.
+TEST_P(HeaderFollowTest, RowsOfEveryTableFollowTheHeaderTheirRulesRead)
+{
+    ASSERT_EQ(value("Obwód 1", "value4"), "2.88");
+    ASSERT_EQ(value("Obwód 2", "result"), "Nie");
+    ASSERT_EQ(value("Gniazda", "value4"), "2.88");
+    ASSERT_EQ(value("Silnik", "value4"), "5");
+    ASSERT_EQ(value("WLZ", "value4"), "10");
+    struct Step {
+        const char* field;
+        QVariant value;
+        // circuit, field, value after the step
+        std::vector<std::tuple<const char*, const char*, const char*>> expected;
+    };
+    const Step steps[] = {
+        { "wspwk", 1.5,
+            { { "Obwód 1", "value4", "4.31" }, { "Obwód 2", "value4", "4.31" },
+                { "Obwód 2", "result", "Tak" }, { "Obwód 3", "value4", "4.31" },
+                { "Gniazda", "value4", "4.31" }, { "Gniazda", "result", "Tak" },
+                { "Silnik", "value4", "7.5" }, { "WLZ", "value4", "10" } } },
+        // The voltage to earth of a TN network: the rows of overcurrent devices take it, an RCD keeps its
+        // own.
+        { "voltage_uo", 240,
+            { { "Obwód 1", "value5", "240" }, { "Obwód 1", "value4", "4.5" }, { "Gniazda", "value4", "4.5" },
+                { "RCD", "value5", "50" }, { "Silnik", "value5", "400" } } },
+        { "voltage_uff", 380, { { "Silnik", "value5", "380" }, { "Silnik", "value4", "7.13" } } },
+        // A TT network: the touch voltage limit and the earth resistance against it.
+        { "net_id", 4,
+            { { "Obwód 1", "value5", "50" }, { "Obwód 1", "value4", "0.94" }, { "Obwód 1", "value7", "0.5" },
+                { "Obwód 1", "result", "Tak" }, { "Gniazda", "result", "Nie" }, { "Silnik", "value5", "50" },
+                { "RCD", "value5", "50" } } },
+        // In TT the limit is shown in the table and stays each row's own.
+        { "voltage_ul", 25, { { "Obwód 1", "value5", "50" }, { "Silnik", "value5", "25" } } },
+        // The earth coefficient, also as its soil and earth electrode give it.
+        { "earth_kr", 1.6, { { "Obwód 1", "value7", "0.8" } } },
+        { "earth_state_id", 3, {} },
+        { "earth_type_id", 2, { { "Obwód 1", "value7", "1" }, { "Obwód 2", "value7", "7" } } },
+        { "kableLcalc", 1, { { "WLZ", "value4", "5" }, { "Obwód 1", "value4", "0.94" } } },
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.field);
+        setHeader(s.field, s.value);
+        for (const auto& [circuit, field, expected] : s.expected)
+            EXPECT_EQ(value(circuit, field), QString::fromLatin1(expected)) << circuit << " " << field;
+        // The table shown stays as it was, on its row.
+        EXPECT_EQ(rows->RecordCount(), 3);
+        EXPECT_EQ(rows->RecNo(), 2);
+        EXPECT_EQ(rows->State(), DataSetState::Browse);
+    }
+
+    // A program step that fills the header quietly leaves the rows to its own calculation.
+    data->QuietMode = true;
+    setHeader("wspwk", 0.8);
+    data->QuietMode = false;
+    EXPECT_EQ(value("Obwód 1", "value4"), "0.94");
+
+    // What followed is the protocol's once saved.
+    ASSERT_TRUE(data->SaveProtocol());
+    EXPECT_EQ(one(QStringLiteral("SELECT value4 FROM m_values WHERE circuit = 'Gniazda'")).toDouble(), 0.94);
+    EXPECT_EQ(one(QStringLiteral("SELECT result FROM m_values WHERE circuit = 'Gniazda'")), "Nie");
+}
+
+VORLIX_ON_BOTH_DIALECTS(HeaderFollowTest);
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "formcheck.h"
 #include "formlanguages.h"
 #include "openmoduletest.h"
+#include "pgserver.h"
 #include "registers/ui/customereditdlg.h"
 #include "registers/ui/objecteditdlg.h"
 #include "registers/ui/objectlistform.h"
@@ -318,6 +319,123 @@ TEST_P(ObjectFormsTest, PageInEnglishAndGerman)
     });
 }
 
+// Two inspectors with the same customer or object open: Jan stores his
+// changes first; Anna, whose dialog was open before, is told and shown his
+// values before anything of hers is written, and the record that results
+// holds both and a derived column made from what is stored.
+class TwoInspectorsTest : public ObjectFormsTest
+{
+protected:
+    std::unique_ptr<TDataProt> secondCopy()
+    {
+        const QSqlDatabase db = module->Connection();
+        TestDatabase where;
+        where.dialect = dialect();
+        if (dialect() == Dialect::File) {
+            where.file = db.databaseName();
+        } else {
+            where.host = PgServer::instance()->host();
+            where.user = PgServer::instance()->user();
+            where.database = db.databaseName();
+        }
+        auto copy = makeModule();
+        EXPECT_TRUE(open(*copy, where));
+        return copy;
+    }
+    // The copy's customer 1 (and object) made ready for its dialog, as the page does.
+    static void editCustomer(TDataProt& copy)
+    {
+        ASSERT_TRUE(copy.customers_sql->Open());
+        ASSERT_TRUE(copy.customers_sql->Locate(QStringLiteral("id"), 1));
+        ASSERT_TRUE(copy.customers_sql->Edit());
+    }
+};
+
+TEST_P(TwoInspectorsTest, AnOverlappingCustomerEditIsToldAndLeavesAConsistentRecord)
+{
+    auto anna = secondCopy();
+    editCustomer(*anna);
+    TCustomerEditDlg annas(*anna);
+    annas.show();
+
+    editCustomer(*module);
+    {
+        TCustomerEditDlg jans(*module);
+        jans.show();
+        jans.FirmEdit->setText(QStringLiteral("Zakład Energetyczny SA"));
+        jans.StreetEdit->setText(QStringLiteral("ul. Polna 5"));
+        jans.PostEdit->setText(QStringLiteral("Łódź"));
+        jans.accept();
+        ASSERT_EQ(jans.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(stored(QStringLiteral("SELECT address FROM customers WHERE id = 1")),
+        QStringLiteral("ul. Polna 5 Łódź"));
+
+    // Anna changed only the code: she is told, sees Jan's values, and nothing of hers is written yet.
+    annas.ZipEdit->setText(QStringLiteral("90-001"));
+    prompt.expectNotice(
+        QStringLiteral("Zleceniodawcę zmienił w międzyczasie inny użytkownik. Okno pokazuje teraz "
+                       "zapisane wartości:\n - Nazwa: „Zakład Energetyczny SA”"));
+    annas.accept();
+    EXPECT_TRUE(annas.isVisible());
+    EXPECT_TRUE(prompt.log().last().contains(QStringLiteral(" - Adres: „ul. Polna 5 Łódź”")))
+        << prompt.log().last().toStdString();
+    EXPECT_EQ(annas.FirmEdit->text(), QStringLiteral("Zakład Energetyczny SA"));
+    EXPECT_EQ(annas.StreetEdit->text(), QStringLiteral("ul. Polna 5"));
+    EXPECT_EQ(annas.ZipEdit->text(), QStringLiteral("90-001"));
+    EXPECT_EQ(annas.AddressEdit->text(), QStringLiteral("ul. Polna 5, 90-001 Łódź"));
+    EXPECT_EQ(stored(QStringLiteral("SELECT zip FROM customers WHERE id = 1")), QString());
+
+    annas.accept();
+    EXPECT_EQ(annas.result(), QDialog::Accepted);
+    EXPECT_EQ(
+        stored(QStringLiteral("SELECT firm || '|' || street || '|' || zip || '|' || post || '|' || address "
+                              "FROM customers WHERE id = 1")),
+        QStringLiteral("Zakład Energetyczny SA|ul. Polna 5|90-001|Łódź|ul. Polna 5, 90-001 Łódź"));
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+TEST_P(TwoInspectorsTest, AnOverlappingObjectEditKeepsTheNextDateInStepWithWhatIsStored)
+{
+    auto anna = secondCopy();
+    editCustomer(*anna);
+    ASSERT_TRUE(anna->objects_sql->Locate(QStringLiteral("id"), 10));
+    ASSERT_TRUE(anna->objects_sql->Edit());
+    TObjectEditDlg annas(*anna);
+    annas.show();
+
+    editCustomer(*module);
+    ASSERT_TRUE(module->objects_sql->Locate(QStringLiteral("id"), 10));
+    ASSERT_TRUE(module->objects_sql->Edit());
+    {
+        TObjectEditDlg jans(*module);
+        jans.show();
+        jans.TestDateEdit->setDate(QDate(2024, 6, 15));
+        jans.accept();
+        ASSERT_EQ(jans.result(), QDialog::Accepted);
+    }
+    // Anna makes it yearly: her next date from Jan's test date, once she saw it.
+    annas.IntervalCombo->setCurrentIndex(annas.IntervalCombo->findText(QStringLiteral("1 rok")));
+    prompt.expectNotice(QStringLiteral("Obiekt zmienił w międzyczasie inny użytkownik."));
+    annas.accept();
+    EXPECT_TRUE(
+        prompt.log().last().contains(QStringLiteral(" - Data badania: „%1”").arg(annas.TestDateEdit->text())))
+        << prompt.log().last().toStdString();
+    EXPECT_TRUE(prompt.log().last().contains(QStringLiteral(" - Data następnego badania: „")))
+        << prompt.log().last().toStdString();
+    EXPECT_EQ(annas.TestDateEdit->date(), QDate(2024, 6, 15));
+    EXPECT_EQ(annas.NextDateEdit->date(), QDate(2025, 6, 15));
+    annas.accept();
+    EXPECT_EQ(annas.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(QStringLiteral("SELECT test_interval FROM objects WHERE id = 10")).toInt(), 12);
+    EXPECT_TRUE(
+        stored(QStringLiteral("SELECT test_date FROM objects WHERE id = 10")).startsWith("2024-06-15"));
+    EXPECT_TRUE(
+        stored(QStringLiteral("SELECT test_nextdate FROM objects WHERE id = 10")).startsWith("2025-06-15"));
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 INSTANTIATE_TEST_SUITE_P(File, ObjectFormsTest, ::testing::Values(Dialect::File), DialectName);
+VORLIX_ON_BOTH_DIALECTS(TwoInspectorsTest);
 
 } // namespace

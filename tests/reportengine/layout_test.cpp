@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace vorlix::report;
 
 namespace
@@ -20,6 +22,18 @@ MemoView* memo(Report& r, Band* band, const char* name, Align align, double widt
     m->text = text;
     m->frame = Frame::all();
     return m;
+}
+
+// The master band "Data" over rows, filled with the numbers 1 to count ("lp").
+Band* numberedRows(Report& r, ReportPage* page, MemoryDataset& rows, int count, double heightCm)
+{
+    for (int i = 1; i <= count; ++i)
+        rows.appendRow({ i });
+    r.addDataset(&rows);
+    Band* data = r.addBand(page, BandType::MasterData, QStringLiteral("Data"));
+    data->dataSetName = rows.name();
+    data->height = cm(heightCm);
+    return data;
 }
 
 } // namespace
@@ -118,6 +132,62 @@ TEST(Layout, StretchedRowEndsLevelAndSplitsAcrossPages)
     EXPECT_NEAR(lastLp->rect.bottom(), lastText->rect.bottom(), 0.01);
 }
 
+TEST(Layout, ARowWhoseTextFitsAtThePageFootLeavesNoStripOfEmptyCellsOnTheNextPage)
+{
+    Report r;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    // The title leaves 0.9 cm above the foot of the page for a row of 1 cm.
+    Band* title = r.addBand(page, BandType::ReportTitle, QStringLiteral("Title"));
+    title->height = page->printHeight() - cm(0.9);
+    MemoryDataset rows(QStringLiteral("rows"), { "lp", "text" });
+    rows.appendRow({ 1, QStringLiteral("krótki") });
+    r.addDataset(&rows);
+    Band* data = r.addBand(page, BandType::MasterData, QStringLiteral("Data"));
+    data->dataSetName = QStringLiteral("rows");
+    data->height = cm(1);
+    data->stretched = true;
+    data->allowSplit = true;
+    for (const auto& [name, align, text] : { std::tuple { "Lp", Align::Left, "[rows.\"lp\"]" },
+             std::tuple { "Text", Align::Width, "[rows.\"text\"]" } })
+        memo(r, data, name, align, 1, QString::fromUtf8(text))->stretchMode = StretchMode::MaxHeight;
+
+    Engine e(r);
+    ASSERT_TRUE(e.prepare()) << e.errors().join(QLatin1Char(',')).toStdString();
+    const auto& pages = e.prepared().pages;
+    ASSERT_EQ(pages.size(), 1u) << "only the cells' last millimetre would go on";
+    const DisplayItem* text = pages[0].find(QStringLiteral("Text"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, QStringLiteral("krótki"));
+    EXPECT_NEAR(text->rect.bottom(), mm(287), 0.01);
+}
+
+// Bands that do not fit at the foot: one that shows nothing is left out
+// rather than start a page that would hold nothing else; a row of empty
+// cells shows its frames and goes on to the next page.
+TEST(Layout, ABandThatShowsNothingStartsNoPage)
+{
+    for (const bool framed : { false, true }) {
+        SCOPED_TRACE(framed ? "empty cells" : "nothing");
+        Report r;
+        ReportPage* page = r.addPage(QStringLiteral("Page"));
+        Band* title = r.addBand(page, BandType::ReportTitle, QStringLiteral("Title"));
+        title->height = page->printHeight() - cm(0.5);
+        memo(r, title, "Text", Align::Left, 3, QStringLiteral("Tabela"))->frame = Frame();
+        MemoryDataset rows(QStringLiteral("rows"), { "lp" });
+        MemoView* cell = memo(r, numberedRows(r, page, rows, 3, 0.7), "Cell", Align::Left, 3);
+        if (!framed)
+            cell->frame = Frame();
+
+        Engine e(r);
+        ASSERT_TRUE(e.prepare()) << e.errors().join(QLatin1Char(',')).toStdString();
+        const auto& pages = e.prepared().pages;
+        ASSERT_EQ(pages.size(), framed ? 2u : 1u);
+        if (framed) {
+            EXPECT_NE(pages[1].find(QStringLiteral("Cell")), nullptr);
+        }
+    }
+}
+
 TEST(Layout, KeptFooterTakesTheLastRowAlong)
 {
     Report r;
@@ -125,12 +195,7 @@ TEST(Layout, KeptFooterTakesTheLastRowAlong)
     ReportPage* page = r.addPage(QStringLiteral("Page"));
     page->paperHeight = 20 + 35; // room for three rows of 1 cm and half a footer
     MemoryDataset rows(QStringLiteral("rows"), { "lp" });
-    for (int i = 1; i <= 3; ++i)
-        rows.appendRow({ i });
-    r.addDataset(&rows);
-    Band* data = r.addBand(page, BandType::MasterData, QStringLiteral("Data"));
-    data->dataSetName = QStringLiteral("rows");
-    data->height = cm(1);
+    Band* data = numberedRows(r, page, rows, 3, 1);
     data->keepFooter = true;
     memo(r, data, "Lp", Align::Left, 1, QStringLiteral("[rows.\"lp\"]"))->height = cm(1);
     Band* footer = r.addBand(page, BandType::Footer, QStringLiteral("Footer"));

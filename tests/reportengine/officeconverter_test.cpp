@@ -4,13 +4,13 @@
 #include "reportengine/officeconverter.h"
 
 #include "fakeoffice.h"
+#include "testclock.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vorlix;
@@ -65,7 +65,12 @@ TEST_F(OfficeConversion, ConvertsACopyOnceAndLeavesTheUsersFolderAlone)
     EXPECT_EQ(userFolder(), QStringList { QStringLiteral("umowa serwisowa.doc") });
 
     EXPECT_EQ(converter.toPdf(document).pdf, r.pdf);
+    // Known by its content: a copy under another name is the same document.
+    const QString copy = m_dir.filePath(QStringLiteral("kopia.doc"));
+    ASSERT_TRUE(QFile::copy(document, copy));
+    EXPECT_EQ(converter.toPdf(copy).pdf, r.pdf);
     EXPECT_EQ(office.runs(), 1) << "the same document is converted once";
+    QFile::remove(copy);
     // A changed document is converted again.
     QFile f(document);
     ASSERT_TRUE(f.open(QIODevice::Append));
@@ -100,24 +105,89 @@ TEST_F(OfficeConversion, EveryFailureSaysWhyAndNamesTheDocument)
     EXPECT_EQ(userFolder(), QStringList { QStringLiteral("umowa serwisowa.doc") });
 }
 
-TEST_F(OfficeConversion, AHungOfficeProgramIsStoppedWithItsChildrenAtTheTimeLimit)
+// The failure kept for the run is told in the language of each printout
+// that asks, values filled in whole (a "%2" in a file name stays as it is).
+TEST_F(OfficeConversion, AKeptFailureIsToldInTheLanguageOfThePrintoutThatAsks)
+{
+    const QString odd = m_dir.filePath(QStringLiteral("oferta %2.doc"));
+    ASSERT_TRUE(QFile::copy(document, odd));
+    OfficeOnPath office(OfficeOnPath::Kind::Fails);
+    OfficeConverter converter;
+    const TextOf english = [](const QString& polish) {
+        return polish == QLatin1String("Dokumentu %1 nie wydrukowano: %2")
+            ? QStringLiteral("The document %1 was not printed: %2")
+            : polish == QStringLiteral("LibreOffice nie zamienił go na PDF (kod %1)%2")
+            ? QStringLiteral("LibreOffice did not convert it to PDF (code %1)%2")
+            : polish;
+    };
+    const QString polish = converter.toPdf(odd).error;
+    EXPECT_TRUE(polish.startsWith(QStringLiteral("Dokumentu oferta %2.doc nie wydrukowano: LibreOffice nie "
+                                                 "zamienił go na PDF (kod ")))
+        << polish.toStdString();
+    const QString told = converter.toPdf(odd, {}, english).error;
+    EXPECT_TRUE(told.startsWith(QStringLiteral(
+        "The document oferta %2.doc was not printed: LibreOffice did not convert it to PDF (code ")))
+        << told.toStdString();
+    EXPECT_EQ(office.runs(), 1);
+}
+
+// A stand-in that never ends, with a child of its own: the wait lets the
+// event loop turn, and the office program goes with all its children
+// whether the time limit or the caller stops it. The limit runs on the test's
+// clock, which moves only at the caller's steps.
+TEST_F(OfficeConversion, AHungOfficeProgramIsStoppedWithItsChildrenByTheCallerOrTheTimeLimit)
 {
     OfficeOnPath office(OfficeOnPath::Kind::Hangs);
+    test::ManualWaitClock clock;
     OfficeConverter converter;
-    // The stand-in sleeps five minutes; the limit is what is tested.
-    converter.timeLimit = std::chrono::seconds(1);
-    const OfficeConverter::Result r = converter.toPdf(document);
+    auto childOfTheOffice = [&office]() -> qint64 {
+        QFile pidFile(office.childPidFile());
+        return pidFile.open(QIODevice::ReadOnly) ? pidFile.readAll().trimmed().toLongLong() : 0;
+    };
+    auto expectGone = [](qint64 child) {
+        ASSERT_GT(child, 0);
+        // A killed process takes a moment to be reaped; a live one would sleep on.
+        EXPECT_TRUE(test::WaitUntil([child] { return !test::ProcessAlive(child); }))
+            << "the office program's child outlived the stop";
+    };
+    int timerShots = 0;
+    QTimer beside;
+    QObject::connect(&beside, &QTimer::timeout, [&timerShots] { ++timerShots; });
+    beside.start(0);
+
+    // Stopped by the caller (Esc) once the office program has its child: nothing kept.
+    int steps = 0;
+    OfficeConverter::Result r = converter.toPdf(document, [&] {
+        ++steps;
+        return childOfTheOffice() == 0;
+    });
+    EXPECT_TRUE(r.stopped);
     EXPECT_TRUE(r.pdf.isEmpty());
-    EXPECT_TRUE(r.error.contains(QStringLiteral("w ciągu 1 s"))) << r.error.toStdString();
-    QFile pidFile(office.childPidFile());
-    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
-    const qint64 child = pidFile.readAll().trimmed().toLongLong();
-    ASSERT_GT(child, 0);
-    // A killed process takes a moment to be reaped; a live one would sleep on.
-    QDeadlineTimer reaped(std::chrono::seconds(30));
-    while (test::ProcessAlive(child) && !reaped.hasExpired())
-        QThread::msleep(20);
-    EXPECT_FALSE(test::ProcessAlive(child)) << "the office program's child outlived the stop";
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_GT(timerShots, 0) << "the event loop turned while the office program worked";
+    EXPECT_EQ(clock.NowMs(), 0);
+    expectGone(childOfTheOffice());
+    QFile::remove(office.childPidFile());
+
+    // Tried again, it runs until the limit: a minute by default, told in seconds.
+    EXPECT_EQ(converter.timeLimit, std::chrono::minutes(1));
+    r = converter.toPdf(document, [&] {
+        if (childOfTheOffice() > 0)
+            clock.Advance(10000);
+        return true;
+    });
+    EXPECT_EQ(office.runs(), 2);
+    EXPECT_FALSE(r.stopped);
+    EXPECT_TRUE(r.pdf.isEmpty());
+    EXPECT_EQ(r.error,
+        QStringLiteral("Dokumentu umowa serwisowa.doc nie wydrukowano: LibreOffice nie zamienił go na PDF w "
+                       "ciągu 60 s (tyle czeka wydruk)."));
+    EXPECT_GE(clock.NowMs(), 60000);
+    expectGone(childOfTheOffice());
+    // That failure is kept: the next printout tells it without starting the office program again.
+    EXPECT_EQ(converter.toPdf(document).error, r.error);
+    EXPECT_EQ(office.runs(), 2);
+    EXPECT_EQ(userFolder(), QStringList { QStringLiteral("umowa serwisowa.doc") });
 }
 
 } // namespace

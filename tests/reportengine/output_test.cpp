@@ -125,7 +125,7 @@ TEST_F(Output, XlsxHoldsThePageTextsInCellsInReadingOrder)
     // A row's cells share a row, left to right.
     const auto lp = where.at(QStringLiteral("Obwód 2"));
     EXPECT_EQ(where.at(QStringLiteral("Gniazdo 2")).second, lp.second);
-    EXPECT_LT(where.at(QStringLiteral("[ΜΩ]")).second, where.at(QStringLiteral("Ocena")).second + 2);
+    EXPECT_LT(where.at(QStringLiteral("[MΩ]")).second, where.at(QStringLiteral("Ocena")).second + 2);
     EXPECT_GT(where.at(QStringLiteral("pozytywna")).second, lp.second);
     // Page breaks before pages 2 and 3; frames as borders; bold results.
     const QString sheet = QString::fromUtf8(zipEntry(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
@@ -167,7 +167,7 @@ TEST_F(Output, RtfReadBackHoldsEachPagesTextsBetweenPageBreaks)
     EXPECT_EQ(breaks, 2);
     ASSERT_EQ(pages.size(), 3);
     const QList<QStringList> expected = {
-        { "Protokół nr 7/2024", "Grupa A", "Obwód 30", "[ΜΩ]", "Gniazdo 7", "Strona 1/3" },
+        { "Protokół nr 7/2024", "Grupa A", "Obwód 30", "[MΩ]", "Gniazdo 7", "Strona 1/3" },
         { "Gniazdo 8", "Koniec grupy B", "Ewa Zielińska", "Uwaga nr 1:", "Strona 2/3" },
         { "Uwaga nr 100: sprawdzić połączenia.", "Strona 3/3" },
     };

@@ -3,9 +3,9 @@
 // with its saved state, a text after a turned one, a picture kept once.
 
 #include "programoutput.h"
+#include "reportengine/fontsubset.h"
 #include "reportengine/pdffile.h"
 #include "reportengine/pdfwriter.h"
-#include "reportengine/truetypeface.h"
 
 #include <QFile>
 #include <QPainter>
@@ -107,33 +107,47 @@ TEST(PdfNumbers, AreWrittenShortAndAsQtsWriterWroteThem)
 
 // The subset is a font of its own: loaded as one, its glyphs have the
 // outlines and advances of the face's, composite ones with their parts.
-TEST(TrueTypeSubset, KeepsTheOutlinesAndAdvancesOfItsGlyphs)
+TEST(FontSubset, KeepsTheOutlinesAndAdvancesOfItsGlyphs)
 {
-    const QRawFont raw = QRawFont::fromFont(layoutFont());
-    const auto face = TrueTypeFace::of(raw);
-    ASSERT_TRUE(face);
-    QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("Aąz1óŁ "));
-    const auto composite
-        = std::find_if(glyphs.begin(), glyphs.end(), [&](quint32 g) { return !face->components(g).empty(); });
-    ASSERT_NE(composite, glyphs.end()) << "a composite glyph to check";
-
-    TrueTypeSubset subset(face);
-    std::vector<quint16> cids;
-    for (quint32 g : glyphs)
-        cids.push_back(subset.cid(g));
-    EXPECT_EQ(subset.cid(glyphs[0]), cids[0]);
-    EXPECT_EQ(cids[0], 1); // first use, first number; 0 stays .notdef
-    const QRawFont sub(subset.fontFile(), raw.pixelSize(), QFont::PreferNoHinting);
-    ASSERT_TRUE(sub.isValid());
-    for (int i = 0; i < glyphs.size(); ++i) {
-        SCOPED_TRACE(glyphs[i]);
-        const QPainterPath a = raw.pathForGlyph(glyphs[i]), b = sub.pathForGlyph(cids[size_t(i)]);
-        EXPECT_EQ(a.elementCount(), b.elementCount());
-        EXPECT_EQ(a.boundingRect(), b.boundingRect());
-        EXPECT_EQ(
-            raw.advancesForGlyphIndexes({ glyphs[i] }), sub.advancesForGlyphIndexes({ cids[size_t(i)] }));
+    const struct {
+        const char* family;
+        FontFace::Kind kind;
+    } faces[] = { { "Liberation Sans", FontFace::Kind::TrueType }, { "C059", FontFace::Kind::Cff } };
+    for (const auto& c : faces) {
+        SCOPED_TRACE(c.family);
+        QFont font(QString::fromLatin1(c.family));
+        font.setPixelSize(100);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        const QRawFont raw = QRawFont::fromFont(font);
+        ASSERT_EQ(raw.familyName(), QString::fromLatin1(c.family));
+        const auto face = FontFace::of(raw);
+        ASSERT_EQ(face->kind, c.kind);
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("Aąz1óŁ "));
+        FontSubset subset(face);
+        std::vector<quint16> cids;
+        for (quint32 g : glyphs)
+            cids.push_back(subset.cid(g));
+        EXPECT_EQ(subset.cid(glyphs[0]), cids[0]);
+        // TrueType glyphs are numbered in the order of first use; 0 stays .notdef.
+        EXPECT_EQ(cids[0], c.kind == FontFace::Kind::Cff ? glyphs[0] : 1);
+        const FontSubset::Program program = subset.program({});
+        EXPECT_EQ(program.kind == FontSubset::Program::Kind::Cff, c.kind == FontFace::Kind::Cff);
+        const QRawFont sub(program.file, raw.pixelSize(), QFont::PreferNoHinting);
+        ASSERT_TRUE(sub.isValid());
+        for (int i = 0; i < glyphs.size(); ++i) {
+            SCOPED_TRACE(glyphs[i]);
+            const quint16 cid = cids[size_t(i)];
+            const quint32 inSubset = program.cidToGid.isEmpty()
+                ? cid
+                : quint32((uchar(program.cidToGid[2 * cid]) << 8) | uchar(program.cidToGid[2 * cid + 1]));
+            const QPainterPath a = raw.pathForGlyph(glyphs[i]), b = sub.pathForGlyph(inSubset);
+            EXPECT_EQ(a.elementCount(), b.elementCount());
+            EXPECT_EQ(a.boundingRect(), b.boundingRect());
+            EXPECT_EQ(raw.advancesForGlyphIndexes({ glyphs[i] }, QRawFont::UseDesignMetrics),
+                sub.advancesForGlyphIndexes({ inSubset }, QRawFont::UseDesignMetrics));
+        }
+        EXPECT_EQ(face->unicodeOf(glyphs[1]), U'ą');
     }
-    EXPECT_EQ(face->unicodeOf(glyphs[1]), U'ą');
 }
 
 TEST(PdfWriter, AClipEndsWithTheStateItWasSavedIn)
@@ -179,8 +193,8 @@ TEST(PdfWriter, ATextAfterATurnedOneStandsUprightInItsPlace)
         ASSERT_TRUE(PdfWriter::drawText(p, QPointF(96, 192), QStringLiteral("Po"), layoutFont()));
         p.end();
     }
-    const QString html
-        = vorlix::test::ProgramText(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
+    const QString html = vorlix::test::ProgramText(
+        QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), pdf, QStringLiteral("-") });
     QHash<QString, QRectF> boxes;
     for (const auto& m :
         QRegularExpression(QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
@@ -219,15 +233,16 @@ TEST(PdfWriter, APictureOnEveryPageIsKeptOnce)
         }
         page.painter.end();
     }
-    const QStringList rows = vorlix::test::ProgramText(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf })
-                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                 .mid(2);
+    const QStringList rows
+        = vorlix::test::ProgramText(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdf })
+              .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+              .mid(2);
     ASSERT_EQ(rows.size(), 3);
     QSet<QString> objects;
     for (const QString& row : rows)
         objects.insert(row.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(10));
     EXPECT_EQ(objects.size(), 1);
-    EXPECT_EQ(
-        vorlix::test::ProgramText(QStringLiteral("pdfinfo"), { pdf }).count(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))),
+    EXPECT_EQ(vorlix::test::ProgramText(QStringLiteral("pdfinfo"), { pdf })
+                  .count(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))),
         1);
 }

@@ -83,7 +83,7 @@ TEST_F(SampleReport, DisplayListHasTheExpectedPlacesAndTexts)
     expectRect(p1.find(QStringLiteral("GroupTitle")), 10, 50, 190, 6);
     expectRect(p1.find(QStringLiteral("A_Lp_Header")), 10, 56, 10, 5);
     expectRect(p1.find(QStringLiteral("A_Value_Units")), 160, 61, 20, 5);
-    EXPECT_EQ(p1.find(QStringLiteral("A_Value_Units"))->text, QStringLiteral("[ΜΩ]"));
+    EXPECT_EQ(p1.find(QStringLiteral("A_Value_Units"))->text, QStringLiteral("[MΩ]"));
     const auto lp = named(p1, QStringLiteral("A_Lp_Data"));
     ASSERT_EQ(lp.size(), 30);
     for (int i = 0; i < 30; ++i) {

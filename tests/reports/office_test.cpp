@@ -5,6 +5,7 @@
 
 #include "printouttestsupport.h"
 
+#include "programoutput.h"
 #include "reportengine/layoutdump.h"
 #include "reportengine/reportexport.h"
 #include "reports/reportsform.h"
@@ -131,6 +132,8 @@ TEST_P(Office, AWordCertificateAndAttachmentPrintTheirText)
     // certificate.doc: "Świadectwo wzorcowania" and "Miernik MPI-530, numer
     // fabryczny DOC-4711.", saved by a word processor in the Word 97 format.
     const QString doc = QStringLiteral(VORLIX_DOCUMENT_FIXTURES "/certificate.doc");
+    // The real office program on a machine shared with other work: the limit must not be what is tested.
+    wordConverter->timeLimit = std::chrono::minutes(10);
     const int prot = addProtocolA();
     exec(QStringLiteral("UPDATE meters SET leg_doc = '%1'").arg(doc));
     exec(QStringLiteral("UPDATE p_meters SET p_leg_print = 0"));
@@ -265,6 +268,122 @@ TEST_P(Office, RtfAndXlsxOfEveryKindReadRightInAnOfficeSuite)
                 EXPECT_GE(low, 6.0) << "the smallest text is set in " << low << " pt";
             }
         }
+    }
+}
+
+// The all-kinds protocol with the firm's logo and header line and a Word
+// document at its end, from both printouts as PDF and, through the office
+// program, as RTF and XLSX: the logo at the header's left inside the margins
+// on every page, the document's pages printed, and the units as they read.
+TEST_P(Office, TheAllKindsProtocolWithALogoAndAWordDocument)
+{
+    wordConverter->timeLimit = std::chrono::minutes(10);
+    const int prot = addAllKindsProtocol();
+    const QString doc = QStringLiteral(VORLIX_DOCUMENT_FIXTURES "/certificate.doc");
+    insert(QStringLiteral("documents"),
+        { { "prot_id", prot }, { "type_id", 1 }, { "sort", 1 }, { "description", "Świadectwo wzorcowania" },
+            { "link", doc }, { "noprint", 0 } });
+    const QDir files = out();
+    const QString folder = files.filePath(QStringLiteral("office_logo"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QRgb green = qRgb(20, 160, 60);
+    QImage logo(300, 100, QImage::Format_RGB32);
+    logo.fill(green);
+    settings.LogoFile = files.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(settings.LogoFile));
+    settings.LogoView = true;
+    settings.HeaderLineUser = QStringLiteral("Zakład Pomiarów Elektrycznych ELPOM");
+    settings.HeaderLine = QStringLiteral("ul. Długa 12, 80-001 Gdańsk");
+    settings.PrintLeftMargin = 1.5;
+    settings.PrintRightMargin = 1;
+
+    QStringList converted;
+    std::vector<std::pair<QString, int>> pdfs; // file and page count
+    for (bool fromTemplate : { false, true }) {
+        std::unique_ptr<Engine> engine;
+        QStringList errors;
+        if (fromTemplate) {
+            reports::TReportsForm form(*module, settings);
+            form.CollectErrors = true;
+            ASSERT_TRUE(form.OpenReportData(prot, test::TemplateKinds()));
+            engine = form.PrepareReport();
+            errors = form.RunErrors.filter(QStringLiteral("nie wydrukowano"));
+        } else {
+            printout::TFastForm form(*module, settings);
+            form.CollectErrors = true;
+            ASSERT_TRUE(form.OpenReportData(prot));
+            engine = form.PrepareReport();
+            errors = form.RunErrors;
+        }
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        const QString name = fromTemplate ? QStringLiteral("template_logo") : QStringLiteral("builder_logo");
+        const QString pdf = files.filePath(name + QStringLiteral(".pdf"));
+        ASSERT_TRUE(engine->exportPdf(pdf));
+        pdfs.emplace_back(pdf, int(engine->prepared().pages.size()));
+        for (const char* kind : { "rtf", "xlsx" }) {
+            const QString target = files.filePath(QStringLiteral("%1_%2.%2").arg(name, QLatin1String(kind)));
+            QFile::remove(target);
+            QString error;
+            ASSERT_EQ(exportReport(engine->prepared(), target, {}, &error), ExportResult::Done)
+                << error.toStdString();
+            converted << target;
+        }
+        if (fromTemplate) {
+            // The document's own words, where the template embeds its pages.
+            EXPECT_TRUE(test::PdfText(pdf).contains(QStringLiteral("DOC-4711")));
+        } else {
+            // The builder prints them as page pictures: one more page than without it.
+            int pages = 0;
+            for (const PreparedPage& page : engine->prepared().pages)
+                if (const DisplayItem* pic = page.find(QStringLiteral("Picture_PagePictures")))
+                    pages += pic->image.width() > pic->image.height() / 2 && pic->image.width() >= 1200 ? 1 : 0;
+            EXPECT_GE(pages, 1) << "the Word document's page";
+        }
+    }
+    convert(converted, folder);
+    // The RTF as the office program lays it out: pictures where the PDF has them;
+    // the sheet has margins of its own, the logo at its left all the same.
+    for (const QString& name : { QStringLiteral("builder_logo"), QStringLiteral("template_logo") })
+        for (const char* kind : { "rtf", "xlsx" })
+            pdfs.emplace_back(QDir(folder).filePath(QStringLiteral("%1_%2.pdf").arg(name, QLatin1String(kind))), 0);
+    const QString lookAlikes = QString::fromUtf8("ΑΒΕΗΙΚΜΝΟΤΖο");
+    for (const auto& [pdf, count] : pdfs) {
+        SCOPED_TRACE(pdf.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const bool sheet = pdf.endsWith(QLatin1String("_xlsx.pdf"));
+        const int pages = count > 0 ? count : int(PageWords(pdf).size());
+        ASSERT_GT(pages, 1);
+        for (const int page : { 0, 1, pages - 1 }) {
+            const QRectF at = test::ColourOnPage(pdf, page, green);
+            ASSERT_FALSE(at.isEmpty()) << "page " << page + 1;
+            if (sheet)
+                EXPECT_LT(at.left() * 21, 1.5) << "page " << page + 1;
+            else
+                EXPECT_NEAR(at.left() * 21, 1.5, 0.15) << "page " << page + 1;
+            EXPECT_LE(at.right() * 21, 20.0) << "page " << page + 1;
+            EXPECT_LT(at.top() * 29.7, 2.5) << "page " << page + 1;
+            EXPECT_GT(at.height(), 0.02) << "page " << page + 1 << ": the whole logo, not a sliver";
+        }
+        const QString text = test::PdfText(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Zakład Pomiarów Elektrycznych ELPOM")));
+        for (QChar c : lookAlikes)
+            EXPECT_FALSE(text.contains(c)) << "U+" << QString::number(c.unicode(), 16).toUpper().toStdString();
+    }
+    for (const char* kind : { "rtf", "xlsx" }) {
+        const QString text
+            = test::PdfText(QDir(folder).filePath(QStringLiteral("builder_logo_%1.pdf").arg(QLatin1String(kind))));
+        EXPECT_TRUE(text.contains(QString::fromUtf8("[MΩ]"))) << kind;
+        EXPECT_TRUE(text.contains(QString::fromUtf8("[μA]"))) << kind;
+    }
+    // The Word document's page (Letter at 150 dpi) on the last page of each, as in the PDF.
+    for (const char* file :
+        { "builder_logo.pdf", "office_logo/builder_logo_rtf.pdf", "office_logo/builder_logo_xlsx.pdf" }) {
+        const QString pdf = files.filePath(QLatin1String(file));
+        const QString last = QString::number(PageWords(pdf).size());
+        const QString images = test::ProgramText(QStringLiteral("pdfimages"),
+            { QStringLiteral("-list"), QStringLiteral("-f"), last, QStringLiteral("-l"), last, pdf });
+        EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("image\\s+1275\\s+1650"))))
+            << file << "\n" << images.toStdString();
     }
 }
 

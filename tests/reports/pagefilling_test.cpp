@@ -326,16 +326,19 @@ TEST_P(Attachments, PicturesTextsDocumentsAndNotices)
         << form.RunErrors.join(QLatin1Char('\n')).toStdString();
 
     const auto pictures = items(e->prepared(), "Picture_PagePictures");
-    // The small, the large, the notices for ".doc" and ".pdr"; not the missing one.
+    // The small, the large, the notices for the missing one (its page would
+    // show nothing else), ".doc" and ".pdr".
     for (const auto* p : pictures)
         SCOPED_TRACE(p->hint.toStdString());
-    ASSERT_EQ(pictures.size(), 4u) << (pictures.empty() ? std::string() : pictures.back()->hint.toStdString());
+    ASSERT_EQ(pictures.size(), 5u) << (pictures.empty() ? std::string()
+                                                        : pictures.back()->hint.toStdString());
     EXPECT_EQ(pictures[0]->hint, QStringLiteral("Rysunek do dokumentu: ") + small);
     EXPECT_NEAR(pictures[0]->rect.width(), 400, 1) << "500 px or less keeps its own size";
     EXPECT_NEAR(pictures[1]->rect.width() / pictures[1]->rect.height(), 2, 0.01) << "fitted, aspect kept";
     EXPECT_LT(pictures[1]->rect.width(), 1000);
-    EXPECT_TRUE(pictures[2]->hint.endsWith(QStringLiteral("umowa.doc")));
-    EXPECT_TRUE(pictures[3]->hint.endsWith(QStringLiteral("plan.pdr")));
+    EXPECT_TRUE(pictures[2]->hint.endsWith(QStringLiteral("brak.png")));
+    EXPECT_TRUE(pictures[3]->hint.endsWith(QStringLiteral("umowa.doc")));
+    EXPECT_TRUE(pictures[4]->hint.endsWith(QStringLiteral("plan.pdr")));
     // The PDF's pages, the landscape one on a landscape sheet.
     std::vector<bool> landscape;
     for (const auto& page : e->prepared().pages)
@@ -348,6 +351,8 @@ TEST_P(Attachments, PicturesTextsDocumentsAndNotices)
     ASSERT_TRUE(e->exportPdf(pdf));
     const QString text = test::PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Tekst z pliku RTF")));
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Plik rysunku nie został odnaleziony: ") + missing))
+        << text.toStdString();
     if (qEnvironmentVariableIsSet("VORLIX_KEEP_PDF"))
         QFile::copy(pdf, qEnvironmentVariable("VORLIX_KEEP_PDF"));
 }

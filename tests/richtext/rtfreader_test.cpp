@@ -293,6 +293,10 @@ TEST(RtfRead, DamagedFileGivesAnErrorAndLeavesTheDocument)
 TEST(SymbolFont, LettersOfTheFaceAreGreekAndSigns)
 {
     EXPECT_EQ(symbolTextToUnicode(u"WmDabgdp"), u"ΩμΔαβγδπ");
+    // Units read as they are typed elsewhere: Latin M and A, Greek only where the shape differs.
+    EXPECT_EQ(symbolTextToUnicode(u"[MW] [mA] [W] IDN"), u"[MΩ] [μA] [Ω] IΔN");
+    EXPECT_EQ(symbolTextToUnicode(u"ABEHIKMNOTZo"), u"ABEHIKMNOTZo");
+    EXPECT_EQ(symbolTextToUnicode(u"CFGLPRSUXY"), u"ΧΦΓΛΠΡΣΥΞΨ");
     EXPECT_EQ(symbolToUnicode(0xB3), u'≥');
     EXPECT_EQ(symbolToUnicode(0xA3), u'≤');
     EXPECT_EQ(symbolToUnicode(0xB0), u'°');

@@ -7,7 +7,8 @@ using namespace vorlix;
 
 TEST(Messages, TextsByIdKeepTheirTrailingBlank)
 {
-    EXPECT_EQ(LoadStr(21370, Language::Polish) + QStringLiteral("C:/b.mdb"), QStringLiteral("Baza danych: C:/b.mdb"));
+    EXPECT_EQ(LoadStr(21370, Language::Polish) + QStringLiteral("C:/b.mdb"),
+        QStringLiteral("Baza danych: C:/b.mdb"));
     EXPECT_EQ(LoadStr(26010, Language::Polish), QStringLiteral("Kartoteka protokołów"));
     EXPECT_EQ(LoadStr(21670, Language::Polish).left(26), QStringLiteral("Czy chcesz kontynuować? Br"));
     EXPECT_TRUE(LoadStr(20150, Language::Polish).contains(QStringLiteral("protokołu \nw kartotece")));
@@ -40,4 +41,32 @@ TEST(Messages, SwitchLanguageChangesTheTextsShown)
     EXPECT_EQ(TSettings::LanguageIndexOf(1040), 0);
     EXPECT_EQ(TSettings::LocaleOfLanguageIndex(2), 1031);
     EXPECT_EQ(TSettings::LocaleOfLanguageIndex(7), 1045);
+}
+
+TEST(Messages, ATextWrittenInPolishReadsInTheLanguageAsked)
+{
+    // An entry of the printouts' texts and one of the main catalogue, found by their Polish text.
+    EXPECT_EQ(
+        LoadStrOfText(QStringLiteral("Nazwa obwodu"), Language::English), QStringLiteral("Circuit name"));
+    EXPECT_EQ(LoadStrOfText(QStringLiteral("Ocena"), Language::German), QStringLiteral("Bewertung"));
+    // Texts are taken exactly: a trailing blank belongs to the text, and case counts.
+    EXPECT_EQ(LoadStrOfText(QStringLiteral("Układ sieci: "), Language::English),
+        QStringLiteral("Network system: "));
+    EXPECT_EQ(LoadStrOfText(QStringLiteral("ocena"), Language::English), QStringLiteral("ocena"));
+    // Polish, a text the catalogue lacks and an entry with no translation give the text itself.
+    EXPECT_EQ(
+        LoadStrOfText(QStringLiteral("Nazwa obwodu"), Language::Polish), QStringLiteral("Nazwa obwodu"));
+    EXPECT_EQ(LoadStrOfText(QStringLiteral("Obwód gniazd kuchni"), Language::German),
+        QStringLiteral("Obwód gniazd kuchni"));
+    EXPECT_EQ(LoadStrOfText(QStringLiteral("Tylko po polsku"), Language::English),
+        QStringLiteral("Tylko po polsku"));
+
+    // Stored verdict words read in the language in force; a verdict typed in the options stays.
+    SetCurrentLanguage(Language::German);
+    EXPECT_EQ(VerdictWord(QStringLiteral("Tak")), QStringLiteral("Ja"));
+    EXPECT_EQ(VerdictWord(QStringLiteral("Brak")), QStringLiteral("Keine"));
+    EXPECT_EQ(VerdictWord(QStringLiteral("pozytywna")), QStringLiteral("pozytywna"));
+    EXPECT_EQ(VerdictWord(QStringLiteral("Ocena")), QStringLiteral("Ocena"));
+    SetCurrentLanguage(Language::Polish);
+    EXPECT_EQ(VerdictWord(QStringLiteral("Brak")), QStringLiteral("Brak"));
 }

@@ -1,5 +1,7 @@
 #include "pgserver.h"
 
+#include "base/dataset/serverdriver.h"
+
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -226,7 +228,7 @@ QString PgServer::newDatabaseName()
 
 QSqlDatabase PgServer::connection(const QString& database, const QString& connectionName) const
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    QSqlDatabase db = AddServerDatabase(connectionName);
     db.setHostName(host());
     db.setPort(port());
     db.setUserName(user());

@@ -6,6 +6,7 @@
 #include "pattools.h"
 #include "pat/ui/testerindlg.h"
 #include "base/constants.h"
+#include "base/ui/screenfit.h"
 #include "base/ui/widgetprompt.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
@@ -368,6 +369,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brindlewerk"));
     QApplication::setApplicationName(QStringLiteral("Vorlix"));
+    // As the program does: windows open within the screen.
+    vorlix::KeepWindowsOnScreen(app);
     QApplication::setApplicationDisplayName(ProgramTitle);
     if (argc < 2) {
         std::fprintf(stderr, "usage: vorlix_screenshots <folder> [pl|en|de] [WxH]\n");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace vorlix
 {
@@ -133,6 +134,7 @@ void DataSet::CreateDataSet()
 
 void DataSet::DropRows()
 {
+    ViewChanging();
     m_view.clear();
     m_rows.clear();
     ClearLog();
@@ -272,10 +274,11 @@ bool DataSet::LessInOrder(const Row* a, const Row* b) const
 
 bool DataSet::StaysInOrder(int pos) const
 {
-    // Where the view's upper bound would put the row back, found from its two neighbours.
+    // In order between its two neighbours; a key equal to a neighbour's keeps the row in its
+    // place (a value typed into one of two rows of the same key does not move it).
     const Row* row = m_view[size_t(pos)];
     return (pos == 0 || !LessInOrder(row, m_view[size_t(pos - 1)]))
-        && (pos + 1 == int(m_view.size()) || LessInOrder(row, m_view[size_t(pos + 1)]));
+        && (pos + 1 == int(m_view.size()) || !LessInOrder(m_view[size_t(pos + 1)], row));
 }
 
 void DataSet::RebuildView()
@@ -283,6 +286,7 @@ void DataSet::RebuildView()
     m_sortFields.clear();
     for (const QString& name : m_indexFieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         m_sortFields.push_back(FieldByName(name.trimmed()).Index());
+    ViewChanging();
     m_view.clear();
     m_view.reserve(m_rows.size());
     // A filter reads a few cells of each row. Past a few thousand rows they
@@ -519,7 +523,9 @@ bool DataSet::RunHandler(const Event& handler)
 void DataSet::NotifyReset()
 {
     if (ControlsDisabled()) {
-        m_missedNotice = true;
+        // Every row may have changed; a change of the view itself was noted before it.
+        m_missedFirst = 0;
+        m_missedLast = std::numeric_limits<int>::max();
         return;
     }
     emit reset();
@@ -530,10 +536,52 @@ void DataSet::NotifyRowChanged(int row)
 {
     if (row < 0)
         return;
-    if (ControlsDisabled())
-        m_missedNotice = true;
-    else
-        emit rowChanged(row);
+    if (!ControlsDisabled()) {
+        emit rowsChanged(row, row);
+        return;
+    }
+    m_missedFirst = m_missedFirst < 0 ? row : std::min(m_missedFirst, row);
+    m_missedLast = std::max(m_missedLast, row);
+}
+
+void DataSet::ViewChanging()
+{
+    if (!ControlsDisabled() || m_missedView)
+        return;
+    m_missedView = true;
+    m_viewBefore.clear();
+    m_viewBefore.reserve(m_view.size());
+    for (const Row* row : m_view)
+        m_viewBefore.push_back(row->uid);
+}
+
+void DataSet::NotifyMissed()
+{
+    bool sameView = !m_missedView;
+    if (m_missedView) {
+        // A walk over other rows (a filter switched off and on again) leaves the view as it was.
+        sameView = m_viewBefore.size() == m_view.size();
+        for (size_t i = 0; sameView && i < m_view.size(); ++i)
+            sameView = m_view[i]->uid == m_viewBefore[i];
+        if (sameView) {
+            m_missedFirst = 0;
+            m_missedLast = std::numeric_limits<int>::max();
+        }
+    }
+    const int first = m_missedFirst;
+    const int last = std::min(m_missedLast, int(m_view.size()) - 1);
+    m_missedView = false;
+    m_viewBefore = {};
+    m_missedFirst = m_missedLast = -1;
+    if (!sameView) {
+        emit reset();
+        emit currentChanged(m_cursor);
+        return;
+    }
+    if (first >= 0 && first <= last)
+        emit rowsChanged(first, last);
+    if (m_cursor != m_cursorBefore)
+        emit currentChanged(m_cursor);
 }
 
 void DataSet::FieldAssigned(Field&)
@@ -544,30 +592,25 @@ void DataSet::FieldAssigned(Field&)
 
 void DataSet::DisableControls()
 {
-    ++m_controlsDisabled;
+    if (m_controlsDisabled++ == 0)
+        m_cursorBefore = m_cursor;
 }
 
 void DataSet::EnableControls()
 {
     if (m_controlsDisabled == 0)
         return;
-    if (--m_controlsDisabled == 0 && m_missedNotice) {
-        m_missedNotice = false;
-        emit reset();
-        emit currentChanged(m_cursor);
-    }
+    if (--m_controlsDisabled == 0)
+        NotifyMissed();
 }
 
 void DataSet::SetCursor(int index, bool fireScroll)
 {
     const bool moved = index != m_cursor;
     m_cursor = index;
-    if (moved) {
-        if (ControlsDisabled())
-            m_missedNotice = true;
-        else
-            emit currentChanged(m_cursor);
-    }
+    // With controls off the views learn of the move when they are back on.
+    if (moved && !ControlsDisabled())
+        emit currentChanged(m_cursor);
     if (fireScroll)
         Scrolled();
 }
@@ -821,12 +864,11 @@ bool DataSet::StartInsert(bool append)
     else
         m_rows.insert(m_rows.begin() + std::ptrdiff_t(NaturalIndex(current->uid)), std::move(row));
     const int pos = (append || !current) ? int(m_view.size()) : m_cursor;
+    ViewChanging();
     m_view.insert(m_view.begin() + pos, raw);
     m_state = DataSetState::Insert;
     m_eof = m_bof = false;
-    if (ControlsDisabled())
-        m_missedNotice = true;
-    else
+    if (!ControlsDisabled())
         emit rowInserted(pos);
     SetCursor(pos, false);
     if (!RunHandler(AfterInsert)) {
@@ -881,14 +923,14 @@ bool DataSet::Post()
     // The posted row takes its place in the view's filter and order.
     const int pos = m_cursor;
     if (!Accepts(row)) {
+        ViewChanging();
         m_view.erase(m_view.begin() + pos);
-        if (ControlsDisabled())
-            m_missedNotice = true;
-        else
+        if (!ControlsDisabled())
             emit rowRemoved(pos);
         m_eof = m_view.empty();
         SetCursor(m_view.empty() ? -1 : std::min(pos, int(m_view.size()) - 1), false);
     } else if (!m_sortFields.empty() && !StaysInOrder(pos)) {
+        ViewChanging();
         m_view.erase(m_view.begin() + pos);
         // A row appended in order stays last without a search.
         auto at = m_view.empty() || !LessInOrder(row, m_view.back())
@@ -922,12 +964,11 @@ void DataSet::Cancel()
     } else if (m_state == DataSetState::Insert) {
         const int pos = m_cursor;
         const Bookmark uid = CurrentRow()->uid;
+        ViewChanging();
         m_view.erase(m_view.begin() + pos);
         RemoveRowObject(uid);
         m_state = DataSetState::Browse;
-        if (ControlsDisabled())
-            m_missedNotice = true;
-        else
+        if (!ControlsDisabled())
             emit rowRemoved(pos);
         m_eof = m_view.empty();
         m_bof = m_view.empty();
@@ -940,8 +981,13 @@ void DataSet::Cancel()
 void DataSet::RemoveRowObject(Bookmark uid)
 {
     const size_t i = NaturalIndex(uid);
-    if (i < m_rows.size())
-        m_rows.erase(m_rows.begin() + std::ptrdiff_t(i));
+    if (i >= m_rows.size())
+        return;
+    // The view still points at the row: what the views saw is noted before it goes.
+    ViewChanging();
+    const Row* gone = m_rows[i].get();
+    m_view.erase(std::remove(m_view.begin(), m_view.end(), gone), m_view.end());
+    m_rows.erase(m_rows.begin() + std::ptrdiff_t(i));
 }
 
 bool DataSet::Delete()
@@ -962,10 +1008,9 @@ bool DataSet::Delete()
     m_log.push_back({ LogEntry::Deleted, row->status, row->uid });
     row->deleted = true;
     const int pos = m_cursor;
+    ViewChanging();
     m_view.erase(m_view.begin() + pos);
-    if (ControlsDisabled())
-        m_missedNotice = true;
-    else
+    if (!ControlsDisabled())
         emit rowRemoved(pos);
     m_eof = m_view.empty() || pos >= int(m_view.size());
     m_bof = m_view.empty();

@@ -154,8 +154,10 @@ public:
     void SetIndexFieldNames(const QString& names);
 
     // --- controls ---
-    // While disabled (a counter), views get no notifications; they are reset
-    // when the counter returns to zero.
+    // While disabled (a counter), views get no notifications. When the counter
+    // returns to zero they are told what they missed: a reset when rows came,
+    // went or moved, else the rows changed in place and the cursor's move, so
+    // that a view keeps its current cell and its scroll position.
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return m_controlsDisabled > 0; }
@@ -184,7 +186,8 @@ public:
 signals:
     // For views; not emitted while controls are disabled.
     void reset();
-    void rowChanged(int row);
+    // Rows first to last (view positions) changed in place.
+    void rowsChanged(int first, int last);
     void rowInserted(int row);
     void rowRemoved(int row);
     void currentChanged(int row);
@@ -272,6 +275,9 @@ private:
     void RemoveRowObject(Bookmark uid);
     void NotifyReset();
     void NotifyRowChanged(int row);
+    // Called before the view gains, loses or reorders rows.
+    void ViewChanging();
+    void NotifyMissed();
     void FieldAssigned(Field& field);
     bool RunHandler(const Event& handler);
     QVariantList NullRow() const;
@@ -308,7 +314,14 @@ private:
     bool m_filtered = false;
     QString m_indexFieldNames;
     int m_controlsDisabled = 0;
-    bool m_missedNotice = false;
+    // What the views missed while their controls were off: the view as it
+    // was before its first change (row uids), the rows changed in place
+    // (view positions, while the view itself is unchanged) and the cursor.
+    bool m_missedView = false;
+    std::vector<Bookmark> m_viewBefore;
+    int m_missedFirst = -1;
+    int m_missedLast = -1;
+    int m_cursorBefore = -1;
     QString m_lastError;
 };
 

@@ -28,9 +28,9 @@ void DataSetModel::setDataSet(DataSet* dataSet)
             rebuildColumns();
             endResetModel();
         });
-        connect(m_dataSet, &DataSet::rowChanged, this, [this](int row) {
+        connect(m_dataSet, &DataSet::rowsChanged, this, [this](int first, int last) {
             if (!m_columns.empty())
-                emit dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1));
+                emit dataChanged(index(first, 0), index(last, int(m_columns.size()) - 1));
         });
         connect(m_dataSet, &DataSet::rowInserted, this, [this](int row) {
             beginInsertRows({}, row, row);

@@ -241,8 +241,8 @@ std::vector<DataSet::ColumnDef> SqlDataSet::ColumnDefs(const QSqlRecord& record)
 
 bool SqlDataSet::Open()
 {
-    if (Active())
-        Close();
+    // An open dataset keeps its rows until the new ones are there: a query
+    // that fails (or a wait for the server the user stopped) changes nothing.
     if (!m_db.isOpen()) {
         SetLastError(QStringLiteral("Brak połączenia z bazą danych"));
         return false;
@@ -250,6 +250,7 @@ bool SqlDataSet::Open()
     const QVariantMap used = UsedParams(m_sql);
     if (std::optional<Prefetched> ready = std::exchange(m_prefetched, std::nullopt);
         ready && ready->sql == m_sql && ready->params == used) {
+        Close();
         OpenFromTable(*ready->table);
         return true;
     }
@@ -261,6 +262,7 @@ bool SqlDataSet::Open()
             SetLastError(file->Error());
             return false;
         }
+        Close();
         const std::vector<ColumnDef> defs = ColumnDefs(file->Record(more));
         SetDataFields(defs);
         const int columns = int(defs.size());
@@ -283,6 +285,7 @@ bool SqlDataSet::Open()
             SetLastError(DatabaseErrorText(q.lastError()));
             return false;
         }
+        Close();
         const std::vector<ColumnDef> defs = ColumnDefs(q.record());
         SetDataFields(defs);
         const int columns = int(defs.size());

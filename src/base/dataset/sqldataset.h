@@ -68,6 +68,8 @@ public:
     void SetKeyField(const QString& field) { m_keyField = field; }
     const QString& KeyField() const { return m_keyField; }
 
+    // Reading again keeps the rows held until the new ones have come: a
+    // failed query leaves an open dataset as it was.
     bool Open() override;
     // Server: runs the queries of these datasets, and the extra statements
     // after them, together in one trip. Each dataset's next Open() takes its

@@ -4,6 +4,8 @@
 #include <QSqlDriver>
 #include <QSqlField>
 
+#include "base/dataset/serverdriver.h"
+
 #include <libpq-fe.h>
 
 #include <QHash>
@@ -46,22 +48,29 @@ namespace
 {
 
     // Copies sql, writing each ":name" placeholder as placeholder(name)
-    // returns; std::nullopt when that gives nothing or the text holds what
-    // the scan does not read (positional marks, dollar quotes, backslashes,
-    // block comments, an unterminated quote).
-    std::optional<QString> ScanNamed(
-        const QString& sql, const std::function<std::optional<QString>(const QString&)>& placeholder)
+    // returns. Strict, std::nullopt when that gives nothing or the text holds
+    // what the scan does not read (positional marks, dollar quotes,
+    // backslashes, block comments, an unterminated quote). Otherwise a "?"
+    // is a placeholder too (placeholder of a null name), and dollar quotes,
+    // E'' texts and block comments are copied whole.
+    std::optional<QString> ScanNamed(const QString& sql,
+        const std::function<std::optional<QString>(const QString&)>& placeholder, bool strict = true)
     {
-        if (sql.contains(QLatin1Char('\\')) || sql.contains(QLatin1Char('$')))
+        if (strict && (sql.contains(QLatin1Char('\\')) || sql.contains(QLatin1Char('$'))))
             return std::nullopt;
         QString out;
         out.reserve(sql.size() + 16);
         const qsizetype n = sql.size();
         qsizetype i = 0;
-        // Copies a quoted stretch whole; a doubled quote stays inside it.
-        auto copyQuoted = [&](QChar quote) {
+        // Copies a quoted stretch whole; a doubled quote stays inside it (and
+        // with escapes, whatever follows a backslash).
+        auto copyQuoted = [&](QChar quote, bool escapes) {
             const qsizetype start = i++;
             while (i < n) {
+                if (escapes && sql[i] == QLatin1Char('\\')) {
+                    i += 2;
+                    continue;
+                }
                 if (sql[i] == quote) {
                     if (i + 1 < n && sql[i + 1] == quote) {
                         i += 2;
@@ -73,24 +82,57 @@ namespace
                 }
                 ++i;
             }
+            out += QStringView(sql).mid(start);
             return false;
         };
+        // Copies the stretch from i up to and with the end mark; false when it never comes.
+        auto copyUpTo = [&](const QString& endMark, qsizetype from) {
+            const qsizetype end = sql.indexOf(endMark, from);
+            const qsizetype stop = end < 0 ? n : end + endMark.size();
+            out += QStringView(sql).mid(i, stop - i);
+            i = stop;
+            return end >= 0;
+        };
+        auto wordBefore = [&] { return i > 0 && namePart(sql[i - 1]); };
         while (i < n) {
             const QChar c = sql[i];
-            if (c == QLatin1Char('?'))
-                return std::nullopt;
-            if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*'))
-                return std::nullopt;
+            if (c == QLatin1Char('?')) {
+                if (strict)
+                    return std::nullopt;
+                const auto written = placeholder(QString());
+                if (!written)
+                    return std::nullopt;
+                out += *written;
+                ++i;
+                continue;
+            }
+            if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+                if (strict || !copyUpTo(QStringLiteral("*/"), i + 2))
+                    return std::nullopt;
+                continue;
+            }
+            if (!strict && c == QLatin1Char('$') && !wordBefore()) {
+                // A dollar quote: $tag$ ... $tag$ ($1 and the like are copied as they are).
+                qsizetype end = i + 1;
+                while (end < n && namePart(sql[end]) && !(end == i + 1 && sql[end].isDigit()))
+                    ++end;
+                if (end < n && sql[end] == QLatin1Char('$')) {
+                    const QString tag = sql.mid(i, end - i + 1);
+                    if (!copyUpTo(tag, end + 1))
+                        return std::nullopt;
+                    continue;
+                }
+            }
             if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-                if (!copyQuoted(c))
+                const bool escapes = !strict && c == QLatin1Char('\'') && i > 0
+                    && (sql[i - 1] == QLatin1Char('E') || sql[i - 1] == QLatin1Char('e'))
+                    && !(i > 1 && namePart(sql[i - 2]));
+                if (!copyQuoted(c, escapes))
                     return std::nullopt;
                 continue;
             }
             if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-                const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
-                const qsizetype stop = end < 0 ? n : end;
-                out += QStringView(sql).mid(i, stop - i);
-                i = stop;
+                copyUpTo(QStringLiteral("\n"), i);
                 continue;
             }
             if (c == QLatin1Char(':')) {
@@ -147,25 +189,31 @@ std::optional<std::pair<QString, QVariantList>> WithNumberedValues(const QString
     return std::make_pair(std::move(*text), std::move(values));
 }
 
+NumberedStatement NumberPlaceholders(const QString& sql)
+{
+    NumberedStatement numbered;
+    QHash<QString, int> numbers;
+    const auto text = ScanNamed(
+        sql,
+        [&](const QString& name) -> std::optional<QString> {
+            int number = name.isNull() ? 0 : numbers.value(name);
+            if (number == 0) {
+                numbered.names << name;
+                number = int(numbered.names.size());
+                if (!name.isNull())
+                    numbers.insert(name, number);
+            }
+            return QLatin1Char('$') + QString::number(number);
+        },
+        false);
+    // The lax scan only fails on an unterminated stretch: the server tells what is wrong with it.
+    numbered.sql = text ? *text : sql;
+    return numbered;
+}
+
 QString NumberedPlaceholders(const QString& sql)
 {
-    QString out;
-    out.reserve(sql.size() + 16);
-    QChar quote;
-    int n = 0;
-    for (const QChar c : sql) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-        } else if (c == QLatin1Char('?')) {
-            out += QLatin1Char('$') + QString::number(++n);
-            continue;
-        }
-        out += c;
-    }
-    return out;
+    return NumberPlaceholders(sql).sql;
 }
 
 bool ExecWithValues(QSqlQuery& q, Dialect dialect, const QString& sql, const QVariantMap& params)
@@ -209,103 +257,66 @@ namespace
         NumericOid = 1700,
     };
 
-    // The driver's type of a column.
-    int metaTypeOf(int oid)
-    {
-        switch (oid) {
-        case BoolOid:
-            return QMetaType::Bool;
-        case Int8Oid:
-            return QMetaType::LongLong;
-        case Int2Oid:
-        case Int4Oid:
-        case OidOid:
-        case RegprocOid:
-        case XidOid:
-        case CidOid:
-            return QMetaType::Int;
-        case NumericOid:
-        case Float4Oid:
-        case Float8Oid:
-            return QMetaType::Double;
-        case AbstimeOid:
-        case ReltimeOid:
-        case DateOid:
-            return QMetaType::QDate;
-        case TimeOid:
-        case TimeTzOid:
-            return QMetaType::QTime;
-        case TimestampOid:
-        case TimestampTzOid:
-            return QMetaType::QDateTime;
-        case ByteaOid:
-            return QMetaType::QByteArray;
-        default:
-            return QMetaType::QString;
-        }
-    }
+} // namespace
 
-    PGconn* serverHandle(const QSqlDatabase& db)
-    {
-        if (DialectOf(db) != Dialect::Server || !db.isOpen() || !db.driver())
-            return nullptr;
-        const QVariant handle = db.driver()->handle();
-        // The driver registers the handle under the struct's own name.
-        if (!handle.isValid()
-            || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
-            return nullptr;
-        PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
-        // A forward-only query of the driver may still be reading its rows.
-        if (!connection || PQstatus(connection) != CONNECTION_OK
-            || PQtransactionStatus(connection) == PQTRANS_ACTIVE || PQpipelineStatus(connection) != PQ_PIPELINE_OFF)
-            return nullptr;
-        return connection;
-    }
+QMetaType ServerColumnType(int oid)
+{
+    return QMetaType(ServerColumnTypeId(oid));
+}
 
-    // The values as the text the server reads, as the driver would bind them.
-    struct ParamTexts {
-        std::vector<QByteArray> texts;
-        std::vector<const char*> pointers;
-        explicit ParamTexts(const QVariantList& values)
-        {
-            texts.reserve(size_t(values.size()));
-            for (const QVariant& raw : values) {
-                const QVariant v = SqlValue(Dialect::Server, raw);
-                const int type = v.metaType().id();
-                const bool null = v.isNull() || (type == QMetaType::QString && v.toString().isNull())
-                    || (type == QMetaType::QByteArray && v.toByteArray().isNull());
-                if (null) {
-                    texts.emplace_back();
-                    pointers.push_back(nullptr);
-                    continue;
-                }
-                if (type == QMetaType::Bool)
-                    texts.push_back(v.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
-                else if (type == QMetaType::QByteArray)
-                    texts.push_back(QByteArrayLiteral("\\x") + v.toByteArray().toHex());
-                else
-                    texts.push_back(v.toString().toUtf8());
-                pointers.push_back(texts.back().constData());
-            }
-        }
-    };
-
-    // In the driver's words: the message, then its code.
-    QString errorText(PGconn* connection, const PGresult* pg)
-    {
-        QString text = QString::fromUtf8(pg ? PQresultErrorMessage(pg) : PQerrorMessage(connection));
-        if (const char* code = pg ? PQresultErrorField(pg, PG_DIAG_SQLSTATE) : nullptr)
-            text += QStringLiteral("(%1)").arg(QLatin1String(code));
-        return text.trimmed();
+int ServerColumnTypeId(int oid)
+{
+    switch (oid) {
+    case BoolOid:
+        return QMetaType::Bool;
+    case Int8Oid:
+        return QMetaType::LongLong;
+    case Int2Oid:
+    case Int4Oid:
+    case OidOid:
+    case RegprocOid:
+    case XidOid:
+    case CidOid:
+        return QMetaType::Int;
+    case NumericOid:
+    case Float4Oid:
+    case Float8Oid:
+        return QMetaType::Double;
+    case AbstimeOid:
+    case ReltimeOid:
+    case DateOid:
+        return QMetaType::QDate;
+    case TimeOid:
+    case TimeTzOid:
+        return QMetaType::QTime;
+    case TimestampOid:
+    case TimestampTzOid:
+        return QMetaType::QDateTime;
+    case ByteaOid:
+        return QMetaType::QByteArray;
+    default:
+        return QMetaType::QString;
     }
+}
+
+QString ServerErrorText(const pg_result* pg)
+{
+    QString text = QString::fromUtf8(PQresultErrorMessage(pg));
+    if (const char* code = pg ? PQresultErrorField(pg, PG_DIAG_SQLSTATE) : nullptr)
+        text += QStringLiteral("(%1)").arg(QLatin1String(code));
+    return text.trimmed();
+}
+
+namespace
+{
 
     // Fills result from pg (taken); rows as text only when withText.
-    void take(ServerResult& result, PGconn* connection, PGresult* pg, bool withText)
+    void take(ServerResult& result, PGresult* pg, bool withText)
     {
         const ExecStatusType status = pg ? PQresultStatus(pg) : PGRES_FATAL_ERROR;
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
             if (status != PGRES_PIPELINE_ABORTED)
-                result.error = errorText(connection, pg);
+                result.error = ServerErrorText(pg);
             PQclear(pg);
             return;
         }
@@ -333,7 +344,7 @@ ServerTable::ServerTable(pg_result* result)
     const int columns = PQnfields(m_result);
     m_types.reserve(size_t(columns));
     for (int c = 0; c < columns; ++c)
-        m_types.push_back(metaTypeOf(int(PQftype(m_result, c))));
+        m_types.push_back(ServerColumnTypeId(int(PQftype(m_result, c))));
 }
 
 ServerTable::~ServerTable()
@@ -463,25 +474,23 @@ QVariant ServerTable::Value(int row, int column) const
 ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     ServerResult result;
-    PGconn* connection = serverHandle(db);
-    if (!connection)
+    const ServerDriver* driver = ServerDriverOf(db);
+    if (!driver)
         return result;
     result.ran = true;
-    const ParamTexts params(values);
-    const QByteArray statement = sql.toUtf8();
-    PGresult* pg = PQexecParams(connection, statement.constData(), int(params.pointers.size()), nullptr,
-        params.pointers.data(), nullptr, nullptr, 0);
-    if (!pg) {
-        result.error = errorText(connection, nullptr);
+    const ServerParams params(values);
+    ServerAnswer answer = driver->Run(sql.toUtf8(), &params);
+    if (answer.results.empty()) {
+        result.error = answer.failure;
         return result;
     }
-    take(result, connection, pg, true);
+    take(result, answer.results.front().release(), true);
     return result;
 }
 
 ServerResult ExecServerNamed(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
 {
-    if (!serverHandle(db))
+    if (!ServerDriverOf(db))
         return {};
     const auto numbered = WithNumberedValues(sql, params);
     if (!numbered)
@@ -492,53 +501,22 @@ ServerResult ExecServerNamed(const QSqlDatabase& db, const QString& sql, const Q
 std::vector<ServerResult> ExecServerPipeline(const QSqlDatabase& db, const std::vector<ServerStatement>& statements)
 {
     std::vector<ServerResult> results;
-    PGconn* connection = serverHandle(db);
-    if (!connection || statements.empty() || PQisBusy(connection) || !PQenterPipelineMode(connection))
+    const ServerDriver* driver = ServerDriverOf(db);
+    if (!driver || statements.empty())
         return results;
+    std::vector<std::pair<QByteArray, ServerParams>> sent;
+    sent.reserve(statements.size());
+    for (const ServerStatement& s : statements)
+        sent.emplace_back(s.sql.toUtf8(), ServerParams(s.values));
+    ServerAnswer answer = driver->RunTogether(sent);
     results.resize(statements.size());
-    size_t sent = 0;
-    QString failure;
-    for (const ServerStatement& s : statements) {
-        const ParamTexts params(s.values);
-        const QByteArray statement = s.sql.toUtf8();
-        if (!PQsendQueryParams(connection, statement.constData(), int(params.pointers.size()), nullptr,
-                params.pointers.data(), nullptr, nullptr, 0)) {
-            failure = errorText(connection, nullptr);
-            break;
-        }
-        ++sent;
-    }
-    if (!PQpipelineSync(connection)) {
-        if (failure.isEmpty())
-            failure = errorText(connection, nullptr);
-        sent = 0; // nothing comes back from a connection that cannot send
-    }
-    // Each statement's result and the end of its results, then the sync.
-    for (size_t i = 0; i < sent; ++i) {
-        PGresult* pg = PQgetResult(connection);
-        if (!pg)
-            break;
-        if (failure.isEmpty())
-            take(results[i], connection, pg, false);
-        else
-            PQclear(pg);
-        while (PGresult* more = PQgetResult(connection))
-            PQclear(more);
-    }
-    while (PGresult* rest = PQgetResult(connection)) {
-        const bool sync = PQresultStatus(rest) == PGRES_PIPELINE_SYNC;
-        PQclear(rest);
-        if (sync)
-            break;
-    }
-    PQexitPipelineMode(connection);
-    for (ServerResult& r : results) {
+    for (size_t i = 0; i < results.size(); ++i) {
+        ServerResult& r = results[i];
         r.ran = true;
-        if (!failure.isEmpty()) {
-            r.ok = false;
-            r.table.reset();
-            r.error = failure;
-        }
+        if (!answer.failure.isEmpty())
+            r.error = answer.failure;
+        else
+            take(r, answer.results[i].release(), false);
     }
     return results;
 }

@@ -35,8 +35,24 @@ std::optional<QString> WithIntegerValues(const QString& sql, const QVariantMap& 
 // same conditions as WithIntegerValues, or when a name has no value.
 std::optional<std::pair<QString, QVariantList>> WithNumberedValues(const QString& sql, const QVariantMap& params);
 
-// The "?" placeholders of a statement as $1, $2...; quoted stretches stay.
+// A statement's placeholders, ":name" and "?", as $1, $2 ... (a name used
+// twice keeps its number) with what each number stands for: the name, or a
+// null name for each "?" in turn. Quoted texts, comments and dollar quotes
+// stay as they are.
+struct NumberedStatement {
+    QString sql;
+    QStringList names;
+};
+NumberedStatement NumberPlaceholders(const QString& sql);
+// Its text alone, for a statement of "?" marks.
 QString NumberedPlaceholders(const QString& sql);
+
+// A failed statement's text as Qt's server driver gives it: the message, then its code.
+QString ServerErrorText(const pg_result* result);
+
+// The type Qt's server driver gives a column of that type oid.
+QMetaType ServerColumnType(int oid);
+int ServerColumnTypeId(int oid);
 
 // Prepares sql, binds params (names without the colon) and executes it on q,
 // or runs it as one plain statement as the file comment says.
@@ -66,12 +82,12 @@ private:
 };
 
 // One statement on the server with its values bound as parameters ($1, $2,
-// ...), sent with them in a single trip (the driver's prepared form costs
-// three). Values go as SqlValue's text; arrays as ServerArrayLiteral text.
+// ...), sent with them in a single trip through the program's server driver
+// (ServerDriver), which also waits for the answer. Values go as SqlValue's
+// text; arrays as ServerArrayLiteral text.
 struct ServerResult {
-    // False when the connection cannot take it now (not a server, no handle,
-    // or a query of the driver still reading): the caller runs its statement
-    // the driver's way.
+    // False when the connection is not one of that driver (a file): the
+    // caller runs its statement the driver's way.
     bool ran = false;
     bool ok = false;
     QString error; // the database's text when !ok
@@ -88,7 +104,7 @@ ServerResult ExecServerNamed(const QSqlDatabase& db, const QString& sql, const Q
 // Several statements sent together in one trip (libpq's pipeline) and read
 // back in order; each is one ServerResult. After the first failure the rest
 // do not run (their ok is false, their error empty). Empty when the
-// connection cannot take them now, as for ExecServerParams.
+// connection is no server's, as for ExecServerParams.
 struct ServerStatement {
     QString sql; // "$n" placeholders
     QVariantList values;

@@ -27,10 +27,22 @@ void TakeCellEditor(QAbstractItemView* view)
     QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
     if (!editor || !delegate)
         return;
-    // The delegate's own signals: the view commits and closes as it does on Enter,
-    // without moving on to the next cell.
-    emit delegate->commitData(editor);
-    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    // The view's own slots, as its delegate's signals reach them on Enter, without moving on
+    // to the next cell (the delegate's signals would reach every view it serves).
+    QPointer<QWidget> open(editor);
+    QPointer<QAbstractItemView> guarded(view);
+    const QPersistentModelIndex at(index);
+    QMetaObject::invokeMethod(view, "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+    // A commit that made the view reload has taken the editor away with it already.
+    if (!guarded)
+        return;
+    if (open && at.isValid() && view->indexWidget(at) == open) {
+        // Qt lets a column's delegate watch its closed editor until the editor is deleted:
+        // the focus leaving it then would commit it once more.
+        open->removeEventFilter(delegate);
+        QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, open.data()),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    }
     if (QAbstractItemModel* model = view->model())
         model->submit();
 }
@@ -88,10 +100,12 @@ void DropOpenEdits(QWidget* scope)
     for (const QPointer<QAbstractItemView>& view : ViewsUnder(scope)) {
         const QModelIndex index = view ? view->currentIndex() : QModelIndex();
         QWidget* editor = index.isValid() ? view->indexWidget(index) : nullptr;
-        QAbstractItemDelegate* delegate = index.isValid() ? view->itemDelegateForIndex(index) : nullptr;
         // Closed before its window hides: an editor losing the focus would commit its text.
-        if (editor && delegate)
-            emit delegate->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        if (QAbstractItemDelegate* delegate = editor ? view->itemDelegateForIndex(index) : nullptr)
+            editor->removeEventFilter(delegate);
+        if (editor)
+            QMetaObject::invokeMethod(view, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
     }
 }
 

@@ -20,7 +20,7 @@ FieldBinder::FieldBinder(DataSet& dataSet, QObject* parent)
     , m_dataSet(dataSet)
 {
     connect(&dataSet, &DataSet::reset, this, &FieldBinder::refresh);
-    connect(&dataSet, &DataSet::rowChanged, this, &FieldBinder::refresh);
+    connect(&dataSet, &DataSet::rowsChanged, this, &FieldBinder::refresh);
     connect(&dataSet, &DataSet::currentChanged, this, &FieldBinder::refresh);
 }
 

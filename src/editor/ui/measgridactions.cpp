@@ -237,7 +237,7 @@ void TMeasGridActions::BuildMenus()
         ResultNoRequirementAction->setData(QStringLiteral("Brak wymogu"));
         for (QAction* a : ResultPopupMenu->actions())
             if (!a->isSeparator())
-                a->setText(ResultWord(a->data().toString()));
+                a->setText(VerdictWord(a->data().toString()));
     };
     words();
     connect(ResultPopupMenu, &QMenu::aboutToShow, this, words);

@@ -122,7 +122,7 @@ void TProtEditForm::BuildActions()
     connect(ProtCalcMeasAct, &QAction::triggered, this, &TProtEditForm::ProtCalcMeasActExecute);
     connect(MeasConditionsAct, &QAction::triggered, this, &TProtEditForm::MeasConditionsActExecute);
     connect(ExportMetrelAction, &QAction::triggered, this, [this] {
-        if (auto& upload = EditorServices::current().ExportStructure)
+        if (auto& upload = EditorServices::current().ExportStructure; upload && TakeTyped())
             Guarded([&] { upload(*this); });
     });
 
@@ -280,7 +280,7 @@ void TProtEditForm::BuildActions()
     UniDBGrid->setWordWrap(lines > 1);
 
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TProtEditForm::UpdateActions);
-    connect(ProtData->prot_client, &DataSet::rowChanged, this, [this] {
+    connect(ProtData->prot_client, &DataSet::rowsChanged, this, [this] {
         if (isVisible())
             UpdateCaption();
     });
@@ -412,7 +412,7 @@ void TProtEditForm::SelectObjectActionExecute()
 void TProtEditForm::ProtMettersAddActionExecute()
 {
     auto& choose = EditorServices::current().ChooseMeter;
-    if (!m_opened || !choose)
+    if (!m_opened || !choose || !TakeTyped())
         return;
     SaveProtocol();
     if (ProtData->BeginProtocolEdit()) {
@@ -425,7 +425,7 @@ void TProtEditForm::ProtMettersAddActionExecute()
 
 void TProtEditForm::ProtUsersAddUserActionExecute()
 {
-    if (!m_opened)
+    if (!m_opened || !TakeTyped())
         return;
     SaveProtocol();
     if (ProtData->BeginProtocolEdit()) {
@@ -450,7 +450,8 @@ void TProtEditForm::ProtUsersAddUserActionExecute()
 
 void TProtEditForm::MoveListRow(DataSet& list, int direction, const QString& key, QTableView* grid)
 {
-    if (!m_opened || !list.Active() || list.IsEmpty())
+    // The rows move under the grid: a cell still open there is taken first.
+    if (!m_opened || !list.Active() || list.IsEmpty() || !TakeTyped())
         return;
     if (list.Editing())
         list.Post();
@@ -467,7 +468,8 @@ void TProtEditForm::MoveListRow(DataSet& list, int direction, const QString& key
 void TProtEditForm::ProtPrintPrevActionExecute()
 {
     auto& preview = EditorServices::current().PreviewProtocolOld;
-    if (!m_opened || !preview)
+    // A refused save still previews the stored protocol; a refused typed value waits.
+    if (!m_opened || !preview || !TakeTyped())
         return;
     ProtEditSaveActionExecute();
     WaitCursor wait;
@@ -477,7 +479,8 @@ void TProtEditForm::ProtPrintPrevActionExecute()
 void TProtEditForm::ProtPrintPrevNewActionExecute()
 {
     auto& preview = EditorServices::current().PreviewProtocol;
-    if (!m_opened || !preview)
+    // A refused save still previews the stored protocol; a refused typed value waits.
+    if (!m_opened || !preview || !TakeTyped())
         return;
     ProtEditSaveActionExecute();
     WaitCursor wait;
@@ -487,7 +490,7 @@ void TProtEditForm::ProtPrintPrevNewActionExecute()
 void TProtEditForm::ProtPrintActionExecute()
 {
     auto& print = EditorServices::current().PrintProtocols;
-    if (!m_opened || !print)
+    if (!m_opened || !print || !TakeTyped())
         return;
     SaveProtocol();
     Guarded([&] { print(this, { ProtId }); });

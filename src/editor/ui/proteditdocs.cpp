@@ -48,7 +48,7 @@ namespace
 void TProtEditForm::BuildDocsPanel(QWidget* column)
 {
     DocsPanel = new TProtDocsPanel(this, *ProtData, m_dataProt);
-    DocsPanel->Docs.Save = [this] { return SaveProtocol(); };
+    DocsPanel->Docs.Save = [this] { return TakeTyped() && SaveProtocol(); };
     column->layout()->addWidget(DocsPanel);
 }
 

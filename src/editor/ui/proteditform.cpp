@@ -7,6 +7,7 @@
 #include "base/constants.h"
 #include "base/dataset/datasetmodel.h"
 #include "base/prompt.h"
+#include "base/ui/openedit.h"
 #include "database/database.h"
 #include "fieldbinder.h"
 #include "measgridactions.h"
@@ -58,10 +59,12 @@ TProtEditForm::TProtEditForm(QWidget* owner, int protId, TDataProt& dataProt, TS
     if (!m_opened) {
         // Tell who holds the protocol instead of closing without a word.
         const int holder = ProtData->LockHolder();
-        QString text = holder > 0 && dataProt.Sessions ? dataProt.Sessions->LockOwnerMessage(holder) : QString();
+        QString detail;
+        QString text = holder > 0 && dataProt.Sessions ? dataProt.Sessions->LockOwnerMessage(holder, &detail)
+                                                       : QString();
         if (text.isEmpty())
             text = ProtData->LastError().isEmpty() ? LoadStr(91705) : ProtData->LastError();
-        Prompt::current().warning(text);
+        Prompt::current().warning(text, detail);
         setEnabled(false);
         // The host goes back to the list once this construction has returned.
         QMetaObject::invokeMethod(
@@ -135,9 +138,7 @@ void TProtEditForm::Remake()
     if (m_builtLanguage == int(CurrentLanguage()))
         return;
     // What is being typed goes into the protocol first.
-    UniDBGrid->CommitEditor();
-    NotesFromEditor();
-    DocumentFromEditor();
+    TakeTyped();
     const int category = DetailsCategoryPanelGroup->currentIndex();
     const QModelIndex cell = UniDBGrid->currentIndex();
     const bool focused = isAncestorOf(QApplication::focusWidget());
@@ -481,9 +482,17 @@ void TProtEditForm::ReselectNode()
         StructForm->ProtStructTreeViewAfterSelectionChange();
 }
 
+bool TProtEditForm::TakeTyped()
+{
+    const bool taken = TakeOpenEdits(this);
+    NotesFromEditor();
+    DocumentFromEditor();
+    return taken;
+}
+
 void TProtEditForm::ProtEditSaveActionExecute()
 {
-    if (!m_opened || !ProtData->ConfirmSaveWithoutOwner())
+    if (!m_opened || !TakeTyped() || !ProtData->ConfirmSaveWithoutOwner())
         return;
     if (StructForm)
         StructForm->WriteSortOrder();
@@ -500,7 +509,8 @@ bool TProtEditForm::FormCloseQuery()
 {
     if (!m_opened)
         return true;
-    NotesFromEditor();
+    if (!TakeTyped())
+        return false;
     bool pending = false;
     for (DataSet* ds : ProtData->DataSets()) {
         if (ds->Editing())

@@ -63,7 +63,13 @@ public:
     std::function<bool()> SaveHandler;
 
     Q_INVOKABLE bool HasUnsavedChanges();
+    // The save alone: what is being typed stays open (the autosave saves
+    // between the user's keys). The user's actions call TakeTyped first.
     Q_INVOKABLE bool SaveProtocol();
+    // Takes what is being typed anywhere in the editor (an open cell, a
+    // number field, the notes, a document) as Enter would; false when a
+    // typed value was refused with its message and the action must wait.
+    bool TakeTyped();
     Q_INVOKABLE void SetCustomerAndObject(int customerId, int objectId);
     // A protocol just made from the list: its root and, for a kind above 1,
     // that kind's table, each only where missing; the table is selected.

@@ -4,6 +4,7 @@
 #include "base/ui/menutoolbutton.h"
 #include "base/datetext.h"
 #include "base/dataset/datasetmodel.h"
+#include "base/ui/dateedit.h"
 #include "base/ui/flowlayout.h"
 #include "base/prompt.h"
 #include "database/database.h"
@@ -238,8 +239,7 @@ QWidget* TProtEditForm::BuildHeaderPane()
     m_binder->bindText(NumberEdit, QStringLiteral("number_text"));
     identForm->addRow(tr("Numer protokołu:"), NumberEdit);
     for (QDateEdit** edit : { &PrintDateEdit, &MeasDateEdit }) {
-        *edit = new QDateEdit(ident);
-        (*edit)->setCalendarPopup(true);
+        *edit = new TDateEdit(ident);
         (*edit)->setDisplayFormat(ShortDateFormat(ProgramLocale()));
     }
     m_binder->bindDate(PrintDateEdit, QStringLiteral("print_date"));
@@ -383,6 +383,8 @@ QWidget* TProtEditForm::BuildListsPanel()
     datesLayout->addWidget(NextDateXDBGrid);
     row->addWidget(dates, 1);
     connect(ProtNextDateAddAction, &QAction::triggered, this, [this] {
+        if (!TakeTyped())
+            return;
         SaveProtocol();
         if (ProtData->BeginProtocolEdit() && ProtData->p_nextdates_client->Append())
             ProtData->p_nextdates_client->Post();

@@ -1,5 +1,6 @@
 #include "editor/ui/protstructform.h"
 
+#include "base/ui/openedit.h"
 #include "editor/ui/checklistdlg.h"
 #include "editor/ui/structtreemodel.h"
 #include "protocol/pdata.h"
@@ -171,6 +172,11 @@ TProtStructForm::TProtStructForm(QWidget* editor, TPData& data, QWidget* parent)
     ProtStructTreeView->setModel(m_model);
     connect(m_model, &StructTreeModel::textEdited, this, &TProtStructForm::ProtStructTreeViewEndEditItem);
     connect(m_model, &StructTreeModel::checkClicked, this, &TProtStructForm::ProtStructTreeViewItemChecked);
+    // Before the rows follow the new node: a cell still open in the table left keeps what was typed.
+    connect(m_model, &StructTreeModel::treeSelectionChanged, this, [this] {
+        if (Editor)
+            TakeOpenEdits(Editor->findChild<QWidget*>(QStringLiteral("UniDBGrid")));
+    });
     connect(m_model, &StructTreeModel::treeSelectionChanged, this, &TProtStructForm::SyncSelection);
     // The view's own moves of the current item while rows go are no selection by the user.
     connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_syncing = true; });

@@ -322,16 +322,6 @@ void TResultGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
         EditorEnterHandler(QApplication::keyboardModifiers());
 }
 
-void TResultGrid::CommitEditor()
-{
-    if (!EditorOpen())
-        return;
-    if (QWidget* editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-}
-
 void TResultGrid::MoveToNextCell(bool rightArrow)
 {
     const QModelIndex next = moveCursor(rightArrow ? MoveRight : MoveNext, Qt::NoModifier);

@@ -55,8 +55,6 @@ public:
     std::function<void(Qt::KeyboardModifiers)> EditorEnterHandler;
     // Whether a cell editor is open.
     bool EditorOpen() const { return state() == QAbstractItemView::EditingState; }
-    // Takes what the open cell editor holds, as leaving the cell would, and closes it.
-    void CommitEditor();
     // Moves to the next cell as Tab (next) or the right arrow would.
     void MoveToNextCell(bool rightArrow);
 

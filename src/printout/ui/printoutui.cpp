@@ -17,7 +17,11 @@ using namespace report;
 void ShowProtocolPreview(TSettings& settings, QWidget* parent, const ProtocolPreview& run,
     const std::function<void(PreviewWindow&)>& shown)
 {
-    PreviewWindow window(run.prepare(), parent);
+    // Stopped with Esc while it was prepared: no window.
+    std::shared_ptr<const PreparedReport> first = run.prepare();
+    if (!first)
+        return;
+    PreviewWindow window(std::move(first), parent);
     window.setZoom(run.zoom);
     window.setJobName(run.jobName);
     window.setExportPath(settings.ExportFolder() + QLatin1Char('/')
@@ -54,6 +58,8 @@ void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, 
     ProtocolPreview run;
     run.prepare = [f]() -> std::shared_ptr<const PreparedReport> {
         auto engine = f->PrepareReport();
+        if (engine->stopped())
+            return nullptr;
         engine->reportErrors();
         return std::make_shared<PreparedReport>(engine->prepared());
     };

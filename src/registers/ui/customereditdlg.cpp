@@ -1,8 +1,11 @@
 #include "registers/ui/customereditdlg.h"
 
 #include "base/prompt.h"
+#include "base/ui/named.h"
 #include "database/database.h"
 #include "registers/objectregister.h"
+#include "registers/recordedit.h"
+#include "registers/ui/changedrecordnotice.h"
 #include "shell/messages.h"
 
 #include <QFormLayout>
@@ -84,7 +87,20 @@ TCustomerEditDlg::TCustomerEditDlg(TDataProt& database, QWidget* owner)
 
     for (QLineEdit* edit : { StreetEdit, ZipEdit, PostEdit })
         connect(edit, &QLineEdit::textChanged, this, [this] { AddressEdit->setText(ComposeAddress()); });
+
+    QStringList columns;
+    for (const auto& [edit, column] : m_bound)
+        columns << column;
+    m_edit = std::make_unique<RecordEdit>(
+        m_database, *m_database.customers_sql, columns, [](const QVariantMap& row) {
+            return QVariantMap { { QStringLiteral("address"),
+                vorlix::ComposeAddress(row.value(QStringLiteral("street")).toString(),
+                    row.value(QStringLiteral("zip")).toString(),
+                    row.value(QStringLiteral("post")).toString()) } };
+        });
 }
+
+TCustomerEditDlg::~TCustomerEditDlg() = default;
 
 QLineEdit* TCustomerEditDlg::AddEdit(const char* name, const char* field)
 {
@@ -112,33 +128,30 @@ void TCustomerEditDlg::showEvent(QShowEvent* event)
 
 void TCustomerEditDlg::LoadValues()
 {
-    const DataSet& customers = *m_database.customers_sql;
-    if (!customers.Active())
+    if (!m_database.customers_sql->Active() || !m_edit->Open())
         return;
-    for (const auto& [edit, column] : m_bound)
-        if (const Field* field = customers.FindField(column))
-            edit->setText(field->AsString());
+    ShowStored();
+}
+
+void TCustomerEditDlg::ShowStored(const QVariantMap& keep)
+{
+    const QVariantMap& stored = m_edit->Opened();
+    for (const auto& [edit, column] : m_bound) {
+        const QString text = stored.value(column).toString();
+        m_shown.insert(column, text);
+        if (!keep.contains(column))
+            edit->setText(text);
+    }
     AddressEdit->setText(ComposeAddress());
 }
 
-bool TCustomerEditDlg::WriteValues()
+QVariantMap TCustomerEditDlg::Changes() const
 {
-    DataSet& customers = *m_database.customers_sql;
-    const bool editing
-        = customers.Editing();
-    if (!customers.Active() || (!editing && !customers.Edit()))
-        return false;
-    try {
-        for (const auto& [edit, column] : m_bound)
-            if (Field* field = customers.FindField(column))
-                field->SetValue(edit->text());
-        if (Field* address = customers.FindField(QStringLiteral("address")))
-            address->SetValue(ComposeAddress());
-    } catch (const DataSetError& error) {
-        Prompt::current().error(error.message());
-        return false;
-    }
-    return true;
+    QVariantMap changes;
+    for (const auto& [edit, column] : m_bound)
+        if (edit->text() != m_shown.value(column))
+            changes.insert(column, edit->text());
+    return changes;
 }
 
 bool TCustomerEditDlg::CheckIdTxtUnique()
@@ -166,7 +179,26 @@ void TCustomerEditDlg::accept()
     // The code is checked before anything is stored.
     if (!CheckIdTxtUnique())
         return;
-    if (!WriteValues() || !StoreChanges(*m_database.customers_sql)) {
+    const QVariantMap changes = Changes();
+    const RecordEdit::Result result = m_edit->Store(changes);
+    if (result == RecordEdit::Result::ChangedMeanwhile) {
+        // Another user's values first; the user's own stay and are stored by the next OK.
+        ShowStored(changes);
+        const QVariantMap& stored = m_edit->Opened();
+        Prompt::current().warning(ChangedRecordNotice::Text(
+            tr("Zleceniodawcę"), m_edit->ChangedByOthers(), changes,
+            [this](const QString& column) {
+                if (column == QLatin1String("address"))
+                    return tr("Adres:");
+                for (const auto& [edit, bound] : m_bound)
+                    if (bound == column)
+                        return FieldLabel(edit);
+                return QString();
+            },
+            [&stored](const QString& column) { return stored.value(column).toString(); }));
+        return;
+    }
+    if (result == RecordEdit::Result::Failed) {
         // Nothing of the failed save stays: the dialog closes as cancelled.
         reject();
         return;

@@ -2,6 +2,7 @@
 #include "base/datetext.h"
 
 #include "base/prompt.h"
+#include "base/ui/dateedit.h"
 #include "shell/messages.h"
 #include "shell/programlocale.h"
 
@@ -19,10 +20,9 @@ namespace
 
     QDateEdit* datePicker(QWidget* parent, const char* name)
     {
-        auto* picker = new QDateEdit(QDate(2018, 4, 3), parent);
+        auto* picker = new TDateEdit(QDate(2018, 4, 3), parent);
         picker->setObjectName(QLatin1String(name));
         picker->setDisplayFormat(ShortDateFormat(ProgramLocale()));
-        picker->setCalendarPopup(true);
         picker->setMinimumWidth(140);
         return picker;
     }

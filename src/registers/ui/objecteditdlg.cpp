@@ -6,8 +6,12 @@
 #include "shell/programlocale.h"
 
 #include "base/prompt.h"
+#include "base/ui/dateedit.h"
+#include "base/ui/named.h"
 #include "database/database.h"
 #include "database/dbquery.h"
+#include "registers/recordedit.h"
+#include "registers/ui/changedrecordnotice.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,10 +39,9 @@ namespace
 
     QDateEdit* dateEdit(QWidget* parent, const char* name)
     {
-        auto* edit = new QDateEdit(parent);
+        auto* edit = new TDateEdit(parent);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setDisplayFormat(DateFormat());
-        edit->setCalendarPopup(true);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 40);
         return edit;
     }
@@ -124,6 +127,8 @@ TObjectEditDlg::TObjectEditDlg(TDataProt& database, QWidget* owner)
     connect(IntervalCombo, &QComboBox::currentIndexChanged, this, [this] { UpdateNextTestDate(); });
     connect(TestDateEdit, &QDateEdit::dateChanged, this, [this] { UpdateNextTestDate(); });
 }
+
+TObjectEditDlg::~TObjectEditDlg() = default;
 
 QLineEdit* TObjectEditDlg::LineEdit(int type, const char* field)
 {
@@ -263,73 +268,6 @@ void TObjectEditDlg::showEvent(QShowEvent* event)
     DescriptionEdit->setFocus();
 }
 
-void TObjectEditDlg::LoadValues()
-{
-    const DataSet& objects = *m_database.objects_sql;
-    if (!objects.Active())
-        return;
-    m_loading = true;
-    const int type = objects.FieldByName(QStringLiteral("type")).AsInteger();
-    m_type = type >= 0 && type <= 3 ? type : 0;
-    DetailPages->setCurrentIndex(m_type);
-    m_ownerId = m_originalOwnerId = objects.FieldByName(QStringLiteral("customer_id")).AsInteger();
-    for (const Binding& b : m_bound) {
-        if (b.type >= 0 && b.type != m_type)
-            continue;
-        const Field* field = objects.FindField(b.field);
-        if (!field)
-            continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
-            edit->setText(field->DataType() == FieldType::Float && !field->IsNull()
-                    ? TypedNumberText(field->AsFloat())
-                    : field->AsString());
-        } else if (auto* combo = qobject_cast<QComboBox*>(b.widget)) {
-            const int index = combo->findData(field->AsString());
-            if (index >= 0 || !combo->isEditable())
-                combo->setCurrentIndex(index);
-            else
-                combo->setEditText(field->AsString());
-        } else if (auto* date = qobject_cast<QDateEdit*>(b.widget)) {
-            date->setDate(field->IsNull() ? QDate::currentDate() : field->AsDateTime().date());
-        }
-    }
-    m_loading = false;
-    ShowOwner();
-}
-
-bool TObjectEditDlg::WriteValues()
-{
-    DataSet& objects = *m_database.objects_sql;
-    const bool editing = objects.Editing();
-    if (!objects.Active() || (!editing && !objects.Edit()))
-        return false;
-    try {
-        for (const Binding& b : m_bound) {
-            if (b.type >= 0 && b.type != m_type)
-                continue;
-            Field* field = objects.FindField(b.field);
-            if (!field)
-                continue;
-            if (auto* edit = qobject_cast<QLineEdit*>(b.widget);
-                edit && field->DataType() == FieldType::Float) {
-                const std::optional<double> number = ReadTypedNumber(edit->text());
-                field->SetValue(number ? QVariant(*number) : QVariant());
-            } else if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
-                field->SetValue(edit->text());
-            } else if (auto* combo = qobject_cast<QComboBox*>(b.widget))
-                field->SetValue(combo->isEditable() ? combo->currentText() : combo->currentData().toString());
-            else if (auto* date = qobject_cast<QDateEdit*>(b.widget))
-                field->SetValue(QDateTime(date->date(), QTime(0, 0)));
-        }
-        if (m_ownerId != m_originalOwnerId)
-            objects.FieldByName(QStringLiteral("customer_id")).SetValue(m_ownerId);
-    } catch (const DataSetError& error) {
-        Prompt::current().error(error.message());
-        return false;
-    }
-    return true;
-}
-
 void TObjectEditDlg::UpdateNextTestDate()
 {
     if (m_loading)
@@ -407,7 +345,33 @@ void TObjectEditDlg::accept()
             return;
         }
     }
-    if (!WriteValues() || !StoreChanges(objects)) {
+    const QVariantMap changes = Changes();
+    const RecordEdit::Result result = m_edit ? m_edit->Store(changes) : RecordEdit::Result::Failed;
+    if (result == RecordEdit::Result::ChangedMeanwhile) {
+        // Another user's values first; the user's own stay and are stored by the next OK.
+        ShowStored(changes);
+        Prompt::current().warning(ChangedRecordNotice::Text(
+            tr("Obiekt"), m_edit->ChangedByOthers(), changes,
+            [this](const QString& column) {
+                if (column == QLatin1String("customer_id"))
+                    return tr("Właściciel obiektu, zleceniodawca:");
+                const QWidget* editor = Editor(column);
+                return editor ? FieldLabel(editor) : QString();
+            },
+            [this](const QString& column) {
+                if (column == QLatin1String("customer_id"))
+                    return FirmOf(m_ownerId);
+                const QWidget* editor = Editor(column);
+                if (const auto* combo = qobject_cast<const QComboBox*>(editor))
+                    return combo->currentText();
+                if (const auto* date = qobject_cast<const QDateEdit*>(editor))
+                    return date->text();
+                const auto* edit = qobject_cast<const QLineEdit*>(editor);
+                return edit ? edit->text() : QString();
+            }));
+        return;
+    }
+    if (result == RecordEdit::Result::Failed) {
         reject();
         return;
     }

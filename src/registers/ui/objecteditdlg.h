@@ -3,12 +3,17 @@
 // into edit or insert state, with the fields of the object's type. The next
 // test date follows the test date and interval. "Zmień" moves the object to
 // another customer; the move is stored with OK and forgotten on "Anuluj".
+// As the customer editor, it shows the row as stored when it opens and
+// stores only what the user changed, merged into the row as stored then,
+// with the next test date made from the merged row; a row another user
+// changed meanwhile is shown anew before anything is written (RecordEdit).
 
 #include "registers/objectregister.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QDateEdit;
@@ -22,6 +27,7 @@ class QTabWidget;
 namespace vorlix
 {
 
+class RecordEdit;
 class TDataProt;
 
 class TObjectEditDlg : public QDialog
@@ -29,6 +35,7 @@ class TObjectEditDlg : public QDialog
     Q_OBJECT
 public:
     TObjectEditDlg(TDataProt& database, QWidget* owner = nullptr);
+    ~TObjectEditDlg() override;
 
     void UpdateNextTestDate();
     // The first call shows the customer list; later calls take the customer
@@ -68,12 +75,20 @@ private:
     QComboBox* Combo(int type, const char* field, const QStringList& items, bool editable);
     QComboBox* ValueCombo(int type, const char* field, const QList<ValueText>& items);
     void LoadValues();
-    bool WriteValues();
+    void ShowValue(const Binding& b, const QVariant& value);
+    // What a field's widget shows, as two showings compare.
+    QVariant Shown(const Binding& b) const;
+    // The row as stored in the fields; the fields the user changed keep theirs.
+    void ShowStored(const QVariantMap& keep = {});
+    // The values of the fields the user changed, as the row takes them.
+    QVariantMap Changes() const;
     void ShowOwner();
     QString FirmOf(int customerId) const;
 
     TDataProt& m_database;
     std::vector<Binding> m_bound;
+    std::unique_ptr<RecordEdit> m_edit;
+    QVariantMap m_shown; // field: what its widget showed of the stored row
     int m_type = 0;
     int m_ownerId = -1;
     int m_originalOwnerId = -1;

@@ -255,20 +255,44 @@ void TProtListForm::ProtDeleteActExecute()
     WaitCursor wait;
     SetListControlsEnabled(false);
     m_app.ShowStatusProgress(1, 0, LoadStr(21040), int(permitted.size()));
+    // Every protocol left is named with why; another session's lock is told how it is freed.
+    QStringList refusals;
+    bool locked = false;
     for (int i = 0; i < permitted.size(); ++i) {
         if (!m_app.ShowStatusProgress(0, i + 1, {}, 0))
             break; // Esc: the protocols done so far stay deleted
         if (!list.Locate(QStringLiteral("id"), permitted[i]))
             continue;
+        const QString number = list.FieldByName(QStringLiteral("number_calc")).AsString();
         // The list's delete handler removes the protocol in one transaction
         // (or leaves it, when another session holds it) and keeps the row.
         list.Delete();
+        if (database.LastDeleteRefusal.isEmpty())
+            continue;
+        refusals << tr("nr %1 %2").arg(number, database.LastDeleteRefusal);
+        locked = locked || database.LastDeleteLocked;
     }
     m_app.ShowStatusProgress(2, 0, {}, 0);
     ReopenAtCurrent();
+    // What is still there stays selected, for another try.
+    QList<int> left;
+    for (const int id : std::as_const(ids))
+        if (list.Locate(QStringLiteral("id"), id))
+            left << id;
     keep.ClearSelection(true);
+    keep.SetKeyList(keysOf(left));
+    keep.Reselect();
     SetListControlsEnabled(true);
     FocusGrid();
+    if (refusals.isEmpty())
+        return;
+    const QString hint
+        = locked && database.Sessions ? QStringLiteral("\n") + database.Sessions->FreeingHint() : QString();
+    if (ids.size() == 1)
+        prompt.warning(tr("Nie usunięto protokołu: %1.").arg(refusals.first()) + hint);
+    else
+        prompt.warning(tr("Nie usunięto %1 z %2 protokołów:").arg(refusals.size()).arg(permitted.size())
+            + QStringLiteral("\n - ") + refusals.join(QStringLiteral(";\n - ")) + QLatin1Char('.') + hint);
 }
 
 // --- printed and archive marks, status ---

@@ -101,12 +101,16 @@ void TProtListForm::ExportProtocols(const QString& extension)
     QStringList failures;
     QStringList writtenFiles;
     QSet<QString> written;
+    bool stopped = false;
     m_app.ShowStatusProgress(1, 0, LoadStr(21090), int(chosen.Keys.size()));
     const int idField = list.FieldByName(QStringLiteral("id")).Index();
     const int numberField = list.FieldByName(QStringLiteral("number_calc")).Index();
     for (int i = 0; i < chosen.Keys.size(); ++i) {
-        if (!m_app.ShowStatusProgress(0, i, {}, 0))
-            break; // Esc: every file written stays
+        // Esc: every file written stays, no other is written.
+        if (!m_app.ShowStatusProgress(0, i, {}, 0)) {
+            stopped = true;
+            break;
+        }
         const int id = chosen.Keys[i].toInt();
         QString number;
         for (int row = 0; row < list.RecordCount(); ++row)
@@ -127,6 +131,12 @@ void TProtListForm::ExportProtocols(const QString& extension)
                 error = data.LastError();
         } else {
             ok = ExportWithBuilder(id, target, &error);
+            // Esc while the printout prepared it (its own steps of this
+            // progress) or converted its documents: the run ends here.
+            if (!ok && !m_app.ShowStatusProgress(0, -1, {}, 0)) {
+                stopped = true;
+                break;
+            }
         }
         // Each file is written beside its target and renamed over it only when
         // complete, so a failure leaves an earlier file as it was.
@@ -138,13 +148,18 @@ void TProtListForm::ExportProtocols(const QString& extension)
             OpenExportedFile(target);
     }
     m_app.ShowStatusProgress(2, 0, {}, 0);
+    QStringList told;
     if (writtenFiles.size() == 1)
-        m_app.ShowNotice(tr("Zapisano plik: %1").arg(QDir::toNativeSeparators(writtenFiles.first())), NoticeMs, nullptr);
+        told << tr("Zapisano plik: %1").arg(QDir::toNativeSeparators(writtenFiles.first()));
     else if (!writtenFiles.isEmpty())
-        m_app.ShowNotice(tr("Zapisano pliki (%1) w folderze: %2")
-                             .arg(writtenFiles.size())
-                             .arg(QDir::toNativeSeparators(folder)),
-            NoticeMs, nullptr);
+        told << tr("Zapisano pliki (%1) w folderze: %2")
+                    .arg(writtenFiles.size())
+                    .arg(QDir::toNativeSeparators(folder));
+    if (stopped)
+        told << tr("Eksport przerwano klawiszem Esc; nie wyeksportowano protokołów: %1.")
+                    .arg(chosen.Keys.size() - writtenFiles.size() - failures.size());
+    if (!told.isEmpty())
+        m_app.ShowNotice(told.join(QLatin1Char('\n')), NoticeMs, nullptr);
     if (!failures.isEmpty())
         prompt.error(tr("Nie wszystkie protokoły zostały wyeksportowane."), failures.join(QLatin1Char('\n')));
 }

@@ -353,7 +353,8 @@ void TProtListForm::ProtGridTitleClick(int column)
 
 void TProtListForm::UpdateTotals()
 {
-    if (!m_database || !m_database->Connected()) {
+    // A server that does not answer leaves the rows shown, and their count.
+    if (!m_database || (!m_database->Connected() && !m_database->ServerConnectionLost())) {
         TotalsLabel->clear();
         return;
     }

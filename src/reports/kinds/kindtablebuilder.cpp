@@ -121,10 +121,11 @@ namespace
         MemoView* m = r.addMemo(band, name);
         if (!m)
             return nullptr; // the template already holds the name
-        // A yes/no column's units in the language of the labels, as the grid heads it.
+        // The table's shipped titles in the language the template is built in;
+        // a yes/no column's units as the grid heads it.
         m->text = text == QLatin1String("[Tak/Nie]")
             ? QLatin1Char('[') + LoadStringOrDefault(25150, QStringLiteral("Tak/Nie")) + QLatin1Char(']')
-            : text;
+            : LoadStrOfText(text);
         m->allowHtmlTags = true;
         // Headings and units are plain texts: "[A]" is a unit, not an expression.
         m->allowExpressions = false;
@@ -159,8 +160,8 @@ namespace
         if (!m || cell.net == 0)
             return;
         const int net = cell.net;
-        const QString other = cell.text;
-        const QString on = cell.netText;
+        const QString other = LoadStrOfText(cell.text);
+        const QString on = LoadStrOfText(cell.netText);
         m->onBeforePrint = chain(m->onBeforePrint, [net, other, on](Engine& e, ReportObject& o) {
             static_cast<MemoView&>(o).text = report::valueToNumber(HeaderField(e, QStringLiteral("net_id"))) == net ? on : other;
         });
@@ -356,10 +357,10 @@ QString LegendHtml(const KindTable& page)
         p = KindTableOf(p->legendOf);
     if (!p)
         return {};
-    QString text = p->legend;
+    QString text = LoadStrOfText(p->legend);
     if (text.isEmpty() && !p->defaultFoot.isEmpty())
         return {};
-    const QString word = QStringLiteral("Oznaczenia");
+    const QString word = LoadStrOfText("Oznaczenia");
     if (page.legendBold && text.startsWith(word))
         text = QStringLiteral("<b>") + word + QStringLiteral("</b>") + text.mid(word.size());
     return QStringLiteral("<p style=\"font-family:Arial; font-size:7pt\">") + text + QStringLiteral("</p>");

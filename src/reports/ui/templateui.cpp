@@ -113,6 +113,8 @@ void PreviewProtocolWithTemplate(TDataProt& dataProt, TSettings& settings, QWidg
     run.prepare = [&form]() -> std::shared_ptr<const PreparedReport> {
         form.RunErrors.clear();
         auto engine = form.PrepareReport();
+        if (engine->stopped())
+            return nullptr;
         engine->reportErrors();
         return std::make_shared<PreparedReport>(engine->prepared());
     };

@@ -1,13 +1,16 @@
 #include "shell/ui/appform.h"
 
 #include "base/constants.h"
+#include "base/ui/openedit.h"
+#include "base/dataset/serverwait.h"
 #include "shell/appformrules.h"
 #include "shell/filedispatch.h"
 #include "shell/messages.h"
 #include "shell/ui/balloonhint.h"
-#include "shell/ui/waitform.h"
 #include "shell/ui/imagesform.h"
 #include "shell/ui/proginfoform.h"
+#include "shell/ui/serverwaitdlg.h"
+#include "shell/ui/waitform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -277,7 +280,8 @@ bool TAppForm::OpenPage(int page, int id)
     m_leaving.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
     for (QWidget* current : MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const QPointer<QWidget> guard(current);
-        if (!current->close())
+        // What is being typed on the page is taken before the page is asked to go.
+        if (!TakeOpenEdits(current) || !current->close())
             return false;
         if (!guard)
             continue; // it deleted itself on closing
@@ -425,6 +429,11 @@ void TAppForm::BackUpTimerTimer()
 {
     if (!Settings.BackUpMake)
         return;
+    // A wait for the server turns the event loop: the save comes at the next tick.
+    if (ServerWait::Active()) {
+        BackUpTimer->start();
+        return;
+    }
     if (BackUpTimer->interval() != AutosaveIntervalMs(Settings))
         BackUpTimer->setInterval(AutosaveIntervalMs(Settings));
     if (IsEditorShown()) {

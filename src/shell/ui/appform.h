@@ -5,6 +5,7 @@
 // and opens the files it is handed, dropped or given at start.
 
 #include "base/appservices.h"
+#include "base/progressnesting.h"
 #include "shell/appdatabase.h"
 #include "shell/settings.h"
 #include "shell/ui/pagefactory.h"
@@ -31,6 +32,7 @@ namespace vorlix
 
 class TBalloonHint;
 class TConnectWaitForm;
+class TServerWaitDlg;
 
 class TAppForm : public QMainWindow, public AppServices
 {
@@ -151,12 +153,17 @@ public:
     void SetStatusTexts(int alarmCount, const QString& userName, const QString& databaseName) override;
     bool ShowStatusProgress(int mode, int value, const QString& text, int max) override;
     void ShowNotice(const QString& text, int timeMs, QWidget* control = nullptr) override;
-    bool ProgressRunning() const { return m_progressRunning; }
+    bool ProgressRunning() const { return m_progress.Running(); }
     void BeginWait(const QString& text) override;
     void WaitTick() override;
     void EndWait() override;
     // The wait window while a long save or opening shows it.
     QWidget* WaitWindow() const;
+    void BeginServerWait(const std::function<void()>& stop) override;
+    void ServerWaitSeconds(int seconds) override;
+    void EndServerWait() override;
+    // The window of a wait for the server while one shows it.
+    TServerWaitDlg* ServerWaitWindow() const;
 
     // --- files, lookup, keys, rights ---
     void OpenFile(const QString& path);
@@ -234,11 +241,13 @@ private:
     std::unique_ptr<AppDatabase> m_database;
     QList<QPointer<QWidget>> m_leaving; // closed pages not yet deleted
     bool m_shown = false;
-    bool m_progressRunning = false;
+    ProgressNesting m_progress;
     int m_waitDepth = 0;
     QString m_waitText;
     qint64 m_waitStart = 0; // on the wait clock (base/waitclock.h)
     std::unique_ptr<TConnectWaitForm> m_waitWindow;
+    std::vector<std::function<void()>> m_serverWaitStops; // of the waits shown, innermost last
+    QPointer<TServerWaitDlg> m_serverWaitWindow;
     bool m_escHeld = false;
 };
 

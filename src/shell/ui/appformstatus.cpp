@@ -7,6 +7,7 @@
 #include "shell/messages.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/balloonhint.h"
+#include "shell/ui/serverwaitdlg.h"
 #include "shell/ui/waitform.h"
 
 #include <QApplication>
@@ -157,11 +158,13 @@ void TAppForm::SetStatusTexts(int alarmCount, const QString& userName, const QSt
 bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int max)
 {
     if (mode == 1) {
-        if (!m_progressRunning) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            qApp->installEventFilter(this);
+        // A start inside a running progress keeps the outer one as it shows.
+        if (!m_progress.Start()) {
+            QCoreApplication::processEvents();
+            return true;
         }
-        m_progressRunning = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        qApp->installEventFilter(this);
         m_escHeld = false;
         SavedStatusTexts.clear();
         for (QLabel* panel : StatusPanels)
@@ -178,21 +181,24 @@ bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int 
         return true;
     }
     if (mode == 0) {
-        StatusProgressBar->setValue(value);
+        if (value >= 0 && m_progress.StepsTheBar())
+            StatusProgressBar->setValue(value);
         QCoreApplication::processEvents();
-        return !m_escHeld;
+        return m_progress.Step(m_escHeld);
     }
+    const bool running = m_progress.Running();
+    if (!m_progress.End())
+        return true;
     StatusPanels[0]->setAlignment(Qt::AlignCenter);
     StatusProgressBar->hide();
     StatusPanels[2]->show();
     for (int i = 0; i < 4 && i < SavedStatusTexts.size(); ++i)
         Panel(StatusPanels[i])->SetWholeText(SavedStatusTexts[i]);
     StatusPanels[1]->show();
-    if (m_progressRunning) {
+    if (running) {
         qApp->removeEventFilter(this);
         QApplication::restoreOverrideCursor();
     }
-    m_progressRunning = false;
     m_escHeld = false;
     return true;
 }
@@ -232,11 +238,48 @@ QWidget* TAppForm::WaitWindow() const
     return m_waitWindow.get();
 }
 
+void TAppForm::BeginServerWait(const std::function<void()>& stop)
+{
+    m_serverWaitStops.push_back(stop);
+    if (!m_serverWaitWindow) {
+        m_serverWaitWindow = new TServerWaitDlg(this);
+        connect(m_serverWaitWindow, &TServerWaitDlg::StopRequested, this, [this] {
+            if (!m_serverWaitStops.empty())
+                m_serverWaitStops.back()();
+        });
+    }
+    m_serverWaitWindow->show();
+    m_serverWaitWindow->raise();
+    m_serverWaitWindow->activateWindow();
+}
+
+TServerWaitDlg* TAppForm::ServerWaitWindow() const
+{
+    return m_serverWaitWindow.data();
+}
+
+void TAppForm::ServerWaitSeconds(int seconds)
+{
+    if (m_serverWaitWindow)
+        m_serverWaitWindow->SetSeconds(seconds);
+}
+
+void TAppForm::EndServerWait()
+{
+    if (!m_serverWaitStops.empty())
+        m_serverWaitStops.pop_back();
+    if (m_serverWaitStops.empty() && m_serverWaitWindow) {
+        m_serverWaitWindow->hide();
+        m_serverWaitWindow->deleteLater();
+        m_serverWaitWindow = nullptr;
+    }
+}
+
 bool TAppForm::eventFilter(QObject* watched, QEvent* event)
 {
     // While a progress runs, Esc held down is the request to stop. Releases
     // that the keyboard's auto-repeat sends in between do not count.
-    if (m_progressRunning && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    if (m_progress.Running() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
             m_escHeld = event->type() == QEvent::KeyPress;

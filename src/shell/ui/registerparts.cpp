@@ -5,6 +5,7 @@
 
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
+#include "base/ui/dateedit.h"
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/catalogueedits.h"
 #include "shell/ui/gridheaderview.h"
@@ -78,9 +79,8 @@ bool SetRegisterField(SqlDataSet& rows, const QString& name, const QVariant& val
 
 QDateEdit* RegisterDateEdit(QWidget* parent, const char* name)
 {
-    auto* edit = Named(new QDateEdit(parent), name);
+    auto* edit = Named(new TDateEdit(parent), name);
     edit->setDisplayFormat(ShortDateFormat(ProgramLocale()));
-    edit->setCalendarPopup(true);
     // The lowest date stands for "no date" and shows as an empty box.
     edit->setMinimumDate(QDate(1900, 1, 1));
     edit->setSpecialValueText(QStringLiteral(" "));

@@ -180,6 +180,7 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     NextBtn = NavButton(UsersDBNavigator, "NextBtn", QStringLiteral("▶"), tr("Następny"), NavigatorButton::Next);
     InsertBtn = NavButton(UsersDBNavigator, "InsertBtn", QStringLiteral("+"), tr("Wstaw"), NavigatorButton::Insert);
     DeleteBtn = NavButton(UsersDBNavigator, "DeleteBtn", QStringLiteral("−"), tr("Usuń"), NavigatorButton::Delete);
+    EditRecordBtn = NavButton(UsersDBNavigator, "EditRecordBtn", QStringLiteral("✎"), tr("Edytuj"), NavigatorButton::Edit);
     PostBtn = NavButton(UsersDBNavigator, "PostBtn", QStringLiteral("✓"), tr("Zapisz"), NavigatorButton::Post);
     RefreshBtn = NavButton(
         UsersDBNavigator, "RefreshBtn", QStringLiteral("↻"), tr("Odśwież"), NavigatorButton::Refresh);
@@ -289,6 +290,11 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
         // The register's own rule asks before the row goes and refuses a used performer.
         if (m_users->Active() && !m_users->IsEmpty() && StoreEdits() && m_users->Delete())
             StoreEdits();
+    });
+    connect(EditRecordBtn, &QToolButton::clicked, this, [this] {
+        // The current user is put into editing; the name takes the typing.
+        if (m_users->Active() && !m_users->IsEmpty() && (m_users->Editing() || m_users->Edit()))
+            NameEdit->setFocus();
     });
     connect(PostBtn, &QToolButton::clicked, this, [this] {
         if (m_users->Active())

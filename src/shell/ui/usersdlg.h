@@ -81,6 +81,7 @@ public:
     QToolButton* NextBtn = nullptr;
     QToolButton* InsertBtn = nullptr;
     QToolButton* DeleteBtn = nullptr;
+    QToolButton* EditRecordBtn = nullptr;
     QToolButton* PostBtn = nullptr;
     QToolButton* RefreshBtn = nullptr;
     QCheckBox* ShowNotActiveCheckBox = nullptr;

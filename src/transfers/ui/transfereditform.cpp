@@ -2,6 +2,7 @@
 
 #include "base/appservices.h"
 #include "base/prompt.h"
+#include "base/ui/openedit.h"
 #include "database/database.h"
 #include "shell/appformrules.h"
 #include "shell/selerecords.h"
@@ -427,7 +428,8 @@ void TTransferEditForm::AddKindEntry(QMenu* menu, const QString& caption, int ki
 void TTransferEditForm::ManualSetTypeClick(int kind, const QString& symbol)
 {
     DataSet& values = *m_store.transfers_values;
-    if (!values.Active())
+    // The readings are written anew: a cell still being typed in goes in first.
+    if (!values.Active() || !TakeOpenEdits(TransferValuesGrid))
         return;
     TSeleRecords selected(TransferValuesGrid->selectionModel(), QStringLiteral("id"));
     m_store.AssignTableTypeToRows(values, &selected.Keys, kind, symbol);
@@ -437,7 +439,7 @@ void TTransferEditForm::ManualSetTypeClick(int kind, const QString& symbol)
 void TTransferEditForm::AutoSetTypeActExecute()
 {
     DataSet& values = *m_store.transfers_values;
-    if (!values.Active())
+    if (!values.Active() || !TakeOpenEdits(TransferValuesGrid))
         return;
     values.DisableControls();
     m_store.AssignTableTypeToRows(values, nullptr, 1, QString());

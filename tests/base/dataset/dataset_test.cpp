@@ -311,4 +311,102 @@ TEST_F(DataSetTest, ModelFollowsDatasetAndControlsCounter)
     EXPECT_EQ(model.rowCount(), 4);
 }
 
+// With controls off, views learn only what they missed: values changed in place are changed
+// rows, not a reset that would cost a view its current cell and its scroll position.
+TEST_F(DataSetTest, ViewsMissOnlyWhatChangedWhileControlsWereOff)
+{
+    DataSetModel model(&ds);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy moves(&ds, &DataSet::currentChanged);
+    const auto changedRows = [&] {
+        QList<std::pair<int, int>> out;
+        for (const QList<QVariant>& args : changes)
+            out << std::pair { args[0].toModelIndex().row(), args[1].toModelIndex().row() };
+        changes.clear();
+        return out;
+    };
+    ds.SetRecNo(2);
+    moves.clear();
+
+    // A value written to the current row.
+    {
+        ControlsOff off(ds);
+        ds.Edit();
+        f("value").SetValue(7.0);
+        ds.Post();
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changedRows(), (QList<std::pair<int, int>> { { 1, 1 } }));
+    EXPECT_EQ(moves.count(), 0);
+
+    // A walk over every row that comes back to where it started, and one that does not.
+    {
+        ControlsOff off(ds);
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            ds.Edit();
+            f("lp").SetValue(f("lp").AsInteger() + 1);
+            ds.Post();
+        }
+        ds.SetRecNo(2);
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changedRows(), (QList<std::pair<int, int>> { { 0, 2 } }));
+    EXPECT_EQ(moves.count(), 0);
+    {
+        ControlsOff off(ds);
+        ds.First();
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(moves.count(), 1);
+
+    // A filter switched on and off again leaves the view as it was: its rows are only changed.
+    ds.OnFilterRecord = [](DataSet& d) { return d.FieldByName(QStringLiteral("id")).AsInteger() != 2; };
+    {
+        ControlsOff off(ds);
+        ds.SetFiltered(true);
+        ds.SetFiltered(false);
+        ds.SetRecNo(1);
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changedRows(), (QList<std::pair<int, int>> { { 0, 2 } }));
+
+    // A value typed into one of two rows of the same key leaves both in their places.
+    ds.SetFiltered(false);
+    ds.SetIndexFieldNames(QStringLiteral("lp"));
+    ds.First();
+    ASSERT_TRUE(ds.Edit());
+    f("lp").SetValue(ds.ValueAt(1, f("lp").Index()));
+    ASSERT_TRUE(ds.Post());
+    resets.clear();
+    moves.clear();
+    changes.clear();
+    ASSERT_TRUE(ds.Edit());
+    f("value").SetValue(9.0);
+    ASSERT_TRUE(ds.Post());
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(moves.count(), 0);
+    EXPECT_EQ(ds.RecNo(), 1);
+    const auto typed = changedRows();
+    EXPECT_FALSE(typed.isEmpty());
+    EXPECT_EQ(typed.count(std::pair { 0, 0 }), typed.size());
+    ds.SetIndexFieldNames(QString());
+
+    // Rows that come, go or move reset the views.
+    for (const auto& change : std::vector<std::function<void()>> {
+             [&] { ds.SetIndexFieldNames(QStringLiteral("value")); },
+             [&] { add(4, 5, QStringLiteral("new"), 1); },
+             [&] { ds.Delete(); },
+             [&] { ds.SetFiltered(true); },
+         }) {
+        resets.clear();
+        {
+            ControlsOff off(ds);
+            change();
+        }
+        EXPECT_EQ(resets.count(), 1);
+        EXPECT_EQ(model.rowCount(), ds.RecordCount());
+    }
+}
+
 } // namespace

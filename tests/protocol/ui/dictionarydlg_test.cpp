@@ -1,6 +1,7 @@
 // The protocol status and kind dialogs on the database module's dictionaries.
 
 #include "base/dataset/datasetmodel.h"
+#include "celltyping.h"
 #include "formcheck.h"
 #include "formlanguages.h"
 #include "protocol/ui/protstatusdlg.h"
@@ -108,6 +109,30 @@ TEST_P(DictionaryDlgTest, ManagerEditsStatusesAndTheyAreStoredAtOnce)
     statuses.FieldByName("description").SetValue(QStringLiteral("W trakcie"));
     dlg->OKBtn->click();
     EXPECT_EQ(one("SELECT COUNT(*) FROM p_status WHERE description = 'W trakcie'"), "1");
+}
+
+TEST_P(DictionaryDlgTest, AStatusTypedWithoutEnterIsStoredByEveryWayOut)
+{
+    ScriptedPrompt prompt;
+    const struct {
+        const char* name;
+        std::function<void(TProtStatusDlg&)> run;
+    } actions[] = {
+        { "the post button", [](TProtStatusDlg& d) { d.PostBtn->click(); } },
+        { "Zamknij", [](TProtStatusDlg& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); } },
+        { "the window's [X]", [](TProtStatusDlg& d) { d.close(); } },
+    };
+    for (const auto& action : actions) {
+        SCOPED_TRACE(action.name);
+        auto dlg = show<TProtStatusDlg>();
+        QTableView& grid = *dlg->StatusDBGrid;
+        const int column = qobject_cast<DataSetModel*>(grid.model())->columnOf("description");
+        const QString id = one("SELECT id FROM p_status ORDER BY id");
+        ASSERT_NE(TypeIntoCell(grid, grid.model()->index(0, column), QString::fromLatin1(action.name)), nullptr);
+        action.run(*dlg);
+        EXPECT_EQ(one("SELECT description FROM p_status WHERE id = :i", { { "i", id } }),
+            QString::fromLatin1(action.name));
+    }
 }
 
 TEST_P(DictionaryDlgTest, BelowTheEntryBothDictionariesAreReadOnly)

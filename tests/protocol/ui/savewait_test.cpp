@@ -3,13 +3,22 @@
 // Made slow by another program that holds the database file's lock; the
 // wait runs on the test's clock, so the machine's speed changes nothing.
 
+#include "base/dataset/serverdriver.h"
+#include "base/dataset/serverwait.h"
+#include "database/savefailure.h"
 #include "formcheck.h"
 #include "protocoltest.h"
+#include "serverfreeze.h"
 #include "shell/ui/appform.h"
+#include "shell/ui/serverwaitdlg.h"
 #include "shell/ui/waitform.h"
 #include "testclock.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace vorlix::test
 {
@@ -147,6 +156,53 @@ TEST_P(ServerSaveWaitTest, TheStatementTimeoutOfTheOptionsIsUsedAtOnce)
     settings.SQLTimeout = 7;
     EXPECT_TRUE(module->ReconnectIfLost());
     EXPECT_EQ(one("SHOW statement_timeout"), QStringLiteral("7s"));
+}
+
+// The save on a server whose process of the connection is stopped: the main
+// window stays alive, after a few seconds its box says that the program
+// waits, and its button ends the wait; the changes stay in the editor.
+TEST_P(ServerSaveWaitTest, ASaveOnAStoppedServerCanBeStoppedFromTheMainWindowsBox)
+{
+    TAppForm form { QStringList() };
+    auto data = openProtocol();
+    ASSERT_TRUE(data->BeginProtocolEdit());
+    data->prot_client->FieldByName(QStringLiteral("notes")).SetValue(QStringLiteral("po przerwaniu"));
+    const QString before = one("SELECT notes FROM prot WHERE id = :p", { { "p", protId } });
+    int turns = 0;
+    bool pictured = false;
+    // The event loop's turns move the wait clock; the user looks and presses the button.
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (!ServerWait::Active())
+            return;
+        ++turns;
+        clock.Advance(250);
+        TServerWaitDlg* box = form.ServerWaitWindow();
+        if (!box || !box->isVisible())
+            return;
+        if (!pictured) {
+            pictured = true;
+            EXPECT_TRUE(FormIsClean(*box));
+            SaveFormPicture(*box, QStringLiteral("server wait window, during a save"));
+        }
+        QTest::mouseClick(box->StopBtn, Qt::LeftButton);
+    });
+    user.start(5);
+    prompt.expectNotice(SaveFailure::Stopped);
+    {
+        FrozenProcess frozen(ServerDriverOf(module->Connection())->BackendPid());
+        EXPECT_FALSE(data->SaveProtocol());
+    }
+    EXPECT_TRUE(pictured);
+    EXPECT_GE(turns, ServerWait::NoticeMs / 250) << "the window lived while the program waited";
+    EXPECT_EQ(form.ServerWaitWindow(), nullptr);
+    EXPECT_TRUE(data->HasUnsavedChanges());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(data->SaveProtocol());
+    EXPECT_NE(before, QStringLiteral("po przerwaniu"));
+    EXPECT_EQ(
+        one("SELECT notes FROM prot WHERE id = :p", { { "p", protId } }), QStringLiteral("po przerwaniu"));
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 INSTANTIATE_TEST_SUITE_P(File, FileSaveWaitTest, ::testing::Values(Dialect::File), DialectName);

@@ -5,6 +5,8 @@
 
 #include "protocol/xmlimport.h"
 #include "shell/protexport.h"
+#include "shell/sessions.h"
+#include "shell/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,6 +146,58 @@ TEST_P(ProtListActionsTest, DeleteAsksTwiceKeepsOthersProtocolsAndStopsOnEsc)
     prompt.expectAsk(QStringLiteral("Jesteś pewien"), Prompt::Yes);
     action("ProtDeleteAct")->trigger();
     EXPECT_EQ(listed().size(), 1);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
+// Anna deletes protocols while Jan, logged in on another computer, has one
+// of them open: that one is named with who holds it and stays selected.
+TEST_P(ProtListActionsTest, ADeleteRefusedByAnotherInspectorsLockNamesItAndKeepsTheRow)
+{
+    exec(QStringLiteral("INSERT INTO users (lastname, isadmin) VALUES ('Jan Kowalski', 3)"));
+    const int jan = value(QStringLiteral("SELECT id FROM users WHERE lastname = 'Jan Kowalski'")).toInt();
+    const int free = protocol(1);
+    const int held = protocol(2);
+    const int another = protocol(3);
+    settings.LoginMode = 0;
+    settings.LoggedUserLevel = 4; // "Pomiarowiec": no repair action
+    module->Sessions
+        = std::make_unique<TSessions>(dialect() == Dialect::Server, db.connectionName(), &settings);
+    ASSERT_TRUE(module->Sessions->OpenSession(QStringLiteral("PC-ANNA")));
+    QSqlDatabase other = secondConnection();
+    TSettings janCopy;
+    janCopy.LoginMode = 0;
+    janCopy.LoggedUserId = jan;
+    janCopy.LoggedUserLevel = 3;
+    TSessions janSession(dialect() == Dialect::Server, other.connectionName(), &janCopy);
+    ASSERT_TRUE(janSession.OpenSession(QStringLiteral("PC-JAN")));
+    ASSERT_EQ(janSession.LockRecord(QStringLiteral("prot"), held, true), 0);
+    app.modifiable = { -1 };
+    show();
+    const QString holder
+        = QStringLiteral("jest edytowany przez użytkownika Jan Kowalski na komputerze PC-JAN (sesja: %1)")
+              .arg(janSession.SessionId);
+    const QString ask = QStringLiteral("poproś Administratora o zwolnienie blokady");
+
+    // One protocol: its own question, then why it stayed.
+    selectIds({ held });
+    prompt.expectAsk(QStringLiteral("usunąć protokół nr 2/2024?"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("Jesteś pewien"), Prompt::Yes);
+    prompt.expectNotice(QStringLiteral("Nie usunięto protokołu: nr 2/2024 ") + holder + QLatin1Char('.'));
+    action("ProtDeleteAct")->trigger();
+    EXPECT_TRUE(prompt.log().last().contains(ask)) << prompt.log().last().toStdString();
+    EXPECT_EQ(selectedIds(), QList<int>({ held }));
+
+    // Several: the others go, the summary names the one left.
+    selectIds({ free, held, another });
+    prompt.expectAsk(QStringLiteral("usunąć wszystkie"), Prompt::Yes);
+    prompt.expectAsk(QStringLiteral("Jesteś pewien"), Prompt::Yes);
+    prompt.expectNotice(
+        QStringLiteral("Nie usunięto 1 z 3 protokołów:\n - nr 2/2024 ") + holder + QLatin1Char('.'));
+    action("ProtDeleteAct")->trigger();
+    EXPECT_EQ(sortedListed(), numbers({ 2 }));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM prot WHERE id = %1").arg(held)), 1);
+    EXPECT_EQ(selectedIds(), QList<int>({ held }));
+    EXPECT_EQ(janSession.CountLocks(QStringLiteral("prot"), held), 1) << "Jan still holds it";
     EXPECT_TRUE(prompt.allConsumed());
 }
 

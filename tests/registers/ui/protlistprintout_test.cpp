@@ -2,12 +2,16 @@
 
 #include "protlistactions_support.h"
 
+#include "base/progressnesting.h"
+#include "fakeoffice.h"
 #include "printout/printoutrunner.h"
 #include "printout/ui/printoutui.h"
 #include "programoutput.h"
+#include "reportengine/officeconverter.h"
 #include "reportengine/ui/previewwindow.h"
 #include "reports/ui/protprintdlg.h"
 #include "reports/ui/templateui.h"
+#include "testclock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,9 +33,10 @@ namespace
 class ProtListPrintoutTest : public ProtListActionsPageTest
 {
 protected:
-    void showWithPrintout(std::function<bool(const QList<int>&)> print = {})
+    // The page on the fixture's main window stand-in, or on window.
+    void showWithPrintout(std::function<bool(const QList<int>&)> print = {}, AppServices* window = nullptr)
     {
-        page = std::make_unique<TProtListForm>(*module, settings, app);
+        page = std::make_unique<TProtListForm>(*module, settings, window ? *window : app);
         page->PrintWithBuilder = std::move(print);
         page->Today = [] { return QDate(2024, 6, 1); };
         page->ExportWithBuilder = [this](int id, const QString& path, QString* error) {
@@ -115,6 +120,89 @@ TEST_P(ProtListPrintoutTest, PdfXlsAndRtfExportsWriteOneFilePerProtocol)
     EXPECT_TRUE(prompt.log().join('\n').contains(QStringLiteral("Protokół-13-2024.pdf")));
     EXPECT_EQ(opened.size(), 2);
     EXPECT_TRUE(prompt.allConsumed());
+}
+
+// The main window's progress as the export and each protocol's printout
+// inside it drive it, by the program's own nesting rules, with Esc held for
+// one step: the first step of the second protocol's printout, which with a
+// Word document on a hung office program is a wait of its conversion.
+class EscInSecondPrintout : public ActionsApp
+{
+public:
+    bool ShowStatusProgress(int mode, int value, const QString&, int) override
+    {
+        if (mode == 1) {
+            if (!progress.Start())
+                ++printouts;
+            return true;
+        }
+        if (mode == 0) {
+            const bool inPrintout = !progress.StepsTheBar();
+            const bool esc = inPrintout && printouts == 2 && !pressed;
+            if (esc) {
+                pressed = true;
+                waitAtEsc = value < 0;
+            }
+            return progress.Step(esc);
+        }
+        progress.End();
+        return true;
+    }
+    ProgressNesting progress;
+    int printouts = 0;
+    bool pressed = false;
+    bool waitAtEsc = false; // Esc came at a wait of the office program
+};
+
+TEST_P(ProtListPrintoutTest, EscStopsAnExportWhereverItIsAndTheSummarySaysSo)
+{
+    test::ManualWaitClock clock; // the office program's time limit never runs out
+    for (const bool withDocument : { false, true }) {
+        SCOPED_TRACE(withDocument ? "Esc while a Word document converts" : "Esc while the printout prepares");
+        const int a = protocol(12, { { "customer_firm", "Zorza" } });
+        const int b = protocol(13, { { "customer_firm", "Apteka" } });
+        const int c = protocol(14, { { "customer_firm", "Kolej" } });
+        std::unique_ptr<OfficeOnPath> office;
+        report::OfficeConverter converter;
+        report::OfficeConverter::install(&converter);
+        if (withDocument) {
+            office = std::make_unique<OfficeOnPath>(OfficeOnPath::Kind::Hangs);
+            const QString doc = m_dir.filePath(QStringLiteral("umowa.doc"));
+            QFile f(doc);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("umowa") > 0);
+            exec(QStringLiteral("INSERT INTO documents (prot_id, type_id, sort, description, link, noprint)"
+                                " VALUES (:p, 1, 1, 'Umowa', :l, 0)"),
+                { { "p", b }, { "l", doc } });
+        }
+        // The page's progress and the printouts' go to the one window.
+        EscInSecondPrintout esc;
+        AppServices* before = AppServices::install(&esc);
+        showWithPrintout({}, &esc);
+        prompt.allowNotices(true); // the completeness notes of the bare protocols
+        const QString folder = m_dir.filePath(withDocument ? QStringLiteral("doc") : QStringLiteral("pdf"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        selectIds({ a, b, c });
+        prompt.expectInput(folder);
+        action("ProtExportPdfAct")->trigger();
+        AppServices::install(before);
+        report::OfficeConverter::install(nullptr);
+
+        EXPECT_TRUE(esc.pressed);
+        EXPECT_EQ(esc.waitAtEsc, withDocument);
+        EXPECT_FALSE(esc.progress.Running());
+        // The first protocol's file stays; the second and third are not written.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({ "Protokół-12-2024.pdf" }));
+        ASSERT_EQ(esc.notices.size(), 1);
+        const QString told = esc.notices.first();
+        EXPECT_TRUE(told.contains(QStringLiteral("Protokół-12-2024.pdf"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(
+            QStringLiteral("Eksport przerwano klawiszem Esc; nie wyeksportowano protokołów: 2.")))
+            << told.toStdString();
+        EXPECT_TRUE(prompt.allConsumed());
+        page.reset();
+        exec(QStringLiteral("DELETE FROM prot"));
+        exec(QStringLiteral("DELETE FROM documents"));
+    }
 }
 
 TEST_P(ProtListPrintoutTest, PrintingTheSelectionGoesThroughThePrintDialog)

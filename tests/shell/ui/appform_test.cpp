@@ -7,6 +7,7 @@
 #include "shell/ui/appform.h"
 #include "shell/ui/balloonhint.h"
 #include "shell/ui/imagesform.h"
+#include "shell/ui/serverwaitdlg.h"
 #include "testclock.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -259,6 +261,90 @@ TEST_F(AppFormTest, ProgressGivesBackItsPanelsAndStopsOnEsc)
     EXPECT_TRUE(AppServices::current().showStatusProgress(0));
     EXPECT_EQ(form->StatusProgressBar->value(), 1);
     AppServices::current().showStatusProgress(2);
+}
+
+// A wait for the server that lasted a few seconds: a modal window with the
+// seconds and "Przerwij oczekiwanie"; the button, Esc or the close box stop
+// the innermost wait, and the window goes with the last one.
+TEST_F(AppFormTest, TheServerWaitWindowStopsTheInnermostWaitAndGoesWithTheLast)
+{
+    auto form = Shown();
+    int outerStops = 0;
+    int innerStops = 0;
+    form->BeginServerWait([&] { ++outerStops; });
+    form->ServerWaitSeconds(4);
+    TServerWaitDlg* box = form->ServerWaitWindow();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isModal());
+    EXPECT_EQ(box->WaitLabel->text(),
+        QStringLiteral("Serwer bazy danych nie odpowiada od 4 s. Program czeka na jego odpowiedź."));
+    QTest::mouseClick(box->StopBtn, Qt::LeftButton);
+    EXPECT_EQ(outerStops, 1);
+
+    form->BeginServerWait([&] { ++innerStops; });
+    EXPECT_EQ(form->ServerWaitWindow(), box) << "one window for the waits that nest";
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(innerStops, 1);
+    EXPECT_EQ(outerStops, 1);
+    form->EndServerWait();
+    EXPECT_TRUE(box->isVisible());
+    box->close();
+    EXPECT_EQ(outerStops, 2) << "the close box stops too";
+    form->EndServerWait();
+    EXPECT_EQ(form->ServerWaitWindow(), nullptr);
+}
+
+// An export counts its protocols while each protocol's printout runs a
+// progress of its own inside: the outer one keeps its text, bar and Esc
+// throughout, and an Esc seen inside stops the outer loop too.
+TEST_F(AppFormTest, AProgressStartedInsideAnotherKeepsTheOuterOneAndItsEsc)
+{
+    auto form = Shown();
+    const QStringList before { Panel(*form, 0), Panel(*form, 1), Panel(*form, 2), Panel(*form, 3) };
+    auto esc = [&form](QEvent::Type type) {
+        QCoreApplication::postEvent(form.get(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+    };
+    for (int protocol = 1; protocol <= 2; ++protocol) {
+        SCOPED_TRACE(protocol);
+        ASSERT_TRUE(form->ShowStatusProgress(1, 0, QStringLiteral("Eksport do pliku..."), 3));
+        ASSERT_TRUE(form->ShowStatusProgress(0, 1, {}, 0));
+        // The first protocol's printout, with its own start, steps and end.
+        EXPECT_TRUE(form->ShowStatusProgress(1, 0, QStringLiteral("Przygotowanie raportu"), 0));
+        EXPECT_TRUE(form->ShowStatusProgress(0, 5, {}, 0));
+        EXPECT_EQ(Panel(*form, 0), QStringLiteral("Eksport do pliku..."));
+        EXPECT_EQ(form->StatusProgressBar->maximum(), 3);
+        EXPECT_EQ(form->StatusProgressBar->value(), 1) << "the printout's steps leave the protocols' count";
+        if (protocol == 2) {
+            // Esc held during one of the printout's steps, released before the next.
+            esc(QEvent::KeyPress);
+            EXPECT_FALSE(form->ShowStatusProgress(0, -1, {}, 0));
+            esc(QEvent::KeyRelease);
+        }
+        EXPECT_TRUE(form->ShowStatusProgress(-1, 0, {}, 0));
+        EXPECT_TRUE(form->ProgressRunning());
+        EXPECT_TRUE(form->StatusProgressBar->isVisible());
+        EXPECT_EQ(Panel(*form, 0), QStringLiteral("Eksport do pliku..."));
+        if (protocol == 1) {
+            // The export's own step after the printout ended still sees Esc.
+            EXPECT_TRUE(form->ShowStatusProgress(0, 2, {}, 0));
+            esc(QEvent::KeyPress);
+            EXPECT_FALSE(form->ShowStatusProgress(0, 2, {}, 0));
+            esc(QEvent::KeyRelease);
+        } else {
+            // Seen inside, it stops the export's loop too.
+            EXPECT_FALSE(form->ShowStatusProgress(0, 2, {}, 0));
+        }
+        EXPECT_TRUE(form->ShowStatusProgress(-1, 0, {}, 0));
+        EXPECT_FALSE(form->ProgressRunning());
+        EXPECT_FALSE(form->StatusProgressBar->isVisible());
+        EXPECT_EQ(
+            (QStringList { Panel(*form, 0), Panel(*form, 1), Panel(*form, 2), Panel(*form, 3) }), before);
+    }
+    // A new run starts with no Esc of the last one.
+    EXPECT_TRUE(form->ShowStatusProgress(1, 0, QStringLiteral("Import"), 2));
+    EXPECT_TRUE(form->ShowStatusProgress(0, 1, {}, 0));
+    form->ShowStatusProgress(-1, 0, {}, 0);
 }
 
 TEST_F(AppFormTest, NoticePointsAtTheStatusBarUnlessToldOtherwise)

@@ -17,6 +17,7 @@
 #include "shell/ui/logindlg.h"
 #include "shell/ui/optionsdlg.h"
 #include "shell/ui/proginfoform.h"
+#include "shell/ui/serverwaitdlg.h"
 #include "shell/ui/translations.h"
 #include "shell/ui/usersdlg.h"
 
@@ -135,13 +136,20 @@ protected:
             };
         };
         return {
-            { "login", [this] { return std::make_unique<TLoginDlg>(nullptr, module->Connection(), settings); } },
+            { "login",
+                [this] { return std::make_unique<TLoginDlg>(nullptr, module->Connection(), settings); } },
             { "new administrator password", [] { return std::make_unique<TNewPasswordDlg>(); } },
             { "access levels",
                 [this] { return std::make_unique<TAclDlg>(module->acl_sql, [](int) { return true; }); } },
             { "options", [this] { return std::make_unique<TOptionsDlg>(settings); } },
             { "users register, edit page", users(TUsersDlg::EditPage) },
             { "users register, select page", users(TUsersDlg::SelectPage) },
+            { "server wait window",
+                [] {
+                    auto box = std::make_unique<TServerWaitDlg>();
+                    box->SetSeconds(4);
+                    return box;
+                } },
         };
     }
 

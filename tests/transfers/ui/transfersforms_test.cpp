@@ -4,6 +4,7 @@
 
 #include "../transferstest.h"
 #include "base/appservices.h"
+#include "celltyping.h"
 #include "base/dataset/datasetmodel.h"
 #include "formcheck.h"
 #include "formlanguages.h"
@@ -22,7 +23,9 @@
 #include "registers/ui/protlistmodel.h"
 #include "registers/ui/registerpages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -432,6 +435,57 @@ TEST_P(TransfersPageTest, MetrelDialogShowsClosesAndImports)
         EXPECT_TRUE(PolishTextsIn(dialog).isEmpty()) << PolishTextsIn(dialog).join(QLatin1Char('\n')).toStdString();
         SaveFormPicture(dialog, QStringLiteral("metrel import, %1").arg(QLatin1String(language)));
     });
+}
+
+TEST_P(TransfersPageTest, AReadingTypedWithoutEnterIsKeptByEveryWayOut)
+{
+    addTransfer(5, 9);
+    const int root = addNode(5, -1, QStringLiteral("Pamięć"));
+    addNode(5, root, QStringLiteral("Rozdzielnica"), 1);
+    const int reading = addReading(5, QStringLiteral("R1"), 1, 0);
+    addReading(5, QStringLiteral("R2"), 1, 0);
+    const struct {
+        const char* name;
+        std::function<void(TAppForm&, TTransferEditForm&)> run;
+    } actions[] = {
+        { "Zamknij", [](TAppForm&, TTransferEditForm& v) { v.ProtEditCloseAction->trigger(); } },
+        { "Ctrl+F4",
+            [](TAppForm&, TTransferEditForm&) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+            } },
+        { "another page", [](TAppForm& w, TTransferEditForm&) { w.SectionItems->button(1)->click(); } },
+        { "the main window's [X]", [](TAppForm& w, TTransferEditForm&) { w.close(); } },
+        { "Przypisz do tabel", [](TAppForm&, TTransferEditForm& v) { v.AutoSetTypeAct->trigger(); } },
+        { "a kind chosen",
+            [](TAppForm&, TTransferEditForm& v) { v.ManualSetTypeClick(5, QStringLiteral("RCD")); } },
+    };
+    for (int n = 0; n < int(std::size(actions)); ++n) {
+        SCOPED_TRACE(actions[n].name);
+        store->transfers->Close();
+        store->OpenTransfers();
+        ASSERT_TRUE(store->transfers->Locate(QStringLiteral("id"), 5));
+        TAppForm window { QStringList() };
+        window.Pages().Register(3, true, [&](QWidget* owner, int id) -> QWidget* {
+            return new TTransferEditForm(*module, window, *store, id, owner);
+        });
+        window.resize(1100, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window.OpenPage(3, 5));
+        auto* viewer = qobject_cast<TTransferEditForm*>(window.CurrentPage());
+        ASSERT_NE(viewer, nullptr);
+        // "Opis pomiaru" of the first reading, F2, typed over, no Enter.
+        const QModelIndex description
+            = viewer->Model->index(0, viewer->Model->columnOf(QStringLiteral("description")));
+        ASSERT_NE(TypeIntoCell(*viewer->TransferValuesGrid, description, QStringLiteral("Gniazdo %1").arg(n)),
+            nullptr);
+        actions[n].run(window, *viewer);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(one(QStringLiteral("SELECT description FROM transfers_values WHERE id = :i"),
+                      { { "i", reading } }),
+            QStringLiteral("Gniazdo %1").arg(n));
+    }
 }
 
 VORLIX_ON_BOTH_DIALECTS(TransfersPageTest);

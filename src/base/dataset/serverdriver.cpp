@@ -1,0 +1,379 @@
+#include "base/dataset/serverdriver.h"
+
+#include "base/dataset/serverquery.h"
+#include "base/dataset/serverwait.h"
+#include "base/dataset/sqlexec.h"
+#include "base/dataset/sqlsupport.h"
+
+#include <QSqlDriverCreator>
+#include <QSqlError>
+#include <QTimer>
+
+#include <libpq-fe.h>
+#include <sys/socket.h>
+
+Q_DECLARE_OPAQUE_POINTER(PGconn*)
+Q_DECLARE_METATYPE(PGconn*)
+
+namespace vorlix
+{
+
+namespace
+{
+
+    const QString DriverName = QStringLiteral("QPSQL");
+
+    // The longest the server is given to take a new connection when the options name no time.
+    constexpr qint64 DefaultConnectMs = 15000;
+
+    QString connectionText(PGconn* conn)
+    {
+        return QString::fromUtf8(conn ? PQerrorMessage(conn) : "").trimmed();
+    }
+
+} // namespace
+
+ServerParams::ServerParams(const QVariantList& values)
+{
+    texts.reserve(size_t(values.size()));
+    for (const QVariant& raw : values) {
+        const QVariant v = SqlValue(Dialect::Server, raw);
+        const int type = v.metaType().id();
+        const bool null = v.isNull() || (type == QMetaType::QString && v.toString().isNull())
+            || (type == QMetaType::QByteArray && v.toByteArray().isNull());
+        if (null) {
+            texts.emplace_back();
+            pointers.push_back(nullptr);
+            continue;
+        }
+        if (type == QMetaType::Bool)
+            texts.push_back(v.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+        else if (type == QMetaType::QByteArray)
+            texts.push_back(QByteArrayLiteral("\\x") + v.toByteArray().toHex());
+        else
+            texts.push_back(v.toString().toUtf8());
+        pointers.push_back(texts.back().constData());
+    }
+}
+
+void ServerAnswer::Clear::operator()(pg_result* r) const
+{
+    PQclear(r);
+}
+
+ServerDriver::ServerDriver(QObject* parent)
+    : QSqlDriver(parent)
+{
+}
+
+ServerDriver::~ServerDriver()
+{
+    PQfinish(m_conn);
+}
+
+bool ServerDriver::hasFeature(DriverFeature feature) const
+{
+    switch (feature) {
+    case Transactions:
+    case QuerySize:
+    case LastInsertId:
+    case BLOB:
+    case Unicode:
+    case PreparedQueries:
+    case PositionalPlaceholders:
+    case NamedPlaceholders:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ServerDriver::open(const QString& db, const QString& user, const QString& password, const QString& host,
+    int port, const QString& options)
+{
+    close();
+    QList<QByteArray> keys;
+    QList<QByteArray> values;
+    auto add = [&](const char* key, const QString& value) {
+        if (value.isEmpty())
+            return;
+        keys << QByteArray(key);
+        values << value.toUtf8();
+    };
+    add("host", host);
+    add("port", port > 0 ? QString::number(port) : QString());
+    add("dbname", db);
+    add("user", user);
+    add("password", password);
+    qint64 connectMs = DefaultConnectMs;
+    bool ownOptions = false;
+    for (const QString& option : options.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype equals = option.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        const QString key = option.left(equals).trimmed();
+        const QString value = option.mid(equals + 1).trimmed();
+        // libpq leaves the connect time to whoever connects without blocking.
+        if (key == QLatin1String("connect_timeout"))
+            connectMs = value.toLongLong() > 0 ? value.toLongLong() * 1000 : 0;
+        ownOptions = ownOptions || key == QLatin1String("options");
+        add(key.toUtf8().constData(), value);
+    }
+    add("client_encoding", QStringLiteral("UTF8"));
+    // Dates come as Qt's driver reads them; set at the start, so it costs no trip.
+    if (!ownOptions)
+        add("options", QStringLiteral("-c datestyle=ISO"));
+    std::vector<const char*> keyTexts;
+    std::vector<const char*> valueTexts;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        keyTexts.push_back(keys[i].constData());
+        valueTexts.push_back(values[i].constData());
+    }
+    keyTexts.push_back(nullptr);
+    valueTexts.push_back(nullptr);
+    m_conn = PQconnectStartParams(keyTexts.data(), valueTexts.data(), 0);
+    QString failure = connectionText(m_conn);
+    bool ok = m_conn && PQstatus(m_conn) != CONNECTION_BAD;
+    if (ok) {
+        ServerWait wait(connectMs);
+        PostgresPollingStatusType step = PGRES_POLLING_WRITING;
+        while (ok && step != PGRES_POLLING_OK) {
+            ok = wait.Until(PQsocket(m_conn), step == PGRES_POLLING_WRITING);
+            if (!ok) {
+                failure = wait.Ended() == ServerWait::End::Stopped
+                    ? ServerWaitText::Stopped
+                    : ServerWaitText::TimedOut.arg(wait.LimitMs() / 1000);
+                break;
+            }
+            step = PQconnectPoll(m_conn);
+            ok = step != PGRES_POLLING_FAILED;
+            if (!ok)
+                failure = connectionText(m_conn);
+        }
+        m_lastStopped = !ok && wait.Ended() == ServerWait::End::Stopped;
+        if (m_lastStopped)
+            QTimer::singleShot(0, this, [this] { m_lastStopped = false; });
+    }
+    if (ok)
+        ok = PQsetnonblocking(m_conn, 1) == 0;
+    if (!ok) {
+        setLastError(
+            QSqlError(QStringLiteral("QPSQL: Unable to connect"), failure, QSqlError::ConnectionError));
+        PQfinish(m_conn);
+        m_conn = nullptr;
+        setOpenError(true);
+        return false;
+    }
+    m_commitUnknown = false;
+    setOpen(true);
+    setOpenError(false);
+    return true;
+}
+
+void ServerDriver::close()
+{
+    PQfinish(m_conn);
+    m_conn = nullptr;
+    setOpen(false);
+    setOpenError(false);
+}
+
+bool ServerDriver::isOpen() const
+{
+    return m_conn && PQstatus(m_conn) == CONNECTION_OK;
+}
+
+QSqlResult* ServerDriver::createResult() const
+{
+    return new ServerQuery(this);
+}
+
+QVariant ServerDriver::handle() const
+{
+    return QVariant::fromValue(m_conn);
+}
+
+int ServerDriver::BackendPid() const
+{
+    return isOpen() ? PQbackendPID(m_conn) : 0;
+}
+
+bool ServerDriver::AwaitAnswer(ServerWait& wait) const
+{
+    for (int sending = PQflush(m_conn); sending != 0; sending = PQflush(m_conn))
+        if (sending < 0 || !wait.Until(PQsocket(m_conn), true))
+            return sending < 0; // a failed send is the connection's error, told by its results
+    while (PQisBusy(m_conn)) {
+        if (!wait.Until(PQsocket(m_conn), false))
+            return false;
+        if (!PQconsumeInput(m_conn))
+            return true;
+    }
+    return true;
+}
+
+void ServerDriver::Cut(ServerWait& wait, ServerAnswer& answer) const
+{
+    // libpq then reads the end of the connection and gives up on it without waiting.
+    ::shutdown(PQsocket(m_conn), SHUT_RDWR);
+    PQconsumeInput(m_conn);
+    while (PGresult* rest = PQgetResult(m_conn))
+        PQclear(rest);
+    answer.results.clear();
+    answer.stopped = true;
+    m_lastCut = true;
+    answer.failure = wait.Ended() == ServerWait::End::Stopped
+        ? ServerWaitText::Stopped
+        : ServerWaitText::TimedOut.arg(wait.LimitMs() / 1000);
+    m_lastStopped = wait.Ended() == ServerWait::End::Stopped;
+    // The user's word holds for the work going on now, not for the next.
+    if (m_lastStopped)
+        QTimer::singleShot(0, const_cast<ServerDriver*>(this), [this] { m_lastStopped = false; });
+}
+
+ServerAnswer ServerDriver::Run(const QByteArray& sql, const ServerParams* params) const
+{
+    ServerAnswer answer;
+    if (!isOpen()) {
+        answer.failure = ServerWaitText::NotConnected;
+        return answer;
+    }
+    if (m_busy) {
+        answer.failure = ServerWaitText::Busy;
+        return answer;
+    }
+    m_busy = true;
+    m_lastCut = false;
+    const bool sent = params ? PQsendQueryParams(m_conn, sql.constData(), int(params->pointers.size()),
+                          nullptr, params->pointers.data(), nullptr, nullptr, 0)
+                             : PQsendQuery(m_conn, sql.constData());
+    if (!sent) {
+        answer.failure = connectionText(m_conn);
+        m_busy = false;
+        return answer;
+    }
+    ServerWait wait(m_waitLimitMs);
+    for (;;) {
+        if (!AwaitAnswer(wait)) {
+            Cut(wait, answer);
+            break;
+        }
+        PGresult* result = PQgetResult(m_conn);
+        if (!result)
+            break;
+        answer.results.emplace_back(result);
+    }
+    if (answer.results.empty() && answer.failure.isEmpty())
+        answer.failure = connectionText(m_conn);
+    m_busy = false;
+    return answer;
+}
+
+ServerAnswer ServerDriver::RunTogether(
+    const std::vector<std::pair<QByteArray, ServerParams>>& statements) const
+{
+    ServerAnswer answer;
+    if (!isOpen() || m_busy) {
+        answer.failure = m_busy ? ServerWaitText::Busy : ServerWaitText::NotConnected;
+        return answer;
+    }
+    if (!PQenterPipelineMode(m_conn)) {
+        answer.failure = connectionText(m_conn);
+        return answer;
+    }
+    m_busy = true;
+    m_lastCut = false;
+    size_t sent = 0;
+    for (const auto& [sql, params] : statements) {
+        if (!PQsendQueryParams(m_conn, sql.constData(), int(params.pointers.size()), nullptr,
+                params.pointers.data(), nullptr, nullptr, 0))
+            break;
+        ++sent;
+    }
+    if (sent < statements.size() || !PQpipelineSync(m_conn))
+        answer.failure = connectionText(m_conn);
+    ServerWait wait(m_waitLimitMs);
+    bool cut = false;
+    // Each statement's result and the end of its results, then the sync.
+    for (size_t i = 0; i < sent && !cut && answer.failure.isEmpty(); ++i) {
+        bool first = true;
+        while (!(cut = !AwaitAnswer(wait))) {
+            PGresult* result = PQgetResult(m_conn);
+            if (!result)
+                break;
+            if (first)
+                answer.results.emplace_back(result);
+            else
+                PQclear(result);
+            first = false;
+        }
+    }
+    while (!cut && answer.failure.isEmpty() && !(cut = !AwaitAnswer(wait))) {
+        PGresult* rest = PQgetResult(m_conn);
+        const bool sync = !rest || PQresultStatus(rest) == PGRES_PIPELINE_SYNC;
+        PQclear(rest);
+        if (sync)
+            break;
+    }
+    if (cut)
+        Cut(wait, answer);
+    PQexitPipelineMode(m_conn);
+    if (answer.failure.isEmpty() && answer.results.size() != statements.size())
+        answer.failure = connectionText(m_conn);
+    m_busy = false;
+    return answer;
+}
+
+bool ServerDriver::RunStatement(const char* sql, const QString& what)
+{
+    const ServerAnswer answer = Run(QByteArray(sql));
+    const PGresult* result = answer.results.empty() ? nullptr : answer.results.front().get();
+    // A commit of a failed transaction answers ROLLBACK.
+    const bool ok = result && PQresultStatus(result) == PGRES_COMMAND_OK
+        && qstrcmp(PQcmdStatus(const_cast<PGresult*>(result)), "ROLLBACK") != 0;
+    if (!ok) {
+        QString text = answer.failure;
+        if (result && text.isEmpty())
+            text = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+        if (text.isEmpty())
+            text = connectionText(m_conn);
+        setLastError(QSqlError(QStringLiteral("QPSQL: ") + what, text, QSqlError::TransactionError));
+    }
+    return ok;
+}
+
+bool ServerDriver::beginTransaction()
+{
+    return RunStatement("BEGIN", QStringLiteral("Could not begin transaction"));
+}
+
+bool ServerDriver::commitTransaction()
+{
+    const bool ok = RunStatement("COMMIT", QStringLiteral("Could not commit transaction"));
+    // The commit went out and its answer never came: the server may have stored the work.
+    m_commitUnknown = !ok && m_lastCut;
+    return ok;
+}
+
+bool ServerDriver::rollbackTransaction()
+{
+    return RunStatement("ROLLBACK", QStringLiteral("Could not rollback transaction"));
+}
+
+QSqlDatabase AddServerDatabase(const QString& connectionName)
+{
+    // Before the first connection, in place of Qt's driver of that name.
+    static const bool registered = [] {
+        QSqlDatabase::registerSqlDriver(DriverName, new QSqlDriverCreator<ServerDriver>);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return QSqlDatabase::addDatabase(DriverName, connectionName);
+}
+
+ServerDriver* ServerDriverOf(const QSqlDatabase& db)
+{
+    return qobject_cast<ServerDriver*>(db.driver());
+}
+
+} // namespace vorlix

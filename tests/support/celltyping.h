@@ -1,0 +1,26 @@
+#pragma once
+// A value typed and not confirmed: F2 on a cell of a view, the cell's text
+// typed over, no Enter. Header only, for the forms' tests.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+
+namespace vorlix::test
+{
+
+// The cell editor typed into; null when F2 opened none.
+inline QWidget* TypeIntoCell(QAbstractItemView& view, const QModelIndex& index, const QString& text)
+{
+    view.setFocus();
+    view.setCurrentIndex(index);
+    QTest::keyClick(&view, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    if (!editor || editor == &view)
+        return nullptr;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    return editor;
+}
+
+} // namespace vorlix::test
