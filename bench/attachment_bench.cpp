@@ -1,10 +1,14 @@
 // A protocol whose end document is a 20-page PDF file, printed to PDF
 // through the printout builder: the attachment's pages turned into
-// pictures, laid out one a page and written again. Budget: under 4 s.
-// Beside it, in the same run, the same protocol without the attachment
-// (the floor) and the pages turned into pictures alone.
+// pictures, laid out one a page and written again. The floor, in the same
+// run: the same protocol printed without the attachment plus the
+// attachment's pages turned into pictures alone; what is left is laying the
+// pictures out and writing them. Budget: within 1.5 times the floor, as a
+// printout against its bare parts, on the processor clock. The attachment
+// prepared only (no PDF written) is printed beside it.
 
 #include "benchdatabase.h"
+#include "budget.h"
 #include "database/database.h"
 #include "printout/fastform.h"
 #include "printout/pdfdocform.h"
@@ -95,27 +99,42 @@ Fixture& fixture()
     return f;
 }
 
-// Argument 1: the protocol with the attachment; 0: the floor without it;
-// 2: with the attachment, prepared only (no PDF written).
-void BM_AttachmentPrintoutToPdf(benchmark::State& state)
+// The printout of prot to PDF, or prepared only.
+void printout(benchmark::State& state, int prot, bool toPdf)
 {
     Fixture& f = fixture();
-    const int prot = state.range(0) ? f.withAttachment : f.without;
     int pages = 0;
     for (auto _ : state) {
         printout::TFastForm form(*f.module, f.settings);
         form.OpenReportData(prot);
         auto engine = form.PrepareReport();
-        if (state.range(0) != 2)
+        if (toPdf)
             engine->exportPdf(f.where.Path(QStringLiteral("printout.pdf")));
         pages = int(engine->prepared().pages.size());
     }
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_AttachmentPrintoutToPdf)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PrintoutWithAttachment(benchmark::State& state)
+{
+    printout(state, fixture().withAttachment, true);
+}
+BENCHMARK(PrintoutWithAttachment)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void PreparedWithAttachment(benchmark::State& state)
+{
+    printout(state, fixture().withAttachment, false);
+}
+BENCHMARK(PreparedWithAttachment)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void FloorPrintoutWithout(benchmark::State& state)
+{
+    printout(state, fixture().without, true);
+}
+BENCHMARK(FloorPrintoutWithout)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // The attachment's pages turned into JPEG files, nothing else.
-void BM_AttachmentPagesToJpeg(benchmark::State& state)
+void FloorPagesToJpeg(benchmark::State& state)
 {
     Fixture& f = fixture();
     int n = 0;
@@ -123,10 +142,14 @@ void BM_AttachmentPagesToJpeg(benchmark::State& state)
         QTemporaryDir out;
         QStringList files;
         printout::TPdfDocForm(out.path(), QStringLiteral("tmp%1").arg(++n)).RenderPagesToJpeg(f.pdf, files);
+        if (files.size() != AttachmentPages)
+            state.SkipWithError("not every page was turned into a picture");
         benchmark::DoNotOptimize(files);
     }
 }
-BENCHMARK(BM_AttachmentPagesToJpeg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FloorPagesToJpeg)->Unit(benchmark::kMillisecond)->MinTime(3);
+VORLIX_BUDGET("PrintoutWithAttachment/min_time:3.000",
+    bench::Floor("FloorPrintoutWithout/min_time:3.000").Plus("FloorPagesToJpeg/min_time:3.000"), 1.5);
 
 } // namespace
 
@@ -135,8 +158,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

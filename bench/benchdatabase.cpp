@@ -4,6 +4,7 @@
 #include "database/schemascripts.h"
 #include "pgserver.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -69,6 +70,29 @@ bool BenchDatabase::Connect(TDataProt& module) const
     return module.OpenConnection(
                server ? 1 : 0, server ? pg->host() : m_file, m_database, server ? pg->user() : QString(), {})
         && module.StartSession();
+}
+
+std::function<double()> BenchDatabase::ServerClock()
+{
+    if (m_dialect != Dialect::Server)
+        return {};
+    QSqlQuery q(Open(QStringLiteral("bench_clock")));
+    q.exec(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = current_database() "
+                          "AND backend_type = 'client backend'"));
+    QStringList files;
+    while (q.next())
+        files << QStringLiteral("/proc/%1/schedstat").arg(q.value(0).toLongLong());
+    // The first field is the time on a processor in nanoseconds; a backend
+    // gone since adds nothing.
+    return [files] {
+        double seconds = 0;
+        for (const QString& name : files) {
+            QFile f(name);
+            if (f.open(QIODevice::ReadOnly))
+                seconds += f.readLine().split(' ').value(0).toDouble() / 1e9;
+        }
+        return seconds;
+    };
 }
 
 void BindSwzRow(QSqlQuery& q, int i, std::optional<int> protId)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,10 @@ namespace bench
         QString Path(const QString& fileName) const { return m_dir.filePath(fileName); }
         // The server database's name (empty for a file).
         const QString& DatabaseName() const { return m_database; }
+        // The processor seconds spent so far by the server processes that
+        // serve this database (the backends connected when it is made), for a
+        // timer that counts the server's share of the work; empty for a file.
+        std::function<double()> ServerClock();
 
     private:
         Dialect m_dialect;

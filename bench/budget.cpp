@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace vorlix::bench
 {
@@ -16,7 +20,7 @@ namespace
 
 struct Budget {
     std::string work;
-    std::string floor;
+    Floor floor;
     double limit;
     Clock clock;
 };
@@ -27,26 +31,61 @@ std::vector<Budget>& budgets()
     return all;
 }
 
+// A budget on two counters of one benchmark, or (floor empty) a ceiling on one.
+struct CounterCheck {
+    std::string bench;
+    std::string work;
+    std::string floor;
+    double limit;
+    std::string unit;
+};
+
+std::vector<CounterCheck>& counterChecks()
+{
+    static std::vector<CounterCheck> all;
+    return all;
+}
+
 struct Times {
     std::vector<double> wall; // ms per iteration, one per repetition
     std::vector<double> processor;
+    std::map<std::string, std::vector<double>> counters;
+
+    const std::vector<double>& of(Clock clock) const
+    {
+        // With UseManualTime the real time Google Benchmark reports is the manual one.
+        return clock == Clock::Processor ? processor : wall;
+    }
 };
 
 // Google Benchmark's console output, and every repetition's time kept by name.
 class Recorder : public benchmark::ConsoleReporter
 {
 public:
+    // In colour on a terminal only, so that a saved run reads as text.
+    Recorder()
+        : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular)
+    {
+    }
+
     std::map<std::string, Times> times;
+    std::vector<std::string> errors;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            if (run.error_occurred) {
+                errors.push_back(run.benchmark_name() + ": " + run.error_message);
+                continue;
+            }
+            if (run.run_type != Run::RT_Iteration)
                 continue;
             const double toMs = 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             Times& t = times[run.benchmark_name()];
             t.wall.push_back(run.GetAdjustedRealTime() * toMs);
             t.processor.push_back(run.GetAdjustedCPUTime() * toMs);
+            for (const auto& [name, counter] : run.counters)
+                t.counters[name].push_back(counter.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -59,58 +98,209 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+const char* clockName(Clock clock)
+{
+    return clock == Clock::Wall ? "wall" : clock == Clock::Manual ? "manual" : "processor";
+}
+
+std::string floorName(const Floor& floor)
+{
+    std::string name;
+    for (const auto& [part, weight] : floor.parts) {
+        if (!name.empty())
+            name += " + ";
+        if (weight != 1) {
+            char factor[32];
+            std::snprintf(factor, sizeof factor, "%.4g x ", weight);
+            name += factor;
+        }
+        name += part;
+    }
+    return floor.parts.size() > 1 ? "(" + name + ")" : name;
+}
+
+std::string loadAverage()
+{
+    double load[3] = {};
+    if (getloadavg(load, 3) != 3)
+        return "unknown";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", load[0], load[1], load[2]);
+    return text;
+}
+
+// Prints the ratios' min / median / max; true when one is over the limit.
+bool judge(
+    const std::string& what, const std::vector<double>& ratios, double limit, const std::string& beside)
+{
+    const double worst = *std::max_element(ratios.begin(), ratios.end());
+    const bool over = worst > limit;
+    std::printf("  %s: %.2f / %.2f / %.2f, budget %.2f%s; %s\n", what.c_str(),
+        *std::min_element(ratios.begin(), ratios.end()), median(ratios), worst, limit,
+        over ? " - OVER" : "", beside.c_str());
+    return over;
+}
+
+// The budgets of work against floors; true when one failed. Unfiltered, a
+// budget whose benchmarks did not run names none.
+bool judgeBudgets(const Recorder& recorder, bool filtered)
+{
+    bool failed = false;
+    for (const Budget& b : budgets()) {
+        const auto work = recorder.times.find(b.work);
+        std::vector<const Times*> parts;
+        for (const auto& part : b.floor.parts) {
+            const auto found = recorder.times.find(part.first);
+            parts.push_back(found == recorder.times.end() ? nullptr : &found->second);
+        }
+        const bool workRan = work != recorder.times.end();
+        const bool floorRan = std::all_of(parts.begin(), parts.end(), [](const Times* t) { return t; });
+        const bool anyFloorRan
+            = std::any_of(parts.begin(), parts.end(), [](const Times* t) { return t; });
+        const std::string what = b.work + " / " + floorName(b.floor) + " (" + clockName(b.clock) + ")";
+        if (!workRan || !floorRan) {
+            // A filtered-out pair is not judged; a pair that ran but lost a side is a failure.
+            if (workRan || anyFloorRan || !filtered) {
+                std::printf("  %s: %s - FAILED\n", what.c_str(),
+                    workRan || anyFloorRan ? "one side did not run" : "no such benchmarks");
+                failed = true;
+            }
+            continue;
+        }
+        const std::vector<double>& w = work->second.of(b.clock);
+        std::vector<double> floors(w.size(), 0.0);
+        size_t n = w.size();
+        for (size_t k = 0; k < parts.size(); ++k) {
+            const std::vector<double>& f = parts[k]->of(b.clock);
+            n = std::min(n, f.size());
+            for (size_t i = 0; i < std::min(f.size(), floors.size()); ++i)
+                floors[i] += b.floor.parts[k].second * f[i];
+        }
+        floors.resize(n);
+        std::vector<double> ratios;
+        for (size_t i = 0; i < n; ++i)
+            ratios.push_back(floors[i] > 0 ? w[i] / floors[i] : 1e9);
+        if (ratios.empty())
+            continue;
+        char beside[96];
+        std::snprintf(
+            beside, sizeof beside, "work %.3g ms, floor %.3g ms (median)", median(w), median(floors));
+        failed = judge(what, ratios, b.limit, beside) || failed;
+    }
+    return failed;
+}
+
+// The budgets and ceilings on counters; true when one failed (as judgeBudgets).
+bool judgeCounters(const Recorder& recorder, bool filtered)
+{
+    bool failed = false;
+    for (const CounterCheck& c : counterChecks()) {
+        const auto bench = recorder.times.find(c.bench);
+        if (bench == recorder.times.end()) {
+            if (!filtered) {
+                std::printf("  %s: no such benchmark - FAILED\n", c.bench.c_str());
+                failed = true;
+            }
+            continue;
+        }
+        const auto& counters = bench->second.counters;
+        const auto work = counters.find(c.work);
+        const auto floor = c.floor.empty() ? counters.end() : counters.find(c.floor);
+        if (work == counters.end() || (!c.floor.empty() && floor == counters.end())) {
+            std::printf("  %s: counter missing - FAILED\n", c.bench.c_str());
+            failed = true;
+            continue;
+        }
+        if (c.floor.empty()) {
+            const std::string what = c.bench + " " + c.work + " (absolute, " + c.unit + ")";
+            failed = judge(what, work->second, c.limit, "no floor: an absolute bound") || failed;
+            continue;
+        }
+        std::vector<double> ratios;
+        for (size_t i = 0; i < std::min(work->second.size(), floor->second.size()); ++i)
+            ratios.push_back(floor->second[i] > 0 ? work->second[i] / floor->second[i] : 1e9);
+        char beside[96];
+        std::snprintf(beside, sizeof beside, "%s %.4g, %s %.4g (median)", c.work.c_str(),
+            median(work->second), c.floor.c_str(), median(floor->second));
+        failed = judge(c.bench + " " + c.work + " / " + c.floor, ratios, c.limit, beside) || failed;
+    }
+    return failed;
+}
+
 } // namespace
 
 bool AddBudget(const std::string& work, const std::string& floor, double limit, Clock clock)
+{
+    return AddBudget(work, Floor(floor), limit, clock);
+}
+
+bool AddBudget(const std::string& work, const Floor& floor, double limit, Clock clock)
 {
     budgets().push_back({ work, floor, limit, clock });
     return true;
 }
 
-int RunWithBudgets(int argc, char** argv)
+bool AddCounterBudget(
+    const std::string& bench, const std::string& work, const std::string& floor, double limit)
 {
-    std::vector<char*> args(argv, argv + argc);
-    static char repetitions[] = "--benchmark_repetitions=3";
-    bool given = false;
-    for (int i = 1; i < argc; ++i)
-        given = given || std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    if (!given)
-        args.insert(args.begin() + 1, repetitions);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    benchmark::Shutdown();
+    counterChecks().push_back({ bench, work, floor, limit, {} });
+    return true;
+}
 
-    bool failed = false;
-    std::printf("\nBudgets (work / floor, same run; min / median / max over the repetitions):\n");
-    for (const Budget& b : budgets()) {
-        const auto work = recorder.times.find(b.work);
-        const auto floor = recorder.times.find(b.floor);
-        if (work == recorder.times.end() || floor == recorder.times.end()) {
-            // A filtered-out pair is not judged; a pair that ran but lost a side is a failure.
-            if (work != recorder.times.end() || floor != recorder.times.end()) {
-                std::printf("  %s / %s: one side did not run - FAILED\n", b.work.c_str(), b.floor.c_str());
-                failed = true;
-            }
+bool AddCeiling(const std::string& bench, const std::string& counter, double limit, const std::string& unit)
+{
+    counterChecks().push_back({ bench, counter, {}, limit, unit });
+    return true;
+}
+
+double ProcessorSecondsWithChildren()
+{
+    double total = 0;
+    for (const int who : { RUSAGE_SELF, RUSAGE_CHILDREN }) {
+        rusage u {};
+        getrusage(who, &u);
+        total += double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+            + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    }
+    return total;
+}
+
+int RunWithBudgets(int argc, char** argv, RunOptions options)
+{
+    // Interleaved: every benchmark once per pass, the passes one after the
+    // other, so that a pair's repetition i ran side by side.
+    int passes = 1;
+    int repetitions = options.repetitions;
+    std::vector<char*> args { argv[0] };
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--benchmark_repetitions=", 24) == 0) {
+            repetitions = std::atoi(argv[i] + 24);
             continue;
         }
-        const bool wall = b.clock == Clock::Wall;
-        const std::vector<double>& w = wall ? work->second.wall : work->second.processor;
-        const std::vector<double>& f = wall ? floor->second.wall : floor->second.processor;
-        std::vector<double> ratios;
-        for (size_t i = 0; i < std::min(w.size(), f.size()); ++i)
-            ratios.push_back(f[i] > 0 ? w[i] / f[i] : 1e9);
-        if (ratios.empty())
-            continue;
-        const double worst = *std::max_element(ratios.begin(), ratios.end());
-        const bool over = worst > b.limit;
-        failed = failed || over;
-        std::printf("  %s / %s (%s): %.2f / %.2f / %.2f, budget %.2f%s; work %.3g ms, floor %.3g ms (median)\n",
-            b.work.c_str(), b.floor.c_str(), wall ? "wall" : "processor",
-            *std::min_element(ratios.begin(), ratios.end()), median(ratios), worst, b.limit,
-            over ? " - OVER" : "", median(w), median(f));
+        args.push_back(argv[i]);
     }
+    if (options.interleaved)
+        std::swap(passes, repetitions);
+    std::string repeat = "--benchmark_repetitions=" + std::to_string(std::max(repetitions, 1));
+    args.insert(args.begin() + 1, repeat.data());
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    const std::string loadBefore = loadAverage();
+    Recorder recorder;
+    for (int pass = 0; pass < passes; ++pass)
+        benchmark::RunSpecifiedBenchmarks(&recorder);
+    benchmark::Shutdown();
+
+    std::printf(
+        "\nLoad average: %s at the start, %s at the end\n", loadBefore.c_str(), loadAverage().c_str());
+    std::printf("Budgets (work / floor, same run; min / median / max over the repetitions):\n");
+    const bool filtered = std::any_of(args.begin() + 1, args.end(),
+        [](const char* arg) { return std::strncmp(arg, "--benchmark_filter=", 19) == 0; });
+    bool failed = judgeBudgets(recorder, filtered);
+    failed = judgeCounters(recorder, filtered) || failed;
+    for (const std::string& error : recorder.errors)
+        std::printf("  %s - FAILED\n", error.c_str());
+    failed = failed || !recorder.errors.empty();
     return failed ? 1 : 0;
 }
 

@@ -1,11 +1,15 @@
 // Opening a 10,000-row protocol's result rows through the dataset layer,
-// against a bare select of the same rows; and saving them all changed,
-// against a prepared UPDATE loop of the same rows in one transaction. On
-// both dialects (argument "server").
+// against a bare select of the same rows (budget 1.2 times); saving them all
+// changed, against a prepared UPDATE loop of the same rows in one transaction
+// (2 times); and saving 10,000 new rows, against a plain prepared INSERT loop
+// of the same rows in one transaction (2 times, as the save). On both
+// dialects (argument "server"), timed on the processor clock of this process
+// and, on the server, of its processes that serve the database.
 
 #include "base/dataset/sqldataset.h"
 #include "base/memorytuning.h"
 #include "benchfixture.h"
+#include "budget.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -14,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <string>
 
 using namespace vorlix;
 
@@ -35,7 +40,7 @@ std::map<long long, Seeded>& seeded()
 }
 
 // The seeded database of each dialect; nullptr (the run marked) when it cannot be made.
-QSqlDatabase* database(benchmark::State& state)
+Seeded* database(benchmark::State& state)
 {
     Seeded& s = seeded()[state.range(0)];
     if (!s.where) {
@@ -59,43 +64,42 @@ QSqlDatabase* database(benchmark::State& state)
         state.SkipWithError(qPrintable(s.where->Failure()));
         return nullptr;
     }
-    return &s.db;
+    return &s;
 }
 
 void BareSelect(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    bench::BareSelectRuns(state, *where, RowsSql, Rows);
+    bench::BareSelectRuns<bench::ManualTimer>(state, s->db, RowsSql, Rows, s->where->ServerClock());
 }
-BENCHMARK(BareSelect)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void DataSetOpen(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    const QSqlDatabase db = *where;
-    SqlDataSet ds(db, RowsSql);
+    SqlDataSet ds(s->db, RowsSql);
     ds.AddCalcField(QStringLiteral("lp_idx"), FieldType::Integer);
     ds.SetIndexFieldNames(QStringLiteral("lp"));
+    const auto server = s->where->ServerClock();
     for (auto _ : state) {
+        bench::ManualTimer timer(state, server);
         ds.Close();
         ds.Open();
         if (ds.RecordCount() != Rows)
             state.SkipWithError("wrong row count");
     }
 }
-BENCHMARK(DataSetOpen)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The floor of the save: every row's value1 by one prepared UPDATE, in one transaction.
 void UpdateLoop(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    const QSqlDatabase db = *where;
+    const QSqlDatabase db = s->db;
     std::vector<std::pair<int, double>> rows;
     {
         QSqlQuery q(db);
@@ -103,8 +107,10 @@ void UpdateLoop(benchmark::State& state)
         while (q.next())
             rows.emplace_back(q.value(0).toInt(), q.value(1).toDouble());
     }
+    const auto server = s->where->ServerClock();
     double step = 0;
     for (auto _ : state) {
+        bench::ManualTimer timer(state, server);
         step += 1;
         Transaction transaction(db);
         QSqlQuery q(db);
@@ -119,45 +125,71 @@ void UpdateLoop(benchmark::State& state)
             state.SkipWithError("commit failed");
     }
 }
-BENCHMARK(UpdateLoop)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void DataSetSaveAllChanged(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    const QSqlDatabase db = *where;
-    SqlDataSet ds(db, RowsSql);
+    SqlDataSet ds(s->db, RowsSql);
     ds.SetUpdateTable(QStringLiteral("m_values"));
     ds.Open();
     Field& value = ds.FieldByName(QStringLiteral("value1"));
+    const auto server = s->where->ServerClock();
     double step = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         step += 1;
         for (ds.First(); !ds.Eof(); ds.Next()) {
             ds.Edit();
             value.SetValue(value.AsFloat() + step);
             ds.Post();
         }
-        state.ResumeTiming();
+        bench::ManualTimer timer(state, server);
         if (!ds.ApplyUpdates())
             state.SkipWithError(ds.LastError().toStdString().c_str());
     }
 }
-BENCHMARK(DataSetSaveAllChanged)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The rows DataSetSaveNewRows appends, written by one prepared INSERT in one transaction.
+void InsertLoop(benchmark::State& state)
+{
+    Seeded* s = database(state);
+    if (!s)
+        return;
+    const QSqlDatabase db = s->db;
+    const auto server = s->where->ServerClock();
+    for (auto _ : state) {
+        {
+            bench::ManualTimer timer(state, server);
+            Transaction transaction(db);
+            QSqlQuery q(db);
+            q.prepare(
+                QStringLiteral("INSERT INTO m_values (p_id, lp, description, value1) VALUES (2, ?, ?, ?)"));
+            for (int i = 1; i <= Rows; ++i) {
+                q.bindValue(0, i * 10000);
+                q.bindValue(1, QStringLiteral("Nowy %1").arg(i));
+                q.bindValue(2, 0.5 * i);
+                if (!q.exec())
+                    state.SkipWithError("insert failed");
+            }
+            if (!transaction.Commit())
+                state.SkipWithError("commit failed");
+        }
+        ExecSql(db, QStringLiteral("DELETE FROM m_values WHERE p_id = 2"));
+    }
+}
 
 void DataSetSaveNewRows(benchmark::State& state)
 {
-    const QSqlDatabase* where = database(state);
-    if (!where)
+    Seeded* s = database(state);
+    if (!s)
         return;
-    const QSqlDatabase db = *where;
+    const QSqlDatabase db = s->db;
     SqlDataSet ds(db, QStringLiteral("SELECT * FROM m_values WHERE p_id = 2"));
     ds.SetUpdateTable(QStringLiteral("m_values"));
     ds.Open();
+    const auto server = s->where->ServerClock();
     for (auto _ : state) {
-        state.PauseTiming();
         for (int i = 1; i <= Rows; ++i) {
             ds.Append();
             ds.FieldByName(QStringLiteral("p_id")).SetValue(2);
@@ -166,16 +198,15 @@ void DataSetSaveNewRows(benchmark::State& state)
             ds.FieldByName(QStringLiteral("value1")).SetValue(0.5 * i);
             ds.Post();
         }
-        state.ResumeTiming();
-        if (!ds.ApplyUpdates())
-            state.SkipWithError(ds.LastError().toStdString().c_str());
-        state.PauseTiming();
+        {
+            bench::ManualTimer timer(state, server);
+            if (!ds.ApplyUpdates())
+                state.SkipWithError(ds.LastError().toStdString().c_str());
+        }
         ExecSql(db, QStringLiteral("DELETE FROM m_values WHERE p_id = 2"));
         ds.Open();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(DataSetSaveNewRows)->ArgName("server")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -183,9 +214,18 @@ int main(int argc, char** argv)
 {
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    for (const auto& [name, run] : { std::pair { "BareSelect", &BareSelect },
+             std::pair { "DataSetOpen", &DataSetOpen }, std::pair { "UpdateLoop", &UpdateLoop },
+             std::pair { "DataSetSaveAllChanged", &DataSetSaveAllChanged },
+             std::pair { "InsertLoop", &InsertLoop },
+             std::pair { "DataSetSaveNewRows", &DataSetSaveNewRows } })
+        benchmark::RegisterBenchmark(name, run)->Apply(bench::OnBothDialects)->MinTime(2);
+    for (const std::string server : { "/server:0/min_time:2.000/manual_time", "/server:1/min_time:2.000/manual_time" }) {
+        bench::AddBudget("DataSetOpen" + server, "BareSelect" + server, 1.2, bench::Clock::Manual);
+        bench::AddBudget("DataSetSaveAllChanged" + server, "UpdateLoop" + server, 2, bench::Clock::Manual);
+        bench::AddBudget("DataSetSaveNewRows" + server, "InsertLoop" + server, 2, bench::Clock::Manual);
+    }
+    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
     seeded().clear(); // the connections go before the application
-    return 0;
+    return failed;
 }

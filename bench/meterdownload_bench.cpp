@@ -4,12 +4,15 @@
 // written into a Metrel meter at 115,200 baud. The floor is what the line and the protocol allow,
 // taken from the simulator's log of this run: per command the longer of the
 // driver's fixed wait after it and the wire time of the command and its
-// reply. Counters: floor_ms and ratio (wall time / floor).
+// reply. Counters: wall_ms, floor_ms and ratio (wall time / floor). Budget:
+// each within 1.2 times its floor in every repetition, on the wall clock (the
+// line's pace is the work).
 // A run that stores fewer results than the simulator holds, or sends fewer
 // commands than built, reports no time and the bench exits with 1: a time
 // measured after losing results would look better than the line allows.
 
 #include "benchdatabase.h"
+#include "budget.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -64,12 +67,9 @@ public:
     QStringList lines;
 };
 
-bool Failed = false;
-
 // The run is marked and no counters are set; the bench's exit code tells.
 void Fail(benchmark::State& state, const QString& why)
 {
-    Failed = true;
     state.SkipWithError(qPrintable(why));
 }
 
@@ -124,13 +124,15 @@ void Download(benchmark::State& state, int maker, const QList<sim::Rule>& script
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        session.Start(maker, 0, 1, QStringList { QStringLiteral("(Auto) - wyszukanie portu"), meter.slavePath() });
+        session.Start(
+            maker, 0, 1, QStringList { QStringLiteral("(Auto) - wyszukanie portu"), meter.slavePath() });
         loop.exec();
         const double wallMs = double(clock.nsecsElapsed()) / 1e6;
         state.PauseTiming();
         meter.stop();
         const Floor floor = FloorOf(meter.events(), waitOf);
-        const auto stored = SelectValue(module->Connection(), QStringLiteral("SELECT COUNT(*) FROM transfers_values"));
+        const auto stored
+            = SelectValue(module->Connection(), QStringLiteral("SELECT COUNT(*) FROM transfers_values"));
         if (!stored || stored->toInt() != expectedReadings) {
             Fail(state,
                 QStringLiteral("%1 of %2 readings stored; %3")
@@ -173,6 +175,7 @@ void MetrelAt115200(benchmark::State& state)
     Download(state, MakerIndex::Metrel, script, makers, waitOf, MetrelResults / 4 * 11);
 }
 BENCHMARK(MetrelAt115200)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+VORLIX_COUNTER_BUDGET("MetrelAt115200/iterations:1/real_time", "wall_ms", "floor_ms", 1.2);
 
 void KyoritsuAt9600(benchmark::State& state)
 {
@@ -180,7 +183,9 @@ void KyoritsuAt9600(benchmark::State& state)
     const TKyoritsu driver(KyoritsuTimeouts);
     auto waitOf = [&driver](const QByteArray& frame) {
         const QByteArray command = frame.mid(1, 2);
-        return command == "QD" ? driver.Timeouts[0] : command == "QN" ? driver.Timeouts[1] : driver.Timeouts[2];
+        return command == "QD" ? driver.Timeouts[0]
+            : command == "QN"  ? driver.Timeouts[1]
+                               : driver.Timeouts[2];
     };
     const auto script
         = sim::KyoritsuScript("KEW6516BT 1234567", KyoritsuResults, sim::KyoritsuRecords(KyoritsuResults));
@@ -190,6 +195,7 @@ void KyoritsuAt9600(benchmark::State& state)
     Download(state, MakerIndex::Kyoritsu, script, makers, waitOf, rows);
 }
 BENCHMARK(KyoritsuAt9600)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+VORLIX_COUNTER_BUDGET("KyoritsuAt9600/iterations:1/real_time", "wall_ms", "floor_ms", 1.2);
 
 // 10 buildings of 99 rooms each: 1,000 "MAS;" records, each followed by the
 // mandated 100 ms; the memory's clearing waits 500 ms.
@@ -202,7 +208,8 @@ void MetrelUploadAt115200(benchmark::State& state)
         for (int r = 1; r <= 99; ++r)
             building->AddChild(QStringLiteral("Pomieszczenie %1.%2").arg(b).arg(r), 100 * b + r, 1004);
     }
-    MeterStructCommands builder([](int, int, QList<MeterStructCommands::Circuit>*, QString*) { return true; });
+    MeterStructCommands builder(
+        [](int, int, QList<MeterStructCommands::Circuit>*, QString*) { return true; });
     QStringList commands;
     QString error;
     builder.Build(root->Child(0), &commands, &error);
@@ -251,14 +258,12 @@ void MetrelUploadAt115200(benchmark::State& state)
     }
 }
 BENCHMARK(MetrelUploadAt115200)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+VORLIX_COUNTER_BUDGET("MetrelUploadAt115200/iterations:1/real_time", "wall_ms", "floor_ms", 1.2);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return Failed ? 1 : 0;
+    return bench::RunWithBudgets(argc, argv);
 }

@@ -1,10 +1,13 @@
 // Storing a collected meter download of 10,000 readings (a Kyoritsu memory
 // of 10 objects, 20 boards each, 10 circuits a board, 5 readings a circuit)
 // as one transfer, against a bare prepared insert of the same node and
-// reading rows in one transaction, on either dialect.
+// reading rows in one transaction, on either dialect. Budget: within 3 times
+// the insert, as every import of readings, timed on the processor clock of
+// this process and, on the server, of its processes that serve the database.
 
 #include "benchdatabase.h"
 #include "benchfixture.h"
+#include "budget.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -60,27 +63,27 @@ using bench::FreshDatabase;
 void BareInsert(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = FreshDatabase(state);
         if (!db)
             break;
         QSqlDatabase c = db->Open(QStringLiteral("bare"));
-        state.ResumeTiming();
         {
+            bench::ManualTimer timer(state, db->ServerClock());
             Transaction transaction(c);
             QSqlQuery header(c);
-            header.prepare(QStringLiteral(
-                "INSERT INTO transfers (type_id, description, transfer_time) VALUES (103, ?, ?) RETURNING id"));
+            header.prepare(QStringLiteral("INSERT INTO transfers (type_id, description, transfer_time) "
+                                          "VALUES (103, ?, ?) RETURNING id"));
             header.addBindValue(QStringLiteral("Import z miernika firmy KYORITSU: KEW6016 1234567"));
             header.addBindValue(SqlValue(db->SqlDialect(), QDateTime::currentDateTime()));
             header.exec();
             header.next();
             const int transfer = header.value(0).toInt();
             QSqlQuery node(c);
-            node.prepare(QStringLiteral(
-                "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level1_type, level2_num, "
-                "level2_type, level3_num, level3_type, level4_num, level4_type, type, description) VALUES (?, ?, "
-                "?, 0, ?, 0, ?, 0, 0, 0, 0, ?) RETURNING id"));
+            node.prepare(QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, "
+                                        "level1_num, level1_type, level2_num, "
+                                        "level2_type, level3_num, level3_type, level4_num, level4_type, "
+                                        "type, description) VALUES (?, ?, "
+                                        "?, 0, ?, 0, ?, 0, 0, 0, 0, ?) RETURNING id"));
             auto addNode = [&](int parent, int a, int b, int cNumber, const QString& name) {
                 for (const QVariant& v : { QVariant(transfer), QVariant(parent), QVariant(a), QVariant(b),
                          QVariant(cNumber), QVariant(name) })
@@ -117,13 +120,11 @@ void BareInsert(benchmark::State& state)
             benchmark::DoNotOptimize(circuit);
             transaction.Commit();
         }
-        state.PauseTiming();
         c = QSqlDatabase();
         db.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BareInsert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(10);
 
 void StoreDownload(benchmark::State& state)
 {
@@ -131,7 +132,6 @@ void StoreDownload(benchmark::State& state)
     ScopedPrompt scoped(&quiet);
     const DownloadedTransfer download = Collected();
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = FreshDatabase(state);
         if (!db)
             break;
@@ -140,30 +140,32 @@ void StoreDownload(benchmark::State& state)
         auto module = std::make_unique<TDataProt>(settings);
         db->Connect(*module);
         auto transfers = std::make_unique<TDataTransfers>(*module);
-        state.ResumeTiming();
-        TDownloadStore store(*transfers);
-        QString error;
-        if (!store.Store(download, nullptr, &error))
-            state.SkipWithError(qPrintable(error));
-        state.PauseTiming();
-        const auto count = SelectValue(module->Connection(), QStringLiteral("SELECT COUNT(*) FROM transfers_values"));
+        {
+            bench::ManualTimer timer(state, db->ServerClock());
+            TDownloadStore store(*transfers);
+            QString error;
+            if (!store.Store(download, nullptr, &error))
+                state.SkipWithError(qPrintable(error));
+        }
+        const auto count
+            = SelectValue(module->Connection(), QStringLiteral("SELECT COUNT(*) FROM transfers_values"));
         if (!count || count->toInt() != Readings)
             state.SkipWithError("not every reading was stored");
         transfers.reset();
         module.reset();
         db.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(StoreDownload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StoreDownload)->Apply(bench::OnBothDialects)->Iterations(10);
+VORLIX_BUDGET("StoreDownload/server:0/iterations:10/manual_time",
+    "BareInsert/server:0/iterations:10/manual_time", 3, bench::Clock::Manual);
+VORLIX_BUDGET("StoreDownload/server:1/iterations:10/manual_time",
+    "BareInsert/server:1/iterations:10/manual_time", 3, bench::Clock::Manual);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

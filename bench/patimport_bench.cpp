@@ -1,9 +1,13 @@
 // Amprobe results into appliance protocols: 1,000 tester lines of ten steps
 // (10,000 tester records) against a plain prepared INSERT loop of the same
-// protocol, node and result rows in one transaction, in the same run.
-// Budget: within 3 times the loop. Argument "server" runs on PostgreSQL.
+// protocol, node and result rows in one transaction, in the same run, each
+// on a fresh database, on either dialect (argument "server"). Budget: within
+// 3 times the loop, timed on the processor clock of this process and, on the
+// server, of its processes that serve the database.
 
 #include "benchdatabase.h"
+#include "benchfixture.h"
+#include "budget.h"
 
 #include "base/appservices.h"
 #include "base/memorytuning.h"
@@ -13,25 +17,15 @@
 #include "shell/settings.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <cstdio>
-#include <ctime>
+#include <benchmark/benchmark.h>
 
 using namespace vorlix;
 
 namespace
 {
-
-// This thread's CPU time in ms: beside the wall time, what a loaded machine does not add to.
-double cpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 constexpr int Lines = 1000;
 constexpr int StepsPerLine = 10;
@@ -40,10 +34,16 @@ std::vector<QStringList> makeLines()
 {
     std::vector<QStringList> lines;
     for (int i = 0; i < Lines; ++i) {
-        QStringList line { QStringLiteral("K-%1").arg(i % 50), QStringLiteral("A-%1").arg(i), "S", "L", "D", "Jan",
-            "15.03.2019 14:22:05", "T", "Typ", "PCI" };
+        QStringList line { QStringLiteral("K-%1").arg(i % 50), QStringLiteral("A-%1").arg(i), "S", "L", "D",
+            "Jan", "15.03.2019 14:22:05", "T", "Typ", "PCI" };
         for (int s = 0; s < StepsPerLine / 2; ++s)
-            line << "RPE_STEP" << QString::number(0.1 + s * 0.01) << "0.3" << "" << "" << "RISO_STEP" << ">299MOHM" << "1" << "";
+            line << "RPE_STEP" << QString::number(0.1 + s * 0.01) << "0.3"
+                 << ""
+                 << ""
+                 << "RISO_STEP"
+                 << ">299MOHM"
+                 << "1"
+                 << "";
         while (line.size() < AmprobeField::Count)
             line << QString();
         lines.push_back(line);
@@ -51,25 +51,24 @@ std::vector<QStringList> makeLines()
     return lines;
 }
 
-double floorMs(bench::BenchDatabase& where, double* cpu)
+// The rows the import writes, by plain prepared inserts; false with the run marked when a statement fails.
+bool insertLoop(benchmark::State& state, const QSqlDatabase& db)
 {
-    QSqlDatabase db = where.Open(QStringLiteral("floor"));
-    QElapsedTimer timer;
-    timer.start();
-    const double cpuStart = cpuMs();
-    db.transaction();
+    Transaction transaction(db);
     QSqlQuery prot(db), node(db), row(db);
-    prot.prepare(QStringLiteral("INSERT INTO prot (kind_id, kind_filter, number_text, meas_date, customer_id, object_id) "
-                                "VALUES (22, 22, ?, ?, 1, 1) RETURNING id"));
+    prot.prepare(QStringLiteral(
+        "INSERT INTO prot (kind_id, kind_filter, number_text, meas_date, customer_id, object_id) "
+        "VALUES (22, 22, ?, ?, 1, 1) RETURNING id"));
     node.prepare(QStringLiteral("INSERT INTO prot_struct (prot_id, description, type) VALUES (?, ?, ?)"));
-    row.prepare(QStringLiteral("INSERT INTO m_values (p_id, type_id, lp, isgroup, circuit, value1, value2, string1, "
-                               "string2, result) VALUES (?, 22, ?, 0, ?, ?, ?, ?, ?, ?)"));
+    row.prepare(
+        QStringLiteral("INSERT INTO m_values (p_id, type_id, lp, isgroup, circuit, value1, value2, string1, "
+                       "string2, result) VALUES (?, 22, ?, 0, ?, ?, ?, ?, ?, ?)"));
     for (int i = 0; i < Lines; ++i) {
         prot.addBindValue(QString::number(i));
         prot.addBindValue(QStringLiteral("2019-03-15 00:00:00"));
         if (!prot.exec() || !prot.next()) {
-            std::fprintf(stderr, "%s\n", qPrintable(prot.lastError().text()));
-            return -1;
+            state.SkipWithError(qPrintable(prot.lastError().text()));
+            return false;
         }
         const int id = prot.value(0).toInt();
         for (const char* description : { "Wyniki pomiarów", "PAT" }) {
@@ -90,57 +89,74 @@ double floorMs(bench::BenchDatabase& where, double* cpu)
             row.exec();
         }
     }
-    db.commit();
-    const double ms = timer.nsecsElapsed() / 1e6;
-    *cpu = cpuMs() - cpuStart;
-    // The floor's rows go again, so that the import starts on the same tables.
     prot.finish();
-    QSqlQuery clear(db);
-    for (const char* table : { "m_values", "prot_struct", "prot" })
-        clear.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
-    clear.finish();
-    db.close();
-    return ms;
+    return transaction.Commit();
 }
+
+void InsertLoop(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto db = bench::FreshDatabase(state);
+        if (!db)
+            break;
+        QSqlDatabase c = db->Open(QStringLiteral("floor"));
+        bool written = false;
+        {
+            bench::ManualTimer timer(state, db->ServerClock());
+            written = insertLoop(state, c);
+        }
+        c = QSqlDatabase();
+        db.reset();
+        if (!written)
+            break;
+    }
+}
+BENCHMARK(InsertLoop)->Apply(bench::OnBothDialects)->Iterations(10);
+
+void AmprobeImport(benchmark::State& state)
+{
+    const std::vector<QStringList> lines = makeLines();
+    NullAppServices services;
+    for (auto _ : state) {
+        auto db = bench::FreshDatabase(state);
+        if (!db)
+            break;
+        TSettings settings;
+        settings.StorePath = db->Path(QStringLiteral("settings.ini"));
+        settings.LoadFromRegistry();
+        auto module = std::make_unique<TDataProt>(settings);
+        if (!db->Connect(*module) || !module->LoadTableTitles() || !module->protlist_sql->Open()) {
+            state.SkipWithError("cannot connect");
+            break;
+        }
+        PatImportOutcome outcome;
+        {
+            bench::ManualTimer timer(state, db->ServerClock());
+            outcome = RunPatImport(
+                *module, settings, services, Lines, [&](int i, PatProtocolPlan* plan, QString*) {
+                    *plan = AmprobePlan(lines[size_t(i)], settings);
+                    return 1;
+                });
+        }
+        if (!outcome.error.isEmpty() || outcome.ids.size() != Lines)
+            state.SkipWithError(
+                outcome.error.isEmpty() ? "not every protocol was made" : qPrintable(outcome.error));
+        module.reset();
+        db.reset();
+    }
+    state.counters["records"] = Lines * StepsPerLine;
+}
+BENCHMARK(AmprobeImport)->Apply(bench::OnBothDialects)->Iterations(10);
+VORLIX_BUDGET("AmprobeImport/server:0/iterations:10/manual_time",
+    "InsertLoop/server:0/iterations:10/manual_time", 3, bench::Clock::Manual);
+VORLIX_BUDGET("AmprobeImport/server:1/iterations:10/manual_time",
+    "InsertLoop/server:1/iterations:10/manual_time", 3, bench::Clock::Manual);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // The heap as the program sets it at start.
-    KeepLargeBlocksInHeap();
+    KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
-    const Dialect dialect = argc > 1 && qstrcmp(argv[1], "server") == 0 ? Dialect::Server : Dialect::File;
-    bench::BenchDatabase importDb(dialect);
-    if (!importDb.Failure().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(importDb.Failure()));
-        return 1;
-    }
-    TSettings settings;
-    settings.StorePath = importDb.Path(QStringLiteral("settings.ini"));
-    settings.LoadFromRegistry();
-    TDataProt module(settings);
-    if (!importDb.Connect(module) || !module.LoadTableTitles() || !module.protlist_sql->Open()) {
-        std::fprintf(stderr, "cannot connect\n");
-        return 1;
-    }
-    const std::vector<QStringList> lines = makeLines();
-    double floorCpu = 0;
-    const double floor = floorMs(importDb, &floorCpu);
-    NullAppServices services;
-    QElapsedTimer timer;
-    timer.start();
-    const double cpuStart = cpuMs();
-    const PatImportOutcome outcome = RunPatImport(module, settings, services, Lines, [&](int i, PatProtocolPlan* plan, QString*) {
-        *plan = AmprobePlan(lines[i], settings);
-        return 1;
-    });
-    const double imported = timer.nsecsElapsed() / 1e6;
-    const double importedCpu = cpuMs() - cpuStart;
-    std::printf("%s: %d protocols, %d tester records: import %.0f ms, INSERT loop %.0f ms, ratio %.2f; CPU %.0f / %.0f ms, "
-                "ratio %.2f%s\n",
-        dialect == Dialect::Server ? "server" : "file", int(outcome.ids.size()), Lines * StepsPerLine, imported, floor,
-        imported / floor, importedCpu, floorCpu, importedCpu / floorCpu,
-        outcome.error.isEmpty() ? "" : qPrintable(QStringLiteral(" (error: %1)").arg(outcome.error)));
-    return 0;
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

@@ -2,15 +2,20 @@
 // data module (all seven datasets, with the record lock) against a bare
 // select of the same rows, and saved with every row changed against a
 // prepared UPDATE loop of the same rows in one transaction.
-// Budgets: the open within 1.5 times its floor, the save within 3 times its.
-// Sizes by argument: --rows=10000,100000 runs each at both sizes; the
-// per_row counters side by side show whether the paths stay linear.
+// Budgets: the open within 1.2 times its floor, the save within 2 times its,
+// timed on the processor clock of this process and, on the server, of its
+// processes that serve the database.
+// Sizes by argument: --rows=10000,100000 runs each at both sizes; the open
+// and the save per row at a larger size within 1.2 times their per-row
+// figure at the smallest (linear), and the process's heap under 400 MB with
+// a protocol of 100,000 rows open (an absolute bound: memory has no floor).
 
 #include "base/memorytuning.h"
 #include "benchfixture.h"
-#include "protocolsave.h"
+#include "budget.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
+#include "protocolsave.h"
 #include "shell/settings.h"
 
 #include <QCoreApplication>
@@ -20,7 +25,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
+
+#include <malloc.h>
 
 using namespace vorlix;
 using bench::BenchDatabase;
@@ -28,29 +37,7 @@ using bench::BenchDatabase;
 namespace
 {
 
-struct Fixture {
-    BenchDatabase db;
-    TSettings settings;
-    std::unique_ptr<TDataProt> module;
-    int protId = -1;
-    int rows = 0;
-
-    Fixture(Dialect dialect, int rowCount)
-        : db(dialect)
-        , rows(rowCount)
-    {
-        if (!db.Failure().isEmpty())
-            return;
-        QString error;
-        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("seed")), rows, &error);
-        if (protId < 0)
-            qWarning("seed: %s", qPrintable(error));
-        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
-        module = std::make_unique<TDataProt>(settings);
-        if (!db.Connect(*module))
-            module.reset();
-    }
-};
+using Fixture = bench::SwzProtocolFixture;
 
 Fixture* fixture(benchmark::State& state)
 {
@@ -63,8 +50,18 @@ void BareSelect(benchmark::State& state)
     if (!f)
         return;
     const QString sql = QStringLiteral("SELECT * FROM m_values WHERE id > 0 AND p_id = %1").arg(f->protId);
-    bench::BareSelectRuns(state, f->module->Connection(), sql, size_t(f->rows));
+    bench::BareSelectRuns<bench::ManualTimer>(
+        state, f->module->Connection(), sql, size_t(f->rows), f->db.ServerClock());
     state.counters["per_row"] = bench::PerRow(f->rows);
+}
+
+// The heap the process holds in use, in MB: what it allocated and has not
+// freed, without what the heap keeps for reuse after the other benchmarks
+// of the pass (the resident size would count that too).
+double heapInUseMb()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
 void OpenProtocol(benchmark::State& state)
@@ -72,17 +69,22 @@ void OpenProtocol(benchmark::State& state)
     Fixture* f = fixture(state);
     if (!f)
         return;
+    const auto server = f->db.ServerClock();
+    double heapOpen = 0;
     for (auto _ : state) {
         auto data = std::make_unique<TPData>(*f->module, f->settings);
-        data->ProtId = f->protId;
-        if (!data->OpenProtocol(true) || data->m_values_client->RecordCount() != f->rows)
-            state.SkipWithError("protocol not opened whole");
+        {
+            bench::ManualTimer timer(state, server);
+            data->ProtId = f->protId;
+            if (!data->OpenProtocol(true) || data->m_values_client->RecordCount() != f->rows)
+                state.SkipWithError("protocol not opened whole");
+        }
         // Closing (unlock, freeing) is not the opening.
-        state.PauseTiming();
+        heapOpen = std::max(heapOpen, heapInUseMb());
         data.reset();
-        state.ResumeTiming();
     }
     state.counters["per_row"] = bench::PerRow(f->rows);
+    state.counters["heap_mb"] = heapOpen;
 }
 
 // The floor of the save: every row's value1 by one prepared UPDATE, in one transaction.
@@ -98,8 +100,10 @@ void UpdateLoop(benchmark::State& state)
         while (q.next())
             rows.emplace_back(q.value(0).toInt(), q.value(1).toDouble());
     }
+    const auto server = f->db.ServerClock();
     double step = 0;
     for (auto _ : state) {
+        bench::ManualTimer timer(state, server);
         step += 1;
         Transaction transaction(f->module->Connection());
         QSqlQuery q(f->module->Connection());
@@ -124,12 +128,12 @@ void SaveAllRowsChanged(benchmark::State& state)
     if (!bench::OpenWhole(state, data, f->protId, f->rows))
         return;
     SqlDataSet& rows = *data.m_values_client;
+    const auto server = f->db.ServerClock();
     double step = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         step += 1;
         bench::ChangeEveryRow(data, step);
-        state.ResumeTiming();
+        bench::ManualTimer timer(state, server);
         if (!data.SaveProtocol() || rows.ChangeCount() != 0)
             state.SkipWithError("save failed");
     }
@@ -148,10 +152,29 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(name, run)
             ->ArgNames({ "server", "rows" })
             ->ArgsProduct({ { 0, 1 }, sizes })
-            ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2)
+            ->UseManualTime();
+    const int64_t smallest = *std::min_element(sizes.begin(), sizes.end());
+    for (const int server : { 0, 1 }) {
+        const auto clock = bench::Clock::Manual;
+        for (const int64_t rows : sizes) {
+            const std::string args
+                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(rows) + "/min_time:2.000/manual_time";
+            bench::AddBudget("OpenProtocol" + args, "BareSelect" + args, 1.2, clock);
+            bench::AddBudget("SaveAllRowsChanged" + args, "UpdateLoop" + args, 2, clock);
+            if (rows >= 100000)
+                bench::AddCeiling("OpenProtocol" + args, "heap_mb", 400, "MB");
+            if (rows == smallest)
+                continue;
+            const std::string small
+                = "/server:" + std::to_string(server) + "/rows:" + std::to_string(smallest) + "/min_time:2.000/manual_time";
+            const double scale = double(rows) / double(smallest);
+            for (const std::string work : { "OpenProtocol", "SaveAllRowsChanged" })
+                bench::AddBudget(work + args, bench::Floor(work + small, scale), 1.2, clock);
+        }
+    }
+    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
     bench::Fixtures<Fixture>().clear(); // the connections go before the application
-    return 0;
+    return failed;
 }

@@ -1,13 +1,18 @@
 // "Przelicz tabelę pomiarową" on a table of 10,000 result rows (SWZ,
 // devices read from the catalogue): every row's verdict computed again
-// with the grid's controls off. Beside it, the bare walk over the same rows
-// as the floor. Budget: under 100 ms.
+// with the grid's controls off. The floor, as for the verdicts of rows in
+// memory: the walk over the same rows with their sixteen values read as the
+// calculation reads them (through the dataset row, in place), nothing
+// calculated or written. Budget: within 1.5 times the floor, on the
+// processor clock.
 
-#include "benchdatabase.h"
+#include "benchfixture.h"
+#include "budget.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/tablecalc.h"
 #include "shell/settings.h"
+#include "verdicts/datasetaccess.h"
 
 #include <QCoreApplication>
 
@@ -20,86 +25,78 @@ namespace
 
 constexpr int Rows = 10000;
 
-struct Fixture {
-    bench::BenchDatabase db { Dialect::File };
-    TSettings settings;
-    std::unique_ptr<TDataProt> module;
-    int protId = -1;
+// One protocol opened for all runs, as the editor holds it.
+struct Opened : bench::SwzProtocolFixture {
+    std::unique_ptr<TPData> data;
 
-    Fixture()
+    Opened()
     {
-        protId = bench::SeedSwzProtocol(db.Open(QStringLiteral("seed")), Rows);
-        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
-        module = std::make_unique<TDataProt>(settings);
-        db.Connect(*module);
+        if (!module)
+            return;
+        data = std::make_unique<TPData>(*module, settings);
+        data->ProtId = protId;
+        data->OpenProtocol(true);
     }
 };
 
-Fixture& fixture()
+// The opened protocol, or null with the run marked when its rows are not all there.
+TPData* opened(benchmark::State& state)
 {
-    static Fixture f;
-    return f;
-}
-
-
-// One protocol opened for all runs, as the editor holds it.
-TPData& opened()
-{
-    Fixture& f = fixture();
-    static TPData data(*f.module, f.settings);
-    static bool open = [] {
-        data.ProtId = fixture().protId;
-        return data.OpenProtocol(true);
-    }();
-    (void)open;
-    return data;
-}
-
-void WalkFloor(benchmark::State& state)
-{
-    TPData& data = opened();
-    SqlDataSet& rows = *data.m_values_client;
-    if (rows.RecordCount() != Rows) {
+    Opened* f = bench::SoleFixture<Opened>(state);
+    if (!f)
+        return nullptr;
+    if (f->data->m_values_client->RecordCount() != Rows) {
         state.SkipWithError("protocol not opened whole");
-        return;
+        return nullptr;
     }
+    return f->data.get();
+}
+
+void FloorReadRowValues(benchmark::State& state)
+{
+    TPData* data = opened(state);
+    if (!data)
+        return;
+    SqlDataSet& rows = *data->m_values_client;
+    const verdicts::DataSetMeasRow row(rows);
     for (auto _ : state) {
         rows.DisableControls();
-        int n = 0;
+        double sum = 0;
         for (rows.First(); !rows.Eof(); rows.Next())
-            ++n;
+            for (int i = 1; i <= 16; ++i)
+                if (const auto n = row.number(verdicts::valueField(i)))
+                    sum += *n;
         rows.EnableControls();
-        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(WalkFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorReadRowValues)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void RecalculateTable10000(benchmark::State& state)
 {
-    TPData& data = opened();
-    SqlDataSet& rows = *data.m_values_client;
-    if (rows.RecordCount() != Rows) {
-        state.SkipWithError("protocol not opened whole");
+    TPData* data = opened(state);
+    if (!data)
         return;
-    }
+    SqlDataSet& rows = *data->m_values_client;
     for (auto _ : state)
-        RecalculateTable(data);
+        RecalculateTable(*data);
     // The seeded verdicts ("Tak") were computed anew.
     int judged = 0;
     for (int r = 0; r < rows.RecordCount(); ++r)
-        judged += rows.ValueAt(r, rows.FieldByName(QStringLiteral("result")).Index()).toString() != QLatin1String("Tak");
+        judged += rows.ValueAt(r, rows.FieldByName(QStringLiteral("result")).Index()).toString()
+            != QLatin1String("Tak");
     if (judged == 0)
         state.SkipWithError("no row judged");
 }
-BENCHMARK(RecalculateTable10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecalculateTable10000)->Unit(benchmark::kMillisecond)->MinTime(2);
+VORLIX_BUDGET("RecalculateTable10000/min_time:2.000", "FloorReadRowValues/min_time:2.000", 1.5);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
+    bench::Fixtures<Opened>().clear(); // the connections go before the application
+    return failed;
 }

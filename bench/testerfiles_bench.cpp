@@ -6,12 +6,17 @@
 //  - a PAT-10 file of 10,000 appliances into one protocol;
 //  - a Metrel ES Manager project of 10,000 results into a transfer (and the
 //    reader child's unpacking alone).
+// Budgets: each import within 3 times its insert loop, plus for the .zst
+// and the .padfx the reader child's own part once (that reading is the
+// child's work, which a bare insert does not do). Every benchmark is timed
+// on the processor clock of this process and its reader children.
 
 #include "base/memorytuning.h"
 #include "base/prompt.h"
 #include "base/xlsreader.h"
 #include "base/zipentry.h"
 #include "benchdatabase.h"
+#include "budget.h"
 #include "database/database.h"
 #include "shell/settings.h"
 #include "transfers/datatransfers.h"
@@ -84,11 +89,10 @@ QString pat10File()
 template <class Bind> void bareLoop(benchmark::State& state, const QString& sql, int rows, Bind bind)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         auto database = std::make_unique<bench::BenchDatabase>(Dialect::File);
         QSqlDatabase db = database->Open(QStringLiteral("bare"));
-        state.ResumeTiming();
         {
+            bench::ManualTimer timer(state);
             Transaction transaction(db);
             QSqlQuery q(db);
             q.prepare(sql);
@@ -98,10 +102,8 @@ template <class Bind> void bareLoop(benchmark::State& state, const QString& sql,
             }
             transaction.Commit();
         }
-        state.PauseTiming();
         db = QSqlDatabase();
         database.reset();
-        state.ResumeTiming();
     }
 }
 
@@ -120,13 +122,14 @@ void ZstBareInsert(benchmark::State& state)
             q.addBindValue(c);
         });
 }
-BENCHMARK(ZstBareInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ZstBareInsert)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // The reader child's part: the entry unpacked and both sheets read.
 void ZstChildRead(benchmark::State& state)
 {
     const QString path = archiveFile();
     for (auto _ : state) {
+        bench::ManualTimer timer(state);
         QByteArray bytes;
         QString error;
         ReadArchiveEntry(path, QStringLiteral("Data"), &bytes, &error);
@@ -143,7 +146,7 @@ void ZstChildRead(benchmark::State& state)
         ReadXlsRows(workbook, QStringLiteral("Sheet2"), &rows, &problem);
     }
 }
-BENCHMARK(ZstChildRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ZstChildRead)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // The database module on a fresh database file, its session started.
 struct Module {
@@ -165,20 +168,24 @@ void ZstImport(benchmark::State& state)
     SilentPrompt quiet;
     ScopedPrompt scoped(&quiet);
     for (auto _ : state) {
-        state.PauseTiming();
         auto m = std::make_unique<Module>();
         auto store = std::make_unique<TDataTransfers>(*m->module);
-        state.ResumeTiming();
-        const int stored = ReadMeterFile(*store, MeterFileReaders::Standard(), path, 7, QStringLiteral("PL"));
-        state.PauseTiming();
+        int stored = 0;
+        {
+            bench::ManualTimer timer(state);
+            stored = ReadMeterFile(*store, MeterFileReaders::Standard(), path, 7, QStringLiteral("PL"));
+        }
         if (stored != Rows)
             state.SkipWithError("not every row was stored");
         store.reset();
         m.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(ZstImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ZstImport)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+VORLIX_BUDGET("ZstImport/iterations:10/manual_time",
+    bench::Floor("ZstBareInsert/iterations:10/manual_time")
+        .Plus("ZstChildRead/iterations:10/manual_time", 1.0 / 3),
+    3, bench::Clock::Manual);
 
 // The same m_values rows the import writes: a heading, two tests and the verdicts per appliance.
 void Pat10BareInsert(benchmark::State& state)
@@ -204,7 +211,7 @@ void Pat10BareInsert(benchmark::State& state)
                                      : QVariant());
         });
 }
-BENCHMARK(Pat10BareInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Pat10BareInsert)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 class AnswerNo : public SilentPrompt
 {
@@ -218,19 +225,21 @@ void Pat10Import(benchmark::State& state)
     AnswerNo oneProtocol;
     ScopedPrompt scoped(&oneProtocol);
     for (auto _ : state) {
-        state.PauseTiming();
         auto m = std::make_unique<Module>();
         m->module->LoadTableTitles();
-        state.ResumeTiming();
-        const QStringList made = ImportPat10File(*m->module, m->settings, path);
-        state.PauseTiming();
+        QStringList made;
+        {
+            bench::ManualTimer timer(state);
+            made = ImportPat10File(*m->module, m->settings, path);
+        }
         if (made.size() != 1)
             state.SkipWithError("the protocol was not made");
         m.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(Pat10Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Pat10Import)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+VORLIX_BUDGET("Pat10Import/iterations:10/manual_time", "Pat10BareInsert/iterations:10/manual_time", 3,
+    bench::Clock::Manual);
 
 // 100 objects of 100 insulation results.
 QString padfxFile()
@@ -249,32 +258,34 @@ void PadfxBareInsert(benchmark::State& state)
             q.addBindValue(1 + i / 100);
         });
 }
-BENCHMARK(PadfxBareInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PadfxBareInsert)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void PadfxChildRead(benchmark::State& state)
 {
     const QString path = padfxFile();
     for (auto _ : state) {
+        bench::ManualTimer timer(state);
         QByteArray bytes;
         QString error;
         if (!ReadArchiveEntry(path, QStringLiteral("DataSource.padf"), &bytes, &error))
             state.SkipWithError("the entry was not unpacked");
     }
 }
-BENCHMARK(PadfxChildRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PadfxChildRead)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // The whole read without the database: unpacking, the document and the walk.
 void PadfxRead(benchmark::State& state)
 {
     const QString path = padfxFile();
     for (auto _ : state) {
+        bench::ManualTimer timer(state);
         PadfxFile file;
         QString problem;
         if (!ReadPadfxFile(path, PadfxMode::Import, &file, &problem) || file.readings.size() != Rows)
             state.SkipWithError("the file was not read");
     }
 }
-BENCHMARK(PadfxRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PadfxRead)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void PadfxImport(benchmark::State& state)
 {
@@ -282,12 +293,13 @@ void PadfxImport(benchmark::State& state)
     SilentPrompt quiet;
     ScopedPrompt scoped(&quiet);
     for (auto _ : state) {
-        state.PauseTiming();
         auto m = std::make_unique<Module>();
         auto store = std::make_unique<TDataTransfers>(*m->module);
-        state.ResumeTiming();
-        const bool stored = ImportPadfxFile(*store, path);
-        state.PauseTiming();
+        bool stored = false;
+        {
+            bench::ManualTimer timer(state);
+            stored = ImportPadfxFile(*store, path);
+        }
         QSqlQuery q(m->module->Connection());
         if (!stored || !q.exec(QStringLiteral("SELECT COUNT(*) FROM transfers_values")) || !q.next()
             || q.value(0).toInt() != Rows)
@@ -295,10 +307,13 @@ void PadfxImport(benchmark::State& state)
         q = QSqlQuery();
         store.reset();
         m.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(PadfxImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PadfxImport)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+VORLIX_BUDGET("PadfxImport/iterations:10/manual_time",
+    bench::Floor("PadfxBareInsert/iterations:10/manual_time")
+        .Plus("PadfxChildRead/iterations:10/manual_time", 1.0 / 3),
+    3, bench::Clock::Manual);
 
 } // namespace
 
@@ -306,8 +321,5 @@ int main(int argc, char** argv)
 {
     KeepLargeBlocksInHeap(); // as the program does at start
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

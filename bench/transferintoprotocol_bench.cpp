@@ -1,10 +1,14 @@
 // A downloaded transfer of 10,000 RCD readings in 10 memory nodes written
 // into a new protocol, against a bare prepared insert of the same m_values
-// rows in one transaction, on either dialect.
+// rows in one transaction, on either dialect. Budget: within 3 times the
+// insert, as every import of readings into protocols, timed on the processor
+// clock of this process and, on the server, of its processes that serve the
+// database.
 
 #include "base/memorytuning.h"
 #include "benchdatabase.h"
 #include "benchfixture.h"
+#include "budget.h"
 
 #include "base/prompt.h"
 #include "database/database.h"
@@ -31,17 +35,17 @@ using bench::FreshDatabase;
 void BareInsert(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = FreshDatabase(state);
         if (!db)
             break;
         QSqlDatabase c = db->Open(QStringLiteral("bare"));
-        state.ResumeTiming();
         {
+            bench::ManualTimer timer(state, db->ServerClock());
             Transaction transaction(c);
             QSqlQuery row(c);
             row.prepare(QStringLiteral(
-                "INSERT INTO m_values (p_id, struct_id, type_id, lp, lp_txt, isgroup, circuit, symbol, value1, "
+                "INSERT INTO m_values (p_id, struct_id, type_id, lp, lp_txt, isgroup, circuit, symbol, "
+                "value1, "
                 "value2, value3, value4, value8, result) VALUES (1, ?, 5, ?, ?, 0, ?, ?, 30, 21, 25, 1.2, 0, "
                 "'Tak')"));
             for (int i = 0; i < Readings; ++i) {
@@ -54,13 +58,11 @@ void BareInsert(benchmark::State& state)
             }
             transaction.Commit();
         }
-        state.PauseTiming();
         c = QSqlDatabase();
         db.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(BareInsert)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BareInsert)->Apply(bench::OnBothDialects)->Iterations(10);
 
 // The transfer as the download stores it: a top node, 10 memory nodes, the readings.
 void SeedTransfer(const QSqlDatabase& c)
@@ -75,15 +77,17 @@ void SeedTransfer(const QSqlDatabase& c)
         { { QStringLiteral("t"), transfer } });
     for (int n = 1; n <= Nodes; ++n)
         ExecSql(c,
-            QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, "
-                           "level3_num, level4_num, description) VALUES (:t, :p, :n, 0, 0, 0, :d)"),
+            QStringLiteral(
+                "INSERT INTO transfers_struct (transfer_id, parent_node_id, level1_num, level2_num, "
+                "level3_num, level4_num, description) VALUES (:t, :p, :n, 0, 0, 0, :d)"),
             { { QStringLiteral("t"), transfer }, { QStringLiteral("p"), *top }, { QStringLiteral("n"), n },
                 { QStringLiteral("d"), QStringLiteral("Rozdzielnica %1").arg(n) } });
     QSqlQuery reading(c);
-    reading.prepare(QStringLiteral(
-        "INSERT INTO transfers_values (transfer_id, type_id, description, symbol, Value_Idn, Value_Id, Value_td, "
-        "Value_Ud, value8, struct_level1_num, struct_level2_num, struct_level3_num, struct_level4_num) VALUES "
-        "(?, 5, ?, ?, 30, 21, 25, 1.2, 0, ?, 0, 0, 0)"));
+    reading.prepare(QStringLiteral("INSERT INTO transfers_values (transfer_id, type_id, description, symbol, "
+                                   "Value_Idn, Value_Id, Value_td, "
+                                   "Value_Ud, value8, struct_level1_num, struct_level2_num, "
+                                   "struct_level3_num, struct_level4_num) VALUES "
+                                   "(?, 5, ?, ?, 30, 21, 25, 1.2, 0, ?, 0, 0, 0)"));
     for (int i = 0; i < Readings; ++i) {
         reading.addBindValue(transfer);
         reading.addBindValue(QStringLiteral("Obwód %1").arg(i));
@@ -99,7 +103,6 @@ void IntoNewProtocol(benchmark::State& state)
     SilentPrompt quiet;
     ScopedPrompt scoped(&quiet);
     for (auto _ : state) {
-        state.PauseTiming();
         auto db = FreshDatabase(state);
         if (!db)
             break;
@@ -112,21 +115,27 @@ void IntoNewProtocol(benchmark::State& state)
         module->RefreshProtocolList(QString(), false, false, true);
         auto transfers = std::make_unique<TDataTransfers>(*module);
         transfers->OpenTransfers();
-        state.ResumeTiming();
-        TransferIntoProtocol step(*module, settings, *transfers);
-        const auto outcome = step.Process({});
-        state.PauseTiming();
+        int protocolId = 0;
+        {
+            bench::ManualTimer timer(state, db->ServerClock());
+            TransferIntoProtocol step(*module, settings, *transfers);
+            protocolId = step.Process({}).protocolId;
+        }
         const auto count = SelectValue(module->Connection(),
-            QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p"), { { QStringLiteral("p"), outcome.protocolId } });
-        if (outcome.protocolId <= 0 || !count || count->toInt() != Readings)
+            QStringLiteral("SELECT COUNT(*) FROM m_values WHERE p_id = :p"),
+            { { QStringLiteral("p"), protocolId } });
+        if (protocolId <= 0 || !count || count->toInt() != Readings)
             state.SkipWithError("not every reading was written");
         transfers.reset();
         module.reset();
         db.reset();
-        state.ResumeTiming();
     }
 }
-BENCHMARK(IntoNewProtocol)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(IntoNewProtocol)->Apply(bench::OnBothDialects)->Iterations(10);
+VORLIX_BUDGET("IntoNewProtocol/server:0/iterations:10/manual_time",
+    "BareInsert/server:0/iterations:10/manual_time", 3, bench::Clock::Manual);
+VORLIX_BUDGET("IntoNewProtocol/server:1/iterations:10/manual_time",
+    "BareInsert/server:1/iterations:10/manual_time", 3, bench::Clock::Manual);
 
 } // namespace
 
@@ -134,8 +143,5 @@ int main(int argc, char** argv)
 {
     KeepLargeBlocksInHeap(); // as the program does at start
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

@@ -1,13 +1,14 @@
 // The imports register and the transfer viewer on a transfer of 10,000
 // readings: from construction to the register's grid and the viewer's tree
 // and readings grid shown and painted. The floor is a bare select of the
-// same readings read to the end, measured in the same run. Prints every run
-// and the medians, of wall time and of the process's CPU time (fairer on a
-// loaded machine).
+// same readings read to the end, measured in the same run. Budget: within
+// 1.5 times the floor, on the processor clock. The store's reading of the
+// transfers alone is printed beside it.
 
 #include "base/appservices.h"
 #include "base/memorytuning.h"
-#include "benchdatabase.h"
+#include "benchfixture.h"
+#include "budget.h"
 #include "database/database.h"
 #include "shell/settings.h"
 #include "transfers/datatransfers.h"
@@ -16,13 +17,12 @@
 #include "transfers/ui/transferslistform.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QSqlRecord>
 #include <QTableView>
 
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
+#include <benchmark/benchmark.h>
+
+#include <memory>
 
 using namespace vorlix;
 
@@ -30,23 +30,15 @@ namespace
 {
 
 constexpr int Rows = 10000;
-constexpr int Runs = 5;
-
-// CPU time of the whole process in milliseconds.
-qint64 CpuMs()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
 
 bool Seed(QSqlDatabase db)
 {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("INSERT INTO transfers (id, type_id, description, transfer_time) VALUES "
                                "(1, 10, 'Rozdzielnica', '2024-03-05 10:00:00')"))
-        || !q.exec(QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, description) VALUES "
-                                  "(1, -1, 'Pamięć')")))
+        || !q.exec(
+            QStringLiteral("INSERT INTO transfers_struct (transfer_id, parent_node_id, description) VALUES "
+                           "(1, -1, 'Pamięć')")))
         return false;
     db.transaction();
     q.prepare(QStringLiteral("INSERT INTO transfers_values (transfer_id, type_id, type_id_symbol, symbol, "
@@ -62,78 +54,108 @@ bool Seed(QSqlDatabase db)
     return db.commit();
 }
 
+struct Fixture {
+    bench::BenchDatabase db { Dialect::File };
+    TSettings settings;
+    std::unique_ptr<TDataProt> module;
+
+    Fixture()
+    {
+        if (!db.Failure().isEmpty() || !Seed(db.Open(QStringLiteral("fill"))))
+            return;
+        settings.StorePath = db.Path(QStringLiteral("settings.ini"));
+        module = std::make_unique<TDataProt>(settings);
+        if (!db.Connect(*module))
+            module.reset();
+    }
+};
+
+Fixture* fixture(benchmark::State& state)
+{
+    return bench::SoleFixture<Fixture>(state);
+}
+
+void BareSelect(benchmark::State& state)
+{
+    Fixture* f = fixture(state);
+    if (!f)
+        return;
+    for (auto _ : state) {
+        QSqlQuery q(f->module->Connection());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT * FROM transfers_values WHERE transfer_id = :t ORDER BY id"));
+        q.bindValue(QStringLiteral(":t"), 1);
+        q.exec();
+        QVariant keep;
+        int rows = 0;
+        const int columns = q.record().count();
+        while (q.next()) {
+            for (int c = 0; c < columns; ++c)
+                keep = q.value(c);
+            ++rows;
+        }
+        benchmark::DoNotOptimize(keep);
+        if (rows != Rows)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BareSelect)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void StoreRead(benchmark::State& state)
+{
+    Fixture* f = fixture(state);
+    if (!f)
+        return;
+    for (auto _ : state) {
+        auto store = std::make_unique<TDataTransfers>(*f->module);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StoreRead)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void RegisterAndViewerShown(benchmark::State& state)
+{
+    Fixture* f = fixture(state);
+    if (!f)
+        return;
+    NullAppServices services;
+    for (auto _ : state) {
+        auto store = std::make_unique<TDataTransfers>(*f->module);
+        MeterFileImport import(*f->module, f->settings, *store);
+        {
+            TTransfersListForm list(*f->module, f->settings, services, *store, import);
+            list.resize(1280, 800);
+            list.show();
+            QApplication::processEvents();
+            list.TransferGrid->viewport()->repaint();
+        }
+        auto viewer = std::make_unique<TTransferEditForm>(*f->module, services, *store, 1);
+        viewer->resize(1280, 800);
+        viewer->show();
+        QApplication::processEvents();
+        viewer->TransferValuesGrid->viewport()->repaint();
+        state.PauseTiming();
+        if (viewer->TransferValuesGrid->model()->rowCount() != Rows)
+            state.SkipWithError("the viewer does not show every reading");
+        viewer.reset();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(RegisterAndViewerShown)->Unit(benchmark::kMillisecond)->MinTime(2);
+VORLIX_BUDGET("RegisterAndViewerShown/min_time:2.000", "BareSelect/min_time:2.000", 1.5);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     KeepLargeBlocksInHeap(); // as the program does at start
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::BenchDatabase db(Dialect::File);
-    if (!db.Failure().isEmpty() || !Seed(db.Open(QStringLiteral("fill")))) {
-        std::fprintf(stderr, "could not build the database\n");
-        return 1;
-    }
-    TSettings settings;
-    settings.StorePath = db.Path(QStringLiteral("settings.ini"));
-    TDataProt module(settings);
-    if (!db.Connect(module)) {
-        std::fprintf(stderr, "could not open the database\n");
-        return 1;
-    }
-    NullAppServices services;
-    std::vector<qint64> floor, pages, floorCpu, pagesCpu;
-    std::vector<qint64> stages[2]; // the store with its details read; the register shown
-    int rows = 0;
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        qint64 cpu = CpuMs();
-        {
-            QSqlQuery q(module.Connection());
-            q.setForwardOnly(true);
-            q.prepare(QStringLiteral("SELECT * FROM transfers_values WHERE transfer_id = :t ORDER BY id"));
-            q.bindValue(QStringLiteral(":t"), 1);
-            q.exec();
-            QVariant keep;
-            const int columns = q.record().count();
-            while (q.next())
-                for (int c = 0; c < columns; ++c)
-                    keep = q.value(c);
-            floor.push_back(timer.elapsed());
-            floorCpu.push_back(CpuMs() - cpu);
-        }
-        timer.restart();
-        cpu = CpuMs();
-        {
-            TDataTransfers store(module);
-            stages[0].push_back(timer.elapsed());
-            MeterFileImport import(module, settings, store);
-            {
-                TTransfersListForm list(module, settings, services, store, import);
-                list.resize(1280, 800);
-                list.show();
-                QApplication::processEvents();
-                list.TransferGrid->viewport()->repaint();
-            }
-            stages[1].push_back(timer.elapsed());
-            TTransferEditForm viewer(module, services, store, 1);
-            viewer.resize(1280, 800);
-            viewer.show();
-            QApplication::processEvents();
-            viewer.TransferValuesGrid->viewport()->repaint();
-            pages.push_back(timer.elapsed());
-            pagesCpu.push_back(CpuMs() - cpu);
-            rows = viewer.TransferValuesGrid->model()->rowCount();
-        }
-        std::printf("run %d: bare select %lld ms (cpu %lld), register and viewer shown %lld ms (cpu %lld), %d rows\n",
-            run + 1, static_cast<long long>(floor.back()), static_cast<long long>(floorCpu.back()),
-            static_cast<long long>(pages.back()), static_cast<long long>(pagesCpu.back()), rows);
-    }
-    std::printf("of which: store with the readings read %lld ms, register shown by %lld ms\n",
-        static_cast<long long>(bench::Median(stages[0])), static_cast<long long>(bench::Median(stages[1])));
-    std::printf("transfer pages on %d readings: median %lld ms (floor: bare select %lld ms)\n", Rows,
-        static_cast<long long>(bench::Median(pages)), static_cast<long long>(bench::Median(floor)));
-    std::printf("cpu: median %lld ms (floor: bare select %lld ms)\n", static_cast<long long>(bench::Median(pagesCpu)),
-        static_cast<long long>(bench::Median(floorCpu)));
-    return rows == Rows ? 0 : 1;
+    const int failed = bench::RunWithBudgets(argc, argv, { .interleaved = true });
+    bench::Fixtures<Fixture>().clear(); // the connections go before the application
+    return failed;
 }

@@ -1,8 +1,12 @@
 // Importing a Fluke Connect export of 10,000 lines into a new transfer on a
 // database file, against a bare prepared insert of the same readings in one
-// transaction.
+// transaction plus a bare read of the file (its lines split at the tabs,
+// each reading's number taken). Budget: within 3 times that floor, as every
+// import of readings, on the processor clock (the file is read in the
+// process). The program's reading of the file alone is printed beside it.
 
 #include "base/prompt.h"
+#include "budget.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
 #include "shell/settings.h"
@@ -114,9 +118,33 @@ void BareInsert(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BareInsert)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BareInsert)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The reading of the file alone, before anything is stored.
+// The floor's reading: the text decoded, split into lines and fields, each
+// reading's primary measurement taken as a number.
+void BareSplit(benchmark::State& state)
+{
+    QFile f(exportFile());
+    f.open(QIODevice::ReadOnly);
+    const QByteArray bytes = f.readAll();
+    for (auto _ : state) {
+        const QString text = QString::fromUtf8(bytes);
+        double sum = 0;
+        int lines = 0;
+        for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+            const QList<QStringView> fields = line.split(QLatin1Char('\t'));
+            if (fields.size() > 9)
+                sum += fields[9].split(QLatin1Char(' ')).front().toDouble();
+            ++lines;
+        }
+        benchmark::DoNotOptimize(sum);
+        if (lines != Lines + 1)
+            state.SkipWithError("not every line was read");
+    }
+}
+BENCHMARK(BareSplit)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The program's reading of the file alone, before anything is stored.
 void FlukeConnectParse(benchmark::State& state)
 {
     QFile f(exportFile());
@@ -130,7 +158,7 @@ void FlukeConnectParse(benchmark::State& state)
             state.SkipWithError("not every line was read");
     }
 }
-BENCHMARK(FlukeConnectParse)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FlukeConnectParse)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void FlukeConnectImport(benchmark::State& state)
 {
@@ -156,15 +184,14 @@ void FlukeConnectImport(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(FlukeConnectImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FlukeConnectImport)->Unit(benchmark::kMillisecond)->Iterations(10);
+VORLIX_BUDGET("FlukeConnectImport/iterations:10",
+    bench::Floor("BareInsert/iterations:10").Plus("BareSplit/iterations:10"), 3);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }

@@ -3,7 +3,6 @@
 // C. Lines are stored from the last to the first, as the export lists the
 // newest result first.
 
-#include "base/dataset/dataset.h"
 #include "meters/fluke.h"
 #include "transfers/meterfileformat.h"
 #include "transfers/meterfilereader.h"
@@ -15,11 +14,10 @@ namespace vorlix
 namespace
 {
 
-    const char* const StagingFields[]
-        = { "CAPTUREDATE", "LEVELA", "DESCRIPTIONLEVELA", "LEVELB", "DESCRIPTIONLEVELB", "LEVELC",
-              "DESCRIPTIONLEVELC", "TESTFUNCTION", "CONFIGURATION", "PRIMARYMEASUREMENT", "SUBMEASUREMENT1",
-              "SUBMEASUREMENT2", "SUBMEASUREMENT3", "SUBMEASUREMENT4", "SUBMEASUREMENT5", "SUBMEASUREMENT6",
-              "REMARK", "NOTES", "ASSET", "WORKORDER", "USERID", "MODELNUMBER", "TOOLNAME", "SERIALNUMBER" };
+    // The columns read, from the line's first (the capture date); a cell
+    // is read to its first 255 characters.
+    enum FlukeColumn { LevelA = 1, LevelB = 3, LevelC = 5, TestFunction = 7, Configuration, Primary, Sub1 };
+    constexpr int CellLength = 255;
 
     struct FunctionRule {
         int code;
@@ -55,59 +53,41 @@ bool ReadFlukeConnectText(
     if (!ReadFormatCsv(bytes, options, titles, FlukeConnectFile, &table, problem, 1))
         return false;
 
-    // The staging table: ID numbers the lines downwards from 1000000, so its
-    // order by ID walks the file from the last line to the first.
-    DataSet staging;
-    Field& idField = staging.AddField(QStringLiteral("ID"), FieldType::Integer);
-    for (const char* name : StagingFields)
-        staging.AddField(QLatin1String(name), FieldType::Text, 255);
-    staging.CreateDataSet();
-    int rowCounter = 1000000;
-    for (const QStringList& row : table.rows) {
-        staging.Append();
-        QVariant id;
-        NumberImportedRows(idField, id, rowCounter);
-        idField.SetValue(id);
-        for (int i = 0; i < int(std::size(StagingFields)); ++i)
-            staging.FieldAt(i + 1).SetValue(CellAt(row, i));
-        staging.Post();
-    }
-    staging.SetIndexFieldNames(QStringLiteral("ID"));
-
     file->transferType = 2;
-    file->records = staging.RecordCount();
+    file->records = int(table.rows.size());
     file->countMessage = true;
-    file->readings.reserve(size_t(staging.RecordCount()));
+    file->readings.reserve(table.rows.size());
     MeterStructLevel position(3);
-    const QString levels[] = { QStringLiteral("LEVELA"), QStringLiteral("LEVELB"), QStringLiteral("LEVELC") };
     for (int i = 0; i < 3; ++i)
         position.SetName(i, QString(QChar(u'A' + i)));
-    auto text = [&](const char* name) { return staging.FieldByName(QLatin1String(name)).AsString(); };
 
-    for (staging.First(); !staging.Eof(); staging.Next()) {
+    // From the last line to the first.
+    for (auto line = table.rows.rbegin(); line != table.rows.rend(); ++line) {
+        const QStringList& row = *line;
+        auto text = [&row](int column) { return CellAt(row, column).left(CellLength); };
         ValueData reading;
-        const QString function = text("TESTFUNCTION");
+        const QString function = text(TestFunction);
         reading.Description = function;
-        if (!text("CONFIGURATION").isEmpty())
-            reading.Description += QStringLiteral(", ") + text("CONFIGURATION");
+        if (!text(Configuration).isEmpty())
+            reading.Description += QStringLiteral(", ") + text(Configuration);
         const int code = TFluke::KindFromTestName(function, language);
         for (const FunctionRule& rule : FunctionRules) {
             if (rule.code != code)
                 continue;
-            reading.*rule.primary
-                = ParseReadingValue(text("PRIMARYMEASUREMENT"), QLatin1String(rule.primaryName));
+            reading.*rule.primary = ParseReadingValue(text(Primary), QLatin1String(rule.primaryName));
             if (rule.sub)
-                reading.*rule.sub = ParseReadingValue(text("SUBMEASUREMENT1"), QLatin1String(rule.subName));
+                reading.*rule.sub = ParseReadingValue(text(Sub1), QLatin1String(rule.subName));
             reading.Kind = rule.kind;
             reading.KindSymbol = QLatin1String(rule.symbol);
         }
         if (code == 9)
-            reading.Description += QStringLiteral(", Volts=") + text("PRIMARYMEASUREMENT");
+            reading.Description += QStringLiteral(", Volts=") + text(Primary);
         else if (code == 10)
-            reading.Description += QStringLiteral(", Phase=") + text("PRIMARYMEASUREMENT");
+            reading.Description += QStringLiteral(", Phase=") + text(Primary);
 
+        const int levels[] = { LevelA, LevelB, LevelC };
         for (int level = 0; level < 3; ++level) {
-            const QString cell = staging.FieldByName(levels[level]).AsString();
+            const QString cell = text(levels[level]);
             const std::optional<int> number = ReadWholeNumber(cell);
             if (!number)
                 continue; // the level keeps the number of the line before
