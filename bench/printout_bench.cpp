@@ -1,16 +1,18 @@
 // A protocol printout to PDF: 2,000 inspection rows in 20 rooms through the
 // printout builder (data opened, report start with every section, two
-// passes, PDF). Budget: under 1 s. Beside it, the engine alone on the same
-// rows: a bare template with the same three columns and a group per room,
-// prepared and written to PDF, so the builder's own share shows.
-// The "Kinds" runs do the same with 2,000 rows spread over every kind of
+// passes, PDF). Beside it, the engine alone on the same rows: a bare
+// template with the same three columns and a group per room, prepared and
+// written to PDF, so the builder's own share shows.
+// Argument 1 does the same with 2,000 rows spread over every kind of
 // result table, their value formats, composed cells and verdicts; the
 // engine's floor there prints the same cells through one generic table.
-// Budgets: the inspection printout within twice its layout alone
-// (x_layout), the printout of every kind under 0.5 s.
+// Budgets (processor time, same run): the inspection printout within 1.5
+// times the bare engine writing its PDF, the printout of every kind within
+// 1.5 times the bare engine's layout of the same cells.
 
 #include "base/memorytuning.h"
 #include "benchreport.h"
+#include "budget.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
 #include "printout/fastform.h"
@@ -215,7 +217,8 @@ void BM_PrintoutToPdf(benchmark::State& state)
     state.counters["pages"] = pages;
     state.counters["x_layout"] = double(wholeNs) / double(std::max<qint64>(layoutNs, 1));
     state.counters["layout_ms"] = double(layoutNs) / 1e6 / double(std::max<qint64>(state.iterations(), 1));
-    state.counters["pdf_kb"] = double(QFileInfo(f.dir.filePath(QStringLiteral("printout.pdf"))).size()) / 1000;
+    state.counters["pdf_kb"]
+        = double(QFileInfo(f.dir.filePath(QStringLiteral("printout.pdf"))).size()) / 1000;
 }
 BENCHMARK(BM_PrintoutToPdf)
     ->Arg(0)
@@ -342,6 +345,10 @@ BENCHMARK(BM_EngineOnlyToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->MeasureProcessCPUTime();
+VORLIX_BUDGET(
+    "BM_PrintoutToPdf/0/iterations:5/process_time", "BM_EngineOnlyToPdf/1/0/iterations:5/process_time", 1.5);
+VORLIX_BUDGET(
+    "BM_PrintoutToPdf/1/iterations:5/process_time", "BM_EngineOnlyToPdf/0/1/iterations:5/process_time", 1.5);
 
 } // namespace
 
@@ -351,8 +358,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorlix::bench::RunWithBudgets(argc, argv);
 }

@@ -2,11 +2,12 @@
 // each, the tables going round all 36 kinds of the template): opening its
 // data, and the whole printout to PDF, through the template beside the
 // printout builder, in the same run.
-// Budgets: the template's opening within 3 times the builder's; the
-// template's PDF within the builder's budget, under 0.7 s for about 60 pages.
+// Budgets (processor time, same run): the template's opening within 3
+// times the builder's, the template's PDF within 1.2 times the builder's.
 
 #include "base/memorytuning.h"
 #include "benchdatabase.h"
+#include "budget.h"
 #include "database/database.h"
 #include "printout/fastform.h"
 #include "reports/datareport.h"
@@ -71,10 +72,11 @@ struct Fixture {
                     addNode(roomNode + 1 + k, roomKinds[k], roomNode, 1004, 2 + 4 * room + k);
                 }
                 for (int i = 1; i <= RowsPerRoom; ++i) {
-                    for (const QVariant& v : { QVariant(prot), QVariant(roomKinds[i % 3]), QVariant(roomNode),
-                             QVariant(i), QVariant(QString::number(i)), QVariant(QStringLiteral("Obwód %1").arg(i)),
-                             QVariant(QStringLiteral("pozytywna")), QVariant(16.0 + i), QVariant(0.4),
-                             QVariant(1.5), QVariant(0.8), QVariant(QStringLiteral("B16")) })
+                    for (const QVariant& v :
+                        { QVariant(prot), QVariant(roomKinds[i % 3]), QVariant(roomNode), QVariant(i),
+                            QVariant(QString::number(i)), QVariant(QStringLiteral("Obwód %1").arg(i)),
+                            QVariant(QStringLiteral("pozytywna")), QVariant(16.0 + i), QVariant(0.4),
+                            QVariant(1.5), QVariant(0.8), QVariant(QStringLiteral("B16")) })
                         row.addBindValue(v);
                     row.exec();
                 }
@@ -171,9 +173,12 @@ void BM_TemplateToPdf(benchmark::State& state)
 }
 
 BENCHMARK(BM_BuilderOpenReportData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuilderToPdf)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TemplateToPdf)->Unit(benchmark::kMillisecond);
+// A fixed count per repetition: the ratio pairs repetitions of like length.
+BENCHMARK(BM_BuilderToPdf)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(BM_TemplateToPdf)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_TemplateOpenReportData)->Unit(benchmark::kMillisecond);
+VORLIX_BUDGET("BM_TemplateToPdf/iterations:8", "BM_BuilderToPdf/iterations:8", 1.2);
+VORLIX_BUDGET("BM_TemplateOpenReportData", "BM_BuilderOpenReportData", 3.0);
 
 } // namespace
 
@@ -181,8 +186,5 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorlix::bench::RunWithBudgets(argc, argv);
 }

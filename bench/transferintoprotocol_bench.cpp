@@ -1,7 +1,8 @@
 // A downloaded transfer of 10,000 RCD readings in 10 memory nodes written
-// into a new protocol, against a bare prepared insert of the same m_values
-// rows in one transaction, on either dialect. Budget: within 3 times the
-// insert, as every import of readings into protocols, timed on the processor
+// into a new protocol, against a bare select of the transfer's readings and
+// a bare prepared insert of the same m_values rows in one transaction, on
+// either dialect. Budget: within 3 times those two, as every import of
+// readings into protocols (the reading of its input in the floor), timed on the processor
 // clock of this process and, on the server, of its processes that serve the
 // database.
 
@@ -18,6 +19,7 @@
 
 #include <QGuiApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +100,36 @@ void SeedTransfer(const QSqlDatabase& c)
     transaction.Commit();
 }
 
+// The readings read back as the processing must read them: every column of every row.
+void BareReadTransfer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto db = FreshDatabase(state);
+        if (!db)
+            break;
+        QSqlDatabase c = db->Open(QStringLiteral("bare"));
+        SeedTransfer(c);
+        {
+            bench::ManualTimer timer(state, db->ServerClock());
+            QSqlQuery rows(c);
+            rows.setForwardOnly(true);
+            rows.exec(QStringLiteral("SELECT * FROM transfers_values ORDER BY id"));
+            int read = 0;
+            while (rows.next()) {
+                const int columns = rows.record().count();
+                for (int i = 0; i < columns; ++i)
+                    benchmark::DoNotOptimize(rows.value(i));
+                ++read;
+            }
+            if (read != Readings)
+                state.SkipWithError("not every reading was read");
+        }
+        c = QSqlDatabase();
+        db.reset();
+    }
+}
+BENCHMARK(BareReadTransfer)->Apply(bench::OnBothDialects)->Iterations(10);
+
 void IntoNewProtocol(benchmark::State& state)
 {
     SilentPrompt quiet;
@@ -133,9 +165,13 @@ void IntoNewProtocol(benchmark::State& state)
 }
 BENCHMARK(IntoNewProtocol)->Apply(bench::OnBothDialects)->Iterations(10);
 VORLIX_BUDGET("IntoNewProtocol/server:0/iterations:10/manual_time",
-    "BareInsert/server:0/iterations:10/manual_time", 3, bench::Clock::Manual);
+    bench::Floor("BareInsert/server:0/iterations:10/manual_time")
+        .Plus("BareReadTransfer/server:0/iterations:10/manual_time"),
+    3, bench::Clock::Manual);
 VORLIX_BUDGET("IntoNewProtocol/server:1/iterations:10/manual_time",
-    "BareInsert/server:1/iterations:10/manual_time", 3, bench::Clock::Manual);
+    bench::Floor("BareInsert/server:1/iterations:10/manual_time")
+        .Plus("BareReadTransfer/server:1/iterations:10/manual_time"),
+    3, bench::Clock::Manual);
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // Verdicts of a 10,000-row protocol: every row of a mixed table set
 // calculated once, the devices of the disconnection kinds read from an
 // SQLite catalogue (cold:1 reads it anew, as the first calculation after
-// an opening does). Budget: under 2 ms.
+// an opening does). Budget: within 1.5 times FloorReadRowNumbers; the
+// instructions of a pass beside it come from bench/instructions.sh.
 // Beside it, on fresh rows made as the calculation gets them:
 // FloorReadRowNumbers, the bare reading of the rows' sixteen values as the
 // calculation reads them (in place, through the numbers a row in memory
@@ -127,6 +128,16 @@ std::vector<MemoryMeasRow> makeRows(int count)
     return rows;
 }
 
+// One timed pass of each, apart so that bench/instructions.sh counts the
+// instructions of a pass under callgrind: the figure that does not depend on
+// the machine's load.
+[[gnu::noinline]] void VerdictsPass(
+    const VerdictEngine& engine, std::vector<MemoryMeasRow>& rows, MemoryProtHeader& header)
+{
+    for (MemoryMeasRow& row : rows)
+        engine.CalculateMeasLine(row, header);
+}
+
 // The protocol keeps its catalogue from the opening until the catalogue
 // changes; state.range(0) = 1 reads it anew on every pass, as the first
 // calculation after an opening does.
@@ -147,8 +158,7 @@ void VerdictsOf10000Rows(benchmark::State& state)
                 catalogue.invalidate();
             state.ResumeTiming();
             const VerdictEngine engine(VerdictSettings {}, &catalogue);
-            for (MemoryMeasRow& row : rows)
-                engine.CalculateMeasLine(row, header);
+            VerdictsPass(engine, rows, header);
             benchmark::DoNotOptimize(rows.data());
         }
     }
@@ -174,6 +184,14 @@ BENCHMARK(CatalogueReadAnew)->Unit(benchmark::kMicrosecond);
 
 // The floors: the rows' sixteen values read once each, with nothing
 // calculated or written.
+template <class Read> [[gnu::noinline]] double FloorPass(std::vector<MemoryMeasRow>& rows, Read read)
+{
+    double sum = 0;
+    for (MemoryMeasRow& row : rows)
+        sum += read(static_cast<MeasRowAccess&>(row));
+    return sum;
+}
+
 template <class Read> void readRowNumbers(benchmark::State& state, Read read)
 {
     std::vector<MemoryMeasRow> rows;
@@ -181,10 +199,7 @@ template <class Read> void readRowNumbers(benchmark::State& state, Read read)
         state.PauseTiming();
         rows = makeRows(10000);
         state.ResumeTiming();
-        double sum = 0;
-        for (MemoryMeasRow& row : rows)
-            sum += read(static_cast<MeasRowAccess&>(row));
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(FloorPass(rows, read));
     }
 }
 

@@ -340,10 +340,18 @@ QString ValuesNewViewSql(bool server)
         QStringLiteral("prot_struct.type <> 1000 AND prot_struct.prot_id = :ProtNo3"));
     // Rows of a node keep together in both dialects: a node's empty row (no
     // lp) before its result rows.
-    return QStringLiteral("SELECT * FROM (%1 UNION ALL %2 UNION ALL %3) v"
-                          " ORDER BY prot_struct_sort, prot_struct_type, prot_struct_id,"
-                          " CASE WHEN id IS NULL THEN 0 ELSE 1 END, lp, id")
-        .arg(root, rootTables, nodes);
+    const QString all = QStringLiteral("SELECT * FROM (%1 UNION ALL %2 UNION ALL %3) v"
+                                       " ORDER BY prot_struct_sort, prot_struct_type, prot_struct_id,"
+                                       " CASE WHEN id IS NULL THEN 0 ELSE 1 END, lp, id")
+                            .arg(root, rootTables, nodes);
+    if (server)
+        return all;
+    // The file database joins the protocol's own nodes and rows, each read
+    // once by the protocol: through the tables it would search every
+    // protocol's rows of a kind for each node.
+    return QStringLiteral("WITH prot_struct AS MATERIALIZED (SELECT * FROM main.prot_struct WHERE prot_id = :ProtNo),"
+                          " m_values AS MATERIALIZED (SELECT * FROM main.m_values WHERE p_id = :ProtNo) ")
+        + all;
 }
 
 void TFastForm::CloseDatasets()

@@ -87,7 +87,8 @@ namespace
                 if (above.bottom() > below.top() + 0.01 || above.right() <= below.left() + 0.01
                     || below.right() <= above.left() + 0.01)
                     continue;
-                const double bottom = above.top() + shift[j] + std::max(above.height(), items[j].item.rect.height());
+                const double bottom
+                    = above.top() + shift[j] + std::max(above.height(), items[j].item.rect.height());
                 shift[i] = std::max(shift[i], std::max(shift[j], bottom - below.top()));
             }
             any = any || shift[i] > 0;
@@ -305,8 +306,8 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
     const bool rotated = memo.rotation != 0;
     const QRectF& r = li.item.rect;
     const double boxWidth = (rotated ? r.height() : r.width()) - 2 * memo.gapX;
-    TextBlock block
-        = m_measure.layoutText(text, memo.allowHtmlTags, font, std::max(0.0, boxWidth), memo.wordWrap, memo.hAlign);
+    TextBlock block = m_measure.layoutText(
+        text, memo.allowHtmlTags, font, std::max(0.0, boxWidth), memo.wordWrap, memo.hAlign);
 
     DisplayItem& d = li.item;
     d.kind = DisplayItem::Kind::Text;
@@ -338,8 +339,29 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
 
 void Engine::layoutRich(RichView& rich, LaidItem& li)
 {
+    const double textWidth = std::max(1.0, li.item.rect.width() - 2 * rich.gapX);
+    li.item.kind = DisplayItem::Kind::Rich;
+    li.item.textOrigin = QPointF(rich.gapX, rich.gapY);
+    li.item.layoutDevice = m_measure.device();
+    li.splittable = true;
+    // The view's own document with nothing to expand lays out alike until it
+    // changes: table foots print under every table.
+    const bool own = rich.dataField.isEmpty();
+    if (own) {
+        const auto it = m_richLaid.constFind(&rich);
+        if (it != m_richLaid.constEnd() && it->edits == rich.edits() && it->width == textWidth
+            && it->gapY == rich.gapY) {
+            li.breaks = it->breaks;
+            li.item.text = it->text;
+            li.item.doc = it->doc;
+            li.item.docHeight = it->height;
+            li.contentHeight = it->height > 0 ? it->height + 2 * rich.gapY : 0;
+            return;
+        }
+    }
+    bool expanded = false;
     auto doc = std::make_shared<QTextDocument>();
-    if (!rich.dataField.isEmpty()) {
+    if (!own) {
         const QVariant value = field(rich.dataSet, rich.dataField);
         const QString data = valueToText(value, m_work->locale);
         const QByteArray bytes
@@ -356,7 +378,7 @@ void Engine::layoutRich(RichView& rich, LaidItem& li)
             doc->setPlainText(data);
         }
     } else {
-        doc.reset(rich.document()->clone());
+        doc.reset(std::as_const(rich).document()->clone());
         doc->setParent(nullptr);
     }
     doc->setDocumentMargin(0);
@@ -365,6 +387,7 @@ void Engine::layoutRich(RichView& rich, LaidItem& li)
         for (QTextBlock b = doc->lastBlock(); b.isValid(); b = b.previous()) {
             const QString text = b.text();
             const auto spans = bracketSpans(text);
+            expanded = expanded || !spans.empty();
             for (auto it = spans.rbegin(); it != spans.rend(); ++it) {
                 const QString bracketed = text.mid(it->start, it->length);
                 QString value;
@@ -386,8 +409,7 @@ void Engine::layoutRich(RichView& rich, LaidItem& li)
         }
     }
     doc->documentLayout()->setPaintDevice(m_measure.device().get());
-    li.item.layoutDevice = m_measure.device();
-    doc->setTextWidth(std::max(1.0, li.item.rect.width() - 2 * rich.gapX));
+    doc->setTextWidth(textWidth);
     const double height = doc->isEmpty() ? 0 : doc->size().height();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const QRectF br = doc->documentLayout()->blockBoundingRect(b);
@@ -397,13 +419,13 @@ void Engine::layoutRich(RichView& rich, LaidItem& li)
             li.breaks.push_back(rich.gapY + br.top() + line.y() + line.height());
         }
     }
-    li.item.kind = DisplayItem::Kind::Rich;
     li.item.text = doc->toPlainText();
-    li.item.textOrigin = QPointF(rich.gapX, rich.gapY);
     li.item.doc = std::move(doc);
     li.item.docHeight = height;
     li.contentHeight = height > 0 ? height + 2 * rich.gapY : 0;
-    li.splittable = true;
+    if (own && !expanded)
+        m_richLaid.insert(
+            &rich, { rich.edits(), textWidth, rich.gapY, li.breaks, li.item.text, li.item.doc, height });
 }
 
 void Engine::layoutPicture(PictureView& pic, LaidItem& li)

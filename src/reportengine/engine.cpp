@@ -39,6 +39,11 @@ bool Engine::prepare()
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
     m_anchorLog.clear();
+    m_journal.clear();
+    m_journalAt = 0;
+    m_keepDepth = 0;
+    m_readPage = false;
+    m_richLaid.clear();
     m_out.title = m_work->title;
     m_out.creator = m_work->creator;
     m_errorSet.clear();
@@ -288,7 +293,7 @@ void Engine::finishSheet()
         m_inPageBand = true;
         fire(*footer);
         if (footer->visible) {
-            LaidBand lb = layoutBand(*footer, sheetPrintWidth() - footer->left);
+            LaidBand lb = layoutBand(*footer, printWidthOfSheet() - footer->left);
             const double paperH = m_turned ? page.paperWidth : page.paperHeight;
             emitBand(lb, mm(page.leftMargin) + footer->left, mm(paperH - page.bottomMargin) - lb.height);
         }
@@ -300,7 +305,7 @@ void Engine::finishSheet()
         progressStep();
 }
 
-double Engine::sheetPrintWidth() const
+double Engine::printWidthOfSheet() const
 {
     const ReportPage* page = m_sheetDef ? m_sheetDef : m_pageDef;
     if (!page)
@@ -310,6 +315,7 @@ double Engine::sheetPrintWidth() const
 
 bool Engine::sheetLandscape() const
 {
+    notePageRead();
     const ReportPage* page = m_sheetDef;
     if (!page)
         return false;
@@ -318,6 +324,7 @@ bool Engine::sheetLandscape() const
 
 void Engine::newSheet(bool landscape)
 {
+    notePageWrite();
     if (m_inPageBand || !m_pageDef)
         return;
     const bool turned = landscape != (m_pageDef->paperWidth > m_pageDef->paperHeight);
@@ -344,6 +351,7 @@ void Engine::progressStep()
 
 void Engine::newPage()
 {
+    notePageWrite();
     if (m_inPageBand || !m_pageDef)
         return;
     finishSheet();
@@ -386,10 +394,11 @@ bool Engine::printBand(Band* band, bool withChildren)
                 newPage();
         }
     }
-    const double width = m_inPageBand || m_turned ? sheetPrintWidth() : m_pageDef->printWidth();
-    LaidBand lb = layoutBand(*band, width - band->left);
+    const double width = m_inPageBand || m_turned ? printWidthOfSheet() : m_pageDef->printWidth();
+    size_t entry = NotJournaled;
+    LaidBand lb = layoutOrReplay(*band, width - band->left, entry);
     const std::vector<PendingDocument> documents = std::move(lb.documents);
-    placeBand(*band, lb);
+    placeJournaled(*band, lb, entry);
     if (!m_inPageBand) {
         printDocumentPages(*band, documents);
         printSubreports(*band);
@@ -444,7 +453,7 @@ void Engine::printDocumentPages(const Band& band, const std::vector<PendingDocum
             DisplayItem d;
             d.kind = DisplayItem::Kind::Picture;
             d.name = doc.name;
-            const double width = m_turned ? sheetPrintWidth() - band.left - doc.left : doc.width;
+            const double width = m_turned ? printWidthOfSheet() - band.left - doc.left : doc.width;
             d.rect = QRectF(mm(m_sheetDef->leftMargin) + band.left + doc.left, m_curY, width,
                 std::max(1.0, m_bottom - m_curY - 1));
             d.image = image;
@@ -480,16 +489,22 @@ bool Engine::printsNothing(const LaidBand& band)
     return true;
 }
 
-void Engine::placeBand(Band& band, LaidBand& lb)
+void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
 {
     const double x = mm(m_sheetDef->leftMargin) + band.left;
+    bool cut = false;
+    auto whole = [&] {
+        if (placed && !cut && !m_out.pages.empty())
+            *placed = { true, m_out.pages.size() - 1, m_out.pages.back().items.size() };
+        emitBand(lb, x, m_curY);
+        m_curY += lb.height;
+    };
     for (int guard = 0; guard < 10000 && !m_stopped; ++guard) {
         const double avail = m_bottom - m_curY;
         const bool fresh = m_curY <= m_freshY + 0.01;
         if (m_inPageBand || lb.height <= avail + 0.01 || (fresh && !band.allowSplit)) {
             // A band taller than an empty sheet prints there cut off.
-            emitBand(lb, mm(m_sheetDef->leftMargin) + band.left, m_curY);
-            m_curY += lb.height;
+            whole();
             return;
         }
         // Room that shows nothing (a structure node without a label or a
@@ -509,11 +524,11 @@ void Engine::placeBand(Band& band, LaidBand& lb)
                     return;
                 newPage();
                 lb = std::move(rest);
+                cut = true;
                 continue;
             }
             if (fresh) {
-                emitBand(lb, x, m_curY);
-                m_curY += lb.height;
+                whole();
                 return;
             }
         }
@@ -535,8 +550,81 @@ void Engine::emitBand(LaidBand& lb, double x, double y)
         items.swap(grown);
     }
     for (LaidItem& li : lb.items) {
+        li.laidRect = li.item.rect;
         li.item.rect.translate(x, y);
         items.push_back(std::move(li.item));
+    }
+}
+
+Engine::LaidBand Engine::layoutOrReplay(Band& band, double width, size_t& entry)
+{
+    entry = NotJournaled;
+    if (m_keepDepth == 0 || m_inPageBand)
+        return layoutBand(band, width);
+    const ReportDataset* data = band.dataSetName.isEmpty() ? nullptr : dataset(band.dataSetName);
+    const int record = data ? data->recNo() : 0;
+    if (m_journalAt < m_journal.size()) {
+        Journaled& j = m_journal[m_journalAt];
+        if (j.band == &band && j.width == width && j.data == data && j.record == record) {
+            if (j.reusable && !j.onPage && !m_readPage) {
+                entry = m_journalAt++;
+                return std::move(j.laid);
+            }
+        } else {
+            // The record takes another course from here: the rest is laid out anew.
+            m_journal.resize(m_journalAt);
+        }
+    }
+    const quint64 writes = m_pageWrites;
+    LaidBand lb = layoutBand(band, width);
+    if (m_journalAt == m_journal.size())
+        m_journal.emplace_back();
+    Journaled& j = m_journal[m_journalAt];
+    j.band = &band;
+    j.width = width;
+    j.data = data;
+    j.record = record;
+    j.reusable = !m_readPage && m_pageWrites == writes && lb.documents.empty();
+    j.onPage = false;
+    j.laid = {};
+    entry = m_journalAt++;
+    return lb;
+}
+
+void Engine::placeJournaled(Band& band, LaidBand& lb, size_t entry)
+{
+    if (entry == NotJournaled) {
+        placeBand(band, lb);
+        return;
+    }
+    Placement at;
+    placeBand(band, lb, &at);
+    Journaled& j = m_journal[entry];
+    if (!j.reusable)
+        return;
+    if (!at.whole) {
+        j.reusable = false; // cut at a page end: its pieces are no band to place again
+        return;
+    }
+    j.onPage = true;
+    j.page = at.page;
+    j.first = at.first;
+    j.laid = std::move(lb);
+}
+
+void Engine::unplaceJournal(size_t from)
+{
+    for (size_t k = from; k < m_journalAt && k < m_journal.size(); ++k) {
+        Journaled& j = m_journal[k];
+        if (!j.onPage)
+            continue;
+        std::vector<DisplayItem>& items = m_out.pages[j.page].items;
+        for (size_t i = 0; i < j.laid.items.size(); ++i) {
+            LaidItem& li = j.laid.items[i];
+            li.item = std::move(items[j.first + i]);
+            li.item.rect = li.laidRect;
+        }
+        j.onPage = false;
     }
 }
 
@@ -756,17 +844,43 @@ void Engine::keepTogether(const std::function<void()>& body)
         return;
     }
     const Mark start = mark();
+    if (m_keepDepth == 0)
+        m_readPage = false;
+    const size_t from = m_journalAt;
+    const bool readBefore = m_readPage;
+    struct Depth {
+        Engine& e;
+        explicit Depth(Engine& engine)
+            : e(engine)
+        {
+            ++e.m_keepDepth;
+        }
+        ~Depth()
+        {
+            if (--e.m_keepDepth == 0) {
+                e.m_journal.clear();
+                e.m_journalAt = 0;
+            }
+        }
+    } depth(*this);
+    // Back to the start, the bands laid out so far kept for the run again.
+    auto again = [&] {
+        unplaceJournal(from);
+        rollback(start);
+        m_journalAt = from;
+        m_readPage = readBefore;
+    };
     body();
     if (m_stopped || m_out.pages.size() == start.pages)
         return;
-    rollback(start);
+    again();
     newPage();
     const size_t top = m_out.pages.size();
     body();
     if (m_stopped || m_out.pages.size() == top)
         return;
     // Taller than an empty page: it runs on from where it started.
-    rollback(start);
+    again();
     body();
 }
 
@@ -808,27 +922,31 @@ void Engine::printRecordColumns(DataNode& node, ReportDataset* ds)
 
 void Engine::addAnchor(const QString& name)
 {
+    notePageWrite();
     const auto it = m_out.anchors.constFind(name);
     m_anchorLog.emplace_back(name, it == m_out.anchors.constEnd() ? std::nullopt : std::optional<int>(*it));
-    m_out.anchors.insert(name, pageNo());
+    m_out.anchors.insert(name, int(m_out.pages.size()));
 }
 
 int Engine::anchorPage(const QString& name) const
 {
+    notePageRead();
     return m_out.anchors.value(name, 0);
 }
 
 void Engine::addOutline(const QString& text)
 {
+    notePageWrite();
     OutlineItem* node = &m_out.outline;
     for (int i : m_outlinePath)
         node = &node->children[i];
-    node->children.push_back({ text, std::max(0, pageNo() - 1), m_curY, {} });
+    node->children.push_back({ text, std::max(0, int(m_out.pages.size()) - 1), m_curY, {} });
     m_outlinePath.push_back(int(node->children.size()) - 1);
 }
 
 void Engine::outlineUp()
 {
+    notePageWrite();
     if (!m_outlinePath.empty())
         m_outlinePath.pop_back();
 }
@@ -924,10 +1042,10 @@ QVariant Engine::variable(const QString& name)
         return m_totalPages;
     if (is("line#") || is("line"))
         return m_lineNo.empty() ? 0 : m_lineNo.back();
-    if (is("date"))
-        return QDate::currentDate();
-    if (is("time"))
-        return QTime::currentTime();
+    if (is("date") || is("time")) {
+        notePageRead(); // a record run again later may print another
+        return is("date") ? QVariant(QDate::currentDate()) : QVariant(QTime::currentTime());
+    }
     if (m_work->events.getValue)
         if (auto v = m_work->events.getValue(name))
             return *v;

@@ -45,9 +45,17 @@ public:
     // For handlers while the report runs.
     int pass() const { return m_pass; }
     bool finalPass() const { return m_finalPass; }
-    int pageNo() const { return int(m_out.pages.size()); }
+    int pageNo() const
+    {
+        notePageRead();
+        return int(m_out.pages.size());
+    }
     int totalPages() const { return m_totalPages; }
-    double freeSpace() const { return m_bottom - m_curY; }
+    double freeSpace() const
+    {
+        notePageRead();
+        return m_bottom - m_curY;
+    }
     void newPage();
     // Goes to a sheet of the running page in the given orientation: a sheet
     // that holds nothing yet is kept or turned in place, else a new one
@@ -55,7 +63,11 @@ public:
     void newSheet(bool landscape);
     bool sheetLandscape() const;
     // Printable width of the current sheet.
-    double sheetPrintWidth() const;
+    double sheetPrintWidth() const
+    {
+        notePageRead();
+        return printWidthOfSheet();
+    }
     void addAnchor(const QString& name);
     int anchorPage(const QString& name) const;
     void addOutline(const QString& text);
@@ -85,6 +97,7 @@ private:
         View* view = nullptr;
         VAlign vAlign = VAlign::Top;
         double gapY = 0;
+        QRectF laidRect; // item.rect before it went onto a page
     };
     struct PendingDocument {
         QString name;
@@ -136,14 +149,51 @@ private:
     Mark mark() const;
     void rollback(const Mark& m);
     void keepTogether(const std::function<void()>& body);
+
+    // The bands a kept-together record laid out, in order, so that running
+    // it again (on the next page, or from its start when taller than a
+    // page) places the same bands without their events and layout. A band
+    // is laid out anew where its view events or layout changed the
+    // outline, anchors or pages, and every band after something of the run
+    // read the page (its number, free space, sheet or an anchor).
+    struct Journaled {
+        Band* band = nullptr;
+        double width = 0;
+        const ReportDataset* data = nullptr;
+        int record = 0;
+        bool reusable = false;
+        bool onPage = false; // its items are on m_out.pages[page] from first
+        size_t page = 0;
+        size_t first = 0;
+        LaidBand laid; // the items' rest while they are on the page
+    };
+    static constexpr size_t NotJournaled = size_t(-1);
+    // The band laid out, or taken from the journal; entry is its place there.
+    LaidBand layoutOrReplay(Band& band, double width, size_t& entry);
+    void placeJournaled(Band& band, LaidBand& laid, size_t entry);
+    // Takes the items of the bands placed from that place of the journal on back out of the pages.
+    void unplaceJournal(size_t from);
+    void notePageRead() const
+    {
+        if (!m_inPageBand)
+            m_readPage = true;
+    }
+    void notePageWrite() { ++m_pageWrites; }
     std::vector<std::unique_ptr<DataNode>> structure(ReportPage& page);
     void runData(DataNode& node);
     void printRecordColumns(DataNode& node, ReportDataset* ds);
     bool printBand(Band* band, bool withChildren = true);
-    void placeBand(Band& band, LaidBand& laid);
+    // Where a band went out whole, in one piece, on one sheet.
+    struct Placement {
+        bool whole = false;
+        size_t page = 0;
+        size_t first = 0;
+    };
+    void placeBand(Band& band, LaidBand& laid, Placement* placed = nullptr);
     // Moves the laid items onto the current sheet; only the height stays behind.
     void emitBand(LaidBand& laid, double x, double y);
     void startSheet(ReportPage& page, bool turned = false);
+    double printWidthOfSheet() const;
     void finishSheet();
     double chainHeight(Band* band) const;
     void fire(ReportObject& obj);
@@ -180,6 +230,17 @@ private:
     QSet<QString> m_subreportPages; // lower-case names
     int m_subreportDepth = 0;
     QHash<QString, std::shared_ptr<const DocumentPages>> m_documents; // rendered once per run
+    // The last layout of a rich view's own document with nothing to expand.
+    struct RichLaid {
+        quint64 edits = 0;
+        double width = 0;
+        double gapY = 0;
+        std::vector<double> breaks;
+        QString text;
+        std::shared_ptr<QTextDocument> doc;
+        double height = 0;
+    };
+    QHash<const RichView*, RichLaid> m_richLaid;
 
     ReportPage* m_pageDef = nullptr; // page whose bands run now
     Band* m_sheetFooter = nullptr; // footer printed at the end of the current sheet
@@ -194,6 +255,12 @@ private:
     // Every anchor placed, with the page it had before: a rollback undoes
     // those since its mark instead of each mark copying all anchors.
     std::vector<std::pair<QString, std::optional<int>>> m_anchorLog;
+
+    std::vector<Journaled> m_journal;
+    size_t m_journalAt = 0; // the next band of the running record
+    int m_keepDepth = 0;
+    mutable bool m_readPage = false; // this run of a kept record read the page
+    quint64 m_pageWrites = 0;
 };
 
 } // namespace vorlix::report

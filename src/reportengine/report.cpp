@@ -16,30 +16,33 @@ MemoView::MemoView()
 }
 
 RichView::RichView()
-    : m_doc(std::make_unique<QTextDocument>())
+    : m_doc(std::make_shared<QTextDocument>())
 {
 }
 
-RichView::RichView(const RichView& other)
-    : View(other)
-    , allowExpressions(other.allowExpressions)
-    , userText(other.userText)
-    , gapX(other.gapX)
-    , gapY(other.gapY)
-    , m_doc(other.m_doc->clone())
+// A working copy of a report copies every view: documents nobody changes are not copied.
+RichView::RichView(const RichView& other) = default;
+
+QTextDocument* RichView::document()
 {
-    m_doc->setParent(nullptr);
+    ++m_edits;
+    if (m_doc.use_count() > 1) {
+        m_doc.reset(std::as_const(*m_doc).clone());
+        m_doc->setParent(nullptr);
+    }
+    return m_doc.get();
 }
 
 void RichView::setDocument(const QTextDocument& doc)
 {
+    ++m_edits;
     m_doc.reset(doc.clone());
     m_doc->setParent(nullptr);
 }
 
 RtfResult RichView::loadRtf(const QByteArray& rtf)
 {
-    return Rtf::read(rtf, m_doc.get());
+    return Rtf::read(rtf, document());
 }
 
 RtfResult RichView::loadRtf(QIODevice& device)

@@ -1,5 +1,7 @@
 #include "reportengine/reportdataset.h"
 
+#include "base/dataset/filestatement.h"
+
 #include <QSqlError>
 #include <algorithm>
 #include <iterator>
@@ -165,10 +167,52 @@ void MemoryDataset::clearFilter()
     m_pos = 0;
 }
 
+bool SqlDataset::openFile(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
+{
+    sqlite3* handle = FileStatement::Handle(db);
+    if (!handle)
+        return false;
+    FileStatement s(handle, sql);
+    if (!s.Valid() || s.TrailingText() || s.ParameterCount() != params.size())
+        return false;
+    // Every value named once by its placeholder, as the driver binds them.
+    for (int p = 0; p < s.ParameterCount(); ++p) {
+        const QString name = s.ParameterName(p);
+        if (!name.startsWith(QLatin1Char(':')))
+            return false;
+        auto value = params.constFind(name.mid(1));
+        if (value == params.cend())
+            value = params.constFind(name);
+        if (value == params.cend() || !s.Bind(p, *value))
+            return false;
+    }
+    const QSqlRecord rec = s.Record(false);
+    QStringList fields;
+    for (int i = 0; i < rec.count(); ++i)
+        fields << rec.fieldName(i);
+    setFields(fields);
+    const int columns = rec.count();
+    while (s.Next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row << s.Value(i);
+        appendRow(std::move(row));
+    }
+    if (!s.Error().isEmpty()) {
+        clear(); // the driver runs it again and tells the failure its way
+        return false;
+    }
+    first();
+    return true;
+}
+
 bool SqlDataset::open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
 {
     clear();
     m_error.clear();
+    if (openFile(db, sql, params))
+        return true;
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {

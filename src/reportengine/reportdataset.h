@@ -139,6 +139,10 @@ public:
     const QString& lastError() const { return m_error; }
 
 private:
+    // A file database reads the rows by its own statement, the values as
+    // the driver gives them; false where it is left to the driver.
+    bool openFile(const QSqlDatabase& db, const QString& sql, const QVariantMap& params);
+
     QString m_error;
 };
 

@@ -43,6 +43,9 @@ public:
     int tag = 0;
     QString tagStr;
     Handler onBeforePrint;
+    // Free for the host's handlers to mark an object within one preparation:
+    // the working copy of each starts from the template's 0.
+    int handlerMark = 0;
 
 protected:
     friend class Report;
@@ -104,10 +107,14 @@ public:
     Type type() const override { return Type::Rich; }
     std::unique_ptr<View> cloneView() const override { return std::make_unique<RichView>(*this); }
 
-    QTextDocument* document() { return m_doc.get(); }
+    // The document to change: every call counts as a change (edits()). A
+    // copy of the view shares the document until one of them changes it.
+    QTextDocument* document();
     const QTextDocument* document() const { return m_doc.get(); }
     // Takes a copy of the document.
     void setDocument(const QTextDocument& doc);
+    // Grows with every change of the document, so that a layout of it can be kept until then.
+    quint64 edits() const { return m_edits; }
 
     // RTF from bytes, a stream or a file; on failure the document stays as it was.
     RtfResult loadRtf(const QByteArray& rtf);
@@ -122,7 +129,8 @@ public:
     double gapY = 1;
 
 private:
-    std::unique_ptr<QTextDocument> m_doc;
+    std::shared_ptr<QTextDocument> m_doc;
+    quint64 m_edits = 0;
 };
 
 class PictureView : public View

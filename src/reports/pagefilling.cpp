@@ -239,12 +239,19 @@ void PageFilling::reset()
 
 void PageFilling::BeforePrint(Engine& e, ReportObject& obj)
 {
-    if (obj.name().isEmpty() || m_unfilled.contains(obj.name()))
+    // Table cells print on every row: once known unfilled, an object is passed by its mark.
+    if (obj.handlerMark == Unfilled)
         return;
+    if (obj.name().isEmpty() || m_unfilled.contains(obj.name())) {
+        obj.handlerMark = Unfilled;
+        return;
+    }
     try {
         // Each rule goes by the name alone, so a name that none takes never will.
-        if (!fillText(e, obj) && !fillAttachment(e, obj))
+        if (!fillText(e, obj) && !fillAttachment(e, obj)) {
             m_unfilled.insert(obj.name());
+            obj.handlerMark = Unfilled;
+        }
     } catch (const std::exception& ex) {
         notice(QStringLiteral("Błąd raportowania:  ") + QString::fromStdString(ex.what()));
     }

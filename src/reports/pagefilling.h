@@ -98,6 +98,7 @@ private:
     std::optional<QString> m_endDocuments; // read once from a copy of the rows
     // Objects whose names no rule here knows: every table cell, on every row.
     QSet<QString> m_unfilled;
+    static constexpr int Unfilled = 1; // the handler mark of such an object
 };
 
 // Makes the filling the form's before-print handler.

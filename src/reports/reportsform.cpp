@@ -362,6 +362,7 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     m_firstStruct = true;
     m_lastCaptionNode = -1;
     m_lastCaptionText.clear();
+    m_protHeader = engine.dataset(QStringLiteral("frx_prot"));
     printout::SetReportLanguage(r);
 
     // 1. Margins.
@@ -485,9 +486,12 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
 
     // Kind headers repeat on a new page when the settings say so.
     const bool repeat = m_settings.HeadersPrintOnNewPage;
+    m_kindHeaders.clear();
     for (const KindPage& k : KindPages())
-        if (Band* h = r.find<Band>(QLatin1String(k.header)))
+        if (Band* h = r.find<Band>(QLatin1String(k.header))) {
             h->reprintOnNewPage = repeat;
+            m_kindHeaders.emplace_back(h, engine.dataset(QLatin1String(k.dataset)));
+        }
 
     // A kind whose page has no columns is named once and left out, never an empty table.
     QStringList notBuilt;
@@ -563,8 +567,8 @@ void TReportsForm::frxReportAfterPrintReport()
 void TReportsForm::frxReportBeforePrint(Engine& engine, ReportObject& obj)
 {
     // A band over the header leaves it at its end; the bands after it read it too.
-    if (ReportDataset* prot = engine.dataset(QStringLiteral("frx_prot")); prot && prot->eof())
-        prot->first();
+    if (m_protHeader && m_protHeader->eof())
+        m_protHeader->first();
     if (PageFilling)
         PageFilling(engine, obj);
 }
@@ -712,11 +716,7 @@ void TReportsForm::StructDetailDataOnBeforePrint(Engine& engine)
     // a new page when the protocol breaks pages.
     const bool breaks = isOne(engine.evaluate(QStringLiteral("ProtStartNewPage")));
     bool first = true;
-    for (const KindPage& k : KindPages()) {
-        Band* header = r.find<Band>(QLatin1String(k.header));
-        if (!header)
-            continue;
-        ReportDataset* rows = engine.dataset(QLatin1String(k.dataset));
+    for (const auto& [header, rows] : m_kindHeaders) {
         if (first && rows && rows->recordCount() > 0) {
             header->startNewPage = false;
             first = false;

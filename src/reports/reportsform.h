@@ -121,6 +121,9 @@ private:
     QString m_tocSimple;
     bool m_firstStruct = true;
     int m_lastCaptionNode = -1;
+    report::ReportDataset* m_protHeader = nullptr; // frx_prot of the running preparation
+    // The kind tables' headers of the running preparation with their rows, in the kinds' order.
+    std::vector<std::pair<report::Band*, report::ReportDataset*>> m_kindHeaders;
     QString m_lastCaptionText;
 };
 

@@ -219,7 +219,27 @@ double RoundDecimals(double value, int n, int m)
         return 0.0;
     double result = value;
     // A whole number of up to 15 digits is its own decimal: nothing to drop.
-    const bool whole = n >= 0 && std::fabs(value) < 1e15 && value == std::trunc(value);
+    // (Below 1e15 the cast to an integer is exact and truncates.)
+    const double a = std::fabs(value);
+    const bool whole = n >= 0 && a < 1e15 && value == double(static_cast<long long>(value));
+    if (std::isfinite(value) && !whole && n >= 0 && n <= 8) {
+        // Scaled to the kept digits: a fraction clear of the half rounds as the
+        // value's 15-digit decimal does (the two differ by under 1e-6 here),
+        // and the kept digits over the power of ten read as that decimal would.
+        const double scaled = a * Powers[n];
+        if (scaled < 1e8) {
+            const double floor = double(static_cast<long long>(scaled));
+            const double fraction = scaled - floor;
+            // A half exactly (the product without a rounding) is a decimal of
+            // under 15 digits ending in 5: it rounds up.
+            const bool half = fraction == 0.5 && std::fma(a, Powers[n], -scaled) == 0;
+            if (half || std::fabs(fraction - 0.5) > 1e-6) {
+                const double kept = fraction >= 0.5 ? floor + 1 : floor;
+                result = kept == 0 ? 0.0 : (value < 0 ? -kept : kept) / Powers[n];
+                return m > 0 ? RoundUpToSignificant(result, m) : result;
+            }
+        }
+    }
     if (std::isfinite(value) && !whole) {
         long long digits = 0;
         int k = 0;

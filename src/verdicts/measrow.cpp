@@ -217,17 +217,8 @@ void MemoryMeasRow::put(MeasField f, const QVariant& v)
 void MemoryMeasRow::setTextQuietly(MeasField f, const QVariant& text)
 {
     // A text over a text, as a verdict over the one before, looked up once.
-    if (m_others & bitOf(f)) {
-        QVariant::Private& held = m_otherValues[m_slots[size_t(f)]].data_ptr();
-        const QVariant::Private& d = text.data_ptr();
-        if (isPlainText(held) && isPlainText(d)) {
-            const QString& now = held.get<QString>();
-            const QString& s = d.get<QString>();
-            if (now.size() != s.size() || now != s)
-                held.set<QString>(s);
-            return;
-        }
-    }
+    if ((m_others & bitOf(f)) && replaceHeldText(m_otherValues[m_slots[size_t(f)]], text))
+        return;
     MeasRowAccess::setTextQuietly(f, text);
 }
 

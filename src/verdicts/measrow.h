@@ -87,13 +87,18 @@ public:
     // values[f] is the number of f while bit f of *numbers is set (an int
     // while bit f of *ints is set too); a field with bit f of *others set
     // holds something else and goes through the calls. Any other field is
-    // empty. A number written in place is a double. The pointers stay valid
-    // while the row lives and does not move.
+    // empty. A number written in place is a double, or an int where its bit
+    // of *ints is set with it. The other value of a field with its bit of
+    // *others set is (*otherValues)[slotOf[f]]; a text there may be read and
+    // replaced by another text in place. The pointers stay valid while the
+    // row lives and does not move.
     struct PlainNumbers {
         double* values = nullptr;
         quint32* numbers = nullptr;
         quint32* ints = nullptr;
         const quint32* others = nullptr;
+        QVarLengthArray<QVariant, 3>* otherValues = nullptr;
+        const qint8* slotOf = nullptr;
     };
     // Fills plain where the row shows its numbers, and leaves it empty
     // where it does not. (Filled in place: a copy of the four pointers
@@ -140,6 +145,25 @@ public:
         return otherTextIs(v, s);
     }
     static bool sameValue(const QVariant& current, const QVariant& v);
+    // The text a variant holds as a text, in place; null for any other value.
+    static const QString* heldTextOf(const QVariant& v)
+    {
+        const QVariant::Private& d = v.data_ptr();
+        return !d.is_null && d.typeInterface() == QMetaType::fromType<QString>().iface() ? &d.get<QString>()
+                                                                                         : nullptr;
+    }
+    // Replaces a text held in place by the text of a variant holding one,
+    // unless they read alike; false (nothing done) for any other values.
+    static bool replaceHeldText(QVariant& held, const QVariant& text)
+    {
+        const QString* now = heldTextOf(held);
+        const QString* s = heldTextOf(text);
+        if (!now || !s)
+            return false;
+        if (now->size() != s->size() || *now != *s)
+            held.data_ptr().set<QString>(*s);
+        return true;
+    }
 
 private:
     static std::optional<double> otherNumberOf(const QVariant& v);
@@ -204,6 +228,8 @@ public:
         plain.numbers = &m_numbers;
         plain.ints = &m_ints;
         plain.others = &m_others;
+        plain.otherValues = &m_otherValues;
+        plain.slotOf = m_slots.data();
     }
     std::optional<double> number(MeasField f) const override
     {

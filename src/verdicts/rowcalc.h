@@ -30,30 +30,29 @@ public:
     // valueN as the rules judge it (markers decoded, "brak" empty). A
     // number in place goes straight into the reading: an optional between
     // would be copied through memory, which costs more than the rule.
-    Reading v(int n) const
+    // Small enough to be inlined where the rules read: a plain reading in
+    // place is two tests; markers and other fields take the call.
+    Q_ALWAYS_INLINE Reading v(int n) const
     {
-        const MeasField f = valueField(n);
-        if (m_plain.values) {
-            const quint32 bit = 1u << int(f);
-            if (*m_plain.numbers & bit)
-                return Reading::fromStored(m_plain.values[int(f)]);
-            if (!(*m_plain.others & bit))
-                return Reading::empty();
+        const int f = int(MeasField::value1) + n - 1;
+        if (m_plain.values && (*m_plain.numbers & (1u << f))) {
+            const double stored = m_plain.values[f];
+            if (stored >= 0 && stored < 1E100)
+                return Reading::number(stored);
         }
-        return Reading::fromStored(num(f));
+        return otherReading(n);
     }
     // A plain number is read in place; any other field from the row once,
-    // until it is written. Inline: the rules ask for a few numbers each,
-    // and a call costs more than the cache.
-    std::optional<double> num(MeasField f) const
+    // until it is written.
+    Q_ALWAYS_INLINE std::optional<double> num(MeasField f) const
     {
         if (m_plain.values) {
-            if (const auto n = plainNumber(m_plain, f); n || !(*m_plain.others & (1u << int(f))))
-                return n;
+            if (*m_plain.numbers & (1u << int(f)))
+                return m_plain.values[int(f)];
+            if (!(*m_plain.others & (1u << int(f))))
+                return std::nullopt;
         }
-        if (!m_numbers.has(int(f)))
-            m_numbers.put(int(f), row.number(f));
-        return m_numbers.get(int(f));
+        return otherNumber(f);
     }
     // A number already read from the row.
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
@@ -78,8 +77,20 @@ public:
         return (*m_plain.numbers & (1u << f)) ? static_cast<int>(m_plain.values[f]) : 0;
     }
     QString str(MeasField f) const { return row.text(f); }
+    // The row's textIs(), a text in place read without a call.
+    bool textIs(MeasField f, QStringView s) const
+    {
+        if (m_plain.values) {
+            const quint32 bit = 1u << int(f);
+            if (*m_plain.others & bit)
+                return MeasRowAccess::textIsOf((*m_plain.otherValues)[m_plain.slotOf[int(f)]], s);
+            if (!(*m_plain.numbers & bit))
+                return false;
+        }
+        return row.textIs(f, s);
+    }
     // str(f) == s, without a copy of the field's text where s is not empty.
-    bool strIs(MeasField f, const QString& s) const { return s.isEmpty() ? str(f).isEmpty() : row.textIs(f, s); }
+    bool strIs(MeasField f, const QString& s) const { return s.isEmpty() ? str(f).isEmpty() : textIs(f, s); }
     std::optional<double> head(HeaderField f) const
     {
         if (!m_head.has(int(f)))
@@ -92,7 +103,7 @@ public:
         return h ? Reading::number(*h) : Reading::empty();
     }
 
-    bool isRemark() const { return row.textIs(MeasField::result, RemarkMarker); }
+    bool isRemark() const { return textIs(MeasField::result, RemarkMarker); }
     void setResult(const QString& text);
     // The verdict text of the settings.
     void verdict(bool positive);
@@ -163,6 +174,9 @@ private:
     };
 
     void forget(MeasField f) { m_numbers.forget(int(f)); }
+    // v() and num() of what is no plain number in place.
+    Reading otherReading(int n) const;
+    std::optional<double> otherNumber(MeasField f) const;
 
     MeasRowAccess::PlainNumbers m_plain;
     mutable Numbers<int(MeasField::Count)> m_numbers;

@@ -128,7 +128,10 @@ double VerdictEngine::DisconnectionCurrent(
     if (!points)
         return 0.0;
     const CharacteristicRow* point = nullptr;
-    if (ratedCurrent == std::floor(ratedCurrent)) {
+    // A whole rating (from 2^52 on every double is whole; below it the cast truncates).
+    const bool whole = std::fabs(ratedCurrent) >= 4503599627370496.0
+        || ratedCurrent == double(static_cast<long long>(ratedCurrent));
+    if (whole) {
         for (const CharacteristicRow& r : *points) {
             if (r.in && sameNumber(*r.in, ratedCurrent)) {
                 point = &r;
@@ -173,6 +176,26 @@ void UpdateEarthCoefficient(ProtHeaderAccess& header)
     header.setEarthKr(EarthCoefficients[static_cast<int>(*type) - 1][static_cast<int>(*state) - 1]);
 }
 
+Reading RowCalc::otherReading(int n) const
+{
+    const MeasField f = valueField(n);
+    if (m_plain.values) {
+        const quint32 bit = 1u << int(f);
+        if (*m_plain.numbers & bit)
+            return Reading::fromStored(m_plain.values[int(f)]);
+        if (!(*m_plain.others & bit))
+            return Reading::empty();
+    }
+    return Reading::fromStored(num(f));
+}
+
+std::optional<double> RowCalc::otherNumber(MeasField f) const
+{
+    if (!m_numbers.has(int(f)))
+        m_numbers.put(int(f), row.number(f));
+    return m_numbers.get(int(f));
+}
+
 void RowCalc::setResult(const QString& text)
 {
     if (row.textIs(MeasField::result, QStringView(text).left(ResultWidth)))
@@ -182,7 +205,13 @@ void RowCalc::setResult(const QString& text)
 
 void RowCalc::verdict(bool positive)
 {
-    row.setTextQuietly(MeasField::result, engine.verdictValue(positive));
+    const QVariant& text = engine.verdictValue(positive);
+    // A verdict over the text before, in place.
+    const auto f = int(MeasField::result);
+    if (m_plain.values && (*m_plain.others & (1u << f))
+        && MeasRowAccess::replaceHeldText((*m_plain.otherValues)[m_plain.slotOf[f]], text))
+        return;
+    row.setTextQuietly(MeasField::result, text);
 }
 
 void RowCalc::write(int n, const Reading& r)
@@ -211,11 +240,18 @@ void RowCalc::write(int n, const Reading& r)
 void RowCalc::writeWhole(MeasField f, const std::optional<int>& v)
 {
     if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
-        // holds(): a number equal to v, or empty where v is.
+        // As setQuietly keeps a whole number in place; holds() a number equal to v, or empty where v is.
+        const quint32 bit = 1u << int(f);
         const auto held = plainNumber(m_plain, f);
         if (held ? v && *held == double(*v) : !v)
             return;
-        row.setQuietly(f, v ? QVariant(*v) : QVariant());
+        if (v) {
+            m_plain.values[int(f)] = double(*v);
+            *m_plain.numbers |= bit;
+            *m_plain.ints |= bit;
+        } else {
+            *m_plain.numbers &= ~bit;
+        }
         return;
     }
     writeField(f, v ? QVariant(*v) : QVariant());

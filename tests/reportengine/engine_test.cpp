@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -378,4 +379,108 @@ TEST(Engine, RichViewBoundToAFieldReadsItsRtf)
     EXPECT_GT(d->rect.height(), cm(0.5));
     EXPECT_EQ(d->doc->begin().begin().fragment().charFormat().fontFamilies().toStringList().value(0),
         QStringLiteral("DejaVu Sans"));
+}
+
+TEST(Engine, ARichViewPrintsItsDocumentAsItStandsAtEachPrint)
+{
+    auto r = std::make_unique<Report>();
+    ReportPage* page = r->addPage(QStringLiteral("Page"));
+    Band* data = r->addBand(page, BandType::MasterData, QStringLiteral("Data"));
+    data->dataSetName = QStringLiteral("items");
+    data->height = cm(1);
+    data->stretched = true;
+    RichView* rich = r->addRich(data, QStringLiteral("Foot"));
+    rich->width = cm(10);
+    rich->height = cm(1);
+    rich->allowExpressions = false;
+    rich->document()->setPlainText(QStringLiteral("Stopka stała"));
+    MemoryDataset items(QStringLiteral("items"), { "name" });
+    for (const char* name : { "Rozdzielnica", "Oprawa", "Gniazdo", "Oprawa" })
+        items.appendRow({ QString::fromUtf8(name) });
+    r->addDataset(&items);
+    r->doublePass = false;
+    // From the third record on the document names the record; before it stays as it is.
+    rich->onBeforePrint = [](Engine& e, ReportObject& o) {
+        if (e.evaluate(QStringLiteral("<Line#> >= 3")).toBool())
+            static_cast<RichView&>(o).document()->setPlainText(
+                QStringLiteral("Stopka: ") + e.evaluate(QStringLiteral("items.\"name\"")).toString());
+    };
+    Engine engine(*r);
+    ASSERT_TRUE(engine.prepare());
+    EXPECT_EQ(textsOf(engine.prepared(), QStringLiteral("Foot")),
+        QStringList({ QStringLiteral("Stopka stała"), QStringLiteral("Stopka stała"),
+            QStringLiteral("Stopka: Gniazdo"), QStringLiteral("Stopka: Oprawa") }));
+}
+
+TEST(Engine, SqlDatasetOfAFileDatabaseHoldsTheValuesAsTheDriverGivesThem)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("report_values"));
+    db.setDatabaseName(QStringLiteral(":memory:"));
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("CREATE TABLE cells (id INTEGER PRIMARY KEY, whole INTEGER, real DOUBLE, "
+                              "text VARCHAR(20), picture BLOB, kept DOUBLE)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO cells VALUES (1, 7, 2.5, 'Ω żółć', x'00ff', 16), "
+                                      "(2, NULL, NULL, NULL, NULL, NULL), (3, -3, 1e300, '', x'', 0.1)")));
+    const QString sql
+        = QStringLiteral("SELECT id, whole, real, text, picture, kept, :tag AS \"tag\" FROM cells "
+                         "WHERE id >= :from ORDER BY id");
+    const QVariantMap params { { QStringLiteral("from"), 1 },
+        { QStringLiteral("tag"), QStringLiteral("T") } };
+    SqlDataset cells(QStringLiteral("cells"));
+    ASSERT_TRUE(cells.open(db, sql, params)) << cells.lastError().toStdString();
+
+    // The same statement through the driver, value by value: type, null flag and value.
+    QSqlQuery driver(db);
+    ASSERT_TRUE(driver.prepare(sql));
+    driver.bindValue(QStringLiteral(":from"), 1);
+    driver.bindValue(QStringLiteral(":tag"), QStringLiteral("T"));
+    ASSERT_TRUE(driver.exec());
+    const QSqlRecord record = driver.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i).toLower();
+    EXPECT_EQ(cells.fieldNames(), names);
+    int rows = 0;
+    for (cells.first(); driver.next(); cells.next(), ++rows) {
+        ASSERT_FALSE(cells.eof());
+        for (int i = 0; i < record.count(); ++i) {
+            const QVariant expected = driver.value(i);
+            const QVariant held = *cells.value(record.fieldName(i));
+            SCOPED_TRACE(testing::Message() << "row " << rows << " " << record.fieldName(i).toStdString());
+            EXPECT_EQ(held.metaType(), expected.metaType());
+            EXPECT_EQ(held.isNull(), expected.isNull());
+            EXPECT_EQ(held, expected);
+        }
+    }
+    EXPECT_EQ(rows, 3);
+    EXPECT_TRUE(cells.eof());
+}
+
+TEST(Engine, APreparationChangesTheDocumentOfItsRichViewNotTheTemplates)
+{
+    Report r;
+    r.doublePass = false;
+    ReportPage* page = r.addPage(QStringLiteral("Page"));
+    Band* title = r.addBand(page, BandType::ReportTitle, QStringLiteral("Title"));
+    title->height = cm(1);
+    RichView* rich = r.addRich(title, QStringLiteral("Notes"));
+    rich->width = cm(10);
+    rich->height = cm(1);
+    rich->allowExpressions = false;
+    rich->document()->setPlainText(QStringLiteral("Uwagi ogólne"));
+    int run = 0;
+    rich->onBeforePrint = [&run](Engine&, ReportObject& o) {
+        if (++run == 1)
+            static_cast<RichView&>(o).document()->setPlainText(QStringLiteral("Uwagi pierwszego wydruku"));
+    };
+    Engine first(r);
+    ASSERT_TRUE(first.prepare());
+    EXPECT_EQ(
+        textsOf(first.prepared(), QStringLiteral("Notes")), QStringList({ "Uwagi pierwszego wydruku" }));
+    EXPECT_EQ(std::as_const(*rich).document()->toPlainText(), QStringLiteral("Uwagi ogólne"));
+    Engine second(r);
+    ASSERT_TRUE(second.prepare());
+    EXPECT_EQ(textsOf(second.prepared(), QStringLiteral("Notes")), QStringList({ "Uwagi ogólne" }));
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 
 using namespace vorlix;
 
@@ -42,6 +43,70 @@ TEST(Utils, RoundDecimals)
         SCOPED_TRACE(testing::Message() << c.value << " n=" << c.n << " m=" << c.m);
         EXPECT_EQ(RoundDecimals(c.value, c.n, c.m), c.expected);
     }
+}
+
+// The rounding of the value a user sees: its 15-digit decimal text, rounded
+// half away from zero at n decimals and read back.
+double roundedByText(double value, int n)
+{
+    const QString text = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde±x
+    QString digits = text.left(1) + text.mid(2, 14);
+    const int exponent = text.mid(17).toInt();
+    const int keep = exponent + 1 + n; // digits before the cut
+    if (keep < 0)
+        return 0.0;
+    QString kept = digits.left(keep);
+    const bool up = keep < digits.size() && digits.at(keep) >= QLatin1Char('5');
+    if (up) {
+        int i = int(kept.size()) - 1;
+        while (i >= 0 && kept.at(i) == QLatin1Char('9'))
+            kept[i--] = QLatin1Char('0');
+        if (i < 0)
+            kept.prepend(QLatin1Char('1'));
+        else
+            kept[i] = QChar(kept.at(i).unicode() + 1);
+    }
+    if (kept.isEmpty())
+        return 0.0;
+    const double r = (kept + QStringLiteral("e%1").arg(-n)).toDouble();
+    return r == 0 ? 0.0 : (value < 0 ? -r : r);
+}
+
+TEST(Utils, RoundDecimalsRoundsTheShownDecimalHalfAwayFromZero)
+{
+    // Typed decimals, products and quotients of them, halves at the cut and
+    // their binary neighbours, both signs.
+    quint64 seed = 42;
+    auto next = [&seed](int below) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((seed >> 33) % quint64(below));
+    };
+    int checked = 0;
+    for (int i = 0; i < 60000; ++i) {
+        const double typed = next(2000000) / std::pow(10.0, next(7));
+        double v = typed;
+        switch (i % 4) {
+        case 1:
+            v = typed * (next(200000) / 1000.0);
+            break;
+        case 2:
+            v = typed / (1 + next(20000) / 997.0);
+            break;
+        case 3:
+            v = (next(2000000) + 0.5) / std::pow(10.0, next(7));
+            v = i % 8 == 3 ? std::nextafter(v, 0.0) : i % 8 == 7 ? std::nextafter(v, 1e9) : v;
+            break;
+        }
+        if (i % 2)
+            v = -v;
+        const int n = next(9);
+        if (v == 0 || std::fabs(v) * std::pow(10.0, n) >= 1e14)
+            continue;
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << v << " n=" << n);
+        ASSERT_EQ(RoundDecimals(v, n), roundedByText(v, n));
+        ++checked;
+    }
+    EXPECT_GT(checked, 50000);
 }
 
 TEST(Utils, RoundUpToSignificant)

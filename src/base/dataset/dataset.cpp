@@ -244,6 +244,11 @@ size_t DataSet::NaturalIndex(Bookmark uid) const
 
 int DataSet::ViewIndex(Bookmark uid) const
 {
+    // A walk by bookmarks asks for the row at or next to the cursor: look there first.
+    const int size = int(m_view.size());
+    for (const int near : { m_cursor, m_cursor + 1, m_cursor - 1 })
+        if (near >= 0 && near < size && m_view[size_t(near)]->uid == uid)
+            return near;
     for (size_t i = 0; i < m_view.size(); ++i)
         if (m_view[i]->uid == uid)
             return int(i);
