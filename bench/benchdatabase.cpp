@@ -156,9 +156,9 @@ int SeedXmlProtocol(QSqlDatabase db, int rows)
     if (!q.next())
         return -1;
     const int protId = q.value(0).toInt();
-    q.exec(
-        QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, node_id) VALUES (%1, 1000, 'R', 1)")
-            .arg(protId));
+    q.exec(QStringLiteral(
+        "INSERT INTO prot_struct (prot_id, type, description, node_id) VALUES (%1, 1000, 'R', 1)")
+               .arg(protId));
     q.exec(QStringLiteral("INSERT INTO prot_struct (prot_id, type, description, parent_node_type, "
                           "parent_node_id, node_id) VALUES (%1, 4, 'SWZ', 1000, 1, 2)")
                .arg(protId));
@@ -172,6 +172,46 @@ int SeedXmlProtocol(QSqlDatabase db, int rows)
             return -1;
     }
     return transaction.Commit() ? protId : -1;
+}
+
+bool SeedProtocolList(QSqlDatabase db, int protocols)
+{
+    Transaction transaction(db);
+    QSqlQuery customers(db);
+    customers.prepare(QStringLiteral("INSERT INTO customers (id, firm, id_txt) VALUES (?, ?, ?)"));
+    for (int c = 1; c <= 500; ++c) {
+        customers.addBindValue(c);
+        customers.addBindValue(QStringLiteral("Zakład Usługowy nr %1 Sp. z o.o.").arg(c));
+        customers.addBindValue(QStringLiteral("Z%1").arg(c, 6, 10, QLatin1Char('0')));
+        if (!customers.exec())
+            return false;
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO prot (number_text, number_sort, print_date, meas_date, next_date, "
+                             "customer_id, customer_firm,"
+                             " object_description, object_address, kind_id, status_id, type_id, printed, "
+                             "deleted, user_createdby_id,"
+                             " decision) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, 1, ?)"));
+    for (int i = 1; i <= protocols; ++i) {
+        const int customer = 1 + i % 500;
+        const QDate printed = QDate(2015, 1, 1).addDays(i % 3650);
+        q.addBindValue(QString::number(i));
+        q.addBindValue(i);
+        // As the program writes dates (text in a file).
+        for (const QDate date : { printed, printed.addDays(-(i % 5)), printed.addYears(5) })
+            q.addBindValue(SqlValue(DialectOf(db), QDateTime(date, QTime(0, 0))));
+        q.addBindValue(customer);
+        q.addBindValue(QStringLiteral("Zakład Usługowy nr %1 Sp. z o.o.").arg(customer));
+        q.addBindValue(QStringLiteral("Budynek biurowy %1").arg(i));
+        q.addBindValue(QStringLiteral("ul. Długa %1, 80-001 Gdańsk").arg(i % 300));
+        q.addBindValue(2 + i % 30);
+        q.addBindValue(1 + i % 3);
+        q.addBindValue(i % 2);
+        q.addBindValue(QStringLiteral("Instalacja nadaje się do dalszej eksploatacji."));
+        if (!q.exec())
+            return false;
+    }
+    return transaction.Commit();
 }
 
 } // namespace vorlix::bench

@@ -67,6 +67,11 @@ namespace bench
     // rows, a measuring date, node numbers); its id or -1.
     int SeedXmlProtocol(QSqlDatabase db, int rows);
 
+    // The protocol list of the list benchmarks: `protocols` protocols of 500
+    // customers over ten years, each with its printing, measuring and next
+    // dates; false when a statement fails.
+    bool SeedProtocolList(QSqlDatabase db, int protocols);
+
     // The middle of the runs' times.
     inline qint64 Median(std::vector<qint64> v)
     {

@@ -3,10 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <regex>
+#include <set>
 #include <vector>
 
 #include <sys/resource.h>
@@ -83,13 +86,27 @@ public:
             const double toMs = 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             Times& t = times[run.benchmark_name()];
             t.wall.push_back(run.GetAdjustedRealTime() * toMs);
-            t.processor.push_back(run.GetAdjustedCPUTime() * toMs);
+            const auto child = run.counters.find(ChildProcessorMs);
+            t.processor.push_back(
+                child != run.counters.end() ? double(child->second) : run.GetAdjustedCPUTime() * toMs);
             for (const auto& [name, counter] : run.counters)
                 t.counters[name].push_back(counter.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// A name as a regular expression that matches it alone.
+std::string escaped(const std::string& name)
+{
+    std::string out;
+    for (const char c : name) {
+        if (std::strchr("\\^$.|?*+()[]{}", c))
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
 
 double median(std::vector<double> v)
 {
@@ -141,6 +158,26 @@ bool judge(
     return over;
 }
 
+// The ratios of a budget's other clock (processor for wall, wall for
+// processor), printed beneath as information.
+void printOtherClock(const Budget& b, const Times& work, const std::vector<const Times*>& parts, size_t n)
+{
+    const Clock other = b.clock == Clock::Wall ? Clock::Processor : Clock::Wall;
+    const std::vector<double>& w = work.of(other);
+    std::vector<double> floors(n, 0.0);
+    for (size_t k = 0; k < parts.size(); ++k)
+        for (size_t i = 0; i < n && i < parts[k]->of(other).size(); ++i)
+            floors[i] += b.floor.parts[k].second * parts[k]->of(other)[i];
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(n, w.size()); ++i)
+        ratios.push_back(floors[i] > 0 ? w[i] / floors[i] : 1e9);
+    if (ratios.empty())
+        return;
+    std::printf("    %s: %.2f / %.2f / %.2f; work %.3g ms, floor %.3g ms (median)\n", clockName(other),
+        *std::min_element(ratios.begin(), ratios.end()), median(ratios),
+        *std::max_element(ratios.begin(), ratios.end()), median(w), median(floors));
+}
+
 // The budgets of work against floors; true when one failed. Unfiltered, a
 // budget whose benchmarks did not run names none.
 bool judgeBudgets(const Recorder& recorder, bool filtered)
@@ -186,6 +223,8 @@ bool judgeBudgets(const Recorder& recorder, bool filtered)
         std::snprintf(
             beside, sizeof beside, "work %.3g ms, floor %.3g ms (median)", median(w), median(floors));
         failed = judge(what, ratios, b.limit, beside) || failed;
+        if (b.clock != Clock::Manual)
+            printOtherClock(b, work->second, parts, n);
     }
     return failed;
 }
@@ -225,6 +264,37 @@ bool judgeCounters(const Recorder& recorder, bool filtered)
         failed = judge(c.bench + " " + c.work + " / " + c.floor, ratios, c.limit, beside) || failed;
     }
     return failed;
+}
+
+// One pass of an interleaved run: each budget's benchmarks the filter names
+// side by side, the floor first in every other pass, so that a drift of the
+// machine's load weighs on both alike; each benchmark once. Without a filter
+// the benchmarks of no budget follow.
+void runPass(Recorder& recorder, int pass)
+{
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    const bool all = filter.empty() || filter == "." || filter == "all";
+    const bool negative = !filter.empty() && filter.front() == '-';
+    const std::regex wanted(all ? std::string(".") : negative ? filter.substr(1) : filter);
+    std::set<std::string> ran;
+    std::string others = "-^(";
+    for (const Budget& b : budgets()) {
+        std::vector<std::string> names { b.work };
+        for (const auto& part : b.floor.parts)
+            names.push_back(part.first);
+        if (pass % 2 == 1)
+            std::reverse(names.begin(), names.end());
+        for (const std::string& name : names) {
+            if (!ran.insert(name).second)
+                continue;
+            others += escaped(name) + "|";
+            if (all || std::regex_search(name, wanted) != negative)
+                benchmark::RunSpecifiedBenchmarks(&recorder, "^" + escaped(name) + "$");
+        }
+    }
+    others.back() = ')';
+    if (all)
+        benchmark::RunSpecifiedBenchmarks(&recorder, others + "$");
 }
 
 } // namespace
@@ -287,8 +357,13 @@ int RunWithBudgets(int argc, char** argv, RunOptions options)
     benchmark::Initialize(&count, args.data());
     const std::string loadBefore = loadAverage();
     Recorder recorder;
-    for (int pass = 0; pass < passes; ++pass)
-        benchmark::RunSpecifiedBenchmarks(&recorder);
+    if (!options.interleaved || budgets().empty()) {
+        for (int pass = 0; pass < passes; ++pass)
+            benchmark::RunSpecifiedBenchmarks(&recorder);
+    } else {
+        for (int pass = 0; pass < passes; ++pass)
+            runPass(recorder, pass);
+    }
     benchmark::Shutdown();
 
     std::printf(

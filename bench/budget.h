@@ -9,8 +9,8 @@
 //
 // Each benchmark runs its repetitions (3 unless --benchmark_repetitions is
 // given); repetition i of the work is divided by repetition i of the floor.
-// The ratio's min/median/max is printed with the absolute times beside it; the
-// run fails (exit 1) when a ratio is over its budget in any repetition, or
+// The ratio's min/median/max is printed with the absolute times and the other
+// clock's ratio beside it; the run fails (exit 1) when a ratio is over its budget in any repetition, or
 // when a benchmark that ran reported an error (rows lost, no database).
 
 #include <benchmark/benchmark.h>
@@ -26,6 +26,11 @@ namespace vorlix::bench
 // Manual: the time the bench gave itself with state.SetIterationTime (the
 // benchmark marked UseManualTime()), as ManualTimer does.
 enum class Clock { Processor, Wall, Manual };
+
+// A benchmark whose work runs in child processes sets this counter to their
+// processor time in ms per iteration (benchmark::Counter::kAvgIterations):
+// the processor clock takes it in place of the bench process's own.
+inline constexpr const char* ChildProcessorMs = "child_cpu_ms";
 
 // work and floor are benchmark names as Google Benchmark prints them ("Open/10000").
 bool AddBudget(
@@ -92,8 +97,9 @@ private:
 
 struct RunOptions {
     int repetitions = 3; // unless --benchmark_repetitions is given
-    // Each repetition a pass over all benchmarks, so that a pair's work and
-    // floor run side by side through the machine's changing load.
+    // Each repetition a pass over the budgets' benchmarks, a budget's work
+    // and floor side by side, by turns the one first, through the machine's
+    // changing load; without a filter the other benchmarks follow in each pass.
     bool interleaved = false;
 };
 

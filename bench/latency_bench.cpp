@@ -2,18 +2,23 @@
 // through a relay that holds each direction 0.5 ms (VORLIX_LATENCY_US sets
 // another one-way delay in microseconds), so a round trip costs 1 ms. Each
 // benchmark reports the round trips of one operation ("roundtrips").
-// Budgets: Open within 1.5 times OpenFloor, Save and ImportXml within 3 times
-// their floors, List, Copy, Delete and Connect under a second each.
+// Budgets, ratios to floors through the same relay in the same run (wall
+// time, round trips included): Open within 1.5 times OpenFloor, Save within
+// 2 times SaveFloor, ImportXml within 3 times ImportXmlFloor; List within 1.5
+// times ListFloor, the same query read bare (the client's processor time).
+// Copy, Delete and Connect are figures beside them.
 
 #include "base/appservices.h"
 #include "base/memorytuning.h"
 #include "benchfixture.h"
-#include "protocolsave.h"
+#include "budget.h"
+#include "listpage.h"
 #include "database/database.h"
 #include "latencyproxy.h"
 #include "pgserver.h"
 #include "protocol/pdata.h"
 #include "protocol/xmlimport.h"
+#include "protocolsave.h"
 #include "registers/ui/protlistform.h"
 #include "shell/settings.h"
 
@@ -284,7 +289,8 @@ void ImportXml(benchmark::State& state)
     }
     trips.Report(state);
 }
-BENCHMARK(ImportXml)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Measured over two seconds each, as a single import swings with the server's load.
+BENCHMARK(ImportXml)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 // The floor of the import: the same rows by one INSERT from bound arrays, in one transaction.
 void ImportXmlFloor(benchmark::State& state)
@@ -333,7 +339,7 @@ void ImportXmlFloor(benchmark::State& state)
     }
     trips.Report(state);
 }
-BENCHMARK(ImportXmlFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ImportXmlFloor)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 void List(benchmark::State& state)
 {
@@ -343,12 +349,7 @@ void List(benchmark::State& state)
     NullAppServices services;
     RoundTrips trips(*f);
     for (auto _ : state) {
-        f->module->protlist_sql->Close();
-        auto page = std::make_unique<TProtListForm>(*f->module, f->settings, services);
-        page->resize(1280, 800);
-        page->show();
-        QApplication::processEvents();
-        page->ProtGrid->viewport()->repaint();
+        auto page = bench::ShowProtocolList(*f->module, f->settings, services);
         // The seeded protocol of the other benchmarks may stay out of the list.
         if (page->ProtGrid->model()->rowCount() < Protocols - 1) {
             state.SkipWithError("list not filled");
@@ -361,6 +362,28 @@ void List(benchmark::State& state)
     trips.Report(state);
 }
 BENCHMARK(List)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of the list: its query as the page opens it, read bare through Qt,
+// every value copied out.
+void ListFloor(benchmark::State& state)
+{
+    Fixture* f = fixture(state);
+    if (!f)
+        return;
+    // The rows the list holds now (an import of another benchmark may have left it open before its delete).
+    f->module->RefreshProtocolList({}, false, false, true);
+    const int rows = f->module->protlist_sql->RecordCount();
+    RoundTrips trips(*f);
+    bench::BareSelectRuns(state, f->module->Connection(), f->module->protlist_sql->Sql(), size_t(rows));
+    trips.Report(state);
+}
+BENCHMARK(ListFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+VORLIX_BUDGET("Open/real_time", "OpenFloor/real_time", 1.5, bench::Clock::Wall);
+VORLIX_BUDGET("Save/real_time", "SaveFloor/real_time", 2.0, bench::Clock::Wall);
+VORLIX_BUDGET(
+    "ImportXml/min_time:2.000/real_time", "ImportXmlFloor/min_time:2.000/real_time", 3.0, bench::Clock::Wall);
+VORLIX_BUDGET("List/real_time", "ListFloor/real_time", 1.5);
 
 void Copy(benchmark::State& state)
 {
@@ -431,9 +454,7 @@ int main(int argc, char** argv)
     vorlix::KeepLargeBlocksInHeap(); // as the program does at start
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int failed = bench::RunWithBudgets(argc, argv, { 3, true });
     made().reset(); // the connections go before the application
-    return 0;
+    return failed;
 }

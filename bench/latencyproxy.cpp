@@ -19,7 +19,7 @@ namespace vorlix::bench
 namespace
 {
 
-    using Clock = std::chrono::steady_clock;
+    using SteadyClock = std::chrono::steady_clock;
 
     void nonBlocking(int fd)
     {
@@ -29,15 +29,15 @@ namespace
     // Bytes read from one side, released to the other once their time has come.
     struct Pipe {
         struct Chunk {
-            Clock::time_point due;
+            SteadyClock::time_point due;
             std::string bytes;
         };
         std::deque<Chunk> queue;
         size_t sent = 0; // of the front chunk
 
-        bool ready(Clock::time_point now) const { return !queue.empty() && queue.front().due <= now; }
+        bool ready(SteadyClock::time_point now) const { return !queue.empty() && queue.front().due <= now; }
         // False when the peer is gone.
-        bool flush(int to, Clock::time_point now)
+        bool flush(int to, SteadyClock::time_point now)
         {
             while (ready(now)) {
                 const std::string& b = queue.front().bytes;
@@ -56,11 +56,11 @@ namespace
 
 } // namespace
 
-LatencyProxy::LatencyProxy(const QString& upstreamSocket, std::chrono::microseconds oneWay,
-    std::chrono::seconds lifetime)
+LatencyProxy::LatencyProxy(
+    const QString& upstreamSocket, std::chrono::microseconds oneWay, std::chrono::seconds lifetime)
     : m_upstream(upstreamSocket.toStdString())
     , m_delay(oneWay)
-    , m_end(Clock::now() + lifetime)
+    , m_end(SteadyClock::now() + lifetime)
 {
     m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr {};
@@ -96,7 +96,7 @@ QString LatencyProxy::Address() const
 
 void LatencyProxy::Listen()
 {
-    while (!m_stop && Clock::now() < m_end) {
+    while (!m_stop && SteadyClock::now() < m_end) {
         pollfd p { m_listener, POLLIN, 0 };
         if (::poll(&p, 1, 50) <= 0)
             continue;
@@ -128,12 +128,12 @@ void LatencyProxy::Relay(int client)
     bool asked = false; // the client spoke since the server last answered
     char buffer[65536];
     bool open = true;
-    while (open && !m_stop && Clock::now() < m_end) {
-        const Clock::time_point now = Clock::now();
+    while (open && !m_stop && SteadyClock::now() < m_end) {
+        const SteadyClock::time_point now = SteadyClock::now();
         if (!up.flush(server, now) || !down.flush(client, now))
             break;
         // Wake for the next chunk due, or to look at the stop flag.
-        Clock::time_point wake = now + std::chrono::milliseconds(50);
+        SteadyClock::time_point wake = now + std::chrono::milliseconds(50);
         for (const Pipe* p : { &up, &down })
             if (!p->queue.empty())
                 wake = std::min(wake, p->queue.front().due);
@@ -158,7 +158,7 @@ void LatencyProxy::Relay(int client)
             }
             if (n < 0)
                 continue;
-            const Clock::time_point due = Clock::now() + m_delay;
+            const SteadyClock::time_point due = SteadyClock::now() + m_delay;
             if (side == 0) {
                 asked = true;
                 up.queue.push_back({ due, std::string(buffer, size_t(n)) });
@@ -171,8 +171,8 @@ void LatencyProxy::Relay(int client)
         }
     }
     // What was already said still reaches the other side.
-    const Clock::time_point last = Clock::now() + m_delay;
-    while (!m_stop && (!up.queue.empty() || !down.queue.empty()) && Clock::now() <= last) {
+    const SteadyClock::time_point last = SteadyClock::now() + m_delay;
+    while (!m_stop && (!up.queue.empty() || !down.queue.empty()) && SteadyClock::now() <= last) {
         if (!up.flush(server, last) || !down.flush(client, last))
             break;
         std::this_thread::sleep_for(std::chrono::microseconds(100));

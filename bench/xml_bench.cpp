@@ -4,9 +4,13 @@
 // pass of Qt's stream reader over the same file. Sizes by argument:
 // --rows=10000,100000 runs each at both sizes; the per_row counters side by
 // side show whether the paths stay linear.
+// Budgets, per dialect and size: ExportXml and LoadXml each within 1.5 times
+// BareXmlRead (processor time); ImportXml is a figure beside them (its
+// budget through the 1 ms relay is latency_bench's).
 
 #include "base/memorytuning.h"
 #include "benchfixture.h"
+#include "budget.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/xml.h"
@@ -138,9 +142,17 @@ void ImportXml(benchmark::State& state)
         return;
     }
     // The file's protocol is not one already there, so the import asks nothing;
-    // each imported copy goes before the next run.
-    QSqlQuery(f.module->Connection())
-        .exec(QStringLiteral("UPDATE prot SET number_text = 'wzór' WHERE id = %1").arg(f.protId));
+    // each imported copy goes before the next run. The protocol gets its number
+    // back after, as the next pass exports it again.
+    const QSqlDatabase db = f.module->Connection();
+    const QVariantMap id { { QStringLiteral("id"), f.protId } };
+    const QVariant number
+        = SelectValue(db, QStringLiteral("SELECT number_text FROM prot WHERE id = :id"), id).value_or(QVariant());
+    const auto renumber = [&](const QVariant& text) {
+        ExecSql(db, QStringLiteral("UPDATE prot SET number_text = :n WHERE id = :id"),
+            { { QStringLiteral("n"), text }, { QStringLiteral("id"), f.protId } });
+    };
+    renumber(QStringLiteral("wzór"));
     for (auto _ : state) {
         QString error;
         const int id = ImportProtocolXml(*f.module, f.settings, f.file, &error);
@@ -152,6 +164,7 @@ void ImportXml(benchmark::State& state)
         f.module->DeleteProtocol(id);
         state.ResumeTiming();
     }
+    renumber(number);
     state.counters["per_row"] = bench::PerRow(f.rows);
 }
 
@@ -169,9 +182,13 @@ int main(int argc, char** argv)
             ->ArgNames({ "server", "rows" })
             ->ArgsProduct({ { 0, 1 }, sizes })
             ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    for (const int server : { 0, 1 })
+        for (const int64_t rows : sizes) {
+            const std::string args = "/server:" + std::to_string(server) + "/rows:" + std::to_string(rows);
+            for (const char* work : { "ExportXml", "LoadXml" })
+                bench::AddBudget(work + args, "BareXmlRead" + args, 1.5);
+        }
+    const int failed = bench::RunWithBudgets(argc, argv, { 3, true });
     bench::Fixtures<Fixture>().clear(); // the connections go before the application
-    return 0;
+    return failed;
 }

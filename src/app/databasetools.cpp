@@ -25,7 +25,9 @@ void InstallDatabaseTools(TAppForm& form)
     form.SetDatabaseMaker([](TSettings& settings) {
         auto module = std::make_unique<TDataProt>(settings);
         TDataProt* shown = module.get();
-        InstallDBOpenDlg(*module, settings)->MayChooseDatabase = [shown] { return shown->CheckAccess(2); };
+        InstallDBOpenDlgOnFirstUse(*module, settings, [shown](TDBOpenDlg& dialog) {
+            dialog.MayChooseDatabase = [shown] { return shown->CheckAccess(2); };
+        });
         InstallConnectWaitWindow(*module);
         module->AskAdministratorPassword = []() -> std::optional<QString> {
             TNewPasswordDlg ask(QApplication::activeWindow(),

@@ -6,6 +6,7 @@
 #include "base/memorytuning.h"
 #include "base/ui/screenfit.h"
 #include "base/ui/widgetprompt.h"
+#include "firstpaintexit.h"
 #include "programtools.h"
 #include "shell/singleinstance.h"
 #include "shell/ui/appform.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Vorlix"));
     QApplication::setApplicationDisplayName(vorlix::ProgramTitle);
     vorlix::KeepWindowsOnScreen(app);
+    if (qEnvironmentVariableIsSet(vorlix::FirstPaintExit::Variable))
+        new vorlix::FirstPaintExit(QStringLiteral("ProtGrid"), &app);
     try {
         vorlix::TImagesForm::Instance();
         vorlix::TAppForm form(app.arguments().mid(1));

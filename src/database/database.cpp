@@ -331,8 +331,8 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
             && !header.startsWith(QByteArray("SQLite format 3\0", 16)))
             failure = QStringLiteral("Plik nie jest bazą danych programu VORLIX+:\n") + target;
         if (failure.isEmpty()) {
-            // Checked before anything can write to it.
-            const DatabaseRefusal refusal = CheckDatabaseFile(target);
+            // Checked before anything can write to it; the start waits for no read of every page.
+            const DatabaseRefusal refusal = CheckDatabaseFile(target, FileCheck::Structure);
             failure = refusal.text;
             detail = refusal.detail;
         }

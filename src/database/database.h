@@ -15,6 +15,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -329,6 +330,12 @@ private:
     void SetLastSettingError(const QString& text) { m_lastSettingError = text; }
 
     TSettings& m_settings;
+    // The fields ProtocolNumberOfRow reads, as last found (see there).
+    struct NumberFields {
+        const DataSet* dataSet = nullptr;
+        std::array<int, 5> index {};
+    };
+    mutable NumberFields m_numberFields;
     QString m_connectionName;
     DatabaseOpenMarker m_openMarker;
     Dialect m_dialect = Dialect::File;

@@ -1,10 +1,11 @@
 #include "database/databasecheck.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QUuid>
 
 namespace vorlix
@@ -22,7 +23,7 @@ namespace
         return QStringLiteral("Plik bazy danych jest uszkodzony i nie może zostać otwarty:\n") + path;
     }
 
-    DatabaseRefusal checkOpen(const QSqlDatabase& db, const QString& path, qint64 size, bool source)
+    DatabaseRefusal checkPages(const QSqlDatabase& db, const QString& path, qint64 size)
     {
         QSqlQuery q(db);
         const QString pragma = size <= FullCheckBytes ? QStringLiteral("PRAGMA integrity_check")
@@ -39,6 +40,82 @@ namespace
             return { damaged(path), DatabaseErrorText(q.lastError()) };
         if (!problems.isEmpty())
             return { damaged(path), problems.join(QLatin1Char('\n')) };
+        return {};
+    }
+
+    quint32 bigEndian(const QByteArray& bytes, int at)
+    {
+        return quint32(uchar(bytes[at])) << 24 | quint32(uchar(bytes[at + 1])) << 16
+            | quint32(uchar(bytes[at + 2])) << 8 | quint32(uchar(bytes[at + 3]));
+    }
+
+    // What damage shows at once, read at a cost that does not grow with the
+    // rows: the schema readable (SQLite refuses a file shorter than its header
+    // says there), the file as long as its pages, and the first page of every
+    // table and index a b-tree page. A file that keeps its changes in a
+    // write-ahead log has its newest pages there: it gets the page check.
+    DatabaseRefusal checkStructure(const QSqlDatabase& db, const QString& path, qint64 size)
+    {
+        // Opened before the read transaction and closed after it: closing a
+        // second handle of the file drops the process's locks on it.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return { damaged(path), file.errorString() };
+        // An empty file is a new database without pages.
+        if (size == 0)
+            return {};
+        const QByteArray header = file.read(100);
+        if (header.size() < 100)
+            return { damaged(path), {} };
+        if (header[18] == 2 || header[19] == 2)
+            return checkPages(db, path, size);
+        const quint32 pageSize = header[16] == 0 && header[17] == 1
+            ? 65536
+            : quint32(uchar(header[16])) << 8 | quint32(uchar(header[17]));
+        // The page count of the header holds when written by the change it names.
+        const quint32 pages = bigEndian(header, 92) == bigEndian(header, 24) ? bigEndian(header, 28) : 0;
+        if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || qint64(pages) * pageSize > size)
+            return { damaged(path), {} };
+
+        QSqlQuery q(db);
+        // Other copies commit nothing into the file while this reads it.
+        if (!q.exec(QStringLiteral("BEGIN")))
+            return { damaged(path), DatabaseErrorText(q.lastError()) };
+        QString problem;
+        std::vector<qint64> roots;
+        if (!q.exec(QStringLiteral("SELECT name, rootpage FROM sqlite_master WHERE rootpage > 0"))) {
+            problem = DatabaseErrorText(q.lastError());
+        } else {
+            while (q.next())
+                roots.push_back(q.value(1).toLongLong());
+            if (q.lastError().isValid())
+                problem = DatabaseErrorText(q.lastError());
+        }
+        for (const qint64 root : roots) {
+            // Leaf or interior page of a table or an index; the first page starts after the header.
+            const qint64 at = (root - 1) * pageSize + (root == 1 ? 100 : 0);
+            char type = 0;
+            if (!problem.isEmpty() || !file.seek(at) || !file.getChar(&type)
+                || (type != 2 && type != 5 && type != 10 && type != 13)) {
+                if (problem.isEmpty())
+                    problem = QStringLiteral("database disk image is malformed (page %1)").arg(root);
+                break;
+            }
+        }
+        q.finish();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        if (!problem.isEmpty())
+            return { damaged(path), problem };
+        return {};
+    }
+
+    DatabaseRefusal checkOpen(
+        const QSqlDatabase& db, const QString& path, qint64 size, bool source, FileCheck depth)
+    {
+        const DatabaseRefusal pages
+            = depth == FileCheck::Whole ? checkPages(db, path, size) : checkStructure(db, path, size);
+        if (pages.refused())
+            return pages;
         QString error;
         int present = 0;
         const QStringList required = RequiredTables(SchemaScripts(Dialect::File));
@@ -56,7 +133,7 @@ namespace
         return {}; // ours, or without tables: a new database
     }
 
-    DatabaseRefusal checkFile(const QString& path, bool source)
+    DatabaseRefusal checkFile(const QString& path, bool source, FileCheck depth)
     {
         const QFileInfo info(path);
         const QString name
@@ -70,7 +147,7 @@ namespace
             if (!db.open())
                 refusal = { damaged(path), DatabaseErrorText(db.lastError()) };
             else
-                refusal = checkOpen(db, path, info.size(), source);
+                refusal = checkOpen(db, path, info.size(), source, depth);
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
@@ -161,13 +238,13 @@ bool RecoverHotJournal(const QString& path, QString* error)
 
 DatabaseRefusal CheckSourceDatabaseFile(const QString& path)
 {
-    DatabaseRefusal refusal = checkFile(path, true);
+    DatabaseRefusal refusal = checkFile(path, true, FileCheck::Whole);
     if (refusal.refused() && !refusal.text.contains(path))
         refusal.text += QLatin1Char('\n') + path;
     return refusal;
 }
 
-DatabaseRefusal CheckDatabaseFile(const QString& path)
+DatabaseRefusal CheckDatabaseFile(const QString& path, FileCheck depth)
 {
     const QFileInfo info(path);
     if (!info.isWritable() && QFileInfo::exists(path + QStringLiteral("-journal")))
@@ -175,7 +252,7 @@ DatabaseRefusal CheckDatabaseFile(const QString& path)
             {} };
     if (QString error; !RecoverHotJournal(path, &error))
         return { damaged(path), error };
-    DatabaseRefusal refusal = checkFile(path, false);
+    DatabaseRefusal refusal = checkFile(path, false, depth);
     if (refusal.refused())
         return refusal;
     if (!info.isWritable())

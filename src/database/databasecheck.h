@@ -17,17 +17,27 @@ struct DatabaseRefusal {
     bool refused() const { return !text.isEmpty(); }
 };
 
+// How far a file's pages are checked.
+enum class FileCheck {
+    // What damage shows at once, at a cost that does not grow with the rows:
+    // the header, the schema and the first page of every table and index.
+    Structure,
+    // Every page: SQLite's integrity check (its quick check on large files).
+    Whole,
+};
+
 // A file of ours in a state we open: readable by SQLite on a read-only
-// connection, passing its integrity check (the full one on small files),
-// and either without tables (a new database) or with every table of a new
-// one, and writable, in a folder we can write to (SQLite keeps its journal there).
+// connection, passing the check of its pages, and either without tables (a
+// new database) or with every table of a new one, and writable, in a folder
+// we can write to (SQLite keeps its journal there).
 // A hot journal (left by a process killed inside a commit) is rolled back
 // first, on a writing connection: a read-only one cannot, and would take
 // the file for damaged.
-DatabaseRefusal CheckDatabaseFile(const QString& path);
+DatabaseRefusal CheckDatabaseFile(const QString& path, FileCheck depth = FileCheck::Whole);
 
-// The same checks for a file that is only read (the source of an import):
-// nothing about writing, and a file without tables is no database either.
+// The same checks, every page, for a file that is only read (the source of
+// an import): nothing about writing, and a file without tables is no
+// database either.
 DatabaseRefusal CheckSourceDatabaseFile(const QString& path);
 
 // Lets SQLite roll back a hot journal of the file; true when there was

@@ -196,6 +196,7 @@ bool TDataProt::RemapStructureNodes(int protocolId, QString* error)
     auto mapped = [&](const std::optional<int>& old) { return old ? newIdOf.value(*old, -1) : -1; };
 
     QMap<int, int> containers; // old container number -> new, for the result rows
+    std::vector<QVariant> ids, newNodes, newParents; // the nodes that change
     for (const Node& n : nodes) {
         const int newNode = mapped(n.node);
         const int newParent = mapped(n.parent);
@@ -207,34 +208,65 @@ bool TDataProt::RemapStructureNodes(int protocolId, QString* error)
         if (node == (n.node ? QVariant(*n.node) : QVariant())
             && parent == (n.parent ? QVariant(*n.parent) : QVariant()))
             continue;
-        // One trip each on a server (a prepared statement costs two more).
-        QString text;
-        if (!ExecSql(db, QStringLiteral("UPDATE prot_struct SET node_id = :NODE, parent_node_id = :PARENT WHERE id = :ID"),
-                { { QStringLiteral("NODE"), node }, { QStringLiteral("PARENT"), parent },
-                    { QStringLiteral("ID"), n.id } },
-                &text))
-            return fail(error, text);
+        ids.push_back(n.id);
+        newNodes.push_back(node);
+        newParents.push_back(parent);
     }
     for (auto it = containers.begin(); it != containers.end();)
         it = it.key() == it.value() ? containers.erase(it) : std::next(it);
-    if (containers.isEmpty())
-        return true;
-    // One statement: each row is judged by its number before the change.
-    QStringList whens, olds;
-    QVariantMap params { { QStringLiteral("P"), protocolId } };
-    int i = 0;
-    for (auto it = containers.cbegin(); it != containers.cend(); ++it, ++i) {
-        whens << QStringLiteral("WHEN :O%1X THEN CAST(:N%1X AS INTEGER)").arg(i);
-        olds << QStringLiteral(":I%1X").arg(i);
-        params.insert(QStringLiteral("O%1X").arg(i), it.key());
-        params.insert(QStringLiteral("N%1X").arg(i), it.value());
-        params.insert(QStringLiteral("I%1X").arg(i), it.key());
+    // The result rows: one statement, each row judged by its number before the change.
+    QString resultsSql;
+    QVariantMap resultParams { { QStringLiteral("P"), protocolId } };
+    if (!containers.isEmpty()) {
+        QStringList whens, olds;
+        int i = 0;
+        for (auto it = containers.cbegin(); it != containers.cend(); ++it, ++i) {
+            whens << QStringLiteral("WHEN :O%1X THEN CAST(:N%1X AS INTEGER)").arg(i);
+            olds << QStringLiteral(":I%1X").arg(i);
+            resultParams.insert(QStringLiteral("O%1X").arg(i), it.key());
+            resultParams.insert(QStringLiteral("N%1X").arg(i), it.value());
+            resultParams.insert(QStringLiteral("I%1X").arg(i), it.key());
+        }
+        resultsSql = QStringLiteral("UPDATE m_values SET struct_id = CASE struct_id %1 END"
+                                    " WHERE p_id = :P AND struct_id IN (%2)")
+                         .arg(whens.join(QLatin1Char(' ')), olds.join(QStringLiteral(", ")));
     }
-    return ExecSql(db,
-        QStringLiteral("UPDATE m_values SET struct_id = CASE struct_id %1 END"
-                       " WHERE p_id = :P AND struct_id IN (%2)")
-            .arg(whens.join(QLatin1Char(' ')), olds.join(QStringLiteral(", "))),
-        params, error);
+    if (ids.empty() && resultsSql.isEmpty())
+        return true;
+    const QString nodesSql
+        = QStringLiteral("UPDATE prot_struct SET node_id = :NODE, parent_node_id = :PARENT WHERE id = :ID");
+    if (DatabaseDialect() == Dialect::Server) {
+        // The nodes from bound arrays and the result rows, together in one trip.
+        std::vector<ServerStatement> writes;
+        if (!ids.empty())
+            writes.push_back({ QStringLiteral(
+                                   "UPDATE prot_struct AS s SET node_id = v.node, parent_node_id = v.parent"
+                                   " FROM unnest($1::int4[], $2::int4[], $3::int4[]) AS v(id, node, parent)"
+                                   " WHERE s.id = v.id"),
+                { ServerArrayLiteral(ids), ServerArrayLiteral(newNodes), ServerArrayLiteral(newParents) } });
+        if (!resultsSql.isEmpty())
+            if (auto numbered = WithNumberedValues(resultsSql, resultParams))
+                writes.push_back({ std::move(numbered->first), std::move(numbered->second) });
+        const size_t wanted = (ids.empty() ? 0 : 1) + (resultsSql.isEmpty() ? 0 : 1);
+        if (writes.size() == wanted) {
+            const std::vector<ServerResult> done = ExecServerPipeline(db, writes);
+            if (done.size() == writes.size()) {
+                for (const ServerResult& r : done)
+                    if (!r.ok)
+                        return fail(error, r.error);
+                return true;
+            }
+        }
+    }
+    for (size_t n = 0; n < ids.size(); ++n) {
+        QString text;
+        if (!ExecSql(db, nodesSql,
+                { { QStringLiteral("NODE"), newNodes[n] }, { QStringLiteral("PARENT"), newParents[n] },
+                    { QStringLiteral("ID"), ids[n] } },
+                &text))
+            return fail(error, text);
+    }
+    return resultsSql.isEmpty() || ExecSql(db, resultsSql, resultParams, error);
 }
 
 int TDataProt::CopyProtocol(int sourceId, const QDate& today)

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace vorlix
@@ -54,6 +55,16 @@ namespace
         bool m_on;
     };
 
+    // A number's decimal digits, at least width of them (zeros before).
+    void appendNumber(QString& out, int value, int width)
+    {
+        char digits[16];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+        for (qsizetype n = end - digits; n < width; ++n)
+            out += QLatin1Char('0');
+        out += QLatin1StringView(digits, end - digits);
+    }
+
     int clampToInt(qint64 value)
     {
         return int(
@@ -76,39 +87,57 @@ QString TDataProt::FormatProtocolNumber(const QString& pattern, int nonoparse, c
         && FormatProtocolNumber(pattern, nonoparse, numberText.left(digits), printDate, customerCode, objectCode)
             == numberText)
         return numberText;
-    const QDate date = printDate.date();
-    const QString year = date.isValid() ? QString::number(date.year()) : QString();
-    const QString month
-        = date.isValid() ? QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) : QString();
-    struct Token {
-        QLatin1StringView text;
-        const QString& value;
-    };
-    const QString customer = codeText(customerCode);
-    const QString object = codeText(objectCode);
-    const Token tokens[] = {
-        { QLatin1StringView("#"), numberText },
-        { QLatin1StringView("rrrr"), year },
-        { QLatin1StringView("mm"), month },
-        { QLatin1StringView("$z"), customer },
-        { QLatin1StringView("$o"), object },
-    };
     // Each token is replaced at its first place in the pattern itself, so a
     // token inside an inserted text (a code "mm5") stays as it is. Tokens of
     // different kinds share no character, so their places never overlap.
-    std::vector<std::pair<qsizetype, const Token*>> places;
-    for (const Token& token : tokens) {
-        const qsizetype at = pattern.indexOf(token.text);
-        if (at >= 0)
-            places.emplace_back(at, &token);
-    }
-    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    enum Kind { Number, Year, Month, Customer, Object };
+    const std::pair<QLatin1StringView, Kind> tokens[] = {
+        { QLatin1StringView("#"), Number },
+        { QLatin1StringView("rrrr"), Year },
+        { QLatin1StringView("mm"), Month },
+        { QLatin1StringView("$z"), Customer },
+        { QLatin1StringView("$o"), Object },
+    };
+    // The first place of each, in the order of the pattern, in one pass over
+    // it: a token is looked for only where its first letter stands.
+    std::pair<qsizetype, const std::pair<QLatin1StringView, Kind>*> places[std::size(tokens)];
+    size_t found = 0;
+    bool seen[std::size(tokens)] = {};
+    const QStringView text(pattern);
+    for (qsizetype at = 0; at < text.size() && found < std::size(tokens); ++at)
+        for (size_t t = 0; t < std::size(tokens); ++t)
+            if (!seen[t] && text[at] == QLatin1Char(tokens[t].first.front())
+                && text.sliced(at).startsWith(tokens[t].first)) {
+                seen[t] = true;
+                places[found++] = { at, &tokens[t] };
+            }
+    const QDate date = printDate.date();
     QString result;
+    result.reserve(pattern.size() + numberText.size() + customerCode.size() + objectCode.size() + 6);
     qsizetype from = 0;
-    for (const auto& [at, token] : places) {
+    for (size_t i = 0; i < found; ++i) {
+        const auto [at, token] = places[i];
         result += QStringView(pattern).mid(from, at - from);
-        result += token->value;
-        from = at + token->text.size();
+        switch (token->second) {
+        case Number:
+            result += numberText;
+            break;
+        case Year:
+            if (date.isValid())
+                appendNumber(result, date.year(), 1);
+            break;
+        case Month:
+            if (date.isValid())
+                appendNumber(result, date.month(), 2);
+            break;
+        case Customer:
+            result += codeText(customerCode);
+            break;
+        case Object:
+            result += codeText(objectCode);
+            break;
+        }
+        from = at + token->first.size();
     }
     result += QStringView(pattern).mid(from);
     return result;
@@ -179,15 +208,32 @@ void TDataProt::protlist_sqlBeforePost(DataSet& dataSet)
 
 QString TDataProt::ProtocolNumberOfRow(const DataSet& dataSet) const
 {
-    auto text = [&](const char* name) {
-        const Field* f = dataSet.FindField(QLatin1String(name));
-        return f ? f->AsString() : QString();
-    };
-    const Field* nonoparse = dataSet.FindField(QStringLiteral("nonoparse"));
-    const Field* printDate = dataSet.FindField(QStringLiteral("print_date"));
-    return FormatProtocolNumber(m_settings.ProtNoFormat, nonoparse ? nonoparse->AsInteger() : 0,
-        text("number_text"), printDate ? printDate->AsDateTime() : QDateTime(), text("customer_id_txt"),
-        text("object_id_txt"));
+    // Run for every row of the list as it opens: the fields are found by name
+    // once and, as a reopening may change them, checked by name on each row.
+    static const QString names[] = { QStringLiteral("nonoparse"), QStringLiteral("number_text"),
+        QStringLiteral("print_date"), QStringLiteral("customer_id_txt"), QStringLiteral("object_id_txt") };
+    NumberFields& known = m_numberFields;
+    const Field* fields[std::size(names)] = {};
+    bool same = known.dataSet == &dataSet;
+    for (size_t i = 0; same && i < std::size(names); ++i) {
+        const int at = known.index[i];
+        same = at < dataSet.FieldCount() && dataSet.FieldAt(at).FieldName() == names[i];
+        fields[i] = same ? &dataSet.FieldAt(at) : nullptr;
+    }
+    if (!same) {
+        // Kept only when every one is there by its exact name.
+        known.dataSet = &dataSet;
+        for (size_t i = 0; i < std::size(names); ++i) {
+            fields[i] = dataSet.FindField(names[i]);
+            if (fields[i] && fields[i]->FieldName() == names[i])
+                known.index[i] = fields[i]->Index();
+            else
+                known.dataSet = nullptr;
+        }
+    }
+    auto text = [&](size_t i) { return fields[i] ? fields[i]->AsString() : QString(); };
+    return FormatProtocolNumber(m_settings.ProtNoFormat, fields[0] ? fields[0]->AsInteger() : 0, text(1),
+        fields[2] ? fields[2]->AsDateTime() : QDateTime(), text(3), text(4));
 }
 
 void TDataProt::RecalcAllNumberSort()

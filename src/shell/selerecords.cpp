@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QItemSelectionModel>
 
+#include <vector>
+
 namespace vorlix
 {
 
@@ -55,18 +57,29 @@ void TSeleRecords::Reselect()
     const int field = KeyFieldIndex();
     if (!model || model->dataSet() != DataSet || field < 0)
         return;
-    QHash<QString, int> rowOfKey;
-    for (int row = 0; row < DataSet->RecordCount(); ++row) {
+    // The last row of each kept key, the rows looked at by number: a list of
+    // thousands keeps a few keys, often none. A key is a number's own text.
+    std::vector<qint64> wanted;
+    QHash<qint64, int> rowOfKey;
+    for (const QString& key : std::as_const(Keys)) {
+        bool number = false;
+        const qint64 n = key.toLongLong(&number);
+        if (number && QString::number(n) == key) {
+            wanted.push_back(n);
+            rowOfKey.insert(n, -1);
+        }
+    }
+    for (int row = 0; !rowOfKey.isEmpty() && row < DataSet->RecordCount(); ++row) {
         const QVariant key = DataSet->ValueAt(row, field);
-        if (!key.isNull())
-            rowOfKey.insert(QString::number(key.toLongLong()), row);
+        if (key.isNull())
+            continue;
+        if (const auto found = rowOfKey.find(key.toLongLong()); found != rowOfKey.end())
+            *found = row;
     }
     QItemSelection rows;
-    for (const QString& key : Keys) {
-        const auto found = rowOfKey.constFind(key);
-        if (found != rowOfKey.constEnd())
-            rows.select(model->index(*found, 0), model->index(*found, qMax(0, model->columnCount() - 1)));
-    }
+    for (const qint64 key : wanted)
+        if (const int found = rowOfKey.value(key); found >= 0)
+            rows.select(model->index(found, 0), model->index(found, qMax(0, model->columnCount() - 1)));
     Grid->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 

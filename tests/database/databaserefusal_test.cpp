@@ -1,6 +1,7 @@
 // Databases the module must refuse: refused before anything is written,
 // shown once, and never left connected.
 
+#include "database/databasecheck.h"
 #include "databasetestsupport.h"
 #include "ordinaryrights.h"
 
@@ -30,6 +31,13 @@ protected:
             return c;
         });
         return module.ConnectDatabase(true);
+    }
+    // A file of the test's folder with that content; empty when it cannot be written.
+    QString writeFile(const char* name, const QByteArray& content)
+    {
+        const QString path = m_dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size() ? path : QString();
     }
     // Changes a new database through a connection of its own.
     TestDatabase damagedDatabase(const QStringList& statements)
@@ -155,12 +163,8 @@ TEST_P(DamagedFileTest, DamagedFilesAreRefusedUntouchedWithOneMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = m_dir.filePath(QString::fromLatin1(c.name));
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.content);
-        }
+        const QString path = writeFile(c.name, c.content);
+        ASSERT_FALSE(path.isEmpty());
         const QByteArray before = FileChecksum(path);
         ScriptedPrompt prompt;
         auto module = makeModule();
@@ -172,6 +176,61 @@ TEST_P(DamagedFileTest, DamagedFilesAreRefusedUntouchedWithOneMessage)
         EXPECT_EQ(module->GetDatabaseName(), QStringLiteral("Brak"));
         EXPECT_EQ(prompt.log().size(), 1);
         EXPECT_EQ(FileChecksum(path), before);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    }
+}
+
+TEST_P(DamagedFileTest, TheOpenCheckFindsDamageInTheRootsAndLengthOfAFileOfManyPages)
+{
+    // Enough protocols for the table and its key to span several pages each.
+    const TestDatabase good = databaseAt743();
+    QByteArray bytes;
+    int protRoot = 0;
+    int indexRoot = 0;
+    {
+        QSqlDatabase db = openDatabase(good);
+        ASSERT_TRUE(ExecSql(db,
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+                           " INSERT INTO prot (number_text, number_sort, object_description) SELECT i, i,"
+                           " 'Budynek biurowy ' || i FROM n")));
+        protRoot = one(db, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'prot'")).toInt();
+        indexRoot = one(db,
+            QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'index'"
+                           " AND tbl_name = 'm_values' ORDER BY name LIMIT 1"))
+                        .toInt();
+        EXPECT_GT(one(db, QStringLiteral("PRAGMA page_count")).toInt(), 100);
+        db.close();
+        QFile f(good.file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        bytes = f.readAll();
+    }
+    ASSERT_GT(protRoot, 1);
+    ASSERT_GT(indexRoot, 1);
+    const int pageSize = (uchar(bytes[16]) << 8) | uchar(bytes[17]);
+    auto spoilt = [&](int page) {
+        QByteArray b = bytes;
+        b[qsizetype(page - 1) * pageSize] = '\x00'; // no b-tree page type
+        return b;
+    };
+    const QString damaged = QStringLiteral("Plik bazy danych jest uszkodzony i nie może zostać otwarty:\n");
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool refused;
+    } cases[] = {
+        { "whole.mdb", bytes, false },
+        { "table root.mdb", spoilt(protRoot), true },
+        { "index root.mdb", spoilt(indexRoot), true },
+        { "last page missing.mdb", bytes.left(bytes.size() - pageSize), true },
+        { "half a page missing.mdb", bytes.left(bytes.size() - pageSize / 2), true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(c.name, c.content);
+        ASSERT_FALSE(path.isEmpty());
+        const DatabaseRefusal refusal = CheckDatabaseFile(path, FileCheck::Structure);
+        EXPECT_EQ(refusal.text, c.refused ? damaged + path : QString()) << refusal.detail.toStdString();
+        EXPECT_EQ(FileChecksum(path), Checksum(c.content));
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     }
 }

@@ -196,9 +196,15 @@ void DataSet::FinishOpen()
     m_state = DataSetState::Browse;
     ClearLog();
     m_lastError.clear();
-    if (OnCalcFields)
+    if (OnCalcFields) {
+        // Rows just loaded read their cells in place, in blocks nothing else
+        // refers to yet: calculated values go straight into them, without a
+        // copy of every row.
+        m_calcInLoadedCells = !m_cellBlocks.empty();
         for (auto& row : m_rows)
             CalcRow(row.get());
+        m_calcInLoadedCells = false;
+    }
     RebuildView();
     m_cursor = m_view.empty() ? -1 : 0;
     m_bof = true;

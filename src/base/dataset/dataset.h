@@ -309,6 +309,7 @@ private:
     // cells a filter reads, to fetch them ahead for the next rows.
     mutable quint64 m_probedFields = 0;
     bool m_calculating = false;
+    bool m_calcInLoadedCells = false; // see FinishOpen
     QVariantList m_editBackup;
     Bookmark m_nextUid = 1;
     bool m_filtered = false;

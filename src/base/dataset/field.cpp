@@ -5,6 +5,8 @@
 #include <QLocale>
 
 #include <cmath>
+#include <optional>
+#include <type_traits>
 
 namespace vorlix
 {
@@ -49,17 +51,116 @@ QString DateTimeText(const QDateTime& value)
     return value.isValid() ? value.toString(DateFormat) : QString();
 }
 
+namespace
+{
+
+    // The digits of a text of the stored form "yyyy-MM-dd HH:mm:ss" as one
+    // number, yyyyMMddHHmmss, which names that text alone; nullopt for a text
+    // of any other form.
+    template <class Char> std::optional<quint64> storedDigits(const Char* text, qsizetype size)
+    {
+        if (size != 19)
+            return std::nullopt;
+        quint64 digits = 0;
+        for (int i = 0; i < 19; ++i) {
+            const auto c = std::make_unsigned_t<Char>(text[i]);
+            const char expected = i == 4 || i == 7 ? '-' : i == 10 ? ' ' : i == 13 || i == 16 ? ':' : 0;
+            if (expected != 0) {
+                if (c != std::make_unsigned_t<Char>(expected))
+                    return std::nullopt;
+            } else if (c < '0' || c > '9') {
+                return std::nullopt;
+            } else {
+                digits = digits * 10 + (c - '0');
+            }
+        }
+        return digits;
+    }
+
+    // The local time of a stored text's digits, asking the zone once. Qt's
+    // parser of the format asks the C library about eight times a value, and
+    // the library looks at /etc/localtime each time when TZ is not set. An
+    // impossible date or time, or a local time the zone skips, is left to
+    // the parser (nullopt), so every value stays the one the parser gives.
+    std::optional<QDateTime> fromStoredDigits(quint64 digits)
+    {
+        const auto next = [&digits](int base) {
+            const int part = int(digits % quint64(base));
+            digits /= quint64(base);
+            return part;
+        };
+        const int second = next(100), minute = next(100), hour = next(100), day = next(100),
+                  month = next(100), year = next(10000);
+        const QDate date(year, month, day);
+        const QTime time(hour, minute, second);
+        if (!date.isValid() || !time.isValid())
+            return std::nullopt;
+        QDateTime value(date, time);
+        if (!value.isValid() || value.date() != date || value.time() != time)
+            return std::nullopt;
+        return value;
+    }
+
+    QDateTime parsed(const QString& text)
+    {
+        QDateTime dt = QDateTime::fromString(text, DateFormat);
+        if (!dt.isValid())
+            dt = QDateTime::fromString(text, Qt::ISODate);
+        if (!dt.isValid()) {
+            const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+            if (d.isValid())
+                dt = QDateTime(d, QTime(0, 0));
+        }
+        return dt;
+    }
+
+} // namespace
+
 QDateTime DateTimeFromText(const QString& text)
 {
-    QDateTime dt = QDateTime::fromString(text, DateFormat);
-    if (!dt.isValid())
-        dt = QDateTime::fromString(text, Qt::ISODate);
-    if (!dt.isValid()) {
-        const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid())
-            dt = QDateTime(d, QTime(0, 0));
-    }
-    return dt;
+    if (const auto digits = storedDigits(text.utf16(), text.size()))
+        if (std::optional<QDateTime> stored = fromStoredDigits(*digits))
+            return *std::move(stored);
+    return parsed(text);
+}
+
+QDateTime DateTimeTexts::Read(const QString& text)
+{
+    const auto digits = storedDigits(text.utf16(), text.size());
+    return digits ? ofDigits(*digits, text) : parsed(text);
+}
+
+std::optional<QDateTime> DateTimeTexts::Read(QByteArrayView utf8)
+{
+    const auto digits = storedDigits(utf8.data(), utf8.size());
+    if (!digits)
+        return std::nullopt;
+    if (const auto known = m_read.constFind(*digits); known != m_read.cend())
+        return *known;
+    return ofDigits(*digits, QString::fromLatin1(utf8));
+}
+
+std::optional<QDateTime> DateTimeTexts::ReadPlain(QByteArrayView utf8)
+{
+    const auto digits = storedDigits(utf8.data(), utf8.size());
+    if (!digits)
+        return std::nullopt;
+    if (const auto known = m_plain.constFind(*digits); known != m_plain.cend())
+        return *known;
+    if (m_plain.size() >= MaxKept)
+        m_plain.clear();
+    return *m_plain.insert(*digits, fromStoredDigits(*digits));
+}
+
+QDateTime DateTimeTexts::ofDigits(quint64 digits, const QString& text)
+{
+    if (const auto known = m_read.constFind(digits); known != m_read.cend())
+        return *known;
+    // Bounded: a load of all different times gains nothing from keeping them.
+    if (m_read.size() >= MaxKept)
+        m_read.clear();
+    std::optional<QDateTime> stored = fromStoredDigits(digits);
+    return *m_read.insert(digits, stored ? *std::move(stored) : parsed(text));
 }
 
 int CompareFieldValues(FieldType type, const QVariant& a, const QVariant& b)
@@ -148,7 +249,7 @@ int Field::AsInteger() const
 
 qint64 Field::AsLargeInt() const
 {
-    const QVariant v = Value();
+    const QVariant& v = ValueRef();
     if (!v.isValid())
         return 0;
     if (m_type == FieldType::Float)
@@ -163,7 +264,7 @@ qint64 Field::AsLargeInt() const
 
 double Field::AsFloat() const
 {
-    const QVariant v = Value();
+    const QVariant& v = ValueRef();
     if (!v.isValid())
         return 0.0;
     bool ok = false;
@@ -175,7 +276,7 @@ double Field::AsFloat() const
 
 QString Field::AsString() const
 {
-    const QVariant v = Value();
+    const QVariant& v = ValueRef();
     if (!v.isValid())
         return QString();
     switch (m_type) {
@@ -192,7 +293,7 @@ QString Field::AsString() const
 
 QDateTime Field::AsDateTime() const
 {
-    const QVariant v = Value();
+    const QVariant& v = ValueRef();
     if (!v.isValid())
         return QDateTime();
     if (v.metaType().id() == QMetaType::QString)
@@ -202,7 +303,7 @@ QDateTime Field::AsDateTime() const
 
 bool Field::AsBoolean() const
 {
-    const QVariant v = Value();
+    const QVariant& v = ValueRef();
     if (!v.isValid())
         return false;
     if (v.metaType().id() == QMetaType::QString) {
@@ -323,7 +424,10 @@ void Field::assign(const QVariant& converted, bool fire)
         throw DataSetError(QStringLiteral("Field %1 cannot be set while calculating").arg(m_name));
     if (ReadOnly && !inCalc)
         throw DataSetError(QStringLiteral("Field %1 cannot be modified").arg(m_name));
-    row->values[m_index] = converted;
+    if (inCalc && m_owner->m_calcInLoadedCells)
+        const_cast<QVariant&>(std::as_const(row->values)[m_index]) = converted;
+    else
+        row->values[m_index] = converted;
     if (!inCalc)
         m_owner->FieldAssigned(*this);
     if (fire && OnChange)

@@ -3,10 +3,12 @@
 // NULL is an invalid QVariant and stays distinct from 0 and "".
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace vorlix
@@ -121,6 +123,29 @@ bool SameFieldValue(FieldType type, const QVariant& a, const QVariant& b);
 // "yyyy-MM-dd HH:mm:ss": the form dates are stored in as text.
 QString DateTimeText(const QDateTime& value);
 QDateTime DateTimeFromText(const QString& text);
+
+// DateTimeFromText for the rows of one load: a text of the stored form read
+// before gives its value again without asking the zone (a list's dates
+// repeat from row to row).
+class DateTimeTexts
+{
+public:
+    QDateTime Read(const QString& text);
+    // The same for a text as the file keeps it (UTF-8), when of the stored
+    // form; nullopt for any other text, which is read as a QString.
+    std::optional<QDateTime> Read(QByteArrayView utf8);
+    // The local time of a text of the stored form that names a date and time
+    // the zone has; nullopt for any other text (another form, an impossible or
+    // a skipped time), which the caller reads its own way.
+    std::optional<QDateTime> ReadPlain(QByteArrayView utf8);
+
+private:
+    QDateTime ofDigits(quint64 digits, const QString& text);
+
+    static constexpr qsizetype MaxKept = 1 << 16;
+    QHash<quint64, QDateTime> m_read; // by the text's digits
+    QHash<quint64, std::optional<QDateTime>> m_plain;
+};
 
 // Puts an event slot (a dataset event or a field's OnChange) out of action for
 // a scope and restores it afterwards, also when an exception passes.

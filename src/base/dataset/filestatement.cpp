@@ -234,10 +234,15 @@ double FileStatement::Real(int column) const
 
 FileStatement::Cell FileStatement::CellAt(int column) const
 {
-    // The column's value read without taking the connection's lock again:
-    // a connection is used by one thread only.
+    return Look(column);
+}
+
+// The column's value taken once, read without the connection's lock again
+// (a connection is used by one thread only).
+FileStatement::Looked FileStatement::Look(int column) const
+{
     sqlite3_value* value = sqlite3_column_value(m_stmt, column);
-    Cell cell;
+    Looked cell;
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         cell.storage = Storage::Integer;
@@ -255,9 +260,30 @@ FileStatement::Cell FileStatement::CellAt(int column) const
         break;
     default:
         cell.storage = Storage::Text;
+        cell.utf8 = QByteArrayView(
+            reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
         break;
     }
     return cell;
+}
+
+QVariant FileStatement::ValueOf(int column, const Looked& cell) const
+{
+    switch (cell.storage) {
+    case Storage::Integer:
+        return QVariant(qlonglong(cell.integer));
+    case Storage::Real:
+        return QVariant(cell.real);
+    case Storage::Null:
+        return QVariant(QMetaType::fromType<QString>());
+    case Storage::Text:
+        if (plainUtf8(cell.utf8))
+            return QVariant(QString::fromUtf8(cell.utf8));
+        break;
+    case Storage::Blob:
+        break;
+    }
+    return Value(column);
 }
 
 QVariant FileStatement::Value(int column) const

@@ -70,6 +70,15 @@ public:
         double real = 0;
     };
     Cell CellAt(int column) const;
+    // A cell looked at once and read in place: how the file holds it, its
+    // number, or its text's bytes as the file keeps them (UTF-8, valid until
+    // the next step).
+    struct Looked : Cell {
+        QByteArrayView utf8;
+    };
+    Looked Look(int column) const;
+    // Value() of a cell Look saw.
+    QVariant ValueOf(int column, const Looked& cell) const;
 
     // The columns as the file driver's record gives them: names and tables
     // without double quotes, types from the declared type, or else from the

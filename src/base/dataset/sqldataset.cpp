@@ -56,7 +56,8 @@ namespace
     }
 
     // Takes the value (moved, not copied: most cells are kept as read).
-    QVariant normalized(FieldType type, QVariant&& v)
+    // Dates given as text are read through dates when given.
+    QVariant normalized(FieldType type, QVariant&& v, DateTimeTexts* dates = nullptr)
     {
         const int id = v.metaType().id();
         switch (type) {
@@ -73,8 +74,9 @@ namespace
         case FieldType::Float:
             return id == QMetaType::Double ? std::move(v) : QVariant(v.toDouble());
         case FieldType::DateTime:
-            return id == QMetaType::QString ? QVariant(DateTimeFromText(v.toString()))
-                                            : QVariant(v.toDateTime());
+            if (id != QMetaType::QString)
+                return QVariant(v.toDateTime());
+            return QVariant(dates ? dates->Read(v.toString()) : DateTimeFromText(v.toString()));
         case FieldType::Boolean:
             return QVariant(v.toBool());
         case FieldType::Text:
@@ -154,6 +156,82 @@ namespace
 {
 
     bool fileReadsDirect = true;
+
+    // The cells of a file's rows as normalized() makes them, read from the
+    // file's own bytes where that saves work: dates of the stored form
+    // through one DateTimeTexts, and a text equal to the one of the row
+    // before in its column as that row's string again, shared (a list's
+    // columns repeat their customer, status and decision texts).
+    // (Def: the dataset's column definition, which only its kind may name.)
+    template <class Def> class FileCells
+    {
+    public:
+        FileCells(const FileStatement& file, const std::vector<Def>& defs)
+            : m_file(file)
+            , m_defs(defs)
+            , m_last(defs.size())
+        {
+        }
+
+        void Read(int column, QVariant* cell)
+        {
+            const FieldType type = m_defs[size_t(column)].type;
+            const FileStatement::Looked looked = m_file.Look(column);
+            switch (looked.storage) {
+            case FileStatement::Storage::Null:
+                return;
+            case FileStatement::Storage::Integer:
+                if (type == FieldType::Integer) {
+                    const qint64 n = looked.integer;
+                    *cell = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()
+                        ? QVariant(int(n))
+                        : QVariant(qlonglong(n));
+                    return;
+                }
+                if (type == FieldType::Boolean) {
+                    *cell = QVariant(looked.integer != 0);
+                    return;
+                }
+                break;
+            case FileStatement::Storage::Real:
+                if (type == FieldType::Float) {
+                    *cell = QVariant(looked.real);
+                    return;
+                }
+                break;
+            case FileStatement::Storage::Text:
+                if (type == FieldType::DateTime) {
+                    if (std::optional<QDateTime> date = m_dates.Read(looked.utf8)) {
+                        *cell = QVariant(*std::move(date));
+                        return;
+                    }
+                } else if (type == FieldType::Text || type == FieldType::Memo) {
+                    Last& last = m_last[size_t(column)];
+                    if (!last.value.isValid() || looked.utf8 != QByteArrayView(last.bytes)) {
+                        last.value = normalized(type, m_file.ValueOf(column, looked), &m_dates);
+                        last.bytes.resize(looked.utf8.size());
+                        std::copy(looked.utf8.begin(), looked.utf8.end(), last.bytes.begin());
+                    }
+                    *cell = last.value;
+                    return;
+                }
+                break;
+            case FileStatement::Storage::Blob:
+                break;
+            }
+            *cell = normalized(type, m_file.ValueOf(column, looked), &m_dates);
+        }
+
+    private:
+        struct Last {
+            QByteArray bytes;
+            QVariant value;
+        };
+        const FileStatement& m_file;
+        const std::vector<Def>& m_defs;
+        DateTimeTexts m_dates;
+        std::vector<Last> m_last;
+    };
 
     // Blocks of cells for loaded rows: a few small ones for a small opening,
     // then blocks small enough to be filled while still in the cache.
@@ -267,11 +345,11 @@ bool SqlDataSet::Open()
         SetDataFields(defs);
         const int columns = int(defs.size());
         RowBlocks<CellBlock> rows(FieldCount());
+        FileCells<ColumnDef> cells(*file, defs);
         for (; more; more = file->Next()) {
             QVariant* row = rows.Add();
             for (int i = 0; i < columns; ++i)
-                if (!file->IsNull(i))
-                    row[i] = normalized(defs[size_t(i)].type, file->Value(i));
+                cells.Read(i, &row[i]);
         }
         if (!file->Error().isEmpty()) {
             SetLastError(file->Error());
@@ -279,6 +357,15 @@ bool SqlDataSet::Open()
         }
         blocks = rows.Take();
     } else {
+        if (std::optional<ServerResult> direct = OpenOnServer(used)) {
+            if (!direct->ok) {
+                SetLastError(direct->error);
+                return false;
+            }
+            Close();
+            OpenFromTable(*direct->table);
+            return true;
+        }
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
         if (!ExecWithValues(q, SqlDialect(), m_sql, used)) {
@@ -290,12 +377,13 @@ bool SqlDataSet::Open()
         SetDataFields(defs);
         const int columns = int(defs.size());
         RowBlocks<CellBlock> rows(FieldCount());
+        DateTimeTexts dates;
         while (q.next()) {
             QVariant* row = rows.Add();
             // A NULL comes as a null value of the column's type: one call per cell, not two.
             for (int i = 0; i < columns; ++i)
                 if (QVariant v = q.value(i); !v.isNull())
-                    row[i] = normalized(defs[size_t(i)].type, std::move(v));
+                    row[i] = normalized(defs[size_t(i)].type, std::move(v), &dates);
         }
         if (q.lastError().isValid()) {
             SetLastError(DatabaseErrorText(q.lastError()));
@@ -307,6 +395,24 @@ bool SqlDataSet::Open()
     LoadRows(std::move(blocks), FieldCount());
     FinishOpen();
     return true;
+}
+
+std::optional<ServerResult> SqlDataSet::OpenOnServer(const QVariantMap& used) const
+{
+    // One statement only: the driver runs several of one text, the direct way none.
+    QStringView text(m_sql);
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';')))
+        text.chop(1);
+    if (SqlDialect() != Dialect::Server || text.contains(QLatin1Char(';')))
+        return std::nullopt;
+    auto numbered = WithNumberedValues(m_sql, used);
+    if (!numbered)
+        return std::nullopt;
+    // In one trip, the rows read from the server's answer as the driver reads them.
+    ServerResult direct = ExecServerParams(m_db, numbered->first, numbered->second, false);
+    if (!direct.ran)
+        return std::nullopt;
+    return direct;
 }
 
 std::vector<ServerResult> SqlDataSet::Prefetch(

@@ -112,6 +112,9 @@ private:
     // The text on the file's own handle with its values bound as the driver
     // binds them; nullptr when the driver is to run it.
     std::unique_ptr<FileStatement> FileQuery(const QString& sql, const QVariantMap& used) const;
+    // The query run on the server in one trip, its rows read straight from
+    // the answer; nullopt where the driver's way is kept.
+    std::optional<ServerResult> OpenOnServer(const QVariantMap& used) const;
     QString ColumnOf(const Field& field) const;
     bool LoadTableColumns();
     bool FileTableWithoutRowid() const;

@@ -450,15 +450,8 @@ QVariant ServerTable::Value(int row, int column) const
         return QDate::fromString(QString::fromLatin1(val, length), Qt::ISODate);
     case QMetaType::QTime:
         return QTime::fromString(QString::fromLatin1(val, length), Qt::ISODate);
-    case QMetaType::QDateTime: {
-        QString text = QString::fromLatin1(val, length);
-        if (text.size() < 10)
-            return QDateTime();
-        const QChar sign = text[text.size() - 3];
-        if (sign == QLatin1Char('-') || sign == QLatin1Char('+'))
-            text += QLatin1String(":00");
-        return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
-    }
+    case QMetaType::QDateTime:
+        return DateTimeFromServerText(QByteArrayView(val, length), &m_dates);
     case QMetaType::QByteArray: {
         size_t size = 0;
         unsigned char* data = PQunescapeBytea(reinterpret_cast<const unsigned char*>(val), &size);
@@ -471,7 +464,23 @@ QVariant ServerTable::Value(int row, int column) const
     }
 }
 
-ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+QDateTime DateTimeFromServerText(QByteArrayView bytes, DateTimeTexts* dates)
+{
+    // A timestamp without a zone in whole seconds is the stored form.
+    if (dates)
+        if (std::optional<QDateTime> plain = dates->ReadPlain(bytes))
+            return *std::move(plain);
+    QString text = QString::fromLatin1(bytes);
+    if (text.size() < 10)
+        return QDateTime();
+    const QChar sign = text[text.size() - 3];
+    if (sign == QLatin1Char('-') || sign == QLatin1Char('+'))
+        text += QLatin1String(":00");
+    return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
+}
+
+ServerResult ExecServerParams(
+    const QSqlDatabase& db, const QString& sql, const QVariantList& values, bool texts)
 {
     ServerResult result;
     const ServerDriver* driver = ServerDriverOf(db);
@@ -484,7 +493,7 @@ ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const 
         result.error = answer.failure;
         return result;
     }
-    take(result, answer.results.front().release(), true);
+    take(result, answer.results.front().release(), texts);
     return result;
 }
 

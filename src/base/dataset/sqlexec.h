@@ -11,6 +11,7 @@
 // it types a parameter. Any other value keeps the prepared form. Files keep
 // the prepared form: SQLite has no trips to save.
 
+#include "base/dataset/field.h"
 #include "base/dataset/sqlsupport.h"
 
 #include <QSqlQuery>
@@ -58,6 +59,11 @@ int ServerColumnTypeId(int oid);
 // or runs it as one plain statement as the file comment says.
 bool ExecWithValues(QSqlQuery& q, Dialect dialect, const QString& sql, const QVariantMap& params);
 
+// A timestamp as the server writes it, read as the server driver reads it:
+// a local time, one with an offset turned into local time. Through dates,
+// one of the stored form read before is not read again.
+QDateTime DateTimeFromServerText(QByteArrayView text, DateTimeTexts* dates = nullptr);
+
 // The rows of one server statement, read as the server driver reads them:
 // each column typed by its server type, each value converted the same way.
 class ServerTable
@@ -79,6 +85,7 @@ public:
 private:
     pg_result* m_result;
     std::vector<int> m_types; // the QMetaType of each column
+    mutable DateTimeTexts m_dates;
 };
 
 // One statement on the server with its values bound as parameters ($1, $2,
@@ -95,7 +102,9 @@ struct ServerResult {
     int affected = 0;
     std::shared_ptr<const ServerTable> table; // the rows typed, when ok
 };
-ServerResult ExecServerParams(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
+// rows is filled only with texts (a dataset takes the table alone).
+ServerResult ExecServerParams(
+    const QSqlDatabase& db, const QString& sql, const QVariantList& values, bool texts = true);
 
 // ExecServerParams for named values (":name"); ran is false where either
 // form does not apply.

@@ -358,15 +358,60 @@ void TDBOpenDlg::GetDataBaseButtonClick()
 namespace vorlix
 {
 
+namespace
+{
+
+    // The dialog made when the connection loop first shows it, and kept: most
+    // starts open the stored database without it.
+    class DBOpenDlgOnFirstUse : public DBOpenDialog
+    {
+    public:
+        DBOpenDlgOnFirstUse(TSettings& settings, TDataProt& module, std::function<void(TDBOpenDlg&)> prepare)
+            : m_settings(settings)
+            , m_module(module)
+            , m_prepare(std::move(prepare))
+        {
+        }
+        DBOpenChoice Execute(const DBOpenChoice& shown) override
+        {
+            if (!m_dialog) {
+                m_dialog = std::make_unique<TDBOpenDlg>(m_settings, &m_module);
+                if (m_prepare)
+                    m_prepare(*m_dialog);
+            }
+            return m_dialog->Execute(shown);
+        }
+
+    private:
+        TSettings& m_settings;
+        TDataProt& m_module;
+        std::function<void(TDBOpenDlg&)> m_prepare;
+        std::unique_ptr<TDBOpenDlg> m_dialog;
+    };
+
+    void installBackup(TDataProt& module, TSettings& settings)
+    {
+        module.BackupDatabase = [&settings](const QString& fileName, bool silent) {
+            return BackupDatabase(settings, fileName, silent);
+        };
+    }
+
+} // namespace
+
 TDBOpenDlg* InstallDBOpenDlg(TDataProt& module, TSettings& settings)
 {
     auto dialog = std::make_unique<TDBOpenDlg>(settings, &module);
     TDBOpenDlg* shown = dialog.get();
     module.SetOpenDialog(std::move(dialog));
-    module.BackupDatabase = [&settings](const QString& fileName, bool silent) {
-        return BackupDatabase(settings, fileName, silent);
-    };
+    installBackup(module, settings);
     return shown;
+}
+
+void InstallDBOpenDlgOnFirstUse(
+    TDataProt& module, TSettings& settings, std::function<void(TDBOpenDlg&)> prepare)
+{
+    module.SetOpenDialog(std::make_unique<DBOpenDlgOnFirstUse>(settings, module, std::move(prepare)));
+    installBackup(module, settings);
 }
 
 } // namespace vorlix

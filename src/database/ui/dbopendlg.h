@@ -104,5 +104,8 @@ namespace vorlix
 // Gives the module this dialog for its connection loop, and the copy the
 // dialog's "save a copy" makes.
 TDBOpenDlg* InstallDBOpenDlg(TDataProt& module, TSettings& settings);
+// The same with the dialog made when first shown; prepare sees it then.
+void InstallDBOpenDlgOnFirstUse(
+    TDataProt& module, TSettings& settings, std::function<void(TDBOpenDlg&)> prepare);
 
 } // namespace vorlix

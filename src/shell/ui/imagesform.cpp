@@ -1,6 +1,10 @@
 #include "shell/ui/imagesform.h"
 
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
+
+#include <optional>
 
 #include <iterator>
 
@@ -223,9 +227,66 @@ namespace
     static_assert(std::size(SectionBarImages) == 16 && std::size(HeadersImages) == 15);
     static_assert(std::size(StructImages) == 9 && std::size(StructMenuImages) == 15);
 
+    // A picture whose drawing is read on its first use: Qt reads an SVG file
+    // whole as the icon is made, and the lists hold some 190 of which a start
+    // shows a few. Everything is asked of the icon that file makes.
+    class DeferredIconEngine final : public QIconEngine
+    {
+    public:
+        explicit DeferredIconEngine(QString file)
+            : m_file(std::move(file))
+        {
+        }
+        void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+        {
+            icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        }
+        QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().actualSize(size, mode, state);
+        }
+        QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().pixmap(size, 1.0, mode, state);
+        }
+        QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override
+        {
+            return pixmap(size, mode, state);
+        }
+        void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
+        {
+            icon().addPixmap(pixmap, mode, state);
+        }
+        void addFile(
+            const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state) override
+        {
+            icon().addFile(fileName, size, mode, state);
+        }
+        QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().availableSizes(mode, state);
+        }
+        QString iconName() override { return icon().name(); }
+        bool isNull() override { return icon().isNull(); }
+        QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
+
+    private:
+        DeferredIconEngine(const DeferredIconEngine&) = default;
+        QIcon& icon()
+        {
+            if (!m_icon)
+                m_icon = QIcon(m_file);
+            return *m_icon;
+        }
+
+        QString m_file;
+        std::optional<QIcon> m_icon;
+    };
+
     QIcon Icon(const char* name)
     {
-        return QIcon(QStringLiteral(":/icons/") + QLatin1String(name) + QStringLiteral(".svg"));
+        return QIcon(new DeferredIconEngine(
+            QStringLiteral(":/icons/") + QLatin1String(name) + QStringLiteral(".svg")));
     }
 
     template <size_t N> QList<QIcon> Icons(const char* const (&names)[N])
