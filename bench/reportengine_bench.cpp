@@ -1,10 +1,13 @@
 // A protocol-sized report to PDF: 2,000 result rows in groups of 100 with
 // their header and units rows, page headers and "Strona n/m" footers, two
-// passes, about 60 pages. Budget: under 0.7 s; the layout alone is its
-// floor. The same prepared pages to XLSX and RTF: under 1 s each.
+// passes, about 60 pages. The same prepared pages to XLSX and RTF.
+// Budgets (processor time, same run), the layout alone as the floor: the
+// PDF within 3.5 times it, XLSX within 2.5 times and RTF within 5 times (RTF
+// writes every cell's frame and font as text).
 
 #include "base/memorytuning.h"
 #include "benchreport.h"
+#include "budget.h"
 #include "reportengine/engine.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/rtfexport.h"
@@ -149,6 +152,9 @@ template <bool Xlsx> void BM_ProtocolExport(benchmark::State& state)
 }
 BENCHMARK(BM_ProtocolExport<true>)->Name("BM_ProtocolToXlsx")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ProtocolExport<false>)->Name("BM_ProtocolToRtf")->Unit(benchmark::kMillisecond)->Iterations(3);
+VORLIX_BUDGET("BM_ProtocolToPdf/iterations:3", "BM_ProtocolLayout/iterations:3", 3.5);
+VORLIX_BUDGET("BM_ProtocolToXlsx/iterations:3", "BM_ProtocolLayout/iterations:3", 2.5);
+VORLIX_BUDGET("BM_ProtocolToRtf/iterations:3", "BM_ProtocolLayout/iterations:3", 5);
 
 } // namespace
 
@@ -158,8 +164,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vorlix::bench::RunWithBudgets(argc, argv, { .interleaved = true });
 }
