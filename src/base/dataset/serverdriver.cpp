@@ -26,6 +26,16 @@ namespace
     // The longest the server is given to take a new connection when the options name no time.
     constexpr qint64 DefaultConnectMs = 15000;
 
+    // A text that may change a table's columns (a schema step, a table made anew).
+    bool changesTables(const QByteArray& sql)
+    {
+        const QByteArray upper = sql.toUpper();
+        for (const char* word : { "ALTER ", "DROP ", "CREATE " })
+            if (upper.contains(word))
+                return true;
+        return false;
+    }
+
     QString connectionText(PGconn* conn)
     {
         return QString::fromUtf8(conn ? PQerrorMessage(conn) : "").trimmed();
@@ -131,6 +141,7 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
     }
     keyTexts.push_back(nullptr);
     valueTexts.push_back(nullptr);
+    ForgetPrepared();
     m_conn = PQconnectStartParams(keyTexts.data(), valueTexts.data(), 0);
     QString failure = connectionText(m_conn);
     bool ok = m_conn && PQstatus(m_conn) != CONNECTION_BAD;
@@ -172,6 +183,7 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
 
 void ServerDriver::close()
 {
+    ForgetPrepared();
     PQfinish(m_conn);
     m_conn = nullptr;
     setOpen(false);
@@ -244,15 +256,28 @@ ServerAnswer ServerDriver::Run(const QByteArray& sql, const ServerParams* params
     }
     m_busy = true;
     m_lastCut = false;
-    const bool sent = params ? PQsendQueryParams(m_conn, sql.constData(), int(params->pointers.size()),
-                          nullptr, params->pointers.data(), nullptr, nullptr, 0)
-                             : PQsendQuery(m_conn, sql.constData());
+    ServerWait wait(m_waitLimitMs);
+    QByteArray name;
+    if (params) {
+        name = PreparedName(sql, *params, wait, answer);
+        if (answer.stopped || !answer.results.empty() || !answer.failure.isEmpty()) {
+            m_busy = false;
+            return answer;
+        }
+    } else if (changesTables(sql)) {
+        ForgetPrepared();
+    }
+    const int count = params ? int(params->pointers.size()) : 0;
+    const bool sent = !name.isEmpty()
+        ? PQsendQueryPrepared(m_conn, name.constData(), count, params->pointers.data(), nullptr, nullptr, 0)
+        : params ? PQsendQueryParams(m_conn, sql.constData(), count, nullptr, params->pointers.data(), nullptr,
+                       nullptr, 0)
+                 : PQsendQuery(m_conn, sql.constData());
     if (!sent) {
         answer.failure = connectionText(m_conn);
         m_busy = false;
         return answer;
     }
-    ServerWait wait(m_waitLimitMs);
     for (;;) {
         if (!AwaitAnswer(wait)) {
             Cut(wait, answer);
@@ -261,12 +286,75 @@ ServerAnswer ServerDriver::Run(const QByteArray& sql, const ServerParams* params
         PGresult* result = PQgetResult(m_conn);
         if (!result)
             break;
+        // A table changed by another connection since: the statement is prepared anew next time.
+        if (!name.isEmpty() && PQresultStatus(result) == PGRES_FATAL_ERROR
+            && qstrcmp(PQresultErrorField(result, PG_DIAG_SQLSTATE), "0A000") == 0)
+            m_prepared.remove(sql);
         answer.results.emplace_back(result);
     }
     if (answer.results.empty() && answer.failure.isEmpty())
         answer.failure = connectionText(m_conn);
     m_busy = false;
     return answer;
+}
+
+QByteArray ServerDriver::PreparedName(
+    const QByteArray& sql, const ServerParams& params, ServerWait& wait, ServerAnswer& answer) const
+{
+    const auto seen = m_prepared.find(sql);
+    if (seen == m_prepared.end()) {
+        if (changesTables(sql)) {
+            ForgetPrepared(); // a plan must not outlive the shape of its rows
+            return {};
+        }
+        if (m_prepared.size() >= MaxPrepared) // the texts seen once make room
+            m_prepared.removeIf([](const auto& entry) { return entry.value().name.isEmpty(); });
+        if (m_prepared.size() < MaxPrepared)
+            m_prepared.insert(sql, Prepared { 1, {} });
+        return {};
+    }
+    // In a failed transaction the server takes nothing: the statement goes as it is, to be told so.
+    if (!seen->name.isEmpty() || seen->runs < 0 || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+        return seen->name;
+    const QByteArray name = "vorlix_" + QByteArray::number(++m_preparedNames);
+    if (!PQsendPrepare(m_conn, name.constData(), sql.constData(), int(params.pointers.size()), nullptr)) {
+        answer.failure = connectionText(m_conn);
+        return {};
+    }
+    bool prepared = false;
+    std::unique_ptr<PGresult, ServerAnswer::Clear> refusal;
+    for (;;) {
+        if (!AwaitAnswer(wait)) {
+            Cut(wait, answer);
+            return {};
+        }
+        PGresult* result = PQgetResult(m_conn);
+        if (!result)
+            break;
+        prepared = PQresultStatus(result) == PGRES_COMMAND_OK;
+        if (prepared)
+            PQclear(result);
+        else
+            refusal.reset(result);
+    }
+    Prepared& entry = m_prepared[sql];
+    if (prepared) {
+        entry.name = name;
+    } else {
+        // The statement itself is refused (its text or its tables): that is its answer, and
+        // another time it goes as it is.
+        entry.runs = -1;
+        if (refusal)
+            answer.results.push_back(std::move(refusal));
+        else
+            answer.failure = connectionText(m_conn);
+    }
+    return entry.name;
+}
+
+void ServerDriver::ForgetPrepared() const
+{
+    m_prepared.clear();
 }
 
 ServerAnswer ServerDriver::RunTogether(

@@ -9,7 +9,8 @@
 // The connection is made without blocking (PQconnectStartParams) and then
 // runs in libpq's nonblocking mode: a statement and its values are sent
 // together in one trip (PQsendQueryParams; a text without values may hold
-// several statements), and the answer is read as it comes. A wait that was
+// several statements; one that runs again is prepared on the server once),
+// and the answer is read as it comes. A wait that was
 // stopped or ran out cuts the connection: whatever the server still does
 // for it ends there, its transaction is rolled back when the server takes
 // notice, and the connection counts as lost (isOpen() false) until it is
@@ -19,6 +20,7 @@
 // a time per connection: a statement that comes while another waits (a
 // timer's work during the wait) is refused with BusyText, never queued.
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 
@@ -106,6 +108,21 @@ private:
     bool AwaitAnswer(ServerWait& wait) const;
     void Cut(ServerWait& wait, ServerAnswer& answer) const;
     bool RunStatement(const char* sql, const QString& what);
+    // The server's name of sql prepared, when it runs again; empty: send it with its values.
+    QByteArray PreparedName(const QByteArray& sql, const ServerParams& params, ServerWait& wait,
+        ServerAnswer& answer) const;
+    void ForgetPrepared() const;
+
+    // A statement with values that runs a second time (a loop's) is prepared on the server
+    // once, and from then on only its values travel: the server does not parse and plan it
+    // again for each row. The names go with the connection.
+    struct Prepared {
+        int runs = 0; // -1: the server would not prepare it; it runs as sent
+        QByteArray name;
+    };
+    static constexpr int MaxPrepared = 512;
+    mutable QHash<QByteArray, Prepared> m_prepared;
+    mutable int m_preparedNames = 0;
 
     pg_conn* m_conn = nullptr;
     qint64 m_waitLimitMs = 40000;
