@@ -418,7 +418,7 @@ bool ServerDriver::RunStatement(const char* sql, const QString& what)
     const PGresult* result = answer.results.empty() ? nullptr : answer.results.front().get();
     // A commit of a failed transaction answers ROLLBACK.
     const bool ok = result && PQresultStatus(result) == PGRES_COMMAND_OK
-        && qstrcmp(PQcmdStatus(const_cast<PGresult*>(result)), "ROLLBACK") != 0;
+        && (qstrcmp(sql, "COMMIT") != 0 || qstrcmp(PQcmdStatus(const_cast<PGresult*>(result)), "ROLLBACK") != 0);
     if (!ok) {
         QString text = answer.failure;
         if (result && text.isEmpty())

@@ -49,6 +49,17 @@ TEST_P(ServerPreparedTest, ALoopsStatementIsPreparedOnceAndKeepsEachRowsValues)
                          .lastError()
                          .isValid());
     EXPECT_EQ(prepared(db), 1);
+    // Prepared inside a transaction that is rolled back: the statement is the session's, it stays.
+    const QString count = QStringLiteral("SELECT count(*) FROM t WHERE id <= ?");
+    ASSERT_TRUE(db.transaction());
+    run(db, count, { 2 });
+    run(db, count, { 2 });
+    run(db, QStringLiteral("SELECT * FROM nowhere WHERE id = ?"), { 1 });
+    ASSERT_TRUE(db.rollback());
+    QSqlQuery counted = run(db, count, { 4 });
+    EXPECT_FALSE(counted.lastError().isValid()) << counted.lastError().text().toStdString();
+    ASSERT_TRUE(counted.next());
+    EXPECT_EQ(counted.value(0).toInt(), 4);
     const QString byId = QStringLiteral("SELECT name, v FROM t WHERE id = ?");
     for (int i = 1; i <= 5; ++i) {
         SCOPED_TRACE(i);
