@@ -258,14 +258,14 @@ ServerAnswer ServerDriver::Run(const QByteArray& sql, const ServerParams* params
     m_lastCut = false;
     ServerWait wait(m_waitLimitMs);
     QByteArray name;
-    if (params) {
+    if ((!params || !m_prepared.contains(sql)) && changesTables(sql)) {
+        ForgetPrepared(); // a plan must not outlive the shape of its rows
+    } else if (params) {
         name = PreparedName(sql, *params, wait, answer);
         if (answer.stopped || !answer.results.empty() || !answer.failure.isEmpty()) {
             m_busy = false;
             return answer;
         }
-    } else if (changesTables(sql)) {
-        ForgetPrepared();
     }
     const int count = params ? int(params->pointers.size()) : 0;
     const bool sent = !name.isEmpty()
@@ -303,18 +303,14 @@ QByteArray ServerDriver::PreparedName(
 {
     const auto seen = m_prepared.find(sql);
     if (seen == m_prepared.end()) {
-        if (changesTables(sql)) {
-            ForgetPrepared(); // a plan must not outlive the shape of its rows
-            return {};
-        }
         if (m_prepared.size() >= MaxPrepared) // the texts seen once make room
             m_prepared.removeIf([](const auto& entry) { return entry.value().name.isEmpty(); });
         if (m_prepared.size() < MaxPrepared)
-            m_prepared.insert(sql, Prepared { 1, {} });
+            m_prepared.insert(sql, Prepared {});
         return {};
     }
     // In a failed transaction the server takes nothing: the statement goes as it is, to be told so.
-    if (!seen->name.isEmpty() || seen->runs < 0 || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
+    if (!seen->name.isEmpty() || seen->asSent || PQtransactionStatus(m_conn) == PQTRANS_INERROR)
         return seen->name;
     const QByteArray name = "vorlix_" + QByteArray::number(++m_preparedNames);
     if (!PQsendPrepare(m_conn, name.constData(), sql.constData(), int(params.pointers.size()), nullptr)) {
@@ -343,7 +339,7 @@ QByteArray ServerDriver::PreparedName(
     } else {
         // The statement itself is refused (its text or its tables): that is its answer, and
         // another time it goes as it is.
-        entry.runs = -1;
+        entry.asSent = true;
         if (refusal)
             answer.results.push_back(std::move(refusal));
         else

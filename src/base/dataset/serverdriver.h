@@ -117,8 +117,8 @@ private:
     // once, and from then on only its values travel: the server does not parse and plan it
     // again for each row. The names go with the connection.
     struct Prepared {
-        int runs = 0; // -1: the server would not prepare it; it runs as sent
-        QByteArray name;
+        QByteArray name; // empty: seen once
+        bool asSent = false; // the server would not prepare it
     };
     static constexpr int MaxPrepared = 512;
     mutable QHash<QByteArray, Prepared> m_prepared;
