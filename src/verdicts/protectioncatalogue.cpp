@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -199,6 +200,38 @@ std::optional<std::span<const CharacteristicRow>> ProtectionCatalogue::devicePoi
     return std::span<const CharacteristicRow>(m_points.constData(), size_t(m_points.size()));
 }
 
+std::optional<double> ProtectionCatalogue::tripCurrent(int deviceId, double ratedCurrent, int column)
+{
+    const auto points = devicePoints(deviceId);
+    if (!points)
+        return std::nullopt;
+    const auto rated
+        = [ratedCurrent](const CharacteristicRow& r) { return r.in && sameCatalogueNumber(*r.in, ratedCurrent); };
+    const CharacteristicRow* point = nullptr;
+    // A whole rating (from 2^52 on every double is whole; below it the cast truncates).
+    const bool whole = std::fabs(ratedCurrent) >= 4503599627370496.0
+        || ratedCurrent == double(static_cast<long long>(ratedCurrent));
+    if (whole) {
+        const auto it = std::find_if(points->begin(), points->end(), rated);
+        point = it == points->end() ? nullptr : &*it;
+    } else {
+        // A fractional rating is only taken when the device has exactly one
+        // such point (as the characteristic row is found for it).
+        int count = 0;
+        for (const CharacteristicRow& r : *points) {
+            if (rated(r)) {
+                point = &r;
+                ++count;
+            }
+        }
+        if (count != 1 || point->id < 0)
+            point = nullptr;
+    }
+    if (!point)
+        return std::nullopt;
+    return point->t[size_t(column)];
+}
+
 SqlProtectionCatalogue::SqlProtectionCatalogue(QSqlDatabase db)
     : m_db(std::move(db))
 {
@@ -313,8 +346,26 @@ std::optional<std::span<const CharacteristicRow>> SqlProtectionCatalogue::device
     return m_lastPoints;
 }
 
+std::optional<double> SqlProtectionCatalogue::tripCurrent(int deviceId, double ratedCurrent, int column)
+{
+    const auto rated = std::bit_cast<quint64>(ratedCurrent);
+    TripAnswer& slot = m_tripAnswers[(quint64(deviceId) * 31 + quint64(column) * 7 + (rated >> 40)
+                                         + (rated >> 20))
+        % m_tripAnswers.size()];
+    if (slot.known && slot.device == deviceId && slot.column == column
+        && std::bit_cast<quint64>(slot.ratedCurrent) == rated)
+        return slot.current;
+    const std::optional<double> current = ProtectionCatalogue::tripCurrent(deviceId, ratedCurrent, column);
+    // Only an answer of the catalogue as read is kept: one that could not be
+    // read is tried again.
+    if (m_devicesLoaded && m_pointsLoaded)
+        slot = { true, deviceId, column, ratedCurrent, current };
+    return current;
+}
+
 void SqlProtectionCatalogue::invalidate()
 {
+    m_tripAnswers.fill({});
     m_lastDescriptionValid = false;
     m_lastDescription.clear();
     m_lastPointsValid = false;

@@ -7,7 +7,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,6 +30,13 @@ struct CharacteristicRow {
     std::array<std::optional<double>, 6> t;
 };
 
+// Numbers typed by the user and numbers read from the catalogue (or gone
+// through arithmetic or text) compare equal when they agree to 12 digits.
+inline bool sameCatalogueNumber(double a, double b)
+{
+    return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
+}
+
 class ProtectionCatalogue
 {
 public:
@@ -41,6 +50,11 @@ public:
     // gives them but without a copy; nullopt when it holds no such device.
     // Valid until the next call.
     virtual std::optional<std::span<const CharacteristicRow>> devicePoints(int deviceId);
+    // The current that disconnects the device within the time of column
+    // (0..5 for t_01 .. t_5) by its trip point of that rating: the first such
+    // point for a whole rating, the only one for a fractional rating.
+    // nullopt where the catalogue holds no such device, point or current.
+    virtual std::optional<double> tripCurrent(int deviceId, double ratedCurrent, int column);
 
 private:
     QList<CharacteristicRow> m_points; // what devicePoints gives by default
@@ -60,6 +74,7 @@ public:
     std::optional<ProtectionDevice> device(int id) override;
     QList<CharacteristicRow> characteristics(int deviceId) override;
     std::optional<std::span<const CharacteristicRow>> devicePoints(int deviceId) override;
+    std::optional<double> tripCurrent(int deviceId, double ratedCurrent, int column) override;
     void invalidate();
 
 private:
@@ -84,6 +99,16 @@ private:
     bool m_lastPointsValid = false;
     int m_lastPointsDevice = 0;
     std::span<const CharacteristicRow> m_lastPoints;
+    // A table names few devices, ratings and times: the trip currents found,
+    // by key in a small table where a key takes the slot of another.
+    struct TripAnswer {
+        bool known = false;
+        int device = 0;
+        int column = 0;
+        double ratedCurrent = 0;
+        std::optional<double> current;
+    };
+    std::array<TripAnswer, 64> m_tripAnswers {};
 };
 
 } // namespace vorlix::verdicts

@@ -40,19 +40,12 @@ namespace
     };
     constexpr DispatchTable Dispatch;
 
-    // Numbers typed by the user and numbers that went through arithmetic or
-    // text compare equal when they agree to 12 digits.
-    bool sameNumber(double a, double b)
-    {
-        return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
-    }
-
     // The trip-point column for a disconnection time: t_01 .. t_5.
     int timeColumn(double time)
     {
         static const double times[] = { 0.1, 0.2, 0.4, 1.0, 4.0, 5.0 };
         for (int i = 0; i < 6; ++i)
-            if (sameNumber(time, times[i]))
+            if (sameCatalogueNumber(time, times[i]))
                 return i;
         return -1;
     }
@@ -107,7 +100,7 @@ int VerdictEngine::FindCharacteristicRowId(int deviceId, double ratedCurrent) co
     int found = -1;
     int count = 0;
     for (const CharacteristicRow& r : m_catalogue->characteristics(deviceId)) {
-        if (r.in && sameNumber(*r.in, ratedCurrent)) {
+        if (r.in && sameCatalogueNumber(*r.in, ratedCurrent)) {
             found = r.id;
             ++count;
         }
@@ -124,39 +117,11 @@ double VerdictEngine::DisconnectionCurrent(
         const double k = (multiplier >= 1.0 && multiplier <= 10.0) ? multiplier : 1.0;
         return RoundDecimals(k * ratedCurrent / 1000.0, m_settings.SSWIaRCDDecimals);
     }
-    const auto points = m_catalogue ? m_catalogue->devicePoints(deviceId) : std::nullopt;
-    if (!points)
-        return 0.0;
-    const CharacteristicRow* point = nullptr;
-    // A whole rating (from 2^52 on every double is whole; below it the cast truncates).
-    const bool whole = std::fabs(ratedCurrent) >= 4503599627370496.0
-        || ratedCurrent == double(static_cast<long long>(ratedCurrent));
-    if (whole) {
-        for (const CharacteristicRow& r : *points) {
-            if (r.in && sameNumber(*r.in, ratedCurrent)) {
-                point = &r;
-                break;
-            }
-        }
-    } else {
-        // A fractional rating is only taken when the device has exactly one
-        // such point (as FindCharacteristicRowId finds it).
-        int count = 0;
-        for (const CharacteristicRow& r : *points) {
-            if (r.in && sameNumber(*r.in, ratedCurrent)) {
-                point = &r;
-                ++count;
-            }
-        }
-        if (count != 1 || point->id < 0)
-            point = nullptr;
-    }
-    if (!point)
-        return 0.0;
     const int column = timeColumn(time);
-    if (column < 0 || !point->t[column])
+    if (!m_catalogue || column < 0)
         return 0.0;
-    return RoundDecimals(*point->t[column], m_settings.SSWIaDecimals);
+    const std::optional<double> current = m_catalogue->tripCurrent(deviceId, ratedCurrent, column);
+    return current ? RoundDecimals(*current, m_settings.SSWIaDecimals) : 0.0;
 }
 
 void UpdateEarthCoefficient(ProtHeaderAccess& header)
