@@ -79,15 +79,16 @@ namespace detail
     {
         if (x == y)
             return true;
-        if (!std::isfinite(x) || !std::isfinite(y))
-            return false;
-        return std::fabs(x - y)
-            <= 4 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(x), std::fabs(y));
+        // Not finite: a NaN or an infinity on either side makes the larger
+        // magnitude NaN or infinite (or, for a NaN y, the difference NaN).
+        const double larger = std::max(std::fabs(x), std::fabs(y));
+        return std::fabs(x - y) <= 4 * std::numeric_limits<double>::epsilon() * larger
+            && larger <= std::numeric_limits<double>::max();
     }
 
     enum class Op { Less, Greater, Equal, AtMost, AtLeast };
 
-    inline bool compareValues(double x, double y, Op op)
+    [[gnu::always_inline]] inline bool compareValues(double x, double y, Op op)
     {
         const bool same = sameDecimal(x, y);
         switch (op) {
@@ -108,7 +109,8 @@ namespace detail
     // Where either side is no plain number.
     bool compareMarked(const Reading& a, const Reading& b, Op op);
 
-    inline bool compare(const Reading& a, const Reading& b, Op op)
+    // Inlined where the rules compare: the operation is known there.
+    [[gnu::always_inline]] inline bool compare(const Reading& a, const Reading& b, Op op)
     {
         return a.isNumber() && b.isNumber() ? compareValues(a.value(), b.value(), op)
                                             : compareMarked(a, b, op);
