@@ -165,10 +165,15 @@ namespace detail
 
 // The nearest double to x written with 15 significant digits, so that
 // 0.1 * 3 reads 0.3 again; infinities and NaN pass unchanged. A whole
-// number below 10^15 is that double already.
+// number below 10^15 is that double already, and so is a number below 10^5
+// of whole 1024ths (2.875, 0.625): t / 1024 is t × 5^10 / 10^10, a decimal
+// of under 15 digits.
 inline double cleanDecimal(double x)
 {
-    if (std::fabs(x) < 1e15 && double(static_cast<long long>(x)) == x)
+    const double a = std::fabs(x);
+    if (a < 1e15 && double(static_cast<long long>(x)) == x)
+        return x;
+    if (a < 1e5 && double(static_cast<long long>(x * 1024)) == x * 1024)
         return x;
     return detail::shownDecimal(x);
 }
