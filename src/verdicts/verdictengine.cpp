@@ -44,6 +44,10 @@ namespace
     int timeColumn(double time)
     {
         static const double times[] = { 0.1, 0.2, 0.4, 1.0, 4.0, 5.0 };
+        // Mostly one of them exactly, as the time column offers them.
+        for (int i = 0; i < 6; ++i)
+            if (time == times[i])
+                return i;
         for (int i = 0; i < 6; ++i)
             if (sameCatalogueNumber(time, times[i]))
                 return i;
