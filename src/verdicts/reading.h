@@ -117,40 +117,41 @@ namespace detail
     }
 } // namespace detail
 
-// Comparisons under the empty-value rule and the meaning of the markers.
-inline bool lessThan(const Reading& a, const Reading& b)
+// Comparisons under the empty-value rule and the meaning of the markers,
+// made where the rules compare.
+[[gnu::always_inline]] inline bool lessThan(const Reading& a, const Reading& b)
 {
     return detail::compare(a, b, detail::Op::Less);
 }
-inline bool greaterThan(const Reading& a, const Reading& b)
+[[gnu::always_inline]] inline bool greaterThan(const Reading& a, const Reading& b)
 {
     return detail::compare(a, b, detail::Op::Greater);
 }
-inline bool equalTo(const Reading& a, const Reading& b)
+[[gnu::always_inline]] inline bool equalTo(const Reading& a, const Reading& b)
 {
     return detail::compare(a, b, detail::Op::Equal);
 }
-inline bool atMost(const Reading& a, const Reading& b)
+[[gnu::always_inline]] inline bool atMost(const Reading& a, const Reading& b)
 {
     return detail::compare(a, b, detail::Op::AtMost);
 }
-inline bool atLeast(const Reading& a, const Reading& b)
+[[gnu::always_inline]] inline bool atLeast(const Reading& a, const Reading& b)
 {
     return detail::compare(a, b, detail::Op::AtLeast);
 }
-inline bool lessThan(const Reading& a, double b)
+[[gnu::always_inline]] inline bool lessThan(const Reading& a, double b)
 {
     return lessThan(a, Reading::number(b));
 }
-inline bool greaterThan(const Reading& a, double b)
+[[gnu::always_inline]] inline bool greaterThan(const Reading& a, double b)
 {
     return greaterThan(a, Reading::number(b));
 }
-inline bool atMost(const Reading& a, double b)
+[[gnu::always_inline]] inline bool atMost(const Reading& a, double b)
 {
     return atMost(a, Reading::number(b));
 }
-inline bool atLeast(const Reading& a, double b)
+[[gnu::always_inline]] inline bool atLeast(const Reading& a, double b)
 {
     return atLeast(a, Reading::number(b));
 }
@@ -168,7 +169,7 @@ namespace detail
 // number below 10^15 is that double already, and so is a number below 10^5
 // of whole 1024ths (2.875, 0.625): t / 1024 is t × 5^10 / 10^10, a decimal
 // of under 15 digits.
-inline double cleanDecimal(double x)
+[[gnu::always_inline]] inline double cleanDecimal(double x)
 {
     const double a = std::fabs(x);
     if (a < 1e15 && double(static_cast<long long>(x)) == x)
@@ -187,29 +188,30 @@ namespace detail
     Reading divideMarked(const Reading& a, const Reading& b);
 } // namespace detail
 
-// Two plain numbers with a finite result, as most are, without a call.
-inline Reading operator+(const Reading& a, const Reading& b)
+// Two plain numbers with a finite result, as most are, without a call
+// where the rules reckon.
+[[gnu::always_inline]] inline Reading operator+(const Reading& a, const Reading& b)
 {
     if (a.isNumber() && b.isNumber())
         if (const double r = a.value() + b.value(); std::isfinite(r))
             return Reading::number(cleanDecimal(r));
     return detail::addMarked(a, b);
 }
-inline Reading operator-(const Reading& a, const Reading& b)
+[[gnu::always_inline]] inline Reading operator-(const Reading& a, const Reading& b)
 {
     if (a.isNumber() && b.isNumber())
         if (const double r = a.value() - b.value(); std::isfinite(r))
             return Reading::number(cleanDecimal(r));
     return detail::subtractMarked(a, b);
 }
-inline Reading operator*(const Reading& a, const Reading& b)
+[[gnu::always_inline]] inline Reading operator*(const Reading& a, const Reading& b)
 {
     if (a.isNumber() && b.isNumber())
         if (const double r = a.value() * b.value(); std::isfinite(r))
             return Reading::number(cleanDecimal(r));
     return detail::multiplyMarked(a, b);
 }
-inline Reading operator/(const Reading& a, const Reading& b)
+[[gnu::always_inline]] inline Reading operator/(const Reading& a, const Reading& b)
 {
     if (a.isNumber() && b.isNumber())
         if (const double r = a.value() / b.value(); std::isfinite(r))

@@ -109,7 +109,22 @@ public:
     void verdict(bool positive);
 
     // Writes valueN with its change handler detached; skips an equal value.
-    void write(int n, const Reading& r);
+    // A number in place is written where the rule writes it, as
+    // setNumberQuietly writes it; any other field takes the call.
+    Q_ALWAYS_INLINE void write(int n, const Reading& r)
+    {
+        const int f = int(MeasField::value1) + n - 1;
+        const quint32 bit = 1u << f;
+        if (!m_plain.values || (*m_plain.others & bit)) {
+            writeOther(valueField(n), r);
+        } else if (r.isEmpty()) {
+            *m_plain.numbers &= ~bit;
+        } else if (!(*m_plain.numbers & bit) || m_plain.values[f] != r.value()) {
+            m_plain.values[f] = r.value();
+            *m_plain.numbers |= bit;
+            *m_plain.ints &= ~bit;
+        }
+    }
     void clear(int n) { write(n, Reading::empty()); }
     void writeField(MeasField f, const QVariant& v);
     // writeField of a whole number or empty, without a variant where the
@@ -174,6 +189,8 @@ private:
     };
 
     void forget(MeasField f) { m_numbers.forget(int(f)); }
+    // write() of a field that is not shown in place.
+    void writeOther(MeasField f, const Reading& r);
     // v() and num() of what is no plain number in place.
     Reading otherReading(int n) const;
     std::optional<double> otherNumber(MeasField f) const;

@@ -183,21 +183,8 @@ void RowCalc::verdict(bool positive)
     row.setTextQuietly(MeasField::result, text);
 }
 
-void RowCalc::write(int n, const Reading& r)
+void RowCalc::writeOther(MeasField f, const Reading& r)
 {
-    const MeasField f = valueField(n);
-    if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
-        // As setNumberQuietly writes it; an equal number stays as it is.
-        const quint32 bit = 1u << int(f);
-        if (r.isEmpty()) {
-            *m_plain.numbers &= ~bit;
-        } else if (!(*m_plain.numbers & bit) || m_plain.values[int(f)] != r.value()) {
-            m_plain.values[int(f)] = r.value();
-            *m_plain.numbers |= bit;
-            *m_plain.ints &= ~bit;
-        }
-        return;
-    }
     const std::optional<double> stored = r.toStored();
     // An equal number is a set field; an empty one must be null, not a text.
     if (num(f) == stored && (stored || row.holds(f, QVariant())))
