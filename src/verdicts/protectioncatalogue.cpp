@@ -349,9 +349,9 @@ std::optional<std::span<const CharacteristicRow>> SqlProtectionCatalogue::device
 std::optional<double> SqlProtectionCatalogue::tripCurrent(int deviceId, double ratedCurrent, int column)
 {
     const auto rated = std::bit_cast<quint64>(ratedCurrent);
-    TripAnswer& slot = m_tripAnswers[(quint64(deviceId) * 31 + quint64(column) * 7 + (rated >> 40)
-                                         + (rated >> 20))
-        % m_tripAnswers.size()];
+    // The key's bits mixed by a multiplication, the slot taken from the top.
+    const quint64 key = (quint64(quint32(deviceId)) << 3 | quint64(column)) ^ rated ^ (rated >> 29);
+    TripAnswer& slot = m_tripAnswers[(key * 0x9E3779B97F4A7C15ull) >> 56];
     if (slot.known && slot.device == deviceId && slot.column == column
         && std::bit_cast<quint64>(slot.ratedCurrent) == rated)
         return slot.current;

@@ -108,7 +108,7 @@ private:
         double ratedCurrent = 0;
         std::optional<double> current;
     };
-    std::array<TripAnswer, 64> m_tripAnswers {};
+    std::array<TripAnswer, 256> m_tripAnswers {}; // by the top 8 bits of a key's hash
 };
 
 } // namespace vorlix::verdicts
