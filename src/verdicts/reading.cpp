@@ -1,9 +1,6 @@
 #include "verdicts/reading.h"
 
-#include "shell/utils.h"
-
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -104,18 +101,6 @@ Reading detail::multiplyMarked(const Reading& a, const Reading& b)
 Reading detail::divideMarked(const Reading& a, const Reading& b)
 {
     return arith(a, b, [](double x, double y) { return x / y; });
-}
-
-double detail::shownDecimal(double x)
-{
-    return ShownDecimal(x);
-}
-
-Reading roundDecimals(const Reading& r, int decimals, int significant)
-{
-    if (!r.isNumber())
-        return r;
-    return Reading::number(RoundDecimals(r.value(), decimals, significant));
 }
 
 } // namespace vorlix::verdicts

@@ -9,6 +9,8 @@
 // An empty field takes part in comparisons by the empty-value rule: tests
 // of "at most" and "at least" hold, "less", "greater" and "equal" do not.
 
+#include "shell/utils.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -159,11 +161,6 @@ namespace detail
 // Arithmetic: an empty operand gives an empty result; a marked operand hands
 // its mark on (a faulty reading before a met one); an undefined result such
 // as ∞/∞ is empty. Plain results lose their binary tail (see cleanDecimal).
-namespace detail
-{
-    double shownDecimal(double x);
-} // namespace detail
-
 // The nearest double to x written with 15 significant digits, so that
 // 0.1 * 3 reads 0.3 again; infinities and NaN pass unchanged. A whole
 // number below 10^15 is that double already, and so is a number below 10^5
@@ -176,7 +173,7 @@ namespace detail
         return x;
     if (a < 1e5 && double(static_cast<long long>(x * 1024)) == x * 1024)
         return x;
-    return detail::shownDecimal(x);
+    return ShownDecimal(x);
 }
 
 namespace detail
@@ -220,6 +217,9 @@ namespace detail
 }
 
 // RoundDecimals of a plain number; markers and empty pass unchanged.
-Reading roundDecimals(const Reading& r, int decimals, int significant = 0);
+inline Reading roundDecimals(const Reading& r, int decimals, int significant = 0)
+{
+    return r.isNumber() ? Reading::number(RoundDecimals(r.value(), decimals, significant)) : r;
+}
 
 } // namespace vorlix::verdicts

@@ -105,8 +105,16 @@ public:
 
     bool isRemark() const { return textIs(MeasField::result, RemarkMarker); }
     void setResult(const QString& text);
-    // The verdict text of the settings.
-    void verdict(bool positive);
+    // The verdict text of the settings; over a text in place without a call.
+    void verdict(bool positive)
+    {
+        const QVariant& text = engine.verdictValue(positive);
+        const auto f = int(MeasField::result);
+        if (m_plain.values && (*m_plain.others & (1u << f))
+            && MeasRowAccess::replaceHeldText((*m_plain.otherValues)[m_plain.slotOf[f]], text))
+            return;
+        row.setTextQuietly(MeasField::result, text);
+    }
 
     // Writes valueN with its change handler detached; skips an equal value.
     // A number in place is written where the rule writes it, as

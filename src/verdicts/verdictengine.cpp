@@ -172,17 +172,6 @@ void RowCalc::setResult(const QString& text)
     row.setQuietly(MeasField::result, text.left(ResultWidth));
 }
 
-void RowCalc::verdict(bool positive)
-{
-    const QVariant& text = engine.verdictValue(positive);
-    // A verdict over the text before, in place.
-    const auto f = int(MeasField::result);
-    if (m_plain.values && (*m_plain.others & (1u << f))
-        && MeasRowAccess::replaceHeldText((*m_plain.otherValues)[m_plain.slotOf[f]], text))
-        return;
-    row.setTextQuietly(MeasField::result, text);
-}
-
 void RowCalc::writeOther(MeasField f, const Reading& r)
 {
     const std::optional<double> stored = r.toStored();
