@@ -95,6 +95,13 @@ namespace
         const qsizetype whole = point < 0 ? text.size() : point;
         if (whole == 0 || point == text.size() - 1 || (whole > 1 && digits[0] == '0'))
             return std::nullopt;
+        // Up to 15 digits without a point are a whole number every double holds exactly.
+        if (point < 0 && text.size() <= 15) {
+            long long n = 0;
+            for (qsizetype i = 0; i < text.size(); ++i)
+                n = n * 10 + (digits[i] - '0');
+            return double(n);
+        }
         double value = 0;
         if (std::from_chars(digits, digits + text.size(), value).ec != std::errc())
             return std::nullopt;
