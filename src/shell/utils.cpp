@@ -209,6 +209,34 @@ namespace {
         return QLatin1Char('"') + q + QLatin1Char('"');
     }
 
+    // RoundDecimals on the digits of the value's decimal, where the scaled
+    // value cannot decide it. Apart, so that the quick ways need no frame
+    // for the digits.
+    [[gnu::noinline]] double roundByDigits(double value, int n)
+    {
+        double result = value;
+        long long digits = 0;
+        int k = 0;
+        if (n >= 0 && n <= 22 && shortDecimal(std::fabs(value), digits, k)) {
+            // The same rounding on the decimal's digits as integers.
+            if (k > n) {
+                const int drop = k - n;
+                if (drop > 15) {
+                    result = 0.0; // every digit dropped, the first of them a zero
+                } else {
+                    const long long unit = static_cast<long long>(Powers[drop]);
+                    const long long kept = digits / unit + (digits % unit >= unit / 2 ? 1 : 0);
+                    result = kept == 0 ? 0.0 : double(kept) / Powers[n];
+                    if (kept != 0 && value < 0)
+                        result = -result;
+                }
+            }
+        } else {
+            result = fromDecimal(roundAt(toDecimal(value), -n, Rounding::HalfAwayFromZero));
+        }
+        return result;
+    }
+
     bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 } // namespace
@@ -240,27 +268,8 @@ double RoundDecimals(double value, int n, int m)
             }
         }
     }
-    if (std::isfinite(value) && !whole) {
-        long long digits = 0;
-        int k = 0;
-        if (n >= 0 && n <= 22 && shortDecimal(std::fabs(value), digits, k)) {
-            // The same rounding on the decimal's digits as integers.
-            if (k > n) {
-                const int drop = k - n;
-                if (drop > 15) {
-                    result = 0.0; // every digit dropped, the first of them a zero
-                } else {
-                    const long long unit = static_cast<long long>(Powers[drop]);
-                    const long long kept = digits / unit + (digits % unit >= unit / 2 ? 1 : 0);
-                    result = kept == 0 ? 0.0 : double(kept) / Powers[n];
-                    if (kept != 0 && value < 0)
-                        result = -result;
-                }
-            }
-        } else {
-            result = fromDecimal(roundAt(toDecimal(value), -n, Rounding::HalfAwayFromZero));
-        }
-    }
+    if (std::isfinite(value) && !whole)
+        result = roundByDigits(value, n);
     return m > 0 ? RoundUpToSignificant(result, m) : result;
 }
 
