@@ -38,7 +38,8 @@ namespace {
     // one division or product rounds as reading the text would; and such a
     // decimal lies far closer to a than the next 15-digit one, so it is also
     // a's 15-digit decimal. Most measured values pass; others go the slow way.
-    bool shortDecimal(double a, long long& m, int& k)
+    // Inlined: a calculation asks it of most values it makes.
+    [[gnu::always_inline]] inline bool shortDecimal(double a, long long& m, int& k)
     {
         if (!(a >= 1e-8 && a < 1e36))
             return false;

@@ -16,7 +16,6 @@ namespace vorlix::verdicts
 namespace
 {
 
-
     bool allAtMost(const RowCalc& c, int first, int last, const Reading& limit)
     {
         for (int n = first; n <= last; ++n)
@@ -41,7 +40,7 @@ namespace
     // An unanswered check passes; an answer must be "Tak".
     bool yesWhenAnswered(const RowCalc& c, MeasField f)
     {
-        return c.strIs(f, AnswerYes) || c.str(f).isEmpty();
+        return c.strIs(f, AnswerYes) || c.textEmpty(f);
     }
 
     bool checkList(const RowCalc& c, int kind)

@@ -89,8 +89,23 @@ public:
         }
         return row.textIs(f, s);
     }
-    // str(f) == s, without a copy of the field's text where s is not empty.
-    bool strIs(MeasField f, const QString& s) const { return s.isEmpty() ? str(f).isEmpty() : textIs(f, s); }
+    // str(f).isEmpty(), without a copy where the row shows the field in
+    // place: an empty field or an empty text; a number never reads empty.
+    bool textEmpty(MeasField f) const
+    {
+        if (m_plain.values) {
+            const quint32 bit = 1u << int(f);
+            if (*m_plain.numbers & bit)
+                return false;
+            if (!(*m_plain.others & bit))
+                return true;
+            if (const QString* held = MeasRowAccess::heldTextOf((*m_plain.otherValues)[m_plain.slotOf[int(f)]]))
+                return held->isEmpty();
+        }
+        return str(f).isEmpty();
+    }
+    // str(f) == s, without a copy of the field's text.
+    bool strIs(MeasField f, const QString& s) const { return s.isEmpty() ? textEmpty(f) : textIs(f, s); }
     std::optional<double> head(HeaderField f) const
     {
         if (!m_head.has(int(f)))
