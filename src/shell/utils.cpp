@@ -301,9 +301,11 @@ double RoundUpToSignificant(double value, int m)
     int k15 = 0;
     if (shortDecimal(std::fabs(value), digits, k15)) {
         // The same on the decimal's digits as integers: value = digits × 10^-k15.
-        int count = 1;
-        while (count < 15 && digits >= static_cast<long long>(Powers[count]))
-            ++count;
+        // Its count of digits, up to 15, counted from the top: the decimal
+        // has mostly all 15.
+        int count = 15;
+        while (count > 1 && digits < static_cast<long long>(Powers[count - 1]))
+            --count;
         const int lead = count - 1 - k15;
         const bool powerOfTen = digits == static_cast<long long>(Powers[count - 1]);
         const int keepScale = (powerOfTen ? lead : lead + 1) - m;
