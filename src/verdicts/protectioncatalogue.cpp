@@ -300,7 +300,8 @@ std::span<const CharacteristicRow> SqlProtectionCatalogue::pointsOf(int deviceId
 
 std::optional<ProtectionDevice> SqlProtectionCatalogue::findByDescription(const QString& description)
 {
-    if (m_lastDescriptionValid && description == m_lastDescription)
+    // Compared as views: equal texts compare without ordering them.
+    if (m_lastDescriptionValid && QStringView(description) == QStringView(m_lastDescription))
         return m_lastByDescription;
     loadDevices();
     const auto it = m_byDescription.constFind(description);
