@@ -205,8 +205,9 @@ std::optional<double> ProtectionCatalogue::tripCurrent(int deviceId, double rate
     const auto points = devicePoints(deviceId);
     if (!points)
         return std::nullopt;
-    const auto rated
-        = [ratedCurrent](const CharacteristicRow& r) { return r.in && sameCatalogueNumber(*r.in, ratedCurrent); };
+    const auto rated = [ratedCurrent](const CharacteristicRow& r) {
+        return r.in && sameCatalogueNumber(*r.in, ratedCurrent);
+    };
     const CharacteristicRow* point = nullptr;
     // A whole rating (from 2^52 on every double is whole; below it the cast truncates).
     const bool whole = std::fabs(ratedCurrent) >= 4503599627370496.0

@@ -99,7 +99,8 @@ public:
                 return false;
             if (!(*m_plain.others & bit))
                 return true;
-            if (const QString* held = MeasRowAccess::heldTextOf((*m_plain.otherValues)[m_plain.slotOf[int(f)]]))
+            if (const QString* held
+                = MeasRowAccess::heldTextOf((*m_plain.otherValues)[m_plain.slotOf[int(f)]]))
                 return held->isEmpty();
         }
         return str(f).isEmpty();
