@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <zlib.h>
 
 namespace vorlix::report
@@ -15,23 +16,16 @@ namespace
     // and makes the file larger than it was.
     constexpr int DeflateLevel = 3;
 
-    QByteArray deflated(const QByteArray& data)
+    // Bytes onto the end of a page's contents: QByteArray::append goes the
+    // general way of an insert, a good part of a page's time in numbers.
+    void put(QByteArray& out, const char* bytes, qsizetype size)
     {
-        QByteArray out;
-        out.resize(qsizetype(compressBound(uLong(data.size()))));
-        uLongf size = uLongf(out.size());
-        if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-                reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), DeflateLevel)
-            != Z_OK)
-            return {};
-        out.resize(qsizetype(size));
-        return out;
+        const qsizetype at = out.size();
+        if (out.capacity() - at < size)
+            out.reserve(std::max(2 * out.capacity(), at + size));
+        out.resize(at + size);
+        std::memcpy(out.data() + at, bytes, size_t(size));
     }
-
-} // namespace
-
-namespace
-{
 
     // Digits of a whole number, backwards into the end of a buffer; returns the first.
     char* digitsBefore(char* end, unsigned long long n)
@@ -73,7 +67,7 @@ void pdf::number(QByteArray& out, double v, int decimals)
     p = digitsBefore(p, static_cast<unsigned long long>(k / scale));
     if (negative)
         *--p = '-';
-    out.append(p, end - p);
+    put(out, p, end - p);
 }
 
 void pdf::significant(QByteArray& out, double v)
@@ -107,7 +101,7 @@ void pdf::significant(QByteArray& out, double v)
     p = digitsBefore(p, whole);
     if (negative)
         *--p = '-';
-    out.append(p, end - p);
+    put(out, p, end - p);
 }
 
 QByteArray pdf::textString(const QString& s)
@@ -163,9 +157,42 @@ void PdfFile::object(int id, const QByteArray& body)
     write(QByteArray::number(id) + " 0 obj\n" + body + "\nendobj\n");
 }
 
+// One deflate state for every stream of the file: setting one up anew
+// clears its tables, some of a page's packing time.
+struct PdfFile::Packer {
+    z_stream z {};
+    bool ready = false;
+    Packer() { ready = deflateInit(&z, DeflateLevel) == Z_OK; }
+    ~Packer()
+    {
+        if (ready)
+            deflateEnd(&z);
+    }
+    QByteArray deflated(const QByteArray& data)
+    {
+        if (!ready || deflateReset(&z) != Z_OK)
+            return {};
+        QByteArray out;
+        out.resize(qsizetype(deflateBound(&z, uLong(data.size()))));
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+        z.avail_in = uInt(data.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = uInt(out.size());
+        if (deflate(&z, Z_FINISH) != Z_STREAM_END)
+            return {};
+        out.resize(qsizetype(z.total_out));
+        return out;
+    }
+};
+
+PdfFile::PdfFile() = default;
+PdfFile::~PdfFile() = default;
+
 void PdfFile::stream(int id, const QByteArray& entries, const QByteArray& data, bool deflate)
 {
-    const QByteArray packed = deflate ? deflated(data) : data;
+    if (deflate && !m_packer)
+        m_packer = std::make_unique<Packer>();
+    const QByteArray packed = deflate ? m_packer->deflated(data) : data;
     const bool packedOk = !deflate || !packed.isEmpty() || data.isEmpty();
     const QByteArray& body = packedOk ? packed : data;
     QByteArray head = QByteArray::number(id) + " 0 obj\n<<" + entries + " /Length "
