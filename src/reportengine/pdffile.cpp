@@ -16,6 +16,19 @@ namespace
     // and makes the file larger than it was.
     constexpr int DeflateLevel = 3;
 
+    QByteArray deflated(const QByteArray& data)
+    {
+        QByteArray out;
+        out.resize(qsizetype(compressBound(uLong(data.size()))));
+        uLongf size = uLongf(out.size());
+        if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), DeflateLevel)
+            != Z_OK)
+            return {};
+        out.resize(qsizetype(size));
+        return out;
+    }
+
     // Bytes onto the end of a page's contents: QByteArray::append goes the
     // general way of an insert, a good part of a page's time in numbers.
     void put(QByteArray& out, const char* bytes, qsizetype size)
@@ -157,42 +170,9 @@ void PdfFile::object(int id, const QByteArray& body)
     write(QByteArray::number(id) + " 0 obj\n" + body + "\nendobj\n");
 }
 
-// One deflate state for every stream of the file: setting one up anew
-// clears its tables, some of a page's packing time.
-struct PdfFile::Packer {
-    z_stream z {};
-    bool ready = false;
-    Packer() { ready = deflateInit(&z, DeflateLevel) == Z_OK; }
-    ~Packer()
-    {
-        if (ready)
-            deflateEnd(&z);
-    }
-    QByteArray deflated(const QByteArray& data)
-    {
-        if (!ready || deflateReset(&z) != Z_OK)
-            return {};
-        QByteArray out;
-        out.resize(qsizetype(deflateBound(&z, uLong(data.size()))));
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-        z.avail_in = uInt(data.size());
-        z.next_out = reinterpret_cast<Bytef*>(out.data());
-        z.avail_out = uInt(out.size());
-        if (deflate(&z, Z_FINISH) != Z_STREAM_END)
-            return {};
-        out.resize(qsizetype(z.total_out));
-        return out;
-    }
-};
-
-PdfFile::PdfFile() = default;
-PdfFile::~PdfFile() = default;
-
 void PdfFile::stream(int id, const QByteArray& entries, const QByteArray& data, bool deflate)
 {
-    if (deflate && !m_packer)
-        m_packer = std::make_unique<Packer>();
-    const QByteArray packed = deflate ? m_packer->deflated(data) : data;
+    const QByteArray packed = deflate ? deflated(data) : data;
     const bool packedOk = !deflate || !packed.isEmpty() || data.isEmpty();
     const QByteArray& body = packedOk ? packed : data;
     QByteArray head = QByteArray::number(id) + " 0 obj\n<<" + entries + " /Length "

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <memory>
 #include <vector>
 
 namespace vorlix::report
@@ -27,8 +26,6 @@ namespace pdf
 class PdfFile
 {
 public:
-    PdfFile();
-    ~PdfFile();
     bool open(const QString& fileName);
     bool ok() const { return m_ok; }
     // A number for an object written later.
@@ -46,8 +43,6 @@ private:
     qint64 m_pos = 0;
     std::vector<qint64> m_offsets { 0 };
     bool m_ok = false;
-    struct Packer;
-    std::unique_ptr<Packer> m_packer;
 };
 
 } // namespace vorlix::report
