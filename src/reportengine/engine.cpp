@@ -1036,6 +1036,9 @@ QVariant Engine::variable(const QString& name)
     auto is = [&name](const char* builtin) {
         return name.compare(QLatin1String(builtin), Qt::CaseInsensitive) == 0;
     };
+    // The report's own variables are mostly longer than every built-in name.
+    if (name.size() > 11)
+        return reportVariable(name);
     if (is("page#") || is("page"))
         return pageNo();
     if (is("totalpages#") || is("totalpages"))
@@ -1046,6 +1049,11 @@ QVariant Engine::variable(const QString& name)
         notePageRead(); // a record run again later may print another
         return is("date") ? QVariant(QDate::currentDate()) : QVariant(QTime::currentTime());
     }
+    return reportVariable(name);
+}
+
+QVariant Engine::reportVariable(const QString& name)
+{
     if (m_work->events.getValue)
         if (auto v = m_work->events.getValue(name))
             return *v;

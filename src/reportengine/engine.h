@@ -120,6 +120,8 @@ private:
     // ExpressionContext
     QVariant field(const QString& dataset, const QString& field) override;
     QVariant variable(const QString& name) override;
+    // A variable of the report's handler or its list, not a built-in one.
+    QVariant reportVariable(const QString& name);
     std::optional<QVariant> callFunction(const QString& name, const QVariantList& args) override;
     QLocale locale() const override { return m_work->locale; }
     QLocale textLocale() const override { return m_work->textLocale; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <zlib.h>
 
 namespace vorlix::report
@@ -28,10 +29,16 @@ namespace
         return out;
     }
 
-} // namespace
-
-namespace
-{
+    // Bytes onto the end of a page's contents: QByteArray::append goes the
+    // general way of an insert, a good part of a page's time in numbers.
+    void put(QByteArray& out, const char* bytes, qsizetype size)
+    {
+        const qsizetype at = out.size();
+        if (out.capacity() - at < size)
+            out.reserve(std::max(2 * out.capacity(), at + size));
+        out.resize(at + size);
+        std::memcpy(out.data() + at, bytes, size_t(size));
+    }
 
     // Digits of a whole number, backwards into the end of a buffer; returns the first.
     char* digitsBefore(char* end, unsigned long long n)
@@ -73,7 +80,7 @@ void pdf::number(QByteArray& out, double v, int decimals)
     p = digitsBefore(p, static_cast<unsigned long long>(k / scale));
     if (negative)
         *--p = '-';
-    out.append(p, end - p);
+    put(out, p, end - p);
 }
 
 void pdf::significant(QByteArray& out, double v)
@@ -107,7 +114,7 @@ void pdf::significant(QByteArray& out, double v)
     p = digitsBefore(p, whole);
     if (negative)
         *--p = '-';
-    out.append(p, end - p);
+    put(out, p, end - p);
 }
 
 QByteArray pdf::textString(const QString& s)

@@ -301,6 +301,7 @@ void Report::applyStyles()
 void Report::setVariable(const QString& name, const QVariant& value)
 {
     m_variables.insert(name.toLower(), { name, value });
+    m_variableAt.clear();
 }
 
 bool Report::hasVariable(const QString& name) const
@@ -316,16 +317,16 @@ QVariant Report::variable(const QString& name) const
 
 const QVariant* Report::findVariable(const QString& name) const
 {
-    // Kept in lower case; expressions ask in their own spelling on every
-    // record, and each spelling is folded once.
+    // Expressions ask in their own spelling on every record: each spelling
+    // is looked up once (the values stay in the map until it changes).
+    if (const auto at = m_variableAt.constFind(name); at != m_variableAt.constEnd())
+        return *at;
     auto it = m_variables.constFind(name);
-    if (it == m_variables.constEnd()) {
-        auto key = m_variableKeys.constFind(name);
-        if (key == m_variableKeys.constEnd())
-            key = m_variableKeys.insert(name, name.toLower());
-        it = m_variables.constFind(*key);
-    }
-    return it == m_variables.constEnd() ? nullptr : &it->second;
+    if (it == m_variables.constEnd())
+        it = m_variables.constFind(name.toLower());
+    const QVariant* found = it == m_variables.constEnd() ? nullptr : &it->second;
+    m_variableAt.insert(name, found);
+    return found;
 }
 
 void Report::addDataset(ReportDataset* dataset)

@@ -122,7 +122,8 @@ private:
     mutable QSet<QString> m_missing;
     QList<Style> m_styles;
     QMap<QString, QPair<QString, QVariant>> m_variables;
-    mutable QHash<QString, QString> m_variableKeys; // a spelling and its lower case
+    // A spelling asked for and its value in m_variables (null: none).
+    mutable QHash<QString, const QVariant*> m_variableAt;
     QHash<QString, ReportDataset*> m_datasets;
     QHash<QString, Function> m_functions;
     int m_order = 0;

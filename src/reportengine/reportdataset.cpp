@@ -3,10 +3,10 @@
 #include "base/dataset/filestatement.h"
 
 #include <QSqlError>
-#include <algorithm>
-#include <iterator>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
+#include <iterator>
 
 namespace vorlix::report
 {
@@ -111,10 +111,17 @@ void MemoryDataset::refilter()
     m_pos = 0;
 }
 
-void MemoryDataset::setFilter(const QString& field, FieldTest accept)
+void MemoryDataset::filterBy(const QString& field)
 {
     m_filtered = true;
-    m_filterField = field.toLower();
+    // A report filters its rows by one field for every node: the name folded once.
+    if (field != m_filterField)
+        m_filterField = field.toLower();
+}
+
+void MemoryDataset::setFilter(const QString& field, FieldTest accept)
+{
+    filterBy(field);
     m_filterTest = std::move(accept);
     refilter();
 }
@@ -141,8 +148,7 @@ const MemoryDataset::KeyIndex& MemoryDataset::keyIndex(const QString& lowerField
 void MemoryDataset::setKeyFilter(const QString& field, int key, bool nullsToo)
 {
     // The test stays for rows appended later, as with setFilter.
-    m_filtered = true;
-    m_filterField = field.toLower();
+    filterBy(field);
     m_filterTest = [key, nullsToo](const QVariant& v) { return v.isNull() ? nullsToo : v.toInt() == key; };
     m_visible.clear();
     m_pos = 0;
@@ -156,7 +162,8 @@ void MemoryDataset::setKeyFilter(const QString& field, int key, bool nullsToo)
     }
     // Both lists are in row order; so is their merge.
     m_visible.reserve(keyed.size() + index.nulls.size());
-    std::merge(keyed.begin(), keyed.end(), index.nulls.begin(), index.nulls.end(), std::back_inserter(m_visible));
+    std::merge(
+        keyed.begin(), keyed.end(), index.nulls.begin(), index.nulls.end(), std::back_inserter(m_visible));
 }
 
 void MemoryDataset::clearFilter()

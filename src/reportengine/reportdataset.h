@@ -107,6 +107,7 @@ private:
     QHash<QString, int> m_index;
     const QVariantList* current() const;
     bool accepts(const QVariantList& row) const;
+    void filterBy(const QString& field);
     void refilter();
 
     std::vector<QVariantList> m_rows;
