@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -20,40 +22,58 @@ namespace
 {
 
     // QString::number(value, 'g', 15), without its slow exact path where it
-    // is not needed: a value whose shortest form has at most 15 digits
-    // rounds to those digits, and the C++ library writes them the same way.
+    // is not needed: a normal value whose shortest form has at most 15 digits
+    // rounds to those digits, so %.15g writes them, in fixed notation for a
+    // decimal exponent from -4 to 14 and else as the shortest scientific form.
     QString NumberText(double value)
     {
         char buffer[64];
-        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
+        const auto shortest
+            = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+        const char* e = std::find(buffer, shortest.ptr, 'e');
         int digits = 0;
-        bool leading = true;
-        for (const char* p = buffer; p < shortest.ptr && *p != 'e'; ++p) {
-            if (*p >= '1' && *p <= '9')
-                leading = false;
-            if (!leading && *p >= '0' && *p <= '9')
-                ++digits;
-        }
-        if (value == 0 || !std::isfinite(value) || digits > 15)
+        for (const char* p = buffer; p < e; ++p)
+            digits += *p >= '0' && *p <= '9';
+        if (!std::isnormal(value) || digits > 15 || e == shortest.ptr)
             return QString::number(value, 'g', 15);
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-        return QString::fromLatin1(buffer, written.ptr - buffer);
+        int exponent = 0;
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), shortest.ptr, exponent);
+        if (exponent < -4 || exponent >= 15)
+            return QString::fromLatin1(buffer, shortest.ptr - buffer);
+        const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        return QString::fromLatin1(buffer, fixed.ptr - buffer);
     }
 
-    // The text without its unit letters, scaled by the first of them found.
-    QString Scaled(QString text, std::initializer_list<std::pair<QChar, double>> units)
+    // The text without its brackets, unit letters and ohms, scaled by each unit letter it holds.
+    // The characters go in one pass (dropping each set in turn keeps the same ones); "Ohm" is
+    // looked for only in a text that may hold it, as the case-blind search is slow.
+    QString Scaled(const QString& text, std::initializer_list<std::pair<QChar, double>> units)
     {
         if (text == QLatin1String("<!>"))
             return QStringLiteral("-1");
-        text.remove(QLatin1Char('>')).remove(QLatin1Char('<'));
-        double factor = 1;
-        for (const auto& [letter, scale] : units)
-            if (text.contains(letter)) {
-                text.remove(letter);
-                factor *= scale;
+        std::array<bool, 4> found {};
+        Q_ASSERT(units.size() <= found.size());
+        QString kept;
+        kept.reserve(text.size());
+        bool mayHoldOhm = false;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('>') || c == QLatin1Char('<') || c == QChar(0x03A9))
+                continue;
+            const auto unit = std::find_if(units.begin(), units.end(), [c](const auto& u) { return u.first == c; });
+            if (unit != units.end()) {
+                found[size_t(unit - units.begin())] = true;
+                continue;
             }
-        text.remove(QStringLiteral("Ω")).remove(QStringLiteral("Ohm"), Qt::CaseInsensitive);
-        const auto value = ReadDecimal(text);
+            mayHoldOhm = mayHoldOhm || c == QLatin1Char('h') || c == QLatin1Char('H') || c.unicode() > 0x7f;
+            kept.append(c);
+        }
+        double factor = 1;
+        for (size_t i = 0; i < units.size(); ++i)
+            if (found[i])
+                factor *= units.begin()[i].second;
+        if (mayHoldOhm)
+            kept.remove(QStringLiteral("Ohm"), Qt::CaseInsensitive);
+        const auto value = ReadDecimal(kept);
         return value ? NumberText(*value * factor) : QString();
     }
 
@@ -92,13 +112,14 @@ QString RemarkText(const QStringList& remarks, int n)
 }
 
 TableRow::TableRow(TZelkBuild& build, const ParadoxTable& table, const std::vector<TableColumn>& columns,
-    const std::vector<int>& indexes, int row, SqlDataSet& values)
+    const std::vector<int>& indexes, int row, SqlDataSet& values, FieldCache& fields)
     : m_build(build)
     , m_table(table)
     , m_columns(columns)
     , m_indexes(indexes)
     , m_row(row)
     , m_values(values)
+    , m_fields(fields)
 {
     m_lp = Text("LP");
 }
@@ -119,7 +140,11 @@ QString TableRow::Text(const char* column) const
 
 void TableRow::SetValue(const char* field, const QVariant& value)
 {
-    m_values.FieldByName(QLatin1String(field)).SetValue(value);
+    // The names are the import's literals: the same text is the same pointer.
+    auto known = std::find_if(m_fields.begin(), m_fields.end(), [field](const auto& f) { return f.first == field; });
+    if (known == m_fields.end())
+        known = m_fields.insert(m_fields.end(), { field, &m_values.FieldByName(QLatin1String(field)) });
+    known->second->SetValue(value);
 }
 
 void TableRow::SetText(const char* field, const QVariant& value)
@@ -182,12 +207,13 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
     std::vector<int> indexes;
     for (const TableColumn& c : columns)
         indexes.push_back(table.Column(QLatin1String(c.name)));
+    FieldCache fields;
     int added = 0;
     for (int r = 0; r < count && !build.Stopped();) {
         build.LetMessagesRun ? build.LetMessagesRun() : void();
         data.QuietMode = true;
         data.NoLineHandlers = true;
-        TableRow row(build, table, columns, indexes, r, values);
+        TableRow row(build, table, columns, indexes, r, values, fields);
         if (!values.Append())
             throw ZelkError(values.LastError());
         row.SetValue("struct_id", node);

@@ -12,11 +12,13 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vorlix
 {
 
+class Field;
 class SqlDataSet;
 class TZelkBuild;
 
@@ -41,12 +43,15 @@ namespace zelk
     };
 
     // One source row being written into the current m_values row.
+    // The fields of the rows' dataset by the names the import sets, found once for a table's rows.
+    using FieldCache = std::vector<std::pair<const char*, Field*>>;
+
     class TableRow
     {
     public:
         // indexes: the table's column of each of columns (-1 when it lacks it).
         TableRow(TZelkBuild& build, const ParadoxTable& table, const std::vector<TableColumn>& columns,
-            const std::vector<int>& indexes, int row, SqlDataSet& values);
+            const std::vector<int>& indexes, int row, SqlDataSet& values, FieldCache& fields);
         // The column's text cut to its width; empty when the table lacks it.
         QString Text(const char* column) const;
         const QString& Lp() const { return m_lp; }
@@ -69,6 +74,7 @@ namespace zelk
         int m_row;
         int m_consumed = 0;
         SqlDataSet& m_values;
+        FieldCache& m_fields;
         QString m_lp;
     };
 
