@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <bit>
 
 namespace vorlix
 {
@@ -40,16 +41,48 @@ QVariant SqlValue(Dialect dialect, const QVariant& value)
     }
 }
 
+namespace
+{
+
+    // As the driver binds them: a null text or byte array is NULL too.
+    bool writtenAsNull(const QVariant& raw)
+    {
+        const int type = raw.metaType().id();
+        return !raw.isValid() || raw.isNull() || (type == QMetaType::QString && raw.toString().isNull())
+            || (type == QMetaType::QByteArray && raw.toByteArray().isNull());
+    }
+
+} // namespace
+
+bool ServerArrays::SameElement(const QVariant& a, const QVariant& b)
+{
+    const bool nullA = writtenAsNull(a);
+    if (nullA || writtenAsNull(b))
+        return nullA == writtenAsNull(b);
+    if (a.metaType() != b.metaType())
+        return false;
+    switch (a.metaType().id()) {
+    case QMetaType::Int:
+        return a.toInt() == b.toInt();
+    case QMetaType::LongLong:
+        return a.toLongLong() == b.toLongLong();
+    case QMetaType::Double: // the same bits: 0 and -0 are written apart
+        return std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble());
+    case QMetaType::QString:
+        return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+    default:
+        return false;
+    }
+}
+
 void ServerArrays::Append(int column, const QVariant& raw)
 {
     QString& out = m_texts[size_t(column)];
     const qsizetype before = out.size();
     if (!out.isEmpty())
         out += QLatin1Char(',');
-    // As the driver binds them: a null text or byte array is NULL too.
     const int type = raw.metaType().id();
-    if (!raw.isValid() || raw.isNull() || (type == QMetaType::QString && raw.toString().isNull())
-        || (type == QMetaType::QByteArray && raw.toByteArray().isNull())) {
+    if (writtenAsNull(raw)) {
         out += QLatin1String("NULL");
         m_size += out.size() - before;
         return;
