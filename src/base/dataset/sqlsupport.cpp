@@ -47,9 +47,22 @@ namespace
     // As the driver binds them: a null text or byte array is NULL too.
     bool writtenAsNull(const QVariant& raw)
     {
-        const int type = raw.metaType().id();
-        return !raw.isValid() || raw.isNull() || (type == QMetaType::QString && raw.toString().isNull())
-            || (type == QMetaType::QByteArray && raw.toByteArray().isNull());
+        if (!raw.isValid() || raw.isNull())
+            return true;
+        switch (raw.metaType().id()) {
+        case QMetaType::QString:
+            return static_cast<const QString*>(raw.constData())->isNull();
+        case QMetaType::QByteArray:
+            return static_cast<const QByteArray*>(raw.constData())->isNull();
+        default:
+            return false;
+        }
+    }
+
+    template <typename T>
+    const T& held(const QVariant& v)
+    {
+        return *static_cast<const T*>(v.constData());
     }
 
 } // namespace
@@ -59,17 +72,18 @@ bool ServerArrays::SameElement(const QVariant& a, const QVariant& b)
     const bool nullA = writtenAsNull(a);
     if (nullA || writtenAsNull(b))
         return nullA == writtenAsNull(b);
-    if (a.metaType() != b.metaType())
+    const int type = a.metaType().id();
+    if (type != b.metaType().id())
         return false;
-    switch (a.metaType().id()) {
+    switch (type) {
     case QMetaType::Int:
-        return a.toInt() == b.toInt();
+        return held<int>(a) == held<int>(b);
     case QMetaType::LongLong:
-        return a.toLongLong() == b.toLongLong();
+        return held<qlonglong>(a) == held<qlonglong>(b);
     case QMetaType::Double: // the same bits: 0 and -0 are written apart
-        return std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble());
+        return std::bit_cast<quint64>(held<double>(a)) == std::bit_cast<quint64>(held<double>(b));
     case QMetaType::QString:
-        return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+        return held<QString>(a) == held<QString>(b);
     default:
         return false;
     }
