@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QSqlRecord>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -21,45 +22,64 @@ namespace vorlix::zelk
 namespace
 {
 
-    // QString::number(value, 'g', 15), without its slow exact path where it
-    // is not needed: a normal value whose shortest form has at most 15 digits
-    // rounds to those digits, so %.15g writes them, in fixed notation for a
-    // decimal exponent from -4 to 14 and else as the shortest scientific form.
+    // The shortest scientific form of a value; short: a normal value of at most 15 digits, which
+    // %.15g writes with the same digits and reads back as itself.
+    struct Shortest {
+        char text[64];
+        const char* end = text;
+        const char* e = text; // the exponent's 'e'
+        bool isShort = false;
+    };
+
+    Shortest shortestOf(double value)
+    {
+        Shortest s;
+        s.end = std::to_chars(s.text, s.text + sizeof s.text, value, std::chars_format::scientific).ptr;
+        s.e = std::find(static_cast<const char*>(s.text), s.end, 'e');
+        const auto digits = std::count_if(
+            static_cast<const char*>(s.text), s.e, [](char c) { return c >= '0' && c <= '9'; });
+        s.isShort = std::isnormal(value) && digits <= 15 && s.e != s.end;
+        return s;
+    }
+
+    // QString::number(value, 'g', 15), without its slow exact path where it is not needed: a
+    // short value in fixed notation for a decimal exponent from -4 to 14, else in its shortest
+    // scientific form.
     QString NumberText(double value)
     {
-        char buffer[64];
-        const auto shortest
-            = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-        const char* e = std::find(buffer, shortest.ptr, 'e');
-        int digits = 0;
-        for (const char* p = buffer; p < e; ++p)
-            digits += *p >= '0' && *p <= '9';
-        if (!std::isnormal(value) || digits > 15 || e == shortest.ptr)
+        const Shortest shortest = shortestOf(value);
+        if (!shortest.isShort)
             return QString::number(value, 'g', 15);
         int exponent = 0;
-        std::from_chars(e + (e[1] == '+' ? 2 : 1), shortest.ptr, exponent);
+        std::from_chars(shortest.e + (shortest.e[1] == '+' ? 2 : 1), shortest.end, exponent);
         if (exponent < -4 || exponent >= 15)
-            return QString::fromLatin1(buffer, shortest.ptr - buffer);
+            return QString::fromLatin1(shortest.text, shortest.end - shortest.text);
+        char buffer[64];
         const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
         return QString::fromLatin1(buffer, fixed.ptr - buffer);
     }
 
-    // The text without its brackets, unit letters and ohms, scaled by each unit letter it holds.
-    // The characters go in one pass (dropping each set in turn keeps the same ones); "Ohm" is
-    // looked for only in a text that may hold it, as the case-blind search is slow.
-    QString Scaled(const QString& text, std::initializer_list<std::pair<QChar, double>> units)
+    using Units = std::initializer_list<std::pair<QChar, double>>;
+    const Units ValueUnits { { QLatin1Char('M'), 1.0 }, { QLatin1Char('G'), 1000.0 },
+        { QLatin1Char('k'), 0.001 } };
+    const Units OhmUnits { { QLatin1Char('k'), 1e3 }, { QLatin1Char('M'), 1e6 }, { QLatin1Char('G'), 1e9 } };
+
+    // The number of the text without its brackets, unit letters and ohms, scaled by each unit
+    // letter it holds. The characters go in one pass (dropping each set in turn keeps the same
+    // ones); "Ohm" is looked for only in a text that may hold it, as the case-blind search is slow.
+    std::optional<double> Scaled(QStringView text, Units units)
     {
         if (text == QLatin1String("<!>"))
-            return QStringLiteral("-1");
+            return -1.0;
         std::array<bool, 4> found {};
         Q_ASSERT(units.size() <= found.size());
-        QString kept;
-        kept.reserve(text.size());
+        QVarLengthArray<QChar, 64> kept;
         bool mayHoldOhm = false;
         for (const QChar c : text) {
             if (c == QLatin1Char('>') || c == QLatin1Char('<') || c == QChar(0x03A9))
                 continue;
-            const auto unit = std::find_if(units.begin(), units.end(), [c](const auto& u) { return u.first == c; });
+            const auto unit
+                = std::find_if(units.begin(), units.end(), [c](const auto& u) { return u.first == c; });
             if (unit != units.end()) {
                 found[size_t(unit - units.begin())] = true;
                 continue;
@@ -71,23 +91,40 @@ namespace
         for (size_t i = 0; i < units.size(); ++i)
             if (found[i])
                 factor *= units.begin()[i].second;
+        std::optional<double> value;
         if (mayHoldOhm)
-            kept.remove(QStringLiteral("Ohm"), Qt::CaseInsensitive);
-        const auto value = ReadDecimal(kept);
-        return value ? NumberText(*value * factor) : QString();
+            value = ReadDecimal(
+                QString(kept.data(), kept.size()).remove(QStringLiteral("Ohm"), Qt::CaseInsensitive));
+        else
+            value = ReadDecimal(QStringView(kept.data(), kept.size()));
+        return value ? std::optional<double>(*value * factor) : std::nullopt;
+    }
+
+    QString textOf(const std::optional<double>& value)
+    {
+        return value ? NumberText(*value) : QString();
     }
 
 } // namespace
 
+std::optional<double> ValueNumber(const QString& text)
+{
+    return Scaled(text, ValueUnits);
+}
+
+std::optional<double> OhmNumber(const QString& text)
+{
+    return Scaled(text, OhmUnits);
+}
+
 QString NormalizeValueText(const QString& text)
 {
-    return Scaled(
-        text, { { QLatin1Char('M'), 1.0 }, { QLatin1Char('G'), 1000.0 }, { QLatin1Char('k'), 0.001 } });
+    return textOf(ValueNumber(text));
 }
 
 QString NormalizeOhmText(const QString& text)
 {
-    return Scaled(text, { { QLatin1Char('k'), 1e3 }, { QLatin1Char('M'), 1e6 }, { QLatin1Char('G'), 1e9 } });
+    return textOf(OhmNumber(text));
 }
 
 QString NormalizeNumberText(const QString& text)
@@ -141,7 +178,8 @@ QString TableRow::Text(const char* column) const
 void TableRow::SetValue(const char* field, const QVariant& value)
 {
     // The names are the import's literals: the same text is the same pointer.
-    auto known = std::find_if(m_fields.begin(), m_fields.end(), [field](const auto& f) { return f.first == field; });
+    auto known
+        = std::find_if(m_fields.begin(), m_fields.end(), [field](const auto& f) { return f.first == field; });
     if (known == m_fields.end())
         known = m_fields.insert(m_fields.end(), { field, &m_values.FieldByName(QLatin1String(field)) });
     known->second->SetValue(value);
@@ -171,6 +209,15 @@ void TableRow::SetNumber(const char* field, const QString& text, const char* col
         SetValue(field, *value);
     else
         LogBadCell(column);
+}
+
+void TableRow::SetScaled(const char* field, const std::optional<double>& value, const char* column)
+{
+    // As its text would be read; a value its text does not keep goes by the text.
+    if (value && shortestOf(*value).isShort)
+        SetValue(field, *value);
+    else if (value)
+        SetNumber(field, NumberText(*value), column);
 }
 
 std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
@@ -263,7 +310,7 @@ std::optional<int> ImportInsulationTncTable(TZelkBuild& build, const QString& pa
             = { { "value1", "L1_L2" }, { "value2", "L2_L3" }, { "value3", "L3_L1" }, { "value4", "L1_PEN" },
                   { "value5", "L2_PEN" }, { "value6", "L3_PEN" }, { "value11", "R_WYM" } };
         for (const auto& [field, column] : map)
-            row.SetNumber(field, NormalizeValueText(row.Text(column)), column);
+            row.SetScaled(field, ValueNumber(row.Text(column)), column);
     } });
 }
 
@@ -279,7 +326,7 @@ std::optional<int> ImportInsulationTnsTable(TZelkBuild& build, const QString& pa
                   { "value5", "L2_PE" }, { "value6", "L3_PE" }, { "value7", "L1_N" }, { "value8", "L2_N" },
                   { "value9", "L3_N" }, { "value10", "N_PE" }, { "value11", "R_WYM" } };
         for (const auto& [field, column] : map)
-            row.SetNumber(field, NormalizeValueText(row.Text(column)), column);
+            row.SetScaled(field, ValueNumber(row.Text(column)), column);
     } });
 }
 
@@ -334,7 +381,7 @@ std::optional<int> ImportDisconnectionTable(TZelkBuild& build, const QString& pa
                 + QStringLiteral(". Brak definicji zabezpieczenia!!!  Typu: ") + type);
         }
         row.SetNumber("value1", row.Text("I_N"), "I_N");
-        row.SetNumber("value3", NormalizeOhmText(row.Text("Z_P")), "Z_P");
+        row.SetScaled("value3", OhmNumber(row.Text("Z_P")), "Z_P");
     };
     hooks.after = [&data](TableRow&) {
         // The program's own verdict replaces the other program's text.
@@ -385,9 +432,9 @@ std::optional<int> ImportLightningProtectionTable(TZelkBuild& build, const QStri
         { "INNE", 5 } };
     // Earth resistances are in ohms here, not megaohms.
     return ImportTable(build, path, 6, columns, { .fill = [](TableRow& row) {
-        row.SetNumber("value1", NormalizeOhmText(row.Text("R_P")), "R_P");
+        row.SetScaled("value1", OhmNumber(row.Text("R_P")), "R_P");
         row.SetNumber("value2", row.Text("W_K"), "W_K");
-        row.SetNumber("value4", NormalizeOhmText(row.Text("R_A")), "R_A");
+        row.SetScaled("value4", OhmNumber(row.Text("R_A")), "R_A");
     } });
 }
 
@@ -401,7 +448,7 @@ std::optional<int> ImportCableTable(TZelkBuild& build, const QString& path)
         row.SetValue("string2", QStringLiteral("Polwinitowa"));
         row.SetNumber("value1", row.Text("DLUGOSC"), "DLUGOSC");
         row.SetNumber("value2", row.Text("PRZEKR_S"), "PRZEKR_S");
-        row.SetNumber("value3", NormalizeValueText(row.Text("R_P_K")), "R_P_K");
+        row.SetScaled("value3", ValueNumber(row.Text("R_P_K")), "R_P_K");
     } });
 }
 
@@ -416,7 +463,7 @@ std::optional<int> ImportRcdDevicesTable(TZelkBuild& build, const QString& path)
         row.SetNumber("value6", row.Text("T_PW"), "T_PW");
         row.SetNumber("value5", NormalizeLimitText(row.Text("U_D")), "U_D");
         // The kind's earth resistance is in ohms.
-        row.SetNumber("value7", NormalizeOhmText(row.Text("R_P")), "R_P");
+        row.SetScaled("value7", OhmNumber(row.Text("R_P")), "R_P");
     } });
 }
 

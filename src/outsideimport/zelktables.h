@@ -30,6 +30,9 @@ namespace zelk
     QString NormalizeValueText(const QString& text);
     // Resistances in ohms: k x1e3, M x1e6, G x1e9.
     QString NormalizeOhmText(const QString& text);
+    // The same as numbers, not yet rounded to the texts' 15 digits; nothing for the empty text.
+    std::optional<double> ValueNumber(const QString& text);
+    std::optional<double> OhmNumber(const QString& text);
     // "<!>" is -1; "\\", "//" and '"' go; the rest as it is when it is a number, else empty.
     QString NormalizeNumberText(const QString& text);
     // "<!>" is -1; every "<" goes; the rest stays.
@@ -59,6 +62,8 @@ namespace zelk
         // The text as a number; a text that is no number leaves the field
         // empty and is logged with the row's LP and the column name.
         void SetNumber(const char* field, const QString& text, const char* column);
+        // A cleaned value (ValueNumber, OhmNumber), stored as its text would be.
+        void SetScaled(const char* field, const std::optional<double>& value, const char* column);
         void SetValue(const char* field, const QVariant& value);
         void LogBadCell(const char* column);
         // Moves on to the next source row, which the line then has consumed.

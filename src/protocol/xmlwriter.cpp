@@ -187,7 +187,8 @@ bool TPData::ExportToXml(const QString& fileName)
     QXmlStreamWriter& xml = w.Xml();
     xml.setAutoFormatting(false);
     // The declaration as for a device (the writer names no encoding on a text).
-    xml.writeProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+    xml.writeProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
     xml.writeStartElement(Root);
 
     xml.writeStartElement(xmlformat::Settings);

@@ -1081,9 +1081,9 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
         for (const int w : shape) {
             const int i = writable[size_t(w)]->Index();
             const QVariant& first = rows.front()->values.at(i);
-            const bool same = rows.size() > 1 && std::all_of(rows.cbegin() + 1, rows.cend(), [&](const Row* row) {
-                return ServerArrays::SameElement(first, row->values.at(i));
-            });
+            const bool same = rows.size() > 1
+                && std::all_of(rows.cbegin() + 1, rows.cend(),
+                    [&](const Row* row) { return ServerArrays::SameElement(first, row->values.at(i)); });
             (same ? once : each).push_back(w);
         }
         if (each.empty()) {
@@ -1103,9 +1103,10 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
             names << QStringLiteral("c%1").arg(k);
         }
         // The rows go in, and their keys come back, in the arrays' order.
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) AS v(%5) RETURNING %6")
-                                .arg(table, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
-                                    arrays.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")), keyColumn);
+        const QString sql
+            = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) AS v(%5) RETURNING %6")
+                  .arg(table, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
+                      arrays.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")), keyColumn);
         std::vector<int> order = once; // the placeholders' order: the select list's, then unnest's
         order.insert(order.end(), each.cbegin(), each.cend());
         const int count = int(order.size());

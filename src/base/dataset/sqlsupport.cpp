@@ -59,8 +59,7 @@ namespace
         }
     }
 
-    template <typename T>
-    const T& held(const QVariant& v)
+    template <typename T> const T& held(const QVariant& v)
     {
         return *static_cast<const T*>(v.constData());
     }
