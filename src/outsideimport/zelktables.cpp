@@ -8,7 +8,10 @@
 
 #include <QFileInfo>
 #include <QSqlRecord>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -19,55 +22,109 @@ namespace vorlix::zelk
 namespace
 {
 
-    // QString::number(value, 'g', 15), without its slow exact path where it
-    // is not needed: a value whose shortest form has at most 15 digits
-    // rounds to those digits, and the C++ library writes them the same way.
-    QString NumberText(double value)
+    // The shortest scientific form of a value; short: a normal value of at most 15 digits, which
+    // %.15g writes with the same digits and reads back as itself.
+    struct Shortest {
+        char text[64];
+        const char* end = text;
+        const char* e = text; // the exponent's 'e'
+        bool isShort = false;
+    };
+
+    Shortest shortestOf(double value)
     {
-        char buffer[64];
-        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
-        int digits = 0;
-        bool leading = true;
-        for (const char* p = buffer; p < shortest.ptr && *p != 'e'; ++p) {
-            if (*p >= '1' && *p <= '9')
-                leading = false;
-            if (!leading && *p >= '0' && *p <= '9')
-                ++digits;
-        }
-        if (value == 0 || !std::isfinite(value) || digits > 15)
-            return QString::number(value, 'g', 15);
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-        return QString::fromLatin1(buffer, written.ptr - buffer);
+        Shortest s;
+        s.end = std::to_chars(s.text, s.text + sizeof s.text, value, std::chars_format::scientific).ptr;
+        s.e = std::find(static_cast<const char*>(s.text), s.end, 'e');
+        const auto digits = std::count_if(
+            static_cast<const char*>(s.text), s.e, [](char c) { return c >= '0' && c <= '9'; });
+        s.isShort = std::isnormal(value) && digits <= 15 && s.e != s.end;
+        return s;
     }
 
-    // The text without its unit letters, scaled by the first of them found.
-    QString Scaled(QString text, std::initializer_list<std::pair<QChar, double>> units)
+    // QString::number(value, 'g', 15), without its slow exact path where it is not needed: a
+    // short value in fixed notation for a decimal exponent from -4 to 14, else in its shortest
+    // scientific form.
+    QString NumberText(double value)
+    {
+        const Shortest shortest = shortestOf(value);
+        if (!shortest.isShort)
+            return QString::number(value, 'g', 15);
+        int exponent = 0;
+        std::from_chars(shortest.e + (shortest.e[1] == '+' ? 2 : 1), shortest.end, exponent);
+        if (exponent < -4 || exponent >= 15)
+            return QString::fromLatin1(shortest.text, shortest.end - shortest.text);
+        char buffer[64];
+        const auto fixed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        return QString::fromLatin1(buffer, fixed.ptr - buffer);
+    }
+
+    using Units = std::initializer_list<std::pair<QChar, double>>;
+    const Units ValueUnits { { QLatin1Char('M'), 1.0 }, { QLatin1Char('G'), 1000.0 },
+        { QLatin1Char('k'), 0.001 } };
+    const Units OhmUnits { { QLatin1Char('k'), 1e3 }, { QLatin1Char('M'), 1e6 }, { QLatin1Char('G'), 1e9 } };
+
+    // The number of the text without its brackets, unit letters and ohms, scaled by each unit
+    // letter it holds. The characters go in one pass (dropping each set in turn keeps the same
+    // ones); "Ohm" is looked for only in a text that may hold it, as the case-blind search is slow.
+    std::optional<double> Scaled(QStringView text, Units units)
     {
         if (text == QLatin1String("<!>"))
-            return QStringLiteral("-1");
-        text.remove(QLatin1Char('>')).remove(QLatin1Char('<'));
-        double factor = 1;
-        for (const auto& [letter, scale] : units)
-            if (text.contains(letter)) {
-                text.remove(letter);
-                factor *= scale;
+            return -1.0;
+        std::array<bool, 4> found {};
+        Q_ASSERT(units.size() <= found.size());
+        QVarLengthArray<QChar, 64> kept;
+        bool mayHoldOhm = false;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('>') || c == QLatin1Char('<') || c == QChar(0x03A9))
+                continue;
+            const auto unit
+                = std::find_if(units.begin(), units.end(), [c](const auto& u) { return u.first == c; });
+            if (unit != units.end()) {
+                found[size_t(unit - units.begin())] = true;
+                continue;
             }
-        text.remove(QStringLiteral("Ω")).remove(QStringLiteral("Ohm"), Qt::CaseInsensitive);
-        const auto value = ReadDecimal(text);
-        return value ? NumberText(*value * factor) : QString();
+            mayHoldOhm = mayHoldOhm || c == QLatin1Char('h') || c == QLatin1Char('H') || c.unicode() > 0x7f;
+            kept.append(c);
+        }
+        double factor = 1;
+        for (size_t i = 0; i < units.size(); ++i)
+            if (found[i])
+                factor *= units.begin()[i].second;
+        std::optional<double> value;
+        if (mayHoldOhm)
+            value = ReadDecimal(
+                QString(kept.data(), kept.size()).remove(QStringLiteral("Ohm"), Qt::CaseInsensitive));
+        else
+            value = ReadDecimal(QStringView(kept.data(), kept.size()));
+        return value ? std::optional<double>(*value * factor) : std::nullopt;
+    }
+
+    QString textOf(const std::optional<double>& value)
+    {
+        return value ? NumberText(*value) : QString();
     }
 
 } // namespace
 
+std::optional<double> ValueNumber(const QString& text)
+{
+    return Scaled(text, ValueUnits);
+}
+
+std::optional<double> OhmNumber(const QString& text)
+{
+    return Scaled(text, OhmUnits);
+}
+
 QString NormalizeValueText(const QString& text)
 {
-    return Scaled(
-        text, { { QLatin1Char('M'), 1.0 }, { QLatin1Char('G'), 1000.0 }, { QLatin1Char('k'), 0.001 } });
+    return textOf(ValueNumber(text));
 }
 
 QString NormalizeOhmText(const QString& text)
 {
-    return Scaled(text, { { QLatin1Char('k'), 1e3 }, { QLatin1Char('M'), 1e6 }, { QLatin1Char('G'), 1e9 } });
+    return textOf(OhmNumber(text));
 }
 
 QString NormalizeNumberText(const QString& text)
@@ -92,13 +149,14 @@ QString RemarkText(const QStringList& remarks, int n)
 }
 
 TableRow::TableRow(TZelkBuild& build, const ParadoxTable& table, const std::vector<TableColumn>& columns,
-    const std::vector<int>& indexes, int row, SqlDataSet& values)
+    const std::vector<int>& indexes, int row, SqlDataSet& values, FieldCache& fields)
     : m_build(build)
     , m_table(table)
     , m_columns(columns)
     , m_indexes(indexes)
     , m_row(row)
     , m_values(values)
+    , m_fields(fields)
 {
     m_lp = Text("LP");
 }
@@ -119,7 +177,12 @@ QString TableRow::Text(const char* column) const
 
 void TableRow::SetValue(const char* field, const QVariant& value)
 {
-    m_values.FieldByName(QLatin1String(field)).SetValue(value);
+    // The names are the import's literals: the same text is the same pointer.
+    auto known
+        = std::find_if(m_fields.begin(), m_fields.end(), [field](const auto& f) { return f.first == field; });
+    if (known == m_fields.end())
+        known = m_fields.insert(m_fields.end(), { field, &m_values.FieldByName(QLatin1String(field)) });
+    known->second->SetValue(value);
 }
 
 void TableRow::SetText(const char* field, const QVariant& value)
@@ -146,6 +209,15 @@ void TableRow::SetNumber(const char* field, const QString& text, const char* col
         SetValue(field, *value);
     else
         LogBadCell(column);
+}
+
+void TableRow::SetScaled(const char* field, const std::optional<double>& value, const char* column)
+{
+    // As its text would be read; a value its text does not keep goes by the text.
+    if (value && shortestOf(*value).isShort)
+        SetValue(field, *value);
+    else if (value)
+        SetNumber(field, NumberText(*value), column);
 }
 
 std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
@@ -182,12 +254,13 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
     std::vector<int> indexes;
     for (const TableColumn& c : columns)
         indexes.push_back(table.Column(QLatin1String(c.name)));
+    FieldCache fields;
     int added = 0;
     for (int r = 0; r < count && !build.Stopped();) {
         build.LetMessagesRun ? build.LetMessagesRun() : void();
         data.QuietMode = true;
         data.NoLineHandlers = true;
-        TableRow row(build, table, columns, indexes, r, values);
+        TableRow row(build, table, columns, indexes, r, values, fields);
         if (!values.Append())
             throw ZelkError(values.LastError());
         row.SetValue("struct_id", node);
@@ -237,7 +310,7 @@ std::optional<int> ImportInsulationTncTable(TZelkBuild& build, const QString& pa
             = { { "value1", "L1_L2" }, { "value2", "L2_L3" }, { "value3", "L3_L1" }, { "value4", "L1_PEN" },
                   { "value5", "L2_PEN" }, { "value6", "L3_PEN" }, { "value11", "R_WYM" } };
         for (const auto& [field, column] : map)
-            row.SetNumber(field, NormalizeValueText(row.Text(column)), column);
+            row.SetScaled(field, ValueNumber(row.Text(column)), column);
     } });
 }
 
@@ -253,7 +326,7 @@ std::optional<int> ImportInsulationTnsTable(TZelkBuild& build, const QString& pa
                   { "value5", "L2_PE" }, { "value6", "L3_PE" }, { "value7", "L1_N" }, { "value8", "L2_N" },
                   { "value9", "L3_N" }, { "value10", "N_PE" }, { "value11", "R_WYM" } };
         for (const auto& [field, column] : map)
-            row.SetNumber(field, NormalizeValueText(row.Text(column)), column);
+            row.SetScaled(field, ValueNumber(row.Text(column)), column);
     } });
 }
 
@@ -308,7 +381,7 @@ std::optional<int> ImportDisconnectionTable(TZelkBuild& build, const QString& pa
                 + QStringLiteral(". Brak definicji zabezpieczenia!!!  Typu: ") + type);
         }
         row.SetNumber("value1", row.Text("I_N"), "I_N");
-        row.SetNumber("value3", NormalizeOhmText(row.Text("Z_P")), "Z_P");
+        row.SetScaled("value3", OhmNumber(row.Text("Z_P")), "Z_P");
     };
     hooks.after = [&data](TableRow&) {
         // The program's own verdict replaces the other program's text.
@@ -359,9 +432,9 @@ std::optional<int> ImportLightningProtectionTable(TZelkBuild& build, const QStri
         { "INNE", 5 } };
     // Earth resistances are in ohms here, not megaohms.
     return ImportTable(build, path, 6, columns, { .fill = [](TableRow& row) {
-        row.SetNumber("value1", NormalizeOhmText(row.Text("R_P")), "R_P");
+        row.SetScaled("value1", OhmNumber(row.Text("R_P")), "R_P");
         row.SetNumber("value2", row.Text("W_K"), "W_K");
-        row.SetNumber("value4", NormalizeOhmText(row.Text("R_A")), "R_A");
+        row.SetScaled("value4", OhmNumber(row.Text("R_A")), "R_A");
     } });
 }
 
@@ -375,7 +448,7 @@ std::optional<int> ImportCableTable(TZelkBuild& build, const QString& path)
         row.SetValue("string2", QStringLiteral("Polwinitowa"));
         row.SetNumber("value1", row.Text("DLUGOSC"), "DLUGOSC");
         row.SetNumber("value2", row.Text("PRZEKR_S"), "PRZEKR_S");
-        row.SetNumber("value3", NormalizeValueText(row.Text("R_P_K")), "R_P_K");
+        row.SetScaled("value3", ValueNumber(row.Text("R_P_K")), "R_P_K");
     } });
 }
 
@@ -390,7 +463,7 @@ std::optional<int> ImportRcdDevicesTable(TZelkBuild& build, const QString& path)
         row.SetNumber("value6", row.Text("T_PW"), "T_PW");
         row.SetNumber("value5", NormalizeLimitText(row.Text("U_D")), "U_D");
         // The kind's earth resistance is in ohms.
-        row.SetNumber("value7", NormalizeOhmText(row.Text("R_P")), "R_P");
+        row.SetScaled("value7", OhmNumber(row.Text("R_P")), "R_P");
     } });
 }
 

@@ -12,11 +12,13 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vorlix
 {
 
+class Field;
 class SqlDataSet;
 class TZelkBuild;
 
@@ -28,6 +30,9 @@ namespace zelk
     QString NormalizeValueText(const QString& text);
     // Resistances in ohms: k x1e3, M x1e6, G x1e9.
     QString NormalizeOhmText(const QString& text);
+    // The same as numbers, not yet rounded to the texts' 15 digits; nothing for the empty text.
+    std::optional<double> ValueNumber(const QString& text);
+    std::optional<double> OhmNumber(const QString& text);
     // "<!>" is -1; "\\", "//" and '"' go; the rest as it is when it is a number, else empty.
     QString NormalizeNumberText(const QString& text);
     // "<!>" is -1; every "<" goes; the rest stays.
@@ -41,12 +46,15 @@ namespace zelk
     };
 
     // One source row being written into the current m_values row.
+    // The fields of the rows' dataset by the names the import sets, found once for a table's rows.
+    using FieldCache = std::vector<std::pair<const char*, Field*>>;
+
     class TableRow
     {
     public:
         // indexes: the table's column of each of columns (-1 when it lacks it).
         TableRow(TZelkBuild& build, const ParadoxTable& table, const std::vector<TableColumn>& columns,
-            const std::vector<int>& indexes, int row, SqlDataSet& values);
+            const std::vector<int>& indexes, int row, SqlDataSet& values, FieldCache& fields);
         // The column's text cut to its width; empty when the table lacks it.
         QString Text(const char* column) const;
         const QString& Lp() const { return m_lp; }
@@ -54,6 +62,8 @@ namespace zelk
         // The text as a number; a text that is no number leaves the field
         // empty and is logged with the row's LP and the column name.
         void SetNumber(const char* field, const QString& text, const char* column);
+        // A cleaned value (ValueNumber, OhmNumber), stored as its text would be.
+        void SetScaled(const char* field, const std::optional<double>& value, const char* column);
         void SetValue(const char* field, const QVariant& value);
         void LogBadCell(const char* column);
         // Moves on to the next source row, which the line then has consumed.
@@ -69,6 +79,7 @@ namespace zelk
         int m_row;
         int m_consumed = 0;
         SqlDataSet& m_values;
+        FieldCache& m_fields;
         QString m_lp;
     };
 

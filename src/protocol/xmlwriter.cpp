@@ -23,8 +23,8 @@ namespace
     class Writer
     {
     public:
-        Writer(QIODevice* device, const QSqlDatabase& db)
-            : m_xml(device)
+        Writer(QString* text, const QSqlDatabase& db)
+            : m_xml(text)
             , m_db(db)
         {
         }
@@ -61,16 +61,27 @@ namespace
             }
         }
 
+        // The fields of the columns in a dataset, null where it has none; looked up once for its rows.
+        static std::vector<const Field*> Fields(std::span<const Column> columns, const DataSet& ds)
+        {
+            std::vector<const Field*> fields;
+            fields.reserve(columns.size());
+            for (const Column& c : columns)
+                fields.push_back(ds.FindField(QLatin1String(c.name)));
+            return fields;
+        }
+
         // Every column of a row of a dataset of the protocol, read without
         // moving its cursor; row -1 is the current row as edited.
-        void Row(std::span<const Column> columns, const DataSet& ds, int row)
+        void Row(std::span<const Column> columns, const std::vector<const Field*>& fields, const DataSet& ds,
+            int row)
         {
-            for (const Column& c : columns) {
-                const Field* f = ds.FindField(QLatin1String(c.name));
+            for (size_t i = 0; i < columns.size(); ++i) {
+                const Field* f = fields[i];
                 if (!f)
-                    Value(c, QVariant());
+                    Value(columns[i], QVariant());
                 else
-                    Value(c, row < 0 ? f->Value() : ds.ValueAt(row, f->Index()));
+                    Value(columns[i], row < 0 ? f->Value() : ds.ValueAt(row, f->Index()));
             }
         }
 
@@ -89,9 +100,10 @@ namespace
         {
             m_xml.writeStartElement(section);
             const int id = ds.FieldByName(QStringLiteral("id")).Index();
+            const auto fields = Fields(columns, ds);
             for (int row = 0; row < ds.RecordCount(); ++row) {
                 m_xml.writeStartElement(prefix + ds.ValueAt(row, id).toString());
-                Row(columns, ds, row);
+                Row(columns, fields, ds, row);
                 m_xml.writeEndElement();
             }
             m_xml.writeEndElement();
@@ -169,10 +181,14 @@ bool TPData::ExportToXml(const QString& fileName)
         m_lastError = file.errorString();
         return false;
     }
-    Writer w(&file, m_dataProt.Connection());
+    // Written whole at the end: a device would take and encode each small piece on its own.
+    QString text;
+    Writer w(&text, m_dataProt.Connection());
     QXmlStreamWriter& xml = w.Xml();
     xml.setAutoFormatting(false);
-    xml.writeStartDocument();
+    // The declaration as for a device (the writer names no encoding on a text).
+    xml.writeProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
     xml.writeStartElement(Root);
 
     xml.writeStartElement(xmlformat::Settings);
@@ -182,7 +198,7 @@ bool TPData::ExportToXml(const QString& fileName)
     xml.writeEndElement();
 
     xml.writeStartElement(Header);
-    w.Row(HeaderColumns(), *prot_client, -1);
+    w.Row(HeaderColumns(), Writer::Fields(HeaderColumns(), *prot_client), *prot_client, -1);
     xml.writeEndElement();
 
     auto header = [&](const char* name) { return prot_client->FieldByName(QLatin1String(name)).Value(); };
@@ -216,6 +232,7 @@ bool TPData::ExportToXml(const QString& fileName)
     const int id = rows.FieldByName(QStringLiteral("id")).Index();
     const int type = rows.FieldByName(QStringLiteral("type_id")).Index();
     const int string1 = rows.FieldByName(QStringLiteral("string1")).Index();
+    const auto fields = Writer::Fields(ResultColumns(), rows);
     xml.writeStartElement(Results);
     for (int row = 0; row < rows.RecordCount(); ++row) {
         const QVariant kind = rows.ValueAt(row, type);
@@ -228,7 +245,7 @@ bool TPData::ExportToXml(const QString& fileName)
             }
         }
         xml.writeStartElement(QStringLiteral("pomiar_") + rows.ValueAt(row, id).toString());
-        w.Row(ResultColumns(), rows, row);
+        w.Row(ResultColumns(), fields, rows, row);
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -241,7 +258,8 @@ bool TPData::ExportToXml(const QString& fileName)
 
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
+    const QByteArray bytes = text.toUtf8();
+    if (xml.hasError() || file.write(bytes) != bytes.size() || !file.commit()) {
         m_lastError = file.errorString();
         return false;
     }

@@ -1075,19 +1075,45 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
             }
             continue;
         }
-        QStringList columns, arrays;
+        // A column of one value in every row goes once, as an array of one (written as the others,
+        // so it stores the same); at least one column comes from the arrays, for the row count.
+        std::vector<int> once, each; // writable's index; the parameters in that order
         for (const int w : shape) {
-            columns << QuoteName(dialect, ColumnOf(*writable[size_t(w)]));
-            arrays << arrayOf(*writable[size_t(w)]);
+            const int i = writable[size_t(w)]->Index();
+            const QVariant& first = rows.front()->values.at(i);
+            const bool same = rows.size() > 1
+                && std::all_of(rows.cbegin() + 1, rows.cend(),
+                    [&](const Row* row) { return ServerArrays::SameElement(first, row->values.at(i)); });
+            (same ? once : each).push_back(w);
+        }
+        if (each.empty()) {
+            each.push_back(once.back());
+            once.pop_back();
+        }
+        QStringList columns, selected, arrays, names;
+        for (const int w : shape) {
+            const Field& f = *writable[size_t(w)];
+            columns << QuoteName(dialect, ColumnOf(f));
+            const auto at = std::find(each.cbegin(), each.cend(), w);
+            selected << (at == each.cend() ? QStringLiteral("(%1)[1]").arg(arrayOf(f))
+                                           : QStringLiteral("v.c%1").arg(at - each.cbegin()));
+        }
+        for (size_t k = 0; k < each.size(); ++k) {
+            arrays << arrayOf(*writable[size_t(each[k])]);
+            names << QStringLiteral("c%1").arg(k);
         }
         // The rows go in, and their keys come back, in the arrays' order.
         const QString sql
-            = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3) RETURNING %4")
-                  .arg(table, columns.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")), keyColumn);
-        const int count = int(shape.size());
+            = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM unnest(%4) AS v(%5) RETURNING %6")
+                  .arg(table, columns.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
+                      arrays.join(QStringLiteral(", ")), names.join(QStringLiteral(", ")), keyColumn);
+        std::vector<int> order = once; // the placeholders' order: the select list's, then unnest's
+        order.insert(order.end(), each.cbegin(), each.cend());
+        const int count = int(order.size());
+        const int onceCount = int(once.size());
         auto values = [&](const Row& row, ServerArrays& a) {
-            for (int k = 0; k < count; ++k)
-                a.Append(k, row.values.at(writable[size_t(shape[size_t(k)])]->Index()));
+            for (int k = a.Rows() == 0 ? 0 : onceCount; k < count; ++k)
+                a.Append(k, row.values.at(writable[size_t(order[size_t(k)])]->Index()));
         };
         if (!inParts(rows, count, sql, values, keysBack))
             return false;

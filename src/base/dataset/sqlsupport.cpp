@@ -8,6 +8,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <bit>
 
 namespace vorlix
 {
@@ -40,16 +41,61 @@ QVariant SqlValue(Dialect dialect, const QVariant& value)
     }
 }
 
+namespace
+{
+
+    // As the driver binds them: a null text or byte array is NULL too.
+    bool writtenAsNull(const QVariant& raw)
+    {
+        if (!raw.isValid() || raw.isNull())
+            return true;
+        switch (raw.metaType().id()) {
+        case QMetaType::QString:
+            return static_cast<const QString*>(raw.constData())->isNull();
+        case QMetaType::QByteArray:
+            return static_cast<const QByteArray*>(raw.constData())->isNull();
+        default:
+            return false;
+        }
+    }
+
+    template <typename T> const T& held(const QVariant& v)
+    {
+        return *static_cast<const T*>(v.constData());
+    }
+
+} // namespace
+
+bool ServerArrays::SameElement(const QVariant& a, const QVariant& b)
+{
+    const bool nullA = writtenAsNull(a);
+    if (nullA || writtenAsNull(b))
+        return nullA == writtenAsNull(b);
+    const int type = a.metaType().id();
+    if (type != b.metaType().id())
+        return false;
+    switch (type) {
+    case QMetaType::Int:
+        return held<int>(a) == held<int>(b);
+    case QMetaType::LongLong:
+        return held<qlonglong>(a) == held<qlonglong>(b);
+    case QMetaType::Double: // the same bits: 0 and -0 are written apart
+        return std::bit_cast<quint64>(held<double>(a)) == std::bit_cast<quint64>(held<double>(b));
+    case QMetaType::QString:
+        return held<QString>(a) == held<QString>(b);
+    default:
+        return false;
+    }
+}
+
 void ServerArrays::Append(int column, const QVariant& raw)
 {
     QString& out = m_texts[size_t(column)];
     const qsizetype before = out.size();
     if (!out.isEmpty())
         out += QLatin1Char(',');
-    // As the driver binds them: a null text or byte array is NULL too.
     const int type = raw.metaType().id();
-    if (!raw.isValid() || raw.isNull() || (type == QMetaType::QString && raw.toString().isNull())
-        || (type == QMetaType::QByteArray && raw.toByteArray().isNull())) {
+    if (writtenAsNull(raw)) {
         out += QLatin1String("NULL");
         m_size += out.size() - before;
         return;

@@ -36,6 +36,8 @@ public:
     {
     }
     void Append(int column, const QVariant& value);
+    // Whether a and b are surely written as the same element (false when unsure).
+    static bool SameElement(const QVariant& a, const QVariant& b);
     // The characters written so far, over all columns: what a split counts.
     qsizetype Size() const { return m_size; }
     int Rows() const { return m_rows; }

@@ -375,6 +375,45 @@ TEST_P(SqlDataSetTest, NewRowsLeavingColumnsOutGetDefaultsOrNullsInTheirOrder)
     }
 }
 
+TEST_P(SqlDataSetTest, NewRowsSharingValuesStoreEachRowsOwn)
+{
+    // Columns of one value in every row beside columns that differ, in the last row only too;
+    // then rows that are alike in every column.
+    const QDateTime when(QDate(2024, 2, 29), QTime(23, 59, 58));
+    const QString label = QStringLiteral("Zaż \"q\" \\ {x},");
+    auto ds = items();
+    auto add = [&](int id, const QVariant& notes, double price) {
+        ds->Append();
+        ds->FieldByName(QStringLiteral("id")).SetValue(id);
+        ds->FieldByName(QStringLiteral("kind")).SetValue(3);
+        ds->FieldByName(QStringLiteral("label")).SetValue(label);
+        ds->FieldByName(QStringLiteral("notes")).SetValue(notes);
+        ds->FieldByName(QStringLiteral("price")).SetValue(price);
+        ds->FieldByName(QStringLiteral("made")).SetValue(when);
+        ds->Post();
+    };
+    for (int i = 0; i < 3; ++i)
+        add(-1 - i, QStringLiteral("n"), 2.5);
+    add(-4, QVariant(), 2.25);
+    ASSERT_TRUE(ds->ApplyUpdates()) << ds->LastError().toStdString();
+    for (int i = 0; i < 3; ++i)
+        add(-5 - i, QStringLiteral("m"), 0.5);
+    ASSERT_TRUE(ds->ApplyUpdates()) << ds->LastError().toStdString();
+    const QString row = label + QStringLiteral(",3,%1,%2,") + DateTimeText(when);
+    QStringList expected;
+    for (int i = 0; i < 3; ++i)
+        expected << row.arg(QStringLiteral("n"), QStringLiteral("2.5"));
+    expected << row.arg(QStringLiteral("NULL"), QStringLiteral("2.25"));
+    for (int i = 0; i < 3; ++i)
+        expected << row.arg(QStringLiteral("m"), QStringLiteral("0.5"));
+    EXPECT_EQ(dump("SELECT label, kind, notes, price, made FROM items WHERE id > 2 ORDER BY id"),
+        expected.join(QLatin1Char(';')));
+    QStringList ids;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        ids << ds->FieldByName(QStringLiteral("id")).AsString();
+    EXPECT_EQ(ids.join(QLatin1Char(',')), QStringLiteral("1,2,3,4,5,6,7,8,9"));
+}
+
 TEST_P(SqlDataSetTest, ARowReadAgainAloneOrTheWholeQueryWhenItLeftIt)
 {
     auto ds = items(1);
