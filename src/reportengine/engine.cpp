@@ -43,6 +43,8 @@ bool Engine::prepare()
     m_journalAt = 0;
     m_keepDepth = 0;
     m_readPage = false;
+    m_trialPages = NoTrial;
+    m_givenUp = false;
     m_richLaid.clear();
     m_out.title = m_work->title;
     m_out.creator = m_work->creator;
@@ -266,6 +268,9 @@ void Engine::startSheet(ReportPage& page, bool turned)
     m_out.pages.push_back(PreparedPage { QSizeF(mm(paperW), mm(paperH)), {} });
     // A table page holds some hundreds of items; growing by doubling moved them all each time.
     m_out.pages.back().items.reserve(512);
+    // A kept record on trial that reaches another sheet has failed it: the rest of its run is not laid out.
+    if (m_out.pages.size() > m_trialPages)
+        m_givenUp = true;
     m_sheetDef = &page;
     m_turned = turned;
     m_sheetFooter = page.band(BandType::PageFooter);
@@ -354,6 +359,10 @@ void Engine::newPage()
     notePageWrite();
     if (m_inPageBand || !m_pageDef)
         return;
+    if (m_out.pages.size() >= m_trialPages) {
+        m_givenUp = true; // its sheet is not finished, as the trial goes back onto it
+        return;
+    }
     finishSheet();
     startSheet(*m_pageDef);
 }
@@ -377,7 +386,7 @@ double Engine::chainHeight(Band* band) const
 
 bool Engine::printBand(Band* band, bool withChildren)
 {
-    if (!band || m_stopped || !m_sheetDef)
+    if (!band || halted() || !m_sheetDef)
         return false;
     fire(*band);
     if (!band->visible) {
@@ -435,7 +444,7 @@ void Engine::runSubreport(ReportPage& page)
     auto nodes = structure(page);
     printBand(page.band(BandType::ReportTitle));
     for (const auto& n : nodes) {
-        if (m_stopped)
+        if (halted())
             return;
         runData(*n);
     }
@@ -447,7 +456,7 @@ void Engine::printDocumentPages(const Band& band, const std::vector<PendingDocum
     for (const PendingDocument& doc : documents) {
         for (size_t i = 0; i < doc.pages.size(); ++i) {
             const QImage& image = doc.pages[i];
-            if (m_stopped)
+            if (halted())
                 return;
             newSheet(image.width() > image.height());
             DisplayItem d;
@@ -499,7 +508,7 @@ void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
         emitBand(lb, x, m_curY);
         m_curY += lb.height;
     };
-    for (int guard = 0; guard < 10000 && !m_stopped; ++guard) {
+    for (int guard = 0; guard < 10000 && !halted(); ++guard) {
         const double avail = m_bottom - m_curY;
         const bool fresh = m_curY <= m_freshY + 0.01;
         if (m_inPageBand || lb.height <= avail + 0.01 || (fresh && !band.allowSplit)) {
@@ -687,7 +696,7 @@ void Engine::runData(DataNode& node)
         printRecordColumns(node, ds);
     } else if (!ds || holdsSubreport) {
         const int count = ds ? 1 : band->rowCount;
-        for (int r = 0; r < count && !m_stopped; ++r) {
+        for (int r = 0; r < count && !halted(); ++r) {
             m_lineNo.back() = r + 1;
             record();
         }
@@ -722,7 +731,7 @@ void Engine::runData(DataNode& node)
         bool headerDue = node.header != nullptr;
         int groupsFrom = 0; // group headers from this level are due before the next record
         int row = 0;
-        while (!ds->eof() && !m_stopped) {
+        while (!ds->eof() && !halted()) {
             m_lineNo.back() = ++row;
             // The last record goes to the next page with the footer when both do not fit.
             const bool last = ds->recNo() == ds->recordCount();
@@ -870,14 +879,22 @@ void Engine::keepTogether(const std::function<void()>& body)
         m_journalAt = from;
         m_readPage = readBefore;
     };
-    body();
-    if (m_stopped || m_out.pages.size() == start.pages)
+    // A run that must stay on the sheets it has: whether it fitted.
+    auto trial = [&](size_t pages) {
+        const size_t outer = m_trialPages;
+        m_trialPages = std::min(outer, pages);
+        body();
+        m_trialPages = outer;
+        const bool fitted = !m_givenUp && m_out.pages.size() == pages;
+        if (outer == NoTrial)
+            m_givenUp = false; // this record's trial; one around it is given up with it
+        return fitted;
+    };
+    if (trial(start.pages) || halted())
         return;
     again();
     newPage();
-    const size_t top = m_out.pages.size();
-    body();
-    if (m_stopped || m_out.pages.size() == top)
+    if (trial(m_out.pages.size()) || halted())
         return;
     // Taller than an empty page: it runs on from where it started.
     again();
@@ -906,7 +923,7 @@ void Engine::printRecordColumns(DataNode& node, ReportDataset* ds)
         placeBand(band, joined);
     };
     int r = 0;
-    while (!m_stopped && (ds ? !ds->eof() : r < band.rowCount)) {
+    while (!halted() && (ds ? !ds->eof() : r < band.rowCount)) {
         m_lineNo.back() = ++r;
         fire(band);
         if (band.visible) {

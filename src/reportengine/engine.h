@@ -263,6 +263,12 @@ private:
     int m_keepDepth = 0;
     mutable bool m_readPage = false; // this run of a kept record read the page
     quint64 m_pageWrites = 0;
+    // The sheets a kept record on trial must stay on; a run that goes past
+    // them is given up at once, as it is laid out again elsewhere.
+    static constexpr size_t NoTrial = size_t(-1);
+    size_t m_trialPages = NoTrial;
+    bool m_givenUp = false;
+    bool halted() const { return m_stopped || m_givenUp; }
 };
 
 } // namespace vorlix::report

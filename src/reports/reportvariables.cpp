@@ -30,8 +30,8 @@ namespace
 
     // The kinds in the order the kinds text lists them; 2 twice (the second
     // time only on an IT network).
-    const int ListedKinds[] = { 15, 4, 31, 5, 7, 33, 3, 2, -2, 16, 6, 14, 32, 28, 8, 9, 10, 11, 12, 13, 17, 18,
-        19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30 };
+    const int ListedKinds[] = { 15, 4, 31, 5, 7, 33, 3, 2, -2, 16, 6, 14, 32, 28, 8, 9, 10, 11, 12, 13, 17,
+        18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 29, 30 };
 
     QString objectLines(const TDataReport& data, int type, bool* set)
     {
@@ -54,8 +54,9 @@ namespace
             return t;
         }
         case 3:
-            return header("objects_nominal_power").isEmpty() ? QString()
-                                                             : line(23350, header("objects_nominal_power"), " kW");
+            return header("objects_nominal_power").isEmpty()
+                ? QString()
+                : line(23350, header("objects_nominal_power"), " kW");
         default:
             *set = false;
             return {};
@@ -66,7 +67,8 @@ namespace
 
 QString KindsDescriptionText(const TDataReport& data, const TSettings& settings)
 {
-    if (data.HeaderValue(QStringLiteral("kind_id")).toInt() != 1 || data.HeaderValue(QStringLiteral("kind_id")).isNull())
+    if (data.HeaderValue(QStringLiteral("kind_id")).toInt() != 1
+        || data.HeaderValue(QStringLiteral("kind_id")).isNull())
         return QStringLiteral("    - ") + fieldText(data.HeaderValue(QStringLiteral("p_kind_description")));
     const bool it = data.HeaderValue(QStringLiteral("net_id")).toInt() == 5;
     QString t;
@@ -78,7 +80,8 @@ QString KindsDescriptionText(const TDataReport& data, const TSettings& settings)
         if (kind == -2) {
             if (!it)
                 continue;
-            description = QStringLiteral("Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej IT");
+            description
+                = QStringLiteral("Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej IT");
         } else {
             description = data.DataProt().GetKindDescription(kind, settings.KindDescriptionOfKind(kind));
         }
@@ -159,9 +162,11 @@ std::optional<QVariant> ReportVariable(
         return QVariant(s.OdbRCDRezMinValue);
     if (const int only = printout::PerformerVariable(name); only >= 0)
         return printout::PerformersText(data.Users, only);
-    if (name == QString::fromUtf8("DatyNastępnychPomiarów") || name == QLatin1String("DokumentyDodatkowe"))
+    static const QString nextDates = QString::fromUtf8("DatyNastępnychPomiarów");
+    static const QString kindsDescription = QString::fromUtf8("OpisTypówPomiarów");
+    if (name == nextDates || name == QLatin1String("DokumentyDodatkowe"))
         return printout::NextDatesText(data.NextDates);
-    if (name == QString::fromUtf8("OpisTypówPomiarów"))
+    if (name == kindsDescription)
         return KindsDescriptionText(data, s);
     if (name == QLatin1String("ProtStartNewPage"))
         return QVariant(data.HeaderValue(QStringLiteral("pagebreaks")).toInt() > 0);
@@ -177,16 +182,17 @@ std::optional<QVariant> ReportVariable(
         QStringLiteral("NumberCompleteUsers"), QStringLiteral("NumberCompleteValues") };
     if (const int i = int(complete.indexOf(name)); i >= 0)
         return QString::number(i < 3 ? i + 1 : i + (s.PrintTOC ? 1 : 0));
-    const int objectType = data.HeaderValue(QStringLiteral("object_type")).toInt();
+    auto objectType = [&data] { return data.HeaderValue(QStringLiteral("object_type")).toInt(); };
     if (name == QLatin1String("ObjectLabelMemo")) {
         static const int labels[] = { 22490, 23310, 23170, 23310 };
-        if (objectType < 0 || objectType > 3)
+        const int type = objectType();
+        if (type < 0 || type > 3)
             return std::nullopt;
-        return LoadStr(labels[objectType]);
+        return LoadStr(labels[type]);
     }
     if (name == QLatin1String("ObjectDescPageFront")) {
         bool set = false;
-        const QString t = objectLines(data, objectType, &set);
+        const QString t = objectLines(data, objectType(), &set);
         return set ? std::optional<QVariant>(t) : std::nullopt;
     }
     return std::nullopt;

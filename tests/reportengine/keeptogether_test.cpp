@@ -21,6 +21,7 @@ struct Rooms {
     MemoryDataset rooms { QStringLiteral("rooms"), { "name" } };
     MemoryDataset rows { QStringLiteral("rows"), { "text" } };
     Band* room = nullptr;
+    Band* row = nullptr;
     MemoView* rowText = nullptr;
 
     Rooms(double titleCm, int roomCount, int rowCount, bool startPage = false)
@@ -35,7 +36,7 @@ struct Rooms {
         cell(room, QStringLiteral("RoomName"), 0, QStringLiteral("[rooms.\"name\"]"));
         if (startPage)
             cell(room, QStringLiteral("RoomStart"), 10, QStringLiteral("od strony [Page#]"));
-        Band* row = r.addBand(page, BandType::DetailData, QStringLiteral("Row"));
+        row = r.addBand(page, BandType::DetailData, QStringLiteral("Row"));
         row->dataSetName = QStringLiteral("rows");
         row->height = cm(1);
         rowText = cell(row, QStringLiteral("RowText"), 1, QStringLiteral("[rows.\"text\"]"));
@@ -124,23 +125,30 @@ TEST(KeepTogether, ARecordCrossingThePageEndPrintsWholeOnTheNextPageAsIfLaidOutT
 
 TEST(KeepTogether, ARecordTallerThanAPageRunsOnFromWhereItStarted)
 {
-    Rooms tall(20, 1, 40);
-    Engine engine(tall.r);
-    ASSERT_TRUE(engine.prepare());
-    const auto names = itemsOf(engine.prepared(), QStringLiteral("RoomName"));
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0].page, 0);
-    EXPECT_EQ(itemsOf(engine.prepared(), QStringLiteral("RoomPage"))[0].text, QStringLiteral("strona 3"));
-    const auto rows = itemsOf(engine.prepared(), QStringLiteral("RowText"));
-    ASSERT_EQ(rows.size(), 40u);
-    // 27.7 cm - 20 cm title - 1 cm room: six rows on the first page, 27 on the next.
-    EXPECT_EQ(rows[5].page, 0);
-    EXPECT_EQ(rows[6].page, 1);
-    EXPECT_NEAR(rows[6].rect.top(), mm(10), 0.01);
-    EXPECT_EQ(rows[33].page, 2);
-    EXPECT_NEAR(rows[39].rect.top(), mm(10) + cm(6), 0.01);
-    for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].text, QStringLiteral("Obwód %1").arg(i + 1));
+    // Rows kept together too: the room's tries on the page it starts on and on
+    // a page of its own end inside a row's own try, where the page runs out.
+    for (const bool keptRows : { false, true }) {
+        SCOPED_TRACE(keptRows ? "kept rows" : "rows");
+        Rooms tall(20, 1, 40);
+        tall.row->keepTogether = keptRows;
+        Engine engine(tall.r);
+        ASSERT_TRUE(engine.prepare());
+        const auto names = itemsOf(engine.prepared(), QStringLiteral("RoomName"));
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names[0].page, 0);
+        EXPECT_EQ(itemsOf(engine.prepared(), QStringLiteral("RoomPage"))[0].text, QStringLiteral("strona 3"));
+        const auto rows = itemsOf(engine.prepared(), QStringLiteral("RowText"));
+        ASSERT_EQ(rows.size(), 40u);
+        // 27.7 cm - 20 cm title - 1 cm room: six rows on the first page, 27 on the next.
+        EXPECT_EQ(rows[5].page, 0);
+        EXPECT_EQ(rows[6].page, 1);
+        EXPECT_NEAR(rows[6].rect.top(), mm(10), 0.01);
+        EXPECT_EQ(rows[33].page, 2);
+        EXPECT_NEAR(rows[39].rect.top(), mm(10) + cm(6), 0.01);
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i].text, QStringLiteral("Obwód %1").arg(i + 1));
+        EXPECT_EQ(engine.prepared().pages.size(), 3u);
+    }
 }
 
 TEST(KeepTogether, ViewEventsOfAMovedRecordThatMarkThePageRunWhereItPrints)
