@@ -43,6 +43,14 @@ namespace
         return !text.contains('\xEF') && text.isValidUtf8();
     }
 
+    // NULL as the file driver gives it; copied, which costs less than making
+    // one for each of a bulk read's many NULLs.
+    QVariant nullText()
+    {
+        static const QVariant null { QMetaType::fromType<QString>() };
+        return null;
+    }
+
     // UTF-16 that the database keeps as Qt encodes it: well-formed, and not
     // starting with what it takes for a byte order mark (and drops).
     bool plainUtf16(const QString& text)
@@ -275,7 +283,7 @@ QVariant FileStatement::ValueOf(int column, const Looked& cell) const
     case Storage::Real:
         return QVariant(cell.real);
     case Storage::Null:
-        return QVariant(QMetaType::fromType<QString>());
+        return nullText();
     case Storage::Text:
         if (plainUtf8(cell.utf8))
             return QVariant(QString::fromUtf8(cell.utf8));
@@ -294,7 +302,7 @@ QVariant FileStatement::Value(int column) const
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(m_stmt, column));
     case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
+        return nullText();
     case SQLITE_BLOB: {
         const int size = sqlite3_column_bytes(m_stmt, column);
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_stmt, column)), size));
