@@ -25,6 +25,17 @@ namespace
         return valueToText(v, ProgramLocale());
     }
 
+    QVariant Flag(bool b)
+    {
+        return QVariant(b ? 1 : 0);
+    }
+
+    // A limit of 0 is none.
+    QVariant Limit(int v)
+    {
+        return QVariant(v == 0 ? -1 : v);
+    }
+
     QString stampPlace()
     {
         return QStringLiteral("\n\n\n\n\n") + QString(66, QLatin1Char('.')) + QStringLiteral("\n<i>")
@@ -36,8 +47,6 @@ namespace
 std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
 {
     const TSettings& s = m_settings;
-    auto flag = [](bool b) { return QVariant(b ? 1 : 0); };
-    auto limit = [](int v) { return QVariant(v == 0 ? -1 : v); };
     const bool toc = s.PrintTOC;
 
     static const QHash<QString, int> labels {
@@ -84,83 +93,98 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
     if (const auto it = shifted.constFind(name); it != shifted.cend())
         return QString::number(*it + (toc ? 1 : 0));
 
-    if (name == QLatin1String("HeadersPrintOnNewPage"))
-        return s.HeadersPrintOnNewPage;
-    if (name == QLatin1String("AutoValueUnit"))
-        return s.AutoValueUnit;
-    if (name == QLatin1String("PrintTOC"))
-        return flag(s.PrintTOC);
-    if (name == QLatin1String("PrintTOCStructOnly"))
-        return flag(s.PrintTOCStructOnly);
-    if (name == QLatin1String("PageNumbersPrint"))
-        return flag(s.PageNumbersPrint);
-    if (name == QLatin1String("PageNumbersTotalsPrint"))
-        return flag(s.PageNumbersTotalsPrint);
-    if (name == QLatin1String("PageNumbersProtNoPrint"))
-        return flag(s.PageNumbersProtNoPrint);
-    if (name == QLatin1String("PageNumbersProtDatePrint"))
-        return flag(s.PageNumbersProtDatePrint);
-    if (name == QLatin1String("ShowOSWDescription"))
-        return flag(s.OSWShowDescription);
-    // The battery table's "≤" before the required resistance.
-    if (name == QLatin1String("ShowGreaterSign"))
-        return flag(s.ShowGreaterSign);
-    if (name == QLatin1String("UdMeterMinValue"))
-        return s.UdMeterMinValue;
-    if (name == QLatin1String("OdbRCDRezMinValue"))
-        return s.OdbRCDRezMinValue;
-    if (name == QLatin1String("IZOMeterMaxValue"))
-        return limit(s.IZOMeterMaxValue);
-    if (name == QLatin1String("KABLEMeterMaxValue"))
-        return limit(s.KABLEMeterMaxValue);
-    if (name == QLatin1String("MeasDateFormat"))
-        return s.MeasDateFormat;
-    if (name == QLatin1String("NextDateFormat"))
-        return s.NextDateFormat;
-    // As the rows print them: a stored verdict word in the language in force.
-    if (name == QLatin1String("ResultYes"))
-        return VerdictWord(s.ResultYes);
-    if (name == QLatin1String("ResultNo"))
-        return VerdictWord(s.ResultNo);
-    if (name == QLatin1String("MeasPointNumber")) {
-        const int format = HeaderValue(QStringLiteral("printformat")).toInt();
-        if (format == 0)
-            return QStringLiteral("6");
-        if (format == 1)
-            return toc ? QStringLiteral("11") : QStringLiteral("10");
-        return QString();
-    }
-    if (name == QLatin1String("ReportNumberText"))
-        return s.ProtNoFormat.contains(QLatin1Char('#')) ? LoadStr(25100) : LoadStr(21070);
-    if (name == QLatin1String("ReportNumber"))
-        return ProtocolNumber();
-    if (name == QLatin1String("CustomerDescPageFront"))
-        return QString();
-    if (name == QLatin1String("ObjectLabelMemo"))
-        return BuildObjectLabel();
-    if (name == QLatin1String("ObjectDescPageFront"))
-        return BuildObjectDescription();
-    if (name == QLatin1String("ConditionsDesc"))
-        return BuildConditionsText();
-    if (name == QLatin1String("PageNoText"))
-        return LoadStr(23290) + QStringLiteral(": ");
-    if (name == QLatin1String("UsersTitlePageFront"))
-        return LoadStrOfText(QStringLiteral("Wykonawcy pomiarów"));
-    if (name == QLatin1String("StampPlace"))
-        return s.ShowStampPlace ? stampPlace() : QString();
-    if (name == QLatin1String("UserLogoMemo")) {
-        QString t = s.HeaderLineUser;
-        if (!t.isEmpty())
-            t += QLatin1Char('\n');
-        t += QString(s.HeaderLine).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        if (s.CustomerMemoHeaderPrint) {
-            if (!t.isEmpty())
-                t += QLatin1Char('\n');
-            t += HeaderValue(QStringLiteral("customer_firm")).toString() + QLatin1Char('\n')
-                + HeaderValue(QStringLiteral("object_description")).toString();
-        }
-        return t;
-    }
+    // Asked for by the cells of every row: one look-up rather than a
+    // comparison with each name.
+    using Value = QVariant (*)(TFastForm&, const TSettings&);
+    static const QHash<QString, Value> named {
+        { QStringLiteral("HeadersPrintOnNewPage"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return s.HeadersPrintOnNewPage; } },
+        { QStringLiteral("AutoValueUnit"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return s.AutoValueUnit; } },
+        { QStringLiteral("PrintTOC"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Flag(s.PrintTOC); } },
+        { QStringLiteral("PrintTOCStructOnly"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Flag(s.PrintTOCStructOnly); } },
+        { QStringLiteral("PageNumbersPrint"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Flag(s.PageNumbersPrint); } },
+        { QStringLiteral("PageNumbersTotalsPrint"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Flag(s.PageNumbersTotalsPrint); } },
+        { QStringLiteral("PageNumbersProtNoPrint"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Flag(s.PageNumbersProtNoPrint); } },
+        { QStringLiteral("PageNumbersProtDatePrint"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Flag(s.PageNumbersProtDatePrint); } },
+        { QStringLiteral("ShowOSWDescription"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Flag(s.OSWShowDescription); } },
+        // The battery table's "≤" before the required resistance.
+        { QStringLiteral("ShowGreaterSign"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Flag(s.ShowGreaterSign); } },
+        { QStringLiteral("UdMeterMinValue"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return s.UdMeterMinValue; } },
+        { QStringLiteral("OdbRCDRezMinValue"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return s.OdbRCDRezMinValue; } },
+        { QStringLiteral("IZOMeterMaxValue"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Limit(s.IZOMeterMaxValue); } },
+        { QStringLiteral("KABLEMeterMaxValue"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return Limit(s.KABLEMeterMaxValue); } },
+        { QStringLiteral("MeasDateFormat"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return s.MeasDateFormat; } },
+        { QStringLiteral("NextDateFormat"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return s.NextDateFormat; } },
+        // As the rows print them: a stored verdict word in the language in force.
+        { QStringLiteral("ResultYes"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return VerdictWord(s.ResultYes); } },
+        { QStringLiteral("ResultNo"),
+            [](TFastForm&, const TSettings& s) -> QVariant { return VerdictWord(s.ResultNo); } },
+        { QStringLiteral("MeasPointNumber"),
+            [](TFastForm& f, const TSettings& s) -> QVariant {
+                const int format = f.HeaderValue(QStringLiteral("printformat")).toInt();
+                if (format == 0)
+                    return QStringLiteral("6");
+                if (format == 1)
+                    return s.PrintTOC ? QStringLiteral("11") : QStringLiteral("10");
+                return QString();
+            } },
+        { QStringLiteral("ReportNumberText"),
+            [](TFastForm&, const TSettings& s) -> QVariant {
+                return s.ProtNoFormat.contains(QLatin1Char('#')) ? LoadStr(25100) : LoadStr(21070);
+            } },
+        { QStringLiteral("ReportNumber"),
+            [](TFastForm& f, const TSettings&) -> QVariant { return f.ProtocolNumber(); } },
+        { QStringLiteral("CustomerDescPageFront"),
+            [](TFastForm&, const TSettings&) -> QVariant { return QString(); } },
+        { QStringLiteral("ObjectLabelMemo"),
+            [](TFastForm& f, const TSettings&) -> QVariant { return f.BuildObjectLabel(); } },
+        { QStringLiteral("ObjectDescPageFront"),
+            [](TFastForm& f, const TSettings&) -> QVariant { return f.BuildObjectDescription(); } },
+        { QStringLiteral("ConditionsDesc"),
+            [](TFastForm& f, const TSettings&) -> QVariant { return f.BuildConditionsText(); } },
+        { QStringLiteral("PageNoText"),
+            [](TFastForm&, const TSettings&) -> QVariant { return LoadStr(23290) + QStringLiteral(": "); } },
+        { QStringLiteral("UsersTitlePageFront"),
+            [](TFastForm&, const TSettings&) -> QVariant {
+                return LoadStrOfText(QStringLiteral("Wykonawcy pomiarów"));
+            } },
+        { QStringLiteral("StampPlace"),
+            [](TFastForm&, const TSettings& s) -> QVariant {
+                return s.ShowStampPlace ? stampPlace() : QString();
+            } },
+        { QStringLiteral("UserLogoMemo"),
+            [](TFastForm& f, const TSettings& s) -> QVariant {
+                QString t = s.HeaderLineUser;
+                if (!t.isEmpty())
+                    t += QLatin1Char('\n');
+                t += QString(s.HeaderLine).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+                if (s.CustomerMemoHeaderPrint) {
+                    if (!t.isEmpty())
+                        t += QLatin1Char('\n');
+                    t += f.HeaderValue(QStringLiteral("customer_firm")).toString() + QLatin1Char('\n')
+                        + f.HeaderValue(QStringLiteral("object_description")).toString();
+                }
+                return t;
+            } },
+    };
+    if (const auto it = named.constFind(name); it != named.cend())
+        return (*it)(*this, s);
     // Asked for every field of every row: nothing here is built per call.
     static const QString nextDates = QString::fromUtf8("DatyNastępnychPomiarów");
     if (name == nextDates)
@@ -284,8 +308,9 @@ QString TFastForm::BuildObjectDescription() const
 
 QString TFastForm::BuildConditionsText() const
 {
-    return MeasurementConditionsText(m_dataProt.Connection(), m_protId,
-        [this](const QString& field) { return HeaderValue(field); }, m_settings.ODGRUseCondition, true);
+    return MeasurementConditionsText(
+        m_dataProt.Connection(), m_protId, [this](const QString& field) { return HeaderValue(field); },
+        m_settings.ODGRUseCondition, true);
 }
 
 ConditionFlags ConditionFlagsOfKinds(
