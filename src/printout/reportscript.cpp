@@ -451,10 +451,10 @@ void GroupValue2tMemoOnAfterData(Engine& e, MemoView& memo)
         e, memo, memo.name() == QLatin1String("GroupValue3tMemo") ? GroupCell::Value3 : GroupCell::Value2);
 }
 
-QVariant ReportScript::row(Engine& e, const char* field) const
+QVariant ReportScript::row(Engine& e, const QString& field) const
 {
     ReportDataset* ds = e.dataset(Values);
-    return ds ? ds->value(QLatin1String(field)).value_or(QVariant()) : QVariant();
+    return ds ? ds->value(field).value_or(QVariant()) : QVariant();
 }
 
 void ReportScript::Install(Report& r)
@@ -628,8 +628,8 @@ void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
 {
     Report& r = e.report();
     int kind = -1;
-    const QVariant typeId = row(e, "type_id");
-    const QVariant structType = row(e, "prot_struct_type");
+    const QVariant typeId = row(e, QStringLiteral("type_id"));
+    const QVariant structType = row(e, QStringLiteral("prot_struct_type"));
     if (!isNull(typeId))
         kind = typeId.toInt();
     else if (!isNull(structType) && structType.toInt() != 1000)
@@ -679,8 +679,8 @@ void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
 
     MakePageBreak(e);
 
-    const QString text = RemovePrefix(row(e, "prot_struct_description").toString());
-    const QString key = row(e, "prot_struct_id").toString() + text;
+    const QString text = RemovePrefix(row(e, QStringLiteral("prot_struct_description")).toString());
+    const QString key = row(e, QStringLiteral("prot_struct_id")).toString() + text;
     if (key.compare(state.LastOutlineText, Qt::CaseInsensitive) != 0) {
         e.addOutline(text);
         if (structType.toInt() != 1000)
@@ -688,18 +688,19 @@ void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
         state.LastOutlineText = key;
     }
     if (!e.finalPass())
-        e.addAnchor(idText(row(e, "prot_struct_id")) + QLatin1Char('_') + idText(row(e, "id")));
+        e.addAnchor(idText(row(e, QStringLiteral("prot_struct_id"))) + QLatin1Char('_')
+            + idText(row(e, QStringLiteral("id"))));
 }
 
 void ReportScript::MakePageBreak(Engine& e)
 {
     Report& r = e.report();
     MemoView* title = r.find<MemoView>(QStringLiteral("frx_values_new_viewprot_struct_description"));
-    const QVariant id = row(e, "id");
-    const int nodeType = row(e, "prot_struct_type").toInt();
+    const QVariant id = row(e, QStringLiteral("id"));
+    const int nodeType = row(e, QStringLiteral("prot_struct_type")).toInt();
     const int protBreak = HeaderValueOf(e, QStringLiteral("pagebreaks")).toInt();
-    const int nodeBreak = row(e, "prot_struct_pagebreaks").toInt();
-    const QString description = row(e, "prot_struct_description").toString();
+    const int nodeBreak = row(e, QStringLiteral("prot_struct_pagebreaks")).toInt();
+    const QString description = row(e, QStringLiteral("prot_struct_description")).toString();
     QString text;
     bool request = false;
     if ((isNull(id) || id.toInt() <= 0) && nodeType >= 1000) {
@@ -733,8 +734,9 @@ void ReportScript::MakePageBreak(Engine& e)
         }
         state.LastStructNodeId = -1;
     } else {
-        text = row(e, "prot_struct_printtitle").toInt() == 1 ? QString() : RemovePrefix(description);
-        const int node = row(e, "prot_struct_node_id").toInt();
+        text = row(e, QStringLiteral("prot_struct_printtitle")).toInt() == 1 ? QString()
+                                                                             : RemovePrefix(description);
+        const int node = row(e, QStringLiteral("prot_struct_node_id")).toInt();
         if (state.LastStructNodeId > 0 && state.LastStructNodeId != node
             && (protBreak == 1 || nodeBreak == 1)) {
             request = true;
@@ -757,7 +759,7 @@ void ReportScript::MakePageBreak(Engine& e)
 void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
 {
     Report& r = e.report();
-    const int kind = row(e, "type_id").toInt();
+    const int kind = row(e, QStringLiteral("type_id")).toInt();
     const int pictureView = HeaderValueOf(e, QStringLiteral("picture_view")).toInt();
     MemoView* symbol = r.find<MemoView>(QStringLiteral("GroupSymboltMemo"));
     double symbolWidth = symbol && symbol->visible ? symbol->width : 0;
@@ -771,7 +773,7 @@ void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
     }
     if (symbol && !symbol->visible)
         symbol->width = 0;
-    if (row(e, "isgroup").toInt() != 1) {
+    if (row(e, QStringLiteral("isgroup")).toInt() != 1) {
         band.visible = false;
         return;
     }
@@ -785,7 +787,7 @@ void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
         l = { 1.5, 0, 2, 2, 5, 11.5 };
     else if (kind == 25)
         l = { 1.5, 0, 0, 2, 0, 4.5 };
-    else if (kind == 27 && row(e, "ref1").toInt() > 0)
+    else if (kind == 27 && row(e, QStringLiteral("ref1")).toInt() > 0)
         l = { 1.5, 2, 2, 2, 0, 4.5 };
     else
         known = false;
@@ -802,16 +804,16 @@ void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
     place("GroupString1tMemo", l.string1);
     if (MemoView* c = r.find<MemoView>(QStringLiteral("GroupHeaderIsGroupCircuitMemo")))
         c->width = known ? band.width - symbolWidth - cm(l.sum) : cm(21);
-    if (IsPageBreakSymbol(row(e, "symbol").toString()))
+    if (IsPageBreakSymbol(row(e, QStringLiteral("symbol")).toString()))
         e.newPage();
 }
 
 void ReportScript::DataOnBeforePrint(Engine& e, Band& band)
 {
-    const QVariant group = row(e, "isgroup");
+    const QVariant group = row(e, QStringLiteral("isgroup"));
     const int isGroup = isNull(group) ? -11 : group.toInt();
     band.visible = isGroup == 0;
-    if (band.visible && IsPageBreakSymbol(row(e, "symbol").toString()))
+    if (band.visible && IsPageBreakSymbol(row(e, QStringLiteral("symbol")).toString()))
         e.newPage();
 }
 

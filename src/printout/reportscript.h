@@ -92,7 +92,7 @@ public:
     ScriptState state;
 
 private:
-    QVariant row(report::Engine& e, const char* field) const;
+    QVariant row(report::Engine& e, const QString& field) const;
     void findSectionBands(report::Report& r);
     TFastForm& m_form;
     // The bands of every section in the report being prepared: each group
