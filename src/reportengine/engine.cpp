@@ -1054,7 +1054,8 @@ QVariant Engine::variable(const QString& name)
         return name.compare(QLatin1String(builtin), Qt::CaseInsensitive) == 0;
     };
     // The report's own variables are mostly longer than every built-in name.
-    if (name.size() > 11)
+    constexpr qsizetype longestBuiltin = sizeof("totalpages#") - 1;
+    if (name.size() > longestBuiltin)
         return reportVariable(name);
     if (is("page#") || is("page"))
         return pageNo();
