@@ -7,8 +7,11 @@
 // result table, their value formats, composed cells and verdicts; the
 // engine's floor there prints the same cells through one generic table.
 // Budgets (processor time, same run): the inspection printout within 1.5
-// times the bare engine writing its PDF, the printout of every kind within
-// 1.5 times the bare engine's layout of the same cells.
+// times the bare engine writing its PDF; the printout of every kind laid out
+// (data opened, report prepared) within 1.5 times the bare engine's layout
+// of the same cells, and written to PDF within 1.5 times the bare engine
+// laying them out and writing its PDF. A floor that writes no PDF cannot
+// judge a printout that does: the PDF is 40 % of it.
 
 #include "base/memorytuning.h"
 #include "benchreport.h"
@@ -227,7 +230,7 @@ BENCHMARK(BM_PrintoutToPdf)
     ->Iterations(5)
     ->MeasureProcessCPUTime();
 
-// The printout's parts: data opened, report prepared (no PDF).
+// The printout's layout: data opened, report prepared (no PDF).
 void BM_PrintoutPrepare(benchmark::State& state)
 {
     Fixture& f = fixtureOf(state);
@@ -238,7 +241,12 @@ void BM_PrintoutPrepare(benchmark::State& state)
         benchmark::DoNotOptimize(engine);
     }
 }
-BENCHMARK(BM_PrintoutPrepare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PrintoutPrepare)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->MeasureProcessCPUTime();
 
 // The form made and the data opened; then the report start alone.
 template <bool Start> void BM_PrintoutOpen(benchmark::State& state)
@@ -348,7 +356,9 @@ BENCHMARK(BM_EngineOnlyToPdf)
 VORLIX_BUDGET(
     "BM_PrintoutToPdf/0/iterations:5/process_time", "BM_EngineOnlyToPdf/1/0/iterations:5/process_time", 1.5);
 VORLIX_BUDGET(
-    "BM_PrintoutToPdf/1/iterations:5/process_time", "BM_EngineOnlyToPdf/0/1/iterations:5/process_time", 1.5);
+    "BM_PrintoutPrepare/1/iterations:5/process_time", "BM_EngineOnlyToPdf/0/1/iterations:5/process_time", 1.5);
+VORLIX_BUDGET(
+    "BM_PrintoutToPdf/1/iterations:5/process_time", "BM_EngineOnlyToPdf/1/1/iterations:5/process_time", 1.5);
 
 } // namespace
 
