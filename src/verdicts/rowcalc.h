@@ -58,14 +58,7 @@ public:
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
     // Whether the row shows the field in place: a number or empty.
     bool inPlace(MeasField f) const { return m_plain.values && !(*m_plain.others & (1u << int(f))); }
-    // A number of a row shown in place; empty for an empty field or another value.
-    static std::optional<double> plainNumber(const MeasRowAccess::PlainNumbers& plain, MeasField f)
-    {
-        if (*plain.numbers & (1u << int(f)))
-            return plain.values[int(f)];
-        return std::nullopt;
-    }
-    // plainNumber of a field shown in place, without the optional.
+    // Whether a field shown in place holds that number.
     bool plainIs(MeasField f, double what) const
     {
         return (*m_plain.numbers & (1u << int(f))) && m_plain.values[int(f)] == what;
@@ -152,8 +145,21 @@ public:
     void clear(int n) { write(n, Reading::empty()); }
     void writeField(MeasField f, const QVariant& v);
     // writeField of a whole number or empty, without a variant where the
-    // row shows its numbers in place.
-    void writeWhole(MeasField f, const std::optional<int>& v);
+    // row shows its numbers in place (as setQuietly keeps a whole number):
+    // skipped where the field holds a number equal to v, or is empty where v is.
+    Q_ALWAYS_INLINE void writeWhole(MeasField f, std::optional<int> v)
+    {
+        const quint32 bit = 1u << int(f);
+        if (!m_plain.values || (*m_plain.others & bit)) {
+            writeField(f, v ? QVariant(*v) : QVariant());
+        } else if (!v) {
+            *m_plain.numbers &= ~bit;
+        } else if (!(*m_plain.numbers & bit) || m_plain.values[int(f)] != double(*v)) {
+            m_plain.values[int(f)] = double(*v);
+            *m_plain.numbers |= bit;
+            *m_plain.ints |= bit;
+        }
+    }
     // Writes with the change handler attached: the row may be calculated
     // again, nested, and anything read before is read anew.
     void writeWithHandler(MeasField f, const QVariant& v)

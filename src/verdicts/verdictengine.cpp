@@ -182,26 +182,6 @@ void RowCalc::writeOther(MeasField f, const Reading& r)
     row.setNumberQuietly(f, stored);
 }
 
-void RowCalc::writeWhole(MeasField f, const std::optional<int>& v)
-{
-    if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
-        // As setQuietly keeps a whole number in place; holds() a number equal to v, or empty where v is.
-        const quint32 bit = 1u << int(f);
-        const auto held = plainNumber(m_plain, f);
-        if (held ? v && *held == double(*v) : !v)
-            return;
-        if (v) {
-            m_plain.values[int(f)] = double(*v);
-            *m_plain.numbers |= bit;
-            *m_plain.ints |= bit;
-        } else {
-            *m_plain.numbers &= ~bit;
-        }
-        return;
-    }
-    writeField(f, v ? QVariant(*v) : QVariant());
-}
-
 void RowCalc::writeField(MeasField f, const QVariant& v)
 {
     if (row.holds(f, v))
