@@ -190,6 +190,37 @@ namespace
         return points;
     }
 
+    const QString DeviceColumns = QStringLiteral("SELECT id, description, type FROM protections ORDER BY id");
+
+    // A whole number of a database file read in place, as QVariant::toInt
+    // reads the driver's value.
+    int fileInt(const FileStatement& s, int column, const FileStatement::Looked& cell)
+    {
+        if (cell.storage == FileStatement::Storage::Integer && cell.integer == qint64(int(cell.integer)))
+            return int(cell.integer);
+        return s.ValueOf(column, cell).toInt();
+    }
+
+    // The devices of a database file with their descriptions, in the order
+    // of their ids, read in place; nullopt where the reading fails.
+    std::optional<std::vector<std::pair<ProtectionDevice, QString>>> fileDevices(sqlite3* handle)
+    {
+        FileStatement s(handle, DeviceColumns);
+        if (!s.Valid())
+            return std::nullopt;
+        std::vector<std::pair<ProtectionDevice, QString>> devices;
+        while (s.Next()) {
+            ProtectionDevice d;
+            d.id = fileInt(s, 0, s.Look(0));
+            if (const FileStatement::Looked type = s.Look(2); type.storage != FileStatement::Storage::Null)
+                d.type = fileInt(s, 2, type);
+            devices.emplace_back(d, s.ValueOf(1, s.Look(1)).toString());
+        }
+        if (!s.Error().isEmpty())
+            return std::nullopt;
+        return devices;
+    }
+
 } // namespace
 
 std::optional<std::span<const CharacteristicRow>> ProtectionCatalogue::devicePoints(int deviceId)
@@ -246,17 +277,27 @@ void SqlProtectionCatalogue::loadDevices()
         return;
     QHash<int, ProtectionDevice> devices;
     QHash<QString, ProtectionDevice> byDescription;
-    const bool read = selectRows(
-        m_db, QStringLiteral("SELECT id, description, type FROM protections ORDER BY id"), [&](auto value) {
+    const auto keep = [&](const ProtectionDevice& d, const QString& description) {
+        devices.insert(d.id, d);
+        if (!byDescription.contains(description))
+            byDescription.insert(description, d);
+    };
+    bool read = false;
+    if (sqlite3* handle = FileStatement::Handle(m_db)) {
+        const auto file = fileDevices(handle);
+        read = file.has_value();
+        if (file)
+            for (const auto& [d, description] : *file)
+                keep(d, description);
+    } else {
+        read = selectRows(m_db, DeviceColumns, [&](auto value) {
             ProtectionDevice d;
             d.id = value(0).toInt();
             if (const QVariant type = value(2); !type.isNull())
                 d.type = type.toInt();
-            devices.insert(d.id, d);
-            const QString description = value(1).toString();
-            if (!byDescription.contains(description))
-                byDescription.insert(description, d);
+            keep(d, value(1).toString());
         });
+    }
     // A catalogue that cannot be read finds nothing; the next call tries again.
     if (!read)
         return;
