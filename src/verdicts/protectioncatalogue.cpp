@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace vorlix::verdicts
@@ -342,8 +343,11 @@ std::span<const CharacteristicRow> SqlProtectionCatalogue::pointsOf(int deviceId
 
 std::optional<ProtectionDevice> SqlProtectionCatalogue::findByDescription(const QString& description)
 {
-    // Compared as views: equal texts compare without ordering them.
-    if (m_lastDescriptionValid && QStringView(description) == QStringView(m_lastDescription))
+    // Compared as code units: a short text in one comparison of its bytes.
+    if (m_lastDescriptionValid && description.size() == m_lastDescription.size()
+        && std::memcmp(description.constData(), m_lastDescription.constData(),
+               size_t(description.size()) * sizeof(QChar))
+            == 0)
         return m_lastByDescription;
     loadDevices();
     const auto it = m_byDescription.constFind(description);
