@@ -35,7 +35,7 @@ public:
     Q_ALWAYS_INLINE Reading v(int n) const
     {
         const int f = int(MeasField::value1) + n - 1;
-        if (m_plain.values && (*m_plain.numbers & (1u << f))) {
+        if (*m_plain.numbers & (1u << f)) {
             const double stored = m_plain.values[f];
             if (stored >= 0 && stored < 1E100)
                 return Reading::number(stored);
@@ -46,18 +46,16 @@ public:
     // until it is written.
     Q_ALWAYS_INLINE std::optional<double> num(MeasField f) const
     {
-        if (m_plain.values) {
-            if (*m_plain.numbers & (1u << int(f)))
-                return m_plain.values[int(f)];
-            if (!(*m_plain.others & (1u << int(f))))
-                return std::nullopt;
-        }
+        if (*m_plain.numbers & (1u << int(f)))
+            return m_plain.values[int(f)];
+        if (!(*m_plain.others & (1u << int(f))))
+            return std::nullopt;
         return otherNumber(f);
     }
     // A number already read from the row.
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
     // Whether the row shows the field in place: a number or empty.
-    bool inPlace(MeasField f) const { return m_plain.values && !(*m_plain.others & (1u << int(f))); }
+    bool inPlace(MeasField f) const { return !(*m_plain.others & (1u << int(f))); }
     // Whether a field shown in place holds that number.
     bool plainIs(MeasField f, double what) const
     {
@@ -132,7 +130,7 @@ public:
     {
         const int f = int(MeasField::value1) + n - 1;
         const quint32 bit = 1u << f;
-        if (!m_plain.values || (*m_plain.others & bit)) {
+        if (*m_plain.others & bit) {
             writeOther(valueField(n), r);
         } else if (r.isEmpty()) {
             *m_plain.numbers &= ~bit;
@@ -150,7 +148,7 @@ public:
     Q_ALWAYS_INLINE void writeWhole(MeasField f, std::optional<int> v)
     {
         const quint32 bit = 1u << int(f);
-        if (!m_plain.values || (*m_plain.others & bit)) {
+        if (*m_plain.others & bit) {
             writeField(f, v ? QVariant(*v) : QVariant());
         } else if (!v) {
             *m_plain.numbers &= ~bit;

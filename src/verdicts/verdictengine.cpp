@@ -6,6 +6,7 @@
 #include "shell/utils.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 
@@ -69,7 +70,9 @@ VerdictEngine::VerdictEngine(VerdictSettings settings, ProtectionCatalogue* cata
 void VerdictEngine::CalculateMeasLine(
     MeasRowAccess& row, ProtHeaderAccess& header, const CalcFlags& flags) const
 {
-    if (flags.NoCalculation || flags.AppendingLine || flags.NoLineHandlers || flags.CopyingRecord)
+    // The four flags looked at as one word: any set is a byte that is not zero.
+    static_assert(sizeof(CalcFlags) == sizeof(quint32));
+    if (std::bit_cast<quint32>(flags) != 0)
         return;
     RowCalc calc(*this, row, header);
     if (calc.inPlace(MeasField::isgroup) ? calc.plainIs(MeasField::isgroup, 1.0)
@@ -148,14 +151,12 @@ void UpdateEarthCoefficient(ProtHeaderAccess& header)
 Reading RowCalc::otherReading(int n) const
 {
     const MeasField f = valueField(n);
-    if (m_plain.values) {
-        const quint32 bit = 1u << int(f);
-        if (*m_plain.numbers & bit)
-            return Reading::fromStored(m_plain.values[int(f)]);
-        if (!(*m_plain.others & bit))
-            return Reading::empty();
-    }
-    return Reading::fromStored(num(f));
+    const quint32 bit = 1u << int(f);
+    if (*m_plain.numbers & bit)
+        return Reading::fromStored(m_plain.values[int(f)]);
+    if (!(*m_plain.others & bit))
+        return Reading::empty();
+    return Reading::fromStored(otherNumber(f));
 }
 
 std::optional<double> RowCalc::otherNumber(MeasField f) const
