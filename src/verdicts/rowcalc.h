@@ -31,7 +31,8 @@ public:
     // number in place goes straight into the reading: an optional between
     // would be copied through memory, which costs more than the rule.
     // Small enough to be inlined where the rules read: a plain reading in
-    // place is two tests; markers and other fields take the call.
+    // place is two tests, an empty field in place three; markers and other
+    // fields take the call.
     Q_ALWAYS_INLINE Reading v(int n) const
     {
         const int f = int(MeasField::value1) + n - 1;
@@ -39,6 +40,8 @@ public:
             const double stored = m_plain.values[f];
             if (stored >= 0 && stored < 1E100)
                 return Reading::number(stored);
+        } else if (!(*m_plain.others & (1u << f))) {
+            return Reading::empty();
         }
         return otherReading(n);
     }
