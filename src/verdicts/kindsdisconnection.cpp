@@ -45,9 +45,9 @@ namespace
     {
         // A text the row holds in place is read without a copy, and written
         // back unchanged would be no write.
-        const QString* inPlace = c.row.heldText(MeasField::string1);
-        QString own = inPlace ? QString() : c.str(MeasField::string1);
-        const QString& held = inPlace ? *inPlace : own;
+        QString own;
+        const QString& held = c.text(MeasField::string1, own);
+        const bool inPlace = &held != &own;
         if (held.isEmpty()) {
             c.writeField(MeasField::ref1, QVariant());
             return;

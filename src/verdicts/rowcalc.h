@@ -71,6 +71,22 @@ public:
         return (*m_plain.numbers & (1u << f)) ? static_cast<int>(m_plain.values[f]) : 0;
     }
     QString str(MeasField f) const { return row.text(f); }
+    // str(f) without a copy where the row holds the text in place (the
+    // result is then not own, and valid until the row is written); anything
+    // else is copied into own.
+    const QString& text(MeasField f, QString& own) const
+    {
+        if (m_plain.values) {
+            if (*m_plain.others & (1u << int(f)))
+                if (const QString* held
+                    = MeasRowAccess::heldTextOf((*m_plain.otherValues)[m_plain.slotOf[int(f)]]))
+                    return *held;
+        } else if (const QString* held = row.heldText(f)) {
+            return *held;
+        }
+        own = str(f);
+        return own;
+    }
     // The row's textIs(), a text in place read without a call.
     bool textIs(MeasField f, QStringView s) const
     {
