@@ -17,11 +17,11 @@ namespace
         return v && *v == what;
     }
 
-    // Ia for the row's device, or 0 when a rating is not a plain number.
-    double deviceCurrent(RowCalc& c, double ref, bool isRcd, const Reading& multiplier)
+    // Ia for the row's device by its rating in (value1) and time (value6),
+    // or 0 when one of them is not a plain number.
+    double deviceCurrent(
+        RowCalc& c, double ref, bool isRcd, const Reading& multiplier, const Reading& in, const Reading& time)
     {
-        const Reading in = c.v(1);
-        const Reading time = c.v(6);
         if (!in.isNumber() || !time.isNumber())
             return 0.0;
         return c.engine.DisconnectionCurrent(static_cast<int>(ref), isRcd,
@@ -148,7 +148,7 @@ void disconnectionCurrentStep(RowCalc& c)
         c.writeWithHandler(valueField(10), 1.0); // runs the row once more, nested
     const auto type = c.num(MeasField::vinteger1);
     const bool isRcd = type && *type != 0;
-    const double ia = deviceCurrent(c, *ref, isRcd, c.v(10));
+    const double ia = deviceCurrent(c, *ref, isRcd, c.v(10), c.v(1), c.v(6));
     if (ia > 0)
         c.write(2, Reading::number(ia));
     else
@@ -200,10 +200,12 @@ void ruleLineImpedance(RowCalc& c)
 void ruleConductorContinuity(RowCalc& c)
 {
     const auto ref = c.num(MeasField::ref1);
-    if (ref && c.v(1).isPresent() && c.v(6).isPresent()) {
+    const Reading in = c.v(1);
+    const Reading time = c.v(6);
+    if (ref && in.isPresent() && time.isPresent()) {
         const auto type = c.num(MeasField::vinteger1);
         const bool residual = type && *type != 0;
-        const double ia = deviceCurrent(c, *ref, residual, Reading::number(residual ? 1.0 : 0.0));
+        const double ia = deviceCurrent(c, *ref, residual, Reading::number(residual ? 1.0 : 0.0), in, time);
         if (ia > 0)
             c.write(2, Reading::number(ia));
         else
