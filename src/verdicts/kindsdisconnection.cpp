@@ -71,11 +71,10 @@ namespace
         }
     }
 
-    // value4 := wspwk x value5 / value2 unless typed by hand (vinteger2 1).
-    void requiredFromVoltage(RowCalc& c)
+    // value4 := wspwk x value5 / value2 unless typed by hand (vinteger2 1),
+    // from ia and u as value2 and value5 read now.
+    void requiredFromVoltage(RowCalc& c, const Reading& ia, const Reading& u)
     {
-        const Reading ia = c.v(2);
-        const Reading u = c.v(5);
         if (ia.isEmpty() || u.isEmpty() || isSet(c.num(MeasField::vinteger2), 1.0))
             return;
         if (greaterThan(ia, 0)) {
@@ -89,9 +88,11 @@ namespace
     // The networks TN (1-3) and TT (4); an empty net_id counts here too.
     void earthedNetwork(RowCalc& c)
     {
-        if (c.v(2).isEmpty() || c.v(5).isEmpty())
+        const Reading ia = c.v(2);
+        const Reading u = c.v(5);
+        if (ia.isEmpty() || u.isEmpty())
             return;
-        requiredFromVoltage(c);
+        requiredFromVoltage(c, ia, u);
         const Reading z = c.v(3);
         if (greaterThan(z, 0))
             c.write(7, roundDecimals(z * earthCoefficient(c), c.settings.SSWReDecimals));
@@ -181,7 +182,7 @@ void ruleDisconnection(RowCalc& c)
 void ruleLineImpedance(RowCalc& c)
 {
     disconnectionCurrentStep(c);
-    requiredFromVoltage(c);
+    requiredFromVoltage(c, c.v(2), c.v(5));
 
     // No remark test: the verdict replaces "Uwagi" too.
     const Reading limit = c.v(4);
