@@ -91,21 +91,16 @@ public:
     // of *ints is set with it. The other value of a field with its bit of
     // *others set is (*otherValues)[slotOf[f]]; a text there may be read and
     // replaced by another text in place. The pointers stay valid while the
-    // row lives and does not move. (NoBits is never written: nothing is
-    // written in place to a field whose bit of *others is set.) As made, plain shows no number and every
-    // field through the calls (values null), so that a reading needs no
-    // test of whether the row shows its numbers at all.
-    static inline quint32 NoBits = 0;
-    static constexpr quint32 AllBits = ~0u;
+    // row lives and does not move.
     struct PlainNumbers {
         double* values = nullptr;
-        quint32* numbers = &NoBits;
-        quint32* ints = &NoBits;
-        const quint32* others = &AllBits;
+        quint32* numbers = nullptr;
+        quint32* ints = nullptr;
+        const quint32* others = nullptr;
         QVarLengthArray<QVariant, 3>* otherValues = nullptr;
         const qint8* slotOf = nullptr;
     };
-    // Fills plain where the row shows its numbers, and leaves it as made
+    // Fills plain where the row shows its numbers, and leaves it empty
     // where it does not. (Filled in place: a copy of the four pointers
     // would be one wide load of what was stored narrow, which waits.)
     virtual void plainNumbers(PlainNumbers& plain) { plain = {}; }

@@ -25,6 +25,13 @@ public:
         , header(header)
     {
         row.plainNumbers(m_plain);
+        // A row that shows no numbers in place shows every field through the
+        // calls, so that a reading needs no test of whether it shows them.
+        if (!m_plain.values) {
+            m_plain.numbers = &NoBits;
+            m_plain.ints = &NoBits;
+            m_plain.others = &AllBits;
+        }
     }
 
     // valueN as the rules judge it (markers decoded, "brak" empty). A
@@ -205,6 +212,10 @@ public:
     ProtHeaderAccess& header;
 
 private:
+    // Never written: nothing is written in place to a field whose bit of *others is set.
+    static inline quint32 NoBits = 0;
+    static constexpr quint32 AllBits = ~0u;
+
     // Numbers read so far; a slot is only read once its bit is set, so
     // the slots need no clearing for each row.
     template <int Size> class Numbers
