@@ -349,6 +349,12 @@ std::optional<ProtectionDevice> SqlProtectionCatalogue::findByDescription(const 
                size_t(description.size()) * sizeof(QChar))
             == 0)
         return m_lastByDescription;
+    return findByDescriptionAnew(description);
+}
+
+[[gnu::noinline]] std::optional<ProtectionDevice> SqlProtectionCatalogue::findByDescriptionAnew(
+    const QString& description)
+{
     loadDevices();
     const auto it = m_byDescription.constFind(description);
     const std::optional<ProtectionDevice> found
@@ -402,6 +408,12 @@ std::optional<double> SqlProtectionCatalogue::tripCurrent(int deviceId, double r
     if (slot.known && slot.device == deviceId && slot.column == column
         && std::bit_cast<quint64>(slot.ratedCurrent) == rated)
         return slot.current;
+    return tripCurrentAnew(slot, deviceId, ratedCurrent, column);
+}
+
+[[gnu::noinline]] std::optional<double> SqlProtectionCatalogue::tripCurrentAnew(
+    TripAnswer& slot, int deviceId, double ratedCurrent, int column)
+{
     const std::optional<double> current = ProtectionCatalogue::tripCurrent(deviceId, ratedCurrent, column);
     // Only an answer of the catalogue as read is kept: one that could not be
     // read is tried again.
