@@ -141,8 +141,8 @@ namespace
         constexpr qint64 ExactInDouble = qint64(1) << 53;
         while (s.Next()) {
             const FileStatement::Cell key = s.CellAt(0);
-            const bool number
-                = key.storage == FileStatement::Storage::Integer || key.storage == FileStatement::Storage::Real;
+            const bool number = key.storage == FileStatement::Storage::Integer
+                || key.storage == FileStatement::Storage::Real;
             const std::optional<int> device = number ? deviceKey(key.real) : std::nullopt;
             if (!device)
                 continue;
