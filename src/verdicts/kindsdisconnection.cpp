@@ -18,8 +18,9 @@ namespace
     }
 
     // Ia for the row's device by its rating in (value1) and time (value6),
-    // or 0 when one of them is not a plain number.
-    double deviceCurrent(
+    // or 0 when one of them is not a plain number. Inlined: its frame would
+    // cost more than what it does.
+    [[gnu::always_inline]] inline double deviceCurrent(
         RowCalc& c, double ref, bool isRcd, const Reading& multiplier, const Reading& in, const Reading& time)
     {
         if (!in.isNumber() || !time.isNumber())
