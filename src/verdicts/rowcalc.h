@@ -141,12 +141,12 @@ public:
     // The verdict text of the settings; over a text in place without a call.
     void verdict(bool positive)
     {
-        const QVariant& text = engine.verdictValue(positive);
         const auto f = int(MeasField::result);
         if (m_plain.values && (*m_plain.others & (1u << f))
-            && MeasRowAccess::replaceHeldText((*m_plain.otherValues)[m_plain.slotOf[f]], text))
+            && MeasRowAccess::replaceHeldText(
+                (*m_plain.otherValues)[m_plain.slotOf[f]], engine.verdictText(positive)))
             return;
-        row.setTextQuietly(MeasField::result, text);
+        row.setTextQuietly(MeasField::result, engine.verdictValue(positive));
     }
 
     // Writes valueN with its change handler detached; skips an equal value.

@@ -62,8 +62,10 @@ namespace
 VerdictEngine::VerdictEngine(VerdictSettings settings, ProtectionCatalogue* catalogue)
     : m_settings(std::move(settings))
     , m_catalogue(catalogue)
-    , m_yes(m_settings.ResultYes.left(ResultWidth))
-    , m_no(m_settings.ResultNo.left(ResultWidth))
+    , m_yesText(m_settings.ResultYes.left(ResultWidth))
+    , m_noText(m_settings.ResultNo.left(ResultWidth))
+    , m_yes(m_yesText)
+    , m_no(m_noText)
 {
 }
 
