@@ -17,11 +17,12 @@ namespace
         return v && *v == what;
     }
 
-    // Ia for the row's device, or 0 when a rating is not a plain number.
-    double deviceCurrent(RowCalc& c, double ref, bool isRcd, const Reading& multiplier)
+    // Ia for the row's device by its rating in (value1) and time (value6),
+    // or 0 when one of them is not a plain number. Inlined: its frame would
+    // cost more than what it does.
+    [[gnu::always_inline]] inline double deviceCurrent(
+        RowCalc& c, double ref, bool isRcd, const Reading& multiplier, const Reading& in, const Reading& time)
     {
-        const Reading in = c.v(1);
-        const Reading time = c.v(6);
         if (!in.isNumber() || !time.isNumber())
             return 0.0;
         return c.engine.DisconnectionCurrent(static_cast<int>(ref), isRcd,
@@ -45,9 +46,9 @@ namespace
     {
         // A text the row holds in place is read without a copy, and written
         // back unchanged would be no write.
-        const QString* inPlace = c.row.heldText(MeasField::string1);
-        QString own = inPlace ? QString() : c.str(MeasField::string1);
-        const QString& held = inPlace ? *inPlace : own;
+        QString own;
+        const QString& held = c.text(MeasField::string1, own);
+        const bool inPlace = &held != &own;
         if (held.isEmpty()) {
             c.writeField(MeasField::ref1, QVariant());
             return;
@@ -71,11 +72,10 @@ namespace
         }
     }
 
-    // value4 := wspwk x value5 / value2 unless typed by hand (vinteger2 1).
-    void requiredFromVoltage(RowCalc& c)
+    // value4 := wspwk x value5 / value2 unless typed by hand (vinteger2 1),
+    // from ia and u as value2 and value5 read now.
+    void requiredFromVoltage(RowCalc& c, const Reading& ia, const Reading& u)
     {
-        const Reading ia = c.v(2);
-        const Reading u = c.v(5);
         if (ia.isEmpty() || u.isEmpty() || isSet(c.num(MeasField::vinteger2), 1.0))
             return;
         if (greaterThan(ia, 0)) {
@@ -89,9 +89,11 @@ namespace
     // The networks TN (1-3) and TT (4); an empty net_id counts here too.
     void earthedNetwork(RowCalc& c)
     {
-        if (c.v(2).isEmpty() || c.v(5).isEmpty())
+        const Reading ia = c.v(2);
+        const Reading u = c.v(5);
+        if (ia.isEmpty() || u.isEmpty())
             return;
-        requiredFromVoltage(c);
+        requiredFromVoltage(c, ia, u);
         const Reading z = c.v(3);
         if (greaterThan(z, 0))
             c.write(7, roundDecimals(z * earthCoefficient(c), c.settings.SSWReDecimals));
@@ -148,7 +150,7 @@ void disconnectionCurrentStep(RowCalc& c)
         c.writeWithHandler(valueField(10), 1.0); // runs the row once more, nested
     const auto type = c.num(MeasField::vinteger1);
     const bool isRcd = type && *type != 0;
-    const double ia = deviceCurrent(c, *ref, isRcd, c.v(10));
+    const double ia = deviceCurrent(c, *ref, isRcd, c.v(10), c.v(1), c.v(6));
     if (ia > 0)
         c.write(2, Reading::number(ia));
     else
@@ -181,7 +183,7 @@ void ruleDisconnection(RowCalc& c)
 void ruleLineImpedance(RowCalc& c)
 {
     disconnectionCurrentStep(c);
-    requiredFromVoltage(c);
+    requiredFromVoltage(c, c.v(2), c.v(5));
 
     // No remark test: the verdict replaces "Uwagi" too.
     const Reading limit = c.v(4);
@@ -200,10 +202,12 @@ void ruleLineImpedance(RowCalc& c)
 void ruleConductorContinuity(RowCalc& c)
 {
     const auto ref = c.num(MeasField::ref1);
-    if (ref && c.v(1).isPresent() && c.v(6).isPresent()) {
+    const Reading in = c.v(1);
+    const Reading time = c.v(6);
+    if (ref && in.isPresent() && time.isPresent()) {
         const auto type = c.num(MeasField::vinteger1);
         const bool residual = type && *type != 0;
-        const double ia = deviceCurrent(c, *ref, residual, Reading::number(residual ? 1.0 : 0.0));
+        const double ia = deviceCurrent(c, *ref, residual, Reading::number(residual ? 1.0 : 0.0), in, time);
         if (ia > 0)
             c.write(2, Reading::number(ia));
         else

@@ -150,17 +150,20 @@ void ruleCable(RowCalc& c)
         return;
     }
 
-    const QString material = c.str(MeasField::string2);
+    // The material as the row holds it: all it decides is taken before the row is written.
+    QString own;
+    const QString& material = c.text(MeasField::string2, own);
     const Reading permitted = Reading::number(permissibleCableResistance(material));
-    c.write(5, permitted);
-
     const Reading length = c.v(1);
     const Reading measured = c.v(3);
+    const bool reckoned = greaterThan(length, 0) && greaterThan(measured, 0);
+    double k = 1.0;
+    if (reckoned && c.head(HeaderField::kableTcalc) == 1.0)
+        k = cableTemperatureCoefficient(material, c.head(HeaderField::meas_temp).value_or(0.0));
+    c.write(5, permitted);
+
     Reading perKm;
-    if (greaterThan(length, 0) && greaterThan(measured, 0)) {
-        double k = 1.0;
-        if (c.head(HeaderField::kableTcalc) == 1.0)
-            k = cableTemperatureCoefficient(material, c.head(HeaderField::meas_temp).value_or(0.0));
+    if (reckoned) {
         const Reading scaled = (greaterThan(length, 1000) || c.head(HeaderField::kableLcalc) == 1.0)
             ? measured / Reading::number(1000) * length
             : measured;

@@ -156,12 +156,17 @@ public:
     // unless they read alike; false (nothing done) for any other values.
     static bool replaceHeldText(QVariant& held, const QVariant& text)
     {
-        const QString* now = heldTextOf(held);
         const QString* s = heldTextOf(text);
-        if (!now || !s)
+        return s && replaceHeldText(held, *s);
+    }
+    // The same with the text itself.
+    static bool replaceHeldText(QVariant& held, const QString& text)
+    {
+        const QString* now = heldTextOf(held);
+        if (!now)
             return false;
-        if (now->size() != s->size() || *now != *s)
-            held.data_ptr().set<QString>(*s);
+        if (now->size() != text.size() || *now != text)
+            held.data_ptr().set<QString>(text);
         return true;
     }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace vorlix::verdicts
@@ -140,8 +141,8 @@ namespace
         constexpr qint64 ExactInDouble = qint64(1) << 53;
         while (s.Next()) {
             const FileStatement::Cell key = s.CellAt(0);
-            const bool number
-                = key.storage == FileStatement::Storage::Integer || key.storage == FileStatement::Storage::Real;
+            const bool number = key.storage == FileStatement::Storage::Integer
+                || key.storage == FileStatement::Storage::Real;
             const std::optional<int> device = number ? deviceKey(key.real) : std::nullopt;
             if (!device)
                 continue;
@@ -188,6 +189,37 @@ namespace
         for (const Point& p : read)
             points.push_back(p.point);
         return points;
+    }
+
+    const QString DeviceColumns = QStringLiteral("SELECT id, description, type FROM protections ORDER BY id");
+
+    // A whole number of a database file read in place, as QVariant::toInt
+    // reads the driver's value.
+    int fileInt(const FileStatement& s, int column, const FileStatement::Looked& cell)
+    {
+        if (cell.storage == FileStatement::Storage::Integer && cell.integer == qint64(int(cell.integer)))
+            return int(cell.integer);
+        return s.ValueOf(column, cell).toInt();
+    }
+
+    // The devices of a database file with their descriptions, in the order
+    // of their ids, read in place; nullopt where the reading fails.
+    std::optional<std::vector<std::pair<ProtectionDevice, QString>>> fileDevices(sqlite3* handle)
+    {
+        FileStatement s(handle, DeviceColumns);
+        if (!s.Valid())
+            return std::nullopt;
+        std::vector<std::pair<ProtectionDevice, QString>> devices;
+        while (s.Next()) {
+            ProtectionDevice d;
+            d.id = fileInt(s, 0, s.Look(0));
+            if (const FileStatement::Looked type = s.Look(2); type.storage != FileStatement::Storage::Null)
+                d.type = fileInt(s, 2, type);
+            devices.emplace_back(d, s.ValueOf(1, s.Look(1)).toString());
+        }
+        if (!s.Error().isEmpty())
+            return std::nullopt;
+        return devices;
     }
 
 } // namespace
@@ -246,17 +278,27 @@ void SqlProtectionCatalogue::loadDevices()
         return;
     QHash<int, ProtectionDevice> devices;
     QHash<QString, ProtectionDevice> byDescription;
-    const bool read = selectRows(
-        m_db, QStringLiteral("SELECT id, description, type FROM protections ORDER BY id"), [&](auto value) {
+    const auto keep = [&](const ProtectionDevice& d, const QString& description) {
+        devices.insert(d.id, d);
+        if (!byDescription.contains(description))
+            byDescription.insert(description, d);
+    };
+    bool read = false;
+    if (sqlite3* handle = FileStatement::Handle(m_db)) {
+        const auto file = fileDevices(handle);
+        read = file.has_value();
+        if (file)
+            for (const auto& [d, description] : *file)
+                keep(d, description);
+    } else {
+        read = selectRows(m_db, DeviceColumns, [&](auto value) {
             ProtectionDevice d;
             d.id = value(0).toInt();
             if (const QVariant type = value(2); !type.isNull())
                 d.type = type.toInt();
-            devices.insert(d.id, d);
-            const QString description = value(1).toString();
-            if (!byDescription.contains(description))
-                byDescription.insert(description, d);
+            keep(d, value(1).toString());
         });
+    }
     // A catalogue that cannot be read finds nothing; the next call tries again.
     if (!read)
         return;
@@ -301,9 +343,18 @@ std::span<const CharacteristicRow> SqlProtectionCatalogue::pointsOf(int deviceId
 
 std::optional<ProtectionDevice> SqlProtectionCatalogue::findByDescription(const QString& description)
 {
-    // Compared as views: equal texts compare without ordering them.
-    if (m_lastDescriptionValid && QStringView(description) == QStringView(m_lastDescription))
+    // Compared as code units: a short text in one comparison of its bytes.
+    if (m_lastDescriptionValid && description.size() == m_lastDescription.size()
+        && std::memcmp(description.constData(), m_lastDescription.constData(),
+               size_t(description.size()) * sizeof(QChar))
+            == 0)
         return m_lastByDescription;
+    return findByDescriptionAnew(description);
+}
+
+[[gnu::noinline]] std::optional<ProtectionDevice> SqlProtectionCatalogue::findByDescriptionAnew(
+    const QString& description)
+{
     loadDevices();
     const auto it = m_byDescription.constFind(description);
     const std::optional<ProtectionDevice> found
@@ -357,6 +408,12 @@ std::optional<double> SqlProtectionCatalogue::tripCurrent(int deviceId, double r
     if (slot.known && slot.device == deviceId && slot.column == column
         && std::bit_cast<quint64>(slot.ratedCurrent) == rated)
         return slot.current;
+    return tripCurrentAnew(slot, deviceId, ratedCurrent, column);
+}
+
+[[gnu::noinline]] std::optional<double> SqlProtectionCatalogue::tripCurrentAnew(
+    TripAnswer& slot, int deviceId, double ratedCurrent, int column)
+{
     const std::optional<double> current = ProtectionCatalogue::tripCurrent(deviceId, ratedCurrent, column);
     // Only an answer of the catalogue as read is kept: one that could not be
     // read is tried again.

@@ -109,6 +109,10 @@ private:
         std::optional<double> current;
     };
     std::array<TripAnswer, 256> m_tripAnswers {}; // by the top 8 bits of a key's hash
+    // findByDescription and tripCurrent where the last answers do not
+    // answer: apart, so that an answer kept costs no more than its lookup.
+    std::optional<ProtectionDevice> findByDescriptionAnew(const QString& description);
+    std::optional<double> tripCurrentAnew(TripAnswer& slot, int deviceId, double ratedCurrent, int column);
 };
 
 } // namespace vorlix::verdicts

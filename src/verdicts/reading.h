@@ -90,20 +90,21 @@ namespace detail
 
     enum class Op { Less, Greater, Equal, AtMost, AtLeast };
 
+    // The order decides first, as it mostly does alone: sameDecimal only
+    // where its answer can change the outcome.
     [[gnu::always_inline]] inline bool compareValues(double x, double y, Op op)
     {
-        const bool same = sameDecimal(x, y);
         switch (op) {
         case Op::Less:
-            return !same && x < y;
+            return x < y && !sameDecimal(x, y);
         case Op::Greater:
-            return !same && x > y;
+            return x > y && !sameDecimal(x, y);
         case Op::Equal:
-            return same;
+            return sameDecimal(x, y);
         case Op::AtMost:
-            return same || x < y;
+            return x <= y || sameDecimal(x, y);
         case Op::AtLeast:
-            return same || x > y;
+            return x >= y || sameDecimal(x, y);
         }
         return false;
     }

@@ -25,20 +25,30 @@ public:
         , header(header)
     {
         row.plainNumbers(m_plain);
+        // A row that shows no numbers in place shows every field through the
+        // calls, so that a reading needs no test of whether it shows them.
+        if (!m_plain.values) {
+            m_plain.numbers = &NoBits;
+            m_plain.ints = &NoBits;
+            m_plain.others = &AllBits;
+        }
     }
 
     // valueN as the rules judge it (markers decoded, "brak" empty). A
     // number in place goes straight into the reading: an optional between
     // would be copied through memory, which costs more than the rule.
     // Small enough to be inlined where the rules read: a plain reading in
-    // place is two tests; markers and other fields take the call.
+    // place is two tests, an empty field in place three; markers and other
+    // fields take the call.
     Q_ALWAYS_INLINE Reading v(int n) const
     {
         const int f = int(MeasField::value1) + n - 1;
-        if (m_plain.values && (*m_plain.numbers & (1u << f))) {
+        if (*m_plain.numbers & (1u << f)) {
             const double stored = m_plain.values[f];
             if (stored >= 0 && stored < 1E100)
                 return Reading::number(stored);
+        } else if (!(*m_plain.others & (1u << f))) {
+            return Reading::empty();
         }
         return otherReading(n);
     }
@@ -46,26 +56,17 @@ public:
     // until it is written.
     Q_ALWAYS_INLINE std::optional<double> num(MeasField f) const
     {
-        if (m_plain.values) {
-            if (*m_plain.numbers & (1u << int(f)))
-                return m_plain.values[int(f)];
-            if (!(*m_plain.others & (1u << int(f))))
-                return std::nullopt;
-        }
+        if (*m_plain.numbers & (1u << int(f)))
+            return m_plain.values[int(f)];
+        if (!(*m_plain.others & (1u << int(f))))
+            return std::nullopt;
         return otherNumber(f);
     }
     // A number already read from the row.
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
     // Whether the row shows the field in place: a number or empty.
-    bool inPlace(MeasField f) const { return m_plain.values && !(*m_plain.others & (1u << int(f))); }
-    // A number of a row shown in place; empty for an empty field or another value.
-    static std::optional<double> plainNumber(const MeasRowAccess::PlainNumbers& plain, MeasField f)
-    {
-        if (*plain.numbers & (1u << int(f)))
-            return plain.values[int(f)];
-        return std::nullopt;
-    }
-    // plainNumber of a field shown in place, without the optional.
+    bool inPlace(MeasField f) const { return !(*m_plain.others & (1u << int(f))); }
+    // Whether a field shown in place holds that number.
     bool plainIs(MeasField f, double what) const
     {
         return (*m_plain.numbers & (1u << int(f))) && m_plain.values[int(f)] == what;
@@ -77,6 +78,22 @@ public:
         return (*m_plain.numbers & (1u << f)) ? static_cast<int>(m_plain.values[f]) : 0;
     }
     QString str(MeasField f) const { return row.text(f); }
+    // str(f) without a copy where the row holds the text in place (the
+    // result is then not own, and valid until the row is written); anything
+    // else is copied into own.
+    const QString& text(MeasField f, QString& own) const
+    {
+        if (m_plain.values) {
+            if (*m_plain.others & (1u << int(f)))
+                if (const QString* held
+                    = MeasRowAccess::heldTextOf((*m_plain.otherValues)[m_plain.slotOf[int(f)]]))
+                    return *held;
+        } else if (const QString* held = row.heldText(f)) {
+            return *held;
+        }
+        own = str(f);
+        return own;
+    }
     // The row's textIs(), a text in place read without a call.
     bool textIs(MeasField f, QStringView s) const
     {
@@ -124,12 +141,12 @@ public:
     // The verdict text of the settings; over a text in place without a call.
     void verdict(bool positive)
     {
-        const QVariant& text = engine.verdictValue(positive);
         const auto f = int(MeasField::result);
         if (m_plain.values && (*m_plain.others & (1u << f))
-            && MeasRowAccess::replaceHeldText((*m_plain.otherValues)[m_plain.slotOf[f]], text))
+            && MeasRowAccess::replaceHeldText(
+                (*m_plain.otherValues)[m_plain.slotOf[f]], engine.verdictText(positive)))
             return;
-        row.setTextQuietly(MeasField::result, text);
+        row.setTextQuietly(MeasField::result, engine.verdictValue(positive));
     }
 
     // Writes valueN with its change handler detached; skips an equal value.
@@ -139,7 +156,7 @@ public:
     {
         const int f = int(MeasField::value1) + n - 1;
         const quint32 bit = 1u << f;
-        if (!m_plain.values || (*m_plain.others & bit)) {
+        if (*m_plain.others & bit) {
             writeOther(valueField(n), r);
         } else if (r.isEmpty()) {
             *m_plain.numbers &= ~bit;
@@ -152,8 +169,21 @@ public:
     void clear(int n) { write(n, Reading::empty()); }
     void writeField(MeasField f, const QVariant& v);
     // writeField of a whole number or empty, without a variant where the
-    // row shows its numbers in place.
-    void writeWhole(MeasField f, const std::optional<int>& v);
+    // row shows its numbers in place (as setQuietly keeps a whole number):
+    // skipped where the field holds a number equal to v, or is empty where v is.
+    Q_ALWAYS_INLINE void writeWhole(MeasField f, std::optional<int> v)
+    {
+        const quint32 bit = 1u << int(f);
+        if (*m_plain.others & bit) {
+            writeField(f, v ? QVariant(*v) : QVariant());
+        } else if (!v) {
+            *m_plain.numbers &= ~bit;
+        } else if (!(*m_plain.numbers & bit) || m_plain.values[int(f)] != double(*v)) {
+            m_plain.values[int(f)] = double(*v);
+            *m_plain.numbers |= bit;
+            *m_plain.ints |= bit;
+        }
+    }
     // Writes with the change handler attached: the row may be calculated
     // again, nested, and anything read before is read anew.
     void writeWithHandler(MeasField f, const QVariant& v)
@@ -182,6 +212,10 @@ public:
     ProtHeaderAccess& header;
 
 private:
+    // Never written: nothing is written in place to a field whose bit of *others is set.
+    static inline quint32 NoBits = 0;
+    static constexpr quint32 AllBits = ~0u;
+
     // Numbers read so far; a slot is only read once its bit is set, so
     // the slots need no clearing for each row.
     template <int Size> class Numbers

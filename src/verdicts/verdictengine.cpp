@@ -6,6 +6,7 @@
 #include "shell/utils.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 
@@ -61,15 +62,19 @@ namespace
 VerdictEngine::VerdictEngine(VerdictSettings settings, ProtectionCatalogue* catalogue)
     : m_settings(std::move(settings))
     , m_catalogue(catalogue)
-    , m_yes(m_settings.ResultYes.left(ResultWidth))
-    , m_no(m_settings.ResultNo.left(ResultWidth))
+    , m_yesText(m_settings.ResultYes.left(ResultWidth))
+    , m_noText(m_settings.ResultNo.left(ResultWidth))
+    , m_yes(m_yesText)
+    , m_no(m_noText)
 {
 }
 
 void VerdictEngine::CalculateMeasLine(
     MeasRowAccess& row, ProtHeaderAccess& header, const CalcFlags& flags) const
 {
-    if (flags.NoCalculation || flags.AppendingLine || flags.NoLineHandlers || flags.CopyingRecord)
+    // The four flags looked at as one word: any set is a byte that is not zero.
+    static_assert(sizeof(CalcFlags) == sizeof(quint32));
+    if (std::bit_cast<quint32>(flags) != 0)
         return;
     RowCalc calc(*this, row, header);
     if (calc.inPlace(MeasField::isgroup) ? calc.plainIs(MeasField::isgroup, 1.0)
@@ -148,14 +153,12 @@ void UpdateEarthCoefficient(ProtHeaderAccess& header)
 Reading RowCalc::otherReading(int n) const
 {
     const MeasField f = valueField(n);
-    if (m_plain.values) {
-        const quint32 bit = 1u << int(f);
-        if (*m_plain.numbers & bit)
-            return Reading::fromStored(m_plain.values[int(f)]);
-        if (!(*m_plain.others & bit))
-            return Reading::empty();
-    }
-    return Reading::fromStored(num(f));
+    const quint32 bit = 1u << int(f);
+    if (*m_plain.numbers & bit)
+        return Reading::fromStored(m_plain.values[int(f)]);
+    if (!(*m_plain.others & bit))
+        return Reading::empty();
+    return Reading::fromStored(otherNumber(f));
 }
 
 std::optional<double> RowCalc::otherNumber(MeasField f) const
@@ -180,26 +183,6 @@ void RowCalc::writeOther(MeasField f, const Reading& r)
         return;
     forget(f);
     row.setNumberQuietly(f, stored);
-}
-
-void RowCalc::writeWhole(MeasField f, const std::optional<int>& v)
-{
-    if (m_plain.values && !(*m_plain.others & (1u << int(f)))) {
-        // As setQuietly keeps a whole number in place; holds() a number equal to v, or empty where v is.
-        const quint32 bit = 1u << int(f);
-        const auto held = plainNumber(m_plain, f);
-        if (held ? v && *held == double(*v) : !v)
-            return;
-        if (v) {
-            m_plain.values[int(f)] = double(*v);
-            *m_plain.numbers |= bit;
-            *m_plain.ints |= bit;
-        } else {
-            *m_plain.numbers &= ~bit;
-        }
-        return;
-    }
-    writeField(f, v ? QVariant(*v) : QVariant());
 }
 
 void RowCalc::writeField(MeasField f, const QVariant& v)

@@ -48,12 +48,16 @@ public:
 
     const VerdictSettings& settings() const { return m_settings; }
     ProtectionCatalogue* catalogue() const { return m_catalogue; }
-    // The verdict text as the result field takes it, made once.
+    // The verdict text as the result field takes it, made once: the text
+    // and the variant holding it.
+    const QString& verdictText(bool positive) const { return positive ? m_yesText : m_noText; }
     const QVariant& verdictValue(bool positive) const { return positive ? m_yes : m_no; }
 
 private:
     VerdictSettings m_settings;
     ProtectionCatalogue* m_catalogue;
+    QString m_yesText;
+    QString m_noText;
     QVariant m_yes;
     QVariant m_no;
 };

@@ -240,11 +240,6 @@ double FileStatement::Real(int column) const
     return sqlite3_column_double(m_stmt, column);
 }
 
-FileStatement::Cell FileStatement::CellAt(int column) const
-{
-    return Look(column);
-}
-
 // The column's value taken once, read without the connection's lock again
 // (a connection is used by one thread only).
 FileStatement::Looked FileStatement::Look(int column) const

@@ -69,7 +69,6 @@ public:
         qint64 integer = 0;
         double real = 0;
     };
-    Cell CellAt(int column) const;
     // A cell looked at once and read in place: how the file holds it, its
     // number, or its text's bytes as the file keeps them (UTF-8, valid until
     // the next step).
@@ -77,6 +76,8 @@ public:
         QByteArrayView utf8;
     };
     Looked Look(int column) const;
+    // Look without the text.
+    Cell CellAt(int column) const { return Look(column); }
     // Value() of a cell Look saw.
     QVariant ValueOf(int column, const Looked& cell) const;
 
