@@ -65,6 +65,17 @@ void MemoryDataset::setFields(QStringList fields)
         refilter();
 }
 
+void MemoryDataset::setRows(QStringList fields, std::vector<QVariantList> rows)
+{
+    clear();
+    setFields(std::move(fields));
+    m_rows = std::move(rows);
+    for (QVariantList& row : m_rows)
+        row.resize(m_fields.size());
+    if (m_filtered)
+        refilter();
+}
+
 void MemoryDataset::appendRow(QVariantList values)
 {
     values.resize(m_fields.size());
@@ -174,7 +185,8 @@ void MemoryDataset::clearFilter()
     m_pos = 0;
 }
 
-bool SqlDataset::openFile(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
+bool SqlDataset::ReadFileRows(const QSqlDatabase& db, const QString& sql, const QVariantMap& params,
+    QStringList& fields, std::vector<QVariantList>& rows)
 {
     sqlite3* handle = FileStatement::Handle(db);
     if (!handle)
@@ -194,32 +206,38 @@ bool SqlDataset::openFile(const QSqlDatabase& db, const QString& sql, const QVar
             return false;
     }
     const QSqlRecord rec = s.Record(false);
-    QStringList fields;
+    fields.clear();
     for (int i = 0; i < rec.count(); ++i)
         fields << rec.fieldName(i);
-    setFields(fields);
     const int columns = rec.count();
+    rows.clear();
     while (s.Next()) {
         QVariantList row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
             row << s.Value(i);
-        appendRow(std::move(row));
+        rows.push_back(std::move(row));
     }
-    if (!s.Error().isEmpty()) {
-        clear(); // the driver runs it again and tells the failure its way
-        return false;
-    }
+    return s.Error().isEmpty(); // on a failure the driver runs it again and tells it its way
+}
+
+void SqlDataset::openRows(QStringList fields, std::vector<QVariantList> rows)
+{
+    m_error.clear();
+    setRows(std::move(fields), std::move(rows));
     first();
-    return true;
 }
 
 bool SqlDataset::open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
 {
     clear();
     m_error.clear();
-    if (openFile(db, sql, params))
+    QStringList fields;
+    std::vector<QVariantList> rows;
+    if (ReadFileRows(db, sql, params, fields, rows)) {
+        openRows(std::move(fields), std::move(rows));
         return true;
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
@@ -234,18 +252,18 @@ bool SqlDataset::open(const QSqlDatabase& db, const QString& sql, const QVariant
         return false;
     }
     const QSqlRecord rec = q.record();
-    QStringList fields;
+    fields.clear();
     for (int i = 0; i < rec.count(); ++i)
         fields << rec.fieldName(i);
-    setFields(fields);
+    rows.clear();
     while (q.next()) {
         QVariantList row;
         row.reserve(rec.count());
         for (int i = 0; i < rec.count(); ++i)
             row << q.value(i);
-        appendRow(std::move(row));
+        rows.push_back(std::move(row));
     }
-    first();
+    openRows(std::move(fields), std::move(rows));
     return true;
 }
 

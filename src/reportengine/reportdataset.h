@@ -101,6 +101,8 @@ protected:
     int fieldIndex(const QString& lowerName) const override { return m_index.value(lowerName, -1); }
     QVariant rawValue(int index) const override;
     void setFields(QStringList fields);
+    // Every row at once; missing trailing values stay null.
+    void setRows(QStringList fields, std::vector<QVariantList> rows);
 
 private:
     QStringList m_fields;
@@ -138,12 +140,17 @@ public:
     // Runs the statement; false with lastError() set when it fails.
     bool open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {});
     const QString& lastError() const { return m_error; }
+    // Rows the caller put together from statements of its own, held as open
+    // holds a statement's rows; the cursor goes to the first row.
+    void openRows(QStringList fields, std::vector<QVariantList> rows);
+
+    // A file database reads the rows by its own statement, the values as
+    // the driver gives them; false where it is left to the driver (another
+    // driver, a statement it refuses or one that fails).
+    static bool ReadFileRows(const QSqlDatabase& db, const QString& sql, const QVariantMap& params,
+        QStringList& fields, std::vector<QVariantList>& rows);
 
 private:
-    // A file database reads the rows by its own statement, the values as
-    // the driver gives them; false where it is left to the driver.
-    bool openFile(const QSqlDatabase& db, const QString& sql, const QVariantMap& params);
-
     QString m_error;
 };
 

@@ -294,6 +294,11 @@ QVariant FileStatement::ValueOf(int column, const Looked& cell) const
     return Value(column);
 }
 
+QVariant FileStatement::NullValue()
+{
+    return nullText();
+}
+
 QVariant FileStatement::Value(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {

@@ -1,0 +1,235 @@
+// The result rows of a protocol for its printout (frx_values_new_view):
+// every node with the rows of its table, a node without rows as one empty
+// row, ordered by the node's sort and then the rows' numbers.
+
+#include "base/dataset/filestatement.h"
+#include "printout/fastform.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace vorlix::printout
+{
+
+using namespace report;
+
+QString ValuesNewViewSql(bool server)
+{
+    const QString isgroup = server
+        ? QStringLiteral("COALESCE(m_values.isgroup, 0)")
+        : QStringLiteral("CASE WHEN m_values.isgroup IS NULL THEN 0 ELSE m_values.isgroup END");
+    // The file database finds the rows of a node through the keys of the
+    // protocol's rows alone, then each row by its id: an index of the whole
+    // rows for the join would copy every value once more.
+    auto rowsOn = [server](const QString& join) {
+        if (server)
+            return QStringLiteral("m_values ON (%1)").arg(join);
+        return QStringLiteral("row_keys ON (%1) LEFT JOIN main.m_values ON m_values.id = row_keys.id")
+            .arg(QString(join).replace(QLatin1String("m_values."), QLatin1String("row_keys.")));
+    };
+    auto select = [&](const QString& sort, const QString& group, const QString& join, const QString& where) {
+        return QStringLiteral("SELECT prot_struct.id AS prot_struct_id, prot_struct.type AS prot_struct_type,"
+                              " %1 AS prot_struct_sort, prot_struct.location AS prot_struct_location,"
+                              " prot_struct.description AS prot_struct_description,"
+                              " prot_struct.doc AS prot_struct_doc,"
+                              " prot_struct.pagebreaks AS prot_struct_pagebreaks,"
+                              " prot_struct.printintoc AS prot_struct_printintoc,"
+                              " prot_struct.printtitle AS prot_struct_printtitle,"
+                              " prot_struct.node_id AS prot_struct_node_id,"
+                              " prot_struct.prot_id AS prot_struct_prot_id,"
+                              " prot_struct.parent_node_id AS prot_struct_parent_node_id,"
+                              " prot_struct.parent_node_type AS prot_struct_parent_node_type,"
+                              " %2 AS m_values_isgroup, m_values.*"
+                              " FROM prot_struct LEFT JOIN %3"
+                              " WHERE %4")
+            .arg(sort, group, rowsOn(join), where);
+    };
+    // Every join keeps m_values to the node's own protocol: container node
+    // ids repeat across protocols. The root and the other nodes join alike,
+    // in one select: the file database builds its index of the rows for
+    // such a join once.
+    const QString nodes
+        = select(QStringLiteral("CASE WHEN prot_struct.type = 1000 THEN -1 ELSE prot_struct.sort END"),
+            QStringLiteral("CASE WHEN prot_struct.type = 1000 THEN 0 ELSE %1 END").arg(isgroup),
+            QStringLiteral(
+                "m_values.p_id = prot_struct.prot_id AND m_values.struct_id = prot_struct.parent_node_id"
+                " AND m_values.type_id = prot_struct.type"),
+            QStringLiteral("prot_struct.prot_id = :ProtNo"));
+    const QString rootTables = select(QStringLiteral("prot_struct.sort"), isgroup,
+        QStringLiteral("m_values.p_id = prot_struct.prot_id AND m_values.type_id = prot_struct.type"
+                       " AND m_values.struct_id IS NULL"),
+        QStringLiteral("prot_struct.type < 1000 AND prot_struct.parent_node_type = 1000"
+                       " AND prot_struct.prot_id = :ProtNo2"));
+    // Rows of a node keep together in both dialects: a node's empty row (no
+    // lp) before its result rows.
+    const QString all = QStringLiteral("SELECT * FROM (%1 UNION ALL %2) v"
+                                       " ORDER BY prot_struct_sort, prot_struct_type, prot_struct_id,"
+                                       " CASE WHEN id IS NULL THEN 0 ELSE 1 END, lp, id")
+                            .arg(nodes, rootTables);
+    if (server)
+        return all;
+    // The file database joins the protocol's own nodes and the keys of its
+    // rows, each read once by the protocol: through the tables it would
+    // search every protocol's rows of a kind for each node.
+    return QStringLiteral(
+               "WITH prot_struct AS MATERIALIZED (SELECT * FROM main.prot_struct WHERE prot_id = :ProtNo),"
+               " row_keys AS MATERIALIZED (SELECT id, p_id, struct_id, type_id FROM main.m_values WHERE p_id "
+               "= :ProtNo) ")
+        + all;
+}
+
+namespace
+{
+
+    // The view's columns of a node in its order, the third its sort.
+    const QString NodesSqlText = QStringLiteral(
+        "SELECT id AS prot_struct_id, type AS prot_struct_type, sort AS prot_struct_sort,"
+        " location AS prot_struct_location, description AS prot_struct_description,"
+        " doc AS prot_struct_doc, pagebreaks AS prot_struct_pagebreaks,"
+        " printintoc AS prot_struct_printintoc, printtitle AS prot_struct_printtitle,"
+        " node_id AS prot_struct_node_id, prot_id AS prot_struct_prot_id,"
+        " parent_node_id AS prot_struct_parent_node_id, parent_node_type AS prot_struct_parent_node_type"
+        " FROM prot_struct WHERE prot_id = :ProtNo");
+    enum NodeColumn { NodeId, NodeType, NodeSort, NodeParentId = 11, NodeParentType = 12, NodeColumns = 13 };
+    const QString RowsSqlText = QStringLiteral("SELECT * FROM m_values WHERE p_id = :ProtNo");
+
+    constexpr qint64 RootType = 1000;
+
+    // A value the view joins or orders by, where it is a whole number or
+    // NULL: there the database's comparisons are these.
+    struct Key {
+        bool known = false; // false for NULL, which orders first
+        qint64 value = 0;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    bool ReadKey(const QVariant& v, Key& key)
+    {
+        key = {};
+        if (v.typeId() == QMetaType::LongLong) {
+            key = { true, v.toLongLong() };
+            return true;
+        }
+        return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull();
+    }
+
+    // One row of the view and what it is ordered by.
+    struct ViewRow {
+        Key sort, type;
+        qint64 node = 0;
+        bool hasRow = false;
+        Key lp, id;
+        QVariantList cells;
+        auto order() const { return std::tie(sort, type, node, hasRow, lp, id); }
+    };
+
+} // namespace
+
+bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
+{
+    const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
+    QStringList nodeFields, rowFields;
+    std::vector<QVariantList> nodes, rows;
+    if (!SqlDataset::ReadFileRows(db, NodesSqlText, one, nodeFields, nodes)
+        || nodeFields.size() != NodeColumns
+        || !SqlDataset::ReadFileRows(db, RowsSqlText, one, rowFields, rows))
+        return false;
+    const qsizetype rowId = rowFields.indexOf(QLatin1String("id")),
+                    lp = rowFields.indexOf(QLatin1String("lp")),
+                    structId = rowFields.indexOf(QLatin1String("struct_id")),
+                    typeId = rowFields.indexOf(QLatin1String("type_id")),
+                    isgroup = rowFields.indexOf(QLatin1String("isgroup"));
+    if (std::min({ rowId, lp, structId, typeId, isgroup }) < 0)
+        return false;
+
+    // The rows of a table under a node, and those of a table at the root.
+    QHash<std::pair<qint64, qint64>, std::vector<int>> underNode;
+    QHash<qint64, std::vector<int>> atRoot;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QVariantList& row = rows[size_t(r)];
+        Key parent, type, other;
+        if (!ReadKey(row[structId], parent) || !ReadKey(row[typeId], type) || !ReadKey(row[lp], other)
+            || !ReadKey(row[rowId], other) || !ReadKey(row[isgroup], other))
+            return false;
+        if (!type.known)
+            continue;
+        if (!parent.known)
+            atRoot[type.value].push_back(r);
+        else
+            underNode[{ parent.value, type.value }].push_back(r);
+    }
+
+    const QVariant null = FileStatement::NullValue();
+    const QVariant zero(qlonglong(0));
+    const qsizetype width = NodeColumns + 1 + rowFields.size();
+    std::vector<ViewRow> joined;
+    joined.reserve(rows.size() + nodes.size());
+    // A node with one of its rows (or none: an empty row); its table's
+    // flag of group rows reads 0 where the row has none or for the root.
+    auto add = [&](const QVariantList& node, const QVariant& sort, const QVariantList* row, bool root) {
+        ViewRow v;
+        ReadKey(sort, v.sort);
+        ReadKey(node[NodeType], v.type);
+        v.node = node[NodeId].toLongLong();
+        v.cells.reserve(width);
+        v.cells.append(node);
+        v.cells[NodeSort] = sort;
+        if (row) {
+            v.hasRow = true;
+            ReadKey((*row)[lp], v.lp);
+            ReadKey((*row)[rowId], v.id);
+            const QVariant& group = (*row)[isgroup];
+            v.cells.append(root || group.isNull() ? zero : group);
+            v.cells.append(*row);
+        } else {
+            v.cells.append(zero);
+            v.cells.resize(width, null);
+        }
+        joined.push_back(std::move(v));
+    };
+    auto addAll = [&](const QVariantList& node, const QVariant& sort, const std::vector<int>* of, bool root) {
+        if (!of || of->empty())
+            return add(node, sort, nullptr, root);
+        for (const int r : *of)
+            add(node, sort, &rows[size_t(r)], root);
+    };
+    for (const QVariantList& node : nodes) {
+        Key id, type, sort, parent, parentType;
+        if (!ReadKey(node[NodeId], id) || !id.known || !ReadKey(node[NodeType], type)
+            || !ReadKey(node[NodeSort], sort) || !ReadKey(node[NodeParentId], parent)
+            || !ReadKey(node[NodeParentType], parentType))
+            return false;
+        // Every node with the rows of its table under its parent; the root
+        // first of all.
+        const bool root = type.known && type.value == RootType;
+        const auto under = !parent.known || !type.known ? underNode.constEnd()
+                                                        : underNode.constFind({ parent.value, type.value });
+        addAll(node, root ? QVariant(qlonglong(-1)) : node[NodeSort],
+            under == underNode.constEnd() ? nullptr : &*under, root);
+        // A table placed at the root also with the rows kept without a node.
+        if (type.known && type.value < RootType && parentType.known && parentType.value == RootType) {
+            const auto of = atRoot.constFind(type.value);
+            addAll(node, node[NodeSort], of == atRoot.constEnd() ? nullptr : &*of, false);
+        }
+    }
+    std::stable_sort(joined.begin(), joined.end(),
+        [](const ViewRow& a, const ViewRow& b) { return a.order() < b.order(); });
+
+    std::vector<QVariantList> cells;
+    cells.reserve(joined.size());
+    for (ViewRow& v : joined)
+        cells.push_back(std::move(v.cells));
+    view.openRows(
+        nodeFields + QStringList { QStringLiteral("m_values_isgroup") } + rowFields, std::move(cells));
+    return true;
+}
+
+bool OpenValuesView(const QSqlDatabase& db, bool server, int protocolId, SqlDataset& view)
+{
+    if (!server && JoinValuesView(db, protocolId, view))
+        return true;
+    return view.open(db, ValuesNewViewSql(server),
+        { { QStringLiteral("ProtNo"), protocolId }, { QStringLiteral("ProtNo2"), protocolId } });
+}
+
+} // namespace vorlix::printout
