@@ -113,13 +113,17 @@ namespace
         return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull();
     }
 
-    // One row of the view and what it is ordered by.
+    // One row of the view: a node with one of its rows or none, and what
+    // the rows are ordered by. root: the root node, whose sort reads -1 and
+    // its table's flag of group rows 0.
     struct ViewRow {
         Key sort, type;
         qint64 node = 0;
         bool hasRow = false;
         Key lp, id;
-        QVariantList cells;
+        const QVariantList* nodeCells = nullptr;
+        int row = -1;
+        bool root = false;
         auto order() const { return std::tie(sort, type, node, hasRow, lp, id); }
     };
 
@@ -159,39 +163,29 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
             underNode[{ parent.value, type.value }].push_back(r);
     }
 
-    const QVariant null = FileStatement::NullValue();
-    const QVariant zero(qlonglong(0));
-    const qsizetype width = NodeColumns + 1 + rowFields.size();
     std::vector<ViewRow> joined;
     joined.reserve(rows.size() + nodes.size());
-    // A node with one of its rows (or none: an empty row); its table's
-    // flag of group rows reads 0 where the row has none or for the root.
-    auto add = [&](const QVariantList& node, const QVariant& sort, const QVariantList* row, bool root) {
+    std::vector<int> uses(rows.size());
+    auto addAll = [&](const QVariantList& node, const Key& type, bool root, const std::vector<int>* of) {
         ViewRow v;
-        ReadKey(sort, v.sort);
-        ReadKey(node[NodeType], v.type);
+        v.root = root;
+        v.nodeCells = &node;
+        if (root)
+            v.sort = { true, -1 };
+        else
+            ReadKey(node[NodeSort], v.sort);
+        v.type = type;
         v.node = node[NodeId].toLongLong();
-        v.cells.reserve(width);
-        v.cells.append(node);
-        v.cells[NodeSort] = sort;
-        if (row) {
-            v.hasRow = true;
-            ReadKey((*row)[lp], v.lp);
-            ReadKey((*row)[rowId], v.id);
-            const QVariant& group = (*row)[isgroup];
-            v.cells.append(root || group.isNull() ? zero : group);
-            v.cells.append(*row);
-        } else {
-            v.cells.append(zero);
-            v.cells.resize(width, null);
-        }
-        joined.push_back(std::move(v));
-    };
-    auto addAll = [&](const QVariantList& node, const QVariant& sort, const std::vector<int>* of, bool root) {
         if (!of || of->empty())
-            return add(node, sort, nullptr, root);
-        for (const int r : *of)
-            add(node, sort, &rows[size_t(r)], root);
+            return joined.push_back(v);
+        v.hasRow = true;
+        for (const int r : *of) {
+            ReadKey(rows[size_t(r)][lp], v.lp);
+            ReadKey(rows[size_t(r)][rowId], v.id);
+            v.row = r;
+            ++uses[size_t(r)];
+            joined.push_back(v);
+        }
     };
     for (const QVariantList& node : nodes) {
         Key id, type, sort, parent, parentType;
@@ -199,26 +193,46 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
             || !ReadKey(node[NodeSort], sort) || !ReadKey(node[NodeParentId], parent)
             || !ReadKey(node[NodeParentType], parentType))
             return false;
-        // Every node with the rows of its table under its parent; the root
-        // first of all.
+        // Every node with the rows of its table under its parent.
         const bool root = type.known && type.value == RootType;
         const auto under = !parent.known || !type.known ? underNode.constEnd()
                                                         : underNode.constFind({ parent.value, type.value });
-        addAll(node, root ? QVariant(qlonglong(-1)) : node[NodeSort],
-            under == underNode.constEnd() ? nullptr : &*under, root);
+        addAll(node, type, root, under == underNode.constEnd() ? nullptr : &*under);
         // A table placed at the root also with the rows kept without a node.
         if (type.known && type.value < RootType && parentType.known && parentType.value == RootType) {
             const auto of = atRoot.constFind(type.value);
-            addAll(node, node[NodeSort], of == atRoot.constEnd() ? nullptr : &*of, false);
+            addAll(node, type, false, of == atRoot.constEnd() ? nullptr : &*of);
         }
     }
     std::stable_sort(joined.begin(), joined.end(),
         [](const ViewRow& a, const ViewRow& b) { return a.order() < b.order(); });
 
+    const QVariant null = FileStatement::NullValue();
+    const QVariant zero(qlonglong(0)), rootSort(qlonglong(-1));
+    const qsizetype width = NodeColumns + 1 + rowFields.size();
     std::vector<QVariantList> cells;
     cells.reserve(joined.size());
-    for (ViewRow& v : joined)
-        cells.push_back(std::move(v.cells));
+    for (const ViewRow& v : joined) {
+        QVariantList c;
+        c.reserve(width);
+        c.append(*v.nodeCells);
+        if (v.root)
+            c[NodeSort] = rootSort;
+        if (v.row < 0) {
+            c.append(zero);
+            c.resize(width, null);
+        } else {
+            // A row's values moved where it is printed last (most print once).
+            QVariantList& row = rows[size_t(v.row)];
+            const QVariant& group = row[isgroup];
+            c.append(v.root || group.isNull() ? zero : group);
+            if (--uses[size_t(v.row)] == 0)
+                c.append(std::move(row));
+            else
+                c.append(row);
+        }
+        cells.push_back(std::move(c));
+    }
     view.openRows(
         nodeFields + QStringList { QStringLiteral("m_values_isgroup") } + rowFields, std::move(cells));
     return true;
