@@ -204,8 +204,10 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
             addAll(node, type, false, of == atRoot.constEnd() ? nullptr : &*of);
         }
     }
-    std::stable_sort(joined.begin(), joined.end(),
-        [](const ViewRow& a, const ViewRow& b) { return a.order() < b.order(); });
+    // Nodes and rows are mostly kept in their order already.
+    const auto before = [](const ViewRow& a, const ViewRow& b) { return a.order() < b.order(); };
+    if (!std::is_sorted(joined.begin(), joined.end(), before))
+        std::stable_sort(joined.begin(), joined.end(), before);
 
     const QVariant null = FileStatement::NullValue();
     const QVariant zero(qlonglong(0)), rootSort(qlonglong(-1));

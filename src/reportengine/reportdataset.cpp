@@ -205,11 +205,8 @@ bool SqlDataset::ReadFileRows(const QSqlDatabase& db, const QString& sql, const 
         if (value == params.cend() || !s.Bind(p, *value))
             return false;
     }
-    const QSqlRecord rec = s.Record(false);
-    fields.clear();
-    for (int i = 0; i < rec.count(); ++i)
-        fields << rec.fieldName(i);
-    const int columns = rec.count();
+    fields = s.ColumnNames();
+    const int columns = int(fields.size());
     rows.clear();
     while (s.Next()) {
         QVariantList row;

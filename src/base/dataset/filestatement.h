@@ -86,6 +86,8 @@ public:
     // value in the current row (onRow), which the driver reads before it
     // builds the record.
     QSqlRecord Record(bool onRow) const;
+    // The names alone, as the record gives them.
+    QStringList ColumnNames() const;
 
 private:
     QString ErrorText() const;
