@@ -13,22 +13,30 @@ namespace vorlix::report
 
 std::optional<QVariant> ReportDataset::value(const QString& field) const
 {
+    // The address mixed by a golden-ratio multiplier; its top bits pick the slot.
+    static_assert(std::tuple_size_v<decltype(m_found)> == 64);
+    Found& found = m_found[(quint64(quintptr(field.constData())) * 0x9E3779B97F4A7C15u) >> 58];
+    if (found.index >= 0 && found.name == field)
+        return rawValue(found.index);
     // Names are kept in lower case, as expressions mostly spell them: a
     // plain field so named is read without folding the name.
-    if (const int index = fieldIndex(field);
-        index >= 0 && !m_calculated.contains(field) && !m_aliases.contains(field))
-        return rawValue(index);
-    QString key = field.toLower();
-    if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
-        return (*c)(*this);
-    if (auto a = m_aliases.constFind(key); a != m_aliases.constEnd())
-        key = *a;
-    const int index = fieldIndex(key);
-    if (index < 0) {
+    int index = fieldIndex(field);
+    if (index < 0 || m_calculated.contains(field) || m_aliases.contains(field)) {
+        QString key = field.toLower();
         if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
             return (*c)(*this);
-        return std::nullopt;
+        if (auto a = m_aliases.constFind(key); a != m_aliases.constEnd())
+            key = *a;
+        index = fieldIndex(key);
+        if (index < 0) {
+            if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
+                return (*c)(*this);
+            return std::nullopt;
+        }
     }
+    // A string of its own allocation cannot change while it is shared here;
+    // a literal's or another's text is copied.
+    found = { field.data_ptr().isMutable() ? field : QString(field.constData(), field.size()), index };
     return rawValue(index);
 }
 
@@ -41,11 +49,13 @@ bool ReportDataset::hasField(const QString& field) const
 void ReportDataset::setAlias(const QString& field, const QString& alias)
 {
     m_aliases.insert(alias.toLower(), field.toLower());
+    forgetFoundNames();
 }
 
 void ReportDataset::addCalculated(const QString& name, Calculated calc)
 {
     m_calculated.insert(name.toLower(), std::move(calc));
+    forgetFoundNames();
 }
 
 MemoryDataset::MemoryDataset(QString name, QStringList fields)
@@ -59,6 +69,7 @@ void MemoryDataset::setFields(QStringList fields)
     m_fields = std::move(fields);
     m_keyIndex = {};
     m_index.clear();
+    forgetFoundNames();
     for (int i = 0; i < m_fields.size(); ++i)
         m_index.insert(m_fields[i].toLower(), i);
     if (m_filtered)
