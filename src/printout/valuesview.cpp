@@ -127,17 +127,34 @@ namespace
         auto order() const { return std::tie(sort, type, node, hasRow, lp, id); }
     };
 
+    // The protocol's nodes and rows as one state of the file, as the view's
+    // one statement reads them.
+    bool ReadNodesAndRows(const QSqlDatabase& db, int protocolId, QStringList& nodeFields,
+        std::vector<QVariantList>& nodes, QStringList& rowFields, std::vector<QVariantList>& rows)
+    {
+        sqlite3* handle = FileStatement::Handle(db);
+        if (!handle || !FileStatement(handle, QStringLiteral("SAVEPOINT values_view")).Run())
+            return false;
+        const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
+        const bool read = SqlDataset::ReadFileRows(db, NodesSqlText, one, nodeFields, nodes)
+            && SqlDataset::ReadFileRows(db, RowsSqlText, one, rowFields, rows);
+        return FileStatement(handle, QStringLiteral("RELEASE values_view")).Run() && read;
+    }
+
 } // namespace
 
 bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
 {
-    const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
     QStringList nodeFields, rowFields;
     std::vector<QVariantList> nodes, rows;
-    if (!SqlDataset::ReadFileRows(db, NodesSqlText, one, nodeFields, nodes)
-        || nodeFields.size() != NodeColumns
-        || !SqlDataset::ReadFileRows(db, RowsSqlText, one, rowFields, rows))
+    if (!ReadNodesAndRows(db, protocolId, nodeFields, nodes, rowFields, rows)
+        || nodeFields.size() != NodeColumns)
         return false;
+    // A row's column named as one of the node's would make two fields of one name.
+    const QString group = QStringLiteral("m_values_isgroup");
+    for (const QString& f : std::as_const(rowFields))
+        if (f.compare(group, Qt::CaseInsensitive) == 0 || nodeFields.contains(f, Qt::CaseInsensitive))
+            return false;
     const qsizetype rowId = rowFields.indexOf(QLatin1String("id")),
                     lp = rowFields.indexOf(QLatin1String("lp")),
                     structId = rowFields.indexOf(QLatin1String("struct_id")),
@@ -235,8 +252,7 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
         }
         cells.push_back(std::move(c));
     }
-    view.openRows(
-        nodeFields + QStringList { QStringLiteral("m_values_isgroup") } + rowFields, std::move(cells));
+    view.openRows(nodeFields + QStringList { group } + rowFields, std::move(cells));
     return true;
 }
 
