@@ -243,8 +243,8 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
         } else {
             // A row's values moved where it is printed last (most print once).
             QVariantList& row = rows[size_t(v.row)];
-            const QVariant& group = row[isgroup];
-            c.append(v.root || group.isNull() ? zero : group);
+            const QVariant& flag = row[isgroup];
+            c.append(v.root || flag.isNull() ? zero : flag);
             if (--uses[size_t(v.row)] == 0)
                 c.append(std::move(row));
             else
