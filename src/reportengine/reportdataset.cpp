@@ -13,11 +13,8 @@ namespace vorlix::report
 
 std::optional<QVariant> ReportDataset::value(const QString& field) const
 {
-    // The address mixed by a golden-ratio multiplier; its top bits pick the slot.
-    static_assert(std::tuple_size_v<decltype(m_found)> == 64);
-    Found& found = m_found[(quint64(quintptr(field.constData())) * 0x9E3779B97F4A7C15u) >> 58];
-    if (found.index >= 0 && found.name == field)
-        return rawValue(found.index);
+    if (const int* found = m_found.find(field))
+        return rawValue(*found);
     // Names are kept in lower case, as expressions mostly spell them: a
     // plain field so named is read without folding the name.
     int index = fieldIndex(field);
@@ -34,9 +31,7 @@ std::optional<QVariant> ReportDataset::value(const QString& field) const
             return std::nullopt;
         }
     }
-    // A string of its own allocation cannot change while it is shared here;
-    // a literal's or another's text is copied.
-    found = { field.data_ptr().isMutable() ? field : QString(field.constData(), field.size()), index };
+    m_found.remember(field, index);
     return rawValue(index);
 }
 

@@ -3,12 +3,13 @@
 // expressions may also read a field (<Protokół."Numer">), calculated fields,
 // and First/Next/Prior/Eof navigation with a 1-based record number.
 
+#include "reportengine/foundnames.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -52,21 +53,14 @@ protected:
     virtual int fieldIndex(const QString& lowerName) const = 0;
     virtual QVariant rawValue(int index) const = 0;
     // The fields changed: a name may find another one now.
-    void forgetFoundNames() const { m_found = {}; }
+    void forgetFoundNames() const { m_found.forget(); }
 
 private:
     QString m_name;
     QHash<QString, QString> m_aliases; // lower-case alias -> lower-case field
     QHash<QString, Calculated> m_calculated;
 
-    // The fields that names were last found at. A report asks for a few
-    // names over and over, each mostly by one string: its slot is chosen by
-    // where the text lies.
-    struct Found {
-        QString name;
-        int index = -1;
-    };
-    mutable std::array<Found, 64> m_found;
+    FoundNames<int> m_found; // the fields that names were last found at
 };
 
 // Rows held in memory; also the base of the SQL dataset, which reads its

@@ -486,6 +486,18 @@ TEST(Engine, ADatasetFieldIsFoundByWhatItsNameSaysNow)
     EXPECT_FALSE(ds.value(raw).has_value());
 }
 
+TEST(Engine, ADatasetNamedBeforeItIsAddedIsFoundOnceAdded)
+{
+    Report r;
+    MemoryDataset rows(QStringLiteral("Rows"), { QStringLiteral("a") });
+    const QString name = QString::fromLatin1("rows");
+    EXPECT_EQ(r.dataset(name), nullptr);
+    r.addDataset(&rows);
+    EXPECT_EQ(r.dataset(name), &rows);
+    r.clearDatasets();
+    EXPECT_EQ(r.dataset(name), nullptr);
+}
+
 TEST(Engine, APreparationChangesTheDocumentOfItsRichViewNotTheTemplates)
 {
     Report r;
