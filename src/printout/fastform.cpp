@@ -299,71 +299,6 @@ void TFastForm::BindDatasets(Report& r)
         r.addDataset(ds);
 }
 
-QString ValuesNewViewSql(bool server)
-{
-    const QString isgroup = server
-        ? QStringLiteral("COALESCE(m_values.isgroup, 0)")
-        : QStringLiteral("CASE WHEN m_values.isgroup IS NULL THEN 0 ELSE m_values.isgroup END");
-    // The file database finds the rows of a node through the keys of the
-    // protocol's rows alone, then each row by its id: an index of the whole
-    // rows for the join would copy every value once more.
-    auto rowsOn = [server](const QString& join) {
-        if (server)
-            return QStringLiteral("m_values ON (%1)").arg(join);
-        return QStringLiteral("row_keys ON (%1) LEFT JOIN main.m_values ON m_values.id = row_keys.id")
-            .arg(QString(join).replace(QLatin1String("m_values."), QLatin1String("row_keys.")));
-    };
-    auto select = [&](const QString& sort, const QString& group, const QString& join, const QString& where) {
-        return QStringLiteral("SELECT prot_struct.id AS prot_struct_id, prot_struct.type AS prot_struct_type,"
-                              " %1 AS prot_struct_sort, prot_struct.location AS prot_struct_location,"
-                              " prot_struct.description AS prot_struct_description,"
-                              " prot_struct.doc AS prot_struct_doc,"
-                              " prot_struct.pagebreaks AS prot_struct_pagebreaks,"
-                              " prot_struct.printintoc AS prot_struct_printintoc,"
-                              " prot_struct.printtitle AS prot_struct_printtitle,"
-                              " prot_struct.node_id AS prot_struct_node_id,"
-                              " prot_struct.prot_id AS prot_struct_prot_id,"
-                              " prot_struct.parent_node_id AS prot_struct_parent_node_id,"
-                              " prot_struct.parent_node_type AS prot_struct_parent_node_type,"
-                              " %2 AS m_values_isgroup, m_values.*"
-                              " FROM prot_struct LEFT JOIN %3"
-                              " WHERE %4")
-            .arg(sort, group, rowsOn(join), where);
-    };
-    // Every join keeps m_values to the node's own protocol: container node
-    // ids repeat across protocols. The root and the other nodes join alike,
-    // in one select: the file database builds its index of the rows for
-    // such a join once.
-    const QString nodes
-        = select(QStringLiteral("CASE WHEN prot_struct.type = 1000 THEN -1 ELSE prot_struct.sort END"),
-            QStringLiteral("CASE WHEN prot_struct.type = 1000 THEN 0 ELSE %1 END").arg(isgroup),
-            QStringLiteral(
-                "m_values.p_id = prot_struct.prot_id AND m_values.struct_id = prot_struct.parent_node_id"
-                " AND m_values.type_id = prot_struct.type"),
-            QStringLiteral("prot_struct.prot_id = :ProtNo"));
-    const QString rootTables = select(QStringLiteral("prot_struct.sort"), isgroup,
-        QStringLiteral("m_values.p_id = prot_struct.prot_id AND m_values.type_id = prot_struct.type"
-                       " AND m_values.struct_id IS NULL"),
-        QStringLiteral("prot_struct.type < 1000 AND prot_struct.parent_node_type = 1000"
-                       " AND prot_struct.prot_id = :ProtNo2"));
-    // Rows of a node keep together in both dialects: a node's empty row (no
-    // lp) before its result rows.
-    const QString all = QStringLiteral("SELECT * FROM (%1 UNION ALL %2) v"
-                                       " ORDER BY prot_struct_sort, prot_struct_type, prot_struct_id,"
-                                       " CASE WHEN id IS NULL THEN 0 ELSE 1 END, lp, id")
-                            .arg(nodes, rootTables);
-    if (server)
-        return all;
-    // The file database joins the protocol's own nodes and the keys of its
-    // rows, each read once by the protocol: through the tables it would
-    // search every protocol's rows of a kind for each node.
-    return QStringLiteral(
-               "WITH prot_struct AS MATERIALIZED (SELECT * FROM main.prot_struct WHERE prot_id = :ProtNo),"
-               " row_keys AS MATERIALIZED (SELECT id, p_id, struct_id, type_id FROM main.m_values WHERE p_id "
-               "= :ProtNo) ")
-        + all;
-}
-
 void TFastForm::CloseDatasets()
 {
     for (SqlDataset* ds :
@@ -383,19 +318,17 @@ bool TFastForm::OpenReportData(int protocolId)
     const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
     struct Step {
         SqlDataset* ds;
-        QString sql;
-        QVariantMap params;
+        QString sql; // empty for the result rows
     };
     const Step steps[] = {
-        { &prot_new_view, ProtNewViewSqlText, one },
-        { &values_new_view, ValuesNewViewSql(server),
-            { { QStringLiteral("ProtNo"), protocolId }, { QStringLiteral("ProtNo2"), protocolId } } },
-        { &fastview_meters, MetersSqlText, one },
-        { &fastview_users, UsersSqlText, one },
-        { &prot_view_nextdates, NextDatesSqlText, one },
+        { &prot_new_view, ProtNewViewSqlText },
+        { &values_new_view, {} },
+        { &fastview_meters, MetersSqlText },
+        { &fastview_users, UsersSqlText },
+        { &prot_view_nextdates, NextDatesSqlText },
     };
     for (const Step& s : steps) {
-        if (!s.ds->open(db, s.sql, s.params)) {
+        if (!(s.sql.isEmpty() ? OpenValuesView(db, server, protocolId, *s.ds) : s.ds->open(db, s.sql, one))) {
             const QString error = s.ds->lastError();
             CloseDatasets();
             m_header.clear();

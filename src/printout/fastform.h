@@ -312,5 +312,13 @@ QString MeasurementConditionsText(const QSqlDatabase& db, int protId,
 
 // The SQL texts of the result rows, one per dialect.
 QString ValuesNewViewSql(bool server);
+// The result rows of a file database joined here from the protocol's nodes
+// and rows, each read once (its database would sort whole rows and index
+// the rows for the join on every opening): false where a key of the join or
+// the order is not a whole number or NULL, or a statement fails, and the
+// view's statement is left to run.
+bool JoinValuesView(const QSqlDatabase& db, int protocolId, report::SqlDataset& view);
+// The result rows of the protocol, joined here or by the dialect's statement.
+bool OpenValuesView(const QSqlDatabase& db, bool server, int protocolId, report::SqlDataset& view);
 
 } // namespace vorlix::printout

@@ -332,22 +332,25 @@ const QVariant* Report::findVariable(const QString& name) const
 void Report::addDataset(ReportDataset* dataset)
 {
     if (dataset)
-        m_datasets.insert(dataset->name().toLower(), dataset);
+        addDataset(dataset, dataset->name());
 }
 
 void Report::addDataset(ReportDataset* dataset, const QString& name)
 {
     if (dataset)
-        m_datasets.insert(name.toLower(), dataset);
+        m_datasets.insert(name.toLower(), dataset), m_foundDatasets.forget();
 }
 
 ReportDataset* Report::dataset(const QString& name) const
 {
     // Kept in lower case, as expressions and bands mostly name them: those
     // are found without folding the name on every field read.
-    if (auto it = m_datasets.constFind(name); it != m_datasets.constEnd())
-        return *it;
-    return m_datasets.value(name.toLower(), nullptr);
+    if (ReportDataset* const* found = m_foundDatasets.find(name))
+        return *found;
+    auto it = m_datasets.constFind(name);
+    ReportDataset* dataset = it != m_datasets.constEnd() ? *it : m_datasets.value(name.toLower(), nullptr);
+    m_foundDatasets.remember(name, dataset);
+    return dataset;
 }
 
 void Report::registerFunction(const QString& name, Function fn)

@@ -4,6 +4,7 @@
 // engine calls. Every preparation runs on a clone(), so nothing one run
 // changes reaches the template or the next run.
 
+#include "reportengine/foundnames.h"
 #include "reportengine/reportobjects.h"
 
 #include <QHash>
@@ -93,7 +94,7 @@ public:
     // The dataset under another name (a template names a view its own way).
     void addDataset(ReportDataset* dataset, const QString& name);
     ReportDataset* dataset(const QString& name) const;
-    void clearDatasets() { m_datasets.clear(); }
+    void clearDatasets() { m_datasets.clear(), m_foundDatasets.forget(); }
 
     void registerFunction(const QString& name, Function fn);
     const Function* function(const QString& name) const;
@@ -125,6 +126,7 @@ private:
     // A spelling asked for and its value in m_variables (null: none).
     mutable QHash<QString, const QVariant*> m_variableAt;
     QHash<QString, ReportDataset*> m_datasets;
+    FoundNames<ReportDataset*> m_foundDatasets;
     QHash<QString, Function> m_functions;
     int m_order = 0;
 };

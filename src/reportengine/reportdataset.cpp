@@ -13,22 +13,25 @@ namespace vorlix::report
 
 std::optional<QVariant> ReportDataset::value(const QString& field) const
 {
+    if (const int* found = m_found.find(field))
+        return rawValue(*found);
     // Names are kept in lower case, as expressions mostly spell them: a
     // plain field so named is read without folding the name.
-    if (const int index = fieldIndex(field);
-        index >= 0 && !m_calculated.contains(field) && !m_aliases.contains(field))
-        return rawValue(index);
-    QString key = field.toLower();
-    if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
-        return (*c)(*this);
-    if (auto a = m_aliases.constFind(key); a != m_aliases.constEnd())
-        key = *a;
-    const int index = fieldIndex(key);
-    if (index < 0) {
+    int index = fieldIndex(field);
+    if (index < 0 || m_calculated.contains(field) || m_aliases.contains(field)) {
+        QString key = field.toLower();
         if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
             return (*c)(*this);
-        return std::nullopt;
+        if (auto a = m_aliases.constFind(key); a != m_aliases.constEnd())
+            key = *a;
+        index = fieldIndex(key);
+        if (index < 0) {
+            if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
+                return (*c)(*this);
+            return std::nullopt;
+        }
     }
+    m_found.remember(field, index);
     return rawValue(index);
 }
 
@@ -41,11 +44,13 @@ bool ReportDataset::hasField(const QString& field) const
 void ReportDataset::setAlias(const QString& field, const QString& alias)
 {
     m_aliases.insert(alias.toLower(), field.toLower());
+    forgetFoundNames();
 }
 
 void ReportDataset::addCalculated(const QString& name, Calculated calc)
 {
     m_calculated.insert(name.toLower(), std::move(calc));
+    forgetFoundNames();
 }
 
 MemoryDataset::MemoryDataset(QString name, QStringList fields)
@@ -59,8 +64,20 @@ void MemoryDataset::setFields(QStringList fields)
     m_fields = std::move(fields);
     m_keyIndex = {};
     m_index.clear();
+    forgetFoundNames();
     for (int i = 0; i < m_fields.size(); ++i)
         m_index.insert(m_fields[i].toLower(), i);
+    if (m_filtered)
+        refilter();
+}
+
+void MemoryDataset::setRows(QStringList fields, std::vector<QVariantList> rows)
+{
+    clear();
+    setFields(std::move(fields));
+    m_rows = std::move(rows);
+    for (QVariantList& row : m_rows)
+        row.resize(m_fields.size());
     if (m_filtered)
         refilter();
 }
@@ -174,7 +191,8 @@ void MemoryDataset::clearFilter()
     m_pos = 0;
 }
 
-bool SqlDataset::openFile(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
+bool SqlDataset::ReadFileRows(const QSqlDatabase& db, const QString& sql, const QVariantMap& params,
+    QStringList& fields, std::vector<QVariantList>& rows)
 {
     sqlite3* handle = FileStatement::Handle(db);
     if (!handle)
@@ -193,33 +211,36 @@ bool SqlDataset::openFile(const QSqlDatabase& db, const QString& sql, const QVar
         if (value == params.cend() || !s.Bind(p, *value))
             return false;
     }
-    const QSqlRecord rec = s.Record(false);
-    QStringList fields;
-    for (int i = 0; i < rec.count(); ++i)
-        fields << rec.fieldName(i);
-    setFields(fields);
-    const int columns = rec.count();
+    fields = s.ColumnNames();
+    const int columns = int(fields.size());
+    rows.clear();
     while (s.Next()) {
         QVariantList row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
             row << s.Value(i);
-        appendRow(std::move(row));
+        rows.push_back(std::move(row));
     }
-    if (!s.Error().isEmpty()) {
-        clear(); // the driver runs it again and tells the failure its way
-        return false;
-    }
+    return s.Error().isEmpty(); // on a failure the driver runs it again and tells it its way
+}
+
+void SqlDataset::openRows(QStringList fields, std::vector<QVariantList> rows)
+{
+    m_error.clear();
+    setRows(std::move(fields), std::move(rows));
     first();
-    return true;
 }
 
 bool SqlDataset::open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
 {
     clear();
     m_error.clear();
-    if (openFile(db, sql, params))
+    QStringList fields;
+    std::vector<QVariantList> rows;
+    if (ReadFileRows(db, sql, params, fields, rows)) {
+        openRows(std::move(fields), std::move(rows));
         return true;
+    }
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
@@ -234,18 +255,18 @@ bool SqlDataset::open(const QSqlDatabase& db, const QString& sql, const QVariant
         return false;
     }
     const QSqlRecord rec = q.record();
-    QStringList fields;
+    fields.clear();
     for (int i = 0; i < rec.count(); ++i)
         fields << rec.fieldName(i);
-    setFields(fields);
+    rows.clear();
     while (q.next()) {
         QVariantList row;
         row.reserve(rec.count());
         for (int i = 0; i < rec.count(); ++i)
             row << q.value(i);
-        appendRow(std::move(row));
+        rows.push_back(std::move(row));
     }
-    first();
+    openRows(std::move(fields), std::move(rows));
     return true;
 }
 

@@ -3,6 +3,8 @@
 // expressions may also read a field (<Protokół."Numer">), calculated fields,
 // and First/Next/Prior/Eof navigation with a 1-based record number.
 
+#include "reportengine/foundnames.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -50,11 +52,15 @@ public:
 protected:
     virtual int fieldIndex(const QString& lowerName) const = 0;
     virtual QVariant rawValue(int index) const = 0;
+    // The fields changed: a name may find another one now.
+    void forgetFoundNames() const { m_found.forget(); }
 
 private:
     QString m_name;
     QHash<QString, QString> m_aliases; // lower-case alias -> lower-case field
     QHash<QString, Calculated> m_calculated;
+
+    FoundNames<int> m_found; // the fields that names were last found at
 };
 
 // Rows held in memory; also the base of the SQL dataset, which reads its
@@ -101,6 +107,8 @@ protected:
     int fieldIndex(const QString& lowerName) const override { return m_index.value(lowerName, -1); }
     QVariant rawValue(int index) const override;
     void setFields(QStringList fields);
+    // Every row at once; missing trailing values stay null.
+    void setRows(QStringList fields, std::vector<QVariantList> rows);
 
 private:
     QStringList m_fields;
@@ -138,12 +146,17 @@ public:
     // Runs the statement; false with lastError() set when it fails.
     bool open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {});
     const QString& lastError() const { return m_error; }
+    // Rows the caller put together from statements of its own, held as open
+    // holds a statement's rows; the cursor goes to the first row.
+    void openRows(QStringList fields, std::vector<QVariantList> rows);
+
+    // A file database reads the rows by its own statement, the values as
+    // the driver gives them; false where it is left to the driver (another
+    // driver, a statement it refuses or one that fails).
+    static bool ReadFileRows(const QSqlDatabase& db, const QString& sql, const QVariantMap& params,
+        QStringList& fields, std::vector<QVariantList>& rows);
 
 private:
-    // A file database reads the rows by its own statement, the values as
-    // the driver gives them; false where it is left to the driver.
-    bool openFile(const QSqlDatabase& db, const QString& sql, const QVariantMap& params);
-
     QString m_error;
 };
 

@@ -458,6 +458,46 @@ TEST(Engine, SqlDatasetOfAFileDatabaseHoldsTheValuesAsTheDriverGivesThem)
     EXPECT_TRUE(cells.eof());
 }
 
+// A dataset keeps where it last found a name; the same string asked for
+// again must still read what it names now.
+TEST(Engine, ADatasetFieldIsFoundByWhatItsNameSaysNow)
+{
+    SqlDataset ds(QStringLiteral("rows"));
+    ds.openRows({ QStringLiteral("a"), QStringLiteral("b") }, { { 1, 2 } });
+    const QString a = QString::fromLatin1("A");
+    EXPECT_EQ(*ds.value(a), 1);
+    EXPECT_EQ(*ds.value(a), 1);
+    ds.openRows({ QStringLiteral("b"), QStringLiteral("a") }, { { 1, 2 } });
+    EXPECT_EQ(*ds.value(a), 2) << "the fields changed places";
+    ds.addCalculated(QStringLiteral("a"), [](const ReportDataset&) { return QVariant(3); });
+    EXPECT_EQ(*ds.value(a), 3) << "a calculated field comes before a plain one";
+    const QString x = QStringLiteral("x");
+    EXPECT_FALSE(ds.value(x).has_value());
+    ds.setAlias(QStringLiteral("b"), QStringLiteral("X"));
+    EXPECT_EQ(*ds.value(x), 1);
+
+    // A string over text that is not its own: the same address, another name.
+    QChar text[] = { QLatin1Char('b') };
+    const QString raw = QString::fromRawData(text, 1);
+    EXPECT_EQ(*ds.value(raw), 1);
+    text[0] = QLatin1Char('a');
+    EXPECT_EQ(*ds.value(raw), 3);
+    text[0] = QLatin1Char('y');
+    EXPECT_FALSE(ds.value(raw).has_value());
+}
+
+TEST(Engine, ADatasetNamedBeforeItIsAddedIsFoundOnceAdded)
+{
+    Report r;
+    MemoryDataset rows(QStringLiteral("Rows"), { QStringLiteral("a") });
+    const QString name = QString::fromLatin1("rows");
+    EXPECT_EQ(r.dataset(name), nullptr);
+    r.addDataset(&rows);
+    EXPECT_EQ(r.dataset(name), &rows);
+    r.clearDatasets();
+    EXPECT_EQ(r.dataset(name), nullptr);
+}
+
 TEST(Engine, APreparationChangesTheDocumentOfItsRichViewNotTheTemplates)
 {
     Report r;

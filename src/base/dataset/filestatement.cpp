@@ -289,6 +289,11 @@ QVariant FileStatement::ValueOf(int column, const Looked& cell) const
     return Value(column);
 }
 
+QVariant FileStatement::NullValue()
+{
+    return nullText();
+}
+
 QVariant FileStatement::Value(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {
@@ -342,12 +347,22 @@ namespace
 
 } // namespace
 
+QStringList FileStatement::ColumnNames() const
+{
+    QStringList names;
+    const int columns = ColumnCount();
+    names.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        names << text16(sqlite3_column_name16(m_stmt, i)).remove(QLatin1Char('"'));
+    return names;
+}
+
 QSqlRecord FileStatement::Record(bool onRow) const
 {
     QSqlRecord record;
-    const int columns = ColumnCount();
-    for (int i = 0; i < columns; ++i) {
-        const QString name = text16(sqlite3_column_name16(m_stmt, i)).remove(QLatin1Char('"'));
+    const QStringList names = ColumnNames();
+    for (int i = 0; i < int(names.size()); ++i) {
+        const QString& name = names[i];
         const QString table = text16(sqlite3_column_table_name16(m_stmt, i)).remove(QLatin1Char('"'));
         const QString declared = text16(sqlite3_column_decltype16(m_stmt, i));
         QMetaType type;

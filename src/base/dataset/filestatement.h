@@ -54,8 +54,9 @@ public:
     int ColumnCount() const;
     QString ColumnName(int column) const;
     // As the file driver gives it: integers as qlonglong, reals as double,
-    // texts as QString, blobs as QByteArray, NULL as a null QString.
+    // texts as QString, blobs as QByteArray, NULL as a null QString (NullValue).
     QVariant Value(int column) const;
+    static QVariant NullValue();
     bool IsNull(int column) const;
     // How the file holds a value, and the value read in place where it is a number.
     enum class Storage { Null, Integer, Real, Text, Blob };
@@ -86,6 +87,8 @@ public:
     // value in the current row (onRow), which the driver reads before it
     // builds the record.
     QSqlRecord Record(bool onRow) const;
+    // The names alone, as the record gives them.
+    QStringList ColumnNames() const;
 
 private:
     QString ErrorText() const;

@@ -1,0 +1,267 @@
+// The result rows of a protocol for its printout (frx_values_new_view):
+// every node with the rows of its table, a node without rows as one empty
+// row, ordered by the node's sort and then the rows' numbers.
+
+#include "base/dataset/filestatement.h"
+#include "printout/fastform.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace vorlix::printout
+{
+
+using namespace report;
+
+QString ValuesNewViewSql(bool server)
+{
+    const QString isgroup = server
+        ? QStringLiteral("COALESCE(m_values.isgroup, 0)")
+        : QStringLiteral("CASE WHEN m_values.isgroup IS NULL THEN 0 ELSE m_values.isgroup END");
+    // The file database finds the rows of a node through the keys of the
+    // protocol's rows alone, then each row by its id: an index of the whole
+    // rows for the join would copy every value once more.
+    auto rowsOn = [server](const QString& join) {
+        if (server)
+            return QStringLiteral("m_values ON (%1)").arg(join);
+        return QStringLiteral("row_keys ON (%1) LEFT JOIN main.m_values ON m_values.id = row_keys.id")
+            .arg(QString(join).replace(QLatin1String("m_values."), QLatin1String("row_keys.")));
+    };
+    auto select = [&](const QString& sort, const QString& group, const QString& join, const QString& where) {
+        return QStringLiteral("SELECT prot_struct.id AS prot_struct_id, prot_struct.type AS prot_struct_type,"
+                              " %1 AS prot_struct_sort, prot_struct.location AS prot_struct_location,"
+                              " prot_struct.description AS prot_struct_description,"
+                              " prot_struct.doc AS prot_struct_doc,"
+                              " prot_struct.pagebreaks AS prot_struct_pagebreaks,"
+                              " prot_struct.printintoc AS prot_struct_printintoc,"
+                              " prot_struct.printtitle AS prot_struct_printtitle,"
+                              " prot_struct.node_id AS prot_struct_node_id,"
+                              " prot_struct.prot_id AS prot_struct_prot_id,"
+                              " prot_struct.parent_node_id AS prot_struct_parent_node_id,"
+                              " prot_struct.parent_node_type AS prot_struct_parent_node_type,"
+                              " %2 AS m_values_isgroup, m_values.*"
+                              " FROM prot_struct LEFT JOIN %3"
+                              " WHERE %4")
+            .arg(sort, group, rowsOn(join), where);
+    };
+    // Every join keeps m_values to the node's own protocol: container node
+    // ids repeat across protocols. The root and the other nodes join alike,
+    // in one select: the file database builds its index of the rows for
+    // such a join once.
+    const QString nodes
+        = select(QStringLiteral("CASE WHEN prot_struct.type = 1000 THEN -1 ELSE prot_struct.sort END"),
+            QStringLiteral("CASE WHEN prot_struct.type = 1000 THEN 0 ELSE %1 END").arg(isgroup),
+            QStringLiteral(
+                "m_values.p_id = prot_struct.prot_id AND m_values.struct_id = prot_struct.parent_node_id"
+                " AND m_values.type_id = prot_struct.type"),
+            QStringLiteral("prot_struct.prot_id = :ProtNo"));
+    const QString rootTables = select(QStringLiteral("prot_struct.sort"), isgroup,
+        QStringLiteral("m_values.p_id = prot_struct.prot_id AND m_values.type_id = prot_struct.type"
+                       " AND m_values.struct_id IS NULL"),
+        QStringLiteral("prot_struct.type < 1000 AND prot_struct.parent_node_type = 1000"
+                       " AND prot_struct.prot_id = :ProtNo2"));
+    // Rows of a node keep together in both dialects: a node's empty row (no
+    // lp) before its result rows.
+    const QString all = QStringLiteral("SELECT * FROM (%1 UNION ALL %2) v"
+                                       " ORDER BY prot_struct_sort, prot_struct_type, prot_struct_id,"
+                                       " CASE WHEN id IS NULL THEN 0 ELSE 1 END, lp, id")
+                            .arg(nodes, rootTables);
+    if (server)
+        return all;
+    // The file database joins the protocol's own nodes and the keys of its
+    // rows, each read once by the protocol: through the tables it would
+    // search every protocol's rows of a kind for each node.
+    return QStringLiteral(
+               "WITH prot_struct AS MATERIALIZED (SELECT * FROM main.prot_struct WHERE prot_id = :ProtNo),"
+               " row_keys AS MATERIALIZED (SELECT id, p_id, struct_id, type_id FROM main.m_values WHERE p_id "
+               "= :ProtNo) ")
+        + all;
+}
+
+namespace
+{
+
+    // The view's columns of a node in its order, the third its sort.
+    const QString NodesSqlText = QStringLiteral(
+        "SELECT id AS prot_struct_id, type AS prot_struct_type, sort AS prot_struct_sort,"
+        " location AS prot_struct_location, description AS prot_struct_description,"
+        " doc AS prot_struct_doc, pagebreaks AS prot_struct_pagebreaks,"
+        " printintoc AS prot_struct_printintoc, printtitle AS prot_struct_printtitle,"
+        " node_id AS prot_struct_node_id, prot_id AS prot_struct_prot_id,"
+        " parent_node_id AS prot_struct_parent_node_id, parent_node_type AS prot_struct_parent_node_type"
+        " FROM prot_struct WHERE prot_id = :ProtNo");
+    enum NodeColumn { NodeId, NodeType, NodeSort, NodeParentId = 11, NodeParentType = 12, NodeColumns = 13 };
+    const QString RowsSqlText = QStringLiteral("SELECT * FROM m_values WHERE p_id = :ProtNo");
+
+    constexpr qint64 RootType = 1000;
+
+    // A value the view joins or orders by, where it is a whole number or
+    // NULL: there the database's comparisons are these.
+    struct Key {
+        bool known = false; // false for NULL, which orders first
+        qint64 value = 0;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    bool ReadKey(const QVariant& v, Key& key)
+    {
+        key = {};
+        if (v.typeId() == QMetaType::LongLong) {
+            key = { true, v.toLongLong() };
+            return true;
+        }
+        return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull();
+    }
+
+    // One row of the view: a node with one of its rows or none, and what
+    // the rows are ordered by. root: the root node, whose sort reads -1 and
+    // its table's flag of group rows 0.
+    struct ViewRow {
+        Key sort, type;
+        qint64 node = 0;
+        bool hasRow = false;
+        Key lp, id;
+        const QVariantList* nodeCells = nullptr;
+        int row = -1;
+        bool root = false;
+        auto order() const { return std::tie(sort, type, node, hasRow, lp, id); }
+    };
+
+    // The protocol's nodes and rows as one state of the file, as the view's
+    // one statement reads them.
+    bool ReadNodesAndRows(const QSqlDatabase& db, int protocolId, QStringList& nodeFields,
+        std::vector<QVariantList>& nodes, QStringList& rowFields, std::vector<QVariantList>& rows)
+    {
+        sqlite3* handle = FileStatement::Handle(db);
+        if (!handle || !FileStatement(handle, QStringLiteral("SAVEPOINT values_view")).Run())
+            return false;
+        const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
+        const bool read = SqlDataset::ReadFileRows(db, NodesSqlText, one, nodeFields, nodes)
+            && SqlDataset::ReadFileRows(db, RowsSqlText, one, rowFields, rows);
+        return FileStatement(handle, QStringLiteral("RELEASE values_view")).Run() && read;
+    }
+
+} // namespace
+
+bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
+{
+    QStringList nodeFields, rowFields;
+    std::vector<QVariantList> nodes, rows;
+    if (!ReadNodesAndRows(db, protocolId, nodeFields, nodes, rowFields, rows)
+        || nodeFields.size() != NodeColumns)
+        return false;
+    // A row's column named as one of the node's would make two fields of one name.
+    const QString group = QStringLiteral("m_values_isgroup");
+    for (const QString& f : std::as_const(rowFields))
+        if (f.compare(group, Qt::CaseInsensitive) == 0 || nodeFields.contains(f, Qt::CaseInsensitive))
+            return false;
+    const qsizetype rowId = rowFields.indexOf(QLatin1String("id")),
+                    lp = rowFields.indexOf(QLatin1String("lp")),
+                    structId = rowFields.indexOf(QLatin1String("struct_id")),
+                    typeId = rowFields.indexOf(QLatin1String("type_id")),
+                    isgroup = rowFields.indexOf(QLatin1String("isgroup"));
+    if (std::min({ rowId, lp, structId, typeId, isgroup }) < 0)
+        return false;
+
+    // The rows of a table under a node, and those of a table at the root.
+    QHash<std::pair<qint64, qint64>, std::vector<int>> underNode;
+    QHash<qint64, std::vector<int>> atRoot;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QVariantList& row = rows[size_t(r)];
+        Key parent, type, other;
+        if (!ReadKey(row[structId], parent) || !ReadKey(row[typeId], type) || !ReadKey(row[lp], other)
+            || !ReadKey(row[rowId], other) || !ReadKey(row[isgroup], other))
+            return false;
+        if (!type.known)
+            continue;
+        if (!parent.known)
+            atRoot[type.value].push_back(r);
+        else
+            underNode[{ parent.value, type.value }].push_back(r);
+    }
+
+    std::vector<ViewRow> joined;
+    joined.reserve(rows.size() + nodes.size());
+    std::vector<int> uses(rows.size());
+    auto addAll = [&](const QVariantList& node, const Key& type, bool root, const std::vector<int>* of) {
+        ViewRow v;
+        v.root = root;
+        v.nodeCells = &node;
+        if (root)
+            v.sort = { true, -1 };
+        else
+            ReadKey(node[NodeSort], v.sort);
+        v.type = type;
+        v.node = node[NodeId].toLongLong();
+        if (!of || of->empty())
+            return joined.push_back(v);
+        v.hasRow = true;
+        for (const int r : *of) {
+            ReadKey(rows[size_t(r)][lp], v.lp);
+            ReadKey(rows[size_t(r)][rowId], v.id);
+            v.row = r;
+            ++uses[size_t(r)];
+            joined.push_back(v);
+        }
+    };
+    for (const QVariantList& node : nodes) {
+        Key id, type, sort, parent, parentType;
+        if (!ReadKey(node[NodeId], id) || !id.known || !ReadKey(node[NodeType], type)
+            || !ReadKey(node[NodeSort], sort) || !ReadKey(node[NodeParentId], parent)
+            || !ReadKey(node[NodeParentType], parentType))
+            return false;
+        // Every node with the rows of its table under its parent.
+        const bool root = type.known && type.value == RootType;
+        const auto under = !parent.known || !type.known ? underNode.constEnd()
+                                                        : underNode.constFind({ parent.value, type.value });
+        addAll(node, type, root, under == underNode.constEnd() ? nullptr : &*under);
+        // A table placed at the root also with the rows kept without a node.
+        if (type.known && type.value < RootType && parentType.known && parentType.value == RootType) {
+            const auto of = atRoot.constFind(type.value);
+            addAll(node, type, false, of == atRoot.constEnd() ? nullptr : &*of);
+        }
+    }
+    // Nodes and rows are mostly kept in their order already.
+    const auto before = [](const ViewRow& a, const ViewRow& b) { return a.order() < b.order(); };
+    if (!std::is_sorted(joined.begin(), joined.end(), before))
+        std::stable_sort(joined.begin(), joined.end(), before);
+
+    const QVariant null = FileStatement::NullValue();
+    const QVariant zero(qlonglong(0)), rootSort(qlonglong(-1));
+    const qsizetype width = NodeColumns + 1 + rowFields.size();
+    std::vector<QVariantList> cells;
+    cells.reserve(joined.size());
+    for (const ViewRow& v : joined) {
+        QVariantList c;
+        c.reserve(width);
+        c.append(*v.nodeCells);
+        if (v.root)
+            c[NodeSort] = rootSort;
+        if (v.row < 0) {
+            c.append(zero);
+            c.resize(width, null);
+        } else {
+            // A row's values moved where it is printed last (most print once).
+            QVariantList& row = rows[size_t(v.row)];
+            const QVariant& flag = row[isgroup];
+            c.append(v.root || flag.isNull() ? zero : flag);
+            if (--uses[size_t(v.row)] == 0)
+                c.append(std::move(row));
+            else
+                c.append(row);
+        }
+        cells.push_back(std::move(c));
+    }
+    view.openRows(nodeFields + QStringList { group } + rowFields, std::move(cells));
+    return true;
+}
+
+bool OpenValuesView(const QSqlDatabase& db, bool server, int protocolId, SqlDataset& view)
+{
+    if (!server && JoinValuesView(db, protocolId, view))
+        return true;
+    return view.open(db, ValuesNewViewSql(server),
+        { { QStringLiteral("ProtNo"), protocolId }, { QStringLiteral("ProtNo2"), protocolId } });
+}
+
+} // namespace vorlix::printout
