@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QSet>
 #include <QVariant>
+#include <array>
 #include <optional>
 
 namespace vorlix::report
@@ -93,7 +94,11 @@ public:
     // The dataset under another name (a template names a view its own way).
     void addDataset(ReportDataset* dataset, const QString& name);
     ReportDataset* dataset(const QString& name) const;
-    void clearDatasets() { m_datasets.clear(); }
+    void clearDatasets()
+    {
+        m_datasets.clear();
+        m_lastDatasets = {};
+    }
 
     void registerFunction(const QString& name, Function fn);
     const Function* function(const QString& name) const;
@@ -113,6 +118,7 @@ public:
 
 private:
     bool claim(const QString& name, ReportObject* obj);
+    bool claim(const QString& name, const QString& key, ReportObject* obj); // key: the name folded
     template <class T> T* addView(Band* band, const QString& name);
 
     std::vector<std::unique_ptr<ReportPage>> m_pages;
@@ -125,6 +131,10 @@ private:
     // A spelling asked for and its value in m_variables (null: none).
     mutable QHash<QString, const QVariant*> m_variableAt;
     QHash<QString, ReportDataset*> m_datasets;
+    // The last two names asked for: rows read their record and the header's
+    // by turns, each field by its dataset's name.
+    mutable std::array<std::pair<QString, ReportDataset*>, 2> m_lastDatasets {};
+    mutable int m_lastDatasetAt = 0;
     QHash<QString, Function> m_functions;
     int m_order = 0;
 };
