@@ -41,6 +41,7 @@ bool Engine::prepare()
     m_anchorLog.clear();
     m_journal.clear();
     m_journalAt = 0;
+    m_pendingFrom = NotJournaled;
     m_keepDepth = 0;
     m_readPage = false;
     m_trialPages = NoTrial;
@@ -336,6 +337,7 @@ void Engine::newSheet(bool landscape)
     const bool fresh = m_sheetDef && m_curY <= m_freshY + 0.01 && !m_out.pages.empty();
     if (fresh && m_sheetDef == m_pageDef && m_turned == turned)
         return;
+    placePending();
     if (fresh) {
         // Nothing but the page bands yet: the sheet starts again turned.
         m_out.pages.pop_back();
@@ -363,6 +365,7 @@ void Engine::newPage()
         m_givenUp = true; // its sheet is not finished, as the trial goes back onto it
         return;
     }
+    placePending();
     finishSheet();
     startSheet(*m_pageDef);
 }
@@ -453,6 +456,8 @@ void Engine::runSubreport(ReportPage& page)
 
 void Engine::printDocumentPages(const Band& band, const std::vector<PendingDocument>& documents)
 {
+    if (!documents.empty())
+        placePending();
     for (const PendingDocument& doc : documents) {
         for (size_t i = 0; i < doc.pages.size(); ++i) {
             const QImage& image = doc.pages[i];
@@ -503,8 +508,17 @@ void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
     const double x = mm(m_sheetDef->leftMargin) + band.left;
     bool cut = false;
     auto whole = [&] {
-        if (placed && !cut && !m_out.pages.empty())
-            *placed = { true, m_out.pages.size() - 1, m_out.pages.back().items.size() };
+        if (placed && !cut && !m_out.pages.empty()) {
+            placed->whole = true;
+            placed->page = m_out.pages.size() - 1;
+            if (placed->defer) {
+                placed->x = x;
+                placed->y = m_curY;
+                m_curY += lb.height;
+                return;
+            }
+            placed->first = m_out.pages.back().items.size();
+        }
         emitBand(lb, x, m_curY);
         m_curY += lb.height;
     };
@@ -549,7 +563,12 @@ void Engine::emitBand(LaidBand& lb, double x, double y)
 {
     if (m_out.pages.empty())
         return;
-    auto& items = m_out.pages.back().items;
+    placePending();
+    moveItems(m_out.pages.back().items, lb, x, y);
+}
+
+void Engine::moveItems(std::vector<DisplayItem>& items, LaidBand& lb, double x, double y)
+{
     if (items.size() + lb.items.size() > items.capacity()) {
         // Grown by hand: the items' fonts have no throw-free move, so the
         // vector's own growth would copy every item.
@@ -607,12 +626,24 @@ void Engine::placeJournaled(Band& band, LaidBand& lb, size_t entry)
         return;
     }
     Placement at;
+    // A band of a record on trial waits off the page: when the record does
+    // not fit, nothing has to be taken back.
+    at.defer = m_journal[entry].reusable && m_trialPages != NoTrial;
     placeBand(band, lb, &at);
     Journaled& j = m_journal[entry];
     if (!j.reusable)
         return;
     if (!at.whole) {
         j.reusable = false; // cut at a page end: its pieces are no band to place again
+        return;
+    }
+    if (at.defer) {
+        j.pending = true;
+        j.page = at.page;
+        j.x = at.x;
+        j.y = at.y;
+        j.laid = std::move(lb);
+        m_pendingFrom = std::min(m_pendingFrom, entry);
         return;
     }
     j.onPage = true;
@@ -623,6 +654,10 @@ void Engine::placeJournaled(Band& band, LaidBand& lb, size_t entry)
 
 void Engine::unplaceJournal(size_t from)
 {
+    if (m_pendingFrom >= from)
+        m_pendingFrom = NotJournaled;
+    for (size_t k = from; k < m_journal.size(); ++k)
+        m_journal[k].pending = false;
     for (size_t k = from; k < m_journalAt && k < m_journal.size(); ++k) {
         Journaled& j = m_journal[k];
         if (!j.onPage)
@@ -634,6 +669,24 @@ void Engine::unplaceJournal(size_t from)
             li.item.rect = li.laidRect;
         }
         j.onPage = false;
+    }
+}
+
+void Engine::placePending()
+{
+    if (m_pendingFrom == NotJournaled)
+        return;
+    const size_t from = m_pendingFrom;
+    m_pendingFrom = NotJournaled;
+    for (size_t k = from; k < m_journal.size(); ++k) {
+        Journaled& j = m_journal[k];
+        if (!j.pending)
+            continue;
+        j.pending = false;
+        std::vector<DisplayItem>& items = m_out.pages[j.page].items;
+        j.first = items.size();
+        moveItems(items, j.laid, j.x, j.y);
+        j.onPage = true;
     }
 }
 
@@ -867,6 +920,7 @@ void Engine::keepTogether(const std::function<void()>& body)
         ~Depth()
         {
             if (--e.m_keepDepth == 0) {
+                e.placePending();
                 e.m_journal.clear();
                 e.m_journalAt = 0;
             }

@@ -165,9 +165,13 @@ private:
         int record = 0;
         bool reusable = false;
         bool onPage = false; // its items are on m_out.pages[page] from first
+        // On trial: its place is taken on m_out.pages[page] at (x, y), its
+        // items go there only once the record is known to fit.
+        bool pending = false;
         size_t page = 0;
         size_t first = 0;
-        LaidBand laid; // the items' rest while they are on the page
+        double x = 0, y = 0;
+        LaidBand laid; // the items' rest while they are on the page, all of them while pending
     };
     static constexpr size_t NotJournaled = size_t(-1);
     // The band laid out, or taken from the journal; entry is its place there.
@@ -175,6 +179,9 @@ private:
     void placeJournaled(Band& band, LaidBand& laid, size_t entry);
     // Takes the items of the bands placed from that place of the journal on back out of the pages.
     void unplaceJournal(size_t from);
+    // Puts the items of the bands on trial onto their pages, before anything
+    // else goes onto a page, the pages change or the journal ends.
+    void placePending();
     void notePageRead() const
     {
         if (!m_inPageBand)
@@ -187,13 +194,16 @@ private:
     bool printBand(Band* band, bool withChildren = true);
     // Where a band went out whole, in one piece, on one sheet.
     struct Placement {
+        bool defer = false; // asked: a whole band's items are kept off the page
         bool whole = false;
         size_t page = 0;
         size_t first = 0;
+        double x = 0, y = 0; // where deferred items go
     };
     void placeBand(Band& band, LaidBand& laid, Placement* placed = nullptr);
     // Moves the laid items onto the current sheet; only the height stays behind.
     void emitBand(LaidBand& laid, double x, double y);
+    static void moveItems(std::vector<DisplayItem>& items, LaidBand& laid, double x, double y);
     void startSheet(ReportPage& page, bool turned = false);
     double printWidthOfSheet() const;
     void finishSheet();
@@ -260,6 +270,7 @@ private:
 
     std::vector<Journaled> m_journal;
     size_t m_journalAt = 0; // the next band of the running record
+    size_t m_pendingFrom = NotJournaled; // the first pending band of the journal
     int m_keepDepth = 0;
     mutable bool m_readPage = false; // this run of a kept record read the page
     quint64 m_pageWrites = 0;
