@@ -361,7 +361,7 @@ void Engine::newPage()
     notePageWrite();
     if (m_inPageBand || !m_pageDef)
         return;
-    if (m_out.pages.size() >= m_trialPages) {
+    if (trialOnLastSheet()) {
         m_givenUp = true; // its sheet is not finished, as the trial goes back onto it
         return;
     }
@@ -539,12 +539,21 @@ void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
             LaidBand rest;
             LaidBand head = lb;
             if (split(head, avail, rest)) {
-                emitBand(head, x, m_curY);
-                m_curY += head.height;
                 // Only the frames' last sliver is left: the band ends on this page
                 // rather than print a strip of empty cells on the next one.
-                if (!holdsContent(rest))
+                if (!holdsContent(rest)) {
+                    emitBand(head, x, m_curY);
+                    m_curY += head.height;
                     return;
+                }
+                // A record on trial that goes on past its last sheet has not
+                // fitted: the part above the cut is not placed to be taken back.
+                if (m_pageDef && trialOnLastSheet()) {
+                    newPage();
+                    return;
+                }
+                emitBand(head, x, m_curY);
+                m_curY += head.height;
                 newPage();
                 lb = std::move(rest);
                 cut = true;
@@ -628,22 +637,22 @@ void Engine::placeJournaled(Band& band, LaidBand& lb, size_t entry)
     Placement at;
     // A band of a record on trial waits off the page: when the record does
     // not fit, nothing has to be taken back.
-    at.defer = m_journal[entry].reusable && m_trialPages != NoTrial;
+    at.defer = m_trialPages != NoTrial;
     placeBand(band, lb, &at);
     Journaled& j = m_journal[entry];
-    if (!j.reusable)
-        return;
-    if (!at.whole) {
-        j.reusable = false; // cut at a page end: its pieces are no band to place again
-        return;
-    }
-    if (at.defer) {
+    if (at.whole && at.defer) {
         j.pending = true;
         j.page = at.page;
         j.x = at.x;
         j.y = at.y;
         j.laid = std::move(lb);
         m_pendingFrom = std::min(m_pendingFrom, entry);
+        return;
+    }
+    if (!j.reusable)
+        return;
+    if (!at.whole) {
+        j.reusable = false; // cut at a page end: its pieces are no band to place again
         return;
     }
     j.onPage = true;
@@ -686,7 +695,7 @@ void Engine::placePending()
         std::vector<DisplayItem>& items = m_out.pages[j.page].items;
         j.first = items.size();
         moveItems(items, j.laid, j.x, j.y);
-        j.onPage = true;
+        j.onPage = j.reusable; // else it is laid out anew on a run again: a rollback drops its items
     }
 }
 

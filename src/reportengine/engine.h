@@ -280,6 +280,8 @@ private:
     size_t m_trialPages = NoTrial;
     bool m_givenUp = false;
     bool halted() const { return m_stopped || m_givenUp; }
+    // A new sheet now gives the running trial up.
+    bool trialOnLastSheet() const { return m_out.pages.size() >= m_trialPages; }
 };
 
 } // namespace vorlix::report
