@@ -8,6 +8,7 @@
 #include "reportengine/valuetext.h"
 
 #include <QDate>
+#include <atomic>
 #include <iterator>
 
 namespace vorlix::report
@@ -34,8 +35,20 @@ Engine::Engine(const Report& tmpl)
 }
 Engine::~Engine() = default;
 
+namespace
+{
+
+    quint64 nextRun()
+    {
+        static std::atomic<quint64> runs { 0 };
+        return ++runs;
+    }
+
+} // namespace
+
 bool Engine::prepare()
 {
+    m_run = nextRun();
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
     m_anchorLog.clear();
@@ -115,6 +128,7 @@ void Engine::run()
 
 void Engine::prepareTemplate()
 {
+    m_run = nextRun();
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
     m_anchorLog.clear();

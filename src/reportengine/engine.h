@@ -44,6 +44,9 @@ public:
 
     // For handlers while the report runs.
     int pass() const { return m_pass; }
+    // A number no other preparation in this process has had: what a handler
+    // reads once a run it keeps under it.
+    quint64 runId() const { return m_run; }
     bool finalPass() const { return m_finalPass; }
     int pageNo() const
     {
@@ -231,6 +234,7 @@ private:
     QHash<QString, QList<TextPart>> m_splitCache; // memo texts cut into text and expressions
     QSet<QString> m_errorSet;
 
+    quint64 m_run = 0;
     int m_pass = 0;
     bool m_finalPass = false;
     int m_totalPages = 0;
