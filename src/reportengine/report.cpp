@@ -388,7 +388,8 @@ ReportDataset* Report::dataset(const QString& name) const
     // Kept in lower case, as expressions and bands mostly name them: those
     // are found without folding the name on every field read.
     for (const auto& [last, ds] : m_lastDatasets)
-        if (last.size() == name.size() && !last.isNull() && (last.constData() == name.constData() || last == name))
+        if (last.size() == name.size() && !last.isNull()
+            && (last.constData() == name.constData() || last == name))
             return ds;
     ReportDataset* found = nullptr;
     if (auto it = m_datasets.constFind(name); it != m_datasets.constEnd())
