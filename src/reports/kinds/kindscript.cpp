@@ -396,7 +396,18 @@ QVariant HeaderField(Engine& e, const QString& field)
 
 double VariableNumber(Engine& e, const QString& name)
 {
-    return valueToNumber(variableValue(e, name));
+    // The cells ask for settings and the report start's flags on every row:
+    // each is read once a run.
+    thread_local quint64 run = 0;
+    thread_local QHash<QString, double> read;
+    if (run != e.runId()) {
+        read.clear();
+        run = e.runId();
+    }
+    auto it = read.constFind(name);
+    if (it == read.constEnd())
+        it = read.insert(name, valueToNumber(variableValue(e, name)));
+    return *it;
 }
 
 ReportObject::Handler BeforePrintProcedure(const QString& name)
