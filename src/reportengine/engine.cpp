@@ -781,6 +781,7 @@ void Engine::runData(DataNode& node)
         std::vector<bool> pushed(n, false);
         auto values = [&] {
             QStringList v;
+            v.reserve(n);
             for (const auto& g : node.groups)
                 v << valueToText(evaluate(g.header->condition), m_work->locale);
             return v;
