@@ -881,8 +881,8 @@ Engine::Mark Engine::mark() const
     m.sheetDef = m_sheetDef;
     m.turned = m_turned;
     m.sheetFooter = m_sheetFooter;
-    m.reprint = m_reprint;
-    m.outlinePath = m_outlinePath;
+    m.reprint.append(m_reprint.data(), qsizetype(m_reprint.size()));
+    m.outlinePath.append(m_outlinePath.data(), qsizetype(m_outlinePath.size()));
     const OutlineItem* node = &m_out.outline;
     m.outlineCounts.push_back(node->children.size());
     for (int i : m_outlinePath) {
@@ -904,10 +904,10 @@ void Engine::rollback(const Mark& m)
     m_sheetDef = m.sheetDef;
     m_turned = m.turned;
     m_sheetFooter = m.sheetFooter;
-    m_reprint = m.reprint;
-    m_outlinePath = m.outlinePath;
+    m_reprint.assign(m.reprint.begin(), m.reprint.end());
+    m_outlinePath.assign(m.outlinePath.begin(), m.outlinePath.end());
     OutlineItem* node = &m_out.outline;
-    for (size_t k = 0; k < m.outlineCounts.size(); ++k) {
+    for (qsizetype k = 0; k < m.outlineCounts.size(); ++k) {
         node->children.resize(m.outlineCounts[k]);
         if (k < m.outlinePath.size())
             node = &node->children[m.outlinePath[k]];

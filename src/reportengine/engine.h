@@ -10,6 +10,7 @@
 #include "reportengine/textlayout.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 #include <optional>
 
 class QPrinter;
@@ -146,9 +147,10 @@ private:
         ReportPage* sheetDef = nullptr;
         bool turned = false;
         Band* sheetFooter = nullptr;
-        std::vector<Band*> reprint;
-        std::vector<int> outlinePath;
-        std::vector<size_t> outlineCounts;
+        // Taken for every kept record: a few headers and outline levels, kept in place.
+        QVarLengthArray<Band*, 8> reprint;
+        QVarLengthArray<int, 8> outlinePath;
+        QVarLengthArray<size_t, 9> outlineCounts;
         size_t anchorLog = 0;
     };
     Mark mark() const;
