@@ -922,7 +922,7 @@ void Engine::rollback(const Mark& m)
     }
 }
 
-void Engine::keepTogether(const std::function<void()>& body)
+template <class Body> void Engine::keepTogether(const Body& body)
 {
     const bool fresh = m_curY <= m_freshY + 0.01;
     if (m_inPageBand || fresh || m_pass == 0) {

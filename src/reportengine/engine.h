@@ -155,7 +155,7 @@ private:
     };
     Mark mark() const;
     void rollback(const Mark& m);
-    void keepTogether(const std::function<void()>& body);
+    template <class Body> void keepTogether(const Body& body);
 
     // The bands a kept-together record laid out, in order, so that running
     // it again (on the next page, or from its start when taller than a
