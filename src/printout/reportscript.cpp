@@ -142,17 +142,36 @@ bool IsPageBreakSymbol(const QString& symbol)
     return symbol.trimmed() == QLatin1String("<ns>");
 }
 
-void ResultMemoOnAfterData(Engine& e, MemoView& memo)
+ResultStyle ResultStyle::Of(Engine& e)
 {
-    memo.font.setBold(isTrue(e.evaluate(QStringLiteral("StyleTableDataStyleBold"))));
-    const QString no = valueToText(e.evaluate(QStringLiteral("ResultNo")), e.report().locale);
-    if (!no.isEmpty() && memo.text == no) {
-        memo.textColor = Qt::red;
-        return;
-    }
+    ResultStyle style;
+    style.bold = isTrue(e.evaluate(QStringLiteral("StyleTableDataStyleBold")));
+    style.no = valueToText(e.evaluate(QStringLiteral("ResultNo")), e.report().locale);
     const QVariant color = e.evaluate(QStringLiteral("StyleTableDataColor"));
     if (color.canConvert<QColor>() && color.value<QColor>().isValid())
-        memo.textColor = color.value<QColor>();
+        style.color = color.value<QColor>();
+    return style;
+}
+
+void ApplyResultStyle(MemoView& memo, const ResultStyle& style)
+{
+    memo.font.setBold(style.bold);
+    if (!style.no.isEmpty() && memo.text == style.no)
+        memo.textColor = Qt::red;
+    else if (style.color)
+        memo.textColor = *style.color;
+}
+
+void ResultMemoOnAfterData(Engine& e, MemoView& memo)
+{
+    // Set before the first row: read once a run, not on every verdict cell.
+    thread_local quint64 run = 0;
+    thread_local ResultStyle style;
+    if (run != e.runId()) {
+        style = ResultStyle::Of(e);
+        run = e.runId();
+    }
+    ApplyResultStyle(memo, style);
 }
 
 void FormatValueOnAfterData(Engine& e, MemoView& memo)

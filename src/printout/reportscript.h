@@ -45,6 +45,15 @@ bool IsPageBreakSymbol(const QString& symbol);
 // A field of the protocol header as the running report sees it.
 QVariant HeaderValueOf(report::Engine& e, const QString& field);
 
+// How a verdict cell prints: bold as the table's data are, red on the
+// negative verdict, else in the data's colour; as the report's values say.
+struct ResultStyle {
+    bool bold = false;
+    QString no;
+    std::optional<QColor> color;
+    static ResultStyle Of(report::Engine& e);
+};
+void ApplyResultStyle(report::MemoView& memo, const ResultStyle& style);
 void ResultMemoOnAfterData(report::Engine& e, report::MemoView& memo);
 void FormatValueOnAfterData(report::Engine& e, report::MemoView& memo);
 

@@ -8,6 +8,7 @@
 #include "reportengine/valuetext.h"
 
 #include <QDate>
+#include <atomic>
 #include <iterator>
 
 namespace vorlix::report
@@ -34,13 +35,26 @@ Engine::Engine(const Report& tmpl)
 }
 Engine::~Engine() = default;
 
+namespace
+{
+
+    quint64 nextRun()
+    {
+        static std::atomic<quint64> runs { 0 };
+        return ++runs;
+    }
+
+} // namespace
+
 bool Engine::prepare()
 {
+    m_run = nextRun();
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
     m_anchorLog.clear();
     m_journal.clear();
     m_journalAt = 0;
+    m_pendingFrom = NotJournaled;
     m_keepDepth = 0;
     m_readPage = false;
     m_trialPages = NoTrial;
@@ -114,6 +128,7 @@ void Engine::run()
 
 void Engine::prepareTemplate()
 {
+    m_run = nextRun();
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
     m_anchorLog.clear();
@@ -336,6 +351,7 @@ void Engine::newSheet(bool landscape)
     const bool fresh = m_sheetDef && m_curY <= m_freshY + 0.01 && !m_out.pages.empty();
     if (fresh && m_sheetDef == m_pageDef && m_turned == turned)
         return;
+    placePending();
     if (fresh) {
         // Nothing but the page bands yet: the sheet starts again turned.
         m_out.pages.pop_back();
@@ -359,10 +375,11 @@ void Engine::newPage()
     notePageWrite();
     if (m_inPageBand || !m_pageDef)
         return;
-    if (m_out.pages.size() >= m_trialPages) {
+    if (trialOnLastSheet()) {
         m_givenUp = true; // its sheet is not finished, as the trial goes back onto it
         return;
     }
+    placePending();
     finishSheet();
     startSheet(*m_pageDef);
 }
@@ -453,6 +470,8 @@ void Engine::runSubreport(ReportPage& page)
 
 void Engine::printDocumentPages(const Band& band, const std::vector<PendingDocument>& documents)
 {
+    if (!documents.empty())
+        placePending();
     for (const PendingDocument& doc : documents) {
         for (size_t i = 0; i < doc.pages.size(); ++i) {
             const QImage& image = doc.pages[i];
@@ -503,8 +522,17 @@ void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
     const double x = mm(m_sheetDef->leftMargin) + band.left;
     bool cut = false;
     auto whole = [&] {
-        if (placed && !cut && !m_out.pages.empty())
-            *placed = { true, m_out.pages.size() - 1, m_out.pages.back().items.size() };
+        if (placed && !cut && !m_out.pages.empty()) {
+            placed->whole = true;
+            placed->page = m_out.pages.size() - 1;
+            if (placed->defer) {
+                placed->x = x;
+                placed->y = m_curY;
+                m_curY += lb.height;
+                return;
+            }
+            placed->first = m_out.pages.back().items.size();
+        }
         emitBand(lb, x, m_curY);
         m_curY += lb.height;
     };
@@ -525,12 +553,21 @@ void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
             LaidBand rest;
             LaidBand head = lb;
             if (split(head, avail, rest)) {
-                emitBand(head, x, m_curY);
-                m_curY += head.height;
                 // Only the frames' last sliver is left: the band ends on this page
                 // rather than print a strip of empty cells on the next one.
-                if (!holdsContent(rest))
+                if (!holdsContent(rest)) {
+                    emitBand(head, x, m_curY);
+                    m_curY += head.height;
                     return;
+                }
+                // A record on trial that goes on past its last sheet has not
+                // fitted: the part above the cut is not placed to be taken back.
+                if (m_pageDef && trialOnLastSheet()) {
+                    newPage();
+                    return;
+                }
+                emitBand(head, x, m_curY);
+                m_curY += head.height;
                 newPage();
                 lb = std::move(rest);
                 cut = true;
@@ -549,7 +586,12 @@ void Engine::emitBand(LaidBand& lb, double x, double y)
 {
     if (m_out.pages.empty())
         return;
-    auto& items = m_out.pages.back().items;
+    placePending();
+    moveItems(m_out.pages.back().items, lb, x, y);
+}
+
+void Engine::moveItems(std::vector<DisplayItem>& items, LaidBand& lb, double x, double y)
+{
     if (items.size() + lb.items.size() > items.capacity()) {
         // Grown by hand: the items' fonts have no throw-free move, so the
         // vector's own growth would copy every item.
@@ -607,8 +649,20 @@ void Engine::placeJournaled(Band& band, LaidBand& lb, size_t entry)
         return;
     }
     Placement at;
+    // A band of a record on trial waits off the page: when the record does
+    // not fit, nothing has to be taken back.
+    at.defer = m_trialPages != NoTrial;
     placeBand(band, lb, &at);
     Journaled& j = m_journal[entry];
+    if (at.whole && at.defer) {
+        j.pending = true;
+        j.page = at.page;
+        j.x = at.x;
+        j.y = at.y;
+        j.laid = std::move(lb);
+        m_pendingFrom = std::min(m_pendingFrom, entry);
+        return;
+    }
     if (!j.reusable)
         return;
     if (!at.whole) {
@@ -623,6 +677,10 @@ void Engine::placeJournaled(Band& band, LaidBand& lb, size_t entry)
 
 void Engine::unplaceJournal(size_t from)
 {
+    if (m_pendingFrom >= from)
+        m_pendingFrom = NotJournaled;
+    for (size_t k = from; k < m_journal.size(); ++k)
+        m_journal[k].pending = false;
     for (size_t k = from; k < m_journalAt && k < m_journal.size(); ++k) {
         Journaled& j = m_journal[k];
         if (!j.onPage)
@@ -634,6 +692,24 @@ void Engine::unplaceJournal(size_t from)
             li.item.rect = li.laidRect;
         }
         j.onPage = false;
+    }
+}
+
+void Engine::placePending()
+{
+    if (m_pendingFrom == NotJournaled)
+        return;
+    const size_t from = m_pendingFrom;
+    m_pendingFrom = NotJournaled;
+    for (size_t k = from; k < m_journal.size(); ++k) {
+        Journaled& j = m_journal[k];
+        if (!j.pending)
+            continue;
+        j.pending = false;
+        std::vector<DisplayItem>& items = m_out.pages[j.page].items;
+        j.first = items.size();
+        moveItems(items, j.laid, j.x, j.y);
+        j.onPage = j.reusable; // else it is laid out anew on a run again: a rollback drops its items
     }
 }
 
@@ -705,6 +781,7 @@ void Engine::runData(DataNode& node)
         std::vector<bool> pushed(n, false);
         auto values = [&] {
             QStringList v;
+            v.reserve(n);
             for (const auto& g : node.groups)
                 v << valueToText(evaluate(g.header->condition), m_work->locale);
             return v;
@@ -804,8 +881,8 @@ Engine::Mark Engine::mark() const
     m.sheetDef = m_sheetDef;
     m.turned = m_turned;
     m.sheetFooter = m_sheetFooter;
-    m.reprint = m_reprint;
-    m.outlinePath = m_outlinePath;
+    m.reprint.append(m_reprint.data(), qsizetype(m_reprint.size()));
+    m.outlinePath.append(m_outlinePath.data(), qsizetype(m_outlinePath.size()));
     const OutlineItem* node = &m_out.outline;
     m.outlineCounts.push_back(node->children.size());
     for (int i : m_outlinePath) {
@@ -827,10 +904,10 @@ void Engine::rollback(const Mark& m)
     m_sheetDef = m.sheetDef;
     m_turned = m.turned;
     m_sheetFooter = m.sheetFooter;
-    m_reprint = m.reprint;
-    m_outlinePath = m.outlinePath;
+    m_reprint.assign(m.reprint.begin(), m.reprint.end());
+    m_outlinePath.assign(m.outlinePath.begin(), m.outlinePath.end());
     OutlineItem* node = &m_out.outline;
-    for (size_t k = 0; k < m.outlineCounts.size(); ++k) {
+    for (qsizetype k = 0; k < m.outlineCounts.size(); ++k) {
         node->children.resize(m.outlineCounts[k]);
         if (k < m.outlinePath.size())
             node = &node->children[m.outlinePath[k]];
@@ -845,7 +922,7 @@ void Engine::rollback(const Mark& m)
     }
 }
 
-void Engine::keepTogether(const std::function<void()>& body)
+template <class Body> void Engine::keepTogether(const Body& body)
 {
     const bool fresh = m_curY <= m_freshY + 0.01;
     if (m_inPageBand || fresh || m_pass == 0) {
@@ -867,6 +944,7 @@ void Engine::keepTogether(const std::function<void()>& body)
         ~Depth()
         {
             if (--e.m_keepDepth == 0) {
+                e.placePending();
                 e.m_journal.clear();
                 e.m_journalAt = 0;
             }

@@ -10,6 +10,7 @@
 #include "reportengine/textlayout.h"
 
 #include <QSet>
+#include <QVarLengthArray>
 #include <optional>
 
 class QPrinter;
@@ -44,6 +45,9 @@ public:
 
     // For handlers while the report runs.
     int pass() const { return m_pass; }
+    // A number no other preparation in this process has had: what a handler
+    // reads once a run it keeps under it.
+    quint64 runId() const { return m_run; }
     bool finalPass() const { return m_finalPass; }
     int pageNo() const
     {
@@ -143,14 +147,15 @@ private:
         ReportPage* sheetDef = nullptr;
         bool turned = false;
         Band* sheetFooter = nullptr;
-        std::vector<Band*> reprint;
-        std::vector<int> outlinePath;
-        std::vector<size_t> outlineCounts;
+        // Taken for every kept record: a few headers and outline levels, kept in place.
+        QVarLengthArray<Band*, 8> reprint;
+        QVarLengthArray<int, 8> outlinePath;
+        QVarLengthArray<size_t, 9> outlineCounts;
         size_t anchorLog = 0;
     };
     Mark mark() const;
     void rollback(const Mark& m);
-    void keepTogether(const std::function<void()>& body);
+    template <class Body> void keepTogether(const Body& body);
 
     // The bands a kept-together record laid out, in order, so that running
     // it again (on the next page, or from its start when taller than a
@@ -165,9 +170,13 @@ private:
         int record = 0;
         bool reusable = false;
         bool onPage = false; // its items are on m_out.pages[page] from first
+        // On trial: its place is taken on m_out.pages[page] at (x, y), its
+        // items go there only once the record is known to fit.
+        bool pending = false;
         size_t page = 0;
         size_t first = 0;
-        LaidBand laid; // the items' rest while they are on the page
+        double x = 0, y = 0;
+        LaidBand laid; // the items' rest while they are on the page, all of them while pending
     };
     static constexpr size_t NotJournaled = size_t(-1);
     // The band laid out, or taken from the journal; entry is its place there.
@@ -175,6 +184,9 @@ private:
     void placeJournaled(Band& band, LaidBand& laid, size_t entry);
     // Takes the items of the bands placed from that place of the journal on back out of the pages.
     void unplaceJournal(size_t from);
+    // Puts the items of the bands on trial onto their pages, before anything
+    // else goes onto a page, the pages change or the journal ends.
+    void placePending();
     void notePageRead() const
     {
         if (!m_inPageBand)
@@ -187,13 +199,16 @@ private:
     bool printBand(Band* band, bool withChildren = true);
     // Where a band went out whole, in one piece, on one sheet.
     struct Placement {
+        bool defer = false; // asked: a whole band's items are kept off the page
         bool whole = false;
         size_t page = 0;
         size_t first = 0;
+        double x = 0, y = 0; // where deferred items go
     };
     void placeBand(Band& band, LaidBand& laid, Placement* placed = nullptr);
     // Moves the laid items onto the current sheet; only the height stays behind.
     void emitBand(LaidBand& laid, double x, double y);
+    static void moveItems(std::vector<DisplayItem>& items, LaidBand& laid, double x, double y);
     void startSheet(ReportPage& page, bool turned = false);
     double printWidthOfSheet() const;
     void finishSheet();
@@ -221,6 +236,7 @@ private:
     QHash<QString, QList<TextPart>> m_splitCache; // memo texts cut into text and expressions
     QSet<QString> m_errorSet;
 
+    quint64 m_run = 0;
     int m_pass = 0;
     bool m_finalPass = false;
     int m_totalPages = 0;
@@ -260,6 +276,7 @@ private:
 
     std::vector<Journaled> m_journal;
     size_t m_journalAt = 0; // the next band of the running record
+    size_t m_pendingFrom = NotJournaled; // the first pending band of the journal
     int m_keepDepth = 0;
     mutable bool m_readPage = false; // this run of a kept record read the page
     quint64 m_pageWrites = 0;
@@ -269,6 +286,8 @@ private:
     size_t m_trialPages = NoTrial;
     bool m_givenUp = false;
     bool halted() const { return m_stopped || m_givenUp; }
+    // A new sheet now gives the running trial up.
+    bool trialOnLastSheet() const { return m_out.pages.size() >= m_trialPages; }
 };
 
 } // namespace vorlix::report

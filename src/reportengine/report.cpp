@@ -9,6 +9,39 @@
 namespace vorlix::report
 {
 
+namespace
+{
+
+    // Names are compared whatever their case. They are mostly plain ASCII,
+    // folded here without the Unicode tables; any other letter takes them.
+    QString folded(const QString& name)
+    {
+        const qsizetype n = name.size();
+        const QChar* p = name.constData();
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const char16_t c = p[i].unicode();
+            if (c >= 0x80)
+                return name.toLower();
+            if (c >= u'A' && c <= u'Z')
+                break;
+        }
+        if (i == n)
+            return name;
+        QString out(p, n);
+        QChar* q = out.data();
+        for (; i < n; ++i) {
+            const char16_t c = q[i].unicode();
+            if (c >= 0x80)
+                return name.toLower();
+            if (c >= u'A' && c <= u'Z')
+                q[i] = QChar(char16_t(c + (u'a' - u'A')));
+        }
+        return out;
+    }
+
+} // namespace
+
 MemoView::MemoView()
 {
     font = QFont(QStringLiteral("Arial"));
@@ -109,9 +142,13 @@ Report::~Report() = default;
 
 bool Report::claim(const QString& name, ReportObject* obj)
 {
+    return claim(name, folded(name), obj);
+}
+
+bool Report::claim(const QString& name, const QString& key, ReportObject* obj)
+{
     if (name.isEmpty())
         return true;
-    const QString key = name.toLower();
     if (m_names.contains(key))
         return false;
     m_names.insert(key, obj);
@@ -123,20 +160,22 @@ bool Report::claim(const QString& name, ReportObject* obj)
 
 ReportPage* Report::addPage(const QString& name)
 {
-    if (m_names.contains(name.toLower()))
+    const QString key = folded(name);
+    if (m_names.contains(key))
         return nullptr;
     auto page = std::make_unique<ReportPage>();
-    claim(name, page.get());
+    claim(name, key, page.get());
     m_pages.push_back(std::move(page));
     return m_pages.back().get();
 }
 
 Band* Report::addBand(ReportPage* page, BandType type, const QString& name)
 {
-    if (!page || m_names.contains(name.toLower()))
+    const QString key = folded(name);
+    if (!page || m_names.contains(key))
         return nullptr;
     auto band = std::make_unique<Band>(type);
-    claim(name, band.get());
+    claim(name, key, band.get());
     band->m_page = page;
     band->width = page->printWidth();
     page->bands.push_back(std::move(band));
@@ -145,10 +184,11 @@ Band* Report::addBand(ReportPage* page, BandType type, const QString& name)
 
 template <class T> T* Report::addView(Band* band, const QString& name)
 {
-    if (!band || m_names.contains(name.toLower()))
+    const QString key = folded(name);
+    if (!band || m_names.contains(key))
         return nullptr;
     auto view = std::make_unique<T>();
-    claim(name, view.get());
+    claim(name, key, view.get());
     view->m_band = band;
     view->m_order = ++m_order;
     band->views.push_back(std::move(view));
@@ -193,7 +233,7 @@ ReportObject* Report::findObject(const QString& name) const
         return *spelled;
     if (m_missing.contains(name))
         return nullptr;
-    ReportObject* found = m_names.value(name.toLower(), nullptr);
+    ReportObject* found = m_names.value(folded(name), nullptr);
     if (found)
         m_spelled.insert(name, found);
     else
@@ -300,7 +340,7 @@ void Report::applyStyles()
 
 void Report::setVariable(const QString& name, const QVariant& value)
 {
-    m_variables.insert(name.toLower(), { name, value });
+    m_variables.insert(folded(name), { name, value });
     m_variableAt.clear();
 }
 
@@ -323,7 +363,7 @@ const QVariant* Report::findVariable(const QString& name) const
         return *at;
     auto it = m_variables.constFind(name);
     if (it == m_variables.constEnd())
-        it = m_variables.constFind(name.toLower());
+        it = m_variables.constFind(folded(name));
     const QVariant* found = it == m_variables.constEnd() ? nullptr : &it->second;
     m_variableAt.insert(name, found);
     return found;
@@ -337,8 +377,10 @@ void Report::addDataset(ReportDataset* dataset)
 
 void Report::addDataset(ReportDataset* dataset, const QString& name)
 {
-    if (dataset)
-        m_datasets.insert(name.toLower(), dataset), m_foundDatasets.forget();
+    if (dataset) {
+        m_datasets.insert(folded(name), dataset);
+        m_foundDatasets.forget();
+    }
 }
 
 ReportDataset* Report::dataset(const QString& name) const
@@ -348,19 +390,19 @@ ReportDataset* Report::dataset(const QString& name) const
     if (ReportDataset* const* found = m_foundDatasets.find(name))
         return *found;
     auto it = m_datasets.constFind(name);
-    ReportDataset* dataset = it != m_datasets.constEnd() ? *it : m_datasets.value(name.toLower(), nullptr);
+    ReportDataset* dataset = it != m_datasets.constEnd() ? *it : m_datasets.value(folded(name), nullptr);
     m_foundDatasets.remember(name, dataset);
     return dataset;
 }
 
 void Report::registerFunction(const QString& name, Function fn)
 {
-    m_functions.insert(name.toLower(), std::move(fn));
+    m_functions.insert(folded(name), std::move(fn));
 }
 
 const Report::Function* Report::function(const QString& name) const
 {
-    auto it = m_functions.constFind(name.toLower());
+    auto it = m_functions.constFind(folded(name));
     return it == m_functions.constEnd() ? nullptr : &*it;
 }
 

@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QSet>
 #include <QVariant>
+#include <array>
 #include <optional>
 
 namespace vorlix::report
@@ -94,7 +95,11 @@ public:
     // The dataset under another name (a template names a view its own way).
     void addDataset(ReportDataset* dataset, const QString& name);
     ReportDataset* dataset(const QString& name) const;
-    void clearDatasets() { m_datasets.clear(), m_foundDatasets.forget(); }
+    void clearDatasets()
+    {
+        m_datasets.clear();
+        m_foundDatasets.forget();
+    }
 
     void registerFunction(const QString& name, Function fn);
     const Function* function(const QString& name) const;
@@ -114,6 +119,7 @@ public:
 
 private:
     bool claim(const QString& name, ReportObject* obj);
+    bool claim(const QString& name, const QString& key, ReportObject* obj); // key: the name folded
     template <class T> T* addView(Band* band, const QString& name);
 
     std::vector<std::unique_ptr<ReportPage>> m_pages;

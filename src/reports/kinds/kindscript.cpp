@@ -81,16 +81,30 @@ namespace
 
     void ResultMemoOnAfterData(Engine& e, MemoView& memo)
     {
-        const QString no = valueToText(variableValue(e, QStringLiteral("ResultNo")), e.report().locale);
+        // Set at the report's start: read once a run, not on every verdict cell.
+        struct Style {
+            QString no, boldNo;
+            std::optional<QColor> color;
+        };
+        thread_local quint64 run = 0;
+        thread_local Style style;
+        if (run != e.runId()) {
+            style.no = valueToText(variableValue(e, QStringLiteral("ResultNo")), e.report().locale);
+            style.boldNo = QStringLiteral("<B>") + style.no + QStringLiteral("</B>");
+            const QVariant color = variableValue(e, QStringLiteral("StyleTableDataColor"));
+            style.color.reset();
+            if (color.canConvert<QColor>() && color.value<QColor>().isValid())
+                style.color = color.value<QColor>();
+            run = e.runId();
+        }
         const QString t = memo.text.trimmed();
-        if (!no.isEmpty() && (t == no || t == QStringLiteral("<B>") + no + QStringLiteral("</B>"))) {
+        if (!style.no.isEmpty() && (t == style.no || t == style.boldNo)) {
             memo.textColor = Qt::red;
             memo.font.setBold(true);
             return;
         }
-        const QVariant color = variableValue(e, QStringLiteral("StyleTableDataColor"));
-        if (color.canConvert<QColor>() && color.value<QColor>().isValid())
-            memo.textColor = color.value<QColor>();
+        if (style.color)
+            memo.textColor = *style.color;
         memo.font.setBold(memo.name() == QLatin1String("OSWResultMemo"));
     }
 
@@ -382,7 +396,18 @@ QVariant HeaderField(Engine& e, const QString& field)
 
 double VariableNumber(Engine& e, const QString& name)
 {
-    return valueToNumber(variableValue(e, name));
+    // The cells ask for settings and the report start's flags on every row:
+    // each is read once a run.
+    thread_local quint64 run = 0;
+    thread_local QHash<QString, double> read;
+    if (run != e.runId()) {
+        read.clear();
+        run = e.runId();
+    }
+    auto it = read.constFind(name);
+    if (it == read.constEnd())
+        it = read.insert(name, valueToNumber(variableValue(e, name)));
+    return *it;
 }
 
 ReportObject::Handler BeforePrintProcedure(const QString& name)

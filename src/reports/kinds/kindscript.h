@@ -25,7 +25,8 @@ AfterData RuleProcedure(const KindTable& table, int column);
 
 // A field of the protocol header (frx_prot); null when absent.
 QVariant HeaderField(report::Engine& e, const QString& field);
-// A report variable as a number; 0 when it has no value.
+// A report variable as a number; 0 when it has no value. Read once a run:
+// for the values that hold through it (settings, the report start's flags).
 double VariableNumber(report::Engine& e, const QString& name);
 
 } // namespace vorlix::reports::kinds
