@@ -175,7 +175,7 @@ namespace
         }
         if (!s.Error().isEmpty())
             return std::nullopt;
-        std::sort(read.begin(), read.end(), [](const Point& a, const Point& b) {
+        const auto before = [](const Point& a, const Point& b) {
             if (a.point.device != b.point.device)
                 return a.point.device < b.point.device;
             if (a.rated != b.rated)
@@ -183,7 +183,11 @@ namespace
             if (a.in != b.in)
                 return a.in < b.in;
             return a.id < b.id;
-        });
+        };
+        // A catalogue is mostly kept in this order already: a look costs
+        // less than moving its points through a sort.
+        if (!std::is_sorted(read.begin(), read.end(), before))
+            std::sort(read.begin(), read.end(), before);
         std::vector<DevicePoint> points;
         points.reserve(read.size());
         for (const Point& p : read)

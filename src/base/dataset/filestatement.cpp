@@ -240,34 +240,53 @@ double FileStatement::Real(int column) const
     return sqlite3_column_double(m_stmt, column);
 }
 
+namespace
+{
+
+    // How a value is held and its number; a text's bytes are Look's.
+    inline FileStatement::Cell cellOf(sqlite3_value* value)
+    {
+        FileStatement::Cell cell;
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            cell.storage = FileStatement::Storage::Integer;
+            cell.integer = sqlite3_value_int64(value);
+            cell.real = double(cell.integer);
+            break;
+        case SQLITE_FLOAT:
+            cell.storage = FileStatement::Storage::Real;
+            cell.real = sqlite3_value_double(value);
+            break;
+        case SQLITE_NULL:
+            break;
+        case SQLITE_BLOB:
+            cell.storage = FileStatement::Storage::Blob;
+            break;
+        default:
+            cell.storage = FileStatement::Storage::Text;
+            break;
+        }
+        return cell;
+    }
+
+} // namespace
+
 // The column's value taken once, read without the connection's lock again
 // (a connection is used by one thread only).
 FileStatement::Looked FileStatement::Look(int column) const
 {
     sqlite3_value* value = sqlite3_column_value(m_stmt, column);
     Looked cell;
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        cell.storage = Storage::Integer;
-        cell.integer = sqlite3_value_int64(value);
-        cell.real = double(cell.integer);
-        break;
-    case SQLITE_FLOAT:
-        cell.storage = Storage::Real;
-        cell.real = sqlite3_value_double(value);
-        break;
-    case SQLITE_NULL:
-        break;
-    case SQLITE_BLOB:
-        cell.storage = Storage::Blob;
-        break;
-    default:
-        cell.storage = Storage::Text;
+    static_cast<Cell&>(cell) = cellOf(value);
+    if (cell.storage == Storage::Text)
         cell.utf8 = QByteArrayView(
             reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-        break;
-    }
     return cell;
+}
+
+FileStatement::Cell FileStatement::CellAt(int column) const
+{
+    return cellOf(sqlite3_column_value(m_stmt, column));
 }
 
 QVariant FileStatement::ValueOf(int column, const Looked& cell) const

@@ -77,8 +77,8 @@ public:
         QByteArrayView utf8;
     };
     Looked Look(int column) const;
-    // Look without the text.
-    Cell CellAt(int column) const { return Look(column); }
+    // Look without the text, for a reading of numbers.
+    Cell CellAt(int column) const;
     // Value() of a cell Look saw.
     QVariant ValueOf(int column, const Looked& cell) const;
 
