@@ -107,7 +107,7 @@ void ruleTransformerInsulation(RowCalc& c)
     Reading ratio = c.v(4);
     if (!(r15.isNumber() && r15.value() == 0)) {
         // ∞/∞ has no ratio: value4 is cleared and the ratio test fails.
-        ratio = roundDecimals(r60 / r15, 2);
+        ratio = roundedQuotient(r60, r15, 2);
         c.write(4, ratio);
     }
     c.verdict(greaterThan(r15, 1) && greaterThan(r60, 1) && greaterThan(ratio, c.v(5)));

@@ -79,8 +79,9 @@ namespace
         if (ia.isEmpty() || u.isEmpty() || isSet(c.num(MeasField::vinteger2), 1.0))
             return;
         if (greaterThan(ia, 0)) {
-            const Reading z = RowCalc::require(c.headReading(HeaderField::wspwk) * u / ia);
-            c.write(4, roundDecimals(z, c.settings.SSWZsDecimals));
+            c.write(4,
+                RowCalc::require(
+                    roundedQuotient(c.headReading(HeaderField::wspwk) * u, ia, c.settings.SSWZsDecimals)));
         } else {
             c.clear(4);
         }
@@ -96,7 +97,7 @@ namespace
         requiredFromVoltage(c, ia, u);
         const Reading z = c.v(3);
         if (greaterThan(z, 0))
-            c.write(7, roundDecimals(z * earthCoefficient(c), c.settings.SSWReDecimals));
+            c.write(7, roundedProduct(z, earthCoefficient(c), c.settings.SSWReDecimals));
         else
             c.clear(7);
     }
@@ -120,9 +121,10 @@ namespace
             const Reading ia = c.v(2);
             if (greaterThan(ia, 0)) {
                 const double m = isSet(c.head(HeaderField::itneutral), 1.0) ? 1.0 : 1.732;
-                const Reading z = RowCalc::require(c.headReading(HeaderField::wspwk) * Reading::number(m)
-                    * c.headReading(HeaderField::voltage_uo) / (Reading::number(2) * ia));
-                c.write(4, roundDecimals(z, c.settings.SSWZsDecimals));
+                c.write(4,
+                    RowCalc::require(roundedQuotient(c.headReading(HeaderField::wspwk) * Reading::number(m)
+                            * c.headReading(HeaderField::voltage_uo),
+                        Reading::number(2) * ia, c.settings.SSWZsDecimals)));
             } else {
                 c.write(4, Reading::number(0));
             }
@@ -134,7 +136,7 @@ namespace
         else if (z.isFault() || (z.isNumber() && z.value() < 0))
             c.write(7, z); // a flagged reading is carried over as it is
         else if (greaterThan(z, 0))
-            c.write(7, roundDecimals(z * earthCoefficient(c), c.settings.SSWReDecimals));
+            c.write(7, roundedProduct(z, earthCoefficient(c), c.settings.SSWReDecimals));
     }
 
 } // namespace
@@ -218,8 +220,7 @@ void ruleConductorContinuity(RowCalc& c)
     if (ia.isPresent() && !equalTo(ia, Reading::number(0))) {
         const auto manual = c.num(MeasField::vinteger2);
         if (manual && *manual != 1) {
-            const Reading rd = RowCalc::require(c.v(3) / ia);
-            c.write(5, roundDecimals(rd, c.settings.SSWZsDecimals));
+            c.write(5, RowCalc::require(roundedQuotient(c.v(3), ia, c.settings.SSWZsDecimals)));
         }
     }
 

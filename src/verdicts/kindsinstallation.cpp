@@ -167,7 +167,7 @@ void ruleCable(RowCalc& c)
         const Reading scaled = (greaterThan(length, 1000) || c.head(HeaderField::kableLcalc) == 1.0)
             ? measured / Reading::number(1000) * length
             : measured;
-        perKm = roundDecimals(Reading::number(k) * scaled, c.settings.KABLER1kmDecimals, 4);
+        perKm = roundedProduct(Reading::number(k), scaled, c.settings.KABLER1kmDecimals, 4);
     }
     c.write(4, perKm);
 

@@ -223,4 +223,24 @@ inline Reading roundDecimals(const Reading& r, int decimals, int significant = 0
     return r.isNumber() ? Reading::number(RoundDecimals(r.value(), decimals, significant)) : r;
 }
 
+// roundDecimals(a * b) and roundDecimals(a / b) without cleaning the plain
+// result first: RoundDecimals rounds a value's 15-digit decimal, which
+// cleanDecimal keeps, so the rounded result is the same.
+[[gnu::always_inline]] inline Reading roundedProduct(
+    const Reading& a, const Reading& b, int decimals, int significant = 0)
+{
+    if (a.isNumber() && b.isNumber())
+        if (const double r = a.value() * b.value(); std::isfinite(r))
+            return Reading::number(RoundDecimals(r, decimals, significant));
+    return roundDecimals(detail::multiplyMarked(a, b), decimals, significant);
+}
+[[gnu::always_inline]] inline Reading roundedQuotient(
+    const Reading& a, const Reading& b, int decimals, int significant = 0)
+{
+    if (a.isNumber() && b.isNumber())
+        if (const double r = a.value() / b.value(); std::isfinite(r))
+            return Reading::number(RoundDecimals(r, decimals, significant));
+    return roundDecimals(detail::divideMarked(a, b), decimals, significant);
+}
+
 } // namespace vorlix::verdicts

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <iomanip>
 
 using namespace vorlix;
@@ -107,6 +109,58 @@ TEST(Utils, RoundDecimalsRoundsTheShownDecimalHalfAwayFromZero)
         ++checked;
     }
     EXPECT_GT(checked, 50000);
+}
+
+// The verdicts round products and quotients without cleaning them first:
+// for that RoundDecimals must give the same bits for a value and for its
+// shown decimal, whatever the value.
+TEST(Utils, RoundDecimalsOfAValueIsThatOfItsShownDecimal)
+{
+    quint64 seed = 7;
+    auto next = [&seed]() {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed;
+    };
+    auto below = [&next](int n) { return int((next() >> 33) % quint64(n)); };
+    const auto bits = [](double x) { return std::bit_cast<quint64>(x); };
+    int differing = 0;
+    for (int i = 0; i < 4'000'000; ++i) {
+        double v = 0;
+        switch (i % 5) {
+        case 0: // any double: huge, tiny, subnormal, NaN and infinities among them
+            v = std::bit_cast<double>(next());
+            break;
+        case 1: // a product of typed decimals
+            v = (below(2000000) / std::pow(10.0, below(7))) * (below(200000) / 1000.0);
+            break;
+        case 2: // a quotient of typed decimals
+            v = (below(2000000) / std::pow(10.0, below(7))) / (1 + below(20000) / 997.0);
+            break;
+        case 3: { // a half at the cut, or a binary neighbour of one
+            v = (below(2000000) + 0.5) / std::pow(10.0, below(9));
+            const int side = below(3);
+            v = side == 0 ? v : std::nextafter(v, side == 1 ? 0.0 : 1e300);
+            break;
+        }
+        case 4: // a magnitude from 1e-30 to 1e30 with a full mantissa
+            v = (1 + double(next() >> 12) / double(1ULL << 52)) * std::pow(10.0, below(61) - 30);
+            break;
+        }
+        if (i % 2)
+            v = -v;
+        const int n = below(26) - 3;
+        const int m = i % 3 == 0 ? 4 : 0;
+        const double shown = ShownDecimal(v);
+        if (bits(RoundDecimals(v, n, m)) != bits(RoundDecimals(shown, n, m)) && ++differing <= 5)
+            ADD_FAILURE() << std::setprecision(17) << v << " (shown " << shown << ") n=" << n << " m=" << m;
+    }
+    EXPECT_EQ(differing, 0);
+    for (const double v : { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max(),
+             std::numeric_limits<double>::denorm_min(), 0.0, -0.0 })
+        for (int n = -3; n <= 22; ++n)
+            EXPECT_EQ(bits(RoundDecimals(v, n, 0)), bits(RoundDecimals(ShownDecimal(v), n, 0)))
+                << v << " n=" << n;
 }
 
 TEST(Utils, RoundUpToSignificant)
