@@ -238,6 +238,18 @@ namespace {
         return result;
     }
 
+    // Whether product, a × p rounded, is a × p exactly, for p a power of ten
+    // up to 10^8 (of at most 19 significant bits) and a below 10^8: Dekker's
+    // product, a split into halves whose products with p are exact, gives
+    // what the rounding lost without a call to fma.
+    bool exactProduct(double a, double p, double product)
+    {
+        const double t = a * 134217729.0; // 2^27 + 1
+        const double high = t - (t - a);
+        const double low = a - high;
+        return (high * p - product) + low * p == 0;
+    }
+
     bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 } // namespace
@@ -261,7 +273,7 @@ double RoundDecimals(double value, int n, int m)
             const double fraction = scaled - floor;
             // A half exactly (the product without a rounding) is a decimal of
             // under 15 digits ending in 5: it rounds up.
-            const bool half = fraction == 0.5 && std::fma(a, Powers[n], -scaled) == 0;
+            const bool half = fraction == 0.5 && exactProduct(a, Powers[n], scaled);
             if (half || std::fabs(fraction - 0.5) > 1e-6) {
                 const double kept = fraction >= 0.5 ? floor + 1 : floor;
                 result = kept == 0 ? 0.0 : (value < 0 ? -kept : kept) / Powers[n];
