@@ -58,8 +58,27 @@ namespace
         " ORDER BY p_meters.meter_id, p_meters.id");
     const QString KindSql = QStringLiteral(
         "SELECT * FROM m_values WHERE p_id = :ProtNo AND type_id = :Kind ORDER BY lp, id");
+    // The rows of every kind in the order each kind's view holds them.
+    const QString AllKindsSql
+        = QStringLiteral("SELECT * FROM m_values WHERE p_id = :ProtNo ORDER BY type_id, lp, id");
     const QString KindsPresentSql = QStringLiteral(
         "SELECT type_id FROM m_values WHERE p_id = :ProtNo GROUP BY type_id ORDER BY type_id");
+
+    // As the statement's type_id = :Kind takes a stored value: numbers by their value, never a text.
+    bool isKind(const QVariant& v, int kind)
+    {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            return v.toLongLong() == kind;
+        case QMetaType::Double:
+            return v.toDouble() == kind;
+        default:
+            return false;
+        }
+    }
 
     QVariantMap protNo(int id)
     {
@@ -191,10 +210,22 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
     printout::ReadStoredWordsInLanguage(prot_view_struct_descritpion, { QStringLiteral("description") });
     printout::ReadStoredWordsInLanguage(prot_view_users, { QStringLiteral("user_func") });
     printout::ReadStoredWordsInLanguage(prot_view_nextdates, { QStringLiteral("description") });
+    // A file database gives the printed kinds' rows by one statement, parted here by kind.
+    QStringList rowFields;
+    std::vector<QVariantList> protocolRows;
+    const bool read = SqlDataset::ReadFileRows(db, AllKindsSql, protNo(protocolId), rowFields, protocolRows);
+    const qsizetype kindField = rowFields.indexOf(QStringLiteral("type_id"));
     for (size_t i = 0; i < m_kindViews.size(); ++i) {
         const int kind = ViewKinds()[i];
-        const int id = printKinds.contains(QString::number(kind)) ? protocolId : -1;
-        if (!m_kindViews[i]->open(db, KindSql, { { QStringLiteral("ProtNo"), id }, { QStringLiteral("Kind"), kind } }))
+        const bool printed = printKinds.contains(QString::number(kind));
+        if (read && printed && kindField >= 0) {
+            std::vector<QVariantList> rows;
+            for (QVariantList& row : protocolRows)
+                if (!row.isEmpty() && isKind(row[kindField], kind))
+                    rows.push_back(std::move(row));
+            m_kindViews[i]->openRows(rowFields, std::move(rows));
+        } else if (!m_kindViews[i]->open(db, KindSql,
+                       { { QStringLiteral("ProtNo"), printed ? protocolId : -1 }, { QStringLiteral("Kind"), kind } }))
             return failed(*m_kindViews[i]);
         printout::ReadStoredWordsInLanguage(*m_kindViews[i]);
     }
