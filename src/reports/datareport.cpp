@@ -6,6 +6,10 @@
 #include "reportengine/valuetext.h"
 #include "shell/settings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace vorlix::reports
 {
 
@@ -64,19 +68,23 @@ namespace
     const QString KindsPresentSql = QStringLiteral(
         "SELECT type_id FROM m_values WHERE p_id = :ProtNo GROUP BY type_id ORDER BY type_id");
 
-    // As the statement's type_id = :Kind takes a stored value: numbers by their value, never a text.
-    bool isKind(const QVariant& v, int kind)
+    // The kind a stored type_id names, as type_id = :Kind takes it: a whole number, never a text.
+    std::optional<int> kindOf(const QVariant& v)
     {
         switch (v.typeId()) {
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::UInt:
         case QMetaType::ULongLong:
-            return v.toLongLong() == kind;
+            if (const qlonglong k = v.toLongLong(); k == int(k))
+                return int(k);
+            return {};
         case QMetaType::Double:
-            return v.toDouble() == kind;
+            if (const double k = v.toDouble(); std::abs(k) < 1e9 && k == int(k))
+                return int(k);
+            return {};
         default:
-            return false;
+            return {};
         }
     }
 
@@ -215,17 +223,19 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
     std::vector<QVariantList> protocolRows;
     const bool read = SqlDataset::ReadFileRows(db, AllKindsSql, protNo(protocolId), rowFields, protocolRows);
     const qsizetype kindField = rowFields.indexOf(QStringLiteral("type_id"));
+    const std::vector<int>& kinds = ViewKinds();
+    std::vector<std::vector<QVariantList>> kindRows(kinds.size());
+    for (QVariantList& row : protocolRows)
+        if (const auto kind = kindOf(row.value(kindField)))
+            if (const auto at = std::find(kinds.begin(), kinds.end(), *kind); at != kinds.end())
+                kindRows[size_t(at - kinds.begin())].push_back(std::move(row));
     for (size_t i = 0; i < m_kindViews.size(); ++i) {
-        const int kind = ViewKinds()[i];
+        const int kind = kinds[i];
         const bool printed = printKinds.contains(QString::number(kind));
-        if (read && printed && kindField >= 0) {
-            std::vector<QVariantList> rows;
-            for (QVariantList& row : protocolRows)
-                if (!row.isEmpty() && isKind(row[kindField], kind))
-                    rows.push_back(std::move(row));
-            m_kindViews[i]->openRows(rowFields, std::move(rows));
-        } else if (!m_kindViews[i]->open(db, KindSql,
-                       { { QStringLiteral("ProtNo"), printed ? protocolId : -1 }, { QStringLiteral("Kind"), kind } }))
+        if (read && printed && kindField >= 0)
+            m_kindViews[i]->openRows(rowFields, std::move(kindRows[i]));
+        else if (!m_kindViews[i]->open(db, KindSql,
+                     { { QStringLiteral("ProtNo"), printed ? protocolId : -1 }, { QStringLiteral("Kind"), kind } }))
             return failed(*m_kindViews[i]);
         printout::ReadStoredWordsInLanguage(*m_kindViews[i]);
     }
