@@ -87,7 +87,7 @@ namespace
         }
     }
 
-    // Stored values in the database's ascending order: null, numbers by value, texts by their bytes, the rest.
+    // Stored values in the database's ascending order: null, numbers by value, texts by bytes, the rest.
     int storedOrder(const QVariant& a, const QVariant& b)
     {
         auto rank = [](const QVariant& v) {
@@ -279,7 +279,8 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
         if (read && printed && kindField >= 0 && lpField >= 0 && idField >= 0)
             m_kindViews[i]->openRows(rowFields, std::move(kindRows[i]));
         else if (!m_kindViews[i]->open(db, KindSql,
-                     { { QStringLiteral("ProtNo"), printed ? protocolId : -1 }, { QStringLiteral("Kind"), kind } }))
+                     { { QStringLiteral("ProtNo"), printed ? protocolId : -1 },
+                         { QStringLiteral("Kind"), kind } }))
             return failed(*m_kindViews[i]);
         printout::ReadStoredWordsInLanguage(*m_kindViews[i]);
     }
