@@ -409,6 +409,10 @@ void Engine::layoutRich(RichView& rich, LaidItem& li)
         }
     }
     doc->documentLayout()->setPaintDevice(m_measure.device().get());
+    // The lines keep their glyphs: drawn on every page the document prints on, they are not shaped again.
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (QTextLayout* tl = b.layout())
+            tl->setCacheEnabled(true);
     doc->setTextWidth(textWidth);
     const double height = doc->isEmpty() ? 0 : doc->size().height();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {

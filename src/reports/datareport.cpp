@@ -6,6 +6,10 @@
 #include "reportengine/valuetext.h"
 #include "shell/settings.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace vorlix::reports
 {
 
@@ -58,8 +62,67 @@ namespace
         " ORDER BY p_meters.meter_id, p_meters.id");
     const QString KindSql = QStringLiteral(
         "SELECT * FROM m_values WHERE p_id = :ProtNo AND type_id = :Kind ORDER BY lp, id");
+    // The rows of every kind, put in each kind's order here: the database would sort whole rows.
+    const QString AllKindsSql = QStringLiteral("SELECT * FROM m_values WHERE p_id = :ProtNo");
     const QString KindsPresentSql = QStringLiteral(
         "SELECT type_id FROM m_values WHERE p_id = :ProtNo GROUP BY type_id ORDER BY type_id");
+
+    // The kind a stored type_id names, as type_id = :Kind takes it: a whole number, never a text.
+    std::optional<int> kindOf(const QVariant& v)
+    {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            if (const qlonglong k = v.toLongLong(); k == int(k))
+                return int(k);
+            return {};
+        case QMetaType::Double:
+            if (const double k = v.toDouble(); std::abs(k) < 1e9 && k == int(k))
+                return int(k);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    // Stored values in the database's ascending order: null, numbers by value, texts by bytes, the rest.
+    int storedOrder(const QVariant& a, const QVariant& b)
+    {
+        auto rank = [](const QVariant& v) {
+            if (v.isNull())
+                return 0;
+            switch (v.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+            case QMetaType::Double:
+                return 1;
+            case QMetaType::QString:
+                return 2;
+            default:
+                return 3;
+            }
+        };
+        const int ra = rank(a), rb = rank(b);
+        if (ra != rb)
+            return ra < rb ? -1 : 1;
+        if (ra == 1) {
+            if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+                const qlonglong x = a.toLongLong(), y = b.toLongLong();
+                return x < y ? -1 : x > y ? 1 : 0;
+            }
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        if (ra == 2)
+            return a.toString().toUtf8().compare(b.toString().toUtf8());
+        if (ra == 3)
+            return a.toByteArray().compare(b.toByteArray());
+        return 0;
+    }
 
     QVariantMap protNo(int id)
     {
@@ -191,10 +254,33 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
     printout::ReadStoredWordsInLanguage(prot_view_struct_descritpion, { QStringLiteral("description") });
     printout::ReadStoredWordsInLanguage(prot_view_users, { QStringLiteral("user_func") });
     printout::ReadStoredWordsInLanguage(prot_view_nextdates, { QStringLiteral("description") });
+    // A file database gives the printed kinds' rows by one statement, parted here by kind.
+    QStringList rowFields;
+    std::vector<QVariantList> protocolRows;
+    const bool read = SqlDataset::ReadFileRows(db, AllKindsSql, protNo(protocolId), rowFields, protocolRows);
+    const qsizetype kindField = rowFields.indexOf(QStringLiteral("type_id"));
+    const std::vector<int>& kinds = ViewKinds();
+    std::vector<std::vector<QVariantList>> kindRows(kinds.size());
+    for (QVariantList& row : protocolRows)
+        if (const auto kind = kindOf(row.value(kindField)))
+            if (const auto at = std::find(kinds.begin(), kinds.end(), *kind); at != kinds.end())
+                kindRows[size_t(at - kinds.begin())].push_back(std::move(row));
+    // ORDER BY lp, id within each kind.
+    const qsizetype lpField = rowFields.indexOf(QStringLiteral("lp"));
+    const qsizetype idField = rowFields.indexOf(QStringLiteral("id"));
+    for (std::vector<QVariantList>& rows : kindRows)
+        std::stable_sort(rows.begin(), rows.end(), [&](const QVariantList& a, const QVariantList& b) {
+            const int lp = storedOrder(a.value(lpField), b.value(lpField));
+            return lp != 0 ? lp < 0 : storedOrder(a.value(idField), b.value(idField)) < 0;
+        });
     for (size_t i = 0; i < m_kindViews.size(); ++i) {
-        const int kind = ViewKinds()[i];
-        const int id = printKinds.contains(QString::number(kind)) ? protocolId : -1;
-        if (!m_kindViews[i]->open(db, KindSql, { { QStringLiteral("ProtNo"), id }, { QStringLiteral("Kind"), kind } }))
+        const int kind = kinds[i];
+        const bool printed = printKinds.contains(QString::number(kind));
+        if (read && printed && kindField >= 0 && lpField >= 0 && idField >= 0)
+            m_kindViews[i]->openRows(rowFields, std::move(kindRows[i]));
+        else if (!m_kindViews[i]->open(db, KindSql,
+                     { { QStringLiteral("ProtNo"), printed ? protocolId : -1 },
+                         { QStringLiteral("Kind"), kind } }))
             return failed(*m_kindViews[i]);
         printout::ReadStoredWordsInLanguage(*m_kindViews[i]);
     }
