@@ -226,8 +226,10 @@ void ruleAppliance(RowCalc& c)
         c.verdict(false);
     else if (required.isEmpty())
         c.verdict(true);
-    else
-        c.verdict(relationHolds(c.str(MeasField::string2), measured, required));
+    else {
+        QString own; // the relation read in place where the row holds it so
+        c.verdict(relationHolds(c.text(MeasField::string2, own), measured, required));
+    }
 }
 
 } // namespace vorlix::verdicts

@@ -45,7 +45,7 @@ public:
         const int f = int(MeasField::value1) + n - 1;
         if (*m_plain.numbers & (1u << f)) {
             const double stored = m_plain.values[f];
-            if (stored >= 0 && stored < 1E100)
+            if (isPlainStored(stored))
                 return Reading::number(stored);
         } else if (!(*m_plain.others & (1u << f))) {
             return Reading::empty();
