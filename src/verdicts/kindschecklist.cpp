@@ -232,7 +232,7 @@ void ruleAppliance(RowCalc& c)
     else if (required.isEmpty())
         c.verdict(true);
     else {
-        QString own; // the relation read in place where the row holds it so
+        QString own; // the relation read in place where the row holds it as a text
         c.verdict(relationHolds(c.text(MeasField::string2, own), measured, required));
     }
 }
