@@ -112,6 +112,11 @@ namespace
     // whatever the user's locale.
     std::optional<double> toleranceAmount(QStringView relation)
     {
+        // Mostly a plain amount before its '%', as "3%": what is left of it
+        // below is that amount as it stands.
+        if (relation.endsWith(u'%'))
+            if (const auto plain = plainDecimal(relation.chopped(1)))
+                return plain;
         // The relation without the first of each of '%', '+', '-' and '/',
         // its commas read as points.
         QVarLengthArray<QChar, 32> kept;
@@ -226,8 +231,10 @@ void ruleAppliance(RowCalc& c)
         c.verdict(false);
     else if (required.isEmpty())
         c.verdict(true);
-    else
-        c.verdict(relationHolds(c.str(MeasField::string2), measured, required));
+    else {
+        QString own; // the relation read in place where the row holds it as a text
+        c.verdict(relationHolds(c.text(MeasField::string2, own), measured, required));
+    }
 }
 
 } // namespace vorlix::verdicts

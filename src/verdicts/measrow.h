@@ -212,6 +212,9 @@ public:
     virtual ~ProtHeaderAccess() = default;
 
     virtual std::optional<double> get(HeaderField f) const = 0;
+    // A header that keeps its fields as numbers shows them in place, by
+    // HeaderField, for as long as it lives; null where it does not.
+    virtual const std::optional<double>* plainFields() const { return nullptr; }
     // The only header field the rules write. False when the header cannot
     // be edited.
     virtual bool setEarthKr(std::optional<double> v) = 0;
@@ -304,6 +307,7 @@ class MemoryProtHeader : public ProtHeaderAccess
 {
 public:
     std::optional<double> get(HeaderField f) const override { return m_fields[static_cast<int>(f)]; }
+    const std::optional<double>* plainFields() const override { return m_fields.data(); }
     bool setEarthKr(std::optional<double> v) override;
     bool beginProtocolEdit() override { return editable; }
 

@@ -12,6 +12,7 @@
 #include "shell/utils.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -25,6 +26,15 @@ inline constexpr double MarkMissing = -3.0;
 inline constexpr double MarkInfinite = -4.0;
 inline constexpr double MarkMeets = 1E101;
 inline constexpr double MarkCorrect = 1E102;
+
+// Whether a stored value is a plain reading: in [0, 1E100), where no marker
+// lies. Tested on its bits in one comparison: from +0 up a double orders as
+// its bits do, and every negative one, -0 and a NaN lie above 1E100's bits
+// (-0 is then read the long way, as the same plain number).
+[[gnu::always_inline]] inline bool isPlainStored(double stored)
+{
+    return std::bit_cast<unsigned long long>(stored) < std::bit_cast<unsigned long long>(1E100);
+}
 
 class Reading
 {
@@ -41,8 +51,8 @@ public:
     }
     static Reading fromStored(double stored)
     {
-        // Most values are plain readings, and no marker lies in [0, 1E100).
-        if (stored >= 0 && stored < 1E100)
+        // Most values are plain readings.
+        if (isPlainStored(stored))
             return number(stored);
         return fromStoredMarked(stored);
     }

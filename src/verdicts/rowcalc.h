@@ -45,7 +45,7 @@ public:
         const int f = int(MeasField::value1) + n - 1;
         if (*m_plain.numbers & (1u << f)) {
             const double stored = m_plain.values[f];
-            if (stored >= 0 && stored < 1E100)
+            if (isPlainStored(stored))
                 return Reading::number(stored);
         } else if (!(*m_plain.others & (1u << f))) {
             return Reading::empty();
@@ -124,8 +124,16 @@ public:
     }
     // str(f) == s, without a copy of the field's text.
     bool strIs(MeasField f, const QString& s) const { return s.isEmpty() ? textEmpty(f) : textIs(f, s); }
+    // A header that shows its fields in place is read there, without a
+    // call for each field; any other once a field, until it is written.
     std::optional<double> head(HeaderField f) const
     {
+        if (!m_headLooked) {
+            m_headPlain = header.plainFields();
+            m_headLooked = true;
+        }
+        if (m_headPlain)
+            return m_headPlain[int(f)];
         if (!m_head.has(int(f)))
             m_head.put(int(f), header.get(f));
         return m_head.get(int(f));
@@ -256,6 +264,8 @@ private:
     MeasRowAccess::PlainNumbers m_plain;
     mutable Numbers<int(MeasField::Count)> m_numbers;
     mutable Numbers<int(HeaderField::Count)> m_head;
+    mutable const std::optional<double>* m_headPlain = nullptr;
+    mutable bool m_headLooked = false;
 };
 
 using KindRule = void (*)(RowCalc&);
