@@ -611,6 +611,7 @@ void ReportScript::findSectionBands(Report& r)
     m_groupChild = r.find<Band>(QStringLiteral("GroupHeaderChild"));
     m_groupFooter = r.find<Band>(QStringLiteral("GroupFooterTable"));
     m_tableData = r.find<Band>(QStringLiteral("TableData"));
+    m_symbolMemo = r.find<MemoView>(QStringLiteral("GroupSymboltMemo"));
     m_sectionsOf = &r;
 }
 
@@ -825,7 +826,9 @@ void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
     Report& r = e.report();
     const int kind = intOf(row(e, Row::TypeId));
     const int pictureView = intOf(HeaderValueOf(e, QStringLiteral("picture_view")));
-    MemoView* symbol = r.find<MemoView>(QStringLiteral("GroupSymboltMemo"));
+    if (m_sectionsOf != &r)
+        findSectionBands(r);
+    MemoView* symbol = m_symbolMemo;
     double symbolWidth = symbol && symbol->visible ? symbol->width : 0;
     if (symbol && (pictureView == 0 || (pictureView == 1 && kind == 15))) {
         symbol->visible = false;

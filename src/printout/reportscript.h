@@ -128,8 +128,9 @@ private:
     mutable RowFields m_rowFields;
     void findSectionBands(report::Report& r);
     TFastForm& m_form;
-    // The bands of every section in the report being prepared: each group
-    // hides them all, and they are looked up once per report, not per group.
+    // The bands of every section in the report being prepared (each group
+    // hides them all) and the other views the hooks change on every record,
+    // looked up once per report.
     std::vector<report::Band*> m_sectionBands;
     // Each section's bands, in the order of SectionTable().
     struct SectionBands {
@@ -142,6 +143,7 @@ private:
     report::Band* m_groupChild = nullptr;
     report::Band* m_groupFooter = nullptr;
     report::Band* m_tableData = nullptr;
+    report::MemoView* m_symbolMemo = nullptr;
     const report::Report* m_sectionsOf = nullptr;
 };
 
