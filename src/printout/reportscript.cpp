@@ -753,8 +753,7 @@ void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
         state.LastOutlineText = key;
     }
     if (!e.finalPass())
-        e.addAnchor(idText(row(e, Row::StructId)) + QLatin1Char('_')
-            + idText(row(e, Row::Id)));
+        e.addAnchor(idText(row(e, Row::StructId)) + QLatin1Char('_') + idText(row(e, Row::Id)));
 }
 
 void ReportScript::MakePageBreak(Engine& e)
@@ -799,8 +798,7 @@ void ReportScript::MakePageBreak(Engine& e)
         }
         state.LastStructNodeId = -1;
     } else {
-        text = intOf(row(e, Row::StructPrintTitle)) == 1 ? QString()
-                                                                             : RemovePrefix(description);
+        text = intOf(row(e, Row::StructPrintTitle)) == 1 ? QString() : RemovePrefix(description);
         const int node = intOf(row(e, Row::StructNodeId));
         if (state.LastStructNodeId > 0 && state.LastStructNodeId != node
             && (protBreak == 1 || nodeBreak == 1)) {
