@@ -91,6 +91,7 @@ void TFastForm::frxNewReportBeginDoc(Engine& engine)
             b->fill = m_settings.GroupHeaderColor;
     SymbolFlag = HeaderValue(QStringLiteral("picture_view")).toInt() > 0;
 
+    m_footDocuments.reset();
     for (const SectionDescriptor& d : SectionTable())
         if (d.prefix != QLatin1String("DOC"))
             BuildSection(r, SectionDescriptorOf(d.prefix));

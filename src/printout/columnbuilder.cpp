@@ -271,21 +271,40 @@ QByteArray DocumentBytes(const QVariant& details)
 
 void TFastForm::LoadTableFootDocument(Report& r, int kindId, const QString& richName)
 {
+    if (!m_footDocuments) {
+        m_footDocuments.emplace();
+        m_footDocumentsError.clear();
+        QSqlQuery q(m_dataProt.Connection());
+        q.setForwardOnly(true);
+        const bool ok = q.prepare(QStringLiteral(
+                            "SELECT type_id, id FROM documents WHERE prot_id = :P ORDER BY sort, id"))
+            && (q.bindValue(QStringLiteral(":P"), m_protId), q.exec());
+        if (!ok)
+            m_footDocumentsError = DatabaseErrorText(q.lastError());
+        while (ok && q.next())
+            if (const int kind = q.value(0).toInt(); !m_footDocuments->contains(kind))
+                m_footDocuments->insert(kind, q.value(1).toInt());
+    }
+    if (!m_footDocumentsError.isEmpty()) {
+        SectionErrors << m_footDocumentsError;
+        return;
+    }
+    RichView* view = r.find<RichView>(richName);
+    const auto document = m_footDocuments->constFind(kindId);
+    if (!view || document == m_footDocuments->constEnd())
+        return;
     QSqlQuery q(m_dataProt.Connection());
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral(
-            "SELECT details FROM documents WHERE prot_id = :P AND type_id = :K ORDER BY sort, id"))) {
+    if (!q.prepare(QStringLiteral("SELECT details FROM documents WHERE id = :I"))) {
         SectionErrors << DatabaseErrorText(q.lastError());
         return;
     }
-    q.bindValue(QStringLiteral(":P"), m_protId);
-    q.bindValue(QStringLiteral(":K"), kindId);
+    q.bindValue(QStringLiteral(":I"), *document);
     if (!q.exec()) {
         SectionErrors << DatabaseErrorText(q.lastError());
         return;
     }
-    RichView* view = r.find<RichView>(richName);
-    if (!view || !q.next())
+    if (!q.next())
         return;
     const QByteArray details = DocumentBytes(q.value(0));
     if (Rtf::isRtf(details))

@@ -225,7 +225,7 @@ TFastForm::TFastForm(TDataProt& dataProt, TSettings& settings)
 {
     m_settings.TableHeaderColor = QColor();
     m_settings.GroupHeaderColor = QColor();
-    m_report = BuildReportTemplate();
+    m_report = ReportTemplateCopy();
     BindDatasets(*m_report);
     m_script.Install(*m_report);
     ReportEvents& events = m_report->events;

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QTemporaryDir;
 
@@ -234,6 +235,10 @@ private:
     QSet<QString> m_landscapePages; // of those, the PDF pages wider than tall
     int m_tempSeq = 0;
     bool m_busy = false;
+    // The first document of each kind, by its id, read once a report start
+    // for every table foot; an error reading them stands for each foot.
+    std::optional<QHash<int, int>> m_footDocuments;
+    QString m_footDocumentsError;
 };
 
 // The margin settings, each raised to 0.5 cm when below it, onto the page in

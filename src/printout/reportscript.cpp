@@ -20,6 +20,14 @@ namespace
 
     const QString Values = QStringLiteral("frx_values_new_view");
 
+    // The whole numbers of the file's rows, read without QVariant's conversions.
+    int intOf(const QVariant& v)
+    {
+        if (v.typeId() == QMetaType::LongLong)
+            return int(*static_cast<const qlonglong*>(v.constData()));
+        return v.toInt();
+    }
+
     // Every band a section hangs under the table group.
     QStringList sectionBandNames()
     {
@@ -470,10 +478,27 @@ void GroupValue2tMemoOnAfterData(Engine& e, MemoView& memo)
         e, memo, memo.name() == QLatin1String("GroupValue3tMemo") ? GroupCell::Value3 : GroupCell::Value2);
 }
 
-QVariant ReportScript::row(Engine& e, const QString& field) const
+QVariant ReportScript::row(Engine& e, Row field) const
 {
-    ReportDataset* ds = e.dataset(Values);
-    return ds ? ds->value(field).value_or(QVariant()) : QVariant();
+    // The hooks read these on every record: where they stand is found once a run.
+    static const QString names[] = { QStringLiteral("type_id"), QStringLiteral("prot_struct_type"),
+        QStringLiteral("prot_struct_description"), QStringLiteral("prot_struct_id"), QStringLiteral("id"),
+        QStringLiteral("prot_struct_pagebreaks"), QStringLiteral("prot_struct_printtitle"),
+        QStringLiteral("prot_struct_node_id"), QStringLiteral("isgroup"), QStringLiteral("ref1"),
+        QStringLiteral("symbol") };
+    static_assert(std::size(names) == size_t(Row::Count));
+    RowFields& f = m_rowFields;
+    if (f.run != e.runId() || !f.values || f.version != f.values->fieldsVersion()) {
+        f.values = e.dataset(Values);
+        if (!f.values)
+            return {};
+        f.run = e.runId();
+        f.version = f.values->fieldsVersion();
+        for (size_t i = 0; i < f.at.size(); ++i)
+            f.at[i] = f.values->fieldAt(names[i]);
+    }
+    const int at = f.at[size_t(field)];
+    return at >= 0 ? f.values->valueAt(at) : f.values->value(names[size_t(field)]).value_or(QVariant());
 }
 
 void ReportScript::Install(Report& r)
@@ -573,6 +598,20 @@ void ReportScript::findSectionBands(Report& r)
     for (const QString& name : all)
         if (Band* b = r.find<Band>(name))
             m_sectionBands.push_back(b);
+    m_sections.clear();
+    for (const SectionDescriptor& d : SectionTable()) {
+        SectionBands s;
+        for (const QString& h : d.headerBandNames())
+            s.headers.push_back(r.find<Band>(h));
+        s.data = r.find<Band>(d.prefix + QStringLiteral("Data"));
+        s.footer = r.find<Band>(d.prefix + QStringLiteral("Footer"));
+        s.footerChild = r.find<Band>(d.prefix + QStringLiteral("FooterChild"));
+        m_sections.push_back(std::move(s));
+    }
+    m_groupChild = r.find<Band>(QStringLiteral("GroupHeaderChild"));
+    m_groupFooter = r.find<Band>(QStringLiteral("GroupFooterTable"));
+    m_tableData = r.find<Band>(QStringLiteral("TableData"));
+    m_symbolMemo = r.find<MemoView>(QStringLiteral("GroupSymboltMemo"));
     m_sectionsOf = &r;
 }
 
@@ -647,46 +686,53 @@ void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
 {
     Report& r = e.report();
     int kind = -1;
-    const QVariant typeId = row(e, QStringLiteral("type_id"));
-    const QVariant structType = row(e, QStringLiteral("prot_struct_type"));
+    const QVariant typeId = row(e, Row::TypeId);
+    const QVariant structType = row(e, Row::StructType);
     if (!isNull(typeId))
-        kind = typeId.toInt();
-    else if (!isNull(structType) && structType.toInt() != 1000)
-        kind = structType.toInt();
+        kind = intOf(typeId);
+    else if (!isNull(structType) && intOf(structType) != 1000)
+        kind = intOf(structType);
 
     if (m_sectionsOf != &r)
         findSectionBands(r);
     for (Band* b : m_sectionBands)
         b->visible = false;
-    Band* groupChild = r.find<Band>(QStringLiteral("GroupHeaderChild"));
-    Band* groupFooter = r.find<Band>(QStringLiteral("GroupFooterTable"));
-    Band* data = r.find<Band>(QStringLiteral("TableData"));
-    auto hang = [&](const QString& header, const QString& rowBand, const QString& footer) {
+    Band* groupChild = m_groupChild;
+    Band* groupFooter = m_groupFooter;
+    Band* data = m_tableData;
+    auto hang = [&](Band* header, Band* rowBand, Band* footer) {
         if (groupChild)
-            groupChild->child = r.find<Band>(header);
+            groupChild->child = header;
         if (data)
-            data->child = r.find<Band>(rowBand);
+            data->child = rowBand;
         if (groupFooter)
-            groupFooter->child = r.find<Band>(footer);
+            groupFooter->child = footer;
     };
     const QString prefix
-        = SectionPrefixOfKind(kind, HeaderValueOf(e, QStringLiteral("kablefelv")).toInt() == 1);
+        = SectionPrefixOfKind(kind, intOf(HeaderValueOf(e, QStringLiteral("kablefelv"))) == 1);
+    const std::vector<SectionDescriptor>& table = SectionTable();
+    const auto section = std::find_if(
+        table.begin(), table.end(), [&prefix](const SectionDescriptor& d) { return d.prefix == prefix; });
+    auto show = [](Band* b, bool on) {
+        if (b)
+            b->visible = on;
+    };
     if (kind == 38) {
-        hang(QStringLiteral("DOCHeader"), QStringLiteral("DOCData"), QStringLiteral("DOCFooter"));
-        for (const char* n : { "DOCHeader", "DOCData", "DOCFooter" })
-            setVisible(r, QLatin1String(n), true);
+        const SectionBands& doc = m_sections[size_t(section - table.begin())];
+        hang(doc.headers.front(), doc.data, doc.footer);
+        show(doc.headers.front(), true);
+        show(doc.data, true);
+        show(doc.footer, true);
     } else if (!prefix.isEmpty()) {
-        const SectionDescriptor* d = SectionTableRow(prefix);
-        const QStringList headers
-            = d ? d->headerBandNames() : QStringList { prefix + QStringLiteral("Header") };
-        hang(headers.front(), prefix + QStringLiteral("Data"), prefix + QStringLiteral("Footer"));
-        for (const QString& h : headers)
-            setVisible(r, h, true);
-        setVisible(r, prefix + QStringLiteral("Data"), true);
-        setVisible(r, prefix + QStringLiteral("Footer"), prefix != QLatin1String("SPR"));
-        setVisible(r, prefix + QStringLiteral("FooterChild"), true);
+        const SectionBands& s = m_sections[size_t(section - table.begin())];
+        hang(s.headers.front(), s.data, s.footer);
+        for (Band* h : s.headers)
+            show(h, true);
+        show(s.data, true);
+        show(s.footer, prefix != QLatin1String("SPR"));
+        show(s.footerChild, true);
         if (prefix == QLatin1String("SPR") && groupFooter)
-            groupFooter->child = r.find<Band>(QStringLiteral("SPRFooterChild"));
+            groupFooter->child = s.footerChild;
     } else {
         if (groupChild)
             groupChild->child = nullptr;
@@ -698,31 +744,30 @@ void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
 
     MakePageBreak(e);
 
-    const QString text = RemovePrefix(row(e, QStringLiteral("prot_struct_description")).toString());
-    const QString key = row(e, QStringLiteral("prot_struct_id")).toString() + text;
+    const QString text = RemovePrefix(row(e, Row::StructDescription).toString());
+    const QString key = row(e, Row::StructId).toString() + text;
     if (key.compare(state.LastOutlineText, Qt::CaseInsensitive) != 0) {
         e.addOutline(text);
-        if (structType.toInt() != 1000)
+        if (intOf(structType) != 1000)
             e.outlineUp();
         state.LastOutlineText = key;
     }
     if (!e.finalPass())
-        e.addAnchor(idText(row(e, QStringLiteral("prot_struct_id"))) + QLatin1Char('_')
-            + idText(row(e, QStringLiteral("id"))));
+        e.addAnchor(idText(row(e, Row::StructId)) + QLatin1Char('_') + idText(row(e, Row::Id)));
 }
 
 void ReportScript::MakePageBreak(Engine& e)
 {
     Report& r = e.report();
     MemoView* title = r.find<MemoView>(QStringLiteral("frx_values_new_viewprot_struct_description"));
-    const QVariant id = row(e, QStringLiteral("id"));
-    const int nodeType = row(e, QStringLiteral("prot_struct_type")).toInt();
-    const int protBreak = HeaderValueOf(e, QStringLiteral("pagebreaks")).toInt();
-    const int nodeBreak = row(e, QStringLiteral("prot_struct_pagebreaks")).toInt();
-    const QString description = row(e, QStringLiteral("prot_struct_description")).toString();
+    const QVariant id = row(e, Row::Id);
+    const int nodeType = intOf(row(e, Row::StructType));
+    const int protBreak = intOf(HeaderValueOf(e, QStringLiteral("pagebreaks")));
+    const int nodeBreak = intOf(row(e, Row::StructPageBreaks));
+    const QString description = row(e, Row::StructDescription).toString();
     QString text;
     bool request = false;
-    if ((isNull(id) || id.toInt() <= 0) && nodeType >= 1000) {
+    if ((isNull(id) || intOf(id) <= 0) && nodeType >= 1000) {
         const bool root = nodeType == 1000;
         text = description;
         if (root) {
@@ -733,7 +778,7 @@ void ReportScript::MakePageBreak(Engine& e)
         }
         if (protBreak == 1 && state.FirstStruct) {
             state.FirstStruct = false;
-            const int format = HeaderValueOf(e, QStringLiteral("printformat")).toInt();
+            const int format = intOf(HeaderValueOf(e, QStringLiteral("printformat")));
             if (root && format == 0) {
                 const ReportPage* main = r.find<ReportPage>(QStringLiteral("MainPage"));
                 if (main && !main->printOnPreviousPage)
@@ -753,9 +798,8 @@ void ReportScript::MakePageBreak(Engine& e)
         }
         state.LastStructNodeId = -1;
     } else {
-        text = row(e, QStringLiteral("prot_struct_printtitle")).toInt() == 1 ? QString()
-                                                                             : RemovePrefix(description);
-        const int node = row(e, QStringLiteral("prot_struct_node_id")).toInt();
+        text = intOf(row(e, Row::StructPrintTitle)) == 1 ? QString() : RemovePrefix(description);
+        const int node = intOf(row(e, Row::StructNodeId));
         if (state.LastStructNodeId > 0 && state.LastStructNodeId != node
             && (protBreak == 1 || nodeBreak == 1)) {
             request = true;
@@ -778,9 +822,11 @@ void ReportScript::MakePageBreak(Engine& e)
 void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
 {
     Report& r = e.report();
-    const int kind = row(e, QStringLiteral("type_id")).toInt();
-    const int pictureView = HeaderValueOf(e, QStringLiteral("picture_view")).toInt();
-    MemoView* symbol = r.find<MemoView>(QStringLiteral("GroupSymboltMemo"));
+    const int kind = intOf(row(e, Row::TypeId));
+    const int pictureView = intOf(HeaderValueOf(e, QStringLiteral("picture_view")));
+    if (m_sectionsOf != &r)
+        findSectionBands(r);
+    MemoView* symbol = m_symbolMemo;
     double symbolWidth = symbol && symbol->visible ? symbol->width : 0;
     if (symbol && (pictureView == 0 || (pictureView == 1 && kind == 15))) {
         symbol->visible = false;
@@ -792,7 +838,7 @@ void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
     }
     if (symbol && !symbol->visible)
         symbol->width = 0;
-    if (row(e, QStringLiteral("isgroup")).toInt() != 1) {
+    if (intOf(row(e, Row::IsGroup)) != 1) {
         band.visible = false;
         return;
     }
@@ -806,7 +852,7 @@ void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
         l = { 1.5, 0, 2, 2, 5, 11.5 };
     else if (kind == 25)
         l = { 1.5, 0, 0, 2, 0, 4.5 };
-    else if (kind == 27 && row(e, QStringLiteral("ref1")).toInt() > 0)
+    else if (kind == 27 && intOf(row(e, Row::Ref1)) > 0)
         l = { 1.5, 2, 2, 2, 0, 4.5 };
     else
         known = false;
@@ -823,16 +869,16 @@ void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
     place("GroupString1tMemo", l.string1);
     if (MemoView* c = r.find<MemoView>(QStringLiteral("GroupHeaderIsGroupCircuitMemo")))
         c->width = known ? band.width - symbolWidth - cm(l.sum) : cm(21);
-    if (IsPageBreakSymbol(row(e, QStringLiteral("symbol")).toString()))
+    if (IsPageBreakSymbol(row(e, Row::Symbol).toString()))
         e.newPage();
 }
 
 void ReportScript::DataOnBeforePrint(Engine& e, Band& band)
 {
-    const QVariant group = row(e, QStringLiteral("isgroup"));
-    const int isGroup = isNull(group) ? -11 : group.toInt();
+    const QVariant group = row(e, Row::IsGroup);
+    const int isGroup = isNull(group) ? -11 : intOf(group);
     band.visible = isGroup == 0;
-    if (band.visible && IsPageBreakSymbol(row(e, QStringLiteral("symbol")).toString()))
+    if (band.visible && IsPageBreakSymbol(row(e, Row::Symbol).toString()))
         e.newPage();
 }
 

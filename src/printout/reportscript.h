@@ -8,6 +8,7 @@
 
 #include <QLocale>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -101,12 +102,48 @@ public:
     ScriptState state;
 
 private:
-    QVariant row(report::Engine& e, const QString& field) const;
+    // The fields of the result row the hooks read.
+    enum class Row {
+        TypeId,
+        StructType,
+        StructDescription,
+        StructId,
+        Id,
+        StructPageBreaks,
+        StructPrintTitle,
+        StructNodeId,
+        IsGroup,
+        Ref1,
+        Symbol,
+        Count
+    };
+    // Null when the row has no such field.
+    QVariant row(report::Engine& e, Row field) const;
+    struct RowFields {
+        quint64 run = 0;
+        const report::ReportDataset* values = nullptr;
+        quint64 version = 0;
+        std::array<int, size_t(Row::Count)> at {};
+    };
+    mutable RowFields m_rowFields;
     void findSectionBands(report::Report& r);
     TFastForm& m_form;
-    // The bands of every section in the report being prepared: each group
-    // hides them all, and they are looked up once per report, not per group.
+    // The bands of every section in the report being prepared (each group
+    // hides them all) and the other views the hooks change on every record,
+    // looked up once per report.
     std::vector<report::Band*> m_sectionBands;
+    // Each section's bands, in the order of SectionTable().
+    struct SectionBands {
+        std::vector<report::Band*> headers;
+        report::Band* data = nullptr;
+        report::Band* footer = nullptr;
+        report::Band* footerChild = nullptr;
+    };
+    std::vector<SectionBands> m_sections;
+    report::Band* m_groupChild = nullptr;
+    report::Band* m_groupFooter = nullptr;
+    report::Band* m_tableData = nullptr;
+    report::MemoView* m_symbolMemo = nullptr;
     const report::Report* m_sectionsOf = nullptr;
 };
 

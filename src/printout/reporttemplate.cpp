@@ -4,6 +4,8 @@
 #include "printout/templatebuilder.h"
 #include "shell/messages.h"
 
+#include <array>
+
 namespace vorlix::printout
 {
 
@@ -538,6 +540,17 @@ std::unique_ptr<Report> BuildReportTemplate()
     pageLast(b);
     pagePictures(b);
     return r;
+}
+
+std::unique_ptr<Report> ReportTemplateCopy()
+{
+    // Its titles and hints are in the language it was built in. Never freed:
+    // its rich texts are documents, which must not outlive the application.
+    static std::array<const Report*, 3> built {};
+    const Report*& r = built.at(size_t(CurrentLanguage()));
+    if (!r)
+        r = BuildReportTemplate().release();
+    return r->clone();
 }
 
 } // namespace vorlix::printout

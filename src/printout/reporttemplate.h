@@ -12,6 +12,9 @@ namespace vorlix::printout
 {
 
 std::unique_ptr<report::Report> BuildReportTemplate();
+// A copy of the template built for the current language: it is built once
+// a language and copied for every printout.
+std::unique_ptr<report::Report> ReportTemplateCopy();
 
 // Names of the declared variables, in their categories' order.
 QStringList TemplateVariableNames();

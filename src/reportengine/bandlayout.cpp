@@ -306,7 +306,7 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
     const bool rotated = memo.rotation != 0;
     const QRectF& r = li.item.rect;
     const double boxWidth = (rotated ? r.height() : r.width()) - 2 * memo.gapX;
-    TextBlock block = m_measure.layoutText(
+    const TextBlock& block = m_measure.layoutText(
         text, memo.allowHtmlTags, font, std::max(0.0, boxWidth), memo.wordWrap, memo.hAlign);
 
     DisplayItem& d = li.item;
@@ -316,10 +316,9 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
     d.hAlign = memo.hAlign;
     d.rotation = rotated ? 90 : 0;
     d.textOrigin = QPointF(memo.gapX, memo.gapY);
-    for (TextLine& line : block.lines) {
+    for (const TextLine& line : block.lines) {
         li.breaks.push_back(memo.gapY + line.top + line.height);
-        for (TextFragment& f : line.fragments)
-            d.fragments.push_back(std::move(f));
+        d.fragments.insert(d.fragments.end(), line.fragments.begin(), line.fragments.end());
     }
     d.text = textOf(d.fragments);
     li.textHeight = block.height;

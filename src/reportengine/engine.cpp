@@ -779,12 +779,25 @@ void Engine::runData(DataNode& node)
     } else {
         const int n = int(node.groups.size());
         std::vector<bool> pushed(n, false);
+        // Each record's group values, compared as they print; the conditions are parsed once.
+        std::vector<const Expression*> conditions;
+        conditions.reserve(n);
+        for (const auto& g : node.groups)
+            conditions.push_back(parsed(g.header->condition));
         auto values = [&] {
-            QStringList v;
+            QVariantList v;
             v.reserve(n);
-            for (const auto& g : node.groups)
-                v << valueToText(evaluate(g.header->condition), m_work->locale);
+            for (const Expression* c : conditions)
+                v << (c ? c->evaluate(*this) : QVariant());
             return v;
+        };
+        auto printAlike = [this](const QVariant& a, const QVariant& b) {
+            // Whole numbers and texts print alike exactly when they are equal.
+            const int type = a.typeId();
+            if (type == b.typeId()
+                && (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::QString))
+                return a == b;
+            return valueToText(a, m_work->locale) == valueToText(b, m_work->locale);
         };
         auto headers = [&](int from) {
             for (int i = from; i < n; ++i) {
@@ -804,7 +817,7 @@ void Engine::runData(DataNode& node)
                 printBand(node.groups[i].footer);
             }
         };
-        QStringList current = values();
+        QVariantList current = values();
         bool headerDue = node.header != nullptr;
         int groupsFrom = 0; // group headers from this level are due before the next record
         int row = 0;
@@ -850,9 +863,9 @@ void Engine::runData(DataNode& node)
                 }
                 break;
             }
-            const QStringList next = values();
+            const QVariantList next = values();
             int level = 0;
-            while (level < n && next[level] == current[level])
+            while (level < n && printAlike(next[level], current[level]))
                 ++level;
             if (level < n) {
                 ds->prior();
@@ -1058,7 +1071,7 @@ void Engine::addError(const QString& message)
     }
 }
 
-QVariant Engine::evaluate(const QString& expression)
+const Expression* Engine::parsed(const QString& expression)
 {
     auto it = m_exprCache.constFind(expression);
     if (it == m_exprCache.constEnd()) {
@@ -1068,7 +1081,13 @@ QVariant Engine::evaluate(const QString& expression)
             addError(QStringLiteral("Błąd w wyrażeniu [%1]: %2").arg(expression, err));
         it = m_exprCache.insert(expression, parsed);
     }
-    return *it ? (*it)->evaluate(*this) : QVariant();
+    return it->get();
+}
+
+QVariant Engine::evaluate(const QString& expression)
+{
+    const Expression* e = parsed(expression);
+    return e ? e->evaluate(*this) : QVariant();
 }
 
 QString Engine::expandText(const QString& text, bool hideZeros, QVariant* lastValue)

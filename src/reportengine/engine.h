@@ -225,6 +225,8 @@ private:
     // Index of the first page left for sheets of their own.
     size_t layoutDocument(DocumentView& view, LaidItem& out);
     std::optional<QString> quietExpand(const QString& expression);
+    // The expression parsed once (null when it is not one), kept while the report is prepared.
+    const Expression* parsed(const QString& expression);
     static void dock(Band& band, double width, std::vector<QRectF>& rects);
     static bool split(LaidBand& band, double at, LaidBand& rest);
 

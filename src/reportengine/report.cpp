@@ -44,8 +44,14 @@ namespace
 
 MemoView::MemoView()
 {
-    font = QFont(QStringLiteral("Arial"));
-    font.setPointSizeF(10);
+    // Shared by every new memo until one changes it; never freed, as fonts
+    // must not outlive the application.
+    static const QFont* const standard = [] {
+        auto* f = new QFont(QStringLiteral("Arial"));
+        f->setPointSizeF(10);
+        return f;
+    }();
+    font = *standard;
 }
 
 RichView::RichView()
@@ -307,6 +313,11 @@ void Report::setStyle(const Style& style)
 
 Style* Report::style(const QString& name)
 {
+    // Names differ in more than case (setStyle), and are mostly asked for as
+    // they are spelled: the plain comparison first.
+    for (Style& s : m_styles)
+        if (s.name == name)
+            return &s;
     for (Style& s : m_styles)
         if (s.name.compare(name, Qt::CaseInsensitive) == 0)
             return &s;

@@ -15,24 +15,43 @@ std::optional<QVariant> ReportDataset::value(const QString& field) const
 {
     if (const int* found = m_found.find(field))
         return rawValue(*found);
-    // Names are kept in lower case, as expressions mostly spell them: a
-    // plain field so named is read without folding the name.
-    int index = fieldIndex(field);
-    if (index < 0 || m_calculated.contains(field) || m_aliases.contains(field)) {
-        QString key = field.toLower();
-        if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
-            return (*c)(*this);
-        if (auto a = m_aliases.constFind(key); a != m_aliases.constEnd())
-            key = *a;
-        index = fieldIndex(key);
-        if (index < 0) {
-            if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
-                return (*c)(*this);
-            return std::nullopt;
-        }
-    }
+    const Calculated* calc = nullptr;
+    const int index = locate(field, &calc);
+    if (calc)
+        return (*calc)(*this);
+    if (index < 0)
+        return std::nullopt;
     m_found.remember(field, index);
     return rawValue(index);
+}
+
+int ReportDataset::fieldAt(const QString& field) const
+{
+    const Calculated* calc = nullptr;
+    const int index = locate(field, &calc);
+    return calc ? -1 : index;
+}
+
+int ReportDataset::locate(const QString& field, const Calculated** calc) const
+{
+    *calc = nullptr;
+    // Names are kept in lower case, as expressions mostly spell them: a
+    // plain field so named is found without folding the name.
+    int index = fieldIndex(field);
+    if (index >= 0 && !m_calculated.contains(field) && !m_aliases.contains(field))
+        return index;
+    QString key = field.toLower();
+    if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd()) {
+        *calc = &*c;
+        return -1;
+    }
+    if (auto a = m_aliases.constFind(key); a != m_aliases.constEnd())
+        key = *a;
+    index = fieldIndex(key);
+    if (index < 0)
+        if (auto c = m_calculated.constFind(key); c != m_calculated.constEnd())
+            *calc = &*c;
+    return index;
 }
 
 bool ReportDataset::hasField(const QString& field) const

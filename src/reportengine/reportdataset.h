@@ -44,6 +44,11 @@ public:
 
     // Field, alias or calculated field, case-insensitive; nullopt when unknown.
     std::optional<QVariant> value(const QString& field) const;
+    // For a field read on every record: where value() reads it, or -1 when
+    // it is calculated or unknown. Holds while fieldsVersion() stays the same.
+    int fieldAt(const QString& field) const;
+    QVariant valueAt(int index) const { return rawValue(index); }
+    quint64 fieldsVersion() const { return m_fieldsVersion; }
     bool hasField(const QString& field) const;
     void setAlias(const QString& field, const QString& alias);
     void addCalculated(const QString& name, Calculated calc);
@@ -53,14 +58,18 @@ protected:
     virtual int fieldIndex(const QString& lowerName) const = 0;
     virtual QVariant rawValue(int index) const = 0;
     // The fields changed: a name may find another one now.
-    void forgetFoundNames() const { m_found.forget(); }
+    void forgetFoundNames() const { m_found.forget(), ++m_fieldsVersion; }
 
 private:
+    // Where value() finds a field: its index, or -1 with *calc the calculated
+    // field of the name (null when there is none).
+    int locate(const QString& field, const Calculated** calc) const;
     QString m_name;
     QHash<QString, QString> m_aliases; // lower-case alias -> lower-case field
     QHash<QString, Calculated> m_calculated;
 
     FoundNames<int> m_found; // the fields that names were last found at
+    mutable quint64 m_fieldsVersion = 0;
 };
 
 // Rows held in memory; also the base of the SQL dataset, which reads its

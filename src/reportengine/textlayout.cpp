@@ -152,7 +152,7 @@ namespace
 
 } // namespace
 
-TextBlock TextMeasurer::layoutText(
+const TextBlock& TextMeasurer::layoutText(
     const QString& text, bool tags, const QFont& base, double width, bool wordWrap, HAlign align)
 {
     BlockKey key { text, base, width, (tags ? 1 : 0) | (wordWrap ? 2 : 0) | (int(align) << 2) };
@@ -162,8 +162,7 @@ TextBlock TextMeasurer::layoutText(
     // Texts that never repeat (long notes, running numbers) must not pile up.
     if (m_blocks.size() >= 20000)
         m_blocks.clear();
-    m_blocks.insert(std::move(key), block);
-    return block;
+    return *m_blocks.insert(std::move(key), std::move(block));
 }
 
 TextBlock TextMeasurer::layout(

@@ -70,8 +70,9 @@ public:
         const std::vector<TextRun>& runs, const QFont& base, double width, bool wordWrap, HAlign align);
     // The same for a memo's text with its markup (parseMarkup), each text
     // laid out once per face, width and alignment: table cells repeat the
-    // same texts on every row and page.
-    TextBlock layoutText(
+    // same texts on every row and page. The block is the one kept: it holds
+    // until the next text is laid out.
+    const TextBlock& layoutText(
         const QString& text, bool tags, const QFont& base, double width, bool wordWrap, HAlign align);
 
 private:
