@@ -198,6 +198,10 @@ bool SameFieldValue(FieldType type, const QVariant& a, const QVariant& b)
     const bool na = isNull(a), nb = isNull(b);
     if (na || nb)
         return na == nb;
+    // Keys are ints as read: a search of a long list compares them without a conversion.
+    if ((type == FieldType::Integer || type == FieldType::Boolean) && a.typeId() == QMetaType::Int
+        && b.typeId() == QMetaType::Int)
+        return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
     switch (type) {
     case FieldType::Integer:
     case FieldType::Boolean:
