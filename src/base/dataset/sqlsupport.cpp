@@ -1,6 +1,7 @@
 #include "base/dataset/sqlsupport.h"
 
 #include "base/dataset/field.h"
+#include "base/dataset/serverdriver.h"
 #include "base/dataset/sqlexec.h"
 
 #include <QLocale>
@@ -329,7 +330,7 @@ Transaction::Transaction(QSqlDatabase db)
     const int depth = TransactionDepth(m_db);
     if (depth > 0) {
         m_savepoint = QStringLiteral("vorlix_sp%1").arg(depth);
-        m_active = Exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
+        m_active = Hold(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
         m_active = m_db.transaction();
         if (!m_active)
@@ -354,6 +355,16 @@ bool Transaction::Exec(const QString& sql)
     return false;
 }
 
+bool Transaction::Hold(const QString& sql)
+{
+    // On the server it travels with the next statement, whose failure it then is.
+    if (ServerDriver* driver = ServerDriverOf(m_db)) {
+        driver->Defer(sql.toUtf8());
+        return true;
+    }
+    return Exec(sql);
+}
+
 void Transaction::End()
 {
     m_active = false;
@@ -365,7 +376,7 @@ bool Transaction::Commit()
     if (!m_active)
         return false;
     const bool ok
-        = m_savepoint.isEmpty() ? m_db.commit() : Exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+        = m_savepoint.isEmpty() ? m_db.commit() : Hold(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
     if (!ok) {
         if (m_savepoint.isEmpty())
             m_error = DatabaseErrorText(m_db.lastError());
