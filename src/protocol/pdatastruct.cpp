@@ -38,8 +38,17 @@ void TPData::prot_clientkind_filterChange(Field&)
     ApplyResultFilter();
 }
 
+void TPData::HoldResultView(bool held)
+{
+    m_resultViewHeld = held;
+    if (!held)
+        ApplyResultFilter();
+}
+
 void TPData::ApplyResultFilter()
 {
+    if (m_resultViewHeld)
+        return;
     m_filterKind.reset();
     m_filterNode.reset();
     if (prot_client->Active() && !prot_client->IsEmpty()) {

@@ -48,6 +48,8 @@ namespace
                     : data.LastError());
         const QVariant number = data.prot_client->FieldByName(QStringLiteral("number_text")).Value();
         const QVariant printDate = data.prot_client->FieldByName(QStringLiteral("print_date")).Value();
+        // The results' view is built once, for the save, not at each header value and table read.
+        data.HoldResultView(true);
         xml.ReadHeader(data);
         if (answer == 1) {
             xml.ImportProtections();
@@ -72,6 +74,7 @@ namespace
             // next-test date); the protocol keeps the file's own values.
             xml.ReadHeader(data);
         }
+        data.HoldResultView(false);
         // A second copy of a protocol the database holds is numbered as a new one (the sort key follows).
         if (newNumber && data.BeginProtocolEdit()) {
             data.prot_client->FieldByName(QStringLiteral("number_text")).SetValue(number);

@@ -190,6 +190,7 @@ void TXml::ReadResults(TPData& data) const
     const bool filtered = rows.Filtered();
     rows.SetFiltered(false);
     rows.DisableControls();
+    // A held view is built once, when released.
     struct Restore {
         SqlDataSet& rows;
         bool filtered;
@@ -198,7 +199,7 @@ void TXml::ReadResults(TPData& data) const
             rows.EnableControls();
             rows.SetFiltered(filtered);
         }
-    } restore { rows, filtered };
+    } restore { rows, filtered && !data.ResultViewHeld() };
 
     const ColumnMap map(*m_document, rows, ResultColumns(), { QStringLiteral("p_id") });
     Field& id = rows.FieldByName(QStringLiteral("id"));
