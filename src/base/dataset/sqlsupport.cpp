@@ -45,18 +45,32 @@ QVariant SqlValue(Dialect dialect, const QVariant& value)
 namespace
 {
 
+    // The type id read off the variant itself, without a call into Qt: the
+    // arrays ask it of every cell of every row written.
+    int typeOf(const QVariant& v)
+    {
+        const QtPrivate::QMetaTypeInterface* type = v.data_ptr().typeInterface();
+        return type ? QMetaType(type).id() : QMetaType::UnknownType;
+    }
+
     // As the driver binds them: a null text or byte array is NULL too.
     bool writtenAsNull(const QVariant& raw)
     {
-        if (!raw.isValid() || raw.isNull())
+        if (raw.data_ptr().is_null)
             return true;
-        switch (raw.metaType().id()) {
+        switch (typeOf(raw)) {
+        case QMetaType::UnknownType:
+            return true;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            return false;
         case QMetaType::QString:
             return static_cast<const QString*>(raw.constData())->isNull();
         case QMetaType::QByteArray:
             return static_cast<const QByteArray*>(raw.constData())->isNull();
         default:
-            return false;
+            return raw.isNull();
         }
     }
 
@@ -72,8 +86,8 @@ bool ServerArrays::SameElement(const QVariant& a, const QVariant& b)
     const bool nullA = writtenAsNull(a);
     if (nullA || writtenAsNull(b))
         return nullA == writtenAsNull(b);
-    const int type = a.metaType().id();
-    if (type != b.metaType().id())
+    const int type = typeOf(a);
+    if (type != typeOf(b))
         return false;
     switch (type) {
     case QMetaType::Int:
@@ -95,7 +109,7 @@ void ServerArrays::Append(int column, const QVariant& raw)
     const qsizetype before = out.size();
     if (!out.isEmpty())
         out += QLatin1Char(',');
-    const int type = raw.metaType().id();
+    const int type = typeOf(raw);
     if (writtenAsNull(raw)) {
         out += QLatin1String("NULL");
         m_size += out.size() - before;
@@ -104,15 +118,15 @@ void ServerArrays::Append(int column, const QVariant& raw)
     // Numbers need no quotes: digits, a sign, a point, an exponent, "inf" or "nan".
     switch (type) {
     case QMetaType::Int:
-        out += QString::number(raw.toInt());
+        out += QString::number(held<int>(raw));
         m_size += out.size() - before;
         return;
     case QMetaType::LongLong:
-        out += QString::number(raw.toLongLong());
+        out += QString::number(held<qlonglong>(raw));
         m_size += out.size() - before;
         return;
     case QMetaType::Double:
-        out += QString::number(raw.toDouble(), 'g', QLocale::FloatingPointShortest);
+        out += QString::number(held<double>(raw), 'g', QLocale::FloatingPointShortest);
         m_size += out.size() - before;
         return;
     default:
