@@ -83,24 +83,29 @@ namespace
 
 bool ServerArrays::SameElement(const QVariant& a, const QVariant& b)
 {
+    // Two numbers or texts, as nearly every cell of a column is: compared in place.
+    const int type = typeOf(a);
+    if (type == typeOf(b) && !a.data_ptr().is_null && !b.data_ptr().is_null) {
+        switch (type) {
+        case QMetaType::Int:
+            return held<int>(a) == held<int>(b);
+        case QMetaType::LongLong:
+            return held<qlonglong>(a) == held<qlonglong>(b);
+        case QMetaType::Double: // the same bits: 0 and -0 are written apart
+            return std::bit_cast<quint64>(held<double>(a)) == std::bit_cast<quint64>(held<double>(b));
+        case QMetaType::QString: {
+            const QString& x = held<QString>(a);
+            const QString& y = held<QString>(b);
+            return x.isNull() == y.isNull() && x == y; // a null text is NULL, an empty one is not
+        }
+        default:
+            break;
+        }
+    }
     const bool nullA = writtenAsNull(a);
     if (nullA || writtenAsNull(b))
         return nullA == writtenAsNull(b);
-    const int type = typeOf(a);
-    if (type != typeOf(b))
-        return false;
-    switch (type) {
-    case QMetaType::Int:
-        return held<int>(a) == held<int>(b);
-    case QMetaType::LongLong:
-        return held<qlonglong>(a) == held<qlonglong>(b);
-    case QMetaType::Double: // the same bits: 0 and -0 are written apart
-        return std::bit_cast<quint64>(held<double>(a)) == std::bit_cast<quint64>(held<double>(b));
-    case QMetaType::QString:
-        return held<QString>(a) == held<QString>(b);
-    default:
-        return false;
-    }
+    return false;
 }
 
 void ServerArrays::Append(int column, const QVariant& raw)
