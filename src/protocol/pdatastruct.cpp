@@ -96,8 +96,8 @@ void TPData::prot_clientcustomer_idChange(Field& sender)
 {
     QString error;
     const auto rows = NamesRow(sender.Value())
-        ? SelectRows(m_dataProt.Connection(), QStringLiteral("SELECT firm, address FROM customers WHERE id = ?"),
-              { sender.Value() }, &error)
+        ? SelectRows(m_dataProt.Connection(),
+              QStringLiteral("SELECT firm, address FROM customers WHERE id = ?"), { sender.Value() }, &error)
         : std::vector<QSqlRecord>();
     if (!error.isEmpty())
         return;
@@ -114,8 +114,8 @@ void TPData::prot_clientobject_idChange(Field& sender)
 {
     const auto rows = NamesRow(sender.Value())
         ? SelectRows(m_dataProt.Connection(),
-              QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, appliance_class "
-                             "FROM objects WHERE id = ?"),
+              QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, "
+                             "appliance_class FROM objects WHERE id = ?"),
               { sender.Value() })
         : std::vector<QSqlRecord>();
     const QSqlRecord object = rows.empty() ? QSqlRecord() : rows.front();

@@ -40,8 +40,10 @@ public:
             // that came after the same one last time is tried before the hash.
             const XmlDocument::Node& parent = document.node(m_open.back());
             std::vector<int>& seen = parent.lastChild >= 0 ? m_after : m_firstUnder;
-            const size_t key = size_t(parent.lastChild >= 0 ? document.node(parent.lastChild).name : parent.name);
-            if (key < seen.size() && seen[key] >= 0 && XmlDocument::SameName(document.NameText(seen[key]), name)) {
+            const size_t key
+                = size_t(parent.lastChild >= 0 ? document.node(parent.lastChild).name : parent.name);
+            if (key < seen.size() && seen[key] >= 0
+                && XmlDocument::SameName(document.NameText(seen[key]), name)) {
                 id = seen[key];
             } else {
                 id = nameId(name);

@@ -323,8 +323,8 @@ QVariant Field::Convert(const QVariant& value) const
         return QVariant();
     const int id = value.metaType().id();
     const bool isText = id == QMetaType::QString;
-    if (isText && static_cast<const QString*>(value.constData())->isEmpty() && m_type != FieldType::Text && m_type != FieldType::Memo
-        && m_type != FieldType::Unknown)
+    if (isText && static_cast<const QString*>(value.constData())->isEmpty() && m_type != FieldType::Text
+        && m_type != FieldType::Memo && m_type != FieldType::Unknown)
         return QVariant();
     bool ok = true;
     switch (m_type) {

@@ -264,7 +264,8 @@ ServerAnswer ServerDriver::Run(const QByteArray& sql, const ServerParams* params
             if (changesTables(sql))
                 ForgetPrepared();
             return RunAfterDeferred({ { sql, params ? *params : ServerParams(QVariantList()) } });
-        } else if (ServerAnswer ahead = RunAfterDeferred({}); !ahead.failure.isEmpty() || !ahead.results.empty()) {
+        } else if (ServerAnswer ahead = RunAfterDeferred({});
+                   !ahead.failure.isEmpty() || !ahead.results.empty()) {
             return ahead;
         }
     }
@@ -402,7 +403,8 @@ ServerAnswer ServerDriver::RunAfterDeferred(std::vector<std::pair<QByteArray, Se
     return answer;
 }
 
-ServerAnswer ServerDriver::RunPipeline(const std::vector<std::pair<QByteArray, ServerParams>>& statements) const
+ServerAnswer ServerDriver::RunPipeline(
+    const std::vector<std::pair<QByteArray, ServerParams>>& statements) const
 {
     ServerAnswer answer;
     if (!isOpen() || m_busy) {
