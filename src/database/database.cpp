@@ -3,6 +3,7 @@
 #include "base/appservices.h"
 #include "base/constants.h"
 #include "base/dataset/serverdriver.h"
+#include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/busywait.h"
 #include "database/databasecheck.h"
@@ -436,6 +437,10 @@ bool TDataProt::ReconnectIfLost()
     if (m_dialect != Dialect::Server || m_connectionName.isEmpty())
         return Connected();
     QSqlDatabase db = Connection();
+    // Inside a transaction (an import's) a connection opened anew would go on
+    // without the work before: the writes fail with the lost one instead.
+    if (TransactionDepth(db) > 0)
+        return Connected();
     // The probe sets the timeout of the options in force.
     if (db.isOpen() && ApplyServerTimeout(db, m_settings.SQLTimeout))
         return true;

@@ -72,6 +72,7 @@ public:
     // On the server: when the connection no longer answers (the server
     // restarted, a save timed out), opens it anew under the same name and
     // starts a new session, ending the former one. False when it stays lost.
+    // Inside a transaction it only tells whether the connection is open.
     bool ReconnectIfLost();
     // Opens a dataset; on the server, when that fails because the connection
     // was lost, the connection is opened anew (ReconnectIfLost) and the

@@ -2,6 +2,7 @@
 
 #include "base/dataset/sqlexec.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 namespace vorlix
@@ -13,6 +14,21 @@ namespace
     // The advisory lock key of protocol numbering on the server.
     constexpr qint64 NumberingLockKey = 0x564f524c49580001; // "VORLIX" 1
 
+    // Whether the outermost transaction of the connection holds the server's numbering lock:
+    // it lasts to that transaction's end, so a nested writer need not ask again.
+    const char* const NumberingHeldProperty = "vorlixNumberingHeld";
+
+    bool NumberingHeld(const QSqlDatabase& db)
+    {
+        return db.driver() && db.driver()->property(NumberingHeldProperty).toBool();
+    }
+
+    void SetNumberingHeld(const QSqlDatabase& db, bool held)
+    {
+        if (QSqlDriver* driver = db.driver())
+            driver->setProperty(NumberingHeldProperty, held);
+    }
+
 } // namespace
 
 WriteTransaction::WriteTransaction(QSqlDatabase db, bool numbering)
@@ -21,12 +37,12 @@ WriteTransaction::WriteTransaction(QSqlDatabase db, bool numbering)
     , m_numbering(numbering)
 {
     if (TransactionDepth(m_db) > 0) {
-        // The outer transaction decides; the server's lock is taken again (it is re-entrant).
+        // The outer transaction decides; the server's lock is taken unless the outer one holds it.
         m_nested = std::make_unique<Transaction>(m_db);
         m_active = m_nested->Active();
         if (!m_active)
             m_error = m_nested->LastError();
-        else if (m_dialect == Dialect::Server && m_numbering
+        else if (m_dialect == Dialect::Server && m_numbering && !NumberingHeld(m_db)
             && !Exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(NumberingLockKey))) {
             m_nested->Rollback();
             m_active = false;
@@ -54,6 +70,7 @@ WriteTransaction::WriteTransaction(QSqlDatabase db, bool numbering)
             return;
         }
         EnterTransaction(m_db);
+        SetNumberingHeld(m_db, true);
         return;
     }
     m_active = m_db.transaction();
@@ -67,6 +84,7 @@ WriteTransaction::WriteTransaction(QSqlDatabase db, bool numbering)
         return;
     }
     EnterTransaction(m_db);
+    SetNumberingHeld(m_db, m_numbering);
 }
 
 WriteTransaction::~WriteTransaction()
@@ -103,6 +121,7 @@ bool WriteTransaction::Commit()
     }
     m_active = false;
     LeaveTransaction(m_db);
+    SetNumberingHeld(m_db, false);
     return true;
 }
 
@@ -116,6 +135,7 @@ void WriteTransaction::Rollback()
         return;
     }
     LeaveTransaction(m_db);
+    SetNumberingHeld(m_db, false);
     if (m_dialect == Dialect::File)
         Exec(QStringLiteral("ROLLBACK"));
     else

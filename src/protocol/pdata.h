@@ -191,6 +191,11 @@ public:
     void p_docs_clientBeforeEdit(DataSet& ds);
     void p_docs_clientBeforeDelete(DataSet& ds);
 
+    // While held, the results' view stays as it is through changes of the
+    // header's table selection and rows read in; the release builds it once.
+    void HoldResultView(bool held);
+    bool ResultViewHeld() const { return m_resultViewHeld; }
+
 private:
     SqlDataSet* MakeDataSet(const char* name, const QString& table, const QString& keyField);
     void BindHandlers();
@@ -258,6 +263,7 @@ private:
     // The result-row view: kind and container of the table shown.
     std::optional<int> m_filterKind;
     std::optional<int> m_filterNode;
+    bool m_resultViewHeld = false;
     Field* m_typeIdField = nullptr;
     Field* m_structIdField = nullptr;
     // The fields a line append writes or reads, found once they exist: a

@@ -17,6 +17,13 @@ namespace vorlix
 namespace
 {
 
+    // Catalogue ids start at 1: none (empty, 0 or -1) names no row, and no
+    // trip to the server is made to find that out.
+    bool NamesRow(const QVariant& id)
+    {
+        return !id.isNull() && id.toLongLong() > 0;
+    }
+
 } // namespace
 
 // --- header ---
@@ -38,8 +45,17 @@ void TPData::prot_clientkind_filterChange(Field&)
     ApplyResultFilter();
 }
 
+void TPData::HoldResultView(bool held)
+{
+    m_resultViewHeld = held;
+    if (!held)
+        ApplyResultFilter();
+}
+
 void TPData::ApplyResultFilter()
 {
+    if (m_resultViewHeld)
+        return;
     m_filterKind.reset();
     m_filterNode.reset();
     if (prot_client->Active() && !prot_client->IsEmpty()) {
@@ -79,8 +95,10 @@ bool TPData::ResultRowVisible(DataSet& ds) const
 void TPData::prot_clientcustomer_idChange(Field& sender)
 {
     QString error;
-    const auto rows = SelectRows(m_dataProt.Connection(),
-        QStringLiteral("SELECT firm, address FROM customers WHERE id = ?"), { sender.Value() }, &error);
+    const auto rows = NamesRow(sender.Value())
+        ? SelectRows(m_dataProt.Connection(),
+              QStringLiteral("SELECT firm, address FROM customers WHERE id = ?"), { sender.Value() }, &error)
+        : std::vector<QSqlRecord>();
     if (!error.isEmpty())
         return;
     const bool found = !rows.empty();
@@ -94,10 +112,12 @@ void TPData::prot_clientcustomer_idChange(Field& sender)
 
 void TPData::prot_clientobject_idChange(Field& sender)
 {
-    const auto rows = SelectRows(m_dataProt.Connection(),
-        QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, appliance_class "
-                       "FROM objects WHERE id = ?"),
-        { sender.Value() });
+    const auto rows = NamesRow(sender.Value())
+        ? SelectRows(m_dataProt.Connection(),
+              QStringLiteral("SELECT description, type, address, voltage, id_txt, serial_number, "
+                             "appliance_class FROM objects WHERE id = ?"),
+              { sender.Value() })
+        : std::vector<QSqlRecord>();
     const QSqlRecord object = rows.empty() ? QSqlRecord() : rows.front();
     DataSet& prot = *prot_client;
     FillObjectHeader([&](const char* column) { return RecordValue(object, column); },
@@ -123,9 +143,11 @@ void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
         prot.FieldByName(QStringLiteral("object_id")).SetValue(objectId);
     }
 
-    const auto rows = SelectRows(m_dataProt.Connection(),
-        QStringLiteral("SELECT test_interval FROM objects WHERE id = ? AND customer_id = ?"),
-        { objectId, customerId });
+    const auto rows = NamesRow(objectId)
+        ? SelectRows(m_dataProt.Connection(),
+              QStringLiteral("SELECT test_interval FROM objects WHERE id = ? AND customer_id = ?"),
+              { objectId, customerId })
+        : std::vector<QSqlRecord>();
     if (rows.size() != 1)
         return;
     const int months = RecordValue(rows.front(), "test_interval").toInt();

@@ -277,18 +277,29 @@ QList<int> TXml::ImportUsers()
     return ids;
 }
 
-// Devices are found by description; a missing one is added with its trip points.
+TXml::DeviceCatalogue TXml::ReadDevices() const
+{
+    DeviceCatalogue devices;
+    for (const QSqlRecord& r : SelectRows(m_dataProt.Connection(),
+             QStringLiteral("SELECT id, description, type FROM protections ORDER BY id")))
+        devices[r.value(1).toString()].emplace_back(r.value(0).toInt(), r.value(2).toInt());
+    return devices;
+}
+
+// Devices are found by description in the catalogue read once; a missing one is added with its trip points.
 void TXml::ImportProtections()
 {
+    DeviceCatalogue known = ReadDevices();
+    bool added = false;
     const XmlElement devices = Section(Devices);
     for (XmlElement device = devices.FirstChild(); !device.IsNull(); device = device.NextSibling()) {
         const auto description = device.ChildText(QStringLiteral("description"));
-        if (!description || description->isEmpty())
-            continue;
-        if (FindId(QStringLiteral("SELECT MIN(id) FROM protections WHERE description = :d"),
-                { { QStringLiteral("d"), *description } }))
+        if (!description || description->isEmpty() || known.contains(*description))
             continue;
         const int id = InsertRow(QStringLiteral("protections"), DeviceColumns(), device, {}, {});
+        // A second device of the description in the file is the one added now.
+        known[*description];
+        added = true;
         const auto type = ParseValue(Text(device, "type"), ColumnType::Integer);
         if (!type || !type->isValid() || type->toInt() != 0)
             continue;
@@ -297,6 +308,11 @@ void TXml::ImportProtections()
                 InsertRow(QStringLiteral("protections_ia"), DevicePointColumns(), point, {},
                     { { QStringLiteral("protection_id"), id } });
     }
+    // The results look devices up in it next; one added is read again there with its stored type.
+    if (added)
+        m_devices.reset();
+    else
+        m_devices = std::move(known);
 }
 
 } // namespace vorlix

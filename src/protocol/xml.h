@@ -12,6 +12,7 @@
 
 #include "protocol/xmlformat.h"
 
+#include <QHash>
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -185,10 +186,15 @@ private:
     int InsertRow(const QString& table, std::span<const xmlformat::Column> columns, XmlElement entry,
         const QStringList& skipped, const QVariantMap& fixed);
     std::optional<int> FindId(const QString& sql, const QVariantMap& params);
+    // The device catalogue by description: (id, type) of each, in id order.
+    using DeviceCatalogue = QHash<QString, std::vector<std::pair<int, int>>>;
+    DeviceCatalogue ReadDevices() const;
 
     TDataProt& m_dataProt;
     QString m_fileName;
     std::unique_ptr<XmlDocument> m_document;
+    // The catalogue as ImportProtections read it, while it added no device.
+    std::optional<DeviceCatalogue> m_devices;
 };
 
 } // namespace vorlix

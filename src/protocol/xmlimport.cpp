@@ -35,8 +35,9 @@ namespace
     }
 
     // Fills the protocol just created; throws on a failure. With newNumber the
-    // protocol keeps the number and print date it was created with.
-    void Fill(TDataProt& dataProt, TSettings& settings, TXml& xml, int answer, int protId, bool newNumber)
+    // protocol keeps the number and print date it was created with. Whether
+    // the saved header names a selected node.
+    bool Fill(TDataProt& dataProt, TSettings& settings, TXml& xml, int answer, int protId, bool newNumber)
     {
         TPData data(dataProt, settings);
         data.ProtId = protId;
@@ -47,6 +48,8 @@ namespace
                     : data.LastError());
         const QVariant number = data.prot_client->FieldByName(QStringLiteral("number_text")).Value();
         const QVariant printDate = data.prot_client->FieldByName(QStringLiteral("print_date")).Value();
+        // The results' view is built once, for the save, not at each header value and table read.
+        data.HoldResultView(true);
         xml.ReadHeader(data);
         if (answer == 1) {
             xml.ImportProtections();
@@ -71,13 +74,16 @@ namespace
             // next-test date); the protocol keeps the file's own values.
             xml.ReadHeader(data);
         }
+        data.HoldResultView(false);
         // A second copy of a protocol the database holds is numbered as a new one (the sort key follows).
         if (newNumber && data.BeginProtocolEdit()) {
             data.prot_client->FieldByName(QStringLiteral("number_text")).SetValue(number);
             data.prot_client->FieldByName(QStringLiteral("print_date")).SetValue(printDate);
         }
+        const bool selected = !data.prot_client->FieldByName(QStringLiteral("node_filter")).IsNull();
         if (!data.SaveProtocol())
             throw XmlImportError(QString()); // the save showed why
+        return selected;
     }
 
     // The header's selected node named a node of the file; it follows the renumbering.
@@ -166,8 +172,9 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
             protId = dataProt.AddNewProtocol(1, -1, -1, QDateTime::currentDateTime(), -1, -1);
             if (protId <= 0)
                 throw XmlImportError(QString()); // shown by the module
-            Fill(dataProt, settings, xml, answer, protId, !same.isEmpty());
-            const auto selected = SelectedNode(dataProt, protId);
+            const auto selected = Fill(dataProt, settings, xml, answer, protId, !same.isEmpty())
+                ? SelectedNode(dataProt, protId)
+                : std::nullopt;
             QString text;
             if (!dataProt.RemapStructureNodes(protId, &text))
                 throw XmlImportError(text);

@@ -32,16 +32,25 @@ public:
         XmlDocument& document = *m_document;
         if (m_open.size() >= MaxDepth || (m_open.empty() && document.m_nodeCount > 0))
             return false;
-        const size_t hash = qHash(name, document.m_seed);
-        size_t slot = document.NameSlot(name, hash);
-        int id = document.m_nameSlots[slot].id;
-        if (id < 0) {
-            id = int(document.m_nameStarts.size() - 1);
-            document.m_namePool.append(name);
-            document.m_nameStarts.push_back(document.m_namePool.size());
-            document.m_nameSlots[slot] = { hash, id };
-            if (size_t(id + 1) * 2 > document.m_nameSlots.size())
-                growNames();
+        int id = -1;
+        if (m_open.empty()) {
+            id = nameId(name);
+        } else {
+            // The entries of a table repeat their columns in one order: the name
+            // that came after the same one last time is tried before the hash.
+            const XmlDocument::Node& parent = document.node(m_open.back());
+            std::vector<int>& seen = parent.lastChild >= 0 ? m_after : m_firstUnder;
+            const size_t key
+                = size_t(parent.lastChild >= 0 ? document.node(parent.lastChild).name : parent.name);
+            if (key < seen.size() && seen[key] >= 0
+                && XmlDocument::SameName(document.NameText(seen[key]), name)) {
+                id = seen[key];
+            } else {
+                id = nameId(name);
+                if (key >= seen.size())
+                    seen.resize(key + 1, -1);
+                seen[key] = id;
+            }
         }
         const int index = document.m_nodeCount;
         if ((size_t(index) & (XmlDocument::BlockSize - 1)) == 0)
@@ -90,6 +99,23 @@ private:
     // levels; a little room beyond, and nothing like a file of nesting.
     static constexpr size_t MaxDepth = 8;
 
+    int nameId(QStringView name)
+    {
+        XmlDocument& document = *m_document;
+        const size_t hash = qHash(name, document.m_seed);
+        const size_t slot = document.NameSlot(name, hash);
+        int id = document.m_nameSlots[slot].id;
+        if (id < 0) {
+            id = int(document.m_nameStarts.size() - 1);
+            document.m_namePool.append(name);
+            document.m_nameStarts.push_back(document.m_namePool.size());
+            document.m_nameSlots[slot] = { hash, id };
+            if (size_t(id + 1) * 2 > document.m_nameSlots.size())
+                growNames();
+        }
+        return id;
+    }
+
     void growNames()
     {
         const std::vector<XmlDocument::NameEntry> old = std::exchange(
@@ -107,6 +133,10 @@ private:
 
     std::unique_ptr<XmlDocument> m_document;
     std::vector<int> m_open;
+    // By name id: the name of the element that last came next after one of
+    // that name, and first inside one of that name; -1 for none yet.
+    std::vector<int> m_after;
+    std::vector<int> m_firstUnder;
 };
 
 namespace

@@ -183,17 +183,14 @@ void TXml::ReadResults(TPData& data) const
     const XmlElement results = Section(Results);
     if (results.IsNull())
         return;
-    // Devices by description: (id, type) of each, in id order.
-    QHash<QString, std::vector<std::pair<int, int>>> devices;
-    for (const QSqlRecord& r : SelectRows(m_dataProt.Connection(),
-             QStringLiteral("SELECT id, description, type FROM protections ORDER BY id")))
-        devices[r.value(1).toString()].emplace_back(r.value(0).toInt(), r.value(2).toInt());
+    const DeviceCatalogue devices = m_devices ? *m_devices : ReadDevices();
 
     SqlDataSet& rows = *data.m_values_client;
     FlagOn quiet(data.NoLineHandlers);
     const bool filtered = rows.Filtered();
     rows.SetFiltered(false);
     rows.DisableControls();
+    // A held view is built once, when released.
     struct Restore {
         SqlDataSet& rows;
         bool filtered;
@@ -202,7 +199,7 @@ void TXml::ReadResults(TPData& data) const
             rows.EnableControls();
             rows.SetFiltered(filtered);
         }
-    } restore { rows, filtered };
+    } restore { rows, filtered && !data.ResultViewHeld() };
 
     const ColumnMap map(*m_document, rows, ResultColumns(), { QStringLiteral("p_id") });
     Field& id = rows.FieldByName(QStringLiteral("id"));

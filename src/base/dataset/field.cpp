@@ -198,6 +198,10 @@ bool SameFieldValue(FieldType type, const QVariant& a, const QVariant& b)
     const bool na = isNull(a), nb = isNull(b);
     if (na || nb)
         return na == nb;
+    // Keys are ints as read: a search of a long list compares them without a conversion.
+    if ((type == FieldType::Integer || type == FieldType::Boolean) && a.typeId() == QMetaType::Int
+        && b.typeId() == QMetaType::Int)
+        return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
     switch (type) {
     case FieldType::Integer:
     case FieldType::Boolean:
@@ -319,8 +323,8 @@ QVariant Field::Convert(const QVariant& value) const
         return QVariant();
     const int id = value.metaType().id();
     const bool isText = id == QMetaType::QString;
-    if (isText && value.toString().isEmpty() && m_type != FieldType::Text && m_type != FieldType::Memo
-        && m_type != FieldType::Unknown)
+    if (isText && static_cast<const QString*>(value.constData())->isEmpty() && m_type != FieldType::Text
+        && m_type != FieldType::Memo && m_type != FieldType::Unknown)
         return QVariant();
     bool ok = true;
     switch (m_type) {
@@ -353,6 +357,11 @@ QVariant Field::Convert(const QVariant& value) const
     }
     case FieldType::Text:
     case FieldType::Memo: {
+        // A text that fits is kept as it came.
+        if (isText
+            && (m_type == FieldType::Memo || m_size <= 0
+                || static_cast<const QString*>(value.constData())->size() <= m_size))
+            return value;
         QString s;
         if (id == QMetaType::QDateTime)
             s = DateTimeText(value.toDateTime());
@@ -406,14 +415,15 @@ void Field::SetValue(const QVariant& value)
 
 bool Field::SetQuietly(const QVariant& value)
 {
-    const QVariant converted = Convert(value);
+    QVariant converted = Convert(value);
     if (SameFieldValue(m_type, Value(), converted))
         return false;
-    assign(converted, false);
+    assign(std::move(converted), false);
     return true;
 }
 
-void Field::assign(const QVariant& converted, bool fire)
+// By value: the converted value moves into the row, a column of 10,000 cells without a copy each.
+void Field::assign(QVariant converted, bool fire)
 {
     auto* row = m_owner->ReadRow();
     const bool inCalc = m_owner->m_calculating;
@@ -425,9 +435,9 @@ void Field::assign(const QVariant& converted, bool fire)
     if (ReadOnly && !inCalc)
         throw DataSetError(QStringLiteral("Field %1 cannot be modified").arg(m_name));
     if (inCalc && m_owner->m_calcInLoadedCells)
-        const_cast<QVariant&>(std::as_const(row->values)[m_index]) = converted;
+        const_cast<QVariant&>(std::as_const(row->values)[m_index]) = std::move(converted);
     else
-        row->values[m_index] = converted;
+        row->values[m_index] = std::move(converted);
     if (!inCalc)
         m_owner->FieldAssigned(*this);
     if (fire && OnChange)

@@ -106,7 +106,7 @@ public:
 private:
     friend class DataSet;
     friend class SqlDataSet;
-    void assign(const QVariant& converted, bool fire);
+    void assign(QVariant converted, bool fire);
 
     DataSet* m_owner;
     QString m_name;

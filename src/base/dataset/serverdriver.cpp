@@ -184,6 +184,7 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
 void ServerDriver::close()
 {
     ForgetPrepared();
+    m_deferred.clear();
     PQfinish(m_conn);
     m_conn = nullptr;
     setOpen(false);
@@ -253,6 +254,20 @@ ServerAnswer ServerDriver::Run(const QByteArray& sql, const ServerParams* params
     if (m_busy) {
         answer.failure = ServerWaitText::Busy;
         return answer;
+    }
+    if (!m_deferred.empty()) {
+        // A rollback runs whatever the held ones answer; a text without values
+        // may hold several statements, which a pipeline does not take.
+        if (sql.startsWith("ROLLBACK")) {
+            RunAfterDeferred({});
+        } else if (params || !sql.contains(';')) {
+            if (changesTables(sql))
+                ForgetPrepared();
+            return RunAfterDeferred({ { sql, params ? *params : ServerParams(QVariantList()) } });
+        } else if (ServerAnswer ahead = RunAfterDeferred({});
+                   !ahead.failure.isEmpty() || !ahead.results.empty()) {
+            return ahead;
+        }
     }
     m_busy = true;
     m_lastCut = false;
@@ -354,6 +369,41 @@ void ServerDriver::ForgetPrepared() const
 }
 
 ServerAnswer ServerDriver::RunTogether(
+    const std::vector<std::pair<QByteArray, ServerParams>>& statements) const
+{
+    if (!m_deferred.empty() && !m_busy)
+        return RunAfterDeferred(statements);
+    return RunPipeline(statements);
+}
+
+ServerAnswer ServerDriver::RunAfterDeferred(std::vector<std::pair<QByteArray, ServerParams>> statements) const
+{
+    const size_t held = m_deferred.size();
+    std::vector<std::pair<QByteArray, ServerParams>> all;
+    all.reserve(held + statements.size());
+    for (QByteArray& sql : m_deferred)
+        all.emplace_back(std::move(sql), ServerParams(QVariantList()));
+    m_deferred.clear();
+    for (auto& statement : statements)
+        all.push_back(std::move(statement));
+    ServerAnswer answer = RunPipeline(all);
+    if (!answer.failure.isEmpty())
+        return answer;
+    for (size_t i = 0; i < held; ++i) {
+        const ExecStatusType status = PQresultStatus(answer.results[i].get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            // The held statement failed: the others did not run, and its error is theirs.
+            auto failed = std::move(answer.results[i]);
+            answer.results.clear();
+            answer.results.push_back(std::move(failed));
+            return answer;
+        }
+    }
+    answer.results.erase(answer.results.begin(), answer.results.begin() + std::ptrdiff_t(held));
+    return answer;
+}
+
+ServerAnswer ServerDriver::RunPipeline(
     const std::vector<std::pair<QByteArray, ServerParams>>& statements) const
 {
     ServerAnswer answer;

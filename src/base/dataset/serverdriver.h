@@ -91,6 +91,11 @@ public:
     // the rest (their results say so).
     ServerAnswer RunTogether(const std::vector<std::pair<QByteArray, ServerParams>>& statements) const;
 
+    // A statement whose answer only tells whether it ran (a savepoint's) is
+    // held and sent ahead of the next statement in the same trip; its
+    // failure is that statement's. Dropped with the connection.
+    void Defer(const QByteArray& sql) { m_deferred.push_back(sql); }
+
     // The longest a statement's answer is waited for; 0 or less: no limit.
     void SetWaitLimitMs(qint64 ms) { m_waitLimitMs = ms; }
     // Whether the user stopped a wait of the work going on now (until the
@@ -108,6 +113,9 @@ private:
     bool AwaitAnswer(ServerWait& wait) const;
     void Cut(ServerWait& wait, ServerAnswer& answer) const;
     bool RunStatement(const char* sql, const QString& what);
+    ServerAnswer RunPipeline(const std::vector<std::pair<QByteArray, ServerParams>>& statements) const;
+    // The held statements and then these in one pipeline; the answer holds only these ones' results.
+    ServerAnswer RunAfterDeferred(std::vector<std::pair<QByteArray, ServerParams>> statements) const;
     // The server's name of sql prepared, when it runs again; empty: send it with its values.
     QByteArray PreparedName(const QByteArray& sql, const ServerParams& params, ServerWait& wait,
         ServerAnswer& answer) const;
@@ -122,6 +130,7 @@ private:
     };
     static constexpr int MaxPrepared = 512;
     mutable QHash<QByteArray, Prepared> m_prepared;
+    mutable std::vector<QByteArray> m_deferred;
     mutable int m_preparedNames = 0;
 
     pg_conn* m_conn = nullptr;

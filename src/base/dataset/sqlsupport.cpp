@@ -1,6 +1,7 @@
 #include "base/dataset/sqlsupport.h"
 
 #include "base/dataset/field.h"
+#include "base/dataset/serverdriver.h"
 #include "base/dataset/sqlexec.h"
 
 #include <QLocale>
@@ -44,18 +45,32 @@ QVariant SqlValue(Dialect dialect, const QVariant& value)
 namespace
 {
 
+    // The type id read off the variant itself, without a call into Qt: the
+    // arrays ask it of every cell of every row written.
+    int typeOf(const QVariant& v)
+    {
+        const QtPrivate::QMetaTypeInterface* type = v.data_ptr().typeInterface();
+        return type ? QMetaType(type).id() : QMetaType::UnknownType;
+    }
+
     // As the driver binds them: a null text or byte array is NULL too.
     bool writtenAsNull(const QVariant& raw)
     {
-        if (!raw.isValid() || raw.isNull())
+        if (raw.data_ptr().is_null)
             return true;
-        switch (raw.metaType().id()) {
+        switch (typeOf(raw)) {
+        case QMetaType::UnknownType:
+            return true;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+            return false;
         case QMetaType::QString:
             return static_cast<const QString*>(raw.constData())->isNull();
         case QMetaType::QByteArray:
             return static_cast<const QByteArray*>(raw.constData())->isNull();
         default:
-            return false;
+            return raw.isNull();
         }
     }
 
@@ -68,24 +83,29 @@ namespace
 
 bool ServerArrays::SameElement(const QVariant& a, const QVariant& b)
 {
+    // Two numbers or texts, as nearly every cell of a column is: compared in place.
+    const int type = typeOf(a);
+    if (type == typeOf(b) && !a.data_ptr().is_null && !b.data_ptr().is_null) {
+        switch (type) {
+        case QMetaType::Int:
+            return held<int>(a) == held<int>(b);
+        case QMetaType::LongLong:
+            return held<qlonglong>(a) == held<qlonglong>(b);
+        case QMetaType::Double: // the same bits: 0 and -0 are written apart
+            return std::bit_cast<quint64>(held<double>(a)) == std::bit_cast<quint64>(held<double>(b));
+        case QMetaType::QString: {
+            const QString& x = held<QString>(a);
+            const QString& y = held<QString>(b);
+            return x.isNull() == y.isNull() && x == y; // a null text is NULL, an empty one is not
+        }
+        default:
+            break;
+        }
+    }
     const bool nullA = writtenAsNull(a);
     if (nullA || writtenAsNull(b))
         return nullA == writtenAsNull(b);
-    const int type = a.metaType().id();
-    if (type != b.metaType().id())
-        return false;
-    switch (type) {
-    case QMetaType::Int:
-        return held<int>(a) == held<int>(b);
-    case QMetaType::LongLong:
-        return held<qlonglong>(a) == held<qlonglong>(b);
-    case QMetaType::Double: // the same bits: 0 and -0 are written apart
-        return std::bit_cast<quint64>(held<double>(a)) == std::bit_cast<quint64>(held<double>(b));
-    case QMetaType::QString:
-        return held<QString>(a) == held<QString>(b);
-    default:
-        return false;
-    }
+    return false;
 }
 
 void ServerArrays::Append(int column, const QVariant& raw)
@@ -94,7 +114,7 @@ void ServerArrays::Append(int column, const QVariant& raw)
     const qsizetype before = out.size();
     if (!out.isEmpty())
         out += QLatin1Char(',');
-    const int type = raw.metaType().id();
+    const int type = typeOf(raw);
     if (writtenAsNull(raw)) {
         out += QLatin1String("NULL");
         m_size += out.size() - before;
@@ -103,15 +123,15 @@ void ServerArrays::Append(int column, const QVariant& raw)
     // Numbers need no quotes: digits, a sign, a point, an exponent, "inf" or "nan".
     switch (type) {
     case QMetaType::Int:
-        out += QString::number(raw.toInt());
+        out += QString::number(held<int>(raw));
         m_size += out.size() - before;
         return;
     case QMetaType::LongLong:
-        out += QString::number(raw.toLongLong());
+        out += QString::number(held<qlonglong>(raw));
         m_size += out.size() - before;
         return;
     case QMetaType::Double:
-        out += QString::number(raw.toDouble(), 'g', QLocale::FloatingPointShortest);
+        out += QString::number(held<double>(raw), 'g', QLocale::FloatingPointShortest);
         m_size += out.size() - before;
         return;
     default:
@@ -329,7 +349,7 @@ Transaction::Transaction(QSqlDatabase db)
     const int depth = TransactionDepth(m_db);
     if (depth > 0) {
         m_savepoint = QStringLiteral("vorlix_sp%1").arg(depth);
-        m_active = Exec(QStringLiteral("SAVEPOINT ") + m_savepoint);
+        m_active = Hold(QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
         m_active = m_db.transaction();
         if (!m_active)
@@ -354,6 +374,16 @@ bool Transaction::Exec(const QString& sql)
     return false;
 }
 
+bool Transaction::Hold(const QString& sql)
+{
+    // On the server it travels with the next statement, whose failure it then is.
+    if (ServerDriver* driver = ServerDriverOf(m_db)) {
+        driver->Defer(sql.toUtf8());
+        return true;
+    }
+    return Exec(sql);
+}
+
 void Transaction::End()
 {
     m_active = false;
@@ -365,7 +395,7 @@ bool Transaction::Commit()
     if (!m_active)
         return false;
     const bool ok
-        = m_savepoint.isEmpty() ? m_db.commit() : Exec(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+        = m_savepoint.isEmpty() ? m_db.commit() : Hold(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
     if (!ok) {
         if (m_savepoint.isEmpty())
             m_error = DatabaseErrorText(m_db.lastError());

@@ -100,6 +100,8 @@ public:
 
 private:
     bool Exec(const QString& sql);
+    // Exec, or on the server held to go with the next statement.
+    bool Hold(const QString& sql);
     void End();
 
     QSqlDatabase m_db;
