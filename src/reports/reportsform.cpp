@@ -577,7 +577,8 @@ void TReportsForm::frxReportBeforePrint(Engine& engine, ReportObject& obj)
     // A band over the header leaves it at its end; the bands after it read it too.
     if (m_protHeader && m_protHeader->eof())
         m_protHeader->first();
-    if (PageFilling)
+    // Most objects print unfilled on every row: passed here without a call.
+    if (PageFilling && obj.handlerMark != reports::PageFilling::Unfilled)
         PageFilling(engine, obj);
 }
 
