@@ -83,6 +83,7 @@ public:
     void BeforePrint(report::Engine& e, report::ReportObject& obj);
     // A new preparation: the end documents are read again.
     void reset();
+    static constexpr int Unfilled = 1; // the handler mark of an object no rule fills
 
 private:
     bool fillText(report::Engine& e, report::ReportObject& obj);
@@ -98,7 +99,6 @@ private:
     std::optional<QString> m_endDocuments; // read once from a copy of the rows
     // Objects whose names no rule here knows: every table cell, on every row.
     QSet<QString> m_unfilled;
-    static constexpr int Unfilled = 1; // the handler mark of such an object
 };
 
 // Makes the filling the form's before-print handler.

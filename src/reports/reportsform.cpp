@@ -52,14 +52,33 @@ namespace
     }
 
     // An optional column: hidden, it gives its room to the circuit column.
-    void showColumn(Report& r, const QString& name, bool visible)
+    void showColumn(ReportObject& o, bool visible)
     {
-        if (ReportObject* o = r.findObject(name)) {
-            o->visible = visible;
-            if (!visible)
-                o->width = 0;
-        }
+        o.visible = visible;
+        if (!visible)
+            o.width = 0;
     }
+
+    // The measurement page's optional columns and what shows each: the protocol's
+    // net, its cables, or one of three switches (in SwitchedColumnVariables' order).
+    enum ColumnRule { ItNet, PowerCable, SignalCable, FirstSwitch };
+    const char* const SwitchedColumnVariables[] = { "ShowOdbRCDIdTd", "TRRIShowK", "ShowColumnPPEIud" };
+    const std::pair<const char*, int> SwitchedColumnNames[]
+        = { { "SSWHeaderITMemo", ItNet }, { "SSWUnitsValue8Memo", ItNet }, { "SSWUnitsValue9Memo", ItNet },
+              { "SSWUnits2Value9Memo", ItNet }, { "SSWUnitsString2Memo", ItNet }, { "SSWValue8Memo", ItNet },
+              { "SSWValue9Memo", ItNet }, { "SSWString2Memo", ItNet },
+              { "KABLEHeaderValue1Memo", PowerCable }, { "KABLEHeaderValue4Memo", PowerCable },
+              { "KABLEUnitValue1Memo", PowerCable }, { "KABLEUnitValue4Memo", PowerCable },
+              { "KABLEDataValue1Memo", PowerCable }, { "KABLEDataValue4Memo", PowerCable },
+              { "KABLEHeaderString3Memo", SignalCable }, { "KABLEUnitString3Memo", SignalCable },
+              { "KABLEDataString3Memo", SignalCable }, { "ODBRCDHeaderIdlMemo", FirstSwitch },
+              { "ODBRCDUnitsIdMemo", FirstSwitch }, { "ODBRCDDataIdMemo", FirstSwitch },
+              { "ODBRCDHeaderTdlMemo", FirstSwitch }, { "ODBRCDUnitsTdMemo", FirstSwitch },
+              { "ODBRCDDataTdMemo", FirstSwitch }, { "TRRIHeaderValue4Memo", FirstSwitch + 1 },
+              { "TRRIUnitsValue4Memo", FirstSwitch + 1 }, { "TRRIDataValue4Memo", FirstSwitch + 1 },
+              { "TRRIHeaderValue5Memo", FirstSwitch + 1 }, { "TRRIUnitsValue5Memo", FirstSwitch + 1 },
+              { "TRRIDataValue5Memo", FirstSwitch + 1 }, { "PPEHeaderIudMemo", FirstSwitch + 2 },
+              { "PPEUnitsIudMemo", FirstSwitch + 2 }, { "PPEDataIudMemo", FirstSwitch + 2 } };
 
     // Pages that take the margins of the settings, in the order they get them.
     const char* const MarginPages[] = { "PageFrontComplete", "PageFront", "Page1", "PageLast", "PageTitle",
@@ -244,34 +263,18 @@ void TReportsForm::Install(Report& r)
                 ds->first();
         };
     if (ReportPage* p = r.find<ReportPage>(QStringLiteral("Page1")))
-        p->onPageBeforePrint = [](Engine& e, ReportPage&) {
-            Report& w = e.report();
+        p->onPageBeforePrint = [this](Engine& e, ReportPage&) {
             ReportDataset* prot = e.dataset(QStringLiteral("frx_prot"));
             if (prot)
                 prot->first();
-            const bool it = fieldOf(prot, "net_id").toInt() == 5;
-            for (const char* name : { "SSWHeaderITMemo", "SSWUnitsValue8Memo", "SSWUnitsValue9Memo",
-                     "SSWUnits2Value9Memo", "SSWUnitsString2Memo", "SSWValue8Memo", "SSWValue9Memo",
-                     "SSWString2Memo" })
-                showColumn(w, QLatin1String(name), it);
-            const bool power = fieldOf(prot, "kableFELV").toInt() == 0;
-            for (const char* name : { "KABLEHeaderValue1Memo", "KABLEHeaderValue4Memo", "KABLEUnitValue1Memo",
-                     "KABLEUnitValue4Memo", "KABLEDataValue1Memo", "KABLEDataValue4Memo" })
-                showColumn(w, QLatin1String(name), power);
-            for (const char* name : { "KABLEHeaderString3Memo", "KABLEUnitString3Memo", "KABLEDataString3Memo" })
-                showColumn(w, QLatin1String(name), !power);
-            auto switched = [&](const char* variable, std::initializer_list<const char*> names) {
-                const bool on = e.evaluate(QLatin1String(variable)).toBool();
-                for (const char* name : names)
-                    showColumn(w, QLatin1String(name), on);
-            };
-            switched("ShowOdbRCDIdTd",
-                { "ODBRCDHeaderIdlMemo", "ODBRCDUnitsIdMemo", "ODBRCDDataIdMemo", "ODBRCDHeaderTdlMemo",
-                    "ODBRCDUnitsTdMemo", "ODBRCDDataTdMemo" });
-            switched("TRRIShowK",
-                { "TRRIHeaderValue4Memo", "TRRIUnitsValue4Memo", "TRRIDataValue4Memo", "TRRIHeaderValue5Memo",
-                    "TRRIUnitsValue5Memo", "TRRIDataValue5Memo" });
-            switched("ShowColumnPPEIud", { "PPEHeaderIudMemo", "PPEUnitsIudMemo", "PPEDataIudMemo" });
+            bool shown[FirstSwitch + std::size(SwitchedColumnVariables)];
+            shown[ItNet] = fieldOf(prot, "net_id").toInt() == 5;
+            shown[PowerCable] = fieldOf(prot, "kableFELV").toInt() == 0;
+            shown[SignalCable] = !shown[PowerCable];
+            for (size_t i = 0; i < std::size(SwitchedColumnVariables); ++i)
+                shown[FirstSwitch + i] = e.evaluate(QLatin1String(SwitchedColumnVariables[i])).toBool();
+            for (const auto& [column, rule] : m_switchedColumns)
+                showColumn(*column, shown[rule]);
         };
 }
 
@@ -363,6 +366,11 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     m_lastCaptionNode = -1;
     m_lastCaptionText.clear();
     m_protHeader = engine.dataset(QStringLiteral("frx_prot"));
+    // Found once a run: the measurement page switches them at every sheet.
+    m_switchedColumns.clear();
+    for (const auto& [name, rule] : SwitchedColumnNames)
+        if (ReportObject* o = r.findObject(QLatin1String(name)))
+            m_switchedColumns.emplace_back(o, rule);
     printout::SetReportLanguage(r);
 
     // 1. Margins.
@@ -569,7 +577,8 @@ void TReportsForm::frxReportBeforePrint(Engine& engine, ReportObject& obj)
     // A band over the header leaves it at its end; the bands after it read it too.
     if (m_protHeader && m_protHeader->eof())
         m_protHeader->first();
-    if (PageFilling)
+    // Most objects print unfilled on every row: passed here without a call.
+    if (PageFilling && obj.handlerMark != reports::PageFilling::Unfilled)
         PageFilling(engine, obj);
 }
 

@@ -125,6 +125,8 @@ private:
     // The kind tables' headers of the running preparation with their rows, in the kinds' order.
     std::vector<std::pair<report::Band*, report::ReportDataset*>> m_kindHeaders;
     QString m_lastCaptionText;
+    // The measurement page's optional columns of the running preparation, each with the rule that shows it.
+    std::vector<std::pair<report::ReportObject*, int>> m_switchedColumns;
 };
 
 } // namespace vorlix::reports
