@@ -25,11 +25,15 @@ namespace
     class RtfBuilder
     {
     public:
+        // One edit block for the whole report: inside it the cursor does not
+        // lay out each paragraph it moves past.
         explicit RtfBuilder(QTextDocument& doc)
             : m_doc(doc)
             , m_cursor(&doc)
         {
+            m_cursor.beginEditBlock();
         }
+        ~RtfBuilder() { m_cursor.endEditBlock(); }
 
         void block(const QTextBlockFormat& bf, const QTextCharFormat& cf = {})
         {
@@ -213,8 +217,17 @@ namespace
             return bf;
         }
 
-        static QTextCharFormat charFormat(const QFont& font, const QColor& color)
+        // A report prints its cells in a few faces: each face's format is
+        // made once, and the one asked for last is looked at first.
+        const QTextCharFormat& charFormat(const QFont& font, const QColor& color)
         {
+            for (size_t i = 0; i < m_formats.size(); ++i) {
+                const size_t at = (m_lastFormat + i) % m_formats.size();
+                if (m_formats[at].color == color && m_formats[at].font == font) {
+                    m_lastFormat = at;
+                    return m_formats[at].format;
+                }
+            }
             QTextCharFormat cf;
             cf.setFontFamilies(QStringList { windowsFamily(font.family()) });
             cf.setFontPointSize(
@@ -225,7 +238,9 @@ namespace
             cf.setFontUnderline(font.underline());
             if (color.isValid() && color != Qt::black)
                 cf.setForeground(color);
-            return cf;
+            m_lastFormat = m_formats.size();
+            m_formats.push_back({ font, color, cf });
+            return m_formats.back().format;
         }
 
         // RTF states sizes in half points: the one at or below the printed
@@ -253,8 +268,16 @@ namespace
             return cf;
         }
 
+        struct FaceFormat {
+            QFont font;
+            QColor color;
+            QTextCharFormat format;
+        };
+
         QTextDocument& m_doc;
         QTextCursor m_cursor;
+        std::vector<FaceFormat> m_formats;
+        size_t m_lastFormat = 0;
         bool m_first = true;
         int m_pictures = 0;
     };
@@ -273,28 +296,30 @@ QByteArray rtfOfReport(const PreparedReport& report)
         root.setProperty(Rtf::PaperSizeProperty, report.pages.front().size);
         doc.rootFrame()->setFrameFormat(root);
     }
-    RtfBuilder out(doc);
-    for (size_t p = 0; p < report.pages.size(); ++p) {
-        for (const DisplayItem& d : report.pages[p].items) {
-            switch (d.kind) {
-            case DisplayItem::Kind::Text:
-                out.text(d);
-                break;
-            case DisplayItem::Kind::Rich:
-                if (d.doc)
-                    out.rich(d);
-                break;
-            case DisplayItem::Kind::Picture:
-                out.picture(d);
-                break;
-            default:
-                break;
+    {
+        RtfBuilder out(doc);
+        for (size_t p = 0; p < report.pages.size(); ++p) {
+            for (const DisplayItem& d : report.pages[p].items) {
+                switch (d.kind) {
+                case DisplayItem::Kind::Text:
+                    out.text(d);
+                    break;
+                case DisplayItem::Kind::Rich:
+                    if (d.doc)
+                        out.rich(d);
+                    break;
+                case DisplayItem::Kind::Picture:
+                    out.picture(d);
+                    break;
+                default:
+                    break;
+                }
             }
+            out.pageAnchor(p > 0);
         }
-        out.pageAnchor(p > 0);
+        if (report.pages.empty())
+            out.block(QTextBlockFormat());
     }
-    if (report.pages.empty())
-        out.block(QTextBlockFormat());
     return Rtf::write(doc);
 }
 

@@ -244,25 +244,28 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
     QTextList* list = block.textList();
     if (!list) {
         if (const qreal v = bf.leftMargin() + bf.indent() * doc_.indentWidth(); v != 0)
-            out_ += "\\li" + num(v * RtfTwipsPerPixel);
+            word("\\li", v * RtfTwipsPerPixel);
         if (bf.textIndent() != 0)
-            out_ += "\\fi" + num(bf.textIndent() * RtfTwipsPerPixel);
+            word("\\fi", bf.textIndent() * RtfTwipsPerPixel);
     }
     if (bf.rightMargin() != 0)
-        out_ += "\\ri" + num(bf.rightMargin() * RtfTwipsPerPixel);
+        word("\\ri", bf.rightMargin() * RtfTwipsPerPixel);
     if (bf.topMargin() != 0)
-        out_ += "\\sb" + num(bf.topMargin() * RtfTwipsPerPixel);
+        word("\\sb", bf.topMargin() * RtfTwipsPerPixel);
     if (bf.bottomMargin() != 0)
-        out_ += "\\sa" + num(bf.bottomMargin() * RtfTwipsPerPixel);
+        word("\\sa", bf.bottomMargin() * RtfTwipsPerPixel);
     switch (bf.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
-        out_ += "\\sl" + num(bf.lineHeight() * 240 / 100) + "\\slmult1";
+        word("\\sl", bf.lineHeight() * 240 / 100);
+        out_ += "\\slmult1";
         break;
     case QTextBlockFormat::MinimumHeight:
-        out_ += "\\sl" + num(bf.lineHeight() * RtfTwipsPerPixel) + "\\slmult0";
+        word("\\sl", bf.lineHeight() * RtfTwipsPerPixel);
+        out_ += "\\slmult0";
         break;
     case QTextBlockFormat::FixedHeight:
-        out_ += "\\sl-" + num(bf.lineHeight() * RtfTwipsPerPixel) + "\\slmult0";
+        word("\\sl-", bf.lineHeight() * RtfTwipsPerPixel);
+        out_ += "\\slmult0";
         break;
     default:
         break;
@@ -286,21 +289,23 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
         default:
             break;
         }
-        out_ += "\\tx" + num(tabs[i].position * RtfTwipsPerPixel);
+        word("\\tx", tabs[i].position * RtfTwipsPerPixel);
     }
     if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         out_ += "\\pagebb";
     if (bf.hasProperty(Rtf::FrameLeftProperty)) {
-        out_ += "\\phpg\\pvpg\\posx" + num(bf.doubleProperty(Rtf::FrameLeftProperty) * RtfTwipsPerPixel)
-            + "\\posy" + num(bf.doubleProperty(Rtf::FrameTopProperty) * RtfTwipsPerPixel) + "\\absw"
-            + num(bf.doubleProperty(Rtf::FrameWidthProperty) * RtfTwipsPerPixel) + "\\absh"
-            + num(bf.doubleProperty(Rtf::FrameHeightProperty) * RtfTwipsPerPixel);
+        word("\\phpg\\pvpg\\posx", bf.doubleProperty(Rtf::FrameLeftProperty) * RtfTwipsPerPixel);
+        word("\\posy", bf.doubleProperty(Rtf::FrameTopProperty) * RtfTwipsPerPixel);
+        word("\\absw", bf.doubleProperty(Rtf::FrameWidthProperty) * RtfTwipsPerPixel);
+        word("\\absh", bf.doubleProperty(Rtf::FrameHeightProperty) * RtfTwipsPerPixel);
         const int borders = bf.intProperty(Rtf::FrameBordersProperty);
-        for (const auto& [flag, word] :
+        for (const auto& [flag, rule] :
             { std::pair { Rtf::BorderTop, "\\brdrt" }, std::pair { Rtf::BorderLeft, "\\brdrl" },
                 std::pair { Rtf::BorderBottom, "\\brdrb" }, std::pair { Rtf::BorderRight, "\\brdrr" } })
-            if (borders & flag)
-                out_ += QByteArray(word) + "\\brdrs\\brdrw10";
+            if (borders & flag) {
+                out_ += rule;
+                out_ += "\\brdrs\\brdrw10";
+            }
     }
     if (list) {
         const int index = listIndex_.value(list);
@@ -308,11 +313,11 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
         out_ += "\\ls" + QByteArray::number(index) + "\\ilvl" + QByteArray::number(level) + "\\fi-360\\li"
             + QByteArray::number(720 + 360 * level);
     }
-    writeCharProps(block.charFormat());
+    writeCharProps(block.charFormatIndex(), block.charFormat());
     out_ += ' ';
     if (list) {
         out_ += "{\\listtext";
-        writeCharProps(block.charFormat());
+        writeCharProps(block.charFormatIndex(), block.charFormat());
         out_ += ' ';
         const int nfc = nfcOf(list->format().style());
         writeText(nfc == 23 ? QString(QChar(0x2022)) : list->itemText(block));
@@ -325,12 +330,31 @@ void RtfWriter::writeBlock(const QTextBlock& block, bool inTable, const char* te
             continue;
         }
         out_ += '{';
-        writeCharProps(fragment.charFormat());
+        writeCharProps(fragment.charFormatIndex(), fragment.charFormat());
         out_ += ' ';
         writeText(fragment.text());
         out_ += '}';
     }
     out_ += terminator;
+}
+
+void RtfWriter::word(const char* w, qreal v)
+{
+    // Appended in place: a cell's paragraph has a dozen of these.
+    char digits[16];
+    int n = 0;
+    long long k = qRound64(v);
+    const bool negative = k < 0;
+    unsigned long long u = negative ? 0ULL - (unsigned long long)k : (unsigned long long)k;
+    do {
+        digits[n++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    out_ += w;
+    if (negative)
+        out_ += '-';
+    while (n)
+        out_ += digits[--n];
 }
 
 void RtfWriter::writeImage(const QTextImageFormat& f)
@@ -359,31 +383,40 @@ int RtfWriter::colorIndex(const QColor& c) const
     return colorIndex_.value(c.rgb());
 }
 
-void RtfWriter::writeCharProps(const QTextCharFormat& f)
+void RtfWriter::writeCharProps(int formatIndex, const QTextCharFormat& f)
 {
-    out_ += "\\plain\\f" + QByteArray::number(fontIndex_.value(familyOf(f)));
+    auto known = charProps_.constFind(formatIndex);
+    if (known == charProps_.constEnd())
+        known = charProps_.insert(formatIndex, charProps(f));
+    out_ += *known;
+}
+
+QByteArray RtfWriter::charProps(const QTextCharFormat& f) const
+{
+    QByteArray out = "\\plain\\f" + QByteArray::number(fontIndex_.value(familyOf(f)));
     qreal size = f.fontPointSize();
     if (size <= 0 && f.hasProperty(QTextFormat::FontPixelSize))
         size = f.intProperty(QTextFormat::FontPixelSize) * 0.75;
     if (size <= 0)
         size = defaultPointSize_;
-    out_ += "\\fs" + num(size * 2);
+    out += "\\fs" + num(size * 2);
     if (f.fontWeight() >= QFont::DemiBold)
-        out_ += "\\b";
+        out += "\\b";
     if (f.fontItalic())
-        out_ += "\\i";
+        out += "\\i";
     if (f.fontUnderline())
-        out_ += "\\ul";
+        out += "\\ul";
     if (f.fontStrikeOut())
-        out_ += "\\strike";
+        out += "\\strike";
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-        out_ += "\\super";
+        out += "\\super";
     else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
-        out_ += "\\sub";
+        out += "\\sub";
     if (f.foreground().style() != Qt::NoBrush)
-        out_ += "\\cf" + QByteArray::number(colorIndex(f.foreground().color()));
+        out += "\\cf" + QByteArray::number(colorIndex(f.foreground().color()));
     if (f.background().style() != Qt::NoBrush)
-        out_ += "\\highlight" + QByteArray::number(colorIndex(f.background().color()));
+        out += "\\highlight" + QByteArray::number(colorIndex(f.background().color()));
+    return out;
 }
 
 void RtfWriter::writeText(const QString& text)

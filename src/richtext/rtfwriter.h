@@ -34,8 +34,13 @@ private:
     void writeFrame(QTextFrame* frame, bool inTable);
     void writeTable(QTextTable* table);
     void writeBlock(const QTextBlock& block, bool inTable, const char* terminator);
-    void writeCharProps(const QTextCharFormat& f);
+    // The words of the document's format at formatIndex, made once a format:
+    // a document holds few formats and many runs.
+    void writeCharProps(int formatIndex, const QTextCharFormat& f);
+    QByteArray charProps(const QTextCharFormat& f) const;
     void writeText(const QString& text);
+    // A control word and its whole number (v rounded).
+    void word(const char* w, qreal v);
     void writeImage(const QTextImageFormat& f);
     QString familyOf(const QTextCharFormat& f) const;
     int colorIndex(const QColor& c) const;
@@ -51,6 +56,7 @@ private:
     QList<QTextList*> lists_;
     QHash<QTextList*, int> listIndex_; // from 1, as \ls numbers
     QHash<char16_t, char> cp1250_;
+    QHash<int, QByteArray> charProps_;
 };
 
 } // namespace vorlix
