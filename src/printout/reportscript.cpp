@@ -819,11 +819,20 @@ void ReportScript::MakePageBreak(Engine& e)
     }
 }
 
+int ReportScript::pictureView(Engine& e)
+{
+    if (m_pictureViewRun != e.runId()) {
+        m_pictureView = intOf(HeaderValueOf(e, QStringLiteral("picture_view")));
+        m_pictureViewRun = e.runId();
+    }
+    return m_pictureView;
+}
+
 void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)
 {
     Report& r = e.report();
     const int kind = intOf(row(e, Row::TypeId));
-    const int pictureView = intOf(HeaderValueOf(e, QStringLiteral("picture_view")));
+    const int pictureView = this->pictureView(e);
     if (m_sectionsOf != &r)
         findSectionBands(r);
     MemoView* symbol = m_symbolMemo;

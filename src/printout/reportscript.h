@@ -126,6 +126,10 @@ private:
         std::array<int, size_t(Row::Count)> at {};
     };
     mutable RowFields m_rowFields;
+    // The header's picture view, read on every group row: one record, read once a run.
+    int pictureView(report::Engine& e);
+    quint64 m_pictureViewRun = 0;
+    int m_pictureView = 0;
     void findSectionBands(report::Report& r);
     TFastForm& m_form;
     // The bands of every section in the report being prepared (each group

@@ -139,7 +139,7 @@ struct SectionDescriptor {
 const std::vector<SectionDescriptor>& SectionTable();
 // The descriptor with its columns for a prefix; the bare table row for a
 // kind whose columns are not defined yet.
-SectionDescriptor SectionDescriptorOf(const QString& prefix);
+const SectionDescriptor& SectionDescriptorOf(const QString& prefix);
 // The section prefix whose bands print rows of a kind (kind 7: KABLE or KABLESTER by kableFELV).
 QString SectionPrefixOfKind(int kindId, bool kableFelv);
 

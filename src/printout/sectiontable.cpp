@@ -131,10 +131,10 @@ const SectionDescriptor* SectionTableRow(const QString& prefix)
     return nullptr;
 }
 
-SectionDescriptor SectionDescriptorOf(const QString& prefix)
+const SectionDescriptor& SectionDescriptorOf(const QString& prefix)
 {
     using Build = SectionDescriptor (*)();
-    static const QHash<QString, Build> built {
+    static const QHash<QString, Build> builders {
         { QStringLiteral("LAN"), LanSection },
         { QStringLiteral("SPR"), SprSection },
         { QStringLiteral("TOOLS"), ToolsSection },
@@ -174,10 +174,18 @@ SectionDescriptor SectionDescriptorOf(const QString& prefix)
         { QStringLiteral("AKU"), AkuSection },
         { QStringLiteral("BKR"), BkrSection },
     };
-    if (const Build b = built.value(prefix))
-        return b();
-    const SectionDescriptor* row = SectionTableRow(prefix);
-    return row ? *row : SectionDescriptor {};
+    // Built once: a descriptor is plain data, read by every printout's start.
+    static const QHash<QString, SectionDescriptor> built = [] {
+        QHash<QString, SectionDescriptor> out;
+        for (const SectionDescriptor& row : SectionTable()) {
+            const Build b = builders.value(row.prefix);
+            out.insert(row.prefix, b ? b() : row);
+        }
+        return out;
+    }();
+    static const SectionDescriptor none;
+    const auto it = built.constFind(prefix);
+    return it == built.constEnd() ? none : *it;
 }
 
 QString SectionPrefixOfKind(int kindId, bool kableFelv)
