@@ -1,5 +1,6 @@
 #include "base/dataset/serverdriver.h"
 
+#include "base/dataset/libpqondemand.h"
 #include "base/dataset/serverquery.h"
 #include "base/dataset/serverwait.h"
 #include "base/dataset/sqlexec.h"
@@ -143,7 +144,7 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
     valueTexts.push_back(nullptr);
     ForgetPrepared();
     m_conn = PQconnectStartParams(keyTexts.data(), valueTexts.data(), 0);
-    QString failure = connectionText(m_conn);
+    QString failure = m_conn ? connectionText(m_conn) : LibpqLoadError();
     bool ok = m_conn && PQstatus(m_conn) != CONNECTION_BAD;
     if (ok) {
         ServerWait wait(connectMs);

@@ -1,0 +1,198 @@
+// libpq, with the Kerberos, LDAP and TLS libraries behind it (some forty),
+// is loaded at the first connection to a server instead of at every start:
+// most starts open the embedded file only, and loading them all cost each
+// start about 9 ms. The functions the server driver calls are defined here
+// and go on to libpq's own, found by its soname.
+
+#include "base/dataset/libpqondemand.h"
+
+#include <dlfcn.h>
+#include <libpq-fe.h>
+
+namespace
+{
+
+struct Libpq {
+#define VORLIX_PQ_POINTER(name) decltype(&::name) name = nullptr;
+    VORLIX_PQ_POINTER(PQbackendPID)
+    VORLIX_PQ_POINTER(PQclear)
+    VORLIX_PQ_POINTER(PQcmdStatus)
+    VORLIX_PQ_POINTER(PQcmdTuples)
+    VORLIX_PQ_POINTER(PQconnectPoll)
+    VORLIX_PQ_POINTER(PQconnectStartParams)
+    VORLIX_PQ_POINTER(PQconsumeInput)
+    VORLIX_PQ_POINTER(PQenterPipelineMode)
+    VORLIX_PQ_POINTER(PQerrorMessage)
+    VORLIX_PQ_POINTER(PQexitPipelineMode)
+    VORLIX_PQ_POINTER(PQfinish)
+    VORLIX_PQ_POINTER(PQflush)
+    VORLIX_PQ_POINTER(PQfmod)
+    VORLIX_PQ_POINTER(PQfname)
+    VORLIX_PQ_POINTER(PQfreemem)
+    VORLIX_PQ_POINTER(PQfsize)
+    VORLIX_PQ_POINTER(PQftype)
+    VORLIX_PQ_POINTER(PQgetResult)
+    VORLIX_PQ_POINTER(PQgetisnull)
+    VORLIX_PQ_POINTER(PQgetlength)
+    VORLIX_PQ_POINTER(PQgetvalue)
+    VORLIX_PQ_POINTER(PQisBusy)
+    VORLIX_PQ_POINTER(PQnfields)
+    VORLIX_PQ_POINTER(PQntuples)
+    VORLIX_PQ_POINTER(PQpipelineSync)
+    VORLIX_PQ_POINTER(PQresultErrorField)
+    VORLIX_PQ_POINTER(PQresultErrorMessage)
+    VORLIX_PQ_POINTER(PQresultStatus)
+    VORLIX_PQ_POINTER(PQsendPrepare)
+    VORLIX_PQ_POINTER(PQsendQuery)
+    VORLIX_PQ_POINTER(PQsendQueryParams)
+    VORLIX_PQ_POINTER(PQsendQueryPrepared)
+    VORLIX_PQ_POINTER(PQsetnonblocking)
+    VORLIX_PQ_POINTER(PQsocket)
+    VORLIX_PQ_POINTER(PQstatus)
+    VORLIX_PQ_POINTER(PQtransactionStatus)
+    VORLIX_PQ_POINTER(PQunescapeBytea)
+#undef VORLIX_PQ_POINTER
+    bool complete = true;
+    QString error;
+};
+
+template <typename F> void bind(void* handle, Libpq& pq, F*& function, const char* name)
+{
+    function = handle ? reinterpret_cast<F*>(dlsym(handle, name)) : nullptr;
+    if (!function && pq.complete) {
+        pq.complete = false;
+        if (pq.error.isEmpty())
+            pq.error = QString::fromUtf8(dlerror());
+    }
+}
+
+// Loaded once, all or nothing: a libpq without one of them is none at all.
+const Libpq& libpq()
+{
+    static const Libpq loaded = [] {
+        Libpq pq;
+        void* handle = dlopen(VORLIX_LIBPQ_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            pq.error = QString::fromUtf8(dlerror());
+#define VORLIX_PQ_BIND(name) bind(handle, pq, pq.name, #name);
+        VORLIX_PQ_BIND(PQbackendPID)
+        VORLIX_PQ_BIND(PQclear)
+        VORLIX_PQ_BIND(PQcmdStatus)
+        VORLIX_PQ_BIND(PQcmdTuples)
+        VORLIX_PQ_BIND(PQconnectPoll)
+        VORLIX_PQ_BIND(PQconnectStartParams)
+        VORLIX_PQ_BIND(PQconsumeInput)
+        VORLIX_PQ_BIND(PQenterPipelineMode)
+        VORLIX_PQ_BIND(PQerrorMessage)
+        VORLIX_PQ_BIND(PQexitPipelineMode)
+        VORLIX_PQ_BIND(PQfinish)
+        VORLIX_PQ_BIND(PQflush)
+        VORLIX_PQ_BIND(PQfmod)
+        VORLIX_PQ_BIND(PQfname)
+        VORLIX_PQ_BIND(PQfreemem)
+        VORLIX_PQ_BIND(PQfsize)
+        VORLIX_PQ_BIND(PQftype)
+        VORLIX_PQ_BIND(PQgetResult)
+        VORLIX_PQ_BIND(PQgetisnull)
+        VORLIX_PQ_BIND(PQgetlength)
+        VORLIX_PQ_BIND(PQgetvalue)
+        VORLIX_PQ_BIND(PQisBusy)
+        VORLIX_PQ_BIND(PQnfields)
+        VORLIX_PQ_BIND(PQntuples)
+        VORLIX_PQ_BIND(PQpipelineSync)
+        VORLIX_PQ_BIND(PQresultErrorField)
+        VORLIX_PQ_BIND(PQresultErrorMessage)
+        VORLIX_PQ_BIND(PQresultStatus)
+        VORLIX_PQ_BIND(PQsendPrepare)
+        VORLIX_PQ_BIND(PQsendQuery)
+        VORLIX_PQ_BIND(PQsendQueryParams)
+        VORLIX_PQ_BIND(PQsendQueryPrepared)
+        VORLIX_PQ_BIND(PQsetnonblocking)
+        VORLIX_PQ_BIND(PQsocket)
+        VORLIX_PQ_BIND(PQstatus)
+        VORLIX_PQ_BIND(PQtransactionStatus)
+        VORLIX_PQ_BIND(PQunescapeBytea)
+#undef VORLIX_PQ_BIND
+        return pq;
+    }();
+    return loaded;
+}
+
+} // namespace
+
+namespace vorlix
+{
+
+QString LibpqLoadError()
+{
+    const Libpq& pq = libpq();
+    return pq.complete ? QString() : QStringLiteral("%1: %2").arg(QLatin1String(VORLIX_LIBPQ_SONAME), pq.error);
+}
+
+} // namespace vorlix
+
+// Without libpq no connection is made; everything else is reached only
+// through a connection or a result libpq made.
+extern "C" {
+
+PGconn* PQconnectStartParams(const char* const* keywords, const char* const* values, int expandDbname)
+{
+    return libpq().complete ? libpq().PQconnectStartParams(keywords, values, expandDbname) : nullptr;
+}
+
+void PQfinish(PGconn* conn)
+{
+    if (conn)
+        libpq().PQfinish(conn);
+}
+
+void PQclear(PGresult* res)
+{
+    if (res)
+        libpq().PQclear(res);
+}
+
+// clang-format off
+int PQbackendPID(const PGconn* conn) { return libpq().PQbackendPID(conn); }
+char* PQcmdStatus(PGresult* res) { return libpq().PQcmdStatus(res); }
+char* PQcmdTuples(PGresult* res) { return libpq().PQcmdTuples(res); }
+PostgresPollingStatusType PQconnectPoll(PGconn* conn) { return libpq().PQconnectPoll(conn); }
+int PQconsumeInput(PGconn* conn) { return libpq().PQconsumeInput(conn); }
+int PQenterPipelineMode(PGconn* conn) { return libpq().PQenterPipelineMode(conn); }
+char* PQerrorMessage(const PGconn* conn) { return libpq().PQerrorMessage(conn); }
+int PQexitPipelineMode(PGconn* conn) { return libpq().PQexitPipelineMode(conn); }
+int PQflush(PGconn* conn) { return libpq().PQflush(conn); }
+int PQfmod(const PGresult* res, int field) { return libpq().PQfmod(res, field); }
+char* PQfname(const PGresult* res, int field) { return libpq().PQfname(res, field); }
+void PQfreemem(void* ptr) { libpq().PQfreemem(ptr); }
+int PQfsize(const PGresult* res, int field) { return libpq().PQfsize(res, field); }
+Oid PQftype(const PGresult* res, int field) { return libpq().PQftype(res, field); }
+PGresult* PQgetResult(PGconn* conn) { return libpq().PQgetResult(conn); }
+int PQgetisnull(const PGresult* res, int row, int field) { return libpq().PQgetisnull(res, row, field); }
+int PQgetlength(const PGresult* res, int row, int field) { return libpq().PQgetlength(res, row, field); }
+char* PQgetvalue(const PGresult* res, int row, int field) { return libpq().PQgetvalue(res, row, field); }
+int PQisBusy(PGconn* conn) { return libpq().PQisBusy(conn); }
+int PQnfields(const PGresult* res) { return libpq().PQnfields(res); }
+int PQntuples(const PGresult* res) { return libpq().PQntuples(res); }
+int PQpipelineSync(PGconn* conn) { return libpq().PQpipelineSync(conn); }
+char* PQresultErrorField(const PGresult* res, int code) { return libpq().PQresultErrorField(res, code); }
+char* PQresultErrorMessage(const PGresult* res) { return libpq().PQresultErrorMessage(res); }
+ExecStatusType PQresultStatus(const PGresult* res) { return libpq().PQresultStatus(res); }
+int PQsendPrepare(PGconn* conn, const char* name, const char* query, int count, const Oid* types)
+{ return libpq().PQsendPrepare(conn, name, query, count, types); }
+int PQsendQuery(PGconn* conn, const char* query) { return libpq().PQsendQuery(conn, query); }
+int PQsendQueryParams(PGconn* conn, const char* command, int count, const Oid* types, const char* const* values,
+    const int* lengths, const int* formats, int resultFormat)
+{ return libpq().PQsendQueryParams(conn, command, count, types, values, lengths, formats, resultFormat); }
+int PQsendQueryPrepared(PGconn* conn, const char* name, int count, const char* const* values, const int* lengths,
+    const int* formats, int resultFormat)
+{ return libpq().PQsendQueryPrepared(conn, name, count, values, lengths, formats, resultFormat); }
+int PQsetnonblocking(PGconn* conn, int arg) { return libpq().PQsetnonblocking(conn, arg); }
+int PQsocket(const PGconn* conn) { return libpq().PQsocket(conn); }
+ConnStatusType PQstatus(const PGconn* conn) { return libpq().PQstatus(conn); }
+PGTransactionStatusType PQtransactionStatus(const PGconn* conn) { return libpq().PQtransactionStatus(conn); }
+unsigned char* PQunescapeBytea(const unsigned char* text, size_t* length)
+{ return libpq().PQunescapeBytea(text, length); }
+// clang-format on
+
+} // extern "C"
