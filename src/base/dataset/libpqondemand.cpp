@@ -126,7 +126,8 @@ namespace vorlix
 QString LibpqLoadError()
 {
     const Libpq& pq = libpq();
-    return pq.complete ? QString() : QStringLiteral("%1: %2").arg(QLatin1String(VORLIX_LIBPQ_SONAME), pq.error);
+    return pq.complete ? QString()
+                       : QStringLiteral("%1: %2").arg(QLatin1String(VORLIX_LIBPQ_SONAME), pq.error);
 }
 
 } // namespace vorlix
