@@ -1,5 +1,6 @@
 #include "base/readerprocess.h"
 
+#include "base/besideprogram.h"
 #include "base/readerframe.h"
 
 #include <QCoreApplication>
@@ -39,10 +40,7 @@ namespace
             return m_state;
         }
 
-        ReaderOutput Take()
-        {
-            return m_state == Finished ? std::move(m_out) : ReaderOutput();
-        }
+        ReaderOutput Take() { return m_state == Finished ? std::move(m_out) : ReaderOutput(); }
 
     private:
         State parse(const QByteArray& bytes, bool final)
@@ -156,13 +154,10 @@ namespace
 
 QString ReaderProgram()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + ProgramName;
-    if (QFileInfo(beside).isExecutable())
-        return beside;
 #ifdef VORLIX_READER_IN_BUILD
-    return QStringLiteral(VORLIX_READER_IN_BUILD);
+    return BesideProgram(ProgramName, QStringLiteral(VORLIX_READER_IN_BUILD));
 #else
-    return beside;
+    return BesideProgram(ProgramName, QString());
 #endif
 }
 
@@ -231,7 +226,8 @@ ReaderOutput ParseReaderOutput(const QByteArray& bytes, const ReaderLimits& limi
     return parser.Take();
 }
 
-ReaderOutput ParseReaderOutput(const QByteArray& bytes, const ReaderRowVisitor& onRow, const ReaderLimits& limits)
+ReaderOutput ParseReaderOutput(
+    const QByteArray& bytes, const ReaderRowVisitor& onRow, const ReaderLimits& limits)
 {
     FrameParser parser(limits, onRow ? &onRow : nullptr);
     parser.Feed(bytes, true);

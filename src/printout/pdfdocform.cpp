@@ -1,12 +1,12 @@
 #include "printout/pdfdocform.h"
 
 #include "printout/fastform.h"
+#include "reportengine/pdfreader.h"
 #include "shell/messages.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <poppler-qt6.h>
 
 #include <memory>
 
@@ -49,18 +49,15 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         if (save(report::noticePicture(why), name))
             files << name;
     };
-    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
-    if (!doc || doc->isLocked()) {
+    const std::unique_ptr<report::PdfDocument> doc = report::OpenPdf(path);
+    if (!doc || doc->locked()) {
         notice(1,
             LoadStrOfText(doc ? "Plik PDF jest chroniony hasłem: " : "Nie można odczytać pliku PDF: ")
                 + path);
         return true;
     }
-    doc->setRenderHint(Poppler::Document::Antialiasing);
-    doc->setRenderHint(Poppler::Document::TextAntialiasing);
-    for (int n = 1; n <= doc->numPages(); ++n) {
-        std::unique_ptr<Poppler::Page> page = doc->page(n - 1);
-        QImage image = page ? page->renderToImage(Dpi, Dpi) : QImage();
+    for (int n = 1; n <= doc->pageCount(); ++n) {
+        QImage image = doc->page(n - 1, Dpi, nullptr);
         if (image.isNull()) {
             notice(n,
                 report::textIn(CatalogueText(), QStringLiteral("Nie można odczytać strony %1 pliku PDF: %2"),

@@ -1,11 +1,12 @@
 #include "reportengine/documentpages.h"
 
+#include "reportengine/pdfreader.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <cmath>
-#include <poppler-qt6.h>
 
 namespace vorlix::report
 {
@@ -24,16 +25,14 @@ DocumentPages loadDocumentPages(const QString& fileName, double dpi, const TextO
         out.error = textIn(textOf, QStringLiteral("Nie znaleziono dokumentu %1."), { fileName });
         return out;
     }
-    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(fileName);
-    if (!doc || doc->isLocked() || doc->numPages() <= 0) {
+    const std::unique_ptr<PdfDocument> doc = OpenPdf(fileName);
+    if (!doc || doc->locked() || doc->pageCount() <= 0) {
         out.error = textIn(textOf, QStringLiteral("Nie można odczytać dokumentu PDF %1."), { fileName });
         return out;
     }
-    doc->setRenderHint(Poppler::Document::Antialiasing);
-    doc->setRenderHint(Poppler::Document::TextAntialiasing);
-    for (int i = 0; i < doc->numPages(); ++i) {
-        std::unique_ptr<Poppler::Page> page = doc->page(i);
-        QImage image = page ? page->renderToImage(dpi, dpi) : QImage();
+    for (int i = 0; i < doc->pageCount(); ++i) {
+        auto words = std::make_shared<PageWords>();
+        QImage image = doc->page(i, dpi, words.get());
         if (image.isNull()) {
             out.pages.clear();
             out.words.clear();
@@ -42,15 +41,6 @@ DocumentPages loadDocumentPages(const QString& fileName, double dpi, const TextO
             return out;
         }
         out.pages.push_back(std::move(image));
-        auto words = std::make_shared<PageWords>();
-        const QSizeF size = page->pageSizeF();
-        if (size.width() > 0 && size.height() > 0)
-            for (const auto& box : page->textList()) {
-                const QRectF r = box->boundingBox();
-                words->push_back({ QRectF(r.left() / size.width(), r.top() / size.height(),
-                                       r.width() / size.width(), r.height() / size.height()),
-                    box->text() });
-            }
         out.words.push_back(std::move(words));
     }
     return out;
