@@ -256,13 +256,16 @@ namespace {
 
 double RoundDecimals(double value, int n, int m)
 {
+    // A whole number of up to 15 digits is its own decimal: nothing to drop.
+    // (Below 1e15 the cast to an integer is exact and truncates.) Tested
+    // first: it takes zero along, and a NaN fails it.
+    const double a = std::fabs(value);
+    const bool whole = n >= 0 && a < 1e15 && value == double(static_cast<long long>(value));
+    if (whole && value != 0)
+        return m > 0 ? RoundUpToSignificant(value, m) : value;
     if (std::isnan(value) || value == 0)
         return 0.0;
     double result = value;
-    // A whole number of up to 15 digits is its own decimal: nothing to drop.
-    // (Below 1e15 the cast to an integer is exact and truncates.)
-    const double a = std::fabs(value);
-    const bool whole = n >= 0 && a < 1e15 && value == double(static_cast<long long>(value));
     if (std::isfinite(value) && !whole && n >= 0 && n <= 8) {
         // Scaled to the kept digits: a fraction clear of the half rounds as the
         // value's 15-digit decimal does (the two differ by under 1e-6 here),
