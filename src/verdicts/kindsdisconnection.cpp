@@ -144,15 +144,23 @@ namespace
     [[gnu::always_inline]] inline void disconnectionCurrentStep(RowCalc& c)
     {
         const auto ref = c.num(MeasField::ref1);
-        if (!ref || c.v(1).isEmpty() || c.v(6).isEmpty()) {
+        Reading in = c.v(1);
+        Reading time = c.v(6);
+        if (!ref || in.isEmpty() || time.isEmpty()) {
             c.clear(2);
             return;
         }
-        if (c.v(10).isEmpty())
+        Reading multiplier = c.v(10);
+        if (multiplier.isEmpty()) {
             c.writeWithHandler(valueField(10), 1.0); // runs the row once more, nested
+            // The readings as the nested run left them.
+            multiplier = c.v(10);
+            in = c.v(1);
+            time = c.v(6);
+        }
         const auto type = c.num(MeasField::vinteger1);
         const bool isRcd = type && *type != 0;
-        const double ia = deviceCurrent(c, *ref, isRcd, c.v(10), c.v(1), c.v(6));
+        const double ia = deviceCurrent(c, *ref, isRcd, multiplier, in, time);
         if (ia > 0)
             c.write(2, Reading::number(ia));
         else
