@@ -29,8 +29,9 @@ namespace
             multiplier.isNumber() ? multiplier.value() : 1.0, time.value(), in.value());
     }
 
-    // earth_kr of the header; an empty one becomes 1.0 first.
-    Reading earthCoefficient(RowCalc& c)
+    // earth_kr of the header; an empty one becomes 1.0 first. Inlined, as
+    // deviceCurrent.
+    [[gnu::always_inline]] inline Reading earthCoefficient(RowCalc& c)
     {
         if (const auto kr = c.head(HeaderField::earth_kr))
             return Reading::number(*kr);
@@ -73,8 +74,8 @@ namespace
     }
 
     // value4 := wspwk x value5 / value2 unless typed by hand (vinteger2 1),
-    // from ia and u as value2 and value5 read now.
-    void requiredFromVoltage(RowCalc& c, const Reading& ia, const Reading& u)
+    // from ia and u as value2 and value5 read now. Inlined, as deviceCurrent.
+    [[gnu::always_inline]] inline void requiredFromVoltage(RowCalc& c, const Reading& ia, const Reading& u)
     {
         if (ia.isEmpty() || u.isEmpty() || isSet(c.num(MeasField::vinteger2), 1.0))
             return;
@@ -139,25 +140,34 @@ namespace
             c.write(7, roundedProduct(z, earthCoefficient(c), c.settings.SSWReDecimals));
     }
 
-} // namespace
-
-void disconnectionCurrentStep(RowCalc& c)
-{
-    const auto ref = c.num(MeasField::ref1);
-    if (!ref || c.v(1).isEmpty() || c.v(6).isEmpty()) {
-        c.clear(2);
-        return;
+    // Ia from the device into value2 (kinds 4 and 31). Inlined, as deviceCurrent.
+    [[gnu::always_inline]] inline void disconnectionCurrentStep(RowCalc& c)
+    {
+        const auto ref = c.num(MeasField::ref1);
+        Reading in = c.v(1);
+        Reading time = c.v(6);
+        if (!ref || in.isEmpty() || time.isEmpty()) {
+            c.clear(2);
+            return;
+        }
+        Reading multiplier = c.v(10);
+        if (multiplier.isEmpty()) {
+            c.writeWithHandler(valueField(10), 1.0); // runs the row once more, nested
+            // The readings as the nested run left them.
+            multiplier = c.v(10);
+            in = c.v(1);
+            time = c.v(6);
+        }
+        const auto type = c.num(MeasField::vinteger1);
+        const bool isRcd = type && *type != 0;
+        const double ia = deviceCurrent(c, *ref, isRcd, multiplier, in, time);
+        if (ia > 0)
+            c.write(2, Reading::number(ia));
+        else
+            c.clear(2);
     }
-    if (c.v(10).isEmpty())
-        c.writeWithHandler(valueField(10), 1.0); // runs the row once more, nested
-    const auto type = c.num(MeasField::vinteger1);
-    const bool isRcd = type && *type != 0;
-    const double ia = deviceCurrent(c, *ref, isRcd, c.v(10), c.v(1), c.v(6));
-    if (ia > 0)
-        c.write(2, Reading::number(ia));
-    else
-        c.clear(2);
-}
+
+} // namespace
 
 void ruleDisconnection(RowCalc& c)
 {

@@ -152,20 +152,31 @@ namespace detail
 {
     return detail::compare(a, b, detail::Op::AtLeast);
 }
+// Against zero, as the rules mostly compare with a number: no number but
+// zero itself is the same decimal as zero, so a plain number compares as
+// it stands (infinities and NaN included).
 [[gnu::always_inline]] inline bool lessThan(const Reading& a, double b)
 {
+    if (b == 0 && a.isNumber())
+        return a.value() < 0;
     return lessThan(a, Reading::number(b));
 }
 [[gnu::always_inline]] inline bool greaterThan(const Reading& a, double b)
 {
+    if (b == 0 && a.isNumber())
+        return a.value() > 0;
     return greaterThan(a, Reading::number(b));
 }
 [[gnu::always_inline]] inline bool atMost(const Reading& a, double b)
 {
+    if (b == 0 && a.isNumber())
+        return a.value() <= 0;
     return atMost(a, Reading::number(b));
 }
 [[gnu::always_inline]] inline bool atLeast(const Reading& a, double b)
 {
+    if (b == 0 && a.isNumber())
+        return a.value() >= 0;
     return atLeast(a, Reading::number(b));
 }
 

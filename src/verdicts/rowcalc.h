@@ -286,8 +286,4 @@ void ruleTransformerInsulation(RowCalc& c); // 26
 // The temperature coefficient of a cable insulation material at t °C.
 double cableTemperatureCoefficient(const QString& material, double t);
 
-// Step B of kinds 4 and 31 (and, with its own arguments, of kind 11):
-// Ia from the device into value2.
-void disconnectionCurrentStep(RowCalc& c);
-
 } // namespace vorlix::verdicts
