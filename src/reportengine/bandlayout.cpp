@@ -100,6 +100,26 @@ namespace
                 items[i].item.rect.translate(0, shift[i]);
     }
 
+    // A printout's tables take turns, so a band's views have left the
+    // processor's caches when its table comes round again. Asked for all at
+    // once, they arrive together instead of one after another: copying a
+    // view's text is a locked operation, which waits for the view to arrive
+    // before the next one is even asked for.
+    void PrefetchViews(const Band& band)
+    {
+        constexpr size_t Line = 64;
+        for (const auto& v : band.views) {
+            const char* p = reinterpret_cast<const char*>(v.get());
+            for (size_t at = 0; at < sizeof(MemoView); at += Line)
+                __builtin_prefetch(p + at);
+        }
+        for (const auto& v : band.views) {
+            __builtin_prefetch(v->name().constData());
+            if (v->type() == ReportObject::Type::Memo)
+                __builtin_prefetch(static_cast<const MemoView&>(*v).text.constData());
+        }
+    }
+
 } // namespace
 
 void Engine::dock(Band& band, double width, std::vector<QRectF>& rects)
@@ -166,6 +186,7 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
         double left, top, width, height;
         std::optional<MemoState> memo;
     };
+    PrefetchViews(band);
     std::vector<Saved> saved;
     saved.reserve(band.views.size());
     for (const auto& v : band.views) {
