@@ -29,21 +29,6 @@ namespace
         return a.top() < bBottom - 0.01 && b.top() < aBottom - 0.01;
     }
 
-    QString textOf(const std::vector<TextFragment>& fragments)
-    {
-        QString text;
-        const TextFragment* last = nullptr;
-        for (const TextFragment& f : fragments) {
-            if (last && f.line != last->line)
-                text += QLatin1Char('\n');
-            else if (last && last->x + last->width < f.x - 0.5 && !text.endsWith(QLatin1Char(' ')))
-                text += QLatin1Char(' ');
-            text += f.text;
-            last = &f;
-        }
-        return text;
-    }
-
     void mapDocumentFonts(QTextDocument& doc, const TextMeasurer& measure)
     {
         doc.setDefaultFont(measure.resolve(doc.defaultFont()));
@@ -337,11 +322,10 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
     d.hAlign = memo.hAlign;
     d.rotation = rotated ? 90 : 0;
     d.textOrigin = QPointF(memo.gapX, memo.gapY);
-    for (const TextLine& line : block.lines) {
+    for (const TextLine& line : block.lines)
         li.breaks.push_back(memo.gapY + line.top + line.height);
-        d.fragments.insert(d.fragments.end(), line.fragments.begin(), line.fragments.end());
-    }
-    d.text = textOf(d.fragments);
+    d.fragments = block.fragments;
+    d.text = block.text;
     li.textHeight = block.height;
     li.gapY = memo.gapY;
     li.vAlign = memo.vAlign;
@@ -569,8 +553,8 @@ bool Engine::split(LaidBand& band, double at, LaidBand& rest)
                     tail.item.fragments.push_back(moved);
                 }
             }
-            head.item.text = textOf(head.item.fragments);
-            tail.item.text = textOf(tail.item.fragments);
+            head.item.text = TextOfFragments(head.item.fragments);
+            tail.item.text = TextOfFragments(tail.item.fragments);
         } else if (head.item.kind == DisplayItem::Kind::Rich) {
             head.item.docHeight = shift;
             tail.item.docTop += shift;
