@@ -187,7 +187,9 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
     dock(band, width, rects);
 
     LaidBand lb;
-    lb.items.reserve(band.views.size() + 1); // the views and a fill; growing would copy them
+    // The views and a fill; growing would copy them. A band without views
+    // (most group bands) takes nothing.
+    lb.items.reserve(band.views.size() + (band.views.empty() && !band.fill.isValid() ? 0 : 1));
     std::vector<QRectF> designed; // each laid item's rectangle as drawn, before it stretched
     designed.reserve(band.views.size());
     for (size_t i = 0; i < band.views.size(); ++i) {
