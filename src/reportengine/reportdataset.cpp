@@ -140,17 +140,19 @@ void MemoryDataset::prefetchAhead() const
     // Each row's cells, and each text in them, are blocks of their own that
     // have left the processor's caches by the time a report reaches them (a
     // printout's rows are wide). Asked for a record or two ahead, they are
-    // there when it comes; waiting for them one cell at a time costs more
-    // than everything else a record does with them.
+    // there when it comes instead of being waited for one cell at a time.
     constexpr qsizetype Line = 64;
     if (const QVariantList* row = at(m_pos + 2)) {
         const char* cells = reinterpret_cast<const char*>(row->constData());
         for (qsizetype b = 0; b < row->size() * qsizetype(sizeof(QVariant)); b += Line)
             __builtin_prefetch(cells + b);
     }
+    // A text's header, where its copies are counted, and its first letters;
+    // its type read where the cell keeps it, without a call for each cell.
+    const auto* text = QMetaType::fromType<QString>().iface();
     if (const QVariantList* row = at(m_pos + 1))
         for (const QVariant& cell : *row)
-            if (cell.typeId() == QMetaType::QString) // its header, where copies count, and its letters
+            if (cell.data_ptr().typeInterface() == text)
                 __builtin_prefetch(static_cast<const QString*>(cell.constData())->constData() - 8);
 }
 

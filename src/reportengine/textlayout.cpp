@@ -264,8 +264,7 @@ TextBlock TextMeasurer::layout(
         for (const Piece& p : pieces) {
             if (p.space) {
                 x += p.width + extra;
-                if (!justify && !fragments.empty()
-                    && fragments.back().font == styles[p.style].font) {
+                if (!justify && !fragments.empty() && fragments.back().font == styles[p.style].font) {
                     fragments.back().text += p.text;
                     fragments.back().width += p.width;
                 }
