@@ -29,21 +29,6 @@ namespace
         return a.top() < bBottom - 0.01 && b.top() < aBottom - 0.01;
     }
 
-    QString textOf(const std::vector<TextFragment>& fragments)
-    {
-        QString text;
-        const TextFragment* last = nullptr;
-        for (const TextFragment& f : fragments) {
-            if (last && f.line != last->line)
-                text += QLatin1Char('\n');
-            else if (last && last->x + last->width < f.x - 0.5 && !text.endsWith(QLatin1Char(' ')))
-                text += QLatin1Char(' ');
-            text += f.text;
-            last = &f;
-        }
-        return text;
-    }
-
     void mapDocumentFonts(QTextDocument& doc, const TextMeasurer& measure)
     {
         doc.setDefaultFont(measure.resolve(doc.defaultFont()));
@@ -98,6 +83,26 @@ namespace
         for (size_t i = 0; i < items.size(); ++i)
             if (shift[i] > 0)
                 items[i].item.rect.translate(0, shift[i]);
+    }
+
+    // A printout's tables take turns, so a band's views have left the
+    // processor's caches when its table comes round again. Asked for all at
+    // once, they arrive together instead of one after another: copying a
+    // view's text is a locked operation, which waits for the view to arrive
+    // before the next one is even asked for.
+    void PrefetchViews(const Band& band)
+    {
+        constexpr size_t Line = 64;
+        for (const auto& v : band.views) {
+            const char* p = reinterpret_cast<const char*>(v.get());
+            for (size_t at = 0; at < sizeof(MemoView); at += Line)
+                __builtin_prefetch(p + at);
+        }
+        for (const auto& v : band.views) {
+            __builtin_prefetch(v->name().constData());
+            if (v->type() == ReportObject::Type::Memo)
+                __builtin_prefetch(static_cast<const MemoView&>(*v).text.constData());
+        }
     }
 
 } // namespace
@@ -166,6 +171,7 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
         double left, top, width, height;
         std::optional<MemoState> memo;
     };
+    PrefetchViews(band);
     std::vector<Saved> saved;
     saved.reserve(band.views.size());
     for (const auto& v : band.views) {
@@ -181,7 +187,9 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
     dock(band, width, rects);
 
     LaidBand lb;
-    lb.items.reserve(band.views.size() + 1); // the views and a fill; growing would copy them
+    // The views and a fill; growing would copy them. A band without views
+    // (most group bands) takes nothing.
+    lb.items.reserve(band.views.size() + (band.views.empty() && !band.fill.isValid() ? 0 : 1));
     std::vector<QRectF> designed; // each laid item's rectangle as drawn, before it stretched
     designed.reserve(band.views.size());
     for (size_t i = 0; i < band.views.size(); ++i) {
@@ -316,11 +324,10 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
     d.hAlign = memo.hAlign;
     d.rotation = rotated ? 90 : 0;
     d.textOrigin = QPointF(memo.gapX, memo.gapY);
-    for (const TextLine& line : block.lines) {
+    for (const TextLine& line : block.lines)
         li.breaks.push_back(memo.gapY + line.top + line.height);
-        d.fragments.insert(d.fragments.end(), line.fragments.begin(), line.fragments.end());
-    }
-    d.text = textOf(d.fragments);
+    d.fragments = block.fragments;
+    d.text = block.text;
     li.textHeight = block.height;
     li.gapY = memo.gapY;
     li.vAlign = memo.vAlign;
@@ -548,8 +555,8 @@ bool Engine::split(LaidBand& band, double at, LaidBand& rest)
                     tail.item.fragments.push_back(moved);
                 }
             }
-            head.item.text = textOf(head.item.fragments);
-            tail.item.text = textOf(tail.item.fragments);
+            head.item.text = TextOfFragments(head.item.fragments);
+            tail.item.text = TextOfFragments(tail.item.fragments);
         } else if (head.item.kind == DisplayItem::Kind::Rich) {
             head.item.docHeight = shift;
             tail.item.docTop += shift;

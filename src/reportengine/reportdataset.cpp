@@ -110,11 +110,50 @@ void MemoryDataset::appendRow(QVariantList values)
         m_visible.push_back(int(m_rows.size()) - 1);
 }
 
+const QVariantList* MemoryDataset::at(int pos) const
+{
+    if (pos < 0 || pos >= recordCount())
+        return nullptr;
+    return &m_rows[size_t(m_filtered ? m_visible[size_t(pos)] : pos)];
+}
+
 const QVariantList* MemoryDataset::current() const
 {
-    if (m_pos < 0 || m_pos >= recordCount())
-        return nullptr;
-    return &m_rows[m_filtered ? m_visible[m_pos] : m_pos];
+    return at(m_pos);
+}
+
+void MemoryDataset::first()
+{
+    m_pos = 0;
+    prefetchAhead();
+}
+
+void MemoryDataset::next()
+{
+    if (m_pos < recordCount())
+        ++m_pos;
+    prefetchAhead();
+}
+
+void MemoryDataset::prefetchAhead() const
+{
+    // Each row's cells, and each text in them, are blocks of their own that
+    // have left the processor's caches by the time a report reaches them (a
+    // printout's rows are wide). Asked for a record or two ahead, they are
+    // there when it comes instead of being waited for one cell at a time.
+    constexpr qsizetype Line = 64;
+    if (const QVariantList* row = at(m_pos + 2)) {
+        const char* cells = reinterpret_cast<const char*>(row->constData());
+        for (qsizetype b = 0; b < row->size() * qsizetype(sizeof(QVariant)); b += Line)
+            __builtin_prefetch(cells + b);
+    }
+    // A text's header, where its copies are counted, and its first letters;
+    // its type read where the cell keeps it, without a call for each cell.
+    const auto* text = QMetaType::fromType<QString>().iface();
+    if (const QVariantList* row = at(m_pos + 1))
+        for (const QVariant& cell : *row)
+            if (cell.data_ptr().typeInterface() == text)
+                __builtin_prefetch(static_cast<const QString*>(cell.constData())->constData() - 8);
 }
 
 void MemoryDataset::setValue(const QString& field, const QVariant& value)

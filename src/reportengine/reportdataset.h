@@ -81,12 +81,8 @@ public:
 
     QStringList fieldNames() const override { return m_fields; }
     int recordCount() const override { return int(m_filtered ? m_visible.size() : m_rows.size()); }
-    void first() override { m_pos = 0; }
-    void next() override
-    {
-        if (m_pos < recordCount())
-            ++m_pos;
-    }
+    void first() override;
+    void next() override;
     void prior() override
     {
         if (m_pos >= 0)
@@ -123,6 +119,8 @@ private:
     QStringList m_fields;
     QHash<QString, int> m_index;
     const QVariantList* current() const;
+    const QVariantList* at(int pos) const;
+    void prefetchAhead() const;
     bool accepts(const QVariantList& row) const;
     void filterBy(const QString& field);
     void refilter();

@@ -253,6 +253,7 @@ TextBlock TextMeasurer::layout(
         TextLine line;
         line.top = y;
         line.height = ascent + descent + lineSpacing;
+        std::vector<TextFragment> fragments; // of this line
         const bool justify = align == HAlign::Block && !lastOfParagraph && spaces > 0 && wordWrap;
         double x = 0;
         if (align == HAlign::Right)
@@ -263,27 +264,28 @@ TextBlock TextMeasurer::layout(
         for (const Piece& p : pieces) {
             if (p.space) {
                 x += p.width + extra;
-                if (!justify && !line.fragments.empty()
-                    && line.fragments.back().font == styles[p.style].font) {
-                    line.fragments.back().text += p.text;
-                    line.fragments.back().width += p.width;
+                if (!justify && !fragments.empty() && fragments.back().font == styles[p.style].font) {
+                    fragments.back().text += p.text;
+                    fragments.back().width += p.width;
                 }
                 continue;
             }
             const StyleFont& s = styles[p.style];
-            if (!justify && !line.fragments.empty() && line.fragments.back().font == s.font
-                && std::abs(line.fragments.back().x + line.fragments.back().width - x) < 0.01) {
-                line.fragments.back().text += p.text;
-                line.fragments.back().width += p.width;
+            if (!justify && !fragments.empty() && fragments.back().font == s.font
+                && std::abs(fragments.back().x + fragments.back().width - x) < 0.01) {
+                fragments.back().text += p.text;
+                fragments.back().width += p.width;
             } else {
-                line.fragments.push_back(
+                fragments.push_back(
                     { p.text, s.font, x, y + ascent + s.shift, p.width, int(block.lines.size()) });
             }
             x += p.width;
         }
         block.width = std::max(block.width, lineWidth);
         y += line.height;
-        block.lines.push_back(std::move(line));
+        block.lines.push_back(line);
+        block.fragments.insert(block.fragments.end(), std::make_move_iterator(fragments.begin()),
+            std::make_move_iterator(fragments.end()));
         pieces.clear();
     };
 
@@ -351,7 +353,23 @@ TextBlock TextMeasurer::layout(
         emitLine(line, true);
     }
     block.height = y;
+    block.text = TextOfFragments(block.fragments);
     return block;
+}
+
+QString TextOfFragments(const std::vector<TextFragment>& fragments)
+{
+    QString text;
+    const TextFragment* last = nullptr;
+    for (const TextFragment& f : fragments) {
+        if (last && f.line != last->line)
+            text += QLatin1Char('\n');
+        else if (last && last->x + last->width < f.x - 0.5 && !text.endsWith(QLatin1Char(' ')))
+            text += QLatin1Char(' ');
+        text += f.text;
+        last = &f;
+    }
+    return text;
 }
 
 } // namespace vorlix::report

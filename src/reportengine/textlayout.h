@@ -43,12 +43,19 @@ struct TextFragment {
 struct TextLine {
     double top = 0;
     double height = 0;
-    std::vector<TextFragment> fragments;
 };
 
+// The fragments read as text: a line break between lines, a space where a
+// gap stands between two fragments of a line.
+QString TextOfFragments(const std::vector<TextFragment>& fragments);
+
+// Held in one piece, so that a memo that prints a kept block copies it
+// without chasing a list for each line.
 struct TextBlock {
     QFont font; // the base font as resolved
     std::vector<TextLine> lines;
+    std::vector<TextFragment> fragments; // of every line in turn; each knows its line
+    QString text; // TextOfFragments(fragments)
     double height = 0;
     double width = 0; // widest line
 };
