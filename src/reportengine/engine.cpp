@@ -51,7 +51,9 @@ bool Engine::prepare()
     m_run = nextRun();
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
-    m_anchorLog.clear();
+    m_anchorLog.changes.clear();
+    m_notes.clear();
+    m_noteLog.changes.clear();
     m_journal.clear();
     m_journalAt = 0;
     m_pendingFrom = NotJournaled;
@@ -131,7 +133,9 @@ void Engine::prepareTemplate()
     m_run = nextRun();
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
-    m_anchorLog.clear();
+    m_anchorLog.changes.clear();
+    m_notes.clear();
+    m_noteLog.changes.clear();
     m_errorSet.clear();
     m_exprCache.clear();
     if (m_work->events.beginDoc)
@@ -902,7 +906,8 @@ Engine::Mark Engine::mark() const
         node = &node->children[i];
         m.outlineCounts.push_back(node->children.size());
     }
-    m.anchorLog = m_anchorLog.size();
+    m.anchorLog = m_anchorLog.changes.size();
+    m.noteLog = m_noteLog.changes.size();
     return m;
 }
 
@@ -925,14 +930,8 @@ void Engine::rollback(const Mark& m)
         if (k < m.outlinePath.size())
             node = &node->children[m.outlinePath[k]];
     }
-    while (m_anchorLog.size() > m.anchorLog) {
-        const auto& [name, before] = m_anchorLog.back();
-        if (before)
-            m_out.anchors.insert(name, *before);
-        else
-            m_out.anchors.remove(name);
-        m_anchorLog.pop_back();
-    }
+    m_anchorLog.undo(m_out.anchors, m.anchorLog);
+    m_noteLog.undo(m_notes, m.noteLog);
 }
 
 template <class Body> void Engine::keepTogether(const Body& body)
@@ -1031,9 +1030,14 @@ void Engine::printRecordColumns(DataNode& node, ReportDataset* ds)
 void Engine::addAnchor(const QString& name)
 {
     notePageWrite();
-    const auto it = m_out.anchors.constFind(name);
-    m_anchorLog.emplace_back(name, it == m_out.anchors.constEnd() ? std::nullopt : std::optional<int>(*it));
-    m_out.anchors.insert(name, int(m_out.pages.size()));
+    m_anchorLog.set(m_out.anchors, name, int(m_out.pages.size()));
+}
+
+void Engine::setNote(const QString& name, const QVariant& value)
+{
+    // The band that notes something is laid out anew on a run again, its events with it.
+    notePageWrite();
+    m_noteLog.set(m_notes, name, value);
 }
 
 int Engine::anchorPage(const QString& name) const

@@ -76,6 +76,12 @@ public:
     int anchorPage(const QString& name) const;
     void addOutline(const QString& text);
     void outlineUp();
+    // A handler's note about what it has printed (the last outline entry it
+    // made, whether a first anchor is placed), kept for the run and taken
+    // back with a kept record's trial as its outline entries and anchors
+    // are: a handler's own memory would outlive the trial.
+    void setNote(const QString& name, const QVariant& value);
+    QVariant note(const QString& name) const { return m_notes.value(name); }
     QVariant evaluate(const QString& expression);
     QString expandText(const QString& text, bool hideZeros = false, QVariant* lastValue = nullptr);
     void addError(const QString& message);
@@ -152,6 +158,7 @@ private:
         QVarLengthArray<int, 8> outlinePath;
         QVarLengthArray<size_t, 9> outlineCounts;
         size_t anchorLog = 0;
+        size_t noteLog = 0;
     };
     Mark mark() const;
     void rollback(const Mark& m);
@@ -272,9 +279,30 @@ private:
     std::vector<Band*> m_reprint; // headers repeated on a new sheet
     std::vector<int> m_lineNo; // record numbers of the data bands running
     std::vector<int> m_outlinePath; // child indices from the outline's root
-    // Every anchor placed, with the page it had before: a rollback undoes
-    // those since its mark instead of each mark copying all anchors.
-    std::vector<std::pair<QString, std::optional<int>>> m_anchorLog;
+    // Every value set by name, with the one it had before: a rollback undoes
+    // those since its mark instead of each mark copying the whole map.
+    template <class V> struct ChangeLog {
+        std::vector<std::pair<QString, std::optional<V>>> changes;
+        void set(QHash<QString, V>& map, const QString& name, const V& value)
+        {
+            const auto it = map.constFind(name);
+            changes.emplace_back(name, it == map.constEnd() ? std::nullopt : std::optional<V>(*it));
+            map.insert(name, value);
+        }
+        void undo(QHash<QString, V>& map, size_t to)
+        {
+            for (; changes.size() > to; changes.pop_back()) {
+                const auto& [name, before] = changes.back();
+                if (before)
+                    map.insert(name, *before);
+                else
+                    map.remove(name);
+            }
+        }
+    };
+    ChangeLog<int> m_anchorLog; // of m_out.anchors
+    QHash<QString, QVariant> m_notes;
+    ChangeLog<QVariant> m_noteLog;
 
     std::vector<Journaled> m_journal;
     size_t m_journalAt = 0; // the next band of the running record
