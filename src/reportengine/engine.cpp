@@ -575,6 +575,8 @@ void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
                 newPage();
                 lb = std::move(rest);
                 cut = true;
+                if (placed)
+                    placed->cut = true;
                 continue;
             }
             if (fresh) {
@@ -669,6 +671,12 @@ void Engine::placeJournaled(Band& band, LaidBand& lb, size_t entry)
     }
     if (!j.reusable)
         return;
+    if (!at.whole && !at.cut && m_givenUp) {
+        // The trial was given up at this band, before any of it went onto a
+        // page: the run again places it as it was laid out.
+        j.laid = std::move(lb);
+        return;
+    }
     if (!at.whole) {
         j.reusable = false; // cut at a page end: its pieces are no band to place again
         return;

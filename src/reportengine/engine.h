@@ -208,6 +208,7 @@ private:
     struct Placement {
         bool defer = false; // asked: a whole band's items are kept off the page
         bool whole = false;
+        bool cut = false; // a part went onto a page
         size_t page = 0;
         size_t first = 0;
         double x = 0, y = 0; // where deferred items go
