@@ -625,6 +625,22 @@ Engine::LaidBand Engine::layoutOrReplay(Band& band, double width, size_t& entry)
         if (j.band == &band && j.width == width && j.data == data && j.record == record) {
             if (j.reusable && !j.onPage && !m_readPage) {
                 entry = m_journalAt++;
+                for (const Written& w : j.written) {
+                    switch (w.kind) {
+                    case Written::Kind::Outline:
+                        addOutline(w.name);
+                        break;
+                    case Written::Kind::OutlineUp:
+                        outlineUp();
+                        break;
+                    case Written::Kind::Anchor:
+                        addAnchor(w.name);
+                        break;
+                    case Written::Kind::Note:
+                        setNote(w.name, w.value);
+                        break;
+                    }
+                }
                 return std::move(j.laid);
             }
         } else {
@@ -633,7 +649,10 @@ Engine::LaidBand Engine::layoutOrReplay(Band& band, double width, size_t& entry)
         }
     }
     const quint64 writes = m_pageWrites;
+    std::vector<Written> written;
+    std::vector<Written>* outer = std::exchange(m_written, &written);
     LaidBand lb = layoutBand(band, width);
+    m_written = outer;
     if (m_journalAt == m_journal.size())
         m_journal.emplace_back();
     Journaled& j = m_journal[m_journalAt];
@@ -644,6 +663,7 @@ Engine::LaidBand Engine::layoutOrReplay(Band& band, double width, size_t& entry)
     j.reusable = !m_readPage && m_pageWrites == writes && lb.documents.empty();
     j.onPage = false;
     j.laid = {};
+    j.written = std::move(written);
     entry = m_journalAt++;
     return lb;
 }
@@ -1037,14 +1057,13 @@ void Engine::printRecordColumns(DataNode& node, ReportDataset* ds)
 
 void Engine::addAnchor(const QString& name)
 {
-    notePageWrite();
+    noteWritten(Written::Kind::Anchor, name);
     m_anchorLog.set(m_out.anchors, name, int(m_out.pages.size()));
 }
 
 void Engine::setNote(const QString& name, const QVariant& value)
 {
-    // The band that notes something is laid out anew on a run again, its events with it.
-    notePageWrite();
+    noteWritten(Written::Kind::Note, name, value);
     m_noteLog.set(m_notes, name, value);
 }
 
@@ -1056,7 +1075,7 @@ int Engine::anchorPage(const QString& name) const
 
 void Engine::addOutline(const QString& text)
 {
-    notePageWrite();
+    noteWritten(Written::Kind::Outline, text);
     OutlineItem* node = &m_out.outline;
     for (int i : m_outlinePath)
         node = &node->children[i];
@@ -1066,7 +1085,7 @@ void Engine::addOutline(const QString& text)
 
 void Engine::outlineUp()
 {
-    notePageWrite();
+    noteWritten(Written::Kind::OutlineUp, QString());
     if (!m_outlinePath.empty())
         m_outlinePath.pop_back();
 }

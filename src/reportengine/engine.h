@@ -166,10 +166,17 @@ private:
 
     // The bands a kept-together record laid out, in order, so that running
     // it again (on the next page, or from its start when taller than a
-    // page) places the same bands without their events and layout. A band
-    // is laid out anew where its view events or layout changed the
-    // outline, anchors or pages, and every band after something of the run
-    // read the page (its number, free space, sheet or an anchor).
+    // page) places the same bands without their events and layout. The
+    // outline entries, anchors and notes its view events made are made
+    // again where it is placed anew. A band is laid out anew where its
+    // view events or layout changed the pages, and every band after
+    // something of the run read the page (its number, free space, sheet or
+    // an anchor).
+    struct Written {
+        enum class Kind { Outline, OutlineUp, Anchor, Note } kind;
+        QString name;
+        QVariant value;
+    };
     struct Journaled {
         Band* band = nullptr;
         double width = 0;
@@ -184,6 +191,7 @@ private:
         size_t first = 0;
         double x = 0, y = 0;
         LaidBand laid; // the items' rest while they are on the page, all of them while pending
+        std::vector<Written> written;
     };
     static constexpr size_t NotJournaled = size_t(-1);
     // The band laid out, or taken from the journal; entry is its place there.
@@ -200,6 +208,11 @@ private:
             m_readPage = true;
     }
     void notePageWrite() { ++m_pageWrites; }
+    void noteWritten(Written::Kind kind, const QString& name, const QVariant& value = {})
+    {
+        if (m_written)
+            m_written->push_back({ kind, name, value });
+    }
     std::vector<std::unique_ptr<DataNode>> structure(ReportPage& page);
     void runData(DataNode& node);
     void printRecordColumns(DataNode& node, ReportDataset* ds);
@@ -311,6 +324,7 @@ private:
     int m_keepDepth = 0;
     mutable bool m_readPage = false; // this run of a kept record read the page
     quint64 m_pageWrites = 0;
+    std::vector<Written>* m_written = nullptr; // while a band of the journal is laid out
     // The sheets a kept record on trial must stay on; a run that goes past
     // them is given up at once, as it is laid out again elsewhere.
     static constexpr size_t NoTrial = size_t(-1);
