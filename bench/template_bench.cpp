@@ -89,6 +89,13 @@ struct Fixture {
     }
 };
 
+// Where the PDFs go: VORLIX_BENCH_PDF_DIR keeps them to compare runs of two builds.
+QString PdfPath(const QTemporaryDir& dir, const QString& name)
+{
+    const QString keep = qEnvironmentVariable("VORLIX_BENCH_PDF_DIR");
+    return keep.isEmpty() ? dir.filePath(name) : keep + QLatin1Char('/') + name;
+}
+
 Fixture& TheFixture()
 {
     static Fixture fixture;
@@ -130,7 +137,7 @@ void BM_BuilderToPdf(benchmark::State& state)
         const qint64 opened = clock.nsecsElapsed();
         auto engine = form.PrepareReport();
         const qint64 prepared = clock.nsecsElapsed();
-        engine->exportPdf(dir.filePath(QStringLiteral("builder.pdf")));
+        engine->exportPdf(PdfPath(dir, QStringLiteral("builder.pdf")));
         phases[0] += double(opened) * 1e-6;
         phases[1] += double(prepared - opened) * 1e-6;
         phases[2] += double(clock.nsecsElapsed() - prepared) * 1e-6;
@@ -158,7 +165,7 @@ void BM_TemplateToPdf(benchmark::State& state)
         const qint64 opened = clock.nsecsElapsed();
         auto engine = form.PrepareReport();
         const qint64 prepared = clock.nsecsElapsed();
-        engine->exportPdf(dir.filePath(QStringLiteral("template.pdf")));
+        engine->exportPdf(PdfPath(dir, QStringLiteral("template.pdf")));
         phases[0] += double(opened) * 1e-6;
         phases[1] += double(prepared - opened) * 1e-6;
         phases[2] += double(clock.nsecsElapsed() - prepared) * 1e-6;

@@ -51,7 +51,9 @@ bool Engine::prepare()
     m_run = nextRun();
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
-    m_anchorLog.clear();
+    m_anchorLog.changes.clear();
+    m_notes.clear();
+    m_noteLog.changes.clear();
     m_journal.clear();
     m_journalAt = 0;
     m_pendingFrom = NotJournaled;
@@ -131,7 +133,9 @@ void Engine::prepareTemplate()
     m_run = nextRun();
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};
-    m_anchorLog.clear();
+    m_anchorLog.changes.clear();
+    m_notes.clear();
+    m_noteLog.changes.clear();
     m_errorSet.clear();
     m_exprCache.clear();
     if (m_work->events.beginDoc)
@@ -571,6 +575,8 @@ void Engine::placeBand(Band& band, LaidBand& lb, Placement* placed)
                 newPage();
                 lb = std::move(rest);
                 cut = true;
+                if (placed)
+                    placed->cut = true;
                 continue;
             }
             if (fresh) {
@@ -619,6 +625,22 @@ Engine::LaidBand Engine::layoutOrReplay(Band& band, double width, size_t& entry)
         if (j.band == &band && j.width == width && j.data == data && j.record == record) {
             if (j.reusable && !j.onPage && !m_readPage) {
                 entry = m_journalAt++;
+                for (const Written& w : j.written) {
+                    switch (w.kind) {
+                    case Written::Kind::Outline:
+                        addOutline(w.name);
+                        break;
+                    case Written::Kind::OutlineUp:
+                        outlineUp();
+                        break;
+                    case Written::Kind::Anchor:
+                        addAnchor(w.name);
+                        break;
+                    case Written::Kind::Note:
+                        setNote(w.name, w.value);
+                        break;
+                    }
+                }
                 return std::move(j.laid);
             }
         } else {
@@ -627,7 +649,10 @@ Engine::LaidBand Engine::layoutOrReplay(Band& band, double width, size_t& entry)
         }
     }
     const quint64 writes = m_pageWrites;
+    std::vector<Written> written;
+    std::vector<Written>* outer = std::exchange(m_written, &written);
     LaidBand lb = layoutBand(band, width);
+    m_written = outer;
     if (m_journalAt == m_journal.size())
         m_journal.emplace_back();
     Journaled& j = m_journal[m_journalAt];
@@ -638,6 +663,7 @@ Engine::LaidBand Engine::layoutOrReplay(Band& band, double width, size_t& entry)
     j.reusable = !m_readPage && m_pageWrites == writes && lb.documents.empty();
     j.onPage = false;
     j.laid = {};
+    j.written = std::move(written);
     entry = m_journalAt++;
     return lb;
 }
@@ -665,6 +691,12 @@ void Engine::placeJournaled(Band& band, LaidBand& lb, size_t entry)
     }
     if (!j.reusable)
         return;
+    if (!at.whole && !at.cut && m_givenUp) {
+        // The trial was given up at this band, before any of it went onto a
+        // page: the run again places it as it was laid out.
+        j.laid = std::move(lb);
+        return;
+    }
     if (!at.whole) {
         j.reusable = false; // cut at a page end: its pieces are no band to place again
         return;
@@ -902,7 +934,8 @@ Engine::Mark Engine::mark() const
         node = &node->children[i];
         m.outlineCounts.push_back(node->children.size());
     }
-    m.anchorLog = m_anchorLog.size();
+    m.anchorLog = m_anchorLog.changes.size();
+    m.noteLog = m_noteLog.changes.size();
     return m;
 }
 
@@ -925,14 +958,8 @@ void Engine::rollback(const Mark& m)
         if (k < m.outlinePath.size())
             node = &node->children[m.outlinePath[k]];
     }
-    while (m_anchorLog.size() > m.anchorLog) {
-        const auto& [name, before] = m_anchorLog.back();
-        if (before)
-            m_out.anchors.insert(name, *before);
-        else
-            m_out.anchors.remove(name);
-        m_anchorLog.pop_back();
-    }
+    m_anchorLog.undo(m_out.anchors, m.anchorLog);
+    m_noteLog.undo(m_notes, m.noteLog);
 }
 
 template <class Body> void Engine::keepTogether(const Body& body)
@@ -1030,10 +1057,14 @@ void Engine::printRecordColumns(DataNode& node, ReportDataset* ds)
 
 void Engine::addAnchor(const QString& name)
 {
-    notePageWrite();
-    const auto it = m_out.anchors.constFind(name);
-    m_anchorLog.emplace_back(name, it == m_out.anchors.constEnd() ? std::nullopt : std::optional<int>(*it));
-    m_out.anchors.insert(name, int(m_out.pages.size()));
+    noteWritten(Written::Kind::Anchor, name);
+    m_anchorLog.set(m_out.anchors, name, int(m_out.pages.size()));
+}
+
+void Engine::setNote(const QString& name, const QVariant& value)
+{
+    noteWritten(Written::Kind::Note, name, value);
+    m_noteLog.set(m_notes, name, value);
 }
 
 int Engine::anchorPage(const QString& name) const
@@ -1044,7 +1075,7 @@ int Engine::anchorPage(const QString& name) const
 
 void Engine::addOutline(const QString& text)
 {
-    notePageWrite();
+    noteWritten(Written::Kind::Outline, text);
     OutlineItem* node = &m_out.outline;
     for (int i : m_outlinePath)
         node = &node->children[i];
@@ -1054,7 +1085,7 @@ void Engine::addOutline(const QString& text)
 
 void Engine::outlineUp()
 {
-    notePageWrite();
+    noteWritten(Written::Kind::OutlineUp, QString());
     if (!m_outlinePath.empty())
         m_outlinePath.pop_back();
 }

@@ -76,6 +76,12 @@ public:
     int anchorPage(const QString& name) const;
     void addOutline(const QString& text);
     void outlineUp();
+    // A handler's note about what it has printed (the last outline entry it
+    // made, whether a first anchor is placed), kept for the run and taken
+    // back with a kept record's trial as its outline entries and anchors
+    // are: a handler's own memory would outlive the trial.
+    void setNote(const QString& name, const QVariant& value);
+    QVariant note(const QString& name) const { return m_notes.value(name); }
     QVariant evaluate(const QString& expression);
     QString expandText(const QString& text, bool hideZeros = false, QVariant* lastValue = nullptr);
     void addError(const QString& message);
@@ -152,6 +158,7 @@ private:
         QVarLengthArray<int, 8> outlinePath;
         QVarLengthArray<size_t, 9> outlineCounts;
         size_t anchorLog = 0;
+        size_t noteLog = 0;
     };
     Mark mark() const;
     void rollback(const Mark& m);
@@ -159,10 +166,17 @@ private:
 
     // The bands a kept-together record laid out, in order, so that running
     // it again (on the next page, or from its start when taller than a
-    // page) places the same bands without their events and layout. A band
-    // is laid out anew where its view events or layout changed the
-    // outline, anchors or pages, and every band after something of the run
-    // read the page (its number, free space, sheet or an anchor).
+    // page) places the same bands without their events and layout. The
+    // outline entries, anchors and notes its view events made are made
+    // again where it is placed anew. A band is laid out anew where its
+    // view events or layout changed the pages, and every band after
+    // something of the run read the page (its number, free space, sheet or
+    // an anchor).
+    struct Written {
+        enum class Kind { Outline, OutlineUp, Anchor, Note } kind;
+        QString name;
+        QVariant value;
+    };
     struct Journaled {
         Band* band = nullptr;
         double width = 0;
@@ -177,6 +191,7 @@ private:
         size_t first = 0;
         double x = 0, y = 0;
         LaidBand laid; // the items' rest while they are on the page, all of them while pending
+        std::vector<Written> written;
     };
     static constexpr size_t NotJournaled = size_t(-1);
     // The band laid out, or taken from the journal; entry is its place there.
@@ -193,6 +208,11 @@ private:
             m_readPage = true;
     }
     void notePageWrite() { ++m_pageWrites; }
+    void noteWritten(Written::Kind kind, const QString& name, const QVariant& value = {})
+    {
+        if (m_written)
+            m_written->push_back({ kind, name, value });
+    }
     std::vector<std::unique_ptr<DataNode>> structure(ReportPage& page);
     void runData(DataNode& node);
     void printRecordColumns(DataNode& node, ReportDataset* ds);
@@ -201,6 +221,7 @@ private:
     struct Placement {
         bool defer = false; // asked: a whole band's items are kept off the page
         bool whole = false;
+        bool cut = false; // a part went onto a page
         size_t page = 0;
         size_t first = 0;
         double x = 0, y = 0; // where deferred items go
@@ -272,9 +293,30 @@ private:
     std::vector<Band*> m_reprint; // headers repeated on a new sheet
     std::vector<int> m_lineNo; // record numbers of the data bands running
     std::vector<int> m_outlinePath; // child indices from the outline's root
-    // Every anchor placed, with the page it had before: a rollback undoes
-    // those since its mark instead of each mark copying all anchors.
-    std::vector<std::pair<QString, std::optional<int>>> m_anchorLog;
+    // Every value set by name, with the one it had before: a rollback undoes
+    // those since its mark instead of each mark copying the whole map.
+    template <class V> struct ChangeLog {
+        std::vector<std::pair<QString, std::optional<V>>> changes;
+        void set(QHash<QString, V>& map, const QString& name, const V& value)
+        {
+            const auto it = map.constFind(name);
+            changes.emplace_back(name, it == map.constEnd() ? std::nullopt : std::optional<V>(*it));
+            map.insert(name, value);
+        }
+        void undo(QHash<QString, V>& map, size_t to)
+        {
+            for (; changes.size() > to; changes.pop_back()) {
+                const auto& [name, before] = changes.back();
+                if (before)
+                    map.insert(name, *before);
+                else
+                    map.remove(name);
+            }
+        }
+    };
+    ChangeLog<int> m_anchorLog; // of m_out.anchors
+    QHash<QString, QVariant> m_notes;
+    ChangeLog<QVariant> m_noteLog;
 
     std::vector<Journaled> m_journal;
     size_t m_journalAt = 0; // the next band of the running record
@@ -282,6 +324,7 @@ private:
     int m_keepDepth = 0;
     mutable bool m_readPage = false; // this run of a kept record read the page
     quint64 m_pageWrites = 0;
+    std::vector<Written>* m_written = nullptr; // while a band of the journal is laid out
     // The sheets a kept record on trial must stay on; a run that goes past
     // them is given up at once, as it is laid out again elsewhere.
     static constexpr size_t NoTrial = size_t(-1);

@@ -110,6 +110,10 @@ namespace
         { "Header_PageMetersCerts", "Świadectwa mierników", "Świadectwa przyrządów pomiarowych" },
     };
 
+    // What the handlers printed, noted in the engine for the run.
+    const QString LastCaptionNote = QStringLiteral("LastCaption");
+    const QString ResultsAnchoredNote = QStringLiteral("ResultsAnchored");
+
     void topOutline(Engine& e, const QString& text)
     {
         // A top-level entry: the path is left where it was.
@@ -230,11 +234,13 @@ void TReportsForm::Install(Report& r)
                 for (const QLatin1Char br : { QLatin1Char('\n'), QLatin1Char('\r') })
                     if (const qsizetype at = text.indexOf(br); at >= 0)
                         text.remove(at, 1);
-                const int node = fieldOf(e.dataset(QStringLiteral("frx_prot_view_struct")), "id").toInt();
-                if (node == m_lastCaptionNode && text.compare(m_lastCaptionText, Qt::CaseInsensitive) == 0)
+                // The engine keeps the last one: a record moved to the next sheet takes it back.
+                const QString caption
+                    = fieldOf(e.dataset(QStringLiteral("frx_prot_view_struct")), "id").toString()
+                    + QLatin1Char('|') + text;
+                if (caption.compare(e.note(LastCaptionNote).toString(), Qt::CaseInsensitive) == 0)
                     return;
-                m_lastCaptionNode = node;
-                m_lastCaptionText = text;
+                e.setNote(LastCaptionNote, caption);
                 e.addOutline(text);
                 e.outlineUp();
             };
@@ -362,9 +368,6 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     Report& r = engine.report();
     TDataReport& d = DataReport;
     m_tocSimple.clear();
-    m_firstStruct = true;
-    m_lastCaptionNode = -1;
-    m_lastCaptionText.clear();
     m_protHeader = engine.dataset(QStringLiteral("frx_prot"));
     // Found once a run: the measurement page switches them at every sheet.
     m_switchedColumns.clear();
@@ -714,9 +717,9 @@ void TReportsForm::StructDetailDataOnBeforePrint(Engine& engine)
     const int type = fieldOf(node, "type").toInt();
     const QString location = fieldOf(node, "location").toString();
     show(r, QStringLiteral("StructLabelMemo"), type > 1000);
-    if (m_firstStruct) {
+    if (!engine.note(ResultsAnchoredNote).toBool()) {
         engine.addAnchor(QStringLiteral("Wyniki pomiarów"));
-        m_firstStruct = false;
+        engine.setNote(ResultsAnchoredNote, true);
     }
     topOutline(engine, (location.isEmpty() ? QString() : location + QLatin1Char(' '))
             + fieldOf(node, "description").toString());

@@ -119,12 +119,9 @@ private:
     QStringList m_printKinds;
     // The script's globals of one preparation.
     QString m_tocSimple;
-    bool m_firstStruct = true;
-    int m_lastCaptionNode = -1;
     report::ReportDataset* m_protHeader = nullptr; // frx_prot of the running preparation
     // The kind tables' headers of the running preparation with their rows, in the kinds' order.
     std::vector<std::pair<report::Band*, report::ReportDataset*>> m_kindHeaders;
-    QString m_lastCaptionText;
     // The measurement page's optional columns of the running preparation, each with the rule that shows it.
     std::vector<std::pair<report::ReportObject*, int>> m_switchedColumns;
 };

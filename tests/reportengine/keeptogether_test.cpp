@@ -173,3 +173,38 @@ TEST(KeepTogether, ViewEventsOfAMovedRecordThatMarkThePageRunWhereItPrints)
     EXPECT_EQ(engine.prepared().anchors.value(QStringLiteral("Pomieszczenie 2")), 1);
     EXPECT_EQ(engine.prepared().anchors.value(QStringLiteral("Pomieszczenie 3")), 2);
 }
+
+TEST(KeepTogether, NotesOfAMovedRecordAreTakenBackWithIt)
+{
+    // A row's event makes one outline entry per room, remembering the room in
+    // a note: the entry stays with the room wherever its record ends up. The
+    // rows read the page, so every run of a record lays them out anew.
+    struct Case {
+        double titleCm;
+        int rooms, rows;
+        std::vector<int> pages; // of the rooms' entries
+    };
+    const Case cases[] = {
+        { 1, 3, 8, { 0, 0, 1 } }, // the third starts on the first page and moves to the next
+        { 20, 1, 40, { 0 } }, // taller than a page: tried twice, then from where it started
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rooms);
+        Rooms rooms(c.titleCm, c.rooms, c.rows);
+        rooms.rowText->text += QStringLiteral(" [Page#]");
+        rooms.rowText->onBeforePrint = [](Engine& e, ReportObject&) {
+            const QString room = e.evaluate(QStringLiteral("rooms.\"name\"")).toString();
+            if (e.note(QStringLiteral("room")).toString() == room)
+                return;
+            e.setNote(QStringLiteral("room"), room);
+            e.addOutline(room);
+            e.outlineUp();
+        };
+        Engine engine(rooms.r);
+        ASSERT_TRUE(engine.prepare());
+        std::vector<int> pages;
+        for (const OutlineItem& entry : engine.prepared().outline.children)
+            pages.push_back(entry.page);
+        EXPECT_EQ(pages, c.pages);
+    }
+}

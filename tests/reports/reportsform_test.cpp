@@ -283,6 +283,43 @@ TEST_P(ReportsFormTest, PreviewOutlineNamesEachKindTableWhole)
         << entries.join('|').toStdString();
 }
 
+TEST_P(ReportsFormTest, OutlineFollowsATableMovedWholeToTheNextSheet)
+{
+    // Rooms whose tables do not fit the rest of a sheet: each room's record
+    // is tried where it starts and moved whole to the next sheet.
+    const int a = addProtocolA();
+    const int rooms = 12;
+    for (int r = 0; r < rooms; ++r) {
+        const int room = 10 + 2 * r;
+        addNode(a, room, 1004, 1, 1000, room, QStringLiteral("Pomieszczenie %1").arg(201 + r));
+        addNode(a, room + 1, 15, room, 1004, room + 1, QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+        for (int lp = 1; lp <= 9; ++lp)
+            addInspRow(a, room, lp, QStringLiteral("Obwód %1").arg(lp), QStringLiteral("pozytywna"));
+    }
+    auto form = open(a);
+    form->CollectErrors = true;
+    const auto engine = form->PrepareReport();
+    const PreparedReport& out = engine->prepared();
+    // The sheet of every printed caption, in order, and of every caption entry.
+    std::vector<int> printed;
+    for (size_t p = 0; p < out.pages.size(); ++p)
+        for (const DisplayItem& item : out.pages[p].items)
+            if (item.name == QLatin1String("INSPMeasLabelMemo"))
+                printed.push_back(int(p));
+    std::vector<int> entries;
+    std::function<void(const OutlineItem&)> walk = [&](const OutlineItem& item) {
+        for (const OutlineItem& child : item.children) {
+            if (child.text == QStringLiteral("Oględziny instalacji elektrycznej"))
+                entries.push_back(child.page);
+            walk(child);
+        }
+    };
+    walk(out.outline);
+    ASSERT_EQ(printed.size(), size_t(rooms + 2));
+    ASSERT_GT(printed.back() - printed.front(), 2) << "the tables fill several sheets";
+    EXPECT_EQ(entries, printed) << "one entry per table, on the sheet the table was printed on";
+}
+
 TEST_P(ReportsFormTest, PdfOfAFixtureProtocol)
 {
     const int a = addProtocolA();
