@@ -746,11 +746,14 @@ void ReportScript::GroupHeaderTableOnBeforePrint(Engine& e)
 
     const QString text = RemovePrefix(row(e, Row::StructDescription).toString());
     const QString key = row(e, Row::StructId).toString() + text;
-    if (key.compare(state.LastOutlineText, Qt::CaseInsensitive) != 0) {
+    // A note, not a field of the script: a kept record's trial that is taken
+    // back takes its outline entry back, and the note with it.
+    static const QString LastOutlineNote = QStringLiteral("LastOutline");
+    if (key.compare(e.note(LastOutlineNote).toString(), Qt::CaseInsensitive) != 0) {
         e.addOutline(text);
         if (intOf(structType) != 1000)
             e.outlineUp();
-        state.LastOutlineText = key;
+        e.setNote(LastOutlineNote, key);
     }
     if (!e.finalPass())
         e.addAnchor(idText(row(e, Row::StructId)) + QLatin1Char('_') + idText(row(e, Row::Id)));

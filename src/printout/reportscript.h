@@ -23,7 +23,6 @@ struct ScriptState {
     bool FirstStruct = true;
     bool PageIsBroken = true;
     int LastStructNodeId = -1;
-    QString LastOutlineText;
 };
 
 // Everything up to and including the first " - ".

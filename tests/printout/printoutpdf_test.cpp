@@ -363,6 +363,42 @@ TEST_P(ReportScriptRun, GroupRowsPrintAsOneBoldLineAndTheOutlineFollowsTheTree)
             "elektrycznej|Wnioski oraz orzeczenie"));
 }
 
+TEST_P(ReportScriptRun, EveryTableKeepsItsOutlineEntryWhereverItIsMoved)
+{
+    // Rooms whose tables do not fit the rest of a sheet, some taller than a
+    // sheet: each is tried where it starts and laid out again further on.
+    const int rooms = 12;
+    for (int r = 0; r < rooms; ++r) {
+        const int room = 10 + 2 * r;
+        addNode(prot, room, 1004, 1, 1000, room, QStringLiteral("Pomieszczenie %1").arg(201 + r));
+        addNode(prot, room + 1, 15, room, 1004, room + 1,
+            QStringLiteral("INSP - Oględziny instalacji elektrycznej"));
+        const int rows = r % 4 == 3 ? 70 : 9;
+        for (int lp = 1; lp <= rows; ++lp)
+            addInspRow(prot, room, lp, QStringLiteral("Obwód %1").arg(lp), QStringLiteral("pozytywna"));
+    }
+    auto e = run();
+    const QString caption = QStringLiteral("Oględziny instalacji elektrycznej");
+    std::vector<int> printed;
+    for (size_t p = 0; p < e->prepared().pages.size(); ++p)
+        for (const DisplayItem& item : e->prepared().pages[p].items)
+            if (item.name == QLatin1String("frx_values_new_viewprot_struct_description")
+                && item.text == caption)
+                printed.push_back(int(p));
+    std::vector<int> entries;
+    std::function<void(const OutlineItem&)> walk = [&](const OutlineItem& item) {
+        for (const OutlineItem& child : item.children) {
+            if (child.text == caption)
+                entries.push_back(child.page);
+            walk(child);
+        }
+    };
+    walk(e->prepared().outline);
+    ASSERT_GE(printed.size(), size_t(rooms));
+    ASSERT_GT(printed.back() - printed.front(), 4) << "the tables fill several sheets";
+    EXPECT_EQ(entries, printed) << "one entry per table, on the sheet the table starts on";
+}
+
 TEST_P(ReportScriptRun, SectionFailuresAreToldOnceAfterThePreparation)
 {
     exec(QStringLiteral("DROP TABLE documents"));
