@@ -92,6 +92,8 @@ namespace
         " parent_node_id AS prot_struct_parent_node_id, parent_node_type AS prot_struct_parent_node_type"
         " FROM prot_struct WHERE prot_id = :ProtNo");
     enum NodeColumn { NodeId, NodeType, NodeSort, NodeParentId = 11, NodeParentType = 12, NodeColumns = 13 };
+    // A view row's cells before its result row's: the node's and the flag of group rows.
+    constexpr qsizetype RowLead = NodeColumns + 1;
     const QString RowsSqlText = QStringLiteral("SELECT * FROM m_values WHERE p_id = :ProtNo");
 
     constexpr qint64 RootType = 1000;
@@ -103,14 +105,17 @@ namespace
         qint64 value = 0;
         friend auto operator<=>(const Key&, const Key&) = default;
     };
+    // The cell's type told where the cell keeps it, without a call for each key.
     bool ReadKey(const QVariant& v, Key& key)
     {
         key = {};
-        if (v.typeId() == QMetaType::LongLong) {
-            key = { true, v.toLongLong() };
+        const auto* type = v.data_ptr().typeInterface();
+        if (type == QMetaType::fromType<qlonglong>().iface()) {
+            key = { true, *static_cast<const qlonglong*>(v.constData()) };
             return true;
         }
-        return v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull();
+        return type == QMetaType::fromType<QString>().iface()
+            && static_cast<const QString*>(v.constData())->isNull();
     }
 
     // One row of the view: a node with one of its rows or none, and what
@@ -127,9 +132,37 @@ namespace
         auto order() const { return std::tie(sort, type, node, hasRow, lp, id); }
     };
 
+    // The protocol's rows, each read into the view's row it is printed in
+    // last: its cells after lead cells left for its node's, so that the row
+    // is neither made twice nor moved cell by cell.
+    bool ReadRows(sqlite3* handle, int protocolId, qsizetype lead, QStringList& fields,
+        std::vector<QVariantList>& rows)
+    {
+        FileStatement s(handle, RowsSqlText);
+        if (!s.Valid() || s.ParameterCount() != 1 || !s.Bind(0, protocolId))
+            return false;
+        fields = s.ColumnNames();
+        const int columns = int(fields.size());
+        const QVariant null = FileStatement::NullValue();
+        while (s.Next()) {
+            QVariantList row;
+            row.reserve(lead + columns);
+            row.resize(lead);
+            for (int i = 0; i < columns; ++i) {
+                const FileStatement::Looked cell = s.Look(i);
+                if (cell.storage == FileStatement::Storage::Null)
+                    row.append(null);
+                else
+                    row.append(s.ValueOf(i, cell));
+            }
+            rows.push_back(std::move(row));
+        }
+        return s.Error().isEmpty();
+    }
+
     // The protocol's nodes and rows as one state of the file, as the view's
     // one statement reads them.
-    bool ReadNodesAndRows(const QSqlDatabase& db, int protocolId, QStringList& nodeFields,
+    bool ReadNodesAndRows(const QSqlDatabase& db, int protocolId, qsizetype lead, QStringList& nodeFields,
         std::vector<QVariantList>& nodes, QStringList& rowFields, std::vector<QVariantList>& rows)
     {
         sqlite3* handle = FileStatement::Handle(db);
@@ -137,7 +170,7 @@ namespace
             return false;
         const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
         const bool read = SqlDataset::ReadFileRows(db, NodesSqlText, one, nodeFields, nodes)
-            && SqlDataset::ReadFileRows(db, RowsSqlText, one, rowFields, rows);
+            && ReadRows(handle, protocolId, lead, rowFields, rows);
         return FileStatement(handle, QStringLiteral("RELEASE values_view")).Run() && read;
     }
 
@@ -147,7 +180,7 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
 {
     QStringList nodeFields, rowFields;
     std::vector<QVariantList> nodes, rows;
-    if (!ReadNodesAndRows(db, protocolId, nodeFields, nodes, rowFields, rows)
+    if (!ReadNodesAndRows(db, protocolId, RowLead, nodeFields, nodes, rowFields, rows)
         || nodeFields.size() != NodeColumns)
         return false;
     // A row's column named as one of the node's would make two fields of one name.
@@ -155,13 +188,14 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
     for (const QString& f : std::as_const(rowFields))
         if (f.compare(group, Qt::CaseInsensitive) == 0 || nodeFields.contains(f, Qt::CaseInsensitive))
             return false;
-    const qsizetype rowId = rowFields.indexOf(QLatin1String("id")),
-                    lp = rowFields.indexOf(QLatin1String("lp")),
-                    structId = rowFields.indexOf(QLatin1String("struct_id")),
-                    typeId = rowFields.indexOf(QLatin1String("type_id")),
-                    isgroup = rowFields.indexOf(QLatin1String("isgroup"));
+    qsizetype rowId = rowFields.indexOf(QLatin1String("id")), lp = rowFields.indexOf(QLatin1String("lp")),
+              structId = rowFields.indexOf(QLatin1String("struct_id")),
+              typeId = rowFields.indexOf(QLatin1String("type_id")),
+              isgroup = rowFields.indexOf(QLatin1String("isgroup"));
     if (std::min({ rowId, lp, structId, typeId, isgroup }) < 0)
         return false;
+    for (qsizetype* column : { &rowId, &lp, &structId, &typeId, &isgroup })
+        *column += RowLead;
 
     // The rows of a table under a node, and those of a table at the root.
     QHash<std::pair<qint64, qint64>, std::vector<int>> underNode;
@@ -228,28 +262,29 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
 
     const QVariant null = FileStatement::NullValue();
     const QVariant zero(qlonglong(0)), rootSort(qlonglong(-1));
-    const qsizetype width = NodeColumns + 1 + rowFields.size();
+    const qsizetype width = RowLead + rowFields.size();
     std::vector<QVariantList> cells;
     cells.reserve(joined.size());
     for (const ViewRow& v : joined) {
         QVariantList c;
-        c.reserve(width);
-        c.append(*v.nodeCells);
-        if (v.root)
-            c[NodeSort] = rootSort;
         if (v.row < 0) {
+            c.reserve(width);
+            c.append(*v.nodeCells);
             c.append(zero);
             c.resize(width, null);
         } else {
-            // A row's values moved where it is printed last (most print once).
+            // A row's cells taken where it is printed last (most print once).
             QVariantList& row = rows[size_t(v.row)];
-            const QVariant& flag = row[isgroup];
-            c.append(v.root || flag.isNull() ? zero : flag);
+            const QVariant flag = v.root || row[isgroup].isNull() ? zero : row[isgroup];
             if (--uses[size_t(v.row)] == 0)
-                c.append(std::move(row));
+                c = std::move(row);
             else
-                c.append(row);
+                c = row;
+            std::copy(v.nodeCells->cbegin(), v.nodeCells->cend(), c.begin());
+            c[NodeColumns] = flag;
         }
+        if (v.root)
+            c[NodeSort] = rootSort;
         cells.push_back(std::move(c));
     }
     view.openRows(nodeFields + QStringList { group } + rowFields, std::move(cells));
