@@ -135,8 +135,8 @@ namespace
     // The protocol's rows, each read into the view's row it is printed in
     // last: its cells after lead cells left for its node's, so that the row
     // is neither made twice nor moved cell by cell.
-    bool ReadRows(sqlite3* handle, int protocolId, qsizetype lead, QStringList& fields,
-        std::vector<QVariantList>& rows)
+    bool ReadRows(
+        sqlite3* handle, int protocolId, qsizetype lead, QStringList& fields, std::vector<QVariantList>& rows)
     {
         FileStatement s(handle, RowsSqlText);
         if (!s.Valid() || s.ParameterCount() != 1 || !s.Bind(0, protocolId))
