@@ -132,36 +132,10 @@ namespace
         auto order() const { return std::tie(sort, type, node, hasRow, lp, id); }
     };
 
-    // The protocol's rows, each read into the view's row it is printed in
-    // last: its cells after lead cells left for its node's, so that the row
-    // is neither made twice nor moved cell by cell.
-    bool ReadRows(
-        sqlite3* handle, int protocolId, qsizetype lead, QStringList& fields, std::vector<QVariantList>& rows)
-    {
-        FileStatement s(handle, RowsSqlText);
-        if (!s.Valid() || s.ParameterCount() != 1 || !s.Bind(0, protocolId))
-            return false;
-        fields = s.ColumnNames();
-        const int columns = int(fields.size());
-        const QVariant null = FileStatement::NullValue();
-        while (s.Next()) {
-            QVariantList row;
-            row.reserve(lead + columns);
-            row.resize(lead);
-            for (int i = 0; i < columns; ++i) {
-                const FileStatement::Looked cell = s.Look(i);
-                if (cell.storage == FileStatement::Storage::Null)
-                    row.append(null);
-                else
-                    row.append(s.ValueOf(i, cell));
-            }
-            rows.push_back(std::move(row));
-        }
-        return s.Error().isEmpty();
-    }
-
     // The protocol's nodes and rows as one state of the file, as the view's
-    // one statement reads them.
+    // one statement reads them; each row with lead cells before its own,
+    // left for its node's, so that it is neither made twice nor moved cell
+    // by cell into the view's row it prints in.
     bool ReadNodesAndRows(const QSqlDatabase& db, int protocolId, qsizetype lead, QStringList& nodeFields,
         std::vector<QVariantList>& nodes, QStringList& rowFields, std::vector<QVariantList>& rows)
     {
@@ -170,7 +144,7 @@ namespace
             return false;
         const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
         const bool read = SqlDataset::ReadFileRows(db, NodesSqlText, one, nodeFields, nodes)
-            && ReadRows(handle, protocolId, lead, rowFields, rows);
+            && SqlDataset::ReadFileRows(db, RowsSqlText, one, rowFields, rows, lead);
         return FileStatement(handle, QStringLiteral("RELEASE values_view")).Run() && read;
     }
 

@@ -250,7 +250,7 @@ void MemoryDataset::clearFilter()
 }
 
 bool SqlDataset::ReadFileRows(const QSqlDatabase& db, const QString& sql, const QVariantMap& params,
-    QStringList& fields, std::vector<QVariantList>& rows)
+    QStringList& fields, std::vector<QVariantList>& rows, qsizetype lead)
 {
     sqlite3* handle = FileStatement::Handle(db);
     if (!handle)
@@ -272,11 +272,19 @@ bool SqlDataset::ReadFileRows(const QSqlDatabase& db, const QString& sql, const 
     fields = s.ColumnNames();
     const int columns = int(fields.size());
     rows.clear();
+    // Each cell looked at once; NULLs, most of a wide table's cells, copied.
+    const QVariant null = FileStatement::NullValue();
     while (s.Next()) {
         QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row << s.Value(i);
+        row.reserve(lead + columns);
+        row.resize(lead);
+        for (int i = 0; i < columns; ++i) {
+            const FileStatement::Looked cell = s.Look(i);
+            if (cell.storage == FileStatement::Storage::Null)
+                row.append(null);
+            else
+                row.append(s.ValueOf(i, cell));
+        }
         rows.push_back(std::move(row));
     }
     return s.Error().isEmpty(); // on a failure the driver runs it again and tells it its way

@@ -159,9 +159,10 @@ public:
 
     // A file database reads the rows by its own statement, the values as
     // the driver gives them; false where it is left to the driver (another
-    // driver, a statement it refuses or one that fails).
+    // driver, a statement it refuses or one that fails). Each row starts
+    // with lead empty cells, left for the caller's own.
     static bool ReadFileRows(const QSqlDatabase& db, const QString& sql, const QVariantMap& params,
-        QStringList& fields, std::vector<QVariantList>& rows);
+        QStringList& fields, std::vector<QVariantList>& rows, qsizetype lead = 0);
 
 private:
     QString m_error;
