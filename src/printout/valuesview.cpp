@@ -105,6 +105,25 @@ namespace
         qint64 value = 0;
         friend auto operator<=>(const Key&, const Key&) = default;
     };
+    // The rows are wide and read whole before they are joined: by then the
+    // first ones have left the processor's caches. The cells a walk over them
+    // reads are asked for a few rows ahead, so that it does not wait for each.
+    constexpr size_t Ahead = 3;
+    void prefetchCells(const QVariantList& row, std::initializer_list<qsizetype> columns)
+    {
+        for (const qsizetype c : columns)
+            if (c < row.size())
+                __builtin_prefetch(row.constData() + c);
+    }
+    // The cells left for the node's, and the row's flag of group rows.
+    void prefetchLead(const QVariantList& row, qsizetype isgroup)
+    {
+        constexpr qsizetype PerLine = qsizetype(64 / sizeof(QVariant));
+        for (qsizetype c = 0; c < RowLead && c < row.size(); c += PerLine)
+            __builtin_prefetch(row.constData() + c, 1);
+        prefetchCells(row, { RowLead - 1, isgroup });
+    }
+
     // The cell's type told where the cell keeps it, without a call for each key.
     bool ReadKey(const QVariant& v, Key& key)
     {
@@ -175,6 +194,8 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
     QHash<std::pair<qint64, qint64>, std::vector<int>> underNode;
     QHash<qint64, std::vector<int>> atRoot;
     for (int r = 0; r < int(rows.size()); ++r) {
+        if (size_t(r) + Ahead < rows.size())
+            prefetchCells(rows[size_t(r) + Ahead], { rowId, lp, structId, typeId, isgroup });
         const QVariantList& row = rows[size_t(r)];
         Key parent, type, other;
         if (!ReadKey(row[structId], parent) || !ReadKey(row[typeId], type) || !ReadKey(row[lp], other)
@@ -239,7 +260,10 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
     const qsizetype width = RowLead + rowFields.size();
     std::vector<QVariantList> cells;
     cells.reserve(joined.size());
-    for (const ViewRow& v : joined) {
+    for (size_t k = 0; k < joined.size(); ++k) {
+        if (k + Ahead < joined.size() && joined[k + Ahead].row >= 0)
+            prefetchLead(rows[size_t(joined[k + Ahead].row)], isgroup);
+        const ViewRow& v = joined[k];
         QVariantList c;
         if (v.row < 0) {
             c.reserve(width);
