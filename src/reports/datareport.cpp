@@ -90,6 +90,13 @@ namespace
     // Stored values in the database's ascending order: null, numbers by value, texts by bytes, the rest.
     int storedOrder(const QVariant& a, const QVariant& b)
     {
+        // Whole numbers, as the file gives them, compared where they stand.
+        const auto* whole = QMetaType::fromType<qlonglong>().iface();
+        if (a.data_ptr().typeInterface() == whole && b.data_ptr().typeInterface() == whole) {
+            const qlonglong x = *static_cast<const qlonglong*>(a.constData()),
+                            y = *static_cast<const qlonglong*>(b.constData());
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
         auto rank = [](const QVariant& v) {
             if (v.isNull())
                 return 0;
@@ -268,11 +275,13 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
     // ORDER BY lp, id within each kind.
     const qsizetype lpField = rowFields.indexOf(QStringLiteral("lp"));
     const qsizetype idField = rowFields.indexOf(QStringLiteral("id"));
-    for (std::vector<QVariantList>& rows : kindRows)
-        std::stable_sort(rows.begin(), rows.end(), [&](const QVariantList& a, const QVariantList& b) {
-            const int lp = storedOrder(a.value(lpField), b.value(lpField));
-            return lp != 0 ? lp < 0 : storedOrder(a.value(idField), b.value(idField)) < 0;
-        });
+    // The cells compared where they stand: a sort compares each row many times.
+    if (lpField >= 0 && idField >= 0)
+        for (std::vector<QVariantList>& rows : kindRows)
+            std::stable_sort(rows.begin(), rows.end(), [&](const QVariantList& a, const QVariantList& b) {
+                const int lp = storedOrder(a.at(lpField), b.at(lpField));
+                return lp != 0 ? lp < 0 : storedOrder(a.at(idField), b.at(idField)) < 0;
+            });
     for (size_t i = 0; i < m_kindViews.size(); ++i) {
         const int kind = kinds[i];
         const bool printed = printKinds.contains(QString::number(kind));
