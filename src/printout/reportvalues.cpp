@@ -199,10 +199,13 @@ std::vector<ReportRow> RowsOf(ReportDataset& ds)
     std::vector<ReportRow> rows;
     const int keep = ds.recNo();
     const QStringList fields = ds.fieldNames();
+    QStringList keys;
+    for (const QString& f : fields)
+        keys << f.toLower();
     for (ds.first(); !ds.eof(); ds.next()) {
         ReportRow row;
-        for (const QString& f : fields)
-            row.insert(f.toLower(), ds.value(f).value_or(QVariant()));
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            row.insert(keys[i], ds.value(fields[i]).value_or(QVariant()));
         rows.push_back(std::move(row));
     }
     ds.first();

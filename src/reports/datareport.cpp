@@ -6,6 +6,8 @@
 #include "reportengine/valuetext.h"
 #include "shell/settings.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -154,6 +156,14 @@ void StructView::prior()
 {
     SqlDataset::prior();
     moved();
+}
+
+std::vector<printout::ReportRow> StructView::RowsWithoutScrolling()
+{
+    // Each row would refilter every kind's view.
+    std::function<void()> follow = std::exchange(afterScroll, nullptr);
+    const auto restored = qScopeGuard([&] { afterScroll = std::move(follow); });
+    return printout::RowsOf(*this);
 }
 
 TDataReport::TDataReport(TDataProt& dataProt, TSettings& settings)

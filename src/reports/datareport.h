@@ -31,6 +31,10 @@ public:
     void first() override;
     void next() override;
     void prior() override;
+    // The rows by lower-case field name, read as printout::RowsOf reads them
+    // but without afterScroll on every row: the caller calls it once for the
+    // row the cursor is put back on.
+    std::vector<QHash<QString, QVariant>> RowsWithoutScrolling();
 
 private:
     void moved()

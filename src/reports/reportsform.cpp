@@ -516,7 +516,7 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
             + notBuilt.join(QStringLiteral(", ")));
     // Nodes of kinds this printout has no page for (text documents, capacitor banks).
     QStringList leftOut;
-    for (const printout::ReportRow& row : printout::RowsOf(d.prot_view_struct)) {
+    for (const printout::ReportRow& row : d.prot_view_struct.RowsWithoutScrolling()) {
         const int type = row.value(QStringLiteral("type")).toInt();
         if (type < 1000 && !KindPageOf(type))
             leftOut << QStringLiteral("%1 (%2)")
@@ -607,7 +607,7 @@ void TReportsForm::frxReportOnStartReport(Engine& engine)
     add(LoadStrOfText(QStringLiteral("Wyniki pomiarów")), QStringLiteral("Wyniki pomiarów"));
     const bool structOnly = isOne(engine.evaluate(QStringLiteral("PrintTOCStructOnly")));
     // The structure rows as read; its cursor (and the kind filters) are put back.
-    for (const printout::ReportRow& row : printout::RowsOf(d.prot_view_struct)) {
+    for (const printout::ReportRow& row : d.prot_view_struct.RowsWithoutScrolling()) {
         const int type = row.value(QStringLiteral("type")).toInt();
         QString text;
         QString anchor;
