@@ -90,6 +90,12 @@ namespace
     // once, they arrive together instead of one after another: copying a
     // view's text is a locked operation, which waits for the view to arrive
     // before the next one is even asked for.
+    // A text's header, where its copies are counted: asked for to be written.
+    void PrefetchHeader(const QString& text)
+    {
+        __builtin_prefetch(text.data_ptr().d, 1);
+    }
+
     void PrefetchViews(const Band& band)
     {
         constexpr size_t Line = 64;
@@ -98,10 +104,18 @@ namespace
             for (size_t at = 0; at < sizeof(MemoView); at += Line)
                 __builtin_prefetch(p + at);
         }
+        // The texts a laid-out item copies, and the value the last layout
+        // left in a memo, given up when the new one is set.
+        const auto* textType = QMetaType::fromType<QString>().iface();
         for (const auto& v : band.views) {
-            __builtin_prefetch(v->name().constData());
-            if (v->type() == ReportObject::Type::Memo)
-                __builtin_prefetch(static_cast<const MemoView&>(*v).text.constData());
+            PrefetchHeader(v->name());
+            PrefetchHeader(v->hint);
+            if (v->type() != ReportObject::Type::Memo)
+                continue;
+            const auto& memo = static_cast<const MemoView&>(*v);
+            PrefetchHeader(memo.text);
+            if (memo.value.data_ptr().typeInterface() == textType)
+                PrefetchHeader(*static_cast<const QString*>(memo.value.constData()));
         }
     }
 
@@ -324,6 +338,12 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
     d.hAlign = memo.hAlign;
     d.rotation = rotated ? 90 : 0;
     d.textOrigin = QPointF(memo.gapX, memo.gapY);
+    // A kept block has left the caches when its table comes round again:
+    // its texts are asked for at once before each copy waits for its own.
+    PrefetchHeader(block.text);
+    for (const TextFragment& f : block.fragments)
+        PrefetchHeader(f.text);
+    li.breaks.reserve(block.lines.size());
     for (const TextLine& line : block.lines)
         li.breaks.push_back(memo.gapY + line.top + line.height);
     d.fragments = block.fragments;
