@@ -162,10 +162,11 @@ struct TextMeasurer::Words {
 const TextBlock& TextMeasurer::layoutText(
     const QString& text, bool tags, const QFont& base, double width, bool wordWrap, HAlign align)
 {
-    BlockKey key(text, base, width, (tags ? 1 : 0) | (wordWrap ? 2 : 0) | (int(align) << 2));
+    const size_t textHash = BlockKey::textHashOf(text, base);
+    BlockKey key(text, base, width, (tags ? 1 : 0) | (wordWrap ? 2 : 0) | (int(align) << 2), textHash);
     if (auto it = m_blocks.constFind(key); it != m_blocks.constEnd())
         return *it;
-    BlockKey wordsKey(text, base, 0, tags ? 1 : 0);
+    BlockKey wordsKey(text, base, 0, tags ? 1 : 0, textHash);
     auto words = m_words.constFind(wordsKey);
     if (words == m_words.constEnd()) {
         // Texts that never repeat (long notes, running numbers) must not pile up.

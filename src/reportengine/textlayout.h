@@ -87,14 +87,16 @@ private:
     // itself: a table's blocks have left the caches when it comes round
     // again, and a probe should not fetch another block's text to tell it apart.
     struct BlockKey {
-        BlockKey(const QString& text, const QFont& font, double width, int flags)
+        // textHash: of the text and face (textHashOf), shared by the keys of one text's blocks and words.
+        BlockKey(const QString& text, const QFont& font, double width, int flags, size_t textHash)
             : text(text)
             , font(font)
             , width(width)
             , flags(flags)
-            , hash(qHashMulti(0, text, font, width, flags))
+            , hash(qHashMulti(textHash, width, flags))
         {
         }
+        static size_t textHashOf(const QString& text, const QFont& font) { return qHashMulti(0, text, font); }
         QString text;
         QFont font;
         double width = 0;
