@@ -85,17 +85,17 @@ namespace
                 items[i].item.rect.translate(0, shift[i]);
     }
 
-    // A printout's tables take turns, so a band's views have left the
-    // processor's caches when its table comes round again. Asked for all at
-    // once, they arrive together instead of one after another: copying a
-    // view's text is a locked operation, which waits for the view to arrive
-    // before the next one is even asked for.
     // A text's header, where its copies are counted: asked for to be written.
     void PrefetchHeader(const QString& text)
     {
         __builtin_prefetch(text.data_ptr().d, 1);
     }
 
+    // A printout's tables take turns, so a band's views have left the
+    // processor's caches when its table comes round again. Asked for all at
+    // once, they arrive together instead of one after another: copying a
+    // view's text is a locked operation, which waits for the view to arrive
+    // before the next one is even asked for.
     void PrefetchViews(const Band& band)
     {
         constexpr size_t Line = 64;
