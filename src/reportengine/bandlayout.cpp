@@ -175,6 +175,12 @@ void Engine::dock(Band& band, double width, std::vector<QRectF>& rects)
 
 Engine::LaidBand Engine::layoutBand(Band& band, double width)
 {
+    LaidBand lb;
+    // Most group bands hold no views: nothing to save, fire, dock or stretch.
+    if (band.views.empty() && !band.fill.isValid()) {
+        lb.height = band.height;
+        return lb;
+    }
     // Only memos keep a font: an empty QFont asks the application for its default each time.
     struct MemoState {
         QString text;
@@ -200,10 +206,8 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
     std::vector<QRectF> rects;
     dock(band, width, rects);
 
-    LaidBand lb;
-    // The views and a fill; growing would copy them. A band without views
-    // (most group bands) takes nothing.
-    lb.items.reserve(band.views.size() + (band.views.empty() && !band.fill.isValid() ? 0 : 1));
+    // The views and a fill; growing would copy them.
+    lb.items.reserve(band.views.size() + 1);
     std::vector<QRectF> designed; // each laid item's rectangle as drawn, before it stretched
     designed.reserve(band.views.size());
     for (size_t i = 0; i < band.views.size(); ++i) {
