@@ -85,6 +85,12 @@ namespace
                 items[i].item.rect.translate(0, shift[i]);
     }
 
+    // A text's header, where its copies are counted: asked for to be written.
+    void PrefetchHeader(const QString& text)
+    {
+        __builtin_prefetch(text.data_ptr().d, 1);
+    }
+
     // A printout's tables take turns, so a band's views have left the
     // processor's caches when its table comes round again. Asked for all at
     // once, they arrive together instead of one after another: copying a
@@ -98,10 +104,18 @@ namespace
             for (size_t at = 0; at < sizeof(MemoView); at += Line)
                 __builtin_prefetch(p + at);
         }
+        // The texts a laid-out item copies, and the value the last layout
+        // left in a memo, given up when the new one is set.
+        const auto* textType = QMetaType::fromType<QString>().iface();
         for (const auto& v : band.views) {
-            __builtin_prefetch(v->name().constData());
-            if (v->type() == ReportObject::Type::Memo)
-                __builtin_prefetch(static_cast<const MemoView&>(*v).text.constData());
+            PrefetchHeader(v->name());
+            PrefetchHeader(v->hint);
+            if (v->type() != ReportObject::Type::Memo)
+                continue;
+            const auto& memo = static_cast<const MemoView&>(*v);
+            PrefetchHeader(memo.text);
+            if (memo.value.data_ptr().typeInterface() == textType)
+                PrefetchHeader(*static_cast<const QString*>(memo.value.constData()));
         }
     }
 
@@ -161,6 +175,12 @@ void Engine::dock(Band& band, double width, std::vector<QRectF>& rects)
 
 Engine::LaidBand Engine::layoutBand(Band& band, double width)
 {
+    LaidBand lb;
+    // Most group bands hold no views: nothing to save, fire, dock or stretch.
+    if (band.views.empty() && !band.fill.isValid()) {
+        lb.height = band.height;
+        return lb;
+    }
     // Only memos keep a font: an empty QFont asks the application for its default each time.
     struct MemoState {
         QString text;
@@ -186,10 +206,8 @@ Engine::LaidBand Engine::layoutBand(Band& band, double width)
     std::vector<QRectF> rects;
     dock(band, width, rects);
 
-    LaidBand lb;
-    // The views and a fill; growing would copy them. A band without views
-    // (most group bands) takes nothing.
-    lb.items.reserve(band.views.size() + (band.views.empty() && !band.fill.isValid() ? 0 : 1));
+    // The views and a fill; growing would copy them.
+    lb.items.reserve(band.views.size() + 1);
     std::vector<QRectF> designed; // each laid item's rectangle as drawn, before it stretched
     designed.reserve(band.views.size());
     for (size_t i = 0; i < band.views.size(); ++i) {
@@ -324,6 +342,12 @@ void Engine::layoutMemo(MemoView& memo, LaidItem& li)
     d.hAlign = memo.hAlign;
     d.rotation = rotated ? 90 : 0;
     d.textOrigin = QPointF(memo.gapX, memo.gapY);
+    // A kept block has left the caches when its table comes round again:
+    // its texts are asked for at once before each copy waits for its own.
+    PrefetchHeader(block.text);
+    for (const TextFragment& f : block.fragments)
+        PrefetchHeader(f.text);
+    li.breaks.reserve(block.lines.size());
     for (const TextLine& line : block.lines)
         li.breaks.push_back(memo.gapY + line.top + line.height);
     d.fragments = block.fragments;

@@ -152,25 +152,49 @@ namespace
 
 } // namespace
 
+struct TextMeasurer::Words {
+    QFont base; // resolved
+    const QFontMetricsF* baseMetrics = nullptr;
+    std::vector<StyleFont> styles;
+    std::vector<std::vector<Piece>> paragraphs; // each piece measured
+};
+
 const TextBlock& TextMeasurer::layoutText(
     const QString& text, bool tags, const QFont& base, double width, bool wordWrap, HAlign align)
 {
-    BlockKey key { text, base, width, (tags ? 1 : 0) | (wordWrap ? 2 : 0) | (int(align) << 2) };
+    const size_t textHash = BlockKey::textHashOf(text, base);
+    BlockKey key(text, base, width, (tags ? 1 : 0) | (wordWrap ? 2 : 0) | (int(align) << 2), textHash);
     if (auto it = m_blocks.constFind(key); it != m_blocks.constEnd())
         return *it;
-    TextBlock block = layout(parseMarkup(text, tags), base, width, wordWrap, align);
-    // Texts that never repeat (long notes, running numbers) must not pile up.
+    BlockKey wordsKey(text, base, 0, tags ? 1 : 0, textHash);
+    auto words = m_words.constFind(wordsKey);
+    if (words == m_words.constEnd()) {
+        // Texts that never repeat (long notes, running numbers) must not pile up.
+        if (m_words.size() >= 20000)
+            m_words.clear();
+        words = m_words.insert(
+            std::move(wordsKey), std::make_shared<const Words>(measureWords(parseMarkup(text, tags), base)));
+    }
+    TextBlock block = breakLines(**words, width, wordWrap, align);
     if (m_blocks.size() >= 20000)
         m_blocks.clear();
     return *m_blocks.insert(std::move(key), std::move(block));
 }
 
 TextBlock TextMeasurer::layout(
-    const std::vector<TextRun>& runs, const QFont& baseFont, double width, bool wordWrap, HAlign align)
+    const std::vector<TextRun>& runs, const QFont& base, double width, bool wordWrap, HAlign align)
 {
-    const QFont base = resolve(baseFont);
+    return breakLines(measureWords(runs, base), width, wordWrap, align);
+}
+
+TextMeasurer::Words TextMeasurer::measureWords(const std::vector<TextRun>& runs, const QFont& baseFont)
+{
+    Words words;
+    words.base = resolve(baseFont);
+    const QFont& base = words.base;
     const QFontMetricsF& bm = metrics(base);
-    std::vector<StyleFont> styles;
+    words.baseMetrics = &bm;
+    std::vector<StyleFont>& styles = words.styles;
     std::vector<Measured*> styleMetrics; // beside styles
     std::array<int, 32> styleIndex;
     styleIndex.fill(-1);
@@ -202,7 +226,8 @@ TextBlock TextMeasurer::layout(
 
     // Paragraphs of words and spaces; a tab counts as a space. Each stretch
     // of one kind is cut out whole rather than grown a letter at a time.
-    std::vector<std::vector<Piece>> paragraphs(1);
+    std::vector<std::vector<Piece>>& paragraphs = words.paragraphs;
+    paragraphs.resize(1);
     auto isSpace = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
     for (const TextRun& run : runs) {
         const int st = styleOf(run);
@@ -231,12 +256,20 @@ TextBlock TextMeasurer::layout(
             i = j;
         }
     }
+    for (auto& para : paragraphs)
+        for (Piece& p : para)
+            p.width = styleMetrics[size_t(p.style)]->advance(p.text);
+    return words;
+}
 
+TextBlock TextMeasurer::breakLines(const Words& words, double width, bool wordWrap, HAlign align)
+{
+    const QFontMetricsF& bm = *words.baseMetrics;
+    const std::vector<StyleFont>& styles = words.styles;
     TextBlock block;
-    block.font = base;
+    block.font = words.base;
     double y = 0;
     const double lineSpacing = 2;
-    auto measure = [&](Piece& p) { p.width = styleMetrics[size_t(p.style)]->advance(p.text); };
 
     auto emitLine = [&](std::vector<Piece>& pieces, bool lastOfParagraph) {
         while (!pieces.empty() && pieces.back().space)
@@ -289,7 +322,7 @@ TextBlock TextMeasurer::layout(
         pieces.clear();
     };
 
-    for (auto& para : paragraphs) {
+    for (const auto& para : words.paragraphs) {
         std::vector<Piece> line;
         double lineWidth = 0;
         // Words: runs of non-space pieces, possibly in several styles.
@@ -298,8 +331,7 @@ TextBlock TextMeasurer::layout(
             size_t j = i;
             std::vector<Piece> word;
             if (para[i].space) {
-                Piece sp = para[i];
-                measure(sp);
+                const Piece& sp = para[i];
                 if (!line.empty() || !wordWrap || lineWidth == 0) {
                     line.push_back(sp);
                     lineWidth += sp.width;
@@ -308,9 +340,7 @@ TextBlock TextMeasurer::layout(
                 continue;
             }
             while (j < para.size() && !para[j].space) {
-                Piece p = para[j];
-                measure(p);
-                word.push_back(p);
+                word.push_back(para[j]);
                 ++j;
             }
             double wordWidth = 0;

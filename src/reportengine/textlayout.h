@@ -83,18 +83,41 @@ public:
         const QString& text, bool tags, const QFont& base, double width, bool wordWrap, HAlign align);
 
 private:
+    // Its hash is kept in it and compared first, then what sits in the key
+    // itself: a table's blocks have left the caches when it comes round
+    // again, and a probe should not fetch another block's text to tell it apart.
     struct BlockKey {
+        // textHash: of the text and face (textHashOf), shared by the keys of one text's blocks and words.
+        BlockKey(const QString& text, const QFont& font, double width, int flags, size_t textHash)
+            : text(text)
+            , font(font)
+            , width(width)
+            , flags(flags)
+            , hash(qHashMulti(textHash, width, flags))
+        {
+        }
+        static size_t textHashOf(const QString& text, const QFont& font) { return qHashMulti(0, text, font); }
         QString text;
         QFont font;
         double width = 0;
         int flags = 0;
-        bool operator==(const BlockKey&) const = default;
-        friend size_t qHash(const BlockKey& k, size_t seed = 0)
+        size_t hash = 0;
+        bool operator==(const BlockKey& o) const
         {
-            return qHashMulti(seed, k.text, k.font, k.width, k.flags);
+            return hash == o.hash && width == o.width && flags == o.flags && text.size() == o.text.size()
+                && font == o.font && text == o.text;
         }
+        friend size_t qHash(const BlockKey& k, size_t seed = 0) { return qHash(k.hash, seed); }
     };
     QHash<BlockKey, TextBlock> m_blocks;
+
+    // A text cut into measured words and spaces in its faces, whatever the
+    // box: a printout's tables print the same texts in columns of their own
+    // widths. Kept by text, face and markup (a block key of no width).
+    struct Words;
+    Words measureWords(const std::vector<TextRun>& runs, const QFont& base);
+    TextBlock breakLines(const Words& words, double width, bool wordWrap, HAlign align);
+    QHash<BlockKey, std::shared_ptr<const Words>> m_words;
 
     // The metrics of one face, with the widths of the texts measured in it:
     // table cells repeat the same words on every row and page.
