@@ -5,14 +5,15 @@
 // and go on to libpq's own, found by its soname.
 
 #include "base/dataset/libpqondemand.h"
+#include "base/ondemandlibrary.h"
 
-#include <dlfcn.h>
 #include <libpq-fe.h>
 
 namespace
 {
 
 struct Libpq {
+    vorlix::OnDemandLibrary library { VORLIX_LIBPQ_SONAME };
 #define VORLIX_PQ_POINTER(name) decltype(&::name) name = nullptr;
     VORLIX_PQ_POINTER(PQbackendPID)
     VORLIX_PQ_POINTER(PQclear)
@@ -52,29 +53,13 @@ struct Libpq {
     VORLIX_PQ_POINTER(PQtransactionStatus)
     VORLIX_PQ_POINTER(PQunescapeBytea)
 #undef VORLIX_PQ_POINTER
-    bool complete = true;
-    QString error;
 };
 
-template <typename F> void bind(void* handle, Libpq& pq, F*& function, const char* name)
-{
-    function = handle ? reinterpret_cast<F*>(dlsym(handle, name)) : nullptr;
-    if (!function && pq.complete) {
-        pq.complete = false;
-        if (pq.error.isEmpty())
-            pq.error = QString::fromUtf8(dlerror());
-    }
-}
-
-// Loaded once, all or nothing: a libpq without one of them is none at all.
 const Libpq& libpq()
 {
     static const Libpq loaded = [] {
         Libpq pq;
-        void* handle = dlopen(VORLIX_LIBPQ_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            pq.error = QString::fromUtf8(dlerror());
-#define VORLIX_PQ_BIND(name) bind(handle, pq, pq.name, #name);
+#define VORLIX_PQ_BIND(name) pq.library.Bind(pq.name, #name);
         VORLIX_PQ_BIND(PQbackendPID)
         VORLIX_PQ_BIND(PQclear)
         VORLIX_PQ_BIND(PQcmdStatus)
@@ -125,9 +110,7 @@ namespace vorlix
 
 QString LibpqLoadError()
 {
-    const Libpq& pq = libpq();
-    return pq.complete ? QString()
-                       : QStringLiteral("%1: %2").arg(QLatin1String(VORLIX_LIBPQ_SONAME), pq.error);
+    return libpq().library.LoadError();
 }
 
 } // namespace vorlix
@@ -138,7 +121,7 @@ extern "C" {
 
 PGconn* PQconnectStartParams(const char* const* keywords, const char* const* values, int expandDbname)
 {
-    return libpq().complete ? libpq().PQconnectStartParams(keywords, values, expandDbname) : nullptr;
+    return libpq().library.Complete() ? libpq().PQconnectStartParams(keywords, values, expandDbname) : nullptr;
 }
 
 void PQfinish(PGconn* conn)
