@@ -32,3 +32,21 @@ private:
 };
 
 } // namespace vorlix
+
+// The table of a library's functions, those list names (list(X) calls X with
+// each name), and accessor, which loads them with its first call.
+#define VORLIX_ON_DEMAND_POINTER(name) decltype(&::name) name = nullptr;
+#define VORLIX_ON_DEMAND_BIND(name) table.library.Bind(table.name, #name);
+#define VORLIX_ON_DEMAND_TABLE(Table, accessor, soname, list)                                                  \
+    struct Table {                                                                                             \
+        vorlix::OnDemandLibrary library { soname };                                                            \
+        list(VORLIX_ON_DEMAND_POINTER)                                                                         \
+    };                                                                                                         \
+    const Table& accessor()                                                                                    \
+    {                                                                                                          \
+        static const Table loaded = [] {                                                                       \
+            Table table;                                                                                       \
+            list(VORLIX_ON_DEMAND_BIND) return table;                                                          \
+        }();                                                                                                   \
+        return loaded;                                                                                         \
+    }

@@ -10,82 +10,17 @@
 namespace
 {
 
-struct Xlsxwriter {
-    vorlix::OnDemandLibrary library { VORLIX_XLSXWRITER_SONAME };
-#define VORLIX_XLSX_POINTER(name) decltype(&::name) name = nullptr;
-    VORLIX_XLSX_POINTER(format_set_align)
-    VORLIX_XLSX_POINTER(format_set_bg_color)
-    VORLIX_XLSX_POINTER(format_set_bold)
-    VORLIX_XLSX_POINTER(format_set_bottom)
-    VORLIX_XLSX_POINTER(format_set_font_color)
-    VORLIX_XLSX_POINTER(format_set_font_name)
-    VORLIX_XLSX_POINTER(format_set_font_size)
-    VORLIX_XLSX_POINTER(format_set_italic)
-    VORLIX_XLSX_POINTER(format_set_left)
-    VORLIX_XLSX_POINTER(format_set_right)
-    VORLIX_XLSX_POINTER(format_set_rotation)
-    VORLIX_XLSX_POINTER(format_set_shrink)
-    VORLIX_XLSX_POINTER(format_set_text_wrap)
-    VORLIX_XLSX_POINTER(format_set_top)
-    VORLIX_XLSX_POINTER(lxw_strerror)
-    VORLIX_XLSX_POINTER(workbook_add_format)
-    VORLIX_XLSX_POINTER(workbook_add_worksheet)
-    VORLIX_XLSX_POINTER(workbook_close)
-    VORLIX_XLSX_POINTER(workbook_new)
-    VORLIX_XLSX_POINTER(workbook_set_properties)
-    VORLIX_XLSX_POINTER(worksheet_insert_image_buffer_opt)
-    VORLIX_XLSX_POINTER(worksheet_merge_range)
-    VORLIX_XLSX_POINTER(worksheet_set_column_pixels)
-    VORLIX_XLSX_POINTER(worksheet_set_h_pagebreaks)
-    VORLIX_XLSX_POINTER(worksheet_set_margins)
-    VORLIX_XLSX_POINTER(worksheet_set_paper)
-    VORLIX_XLSX_POINTER(worksheet_set_print_scale)
-    VORLIX_XLSX_POINTER(worksheet_set_row_pixels)
-    VORLIX_XLSX_POINTER(worksheet_write_blank)
-    VORLIX_XLSX_POINTER(worksheet_write_string)
-#undef VORLIX_XLSX_POINTER
-};
+// The functions the export calls.
+#define VORLIX_XLSX_FUNCTIONS(X) \
+    X(format_set_align) X(format_set_bg_color) X(format_set_bold) X(format_set_bottom) \
+    X(format_set_font_color) X(format_set_font_name) X(format_set_font_size) X(format_set_italic) X(format_set_left) \
+    X(format_set_right) X(format_set_rotation) X(format_set_shrink) X(format_set_text_wrap) X(format_set_top) \
+    X(lxw_strerror) X(workbook_add_format) X(workbook_add_worksheet) X(workbook_close) X(workbook_new) \
+    X(workbook_set_properties) X(worksheet_insert_image_buffer_opt) X(worksheet_merge_range) \
+    X(worksheet_set_column_pixels) X(worksheet_set_h_pagebreaks) X(worksheet_set_margins) X(worksheet_set_paper) \
+    X(worksheet_set_print_scale) X(worksheet_set_row_pixels) X(worksheet_write_blank) X(worksheet_write_string)
 
-const Xlsxwriter& xlsxwriter()
-{
-    static const Xlsxwriter loaded = [] {
-        Xlsxwriter x;
-#define VORLIX_XLSX_BIND(name) x.library.Bind(x.name, #name);
-        VORLIX_XLSX_BIND(format_set_align)
-        VORLIX_XLSX_BIND(format_set_bg_color)
-        VORLIX_XLSX_BIND(format_set_bold)
-        VORLIX_XLSX_BIND(format_set_bottom)
-        VORLIX_XLSX_BIND(format_set_font_color)
-        VORLIX_XLSX_BIND(format_set_font_name)
-        VORLIX_XLSX_BIND(format_set_font_size)
-        VORLIX_XLSX_BIND(format_set_italic)
-        VORLIX_XLSX_BIND(format_set_left)
-        VORLIX_XLSX_BIND(format_set_right)
-        VORLIX_XLSX_BIND(format_set_rotation)
-        VORLIX_XLSX_BIND(format_set_shrink)
-        VORLIX_XLSX_BIND(format_set_text_wrap)
-        VORLIX_XLSX_BIND(format_set_top)
-        VORLIX_XLSX_BIND(lxw_strerror)
-        VORLIX_XLSX_BIND(workbook_add_format)
-        VORLIX_XLSX_BIND(workbook_add_worksheet)
-        VORLIX_XLSX_BIND(workbook_close)
-        VORLIX_XLSX_BIND(workbook_new)
-        VORLIX_XLSX_BIND(workbook_set_properties)
-        VORLIX_XLSX_BIND(worksheet_insert_image_buffer_opt)
-        VORLIX_XLSX_BIND(worksheet_merge_range)
-        VORLIX_XLSX_BIND(worksheet_set_column_pixels)
-        VORLIX_XLSX_BIND(worksheet_set_h_pagebreaks)
-        VORLIX_XLSX_BIND(worksheet_set_margins)
-        VORLIX_XLSX_BIND(worksheet_set_paper)
-        VORLIX_XLSX_BIND(worksheet_set_print_scale)
-        VORLIX_XLSX_BIND(worksheet_set_row_pixels)
-        VORLIX_XLSX_BIND(worksheet_write_blank)
-        VORLIX_XLSX_BIND(worksheet_write_string)
-#undef VORLIX_XLSX_BIND
-        return x;
-    }();
-    return loaded;
-}
+VORLIX_ON_DEMAND_TABLE(Xlsxwriter, xlsxwriter, VORLIX_XLSXWRITER_SONAME, VORLIX_XLSX_FUNCTIONS)
 
 } // namespace
 
