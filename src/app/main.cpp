@@ -3,6 +3,7 @@
 // main window and runs until it closes.
 
 #include "base/constants.h"
+#include "base/localzone.h"
 #include "base/memorytuning.h"
 #include "base/ui/screenfit.h"
 #include "base/ui/widgetprompt.h"
@@ -47,6 +48,7 @@ int HandOver(int argc, char** argv, vorlix::SingleInstance& instance)
 int main(int argc, char** argv)
 {
     vorlix::KeepLargeBlocksInHeap();
+    vorlix::ReadLocalZoneOnce();
     vorlix::SingleInstance instance;
     if (!instance.TryLock())
         return HandOver(argc, argv, instance);

@@ -84,7 +84,8 @@ QString TDataProt::FormatProtocolNumber(const QString& pattern, int nonoparse, c
     while (digits < numberText.size() && numberText[digits].isDigit())
         ++digits;
     if (digits > 0 && digits < numberText.size()
-        && FormatProtocolNumber(pattern, nonoparse, numberText.left(digits), printDate, customerCode, objectCode)
+        && FormatProtocolNumber(
+               pattern, nonoparse, numberText.left(digits), printDate, customerCode, objectCode)
             == numberText)
         return numberText;
     // Each token is replaced at its first place in the pattern itself, so a
@@ -180,7 +181,8 @@ int TDataProt::LastProtocolNumberOfYear(const QDate& date)
     QString error;
     const auto rows = SelectRows(Connection(),
         QStringLiteral("SELECT number_text FROM prot WHERE print_date >= ? AND print_date < ?"),
-        { SqlValue(dialect, QDateTime(first, QTime(0, 0))), SqlValue(dialect, QDateTime(first.addYears(1), QTime(0, 0))) },
+        { SqlValue(dialect, QDateTime(first, QTime(0, 0))),
+            SqlValue(dialect, QDateTime(first.addYears(1), QTime(0, 0))) },
         &error);
     if (!error.isEmpty()) {
         Prompt::current().error(error);
@@ -231,9 +233,14 @@ QString TDataProt::ProtocolNumberOfRow(const DataSet& dataSet) const
                 known.dataSet = nullptr;
         }
     }
-    auto text = [&](size_t i) { return fields[i] ? fields[i]->AsString() : QString(); };
-    return FormatProtocolNumber(m_settings.ProtNoFormat, fields[0] ? fields[0]->AsInteger() : 0, text(1),
-        fields[2] ? fields[2]->AsDateTime() : QDateTime(), text(3), text(4));
+    // The customer's and object's codes are read only for a pattern that
+    // names them (the usual "#/rrrr" does not).
+    const QString& pattern = m_settings.ProtNoFormat;
+    auto text
+        = [&](size_t i, bool used = true) { return used && fields[i] ? fields[i]->AsString() : QString(); };
+    return FormatProtocolNumber(pattern, fields[0] ? fields[0]->AsInteger() : 0, text(1),
+        fields[2] ? fields[2]->AsDateTime() : QDateTime(), text(3, pattern.contains(u"$z")),
+        text(4, pattern.contains(u"$o")));
 }
 
 void TDataProt::RecalcAllNumberSort()

@@ -24,7 +24,8 @@ namespace
     {
     public:
         Writer(QString* text, const QSqlDatabase& db)
-            : m_xml(text)
+            : m_text(text)
+            , m_xml(text)
             , m_db(db)
         {
         }
@@ -34,6 +35,16 @@ namespace
         void Value(const Column& column, const QVariant& value)
         {
             const QString text = ValueText(value, column.type);
+            if (WrittenAsItIs(text)) {
+                // The element the stream writer would write, put together in
+                // place: it makes and frees a text for every piece it writes.
+                // The start tag it keeps open is closed first.
+                m_xml.writeCharacters(QString());
+                const QLatin1StringView name(column.name);
+                m_text->append(u'<').append(name).append(u'>').append(text);
+                m_text->append(u"</").append(name).append(u'>');
+                return;
+            }
             if (!text.contains(QLatin1Char('\r'))) {
                 m_xml.writeTextElement(QLatin1String(column.name), text);
                 return;
@@ -163,7 +174,21 @@ namespace
         }
 
     private:
+        // A text the stream writer writes unchanged: no character it escapes
+        // or leaves out (tabs and line feeds it keeps; a CR is written apart).
+        static bool WrittenAsItIs(QStringView text)
+        {
+            for (const QChar c : text) {
+                const char16_t u = c.unicode();
+                if (u >= 0xD800 || (u < 0x20 && u != u'\t' && u != u'\n') || u == u'<' || u == u'>' || u == u'&'
+                    || u == u'"')
+                    return false;
+            }
+            return true;
+        }
+
         const QString Devices_ = xmlformat::Devices;
+        QString* m_text;
         QXmlStreamWriter m_xml;
         QSqlDatabase m_db;
     };

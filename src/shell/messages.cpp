@@ -59,18 +59,34 @@ namespace {
         return table;
     }
 
+    QHash<int, Texts> catalogueFile(const char* name)
+    {
+        QFile file(QString::fromLatin1(name));
+        return file.open(QIODevice::ReadOnly) ? parseCatalogue(file.readAll()) : QHash<int, Texts>();
+    }
+
+    // The program's texts, and apart from them the printouts' (two thirds of
+    // it all), read with the first text asked for that is not the program's:
+    // a start needs none of them. The two have no id in common.
     const QHash<int, Texts>& catalogue()
     {
-        static const QHash<int, Texts> table = [] {
-            QHash<int, Texts> all;
-            for (const char* name : { ":/vorlix/messages.tsv", ":/vorlix/messages-print.tsv" }) {
-                QFile file(QString::fromLatin1(name));
-                if (file.open(QIODevice::ReadOnly))
-                    all.insert(parseCatalogue(file.readAll()));
-            }
-            return all;
-        }();
+        static const QHash<int, Texts> table = catalogueFile(":/vorlix/messages.tsv");
         return table;
+    }
+
+    const QHash<int, Texts>& printCatalogue()
+    {
+        static const QHash<int, Texts> table = catalogueFile(":/vorlix/messages-print.tsv");
+        return table;
+    }
+
+    const Texts* catalogueEntry(int id)
+    {
+        if (const auto it = catalogue().constFind(id); it != catalogue().cend())
+            return &*it;
+        if (const auto it = printCatalogue().constFind(id); it != printCatalogue().cend())
+            return &*it;
+        return nullptr;
     }
 
     // The id of each Polish text that has a translation; the lowest one
@@ -79,17 +95,17 @@ namespace {
     {
         static const QHash<QString, int> ids = [] {
             QHash<QString, int> out;
-            const auto& table = catalogue();
-            for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-                const Texts& t = it.value();
-                if (t[0].isEmpty() || (t[1].isEmpty() && t[2].isEmpty()))
-                    continue;
-                auto at = out.find(t[0]);
-                if (at == out.end())
-                    out.insert(t[0], it.key());
-                else if (it.key() < *at)
-                    *at = it.key();
-            }
+            for (const QHash<int, Texts>* table : { &catalogue(), &printCatalogue() })
+                for (auto it = table->constBegin(); it != table->constEnd(); ++it) {
+                    const Texts& t = it.value();
+                    if (t[0].isEmpty() || (t[1].isEmpty() && t[2].isEmpty()))
+                        continue;
+                    auto at = out.find(t[0]);
+                    if (at == out.end())
+                        out.insert(t[0], it.key());
+                    else if (it.key() < *at)
+                        *at = it.key();
+                }
             return out;
         }();
         return ids;
@@ -101,13 +117,12 @@ namespace {
 
 QString LoadStr(int id, Language language)
 {
-    const auto& table = catalogue();
-    auto it = table.constFind(id);
-    if (it == table.constEnd())
+    const Texts* texts = catalogueEntry(id);
+    if (!texts)
         return {};
-    const QString& text = (*it)[size_t(language)];
+    const QString& text = (*texts)[size_t(language)];
     // An untranslated entry shows the Polish text rather than nothing.
-    return text.isEmpty() ? (*it)[0] : text;
+    return text.isEmpty() ? (*texts)[0] : text;
 }
 
 QString LoadStr(int id) { return LoadStr(id, CurrentLanguage()); }

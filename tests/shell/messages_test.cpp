@@ -1,6 +1,9 @@
 #include "shell/messages.h"
 #include "shell/settings.h"
 
+#include <QFile>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace vorlix;
@@ -22,6 +25,30 @@ TEST(Messages, MissingIdGivesEmptyTextOrTheDefault)
     EXPECT_EQ(LoadStr(12345), QString());
     EXPECT_EQ(LoadStringOrDefault(12345, QStringLiteral("lp.")), QStringLiteral("lp."));
     EXPECT_EQ(LoadStringOrDefault(25140, QStringLiteral("x")), QStringLiteral("Ocena"));
+}
+
+// The printouts' texts are read apart, after the program's: an id in both
+// would show the program's text where the printout's was meant.
+TEST(Messages, TheProgramsAndThePrintoutsTextsShareNoId)
+{
+    QSet<int> seen;
+    for (const char* name : { ":/vorlix/messages.tsv", ":/vorlix/messages-print.tsv" }) {
+        QFile file(QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        int ids = 0;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            bool ok = false;
+            const int id = line.left(line.indexOf('\t')).toInt(&ok);
+            if (!ok)
+                continue;
+            ++ids;
+            EXPECT_FALSE(seen.contains(id)) << id << " in " << name;
+            seen.insert(id);
+        }
+        EXPECT_GT(ids, 100) << name;
+    }
+    // A printout's text is found as the program's are.
+    EXPECT_EQ(LoadStr(95000, Language::English), QStringLiteral(" [°C]"));
 }
 
 TEST(Messages, SwitchLanguageChangesTheTextsShown)

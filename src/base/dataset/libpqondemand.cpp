@@ -5,118 +5,23 @@
 // and go on to libpq's own, found by its soname.
 
 #include "base/dataset/libpqondemand.h"
+#include "base/ondemandlibrary.h"
 
-#include <dlfcn.h>
 #include <libpq-fe.h>
 
 namespace
 {
 
-struct Libpq {
-#define VORLIX_PQ_POINTER(name) decltype(&::name) name = nullptr;
-    VORLIX_PQ_POINTER(PQbackendPID)
-    VORLIX_PQ_POINTER(PQclear)
-    VORLIX_PQ_POINTER(PQcmdStatus)
-    VORLIX_PQ_POINTER(PQcmdTuples)
-    VORLIX_PQ_POINTER(PQconnectPoll)
-    VORLIX_PQ_POINTER(PQconnectStartParams)
-    VORLIX_PQ_POINTER(PQconsumeInput)
-    VORLIX_PQ_POINTER(PQenterPipelineMode)
-    VORLIX_PQ_POINTER(PQerrorMessage)
-    VORLIX_PQ_POINTER(PQexitPipelineMode)
-    VORLIX_PQ_POINTER(PQfinish)
-    VORLIX_PQ_POINTER(PQflush)
-    VORLIX_PQ_POINTER(PQfmod)
-    VORLIX_PQ_POINTER(PQfname)
-    VORLIX_PQ_POINTER(PQfreemem)
-    VORLIX_PQ_POINTER(PQfsize)
-    VORLIX_PQ_POINTER(PQftype)
-    VORLIX_PQ_POINTER(PQgetResult)
-    VORLIX_PQ_POINTER(PQgetisnull)
-    VORLIX_PQ_POINTER(PQgetlength)
-    VORLIX_PQ_POINTER(PQgetvalue)
-    VORLIX_PQ_POINTER(PQisBusy)
-    VORLIX_PQ_POINTER(PQnfields)
-    VORLIX_PQ_POINTER(PQntuples)
-    VORLIX_PQ_POINTER(PQpipelineSync)
-    VORLIX_PQ_POINTER(PQresultErrorField)
-    VORLIX_PQ_POINTER(PQresultErrorMessage)
-    VORLIX_PQ_POINTER(PQresultStatus)
-    VORLIX_PQ_POINTER(PQsendPrepare)
-    VORLIX_PQ_POINTER(PQsendQuery)
-    VORLIX_PQ_POINTER(PQsendQueryParams)
-    VORLIX_PQ_POINTER(PQsendQueryPrepared)
-    VORLIX_PQ_POINTER(PQsetnonblocking)
-    VORLIX_PQ_POINTER(PQsocket)
-    VORLIX_PQ_POINTER(PQstatus)
-    VORLIX_PQ_POINTER(PQtransactionStatus)
-    VORLIX_PQ_POINTER(PQunescapeBytea)
-#undef VORLIX_PQ_POINTER
-    bool complete = true;
-    QString error;
-};
+// The functions the server driver calls.
+#define VORLIX_PQ_FUNCTIONS(X) \
+    X(PQbackendPID) X(PQclear) X(PQcmdStatus) X(PQcmdTuples) X(PQconnectPoll) X(PQconnectStartParams) \
+    X(PQconsumeInput) X(PQenterPipelineMode) X(PQerrorMessage) X(PQexitPipelineMode) X(PQfinish) X(PQflush) \
+    X(PQfmod) X(PQfname) X(PQfreemem) X(PQfsize) X(PQftype) X(PQgetResult) X(PQgetisnull) X(PQgetlength) \
+    X(PQgetvalue) X(PQisBusy) X(PQnfields) X(PQntuples) X(PQpipelineSync) X(PQresultErrorField) \
+    X(PQresultErrorMessage) X(PQresultStatus) X(PQsendPrepare) X(PQsendQuery) X(PQsendQueryParams) \
+    X(PQsendQueryPrepared) X(PQsetnonblocking) X(PQsocket) X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea)
 
-template <typename F> void bind(void* handle, Libpq& pq, F*& function, const char* name)
-{
-    function = handle ? reinterpret_cast<F*>(dlsym(handle, name)) : nullptr;
-    if (!function && pq.complete) {
-        pq.complete = false;
-        if (pq.error.isEmpty())
-            pq.error = QString::fromUtf8(dlerror());
-    }
-}
-
-// Loaded once, all or nothing: a libpq without one of them is none at all.
-const Libpq& libpq()
-{
-    static const Libpq loaded = [] {
-        Libpq pq;
-        void* handle = dlopen(VORLIX_LIBPQ_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            pq.error = QString::fromUtf8(dlerror());
-#define VORLIX_PQ_BIND(name) bind(handle, pq, pq.name, #name);
-        VORLIX_PQ_BIND(PQbackendPID)
-        VORLIX_PQ_BIND(PQclear)
-        VORLIX_PQ_BIND(PQcmdStatus)
-        VORLIX_PQ_BIND(PQcmdTuples)
-        VORLIX_PQ_BIND(PQconnectPoll)
-        VORLIX_PQ_BIND(PQconnectStartParams)
-        VORLIX_PQ_BIND(PQconsumeInput)
-        VORLIX_PQ_BIND(PQenterPipelineMode)
-        VORLIX_PQ_BIND(PQerrorMessage)
-        VORLIX_PQ_BIND(PQexitPipelineMode)
-        VORLIX_PQ_BIND(PQfinish)
-        VORLIX_PQ_BIND(PQflush)
-        VORLIX_PQ_BIND(PQfmod)
-        VORLIX_PQ_BIND(PQfname)
-        VORLIX_PQ_BIND(PQfreemem)
-        VORLIX_PQ_BIND(PQfsize)
-        VORLIX_PQ_BIND(PQftype)
-        VORLIX_PQ_BIND(PQgetResult)
-        VORLIX_PQ_BIND(PQgetisnull)
-        VORLIX_PQ_BIND(PQgetlength)
-        VORLIX_PQ_BIND(PQgetvalue)
-        VORLIX_PQ_BIND(PQisBusy)
-        VORLIX_PQ_BIND(PQnfields)
-        VORLIX_PQ_BIND(PQntuples)
-        VORLIX_PQ_BIND(PQpipelineSync)
-        VORLIX_PQ_BIND(PQresultErrorField)
-        VORLIX_PQ_BIND(PQresultErrorMessage)
-        VORLIX_PQ_BIND(PQresultStatus)
-        VORLIX_PQ_BIND(PQsendPrepare)
-        VORLIX_PQ_BIND(PQsendQuery)
-        VORLIX_PQ_BIND(PQsendQueryParams)
-        VORLIX_PQ_BIND(PQsendQueryPrepared)
-        VORLIX_PQ_BIND(PQsetnonblocking)
-        VORLIX_PQ_BIND(PQsocket)
-        VORLIX_PQ_BIND(PQstatus)
-        VORLIX_PQ_BIND(PQtransactionStatus)
-        VORLIX_PQ_BIND(PQunescapeBytea)
-#undef VORLIX_PQ_BIND
-        return pq;
-    }();
-    return loaded;
-}
+VORLIX_ON_DEMAND_TABLE(Libpq, libpq, VORLIX_LIBPQ_SONAME, VORLIX_PQ_FUNCTIONS)
 
 } // namespace
 
@@ -125,9 +30,7 @@ namespace vorlix
 
 QString LibpqLoadError()
 {
-    const Libpq& pq = libpq();
-    return pq.complete ? QString()
-                       : QStringLiteral("%1: %2").arg(QLatin1String(VORLIX_LIBPQ_SONAME), pq.error);
+    return libpq().library.LoadError();
 }
 
 } // namespace vorlix
@@ -138,7 +41,7 @@ extern "C" {
 
 PGconn* PQconnectStartParams(const char* const* keywords, const char* const* values, int expandDbname)
 {
-    return libpq().complete ? libpq().PQconnectStartParams(keywords, values, expandDbname) : nullptr;
+    return libpq().library.Complete() ? libpq().PQconnectStartParams(keywords, values, expandDbname) : nullptr;
 }
 
 void PQfinish(PGconn* conn)

@@ -5,6 +5,7 @@
 #include "protocol/pdata.h"
 #include "rtfeditdlg.h"
 #include "shell/messages.h"
+#include "shell/ui/pageparts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -207,7 +208,7 @@ QAction* TProtDocsPanel::NewAction(
     auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
     if (!icon.isEmpty())
-        action->setIcon(QIcon(QStringLiteral(":/icons/16/") + icon + QStringLiteral(".svg")));
+        action->setIcon(SmallIcon(icon));
     if (!hint.isEmpty())
         action->setToolTip(hint);
     addAction(action);

@@ -1,4 +1,5 @@
 #include "editor/ui/griddelegates.h"
+#include "shell/ui/pageparts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -137,8 +138,7 @@ QWidget* GridMenuDelegate::createEditor(
         if (menu && edit->isVisible())
             menu->popup(edit->mapToGlobal(edit->rect().bottomLeft()));
     };
-    QAction* button
-        = edit->addAction(edit->style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction* button = edit->addAction(PageIcon(edit, QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     QObject::connect(button, &QAction::triggered, edit, drop);
     if (m_autoDropDown)
         QTimer::singleShot(0, edit, drop);

@@ -66,7 +66,7 @@ TNotesListForm::TNotesListForm(QWidget* owner, int mode, TDataProt& dataProt, TS
     bar->addWidget(NotesDBNavigator);
     bar->addSeparator();
     auto action = [this, bar](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
-        QAction* a = bar->addAction(style()->standardIcon(icon), caption);
+        QAction* a = bar->addAction(PageIcon(this, icon), caption);
         a->setObjectName(QLatin1String(name));
         a->setProperty("category", QStringLiteral("Kartoteka szablonów"));
         return a;

@@ -7,7 +7,6 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "editorservices.h"
-#include "shell/ui/listgrids.h"
 #include "proteditform.h"
 #include "protocol/pdata.h"
 #include "protocol/structclipboard.h"
@@ -18,6 +17,8 @@
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/ui/appform.h"
+#include "shell/ui/listgrids.h"
+#include "shell/ui/pageparts.h"
 #include "shell/ui/usersdlg.h"
 
 #include <QAction>
@@ -174,7 +175,7 @@ void TProtEditForm::BuildActions()
     ProtNextDateMoveDownAction
         = NewAction("ProtNextDateMoveDownAction", tr("Przenieś w dół"), tr("Przenieś w dół"));
     const auto icon = [this](QAction* a, QStyle::StandardPixmap pixmap) {
-        a->setIcon(style()->standardIcon(pixmap));
+        a->setIcon(PageIcon(this, pixmap));
         a->setIconText(a->toolTip());
     };
     for (QAction* up : { ProtMettersRowUpAction, ProtUsersMoveUpAction, ProtNextDateMoveUpAction })

@@ -18,6 +18,7 @@
 #include "richtext/rtf.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
+#include "shell/ui/pageparts.h"
 #include "verdicts/resulttable.h"
 
 #include <QAction>
@@ -197,7 +198,7 @@ void TProtEditForm::BuildStructActions()
         { "StructColapseTreeAction", QStyle::SP_ToolBarHorizontalExtensionButton } };
     for (const auto& [name, picture] : pictures)
         if (auto* a = findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
-            a->setIcon(style()->standardIcon(picture));
+            a->setIcon(PageIcon(this, picture));
     const auto pageBreak = [this](int value) {
         return [this, value](bool) {
             if (ProtData->BeginProtocolEdit())

@@ -7,6 +7,7 @@
 #include "protocol/structtree.h"
 #include "shell/settings.h"
 #include "shell/ui/imagesform.h"
+#include "shell/ui/pageparts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -261,7 +262,6 @@ void TProtStructForm::SyncSelection(StructItem* item)
 
 void TProtStructForm::BuildToolbar()
 {
-    QStyle* style = this->style();
     const struct {
         const char* name;
         const char* text;
@@ -288,7 +288,7 @@ void TProtStructForm::BuildToolbar()
         // The editor's own action when it has one; else one of ours doing the same.
         QAction* action = EditorAction(a.name);
         if (!action) {
-            action = new QAction(style->standardIcon(a.icon), tr(a.text), this);
+            action = new QAction(PageIcon(this, a.icon), tr(a.text), this);
             action->setObjectName(QString::fromLatin1(a.name));
             action->setToolTip(tr(a.hint));
             action->setCheckable(a.checkable);

@@ -8,6 +8,7 @@
 #include "richtext/rtf.h"
 #include "richtext/symbolfont.h"
 #include "rtfeditdlg.h"
+#include "shell/ui/pageparts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -33,17 +34,11 @@ namespace
 
     const QString RtfFilter = QStringLiteral("Rich Text files (*.rtf)");
 
-    QIcon Picture(const QString& name)
-    {
-        return name.isEmpty() ? QIcon()
-                              : QIcon(QStringLiteral(":/icons/16/") + name + QStringLiteral(".svg"));
-    }
-
 } // namespace
 
 QAction* TRtfEditDlg::NewAction(const char* name, const QString& caption, const QString& icon)
 {
-    auto* action = new QAction(Picture(icon), caption, this);
+    auto* action = new QAction(SmallIcon(icon), caption, this);
     action->setObjectName(QString::fromLatin1(name));
     QString plain = caption;
     action->setToolTip(plain.remove(QLatin1Char('&')));

@@ -8,6 +8,7 @@
 #include "shell/ui/imagesform.h"
 #include "shell/ui/keptdialog.h"
 #include "templatelistform.h"
+#include "shell/ui/pageparts.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -102,11 +103,11 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
     bar->setContentsMargins(4, 2, 4, 2);
     SaveButton = new QPushButton(tr("&Zapisz i zamknij"), ToolBarPanel);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
-    SaveButton->setIcon(QIcon(QStringLiteral(":/icons/16/document-save.svg")));
+    SaveButton->setIcon(SmallIcon(QStringLiteral("document-save")));
     SaveButton->setAutoDefault(false);
     CancelButton = new QPushButton(tr("Anuluj"), ToolBarPanel);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setIcon(QIcon(QStringLiteral(":/icons/16/dialog-cancel.svg")));
+    CancelButton->setIcon(SmallIcon(QStringLiteral("dialog-cancel")));
     CancelButton->setAutoDefault(false);
     connect(SaveButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -167,7 +168,7 @@ TRtfEditDlg::TRtfEditDlg(QWidget* owner, TDataProt* dataProt)
         auto* button = new QToolButton(PicturePanel);
         button->setObjectName(QStringLiteral("PictureButton%1").arg(i));
         button->setAutoRaise(true);
-        button->setIcon(QIcon(QStringLiteral(":/icons/16/%1.svg").arg(buttons[i].second)));
+        button->setIcon(SmallIcon(buttons[i].second));
         button->setToolTip(buttons[i].first);
         connect(button, &QToolButton::clicked, this, [this, i] { PictureEditCustomButtons0Click(i); });
         pictureRow->addWidget(button);

@@ -37,6 +37,17 @@ QIcon PageIcon(const QWidget* widget, QStyle::StandardPixmap icon)
     return *it;
 }
 
+QIcon SmallIcon(const QString& name)
+{
+    if (name.isEmpty())
+        return QIcon();
+    static QHash<QString, QIcon> made;
+    auto it = made.constFind(name);
+    if (it == made.cend())
+        it = made.insert(name, QIcon(QStringLiteral(":/icons/16/") + name + QStringLiteral(".svg")));
+    return *it;
+}
+
 namespace
 {
 

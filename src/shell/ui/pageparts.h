@@ -3,8 +3,8 @@
 // with its picture, the navigator's four moves over a list grid, the full
 // dataset navigator, and hiding the main menu's page entries.
 
-#include <QStyle>
 #include <QString>
+#include <QStyle>
 
 #include <functional>
 
@@ -20,6 +20,9 @@ namespace vorlix
 // The style's standard icon for a widget, made once per style: a page made
 // anew on every opening does not read and decode the icons' files again.
 QIcon PageIcon(const QWidget* widget, QStyle::StandardPixmap icon);
+// The program's own small picture of that name (":/icons/16/<name>.svg"),
+// made once; none for an empty name.
+QIcon SmallIcon(const QString& name);
 
 // The page's header: a flat bold button with the header picture of that index,
 // its text cut to the width it gets (ElideToWidth).
