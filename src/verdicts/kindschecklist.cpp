@@ -215,7 +215,9 @@ void ruleCheckList(RowCalc& c)
 {
     if (c.isRemark())
         return;
-    c.verdict(checkList(c, static_cast<int>(c.num(MeasField::type_id).value_or(0))));
+    double kind = 0;
+    c.numInto(MeasField::type_id, kind);
+    c.verdict(checkList(c, static_cast<int>(kind)));
 }
 
 void ruleAppliance(RowCalc& c)
