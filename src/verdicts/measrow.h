@@ -279,14 +279,16 @@ private:
     void put(MeasField f, const QVariant& v);
     void dropOther(MeasField f);
 
-    // What a calculation reads of every row first (the fields' kinds, the
-    // edit state and where the other values are) together at the row's
-    // start, before the numbers: a row is read from memory a line of 64
-    // bytes at a time.
+    // What a calculation reads of every row first (the fields' kinds, where
+    // the other values are, the row's kind and whether it is a group) in
+    // the first 64 bytes of the row, the line of memory read at once.
     // A field is empty, a number (an int where m_ints has its bit) or another value.
     quint32 m_numbers = 0;
     quint32 m_ints = 0;
     quint32 m_others = 0;
+    // Where a field's other value is in m_otherValues; -1 before it first has one.
+    std::array<qint8, size_t(MeasField::Count)> m_slots = noSlots();
+    std::array<double, size_t(MeasField::Count)> m_values {};
 
 public:
     int editCount = 0;
@@ -294,9 +296,6 @@ public:
     bool editable = true;
 
 private:
-    // Where a field's other value is in m_otherValues; -1 before it first has one.
-    std::array<qint8, size_t(MeasField::Count)> m_slots = noSlots();
-    std::array<double, size_t(MeasField::Count)> m_values {};
     QVarLengthArray<QVariant, 3> m_otherValues;
 
 public:
