@@ -76,11 +76,13 @@ namespace
 
     // A text of at most 20 characters that is plainly a decimal number
     // ("3", "2.5", "0.75"; no sign, exponent or leading zero), read exactly
-    // as the C locale reads it.
-    std::optional<double> plainDecimal(QStringView text)
+    // as the C locale reads it, into value. (A number and a flag, not an
+    // optional: one made here is stored narrow and loaded wide by the
+    // caller, which waits for the stores.)
+    bool plainDecimal(QStringView text, double& value)
     {
         if (text.isEmpty() || text.size() > 20)
-            return std::nullopt;
+            return false;
         char digits[20];
         qsizetype point = -1;
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -88,35 +90,36 @@ namespace
             if (c == u'.' && point < 0)
                 point = i;
             else if (c < u'0' || c > u'9')
-                return std::nullopt;
+                return false;
             digits[i] = char(c);
         }
         const qsizetype whole = point < 0 ? text.size() : point;
         if (whole == 0 || point == text.size() - 1 || (whole > 1 && digits[0] == '0'))
-            return std::nullopt;
+            return false;
         // Up to 15 digits without a point are a whole number every double holds exactly.
         if (point < 0 && text.size() <= 15) {
             long long n = 0;
             for (qsizetype i = 0; i < text.size(); ++i)
                 n = n * 10 + (digits[i] - '0');
-            return double(n);
+            value = double(n);
+            return true;
         }
-        double value = 0;
-        if (std::from_chars(digits, digits + text.size(), value).ec != std::errc())
-            return std::nullopt;
-        return value;
+        double read = 0;
+        if (std::from_chars(digits, digits + text.size(), read).ec != std::errc())
+            return false;
+        value = read;
+        return true;
     }
 
     // The tolerance amount of a relation such as "3%", "+3%", "-3%" or "+/-3%":
     // an amount in the unit of the values. Either decimal separator is read,
-    // whatever the user's locale.
-    std::optional<double> toleranceAmount(QStringView relation)
+    // whatever the user's locale; false where it has none.
+    bool toleranceAmount(QStringView relation, double& amount)
     {
         // Mostly a plain amount before its '%', as "3%": what is left of it
         // below is that amount as it stands.
-        if (relation.endsWith(u'%'))
-            if (const auto plain = plainDecimal(relation.chopped(1)))
-                return plain;
+        if (relation.endsWith(u'%') && plainDecimal(relation.chopped(1), amount))
+            return true;
         // The relation without the first of each of '%', '+', '-' and '/',
         // its commas read as points.
         QVarLengthArray<QChar, 32> kept;
@@ -150,15 +153,16 @@ namespace
                 kept.append(ch == u',' ? QChar(u'.') : ch);
         }
         if (separators > 1)
-            return std::nullopt;
+            return false;
         const QStringView text = QStringView(kept.data(), kept.size()).trimmed();
-        if (const auto plain = plainDecimal(text))
-            return plain;
+        if (plainDecimal(text, amount))
+            return true;
         bool ok = false;
         const double p = QLocale::c().toDouble(text, &ok);
         if (!ok || !std::isfinite(p))
-            return std::nullopt;
-        return p;
+            return false;
+        amount = p;
+        return true;
     }
 
     bool relationHolds(const QString& relation, const Reading& measured, const Reading& required)
@@ -192,10 +196,10 @@ namespace
         }
         if (!percent)
             return false;
-        const auto amount = toleranceAmount(relation);
-        if (!amount)
+        double amount = 0;
+        if (!toleranceAmount(relation, amount))
             return false;
-        const Reading p = Reading::number(*amount);
+        const Reading p = Reading::number(amount);
         const Reading low = required - p;
         const Reading high = required + p;
         const bool up = atLeast(measured, required) && atMost(measured, high);
@@ -215,7 +219,9 @@ void ruleCheckList(RowCalc& c)
 {
     if (c.isRemark())
         return;
-    c.verdict(checkList(c, static_cast<int>(c.num(MeasField::type_id).value_or(0))));
+    double kind = 0;
+    c.numInto(MeasField::type_id, kind);
+    c.verdict(checkList(c, static_cast<int>(kind)));
 }
 
 void ruleAppliance(RowCalc& c)

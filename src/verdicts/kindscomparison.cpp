@@ -20,12 +20,13 @@ namespace
 
     void illuminance(RowCalc& c)
     {
-        const auto ref = c.num(MeasField::ref1);
+        double ref = 0;
+        const bool typed = c.numInto(MeasField::ref1, ref);
         const Reading measured = c.v(1);
         const Reading required = c.v(2);
         // ref1 is the lighting type chosen in the illuminance dialog. Without a
         // required value above zero (no norm chosen) there is nothing to judge.
-        const bool requirement = (!ref || *ref >= 0) && greaterThan(required, 0);
+        const bool requirement = (!typed || ref >= 0) && greaterThan(required, 0);
         if (!requirement) {
             c.setResult(QString(QLatin1String("")));
             return;
@@ -42,7 +43,9 @@ void ruleSingleComparison(RowCalc& c)
 {
     if (c.isRemark())
         return;
-    switch (static_cast<int>(c.num(MeasField::type_id).value_or(0))) {
+    double kind = 0;
+    c.numInto(MeasField::type_id, kind);
+    switch (static_cast<int>(kind)) {
     case 8:
         illuminance(c);
         break;

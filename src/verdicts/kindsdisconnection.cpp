@@ -12,11 +12,6 @@ namespace
 
     const QString NotTested = QStringLiteral("Nie badano");
 
-    bool isSet(const std::optional<double>& v, double what)
-    {
-        return v && *v == what;
-    }
-
     // Ia for the row's device by its rating in (value1) and time (value6),
     // or 0 when one of them is not a plain number. Inlined: its frame would
     // cost more than what it does.
@@ -33,8 +28,8 @@ namespace
     // deviceCurrent.
     [[gnu::always_inline]] inline Reading earthCoefficient(RowCalc& c)
     {
-        if (const auto kr = c.head(HeaderField::earth_kr))
-            return Reading::number(*kr);
+        if (double kr = 0; c.headInto(HeaderField::earth_kr, kr))
+            return Reading::number(kr);
         if (!c.setEarthKr(1.0))
             throw CalcFailure {};
         return Reading::number(1.0);
@@ -56,7 +51,7 @@ namespace
         }
         // An unlinked text counts as marked; only a marked one is copied to lose its "?".
         const bool marked = held.back() == QLatin1Char('?');
-        if (!marked && c.num(MeasField::ref1))
+        if (double ref = 0; !marked && c.numInto(MeasField::ref1, ref))
             return;
         if (marked)
             own = held.chopped(1);
@@ -77,7 +72,7 @@ namespace
     // from ia and u as value2 and value5 read now. Inlined, as deviceCurrent.
     [[gnu::always_inline]] inline void requiredFromVoltage(RowCalc& c, const Reading& ia, const Reading& u)
     {
-        if (ia.isEmpty() || u.isEmpty() || isSet(c.num(MeasField::vinteger2), 1.0))
+        if (ia.isEmpty() || u.isEmpty() || c.numIs(MeasField::vinteger2, 1.0))
             return;
         if (greaterThan(ia, 0)) {
             c.write(4,
@@ -118,10 +113,10 @@ namespace
             c.writeField(MeasField::string2, NotTested);
         }
 
-        if (!isSet(c.num(MeasField::vinteger2), 1.0)) {
+        if (!c.numIs(MeasField::vinteger2, 1.0)) {
             const Reading ia = c.v(2);
             if (greaterThan(ia, 0)) {
-                const double m = isSet(c.head(HeaderField::itneutral), 1.0) ? 1.0 : 1.732;
+                const double m = c.headIs(HeaderField::itneutral, 1.0) ? 1.0 : 1.732;
                 c.write(4,
                     RowCalc::require(roundedQuotient(c.headReading(HeaderField::wspwk) * Reading::number(m)
                             * c.headReading(HeaderField::voltage_uo),
@@ -143,10 +138,11 @@ namespace
     // Ia from the device into value2 (kinds 4 and 31). Inlined, as deviceCurrent.
     [[gnu::always_inline]] inline void disconnectionCurrentStep(RowCalc& c)
     {
-        const auto ref = c.num(MeasField::ref1);
+        double ref = 0;
+        const bool linked = c.numInto(MeasField::ref1, ref);
         Reading in = c.v(1);
         Reading time = c.v(6);
-        if (!ref || in.isEmpty() || time.isEmpty()) {
+        if (!linked || in.isEmpty() || time.isEmpty()) {
             c.clear(2);
             return;
         }
@@ -158,9 +154,9 @@ namespace
             in = c.v(1);
             time = c.v(6);
         }
-        const auto type = c.num(MeasField::vinteger1);
-        const bool isRcd = type && *type != 0;
-        const double ia = deviceCurrent(c, *ref, isRcd, multiplier, in, time);
+        double type = 0;
+        const bool isRcd = c.numInto(MeasField::vinteger1, type) && type != 0;
+        const double ia = deviceCurrent(c, ref, isRcd, multiplier, in, time);
         if (ia > 0)
             c.write(2, Reading::number(ia));
         else
@@ -174,21 +170,22 @@ void ruleDisconnection(RowCalc& c)
     linkDeviceByDescription(c);
     disconnectionCurrentStep(c);
 
-    const auto net = c.head(HeaderField::net_id);
-    if (!net || *net <= 4)
+    double net = 0;
+    const bool netKnown = c.headInto(HeaderField::net_id, net);
+    if (!netKnown || net <= 4)
         earthedNetwork(c);
     else
         isolatedNetwork(c);
 
-    if (c.isRemark() || !net || *net < 1 || *net > 5)
+    if (c.isRemark() || !netKnown || net < 1 || net > 5)
         return;
     const Reading z = c.v(3);
     const Reading limit = c.v(4);
     bool ok = greaterThan(c.v(1), 0) && greaterThan(c.v(2), 0) && greaterThan(z, 0);
-    if (*net < 4)
+    if (net < 4)
         ok = ok && atMost(z, limit);
     else
-        ok = ok && atMost(c.v(7), limit) && (*net == 4 || c.strIs(MeasField::string2, c.settings.ResultYes));
+        ok = ok && atMost(c.v(7), limit) && (net == 4 || c.strIs(MeasField::string2, c.settings.ResultYes));
     c.verdict(ok);
 }
 
@@ -213,13 +210,14 @@ void ruleLineImpedance(RowCalc& c)
 
 void ruleConductorContinuity(RowCalc& c)
 {
-    const auto ref = c.num(MeasField::ref1);
+    double ref = 0;
+    const bool linked = c.numInto(MeasField::ref1, ref);
     const Reading in = c.v(1);
     const Reading time = c.v(6);
-    if (ref && in.isPresent() && time.isPresent()) {
-        const auto type = c.num(MeasField::vinteger1);
-        const bool residual = type && *type != 0;
-        const double ia = deviceCurrent(c, *ref, residual, Reading::number(residual ? 1.0 : 0.0), in, time);
+    if (linked && in.isPresent() && time.isPresent()) {
+        double type = 0;
+        const bool residual = c.numInto(MeasField::vinteger1, type) && type != 0;
+        const double ia = deviceCurrent(c, ref, residual, Reading::number(residual ? 1.0 : 0.0), in, time);
         if (ia > 0)
             c.write(2, Reading::number(ia));
         else
@@ -228,8 +226,7 @@ void ruleConductorContinuity(RowCalc& c)
 
     const Reading ia = c.v(2);
     if (ia.isPresent() && !equalTo(ia, Reading::number(0))) {
-        const auto manual = c.num(MeasField::vinteger2);
-        if (manual && *manual != 1) {
+        if (double manual = 0; c.numInto(MeasField::vinteger2, manual) && manual != 1) {
             c.write(5, RowCalc::require(roundedQuotient(c.v(3), ia, c.settings.SSWZsDecimals)));
         }
     }

@@ -102,11 +102,11 @@ void ruleRcd(RowCalc& c)
 {
     if (c.isRemark())
         return;
-    const bool selective = c.num(MeasField::value8) == 1.0;
+    const bool selective = c.numIs(MeasField::value8, 1.0);
     const Reading multiple = c.v(9);
     if (multiple.isNumber() && judgedByMultiple(multiple.value())) {
         const Reading time = c.v(3);
-        const bool stayedOn = c.num(MeasField::value10) == 1.0 || time.kind() == Reading::Kind::Infinite;
+        const bool stayedOn = c.numIs(MeasField::value10, 1.0) || time.kind() == Reading::Kind::Infinite;
         const bool button = c.strIs(MeasField::string2, AnswerYes);
         if (multiple.value() == 0.5) {
             c.verdict(stayedOn && button);
@@ -137,9 +137,10 @@ void ruleEarthing(RowCalc& c)
 
 void ruleCable(RowCalc& c)
 {
-    const auto felv = c.head(HeaderField::kableFELV);
+    double felv = 0;
+    const bool control = c.headInto(HeaderField::kableFELV, felv) && felv != 0;
     const bool continuity = c.strIs(MeasField::string1, AnswerYes);
-    if (felv && *felv != 0) {
+    if (control) {
         // Control cables compare the measured resistance directly.
         if (c.isRemark())
             return;
@@ -158,13 +159,16 @@ void ruleCable(RowCalc& c)
     const Reading measured = c.v(3);
     const bool reckoned = greaterThan(length, 0) && greaterThan(measured, 0);
     double k = 1.0;
-    if (reckoned && c.head(HeaderField::kableTcalc) == 1.0)
-        k = cableTemperatureCoefficient(material, c.head(HeaderField::meas_temp).value_or(0.0));
+    if (reckoned && c.headIs(HeaderField::kableTcalc, 1.0)) {
+        double t = 0.0;
+        c.headInto(HeaderField::meas_temp, t);
+        k = cableTemperatureCoefficient(material, t);
+    }
     c.write(5, permitted);
 
     Reading perKm;
     if (reckoned) {
-        const Reading scaled = (greaterThan(length, 1000) || c.head(HeaderField::kableLcalc) == 1.0)
+        const Reading scaled = (greaterThan(length, 1000) || c.headIs(HeaderField::kableLcalc, 1.0))
             ? measured / Reading::number(1000) * length
             : measured;
         perKm = roundedProduct(Reading::number(k), scaled, c.settings.KABLER1kmDecimals, 4);

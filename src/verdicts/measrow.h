@@ -272,12 +272,6 @@ public:
     }
     MemoryMeasRow& clear(MeasField f) { return set(f, QVariant()); }
 
-    // Run by setWithHandler on fields that carry the calculation handler.
-    std::function<void()> onChange;
-    // false: beginEdit refuses, as a protocol that cannot be edited.
-    bool editable = true;
-    int editCount = 0;
-
 private:
     static_assert(int(MeasField::Count) <= 32);
     static quint32 bitOf(MeasField f) { return 1u << int(f); }
@@ -285,15 +279,30 @@ private:
     void put(MeasField f, const QVariant& v);
     void dropOther(MeasField f);
 
+    // What a calculation reads of every row first (the fields' kinds, where
+    // the other values are, the row's kind and whether it is a group) in
+    // the first 64 bytes of the row, the line of memory read at once.
     // A field is empty, a number (an int where m_ints has its bit) or another value.
     quint32 m_numbers = 0;
     quint32 m_ints = 0;
     quint32 m_others = 0;
-    std::array<double, size_t(MeasField::Count)> m_values {};
     // Where a field's other value is in m_otherValues; -1 before it first has one.
     std::array<qint8, size_t(MeasField::Count)> m_slots = noSlots();
+    std::array<double, size_t(MeasField::Count)> m_values {};
+
+public:
+    int editCount = 0;
+    // false: beginEdit refuses, as a protocol that cannot be edited.
+    bool editable = true;
+
+private:
     QVarLengthArray<QVariant, 3> m_otherValues;
 
+public:
+    // Run by setWithHandler on fields that carry the calculation handler.
+    std::function<void()> onChange;
+
+private:
     static constexpr std::array<qint8, size_t(MeasField::Count)> noSlots()
     {
         std::array<qint8, size_t(MeasField::Count)> none {};

@@ -74,6 +74,7 @@ namespace
 
     const QString PointColumns = QStringLiteral(
         "SELECT protection_id, id, \"in\", t_01, t_02, t_04, t_1, t_4, t_5 FROM protections_ia");
+    const QString DeviceColumns = QStringLiteral("SELECT id, description, type FROM protections ORDER BY id");
 
     // The trip points of every device in the database's own order.
     std::optional<std::vector<DevicePoint>> selectPoints(const QSqlDatabase& db)
@@ -126,11 +127,8 @@ namespace
     // its ORDER BY "in", id: empty ratings first, then by number, then by id.
     // nullopt where a rating is not plainly a number (the file orders texts
     // its own way) or the reading fails.
-    std::optional<std::vector<DevicePoint>> filePoints(sqlite3* handle)
+    std::optional<std::vector<DevicePoint>> filePoints(FileStatement& s)
     {
-        FileStatement s(handle, PointColumns);
-        if (!s.Valid())
-            return std::nullopt;
         struct Point {
             bool rated;
             double in;
@@ -195,8 +193,6 @@ namespace
         return points;
     }
 
-    const QString DeviceColumns = QStringLiteral("SELECT id, description, type FROM protections ORDER BY id");
-
     // A whole number of a database file read in place, as QVariant::toInt
     // reads the driver's value.
     int fileInt(const FileStatement& s, int column, const FileStatement::Looked& cell)
@@ -208,11 +204,8 @@ namespace
 
     // The devices of a database file with their descriptions, in the order
     // of their ids, read in place; nullopt where the reading fails.
-    std::optional<std::vector<std::pair<ProtectionDevice, QString>>> fileDevices(sqlite3* handle)
+    std::optional<std::vector<std::pair<ProtectionDevice, QString>>> fileDevices(FileStatement& s)
     {
-        FileStatement s(handle, DeviceColumns);
-        if (!s.Valid())
-            return std::nullopt;
         std::vector<std::pair<ProtectionDevice, QString>> devices;
         while (s.Next()) {
             ProtectionDevice d;
@@ -271,6 +264,8 @@ std::optional<double> ProtectionCatalogue::tripCurrent(int deviceId, double rate
 
 SqlProtectionCatalogue::SqlProtectionCatalogue(QSqlDatabase db)
     : m_db(std::move(db))
+    , m_deviceStatement(DeviceColumns)
+    , m_pointStatement(PointColumns)
 {
 }
 
@@ -288,12 +283,15 @@ void SqlProtectionCatalogue::loadDevices()
             byDescription.insert(description, d);
     };
     bool read = false;
-    if (sqlite3* handle = FileStatement::Handle(m_db)) {
-        const auto file = fileDevices(handle);
-        read = file.has_value();
-        if (file)
-            for (const auto& [d, description] : *file)
-                keep(d, description);
+    if (FileStatement::Handle(m_db)) {
+        if (sqlite3_stmt* kept = m_deviceStatement.Ready(m_db)) {
+            FileStatement s(kept);
+            const auto file = fileDevices(s);
+            read = file.has_value();
+            if (file)
+                for (const auto& [d, description] : *file)
+                    keep(d, description);
+        }
     } else {
         read = selectRows(m_db, DeviceColumns, [&](auto value) {
             ProtectionDevice d;
@@ -316,8 +314,10 @@ bool SqlProtectionCatalogue::loadPoints()
     if (m_pointsLoaded)
         return true;
     std::optional<std::vector<DevicePoint>> points;
-    if (sqlite3* handle = FileStatement::Handle(m_db))
-        points = filePoints(handle);
+    if (sqlite3_stmt* kept = m_pointStatement.Ready(m_db)) {
+        FileStatement s(kept);
+        points = filePoints(s);
+    }
     if (!points)
         points = selectPoints(m_db);
     if (!points)

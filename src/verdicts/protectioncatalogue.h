@@ -2,6 +2,8 @@
 // The protective-device catalogue as the disconnection-current lookup needs
 // it: devices (table protections) and their trip points (protections_ia).
 
+#include "base/dataset/keptfilestatement.h"
+
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
@@ -62,7 +64,8 @@ private:
 
 // Reads the catalogue tables of a database connection. The devices and
 // their trip points are read once, each table in one statement, and kept by
-// key, as the program keeps its devices dataset open. Call invalidate()
+// key, as the program keeps its devices dataset open; a database file's
+// two statements stay prepared for the next reading. Call invalidate()
 // after the catalogue was changed.
 class SqlProtectionCatalogue : public ProtectionCatalogue
 {
@@ -84,6 +87,8 @@ private:
     std::span<const CharacteristicRow> pointsOf(int deviceId) const;
 
     QSqlDatabase m_db;
+    KeptFileStatement m_deviceStatement;
+    KeptFileStatement m_pointStatement;
     bool m_devicesLoaded = false;
     QHash<int, ProtectionDevice> m_devices;
     QHash<QString, ProtectionDevice> m_byDescription; // the device of the lowest id of a description

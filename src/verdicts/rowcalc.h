@@ -62,6 +62,26 @@ public:
             return std::nullopt;
         return otherNumber(f);
     }
+    // num(f) without an optional: whether f holds a number, which goes into
+    // out. An optional made in line and copied on is stored in two narrow
+    // parts and loaded as one wide part, which waits for the stores; two
+    // plain values stay in registers.
+    Q_ALWAYS_INLINE bool numInto(MeasField f, double& out) const
+    {
+        if (*m_plain.numbers & (1u << int(f))) {
+            out = m_plain.values[int(f)];
+            return true;
+        }
+        if (!(*m_plain.others & (1u << int(f))))
+            return false;
+        return otherNumberInto(f, out);
+    }
+    // num(f) == what.
+    Q_ALWAYS_INLINE bool numIs(MeasField f, double what) const
+    {
+        double v = 0;
+        return numInto(f, v) && v == what;
+    }
     // A number already read from the row.
     void knowNumber(MeasField f, std::optional<double> value) { m_numbers.put(int(f), value); }
     // Whether the row shows the field in place: a number or empty.
@@ -138,10 +158,30 @@ public:
             m_head.put(int(f), header.get(f));
         return m_head.get(int(f));
     }
-    Reading headReading(HeaderField f) const
+    // head(f) without an optional, as numInto.
+    Q_ALWAYS_INLINE bool headInto(HeaderField f, double& out) const
     {
-        const auto h = head(f);
-        return h ? Reading::number(*h) : Reading::empty();
+        if (!m_headLooked) {
+            m_headPlain = header.plainFields();
+            m_headLooked = true;
+        }
+        if (!m_headPlain)
+            return otherHeadInto(f, out);
+        const std::optional<double>& h = m_headPlain[int(f)];
+        if (h)
+            out = *h;
+        return h.has_value();
+    }
+    // head(f) == what.
+    Q_ALWAYS_INLINE bool headIs(HeaderField f, double what) const
+    {
+        double v = 0;
+        return headInto(f, v) && v == what;
+    }
+    Q_ALWAYS_INLINE Reading headReading(HeaderField f) const
+    {
+        double h = 0;
+        return headInto(f, h) ? Reading::number(h) : Reading::empty();
     }
 
     bool isRemark() const { return textIs(MeasField::result, RemarkMarker); }
@@ -260,6 +300,8 @@ private:
     // v() and num() of what is no plain number in place.
     Reading otherReading(int n) const;
     std::optional<double> otherNumber(MeasField f) const;
+    bool otherNumberInto(MeasField f, double& out) const;
+    bool otherHeadInto(HeaderField f, double& out) const;
 
     MeasRowAccess::PlainNumbers m_plain;
     mutable Numbers<int(MeasField::Count)> m_numbers;

@@ -168,6 +168,22 @@ std::optional<double> RowCalc::otherNumber(MeasField f) const
     return m_numbers.get(int(f));
 }
 
+bool RowCalc::otherNumberInto(MeasField f, double& out) const
+{
+    const std::optional<double> n = otherNumber(f);
+    if (n)
+        out = *n;
+    return n.has_value();
+}
+
+bool RowCalc::otherHeadInto(HeaderField f, double& out) const
+{
+    const std::optional<double> h = head(f);
+    if (h)
+        out = *h;
+    return h.has_value();
+}
+
 void RowCalc::setResult(const QString& text)
 {
     if (row.textIs(MeasField::result, QStringView(text).left(ResultWidth)))

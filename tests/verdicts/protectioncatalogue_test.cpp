@@ -141,6 +141,23 @@ TEST_P(CatalogueDb, ChangedCatalogueIsReadAfterInvalidate)
     EXPECT_EQ(ia(7, 0.4, 16), 0);
 }
 
+TEST_P(CatalogueDb, ConnectionClosesAndOpensAgainUnderAKeptCatalogue)
+{
+    EXPECT_EQ(ia(7, 0.4, 16), 80);
+    EXPECT_EQ(catalogue().findByDescription(QStringLiteral("S301 B16"))->id, 7);
+    // What the catalogue keeps for its next reading does not hold the connection open.
+    m_db.close();
+    EXPECT_FALSE(m_db.isOpen());
+    EXPECT_FALSE(m_db.lastError().isValid()) << m_db.lastError().text().toStdString();
+    ASSERT_TRUE(m_db.open());
+    exec(QStringLiteral("UPDATE protections_ia SET t_04 = 96 WHERE id = 2"));
+    exec(QStringLiteral("UPDATE protections SET description = 'S301 B16 x' WHERE id = 7"));
+    catalogue().invalidate();
+    EXPECT_EQ(ia(7, 0.4, 16), 96);
+    EXPECT_FALSE(catalogue().findByDescription(QStringLiteral("S301 B16")));
+    EXPECT_EQ(catalogue().findByDescription(QStringLiteral("S301 B16 x"))->id, 7);
+}
+
 TEST_P(CatalogueDb, RowOfKind4WithTheDatabaseCatalogue)
 {
     const VerdictEngine engine({}, &catalogue());

@@ -89,9 +89,21 @@ FileStatement::FileStatement(sqlite3* db, const QString& sql)
         m_trailing = !QString::fromUtf8(tail, text.constData() + text.size() - tail).trimmed().isEmpty();
 }
 
+FileStatement::FileStatement(sqlite3_stmt* kept)
+    : m_db(sqlite3_db_handle(kept))
+    , m_stmt(kept)
+    , m_borrowed(true)
+{
+}
+
 FileStatement::~FileStatement()
 {
-    sqlite3_finalize(m_stmt);
+    if (m_borrowed) {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    } else {
+        sqlite3_finalize(m_stmt);
+    }
 }
 
 bool FileStatement::Bind(int index, const QVariant& v)

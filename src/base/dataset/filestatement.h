@@ -22,6 +22,9 @@ public:
     static sqlite3* Handle(const QSqlDatabase& db);
 
     FileStatement(sqlite3* db, const QString& sql);
+    // Runs a statement kept prepared elsewhere (KeptFileStatement), which
+    // stays prepared: it is only made ready to run again at the end.
+    explicit FileStatement(sqlite3_stmt* kept);
     ~FileStatement();
     FileStatement(const FileStatement&) = delete;
     FileStatement& operator=(const FileStatement&) = delete;
@@ -97,6 +100,7 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     QString m_error;
     bool m_trailing = false;
+    bool m_borrowed = false;
 };
 
 } // namespace vorlix

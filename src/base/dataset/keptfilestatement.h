@@ -1,0 +1,32 @@
+#pragma once
+// A statement of a file database prepared once and run again on the same
+// connection: for a read done anew often, where the preparing costs more
+// than the rows. It is prepared through the connection's driver, which
+// finalizes it when the connection closes (so that the connection can
+// close); it is then prepared anew on the next run.
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+struct sqlite3_stmt;
+
+namespace vorlix
+{
+
+class KeptFileStatement
+{
+public:
+    explicit KeptFileStatement(QString sql);
+
+    // The statement ready to run on db's file handle, to be run through a
+    // FileStatement that borrows it; nullptr for another driver or where it
+    // cannot be prepared.
+    sqlite3_stmt* Ready(const QSqlDatabase& db);
+
+private:
+    QString m_sql;
+    QSqlQuery m_query;
+};
+
+} // namespace vorlix
