@@ -252,11 +252,6 @@ namespace {
 
     bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-} // namespace
-
-namespace
-{
-
     // RoundDecimals to n decimals alone; the significant digits are the
     // caller's, so that the usual rounding takes no test of them on its way.
     double roundToDecimals(double value, int n)
@@ -295,7 +290,6 @@ namespace
 
 double RoundDecimals(double value, int n, int m)
 {
-    // Zero stays zero under the significant digits' rounding.
     const double rounded = roundToDecimals(value, n);
     return m > 0 ? RoundUpToSignificant(rounded, m) : rounded;
 }

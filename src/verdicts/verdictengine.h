@@ -2,8 +2,9 @@
 // The verdict calculation of one result row: derives the row's computed
 // values from its inputs, the protocol header and the device catalogue, and
 // writes the positive or negative verdict text into result. Nothing it
-// keeps between calls changes an answer; the protocol data module runs it from the change
-// handlers of value1..value16, ref1 and string2 of its current row.
+// keeps between calls changes an answer; the protocol data module runs it
+// from the change handlers of value1..value16, ref1 and string2 of its
+// current row.
 
 #include "verdicts/measrow.h"
 #include "verdicts/verdictsettings.h"
