@@ -252,39 +252,46 @@ namespace {
 
     bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+    // RoundDecimals to n decimals alone; the significant digits are the
+    // caller's, so that the usual rounding takes no test of them on its way.
+    double roundToDecimals(double value, int n)
+    {
+        const double a = std::fabs(value);
+        // Below 1e15 (so finite, and no NaN) the cast to an integer is exact and truncates.
+        if (n >= 0 && a < 1e15) {
+            // A whole number of up to 15 digits is its own decimal: nothing to drop.
+            if (value == double(static_cast<long long>(value)))
+                return value == 0 ? 0.0 : value;
+            if (n <= 8) {
+                // Scaled to the kept digits: a fraction clear of the half rounds as the
+                // value's 15-digit decimal does (the two differ by under 1e-6 here),
+                // and the kept digits over the power of ten read as that decimal would.
+                const double scaled = a * Powers[n];
+                if (scaled < 1e8) {
+                    const double floor = double(static_cast<long long>(scaled));
+                    const double fraction = scaled - floor;
+                    // A half exactly (the product without a rounding) is a decimal of
+                    // under 15 digits ending in 5: it rounds up.
+                    const bool half = fraction == 0.5 && exactProduct(a, Powers[n], scaled);
+                    if (half || std::fabs(fraction - 0.5) > 1e-6) {
+                        const double kept = fraction >= 0.5 ? floor + 1 : floor;
+                        return kept == 0 ? 0.0 : (value < 0 ? -kept : kept) / Powers[n];
+                    }
+                }
+            }
+            return roundByDigits(value, n);
+        }
+        if (std::isnan(value) || value == 0)
+            return 0.0;
+        return std::isfinite(value) ? roundByDigits(value, n) : value;
+    }
+
 } // namespace
 
 double RoundDecimals(double value, int n, int m)
 {
-    const auto significant = [m](double r) { return m > 0 ? RoundUpToSignificant(r, m) : r; };
-    const double a = std::fabs(value);
-    // Below 1e15 (so finite, and no NaN) the cast to an integer is exact and truncates.
-    if (n >= 0 && a < 1e15) {
-        // A whole number of up to 15 digits is its own decimal: nothing to drop.
-        if (value == double(static_cast<long long>(value)))
-            return value == 0 ? 0.0 : significant(value);
-        if (n <= 8) {
-            // Scaled to the kept digits: a fraction clear of the half rounds as the
-            // value's 15-digit decimal does (the two differ by under 1e-6 here),
-            // and the kept digits over the power of ten read as that decimal would.
-            const double scaled = a * Powers[n];
-            if (scaled < 1e8) {
-                const double floor = double(static_cast<long long>(scaled));
-                const double fraction = scaled - floor;
-                // A half exactly (the product without a rounding) is a decimal of
-                // under 15 digits ending in 5: it rounds up.
-                const bool half = fraction == 0.5 && exactProduct(a, Powers[n], scaled);
-                if (half || std::fabs(fraction - 0.5) > 1e-6) {
-                    const double kept = fraction >= 0.5 ? floor + 1 : floor;
-                    return significant(kept == 0 ? 0.0 : (value < 0 ? -kept : kept) / Powers[n]);
-                }
-            }
-        }
-        return significant(roundByDigits(value, n));
-    }
-    if (std::isnan(value) || value == 0)
-        return 0.0;
-    return significant(std::isfinite(value) ? roundByDigits(value, n) : value);
+    const double rounded = roundToDecimals(value, n);
+    return m > 0 ? RoundUpToSignificant(rounded, m) : rounded;
 }
 
 double ShownDecimal(double value)

@@ -130,7 +130,14 @@ double VerdictEngine::DisconnectionCurrent(
     if (!m_catalogue || column < 0)
         return 0.0;
     const std::optional<double> current = m_catalogue->tripCurrent(deviceId, ratedCurrent, column);
-    return current ? RoundDecimals(*current, m_settings.SSWIaDecimals) : 0.0;
+    if (!current)
+        return 0.0;
+    if (!m_tripRoundedKnown || std::bit_cast<quint64>(*current) != std::bit_cast<quint64>(m_trip)) {
+        m_trip = *current;
+        m_tripRounded = RoundDecimals(m_trip, m_settings.SSWIaDecimals);
+        m_tripRoundedKnown = true;
+    }
+    return m_tripRounded;
 }
 
 void UpdateEarthCoefficient(ProtHeaderAccess& header)

@@ -1,9 +1,10 @@
 #pragma once
 // The verdict calculation of one result row: derives the row's computed
 // values from its inputs, the protocol header and the device catalogue, and
-// writes the positive or negative verdict text into result. It keeps no
-// state between calls; the protocol data module runs it from the change
-// handlers of value1..value16, ref1 and string2 of its current row.
+// writes the positive or negative verdict text into result. Nothing it
+// keeps between calls changes an answer; the protocol data module runs it
+// from the change handlers of value1..value16, ref1 and string2 of its
+// current row.
 
 #include "verdicts/measrow.h"
 #include "verdicts/verdictsettings.h"
@@ -60,6 +61,11 @@ private:
     QString m_noText;
     QVariant m_yes;
     QVariant m_no;
+    // The last trip current found and its rounding: the rows of one device
+    // ask for the same current in runs. An engine serves one thread.
+    mutable bool m_tripRoundedKnown = false;
+    mutable double m_trip = 0;
+    mutable double m_tripRounded = 0;
 };
 
 // Recomputes earth_kr of the header from earth_type_id and earth_state_id.
