@@ -65,7 +65,7 @@ bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file,
 void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
 {
     Report& r = engine.report();
-    if (obj.name() == QLatin1String("TOCRich_PageFront")) {
+    if (obj.type() == ReportObject::Type::Rich && obj.name() == QLatin1String("TOCRich_PageFront")) {
         QString t = KindsTocText;
         if (!EndDocumentsToc.isEmpty())
             t += (t.isEmpty() ? QString() : QStringLiteral("\n")) + EndDocumentsToc;
@@ -74,11 +74,12 @@ void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
     }
     if (obj.type() == ReportObject::Type::Band) {
         // A landscape page of a PDF attachment prints on a landscape sheet.
-        const QString set = static_cast<Band&>(obj).dataSetName;
+        const QString& set = static_cast<Band&>(obj).dataSetName;
         ReportDataset* ds = set == QLatin1String("frx_prot_view_attachments") ? &prot_view_attachments
             : set == QLatin1String("frx_prot_view_docs_first")                ? &prot_view_docs_first
-                                                                               : nullptr;
-        if (ds && m_landscapePages.contains(ds->value(QStringLiteral("link")).value_or(QVariant()).toString()))
+                                                                              : nullptr;
+        if (ds
+            && m_landscapePages.contains(ds->value(QStringLiteral("link")).value_or(QVariant()).toString()))
             engine.newSheet(true);
         return;
     }

@@ -516,7 +516,7 @@ void ReportScript::Install(Report& r)
     r.events.beforePrint = [this](Engine& e, ReportObject& obj) {
         // Bands after the header's data band read the header's record again.
         if (obj.type() == ReportObject::Type::Band)
-            if (ReportDataset* ds = e.dataset(QStringLiteral("frx_prot_new_view")); ds && ds->eof())
+            if (ReportDataset* ds = headerDataset(e); ds && ds->eof())
                 ds->first();
         m_form.frxNewReportBeforePrint(e, obj);
     };
@@ -829,6 +829,15 @@ int ReportScript::pictureView(Engine& e)
         m_pictureViewRun = e.runId();
     }
     return m_pictureView;
+}
+
+ReportDataset* ReportScript::headerDataset(Engine& e)
+{
+    if (m_headerRun != e.runId()) {
+        m_header = e.dataset(QStringLiteral("frx_prot_new_view"));
+        m_headerRun = e.runId();
+    }
+    return m_header;
 }
 
 void ReportScript::GroupHeaderIsGroupOnBeforePrint(Engine& e, Band& band)

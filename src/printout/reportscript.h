@@ -129,6 +129,10 @@ private:
     int pictureView(report::Engine& e);
     quint64 m_pictureViewRun = 0;
     int m_pictureView = 0;
+    // The header's dataset, which every band's before-print reads: found once a run.
+    report::ReportDataset* headerDataset(report::Engine& e);
+    quint64 m_headerRun = 0;
+    report::ReportDataset* m_header = nullptr;
     void findSectionBands(report::Report& r);
     TFastForm& m_form;
     // The bands of every section in the report being prepared (each group

@@ -148,17 +148,14 @@ Report::~Report() = default;
 
 bool Report::claim(const QString& name, ReportObject* obj)
 {
-    return claim(name, folded(name), obj);
-}
-
-bool Report::claim(const QString& name, const QString& key, ReportObject* obj)
-{
     if (name.isEmpty())
         return true;
-    if (m_names.contains(key))
+    // One look-up for the test and the entry (no entry holds a null); the
+    // spelling is remembered when it is first asked for.
+    ReportObject*& entry = m_names[folded(name)];
+    if (entry)
         return false;
-    m_names.insert(key, obj);
-    m_spelled.insert(name, obj);
+    entry = obj;
     m_missing.clear();
     obj->m_name = name;
     return true;
@@ -166,22 +163,20 @@ bool Report::claim(const QString& name, const QString& key, ReportObject* obj)
 
 ReportPage* Report::addPage(const QString& name)
 {
-    const QString key = folded(name);
-    if (m_names.contains(key))
-        return nullptr;
     auto page = std::make_unique<ReportPage>();
-    claim(name, key, page.get());
+    if (!claim(name, page.get()))
+        return nullptr;
     m_pages.push_back(std::move(page));
     return m_pages.back().get();
 }
 
 Band* Report::addBand(ReportPage* page, BandType type, const QString& name)
 {
-    const QString key = folded(name);
-    if (!page || m_names.contains(key))
+    if (!page)
         return nullptr;
     auto band = std::make_unique<Band>(type);
-    claim(name, key, band.get());
+    if (!claim(name, band.get()))
+        return nullptr;
     band->m_page = page;
     band->width = page->printWidth();
     page->bands.push_back(std::move(band));
@@ -190,11 +185,11 @@ Band* Report::addBand(ReportPage* page, BandType type, const QString& name)
 
 template <class T> T* Report::addView(Band* band, const QString& name)
 {
-    const QString key = folded(name);
-    if (!band || m_names.contains(key))
+    if (!band)
         return nullptr;
     auto view = std::make_unique<T>();
-    claim(name, key, view.get());
+    if (!claim(name, view.get()))
+        return nullptr;
     view->m_band = band;
     view->m_order = ++m_order;
     band->views.push_back(std::move(view));

@@ -118,8 +118,7 @@ public:
     TextOf textOf;
 
 private:
-    bool claim(const QString& name, ReportObject* obj);
-    bool claim(const QString& name, const QString& key, ReportObject* obj); // key: the name folded
+    bool claim(const QString& name, ReportObject* obj); // false: the name is taken
     template <class T> T* addView(Band* band, const QString& name);
 
     std::vector<std::unique_ptr<ReportPage>> m_pages;

@@ -132,11 +132,14 @@ void MemoryDataset::next()
 {
     if (m_pos < recordCount())
         ++m_pos;
-    prefetchAhead();
+    // A group's footer steps back a record and on again: those rows are asked for already.
+    if (m_pos != m_aheadOf)
+        prefetchAhead();
 }
 
-void MemoryDataset::prefetchAhead() const
+void MemoryDataset::prefetchAhead()
 {
+    m_aheadOf = m_pos;
     // Each row's cells, and each text in them, are blocks of their own that
     // have left the processor's caches by the time a report reaches them (a
     // printout's rows are wide). Asked for a record or two ahead, they are

@@ -120,13 +120,14 @@ private:
     QHash<QString, int> m_index;
     const QVariantList* current() const;
     const QVariantList* at(int pos) const;
-    void prefetchAhead() const;
+    void prefetchAhead();
     bool accepts(const QVariantList& row) const;
     void filterBy(const QString& field);
     void refilter();
 
     std::vector<QVariantList> m_rows;
     int m_pos = 0;
+    int m_aheadOf = -1; // the position whose next rows were last asked for
     bool m_filtered = false;
     QString m_filterField; // lower case
     FieldTest m_filterTest;

@@ -37,9 +37,7 @@ namespace
     // The current row of the dataset the view prints.
     QVariant rowValue(Engine& e, const View& v, const QString& field)
     {
-        QString ds = v.dataSet;
-        if (ds.isEmpty() && v.band())
-            ds = v.band()->dataSetName;
+        const QString& ds = v.dataSet.isEmpty() && v.band() ? v.band()->dataSetName : v.dataSet;
         ReportDataset* set = e.dataset(ds);
         return set ? set->value(field).value_or(QVariant()) : QVariant();
     }
@@ -62,6 +60,10 @@ namespace
     bool isGroup(Engine& e, const View& v)
     {
         const QVariant g = rowValue(e, v, QStringLiteral("isgroup"));
+        // Asked for by most cells of every row: a whole number, as the file keeps
+        // it, is read where the cell holds it, without QVariant's conversions.
+        if (g.data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface())
+            return *static_cast<const qlonglong*>(g.constData()) == 1;
         return !isNull(g) && valueToNumber(g) == 1;
     }
 
