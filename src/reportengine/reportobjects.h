@@ -43,16 +43,13 @@ public:
     int tag = 0;
     QString tagStr;
     Handler onBeforePrint;
+    // Free for the host's handlers to mark an object within one preparation:
+    // the working copy of each starts from the template's 0.
+    int handlerMark = 0;
 
 protected:
     friend class Report;
     QString m_name;
-
-public:
-    // Free for the host's handlers to mark an object within one preparation:
-    // the working copy of each starts from the template's 0. Last, so that a
-    // view's first members fill the room after it.
-    int handlerMark = 0;
 };
 
 class View : public ReportObject
@@ -60,16 +57,6 @@ class View : public ReportObject
 public:
     Align align = Align::None;
     StretchMode stretchMode = StretchMode::None;
-
-    Band* band() const { return m_band; }
-    int creationOrder() const { return m_order; }
-    virtual std::unique_ptr<View> cloneView() const = 0;
-
-protected:
-    friend class Report;
-    int m_order = 0;
-
-public:
     Frame frame;
     QColor fill; // invalid: no fill
     QString style;
@@ -77,14 +64,17 @@ public:
     QString dataSet;
     QString dataField;
 
+    Band* band() const { return m_band; }
+    int creationOrder() const { return m_order; }
+    virtual std::unique_ptr<View> cloneView() const = 0;
+
 protected:
+    friend class Report;
     Band* m_band = nullptr;
+    int m_order = 0;
 };
 
-// A printout's tables take turns, so a memo is read from memory again each
-// time its table comes round: its members leave no gaps, and it starts on a
-// cache line, so that it takes seven lines instead of eight.
-class alignas(64) MemoView : public View
+class MemoView : public View
 {
 public:
     MemoView();
@@ -100,9 +90,9 @@ public:
     bool hideZeros = false;
     bool allowHtmlTags = false;
     bool wordWrap = true;
-    int rotation = 0; // 0 or 90 (bottom to top)
     double gapX = 2;
     double gapY = 1;
+    int rotation = 0; // 0 or 90 (bottom to top)
     std::function<void(Engine&, MemoView&)> onAfterData;
 
     // Value of the last expression of the current printing; read by after-data handlers.
