@@ -62,7 +62,7 @@ namespace
         const QVariant g = rowValue(e, v, QStringLiteral("isgroup"));
         // Asked for by most cells of every row: a whole number, as the file keeps
         // it, is read where the cell holds it, without QVariant's conversions.
-        if (g.data_ptr().typeInterface() == QMetaType::fromType<qlonglong>().iface())
+        if (g.metaType() == QMetaType::fromType<qlonglong>())
             return *static_cast<const qlonglong*>(g.constData()) == 1;
         return !isNull(g) && valueToNumber(g) == 1;
     }
