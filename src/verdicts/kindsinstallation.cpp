@@ -168,10 +168,16 @@ void ruleCable(RowCalc& c)
 
     Reading perKm;
     if (reckoned) {
-        const Reading scaled = (greaterThan(length, 1000) || c.headIs(HeaderField::kableLcalc, 1.0))
-            ? measured / Reading::number(1000) * length
-            : measured;
-        perKm = roundedProduct(Reading::number(k), scaled, c.settings.KABLER1kmDecimals, 4);
+        const int decimals = c.settings.KABLER1kmDecimals;
+        if (greaterThan(length, 1000) || c.headIs(HeaderField::kableLcalc, 1.0)) {
+            const Reading perMetre = measured / Reading::number(1000);
+            // A product rounds as its cleaned decimal does (see roundedProduct):
+            // by a k of 1 the product by the length is rounded as it stands.
+            perKm = k == 1.0 ? roundedProduct(perMetre, length, decimals, 4)
+                             : roundedProduct(Reading::number(k), perMetre * length, decimals, 4);
+        } else {
+            perKm = roundedProduct(Reading::number(k), measured, decimals, 4);
+        }
     }
     c.write(4, perKm);
 
