@@ -423,11 +423,14 @@ std::optional<double> SqlProtectionCatalogue::tripCurrent(int deviceId, double r
     // read is tried again.
     if (m_devicesLoaded && m_pointsLoaded)
         slot = { true, deviceId, column, ratedCurrent, current };
+    else
+        answersMayChange();
     return current;
 }
 
 void SqlProtectionCatalogue::invalidate()
 {
+    answersMayChange();
     m_tripAnswers.fill({});
     m_lastDescriptionValid = false;
     m_lastDescription.clear();

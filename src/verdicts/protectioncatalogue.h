@@ -57,9 +57,16 @@ public:
     // point for a whole rating, the only one for a fractional rating.
     // nullopt where the catalogue holds no such device, point or current.
     virtual std::optional<double> tripCurrent(int deviceId, double ratedCurrent, int column);
+    // Changes whenever an answer may change: what was answered may be kept
+    // while it stays the same.
+    quint64 version() const { return m_version; }
+
+protected:
+    void answersMayChange() { ++m_version; }
 
 private:
     QList<CharacteristicRow> m_points; // what devicePoints gives by default
+    quint64 m_version = 0;
 };
 
 // Reads the catalogue tables of a database connection. The devices and

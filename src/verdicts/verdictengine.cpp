@@ -129,15 +129,18 @@ double VerdictEngine::DisconnectionCurrent(
     const int column = timeColumn(time);
     if (!m_catalogue || column < 0)
         return 0.0;
+    TripAnswer& kept = m_tripAnswers[size_t(column)];
+    const auto rated = std::bit_cast<quint64>(ratedCurrent);
+    // Taken before the question: a catalogue that could not answer for good changes it.
+    const quint64 version = m_catalogue->version();
+    if (kept.known && kept.device == deviceId && kept.rated == rated && kept.version == version)
+        return kept.current;
     const std::optional<double> current = m_catalogue->tripCurrent(deviceId, ratedCurrent, column);
-    if (!current)
-        return 0.0;
-    if (!m_tripRoundedKnown || std::bit_cast<quint64>(*current) != std::bit_cast<quint64>(m_trip)) {
-        m_trip = *current;
-        m_tripRounded = RoundDecimals(m_trip, m_settings.SSWIaDecimals);
-        m_tripRoundedKnown = true;
-    }
-    return m_tripRounded;
+    const double trip = current.value_or(0.0);
+    const bool sameTrip = kept.known && std::bit_cast<quint64>(trip) == std::bit_cast<quint64>(kept.trip);
+    kept = { true, deviceId, rated, version, trip,
+        sameTrip ? kept.current : (current ? RoundDecimals(trip, m_settings.SSWIaDecimals) : 0.0) };
+    return kept.current;
 }
 
 void UpdateEarthCoefficient(ProtHeaderAccess& header)

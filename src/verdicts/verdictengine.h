@@ -9,6 +9,8 @@
 #include "verdicts/measrow.h"
 #include "verdicts/verdictsettings.h"
 
+#include <array>
+
 namespace vorlix::verdicts
 {
 
@@ -61,11 +63,19 @@ private:
     QString m_noText;
     QVariant m_yes;
     QVariant m_no;
-    // The last trip current found and its rounding: the rows of one device
-    // ask for the same current in runs. An engine serves one thread.
-    mutable bool m_tripRoundedKnown = false;
-    mutable double m_trip = 0;
-    mutable double m_tripRounded = 0;
+    // The last disconnection current of each time column, rounded, for the
+    // device and rating it was asked for, while the catalogue's version
+    // stays: the rows of a table ask for the currents of a few devices in
+    // runs. An engine serves one thread.
+    struct TripAnswer {
+        bool known = false;
+        int device = 0;
+        quint64 rated = 0; // the rating's bits
+        quint64 version = 0;
+        double trip = 0; // as the catalogue gave it: a device of the same current rounds alike
+        double current = 0;
+    };
+    mutable std::array<TripAnswer, 6> m_tripAnswers {};
 };
 
 // Recomputes earth_kr of the header from earth_type_id and earth_state_id.

@@ -132,13 +132,27 @@ TEST_P(CatalogueDb, DescriptionsMatchExactlyAsBoundValues)
 
 TEST_P(CatalogueDb, ChangedCatalogueIsReadAfterInvalidate)
 {
-    EXPECT_EQ(ia(7, 0.4, 16), 80);
+    // An engine that asked before the change answers as a new one does.
+    const VerdictEngine kept({}, &catalogue());
+    auto both = [&] {
+        const double fresh = ia(7, 0.4, 16);
+        EXPECT_EQ(kept.DisconnectionCurrent(7, false, 1, 0.4, 16), fresh);
+        return fresh;
+    };
+    EXPECT_EQ(both(), 80);
     exec(QStringLiteral("UPDATE protections_ia SET t_04 = 96 WHERE id = 2"));
     catalogue().invalidate();
-    EXPECT_EQ(ia(7, 0.4, 16), 96);
+    EXPECT_EQ(both(), 96);
     exec(QStringLiteral("DROP TABLE protections_ia"));
     catalogue().invalidate();
-    EXPECT_EQ(ia(7, 0.4, 16), 0);
+    EXPECT_EQ(both(), 0);
+    // Trip points that could not be read are read at the next question.
+    exec(QStringLiteral("CREATE TABLE protections_ia (id INTEGER, protection_id INTEGER, \"in\" DOUBLE "
+                        "PRECISION, t_01 DOUBLE PRECISION, t_02 DOUBLE PRECISION, t_04 DOUBLE PRECISION, "
+                        "t_1 DOUBLE PRECISION, t_4 DOUBLE PRECISION, t_5 DOUBLE PRECISION)"));
+    exec(
+        QStringLiteral("INSERT INTO protections_ia (id, protection_id, \"in\", t_04) VALUES (2, 7, 16, 64)"));
+    EXPECT_EQ(kept.DisconnectionCurrent(7, false, 1, 0.4, 16), 64);
 }
 
 TEST_P(CatalogueDb, ConnectionClosesAndOpensAgainUnderAKeptCatalogue)
