@@ -200,17 +200,16 @@ namespace
         if (!toleranceAmount(relation, amount))
             return false;
         const Reading p = Reading::number(amount);
-        const Reading low = required - p;
-        const Reading high = required + p;
-        const bool up = atLeast(measured, required) && atMost(measured, high);
-        const bool down = atLeast(measured, low) && atMost(measured, required);
+        // Only the bounds the relation names are reckoned and compared.
+        const auto up = [&] { return atLeast(measured, required) && atMost(measured, required + p); };
+        const auto down = [&] { return atLeast(measured, required - p) && atMost(measured, required); };
         if (plus && minus)
-            return up || down;
+            return up() || down();
         if (plus)
-            return up;
+            return up();
         if (minus)
-            return down;
-        return atLeast(measured, low) && atMost(measured, high);
+            return down();
+        return atLeast(measured, required - p) && atMost(measured, required + p);
     }
 
 } // namespace
