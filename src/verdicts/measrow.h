@@ -165,8 +165,12 @@ public:
         const QString* now = heldTextOf(held);
         if (!now)
             return false;
-        if (now->size() != text.size() || *now != text)
-            held.data_ptr().set<QString>(text);
+        if (now->size() != text.size() || *now != text) {
+            // A copy made in line and swapped in (held is ours to write): a
+            // verdict is written so into every row, and the assignment is a call.
+            QString copy = text;
+            const_cast<QString*>(now)->swap(copy);
+        }
         return true;
     }
 
