@@ -281,13 +281,7 @@ bool SqlDataset::ReadFileRows(const QSqlDatabase& db, const QString& sql, const 
         QVariantList row;
         row.reserve(lead + columns);
         row.resize(lead);
-        for (int i = 0; i < columns; ++i) {
-            const FileStatement::Looked cell = s.Look(i);
-            if (cell.storage == FileStatement::Storage::Null)
-                row.append(null);
-            else
-                row.append(s.ValueOf(i, cell));
-        }
+        s.AppendRow(row, null);
         rows.push_back(std::move(row));
     }
     return s.Error().isEmpty(); // on a failure the driver runs it again and tells it its way
