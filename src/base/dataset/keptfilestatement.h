@@ -23,6 +23,7 @@ public:
     // FileStatement that borrows it; nullptr for another driver or where it
     // cannot be prepared.
     sqlite3_stmt* Ready(const QSqlDatabase& db);
+    const QString& Sql() const { return m_sql; }
 
 private:
     QString m_sql;
