@@ -259,25 +259,25 @@ void SetProtocolFieldAliases(ReportDataset& ds)
 {
     // The placeholders users type into documents and table foots.
     static const char* const aliases[][2] = {
-        { "print_date", "Data_Wydruku" },
-        { "number_calc", "Numer" },
-        { "customer_firm", "Zleceniodawca_Nazwa" },
-        { "customer_address", "Zleceniodawca_Adres" },
-        { "object_description", "Obiekt_Nazwa" },
-        { "object_address", "Obiekt_Adres" },
-        { "object_voltage", "Obiekt_Napięcie" },
-        { "meas_date", "Data_Pomiarów" },
-        { "meas_temp", "Pogoda_Temperatura" },
-        { "voltage_uo", "Napięcie_U0" },
-        { "voltage_ul", "Napięcie_UL" },
-        { "voltage_prob", "Napięcie_Probiercze" },
-        { "p_weather_description", "Pogoda_Opis" },
-        { "notes", "Wnioski" },
-        { "decision", "Orzeczenie" },
-        { "next_date", "Data_Następnych_Pomiarów" },
-        { "p_type_description", "Typ_Pomiarów" },
-        { "p_kind_description", "Rodzaj_Pomiarów" },
-        { "p_nets_description", "Układ_Sieci" },
+            { "print_date", "Data_Wydruku" },
+            { "number_calc", "Numer" },
+            { "customer_firm", "Zleceniodawca_Nazwa" },
+            { "customer_address", "Zleceniodawca_Adres" },
+            { "object_description", "Obiekt_Nazwa" },
+            { "object_address", "Obiekt_Adres" },
+            { "object_voltage", "Obiekt_Napięcie" },
+            { "meas_date", "Data_Pomiarów" },
+            { "meas_temp", "Pogoda_Temperatura" },
+            { "voltage_uo", "Napięcie_U0" },
+            { "voltage_ul", "Napięcie_UL" },
+            { "voltage_prob", "Napięcie_Probiercze" },
+            { "p_weather_description", "Pogoda_Opis" },
+            { "notes", "Wnioski" },
+            { "decision", "Orzeczenie" },
+            { "next_date", "Data_Następnych_Pomiarów" },
+            { "p_type_description", "Typ_Pomiarów" },
+            { "p_kind_description", "Rodzaj_Pomiarów" },
+            { "p_nets_description", "Układ_Sieci" },
     };
     for (const auto& a : aliases)
         ds.setAlias(QString::fromUtf8(a[0]), QString::fromUtf8(a[1]));
@@ -317,23 +317,21 @@ bool TFastForm::OpenReportData(int protocolId)
     const bool server = m_dataProt.DatabaseDialect() == Dialect::Server;
     const QSqlDatabase db = m_dataProt.Connection();
     const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
-    // Read for every printout: preparing the header's statement costs more than its row.
-    thread_local KeptFileStatement protNewView(ProtNewViewSqlText), meters(MetersSqlText),
-        users(UsersSqlText), nextDates(NextDatesSqlText);
     struct Step {
         SqlDataset* ds;
-        KeptFileStatement* statement; // null for the result rows
+        QString sql; // empty for the result rows
     };
     const Step steps[] = {
-        { &prot_new_view, &protNewView },
-        { &values_new_view, nullptr },
-        { &fastview_meters, &meters },
-        { &fastview_users, &users },
-        { &prot_view_nextdates, &nextDates },
+        { &prot_new_view, ProtNewViewSqlText },
+        { &values_new_view, {} },
+        { &fastview_meters, MetersSqlText },
+        { &fastview_users, UsersSqlText },
+        { &prot_view_nextdates, NextDatesSqlText },
     };
+    // Read for every printout: preparing the header's statement costs more than its row.
     for (const Step& s : steps) {
-        if (!(s.statement ? s.ds->open(db, *s.statement, one)
-                          : OpenValuesView(db, server, protocolId, *s.ds))) {
+        if (!(s.sql.isEmpty() ? OpenValuesView(db, server, protocolId, *s.ds)
+                              : s.ds->open(db, KeptFileStatement::Of(s.sql), one))) {
             const QString error = s.ds->lastError();
             CloseDatasets();
             m_header.clear();

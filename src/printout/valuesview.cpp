@@ -162,10 +162,10 @@ namespace
         sqlite3* handle = FileStatement::Handle(db);
         if (!handle || !FileStatement(handle, QStringLiteral("SAVEPOINT values_view")).Run())
             return false;
-        thread_local KeptFileStatement nodesStatement(NodesSqlText), rowsStatement(RowsSqlText);
         const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
-        const bool read = SqlDataset::ReadFileRows(db, nodesStatement, one, nodeFields, nodes)
-            && SqlDataset::ReadFileRows(db, rowsStatement, one, rowFields, rows, lead);
+        const bool read
+            = SqlDataset::ReadFileRows(db, KeptFileStatement::Of(NodesSqlText), one, nodeFields, nodes)
+            && SqlDataset::ReadFileRows(db, KeptFileStatement::Of(RowsSqlText), one, rowFields, rows, lead);
         return FileStatement(handle, QStringLiteral("RELEASE values_view")).Run() && read;
     }
 

@@ -153,11 +153,13 @@ void MemoryDataset::prefetchAhead()
     }
     // A text's header, where its copies are counted, and its first letters;
     // its type read where the cell keeps it, without a call for each cell.
+    // NULLs, most of a wide row's cells, are null texts with nothing to ask for.
     const auto* text = QMetaType::fromType<QString>().iface();
     if (const QVariantList* row = at(m_pos + 1))
         for (const QVariant& cell : *row)
             if (cell.data_ptr().typeInterface() == text)
-                __builtin_prefetch(static_cast<const QString*>(cell.constData())->constData() - 8);
+                if (const char16_t* letters = static_cast<const QString*>(cell.constData())->data_ptr().data())
+                    __builtin_prefetch(letters - 8);
 }
 
 void MemoryDataset::setValue(const QString& field, const QVariant& value)

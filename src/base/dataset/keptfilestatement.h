@@ -18,6 +18,9 @@ class KeptFileStatement
 {
 public:
     explicit KeptFileStatement(QString sql);
+    // The statement of the text kept for this thread, for reads run again
+    // and again whose texts do not vary (a printout's).
+    static KeptFileStatement& Of(const QString& sql);
 
     // The statement ready to run on db's file handle, to be run through a
     // FileStatement that borrows it; nullptr for another driver or where it
