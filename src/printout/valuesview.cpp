@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <memory>
 
 namespace vorlix::printout
 {
@@ -280,7 +281,12 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
                 c = std::move(row);
             else
                 c = row;
-            std::copy(v.nodeCells->cbegin(), v.nodeCells->cend(), c.begin());
+            // The lead cells are empty: the node's are made in place rather than assigned.
+            QVariant* lead = c.data();
+            for (const QVariant& cell : *v.nodeCells) {
+                std::destroy_at(lead);
+                std::construct_at(lead++, cell);
+            }
             c[NodeColumns] = flag;
         }
         if (v.root)
