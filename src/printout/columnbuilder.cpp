@@ -72,7 +72,7 @@ MemoView* TFastForm::AddMemoToBand(Report& r, Band* band, const QString& name, c
     m->top = 0;
     m->width = cm(widthCm);
     m->height = band->height;
-    if (name.contains(QLatin1String("_Result_Data_")))
+    if (name.contains(u"_Result_Data_"))
         m->onAfterData = ResultMemoOnAfterData;
     return m;
 }
@@ -171,7 +171,11 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
         auto width = [&](const ColumnSpec& c) { return c.symbol ? symbolCm : c.widthCm; };
         auto left = [](const ColumnSpec& c) { return c.align == Align::Width ? 2.5 : 0.0; };
         auto memoName = [&](const QString& column, const QString& row) {
-            return QStringLiteral("%1_%2_%3_MemoView").arg(section.prefix, column, row);
+            constexpr QStringView suffix = u"_MemoView";
+            QString name;
+            name.reserve(section.prefix.size() + column.size() + row.size() + 2 + suffix.size());
+            name.append(section.prefix).append(u'_').append(column).append(u'_').append(row).append(suffix);
+            return name;
         };
         // A name the report already holds makes no cell; the section goes on.
         auto add = [&](Band* band, const QString& name, const QString& text, const ColumnSpec& c, double w,

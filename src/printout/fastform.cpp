@@ -2,6 +2,7 @@
 
 #include "base/appservices.h"
 #include "base/constants.h"
+#include "base/dataset/keptfilestatement.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "printout/reporttemplate.h"
@@ -327,8 +328,10 @@ bool TFastForm::OpenReportData(int protocolId)
         { &fastview_users, UsersSqlText },
         { &prot_view_nextdates, NextDatesSqlText },
     };
+    // Read for every printout: preparing the header's statement costs more than its row.
     for (const Step& s : steps) {
-        if (!(s.sql.isEmpty() ? OpenValuesView(db, server, protocolId, *s.ds) : s.ds->open(db, s.sql, one))) {
+        if (!(s.sql.isEmpty() ? OpenValuesView(db, server, protocolId, *s.ds)
+                              : s.ds->open(db, KeptFileStatement::Of(s.sql), one))) {
             const QString error = s.ds->lastError();
             CloseDatasets();
             m_header.clear();

@@ -3,11 +3,13 @@
 // row, ordered by the node's sort and then the rows' numbers.
 
 #include "base/dataset/filestatement.h"
+#include "base/dataset/keptfilestatement.h"
 #include "printout/fastform.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <memory>
 
 namespace vorlix::printout
 {
@@ -162,8 +164,9 @@ namespace
         if (!handle || !FileStatement(handle, QStringLiteral("SAVEPOINT values_view")).Run())
             return false;
         const QVariantMap one { { QStringLiteral("ProtNo"), protocolId } };
-        const bool read = SqlDataset::ReadFileRows(db, NodesSqlText, one, nodeFields, nodes)
-            && SqlDataset::ReadFileRows(db, RowsSqlText, one, rowFields, rows, lead);
+        const bool read
+            = SqlDataset::ReadFileRows(db, KeptFileStatement::Of(NodesSqlText), one, nodeFields, nodes)
+            && SqlDataset::ReadFileRows(db, KeptFileStatement::Of(RowsSqlText), one, rowFields, rows, lead);
         return FileStatement(handle, QStringLiteral("RELEASE values_view")).Run() && read;
     }
 
@@ -278,7 +281,12 @@ bool JoinValuesView(const QSqlDatabase& db, int protocolId, SqlDataset& view)
                 c = std::move(row);
             else
                 c = row;
-            std::copy(v.nodeCells->cbegin(), v.nodeCells->cend(), c.begin());
+            // The lead cells are empty: the node's are made in place rather than assigned.
+            QVariant* lead = c.data();
+            for (const QVariant& cell : *v.nodeCells) {
+                std::destroy_at(lead);
+                std::construct_at(lead++, cell);
+            }
             c[NodeColumns] = flag;
         }
         if (v.root)

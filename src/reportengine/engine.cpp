@@ -44,6 +44,46 @@ namespace
         return ++runs;
     }
 
+    // A record's value of a group's condition. A condition that is a field
+    // alone is read where the field stands, found again only when the
+    // report's datasets or the dataset's fields change, as field() would
+    // find it; any other, or a field that is calculated or unknown, is
+    // evaluated as written.
+    class GroupValue
+    {
+    public:
+        explicit GroupValue(const Expression* condition)
+            : m_condition(condition)
+        {
+            m_sole = condition && condition->soleField(&m_dataset, &m_field);
+        }
+
+        QVariant of(const Report& report, ExpressionContext& context)
+        {
+            if (!m_condition)
+                return {};
+            if (m_sole) {
+                if (!m_ds || report.datasetsVersion() != m_datasets || m_ds->fieldsVersion() != m_fields) {
+                    m_datasets = report.datasetsVersion();
+                    m_ds = report.dataset(m_dataset);
+                    m_index = m_ds ? m_ds->fieldAt(m_field) : -1;
+                    m_fields = m_ds ? m_ds->fieldsVersion() : 0;
+                }
+                if (m_ds && m_index >= 0)
+                    return m_ds->valueAt(m_index);
+            }
+            return m_condition->evaluate(context);
+        }
+
+    private:
+        const Expression* m_condition;
+        bool m_sole = false;
+        QString m_dataset, m_field;
+        const ReportDataset* m_ds = nullptr;
+        int m_index = -1;
+        quint64 m_datasets = 0, m_fields = 0;
+    };
+
 } // namespace
 
 bool Engine::prepare()
@@ -812,15 +852,15 @@ void Engine::runData(DataNode& node)
         const int n = int(node.groups.size());
         std::vector<bool> pushed(n, false);
         // Each record's group values, compared as they print; the conditions are parsed once.
-        std::vector<const Expression*> conditions;
+        std::vector<GroupValue> conditions;
         conditions.reserve(n);
         for (const auto& g : node.groups)
-            conditions.push_back(parsed(g.header->condition));
+            conditions.emplace_back(parsed(g.header->condition));
         auto values = [&] {
             QVariantList v;
             v.reserve(n);
-            for (const Expression* c : conditions)
-                v << (c ? c->evaluate(*this) : QVariant());
+            for (GroupValue& c : conditions)
+                v << c.of(*m_work, *this);
             return v;
         };
         auto printAlike = [this](const QVariant& a, const QVariant& b) {
@@ -1171,7 +1211,7 @@ QVariant Engine::field(const QString& dsName, const QString& fieldName)
         addError(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(dsName, fieldName));
         return {};
     }
-    return *v;
+    return std::move(*v);
 }
 
 QVariant Engine::variable(const QString& name)

@@ -650,6 +650,15 @@ QVariant Expression::evaluate(ExpressionContext& context) const
     return eval(*m_root, context);
 }
 
+bool Expression::soleField(QString* dataset, QString* field) const
+{
+    if (m_root->kind != Node::Field)
+        return false;
+    *dataset = m_root->name;
+    *field = m_root->qualifier;
+    return true;
+}
+
 std::vector<BracketSpan> bracketSpans(const QString& text)
 {
     std::vector<BracketSpan> spans;

@@ -38,6 +38,9 @@ public:
     // Null with *error set when the text is not an expression of the grammar.
     static std::shared_ptr<const Expression> parse(const QString& text, QString* error = nullptr);
     QVariant evaluate(ExpressionContext& context) const;
+    // An expression that is one field alone: its dataset and field as
+    // written, else false (nothing is set).
+    bool soleField(QString* dataset, QString* field) const;
     ~Expression();
 
 private:

@@ -386,6 +386,7 @@ void Report::addDataset(ReportDataset* dataset, const QString& name)
     if (dataset) {
         m_datasets.insert(folded(name), dataset);
         m_foundDatasets.forget();
+        ++m_datasetsVersion;
     }
 }
 

@@ -99,7 +99,10 @@ public:
     {
         m_datasets.clear();
         m_foundDatasets.forget();
+        ++m_datasetsVersion;
     }
+    // What dataset() finds holds while this stays the same.
+    quint64 datasetsVersion() const { return m_datasetsVersion; }
 
     void registerFunction(const QString& name, Function fn);
     const Function* function(const QString& name) const;
@@ -132,6 +135,7 @@ private:
     mutable QHash<QString, const QVariant*> m_variableAt;
     QHash<QString, ReportDataset*> m_datasets;
     FoundNames<ReportDataset*> m_foundDatasets;
+    quint64 m_datasetsVersion = 0;
     QHash<QString, Function> m_functions;
     int m_order = 0;
 };

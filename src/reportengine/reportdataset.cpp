@@ -1,6 +1,7 @@
 #include "reportengine/reportdataset.h"
 
 #include "base/dataset/filestatement.h"
+#include "base/dataset/keptfilestatement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -152,11 +153,13 @@ void MemoryDataset::prefetchAhead()
     }
     // A text's header, where its copies are counted, and its first letters;
     // its type read where the cell keeps it, without a call for each cell.
+    // NULLs, most of a wide row's cells, are null texts with nothing to ask for.
     const auto* text = QMetaType::fromType<QString>().iface();
     if (const QVariantList* row = at(m_pos + 1))
         for (const QVariant& cell : *row)
             if (cell.data_ptr().typeInterface() == text)
-                __builtin_prefetch(static_cast<const QString*>(cell.constData())->constData() - 8);
+                if (const char16_t* letters = static_cast<const QString*>(cell.constData())->data_ptr().data())
+                    __builtin_prefetch(letters - 8);
 }
 
 void MemoryDataset::setValue(const QString& field, const QVariant& value)
@@ -259,6 +262,22 @@ bool SqlDataset::ReadFileRows(const QSqlDatabase& db, const QString& sql, const 
     if (!handle)
         return false;
     FileStatement s(handle, sql);
+    return readFileRows(s, params, fields, rows, lead);
+}
+
+bool SqlDataset::ReadFileRows(const QSqlDatabase& db, KeptFileStatement& statement, const QVariantMap& params,
+    QStringList& fields, std::vector<QVariantList>& rows, qsizetype lead)
+{
+    sqlite3_stmt* ready = statement.Ready(db);
+    if (!ready)
+        return ReadFileRows(db, statement.Sql(), params, fields, rows, lead);
+    FileStatement s(ready);
+    return readFileRows(s, params, fields, rows, lead);
+}
+
+bool SqlDataset::readFileRows(FileStatement& s, const QVariantMap& params, QStringList& fields,
+    std::vector<QVariantList>& rows, qsizetype lead)
+{
     if (!s.Valid() || s.TrailingText() || s.ParameterCount() != params.size())
         return false;
     // Every value named once by its placeholder, as the driver binds them.
@@ -272,23 +291,20 @@ bool SqlDataset::ReadFileRows(const QSqlDatabase& db, const QString& sql, const 
         if (value == params.cend() || !s.Bind(p, *value))
             return false;
     }
-    fields = s.ColumnNames();
-    const int columns = int(fields.size());
     rows.clear();
+    // The names once stepped: a statement kept prepared is prepared again
+    // there when the tables changed since.
+    bool row = s.Next();
+    fields = s.ColumnNames();
+    const qsizetype columns = fields.size();
     // Each cell looked at once; NULLs, most of a wide table's cells, copied.
     const QVariant null = FileStatement::NullValue();
-    while (s.Next()) {
-        QVariantList row;
-        row.reserve(lead + columns);
-        row.resize(lead);
-        for (int i = 0; i < columns; ++i) {
-            const FileStatement::Looked cell = s.Look(i);
-            if (cell.storage == FileStatement::Storage::Null)
-                row.append(null);
-            else
-                row.append(s.ValueOf(i, cell));
-        }
-        rows.push_back(std::move(row));
+    for (; row; row = s.Next()) {
+        QVariantList cells;
+        cells.reserve(lead + columns);
+        cells.resize(lead);
+        s.AppendRow(cells, null);
+        rows.push_back(std::move(cells));
     }
     return s.Error().isEmpty(); // on a failure the driver runs it again and tells it its way
 }
@@ -302,11 +318,22 @@ void SqlDataset::openRows(QStringList fields, std::vector<QVariantList> rows)
 
 bool SqlDataset::open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params)
 {
+    return open(db, sql, params, nullptr);
+}
+
+bool SqlDataset::open(const QSqlDatabase& db, KeptFileStatement& statement, const QVariantMap& params)
+{
+    return open(db, statement.Sql(), params, &statement);
+}
+
+bool SqlDataset::open(
+    const QSqlDatabase& db, const QString& sql, const QVariantMap& params, KeptFileStatement* kept)
+{
     clear();
     m_error.clear();
     QStringList fields;
     std::vector<QVariantList> rows;
-    if (ReadFileRows(db, sql, params, fields, rows)) {
+    if (kept ? ReadFileRows(db, *kept, params, fields, rows) : ReadFileRows(db, sql, params, fields, rows)) {
         openRows(std::move(fields), std::move(rows));
         return true;
     }

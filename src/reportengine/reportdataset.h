@@ -14,6 +14,12 @@
 #include <optional>
 #include <vector>
 
+namespace vorlix
+{
+class FileStatement;
+class KeptFileStatement;
+} // namespace vorlix
+
 namespace vorlix::report
 {
 
@@ -153,6 +159,8 @@ public:
     }
     // Runs the statement; false with lastError() set when it fails.
     bool open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {});
+    // The same with a statement kept prepared, for a read done anew often.
+    bool open(const QSqlDatabase& db, KeptFileStatement& statement, const QVariantMap& params = {});
     const QString& lastError() const { return m_error; }
     // Rows the caller put together from statements of its own, held as open
     // holds a statement's rows; the cursor goes to the first row.
@@ -164,8 +172,13 @@ public:
     // with lead empty cells, left for the caller's own.
     static bool ReadFileRows(const QSqlDatabase& db, const QString& sql, const QVariantMap& params,
         QStringList& fields, std::vector<QVariantList>& rows, qsizetype lead = 0);
+    static bool ReadFileRows(const QSqlDatabase& db, KeptFileStatement& statement, const QVariantMap& params,
+        QStringList& fields, std::vector<QVariantList>& rows, qsizetype lead = 0);
 
 private:
+    bool open(const QSqlDatabase& db, const QString& sql, const QVariantMap& params, KeptFileStatement* kept);
+    static bool readFileRows(FileStatement& s, const QVariantMap& params, QStringList& fields,
+        std::vector<QVariantList>& rows, qsizetype lead);
     QString m_error;
 };
 

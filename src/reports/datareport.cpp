@@ -1,5 +1,6 @@
 #include "reports/datareport.h"
 
+#include "base/dataset/keptfilestatement.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "printout/fastform.h"
@@ -262,8 +263,9 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
         { &prot_view_users, printout::ProtocolUsersSql() },
         { &prot_view_nextdates, printout::ProtocolNextDatesSql() },
     };
+    // Read for every printout: their statements stay prepared on the connection.
     for (const Step& s : steps)
-        if (!s.view->open(db, s.sql, protNo(protocolId)))
+        if (!s.view->open(db, KeptFileStatement::Of(s.sql), protNo(protocolId)))
             return failed(*s.view);
     for (SqlDataset* v : { &prot_view, &prot_view_users, &prot_view_nextdates })
         printout::ReadReportDates(*v);
@@ -274,7 +276,8 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
     // A file database gives the printed kinds' rows by one statement, parted here by kind.
     QStringList rowFields;
     std::vector<QVariantList> protocolRows;
-    const bool read = SqlDataset::ReadFileRows(db, AllKindsSql, protNo(protocolId), rowFields, protocolRows);
+    const bool read = SqlDataset::ReadFileRows(
+        db, KeptFileStatement::Of(AllKindsSql), protNo(protocolId), rowFields, protocolRows);
     const qsizetype kindField = rowFields.indexOf(QStringLiteral("type_id"));
     const std::vector<int>& kinds = ViewKinds();
     std::vector<std::vector<QVariantList>> kindRows(kinds.size());
@@ -307,7 +310,7 @@ bool TDataReport::OpenReportData(int protocolId, const QStringList& printKinds, 
     for (const Step& s : std::initializer_list<Step> { { &prot_view_values_kind, KindsPresentSql },
              { &prot_view_certs, CertsSql }, { &prot_view_meterscerts, MetersCertsSql },
              { &prot_view_struct, StructSql + order } })
-        if (!s.view->open(db, s.sql, protNo(protocolId)))
+        if (!s.view->open(db, KeptFileStatement::Of(s.sql), protNo(protocolId)))
             return failed(*s.view);
     printout::ReadStoredWordsInLanguage(prot_view_struct, { QStringLiteral("description") });
 

@@ -281,19 +281,47 @@ namespace
         return cell;
     }
 
+    FileStatement::Looked lookedAt(sqlite3_value* value)
+    {
+        FileStatement::Looked cell;
+        static_cast<FileStatement::Cell&>(cell) = cellOf(value);
+        if (cell.storage == FileStatement::Storage::Text)
+            cell.utf8 = QByteArrayView(
+                reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+        return cell;
+    }
+
 } // namespace
 
 // The column's value taken once, read without the connection's lock again
 // (a connection is used by one thread only).
 FileStatement::Looked FileStatement::Look(int column) const
 {
-    sqlite3_value* value = sqlite3_column_value(m_stmt, column);
-    Looked cell;
-    static_cast<Cell&>(cell) = cellOf(value);
-    if (cell.storage == Storage::Text)
-        cell.utf8 = QByteArrayView(
-            reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-    return cell;
+    return lookedAt(sqlite3_column_value(m_stmt, column));
+}
+
+// A bulk read's numbers and NULLs, most of its cells, go into the row
+// without a cell record and a value made apart for each.
+void FileStatement::AppendRow(QVariantList& row, const QVariant& null) const
+{
+    const int columns = sqlite3_column_count(m_stmt);
+    for (int i = 0; i < columns; ++i) {
+        sqlite3_value* value = sqlite3_column_value(m_stmt, i);
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            row.emplaceBack(qlonglong(sqlite3_value_int64(value)));
+            break;
+        case SQLITE_FLOAT:
+            row.emplaceBack(sqlite3_value_double(value));
+            break;
+        case SQLITE_NULL:
+            row.append(null);
+            break;
+        default:
+            row.append(ValueOf(i, lookedAt(value)));
+            break;
+        }
+    }
 }
 
 FileStatement::Cell FileStatement::CellAt(int column) const

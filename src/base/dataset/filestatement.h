@@ -84,6 +84,8 @@ public:
     Cell CellAt(int column) const;
     // Value() of a cell Look saw.
     QVariant ValueOf(int column, const Looked& cell) const;
+    // Every column's Value() appended to row, NULL as the given copy of NullValue().
+    void AppendRow(QVariantList& row, const QVariant& null) const;
 
     // The columns as the file driver's record gives them: names and tables
     // without double quotes, types from the declared type, or else from the

@@ -5,6 +5,8 @@
 #include <QSqlResult>
 #include <QVariant>
 
+#include <unordered_map>
+
 #include <sqlite3.h>
 
 namespace vorlix
@@ -29,6 +31,12 @@ namespace
 KeptFileStatement::KeptFileStatement(QString sql)
     : m_sql(std::move(sql))
 {
+}
+
+KeptFileStatement& KeptFileStatement::Of(const QString& sql)
+{
+    thread_local std::unordered_map<QString, KeptFileStatement> kept;
+    return kept.try_emplace(sql, sql).first->second;
 }
 
 sqlite3_stmt* KeptFileStatement::Ready(const QSqlDatabase& db)

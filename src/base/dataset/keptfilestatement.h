@@ -18,11 +18,15 @@ class KeptFileStatement
 {
 public:
     explicit KeptFileStatement(QString sql);
+    // The statement of the text kept for this thread, for reads run again
+    // and again whose texts do not vary (a printout's).
+    static KeptFileStatement& Of(const QString& sql);
 
     // The statement ready to run on db's file handle, to be run through a
     // FileStatement that borrows it; nullptr for another driver or where it
     // cannot be prepared.
     sqlite3_stmt* Ready(const QSqlDatabase& db);
+    const QString& Sql() const { return m_sql; }
 
 private:
     QString m_sql;
