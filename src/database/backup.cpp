@@ -231,16 +231,15 @@ bool CompactDatabase(TDataProt& module)
         found = problems(&error);
     }
     if (!found.isEmpty()) {
-        prompt.error(QStringLiteral("Baza danych jest uszkodzona i nie może zostać naprawiona."),
-            found.mid(0, 20).join(QLatin1Char('\n')));
+        prompt.error(LoadStr(91781), found.mid(0, 20).join(QLatin1Char('\n')));
         return false;
     }
     error.clear();
     if (!ExecSql(db, QStringLiteral("VACUUM"), {}, &error)) {
-        prompt.error(QStringLiteral("Kompaktowanie bazy danych nie powiodło się."), error);
+        prompt.error(LoadStr(91782), error);
         return false;
     }
-    prompt.information(QStringLiteral("Kompaktowanie oraz naprawa bazy danych zostały zakończone."));
+    prompt.information(LoadStr(91783));
     return true;
 }
 
