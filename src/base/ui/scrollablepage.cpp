@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 
 namespace vorlix
 {
@@ -34,6 +35,20 @@ QWidget* ScrollablePage(QWidget* page)
     scroll->setBackgroundRole(QPalette::Window);
     scroll->setWidget(page);
     return scroll;
+}
+
+void SizeToCurrentPage(QStackedWidget* pages)
+{
+    const auto fit = [pages] {
+        for (int i = 0; i < pages->count(); ++i) {
+            const QSizePolicy::Policy policy
+                = i == pages->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            pages->widget(i)->setSizePolicy(policy, policy);
+        }
+        pages->updateGeometry();
+    };
+    QObject::connect(pages, &QStackedWidget::currentChanged, pages, fit);
+    fit();
 }
 
 } // namespace vorlix
