@@ -46,6 +46,12 @@ void SizeToCurrentPage(QStackedWidget* pages)
             pages->widget(i)->setSizePolicy(policy, policy);
         }
         pages->updateGeometry();
+        // A scroll area holding the pages keeps its own size hint until told.
+        for (QWidget* w = pages->parentWidget(); w; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                scroll->updateGeometry();
+                break;
+            }
     };
     QObject::connect(pages, &QStackedWidget::currentChanged, pages, fit);
     fit();

@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorlix
 {
 
@@ -420,9 +422,10 @@ void TOSWOblDlg::TypeComboChange()
         }
     }
     FindValuesClick();
-    // A type with more fields makes the dialog as large as they need, within the screen.
-    const QSize room = screen() ? screen()->availableGeometry().size() : size();
-    resize(size().expandedTo(sizeHint()).boundedTo(room));
+    // A type with wider fields makes the dialog as wide as they need, within the screen;
+    // more of them scroll.
+    const int room = screen() ? screen()->availableGeometry().width() : width();
+    resize(std::min(std::max(width(), sizeHint().width()), room), height());
 }
 
 void TOSWOblDlg::ReadNormValues()

@@ -509,6 +509,7 @@ QWidget* TProtEditForm::BuildNotesPane()
     auto* options = new QVBoxLayout(right);
     options->addWidget(new QLabel(tr("Określ format wydruku:"), right));
     auto* format = new QComboBox(right);
+    format->setObjectName(QStringLiteral("PrintFormatCombo"));
     format->addItems({ tr("Wydruk klasyczny - Nagłówek + Wyniki + Podsumowanie (+ Załączniki)"),
         tr("Wydruk przestronny - Strona tytułowa + Wyniki pomiarów (+ Załączniki)"),
         tr("Wydruk zwięzły - Tylko wyniki pomiarów (+ Załączniki)") });
