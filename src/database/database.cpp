@@ -6,6 +6,7 @@
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/busywait.h"
+#include "database/damagedfile.h"
 #include "database/databasecheck.h"
 #include "database/serverwatchdog.h"
 #include "shell/login.h"
@@ -61,6 +62,8 @@ TDataProt::TDataProt(TSettings& settings, QObject* parent)
     , m_settings(settings)
     , m_dialog(std::make_unique<PromptDBOpenDialog>())
 {
+    // SQLite's text of a damaged file reaches the user in the program's words wherever it is met.
+    Prompt::SetFailureReview(&DamagedFile::Review);
     MDBScripts = SchemaScripts(Dialect::File);
     SQLScripts = SchemaScripts(Dialect::Server);
     CurrentProtocolId = settings.ProtListLastID;
@@ -232,11 +235,12 @@ int TDataProt::ConnectDatabase(bool useStored)
                 return 0;
         }
         if (choice.result == DBOpenChoice::SaveCopy) {
-            if (BackupDatabase && BackupDatabase(choice.copyFileName, true))
+            DatabaseRefusal failure;
+            if (BackupDatabase && BackupDatabase(choice.copyFileName, true, &failure))
                 Prompt::current().information(
                     QStringLiteral("Kopia bazy danych została zapisana jako:\n") + choice.copyFileName);
             else
-                showError(QStringLiteral("Plik nie mógł zostać skopiowany!"));
+                showError(failure.refused() ? failure.text : LoadStr(91748), failure.detail);
             continue;
         }
         if (choice.result == DBOpenChoice::Create) {
@@ -396,6 +400,8 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName = name;
     m_closed = false;
+    m_listDamage.clear();
+    m_listDamageTold = false;
     m_dialect = dialect;
     m_databaseName = databaseName;
     if (dialect == Dialect::File)

@@ -209,6 +209,34 @@ DatabaseRefusal NotOursRefusal(const QString& name, const QString& detail)
     return { QStringLiteral("To nie jest baza danych programu VORLIX+:\n") + name, detail };
 }
 
+bool QuickCheckFile(const QString& path, QString* problems)
+{
+    const QString name
+        = QStringLiteral("vorlix-quickcheck-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QStringList found;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open()) {
+            found << DatabaseErrorText(db.lastError());
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("PRAGMA quick_check(%1)").arg(MaxDetailLines)))
+                found << DatabaseErrorText(q.lastError());
+            while (q.next())
+                if (q.value(0).toString() != QLatin1String("ok"))
+                    found << q.value(0).toString();
+            if (q.lastError().isValid())
+                found << DatabaseErrorText(q.lastError());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    *problems = found.join(QLatin1Char('\n'));
+    return found.isEmpty();
+}
+
 bool RecoverHotJournal(const QString& path, QString* error)
 {
     const QFileInfo journal(path + QStringLiteral("-journal"));

@@ -243,6 +243,23 @@ QString TDataProt::ProtocolNumberOfRow(const DataSet& dataSet) const
         text(4, pattern.contains(u"$o")));
 }
 
+QString TDataProt::ProtocolNumberById(int protId)
+{
+    if (!Connected())
+        return QString();
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT prot.nonoparse, prot.number_text, prot.print_date, customers.id_txt,"
+                       " objects.id_txt FROM prot LEFT JOIN customers ON customers.id = prot.customer_id"
+                       " LEFT JOIN objects ON objects.id = prot.object_id WHERE prot.id = :id"));
+    q.bindValue(QStringLiteral(":id"), protId);
+    if (!q.exec() || !q.next())
+        return QString();
+    return FormatProtocolNumber(m_settings.ProtNoFormat, q.value(0).toInt(), q.value(1).toString(),
+        dateTimeOf(q.value(2)), q.value(3).toString(), q.value(4).toString());
+}
+
 void TDataProt::RecalcAllNumberSort()
 {
     if (!Connected())
