@@ -6,6 +6,7 @@
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/busywait.h"
+#include "database/connectionfailure.h"
 #include "database/damagedfile.h"
 #include "database/databasecheck.h"
 #include "database/serverwatchdog.h"
@@ -365,8 +366,9 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         db.setPassword(password);
         db.setConnectOptions(ServerConnectOptions());
         if (!db.open()) {
-            failure = LoadStr(91701) + QLatin1Char('\n') + databaseName;
-            detail = DatabaseErrorText(db.lastError());
+            const DatabaseRefusal why = ServerConnectFailure(db, target, catalog, user);
+            failure = why.text;
+            detail = why.detail;
         } else {
             ApplyServerTimeout(db, m_settings.SQLTimeout);
         }
@@ -601,16 +603,19 @@ bool TDataProt::CreateServerDatabase(
         db.setConnectOptions(ServerConnectOptions());
         QString error;
         if (!db.open()) {
-            error = DatabaseErrorText(db.lastError());
+            // The maintenance database is the server's own: a failure there is the server's or the login's.
+            const DatabaseRefusal why = ServerConnectFailure(db, server, catalog, user);
+            showError(why.text, why.detail);
+            ok = false;
         } else {
             QString quoted = catalog;
             quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
             ok = ExecSql(db, QStringLiteral("CREATE DATABASE \"%1\"").arg(quoted), {}, &error);
             db.close();
+            // The program's words first; the server's own text beneath.
+            if (!ok)
+                showError(LoadStr(91713) + QLatin1Char('\n') + server + QLatin1Char('\\') + catalog, error);
         }
-        // The program's words first; the server's own text beneath.
-        if (!ok)
-            showError(LoadStr(91713) + QLatin1Char('\n') + server + QLatin1Char('\\') + catalog, error);
     }
     QSqlDatabase::removeDatabase(name);
     return ok;
