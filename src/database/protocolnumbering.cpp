@@ -270,10 +270,15 @@ void TDataProt::RecalcAllNumberSort()
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT id, number_text, print_date, number_sort FROM prot ORDER BY id")))
+        if (q.exec(QStringLiteral("SELECT id, number_text, print_date, number_sort FROM prot ORDER BY id")))
+            while (q.next())
+                rows.emplace_back(
+                    q.value(0).toInt(), q.value(1).toString(), dateTimeOf(q.value(2)), q.value(3));
+        // Protocols that cannot all be read are not renumbered in part (a damaged file says so).
+        if (q.lastError().isValid()) {
+            Prompt::current().error(DatabaseErrorText(q.lastError()));
             return;
-        while (q.next())
-            rows.emplace_back(q.value(0).toInt(), q.value(1).toString(), dateTimeOf(q.value(2)), q.value(3));
+        }
     }
     AppServices& app = AppServices::current();
     app.ShowStatusProgress(1, 0, QStringLiteral("Aktualizacja indeksów..."), int(rows.size()));

@@ -311,6 +311,26 @@ TEST_P(DamagedDatabaseTest, TheRepairRebuildsIndexesNamesTheFlaggedProtocolsAndL
     }
 }
 
+TEST_P(DamagedDatabaseTest, TheSortKeysOfADamagedFileAreNotRenumberedInPart)
+{
+    {
+        // Keys to put right, and a page of protocols SQLite cannot read.
+        QSqlDatabase db = openDatabase(where);
+        ASSERT_TRUE(ExecSql(db, QStringLiteral("UPDATE prot SET number_sort = NULL")));
+        db.close();
+        const SqliteFileMap map(where.file);
+        ASSERT_TRUE(map.SpoilPageHeader(map.MiddleLeaf(QStringLiteral("prot"))));
+    }
+    ScriptedPrompt prompt;
+    openModule();
+    const QByteArray before = FileChecksum(where.file);
+    prompt.expectNotice(DamagedFile::Text(LoadStr(91737)));
+    module->RecalcAllNumberSort();
+    EXPECT_EQ(prompt.log().size(), 1);
+    EXPECT_EQ(FileChecksum(where.file), before);
+    EXPECT_TRUE(prompt.allConsumed());
+}
+
 TEST_P(DamagedDatabaseTest, SQLitesTextOfADamagedFileIsToldInTheProgramsWordsWhereverItComesFrom)
 {
     openModule(); // installs the words
