@@ -14,7 +14,7 @@ DatabaseRefusal ServerConnectFailure(
 {
     using Failure = ServerDriver::ConnectFailure;
     const ServerDriver* driver = ServerDriverOf(db);
-    const QString named = QStringLiteral("„%1”").arg(server);
+    const QString named = LoadStr(91758).arg(server);
     DatabaseRefusal out { {}, DatabaseErrorText(db.lastError()) };
     switch (driver ? driver->LastConnectFailure() : Failure::Other) {
     case Failure::PasswordRefused:

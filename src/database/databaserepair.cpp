@@ -207,7 +207,7 @@ namespace
             QStringList quoted;
             for (const QString& table : damaged.tables)
                 if (!damaged.covered.contains(table))
-                    quoted << QStringLiteral("„%1”").arg(table);
+                    quoted << LoadStr(91758).arg(table);
             if (!quoted.isEmpty())
                 lines << LoadStr(91743) + quoted.join(QStringLiteral(", "));
         }

@@ -183,17 +183,19 @@ void TDataProt::ReadDamagedProtocolList(const QString& rest)
     // First the protocols alone from what can be read of them; then, should a
     // joined table be damaged as well, every table of the list so.
     bool read = false;
+    int copies = 0;
     for (const int tried : { 1, int(tables.size()) }) {
         if (read)
             break;
         QString error;
         bool copied = true;
-        for (int i = 0; i < tried && copied; ++i) {
-            const ReadableRows rows = FindReadableRows(db, tables[i]);
-            const QString copy = QStringLiteral("vorlix_readable_") + tables[i];
-            copied = CopyReadableRows(db, tables[i], rows, copy, &error);
+        for (; copies < tried && copied; ++copies) {
+            const QString& table = tables[copies];
+            const ReadableRows rows = FindReadableRows(db, table);
+            const QString copy = QStringLiteral("vorlix_readable_") + table;
+            copied = CopyReadableRows(db, table, rows, copy, &error);
             skipped = skipped || !rows.gaps.empty();
-            sources[i] = QStringLiteral("temp.") + copy + QStringLiteral(" AS ") + tables[i];
+            sources[copies] = QStringLiteral("temp.") + copy + QStringLiteral(" AS ") + table;
         }
         if (!copied)
             break;
