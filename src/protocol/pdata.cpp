@@ -3,6 +3,7 @@
 #include "base/appservices.h"
 #include "base/dataset/sqlexec.h"
 #include "base/prompt.h"
+#include "database/damagedfile.h"
 #include "database/database.h"
 #include "protocol/waitcursor.h"
 #include "shell/messages.h"
@@ -325,7 +326,12 @@ bool TPData::OpenProtocol(bool lock)
         ok = OpenChain(m_values_client, ResultsSql);
     }
     if (!ok) {
-        Prompt::current().error(m_lastError);
+        if (DamagedFile::IsDamage(m_lastError))
+            Prompt::current().error(
+                DamagedFile::ProtocolNotRead(DamagedFile::ProtocolLabel(m_dataProt, ProtId, prot_client)),
+                m_lastError);
+        else
+            Prompt::current().error(m_lastError);
         return false;
     }
     BindFields();

@@ -34,22 +34,24 @@
 #include "shell/ui/imagesform.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
+#include <functional>
 
 using namespace vorlix;
 
@@ -110,6 +112,66 @@ bool SeedTransfer(QSqlDatabase& db)
     return true;
 }
 
+// With VORLIX_SHOTS_DAMAGED set: many more protocols and rows, then the
+// page header of a leaf in the middle of prot and of m_values written over,
+// as a disk damages a file (past the check at opening). The protocol whose
+// rows the damage took, for the editor's picture; 0 when none was found.
+int DamageDatabase(const QString& path)
+{
+    std::vector<int> leaves[2];
+    int pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 3001)"
+                " INSERT INTO prot (id, number_text, number_sort, print_date, kind_id,"
+                " customer_firm, object_description, object_address) SELECT i, i || '/2024', i,"
+                " '2024-03-05 00:00:00', 1, 'Spółdzielnia Mieszkaniowa Zorza', 'Budynek ' || i,"
+                " 'ul. Lipowa ' || i FROM n"));
+            q.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 5999)"
+                " INSERT INTO m_values (p_id, type_id, lp, lp_txt, isgroup, circuit, result)"
+                " SELECT 2 + i / 20, 4, 10000 * (1 + i % 20), 1 + i % 20, 0, 'Obwód ' || i, 'Tak'"
+                " FROM n"));
+            if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+                pageSize = q.value(0).toInt();
+            const char* trees[] = { "prot", "m_values" };
+            for (int t = 0; t < 2; ++t)
+                if (q.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf'")
+                               .arg(QLatin1String(trees[t]))))
+                    while (q.next())
+                        leaves[t].push_back(q.value(0).toInt());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    QFile file(path);
+    if (pageSize == 0 || leaves[0].empty() || leaves[1].empty() || !file.open(QIODevice::ReadWrite))
+        return 0;
+    for (const auto& pages : leaves) {
+        file.seek(qint64(pages[pages.size() / 2] - 1) * pageSize);
+        file.write("\xde\xad\xbe\xef", 4);
+    }
+    file.close();
+    int victim = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        for (int id = 2; db.open() && victim == 0 && id <= 301; ++id)
+            if (!q.exec(QStringLiteral("SELECT * FROM m_values WHERE p_id = %1").arg(id))
+                || (q.last(), q.lastError().isValid()))
+                victim = id;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    return victim;
+}
+
 bool MakeDatabase(const QString& path)
 {
     bool ok = false;
@@ -164,14 +226,20 @@ public:
 
     void Run(QAction* action)
     {
-        m_name
-            = action->objectName().isEmpty() ? action->text().remove(QLatin1Char('&')) : action->objectName();
+        Watch(action->objectName().isEmpty() ? action->text().remove(QLatin1Char('&')) : action->objectName(),
+            [action] { action->trigger(); });
+    }
+
+    // Draws and cancels every dialog or box that work shows, under name.
+    void Watch(const QString& name, const std::function<void()>& work)
+    {
+        m_name = name;
         m_shots = 0;
         // A dialog kept for the run (the download wizard) comes back in a later action.
         m_closing.clear();
         const QString title = m_form.windowTitle();
         m_timer.start();
-        action->trigger();
+        work();
         m_timer.stop();
         Settle(200);
         if (m_form.windowTitle() != title)
@@ -382,6 +450,8 @@ int main(int argc, char** argv)
     QFile::remove(database);
     if (!MakeDatabase(database))
         return 1;
+    const bool damaged = qEnvironmentVariableIsSet("VORLIX_SHOTS_DAMAGED");
+    const int victim = damaged ? DamageDatabase(database) : 0;
 
     TImagesForm::Instance();
     TAppForm form({ database });
@@ -405,10 +475,40 @@ int main(int argc, char** argv)
     form.OpenUrl = [](const QUrl&) { return true; };
     form.OnlineVersion = [] { return -1; };
     form.resize(1280, 800);
-    form.show();
-    for (int i = 0; i < 100 && !form.DataProt(); ++i)
-        Settle(50);
-    Settle(500);
+    Shooter shooter(form, folder);
+    // What the start says of a damaged file is drawn too.
+    shooter.Watch(QStringLiteral("start"), [&form] {
+        form.show();
+        for (int i = 0; i < 100 && !form.DataProt(); ++i)
+            Settle(50);
+        Settle(500);
+    });
+    if (damaged) {
+        // The list of what could be read, a protocol the damage took, and the repair's report;
+        // in another language when asked, the list read again in it.
+        const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("pl");
+        if (QAction* to = language == QLatin1String("en") ? form.LanguageActionEN
+                : language == QLatin1String("de")         ? form.LanguageActionDE
+                                                          : nullptr) {
+            to->trigger();
+            shooter.Watch(QStringLiteral("start-again"), [&form] {
+                form.DataProt()->ConnectDatabase(true);
+                form.OpenPage(0, -1);
+                Settle(500);
+            });
+        }
+        shooter.Save(&form, QStringLiteral("damaged-list"));
+        shooter.Watch(QStringLiteral("damaged-open"), [&form, victim] {
+            form.OpenPage(0, victim);
+            Settle(500);
+        });
+        Settle(300);
+        shooter.Run(form.JetCompAction);
+        form.SkipBackupOnExit = true;
+        form.BackupOnExit = nullptr;
+        QFile::remove(database);
+        return 0;
+    }
     // A small screen's window when asked for ("800x600"), once the window has restored its own state.
     const QStringList size
         = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x')) : QStringList();
@@ -418,7 +518,6 @@ int main(int argc, char** argv)
         Settle(300);
     }
 
-    Shooter shooter(form, folder);
     // Another language is switched to while the program runs, after every page and dialog
     // was made once in Polish: the pictures show what a switch without a restart leaves.
     const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("pl");
