@@ -118,8 +118,9 @@ namespace
     {
         const QString t = ownFormat ? cell : trimmedCell(cell);
         const FieldType type = field.DataType();
+        // An empty cell is an empty text, as a typed one is.
         if (type != FieldType::Float && type != FieldType::Integer)
-            return { t };
+            return { t.isNull() ? QString(QLatin1String("")) : t };
         if (t.trimmed().isEmpty())
             return { QVariant() };
         const std::optional<double> number = ownFormat ? ReadDecimal(t) : pastedNumber(t);
