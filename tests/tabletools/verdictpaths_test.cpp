@@ -210,16 +210,18 @@ TEST_P(VerdictPathsTest, EveryPathLeavesEveryKindsRowsAsTheirRulesJudgeThem)
     const std::vector<KindReadings> kinds = readings(device);
     struct Path {
         const char* name;
-        std::function<void(const KindReadings&)> enter;
+        // False when the path does not serve the kind.
+        std::function<bool(const KindReadings&)> enter;
     };
     const Path paths[] = {
         { "typed",
-            [&](const KindReadings& k) {
+            [&](const KindReadings& k) -> bool {
                 newRow(QStringLiteral("wpisany"));
                 type(k.values);
+                return true;
             } },
         { "fill",
-            [&](const KindReadings& k) {
+            [&](const KindReadings& k) -> bool {
                 newRow(QStringLiteral("wypełniony"));
                 for (auto it = k.values.cbegin(); it != k.values.cend(); ++it) {
                     grid->field = it.key();
@@ -227,11 +229,12 @@ TEST_P(VerdictPathsTest, EveryPathLeavesEveryKindsRowsAsTheirRulesJudgeThem)
                     o.value = cellText(it.value());
                     o.decimals = std::max(0, MeasMnip::DecimalPlaces(o.value));
                     o.range = FillOptions::SelectedRows;
-                    ASSERT_TRUE(tools->FillValues(o)) << it.key().toStdString();
+                    EXPECT_TRUE(tools->FillValues(o)) << it.key().toStdString();
                 }
+                return true;
             } },
         { "spreadsheet text with a verdict the values do not give",
-            [&](const KindReadings& k) {
+            [&](const KindReadings& k) -> bool {
                 rows->Last();
                 grid->field = QStringLiteral("circuit");
                 grid->visible = QStringList { "circuit" } + k.values.keys() + QStringList { "result" };
@@ -242,41 +245,166 @@ TEST_P(VerdictPathsTest, EveryPathLeavesEveryKindsRowsAsTheirRulesJudgeThem)
                 QMimeData text;
                 text.setText(cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n"));
                 tools->Paste(&text, PastePlace::BelowCurrent);
+                return true;
             } },
         { "own rows with a verdict the values do not give",
-            [&](const KindReadings& k) {
+            [&](const KindReadings& k) -> bool {
                 rows->Last();
                 QMimeData own;
                 own.setData(MeasMnip::TableFormat(),
                     block(k.kind, k.values, QStringLiteral("ze schowka"), "Tak").toUtf8());
                 tools->Paste(&own, PastePlace::BelowCurrent);
+                return true;
             } },
         { "own rows copied under another header",
-            [&](const KindReadings& k) {
+            [&](const KindReadings& k) -> bool {
                 newRow(QStringLiteral("skopiowany"));
                 type(k.values);
                 std::unique_ptr<QMimeData> copied(tools->CopyToClipboard());
                 setHeader("wspwk", k.kind == 39 ? 1.0 : 0.8); // the last kind puts it back
                 rows->Last();
                 tools->Paste(copied.get(), PastePlace::BelowCurrent);
+                return true;
             } },
         { "copied rows",
-            [&](const KindReadings& k) {
+            [&](const KindReadings& k) -> bool {
                 newRow(QStringLiteral("kopiowany"));
                 type(k.values);
                 tools->CopyRows(2, true);
+                return true;
             } },
         { "undo after the header changed",
-            [&](const KindReadings& k) {
+            [&](const KindReadings& k) -> bool {
                 newRow(QStringLiteral("cofnięty"));
                 type(k.values);
-                ASSERT_TRUE(rows->Edit());
+                EXPECT_TRUE(rows->Edit());
                 rows->FieldByName("circuit").SetValue(QStringLiteral("cofnięty 2"));
-                ASSERT_TRUE(rows->Post());
+                EXPECT_TRUE(rows->Post());
                 setHeader("wspwk", 0.8);
-                ASSERT_TRUE(ops->Undo());
+                EXPECT_TRUE(ops->Undo());
                 setHeader("wspwk", 1.0);
-                ASSERT_TRUE(ops->Undo());
+                EXPECT_TRUE(ops->Undo());
+                return true;
+            } },
+        { "device picker",
+            [&](const KindReadings& k) -> bool {
+                if (k.kind != 4 && k.kind != 5 && k.kind != 11 && k.kind != 31 && k.kind != 34)
+                    return false;
+                // The readings first, then the device chosen: the device's fields start no calculation.
+                newRow(QStringLiteral("z wyboru zabezpieczenia"));
+                QVariantMap measured = k.values;
+                for (const char* device :
+                    { "string1", "ref1", "vinteger1", "vinteger2", "value1", "value5", "value6" })
+                    measured.remove(QString::fromLatin1(device));
+                if (k.kind == 5)
+                    measured = { { "value2", 40.0 }, { "value3", 25.0 } };
+                else if (k.kind == 34)
+                    measured = { { "value3", 2.0 }, { "value4", 1.0 } };
+                type(measured);
+                ProtectionChoice choice;
+                EXPECT_TRUE(choice.LoadFromMeasRow(data->prot_client, *rows));
+                ProtectionControls c;
+                c.protectionId = k.kind == 5 ? rcd : device;
+                c.description = k.kind == 5 ? QStringLiteral("P304 40/0,03") : Device;
+                c.tab = k.kind == 5 ? 1 : 0;
+                c.ratedCurrent = k.kind == 5 ? 30 : 16;
+                c.ta = 0.4;
+                c.iaMultiple = 1;
+                choice.ReadChoice(c);
+                EXPECT_TRUE(choice.SaveToMeasRow(data->prot_client, *rows));
+                return true;
+            } },
+        { "own rows pasted into another kind",
+            [&](const KindReadings& k) -> bool {
+                static const QHash<int, int> sources { { 12, 4 }, { 5, 4 }, { 16, 3 }, { 3, 2 }, { 2, 16 } };
+                if (!sources.contains(k.kind))
+                    return false;
+                const int source = sources.value(k.kind);
+                show(source);
+                newRow(QStringLiteral("z tabeli %1").arg(source));
+                for (const KindReadings& s : readings(device))
+                    if (s.kind == source)
+                        type(s.values);
+                std::unique_ptr<QMimeData> copied(tools->CopyToClipboard());
+                show(k.kind);
+                rows->Last();
+                tools->Paste(copied.get(), PastePlace::BelowCurrent);
+                return true;
+            } },
+        { "circuit group with stored values",
+            [&](const KindReadings& k) -> bool {
+                QStringList columns { "kind_id", "description" };
+                QStringList marks { ":k", ":d" };
+                QVariantMap values { { "k", k.kind }, { "d", QStringLiteral("Obwód z grupy") } };
+                for (auto it = k.values.cbegin(); it != k.values.cend(); ++it) {
+                    columns << it.key();
+                    marks << QLatin1Char(':') + it.key();
+                    values.insert(it.key(), it.value());
+                }
+                const QVariant circuit
+                    = sql(QStringLiteral("INSERT INTO circuts (%1) VALUES (%2) RETURNING id")
+                              .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                        values);
+                const QVariant group
+                    = sql(QStringLiteral(
+                              "INSERT INTO circuts_groups (description, use_desc, type_id) VALUES (:n, 1, "
+                              ":k) RETURNING id"),
+                        { { "n", QStringLiteral("Grupa %1").arg(k.kind) }, { "k", k.kind } });
+                sql(QStringLiteral(
+                        "INSERT INTO circuts_groups_circuts (group_id, circuit_id) VALUES (:g, :c)"),
+                    { { "g", group }, { "c", circuit } });
+                SqlDataSet& groups = *module->circuts_groups_sql;
+                SqlDataSet& members = *module->circuts_groups_circuts_sql;
+                EXPECT_TRUE(groups.Active() ? groups.Refresh() : groups.Open());
+                groups.SetFiltered(false);
+                EXPECT_TRUE(groups.Locate(QStringLiteral("id"), group));
+                members.SetParam(QStringLiteral("GROUPID"), group);
+                module->ReopenAndLocate(members, QStringLiteral("circuts_groups_circuts_id"));
+                rows->Last();
+                grid->selected.clear();
+                tools->InsertCircuitGroup(GroupOptions {});
+                return true;
+            } },
+        { "generators and consolidation",
+            [&](const KindReadings& k) -> bool {
+                if (k.kind != 2 && k.kind != 3 && k.kind != 16)
+                    return false;
+                tools->Uniform = [] { return 0.5; };
+                newRow(QStringLiteral("wygenerowany"));
+                EXPECT_TRUE(
+                    tools->GenerateValues(k.kind == 16 ? RndGenerator::ThreePhase : RndGenerator::OnePhase));
+                if (k.kind != 3)
+                    return true;
+                QVariantList run;
+                for (const double r : { 0.4, 300.0, 300.0 }) {
+                    newRow(QStringLiteral("zbiorczy"));
+                    type({ { "value1", r } });
+                    run << rows->FieldByName("id").Value();
+                }
+                grid->field = QStringLiteral("value1");
+                grid->selected = run;
+                tools->ConsolidateValues({ "value4", "value7", "value10" });
+                return true;
+            } },
+        { "wizards",
+            [&](const KindReadings& k) -> bool {
+                static const QHash<int, int> wizards { { 15, 0 }, { 20, 13 }, { 22, 9 }, { 26, 15 },
+                    { 27, 16 }, { 36, 17 } };
+                if (!wizards.contains(k.kind))
+                    return false;
+                TWizard wizard(*data);
+                wizard.TitleQuestion = [](const QString&, bool* ticked) {
+                    *ticked = false;
+                    return int(Prompt::Yes);
+                };
+                if (k.kind == 27)
+                    prompt.expectInput(QStringLiteral("2"));
+                grid->selected.clear();
+                wizard.RunWizard(wizards.value(k.kind), *grid, {});
+                // The readings of its first row come later, typed.
+                rows->Last();
+                type(k.values);
+                return true;
             } },
     };
     for (const Path& path : paths) {
@@ -284,11 +412,27 @@ TEST_P(VerdictPathsTest, EveryPathLeavesEveryKindsRowsAsTheirRulesJudgeThem)
         for (const KindReadings& k : kinds) {
             SCOPED_TRACE(k.kind);
             show(k.kind);
-            path.enter(k);
+            const int before = rows->RecordCount();
+            const bool served = path.enter(k);
             rows->CheckBrowseMode();
+            show(k.kind);
+            if (served)
+                EXPECT_GT(rows->RecordCount(), before) << "no row came";
         }
         expectStoredAsTheRulesGive(path.name);
     }
+
+    // The protocol through its exchange file, its verdicts spoilt in the database first: the file
+    // carries them, the import judges what it reads.
+    sql(QStringLiteral("UPDATE m_values SET result = 'Tak' WHERE p_id = :p"), { { "p", protId } });
+    data.reset();
+    const QString file = m_dir.filePath(QStringLiteral("verdicts.xml"));
+    ASSERT_TRUE(openProtocol()->ExportToXml(file));
+    prompt.expectAsk(QStringLiteral("W bazie jest już protokół nr"), Prompt::Yes);
+    QString error;
+    const int imported = ImportProtocolXml(*module, settings, file, &error);
+    ASSERT_GT(imported, 0) << error.toStdString();
+    EXPECT_EQ(RowsNotJudged(*module, settings, imported), QStringList()) << "exchange file";
 }
 
 VORLIX_ON_BOTH_DIALECTS(VerdictPathsTest);
