@@ -435,6 +435,125 @@ TEST_P(VerdictPathsTest, EveryPathLeavesEveryKindsRowsAsTheirRulesJudgeThem)
     EXPECT_EQ(RowsNotJudged(*module, settings, imported), QStringList()) << "exchange file";
 }
 
+// The device chosen for a protective conductor: its trip current and the admissible resistance come
+// with it, and the verdict they give.
+TEST_P(VerdictPathsTest, APickedDeviceGivesTheConductorItsLimitAndVerdictAtOnce)
+{
+    ScriptedPrompt prompt;
+    show(11);
+    newRow(QStringLiteral("PE"));
+    type({ { "value4", 0.8 } });
+    EXPECT_EQ(rows->FieldByName("result").AsString(), QStringLiteral("Tak")); // against the new row's Rd 1
+    ProtectionChoice choice;
+    ASSERT_TRUE(choice.LoadFromMeasRow(data->prot_client, *rows));
+    ProtectionControls c;
+    c.protectionId = device;
+    c.description = Device;
+    c.ratedCurrent = 16;
+    choice.ReadChoice(c);
+    ASSERT_TRUE(choice.SaveToMeasRow(data->prot_client, *rows));
+    ASSERT_TRUE(data->SaveProtocol());
+    nullText = QStringLiteral("-");
+    EXPECT_EQ(
+        ModuleTest::rows(QStringLiteral("SELECT value1, value2, value5, value6, result FROM m_values WHERE "
+                                        "type_id = 11")),
+        QStringList { "16|80|0.63|5|Nie" });
+}
+
+// Wk changed, typed as a user types it, then "Cofnij": the row comes back with the values it had and
+// the verdict of the Wk it now stands under.
+TEST_P(VerdictPathsTest, AnUndoLeavesTheRowJudgedForTheHeaderItIsUnder)
+{
+    ScriptedPrompt prompt;
+    show(4);
+    newRow(QStringLiteral("Gniazda"));
+    type({ { "string1", Device }, { "value1", 16.0 }, { "value5", 230.0 }, { "value6", 0.4 },
+        { "value3", 2.5 } });
+    ASSERT_EQ(rows->FieldByName("value4").AsString() + rows->FieldByName("result").AsString(),
+        QStringLiteral("2.88Tak"));
+    type({ { "symbol", QStringLiteral("L1") } });
+    for (const double wk : { 0.0, 0.8 })
+        setHeader("wspwk", wk);
+    EXPECT_EQ(rows->FieldByName("value4").AsString() + rows->FieldByName("result").AsString(),
+        QStringLiteral("2.3Nie"));
+    ASSERT_TRUE(ops->Undo());
+    EXPECT_EQ(rows->FieldByName("symbol").AsString(), QString());
+    ASSERT_TRUE(data->SaveProtocol());
+    EXPECT_EQ(ModuleTest::rows(
+                  QStringLiteral("SELECT circuit, value3, value4, result FROM m_values WHERE type_id = 4")),
+        QStringList { "Gniazda|2.5|2.3|Nie" });
+    EXPECT_EQ(RowsNotJudged(*module, settings, protId), QStringList());
+    // After the save the header's follow-up is all the log held: nothing is left to take back.
+    setHeader("wspwk", 1.0);
+    EXPECT_FALSE(ops->Undo());
+    EXPECT_EQ(rows->FieldByName("value4").AsString() + rows->FieldByName("result").AsString(),
+        QStringLiteral("2.88Tak"));
+}
+
+// A room's points typed or filled anew: its mean and verdict follow them at once.
+TEST_P(VerdictPathsTest, ALightingRoomFollowsItsPoints)
+{
+    ScriptedPrompt prompt;
+    show(8);
+    ASSERT_TRUE(rows->Locate("circuit", QStringLiteral("Pokój")));
+    ASSERT_TRUE(rows->Edit());
+    rows->FieldByName("value2").SetValue(100.0);
+    ASSERT_TRUE(rows->Post());
+    QVariantList points;
+    for (const double e : { 100.0, 120.0, 140.0 }) {
+        newRow(QStringLiteral("Punkt"));
+        type({ { "value1", e } });
+        points << rows->FieldByName("id").Value();
+    }
+    const auto room = [&] {
+        EXPECT_TRUE(rows->Locate("circuit", QStringLiteral("Pokój")));
+        return rows->FieldByName("value1").AsString() + QLatin1Char('|')
+            + rows->FieldByName("result").AsString();
+    };
+    EXPECT_EQ(room(), QStringLiteral("120|Tak"));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(rows->Locate("id", points[i]));
+        type({ { "value1", QList<double> { 150, 120, 10 }[i] } });
+    }
+    EXPECT_EQ(room(), QStringLiteral("93.33|Nie"));
+    grid->field = QStringLiteral("value1");
+    grid->selected = points;
+    FillOptions o;
+    o.value = QStringLiteral("150");
+    o.range = FillOptions::SelectedRows;
+    ASSERT_TRUE(tools->FillValues(o));
+    EXPECT_EQ(room(), QStringLiteral("150|Tak"));
+    o.value = QStringLiteral("50");
+    ASSERT_TRUE(tools->FillValues(o));
+    EXPECT_EQ(room(), QStringLiteral("50|Nie"));
+    // A point deleted, and its undo.
+    ASSERT_EQ(ops->DeleteRows({ points[0] }), 1);
+    EXPECT_EQ(room(), QStringLiteral("50|Nie"));
+    ASSERT_TRUE(ops->Undo());
+    ASSERT_TRUE(data->SaveProtocol());
+    EXPECT_EQ(RowsNotJudged(*module, settings, protId), QStringList());
+}
+
+// "Dodaj pomiary rezystancji izolacji transformatora": rows without readings print no pass.
+TEST_P(VerdictPathsTest, WizardRowsWithoutReadingsKeepANewRowsVerdict)
+{
+    ScriptedPrompt prompt;
+    show(26);
+    TWizard wizard(*data);
+    wizard.RunWizard(15, *grid, {});
+    ASSERT_TRUE(data->SaveProtocol());
+    nullText = QStringLiteral("-");
+    const QString rowsOf26
+        = QStringLiteral("SELECT circuit, value2, value3, value4, value5, result FROM m_values "
+                         "WHERE type_id = 26 ORDER BY lp");
+    EXPECT_EQ(ModuleTest::rows(rowsOf26),
+        (QStringList { "G-Dz|-|-|-|1.2|Brak", "D-Gz|-|-|-|1.2|Brak", "G-D-E|-|-|-|1.2|Brak" }));
+    ASSERT_TRUE(rows->Locate("circuit", QStringLiteral("G-Dz")));
+    type({ { "value2", 1000.0 }, { "value3", 1300.0 } });
+    ASSERT_TRUE(data->SaveProtocol());
+    EXPECT_EQ(ModuleTest::rows(rowsOf26).first(), QStringLiteral("G-Dz|1000|1300|1.3|1.2|Tak"));
+}
+
 VORLIX_ON_BOTH_DIALECTS(VerdictPathsTest);
 
 } // namespace
