@@ -134,9 +134,10 @@ public:
     bool CopyLineFrom(DataSet& source, int structId, int position);
     void MoveLinesToNode(int nodeId, int nodeType);
     void CalculateMeasLine();
-    // A row written quietly (its change handlers bypassed) is judged when it is posted, as one
-    // whose values were typed.
-    void MarkRowUnjudged();
+    // The row being edited was written quietly (its change handlers bypassed): when it is posted,
+    // its lighting group follows it, and with judge it is judged as one whose values were typed
+    // (a copy keeps its source's verdict).
+    void MarkRowChanged(bool judge);
     void UpdateEarthCoefficient();
     // The next verdict reads the device catalogue anew; runs by itself when
     // the database module reports a changed catalogue.

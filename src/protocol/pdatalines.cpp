@@ -357,7 +357,9 @@ void TPData::m_values_clientBeforePost(DataSet& ds)
 {
     m_postedRow = ds.GetBookmark();
     m_groupFlagChanged = Line(LineField::isgroup).AsInteger() != m_judgedGroup;
-    m_rowValuesChanged = m_rowValuesChanged || m_groupFlagChanged;
+    // A new row of a lighting table may be a point its group counts (a copy's values come quietly).
+    m_rowValuesChanged = m_rowValuesChanged || m_groupFlagChanged
+        || (ds.State() == DataSetState::Insert && LightingTableKind(Line(LineField::type_id).AsInteger()));
     // Whatever way the values came in (typed, pasted, carried by a tool, read from a file, with
     // the calculation held off or not), a row is posted judged by the rule of its kind.
     if (RowUnjudged() && !CopyingRecord() && Line(LineField::isgroup).AsInteger() != 1)
@@ -552,9 +554,9 @@ bool TPData::RowUnjudged() const
         || Line(LineField::isgroup).AsInteger() != m_judgedGroup;
 }
 
-void TPData::MarkRowUnjudged()
+void TPData::MarkRowChanged(bool judge)
 {
-    m_rowUnjudged = true;
+    m_rowUnjudged = m_rowUnjudged || judge;
     m_rowValuesChanged = true;
 }
 

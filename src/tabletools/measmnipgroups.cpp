@@ -357,7 +357,7 @@ bool MeasMnip::CopyCircuitValues(DataSet& member)
     }
     // The values came in whole: the row's post judges them.
     if (changed)
-        m_data.MarkRowUnjudged();
+        m_data.MarkRowChanged(true);
     return true;
 }
 

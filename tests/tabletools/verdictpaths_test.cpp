@@ -516,6 +516,12 @@ TEST_P(VerdictPathsTest, ALightingRoomFollowsItsPoints)
         type({ { "value1", QList<double> { 150, 120, 10 }[i] } });
     }
     EXPECT_EQ(room(), QStringLiteral("93.33|Nie"));
+    // Two copies of the dimmest point count in the room too.
+    ASSERT_TRUE(rows->Locate("id", points[2]));
+    grid->selected.clear();
+    tools->CopyRows(2, true);
+    EXPECT_EQ(room(), QStringLiteral("60|Nie"));
+    points = grid->selected + points;
     grid->field = QStringLiteral("value1");
     grid->selected = points;
     FillOptions o;
