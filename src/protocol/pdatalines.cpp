@@ -573,11 +573,7 @@ void TPData::m_values_clientAfterPost(DataSet& ds)
         return;
     QScopedValueRollback<bool> regrouping(m_regrouping, true);
     const int from = ds.ChangeLogSize();
-    try {
-        RecalculateLightingGroupOf(*this, group);
-    } catch (...) {
-        // the point stays as posted
-    }
+    RecalculateLightingGroupOf(*this, group);
     NoteDerivedChanges(from);
 }
 

@@ -459,7 +459,11 @@ void RecalculateLightingGroupOf(TPData& data, bool withPrevious)
                 positions.push_back(p);
     }
     WalkScope scope(ds);
-    walkLighting(data, kind, positions, false);
+    try {
+        walkLighting(data, kind, positions, false);
+    } catch (...) {
+        // the group keeps what it had
+    }
 }
 
 void RecalculateLightingGroups(TPData& data)
