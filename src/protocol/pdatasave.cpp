@@ -74,6 +74,9 @@ bool TPData::SaveProtocol()
         Prompt::current().error(text, detail);
         return false;
     }
+    // The rows' log starts anew with what was stored.
+    if (m_values_client->ChangeLogSize() == 0)
+        m_derived.clear();
     if (TSessions* sessions = m_dataProt.Sessions.get(); sessions && m_lockHeld)
         sessions->RefreshLocks();
     AppServices::current().ResetAutosaveTimer();
