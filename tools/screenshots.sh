@@ -5,6 +5,8 @@
 # Given "en" or "de", the program switches to that language while it runs,
 # after every page and dialog was made once in Polish.
 # Given a size ("800x600"), the screen and the main window take it, as on a small screen.
+# With VORLIX_SHOTS_DAMAGED=1 in the environment, the database is damaged inside on two pages
+# instead, and the pictures are of what the start, the list, opening a protocol and the repair say.
 # usage: tools/screenshots.sh [folder] [pl|en|de] [WxH]   (default: build/screenshots, pl, 1280x800)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

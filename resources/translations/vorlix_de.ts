@@ -6445,6 +6445,44 @@ speichern</translation>
 <context>
     <name>vorlix::MeasMnip</name>
     <message>
+        <source>wiersz %1, kolumna „%2”: „%3”</source>
+        <translation>Zeile %1, Spalte „%2“: „%3“</translation>
+    </message>
+    <message>
+        <source>oraz %1 innych</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Nie wklejono wartości, które nie są liczbami przyjmowanymi przez ich kolumnę:
+%1</source>
+        <translation>Diese eingefügten Werte wurden ausgelassen, da sie keine Zahlen sind, die ihre Spalte annimmt:
+%1</translation>
+    </message>
+    <message>
+        <source>brak wiersza z nazwami pól</source>
+        <translation>die Zeile mit den Feldnamen fehlt</translation>
+    </message>
+    <message>
+        <source>pole „%1” występuje dwa razy</source>
+        <translation>das Feld „%1“ ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>tabela nie ma pól: %1</source>
+        <translation>die Tabelle hat keine Felder: %1</translation>
+    </message>
+    <message>
+        <source>liczba komórek wiersza %1 (%2) nie zgadza się z liczbą nazw pól (%3)</source>
+        <translation>Zeile %1 hat %2 Zellen für %3 Feldnamen</translation>
+    </message>
+    <message>
+        <source>Wiersze ze schowka nie pasują do tej tabeli i nie zostały wklejone: %1.</source>
+        <translation>Die Zeilen in der Zwischenablage passen nicht zu dieser Tabelle und wurden nicht eingefügt: %1.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest poprawną liczbą całkowitą</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
         <source>Błędna wartość!</source>
         <translation>Ungültiger Wert!</translation>
     </message>

@@ -6445,6 +6445,44 @@ characteristic</translation>
 <context>
     <name>vorlix::MeasMnip</name>
     <message>
+        <source>wiersz %1, kolumna „%2”: „%3”</source>
+        <translation>row %1, column “%2”: “%3”</translation>
+    </message>
+    <message>
+        <source>oraz %1 innych</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Nie wklejono wartości, które nie są liczbami przyjmowanymi przez ich kolumnę:
+%1</source>
+        <translation>These pasted values were left out, as they are no numbers their column takes:
+%1</translation>
+    </message>
+    <message>
+        <source>brak wiersza z nazwami pól</source>
+        <translation>the line of field names is missing</translation>
+    </message>
+    <message>
+        <source>pole „%1” występuje dwa razy</source>
+        <translation>the field “%1” is named twice</translation>
+    </message>
+    <message>
+        <source>tabela nie ma pól: %1</source>
+        <translation>the table has no fields: %1</translation>
+    </message>
+    <message>
+        <source>liczba komórek wiersza %1 (%2) nie zgadza się z liczbą nazw pól (%3)</source>
+        <translation>row %1 has %2 cells for %3 field names</translation>
+    </message>
+    <message>
+        <source>Wiersze ze schowka nie pasują do tej tabeli i nie zostały wklejone: %1.</source>
+        <translation>The rows on the clipboard do not fit this table and were not pasted: %1.</translation>
+    </message>
+    <message>
+        <source>„%1” nie jest poprawną liczbą całkowitą</source>
+        <translation>“%1” is not a valid whole number</translation>
+    </message>
+    <message>
         <source>Błędna wartość!</source>
         <translation>Invalid value!</translation>
     </message>

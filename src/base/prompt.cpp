@@ -1,10 +1,13 @@
 #include "base/prompt.h"
 
+#include <atomic>
+
 namespace vorlix {
 
 namespace {
 SilentPrompt g_silent;
 Prompt* g_prompt = &g_silent;
+std::atomic<Prompt::FailureReview> g_review { nullptr };
 } // namespace
 
 int SilentPrompt::ask(Icon, const QString&, int buttons, int defaultButton)
@@ -16,6 +19,20 @@ int SilentPrompt::ask(Icon, const QString&, int buttons, int defaultButton)
     if (buttons & No)
         return No;
     return Ok;
+}
+
+void Prompt::SetFailureReview(FailureReview review)
+{
+    g_review.store(review);
+}
+
+void Prompt::notifyReviewed(Icon icon, const QString& text, const QString& detail)
+{
+    QString shown = text;
+    QString beneath = detail;
+    if (const FailureReview review = g_review.load())
+        review(shown, beneath);
+    notify(icon, shown, beneath);
 }
 
 Prompt& Prompt::current()

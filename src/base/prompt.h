@@ -77,14 +77,26 @@ public:
         return ask(Icon::Question, text, Yes | No | Cancel, defaultButton);
     }
     void information(const QString& text) { notify(Icon::Information, text); }
-    void warning(const QString& text, const QString& detail = {}) { notify(Icon::Warning, text, detail); }
-    void error(const QString& text, const QString& detail = {}) { notify(Icon::Error, text, detail); }
+    void warning(const QString& text, const QString& detail = {})
+    {
+        notifyReviewed(Icon::Warning, text, detail);
+    }
+    void error(const QString& text, const QString& detail = {}) { notifyReviewed(Icon::Error, text, detail); }
+
+    // Puts a failure into the program's words before it is shown as a warning or an error,
+    // wherever it comes from (SQLite's own text for a damaged database file); installed
+    // by the database module. Null: shown as given.
+    using FailureReview = void (*)(QString& text, QString& detail);
+    static void SetFailureReview(FailureReview review);
 
     // The prompt in force. Never null: without an installed one, a silent
     // prompt answers every question with its default and cancels every choice.
     static Prompt& current();
     // Installs p (nullptr restores the silent one); returns the previous one.
     static Prompt* install(Prompt* p);
+
+private:
+    void notifyReviewed(Icon icon, const QString& text, const QString& detail);
 };
 
 // Answers with defaults and shows nothing: for batch runs and quiet modes.

@@ -3,6 +3,7 @@
 #include "base/appservices.h"
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
+#include "database/damagedfile.h"
 #include "database/database.h"
 #include "database/databasecheck.h"
 #include "shell/messages.h"
@@ -73,8 +74,11 @@ QString BackupFileName(const QString& folder, const QString& databaseFile, const
     return name;
 }
 
-bool CopyDatabaseFile(const QString& source, const QString& target, QString* error, bool replace)
+bool CopyDatabaseFile(
+    const QString& source, const QString& target, QString* error, bool replace, CopyDamage* damage)
 {
+    if (damage)
+        *damage = CopyDamage::None;
     auto fail = [error](const QString& text) {
         if (error)
             *error = text;
@@ -96,6 +100,7 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
         = target + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
     const QString name = QStringLiteral("vorlix-copy-") + QUuid::createUuid().toString(QUuid::Id128);
     QString failure;
+    CopyDamage found = CopyDamage::None;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(source);
@@ -107,16 +112,26 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
             // An emptied or foreign file is no copy worth keeping.
             const auto tables = SelectValue(db,
                 QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"), {}, &readError);
-            if (!tables || tables->toInt() == 0)
+            if (!tables || tables->toInt() == 0) {
                 failure = LoadStr(91704) + QLatin1Char('\n') + source
                     + (readError.isEmpty() ? QString() : QLatin1Char('\n') + readError);
-            else if (!ExecSql(db, QStringLiteral("VACUUM INTO :target"),
-                         { { QStringLiteral("target"), temporary } }, &failure))
+                found = DamagedFile::IsDamage(readError) ? CopyDamage::Source : CopyDamage::None;
+            } else if (!ExecSql(db, QStringLiteral("VACUUM INTO :target"),
+                           { { QStringLiteral("target"), temporary } }, &failure)) {
                 QFile::remove(temporary);
+                found = DamagedFile::IsDamage(failure) ? CopyDamage::Source : CopyDamage::None;
+            }
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    // A damaged cell is copied as it is: the copy is checked before it is kept.
+    if (failure.isEmpty() && !QuickCheckFile(temporary, &failure)) {
+        QFile::remove(temporary);
+        found = CopyDamage::Copy;
+    }
+    if (damage)
+        *damage = found;
     if (!failure.isEmpty())
         return fail(failure);
     // rename() replaces an existing copy in one step; QFile::rename never replaces.
@@ -130,7 +145,8 @@ bool CopyDatabaseFile(const QString& source, const QString& target, QString* err
     return true;
 }
 
-bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, const QDate& today)
+bool BackupDatabase(
+    TSettings& settings, const QString& fileName, bool silent, const QDate& today, DatabaseRefusal* failure)
 {
     Prompt& prompt = Prompt::current();
     const bool dated = fileName == QLatin1String("0");
@@ -178,13 +194,20 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
     }
 
     QString error;
+    CopyDamage damage = CopyDamage::None;
     // A dated archive never replaces another; a copy under a chosen name replaces what the user chose.
     if (dated && QFileInfo::exists(name))
         name = BackupFileName(folderOf(name), settings.DataFile, today);
-    if (!CopyDatabaseFile(settings.DataFile, name, &error, !dated)) {
+    if (!CopyDatabaseFile(settings.DataFile, name, &error, !dated, &damage)) {
+        DatabaseRefusal why { LoadStr(91748), error };
+        if (damage != CopyDamage::None)
+            why.text
+                += QLatin1Char('\n') + DamagedFile::Text(LoadStr(damage == CopyDamage::Copy ? 91739 : 91738));
+        if (failure)
+            *failure = why;
         // The dialog's copy says so itself; elsewhere nobody else would.
         if (!silent)
-            prompt.error(QStringLiteral("Plik nie mógł zostać skopiowany!"), error);
+            prompt.error(why.text, why.detail);
         return false;
     }
     if (dated) {
@@ -199,47 +222,6 @@ bool BackupDatabase(TSettings& settings, const QString& fileName, bool silent, c
         else
             AppServices::current().ShowNotice(done, 2000);
     }
-    return true;
-}
-
-bool CompactDatabase(TDataProt& module)
-{
-    Prompt& prompt = Prompt::current();
-    if (!module.Connected() || module.DatabaseDialect() != Dialect::File) {
-        prompt.information(LoadStr(22320));
-        return false;
-    }
-    const QSqlDatabase db = module.Connection();
-    auto problems = [&db](QString* error) {
-        QStringList lines;
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) {
-            *error = DatabaseErrorText(q.lastError());
-            return QStringList { *error };
-        }
-        while (q.next())
-            lines << q.value(0).toString();
-        if (lines == QStringList { QStringLiteral("ok") })
-            lines.clear();
-        return lines;
-    };
-    QString error;
-    QStringList found = problems(&error);
-    if (!found.isEmpty() && error.isEmpty()) {
-        // Damaged indexes are rebuilt from their tables.
-        ExecSql(db, QStringLiteral("REINDEX"), {}, &error);
-        found = problems(&error);
-    }
-    if (!found.isEmpty()) {
-        prompt.error(LoadStr(91781), found.mid(0, 20).join(QLatin1Char('\n')));
-        return false;
-    }
-    error.clear();
-    if (!ExecSql(db, QStringLiteral("VACUUM"), {}, &error)) {
-        prompt.error(LoadStr(91782), error);
-        return false;
-    }
-    prompt.information(LoadStr(91783));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "base/dataset/field.h"
 #include "base/dataset/serverdriver.h"
 #include "base/prompt.h"
+#include "database/connectionfailure.h"
 #include "database/database.h"
 #include "database/databasecheck.h"
 #include "database/serverwatchdog.h"
@@ -333,9 +334,10 @@ bool TbckDataProt::OpenSourceServer(
                 Prompt::current().error(refusal.text, refusal.detail);
             else
                 version = ReadVersion(db);
-        } else
-            Prompt::current().error(
-                LoadStr(91701) + QLatin1Char('\n') + shownName, DatabaseErrorText(db.lastError()));
+        } else {
+            const DatabaseRefusal why = ServerConnectFailure(db, source.address, catalog, user);
+            Prompt::current().error(why.text, why.detail);
+        }
         // Closed before a copy is made of it: the server copies only an unused database.
         db.close();
     }

@@ -29,14 +29,19 @@ namespace
 
 } // namespace
 
-bool InstallBusyWait(const QSqlDatabase& db, int timeoutMs)
+sqlite3* SqliteHandle(const QSqlDatabase& db)
 {
     if (!db.isOpen() || !db.driver())
-        return false;
+        return nullptr;
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+bool InstallBusyWait(const QSqlDatabase& db, int timeoutMs)
+{
+    sqlite3* connection = SqliteHandle(db);
     return connection
         && sqlite3_busy_handler(connection, waitForLock, reinterpret_cast<void*>(qintptr(timeoutMs)))
         == SQLITE_OK;

@@ -6,8 +6,13 @@
 
 #include <QSqlDatabase>
 
+struct sqlite3;
+
 namespace vorlix
 {
+
+// SQLite's own handle of an open file connection, else null.
+sqlite3* SqliteHandle(const QSqlDatabase& db);
 
 // Replaces the busy timeout of an open SQLite connection; false for any
 // other connection.

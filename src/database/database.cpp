@@ -6,6 +6,8 @@
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
 #include "database/busywait.h"
+#include "database/connectionfailure.h"
+#include "database/damagedfile.h"
 #include "database/databasecheck.h"
 #include "database/serverwatchdog.h"
 #include "shell/login.h"
@@ -61,6 +63,8 @@ TDataProt::TDataProt(TSettings& settings, QObject* parent)
     , m_settings(settings)
     , m_dialog(std::make_unique<PromptDBOpenDialog>())
 {
+    // SQLite's text of a damaged file reaches the user in the program's words wherever it is met.
+    Prompt::SetFailureReview(&DamagedFile::Review);
     MDBScripts = SchemaScripts(Dialect::File);
     SQLScripts = SchemaScripts(Dialect::Server);
     CurrentProtocolId = settings.ProtListLastID;
@@ -232,11 +236,12 @@ int TDataProt::ConnectDatabase(bool useStored)
                 return 0;
         }
         if (choice.result == DBOpenChoice::SaveCopy) {
-            if (BackupDatabase && BackupDatabase(choice.copyFileName, true))
+            DatabaseRefusal failure;
+            if (BackupDatabase && BackupDatabase(choice.copyFileName, true, &failure))
                 Prompt::current().information(
                     QStringLiteral("Kopia bazy danych została zapisana jako:\n") + choice.copyFileName);
             else
-                showError(QStringLiteral("Plik nie mógł zostać skopiowany!"));
+                showError(failure.refused() ? failure.text : LoadStr(91748), failure.detail);
             continue;
         }
         if (choice.result == DBOpenChoice::Create) {
@@ -361,8 +366,9 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         db.setPassword(password);
         db.setConnectOptions(ServerConnectOptions());
         if (!db.open()) {
-            failure = LoadStr(91701) + QLatin1Char('\n') + databaseName;
-            detail = DatabaseErrorText(db.lastError());
+            const DatabaseRefusal why = ServerConnectFailure(db, target, catalog, user);
+            failure = why.text;
+            detail = why.detail;
         } else {
             ApplyServerTimeout(db, m_settings.SQLTimeout);
         }
@@ -396,6 +402,8 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName = name;
     m_closed = false;
+    m_listDamage.clear();
+    m_listDamageTold = false;
     m_dialect = dialect;
     m_databaseName = databaseName;
     if (dialect == Dialect::File)
@@ -595,16 +603,19 @@ bool TDataProt::CreateServerDatabase(
         db.setConnectOptions(ServerConnectOptions());
         QString error;
         if (!db.open()) {
-            error = DatabaseErrorText(db.lastError());
+            // The maintenance database is the server's own: a failure there is the server's or the login's.
+            const DatabaseRefusal why = ServerConnectFailure(db, server, catalog, user);
+            showError(why.text, why.detail);
+            ok = false;
         } else {
             QString quoted = catalog;
             quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
             ok = ExecSql(db, QStringLiteral("CREATE DATABASE \"%1\"").arg(quoted), {}, &error);
             db.close();
+            // The program's words first; the server's own text beneath.
+            if (!ok)
+                showError(LoadStr(91713) + QLatin1Char('\n') + server + QLatin1Char('\\') + catalog, error);
         }
-        // The program's words first; the server's own text beneath.
-        if (!ok)
-            showError(LoadStr(91713) + QLatin1Char('\n') + server + QLatin1Char('\\') + catalog, error);
     }
     QSqlDatabase::removeDatabase(name);
     return ok;

@@ -7,6 +7,7 @@
 // CreateJetDatabase makes a new one. Messages go through the prompt.
 
 #include "base/dataset/sqldataset.h"
+#include "database/databasecheck.h"
 #include "database/dbopendialog.h"
 #include "database/openmarker.h"
 #include "database/schemascripts.h"
@@ -124,11 +125,15 @@ public:
     void RecalcAllNumberSort();
     // The printed number of the current row of a protocol list dataset.
     QString ProtocolNumberOfRow(const DataSet& dataSet) const;
+    // The printed number of a protocol as stored; empty when it cannot be read.
+    QString ProtocolNumberById(int protId);
 
     // --- protocol list ---
     // A closed list is left closed unless openClosed (a list page's first show).
     void RefreshProtocolList(const QString& searchText, bool searchMode, bool filterMode, bool openClosed = false);
     QString GetKindDescription(int kindId, const QString& defaultText) const;
+    // Why the list shows only part of the protocols (a damaged database file); empty when it is whole.
+    const QString& ProtocolListDamage() const { return m_listDamage; }
 
     // --- protocol copy (inside the caller's transaction; false sets *error) ---
     bool CopyProtocolValues(const QString& sourceId, int targetId, QString* error = nullptr);
@@ -203,8 +208,9 @@ public:
     }
     // Asked before a new connection replaces an open one; false keeps the open one.
     std::function<bool()> BeforeConnectionChange;
-    // Copies the open database file (the save-a-copy choice of the dialog).
-    std::function<bool(const QString& fileName, bool silent)> BackupDatabase;
+    // Copies the open database file (the save-a-copy choice of the dialog); a
+    // failed copy gives its words in *failure.
+    std::function<bool(const QString& fileName, bool silent, DatabaseRefusal* failure)> BackupDatabase;
     // The wait window of the connection loop, shown while a connection opens
     // and its database is made ready, for as long as the returned object lives.
     // Unset: none (batch work, tests).
@@ -326,6 +332,9 @@ private:
     // The shipped definitions for a database that asks for them; a failure is
     // shown and the request stays for the next opening.
     void AddShippedDefinitions();
+    // The list of a damaged file from what can be read of its tables; rest:
+    // the list query's condition and order.
+    void ReadDamagedProtocolList(const QString& rest);
     // Shows why the database is not opened, once, and closes it.
     void RefuseDatabase(const QString& text, const QString& detail = {});
     void SetLastSettingError(const QString& text) { m_lastSettingError = text; }
@@ -346,6 +355,8 @@ private:
     bool m_schemaCreated = false; // the last empty-database test made the schema
     bool m_closed = true; // closed by CloseConnection, not lost
     QString m_lastSettingError;
+    QString m_listDamage;
+    bool m_listDamageTold = false; // the list's damage was shown for this connection
     std::unique_ptr<DBOpenDialog> m_dialog;
 };
 

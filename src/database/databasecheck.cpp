@@ -23,13 +23,14 @@ namespace
         return QStringLiteral("Plik bazy danych jest uszkodzony i nie może zostać otwarty:\n") + path;
     }
 
-    DatabaseRefusal checkPages(const QSqlDatabase& db, const QString& path, qint64 size)
+    // What a check pragma finds (its lines other than "ok", at most
+    // MaxDetailLines, or the driver's text when it could not run whole);
+    // empty for a sound file.
+    QStringList checkFindings(const QSqlDatabase& db, const QString& pragma)
     {
         QSqlQuery q(db);
-        const QString pragma = size <= FullCheckBytes ? QStringLiteral("PRAGMA integrity_check")
-                                                      : QStringLiteral("PRAGMA quick_check");
         if (!q.exec(pragma))
-            return { damaged(path), DatabaseErrorText(q.lastError()) };
+            return { DatabaseErrorText(q.lastError()) };
         QStringList problems;
         while (q.next()) {
             const QString line = q.value(0).toString();
@@ -37,11 +38,45 @@ namespace
                 problems << line;
         }
         if (q.lastError().isValid())
-            return { damaged(path), DatabaseErrorText(q.lastError()) };
+            return { DatabaseErrorText(q.lastError()) };
+        return problems;
+    }
+
+    DatabaseRefusal checkPages(const QSqlDatabase& db, const QString& path, qint64 size)
+    {
+        const QStringList problems = checkFindings(db,
+            size <= FullCheckBytes ? QStringLiteral("PRAGMA integrity_check")
+                                   : QStringLiteral("PRAGMA quick_check"));
         if (!problems.isEmpty())
             return { damaged(path), problems.join(QLatin1Char('\n')) };
         return {};
     }
+
+    // A connection of its own to a file, for as long as the object lives; read-only,
+    // so that a damaged file stays untouched.
+    class ReadOnlyFile
+    {
+    public:
+        ReadOnlyFile(const QString& path, const QString& options)
+            : m_name(QStringLiteral("vorlix-check-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + options);
+            db.open();
+        }
+        ~ReadOnlyFile()
+        {
+            QSqlDatabase::database(m_name, false).close();
+            QSqlDatabase::removeDatabase(m_name);
+        }
+        ReadOnlyFile(const ReadOnlyFile&) = delete;
+        ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+        QSqlDatabase Db() const { return QSqlDatabase::database(m_name, false); }
+
+    private:
+        QString m_name;
+    };
 
     quint32 bigEndian(const QByteArray& bytes, int at)
     {
@@ -135,23 +170,10 @@ namespace
 
     DatabaseRefusal checkFile(const QString& path, bool source, FileCheck depth)
     {
-        const QFileInfo info(path);
-        const QString name
-            = QStringLiteral("vorlix-check-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        DatabaseRefusal refusal;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(path);
-            // Read-only: past the rollback of a hot journal, a damaged file stays untouched.
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-            if (!db.open())
-                refusal = { damaged(path), DatabaseErrorText(db.lastError()) };
-            else
-                refusal = checkOpen(db, path, info.size(), source, depth);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return refusal;
+        const ReadOnlyFile file(path, QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!file.Db().isOpen())
+            return { damaged(path), DatabaseErrorText(file.Db().lastError()) };
+        return checkOpen(file.Db(), path, QFileInfo(path).size(), source, depth);
     }
 
 } // namespace
@@ -207,6 +229,16 @@ DatabaseRefusal ForeignSchemaRefusal(const QStringList& missing)
 DatabaseRefusal NotOursRefusal(const QString& name, const QString& detail)
 {
     return { QStringLiteral("To nie jest baza danych programu VORLIX+:\n") + name, detail };
+}
+
+bool QuickCheckFile(const QString& path, QString* problems)
+{
+    const ReadOnlyFile file(path, {});
+    const QStringList found = file.Db().isOpen()
+        ? checkFindings(file.Db(), QStringLiteral("PRAGMA quick_check(%1)").arg(MaxDetailLines))
+        : QStringList { DatabaseErrorText(file.Db().lastError()) };
+    *problems = found.join(QLatin1Char('\n'));
+    return found.isEmpty();
 }
 
 bool RecoverHotJournal(const QString& path, QString* error)

@@ -40,6 +40,10 @@ DatabaseRefusal CheckDatabaseFile(const QString& path, FileCheck depth = FileChe
 // database either.
 DatabaseRefusal CheckSourceDatabaseFile(const QString& path);
 
+// SQLite's quick check of a file, on a read-only connection of its own;
+// false with its findings (or why it could not run) in *problems.
+bool QuickCheckFile(const QString& path, QString* problems);
+
 // Lets SQLite roll back a hot journal of the file; true when there was
 // none or it was rolled back, else false with the driver's text. A file
 // not writable on disk is left alone (its open is refused anyway).

@@ -1,8 +1,11 @@
 // The protocol list query: its condition from the list's filters or search,
 // the archive switch and the sort order, all values bound as parameters.
 
+#include "base/prompt.h"
+#include "database/damagedfile.h"
 #include "database/database.h"
 #include "database/protlistfilter.h"
+#include "database/readablerows.h"
 #include "shell/settings.h"
 
 #include <QSqlQuery>
@@ -13,7 +16,7 @@ namespace vorlix
 namespace
 {
 
-    const QString ProtListSelect
+    const QString ProtListColumns
         = QStringLiteral("SELECT prot.id, prot.print_date, prot.nonoparse, prot.number_text, "
                          "prot.customer_firm, prot.customer_address,"
                          " prot.object_description, prot.object_address, prot.deleted, prot.printed, "
@@ -31,12 +34,29 @@ namespace
                          " prot.object_type, prot.user_createdby_id, prot.user_modifyby_id, prot.status_id,"
                          " customers.id_txt as customer_id_txt, objects.id_txt as object_id_txt,"
                          " p_kind.symbol as kind_description, p_status.description as status_description,"
-                         " users.lastname as user_lastname"
-                         " FROM (((((prot LEFT JOIN p_kind ON p_kind.id=prot.kind_id)"
-                         " LEFT JOIN p_status ON p_status.id=prot.status_id)"
-                         " LEFT JOIN customers ON customers.id=prot.customer_id)"
-                         " LEFT JOIN objects ON objects.id=prot.object_id)"
-                         " LEFT JOIN users ON users.id=prot.user_createdby_id)");
+                         " users.lastname as user_lastname");
+
+    // The tables the list reads, in the order of the joins.
+    const char* const ListTables[] = { "prot", "p_kind", "p_status", "customers", "objects", "users" };
+
+    // The list's source; sources[i] stands for ListTables[i] (a copy of what could be read of it).
+    QString listFrom(const QStringList& sources)
+    {
+        return QStringLiteral(" FROM (((((%1 LEFT JOIN %2 ON p_kind.id=prot.kind_id)"
+                              " LEFT JOIN %3 ON p_status.id=prot.status_id)"
+                              " LEFT JOIN %4 ON customers.id=prot.customer_id)"
+                              " LEFT JOIN %5 ON objects.id=prot.object_id)"
+                              " LEFT JOIN %6 ON users.id=prot.user_createdby_id)")
+            .arg(sources[0], sources[1], sources[2], sources[3], sources[4], sources[5]);
+    }
+
+    QStringList fileTables()
+    {
+        QStringList tables;
+        for (const char* table : ListTables)
+            tables << QString::fromLatin1(table);
+        return tables;
+    }
 
     // A pattern that finds text anywhere in a column whatever the case of its letters, Polish
     // ones too: each cased letter becomes the class of its two cases ("łą" gives "[łŁ][ąĄ]").
@@ -110,13 +130,26 @@ void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, 
                                      : QStringLiteral(" AND (deleted IS NULL or deleted=0)");
 
     ControlsOff off(*protlist_sql);
+    const QString rest = QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ")
+        + SortOrder(m_settings.ProtListSortFilter);
     // The rows shown stay until the new ones have come (a stopped wait for the server changes nothing).
-    protlist_sql->SetSql(ProtListSelect + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ")
-        + SortOrder(m_settings.ProtListSortFilter));
+    protlist_sql->SetSql(ProtListColumns + listFrom(fileTables()) + rest);
     protlist_sql->ClearParams();
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         protlist_sql->SetParam(it.key(), it.value());
-    if (!OpenReconnecting(*protlist_sql)) {
+    const bool opened = OpenReconnecting(*protlist_sql);
+    if (!opened && m_dialect == Dialect::File && DamagedFile::IsDamage(protlist_sql->LastError())) {
+        // No fault of the filters either: they stay, and the list shows what can be read.
+        ReadDamagedProtocolList(rest);
+        if (currentId.isValid() && protlist_sql->Active())
+            protlist_sql->Locate(QStringLiteral("id"), currentId);
+        return;
+    }
+    if (opened) {
+        m_listDamage.clear();
+        m_listDamageTold = false;
+    }
+    if (!opened) {
         // A server that did not answer is no fault of the filters, nor of the rows shown.
         if (ServerConnectionLost())
             return;
@@ -138,6 +171,48 @@ void TDataProt::RefreshProtocolList(const QString& searchText, bool searchMode, 
     }
     if (currentId.isValid())
         protlist_sql->Locate(QStringLiteral("id"), currentId);
+}
+
+void TDataProt::ReadDamagedProtocolList(const QString& rest)
+{
+    const QString failure = protlist_sql->LastError();
+    const QSqlDatabase db = Connection();
+    const QStringList tables = fileTables();
+    QStringList sources = tables;
+    bool skipped = false;
+    // First the protocols alone from what can be read of them; then, should a
+    // joined table be damaged as well, every table of the list so.
+    bool read = false;
+    int copies = 0;
+    for (const int tried : { 1, int(tables.size()) }) {
+        if (read)
+            break;
+        QString error;
+        bool copied = true;
+        for (; copies < tried && copied; ++copies) {
+            const QString& table = tables[copies];
+            const ReadableRows rows = FindReadableRows(db, table);
+            const QString copy = QStringLiteral("vorlix_readable_") + table;
+            copied = CopyReadableRows(db, table, rows, copy, &error);
+            skipped = skipped || !rows.gaps.empty();
+            sources[copies] = QStringLiteral("temp.") + copy + QStringLiteral(" AS ") + table;
+        }
+        if (!copied)
+            break;
+        protlist_sql->SetSql(ProtListColumns + listFrom(sources) + rest);
+        read = protlist_sql->Open();
+    }
+    if (!read) {
+        protlist_sql->Close();
+        m_listDamage = DamagedFile::ListNotRead();
+    } else {
+        m_listDamage = DamagedFile::ListNotWhole(skipped);
+    }
+    // Told once for the database; the page shows it for as long as it lasts.
+    if (!m_listDamageTold) {
+        m_listDamageTold = true;
+        Prompt::current().error(m_listDamage, failure);
+    }
 }
 
 QString TDataProt::GetKindDescription(int kindId, const QString& defaultText) const

@@ -243,6 +243,23 @@ QString TDataProt::ProtocolNumberOfRow(const DataSet& dataSet) const
         text(4, pattern.contains(u"$o")));
 }
 
+QString TDataProt::ProtocolNumberById(int protId)
+{
+    if (!Connected())
+        return QString();
+    QSqlQuery q(Connection());
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT prot.nonoparse, prot.number_text, prot.print_date, customers.id_txt,"
+                       " objects.id_txt FROM prot LEFT JOIN customers ON customers.id = prot.customer_id"
+                       " LEFT JOIN objects ON objects.id = prot.object_id WHERE prot.id = :id"));
+    q.bindValue(QStringLiteral(":id"), protId);
+    if (!q.exec() || !q.next())
+        return QString();
+    return FormatProtocolNumber(m_settings.ProtNoFormat, q.value(0).toInt(), q.value(1).toString(),
+        dateTimeOf(q.value(2)), q.value(3).toString(), q.value(4).toString());
+}
+
 void TDataProt::RecalcAllNumberSort()
 {
     if (!Connected())
@@ -253,10 +270,15 @@ void TDataProt::RecalcAllNumberSort()
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT id, number_text, print_date, number_sort FROM prot ORDER BY id")))
+        if (q.exec(QStringLiteral("SELECT id, number_text, print_date, number_sort FROM prot ORDER BY id")))
+            while (q.next())
+                rows.emplace_back(
+                    q.value(0).toInt(), q.value(1).toString(), dateTimeOf(q.value(2)), q.value(3));
+        // Protocols that cannot all be read are not renumbered in part (a damaged file says so).
+        if (q.lastError().isValid()) {
+            Prompt::current().error(DatabaseErrorText(q.lastError()));
             return;
-        while (q.next())
-            rows.emplace_back(q.value(0).toInt(), q.value(1).toString(), dateTimeOf(q.value(2)), q.value(3));
+        }
     }
     AppServices& app = AppServices::current();
     app.ShowStatusProgress(1, 0, QStringLiteral("Aktualizacja indeksów..."), int(rows.size()));

@@ -8,8 +8,9 @@ namespace vorlix
 
 QString ServerConnectOptions()
 {
-    return QStringLiteral("connect_timeout=15;keepalives=1;keepalives_idle=15;keepalives_interval=5;"
-                          "keepalives_count=3;tcp_user_timeout=30000");
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=15;keepalives_interval=5;"
+                          "keepalives_count=3;tcp_user_timeout=30000")
+        .arg(ServerConnectSeconds);
 }
 
 bool ApplyServerTimeout(const QSqlDatabase& db, int seconds)

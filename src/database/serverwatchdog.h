@@ -13,6 +13,9 @@
 namespace vorlix
 {
 
+// The time a new connection is given, its host name's lookup included.
+inline constexpr int ServerConnectSeconds = 15;
+
 // Options of every server connection: the time a new connection is given,
 // TCP keepalives and the time unacknowledged data is kept trying.
 QString ServerConnectOptions();

@@ -283,6 +283,8 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
                 else if (const QString text = RemarkText(build.RemarkList, int(*number)); !text.isEmpty())
                     row.SetValue("description", text);
             }
+            // The other program's verdict stands where the kind's verdict is typed; elsewhere the
+            // row's post judges it by the kind's rule.
             if (hooks.result)
                 row.SetValue("result", row.Text("OCENA"));
         } else {

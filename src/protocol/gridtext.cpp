@@ -29,6 +29,13 @@ namespace
     }
 } // namespace
 
+bool TakesNegativeValues(int kind, const QString& field)
+{
+    int number = 0;
+    // PV strings: voltages and currents of the strings and their modules.
+    return kind == 35 && isValueField(field, &number) && number >= 6 && number <= 9;
+}
+
 QString MarkerWord(double value)
 {
     using namespace verdicts;
@@ -78,8 +85,7 @@ QString GridCellText(const QString& field, const GridRowView& row)
         const QVariant stored = row.value(field);
         if (!stored.isNull() && stored.isValid()) {
             const double v = stored.toDouble();
-            // PV strings hold genuine negative values in these columns.
-            const bool plainNegative = kind == 35 && number >= 6 && number <= 9 && v >= -4 && v <= -1;
+            const bool plainNegative = TakesNegativeValues(kind, field) && v >= -4 && v <= -1;
             if (!plainNegative) {
                 const QString word = MarkerWord(v);
                 if (!word.isEmpty())

@@ -20,6 +20,10 @@ struct GridRowView {
     std::function<QString(const QString& field)> text;
 };
 
+// Whether a value field of the kind holds genuine negative readings; elsewhere a negative value
+// is a marker (or no reading at all).
+bool TakesNegativeValues(int kind, const QString& field);
+
 // The word of a marker value ("<!>", "!", "brak", "∞", "spełnia",
 // "prawidłowa"); empty for any other value.
 QString MarkerWord(double value);

@@ -3,6 +3,7 @@
 #include "base/appservices.h"
 #include "base/dataset/sqlexec.h"
 #include "base/prompt.h"
+#include "database/damagedfile.h"
 #include "database/database.h"
 #include "protocol/waitcursor.h"
 #include "shell/messages.h"
@@ -123,6 +124,8 @@ void TPData::BindHandlers()
     m_values_client->BeforeEdit = [this](DataSet& ds) { m_values_clientBeforeEdit(ds); };
     m_values_client->BeforePost = [this](DataSet& ds) { m_values_clientBeforePost(ds); };
     m_values_client->BeforeDelete = [this](DataSet& ds) { m_values_clientBeforeDelete(ds); };
+    m_values_client->AfterPost = [this](DataSet& ds) { m_values_clientAfterPost(ds); };
+    m_values_client->AfterCancel = [this](DataSet& ds) { m_values_clientAfterCancel(ds); };
 
     p_meters_client->AfterInsert = [this](DataSet& ds) { p_meters_clientAfterInsert(ds); };
     p_meters_client->BeforeInsert = p_meters_client->BeforeEdit
@@ -174,7 +177,14 @@ void TPData::BindFields()
         calculating << QStringLiteral("value%1").arg(n);
     for (const QString& name : calculating)
         if (Field* f = m_values_client->FindField(name))
-            f->OnChange = [this](Field&) { CalculateMeasLine(); };
+            f->OnChange = [this](Field&) {
+                m_rowValuesChanged = true;
+                CalculateMeasLine();
+            };
+    // Inputs of the rules that start no calculation: the row is judged when it is posted.
+    for (const char* name : { "string1", "string3", "string4", "vinteger1", "vinteger2" })
+        if (Field* f = m_values_client->FindField(QString::fromLatin1(name)))
+            f->OnChange = [this](Field&) { m_rowUnjudged = true; };
     m_typeIdField = m_values_client->FindField(QStringLiteral("type_id"));
     m_structIdField = m_values_client->FindField(QStringLiteral("struct_id"));
     for (size_t i = 0; i < m_lineFields.size(); ++i)
@@ -244,6 +254,7 @@ bool TPData::OpenProtocol(bool lock)
 {
     const LongWait wait(LoadStringOrDefault(91852, QStringLiteral("Otwieranie protokołu... %1 s")));
     m_noOwnerAccepted = false;
+    m_derived.clear();
     if (lock) {
         TSessions* sessions = m_dataProt.Sessions.get();
         if (!sessions)
@@ -325,7 +336,12 @@ bool TPData::OpenProtocol(bool lock)
         ok = OpenChain(m_values_client, ResultsSql);
     }
     if (!ok) {
-        Prompt::current().error(m_lastError);
+        if (DamagedFile::IsDamage(m_lastError))
+            Prompt::current().error(
+                DamagedFile::ProtocolNotRead(DamagedFile::ProtocolLabel(m_dataProt, ProtId, prot_client)),
+                m_lastError);
+        else
+            Prompt::current().error(m_lastError);
         return false;
     }
     BindFields();

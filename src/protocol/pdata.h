@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vorlix
 {
@@ -132,6 +134,10 @@ public:
     bool CopyLineFrom(DataSet& source, int structId, int position);
     void MoveLinesToNode(int nodeId, int nodeType);
     void CalculateMeasLine();
+    // The row being edited was written quietly (its change handlers bypassed): when it is posted,
+    // its lighting group follows it, and with judge it is judged as one whose values were typed
+    // (a copy keeps its source's verdict).
+    void MarkRowChanged(bool judge);
     void UpdateEarthCoefficient();
     // The next verdict reads the device catalogue anew; runs by itself when
     // the database module reports a changed catalogue.
@@ -177,6 +183,8 @@ public:
     void m_values_clientBeforeEdit(DataSet& ds);
     void m_values_clientBeforePost(DataSet& ds);
     void m_values_clientBeforeDelete(DataSet& ds);
+    void m_values_clientAfterPost(DataSet& ds);
+    void m_values_clientAfterCancel(DataSet& ds);
     void p_meters_clientAfterInsert(DataSet& ds);
     void p_meters_clientBeforeEdit(DataSet& ds);
     void p_meters_clientBeforeDelete(DataSet& ds);
@@ -190,6 +198,15 @@ public:
     void p_docs_clientAfterInsert(DataSet& ds);
     void p_docs_clientBeforeEdit(DataSet& ds);
     void p_docs_clientBeforeDelete(DataSet& ds);
+
+    // Changes of the rows from the log size `from` on only bring rows to their rules (a table's
+    // recalculation, rows following the header, a lighting group following its points): an
+    // undo takes them back together with the change before them and judges the rows again.
+    void NoteDerivedChanges(int from);
+    // Where the run of such changes that ends at the log size `size` starts (size when none).
+    int DerivedChangesFrom(int size);
+    // Whether a change of the log positions [from, to) was one of them.
+    bool DerivedChangesWithin(int from, int to);
 
     // While held, the results' view stays as it is through changes of the
     // header's table selection and rows read in; the release builds it once.
@@ -206,6 +223,13 @@ private:
     bool ResultRowVisible(DataSet& ds) const;
     bool CopyingRecord() const;
     bool RowHandlersOff() const;
+    // The verdict of the current row by its rule, whatever the suppression flags.
+    void JudgeLine();
+    // The row being edited counts as judged as it stands now.
+    void RowJudged();
+    // Whether the row being edited changed since it was last judged.
+    bool RowUnjudged() const;
+    void ForgetDerivedAbove(int size);
     int NextTempId(int& counter) { return counter--; }
     // Stores the header values an edit started from, so that an edit not
     // yet posted can be compared with them.
@@ -249,6 +273,19 @@ private:
     // (earth_kr) then starts nothing more.
     bool m_judgingLine = false;
     bool m_followingHeader = false;
+    // The row being edited: an input its rule reads changed since it was judged (a value written
+    // while the calculation was held off, or a text or device field, which start no calculation);
+    // its kind and group flag when it was judged; a value or ref1 written (a lighting point
+    // changes its group); the row whose post is running.
+    bool m_rowUnjudged = false;
+    int m_judgedKind = 0;
+    int m_judgedGroup = 0;
+    bool m_rowValuesChanged = false;
+    bool m_groupFlagChanged = false;
+    DataSet::Bookmark m_postedRow = 0;
+    bool m_regrouping = false;
+    // Log positions [first, second) of changes that only judged rows.
+    std::vector<std::pair<int, int>> m_derived;
     QString m_lastError;
 
     // Temporary ids of new rows, per list; see NextTempId. Nodes start

@@ -174,6 +174,9 @@ void TPData::m_values_clientBeforeInsert(DataSet& ds)
 
 void TPData::m_values_clientAfterInsert(DataSet& ds)
 {
+    // An empty row: whatever fills it makes it a row to judge.
+    RowJudged();
+    m_rowValuesChanged = false;
     if (RowHandlersOff())
         return;
     auto finish = [&] {
@@ -191,6 +194,11 @@ void TPData::m_values_clientAfterInsert(DataSet& ds)
             const Field& node = Line(LineField::headerNode);
             Line(LineField::struct_id).SetValue(node.IsNull() || node.AsInteger() == -1 ? QVariant() : node.Value());
             ApplyNewLineDefaults(Line(LineField::headerKind).AsInteger());
+            // A new row of the table's kind: its verdict is what its defaults give, calculated as
+            // they landed (or at its post when the calculation was held off meanwhile).
+            m_judgedKind = Line(LineField::type_id).AsInteger();
+            m_judgedGroup = Line(LineField::isgroup).AsInteger();
+            m_rowValuesChanged = false;
             Line(LineField::id).SetValue(NextTempId(m_lineIds));
             // A line its filler posts once stays open, with no copy kept of its defaults.
             if (m_fillingLine && !RenumberAfterInsert)
@@ -340,10 +348,22 @@ void TPData::m_values_clientBeforeEdit(DataSet&)
 {
     if (!BeginProtocolEdit())
         DataSet::Abort();
+    // A row as it is stored was judged (or carries a verdict given on purpose).
+    RowJudged();
+    m_rowValuesChanged = false;
 }
 
 void TPData::m_values_clientBeforePost(DataSet& ds)
 {
+    m_postedRow = ds.GetBookmark();
+    m_groupFlagChanged = Line(LineField::isgroup).AsInteger() != m_judgedGroup;
+    // A new row of a lighting table may be a point its group counts (a copy's values come quietly).
+    m_rowValuesChanged = m_rowValuesChanged || m_groupFlagChanged
+        || (ds.State() == DataSetState::Insert && LightingTableKind(Line(LineField::type_id).AsInteger()));
+    // Whatever way the values came in (typed, pasted, carried by a tool, read from a file, with
+    // the calculation held off or not), a row is posted judged by the rule of its kind.
+    if (RowUnjudged() && !CopyingRecord() && Line(LineField::isgroup).AsInteger() != 1)
+        JudgeLine();
     if (RowHandlersOff())
         return;
     if (Line(LineField::isgroup).AsInteger() != 1)
@@ -497,19 +517,108 @@ void TPData::MoveLinesToNode(int nodeId, int nodeType)
 
 void TPData::CalculateMeasLine()
 {
-    if (NoCalculation || AppendingLine || NoLineHandlers || CopyingRecord())
+    if (NoCalculation || AppendingLine || NoLineHandlers || CopyingRecord()) {
+        // Held off: the row's post judges it.
+        m_rowUnjudged = true;
         return;
+    }
+    JudgeLine();
+}
+
+void TPData::JudgeLine()
+{
     if (!m_measRow || !m_header || !m_values_client->Active() || m_values_client->IsEmpty())
         return;
     ControlsGuard controls(*m_values_client);
     QScopedValueRollback<bool> judging(m_judgingLine, true);
-    const verdicts::CalcFlags flags { NoCalculation, AppendingLine, NoLineHandlers, CopyingRecord() };
     try {
         const verdicts::VerdictEngine engine(verdicts::VerdictSettings::from(m_settings), m_catalogue.get());
-        engine.CalculateMeasLine(*m_measRow, *m_header, flags);
+        engine.CalculateMeasLine(*m_measRow, *m_header);
     } catch (...) {
         // the calculation swallows its own failures
     }
+    if (m_values_client->Editing())
+        RowJudged();
+}
+
+void TPData::RowJudged()
+{
+    m_rowUnjudged = false;
+    m_judgedKind = Line(LineField::type_id).AsInteger();
+    m_judgedGroup = Line(LineField::isgroup).AsInteger();
+}
+
+bool TPData::RowUnjudged() const
+{
+    return m_rowUnjudged || Line(LineField::type_id).AsInteger() != m_judgedKind
+        || Line(LineField::isgroup).AsInteger() != m_judgedGroup;
+}
+
+void TPData::MarkRowChanged(bool judge)
+{
+    m_rowUnjudged = m_rowUnjudged || judge;
+    m_rowValuesChanged = true;
+}
+
+void TPData::m_values_clientAfterPost(DataSet& ds)
+{
+    const bool regroup = m_rowValuesChanged;
+    const bool group = Line(LineField::isgroup).AsInteger() == 1 || m_groupFlagChanged;
+    m_rowUnjudged = false;
+    m_rowValuesChanged = false;
+    // A lighting point (or group row) that changed takes its group along; the group's new values
+    // only follow the change, an undo takes them back with it.
+    if (!regroup || m_regrouping || ds.GetBookmark() != m_postedRow
+        || !LightingTableKind(Line(LineField::type_id).AsInteger()))
+        return;
+    QScopedValueRollback<bool> regrouping(m_regrouping, true);
+    const int from = ds.ChangeLogSize();
+    RecalculateLightingGroupOf(*this, group);
+    NoteDerivedChanges(from);
+}
+
+void TPData::m_values_clientAfterCancel(DataSet&)
+{
+    m_rowUnjudged = false;
+    m_rowValuesChanged = false;
+}
+
+void TPData::ForgetDerivedAbove(int size)
+{
+    // Entries above the log's size were taken back: they are history.
+    while (!m_derived.empty() && m_derived.back().second > size) {
+        if (m_derived.back().first < size) {
+            m_derived.back().second = size;
+            break;
+        }
+        m_derived.pop_back();
+    }
+}
+
+void TPData::NoteDerivedChanges(int from)
+{
+    const int to = m_values_client->ChangeLogSize();
+    ForgetDerivedAbove(std::min(from, to));
+    if (to <= from)
+        return;
+    if (!m_derived.empty() && m_derived.back().second == from)
+        m_derived.back().second = to;
+    else
+        m_derived.emplace_back(from, to);
+}
+
+int TPData::DerivedChangesFrom(int size)
+{
+    ForgetDerivedAbove(size);
+    return !m_derived.empty() && m_derived.back().second == size ? m_derived.back().first : size;
+}
+
+bool TPData::DerivedChangesWithin(int from, int to)
+{
+    for (const auto& [first, second] : m_derived)
+        if (first < to && second > from)
+            return true;
+    return false;
 }
 
 void TPData::ReloadProtectionCatalogue()

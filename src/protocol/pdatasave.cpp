@@ -9,6 +9,7 @@
 #include "base/appservices.h"
 #include "base/dataset/serverdriver.h"
 #include "base/prompt.h"
+#include "database/damagedfile.h"
 #include "database/database.h"
 #include "database/savefailure.h"
 #include "database/writetransaction.h"
@@ -73,6 +74,9 @@ bool TPData::SaveProtocol()
         Prompt::current().error(text, detail);
         return false;
     }
+    // The rows' log starts anew with what was stored.
+    if (m_values_client->ChangeLogSize() == 0)
+        m_derived.clear();
     if (TSessions* sessions = m_dataProt.Sessions.get(); sessions && m_lockHeld)
         sessions->RefreshLocks();
     AppServices::current().ResetAutosaveTimer();
@@ -133,9 +137,14 @@ bool TPData::WriteChanges(QString* text, QString* detail)
             p->DiscardWrite();
         return false;
     };
+    auto failureText = [&](const QString& driverText) {
+        return DamagedFile::IsDamage(driverText)
+            ? DamagedFile::ProtocolNotSaved(DamagedFile::ProtocolLabel(m_dataProt, ProtId, prot_client))
+            : SaveFailureText(db, driverText);
+    };
     auto fail = [&](const QString& driverText) {
         discard();
-        *text = SaveFailureText(db, driverText);
+        *text = failureText(driverText);
         *detail = driverText;
         return false;
     };
@@ -144,7 +153,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
     if (!KeepLockForSave(text, detail)) {
         discard();
         if (text->isEmpty())
-            *text = SaveFailureText(db, *detail);
+            *text = failureText(*detail);
         return false;
     }
 

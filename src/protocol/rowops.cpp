@@ -2,15 +2,12 @@
 
 #include "database/database.h"
 #include "protocol/pdata.h"
+#include "protocol/tablecalc.h"
 #include "protocol/waitcursor.h"
 #include "shell/settings.h"
 
 namespace vorlix
 {
-
-namespace
-{
-} // namespace
 
 MeasRowOps::MeasRowOps(TPData& data)
     : m_data(data)
@@ -86,6 +83,8 @@ int MeasRowOps::DeleteRows(const QVariantList& ids)
         }
     }
     m_data.RenumberLines(m_data.Settings().AutoLpCalculate);
+    // Lighting groups that lost points.
+    RecalculateLightingGroups(m_data);
     ds.EnableControls();
     Record(from);
     return deleted;
@@ -101,6 +100,8 @@ void MeasRowOps::MoveRow(bool up)
         ds, up ? 1 : 0, { QStringLiteral("lp"), QStringLiteral("lp_txt") }, QStringLiteral("id"));
     if (ds.Editing())
         ds.Post();
+    // A point moved into another lighting group, or a group row over a point.
+    RecalculateLightingGroups(m_data);
     Record(from);
 }
 
@@ -111,20 +112,32 @@ bool MeasRowOps::Undo()
         return false;
     if (ds.Editing())
         ds.Cancel();
-    int size = ds.ChangeLogSize();
+    const int size = ds.ChangeLogSize();
     // A save empties the log: older spans no longer describe it.
     while (!m_spans.empty() && m_spans.back().to > size)
         m_spans.pop_back();
-    if (size == 0)
+    // Rows brought to their rules after the last change (a header they follow, a recalculation)
+    // go back with that change: alone they would only bring back verdicts the rules no longer give.
+    const int top = m_data.DerivedChangesFrom(size);
+    if (top == 0)
         return false;
-    int target = size - 1;
-    if (!m_spans.empty() && m_spans.back().to == size) {
+    int target = top - 1;
+    if (!m_spans.empty() && m_spans.back().from < top && m_spans.back().to >= top) {
         target = m_spans.back().from;
         m_spans.pop_back();
     }
+    const bool derived = m_data.DerivedChangesWithin(target, size);
+    std::vector<DataSet::Bookmark> touched;
     ds.DisableControls();
-    while (ds.ChangeLogSize() > target && ds.UndoLastChange()) {
+    while (ds.ChangeLogSize() > target) {
+        const DataSet::Bookmark row = ds.LastChangedRow();
+        if (!ds.UndoLastChange())
+            break;
+        touched.push_back(row);
     }
+    // The values come back as they were; their verdicts are those of the header and rows now.
+    if (derived)
+        JudgeRowsAgain(m_data, touched);
     ds.EnableControls();
     return true;
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace vorlix
 {
@@ -49,17 +50,12 @@ namespace
         DataSet::Bookmark m_mark;
     };
 
-    Reading readingOf(const Field& f)
-    {
-        if (f.IsNull())
-            return Reading::empty();
-        return Reading::fromStored(f.AsFloat());
-    }
-
-    // Fields of the row under the cursor, looked up once.
+    // Fields of the rows, looked up once.
     struct RowFields {
         explicit RowFields(DataSet& ds)
-            : isgroup(ds.FieldByName(QStringLiteral("isgroup")))
+            : typeId(ds.FieldByName(QStringLiteral("type_id")))
+            , structId(ds.FieldByName(QStringLiteral("struct_id")))
+            , isgroup(ds.FieldByName(QStringLiteral("isgroup")))
             , ref1(ds.FieldByName(QStringLiteral("ref1")))
             , description(ds.FieldByName(QStringLiteral("description")))
             , result(ds.FieldByName(QStringLiteral("result")))
@@ -67,6 +63,8 @@ namespace
             for (int n = 1; n <= 16; ++n)
                 value[n] = &ds.FieldByName(QStringLiteral("value%1").arg(n));
         }
+        Field& typeId;
+        Field& structId;
         Field& isgroup;
         Field& ref1;
         Field& description;
@@ -79,65 +77,251 @@ namespace
         return ds.Editing() || ds.Edit();
     }
 
-    // Running values of one lighting group.
-    struct Group {
-        DataSet::Bookmark row = 0;
+    Reading readingOf(const QVariant& v)
+    {
+        if (!v.isValid() || v.isNull())
+            return Reading::empty();
+        return Reading::fromStored(v.toDouble());
+    }
+
+    // The rows of a lighting table as a walk sees them: view positions, read in place.
+    class TableRows
+    {
+    public:
+        TableRows(DataSet& ds, RowFields& f)
+            : m_ds(ds)
+            , f(f)
+        {
+        }
+        QVariant at(int pos, const Field& field) const { return m_ds.ValueAt(pos, field.Index()); }
+        int integer(int pos, const Field& field) const { return at(pos, field).toInt(); }
+        bool groupRow(int pos) const { return integer(pos, f.isgroup) == 1; }
+        // A group row that starts a lighting group (a type or a class), not a description line.
+        bool groupStart(int pos) const { return groupRow(pos) && integer(pos, f.ref1) > 0; }
+        Reading reading(int pos, int n) const { return readingOf(at(pos, *f.value[n])); }
+        // Puts the row at pos into edit state.
+        bool edit(int pos)
+        {
+            m_ds.SetRecNo(pos + 1);
+            return m_ds.RecNo() == pos + 1 && editRow(m_ds);
+        }
+        // Clears the fields of the row at pos that hold something.
+        void clear(int pos, std::initializer_list<Field*> fields)
+        {
+            bool any = false;
+            for (const Field* field : fields)
+                any = any || !at(pos, *field).isNull();
+            if (!any || !edit(pos))
+                return;
+            for (Field* field : fields)
+                field->SetQuietly(QVariant());
+            m_ds.Post();
+        }
+        DataSet& m_ds;
+        RowFields& f;
+    };
+
+    // One lighting group of an illuminance table (OSW) while its points are walked: the values
+    // it would be rewritten with after each point, written to its row once at its end.
+    struct OswGroup {
+        int pos = -1;
+        int type = 0;
+        QVariant v1, v2, v7, v8, v9, v13, v15, v16, result;
+        bool written = false;
         int n = 0;
         double sum = 0, min = 0, max = 0, mean = 0, uniformity = 0, ratio = 0;
         bool escape = false;
         bool pointsMeet = true;
         bool timeMet = true;
-        void restart()
-        {
-            n = 0;
-            sum = min = max = mean = uniformity = ratio = 0;
-        }
     };
 
     constexpr int FailedTimes[] = { 2, 4, 6 };
 
-    void writeOswGroup(DataSet& ds, RowFields& f, Group& g, const TSettings& settings)
+    void rewriteOswGroup(OswGroup& g, const TSettings& settings)
     {
-        const DataSet::Bookmark point = ds.GetBookmark();
-        if (!ds.GotoBookmark(g.row))
-            return;
-        if (!editRow(ds))
-            DataSet::Abort();
         if (g.n > 0) {
             g.mean = g.sum / g.n;
             if (g.mean != 0)
                 g.uniformity = g.min / g.mean;
             // The mean is shown rounded; the uniformity and the ratio are cut, never flattering.
-            f.value[1]->SetQuietly(verdicts::roundDecimals(Reading::number(g.mean), 2).value());
-            f.value[7]->SetQuietly(FloorHundredths(g.uniformity));
-            f.value[13]->SetQuietly(FloorHundredths(g.ratio));
-            const Reading required = readingOf(*f.value[2]);
+            g.v1 = verdicts::roundDecimals(Reading::number(g.mean), 2).value();
+            g.v7 = FloorHundredths(g.uniformity);
+            g.v13 = FloorHundredths(g.ratio);
+            const Reading required = readingOf(g.v2);
             if (required.isNumber() && required.value() > 0 && g.mean > 0)
-                f.value[15]->SetQuietly(FloorHundredths(required.value() / g.mean));
+                g.v15 = FloorHundredths(required.value() / g.mean);
         }
         if (g.escape) {
-            const int time = f.value[9]->IsNull() ? -1 : int(f.value[9]->AsFloat());
+            const int time = g.v9.isNull() || !g.v9.isValid() ? -1 : int(g.v9.toDouble());
             if (std::find(std::begin(FailedTimes), std::end(FailedTimes), time) != std::end(FailedTimes))
                 g.timeMet = false;
         } else {
             g.timeMet = true;
         }
-        const Reading factor = readingOf(*f.value[16]);
+        const Reading factor = readingOf(g.v16);
         const bool factorMet = verdicts::equalTo(factor, Reading::number(0))
-            || verdicts::equalTo(factor, Reading::number(1)) || verdicts::atMost(readingOf(*f.value[15]), factor);
-        const bool yes = verdicts::atLeast(readingOf(*f.value[1]), readingOf(*f.value[2])) && g.pointsMeet
-            && g.timeMet && verdicts::atLeast(readingOf(*f.value[7]), readingOf(*f.value[8])) && factorMet;
+            || verdicts::equalTo(factor, Reading::number(1)) || verdicts::atMost(readingOf(g.v15), factor);
+        const bool yes = verdicts::atLeast(readingOf(g.v1), readingOf(g.v2)) && g.pointsMeet && g.timeMet
+            && verdicts::atLeast(readingOf(g.v7), readingOf(g.v8)) && factorMet;
         // No required illuminance (no norm chosen): no verdict rather than a positive one. Fire
         // equipment lighting clears its requirement below and is judged on the rest.
-        const bool requirement
-            = f.ref1.AsInteger() == 10 || verdicts::greaterThan(readingOf(*f.value[2]), Reading::number(0));
-        f.result.SetQuietly(!requirement ? QVariant(QString()) : QVariant(yes ? settings.ResultYes : settings.ResultNo));
-        if (f.ref1.AsInteger() == 10) {
-            f.value[1]->SetQuietly(QVariant());
-            f.value[2]->SetQuietly(QVariant());
+        const bool requirement = g.type == 10 || verdicts::greaterThan(readingOf(g.v2), Reading::number(0));
+        g.result
+            = !requirement ? QVariant(QString()) : QVariant(yes ? settings.ResultYes : settings.ResultNo);
+        if (g.type == 10) {
+            g.v1 = QVariant();
+            g.v2 = QVariant();
         }
-        ds.Post();
-        ds.GotoBookmark(point);
+        g.written = true;
+    }
+
+    // A group rewritten at least once by its points: its row takes the last values.
+    void storeOswGroup(TableRows& rows, const OswGroup& g)
+    {
+        if (g.pos < 0 || !g.written)
+            return;
+        if (!rows.edit(g.pos))
+            DataSet::Abort();
+        RowFields& f = rows.f;
+        f.value[1]->SetQuietly(g.v1);
+        f.value[2]->SetQuietly(g.v2);
+        f.value[7]->SetQuietly(g.v7);
+        f.value[13]->SetQuietly(g.v13);
+        f.value[15]->SetQuietly(g.v15);
+        f.result.SetQuietly(g.result);
+        rows.m_ds.Post();
+    }
+
+    // The illuminance calculation over the rows at these positions, in their order; tidy also
+    // clears what description lines and some types keep no use for.
+    void walkOsw(TableRows& rows, const std::vector<int>& positions, bool tidy, const TSettings& settings)
+    {
+        RowFields& f = rows.f;
+        OswGroup group;
+        OswGroup running; // points before the first group only move these
+        for (const int pos : positions) {
+            if (rows.groupRow(pos)) {
+                const int type = rows.integer(pos, f.ref1);
+                if (type > 0) {
+                    storeOswGroup(rows, group);
+                    group = OswGroup {};
+                    group.pos = pos;
+                    group.type = type;
+                    group.escape = OswEscapeType(type);
+                    for (auto [value, n] :
+                        { std::pair { &group.v1, 1 }, { &group.v2, 2 }, { &group.v7, 7 }, { &group.v8, 8 },
+                            { &group.v9, 9 }, { &group.v13, 13 }, { &group.v15, 15 }, { &group.v16, 16 } })
+                        *value = rows.at(pos, *f.value[n]);
+                    group.result = rows.at(pos, f.result);
+                    if (tidy && (type == 5 || type == 6 || type == 7 || type == 8 || type == 10))
+                        rows.clear(pos, { &f.description });
+                } else if (tidy) {
+                    // A description line inside a group does not end it.
+                    rows.clear(pos, { f.value[1], f.value[2], &f.description });
+                }
+                continue;
+            }
+            const Reading e = rows.reading(pos, 1);
+            if (e.isEmpty())
+                continue;
+            OswGroup& g = group.pos >= 0 ? group : running;
+            if (e.isNumber()) {
+                const double v = e.value();
+                g.min = g.n == 0 ? v : std::min(g.min, v);
+                g.max = g.n == 0 ? v : std::max(g.max, v);
+                ++g.n;
+                g.sum += v;
+                if (g.min != 0)
+                    g.ratio = g.max / g.min;
+            }
+            g.pointsMeet = g.escape ? g.pointsMeet && verdicts::atLeast(e, rows.reading(pos, 2)) : true;
+            if (group.pos >= 0)
+                rewriteOswGroup(group, settings);
+        }
+        storeOswGroup(rows, group);
+    }
+
+    // One class of a road luminance table (OSWL): an area without points shows no result.
+    struct LuminanceArea {
+        int pos = -1;
+        QVariant v1, v7, result;
+        void store(TableRows& rows) const
+        {
+            if (pos < 0 || !rows.edit(pos))
+                return;
+            rows.f.value[1]->SetQuietly(v1);
+            rows.f.value[7]->SetQuietly(v7);
+            rows.f.result.SetQuietly(result);
+            rows.m_ds.Post();
+        }
+    };
+
+    void walkLuminance(
+        TableRows& rows, const std::vector<int>& positions, bool tidy, const TSettings& settings)
+    {
+        RowFields& f = rows.f;
+        LuminanceArea area;
+        int n = 0;
+        double sum = 0, min = 0, mean = 0, uniformity = 0;
+        bool minSet = false; // 0 cd/m² is a real minimum
+        for (const int pos : positions) {
+            if (rows.groupRow(pos)) {
+                if (rows.integer(pos, f.ref1) > 0) {
+                    area.store(rows);
+                    area = LuminanceArea { pos, {}, {}, {} };
+                    n = 0;
+                    sum = min = mean = uniformity = 0;
+                    minSet = false;
+                    if (tidy)
+                        rows.clear(pos, { &f.description });
+                } else if (tidy) {
+                    rows.clear(pos, { f.value[1], f.value[2], &f.description });
+                }
+                continue;
+            }
+            const Reading e = rows.reading(pos, 1);
+            if (!e.isNumber())
+                continue;
+            const double v = e.value();
+            ++n;
+            sum += v;
+            if (!minSet || v < min)
+                min = v;
+            minSet = true;
+            if (area.pos < 0)
+                continue;
+            mean = sum / n;
+            if (mean != 0)
+                uniformity = min / mean;
+            area.v1 = FloorHundredths(mean);
+            area.v7 = FloorHundredths(uniformity);
+            const bool yes = verdicts::atLeast(readingOf(area.v1), rows.reading(area.pos, 2))
+                && verdicts::atLeast(readingOf(area.v7), rows.reading(area.pos, 8));
+            area.result = yes ? settings.ResultYes : settings.ResultNo;
+        }
+        area.store(rows);
+    }
+
+    std::vector<int> allPositions(const DataSet& ds)
+    {
+        std::vector<int> positions(size_t(ds.RecordCount()));
+        for (int p = 0; p < int(positions.size()); ++p)
+            positions[size_t(p)] = p;
+        return positions;
+    }
+
+    // The walk of the table's kind over the positions; the changes it makes only follow the points.
+    void walkLighting(TPData& data, int kind, const std::vector<int>& positions, bool tidy)
+    {
+        DataSet& ds = *data.m_values_client;
+        const int from = ds.ChangeLogSize();
+        RowFields f(ds);
+        TableRows rows(ds, f);
+        if (kind == 8)
+            walkOsw(rows, positions, tidy, data.Settings());
+        else
+            walkLuminance(rows, positions, tidy, data.Settings());
+        data.NoteDerivedChanges(from);
     }
 
 } // namespace
@@ -206,51 +390,8 @@ void OswCalculate(TPData& data)
     WaitCursor wait;
     WalkScope scope(ds);
     QScopedValueRollback<bool> noCalculation(data.NoCalculation, true);
-    RowFields f(ds);
-    const TSettings& settings = data.Settings();
-    std::optional<Group> group;
-    Group running; // points before the first group only move these
     try {
-        for (ds.First(); !ds.Eof(); ds.Next()) {
-            if (f.isgroup.AsInteger() == 1) {
-                const int type = f.ref1.AsInteger();
-                if (type > 0) {
-                    group = Group {};
-                    group->row = ds.GetBookmark();
-                    group->escape = OswEscapeType(type);
-                    if (type == 5 || type == 6 || type == 7 || type == 8 || type == 10) {
-                        if (!f.description.IsNull() && editRow(ds)) {
-                            f.description.SetQuietly(QVariant());
-                            ds.Post();
-                        }
-                    }
-                } else if ((!f.value[1]->IsNull() || !f.value[2]->IsNull() || !f.description.IsNull())
-                    && editRow(ds)) {
-                    // A description line inside a group does not end it.
-                    f.value[1]->SetQuietly(QVariant());
-                    f.value[2]->SetQuietly(QVariant());
-                    f.description.SetQuietly(QVariant());
-                    ds.Post();
-                }
-                continue;
-            }
-            const Reading e = readingOf(*f.value[1]);
-            if (e.isEmpty())
-                continue;
-            Group& g = group ? *group : running;
-            if (e.isNumber()) {
-                const double v = e.value();
-                g.min = g.n == 0 ? v : std::min(g.min, v);
-                g.max = g.n == 0 ? v : std::max(g.max, v);
-                ++g.n;
-                g.sum += v;
-                if (g.min != 0)
-                    g.ratio = g.max / g.min;
-            }
-            g.pointsMeet = g.escape ? g.pointsMeet && verdicts::atLeast(e, readingOf(*f.value[2])) : true;
-            if (group)
-                writeOswGroup(ds, f, *group, settings);
-        }
+        walkLighting(data, 8, allPositions(ds), true);
     } catch (...) {
         // the walk ends; the scope restores row and controls
     }
@@ -265,64 +406,77 @@ void LuminanceCalculate(TPData& data)
     WalkScope scope(ds);
     QScopedValueRollback<bool> quiet(data.QuietMode, true);
     QScopedValueRollback<bool> noCalculation(data.NoCalculation, true);
-    RowFields f(ds);
-    const TSettings& settings = data.Settings();
-    DataSet::Bookmark groupRow = 0;
-    int n = 0;
-    double sum = 0, min = 0, mean = 0, uniformity = 0;
-    bool minSet = false; // 0 cd/m² is a real minimum
     try {
-        for (ds.First(); !ds.Eof(); ds.Next()) {
-            if (f.isgroup.AsInteger() == 1) {
-                const bool classRow = f.ref1.AsInteger() > 0;
-                if (classRow) {
-                    groupRow = ds.GetBookmark();
-                    n = 0;
-                    sum = min = mean = uniformity = 0;
-                    minSet = false;
-                }
-                if (editRow(ds)) {
-                    if (!classRow) {
-                        f.value[1]->SetQuietly(QVariant());
-                        f.value[2]->SetQuietly(QVariant());
-                    } else {
-                        // An area without points shows no result: the points below set them again.
-                        f.value[1]->SetQuietly(QVariant());
-                        f.value[7]->SetQuietly(QVariant());
-                        f.result.SetQuietly(QVariant());
-                    }
-                    f.description.SetQuietly(QVariant());
-                    ds.Post();
-                }
-                continue;
-            }
-            const Reading e = readingOf(*f.value[1]);
-            if (!e.isNumber())
-                continue;
-            const double v = e.value();
-            ++n;
-            sum += v;
-            if (!minSet || v < min)
-                min = v;
-            minSet = true;
-            if (!groupRow)
-                continue;
-            mean = sum / n;
-            if (mean != 0)
-                uniformity = min / mean;
-            const DataSet::Bookmark point = ds.GetBookmark();
-            if (!ds.GotoBookmark(groupRow) || !editRow(ds))
-                break;
-            f.value[1]->SetQuietly(FloorHundredths(mean));
-            f.value[7]->SetQuietly(FloorHundredths(uniformity));
-            const bool yes = verdicts::atLeast(readingOf(*f.value[1]), readingOf(*f.value[2]))
-                && verdicts::atLeast(readingOf(*f.value[7]), readingOf(*f.value[8]));
-            f.result.SetQuietly(yes ? settings.ResultYes : settings.ResultNo);
-            ds.Post();
-            ds.GotoBookmark(point);
-        }
+        walkLighting(data, 25, allPositions(ds), true);
     } catch (const DataSetError& e) {
         Prompt::current().error(e.message());
+    }
+}
+
+bool LightingTableKind(int kind)
+{
+    return kind == 8 || kind == 25;
+}
+
+void RecalculateLightingGroupOf(TPData& data, bool withPrevious)
+{
+    DataSet& ds = *data.m_values_client;
+    if (!ds.Active() || ds.Editing() || ds.IsEmpty())
+        return;
+    RowFields f(ds);
+    TableRows rows(ds, f);
+    const int pos = ds.RecNo() - 1;
+    const int kind = rows.integer(pos, f.typeId);
+    if (!LightingTableKind(kind))
+        return;
+    // Rows of other tables may stand between them when every table is in view.
+    const QVariant node = rows.at(pos, f.structId);
+    const auto sameTable = [&](int p) {
+        return rows.integer(p, f.typeId) == kind
+            && SameFieldValue(f.structId.DataType(), rows.at(p, f.structId), node);
+    };
+    const auto startBefore = [&](int p) {
+        while (p >= 0 && !(sameTable(p) && rows.groupStart(p)))
+            --p;
+        return p;
+    };
+    std::vector<int> starts;
+    const int own = startBefore(pos);
+    if (withPrevious) {
+        const int previous = startBefore((own >= 0 ? own : pos) - 1);
+        if (previous >= 0)
+            starts.push_back(previous);
+    }
+    if (own >= 0)
+        starts.push_back(own);
+    if (starts.empty())
+        return;
+    std::vector<int> positions;
+    for (const int start : starts) {
+        positions.push_back(start);
+        for (int p = start + 1; p < ds.RecordCount() && !(sameTable(p) && rows.groupStart(p)); ++p)
+            if (sameTable(p))
+                positions.push_back(p);
+    }
+    WalkScope scope(ds);
+    try {
+        walkLighting(data, kind, positions, false);
+    } catch (...) {
+        // the group keeps what it had
+    }
+}
+
+void RecalculateLightingGroups(TPData& data)
+{
+    DataSet& ds = *data.m_values_client;
+    const Field& kind = data.prot_client->FieldByName(QStringLiteral("kind_filter"));
+    if (!ds.Active() || !LightingTableKind(kind.AsInteger()) || !ds.CheckBrowseMode())
+        return;
+    WalkScope scope(ds);
+    try {
+        walkLighting(data, kind.AsInteger(), allPositions(ds), false);
+    } catch (...) {
+        // the groups keep what they had
     }
 }
 
@@ -363,6 +517,7 @@ namespace
         DataSet& ds = *data.m_values_client;
         WaitCursor wait;
         WalkScope scope(ds);
+        const int from = ds.ChangeLogSize();
         std::optional<AllTables> all;
         if (tables == Tables::All)
             all.emplace(ds);
@@ -385,8 +540,36 @@ namespace
         } catch (const DataSetError& e) {
             Prompt::current().error(e.message());
         }
+        data.NoteDerivedChanges(from);
     }
 } // namespace
+
+void JudgeRowsAgain(TPData& data, const std::vector<DataSet::Bookmark>& marks)
+{
+    DataSet& ds = *data.m_values_client;
+    if (!ds.Active() || marks.empty() || !ds.CheckBrowseMode())
+        return;
+    WalkScope scope(ds);
+    AllTables all(ds);
+    const int from = ds.ChangeLogSize();
+    const Field& kind = ds.FieldByName(QStringLiteral("type_id"));
+    const Field& isgroup = ds.FieldByName(QStringLiteral("isgroup"));
+    std::set<DataSet::Bookmark> seen;
+    try {
+        for (const DataSet::Bookmark mark : marks) {
+            if (!mark || !seen.insert(mark).second || !ds.BookmarkValid(mark) || !ds.GotoBookmark(mark))
+                continue;
+            data.CalculateMeasLine();
+            if (ds.State() == DataSetState::Edit)
+                ds.Post();
+            if (LightingTableKind(kind.AsInteger()) && ds.GotoBookmark(mark))
+                RecalculateLightingGroupOf(data, isgroup.AsInteger() == 1);
+        }
+    } catch (const DataSetError& e) {
+        Prompt::current().error(e.message());
+    }
+    data.NoteDerivedChanges(from);
+}
 
 void RecalculateTable(TPData& data)
 {

@@ -4,8 +4,12 @@
 // group rows are computed from the points below them (illuminance OSW,
 // kind 8; road luminance OSWL, kind 25).
 
+#include "base/dataset/dataset.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace vorlix
 {
@@ -30,6 +34,17 @@ bool OswEscapeType(int type);
 void OswCalculate(TPData& data);
 // The same walk for the road luminance table (OSWL).
 void LuminanceCalculate(TPData& data);
+// The lighting tables (OSW, OSWL), whose group rows are computed from their points.
+bool LightingTableKind(int kind);
+// The lighting group of the current row as the table's calculation leaves it, and for a group row
+// the group before it too; its points are the rows of the same table below it (also when every
+// table is in view). Descriptions stay as they are.
+void RecalculateLightingGroupOf(TPData& data, bool withPrevious);
+// Every group of the lighting table shown, after rows went or moved among them.
+void RecalculateLightingGroups(TPData& data);
+// After an undo: the rows of these bookmarks, of any table, judged again for the header and the
+// rows they now stand with, their lighting groups too. The current row stays current.
+void JudgeRowsAgain(TPData& data, const std::vector<DataSet::Bookmark>& rows);
 // "Przelicz tabelę pomiarową": the OSW calculation for kind 8, otherwise
 // CalculateMeasLine of every row. The current row stays current.
 void RecalculateTable(TPData& data);

@@ -262,6 +262,8 @@ void MeasMnip::CopyRows(int copies, bool atEnd)
                     if (!field.Calculated() && field.FieldName() != QLatin1String("id"))
                         field.SetQuietly(values[f]);
                 }
+                // The copy keeps its source's verdict; a lighting room counts it among its points.
+                m_data.MarkRowChanged(false);
                 ++copyNo;
                 lp.SetValue(step > 0 ? QVariant(key + step * copyNo) : QVariant(key));
                 if (!ds.Post()) {

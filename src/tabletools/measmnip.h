@@ -40,6 +40,8 @@ public:
     virtual QStringList VisibleFields() const = 0;
     // The rows of these ids become the selection; the last one the current row.
     virtual void Select(const QVariantList& ids) = 0;
+    // The title of a field's column, as a message names it; empty for none.
+    virtual QString ColumnTitle(const QString& field) const { return field; }
 };
 
 enum class FillKind { Text, Number, Choice };
@@ -144,7 +146,7 @@ public:
     // The caller keeps a second paste from starting while one runs (it
     // reads pending window messages between rows).
     void Paste(const QMimeData* data, PastePlace place);
-    // A pasted cell as a number ("1,5GΩ" -> 1500); -1 when it is no number.
+    // A pasted cell as a number ("1,5GΩ" -> 1500); -1 when it is no finite number.
     static double ParsePastedValue(const QString& text);
 
     // Appends a row after the current one (mode 1 measurement, 3 group) with
@@ -154,6 +156,10 @@ public:
     void Finish(const QVariantList& select);
 
 private:
+    class Refusals;
+    void PasteRows(QString block, PastePlace place, Refusals& refusals, QVariantList& pasted);
+    void PasteText(const QString& text, PastePlace place, Refusals& refusals, QVariantList& pasted);
+    QString ColumnTitle(const QString& field) const;
     DataSet& Rows() const;
     int Kind() const;
     QVariant CurrentId() const;

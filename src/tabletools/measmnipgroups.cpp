@@ -349,11 +349,15 @@ bool MeasMnip::CopyCircuitValues(DataSet& member)
     } restore { m_data, saved };
     ds.FieldByName(QStringLiteral("isgroup"))
         .SetQuietly(member.FieldByName(QStringLiteral("isgroup")).AsInteger() == 1 ? 1 : 0);
+    bool changed = false;
     for (const char* name : CircuitValueFields) {
         const QString field = QString::fromLatin1(name);
         if (Field* from = member.FindField(field))
-            ds.FieldByName(field).SetQuietly(from->Value());
+            changed = ds.FieldByName(field).SetQuietly(from->Value()) || changed;
     }
+    // The values came in whole: the row's post judges them.
+    if (changed)
+        m_data.MarkRowChanged(true);
     return true;
 }
 

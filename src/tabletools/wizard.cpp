@@ -9,6 +9,7 @@
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
 #include "shell/settings.h"
+#include "verdicts/verdictengine.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -214,6 +215,10 @@ bool TWizard::InsertRows(const WizardRows& rows, MeasGridView& grid)
     MeasMnip tools(m_data, grid);
     QVariantList ids;
     bool done = true;
+    // Where a rule judges the kind, a row measures nothing yet: it keeps a new row's verdict until
+    // its readings come, whatever verdict the wizard's row names (a remark stays a remark).
+    const bool judged
+        = verdicts::KindJudged(m_data.prot_client->FieldByName(QStringLiteral("kind_filter")).AsInteger());
     try {
         ds.Last();
         for (const QVariantList& row : rows.rows) {
@@ -223,6 +228,9 @@ bool TWizard::InsertRows(const WizardRows& rows, MeasGridView& grid)
             for (qsizetype j = 0; j < row.size() && j < rows.header.size(); ++j) {
                 Field* field = rows.header[j].isEmpty() ? nullptr : ds.FindField(rows.header[j]);
                 if (!field)
+                    continue;
+                if (judged && field->FieldName().compare(QLatin1String("result"), Qt::CaseInsensitive) == 0
+                    && row[j].toString() != verdicts::RemarkMarker)
                     continue;
                 try {
                     field->SetValue(row[j]);

@@ -143,6 +143,11 @@ double VerdictEngine::DisconnectionCurrent(
     return kept.current;
 }
 
+bool KindJudged(int kind)
+{
+    return kind >= 0 && kind < 40 && Dispatch.rules[kind];
+}
+
 void UpdateEarthCoefficient(ProtHeaderAccess& header)
 {
     if (!header.beginProtocolEdit())

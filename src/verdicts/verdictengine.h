@@ -78,6 +78,9 @@ private:
     mutable std::array<TripAnswer, 6> m_tripAnswers {};
 };
 
+// Whether rows of the kind are judged by a rule; in the other kinds the verdict is typed.
+bool KindJudged(int kind);
+
 // Recomputes earth_kr of the header from earth_type_id and earth_state_id.
 void UpdateEarthCoefficient(ProtHeaderAccess& header);
 

@@ -1,7 +1,8 @@
 // The database module: creation, upgrade, refusal and the connection loop.
 
-#include "databasetestsupport.h"
 #include "database/backup.h"
+#include "databasetestsupport.h"
+#include "shell/messages.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -345,14 +346,14 @@ TEST_P(DatabaseModuleTest, FailedServerConnectionKeepsTheWorkingOne)
     const QString name = module->GetDatabaseName();
     prompt.allowNotices(false);
     // Nothing listens on port 1.
-    prompt.expectNotice(QStringLiteral("Nie udało się połączyć z bazą danych:\n127.0.0.1:1\\VORLIX"));
+    const QString notAnswering = LoadStr(91752).arg(QStringLiteral("„127.0.0.1:1”"));
+    prompt.expectNotice(notAnswering);
     EXPECT_FALSE(module->OpenConnection(1, QStringLiteral("127.0.0.1:1"), QStringLiteral("VORLIX"),
         QStringLiteral("vorlix"), QStringLiteral("secret")));
     // The driver's own text comes beneath the program's words.
     const QString shown = prompt.log().last();
-    EXPECT_TRUE(
-        shown.startsWith(QStringLiteral("Nie udało się połączyć z bazą danych:\n127.0.0.1:1\\VORLIX\n")))
-        << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(notAnswering + QLatin1Char('\n'))) << shown.toStdString();
+    EXPECT_GT(shown.size(), notAnswering.size() + 1);
     EXPECT_TRUE(module->Connected());
     EXPECT_EQ(module->GetDatabaseName(), name);
     EXPECT_EQ(module->DatabaseDialect(), dialect());
@@ -361,11 +362,10 @@ TEST_P(DatabaseModuleTest, FailedServerConnectionKeepsTheWorkingOne)
     EXPECT_TRUE(module->acl_sql->Active());
 
     // Creating a catalog there fails the same way: the program's words, the driver's beneath.
-    prompt.expectNotice(QStringLiteral("Nie udało się utworzyć bazy danych na serwerze:\n127.0.0.1:1\\NOWA"));
+    prompt.expectNotice(notAnswering);
     EXPECT_FALSE(module->CreateServerDatabase(
         QStringLiteral("127.0.0.1:1"), QStringLiteral("NOWA"), QStringLiteral("vorlix"), QStringLiteral("secret")));
-    EXPECT_GT(prompt.log().last().size(),
-        QStringLiteral("Nie udało się utworzyć bazy danych na serwerze:\n127.0.0.1:1\\NOWA\n").size());
+    EXPECT_GT(prompt.log().last().size(), notAnswering.size() + 1);
 }
 
 TEST(PromptDBOpenDialog, AsksUntilTheChoiceIsComplete)

@@ -198,12 +198,17 @@ TEST_P(MeasGridTest, DoubleClickOpensWhatTheKindAndColumnAsk)
         doubleClick(cell(rows->RecNo() - 1, c.field));
         EXPECT_EQ(opened.join(QLatin1Char(',')), QString::fromLatin1(c.opens));
     }
-    // The device chosen is written into the row.
+    // The device chosen is written into the row, which its post links to the catalogue's device.
+    const QString device = sql(QStringLiteral("INSERT INTO protections (description, type, \"in\") VALUES "
+                                              "('S301 B16', 0, 16) RETURNING id"))
+                               .toString();
+    form->ProtData->ReloadProtectionCatalogue();
     showNewTable(4);
     actions->MeasInsertMeasDownActExecute();
     rows->Post();
     doubleClick(cell(0, "string1"));
     EXPECT_EQ(rows->FieldByName("string1").AsString(), "S301 B16");
+    EXPECT_EQ(rows->FieldByName("ref1").AsString(), device);
 }
 
 TEST_P(MeasGridTest, CircuitsDialogWritesEverySelectedRow)

@@ -5,6 +5,7 @@
 #include "meterlink/transferintoprotocol.h"
 #include "protocoltest.h"
 #include "transfers/datatransfers.h"
+#include "verdictcheck.h"
 
 #include <QSqlQuery>
 
@@ -586,6 +587,8 @@ namespace
             ++seen;
         }
         EXPECT_EQ(seen, 39);
+        // Every row as its kind's rule judges what the readings gave it.
+        EXPECT_EQ(RowsNotJudged(*module, settings, p), QStringList());
         // The table itself lists exactly those kinds.
         for (int kind = 0; kind <= 40; ++kind)
             EXPECT_EQ(KindColumnCopies(kind).empty(), expected.count(kind) == 0) << "kind " << kind;

@@ -189,14 +189,15 @@ TEST_P(ZelkTablesTest, TablesBecomeRowsUnderTheirNodesAndBadCellsAreLogged)
         J(QStringList({ QStringLiteral("4|") + root, QStringLiteral("2|") + root, QStringLiteral("3|") + root,
             QStringLiteral("5|") + root, QStringLiteral("14|") + root })));
     EXPECT_EQ(value(QStringLiteral("SELECT kind_filter FROM prot")), QStringLiteral("14"));
+    // Every row judged by the program's rules, whatever verdict the other program gave it.
     EXPECT_EQ(J(rows(QStringLiteral(
                   "SELECT circuit, string1, string2, value1, value2, value3, value6, value4, result"
                   " FROM m_values WHERE type_id = 5 ORDER BY lp"))),
-        J(QStringList({ QStringLiteral("RCD kuchnia|RCD kuchnia|Tak|30|-|40|20|50|pozyt"),
-            QStringLiteral("RCD łazienka|RCD łazienka|TAK|-|15|-|-|-|neg") })));
+        J(QStringList({ QStringLiteral("RCD kuchnia|RCD kuchnia|Tak|30|-|40|20|50|Tak"),
+            QStringLiteral("RCD łazienka|RCD łazienka|TAK|-|15|-|-|-|Nie") })));
     EXPECT_EQ(J(rows(QStringLiteral(
                   "SELECT lp_txt, value1, value4, result FROM m_values WHERE type_id = 14 ORDER BY lp"))),
-        J(QStringList({ QStringLiteral("3|12.5|30|pozyt"), QStringLiteral("4|-|-|neg") })));
+        J(QStringList({ QStringLiteral("3|12.5|30|Tak"), QStringLiteral("4|-|-|Tak") })));
 
     EXPECT_EQ(J(rows(QStringLiteral(
                   "SELECT lp, lp_txt, isgroup, circuit, symbol, description, vinteger1, value5, value6,"
@@ -207,12 +208,12 @@ TEST_P(ZelkTablesTest, TablesBecomeRowsUnderTheirNodesAndBadCellsAreLogged)
     EXPECT_EQ(J(rows(QStringLiteral(
                   "SELECT lp_txt, symbol, description, result, value1, value2, value3, value4, value5,"
                   " value6, value7, value11 FROM m_values WHERE type_id = 2"))),
-        J(QStringList({ QStringLiteral("1|F3|Brak osłon |pozyt|999|1500|0.75|-1|-|-|-|1") })));
+        J(QStringList({ QStringLiteral("1|F3|Brak osłon |Nie|999|1500|0.75|-1|-|-|-|1") })));
     EXPECT_EQ(J(rows(QStringLiteral(
                   "SELECT lp, isgroup, circuit, symbol, result, value1, value2, value11 FROM m_values"
                   " WHERE type_id = 3 ORDER BY lp"))),
         J(QStringList({ QStringLiteral("10000|1|Łazienka|-||-|-|-"),
-            QStringLiteral("20000|0|Gniazda|F4|pozyt|100|-|1") })));
+            QStringLiteral("20000|0|Gniazda|F4|Tak|100|-|1") })));
     // Rows hang on their table's node.
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM m_values v JOIN prot_struct s ON s.id = v.struct_id"
                                    " AND s.type = v.type_id")),
@@ -248,10 +249,10 @@ TEST_P(ZelkTablesTest, EarthCableDeviceAndLightingTablesMapTheirColumns)
     EXPECT_EQ(J(rows(QStringLiteral(
                   "SELECT type_id, lp_txt, string1, string2, value1, value2, value3, value4, value5,"
                   " value6, value7 FROM m_values ORDER BY type_id, lp"))),
-        J({ QStringLiteral("6|1|-|-|12|1.4|-|10000|-|-|-"), QStringLiteral("6|2|-|-|2000|-|-|-|-|-|-"),
+        J({ QStringLiteral("6|1|-|-|12|1.4|16.8|10000|-|-|-"), QStringLiteral("6|2|-|-|2000|-|-|-|-|-|-"),
             QStringLiteral("7|.|-|-|-|-|-|-|-|-|-"),
-            QStringLiteral("7|1|TAK|Polwinitowa|12.5|2.5|1200|-|-|-|-"),
-            QStringLiteral("7|2|NIE|Polwinitowa|-|-|0.5|-|-|-|-"),
+            QStringLiteral("7|1|TAK|Polwinitowa|12.5|2.5|1200|1200|20|-|-"),
+            QStringLiteral("7|2|NIE|Polwinitowa|-|-|0.5|-|20|-|-"),
             QStringLiteral("8|1|ogólne|-|520|500|-|-|-|-|-"), QStringLiteral("8|2|-|-|-|300|-|-|-|-|-"),
             QStringLiteral("12|1|Q1|-|-|30|-|-|25|40|2000") }));
     EXPECT_EQ(value(QStringLiteral("SELECT kind_filter FROM prot")), QStringLiteral("8"));
@@ -285,9 +286,9 @@ TEST_P(ZelkTablesTest, WelderRunsBecomeOneLineEachAndLoseNoRow)
     EXPECT_EQ(J(rows(QStringLiteral(
                   "SELECT lp_txt, circuit, symbol, string1, string2, string3, value3, value4, value6,"
                   " result FROM m_values WHERE type_id = 10 ORDER BY lp"))),
-        J({ QStringLiteral("1|Spawarka 1, U=400V, Klasa izolacji: I, nr 55|S1|-|Tak|Tak|-|5|1|pozyt"),
-            QStringLiteral("2|Trafo|S|-|-|-|-|-|1|-"), QStringLiteral("3|Spawarka 3|S|-|-|-|-|-|-|neg"),
-            QStringLiteral("4|Spawarka 4|S|Tak|-|-|-|-|-|-"), QStringLiteral("-|-|-|-|-|Nie|-|-|-|-") }));
+        J({ QStringLiteral("1|Spawarka 1, U=400V, Klasa izolacji: I, nr 55|S1|-|Tak|Tak|-|5|1|Nie"),
+            QStringLiteral("2|Trafo|S|-|-|-|-|-|1|Nie"), QStringLiteral("3|Spawarka 3|S|-|-|-|-|-|-|Nie"),
+            QStringLiteral("4|Spawarka 4|S|Tak|-|-|-|-|-|Nie"), QStringLiteral("-|-|-|-|-|Nie|-|-|-|Nie") }));
 }
 
 TEST_P(ZelkTablesTest, PowerToolRunsFollowTheirOwnClass)
@@ -316,9 +317,9 @@ TEST_P(ZelkTablesTest, PowerToolRunsFollowTheirOwnClass)
     EXPECT_EQ(J(rows(QStringLiteral(
                   "SELECT lp_txt, circuit, string1, string2, value1, value2, value3, value4, result"
                   " FROM m_values WHERE type_id = 9 ORDER BY lp"))),
-        J({ QStringLiteral("1|Wiertarka X1, P=0,6kW, U=230V, nr 123|II|Tak|9|2|7|2|pozyt"),
-            QStringLiteral("2|Szlifierka|-|Tak|-|-|-|-|neg"), QStringLiteral("3|Pilarka|I|-|4|1|-|-|-"),
-            QStringLiteral("-|-|-|-|-|-|-|-|-") }));
+        J({ QStringLiteral("1|Wiertarka X1, P=0,6kW, U=230V, nr 123|II|Tak|9|2|7|2|Nie"),
+            QStringLiteral("2|Szlifierka|-|Tak|-|-|-|-|Nie"), QStringLiteral("3|Pilarka|I|-|4|1|-|-|Nie"),
+            QStringLiteral("-|-|-|-|-|-|-|-|Nie") }));
 }
 
 TEST_P(ZelkTablesTest, ADamagedTableIsLoggedByNameAndTheOthersImport)

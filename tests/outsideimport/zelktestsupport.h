@@ -18,6 +18,9 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         settings.ZelkProgramDir = root.path();
+        // The verdicts the rows are judged with.
+        settings.ResultYes = QStringLiteral("Tak");
+        settings.ResultNo = QStringLiteral("Nie");
         ASSERT_TRUE(module->protlist_sql->Open());
     }
     // Rows of a query, each as its values joined by "|", NULL as nullText.

@@ -2,6 +2,7 @@
 // trip into new protocols, the mobile program's file, and refused or failed
 // imports that must leave the database as it was.
 
+#include "protocol/tablecalc.h"
 #include "protocol/xmlformat.h"
 #include "protocol/xmlimport.h"
 #include "protocoltest.h"
@@ -205,6 +206,19 @@ TEST_P(XmlTest, WriterGivesTheGoldenFile)
 TEST_P(XmlTest, RoundTripGivesTheSameProtocolAndAgainAddsNoCatalogueRows)
 {
     ScriptedPrompt prompt;
+    // The rows as the program keeps them, judged by their rules: an import judges what it reads.
+    {
+        auto data = openProtocol();
+        for (const int node : { buildingId, rootId }) {
+            ASSERT_TRUE(data->prot_struct_client->Locate(QStringLiteral("id"), node));
+            for (const int kind : { 4, 5 }) {
+                ASSERT_TRUE(data->BeginProtocolEdit());
+                data->prot_client->FieldByName(QStringLiteral("kind_filter")).SetValue(kind);
+                RecalculateTable(*data);
+            }
+        }
+        ASSERT_TRUE(data->SaveProtocol());
+    }
     const QString file = exportProtocol(buildingId);
     auto catalogues = [&] {
         return QList<int> { count("customers"), count("objects"), count("meters"), count("users"),
@@ -334,8 +348,10 @@ TEST_P(XmlTest, RowsMissingFromTheCataloguesAreWrittenEmptyAndSkippedOnImport)
     EXPECT_EQ(count("customers"), customers);
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM p_meters WHERE p_id = :p"), { { "p", id } }),
         QStringLiteral("0"));
-    EXPECT_EQ(one(QStringLiteral("SELECT COALESCE(ref1, -1) FROM m_values WHERE p_id = :p AND string1 = 'Łma'"),
-                  { { "p", id } }),
+    // Judged on import, the row marks its device as one the catalogue lacks.
+    EXPECT_EQ(
+        one(QStringLiteral("SELECT COALESCE(ref1, -1) FROM m_values WHERE p_id = :p AND string1 = 'Łma?'"),
+            { { "p", id } }),
         QStringLiteral("-1"));
 }
 

@@ -2,6 +2,7 @@
 // database file: drawing, codes, duplicate codes, dates, owner change,
 // picker choice and import.
 
+#include "database/damagedfile.h"
 #include "database/protlistfilter.h"
 #include "formcheck.h"
 #include "formlanguages.h"
@@ -11,7 +12,9 @@
 #include "registers/ui/objecteditdlg.h"
 #include "registers/ui/objectlistform.h"
 #include "registers/ui/objectselectform.h"
+#include "shell/messages.h"
 #include "shell/ui/gridheaderview.h"
+#include "sqlitedamage.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -121,6 +124,27 @@ TEST_P(ObjectFormsTest, PageShowsCustomersAndTheObjectsOfEachTab)
     EXPECT_EQ(settings.FilterCustomer, ProtListFilter::CustomerText(1, 11));
     EXPECT_EQ(settings.FilterCustomerText, QStringLiteral("Obiekt: Wiertarka"));
     EXPECT_TRUE(settings.FilterIsActive);
+}
+
+TEST_P(ObjectFormsTest, ADamagedPageOfCustomersIsToldWhenThePageOpens)
+{
+    exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 800)"
+        " INSERT INTO customers (id, id_txt, firm) SELECT i, printf('Z%06d', i), 'Firma ' || i FROM n"));
+    const QString file = db.databaseName();
+    db = QSqlDatabase();
+    module->CloseConnection();
+    {
+        const SqliteFileMap map(file);
+        ASSERT_TRUE(map.SpoilPageHeader(map.MiddleLeaf(QStringLiteral("customers"))));
+    }
+    ASSERT_TRUE(module->OpenConnection(0, file, {}, {}, {}));
+    prompt.expectNotice(DamagedFile::Text(LoadStr(91757)));
+    TObjectListForm page(*module, settings, nullptr, 0);
+    ASSERT_EQ(prompt.log().size(), 1);
+    EXPECT_TRUE(prompt.log().front().endsWith(QStringLiteral("\ndatabase disk image is malformed")))
+        << prompt.log().front().toStdString();
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 TEST_P(ObjectFormsTest, PageDeletesAndChangesTypeOfTheSelectedObjects)

@@ -30,6 +30,9 @@ public:
 
     QString host() const { return m_socketDir; } // the socket folder
     int port() const { return 5432; }
+    QString socketPath() const { return m_socketDir + QStringLiteral("/.s.PGSQL.%1").arg(port()); }
+    // The cluster's folder (pg_hba.conf and the other settings files).
+    QString dataDir() const { return m_root + QStringLiteral("/data"); }
     QString user() const { return QStringLiteral("postgres"); }
 
     // A name no database of this server has yet.

@@ -600,6 +600,12 @@ TEST_P(MeasMnipTest, RowsTravelThroughTheClipboardBetweenTablesAndKinds)
         QStringLiteral("\"Nowy 1\"\tS1\t1,2GΩ\r\nNowy 2\tS2\tn/a\r\nNowy 3\tS3\t-3\tx\ty\tz\tw\r\n"));
     grid->field = QStringLiteral("circuit");
     choose(0, { 1, 2, 3, 4 });
+    // What no reading can be stays out of its column, all of it named in one message.
+    const QString leftOut
+        = QStringLiteral("Nie wklejono wartości, które nie są liczbami przyjmowanymi przez ich "
+                         "kolumnę:\nwiersz 2, kolumna „value1”: „n/a”\nwiersz 3, kolumna "
+                         "„value1”: „-3”");
+    prompt.expectNotice(leftOut);
     tools->Paste(&text, PastePlace::FillSelected);
     EXPECT_EQ(column("circuit"), (QStringList { "Nowy 1", "Nowy 2", "Nowy 3", "Dodatkowy", "Dodatkowy" }));
     EXPECT_EQ(column("symbol").mid(0, 3), (QStringList { "S1", "S2", "S3" }));
@@ -607,6 +613,7 @@ TEST_P(MeasMnipTest, RowsTravelThroughTheClipboardBetweenTablesAndKinds)
     EXPECT_EQ(grid->selected.size(), 3);
     // Below the current row: every line a new row.
     choose(4, {});
+    prompt.expectNotice(leftOut);
     tools->Paste(&text, PastePlace::BelowCurrent);
     EXPECT_EQ(column("circuit").mid(5), (QStringList { "Nowy 1", "Nowy 2", "Nowy 3" }));
     EXPECT_EQ(column("lp_txt").last(), QStringLiteral("8"));

@@ -308,11 +308,16 @@ void ProgramWalk::VisitForm(const QString& name)
 
 void ProgramWalk::Run(QAction* action, const QString& name)
 {
-    m_name = name.isEmpty() ? NameOf(action) : name;
+    Watch(name.isEmpty() ? NameOf(action) : name, [action] { action->trigger(); });
+}
+
+void ProgramWalk::Watch(const QString& name, const std::function<void()>& work)
+{
+    m_name = name;
     m_shown = 0;
     const QString title = m_form.windowTitle();
     const QPointer<QWidget> page = m_form.CurrentPage();
-    action->trigger();
+    work();
     // Work the action left for later (captions, queued remakes).
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -56,6 +56,8 @@ public:
     // Triggers action; every dialog it opens is visited and then closed.
     // The main window is visited when the action changed its page.
     void Run(QAction* action, const QString& name = {});
+    // The same for any work, under name.
+    void Watch(const QString& name, const std::function<void()>& work);
     // Makes the page current (leaving the editor without saving).
     bool Open(int page, int id = -1);
 

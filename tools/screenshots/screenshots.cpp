@@ -7,6 +7,7 @@
 #include "base/constants.h"
 #include "base/ui/screenfit.h"
 #include "base/ui/widgetprompt.h"
+#include "database/database.h"
 #include "editor/ui/proteditform.h"
 #include "programtools.h"
 #include "programwalk.h"
@@ -17,11 +18,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUrl>
 
 #include <cstdio>
+#include <vector>
 
 using namespace vorlix;
 
@@ -35,6 +41,66 @@ void Settle(int ms)
     timer.start();
     while (timer.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// With VORLIX_SHOTS_DAMAGED set: many more protocols and rows, then the
+// page header of a leaf in the middle of prot and of m_values written over,
+// as a disk damages a file (past the check at opening). The protocol whose
+// rows the damage took, for the editor's picture; 0 when none was found.
+int DamageDatabase(const QString& path)
+{
+    std::vector<int> leaves[2];
+    int pageSize = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 3001)"
+                " INSERT INTO prot (id, number_text, number_sort, print_date, kind_id,"
+                " customer_firm, object_description, object_address) SELECT i, i || '/2024', i,"
+                " '2024-03-05 00:00:00', 1, 'Spółdzielnia Mieszkaniowa Zorza', 'Budynek ' || i,"
+                " 'ul. Lipowa ' || i FROM n"));
+            q.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 5999)"
+                " INSERT INTO m_values (p_id, type_id, lp, lp_txt, isgroup, circuit, result)"
+                " SELECT 2 + i / 20, 4, 10000 * (1 + i % 20), 1 + i % 20, 0, 'Obwód ' || i, 'Tak'"
+                " FROM n"));
+            if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+                pageSize = q.value(0).toInt();
+            const char* trees[] = { "prot", "m_values" };
+            for (int t = 0; t < 2; ++t)
+                if (q.exec(QStringLiteral("SELECT pageno FROM dbstat WHERE name = '%1' AND pagetype = 'leaf'")
+                               .arg(QLatin1String(trees[t]))))
+                    while (q.next())
+                        leaves[t].push_back(q.value(0).toInt());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    QFile file(path);
+    if (pageSize == 0 || leaves[0].empty() || leaves[1].empty() || !file.open(QIODevice::ReadWrite))
+        return 0;
+    for (const auto& pages : leaves) {
+        file.seek(qint64(pages[pages.size() / 2] - 1) * pageSize);
+        file.write("\xde\xad\xbe\xef", 4);
+    }
+    file.close();
+    int victim = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QSqlQuery q(db);
+        for (int id = 2; db.open() && victim == 0 && id <= 301; ++id)
+            if (!q.exec(QStringLiteral("SELECT * FROM m_values WHERE p_id = %1").arg(id))
+                || (q.last(), q.lastError().isValid()))
+                victim = id;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    return victim;
 }
 
 class Shooter
@@ -93,6 +159,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vorlix_screenshots: %s\n", qPrintable(error));
         return 1;
     }
+    const bool damaged = qEnvironmentVariableIsSet("VORLIX_SHOTS_DAMAGED");
+    const int victim = damaged ? DamageDatabase(database) : 0;
 
     TImagesForm::Instance();
     TAppForm form({ database });
@@ -104,10 +172,41 @@ int main(int argc, char** argv)
     form.OpenUrl = [](const QUrl&) { return true; };
     form.OnlineVersion = [] { return -1; };
     form.resize(1280, 800);
-    form.show();
-    for (int i = 0; i < 100 && !form.DataProt(); ++i)
-        Settle(50);
-    Settle(500);
+    Shooter shooter(folder);
+    ProgramWalk walk(form, [&shooter](QWidget& shown, const QString& name) { shooter.Save(shown, name); });
+    // What the start says of a damaged file is drawn too.
+    walk.Watch(QStringLiteral("start"), [&form] {
+        form.show();
+        for (int i = 0; i < 100 && !form.DataProt(); ++i)
+            Settle(50);
+        Settle(500);
+    });
+    if (damaged) {
+        // The list of what could be read, a protocol the damage took, and the repair's report;
+        // in another language when asked, the list read again in it.
+        const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("pl");
+        if (QAction* to = language == QLatin1String("en") ? form.LanguageActionEN
+                : language == QLatin1String("de")         ? form.LanguageActionDE
+                                                          : nullptr) {
+            to->trigger();
+            walk.Watch(QStringLiteral("start-again"), [&form] {
+                form.DataProt()->ConnectDatabase(true);
+                form.OpenPage(0, -1);
+                Settle(500);
+            });
+        }
+        shooter.Save(form, QStringLiteral("damaged-list"));
+        walk.Watch(QStringLiteral("damaged-open"), [&form, victim] {
+            form.OpenPage(0, victim);
+            Settle(500);
+        });
+        Settle(300);
+        walk.Run(form.JetCompAction);
+        form.SkipBackupOnExit = true;
+        form.BackupOnExit = nullptr;
+        QFile::remove(database);
+        return 0;
+    }
     // A small screen's window when asked for ("800x600"), once the window has restored its own state.
     const QStringList size
         = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char('x')) : QStringList();
@@ -117,8 +216,6 @@ int main(int argc, char** argv)
         Settle(300);
     }
 
-    Shooter shooter(folder);
-    ProgramWalk walk(form, [&shooter](QWidget& shown, const QString& name) { shooter.Save(shown, name); });
     walk.MetrelFile = QStringLiteral(VORLIX_TRANSFER_FIXTURES "/metrel.padfx");
     if (!walk.AddWalkProtocol()) {
         std::fprintf(stderr, "vorlix_screenshots: the walk's protocol was not made\n");

@@ -124,6 +124,8 @@ public:
     UpdateStatus RowUpdateStatus() const;
     // Takes back the newest change; false when the log is empty.
     bool UndoLastChange(bool followChange = true);
+    // The row the newest change is about; 0 when the log is empty.
+    Bookmark LastChangedRow() const { return m_log.empty() ? 0 : m_log.back().uid; }
     // Entries in the change log: a mark to take several changes back as one.
     int ChangeLogSize() const { return int(m_log.size()); }
     // Drops every pending change: rows return to their loaded values.

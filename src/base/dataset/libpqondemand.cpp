@@ -13,13 +13,17 @@ namespace
 {
 
 // The functions the server driver calls.
-#define VORLIX_PQ_FUNCTIONS(X) \
-    X(PQbackendPID) X(PQclear) X(PQcmdStatus) X(PQcmdTuples) X(PQconnectPoll) X(PQconnectStartParams) \
-    X(PQconsumeInput) X(PQenterPipelineMode) X(PQerrorMessage) X(PQexitPipelineMode) X(PQfinish) X(PQflush) \
-    X(PQfmod) X(PQfname) X(PQfreemem) X(PQfsize) X(PQftype) X(PQgetResult) X(PQgetisnull) X(PQgetlength) \
-    X(PQgetvalue) X(PQisBusy) X(PQnfields) X(PQntuples) X(PQpipelineSync) X(PQresultErrorField) \
-    X(PQresultErrorMessage) X(PQresultStatus) X(PQsendPrepare) X(PQsendQuery) X(PQsendQueryParams) \
-    X(PQsendQueryPrepared) X(PQsetnonblocking) X(PQsocket) X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea)
+#define VORLIX_PQ_FUNCTIONS(X)                                                                               \
+    X(PQbackendPID)                                                                                          \
+    X(PQclear)                                                                                               \
+    X(PQcmdStatus) X(PQcmdTuples) X(PQconnectPoll) X(PQconnectStartParams) X(PQconsumeInput)                 \
+        X(PQenterPipelineMode) X(PQerrorMessage) X(PQexitPipelineMode) X(PQfinish) X(PQflush) X(PQfmod)      \
+            X(PQfname) X(PQfreemem) X(PQfsize) X(PQftype) X(PQgetResult) X(PQgetisnull) X(PQgetlength)       \
+                X(PQgetvalue) X(PQisBusy) X(PQnfields) X(PQntuples) X(PQpipelineSync) X(PQresultErrorField)  \
+                    X(PQresultErrorMessage) X(PQresultStatus) X(PQsendPrepare) X(PQsendQuery)                \
+                        X(PQsendQueryParams) X(PQsendQueryPrepared) X(PQsetnonblocking) X(PQsocket)          \
+                            X(PQstatus) X(PQtransactionStatus) X(PQunescapeBytea) X(PQsetErrorVerbosity)     \
+                                X(PQconnectionNeedsPassword)
 
 VORLIX_ON_DEMAND_TABLE(Libpq, libpq, VORLIX_LIBPQ_SONAME, VORLIX_PQ_FUNCTIONS)
 
@@ -97,6 +101,8 @@ ConnStatusType PQstatus(const PGconn* conn) { return libpq().PQstatus(conn); }
 PGTransactionStatusType PQtransactionStatus(const PGconn* conn) { return libpq().PQtransactionStatus(conn); }
 unsigned char* PQunescapeBytea(const unsigned char* text, size_t* length)
 { return libpq().PQunescapeBytea(text, length); }
+PGVerbosity PQsetErrorVerbosity(PGconn* conn, PGVerbosity verbosity) { return libpq().PQsetErrorVerbosity(conn, verbosity); }
+int PQconnectionNeedsPassword(const PGconn* conn) { return libpq().PQconnectionNeedsPassword(conn); }
 // clang-format on
 
 } // extern "C"

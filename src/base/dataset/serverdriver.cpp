@@ -1,11 +1,13 @@
 #include "base/dataset/serverdriver.h"
 
+#include "base/dataset/hostlookup.h"
 #include "base/dataset/libpqondemand.h"
 #include "base/dataset/serverquery.h"
 #include "base/dataset/serverwait.h"
 #include "base/dataset/sqlexec.h"
 #include "base/dataset/sqlsupport.h"
 
+#include <QRegularExpression>
 #include <QSqlDriverCreator>
 #include <QSqlError>
 #include <QTimer>
@@ -40,6 +42,26 @@ namespace
     QString connectionText(PGconn* conn)
     {
         return QString::fromUtf8(conn ? PQerrorMessage(conn) : "").trimmed();
+    }
+
+    // libpq's verbose text of a refused connection as its usual one: without
+    // the SQLSTATE after the severity (given in *state) and the source lines.
+    QString WithoutCodes(const QString& text, QString* state)
+    {
+        // libpq writes "SEVERITY:  CODE: text"; a code holds a digit, a severity none.
+        static const QRegularExpression code(QStringLiteral(R"((:  )((?=[A-Z]*[0-9])[0-9A-Z]{5}): )"));
+        QStringList lines;
+        for (QString line : text.split(QLatin1Char('\n'))) {
+            if (line.trimmed().startsWith(QLatin1String("LOCATION:")))
+                continue;
+            if (const QRegularExpressionMatch m = code.match(line); m.hasMatch()) {
+                if (state->isEmpty())
+                    *state = m.captured(2);
+                line.replace(m.capturedStart(), m.capturedLength(), m.captured(1));
+            }
+            lines << line;
+        }
+        return lines.join(QLatin1Char('\n')).trimmed();
     }
 
 } // namespace
@@ -103,6 +125,7 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
     int port, const QString& options)
 {
     close();
+    m_connectFailure = ConnectFailure::None;
     QList<QByteArray> keys;
     QList<QByteArray> values;
     auto add = [&](const char* key, const QString& value) {
@@ -111,13 +134,9 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
         keys << QByteArray(key);
         values << value.toUtf8();
     };
-    add("host", host);
-    add("port", port > 0 ? QString::number(port) : QString());
-    add("dbname", db);
-    add("user", user);
-    add("password", password);
     qint64 connectMs = DefaultConnectMs;
     bool ownOptions = false;
+    std::vector<std::pair<QString, QString>> given;
     for (const QString& option : options.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const qsizetype equals = option.indexOf(QLatin1Char('='));
         if (equals <= 0)
@@ -128,8 +147,40 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
         if (key == QLatin1String("connect_timeout"))
             connectMs = value.toLongLong() > 0 ? value.toLongLong() * 1000 : 0;
         ownOptions = ownOptions || key == QLatin1String("options");
-        add(key.toUtf8().constData(), value);
+        given.emplace_back(key, value);
     }
+    // One wait for the name's lookup and the connect: one limit, one box to stop it.
+    ServerWait wait(connectMs);
+    auto waitEnded = [&] {
+        m_connectFailure = wait.Ended() == ServerWait::End::Stopped ? ConnectFailure::Stopped
+                                                                    : ConnectFailure::NotAnswering;
+        return wait.Ended() == ServerWait::End::Stopped ? ServerWaitText::Stopped
+                                                        : ServerWaitText::TimedOut.arg(wait.LimitMs() / 1000);
+    };
+    QString failure;
+    if (NeedsHostLookup(host)) {
+        // libpq would look the name up blocking; it gets the addresses, and the name for its checks.
+        const std::optional<HostAddresses> found = LookUpHost(host, wait);
+        if (!found) {
+            failure = waitEnded();
+            if (m_connectFailure == ConnectFailure::NotAnswering)
+                m_connectFailure = ConnectFailure::LookupTimedOut;
+        } else if (found->addresses.isEmpty()) {
+            failure = found->error;
+            m_connectFailure = ConnectFailure::HostNotFound;
+        } else {
+            add("host", QStringList(found->addresses.size(), host).join(QLatin1Char(',')));
+            add("hostaddr", found->addresses.join(QLatin1Char(',')));
+        }
+    } else {
+        add("host", host);
+    }
+    add("port", port > 0 ? QString::number(port) : QString());
+    add("dbname", db);
+    add("user", user);
+    add("password", password);
+    for (const auto& [key, value] : given)
+        add(key.toUtf8().constData(), value);
     add("client_encoding", QStringLiteral("UTF8"));
     // Dates come as Qt's driver reads them; set at the start, so it costs no trip.
     if (!ownOptions)
@@ -143,32 +194,53 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
     keyTexts.push_back(nullptr);
     valueTexts.push_back(nullptr);
     ForgetPrepared();
-    m_conn = PQconnectStartParams(keyTexts.data(), valueTexts.data(), 0);
-    QString failure = m_conn ? connectionText(m_conn) : LibpqLoadError();
-    bool ok = m_conn && PQstatus(m_conn) != CONNECTION_BAD;
+    bool ok = failure.isEmpty();
+    // Whether the server took the connection (its answers can then tell what it refused).
+    bool reached = false;
     if (ok) {
-        ServerWait wait(connectMs);
+        m_conn = PQconnectStartParams(keyTexts.data(), valueTexts.data(), 0);
+        failure = m_conn ? connectionText(m_conn) : LibpqLoadError();
+        ok = m_conn && PQstatus(m_conn) != CONNECTION_BAD;
+        // The server's refusal with its SQLSTATE, whatever language the server speaks.
+        if (m_conn)
+            PQsetErrorVerbosity(m_conn, PQERRORS_VERBOSE);
+    }
+    if (ok) {
         PostgresPollingStatusType step = PGRES_POLLING_WRITING;
         while (ok && step != PGRES_POLLING_OK) {
             ok = wait.Until(PQsocket(m_conn), step == PGRES_POLLING_WRITING);
             if (!ok) {
-                failure = wait.Ended() == ServerWait::End::Stopped
-                    ? ServerWaitText::Stopped
-                    : ServerWaitText::TimedOut.arg(wait.LimitMs() / 1000);
+                failure = waitEnded();
                 break;
             }
             step = PQconnectPoll(m_conn);
+            const ConnStatusType status = PQstatus(m_conn);
+            reached = reached
+                || (status != CONNECTION_STARTED && status != CONNECTION_NEEDED && status != CONNECTION_BAD);
             ok = step != PGRES_POLLING_FAILED;
             if (!ok)
                 failure = connectionText(m_conn);
         }
-        m_lastStopped = !ok && wait.Ended() == ServerWait::End::Stopped;
-        if (m_lastStopped)
-            QTimer::singleShot(0, this, [this] { m_lastStopped = false; });
     }
+    m_lastStopped = !ok && m_connectFailure == ConnectFailure::Stopped;
+    if (m_lastStopped)
+        QTimer::singleShot(0, this, [this] { m_lastStopped = false; });
     if (ok)
         ok = PQsetnonblocking(m_conn, 1) == 0;
     if (!ok) {
+        if (m_connectFailure == ConnectFailure::None) {
+            QString state;
+            failure = WithoutCodes(failure, &state);
+            if (state == QLatin1String("28P01") || state == QLatin1String("28000")
+                || (m_conn && PQconnectionNeedsPassword(m_conn)))
+                m_connectFailure = ConnectFailure::PasswordRefused;
+            else if (state == QLatin1String("3D000"))
+                m_connectFailure = ConnectFailure::DatabaseMissing;
+            else if (!reached && m_conn)
+                m_connectFailure = ConnectFailure::NotAnswering;
+            else
+                m_connectFailure = ConnectFailure::Other;
+        }
         setLastError(
             QSqlError(QStringLiteral("QPSQL: Unable to connect"), failure, QSqlError::ConnectionError));
         PQfinish(m_conn);
@@ -176,6 +248,8 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
         setOpenError(true);
         return false;
     }
+    // The statements' errors in libpq's usual words.
+    PQsetErrorVerbosity(m_conn, PQERRORS_DEFAULT);
     m_commitUnknown = false;
     setOpen(true);
     setOpenError(false);

@@ -107,6 +107,21 @@ public:
     // pg_backend_pid() of the connection, 0 when not open.
     int BackendPid() const;
 
+    // What the last open() that failed ran into. The server's refusals are
+    // told by their SQLSTATE, network failures by how far the connect got:
+    // neither depends on the language of the server's or the system's texts.
+    enum class ConnectFailure {
+        None,
+        PasswordRefused, // the user or the password (or none given)
+        HostNotFound, // the name is not known
+        LookupTimedOut, // the name server did not answer within the limit
+        NotAnswering, // nothing took the connection, or the server did not answer within the limit
+        DatabaseMissing,
+        Stopped, // the user stopped the wait
+        Other,
+    };
+    ConnectFailure LastConnectFailure() const { return m_connectFailure; }
+
 private:
     bool Connect(const QByteArray* const* keys, qint64 limitMs);
     // Waits until everything is sent and the whole answer is in; false when it did not come.
@@ -139,6 +154,7 @@ private:
     mutable bool m_lastStopped = false;
     mutable bool m_lastCut = false;
     bool m_commitUnknown = false;
+    ConnectFailure m_connectFailure = ConnectFailure::None;
 };
 
 // A new connection of that name on the program's server driver.

@@ -391,8 +391,8 @@ namespace
 
     void installBackup(TDataProt& module, TSettings& settings)
     {
-        module.BackupDatabase = [&settings](const QString& fileName, bool silent) {
-            return BackupDatabase(settings, fileName, silent);
+        module.BackupDatabase = [&settings](const QString& fileName, bool silent, DatabaseRefusal* failure) {
+            return BackupDatabase(settings, fileName, silent, QDate::currentDate(), failure);
         };
     }
 

@@ -153,6 +153,7 @@ public:
     int SelectedCount() const override;
     QStringList VisibleFields() const override;
     void Select(const QVariantList& ids) override;
+    QString ColumnTitle(const QString& field) const override;
     // The current table kind (prot.kind_filter); -1 when it cannot be read.
     int TableKind() const;
     TOSWOblDlg* OswDialog() const { return m_oswDlg; }

@@ -50,6 +50,14 @@ QStringList TMeasGridActions::VisibleFields() const
     return fields;
 }
 
+QString TMeasGridActions::ColumnTitle(const QString& field) const
+{
+    for (int c = 0; c < m_grid->gridModel()->columnCount(); ++c)
+        if (m_grid->gridModel()->column(c).field.compare(field, Qt::CaseInsensitive) == 0)
+            return MeasMnip::FieldLabel(m_grid->gridModel()->column(c));
+    return field;
+}
+
 void TMeasGridActions::Select(const QVariantList& ids)
 {
     DataSet& ds = Rows();

@@ -62,9 +62,11 @@ TProtEditForm::TProtEditForm(QWidget* owner, int protId, TDataProt& dataProt, TS
         QString detail;
         QString text = holder > 0 && dataProt.Sessions ? dataProt.Sessions->LockOwnerMessage(holder, &detail)
                                                        : QString();
-        if (text.isEmpty())
-            text = ProtData->LastError().isEmpty() ? LoadStr(91705) : ProtData->LastError();
-        Prompt::current().warning(text, detail);
+        // A read that failed was told by the opening itself.
+        if (text.isEmpty() && ProtData->LastError().isEmpty())
+            text = LoadStr(91705);
+        if (!text.isEmpty())
+            Prompt::current().warning(text, detail);
         setEnabled(false);
         // The host goes back to the list once this construction has returned.
         QMetaObject::invokeMethod(

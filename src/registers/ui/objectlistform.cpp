@@ -1,6 +1,8 @@
 #include "registers/ui/objectlistform.h"
 
 #include "base/dataset/datasetmodel.h"
+#include "base/prompt.h"
+#include "database/damagedfile.h"
 #include "database/database.h"
 #include "registers/objectregister.h"
 #include "shell/appformrules.h"
@@ -412,6 +414,19 @@ QTableView* TObjectListForm::GridOfType(int type) const
     return type >= 0 && type < 4 ? m_objectGrids[type] : nullptr;
 }
 
+namespace
+{
+
+    // A register that a damaged database file keeps from being read says so;
+    // other failures leave its grid empty, as they did.
+    void openRegister(SqlDataSet& ds)
+    {
+        if (!ds.Open() && DamagedFile::IsDamage(ds.LastError()))
+            Prompt::current().error(DamagedFile::Text(LoadStr(91757)), ds.LastError());
+    }
+
+} // namespace
+
 void TObjectListForm::ShowTab(int type)
 {
     if (type < 0 || type > 3)
@@ -422,7 +437,7 @@ void TObjectListForm::ShowTab(int type)
         objects.Close();
         objects.SetParam(QStringLiteral("TYPE"), type);
         if (m_database.Connected())
-            objects.Open();
+            openRegister(objects);
     }
     ExportBtn->setVisible(type == ObjectType::Portable);
     for (QTableView* grid : m_objectGrids)
@@ -450,7 +465,7 @@ void TObjectListForm::LocateCustomerObject(int customerId, int objectId)
     SqlDataSet& customers = *m_database.customers_sql;
     SqlDataSet& objects = *m_database.objects_sql;
     if (!customers.Active())
-        customers.Open();
+        openRegister(customers);
     if (!objects.Active())
         objects.Open();
     if (customerId >= 0)

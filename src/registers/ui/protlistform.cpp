@@ -292,6 +292,18 @@ void TProtListForm::BuildPage()
     bold.setBold(true);
     TotalsLabel->setFont(bold);
 
+    // Says for as long as it lasts that the list shows only what a damaged file let be read.
+    DamageLabel = new QLabel(this);
+    DamageLabel->setObjectName(QStringLiteral("DamageLabel"));
+    DamageLabel->setWordWrap(true);
+    DamageLabel->setContentsMargins(8, 4, 8, 4);
+    DamageLabel->setAutoFillBackground(true);
+    QPalette warning = DamageLabel->palette();
+    warning.setColor(QPalette::Window, QColor(0xff, 0xf0, 0xc0));
+    warning.setColor(QPalette::WindowText, QColor(0x60, 0x20, 0x00));
+    DamageLabel->setPalette(warning);
+    DamageLabel->hide();
+
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
 
@@ -302,6 +314,7 @@ void TProtListForm::BuildPage()
     layout->addWidget(toolBar);
     layout->addWidget(ProtFilterPanel);
     layout->addWidget(ProtSearchPanel);
+    layout->addWidget(DamageLabel);
     layout->addWidget(ProtGrid, 1);
     layout->addWidget(TotalsLabel);
 }
@@ -364,8 +377,9 @@ void TProtListForm::RefreshKeepSelection()
         m_openOnShow = false;
         if (list.Active() && LastId >= 0)
             list.Locate(QStringLiteral("id"), LastId); // no row found: the position stays
-        else if (!list.Active()) {
-            // Not shown: the date filter is the usual culprit of a list that will not open.
+        else if (!list.Active() && m_database->ProtocolListDamage().isEmpty()) {
+            // Not shown: the date filter is the usual culprit of a list that will not open
+            // (a damaged file is not, and was told).
             Settings.FilterDate.clear();
             Settings.FilterDateText = LoadStr(20840);
             Settings.FilterIsActive = false;
@@ -420,6 +434,11 @@ void TProtListForm::UpdateTotals()
     const SqlDataSet& list = *m_database->protlist_sql;
     const int count = list.Active() ? list.RecordCount() : 0;
     TotalsLabel->setText(QStringLiteral(" ") + QString::number(count) + tr(" prot."));
+    // Shown in full, its paragraphs closer together.
+    const QString damage
+        = QString(m_database->ProtocolListDamage()).replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
+    DamageLabel->setText(damage);
+    DamageLabel->setVisible(!damage.isEmpty());
 }
 
 void TProtListForm::UpdateEnabled()

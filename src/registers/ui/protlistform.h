@@ -82,6 +82,7 @@ public:
     QTableView* ProtGrid = nullptr;
     TProtListModel* Model = nullptr;
     QLabel* TotalsLabel = nullptr;
+    QLabel* DamageLabel = nullptr;
     QWidget* ProtSearchPanel = nullptr;
     QLineEdit* ProtSearchEdit = nullptr;
     QWidget* ProtFilterPanel = nullptr;

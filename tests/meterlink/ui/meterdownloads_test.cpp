@@ -158,7 +158,8 @@ namespace
             // Its voltage reading has no table: named, not written.
             { "fluke1654", MakerIndex::Fluke, 2, { "5|Rozdzielnica 1/Obwód 2|- - 25 - - - -|" + Yes }, 0,
                 nullptr, 1 },
-            { "sonellxp1", MakerIndex::Sonel, 1, { "8||500|" + none } },
+            // An illuminance point without a requirement has no verdict of its own.
+            { "sonellxp1", MakerIndex::Sonel, 1, { "8||500|-" } },
             { "sonelpat10", MakerIndex::Sonel, 3,
                 { "22|Bank1/Komórka1||" + none, "22|Bank1/Komórka2||" + none,
                     "22|Bank3/Komórka1||" + none } },

@@ -1,8 +1,10 @@
 // The protocol list page on both dialects: search, title-click sort,
 // archive view, totals, opening the editor, and its picture.
 
+#include "database/damagedfile.h"
 #include "formcheck.h"
 #include "protlisttestsupport.h"
+#include "sqlitedamage.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -170,5 +172,44 @@ TEST_P(ProtListFormTest, PictureWithFiftyProtocols)
 }
 
 VORLIX_ON_BOTH_DIALECTS(ProtListFormTest);
+
+using DamagedListTest = ProtListFormTest;
+
+TEST_P(DamagedListTest, APageOfProtocolsLostToADamagedFileLeavesTheOthersListedAndTheReasonShown)
+{
+    exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+        " INSERT INTO prot (number_text, number_sort, print_date, customer_firm, object_description)"
+        " SELECT i, i, '2024-01-01 00:00:00', 'Spółdzielnia Mieszkaniowa Zorza', 'Budynek ' || i"
+        " FROM n"));
+    const QString file = db.databaseName();
+    db = QSqlDatabase();
+    module->CloseConnection();
+    const SqliteFileMap map(file);
+    const int leaf = map.MiddleLeaf(QStringLiteral("prot"));
+    const int lost = int(map.Cells(leaf).size());
+    ASSERT_GT(lost, 0);
+    ASSERT_TRUE(map.SpoilPageHeader(leaf));
+    ASSERT_TRUE(module->OpenConnection(0, file, {}, {}, {}));
+
+    ScriptedPrompt prompt;
+    prompt.expectNotice(DamagedFile::ListNotWhole(true));
+    show();
+    EXPECT_EQ(page->Model->rowCount(), 400 - lost);
+    EXPECT_EQ(page->TotalsLabel->text(), QStringLiteral(" %1 prot.").arg(400 - lost));
+    EXPECT_FALSE(page->DamageLabel->isHidden());
+    EXPECT_EQ(page->DamageLabel->text(),
+        DamagedFile::ListNotWhole(true).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
+    // Searching goes on over what can be read, without another box.
+    action("ProtSearchAct")->trigger();
+    page->ProtSearchEdit->setText(QStringLiteral("Budynek 39"));
+    EXPECT_EQ(sortedListed(), numbers({ 39, 390, 391, 392, 393, 394, 395, 396, 397, 398, 399 }));
+    EXPECT_FALSE(page->DamageLabel->isHidden());
+    EXPECT_EQ(prompt.log().size(), 1);
+    EXPECT_TRUE(test::FormIsClean(*page, page->size()));
+    EXPECT_TRUE(page->grab().save(QStringLiteral(VORLIX_PNG_DIR "/protlistdamaged.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(File, DamagedListTest, ::testing::Values(Dialect::File), DialectName);
 
 } // namespace
