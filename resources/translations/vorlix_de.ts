@@ -469,6 +469,58 @@
         <source>Wymagane uprawnienia</source>
         <translation>Erforderliche Rechte</translation>
     </message>
+    <message>
+        <source>Edycja poziomów uprawnień</source>
+        <translation>Bearbeiten der Zugriffsstufen</translation>
+    </message>
+    <message>
+        <source>Wybór bazy danych</source>
+        <translation>Auswahl der Datenbank</translation>
+    </message>
+    <message>
+        <source>Edycja własnych protokołów</source>
+        <translation>Bearbeiten eigener Protokolle</translation>
+    </message>
+    <message>
+        <source>Edycja wszystkich protokołów</source>
+        <translation>Bearbeiten aller Protokolle</translation>
+    </message>
+    <message>
+        <source>Zmiana statusu własnych protokołów</source>
+        <translation>Ändern des Status eigener Protokolle</translation>
+    </message>
+    <message>
+        <source>Zmiana statusu wszystkich protokołów</source>
+        <translation>Ändern des Status aller Protokolle</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki mierników</source>
+        <translation>Bearbeiten der Messgerätekartei</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki wykonawców</source>
+        <translation>Bearbeiten der Prüferkartei</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki szablonów dokumentów</source>
+        <translation>Bearbeiten der Dokumentvorlagen</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki zabezpieczeń</source>
+        <translation>Bearbeiten der Schutzorgane</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki orzeczeń</source>
+        <translation>Bearbeiten der Beurteilungskartei</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki norm oświetlenia</source>
+        <translation>Bearbeiten der Beleuchtungsnormen</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki statusów dokumentów</source>
+        <translation>Bearbeiten der Dokumentstatus</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TAdditionalConditionsDlg</name>
@@ -3461,6 +3513,10 @@ Bei einem größeren Logo wird nur ein Teil verwendet.</translation>
         <source>NIP</source>
         <translation>Steuernummer</translation>
     </message>
+    <message>
+        <source>RiPodłóg</source>
+        <translation>RI-PODL</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TOswNormDlg</name>
@@ -5594,6 +5650,94 @@ speichern</translation>
         <source>Tabulatory</source>
         <translation>Tabulatoren</translation>
     </message>
+    <message>
+        <source>&amp;Numer protokołu</source>
+        <translation>Protokoll&amp;nummer</translation>
+    </message>
+    <message>
+        <source>&amp;Data wydruku</source>
+        <translation>&amp;Druckdatum</translation>
+    </message>
+    <message>
+        <source>D&amp;ata pomiarów</source>
+        <translation>D&amp;atum der Messungen</translation>
+    </message>
+    <message>
+        <source>Da&amp;ta następnych pomiarów</source>
+        <translation>Da&amp;tum der nächsten Messungen</translation>
+    </message>
+    <message>
+        <source>&amp;Zleceniodawca - Nazwa</source>
+        <translation>&amp;Auftraggeber - Name</translation>
+    </message>
+    <message>
+        <source>Z&amp;leceniodawca - Adres</source>
+        <translation>A&amp;uftraggeber - Anschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Obiekt - Nazwa</source>
+        <translation>&amp;Objekt - Name</translation>
+    </message>
+    <message>
+        <source>O&amp;biekt - Adres</source>
+        <translation>O&amp;bjekt - Anschrift</translation>
+    </message>
+    <message>
+        <source>Ob&amp;iekt - Napięcie</source>
+        <translation>Ob&amp;jekt - Spannung</translation>
+    </message>
+    <message>
+        <source>Opis t&amp;ypów pomiarów</source>
+        <translation>Beschreibung der Mess&amp;arten</translation>
+    </message>
+    <message>
+        <source>&amp;Rodzaj pomiarów</source>
+        <translation>A&amp;rt der Messungen</translation>
+    </message>
+    <message>
+        <source>&amp;Układ sieci</source>
+        <translation>&amp;Netzsystem</translation>
+    </message>
+    <message>
+        <source>Na&amp;pięcie Uo</source>
+        <translation>Spannung U&amp;o</translation>
+    </message>
+    <message>
+        <source>Napię&amp;cie Ul</source>
+        <translation>Spannung U&amp;l</translation>
+    </message>
+    <message>
+        <source>Po&amp;goda - opis</source>
+        <translation>&amp;Wetter - Beschreibung</translation>
+    </message>
+    <message>
+        <source>Pogoda - t&amp;emperatura</source>
+        <translation>Wetter - T&amp;emperatur</translation>
+    </message>
+    <message>
+        <source>W&amp;staw orzeczenie</source>
+        <translation>Beurteilung ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>&amp;Wykonawcy pomiarów</source>
+        <translation>&amp;Prüfer</translation>
+    </message>
+    <message>
+        <source>Wy&amp;konawca pomiarów nr 1</source>
+        <translation>Prüfer Nr. &amp;1</translation>
+    </message>
+    <message>
+        <source>Wykonawca po&amp;miarów nr 2</source>
+        <translation>Prüfer Nr. &amp;2</translation>
+    </message>
+    <message>
+        <source>Wykonawca pomiarów nr &amp;3</source>
+        <translation>Prüfer Nr. &amp;3</translation>
+    </message>
+    <message>
+        <source>Tabela %1</source>
+        <translation>Tabelle %1</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TTemplateListForm</name>
@@ -6435,6 +6579,58 @@ speichern</translation>
     <message>
         <source>Zmień tytuł tabeli</source>
         <translation>Tabellentitel ändern</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty badania silnika - uzwojenia zwarte?</source>
+        <translation>Die Punkte der Motorprüfung mit verbundenen Wicklungen hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów PAT zgodnie z VDE 0701-0702?</source>
+        <translation>Die PAT-Messpunkte nach VDE 0701-0702 hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów endoskopu?</source>
+        <translation>Die Messpunkte eines Endoskops hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów insuflatora?</source>
+        <translation>Die Messpunkte eines Insufflators hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzanie elektrochirurgicznego?</source>
+        <translation>Die Messpunkte eines elektrochirurgischen Geräts hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzanie w I klasie izolacji?</source>
+        <translation>Die Messpunkte eines Geräts der Schutzklasse I hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzanie w II klasie izolacji?</source>
+        <translation>Die Messpunkte eines Geräts der Schutzklasse II hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzanie w III klasie izolacji?</source>
+        <translation>Die Messpunkte eines Geräts der Schutzklasse III hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzenia medycznego zgodnie z VDE 0751?</source>
+        <translation>Die Messpunkte eines medizinischen Geräts nach VDE 0751 hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać standardowe elmenty oględzin baterii kondensatorów?</source>
+        <translation>Die Standardpunkte der Besichtigung der Kondensatorbatterie hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać standardowe elmenty oględzin instalacji elektrycznej?</source>
+        <translation>Die Standardpunkte der Besichtigung der elektrischen Anlage hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać standardowe elmenty oględzin odbiorowych instalacji elektrycznej?</source>
+        <translation>Die Standardpunkte der Abnahmebesichtigung der elektrischen Anlage hinzufügen?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać standardowe elmenty przeglądu instalacji elektrycznej?</source>
+        <translation>Die Standardpunkte der Überprüfung der elektrischen Anlage hinzufügen?</translation>
     </message>
 </context>
 <context>

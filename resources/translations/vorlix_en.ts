@@ -469,6 +469,58 @@
         <source>Wymagane uprawnienia</source>
         <translation>Required rights</translation>
     </message>
+    <message>
+        <source>Edycja poziomów uprawnień</source>
+        <translation>Editing the access levels</translation>
+    </message>
+    <message>
+        <source>Wybór bazy danych</source>
+        <translation>Choosing the database</translation>
+    </message>
+    <message>
+        <source>Edycja własnych protokołów</source>
+        <translation>Editing one&apos;s own protocols</translation>
+    </message>
+    <message>
+        <source>Edycja wszystkich protokołów</source>
+        <translation>Editing all protocols</translation>
+    </message>
+    <message>
+        <source>Zmiana statusu własnych protokołów</source>
+        <translation>Changing the status of one&apos;s own protocols</translation>
+    </message>
+    <message>
+        <source>Zmiana statusu wszystkich protokołów</source>
+        <translation>Changing the status of all protocols</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki mierników</source>
+        <translation>Editing the meters register</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki wykonawców</source>
+        <translation>Editing the performers register</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki szablonów dokumentów</source>
+        <translation>Editing the document templates</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki zabezpieczeń</source>
+        <translation>Editing the protective devices</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki orzeczeń</source>
+        <translation>Editing the verdicts register</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki norm oświetlenia</source>
+        <translation>Editing the lighting norms</translation>
+    </message>
+    <message>
+        <source>Edycja kartoteki statusów dokumentów</source>
+        <translation>Editing the document statuses</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TAdditionalConditionsDlg</name>
@@ -3461,6 +3513,10 @@ A larger logo is only partly used.</translation>
         <source>NIP</source>
         <translation>Tax number</translation>
     </message>
+    <message>
+        <source>RiPodłóg</source>
+        <translation>RI-PODL</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TOswNormDlg</name>
@@ -5594,6 +5650,94 @@ characteristic</translation>
         <source>Tabulatory</source>
         <translation>Tabs</translation>
     </message>
+    <message>
+        <source>&amp;Numer protokołu</source>
+        <translation>Protocol &amp;number</translation>
+    </message>
+    <message>
+        <source>&amp;Data wydruku</source>
+        <translation>Printout &amp;date</translation>
+    </message>
+    <message>
+        <source>D&amp;ata pomiarów</source>
+        <translation>Measurement d&amp;ate</translation>
+    </message>
+    <message>
+        <source>Da&amp;ta następnych pomiarów</source>
+        <translation>Da&amp;te of next measurements</translation>
+    </message>
+    <message>
+        <source>&amp;Zleceniodawca - Nazwa</source>
+        <translation>&amp;Customer - Name</translation>
+    </message>
+    <message>
+        <source>Z&amp;leceniodawca - Adres</source>
+        <translation>C&amp;ustomer - Address</translation>
+    </message>
+    <message>
+        <source>&amp;Obiekt - Nazwa</source>
+        <translation>&amp;Object - Name</translation>
+    </message>
+    <message>
+        <source>O&amp;biekt - Adres</source>
+        <translation>O&amp;bject - Address</translation>
+    </message>
+    <message>
+        <source>Ob&amp;iekt - Napięcie</source>
+        <translation>Ob&amp;ject - Voltage</translation>
+    </message>
+    <message>
+        <source>Opis t&amp;ypów pomiarów</source>
+        <translation>Description of measurement t&amp;ypes</translation>
+    </message>
+    <message>
+        <source>&amp;Rodzaj pomiarów</source>
+        <translation>Kind of &amp;measurements</translation>
+    </message>
+    <message>
+        <source>&amp;Układ sieci</source>
+        <translation>Net&amp;work system</translation>
+    </message>
+    <message>
+        <source>Na&amp;pięcie Uo</source>
+        <translation>Voltage U&amp;o</translation>
+    </message>
+    <message>
+        <source>Napię&amp;cie Ul</source>
+        <translation>Voltage U&amp;l</translation>
+    </message>
+    <message>
+        <source>Po&amp;goda - opis</source>
+        <translation>&amp;Weather - description</translation>
+    </message>
+    <message>
+        <source>Pogoda - t&amp;emperatura</source>
+        <translation>Weather - t&amp;emperature</translation>
+    </message>
+    <message>
+        <source>W&amp;staw orzeczenie</source>
+        <translation>In&amp;sert the verdict</translation>
+    </message>
+    <message>
+        <source>&amp;Wykonawcy pomiarów</source>
+        <translation>Measurement &amp;performers</translation>
+    </message>
+    <message>
+        <source>Wy&amp;konawca pomiarów nr 1</source>
+        <translation>Performer no. &amp;1</translation>
+    </message>
+    <message>
+        <source>Wykonawca po&amp;miarów nr 2</source>
+        <translation>Performer no. &amp;2</translation>
+    </message>
+    <message>
+        <source>Wykonawca pomiarów nr &amp;3</source>
+        <translation>Performer no. &amp;3</translation>
+    </message>
+    <message>
+        <source>Tabela %1</source>
+        <translation>Table %1</translation>
+    </message>
 </context>
 <context>
     <name>vorlix::TTemplateListForm</name>
@@ -6435,6 +6579,58 @@ characteristic</translation>
     <message>
         <source>Zmień tytuł tabeli</source>
         <translation>Change the table title</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty badania silnika - uzwojenia zwarte?</source>
+        <translation>Add the items of the motor test, windings joined?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów PAT zgodnie z VDE 0701-0702?</source>
+        <translation>Add the PAT measurement items according to VDE 0701-0702?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów endoskopu?</source>
+        <translation>Add the measurement items of an endoscope?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów insuflatora?</source>
+        <translation>Add the measurement items of an insufflator?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzanie elektrochirurgicznego?</source>
+        <translation>Add the measurement items of an electrosurgical device?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzanie w I klasie izolacji?</source>
+        <translation>Add the measurement items of a protection class I device?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzanie w II klasie izolacji?</source>
+        <translation>Add the measurement items of a protection class II device?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzanie w III klasie izolacji?</source>
+        <translation>Add the measurement items of a protection class III device?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać elmenty pomiarów urządzenia medycznego zgodnie z VDE 0751?</source>
+        <translation>Add the measurement items of a medical device according to VDE 0751?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać standardowe elmenty oględzin baterii kondensatorów?</source>
+        <translation>Add the standard items of the capacitor bank inspection?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać standardowe elmenty oględzin instalacji elektrycznej?</source>
+        <translation>Add the standard items of the electrical installation inspection?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać standardowe elmenty oględzin odbiorowych instalacji elektrycznej?</source>
+        <translation>Add the standard items of the acceptance inspection of the electrical installation?</translation>
+    </message>
+    <message>
+        <source>Czy chcesz dodać standardowe elmenty przeglądu instalacji elektrycznej?</source>
+        <translation>Add the standard items of the electrical installation review?</translation>
     </message>
 </context>
 <context>

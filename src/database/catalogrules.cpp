@@ -8,6 +8,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/dbquery.h"
+#include "shell/messages.h"
 #include "shell/utils.h"
 
 namespace vorlix
@@ -164,7 +165,7 @@ void TDataProt::InstallCatalogueRules()
     circuts_groups_sql->AfterInsert = [](DataSet& ds) {
         auto& sql = static_cast<SqlDataSet&>(ds);
         Field& description = ds.FieldByName(QStringLiteral("description"));
-        setDefaults(ds, { { "description", QStringLiteral("Grupa pomiarów") }, { "use_desc", 0 } });
+        setDefaults(ds, { { "description", LoadStr(91785) }, { "use_desc", 0 } });
         if (!storeNewRow(sql))
             return;
         ds.Edit();

@@ -331,10 +331,10 @@ bool CompactDatabase(TDataProt& module)
     if (found.isEmpty()) {
         QString error;
         if (!ExecSql(db, QStringLiteral("VACUUM"), {}, &error)) {
-            prompt.error(QStringLiteral("Kompaktowanie bazy danych nie powiodło się."), error);
+            prompt.error(LoadStr(91782), error);
             return false;
         }
-        prompt.information(QStringLiteral("Kompaktowanie oraz naprawa bazy danych zostały zakończone."));
+        prompt.information(LoadStr(91783));
         return true;
     }
     Damaged damaged;
@@ -358,7 +358,7 @@ bool CompactDatabase(TDataProt& module)
     const bool taken = takeOver(db, path, &why);
     QFile::remove(path);
     if (!taken) {
-        prompt.error(QStringLiteral("Kompaktowanie bazy danych nie powiodło się."), why);
+        prompt.error(LoadStr(91782), why);
         return false;
     }
     // SQLite's findings stand beneath as they were, not as a failure of this step.

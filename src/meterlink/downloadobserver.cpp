@@ -10,6 +10,11 @@ namespace vorlix
 
 const QString AutoPortItem = QStringLiteral("(Auto) - wyszukanie portu");
 
+QString AutoPortItemText()
+{
+    return LoadStringOrDefault(22530, AutoPortItem);
+}
+
 ProgressView ProgressViewOf(int position, int maximum)
 {
     ProgressView view;
@@ -45,7 +50,7 @@ QStringList CommPortItems(const QString& extraPorts)
 {
     QStringList ports = SplitCommaText(SerialPortNames(extraPorts));
     ports.sort();
-    ports.prepend(AutoPortItem);
+    ports.prepend(AutoPortItemText());
     return ports;
 }
 

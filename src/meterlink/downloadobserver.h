@@ -27,9 +27,11 @@ ProgressView CutProgressViewOf(int read, int expected);
 QStringList FoundMeterLines(const QString& producer, const QString& model, const QString& port);
 
 // The wizard's port list: the computer's serial ports and those named in
-// the settings, sorted, after "(Auto) - wyszukanie portu".
+// the settings, sorted, after "(Auto) - wyszukanie portu" in the language in
+// force (AutoPortItemText; AutoPortItem is its Polish text).
 QStringList CommPortItems(const QString& extraPorts);
 extern const QString AutoPortItem;
+QString AutoPortItemText();
 // The item of ports that the port box's text names. A device path the list
 // does not hold (a pseudo-terminal, /dev/rfcomm0, COM12) joins the list and
 // is remembered in extraPorts; -1 when the text is neither.

@@ -90,9 +90,7 @@ bool TPData::ConfirmSaveWithoutOwner()
         || prot_client->FieldByName(QStringLiteral("customer_id")).AsInteger() > 0
         || prot_client->FieldByName(QStringLiteral("object_id")).AsInteger() > 0)
         return true;
-    if (Prompt::current().ask(Prompt::Icon::Question,
-            QStringLiteral("Protokół nie ma wybranego klienta ani obiektu.\nCzy mimo to zapisać protokół?"),
-            Prompt::Yes | Prompt::No, Prompt::Yes)
+    if (Prompt::current().ask(Prompt::Icon::Question, LoadStr(91784), Prompt::Yes | Prompt::No, Prompt::Yes)
         != Prompt::Yes)
         return false;
     m_noOwnerAccepted = true;

@@ -48,7 +48,7 @@ std::optional<Period> PeriodOf(int tag, const QDate& today)
 
 Period FreePeriod(const QDate& first, const QDate& last)
 {
-    return { first.addDays(-1), last, LoadStr(20870) + dayText(first) + QStringLiteral(" do ") + dayText(last) };
+    return { first.addDays(-1), last, LoadStr(20870) + dayText(first) + LoadStr(20871) + dayText(last) };
 }
 
 QString YearEntryCaption(int n, const QDate& today)
@@ -63,7 +63,7 @@ QString KindsCaption(const QStringList& symbols)
     QString caption;
     for (const QString& symbol : symbols) {
         if (!caption.isEmpty() && caption.size() < 50)
-            caption += QStringLiteral(" lub ");
+            caption += LoadStr(20975);
         caption += caption.size() >= 50 ? QStringLiteral(".") : symbol;
     }
     return caption;

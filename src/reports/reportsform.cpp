@@ -512,7 +512,7 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
         notBuilt << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k->captionText)).arg(kind);
     }
     if (!notBuilt.isEmpty())
-        AddRunError(QStringLiteral("Tych tabel nie można jeszcze wydrukować w tym wydruku; pominięto je: ")
+        AddRunError(LoadStrOfText("Tych tabel nie można jeszcze wydrukować w tym wydruku; pominięto je: ")
             + notBuilt.join(QStringLiteral(", ")));
     // Nodes of kinds this printout has no page for (text documents, capacitor banks).
     QStringList leftOut;
@@ -525,7 +525,7 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     }
     d.prot_view_structAfterScroll();
     if (!leftOut.isEmpty())
-        AddRunError(QStringLiteral("Tych części protokołu ten wydruk nie drukuje; pominięto je: ")
+        AddRunError(LoadStrOfText("Tych części protokołu ten wydruk nie drukuje; pominięto je: ")
             + leftOut.join(QStringLiteral(", ")));
 
     // The conditions memos read the variables just set.

@@ -6,7 +6,9 @@
 #include "database/database.h"
 #include "reportengine/report.h"
 #include "reportengine/reportdataset.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
+#include "verdicts/measkind.h"
 
 #include <QSqlQuery>
 
@@ -81,8 +83,8 @@ void MeasCountSummary::Build(const DataSet* protocols, const QStringList& ids)
     HeaderLines.clear();
     if (!protocols || !protocols->Active() || protocols->IsEmpty() || ids.isEmpty())
         return;
-    HeaderLines << QStringLiteral("Zestawienie dotyczy następujących protokołów:");
-    AddSummaryRow(PreparationCode, -1, QStringLiteral("Przygotowanie protokołu"), 1, 1.0);
+    HeaderLines << LoadStrOfText("Zestawienie dotyczy następujących protokołów:");
+    AddSummaryRow(PreparationCode, -1, LoadStrOfText("Przygotowanie protokołu"), 1, 1.0);
     const Field* idField = protocols->FindField(QStringLiteral("id"));
     const int rows = protocols->RecordCount();
     for (const QString& key : ids) {
@@ -98,7 +100,7 @@ void MeasCountSummary::Build(const DataSet* protocols, const QStringList& ids)
             if (number.isEmpty())
                 number = valueText(*protocols, row, "number_text");
             const QVariant date = protocols->ValueAt(row, protocols->FieldByName(QStringLiteral("print_date")).Index());
-            HeaderLines << QStringLiteral(" - ") + number + QStringLiteral(" z dnia ")
+            HeaderLines << QStringLiteral(" - ") + number + LoadStrOfText(" z dnia ")
                     + date.toDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(", ")
                     + valueText(*protocols, row, "customer_firm") + QStringLiteral(", ")
                     + valueText(*protocols, row, "object_description");
@@ -106,7 +108,7 @@ void MeasCountSummary::Build(const DataSet* protocols, const QStringList& ids)
             break;
         }
     }
-    AddSummaryRow(TravelCode, 1000, QStringLiteral("Koszt dojazdu"), 1, 0.0);
+    AddSummaryRow(TravelCode, 1000, LoadStrOfText("Koszt dojazdu"), 1, 0.0);
 }
 
 bool MeasCountSummary::CountProtocolRows(int protocolId)
@@ -124,7 +126,8 @@ bool MeasCountSummary::CountProtocolRows(int protocolId)
         if (!q.exec(QStringLiteral("SELECT id, pos, description FROM p_kind ORDER BY pos")))
             return false;
         while (q.next())
-            kinds.push_back({ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString() });
+            kinds.push_back({ q.value(0).toInt(), q.value(1).toInt(),
+                MeasKinds::descriptionInLanguage(q.value(0).toInt(), q.value(2).toString()) });
     }
     const QString base = QStringLiteral(
         "SELECT COUNT(*) FROM m_values WHERE isgroup = 0 AND type_id = :KIND AND p_id = :PROTOCOL");
@@ -142,11 +145,11 @@ bool MeasCountSummary::CountProtocolRows(int protocolId)
             const int three = count(kind.id,
                 QStringLiteral(" AND value1 IS NOT NULL AND value2 IS NOT NULL AND value3 IS NOT NULL"));
             if (single > 0)
-                AddSummaryRow(kind.id * 10, kind.pos, kind.description + QStringLiteral(" - obwody jednofazowe"),
-                    single, 1.0);
+                AddSummaryRow(kind.id * 10, kind.pos,
+                    kind.description + LoadStrOfText(" - obwody jednofazowe"), single, 1.0);
             if (three > 0)
                 AddSummaryRow(kind.id * 10 + 5, kind.pos,
-                    kind.description + QStringLiteral(" - obwody trójfazowe"), three, 1.0);
+                    kind.description + LoadStrOfText(" - obwody trójfazowe"), three, 1.0);
         } else if (const int n = count(kind.id, {}); n > 0) {
             AddSummaryRow(kind.id * 10, kind.pos, kind.description, n, 1.0);
         }
@@ -192,7 +195,7 @@ std::unique_ptr<report::Report> MeasCountReport(const MeasCountSummary& summary,
             MeasCountSummary::Money(line.total()) });
 
     auto r = std::make_unique<Report>();
-    r->title = QStringLiteral("Zestawienie");
+    r->title = LoadStrOfText("Zestawienie");
     r->creator = QStringLiteral("VORLIX+");
     r->addDataset(lines.get());
     ReportPage* page = r->addPage(QStringLiteral("Page1"));
@@ -225,12 +228,13 @@ std::unique_ptr<report::Report> MeasCountReport(const MeasCountSummary& summary,
     header->allowExpressions = false;
     header->stretchMode = StretchMode::ActualHeight;
     memo(title, "DateMemo", QStringLiteral("[Date]"), Align::Right, 0, 4)->hAlign = HAlign::Right;
-    MemoView* heading = memo(title, "TitleMemo", QStringLiteral("Zestawienie z programu VORLIX+"), Align::Width, 0, 1);
+    MemoView* heading
+        = memo(title, "TitleMemo", LoadStrOfText("Zestawienie z programu VORLIX+"), Align::Width, 0, 1);
     heading->top = cm(2.6);
     heading->hAlign = HAlign::Center;
     heading->font.setPointSize(14);
     heading->font.setBold(true);
-    memo(title, "UserCaptionMemo", QStringLiteral("Wykonawca:"), Align::None, 0, 3)->top = cm(3.5);
+    memo(title, "UserCaptionMemo", LoadStrOfText("Wykonawca:"), Align::None, 0, 3)->top = cm(3.5);
     QString firm = settings.HeaderLineUser;
     if (!settings.HeaderLine.isEmpty())
         firm += QStringLiteral("\r\n") + settings.HeaderLine;
@@ -241,10 +245,10 @@ std::unique_ptr<report::Report> MeasCountReport(const MeasCountSummary& summary,
 
     Band* footer = band(BandType::PageFooter, "PageFooter1", 0.8);
     memo(footer, "WebMemo", MakerWebSite, Align::Left, 0, 8)->allowExpressions = false;
-    memo(footer, "PageMemo", QStringLiteral("Strona nr [Page#]"), Align::Right, 0, 4)->hAlign = HAlign::Right;
+    memo(footer, "PageMemo", LoadStrOfText("Strona nr [Page#]"), Align::Right, 0, 4)->hAlign = HAlign::Right;
 
     Band* head = band(BandType::Header, "Header1", 1.4);
-    MemoView* details = memo(head, "DetailsMemo", QStringLiteral("Dane szczegółowe:"), Align::None, 0, 8);
+    MemoView* details = memo(head, "DetailsMemo", LoadStrOfText("Dane szczegółowe:"), Align::None, 0, 8);
     details->font.setBold(true);
     const struct {
         const char* name;
@@ -264,7 +268,7 @@ std::unique_ptr<report::Report> MeasCountReport(const MeasCountSummary& summary,
     for (int i = 3; i >= 0; --i) {
         const auto& c = columns[i];
         const bool fill = c.widthCm == 0;
-        MemoView* caption = memo(head, (QByteArray(c.name) + "Caption").constData(), QString::fromUtf8(c.caption),
+        MemoView* caption = memo(head, (QByteArray(c.name) + "Caption").constData(), LoadStrOfText(c.caption),
             fill ? Align::Width : Align::Right, 0, fill ? 1 : c.widthCm);
         caption->top = cm(0.8);
         caption->frame = Frame::all();

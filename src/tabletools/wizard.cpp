@@ -133,13 +133,16 @@ std::optional<WizardRows> TWizard::Rows(int number)
     Prompt& prompt = Prompt::current();
     QString special; // the row the wizard's own dialog makes
     int taps = 0;
+    // The catalogue keeps its questions in Polish; they are asked in the language in force.
+    const QString question = tr(w.question.toUtf8().constData());
     switch (w.ask) {
     case Ask::TitleOption:
-        if (AskWithTitleOption(w.question) != Prompt::Yes)
+        if (AskWithTitleOption(question) != Prompt::Yes)
             return std::nullopt;
         break;
     case Ask::YesNo:
-        if (prompt.ask(Prompt::Icon::Question, w.question, Prompt::Yes | Prompt::No, Prompt::Yes) != Prompt::Yes)
+        if (prompt.ask(Prompt::Icon::Question, question, Prompt::Yes | Prompt::No, Prompt::Yes)
+            != Prompt::Yes)
             return std::nullopt;
         break;
     case Ask::Own:

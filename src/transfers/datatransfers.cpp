@@ -3,6 +3,7 @@
 
 #include "base/prompt.h"
 #include "database/database.h"
+#include "shell/messages.h"
 
 #include <QSqlQuery>
 #include <QScopedValueRollback>
@@ -335,7 +336,7 @@ bool TDataTransfers::DeleteCurrentTransfer()
 
 void TDataTransfers::transfersBeforeDelete(DataSet&)
 {
-    if (!Prompt::current().confirm(QStringLiteral("Czy na pewno usunąć zaznaczony odczyt?")))
+    if (!Prompt::current().confirm(LoadStr(91786)))
         DataSet::Abort();
     const QVariantMap id { { QStringLiteral("id"), CurrentTransferId() } };
     const QSqlDatabase db = m_dataProt.Connection();

@@ -2,6 +2,7 @@
 
 #include "base/prompt.h"
 #include "database/database.h"
+#include "shell/messages.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,6 +24,16 @@ namespace
         QString description;
     };
 
+    // The root a download or reader names "Wyniki pomiarów" in the language of its day reads in the
+    // language in force; any other name stays.
+    QString RootInLanguage(const QString& stored)
+    {
+        for (const Language language : { Language::Polish, Language::English, Language::German })
+            if (stored == LoadStr(21910, language))
+                return LoadStr(21910);
+        return stored;
+    }
+
     // Children by parent id, each in the order of the level numbers.
     using Children = std::unordered_map<int, std::vector<const Node*>>;
 
@@ -36,7 +47,8 @@ namespace
             // A node listed as its own ancestor would nest without end: it is shown once.
             if (!placed.insert(node->id).second)
                 continue;
-            auto* item = new QStandardItem(node->description);
+            auto* item
+                = new QStandardItem(parentId == -1 ? RootInLanguage(node->description) : node->description);
             item->setEditable(false);
             item->setData(node->id, TransferNodeIdRole);
             item->setData(node->type, TransferNodeTypeRole);

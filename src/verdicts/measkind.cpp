@@ -1,5 +1,7 @@
 #include "verdicts/measkind.h"
 
+#include "shell/messages.h"
+
 #include <QCoreApplication>
 
 namespace vorlix::MeasKinds
@@ -92,6 +94,12 @@ QString defaultTitle(MeasKind kind)
 QString titleInLanguage(const QString& title)
 {
     return QCoreApplication::translate("vorlix::TableTitles", title.toUtf8().constData());
+}
+
+QString descriptionInLanguage(MeasKind kind, const QString& stored)
+{
+    const KindInfo* k = info(kind);
+    return k && stored == QString::fromUtf8(k->description) ? LoadStrOfText(stored) : stored;
 }
 
 QString defaultSymbol(MeasKind kind)

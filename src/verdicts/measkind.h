@@ -37,6 +37,9 @@ namespace MeasKinds
     // A built-in title (Polish, as stored) in the language in force; any
     // other text as it is.
     QString titleInLanguage(const QString& title);
+    // A kind's p_kind description in the language in force when it is the
+    // default row's; one the user changed as stored.
+    QString descriptionInLanguage(MeasKind kind, const QString& stored);
     QString defaultSymbol(MeasKind kind);
 
 } // namespace MeasKinds

@@ -159,6 +159,8 @@ TEST_P(MeasMnipDlgTest, KeysOpenTheirPagesAndWykonajRunsThemUndoneByOneStep)
     delete[] number;
     answer = [&](QDialog*) {
         EXPECT_FALSE(dlg->RandomPanel->isHidden());
+        // The range's and the places' captions draw no "&": their mnemonics go to their fields.
+        EXPECT_TRUE(FormIsClean(*dlg, dlg->size()));
         QTest::keyClicks(dlg->ValueEdit, QStringLiteral("2,125"));
         EXPECT_EQ(dlg->DecPlaceLMDSpinEdit->value(), 3);
         dlg->ValueEdit->clear();

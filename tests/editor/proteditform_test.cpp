@@ -12,6 +12,7 @@
 #include "verdicts/resulttable.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QTest>
@@ -90,6 +91,23 @@ TEST_P(ProtEditFormTest, ConditionPanelsFollowKindAndNetType)
     form->ShowResultTable(nullptr);
     EXPECT_TRUE(form->MeasPanel->isHidden());
     EXPECT_TRUE(form->MeasDocPanel->isHidden());
+}
+
+// The print format as the printouts read it: a protocol without one (an
+// older file, another program's) shows the classic format and stays unchanged.
+TEST_P(ProtEditFormTest, APrintFormatIsShownAndAMissingOneIsTheClassic)
+{
+    for (const auto& [stored, shown] : { std::pair { QVariant(), 0 }, std::pair { QVariant(2), 2 } }) {
+        SCOPED_TRACE(stored.isNull() ? "none" : "2");
+        sql(QStringLiteral("UPDATE prot SET printformat = :F WHERE id = :ID"),
+            { { QStringLiteral("F"), stored }, { QStringLiteral("ID"), protId } });
+        auto form = open();
+        ASSERT_TRUE(form->Opened());
+        auto* format = form->findChild<QComboBox*>(QStringLiteral("PrintFormatCombo"));
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(format->currentIndex(), shown);
+        EXPECT_FALSE(form->HasUnsavedChanges());
+    }
 }
 
 TEST_P(ProtEditFormTest, CloseQuestionKeepsTheEditorWhenTheSaveFails)

@@ -266,6 +266,15 @@ TEST_P(ProtPrintDlgTest, FormAndLanguagesInBothStates)
     EXPECT_TRUE(test::FormIsClean(dialog, dialog.size()));
     test::SaveFormPicture(dialog, QStringLiteral("print dialog, chosen tables"));
     dialog.hide();
+    // The shipped descriptions read in the language in force; one the user changed as typed.
+    exec(QStringLiteral("UPDATE p_kind SET description = 'Kable w hali B' WHERE id = 7"));
+    module->p_kind_sql->Close();
+    module->p_kind_sql->Open();
+    const auto description = [](TProtPrintDlg& d, const char* symbol) {
+        const QList<QTreeWidgetItem*> items
+            = d.KindListView->findItems(QLatin1String(symbol), Qt::MatchExactly);
+        return items.isEmpty() ? QString() : items.front()->text(1);
+    };
     test::ForEachTranslation([&](const char* language) {
         TProtPrintDlg translated(*module, settings, printKinds);
         translated.ProtocolCount = 4;
@@ -274,10 +283,12 @@ TEST_P(ProtPrintDlgTest, FormAndLanguagesInBothStates)
             test::InLanguage(language, "Printing many protocols (4)", "Druck mehrerer Protokolle (4)"));
         translated.PrintAllTableCheckBox->click();
         EXPECT_TRUE(test::FormIsClean(translated, translated.size()));
-        // The kinds' descriptions are data of the database.
-        translated.KindListView->clear();
-        EXPECT_TRUE(test::PolishTextsIn(translated).isEmpty())
-            << test::PolishTextsIn(translated).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(description(translated, "RCD"),
+            test::InLanguage(
+                language, "Test of residual current devices", "Prüfung der Fehlerstromschutzschalter"));
+        EXPECT_EQ(description(translated, "KABLE"), QStringLiteral("Kable w hali B"));
+        const QStringList polish = test::CatalogueTextsIn(translated, CurrentLanguage());
+        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
         test::SaveFormPicture(translated, QStringLiteral("print dialog, %1").arg(QLatin1String(language)));
     });
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -19,12 +20,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace vorlix::test
 {
@@ -102,7 +106,10 @@ namespace
                 if (auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
                     Children(stack, path);
             } else if (auto* scroll = qobject_cast<QScrollArea*>(widget)) {
-                // The content may be larger than the view: that is what the scroll bars are for.
+                // The content may be taller than the view: that is what the scroll bar is for.
+                // A form's own fields never make it scroll sideways.
+                if (scroll->horizontalScrollBar()->isVisible())
+                    faults << path + QStringLiteral(": its fields do not fit the width, it scrolls sideways");
                 if (QWidget* content = scroll->widget(); content && content->isVisible())
                     Children(content, path + QStringLiteral(" > ") + NameOf(content));
             } else if (!IsLeaf(widget)) {
@@ -141,9 +148,70 @@ namespace
             faults << QStringLiteral("%1: text cut, needs %2 px, has %3").arg(path).arg(needed).arg(has);
         }
 
+        // A text kept cut to its width (the page parts' ElideToWidth) ends in "…",
+        // the whole text in its hint.
+        static bool Elided(const QWidget* widget, const QString& text)
+        {
+            return text.contains(QChar(0x2026)) && !widget->toolTip().isEmpty()
+                && widget->findChild<QObject*>(QStringLiteral("ElidedText"), Qt::FindDirectChildrenOnly);
+        }
+
+        // The titles of a grid's columns in sight: each fits its column, beside the sort mark.
+        void HeaderTexts(QAbstractItemView* view, const QString& path)
+        {
+            QHeaderView* header = nullptr;
+            if (auto* table = qobject_cast<QTableView*>(view))
+                header = table->horizontalHeader();
+            else if (auto* tree = qobject_cast<QTreeView*>(view))
+                header = tree->header();
+            // Headers of several rows wrap their titles themselves.
+            if (!header || !header->isVisible() || !header->model()
+                || header->metaObject() != &QHeaderView::staticMetaObject)
+                return;
+            QFont font = header->font();
+            const QStyle* style = header->style();
+            const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const int left = header->sectionViewportPosition(i);
+                const int width = header->sectionSize(i);
+                if (left < 0 || left + width > header->viewport()->width())
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                if (text.isEmpty())
+                    continue;
+                const QVariant headerFont = header->model()->headerData(i, Qt::Horizontal, Qt::FontRole);
+                const QFontMetrics metrics(headerFont.isValid() ? headerFont.value<QFont>() : font);
+                int needed = 0;
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    needed = qMax(needed, metrics.horizontalAdvance(line));
+                needed += 2 * margin;
+                if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+                    needed += style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+                if (needed > width)
+                    Cut(path + QStringLiteral(" > column \"%1\"").arg(text), needed, width);
+            }
+        }
+
         void Text(QWidget* widget, const QString& path)
         {
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+                HeaderTexts(view, path);
+                return;
+            }
             if (auto* label = qobject_cast<QLabel*>(widget)) {
+                // Without a buddy a label draws its mnemonic's "&" as it stands.
+                if (!label->buddy() && label->textFormat() != Qt::RichText
+                    && !Qt::mightBeRichText(label->text())
+                    && QString(label->text()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
+                    faults << path
+                            + QStringLiteral(": shows its \"&\" (a mnemonic without a control to go to)");
+                if (Elided(label, label->text())) {
+                    Cut(path + QStringLiteral(" (cut short)"), TextWidth(label, label->toolTip()),
+                        label->width());
+                    return;
+                }
                 if (label->text().isEmpty() || !label->pixmap().isNull())
                     return;
                 if (label->wordWrap()) {
@@ -159,11 +227,19 @@ namespace
                     Cut(path + QStringLiteral(" (height)"), needed.height(), label->height());
             } else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
                 const auto* button = static_cast<QAbstractButton*>(widget);
-                if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
+                if (Elided(button, button->text()))
+                    Cut(path + QStringLiteral(" (cut short)"), TextWidth(button, button->toolTip()),
+                        button->width());
+                else if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
                     Cut(path, button->sizeHint().width(), button->width());
             } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
                 if (button->text().isEmpty())
                     return;
+                if (Elided(button, button->text())) {
+                    Cut(path + QStringLiteral(" (cut short)"), TextWidth(button, button->toolTip()),
+                        button->width());
+                    return;
+                }
                 const auto* tool = qobject_cast<QToolButton*>(button);
                 if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
                     return;

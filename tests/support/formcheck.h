@@ -10,7 +10,10 @@
 // outside the screen, or shows one of the faults below once made 800x600;
 // two visible sibling controls overlap; a visible control lies
 // (partly) outside its parent; the text of a label, button, check box,
-// group box or tab does not fit. Controls inside Qt's own compound widgets
+// group box or tab does not fit or is shown cut short ("…"); a label shows
+// the "&" of a mnemonic that has no control to go to; the title of a
+// grid's column in sight does not fit its column; a scroll area scrolls
+// sideways (a form's fields take the width they get). Controls inside Qt's own compound widgets
 // (spin boxes, combo boxes, grids) are not looked into; the pages of a tab
 // widget, a stacked widget and the content of a scroll area are.
 // Add every new dialog and page to a test that calls this.

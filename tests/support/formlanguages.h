@@ -12,6 +12,7 @@
 //
 // Header only: for test binaries that link the shell's forms library.
 
+#include "formcatalogue.h"
 #include "shell/messages.h"
 #include "shell/ui/translations.h"
 
@@ -64,48 +65,14 @@ inline const QRegularExpression& PolishLetter()
     return letter;
 }
 
-// The captions, titles, tooltips and column titles of form and its children
-// that still hold a Polish letter: texts a translation has missed. Texts
-// that are data (from the database, typed by a user) are the caller's to
-// leave out.
+// The captions, titles, tooltips and column titles of form and its
+// children, and the texts of its actions, that are still the program's
+// Polish texts in the language in force (formcatalogue.h): texts a
+// translation has missed. Texts that are data (from the database, typed by
+// a user) are the caller's to leave out.
 inline QStringList PolishTextsIn(const QWidget& form)
 {
-    const QRegularExpression& polish = PolishLetter();
-    QStringList found;
-    auto look = [&](const QObject* where, const QString& text) {
-        if (!text.contains(polish))
-            return;
-        // Unnamed parts (a grid's header) go by their parent's name.
-        const QObject* named = where;
-        while (named->objectName().isEmpty() && named->parent())
-            named = named->parent();
-        found << named->objectName() + QStringLiteral(": ") + text;
-    };
-    QList<const QWidget*> widgets { &form };
-    for (const QWidget* w : form.findChildren<QWidget*>())
-        widgets << w;
-    for (const QWidget* w : widgets) {
-        look(w, w->toolTip());
-        if (w->isWindow())
-            look(w, w->windowTitle());
-        if (auto* label = qobject_cast<const QLabel*>(w))
-            look(w, label->text());
-        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
-            look(w, button->text());
-        else if (auto* group = qobject_cast<const QGroupBox*>(w))
-            look(w, group->title());
-        else if (auto* tabs = qobject_cast<const QTabWidget*>(w))
-            for (int i = 0; i < tabs->count(); ++i)
-                look(w, tabs->tabText(i));
-        else if (auto* box = qobject_cast<const QToolBox*>(w))
-            for (int i = 0; i < box->count(); ++i)
-                look(w, box->itemText(i));
-        else if (auto* header = qobject_cast<const QHeaderView*>(w); header && header->model())
-            for (int i = 0; i < header->count(); ++i)
-                if (!header->isSectionHidden(i))
-                    look(w, header->model()->headerData(i, header->orientation()).toString());
-    }
-    return found;
+    return CatalogueTextsIn(form, CurrentLanguage(), {}, Look::Captions);
 }
 
 // The same for the actions of form's menus and tool bars, shown or not. A
@@ -114,9 +81,12 @@ inline QStringList PolishActionTextsIn(const QWidget& form)
 {
     const QRegularExpression& polish = PolishLetter();
     static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|„[^“]*“"));
+    const auto missed = [&](const QString& text) {
+        return text.contains(polish) || !PolishCatalogueEntry(text, CurrentLanguage()).isEmpty();
+    };
     QStringList found;
     for (const QAction* a : form.findChildren<QAction*>())
-        if (a->text().contains(polish) || QString(a->toolTip()).remove(quoted).contains(polish))
+        if (!a->isSeparator() && (missed(a->text()) || missed(QString(a->toolTip()).remove(quoted))))
             found << a->objectName() + QStringLiteral(": ") + a->text() + QStringLiteral(" / ")
                     + a->toolTip();
     return found;

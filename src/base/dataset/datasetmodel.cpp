@@ -100,6 +100,19 @@ int DataSetModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
+void DataSetModel::setShownText(const QString& fieldName, std::function<QString(const QString&)> shown)
+{
+    m_shown.insert(fieldName.toLower(), std::move(shown));
+}
+
+const std::function<QString(const QString&)>* DataSetModel::ShownText(int fieldIndex) const
+{
+    if (m_shown.isEmpty() || !m_dataSet)
+        return nullptr;
+    const auto it = m_shown.constFind(m_dataSet->FieldAt(fieldIndex).FieldName().toLower());
+    return it == m_shown.cend() ? nullptr : &*it;
+}
+
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!m_dataSet || !index.isValid())
@@ -108,6 +121,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     if (fi < 0)
         return {};
     const QVariant v = m_dataSet->ValueAt(index.row(), fi);
+    if (const auto* shown = ShownText(fi); shown && (role == Qt::DisplayRole || role == Qt::EditRole))
+        return v.isValid() && !v.isNull() ? QVariant((*shown)(v.toString())) : v;
     const FieldType type = m_dataSet->FieldAt(fi).DataType();
     if (role == Qt::EditRole) {
         // A number is edited as the text the cell shows, not in a spin box
@@ -167,6 +182,11 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     const int fi = fieldIndex(index.column());
     if (fi < 0)
         return false;
+    if (const auto* shown = ShownText(fi)) {
+        const QVariant old = m_dataSet->ValueAt(index.row(), fi);
+        if (old.isValid() && !old.isNull() && value.toString() == (*shown)(old.toString()))
+            return true;
+    }
     QVariant stored = value;
     if (m_dataSet->FieldAt(fi).DataType() == FieldType::Float
         && value.metaType().id() == QMetaType::QString) {

@@ -6,9 +6,11 @@
 #include <QAbstractTableModel>
 #include <QLocale>
 
-#include <optional>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace vorlix
 {
@@ -31,6 +33,10 @@ public:
     // Numbers and dates are shown in this locale; by default in the
     // program's language in force (DisplayLocale).
     void setLocale(const QLocale& locale) { m_locale = locale; }
+    // The texts of a field shown (and edited) in other words: a row the
+    // program shipped, in the language in force. Taken back unchanged, the
+    // shown text changes nothing; a text typed anew is stored as typed.
+    void setShownText(const QString& fieldName, std::function<QString(const QString& stored)> shown);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -52,6 +58,8 @@ private:
     std::vector<int> m_columns; // field index per column
     QStringList m_columnNames;
     std::optional<QLocale> m_locale;
+    QHash<QString, std::function<QString(const QString&)>> m_shown; // by field name
+    const std::function<QString(const QString&)>* ShownText(int fieldIndex) const;
 };
 
 } // namespace vorlix

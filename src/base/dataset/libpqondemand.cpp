@@ -15,7 +15,8 @@ namespace
 // The functions the server driver calls.
 #define VORLIX_PQ_FUNCTIONS(X)                                                                               \
     X(PQbackendPID)                                                                                          \
-    X(PQclear) X(PQcmdStatus) X(PQcmdTuples) X(PQconnectPoll) X(PQconnectStartParams) X(PQconsumeInput)      \
+    X(PQclear)                                                                                               \
+    X(PQcmdStatus) X(PQcmdTuples) X(PQconnectPoll) X(PQconnectStartParams) X(PQconsumeInput)                 \
         X(PQenterPipelineMode) X(PQerrorMessage) X(PQexitPipelineMode) X(PQfinish) X(PQflush) X(PQfmod)      \
             X(PQfname) X(PQfreemem) X(PQfsize) X(PQftype) X(PQgetResult) X(PQgetisnull) X(PQgetlength)       \
                 X(PQgetvalue) X(PQisBusy) X(PQnfields) X(PQntuples) X(PQpipelineSync) X(PQresultErrorField)  \

@@ -2,6 +2,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 
 namespace vorlix
 {
@@ -34,6 +35,26 @@ QWidget* ScrollablePage(QWidget* page)
     scroll->setBackgroundRole(QPalette::Window);
     scroll->setWidget(page);
     return scroll;
+}
+
+void SizeToCurrentPage(QStackedWidget* pages)
+{
+    const auto fit = [pages] {
+        for (int i = 0; i < pages->count(); ++i) {
+            const QSizePolicy::Policy policy
+                = i == pages->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            pages->widget(i)->setSizePolicy(policy, policy);
+        }
+        pages->updateGeometry();
+        // A scroll area holding the pages keeps its own size hint until told.
+        for (QWidget* w = pages->parentWidget(); w; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                scroll->updateGeometry();
+                break;
+            }
+    };
+    QObject::connect(pages, &QStackedWidget::currentChanged, pages, fit);
+    fit();
 }
 
 } // namespace vorlix

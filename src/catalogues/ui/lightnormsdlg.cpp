@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "shell/ui/accesscontrol.h"
 #include "shell/ui/catalogueedits.h"
+#include "shell/ui/gridheaderview.h"
 #include "shell/ui/pageparts.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,8 @@ namespace
     {
         auto* grid = new QTableView(parent);
         grid->setObjectName(QLatin1String(name));
+        // A long column title wraps in its column rather than being cut.
+        grid->setHorizontalHeader(new GridHeaderView(grid));
         auto* model = new DataSetModel(&ds, grid);
         QStringList fields;
         for (const Column& c : columns)

@@ -4,6 +4,7 @@
 #include "base/dataset/field.h"
 #include "base/decimaltext.h"
 #include "base/ui/numberedit.h"
+#include "shell/messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,12 +149,12 @@ void FieldBinder::bindComboText(QComboBox* combo, const QString& field)
     });
 }
 
-void FieldBinder::bindComboIndex(QComboBox* combo, const QString& field)
+void FieldBinder::bindComboIndex(QComboBox* combo, const QString& field, int nullIndex)
 {
     connect(combo, &QComboBox::activated, this, [this, field](int index) { write(field, index); });
-    add([this, combo, field] {
+    add([this, combo, field, nullIndex] {
         const QVariant v = current(m_dataSet, field);
-        combo->setCurrentIndex(v.isValid() && !v.isNull() ? v.toInt() : -1);
+        combo->setCurrentIndex(v.isValid() && !v.isNull() ? v.toInt() : nullIndex);
     });
 }
 
@@ -166,8 +167,10 @@ void FieldBinder::bindLookup(QComboBox* combo, const QString& field, DataSet& di
             return;
         const int key = dictionary.FieldByName(keyField).Index();
         const int text = dictionary.FieldByName(listField).Index();
+        // The shipped entries read in the language in force, as the printouts print them.
         for (int row = 0; row < dictionary.RecordCount(); ++row)
-            combo->addItem(dictionary.ValueAt(row, text).toString(), dictionary.ValueAt(row, key));
+            combo->addItem(
+                LoadStrOfText(dictionary.ValueAt(row, text).toString()), dictionary.ValueAt(row, key));
     };
     connect(combo, &QComboBox::activated, this,
         [this, combo, field](int index) { write(field, combo->itemData(index)); });

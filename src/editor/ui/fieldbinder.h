@@ -37,9 +37,11 @@ public:
     // An editable combo box: the typed or chosen text is the value (a number
     // on a number field, as bindText).
     void bindComboText(QComboBox* combo, const QString& field);
-    // A list of fixed choices: the item's index is the value.
-    void bindComboIndex(QComboBox* combo, const QString& field);
-    // A lookup: the item's data is the value; the items come from keys of a dictionary.
+    // A list of fixed choices: the item's index is the value; an empty value
+    // shows the item nullIndex (-1 none).
+    void bindComboIndex(QComboBox* combo, const QString& field, int nullIndex = -1);
+    // A lookup: the item's data is the value; the items come from keys of a
+    // dictionary, the shipped ones in the language in force.
     void bindLookup(QComboBox* combo, const QString& field, DataSet& dictionary, const QString& keyField,
         const QString& listField);
     void bindCheck(QCheckBox* box, const QString& field, const QVariant& checked, const QVariant& unchecked);

@@ -236,8 +236,10 @@ void TMeasGridActions::BuildMenus()
         ResultNAAction->setData(QStringLiteral("Nie dotyczy"));
         ResultNoRequirementAction->setData(QStringLiteral("Brak wymogu"));
         for (QAction* a : ResultPopupMenu->actions())
-            if (!a->isSeparator())
+            if (!a->isSeparator()) {
                 a->setText(VerdictWord(a->data().toString()));
+                a->setToolTip(a->text());
+            }
     };
     words();
     connect(ResultPopupMenu, &QMenu::aboutToShow, this, words);

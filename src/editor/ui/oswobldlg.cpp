@@ -25,10 +25,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorlix
 {
@@ -97,6 +100,8 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
     TypeCombo = new QComboBox(description);
     TypeCombo->setObjectName(QStringLiteral("TypeCombo"));
     TypeCombo->addItems(OswTypeLongNames());
+    TypeCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    TypeCombo->setMinimumContentsLength(20);
     QStringList quoted;
     for (const QString& s : OswTypeShortNames())
         quoted << QLatin1Char('"') + s + QLatin1Char('"');
@@ -133,8 +138,14 @@ TOSWOblDlg::TOSWOblDlg(QWidget* owner, TDataProt* dataProt)
         e->setReadOnly(readOnly);
         return e;
     };
+    // A long entry gives way on a narrow screen: the lists never make the dialog scroll sideways.
+    auto narrow = [](QComboBox* c) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(12);
+        return c;
+    };
     auto combo = [&](const char* name, const QStringList& items) {
-        auto* c = new QComboBox(values);
+        auto* c = narrow(new QComboBox(values));
         c->setObjectName(QLatin1String(name));
         c->addItems(items);
         return c;
@@ -411,6 +422,10 @@ void TOSWOblDlg::TypeComboChange()
         }
     }
     FindValuesClick();
+    // A type with wider fields makes the dialog as wide as they need, within the screen;
+    // more of them scroll.
+    const int room = screen() ? screen()->availableGeometry().width() : width();
+    resize(std::min(std::max(width(), sizeHint().width()), room), height());
 }
 
 void TOSWOblDlg::ReadNormValues()

@@ -320,7 +320,7 @@ void TProtEditForm::ShowResultTable(TResultTable* table)
     }
     const int kind = table->CreatedKind;
     if (kind == StructNodeType::TextDocument) {
-        SetElidedText(DocTitleLabel, TextAfterDash(table->Title));
+        SetElidedText(DocTitleLabel, LoadStrOfText(TextAfterDash(table->Title)));
         MeasPanel->hide();
         ShowDocument();
         MeasDocPanel->show();
@@ -329,7 +329,8 @@ void TProtEditForm::ShowResultTable(TResultTable* table)
     MeasDocPanel->hide();
     ShowGeneratorActions(kind);
     table->SetupGrid(*UniDBGrid, Settings);
-    SetElidedText(GridTitleLabel, TextAfterDash(table->Title));
+    // A shipped title stored with the table reads in the language in force, as it prints.
+    SetElidedText(GridTitleLabel, LoadStrOfText(TextAfterDash(table->Title)));
     GridCreatorBtn->hide();
     auto creator = [this](int messageId) {
         GridCreatorBtn->setText(LoadStr(messageId));

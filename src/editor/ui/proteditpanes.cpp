@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
@@ -188,6 +189,12 @@ QTableView* TProtEditForm::ListGrid(DataSet* dataSet, const QList<QPair<QString,
     auto* grid = new QTableView;
     grid->setObjectName(QString::fromLatin1(name));
     auto* model = new DataSetModel(dataSet, grid);
+    // The words the program writes into these lists (a next test's "Nie później niż", a
+    // performer's "Wykonał") read in the language in force, as the printouts print them.
+    for (const char* words : { "description", "user_func" })
+        if (model->columnOf(QLatin1String(words)) >= 0)
+            model->setShownText(
+                QLatin1String(words), [](const QString& stored) { return LoadStrOfText(stored); });
     auto* view = new ListGridModel(grid);
     view->setSourceModel(model);
     grid->setModel(view);
@@ -312,6 +319,17 @@ QWidget* TProtEditForm::BuildHeaderPane()
     return pane;
 }
 
+namespace
+{
+    // A list keeps room for a few rows on a small screen; the page scrolls instead.
+    void ShowRowsAtLeast(QTableView* grid, int rows)
+    {
+        const int scrollBar = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+        grid->setMinimumHeight(grid->horizontalHeader()->sizeHint().height()
+            + rows * grid->verticalHeader()->defaultSectionSize() + scrollBar + 2 * grid->frameWidth());
+    }
+} // namespace
+
 QWidget* TProtEditForm::BuildListsPanel()
 {
     TPData& d = *ProtData;
@@ -340,6 +358,7 @@ QWidget* TProtEditForm::BuildListsPanel()
             { "p_leg_print", tr("Uprawnienia") }, { "p_leg_name", "E" }, { "p_leg_name2", "D" } },
         "UsersGrid");
     usersLayout->addWidget(UsersGrid);
+    ShowRowsAtLeast(UsersGrid, 4);
     row->addWidget(users, 1);
     connect(ProtUsersAddAllUserAction, &QAction::triggered, this, [this] { ProtData->AddDefaultUsers(); });
     connect(ProtUsersRemoveUserAction, &QAction::triggered, this, [this] {
@@ -381,6 +400,7 @@ QWidget* TProtEditForm::BuildListsPanel()
             { "noalarm", tr("Nie alarmuj") } },
         "NextDateXDBGrid");
     datesLayout->addWidget(NextDateXDBGrid);
+    ShowRowsAtLeast(NextDateXDBGrid, 4);
     row->addWidget(dates, 1);
     connect(ProtNextDateAddAction, &QAction::triggered, this, [this] {
         if (!TakeTyped())
@@ -422,8 +442,7 @@ QWidget* TProtEditForm::BuildNotesPane()
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     auto* decisionHeader = new QHBoxLayout;
-    // The titles give way to a narrow window.
-    decisionHeader->addWidget(ElideToWidth(new QLabel(tr("<b>Orzeczenie</b>"), left)), 1);
+    decisionHeader->addWidget(new QLabel(tr("<b>Orzeczenie</b>"), left), 1);
     DecisionsAddToDBAction = NewAction(
         "DecisionsAddToDBAction", tr("Dodaj orzeczenie z protokołu do kartoteki"), QStringLiteral("Delete"));
     DecisionsOpenDBAction = NewAction(
@@ -442,19 +461,22 @@ QWidget* TProtEditForm::BuildNotesPane()
     leftLayout->addLayout(decisionHeader);
     DecisionMemo = new QPlainTextEdit(left);
     DecisionMemo->setObjectName(QStringLiteral("DecisionMemo"));
-    DecisionMemo->setMaximumHeight(80);
+    DecisionMemo->setMaximumHeight(4 * DecisionMemo->fontMetrics().lineSpacing() + 12);
     m_binder->bindMemo(DecisionMemo, QStringLiteral("decision"));
     leftLayout->addWidget(DecisionMemo);
-    auto* notesHeader = new QHBoxLayout;
-    notesHeader->addWidget(ElideToWidth(new QLabel(tr("<b>Edytor uwag i wniosków</b>"), left)), 1);
+    // The title and the button each have a row of their own: no language cuts either.
+    auto* notesHeaderPanel = new QWidget(left);
+    auto* notesHeader = new QVBoxLayout(notesHeaderPanel);
+    notesHeader->setContentsMargins(0, 0, 0, 0);
+    notesHeader->setSpacing(2);
+    notesHeader->addWidget(new QLabel(tr("<b>Edytor uwag i wniosków</b>"), notesHeaderPanel));
     NotesFromMeasAction = NewAction(
         "NotesFromMeasAction", tr("Generuj listę uwag z pomiarów"), tr("Generuj listę uwag z pomiarów"));
     connect(NotesFromMeasAction, &QAction::triggered, this, &TProtEditForm::NotesFromMeasActionExecute);
-    auto* notesMenu = new QToolButton(left);
+    auto* notesMenu = new QToolButton(notesHeaderPanel);
     notesMenu->setObjectName(QStringLiteral("NotesMenuButton"));
     notesMenu->setDefaultAction(NotesFromMeasAction);
-    // On a narrow window the button's long text gives way too, as far as the title does.
-    notesHeader->addWidget(ElideToWidth(notesMenu, true), 1);
+    notesHeader->addWidget(notesMenu, 0, Qt::AlignLeft);
     // The notes and the lists below them share the height; the user may move the line between.
     auto* notesSplit = new QSplitter(Qt::Vertical, left);
     notesSplit->setObjectName(QStringLiteral("NotesListsSplitter"));
@@ -462,8 +484,10 @@ QWidget* TProtEditForm::BuildNotesPane()
     auto* notesPart = new QWidget(notesSplit);
     auto* notesLayout = new QVBoxLayout(notesPart);
     notesLayout->setContentsMargins(0, 0, 0, 0);
-    notesLayout->addLayout(notesHeader);
+    notesLayout->addWidget(notesHeaderPanel);
     NotesEditor = new QTextEdit(notesPart);
+    // Room for a few notes however small the window: the page scrolls instead.
+    NotesEditor->setMinimumHeight(8 * NotesEditor->fontMetrics().lineSpacing() + 8);
     NotesEditor->setObjectName(QStringLiteral("LMDDBRichEditNotes"));
     NotesEditor->setTabChangesFocus(true);
     HookNotesEditor();
@@ -485,20 +509,21 @@ QWidget* TProtEditForm::BuildNotesPane()
     auto* options = new QVBoxLayout(right);
     options->addWidget(new QLabel(tr("Określ format wydruku:"), right));
     auto* format = new QComboBox(right);
+    format->setObjectName(QStringLiteral("PrintFormatCombo"));
     format->addItems({ tr("Wydruk klasyczny - Nagłówek + Wyniki + Podsumowanie (+ Załączniki)"),
         tr("Wydruk przestronny - Strona tytułowa + Wyniki pomiarów (+ Załączniki)"),
         tr("Wydruk zwięzły - Tylko wyniki pomiarów (+ Załączniki)") });
     format->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     format->setMinimumContentsLength(20);
-    m_binder->bindComboIndex(format, QStringLiteral("printformat"));
+    // A protocol without a format (an older file, another program's) prints the classic one.
+    m_binder->bindComboIndex(format, QStringLiteral("printformat"), 0);
     options->addWidget(format);
     auto* nonoparse = new QCheckBox(tr("Nie stosuj wzorca dla numeru protokołu."), right);
     m_binder->bindCheck(nonoparse, QStringLiteral("nonoparse"), 1, 0);
-    // On a narrow window the options' long texts are cut, the whole text in the hint.
-    options->addWidget(ElideToWidth(nonoparse));
+    options->addWidget(nonoparse);
     auto* pagebreaks = new QCheckBox(tr("Drukuj wyniki od nowej strony"), right);
     m_binder->bindCheck(pagebreaks, QStringLiteral("pagebreaks"), 1, 0);
-    options->addWidget(ElideToWidth(pagebreaks));
+    options->addWidget(pagebreaks);
     BuildDocsPanel(right);
     // The options get the width of their whole tool bar when there is room; the notes the rest.
     split->setStretchFactor(0, 1);

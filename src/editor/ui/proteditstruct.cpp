@@ -135,7 +135,7 @@ void TProtEditForm::BuildStructActions()
     };
     node("StructAddRootAction", tr("Dodaj Wyniki pomiarów"), {}, [this](bool) { StructForm->AddRootNode(); });
     node("StructAddBuildingAction", tr("Dodaj Budynek"), {}, [this](bool) {
-        if (StructForm->AddContainerNode(QStringLiteral("Budynek"), StructNodeType::Building))
+        if (StructForm->AddContainerNode(LoadStr(20630), StructNodeType::Building))
             StructForm->RenameSelectedNode();
     });
     node("StructAddFloorAction", tr("Dodaj piętro"), {}, container(20640, StructNodeType::Floor));
@@ -157,11 +157,11 @@ void TProtEditForm::BuildStructActions()
             UniDBGrid->setFocus();
     });
     node("StructAddDocAction", tr("Dokument tekstowy"), {}, [this](bool) {
-        StructForm->AddContainerNode(QStringLiteral("Dokument tekstowy"), StructNodeType::TextDocument);
+        StructForm->AddContainerNode(LoadStrOfText("Dokument tekstowy"), StructNodeType::TextDocument);
     });
     node("StructAddTrafoAction", LoadStr(20680), {}, [this](bool) {
-        StructForm->AddContainerWithTables(LoadStr(20680), StructNodeType::Transformer,
-            QStringLiteral("Transformator"), { { LoadStr(20690), 26 }, { LoadStr(20700), 27 } });
+        StructForm->AddContainerWithTables(LoadStr(20680), StructNodeType::Transformer, LoadStr(23170),
+            { { LoadStr(20690), 26 }, { LoadStr(20700), 27 } });
     });
     node("StructEditAction", tr("Zmień nazwę"), {}, [this](bool) { StructForm->RenameSelectedNode(); });
     node("StructDeleteAction", tr("Usuń"), {}, [this](bool) { StructForm->DeleteSelectedNode(false); });

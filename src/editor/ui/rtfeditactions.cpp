@@ -104,7 +104,8 @@ void TRtfEditDlg::BuildMenus()
 
     QMenu* fields = bar->addMenu(tr("&Wstaw pole"));
     for (const DocField& field : DocFields::placeholders()) {
-        QAction* a = NewAction(field.action, field.menuCaption);
+        // The entry reads in the language in force; what it inserts is the printout's own name.
+        QAction* a = NewAction(field.action, tr(field.menuCaption.toUtf8().constData()));
         connect(a, &QAction::triggered, this, [this, text = field.text] { InsertField(text, false); });
         fields->addAction(a);
         if (field.separatorAfter)
@@ -113,7 +114,7 @@ void TRtfEditDlg::BuildMenus()
 
     QMenu* feet = bar->addMenu(tr("Ws&taw legendę"));
     for (const DocFoot& foot : DocFields::feet()) {
-        QAction* a = NewAction(foot.action, foot.caption);
+        QAction* a = NewAction(foot.action, tr("Tabela %1").arg(foot.caption.section(QLatin1Char(' '), 1)));
         a->setToolTip(foot.symbol);
         connect(a, &QAction::triggered, this, [this, symbol = foot.symbol] { InsertFooterExecute(symbol); });
         feet->addAction(a);

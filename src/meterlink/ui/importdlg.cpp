@@ -92,12 +92,12 @@ TImportDlg::TImportDlg(TDataProt& dataProt, TSettings& settings, TDataTransfers&
     , m_app(app)
 {
     setObjectName(QStringLiteral("ImportDlg"));
-    setWindowTitle(tr("Kreator importu danych z miernika"));
     PreferredPort = QStringLiteral("Wybierz port");
     m_session = new DownloadSession(transfers, settings, std::move(makers), this);
     m_session->SetObserver(this);
     connect(m_session, &DownloadSession::finished, this, [this] { RunFinished(); });
     BuildPages();
+    Retranslate();
     resize(620, 460);
 }
 
@@ -117,32 +117,32 @@ void TImportDlg::BuildPages()
     page1->setObjectName(QStringLiteral("TabSheet1"));
     AllGroupBox = new QGroupBox(page1);
     AllGroupBox->setObjectName(QStringLiteral("AllGroupBox"));
-    auto* portLabel = new QLabel(tr("Port komunikacyjny"), AllGroupBox);
-    portLabel->setObjectName(QStringLiteral("Label2"));
+    m_portLabel = new QLabel(AllGroupBox);
+    m_portLabel->setObjectName(QStringLiteral("Label2"));
     ComPortComboBox = new QComboBox(AllGroupBox);
     ComPortComboBox->setObjectName(QStringLiteral("ComPortComboBox"));
     MakePortBox(*ComPortComboBox);
-    auto* producerLabel = new QLabel(tr("Producent miernika:"), AllGroupBox);
-    producerLabel->setObjectName(QStringLiteral("Label1"));
+    m_producerLabel = new QLabel(AllGroupBox);
+    m_producerLabel->setObjectName(QStringLiteral("Label1"));
     ProducerComboBox = new QComboBox(AllGroupBox);
     ProducerComboBox->setObjectName(QStringLiteral("ProducerComboBox"));
-    ProducerComboBox->addItems({ tr("(Auto) - wyszukiwanie miernika"), QStringLiteral("Kyoritsu"),
-        QStringLiteral("Metrel"), QStringLiteral("Megger"), QStringLiteral("Fluke"), QStringLiteral("HT"),
-        tr("Inna firma") });
+    // The makers' names stay; the first and the last entry are worded in Retranslate.
+    ProducerComboBox->addItems({ QString(), QStringLiteral("Kyoritsu"), QStringLiteral("Metrel"),
+        QStringLiteral("Megger"), QStringLiteral("Fluke"), QStringLiteral("HT"), QString() });
     ModelComboBox = new QComboBox(AllGroupBox);
     ModelComboBox->setObjectName(QStringLiteral("ModelComboBox"));
     ModelComboBox->addItem(Unspecified());
     ModelComboBox->hide();
-    MeterLabel = new QLabel(tr("Wybrany typ miernika..."), AllGroupBox);
+    MeterLabel = new QLabel(AllGroupBox);
     MeterLabel->setObjectName(QStringLiteral("MeterLabel"));
     QFont bold = MeterLabel->font();
     bold.setBold(true);
     MeterLabel->setFont(bold);
     MeterLabel->setWordWrap(true);
     auto* groupLayout = new QGridLayout(AllGroupBox);
-    groupLayout->addWidget(portLabel, 0, 0);
+    groupLayout->addWidget(m_portLabel, 0, 0);
     groupLayout->addWidget(ComPortComboBox, 0, 1);
-    groupLayout->addWidget(producerLabel, 1, 0);
+    groupLayout->addWidget(m_producerLabel, 1, 0);
     groupLayout->addWidget(ProducerComboBox, 1, 1);
     groupLayout->addWidget(MeterLabel, 2, 0, 1, 2);
     groupLayout->setColumnStretch(1, 1);
@@ -150,7 +150,7 @@ void TImportDlg::BuildPages()
     InfoPanel = new QFrame(page1);
     InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
     InfoPanel->setFrameShape(QFrame::StyledPanel);
-    InfoLabel = new QLabel(tr("Szukanie miernika..."), InfoPanel);
+    InfoLabel = new QLabel(InfoPanel);
     InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
     InfoLabel->setFont(bold);
     InfoLabel->setAlignment(Qt::AlignCenter);
@@ -165,16 +165,16 @@ void TImportDlg::BuildPages()
     // --- page 2: the transmission ---
     auto* page2 = new QWidget;
     page2->setObjectName(QStringLiteral("TabSheet2"));
-    auto* params = new QGroupBox(tr("Parametry transmisji: "), page2);
-    params->setObjectName(QStringLiteral("GroupBox2"));
-    CommMemo = new QPlainTextEdit(params);
+    m_paramsGroup = new QGroupBox(page2);
+    m_paramsGroup->setObjectName(QStringLiteral("GroupBox2"));
+    CommMemo = new QPlainTextEdit(m_paramsGroup);
     CommMemo->setObjectName(QStringLiteral("CommMemo"));
     CommMemo->setReadOnly(true);
     CommMemo->setMaximumHeight(60);
-    (new QVBoxLayout(params))->addWidget(CommMemo);
+    (new QVBoxLayout(m_paramsGroup))->addWidget(CommMemo);
     auto* progress = new QGroupBox(page2);
     progress->setObjectName(QStringLiteral("GroupBox4"));
-    InofLabel = new QLabel(tr("Czytam komórkę nr 1"), progress);
+    InofLabel = new QLabel(progress);
     InofLabel->setObjectName(QStringLiteral("InofLabel"));
     InofLabel->setAlignment(Qt::AlignCenter);
     InofLabel->setWordWrap(true); // a reason why nothing was stored may be long
@@ -185,20 +185,20 @@ void TImportDlg::BuildPages()
     auto* progressLayout = new QVBoxLayout(progress);
     progressLayout->addWidget(InofLabel);
     progressLayout->addWidget(ReadProgressBar);
-    auto* course = new QGroupBox(tr("Przebieg transmisji: "), page2);
-    course->setObjectName(QStringLiteral("GroupBox3"));
-    LogMemo = new QPlainTextEdit(course);
+    m_courseGroup = new QGroupBox(page2);
+    m_courseGroup->setObjectName(QStringLiteral("GroupBox3"));
+    LogMemo = new QPlainTextEdit(m_courseGroup);
     LogMemo->setObjectName(QStringLiteral("LogMemo"));
     LogMemo->setReadOnly(true);
     LogMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette tip = LogMemo->palette();
     tip.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
     LogMemo->setPalette(tip);
-    (new QVBoxLayout(course))->addWidget(LogMemo);
+    (new QVBoxLayout(m_courseGroup))->addWidget(LogMemo);
     auto* page2Layout = new QVBoxLayout(page2);
-    page2Layout->addWidget(params);
+    page2Layout->addWidget(m_paramsGroup);
     page2Layout->addWidget(progress);
-    page2Layout->addWidget(course, 1);
+    page2Layout->addWidget(m_courseGroup, 1);
 
     // --- page 3: the target protocol ---
     auto* page3 = new QWidget;
@@ -206,19 +206,14 @@ void TImportDlg::BuildPages()
     IntroHTMLLabel3 = new QLabel(page3);
     IntroHTMLLabel3->setObjectName(QStringLiteral("IntroHTMLLabel3"));
     IntroHTMLLabel3->setWordWrap(true);
-    IntroHTMLLabel3->setText(QStringLiteral("<b>%1</b><br><br>%2")
-                                 .arg(tr("Wybierz protokół"),
-                                     tr("Możesz zdecydować czy utworzyć nowy protokół, czy dodać importowane dane "
-                                        "do istniejącego już protokołu.")));
-    AppendToBtn = new QRadioButton(tr("&Dodaj do istniejącego protokołu"), page3);
+    AppendToBtn = new QRadioButton(page3);
     AppendToBtn->setObjectName(QStringLiteral("AppendToBtn"));
-    CreateNewBtn = new QRadioButton(tr("Dodaj &nowy protokół"), page3);
+    CreateNewBtn = new QRadioButton(page3);
     CreateNewBtn->setObjectName(QStringLiteral("CreateNewBtn"));
     CreateNewBtn->setChecked(true);
-    AppendToExportedCheckBox
-        = new QCheckBox(tr("Uzupełnij wyniki w protokole, który został zapisany do miernika."), page3);
+    AppendToExportedCheckBox = new QCheckBox(page3);
     AppendToExportedCheckBox->setObjectName(QStringLiteral("AppendToExportedCheckBox"));
-    SkipMeterStructCheckBox = new QCheckBox(tr("Pomiń strukturę danych z miernika"), page3);
+    SkipMeterStructCheckBox = new QCheckBox(page3);
     SkipMeterStructCheckBox->setObjectName(QStringLiteral("SkipMeterStructCheckBox"));
     ExistProtGrid = new QTableView(page3);
     ExistProtGrid->setObjectName(QStringLiteral("ExistProtGrid"));
@@ -249,13 +244,13 @@ void TImportDlg::BuildPages()
     // --- buttons ---
     auto* buttons = new QWidget(this);
     buttons->setObjectName(QStringLiteral("ButtonsPanel"));
-    UserBreakBtn = new QPushButton(tr("Przerwij"), buttons);
+    UserBreakBtn = new QPushButton(buttons);
     UserBreakBtn->setObjectName(QStringLiteral("UserBreakBtn"));
     UserBreakBtn->hide();
-    NextButton = new QPushButton(tr("Dalej >"), buttons);
+    NextButton = new QPushButton(buttons);
     NextButton->setObjectName(QStringLiteral("NextButton"));
     NextButton->setDefault(true);
-    CloseButton = new QPushButton(tr("Zamknij"), buttons);
+    CloseButton = new QPushButton(buttons);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setAutoDefault(false);
     auto* buttonsLayout = new QHBoxLayout(buttons);
@@ -303,6 +298,80 @@ void TImportDlg::BuildPages()
     connect(m_protModel, &DataSetModel::currentRowChanged, this, [this](int) { SyncGridToList(); });
 }
 
+void TImportDlg::Retranslate()
+{
+    setWindowTitle(m_shown ? LoadStringOrDefault(22520, QStringLiteral("Kreator importu danych "))
+                           : tr("Kreator importu danych z miernika"));
+    m_portLabel->setText(tr("Port komunikacyjny"));
+    m_producerLabel->setText(tr("Producent miernika:"));
+    ProducerComboBox->setItemText(MakerIndex::Any, tr("(Auto) - wyszukiwanie miernika"));
+    ProducerComboBox->setItemText(ProducerComboBox->count() - 1, tr("Inna firma"));
+    // The first model is a word of the program's ("Wyszukaj", "Nieokreślony", "Brak"); the others are names.
+    if (ModelComboBox->count() > 0)
+        ModelComboBox->setItemText(
+            0, m_modelProducer < 0 ? Unspecified() : ModelsOf(m_modelProducer).value(0));
+    if (!PortList.isEmpty() && PortList.first() == m_autoPortText) {
+        PortList.first() = AutoPortItemText();
+        if (ComPortComboBox->count() > 0)
+            ComPortComboBox->setItemText(0, PortList.first());
+    }
+    m_autoPortText = AutoPortItemText();
+    if (m_state == State::Idle) {
+        InfoLabel->setText(tr("Szukanie miernika..."));
+        if (ReadProgressBar->value() <= ReadProgressBar->minimum())
+            InofLabel->setText(tr("Czytam komórkę nr 1"));
+    }
+    m_paramsGroup->setTitle(tr("Parametry transmisji: "));
+    m_courseGroup->setTitle(tr("Przebieg transmisji: "));
+    IntroHTMLLabel3->setText(
+        QStringLiteral("<b>%1</b><br><br>%2")
+            .arg(tr("Wybierz protokół"),
+                tr("Możesz zdecydować czy utworzyć nowy protokół, czy dodać importowane dane "
+                   "do istniejącego już protokołu.")));
+    AppendToBtn->setText(tr("&Dodaj do istniejącego protokołu"));
+    CreateNewBtn->setText(tr("Dodaj &nowy protokół"));
+    AppendToExportedCheckBox->setText(tr("Uzupełnij wyniki w protokole, który został zapisany do miernika."));
+    SkipMeterStructCheckBox->setText(tr("Pomiń strukturę danych z miernika"));
+    UserBreakBtn->setText(tr("Przerwij"));
+    CloseButton->setText(tr("Zamknij"));
+    if (auto* model = qobject_cast<HeaderedDataSetModel*>(m_protModel); model && model->dataSet())
+        SetGridTitles();
+    ShowPageTexts();
+}
+
+void TImportDlg::SetGridTitles()
+{
+    auto* model = static_cast<HeaderedDataSetModel*>(m_protModel);
+    model->SetColumnHeader(QStringLiteral("number_calc"), tr("Numer"));
+    model->SetColumnHeader(QStringLiteral("print_date"), tr("Data"));
+    model->SetColumnHeader(QStringLiteral("customer_firm"), tr("Zleceniodawca"));
+    model->SetColumnHeader(QStringLiteral("object_description"), tr("Obiekt"));
+}
+
+void TImportDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Kept for the run: a switch of the language, also while it is open, words every page anew.
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
+void TImportDlg::ShowPageTexts()
+{
+    switch (ImportPageControl->currentIndex()) {
+    case SearchPage:
+        NextButton->setText(LoadStringOrDefault(22570, QStringLiteral("Dalej >>")));
+        MeterLabel->setText(tr("Producent i model miernika: ") + ProducerComboBox->currentText()
+            + QStringLiteral(" - ") + ModelComboBox->currentText());
+        break;
+    case TransmissionPage:
+        NextButton->setText(LoadStringOrDefault(22570, QStringLiteral("Dalej >>")));
+        break;
+    default:
+        NextButton->setText(LoadStringOrDefault(22590, QStringLiteral("Przetwarzaj...")));
+    }
+}
+
 void TImportDlg::Open(Page page)
 {
     // The target page alone processes what the register stands on; a download processes its own transfer.
@@ -327,11 +396,13 @@ int TImportDlg::ShowModalOn(Page page)
 void TImportDlg::FormShow()
 {
     UpdateWizardButtons();
+    m_shown = true;
     setWindowTitle(LoadStringOrDefault(22520, QStringLiteral("Kreator importu danych ")));
     FromFileRadioBtnClick();
     if (!m_settings.LastComPortUsed.isEmpty())
         PreferredPort = m_settings.LastComPortUsed;
     PortList = CommPortItems(m_settings.ExtraComPorts);
+    m_autoPortText = PortList.value(0);
     ComPortComboBox->clear();
     ComPortComboBox->addItems(PortList);
     ComPortComboBox->setCurrentIndex(std::max(0, int(PortList.indexOf(PreferredPort))));
@@ -350,10 +421,7 @@ void TImportDlg::FormShow()
             model->setDataSet(&list);
             model->setColumns({ QStringLiteral("number_calc"), QStringLiteral("print_date"),
                 QStringLiteral("customer_firm"), QStringLiteral("object_description") });
-            model->SetColumnHeader(QStringLiteral("number_calc"), tr("Numer"));
-            model->SetColumnHeader(QStringLiteral("print_date"), tr("Data"));
-            model->SetColumnHeader(QStringLiteral("customer_firm"), tr("Zleceniodawca"));
-            model->SetColumnHeader(QStringLiteral("object_description"), tr("Obiekt"));
+            SetGridTitles();
         }
     }
     if (m_state != State::Searching && m_state != State::Downloading)
@@ -369,17 +437,8 @@ void TImportDlg::FromFileRadioBtnClick()
 
 void TImportDlg::UpdateWizardButtons()
 {
-    switch (ImportPageControl->currentIndex()) {
-    case SearchPage:
-        NextButton->setText(LoadStringOrDefault(22570, QStringLiteral("Dalej >>")));
-        MeterLabel->setText(tr("Producent i model miernika: ") + ProducerComboBox->currentText()
-            + QStringLiteral(" - ") + ModelComboBox->currentText());
-        break;
-    case TransmissionPage:
-        NextButton->setText(LoadStringOrDefault(22570, QStringLiteral("Dalej >>")));
-        break;
-    default: {
-        NextButton->setText(LoadStringOrDefault(22590, QStringLiteral("Przetwarzaj...")));
+    ShowPageTexts();
+    if (ImportPageControl->currentIndex() == TargetPage) {
         const QSignalBlocker a(AppendToBtn);
         const QSignalBlocker c(CreateNewBtn);
         if (FindExportedProtocol(true) < 0) {
@@ -390,13 +449,13 @@ void TImportDlg::UpdateWizardButtons()
             AppendToBtnClick();
         }
     }
-    }
 }
 
 void TImportDlg::ProducerComboBoxChange()
 {
+    m_modelProducer = ProducerComboBox->currentIndex();
     ModelComboBox->clear();
-    ModelComboBox->addItems(ModelsOf(ProducerComboBox->currentIndex()));
+    ModelComboBox->addItems(ModelsOf(m_modelProducer));
     ModelComboBox->setCurrentIndex(0);
     UpdateWizardButtons();
 }

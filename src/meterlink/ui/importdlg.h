@@ -118,9 +118,15 @@ protected:
     // Esc during a search or download is "Przerwij": the wizard stays to show what was read.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildPages();
+    // The fixed texts of every page in the language in force.
+    void Retranslate();
+    // The Next button's text and the meter line of the page shown.
+    void ShowPageTexts();
+    void SetGridTitles();
     void FormShow();
     void FromFileRadioBtnClick();
     void TabSheet3Show();
@@ -136,6 +142,15 @@ private:
     DownloadSession* m_session = nullptr;
     DataSetModel* m_protModel = nullptr;
     State m_state = State::Idle;
+    QLabel* m_portLabel = nullptr;
+    QLabel* m_producerLabel = nullptr;
+    QGroupBox* m_paramsGroup = nullptr;
+    QGroupBox* m_courseGroup = nullptr;
+    // The producer whose models the model list holds; -1 the list made with the wizard.
+    int m_modelProducer = -1;
+    // Item 0 of the port list as the list was made.
+    QString m_autoPortText;
+    bool m_shown = false;
     bool m_found = false;
     int m_transferId = -1;
     QString m_nothingReason;

@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorlix
 {
 
@@ -168,6 +170,15 @@ void TTesterInDlg::SetTitles(const QStringList& titles)
     ImportGrid->setHorizontalHeaderLabels(titles);
     // The mark column is as wide as its title in every language.
     ImportGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    FitColumnsToTitles();
+}
+
+void TTesterInDlg::FitColumnsToTitles()
+{
+    // Never narrower than its title beside the sort mark, in whatever language.
+    QHeaderView* header = ImportGrid->horizontalHeader();
+    for (int i = 1; i < ImportGrid->columnCount(); ++i)
+        ImportGrid->setColumnWidth(i, std::max(ImportGrid->columnWidth(i), header->sectionSizeHint(i)));
 }
 
 void TTesterInDlg::ClearRows()
@@ -288,6 +299,7 @@ TBenningInDlg::TBenningInDlg(TDataProt& database, TSettings& settings, AppServic
     ImportGrid->setColumnWidth(2, 200);
     ImportGrid->setSortingEnabled(true);
     ImportGrid->sortByColumn(1, Qt::AscendingOrder);
+    FitColumnsToTitles();
 }
 
 void TBenningInDlg::retranslateColumns()
@@ -363,6 +375,7 @@ TMeggerInDlg::TMeggerInDlg(TDataProt& database, TSettings& settings, AppServices
     retranslateColumns();
     ImportGrid->setColumnWidth(1, 130);
     ImportGrid->setColumnWidth(2, 200);
+    FitColumnsToTitles();
 }
 
 void TMeggerInDlg::retranslateColumns()

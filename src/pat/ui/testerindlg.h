@@ -57,6 +57,8 @@ protected:
     // The marked rows as protocols.
     virtual QList<int> Import(const QList<int>& markedRows) = 0;
     void SetTitles(const QStringList& titles);
+    // Widens the columns whose titles do not fit.
+    void FitColumnsToTitles();
     void AddRow(const QStringList& texts, int tag);
     int RowTag(int row) const;
     void ClearRows();

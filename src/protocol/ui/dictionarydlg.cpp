@@ -3,6 +3,7 @@
 #include "base/dataset/datasetmodel.h"
 #include "base/dataset/sqldataset.h"
 #include "base/prompt.h"
+#include "shell/messages.h"
 #include "shell/ui/catalogueedits.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorlix
 {
@@ -47,6 +50,10 @@ TDictionaryDlg::TDictionaryDlg(
     if (m_data && !m_data->Active() && connected)
         m_data->Open();
     m_model = new DataSetModel(nullptr, this);
+    // The shipped entries in the language in force, as the printouts print them; what a
+    // user typed as typed.
+    m_model->setShownText(
+        QStringLiteral("description"), [](const QString& stored) { return LoadStrOfText(stored); });
 
     ButtonsPanel = new QWidget(this);
     ButtonsPanel->setObjectName(QStringLiteral("ButtonsPanel"));
@@ -163,7 +170,8 @@ void TDictionaryDlg::SetUpFields(const std::vector<Column>& columns)
         if (column < 0)
             continue;
         header->moveSection(header->visualIndex(column), i);
-        m_grid->setColumnWidth(column, columns[size_t(i)].width);
+        // Never narrower than its title, in whatever language.
+        m_grid->setColumnWidth(column, std::max(columns[size_t(i)].width, header->sectionSizeHint(column)));
     }
     SelectCurrentRow();
 }

@@ -93,6 +93,10 @@ void TProtStatusDlg::SetUpColumns()
     if (print >= 0) {
         grid->setItemDelegateForColumn(print, new PrintDelegate(grid));
         grid->horizontalHeader()->setSectionResizeMode(print, QHeaderView::Fixed);
+        // A print title wider in another language takes its room from the description's.
+        if (const int description = columnOf("description"); description >= 0)
+            grid->setColumnWidth(
+                description, grid->columnWidth(description) - (grid->columnWidth(print) - 50));
     }
     for (const char* level : { "access_permissions", "setstatus_permissions" })
         if (const int column = columnOf(level); column >= 0)

@@ -3,6 +3,7 @@
 #include "base/prompt.h"
 #include "database/protlistfilter.h"
 #include "registers/protlistperiods.h"
+#include "verdicts/measkind.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,7 +76,9 @@ void TFilterTypeDlg::FillKinds()
     while (query.next()) {
         if (query.value(0).toInt() == 1)
             continue; // the general kind
-        auto* item = new QTreeWidgetItem(KindListView, { query.value(1).toString(), query.value(2).toString() });
+        auto* item = new QTreeWidgetItem(KindListView,
+            { query.value(1).toString(),
+                MeasKinds::descriptionInLanguage(query.value(0).toInt(), query.value(2).toString()) });
         item->setData(0, Qt::UserRole, query.value(0).toInt());
     }
     if (KindListView->topLevelItemCount() > 0)

@@ -1,7 +1,8 @@
 #include "registers/ui/objecteditdlg.h"
-#include "base/ui/scrollablepage.h"
 #include "base/datetext.h"
 #include "base/decimaltext.h"
+#include "base/ui/flowlayout.h"
+#include "base/ui/scrollablepage.h"
 #include "shell/messages.h"
 #include "shell/programlocale.h"
 
@@ -80,7 +81,16 @@ TObjectEditDlg::TObjectEditDlg(TDataProt& database, QWidget* owner)
     detailsLayout->addWidget(BuildDetails());
 
     auto* dates = new QGroupBox(tr("Terminy badań"), basic);
-    auto* datesLayout = new QHBoxLayout(dates);
+    // Each caption stays with its field; the pairs go onto a second row where the width runs short.
+    auto* datesLayout = new FlowLayout(dates, 12);
+    const auto pair = [dates, datesLayout](const QString& caption, QWidget* field) {
+        auto* both = new QWidget(dates);
+        auto* row = new QHBoxLayout(both);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(new QLabel(caption, both));
+        row->addWidget(field);
+        datesLayout->addWidget(both);
+    };
     IntervalCombo = ValueCombo(-1, "test_interval", TestIntervals());
     TestDateEdit = dateEdit(dates, "TestDateEdit");
     NextDateEdit = dateEdit(dates, "NextDateEdit");
@@ -89,13 +99,9 @@ TObjectEditDlg::TObjectEditDlg(TDataProt& database, QWidget* owner)
     NextDateEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_bound.push_back({ TestDateEdit, QStringLiteral("test_date"), -1 });
     m_bound.push_back({ NextDateEdit, QStringLiteral("test_nextdate"), -1 });
-    datesLayout->addWidget(new QLabel(tr("Częstotliwość badań:")));
-    datesLayout->addWidget(IntervalCombo);
-    datesLayout->addWidget(new QLabel(tr("Data badania")));
-    datesLayout->addWidget(TestDateEdit);
-    datesLayout->addWidget(new QLabel(tr("Data następnego badania")));
-    datesLayout->addWidget(NextDateEdit);
-    datesLayout->addStretch(1);
+    pair(tr("Częstotliwość badań:"), IntervalCombo);
+    pair(tr("Data badania"), TestDateEdit);
+    pair(tr("Data następnego badania"), NextDateEdit);
 
     auto* basicLayout = new QVBoxLayout(basic);
     basicLayout->addWidget(identity);
@@ -223,6 +229,7 @@ QWidget* TObjectEditDlg::BuildDetails()
             { "230 V", "400 V", "1 kV", "6 kV", "10 kV", "15 kV", "20 kV", "30 kV", "110 kV", "220 kV", "400 kV" },
             true));
     form->addRow(tr("Prąd znamionowy [A]"), LineEdit(3, "nominal_current"));
+    SizeToCurrentPage(DetailPages);
     return DetailPages;
 }
 

@@ -162,7 +162,7 @@ TObjectListForm::TObjectListForm(TDataProt& database, TSettings& settings, QWidg
     bold.setBold(true);
     HeaderBtn->setFont(bold);
     headerLayout->addWidget(HeaderBtn, 1);
-    ElideToWidth(HeaderBtn);
+    WrapToWidth(HeaderBtn);
     m_header->setVisible(PickerMode == 0);
 
     Splitter = new QSplitter(Qt::Vertical, this);
@@ -348,7 +348,7 @@ QWidget* TObjectListForm::BuildObjectsPanel()
         sheet->setProperty("tag", type);
         m_tabHeaders[type] = new QLabel(tr(TabHeaders[type]), sheet);
         m_tabHeaders[type]->setVisible(PickerMode == 0);
-        ElideToWidth(m_tabHeaders[type]);
+        WrapToWidth(m_tabHeaders[type]);
         m_objectGrids[type] = makeGrid(sheet, QString::fromLatin1(GridNames[type]));
         auto* sheetLayout = new QVBoxLayout(sheet);
         sheetLayout->setContentsMargins(2, 2, 2, 2);

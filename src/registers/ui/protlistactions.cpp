@@ -16,6 +16,7 @@
 #include "shell/selerecords.h"
 #include "shell/settings.h"
 #include "shell/ui/imagesform.h"
+#include "verdicts/measkind.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,7 +190,8 @@ void TProtListForm::BuildNewProtocolMenu()
     while (q.next()) {
         const int kind = q.value(idColumn).toInt();
         auto* entry = new QAction(LoadStr(20960) + QStringLiteral(" - ") + q.value(symbolColumn).toString()
-                + QStringLiteral(" - ") + q.value(descriptionColumn).toString(),
+                + QStringLiteral(" - ")
+                + MeasKinds::descriptionInLanguage(kind, q.value(descriptionColumn).toString()),
             this);
         entry->setObjectName(QStringLiteral("NewProtocolKind%1").arg(kind));
         entry->setProperty("tag", kind);

@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <array>
+
 namespace vorlix
 {
 
@@ -33,15 +35,44 @@ namespace
         const char* button;
         QString TSettings::*condition;
         QString TSettings::*caption;
+        int noFilterText; // catalogue id of the caption without a filter
+        std::array<int, 2> prefixes; // catalogue ids the caption of a filter starts with; 0 none
     };
     const FilterSlot Slots[] = {
-        { "FilterDateFilterAct", &TSettings::FilterDate, &TSettings::FilterDateText },
-        { "FilterCustFilterAct", &TSettings::FilterCustomer, &TSettings::FilterCustomerText },
-        { "FilterTypeAct", &TSettings::FilterType, &TSettings::FilterTypeText },
-        { "FilterKindAct", &TSettings::FilterKind, &TSettings::FilterKindText },
-        { "FilterStatusFilterAct", &TSettings::FilterPrinted, &TSettings::FilterPrintedText },
-        { "FilterProtStatusFilterAct", &TSettings::FilterStatus, &TSettings::FilterStatusText },
+        { "FilterDateFilterAct", &TSettings::FilterDate, &TSettings::FilterDateText, 20840,
+            { 20870, 20860 } },
+        { "FilterCustFilterAct", &TSettings::FilterCustomer, &TSettings::FilterCustomerText, 20890,
+            { 20880, 0 } },
+        { "FilterTypeAct", &TSettings::FilterType, &TSettings::FilterTypeText, 20920, { 20940, 0 } },
+        { "FilterKindAct", &TSettings::FilterKind, &TSettings::FilterKindText, 20910, { 20970, 0 } },
+        { "FilterStatusFilterAct", &TSettings::FilterPrinted, &TSettings::FilterPrintedText, 20830,
+            { 0, 0 } },
+        { "FilterProtStatusFilterAct", &TSettings::FilterStatus, &TSettings::FilterStatusText, 20930,
+            { 20945, 0 } },
     };
+
+    // A caption kept from another language, reworded: its fixed words in the
+    // language in force, a shipped name after them too; what a user typed stays.
+    QString CaptionInLanguage(const QString& caption, int noFilter, const std::array<int, 2>& prefixes)
+    {
+        for (const int id : { noFilter, 20820, 20821 })
+            for (const Language language : { Language::Polish, Language::English, Language::German })
+                if (caption == LoadStr(id, language))
+                    return LoadStr(id);
+        for (const int id : prefixes)
+            for (const Language language : { Language::Polish, Language::English, Language::German }) {
+                const QString prefix = id > 0 ? LoadStr(id, language) : QString();
+                if (prefix.isEmpty() || !caption.startsWith(prefix))
+                    continue;
+                QString rest = caption.mid(prefix.size());
+                // The period's "od ... do ...", the kinds' "... lub ...".
+                for (const int joint : { 20871, 20975 })
+                    rest.replace(LoadStr(joint, language), LoadStr(joint));
+                const QString name = rest.trimmed();
+                return LoadStr(id) + rest.left(rest.indexOf(name)) + LoadStrOfText(name);
+            }
+        return caption;
+    }
 
 } // namespace
 
@@ -145,7 +176,8 @@ void TProtListForm::BuildFilterMenus()
         }
         while (query.next()) {
             const int id = query.value(0).toInt();
-            const QString caption = query.value(1).toString();
+            // The shipped types and statuses in the language in force, as the printouts print them.
+            const QString caption = LoadStrOfText(query.value(1).toString());
             QAction* action = b.menu->addAction(caption);
             action->setData(id);
             connect(action, &QAction::triggered, this, [this, id, caption, kind = b.kind] {
@@ -162,7 +194,8 @@ void TProtListForm::FilterActUpdate()
         auto* action = ProtFilterActionToolBar->findChild<QAction*>(QLatin1String(slot.button));
         if (!action)
             continue;
-        action->setText(Settings.*slot.caption);
+        // The captions are kept as they were made; they read in the language in force.
+        action->setText(CaptionInLanguage(Settings.*slot.caption, slot.noFilterText, slot.prefixes));
         action->setChecked(!(Settings.*slot.condition).isEmpty());
     }
 }
@@ -300,7 +333,7 @@ void TProtListForm::FilterTypeSelectActExecute()
     if (!RunKindDialog || !RunKindDialog(condition, caption))
         return;
     Settings.FilterType = condition;
-    Settings.FilterTypeText = QStringLiteral("Typ: ") + caption;
+    Settings.FilterTypeText = LoadStr(20940) + caption;
     RefreshKeepSelection();
 }
 
@@ -330,7 +363,7 @@ void TProtListForm::FilterKindNoFilterActExecute()
 void TProtListForm::FilterStatusPrintedActExecute()
 {
     Settings.FilterPrinted = ProtListFilter::PrintedText(1);
-    Settings.FilterPrintedText = QStringLiteral("Wydruk: Wydrukowany");
+    Settings.FilterPrintedText = LoadStr(20821);
     RefreshKeepSelection();
 }
 
@@ -351,7 +384,7 @@ void TProtListForm::FilterStatusNoFilterActExecute()
 void TProtListForm::FilterProtStatusActionExecute(int statusId, const QString& caption)
 {
     Settings.FilterStatus = ProtListFilter::StatusText(statusId);
-    Settings.FilterStatusText = QStringLiteral("Status: ") + caption;
+    Settings.FilterStatusText = LoadStr(20945) + caption;
     RefreshKeepSelection();
 }
 

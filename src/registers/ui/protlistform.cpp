@@ -33,8 +33,64 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorlix
 {
+
+namespace
+{
+    // Shares the grid's width left by the other columns among some, as
+    // stretched columns do, but none narrower than its title: on a narrow
+    // window the grid scrolls instead.
+    class FillingColumns : public QObject
+    {
+    public:
+        FillingColumns(QTableView* grid, const QList<int>& columns)
+            : QObject(grid)
+            , m_grid(grid)
+            , m_columns(columns)
+        {
+            grid->viewport()->installEventFilter(this);
+            for (int c : columns)
+                grid->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == m_grid->viewport()
+                && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+                Fit();
+            return false;
+        }
+
+    private:
+        void Fit()
+        {
+            QHeaderView* header = m_grid->horizontalHeader();
+            int rest = m_grid->viewport()->width();
+            QList<int> shown;
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c))
+                    continue;
+                if (m_columns.contains(c))
+                    shown << c;
+                else
+                    rest -= header->sectionSize(c);
+            }
+            for (int i = 0; i < shown.size(); ++i) {
+                const int share = rest / int(shown.size() - i);
+                const int width = std::max(share, header->sectionSizeHint(shown[i]));
+                header->resizeSection(shown[i], width);
+                rest -= width;
+            }
+        }
+
+        QTableView* m_grid;
+        QList<int> m_columns;
+    };
+} // namespace
 
 QPointer<TProtListForm> ProtListForm;
 
@@ -203,14 +259,17 @@ void TProtListForm::BuildPage()
     titles->setSortIndicatorShown(false);
     PointSortArrowsAsValuesRun(titles);
     titles->setHighlightSections(false);
+    QList<int> filling;
     for (int c = 0; c < TProtListModel::Columns().size(); ++c) {
         const ProtListColumn& column = TProtListModel::Columns()[c];
         titles->resizeSection(c, column.width);
         if (column.fixed)
             titles->setSectionResizeMode(c, QHeaderView::Fixed);
         else if (column.width >= 280)
-            titles->setSectionResizeMode(c, QHeaderView::Stretch); // the columns fill the width
+            filling << c;
     }
+    // The wide columns fill the width, each never narrower than its title.
+    new FillingColumns(ProtGrid, filling);
     // A title click sorts; it does not select the column.
     disconnect(titles, &QHeaderView::sectionPressed, ProtGrid, nullptr);
     disconnect(titles, &QHeaderView::sectionEntered, ProtGrid, nullptr);

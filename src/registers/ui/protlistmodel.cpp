@@ -1,6 +1,7 @@
 #include "registers/ui/protlistmodel.h"
 
 #include "base/dataset/dataset.h"
+#include "shell/messages.h"
 #include "shell/ui/imagesform.h"
 
 namespace vorlix
@@ -13,6 +14,9 @@ TProtListModel::TProtListModel(DataSet* dataSet, QObject* parent)
     for (const ProtListColumn& column : Columns())
         fields << QLatin1String(column.field);
     setColumns(fields);
+    // The shipped statuses in the language in force, as the printouts print them.
+    setShownText(
+        QStringLiteral("status_description"), [](const QString& stored) { return LoadStrOfText(stored); });
 }
 
 const QList<ProtListColumn>& TProtListModel::Columns()

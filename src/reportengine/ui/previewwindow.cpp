@@ -90,6 +90,7 @@ PreviewWindow::PreviewWindow(std::shared_ptr<const PreparedReport> report, QWidg
         ->setToolTip(tr("Ostatnia strona"));
 
     m_outline = new QTreeWidget(this);
+    m_outline->setObjectName(QStringLiteral("PreviewOutline"));
     m_outline->setHeaderHidden(true);
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -7,6 +7,7 @@
 #include "protocol/waitcursor.h"
 #include "reportengine/ui/printoptionsdialog.h"
 #include "shell/settings.h"
+#include "verdicts/measkind.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -200,7 +201,9 @@ void TProtPrintDlg::FillKindList(bool printAll)
             continue;
         auto* item = new QTreeWidgetItem(KindListView);
         item->setText(0, kinds.FieldByName(QStringLiteral("symbol")).AsString());
-        item->setText(1, kinds.FieldByName(QStringLiteral("description")).AsString());
+        item->setText(1,
+            MeasKinds::descriptionInLanguage(
+                id, kinds.FieldByName(QStringLiteral("description")).AsString()));
         item->setData(0, Qt::UserRole, id);
     }
     // Chosen tables print page by page of each protocol: no range to offer.

@@ -10,6 +10,7 @@
 #include "shell/ui/leveldelegate.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,6 +25,33 @@ namespace vorlix
 
 namespace
 {
+
+    // The functions a new database lists, as it stores them.
+    const char* const ShippedFunctions[] = {
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja poziomów uprawnień"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Wybór bazy danych"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja własnych protokołów"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja wszystkich protokołów"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Zmiana statusu własnych protokołów"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Zmiana statusu wszystkich protokołów"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja kartoteki mierników"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja kartoteki wykonawców"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja kartoteki szablonów dokumentów"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja kartoteki zabezpieczeń"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja kartoteki orzeczeń"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja kartoteki norm oświetlenia"),
+        QT_TRANSLATE_NOOP("vorlix::TAclDlg", "Edycja kartoteki statusów dokumentów"),
+    };
+
+    // A function a new database lists, in the language in force; one someone renamed as stored.
+    QString FunctionInLanguage(const QString& stored)
+    {
+        const QByteArray text = stored.toUtf8();
+        for (const char* function : ShippedFunctions)
+            if (text == function)
+                return QCoreApplication::translate("vorlix::TAclDlg", function);
+        return stored;
+    }
 
     QToolButton* NavButton(QWidget* parent, const QString& name, const QString& text, const QString& tip)
     {
@@ -46,6 +74,7 @@ TAclDlg::TAclDlg(SqlDataSet* acl, std::function<bool(int)> checkAccess, QWidget*
     setWindowTitle(tr("Poziomy dostępu do funkcji programu"));
 
     m_model = new DataSetModel(nullptr, this);
+    m_model->setShownText(QStringLiteral("description"), FunctionInLanguage);
     AclDBGrid = new QTableView(this);
     AclDBGrid->setObjectName(QStringLiteral("AclDBGrid"));
     AclDBGrid->setModel(m_model);

@@ -5,6 +5,7 @@
 #include "base/prompt.h"
 #include "base/ui/named.h"
 #include "base/ui/openedit.h"
+#include "shell/messages.h"
 #include "shell/ui/catalogueedits.h"
 
 #include "base/ui/numberedit.h"
@@ -426,6 +427,9 @@ QWidget* TOptionsDlg::BuildTitlesPage()
     auto* page = new QWidget;
     MetersGrid = Named(new QTableView(page), "MetersGrid");
     m_kindModel = new DataSetModel(nullptr, this);
+    // The titles the program shipped in the language in force, as the printouts print them.
+    m_kindModel->setShownText(
+        QStringLiteral("description"), [](const QString& stored) { return LoadStrOfText(stored); });
     MetersGrid->setModel(m_kindModel);
     MetersGrid->verticalHeader()->hide();
     DefaultProtTitleBtn = Named(new QPushButton(tr("Przywróć standardowe teksty"), page), "DefaultProtTitleBtn");

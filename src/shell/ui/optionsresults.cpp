@@ -7,6 +7,7 @@
 #include "base/prompt.h"
 #include "base/ui/named.h"
 #include "base/ui/numberedit.h"
+#include "base/ui/scrollablepage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +53,7 @@ namespace
         { TableSlot::SWZ, 3, "SWZ", "SWZ", "SSW" },
         { TableSlot::RCD, 4, "RCD", "RCD", "RCD" },
         { TableSlot::ODBRCD, 4, "ODBRCD", "ODBRCD", "ODBRCD" },
-        { TableSlot::RIPODLOG, 5, "RiPodłóg", "RiPodłóg", "RIPODLOG" },
+        { TableSlot::RIPODLOG, 5, QT_TR_NOOP("RiPodłóg"), QT_TR_NOOP("RiPodłóg"), "RIPODLOG" },
         { TableSlot::KABLE, 6, "KABLE", "KABLE", "KABLE" },
         { TableSlot::UZIOM, 7, "UZIOM", "UZIOM", "UZIOM" },
         { TableSlot::ODGR, 7, "ODGR", "ODGR", "ODGR" },
@@ -110,6 +111,7 @@ QWidget* TOptionsDlg::BuildResultsPage()
             KindGroups(sub, tag);
         PageControlResults->addWidget(sub);
     }
+    SizeToCurrentPage(PageControlResults);
     connect(ResultTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item)
             PageControlResults->setCurrentIndex(item->data(0, Qt::UserRole).toInt());
@@ -271,14 +273,13 @@ QWidget* TOptionsDlg::KindGroups(QWidget* page, int subPage)
         if (kind.subPage != subPage)
             continue;
         const QString name = QString::fromLatin1(kind.name);
-        auto* group = new QGroupBox(tr("Tekst nad tabelą z wynikami ") + QString::fromUtf8(kind.caption), page);
+        auto* group = new QGroupBox(tr("Tekst nad tabelą z wynikami ") + tr(kind.caption), page);
         KindControls& c = Kinds[size_t(k)];
         c.slot = kind.slot;
         c.title = Named(new QLineEdit(group), name + QStringLiteral("TableTitleEdit"));
         c.custom = Named(new QCheckBox(tr("Wykorzystaj niestandardowy tekst opisu pod tabelą"), group),
             name + QStringLiteral("FooterCustomCheckBox"));
-        c.edit = Named(
-            new QPushButton(tr("Edytuj tekst opisu pod tabelą - ") + QString::fromUtf8(kind.editSymbol), group),
+        c.edit = Named(new QPushButton(tr("Edytuj tekst opisu pod tabelą - ") + tr(kind.editSymbol), group),
             name + QStringLiteral("FooterEditBtn"));
         connect(c.edit, &QPushButton::clicked, this, [this, k] {
             KindControls& kc = Kinds[size_t(k)];

@@ -128,7 +128,81 @@ namespace
         bool m_bold = false;
     };
 
+    // Keeps a button's text broken into as many lines as its width needs, at the
+    // spaces between words: a long page title is read whole on a small screen.
+    class WrappedText : public QObject
+    {
+    public:
+        explicit WrappedText(QAbstractButton* button)
+            : QObject(button)
+            , m_button(button)
+            , m_full(button->text())
+        {
+            setObjectName(Name);
+            button->installEventFilter(this);
+        }
+
+        static inline const QString Name = QStringLiteral("WrappedText");
+
+        void Update()
+        {
+            // A text the page set since is the new whole text.
+            if (m_button->text() != m_shown)
+                m_full = m_button->text();
+            const QFontMetrics metrics(m_button->font());
+            const int room = m_button->width() - ElidedText::Spare(m_button);
+            QStringList lines;
+            QString line;
+            for (const QString& word : m_full.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+                    lines << line;
+                    line = word;
+                } else {
+                    line = longer;
+                }
+            }
+            if (!line.isEmpty())
+                lines << line;
+            m_shown = lines.join(QLatin1Char('\n'));
+            if (m_button->text() != m_shown)
+                m_button->setText(m_shown);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == m_button
+                && (event->type() == QEvent::Resize || event->type() == QEvent::Show
+                    || (event->type() == QEvent::Paint && m_button->text() != m_shown)))
+                Update();
+            return false;
+        }
+
+    private:
+        QAbstractButton* m_button;
+        QString m_full;
+        QString m_shown;
+    };
+
 } // namespace
+
+QWidget* WrapToWidth(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    widget->setSizePolicy(policy);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setWordWrap(true);
+        policy.setHeightForWidth(true);
+        label->setSizePolicy(policy);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        widget->setMinimumWidth(
+            ElidedText::Spare(widget) + widget->fontMetrics().horizontalAdvance(QStringLiteral("Wwwwwwww")));
+        new WrappedText(button);
+    }
+    return widget;
+}
 
 QWidget* ElideToWidth(QWidget* widget, bool upToText)
 {
@@ -166,7 +240,7 @@ QPushButton* MakePageHeader(QWidget* page, const QString& text, int pictureIndex
     font.setBold(true);
     font.setPixelSize(18);
     header->setFont(font);
-    ElideToWidth(header);
+    WrapToWidth(header);
     return header;
 }
 

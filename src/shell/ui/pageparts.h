@@ -25,7 +25,7 @@ QIcon PageIcon(const QWidget* widget, QStyle::StandardPixmap icon);
 QIcon SmallIcon(const QString& name);
 
 // The page's header: a flat bold button with the header picture of that index,
-// its text cut to the width it gets (ElideToWidth).
+// its text broken into lines to the width it gets (WrapToWidth).
 QPushButton* MakePageHeader(QWidget* page, const QString& text, int pictureIndex);
 // A long title (a label or a button) on a narrow window: it asks for no more
 // width than its picture and a few letters, and shows as much of its text as
@@ -34,7 +34,11 @@ QPushButton* MakePageHeader(QWidget* page, const QString& text, int pictureIndex
 // beside a stretching title, sharing the room with it when it runs short).
 // Returns the widget.
 QWidget* ElideToWidth(QWidget* widget, bool upToText = false);
-// A new whole text for such a label or button, cut at once.
+// A long title (a label or a button) on a narrow window, read whole: it asks
+// for no more width than a few letters and breaks its text into as many
+// lines as the width it gets needs. Returns the widget.
+QWidget* WrapToWidth(QWidget* widget);
+// A new whole text for an ElideToWidth label or button, cut at once.
 void SetElidedText(QWidget* widget, const QString& text);
 // First, prior, next and last ("NavFirst"... with their hints) moving the
 // grid's current row; withTexts shows "|<", "<", ">", ">|" beside the icons.

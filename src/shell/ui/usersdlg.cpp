@@ -146,22 +146,30 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     LegStampEdit->setReadOnly(true);
     LegStampClearBtn = Named(new QPushButton(tr("Wyczyść"), GroupBoxLeg), "LegStampClearBtn");
     LegStampAddBtn = Named(new QPushButton(tr("Dodaj"), GroupBoxLeg), "LegStampAddBtn");
+    // The captions wrap where a language words them long: the fields keep the dialog's width.
+    const auto caption = [](const QString& text, QWidget* parent) {
+        auto* label = new QLabel(text, parent);
+        label->setWordWrap(true);
+        return label;
+    };
     auto* leg = new QGridLayout(GroupBoxLeg);
-    leg->addWidget(new QLabel(tr("Nazwa i numer uprawnień #1 (np. E)"), GroupBoxLeg), 0, 0);
-    leg->addWidget(new QLabel(tr("Ważność uprawnień #1"), GroupBoxLeg), 0, 1, 1, 2);
+    leg->addWidget(caption(tr("Nazwa i numer uprawnień #1 (np. E)"), GroupBoxLeg), 0, 0);
+    leg->addWidget(caption(tr("Ważność uprawnień #1"), GroupBoxLeg), 0, 1, 1, 2);
     leg->addWidget(LegNameEdit, 1, 0);
     leg->addWidget(LegDateEdit, 1, 1, 1, 2);
-    leg->addWidget(new QLabel(tr("Nazwa i numer uprawnień #2 (np. D)"), GroupBoxLeg), 2, 0);
-    leg->addWidget(new QLabel(tr("Ważność uprawnień #2"), GroupBoxLeg), 2, 1, 1, 2);
+    leg->addWidget(caption(tr("Nazwa i numer uprawnień #2 (np. D)"), GroupBoxLeg), 2, 0);
+    leg->addWidget(caption(tr("Ważność uprawnień #2"), GroupBoxLeg), 2, 1, 1, 2);
     leg->addWidget(LegName2Edit, 3, 0);
     leg->addWidget(LegDate2Edit, 3, 1, 1, 2);
     leg->addWidget(LegDateCheckCheckBox, 4, 0, 1, 3);
-    leg->addWidget(new QLabel(tr("Plik zawierający uprawnienia w formacie jpg, png, bmp lub pdf."), GroupBoxLeg), 5, 0, 1, 3);
+    leg->addWidget(caption(tr("Plik zawierający uprawnienia w formacie jpg, png, bmp lub pdf."), GroupBoxLeg),
+        5, 0, 1, 3);
     leg->addWidget(LegDocEdit, 6, 0);
     leg->addWidget(LegDocClearBtn, 6, 1);
     leg->addWidget(LegDocAddBtn, 6, 2);
     leg->addWidget(LegPrintCheckBox, 7, 0, 1, 3);
-    leg->addWidget(new QLabel(tr("Plik zawierający skan pieczątki w formacie jpg, png lub bmp"), GroupBoxLeg), 8, 0, 1, 3);
+    leg->addWidget(
+        caption(tr("Plik zawierający skan pieczątki w formacie jpg, png lub bmp"), GroupBoxLeg), 8, 0, 1, 3);
     leg->addWidget(LegStampEdit, 9, 0);
     leg->addWidget(LegStampClearBtn, 9, 1);
     leg->addWidget(LegStampAddBtn, 9, 2);
@@ -188,7 +196,7 @@ TUsersDlg::TUsersDlg(TSettings& settings, SqlDataSet* users, std::function<bool(
     auto* editLayout = new QVBoxLayout(GroupBoxEdit);
     editLayout->addWidget(new QLabel(tr("Imię i Nazwisko"), GroupBoxEdit));
     editLayout->addWidget(NameEdit);
-    editLayout->addWidget(new QLabel(tr("Określ standardową funkcję użytkownika:"), GroupBoxEdit));
+    editLayout->addWidget(caption(tr("Określ standardową funkcję użytkownika:"), GroupBoxEdit));
     editLayout->addWidget(FuncComboBox);
     editLayout->addWidget(Add2NewProtCheckBox);
     editLayout->addWidget(GroupBoxLeg);

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableView>
@@ -97,6 +98,7 @@ TMeasMnipDlg::TMeasMnipDlg(TSettings& settings, QWidget* owner)
     BuildCablePage();
     BuildGroupsPage();
     BuildMergePage();
+    SizeToCurrentPage(PageControl);
     // A page scrolls on a small screen; the buttons stay in sight.
     layout->addWidget(ScrollablePage(PageControl));
     auto* buttons = new QHBoxLayout;
@@ -162,6 +164,9 @@ void TMeasMnipDlg::done(int result)
 void TMeasMnipDlg::SetPage(QWidget* page)
 {
     PageControl->setCurrentWidget(page);
+    // As large as the page needs, within the screen.
+    const QSize room = screen() ? screen()->availableGeometry().size() : size();
+    resize(size().expandedTo(sizeHint()).boundedTo(room));
 }
 
 void TMeasMnipDlg::UpdateEnabled()
@@ -468,7 +473,7 @@ void TMeasMnipDlg::AddCable()
     o.wires = LMDLabeledExtSpinEditWireCount->value();
     o.profile = LMDLabeledListComboBoxProfile->currentText();
     o.length = LMDLabeledExtSpinEditLength->value();
-    o.continuity = LMDLabeledListComboBoxContinuity->currentText();
+    o.continuity = LMDLabeledListComboBoxContinuity->currentData().toString();
     o.resistance = LMDLabeledEditResistance->text();
     o.atEnd = KableWhereToAddRadioGroup->checkedId() == 1;
     Run([&] { Tools().AddCable(o); });

@@ -2,7 +2,10 @@
 
 #include "tabletools/ui/measmnipdlg.h"
 
+#include "base/ui/flowlayout.h"
 #include "base/ui/numberedit.h"
+#include "shell/messages.h"
+#include "shell/ui/gridheaderview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,6 +26,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorlix
 {
@@ -135,10 +140,15 @@ void TMeasMnipDlg::BuildFillPage()
     DecPlaceLMDSpinEdit = new QSpinBox(RandomPanel);
     DecPlaceLMDSpinEdit->setObjectName(QStringLiteral("DecPlaceLMDSpinEdit"));
     DecPlaceLMDSpinEdit->setRange(0, 10);
-    random->addWidget(new QLabel(tr("Za&kres (+/-):"), RandomPanel));
+    // The labels' mnemonics go to their fields.
+    auto* rangeLabel = new QLabel(tr("Za&kres (+/-):"), RandomPanel);
+    rangeLabel->setBuddy(RandomLMDSpinEdit);
+    auto* placesLabel = new QLabel(tr("&miejsc po przecinku"), RandomPanel);
+    placesLabel->setBuddy(DecPlaceLMDSpinEdit);
+    random->addWidget(rangeLabel);
     random->addWidget(RandomLMDSpinEdit);
     random->addWidget(DecPlaceLMDSpinEdit);
-    random->addWidget(new QLabel(tr("&miejsc po przecinku"), RandomPanel));
+    random->addWidget(placesLabel);
     random->addStretch();
     value->addWidget(RandomPanel);
 
@@ -192,7 +202,8 @@ void TMeasMnipDlg::BuildCablePage()
 {
     TabSheetKable = new QWidget(PageControl);
     TabSheetKable->setObjectName(QStringLiteral("TabSheetKable"));
-    auto* layout = new QHBoxLayout(TabSheetKable);
+    // The cable's fields go beside the kinds, or below them where a language words the kinds long.
+    auto* layout = new FlowLayout(TabSheetKable, 6);
     LMDRadioGroupMeasType = radioGroup(TabSheetKable, "LMDRadioGroupMeasType", tr("Rodzaj pomiaru: "),
         { tr("Kabel 2-żyłowy L1 - PEN"), tr("Kabel 3-żyłowy L1 - P E - N"),
             tr("Kabel 4-żyłowy L1 - L2 - L3 - N"), tr("Kabel 4-żyłowy L1 - L2 - L3 - PEN"),
@@ -207,8 +218,11 @@ void TMeasMnipDlg::BuildCablePage()
             tr("Kabel sterowniczy - przewód czynny do pozostałych zwartych i uziemionych") },
         3);
     layout->addWidget(groupBox(LMDRadioGroupMeasType));
-    auto* right = new QVBoxLayout;
-    auto* typeBox = new QGroupBox(tr("Typ kabla: "), TabSheetKable);
+    auto* cable = new QWidget(TabSheetKable);
+    cable->setObjectName(QStringLiteral("CablePanel"));
+    auto* right = new QVBoxLayout(cable);
+    right->setContentsMargins(0, 0, 0, 0);
+    auto* typeBox = new QGroupBox(tr("Typ kabla: "), cable);
     auto* type = new QFormLayout(typeBox);
     auto combo = [&](const char* name, const QStringList& items, bool editable) {
         auto* c = new QComboBox(typeBox);
@@ -246,21 +260,22 @@ void TMeasMnipDlg::BuildCablePage()
     type->addRow(tr("Przekrój: (mm²)"), LMDLabeledListComboBoxProfile);
     type->addRow(tr("Długość:"), LMDLabeledExtSpinEditLength);
     right->addWidget(typeBox);
-    auto* resultsBox = new QGroupBox(tr("Wyniki pomiarów: "), TabSheetKable);
+    auto* resultsBox = new QGroupBox(tr("Wyniki pomiarów: "), cable);
     auto* results = new QFormLayout(resultsBox);
     LMDLabeledListComboBoxContinuity = new QComboBox(resultsBox);
     LMDLabeledListComboBoxContinuity->setObjectName(QStringLiteral("LMDLabeledListComboBoxContinuity"));
-    LMDLabeledListComboBoxContinuity->addItems({ QStringLiteral("Tak"), QStringLiteral("Nie") });
+    // The rows take the stored words; the list reads in the language in force.
+    for (const QString& word : { QStringLiteral("Tak"), QStringLiteral("Nie") })
+        LMDLabeledListComboBoxContinuity->addItem(VerdictWord(word), word);
     LMDLabeledEditResistance = new QLineEdit(resultsBox);
     LMDLabeledEditResistance->setObjectName(QStringLiteral("LMDLabeledEditResistance"));
     results->addRow(tr("Ciągłość:"), LMDLabeledListComboBoxContinuity);
     results->addRow(tr("Rezystancja zmierzona: (MOhm)"), LMDLabeledEditResistance);
     right->addWidget(resultsBox);
-    KableWhereToAddRadioGroup
-        = radioGroup(TabSheetKable, "KableWhereToAddRadioGroup", QString(), WhereToAdd(), 1);
+    KableWhereToAddRadioGroup = radioGroup(cable, "KableWhereToAddRadioGroup", QString(), WhereToAdd(), 1);
     right->addWidget(groupBox(KableWhereToAddRadioGroup));
     right->addStretch();
-    layout->addLayout(right);
+    layout->addWidget(cable);
     connect(
         LMDRadioGroupMeasType, &QButtonGroup::idClicked, this, &TMeasMnipDlg::LMDRadioGroupMeasTypeChange);
     PageControl->addWidget(TabSheetKable);
@@ -274,6 +289,8 @@ void TMeasMnipDlg::BuildGroupsPage()
     auto grid = [&](const char* name) {
         auto* view = new QTableView(GroupsTabSheet);
         view->setObjectName(QString::fromLatin1(name));
+        // The two lists share the width: a long column title wraps.
+        view->setHorizontalHeader(new GridHeaderView(view));
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->verticalHeader()->hide();
@@ -367,7 +384,8 @@ void TMeasMnipDlg::BuildMergePage()
         item->setData(0, Qt::UserRole, parts[3]);
     }
     MergeSpecListBox->setColumnWidth(0, 330);
-    MergeSpecListBox->setColumnWidth(1, 140);
+    // The count's title in whatever language.
+    MergeSpecListBox->setColumnWidth(1, std::max(140, MergeSpecListBox->header()->sectionSizeHint(1)));
     layout->addWidget(MergeSpecListBox);
     PageControl->addWidget(MergeValuesTabSheet);
 }

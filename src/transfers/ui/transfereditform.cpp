@@ -10,6 +10,7 @@
 #include "shell/ui/headereddatasetmodel.h"
 #include "shell/ui/pageparts.h"
 #include "transfers/datatransfers.h"
+#include "verdicts/measkind.h"
 
 #include <QAction>
 #include <QApplication>
@@ -382,9 +383,11 @@ bool TTransferEditForm::ReadKinds(QList<Kind>* kinds)
         Prompt::current().error(query.lastError().text());
         return false;
     }
-    while (query.next())
-        kinds->append({ query.value(QStringLiteral("id")).toInt(), query.value(QStringLiteral("symbol")).toString(),
-            query.value(QStringLiteral("description")).toString() });
+    while (query.next()) {
+        const int id = query.value(QStringLiteral("id")).toInt();
+        kinds->append({ id, query.value(QStringLiteral("symbol")).toString(),
+            MeasKinds::descriptionInLanguage(id, query.value(QStringLiteral("description")).toString()) });
+    }
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolBar>
@@ -252,9 +253,12 @@ void TTransfersListForm::ImportMetersActExecute()
     if (!OpenDownloadWizard)
         return;
     m_store.OpenTransferDetails();
+    // A switch of the language while the wizard is open makes the page anew.
+    const QPointer<TTransfersListForm> self(this);
     OpenDownloadWizard();
     // A new transfer from the meter is listed.
-    Refresh();
+    if (self)
+        Refresh();
 }
 
 void TTransfersListForm::ImportMakeProtActExecute()

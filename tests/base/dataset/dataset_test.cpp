@@ -311,6 +311,35 @@ TEST_F(DataSetTest, ModelFollowsDatasetAndControlsCounter)
     EXPECT_EQ(model.rowCount(), 4);
 }
 
+// A field shown in other words (a shipped name in another language): the
+// cell shows and edits the words; taken back unchanged they store nothing,
+// a text typed anew is stored as typed; empty stays empty.
+TEST_F(DataSetTest, ModelShowsAFieldInOtherWordsAndStoresOnlyWhatIsTyped)
+{
+    DataSetModel model(&ds);
+    model.setShownText(QStringLiteral("name"), [](const QString& stored) {
+        return stored == QLatin1String("row1") ? QStringLiteral("first") : stored;
+    });
+    const int column = model.columnOf(QStringLiteral("name"));
+    const QModelIndex first = model.index(0, column);
+    EXPECT_EQ(model.data(first).toString(), QStringLiteral("first"));
+    EXPECT_EQ(model.data(first, Qt::EditRole).toString(), QStringLiteral("first"));
+    EXPECT_EQ(model.data(model.index(1, column)).toString(), QStringLiteral("row2"));
+
+    EXPECT_TRUE(model.setData(first, QStringLiteral("first")));
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    EXPECT_EQ(ds.ValueAt(0, f("name").Index()).toString(), QStringLiteral("row1"));
+    EXPECT_TRUE(model.setData(first, QStringLiteral("mine")));
+    EXPECT_EQ(ds.ValueAt(0, f("name").Index()).toString(), QStringLiteral("mine"));
+    EXPECT_EQ(model.data(first).toString(), QStringLiteral("mine"));
+
+    ASSERT_TRUE(ds.Locate(QStringLiteral("id"), 3));
+    ASSERT_TRUE(ds.Edit());
+    f("name").Clear();
+    ASSERT_TRUE(ds.Post());
+    EXPECT_TRUE(model.data(model.index(2, column)).toString().isEmpty());
+}
+
 // With controls off, views learn only what they missed: values changed in place are changed
 // rows, not a reset that would cost a view its current cell and its scroll position.
 TEST_F(DataSetTest, ViewsMissOnlyWhatChangedWhileControlsWereOff)

@@ -426,6 +426,41 @@ namespace
         });
     }
 
+    // A wizard made in Polish and kept for the run, open on its search page
+    // after a Metrel was chosen, follows each switch of the language at once:
+    // every page's texts, the first port and model, the meter line; what the
+    // user chose stays chosen and the thread reads the same ports.
+    TEST_P(ImportDlgTest, AnOpenWizardSwitchesWithTheLanguage)
+    {
+        TImportDlg& d = wizard();
+        d.Open(TImportDlg::SearchPage);
+        d.show();
+        d.ProducerComboBox->setCurrentIndex(MakerIndex::Metrel);
+        d.ProducerComboBoxChange();
+        const qsizetype ports = d.PortList.size();
+        ForEachTranslation([&](const char* language) {
+            QCoreApplication::sendPostedEvents();
+            const QStringList polish = PolishTextsIn(d);
+            EXPECT_TRUE(polish.isEmpty()) << polish.join('\n').toStdString();
+            EXPECT_EQ(d.windowTitle(), InLanguage(language, "Data import wizard ", "Datenimport-Assistent "));
+            EXPECT_EQ(d.PortList.value(0),
+                InLanguage(language, "(Auto) - search for the port", "(Auto) - Port suchen"));
+            EXPECT_EQ(d.ComPortComboBox->itemText(0), d.PortList.value(0));
+            EXPECT_EQ(d.PortList.size(), ports);
+            EXPECT_EQ(d.ProducerComboBox->currentIndex(), int(MakerIndex::Metrel));
+            EXPECT_EQ(d.ModelComboBox->count(), 19);
+            EXPECT_EQ(d.MeterLabel->text(),
+                InLanguage(language, "Meter manufacturer and model: Metrel - Unspecified",
+                    "Hersteller und Modell des Messgeräts: Metrel - Nicht angegeben"));
+            EXPECT_EQ(d.CreateNewBtn->text(),
+                InLanguage(language, "Add a &new protocol", "&Neues Protokoll hinzufügen"));
+        });
+        // And back.
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(d.PortList.value(0), AutoPortItem);
+        EXPECT_EQ(d.MeterLabel->text(), "Producent i model miernika: Metrel - Nieokreślony");
+    }
+
     // From the main window's register: every entry enabled, each wizard
     // entry opening the wizard on its page; F9 is the second. The wizard's
     // buttons are enabled on every page.

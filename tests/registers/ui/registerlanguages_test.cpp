@@ -1,6 +1,7 @@
 // The protocol list with its filters and the alarms page in English and
 // German: every caption and column title translated, nothing cut.
 
+#include "database/protlistfilter.h"
 #include "formcheck.h"
 #include "formlanguages.h"
 #include "protlisttestsupport.h"
@@ -36,9 +37,9 @@ TEST_P(RegisterLanguagesTest, ListAlarmsAndFiltersInEnglishAndGerman)
         EXPECT_TRUE(FormIsClean(list, list.size()));
         EXPECT_TRUE(PolishTextsIn(list).isEmpty())
             << PolishTextsIn(list).join(QLatin1Char('\n')).toStdString();
-        // Entries made from the database's protocol kinds and types carry their descriptions.
+        // Entries made from the database's shipped kinds read in the language in force too.
         const QStringList actions
-            = PolishActionTextsIn(list).filter(QRegularExpression(QStringLiteral("^(?!: |NewProtocolKind)")));
+            = PolishActionTextsIn(list).filter(QRegularExpression(QStringLiteral("^(?!: )")));
         EXPECT_TRUE(actions.isEmpty()) << actions.join(QLatin1Char('\n')).toStdString();
         SaveFormPicture(list, QStringLiteral("protocol list, %1").arg(QLatin1String(language)));
         page.reset();
@@ -66,6 +67,42 @@ TEST_P(RegisterLanguagesTest, ListAlarmsAndFiltersInEnglishAndGerman)
             SaveFormPicture(
                 *dialog, QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(language)));
         }
+    });
+}
+
+// The filters a session in Polish left in the settings: their captions read
+// in the language in force, the shipped names in them too; a customer's name
+// and the dates stay as they are.
+TEST_P(RegisterLanguagesTest, FilterCaptionsKeptFromPolishReadInTheLanguageInForce)
+{
+    protocol(1, { { "customer_firm", QStringLiteral("Zakład Energetyczny") } });
+    settings.FilterDate = ProtListFilter::DateText(QDate(2023, 12, 31), QDate(2024, 12, 31));
+    settings.FilterDateText = QStringLiteral("Dokumenty z okresu: od 2024-01-01 do 2024-12-31");
+    settings.FilterCustomer = ProtListFilter::CustomerText(1);
+    settings.FilterCustomerText = QStringLiteral("Zleceniodawca: Zakład Energetyczny");
+    settings.FilterKind = ProtListFilter::TypeText(1);
+    settings.FilterKindText = QStringLiteral("Rodzaj: z badań okresowych");
+    settings.FilterPrinted = ProtListFilter::PrintedText(1);
+    settings.FilterPrintedText = QStringLiteral("Wydruk: Wydrukowany");
+    settings.FilterStatusText = QStringLiteral("Status: brak filtru");
+    const auto caption = [this](const char* button) {
+        const QAction* a = page->ProtFilterActionToolBar->findChild<QAction*>(QLatin1String(button));
+        return a ? a->text() : QString();
+    };
+    ForEachTranslation([&](const char* language) {
+        show();
+        EXPECT_EQ(caption("FilterDateFilterAct"),
+            InLanguage(language, "Documents of the period: from 2024-01-01 to 2024-12-31",
+                "Dokumente im Zeitraum: von 2024-01-01 bis 2024-12-31"));
+        EXPECT_EQ(caption("FilterCustFilterAct"),
+            InLanguage(language, "Customer: Zakład Energetyczny", "Auftraggeber: Zakład Energetyczny"));
+        EXPECT_EQ(caption("FilterKindAct"),
+            InLanguage(language, "Kind: of periodic tests", "Art: der wiederkehrenden Prüfung"));
+        EXPECT_EQ(
+            caption("FilterStatusFilterAct"), InLanguage(language, "Print: Printed", "Druck: Gedruckt"));
+        EXPECT_EQ(caption("FilterProtStatusFilterAct"),
+            InLanguage(language, "Status: no filter", "Status: kein Filter"));
+        page.reset();
     });
 }
 

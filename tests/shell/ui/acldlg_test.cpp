@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "database/schemascripts.h"
+#include "formlanguages.h"
 #include "scriptedprompt.h"
 #include "shell/settings.h"
 #include "shell/ui/acldlg.h"
@@ -112,6 +113,32 @@ TEST_F(AclDlgTest, AdministratorEditsTheRequiredLevelsByName)
     EXPECT_EQ(q.value(0).toInt(), 0);
     settings.LoggedUserId = 30;
     EXPECT_TRUE(module->CheckAccess(2));
+}
+
+// The functions a new database lists read in the language in force; one
+// renamed in the database shows as it is stored.
+TEST_F(AclDlgTest, ShippedFunctionsInTheLanguageInForceRenamedOnesAsStored)
+{
+    ScriptedPrompt prompt;
+    QSqlQuery q(module->Connection());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("UPDATE acl SET description = 'Kartoteka mierników firmy' WHERE id = 7")));
+    ASSERT_TRUE(module->acl_sql->Refresh());
+    ForEachTranslation([&](const char* language) {
+        auto dlg = Show();
+        QAbstractItemModel* model = dlg->AclDBGrid->model();
+        EXPECT_EQ(model->index(0, 1).data().toString(),
+            InLanguage(language, "Editing the access levels", "Bearbeiten der Zugriffsstufen"));
+        EXPECT_EQ(model->index(1, 1).data().toString(),
+            InLanguage(language, "Choosing the database", "Auswahl der Datenbank"));
+        EXPECT_EQ(model->index(6, 1).data().toString(), QStringLiteral("Kartoteka mierników firmy"));
+        QStringList polish = CatalogueTextsIn(*dlg, CurrentLanguage());
+        polish.removeAll(QStringLiteral("AclDBGrid: Kartoteka mierników firmy"));
+        EXPECT_TRUE(polish.isEmpty()) << polish.join(QLatin1Char('\n')).toStdString();
+    });
+    // Nothing of it was written.
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT description FROM acl WHERE id = 1")) && q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("Edycja poziomów uprawnień"));
 }
 
 TEST_F(AclDlgTest, OthersOnlyBrowse)

@@ -16,6 +16,7 @@
 #include "shell/ui/appform.h"
 #include "shell/ui/logindlg.h"
 #include "shell/ui/optionsdlg.h"
+#include "shell/ui/pageparts.h"
 #include "shell/ui/proginfoform.h"
 #include "shell/ui/serverwaitdlg.h"
 #include "shell/ui/translations.h"
@@ -25,13 +26,15 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -78,6 +81,53 @@ TEST(FormCheck, FindsOverlapsControlsOutsideTheirParentAndCutTexts)
                     ->setGeometry(10, 10, 60, 30);
             },
             "text cut" },
+        { "cut short",
+            [](QWidget& form) {
+                auto* label = new QLabel(QStringLiteral("Edytor uwag i wniosków"), &form);
+                ElideToWidth(label);
+                label->setGeometry(10, 10, 90, 30);
+            },
+            "(cut short)" },
+        { "wrapped whole",
+            [](QWidget& form) {
+                auto* button
+                    = new QPushButton(QStringLiteral("Protokoły - kartoteka protokołów z badań"), &form);
+                WrapToWidth(button);
+                button->setGeometry(10, 10, 200, 80);
+            },
+            nullptr },
+        { "mnemonic without a field",
+            [](QWidget& form) {
+                (new QLabel(QStringLiteral("Za&kres (+/-):"), &form))->setGeometry(10, 10, 150, 30);
+            },
+            "shows its \"&\"" },
+        { "mnemonic with its field",
+            [](QWidget& form) {
+                auto* label = new QLabel(QStringLiteral("Za&kres (+/-):"), &form);
+                auto* edit = new QLineEdit(&form);
+                label->setBuddy(edit);
+                label->setGeometry(10, 10, 150, 30);
+                edit->setGeometry(170, 10, 100, 30);
+            },
+            nullptr },
+        { "column title",
+            [](QWidget& form) {
+                auto* grid = new QTableWidget(1, 2, &form);
+                grid->setHorizontalHeaderLabels({ QStringLiteral("Lp."), QStringLiteral("Data badania") });
+                grid->setColumnWidth(1, 40);
+                grid->setGeometry(10, 10, 280, 80);
+            },
+            "column \"Data badania\"" },
+        { "sideways",
+            [](QWidget& form) {
+                auto* scroll = new QScrollArea(&form);
+                scroll->setWidgetResizable(true);
+                auto* page = new QWidget;
+                page->setMinimumWidth(500);
+                scroll->setWidget(page);
+                scroll->setGeometry(10, 10, 280, 80);
+            },
+            "scrolls sideways" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
