@@ -2,6 +2,7 @@
 
 #include "base/appservices.h"
 #include "base/prompt.h"
+#include "reportengine/preparation.h"
 #include "reportengine/reportdataset.h"
 #include "reportengine/valuetext.h"
 
@@ -84,6 +85,15 @@ namespace
 
 bool Engine::prepare()
 {
+    if (Preparation::TellBusy()) {
+        // Asked from inside another preparation's wait: it would hold that
+        // one up until it ended. Nothing comes of it, as after Esc.
+        m_work = m_tmpl.clone();
+        m_out = PreparedReport {};
+        m_stopped = true;
+        return false;
+    }
+    const Preparation::Scope preparing;
     m_run = nextRun();
     m_work = m_tmpl.clone();
     m_out = PreparedReport {};

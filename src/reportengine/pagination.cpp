@@ -5,6 +5,7 @@
 
 #include "base/appservices.h"
 #include "reportengine/documentpages.h"
+#include "reportengine/preparation.h"
 
 #include <iterator>
 
@@ -101,7 +102,7 @@ void Engine::progressStep()
 {
     const ReportEvents& ev = m_work->events;
     const bool go = ev.progressStep ? ev.progressStep() : AppServices::current().showStatusProgress(0);
-    if (!go)
+    if (!go || Preparation::StopAsked())
         m_stopped = true;
 }
 
