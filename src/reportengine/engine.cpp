@@ -134,6 +134,13 @@ bool Engine::prepare()
     } catch (const std::exception& e) {
         addError(QStringLiteral("Błąd raportowania: %1").arg(QString::fromUtf8(e.what())));
     }
+    // Told once for the run, whatever printed in it.
+    for (const QString& family : m_measure.replacedFamilies())
+        addError(textIn(m_work->textOf,
+            QStringLiteral(
+                "Czcionka „%1” nie rysuje liter wydruku (jej plik jest uszkodzony); wydruk użył w jej "
+                "miejsce czcionki „%2”."),
+            { family, defaultFamily() }));
     if (!m_ended && ev.endDoc) {
         m_ended = true;
         try {
