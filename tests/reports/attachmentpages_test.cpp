@@ -3,6 +3,7 @@
 // in the printout's language. Read from the PDF page by page: no page
 // holds only its header and footer.
 
+#include "preparedprintout.h"
 #include "printouttestsupport.h"
 
 #include "fakeoffice.h"
@@ -43,20 +44,8 @@ protected:
     // The text of each page of the protocol's PDF from the builder (false) or the template (true).
     QStringList pages(int prot, bool fromTemplate, QStringList* errors)
     {
-        std::unique_ptr<Engine> engine;
-        if (fromTemplate) {
-            reports::TReportsForm form(*module, settings);
-            form.CollectErrors = true;
-            EXPECT_TRUE(form.OpenReportData(prot, test::TemplateKinds()));
-            engine = form.PrepareReport();
-            *errors = form.RunErrors;
-        } else {
-            printout::TFastForm form(*module, settings);
-            form.CollectErrors = true;
-            EXPECT_TRUE(form.OpenReportData(prot));
-            engine = form.PrepareReport();
-            *errors = form.RunErrors;
-        }
+        const std::unique_ptr<Engine> engine
+            = test::PreparedPrintout(*module, settings, prot, fromTemplate, errors);
         *errors += engine->errors();
         const QString pdf = file(QStringLiteral("wydruk%1.pdf").arg(++m_printed));
         EXPECT_TRUE(engine->exportPdf(pdf));

@@ -2,6 +2,7 @@
 // the closing points whether or not there are next dates, and one language
 // per printout; and what the template printout says of the tables it leaves out.
 
+#include "preparedprintout.h"
 #include "printouttestsupport.h"
 
 #include "base/appservices.h"
@@ -42,23 +43,7 @@ protected:
     // (true); what went wrong without stopping it into errors when given.
     std::unique_ptr<Engine> prepared(int prot, bool fromTemplate, QStringList* errors = nullptr)
     {
-        std::unique_ptr<Engine> engine;
-        if (fromTemplate) {
-            reports::TReportsForm form(*module, settings);
-            form.CollectErrors = true;
-            EXPECT_TRUE(form.OpenReportData(prot, test::TemplateKinds()));
-            engine = form.PrepareReport();
-            if (errors)
-                *errors = form.RunErrors;
-        } else {
-            printout::TFastForm form(*module, settings);
-            form.CollectErrors = true;
-            EXPECT_TRUE(form.OpenReportData(prot));
-            engine = form.PrepareReport();
-            if (errors)
-                *errors = form.RunErrors;
-        }
-        return engine;
+        return test::PreparedPrintout(*module, settings, prot, fromTemplate, errors);
     }
     // The pages of the protocol's printout that carry nothing but their page header and footer (1-based).
     QList<int> barePages(int prot, bool fromTemplate)

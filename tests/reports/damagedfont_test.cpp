@@ -3,6 +3,7 @@
 // in the standard face instead, in the preview and in the PDF, and say once
 // which face they replaced.
 
+#include "preparedprintout.h"
 #include "printouttestsupport.h"
 #include "programoutput.h"
 
@@ -86,18 +87,8 @@ TEST_P(DamagedFont, PrintsInTheStandardFaceAndIsToldOnce)
             settings.font(i).Name = family;
         for (const bool fromTemplate : { false, true }) {
             SCOPED_TRACE(fromTemplate ? "template" : "builder");
-            std::unique_ptr<Engine> engine;
-            if (fromTemplate) {
-                reports::TReportsForm form(*module, settings);
-                form.CollectErrors = true;
-                ASSERT_TRUE(form.OpenReportData(prot, test::TemplateKinds()));
-                engine = form.PrepareReport();
-            } else {
-                auto form = makeForm();
-                form->CollectErrors = true;
-                ASSERT_TRUE(form->OpenReportData(prot));
-                engine = form->PrepareReport();
-            }
+            const std::unique_ptr<Engine> engine
+                = test::PreparedPrintout(*module, settings, prot, fromTemplate);
             EXPECT_EQ(engine->errors(),
                 QStringList {
                     QStringLiteral("Czcionka „%1” nie rysuje liter wydruku (jej plik jest uszkodzony); "

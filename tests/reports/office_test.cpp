@@ -3,6 +3,7 @@
 // XLSX exports of both printouts: converted by it to PDF, read back word by
 // word with their boxes (pdftotext -bbox).
 
+#include "preparedprintout.h"
 #include "printouttestsupport.h"
 
 #include "fakeoffice.h"
@@ -421,18 +422,7 @@ TEST_P(Office, TheSpreadsheetsPicturesStayInsideThePrintedArea)
     QStringList converted;
     std::vector<std::pair<QString, int>> expected; // the spreadsheet's PDF and the printout's page count
     for (bool fromTemplate : { false, true }) {
-        std::unique_ptr<Engine> engine;
-        if (fromTemplate) {
-            reports::TReportsForm form(*module, settings);
-            form.CollectErrors = true;
-            ASSERT_TRUE(form.OpenReportData(prot, test::TemplateKinds()));
-            engine = form.PrepareReport();
-        } else {
-            printout::TFastForm form(*module, settings);
-            form.CollectErrors = true;
-            ASSERT_TRUE(form.OpenReportData(prot));
-            engine = form.PrepareReport();
-        }
+        const std::unique_ptr<Engine> engine = test::PreparedPrintout(*module, settings, prot, fromTemplate);
         const QString name
             = fromTemplate ? QStringLiteral("template_pictures") : QStringLiteral("builder_pictures");
         const QString target = files.filePath(name + QStringLiteral(".xlsx"));
