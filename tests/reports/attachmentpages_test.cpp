@@ -7,6 +7,7 @@
 #include "printouttestsupport.h"
 
 #include "fakeoffice.h"
+#include "pdfreaders.h"
 #include "reports/reportsform.h"
 #include "shell/messages.h"
 
@@ -49,6 +50,7 @@ protected:
         *errors += engine->errors();
         const QString pdf = file(QStringLiteral("wydruk%1.pdf").arg(++m_printed));
         EXPECT_TRUE(engine->exportPdf(pdf));
+        EXPECT_EQ(test::PdfReaderComplaints(pdf), QString());
         if (qEnvironmentVariableIsSet("VORLIX_KEEP_PDF"))
             QFile::copy(pdf, qEnvironmentVariable("VORLIX_KEEP_PDF") + QString::number(m_printed) + ".pdf");
         QStringList out = test::PdfText(pdf).split(QLatin1Char('\f'));

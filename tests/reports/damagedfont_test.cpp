@@ -3,6 +3,7 @@
 // in the standard face instead, in the preview and in the PDF, and say once
 // which face they replaced.
 
+#include "pdfreaders.h"
 #include "preparedprintout.h"
 #include "printouttestsupport.h"
 #include "programoutput.h"
@@ -114,6 +115,7 @@ TEST_P(DamagedFont, PrintsInTheStandardFaceAndIsToldOnce)
             const QString pdf
                 = m_dir.filePath(QStringLiteral("uszkodzona%1%2.pdf").arg(half).arg(fromTemplate));
             ASSERT_TRUE(engine->exportPdf(pdf));
+            EXPECT_EQ(test::PdfReaderComplaints(pdf), QString());
             const QString text = test::PdfText(pdf);
             for (const char* t : { "Protokół nr 12/2024", "Zleceniodawca",
                      "Oględziny instalacji elektrycznej", "Stan osprzętu", "Jan Kowalski" })
