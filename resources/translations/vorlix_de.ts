@@ -6100,6 +6100,13 @@ speichern</translation>
     </message>
 </context>
 <context>
+    <name>vorlix::report::Preparation</name>
+    <message>
+        <source>Przygotowywany jest właśnie inny wydruk. Poczekaj, aż się skończy, albo przerwij go klawiszem Esc.</source>
+        <translation>Gerade wird ein anderer Ausdruck vorbereitet. Warten Sie, bis er fertig ist, oder brechen Sie ihn mit Esc ab.</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::report::PreviewWindow</name>
     <message>
         <source>Podgląd wydruku</source>

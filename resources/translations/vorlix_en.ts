@@ -6100,6 +6100,13 @@ characteristic</translation>
     </message>
 </context>
 <context>
+    <name>vorlix::report::Preparation</name>
+    <message>
+        <source>Przygotowywany jest właśnie inny wydruk. Poczekaj, aż się skończy, albo przerwij go klawiszem Esc.</source>
+        <translation>Another printout is being prepared. Wait until it has finished, or stop it with Esc.</translation>
+    </message>
+</context>
+<context>
     <name>vorlix::report::PreviewWindow</name>
     <message>
         <source>Podgląd wydruku</source>

@@ -6,19 +6,65 @@
 #include "printout/ui/printoutui.h"
 #include "reports/ui/protprintdlg.h"
 #include "reports/ui/templateui.h"
+#include "reportengine/preparation.h"
 #include "reportengine/reportexport.h"
 #include "base/prompt.h"
 #include "shell/ui/appform.h"
 #include "shell/ui/keptdialog.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
 
 namespace vorlix
 {
 
+namespace
+{
+
+    // Closing the window while a printout is prepared (its wait lets the
+    // click through) stops the printout, its office program at once, and
+    // closes the window once the preparation has given way.
+    class CloseAfterPrintout : public QObject
+    {
+    public:
+        explicit CloseAfterPrintout(QWidget& window)
+            : QObject(&window)
+            , m_window(&window)
+        {
+            setObjectName(Name);
+            window.installEventFilter(this);
+        }
+        static constexpr const char* Name = "CloseAfterPrintout";
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched != m_window || event->type() != QEvent::Close || !report::Preparation::Running())
+                return QObject::eventFilter(watched, event);
+            event->ignore();
+            report::Preparation::Stop();
+            if (!m_queued) {
+                m_queued = true;
+                report::Preparation::WhenDone([window = m_window, self = QPointer(this)] {
+                    if (self)
+                        self->m_queued = false;
+                    if (window)
+                        window->close();
+                });
+            }
+            return true;
+        }
+
+    private:
+        QPointer<QWidget> m_window;
+        bool m_queued = false;
+    };
+
+} // namespace
+
 void InstallPrintoutServices(TAppForm& form, ProtListServices& services)
 {
+    if (!form.findChild<QObject*>(QLatin1String(CloseAfterPrintout::Name), Qt::FindDirectChildrenOnly))
+        new CloseAfterPrintout(form);
     // The module is made at the first show; every call asks for it afresh.
     auto database = [&form] { return dynamic_cast<TDataProt*>(form.DataProt()); };
     auto preview = [&form, database](QWidget* owner, int id) {

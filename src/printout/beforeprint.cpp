@@ -25,19 +25,18 @@ using namespace report;
 bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file, double maxWidth,
     double maxHeight, QHash<QString, WordedImage>* pictures)
 {
-    static const QStringList accepted { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"),
-        QStringLiteral("bmp"), QStringLiteral("png") };
-    const QString ext = QFileInfo(file).suffix().toLower();
-    if (!accepted.contains(ext))
+    if (!isPictureFile(file))
         return false;
+    const QString ext = QFileInfo(file).suffix().toLower();
 
     WordedImage shown = pictures ? pictures->value(file) : WordedImage();
     if (shown.image.isNull()) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) {
-            // On paper a missing attachment shows as a yellow strip with the reason.
-            shown = noticePicture(textIn(CatalogueText(), QStringLiteral("Nie można otworzyć pliku %1: %2"),
-                { file, f.errorString() }));
+            // On paper a missing attachment shows as a yellow strip with the
+            // reason, in the printout's words (the system's are in its own language).
+            shown = noticePicture(notPrintedText(
+                file, f.exists() ? NotPrinted::Unreadable : NotPrinted::Missing, CatalogueText()));
         } else {
             QImageReader reader(&f, ext == QLatin1String("jpg") ? QByteArray("jpeg") : ext.toLatin1());
             shown.image = reader.read();
@@ -49,17 +48,20 @@ bool TFastForm::LoadAttachmentPicture(PictureView& picture, const QString& file,
         if (pictures)
             pictures->insert(file, shown);
     }
-    const QImage& image = shown.image;
-    picture.image = image;
-    picture.words = shown.words;
+    ShowFitted(picture, shown, maxWidth, maxHeight);
+    picture.hint = LoadStrOfText("Rysunek wczytany z pliku: ") + file;
+    return true;
+}
 
-    const QSizeF fitted = fitPictureSize(image.size(), picture.width, maxWidth, maxHeight);
+void TFastForm::ShowFitted(PictureView& picture, const WordedImage& shown, double maxWidth, double maxHeight)
+{
+    picture.image = shown.image;
+    picture.words = shown.words;
+    const QSizeF fitted = fitPictureSize(shown.image.size(), picture.width, maxWidth, maxHeight);
     picture.stretched = true;
     picture.keepAspect = true;
     picture.width = fitted.width();
     picture.height = fitted.height();
-    picture.hint = LoadStrOfText("Rysunek wczytany z pliku: ") + file;
-    return true;
 }
 
 void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
@@ -129,9 +131,15 @@ void TFastForm::frxNewReportBeforePrint(Engine& engine, ReportObject& obj)
         picture.visible = shown;
         if (shown && !hint.isEmpty())
             picture.hint = hint;
-    } catch (const std::exception& e) {
-        picture.visible = false;
-        AddRunError(QString::fromStdString(e.what()));
+    } catch (const std::exception&) {
+        // Not the picture its name says: its page says so instead of standing empty.
+        const QString why = notPrintedText(file, NotPrinted::Damaged, CatalogueText());
+        const WordedImage notice = noticePicture(why);
+        m_pictures.insert(file, notice);
+        ShowFitted(picture, notice, maxWidth, maxHeight);
+        picture.hint = LoadStrOfText("Rysunek wczytany z pliku: ") + file;
+        picture.visible = true;
+        AddRunError(why);
     }
 }
 

@@ -90,7 +90,8 @@ QString ResolveAttachmentPath(const QString& fileName, const QString& imagesDir)
     if (QFileInfo::exists(fileName))
         return fileName;
     // Stored paths may come from Windows: either separator ends the folder part.
-    const qsizetype cut = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype cut
+        = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
     const QString name = fileName.mid(cut + 1);
     if (name.isEmpty() || imagesDir.isEmpty())
         return {};
@@ -137,12 +138,19 @@ void TFastForm::ResolveAttachmentFiles(const QString& link, QStringList& files)
                 m_landscapePages.insert(page);
             if (!pdf.Error.isEmpty())
                 AddRunError(pdf.Error);
-        } else if (ext == QLatin1String("pdr")) {
-            // Drawings of that format are not rendered here; the page says so.
-            addNotice(UnprintableFileText(entry), files);
-        } else {
+        } else if (entry.isEmpty() || isPictureFile(entry)) {
             // A picture as it is; read only as a picture, never opened elsewhere.
+            // One that is not there prints a notice in its place (before print), told here once.
+            if (!entry.isEmpty() && !QFileInfo::exists(entry))
+                AddRunError(notPrintedText(entry, NotPrinted::Missing, CatalogueText()));
             files << entry;
+        } else {
+            // A drawing, a ".docx" or a file of no kind printed gives no
+            // picture: its page says so rather than stand empty.
+            const QString why = notPrintedText(entry,
+                QFileInfo::exists(entry) ? NotPrinted::Unsupported : NotPrinted::Missing, CatalogueText());
+            addNotice(why, files);
+            AddRunError(why);
         }
     }
 }

@@ -151,6 +151,9 @@ public:
     // Pictures read once are taken from pictures (when given) the next time.
     static bool LoadAttachmentPicture(report::PictureView& picture, const QString& file, double maxWidth,
         double maxHeight, QHash<QString, report::WordedImage>* pictures = nullptr);
+    // The picture in the view, fitted as an attachment picture is.
+    static void ShowFitted(
+        report::PictureView& picture, const report::WordedImage& shown, double maxWidth, double maxHeight);
 
     // --- around a run: the busy cursor follows the progress; a printed
     // protocol is marked through the main window's services ---

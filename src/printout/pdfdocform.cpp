@@ -52,12 +52,14 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
     const std::unique_ptr<report::PdfDocument> doc = report::OpenPdf(path);
     if (!doc || doc->locked()) {
         notice(1,
-            LoadStrOfText(doc ? "Plik PDF jest chroniony hasłem: " : "Nie można odczytać pliku PDF: ")
-                + path);
+            report::notPrintedText(
+                path, doc ? report::NotPrinted::Protected : report::NotPrinted::Damaged, CatalogueText()));
         return true;
     }
     for (int n = 1; n <= doc->pageCount(); ++n) {
-        QImage image = doc->page(n - 1, Dpi, nullptr);
+        // The page's words go with its picture, so the printout's PDF holds its text too.
+        auto words = std::make_shared<report::PageWords>();
+        QImage image = doc->page(n - 1, Dpi, words.get());
         if (image.isNull()) {
             notice(n,
                 report::textIn(CatalogueText(), QStringLiteral("Nie można odczytać strony %1 pliku PDF: %2"),
@@ -69,7 +71,7 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         const QString name = pageName(n);
-        if (!save({ image, nullptr }, name)) {
+        if (!save({ image, std::move(words) }, name)) {
             notice(n,
                 report::textIn(CatalogueText(), QStringLiteral("Nie można zapisać strony %1 pliku PDF: %2"),
                     { QString::number(n), path }));

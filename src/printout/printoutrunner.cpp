@@ -3,6 +3,7 @@
 #include "base/appservices.h"
 #include "base/prompt.h"
 #include "protocol/waitcursor.h"
+#include "reportengine/preparation.h"
 #include "reportengine/reportexport.h"
 #include "reportengine/reportpainter.h"
 #include "shell/messages.h"
@@ -61,6 +62,14 @@ QString PrintoutRunner::ConditionsText(int protocolId)
 
 bool PrintoutRunner::Export(int protocolId, const QString& path, QString* error)
 {
+    if (Preparation::Running()) {
+        // Asked from inside another printout's wait: one at a time.
+        if (error)
+            *error = Preparation::BusyText();
+        else
+            Preparation::TellBusy();
+        return false;
+    }
     if (!exportFormatOf(path)) {
         if (error)
             *error = QStringLiteral("Nieznany rodzaj pliku eksportu: %1").arg(path);

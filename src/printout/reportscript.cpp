@@ -140,11 +140,6 @@ QString InsulationValueText(double value, double meterMax, int unit, const QLoca
     return {};
 }
 
-QString UnprintableFileText(const QString& file)
-{
-    return LoadStrOfText("Nie można wydrukować rysunku: ") + file;
-}
-
 bool IsPageBreakSymbol(const QString& symbol)
 {
     return symbol.trimmed() == QLatin1String("<ns>");

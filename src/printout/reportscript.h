@@ -36,9 +36,6 @@ QString FormatValueUnit(double value, const QString& unit, double multiplier, bo
 // (">" and the maximum), in GΩ when the unit setting says so (2) or picks it
 // (0, from 1000 MΩ), a marker as its text. Null leaves the plain value.
 QString InsulationValueText(double value, double meterMax, int unit, const QLocale& locale);
-// The notice printed in place of an attachment this program cannot print
-// (".pdr" drawings, ".doc" documents).
-QString UnprintableFileText(const QString& file);
 // The row's page-break marker: the symbol, trimmed, is "<ns>".
 bool IsPageBreakSymbol(const QString& symbol);
 

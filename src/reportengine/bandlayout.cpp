@@ -38,7 +38,7 @@ namespace
                 const QStringList families = frag.charFormat().fontFamilies().toStringList();
                 if (families.isEmpty())
                     continue;
-                const QString mapped = mappedFamily(families.first());
+                const QString mapped = measure.usableFamily(families.first());
                 if (mapped == families.first())
                     continue;
                 QTextCursor c(&doc);

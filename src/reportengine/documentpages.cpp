@@ -11,23 +11,95 @@
 namespace vorlix::report
 {
 
+namespace
+{
+
+    enum class Kind { Picture, Pdf, Word, Drawing, Other };
+
+    Kind kindOf(const QString& file)
+    {
+        const QString ext = QFileInfo(file).suffix().toLower();
+        if (isPictureFile(file) || ext == QLatin1String("tif") || ext == QLatin1String("tiff"))
+            return Kind::Picture;
+        if (ext == QLatin1String("pdf"))
+            return Kind::Pdf;
+        static const QStringList word { QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("docm"),
+            QStringLiteral("dot"), QStringLiteral("dotx") };
+        if (word.contains(ext))
+            return Kind::Word;
+        if (ext == QLatin1String("pdr"))
+            return Kind::Drawing;
+        return Kind::Other;
+    }
+
+} // namespace
+
+bool isPictureFile(const QString& file)
+{
+    static const QStringList accepted { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"),
+        QStringLiteral("bmp"), QStringLiteral("png") };
+    return accepted.contains(QFileInfo(file).suffix().toLower());
+}
+
+QString notPrintedText(const QString& file, NotPrinted why, const TextOf& textOf)
+{
+    const Kind kind = kindOf(file);
+    QString reason;
+    switch (why) {
+    case NotPrinted::Missing:
+        reason = textIn(textOf, QStringLiteral("nie znaleziono pliku."));
+        break;
+    case NotPrinted::Unreadable:
+        reason = textIn(textOf, QStringLiteral("nie można otworzyć pliku."));
+        break;
+    case NotPrinted::Damaged:
+        reason = textIn(textOf,
+            kind == Kind::Picture   ? QStringLiteral("plik jest uszkodzony albo nie jest rysunkiem.")
+                : kind == Kind::Pdf ? QStringLiteral("plik jest uszkodzony albo nie jest dokumentem PDF.")
+                                    : QStringLiteral("plik jest uszkodzony."));
+        break;
+    case NotPrinted::Protected:
+        reason = textIn(textOf, QStringLiteral("dokument jest chroniony hasłem."));
+        break;
+    case NotPrinted::Unsupported:
+        reason = textIn(textOf,
+            kind == Kind::Word ? QStringLiteral(
+                "wydruk drukuje dokumenty Word tylko w formacie .doc; zapisz go jako .doc albo PDF.")
+                : kind == Kind::Drawing
+                ? QStringLiteral("wydruk nie drukuje rysunków .pdr.")
+                : QStringLiteral("wydruk drukuje tylko dokumenty PDF i Word (.doc) oraz "
+                                 "rysunki JPG, PNG, BMP i GIF."));
+        break;
+    case NotPrinted::PicturesOnly:
+        reason = textIn(textOf, QStringLiteral("na tej stronie wydruk drukuje tylko rysunki."));
+        break;
+    }
+    static const char* const sentences[] = {
+        "Rysunek %1 nie został wydrukowany: %2",
+        "Dokument PDF %1 nie został wydrukowany: %2",
+        "Dokument Word %1 nie został wydrukowany: %2",
+        "Rysunek CAD %1 nie został wydrukowany: %2",
+        "Plik %1 nie został wydrukowany: %2",
+    };
+    return textIn(textOf, QString::fromUtf8(sentences[int(kind)]), { file, reason });
+}
+
 DocumentPages loadDocumentPages(const QString& fileName, double dpi, const TextOf& textOf)
 {
     DocumentPages out;
     const QFileInfo info(fileName);
-    if (info.suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0) {
-        out.error = textIn(textOf,
-            QStringLiteral("Dokumentu %1 nie można osadzić w wydruku; osadzane są tylko pliki PDF."),
-            { info.fileName() });
+    if (kindOf(fileName) != Kind::Pdf) {
+        out.error = notPrintedText(fileName, NotPrinted::Unsupported, textOf);
         return out;
     }
     if (!info.isFile()) {
-        out.error = textIn(textOf, QStringLiteral("Nie znaleziono dokumentu %1."), { fileName });
+        out.error = notPrintedText(fileName, NotPrinted::Missing, textOf);
         return out;
     }
     const std::unique_ptr<PdfDocument> doc = OpenPdf(fileName);
     if (!doc || doc->locked() || doc->pageCount() <= 0) {
-        out.error = textIn(textOf, QStringLiteral("Nie można odczytać dokumentu PDF %1."), { fileName });
+        out.error = notPrintedText(
+            fileName, doc && doc->locked() ? NotPrinted::Protected : NotPrinted::Damaged, textOf);
         return out;
     }
     for (int i = 0; i < doc->pageCount(); ++i) {

@@ -23,6 +23,23 @@ struct DocumentPages {
 // language textOf gives.
 DocumentPages loadDocumentPages(const QString& fileName, double dpi = 150, const TextOf& textOf = {});
 
+// Why an attached file gives no page of its own.
+enum class NotPrinted {
+    Missing, // no file at the path
+    Unreadable, // there, but it cannot be opened
+    Damaged, // opened, but not what its extension says
+    Protected, // a document locked by a password
+    Unsupported, // a kind of file the printouts do not print
+    PicturesOnly, // a document where only pictures print
+};
+// What the notice page of an attached file says, and the summary with it:
+// the document's kind (told by the extension), its path and why, as
+// "Dokument Word C:\raport.docx nie został wydrukowany: ...", in the language
+// textOf gives.
+QString notPrintedText(const QString& file, NotPrinted why, const TextOf& textOf = {});
+// Whether the printouts take a file of that name as a picture.
+bool isPictureFile(const QString& file);
+
 // Where an image goes in a box: its aspect kept, centred across, at the top;
 // never larger than its own size unless enlarge.
 QRectF fitImage(const QSize& image, const QSizeF& box, bool enlarge);

@@ -3,7 +3,9 @@
 #include "base/appservices.h"
 #include "base/waitclock.h"
 #include "reportengine/engine.h"
+#include "reportengine/preparation.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -137,24 +139,50 @@ OfficeConverter::Outcome OfficeConverter::convert(
             job.filePath(QStringLiteral("pdf")), copy });
     bool stopped = false;
     bool late = false;
-    while (p.state() != QProcess::NotRunning) {
+    auto stopGroup = [&p] {
+        if (const qint64 pid = p.processId(); pid > 0)
+            ::kill(-pid_t(pid), SIGKILL);
+        p.kill(); // the program itself, should its group not have been made
+    };
+    auto stop = [&] {
+        if (p.state() == QProcess::NotRunning || late || stopped)
+            return;
+        stopped = true;
+        stopGroup();
+    };
+    // The limit is watched by a timer of its own, so it holds whatever loop
+    // runs meanwhile (a dialog the user opened while the window is live).
+    QTimer limit;
+    limit.setInterval(step);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        if (p.state() != QProcess::NotRunning && !late && !stopped && clock.NowMs() >= deadline) {
+            late = true;
+            stopGroup();
+        }
+    });
+    limit.start();
+    // Quitting, or a stop of the whole preparation, ends the office program at once.
+    QMetaObject::Connection quit;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        quit = QObject::connect(app, &QCoreApplication::aboutToQuit, stop);
+    const Preparation::Stoppable stoppable(stop);
+    while (p.state() != QProcess::NotRunning && !stopped && !late) {
         if (keepGoing && !keepGoing()) {
-            stopped = true;
+            stop();
             break;
         }
         if (clock.NowMs() >= deadline) {
             late = true;
+            stopGroup();
             break;
         }
         waitAStep(p, step);
     }
+    limit.stop();
+    QObject::disconnect(quit);
     if (stopped || late) {
-        if (const qint64 pid = p.processId(); pid > 0)
-            ::kill(-pid_t(pid), SIGKILL);
-        p.kill(); // the program itself, should its group not have been made
-        // Killed, it ends at once; the bound only guards against a process that will not be reaped.
-        for (int i = 0; i < 400 && p.state() != QProcess::NotRunning; ++i)
-            waitAStep(p, step);
+        // Killed, it ends at once (the loop may already be quitting: no event loop to wait in).
+        p.waitForFinished(int(std::chrono::milliseconds(std::chrono::seconds(10)).count()));
         QDir(job.path()).removeRecursively();
         if (stopped)
             return { {}, {}, {}, true };
@@ -184,7 +212,7 @@ OfficeConverter::Result WordDocumentAsPdf(Engine& engine, AppServices& services,
         document,
         [&engine, &services] {
             // A step that keeps the bar where it is: a batch's bar counts protocols.
-            if (!services.ShowStatusProgress(0, -1, {}, 0))
+            if (!services.ShowStatusProgress(0, -1, {}, 0) || Preparation::StopAsked())
                 engine.stop();
             return !engine.stopped();
         },

@@ -4,6 +4,9 @@
 // under a time limit. The user's folder is only read from. The program waits
 // beside the event loop: the window keeps drawing, and the caller's step
 // (the printout's progress with Esc) can stop the office program at any time.
+// The limit is kept by a timer, whatever loop runs meanwhile; quitting the
+// program or stopping the preparation (Preparation::Stop) ends the office
+// program and its children at once.
 
 #include "reportengine/reporttypes.h"
 

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vorlix::report
 {
@@ -16,7 +18,7 @@ struct PdfFonts::Face {
     QByteArray name; // with the subset's tag
     int object = 0;
     std::vector<int> widths; // by cid, thousandths of the size as Qt's writer gave them; -1 unused
-    std::vector<char32_t> unicodes; // by cid
+    std::vector<QString> unicodes; // the letters of each cid; a ligature's are several
     QHash<char32_t, quint32> glyphOfChar; // a text-only face's Unicode map, as far as it was asked
 };
 
@@ -116,19 +118,83 @@ int PdfFonts::faceOf(const QRawFont& raw)
     return index;
 }
 
-// The first code point of the text that a text-only face shows in the glyph.
-static char32_t unicodeIn(
-    const QString& text, const QRawFont& raw, QHash<char32_t, quint32>& glyphOfChar, quint32 glyph)
+namespace
 {
-    for (char32_t c : text.toUcs4()) {
-        auto it = glyphOfChar.find(c);
-        if (it == glyphOfChar.end())
-            it = glyphOfChar.insert(c, raw.glyphIndexesForString(QString::fromUcs4(&c, 1)).value(0));
-        if (*it == glyph)
-            return c;
+
+    // The letters of a code point: a ligature of the presentation forms
+    // ("ﬁ", "ﬄ") stands for the letters it joins, so a reader finds the word.
+    QString lettersOf(char32_t c)
+    {
+        if (c == 0)
+            return {};
+        const QString decomposed = QChar::decomposition(c);
+        if (QChar::decompositionTag(c) == QChar::Compat && decomposed.size() > 1
+            && std::all_of(decomposed.begin(), decomposed.end(), [](QChar l) { return l.isLetter(); }))
+            return decomposed;
+        return QString::fromUcs4(&c, 1);
     }
-    return 0;
-}
+
+    // The ligatures a face may show for letters it is given.
+    constexpr char32_t Ligatures[] = { 0xFB00, 0xFB01, 0xFB02, 0xFB03, 0xFB04, 0xFB05, 0xFB06 };
+
+    // The first code point of the text that a text-only face shows in the
+    // glyph, or the ligature that glyph is; 0 for none.
+    char32_t unicodeIn(
+        const QString& text, const QRawFont& raw, QHash<char32_t, quint32>& glyphOfChar, quint32 glyph)
+    {
+        auto glyphOf = [&](char32_t c) {
+            auto it = glyphOfChar.find(c);
+            if (it == glyphOfChar.end())
+                it = glyphOfChar.insert(c, raw.glyphIndexesForString(QString::fromUcs4(&c, 1)).value(0));
+            return *it;
+        };
+        for (char32_t c : text.toUcs4())
+            if (glyphOf(c) == glyph)
+                return c;
+        for (char32_t c : Ligatures)
+            if (glyphOf(c) == glyph)
+                return c;
+        return 0;
+    }
+
+    // The letters each glyph of a run stands for, where the Unicode map knows
+    // them; a glyph it does not know (a ligature only the layout makes) takes
+    // the few letters of the text between its neighbours that it does know.
+    std::vector<QString> lettersOfGlyphs(const std::vector<QString>& known, const QString& text)
+    {
+        std::vector<QString> out = known;
+        auto take = [&out](size_t glyph, const QString& between) {
+            const QString letters = between.trimmed();
+            if (letters.size() >= 2 && letters.size() <= 4)
+                out[glyph] = letters;
+        };
+        qsizetype at = 0;
+        std::optional<size_t> pending;
+        qsizetype pendingFrom = 0;
+        for (size_t i = 0; i < known.size(); ++i) {
+            if (known[i].isEmpty()) {
+                if (!pending) {
+                    pending = i;
+                    pendingFrom = at;
+                }
+                continue;
+            }
+            const qsizetype found = text.indexOf(known[i], at);
+            if (found < 0)
+                continue;
+            if (pending)
+                take(*pending, text.mid(pendingFrom, found - pendingFrom));
+            pending.reset();
+            at = found + known[i].size();
+        }
+        if (pending) {
+            const qsizetype end = text.indexOf(QLatin1Char(' '), pendingFrom);
+            take(*pending, text.mid(pendingFrom, end < 0 ? -1 : end - pendingFrom));
+        }
+        return out;
+    }
+
+} // namespace
 
 // Each glyph is shown on its own and the next one moved to from it, by
 // Qt's own numbers: text extraction then finds every glyph, and so the
@@ -141,6 +207,19 @@ void PdfFonts::encode(Run& run, Face& face, const QRawFont& raw, const QList<qui
     const FontFace& f = subset.face();
     run.outlines = f.kind == FontFace::Kind::TextOnly;
     run.start = positions.front();
+    // The letters of the glyphs met for the first time, read once for the run.
+    std::vector<QString> letters;
+    auto lettersOf = [&](int i) {
+        if (letters.empty()) {
+            std::vector<QString> known(size_t(glyphs.size()));
+            for (int k = 0; k < glyphs.size(); ++k)
+                known[size_t(k)] = ::vorlix::report::lettersOf(run.outlines
+                        ? unicodeIn(text, raw, face.glyphOfChar, glyphs[k])
+                        : f.unicodeOf(glyphs[k]));
+            letters = lettersOfGlyphs(known, text);
+        }
+        return letters[size_t(i)];
+    };
     for (int i = 0; i < glyphs.size(); ++i) {
         if (i > 0) {
             pdf::significant(run.shown, positions[i].x() - positions[i - 1].x());
@@ -150,18 +229,18 @@ void PdfFonts::encode(Run& run, Face& face, const QRawFont& raw, const QList<qui
         const quint16 cid = subset.cid(glyphs[i]);
         if (face.widths.size() <= cid) {
             face.widths.resize(size_t(cid) + 1, -1);
-            face.unicodes.resize(size_t(cid) + 1, 0);
+            face.unicodes.resize(size_t(cid) + 1);
         }
         if (face.widths[cid] < 0) {
             if (run.outlines) {
                 const double advance
                     = raw.advancesForGlyphIndexes({ glyphs[i] }, QRawFont::UseDesignMetrics).value(0).x();
                 face.widths[cid] = int(std::lround(advance * 1000.0 / raw.pixelSize()));
-                face.unicodes[cid] = cid == 0 ? 0 : unicodeIn(text, raw, face.glyphOfChar, glyphs[i]);
             } else {
                 face.widths[cid] = int(std::lround(f.advance(glyphs[i]) * 1000.0 / f.unitsPerEm));
-                face.unicodes[cid] = f.unicodeOf(glyphs[i]);
             }
+            if (cid != 0)
+                face.unicodes[cid] = lettersOf(i);
         }
         const char bytes[2] = { char(cid >> 8), char(cid & 0xff) };
         pdf::literal(run.shown, bytes, 2);
@@ -213,11 +292,11 @@ void PdfFonts::writeObjects()
             inBlock = 0;
         };
         for (size_t cid = 1; cid < face->unicodes.size(); ++cid) {
-            const char32_t u = face->unicodes[cid];
-            if (u == 0)
+            const QString& u = face->unicodes[cid];
+            if (u.isEmpty())
                 continue;
             block += '<' + QByteArray::number(cid | 0x10000, 16).mid(1) + "> <";
-            for (QChar c : QString::fromUcs4(&u, 1))
+            for (QChar c : u)
                 block += QByteArray::number(c.unicode() | 0x10000, 16).mid(1);
             block += ">\n";
             if (++inBlock == 100)

@@ -62,9 +62,19 @@ QString PreviewModel::hintAt(int page, const QPointF& pos, double zoom) const
 int PreviewModel::find(const QString& text, int from) const
 {
     for (int i = std::max(0, from); i < pageCount(); ++i)
-        for (const DisplayItem& d : m_report->pages[i].items)
+        for (const DisplayItem& d : m_report->pages[i].items) {
             if (d.text.contains(text, Qt::CaseInsensitive))
                 return i;
+            // A notice or a document's page shows its words in its picture.
+            if (d.words && !d.words->empty()) {
+                QStringList words;
+                words.reserve(qsizetype(d.words->size()));
+                for (const PageWord& w : *d.words)
+                    words << w.text;
+                if (words.join(QLatin1Char(' ')).contains(text, Qt::CaseInsensitive))
+                    return i;
+            }
+        }
     return -1;
 }
 

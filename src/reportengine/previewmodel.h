@@ -32,7 +32,8 @@ public:
     const OutlineItem& outline() const { return m_report->outline; }
     // The hint of the topmost object at a point given in pixels at the zoom.
     QString hintAt(int page, const QPointF& pos, double zoom) const;
-    // The first page from 'from' on whose texts contain the text; -1 when none.
+    // The first page from 'from' on whose texts, or the words of its pictures
+    // (a notice, a document's page), contain the text; -1 when none.
     int find(const QString& text, int from = 0) const;
     const PreparedReport& report() const { return *m_report; }
 

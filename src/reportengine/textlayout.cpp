@@ -1,5 +1,8 @@
 #include "reportengine/textlayout.h"
 
+#include <QMutex>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 
 #include <array>
@@ -33,6 +36,41 @@ QString mappedFamily(const QString& family)
         if (key == QLatin1String(m.from))
             return QString::fromLatin1(m.to);
     return family;
+}
+
+bool faceDraws(const QFont& font)
+{
+    // Each face once for the process: its file does not change under it.
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    const QString key = font.family() + QLatin1Char('\n') + QString::number(font.weight()) + QLatin1Char('\n')
+        + QString::number(int(font.style()));
+    QMutexLocker lock(&mutex);
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    QFont probe(font);
+    probe.setPixelSize(48);
+    const QRawFont raw = QRawFont::fromFont(probe);
+    bool draws = raw.isValid();
+    // A letter the face does not have (glyph 0) comes from another face;
+    // one it has must have an outline.
+    static const QString letters = QString::fromUtf8("AEHMORSWaeghmorsw0158ąęłóśżŁŚŻ");
+    for (const QChar c : letters) {
+        if (!draws)
+            break;
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(c));
+        if (!glyphs.isEmpty() && glyphs.front() != 0 && raw.pathForGlyph(glyphs.front()).isEmpty())
+            draws = false;
+    }
+    known.insert(key, draws);
+    return draws;
+}
+
+QString defaultFamily()
+{
+    // Arial's stand-in, or a face of Debian's own should that one be damaged too.
+    const QString arial = mappedFamily(QStringLiteral("Arial"));
+    return faceDraws(QFont(arial)) ? arial : QStringLiteral("DejaVu Sans");
 }
 
 QString windowsFamily(const QString& family)
@@ -105,9 +143,24 @@ QFont TextMeasurer::resolve(const QFont& font) const
         return *it;
     QFont f(font);
     f.setFamily(mappedFamily(font.family()));
+    if (!faceDraws(f)) {
+        if (!m_replaced.contains(f.family()))
+            m_replaced << f.family();
+        f.setFamily(defaultFamily());
+    }
     f.setHintingPreference(QFont::PreferNoHinting);
     m_resolved.insert(font, f);
     return f;
+}
+
+QString TextMeasurer::usableFamily(const QString& family) const
+{
+    QFont font(mappedFamily(family));
+    if (faceDraws(font))
+        return font.family();
+    if (!m_replaced.contains(font.family()))
+        m_replaced << font.family();
+    return defaultFamily();
 }
 
 TextMeasurer::Measured& TextMeasurer::measured(const QFont& resolved)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace vorlix::report
 {
 
 QString mappedFamily(const QString& family);
+// Whether the face Qt gives for the font draws the printout's letters: a
+// damaged file (its glyph table cut short, the file cut in half) maps them to
+// glyphs without outlines, and every text set in it would print empty.
+bool faceDraws(const QFont& font);
+// The face printed in place of one that does not draw.
+QString defaultFamily();
 // The other way, for files read on other systems: "Liberation Sans" is "Arial" there.
 QString windowsFamily(const QString& family);
 
@@ -65,8 +72,13 @@ class TextMeasurer
 {
 public:
     TextMeasurer();
-    // The face actually used: mapped family, no hinting.
+    // The face actually used: mapped family, the default one for a face that
+    // does not draw (faceDraws), no hinting.
     QFont resolve(const QFont& font) const;
+    // The family a rich text's fragment is set in, mapped the same way.
+    QString usableFamily(const QString& family) const;
+    // The families replaced because they do not draw, in the order met.
+    const QStringList& replacedFamilies() const { return m_replaced; }
     const QFontMetricsF& metrics(const QFont& resolved);
     // The 96 dpi device that rich documents are laid out on; it lives as long
     // as the prepared pages that hold those documents.
@@ -130,6 +142,7 @@ private:
 
     std::shared_ptr<QImage> m_device;
     mutable QHash<QFont, QFont> m_resolved;
+    mutable QStringList m_replaced;
     QHash<QFont, Measured*> m_metrics;
     std::vector<std::unique_ptr<Measured>> m_owned;
 };

@@ -81,6 +81,11 @@ namespace
             && (!d.text.isEmpty() || d.frame.any());
     }
 
+    bool IsSheetPicture(const DisplayItem& d)
+    {
+        return d.kind == DisplayItem::Kind::Picture && !d.image.isNull();
+    }
+
     // Edges closer than this (report units, about 0.5 mm) are one edge.
     int edgeKey(double v)
     {
@@ -205,13 +210,22 @@ namespace
     class SheetPictures
     {
     public:
-        // origin: the sheet's point (report units on the page) where row's top left corner is.
-        void place(lxw_worksheet* ws, const DisplayItem& d, lxw_row_t row, QPointF origin)
+        // origin: the sheet's point (report units on the page) where row's top left corner is;
+        // room: the width of the sheet's columns and the height of the page's rows from there.
+        void place(lxw_worksheet* ws, const DisplayItem& d, lxw_row_t row, QPointF origin, QSizeF room)
         {
-            const QRectF r = (d.imageRect.isEmpty() ? QRectF(QPointF(), d.rect.size()) : d.imageRect)
-                                 .translated(d.rect.topLeft());
+            QRectF r = (d.imageRect.isEmpty() ? QRectF(QPointF(), d.rect.size()) : d.imageRect)
+                           .translated(d.rect.topLeft());
             if (r.isEmpty())
                 return;
+            // Inside the printed area, a pixel short of its edges: an office program
+            // prints a picture's last pixel that reaches past them on a page of its own.
+            const QPointF at(std::max(0.0, r.left() - origin.x()), std::max(1.0, r.top() - origin.y()));
+            const double fit = std::min(
+                { 1.0, (room.width() - 1 - at.x()) / r.width(), (room.height() - 1 - at.y()) / r.height() });
+            if (fit <= 0)
+                return;
+            r.setSize(r.size() * fit);
             QImage image = d.image;
             // At 96 dpi the picture's pixels are the sheet's: the scale alone sizes it.
             image.setDotsPerMeterX(3780);
@@ -229,16 +243,16 @@ namespace
                     words << w.text;
             QByteArray& text = m_texts.emplace_back(words.join(QLatin1Char(' ')).left(255).toUtf8());
             lxw_image_options options {};
-            options.x_offset = int32_t(std::lround(std::max(0.0, r.left() - origin.x())));
+            options.x_offset = int32_t(std::lround(at.x()));
             // A pixel down at least: a picture on a page's first row starts right at
             // the page break, and an office program draws a sliver of it on the page before.
-            options.y_offset = int32_t(std::lround(std::max(1.0, r.top() - origin.y())));
+            options.y_offset = int32_t(std::lround(at.y()));
             options.x_scale = r.width() / image.width();
             options.y_scale = r.height() / image.height();
             options.object_position = LXW_OBJECT_MOVE_DONT_SIZE;
             options.description = text.data();
-            worksheet_insert_image_buffer_opt(ws, row, 0, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                size_t(bytes.size()), &options);
+            worksheet_insert_image_buffer_opt(ws, row, 0,
+                reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()), &options);
         }
 
     private:
@@ -262,6 +276,11 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     std::vector<std::map<int, int>> rows(report.pages.size()); // per page: top key -> global row
     for (size_t p = 0; p < report.pages.size(); ++p) {
         for (const DisplayItem& d : report.pages[p].items) {
+            // A picture has rows of its page from its top down, and the columns reach its right edge.
+            if (IsSheetPicture(d)) {
+                rows[p].emplace(edgeKey(d.rect.top()), 0);
+                rightmost = std::max(rightmost, d.rect.right());
+            }
             if (!IsSheetText(d))
                 continue;
             columns.emplace(edgeKey(d.rect.left()), 0);
@@ -287,6 +306,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     // Where each page starts on the sheet: its first row and the top that row stands for.
     std::vector<std::pair<int, double>> pageOrigins;
     std::vector<lxw_row_t> breaks;
+    std::vector<double> pageHeights; // of each page's rows, as the sheet sets them
     double tallestPage = 0;
     int row = 0;
     for (size_t p = 0; p < report.pages.size(); ++p) {
@@ -295,7 +315,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         // The lowest bottom of the texts that start at each top.
         std::map<int, double> bottoms;
         for (const DisplayItem& d : report.pages[p].items)
-            if (IsSheetText(d)) {
+            if (IsSheetText(d) || IsSheetPicture(d)) {
                 double& bottom = bottoms[edgeKey(d.rect.top())];
                 bottom = std::max(bottom, d.rect.bottom());
             }
@@ -324,6 +344,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         double height = 0;
         for (int r = firstRow; r < row; ++r)
             height += std::max(1.0, rowHeights[size_t(r)]);
+        pageHeights.push_back(height);
         tallestPage = std::max(tallestPage, height);
         for (const DisplayItem& d : report.pages[p].items) {
             if (!IsSheetText(d))
@@ -388,10 +409,14 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     // The pictures over the cells, placed from each page's first row and the first column.
     SheetPictures pictures;
     const double left = columnEdges.empty() ? 0 : columnEdges.front() * 2.0;
+    double columnsWidth = 0;
+    for (size_t c = 0; c < columnEdges.size(); ++c)
+        columnsWidth += columnWidth(c);
     for (size_t p = 0; p < report.pages.size(); ++p)
         for (const DisplayItem& d : report.pages[p].items)
-            if (d.kind == DisplayItem::Kind::Picture && !d.image.isNull())
-                pictures.place(ws, d, lxw_row_t(pageOrigins[p].first), QPointF(left, pageOrigins[p].second));
+            if (IsSheetPicture(d))
+                pictures.place(ws, d, lxw_row_t(pageOrigins[p].first), QPointF(left, pageOrigins[p].second),
+                    QSizeF(columnsWidth, pageHeights[p]));
     if (!breaks.empty()) {
         breaks.push_back(0);
         worksheet_set_h_pagebreaks(ws, breaks.data());

@@ -1,6 +1,7 @@
 #include "reports/pagefilling.h"
 
 #include "database/database.h"
+#include "printout/fastform.h"
 #include "printout/reportscript.h"
 #include "reportengine/documentpages.h"
 #include "reportengine/engine.h"
@@ -54,12 +55,6 @@ namespace
     QString datasetOf(const View& v)
     {
         return v.dataSet.isEmpty() && v.band() ? v.band()->dataSetName : v.dataSet;
-    }
-
-    bool isPictureFile(const QString& ext)
-    {
-        return ext == QLatin1String(".bmp") || ext == QLatin1String(".jpg") || ext == QLatin1String(".jpeg")
-            || ext == QLatin1String(".png") || ext == QLatin1String(".gif");
     }
 
     void showNotice(PictureView& pic, const QString& text)
@@ -280,12 +275,13 @@ bool PageFilling::fillText(Engine& e, ReportObject& obj)
     const QString& name = obj.name();
     if (name.startsWith(QLatin1String("UserLogoMemo"))
         && oneOf(name,
-            { "UserLogoMemo_PageFrontComplete", "UserLogoMemo_PageFront", "UserLogoMemo", "UserLogoMemo_PageLast",
-                "UserLogoMemo_PageMeas", "UserLogoMemo_PagePictures", "UserLogoMemo_PageCerts",
-                "UserLogoMemo_PageMetersCerts" })) {
+            { "UserLogoMemo_PageFrontComplete", "UserLogoMemo_PageFront", "UserLogoMemo",
+                "UserLogoMemo_PageLast", "UserLogoMemo_PageMeas", "UserLogoMemo_PagePictures",
+                "UserLogoMemo_PageCerts", "UserLogoMemo_PageMetersCerts" })) {
         if (auto* m = dynamic_cast<MemoView*>(&obj))
-            m->text = HeaderMemoText(m_settings, storedText(m_data.HeaderValue(QStringLiteral("customer_firm"))),
-                storedText(m_data.HeaderValue(QStringLiteral("object_description"))));
+            m->text
+                = HeaderMemoText(m_settings, storedText(m_data.HeaderValue(QStringLiteral("customer_firm"))),
+                    storedText(m_data.HeaderValue(QStringLiteral("object_description"))));
         return true;
     }
     if (name.startsWith(QLatin1String("UserLogoPicture"))
@@ -306,7 +302,8 @@ bool PageFilling::fillText(Engine& e, ReportObject& obj)
             return true;
         }
         p->visible = true;
-        if (QFileInfo::exists(m_settings.LogoFile) && p->image.isNull() && !p->loadFromFile(m_settings.LogoFile))
+        if (QFileInfo::exists(m_settings.LogoFile) && p->image.isNull()
+            && !p->loadFromFile(m_settings.LogoFile))
             notice(QStringLiteral("Nie można wczytać logo z pliku %1").arg(m_settings.LogoFile));
         return true;
     }
@@ -352,7 +349,7 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
     const QString& name = obj.name();
     if (name == QLatin1String("Rich_PagePictures") || name == QLatin1String("Rich_PageMeas")) {
         ReportDataset& view = name == QLatin1String("Rich_PagePictures") ? m_data.prot_view_docs_lastpage
-                                                                        : m_data.prot_view_docs_measpage;
+                                                                         : m_data.prot_view_docs_measpage;
         obj.visible = !storedText(field(view, QStringLiteral("details"))).isEmpty();
         return true;
     }
@@ -378,11 +375,13 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
             ? storedText(field(m_data.prot_view_meterscerts, QStringLiteral("leg_doc")))
             : storedText(field(m_data.prot_view_docs_lastpage, QStringLiteral("link")));
         obj.visible = false;
-        // A PDF prints its pages, and so does a ".doc" turned into one; a
-        // ".doc" that cannot be turned shows the notice of the band's picture.
+        // A PDF prints its pages, and so does a ".doc" turned into one; one
+        // that is not there, or a ".doc" that cannot be turned, shows the
+        // notice of the band's picture. Both are found where the picture rule
+        // looks, so the two rules agree on the document.
         QString pdf;
         if (extension(file) == QLatin1String(".pdf"))
-            pdf = file;
+            pdf = m_form.ResolveAttachmentPath(file);
         else if (extension(file) == QLatin1String(".doc"))
             pdf = wordAsPdf(e, file).pdf;
         if (auto* doc = dynamic_cast<DocumentView*>(&obj); doc && !pdf.isEmpty()) {
@@ -393,13 +392,51 @@ bool PageFilling::fillAttachment(Engine& e, ReportObject& obj)
         return true;
     }
     if (oneOf(name,
-            { "Picture_PagePictures", "Picture_PageTitle", "Picture_PageCerts", "PictureStamp_PageFrontComplete",
-                "PictureStamp_PageLast", "Picture_PageMetersCerts" })) {
+            { "Picture_PagePictures", "Picture_PageTitle", "Picture_PageCerts",
+                "PictureStamp_PageFrontComplete", "PictureStamp_PageLast", "Picture_PageMetersCerts" })) {
         if (e.finalPass())
             picture(e, obj);
         return true;
     }
     return false;
+}
+
+bool PageFilling::pictureOf(Engine& e, const QString& file, const QString& stored, const QString& ds,
+    bool stamp, QImage& image, QString& why)
+{
+    const QString ext = extension(file);
+    if (isPictureFile(file)) {
+        QImageReader reader(file);
+        image = reader.read();
+        if (image.isNull()) {
+            why = notPrintedText(file, NotPrinted::Damaged, printout::CatalogueText());
+            notice(why);
+        }
+        return true;
+    }
+    if (stamp)
+        return false; // a stamp is a picture or nothing
+    // The band prints PDF and Word documents in its document view, and the
+    // pictures page RTF files in its RTF view; the title page only pictures.
+    const bool documentsHere = ds != QLatin1String("frxprot_view_docs_firstpage");
+    if (documentsHere && ext == QLatin1String(".pdf"))
+        return false; // the document view prints its pages, or says why not
+    if (documentsHere && ext == QLatin1String(".doc")) {
+        // The embedded document prints its pages; this picture only says why it cannot.
+        why = wordAsPdf(e, stored).error;
+        if (why.isEmpty())
+            return false;
+    } else if (ds == QLatin1String("frxprot_view_docs_lastpage") && ext == QLatin1String(".rtf")) {
+        return false;
+    } else {
+        // A drawing, a ".docx", a file of no kind printed, or a document
+        // where only pictures print: its page says so rather than stand empty.
+        const bool document = ext == QLatin1String(".pdf") || ext == QLatin1String(".doc");
+        why = notPrintedText(
+            file, document ? NotPrinted::PicturesOnly : NotPrinted::Unsupported, printout::CatalogueText());
+    }
+    notice(why);
+    return true;
 }
 
 OfficeConverter::Result PageFilling::wordAsPdf(Engine& e, const QString& stored)
@@ -427,7 +464,8 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
         return o->height;
     };
     const double free = e.freeSpace();
-    const double printWidth = pic->band() && pic->band()->page() ? pic->band()->page()->printWidth() : pic->width;
+    const double printWidth
+        = pic->band() && pic->band()->page() ? pic->band()->page()->printWidth() : pic->width;
     QString stored;
     double maxWidth = 0;
     double maxHeight = 0;
@@ -462,14 +500,24 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
         hint = QStringLiteral("Rysunek do dokumentu: ");
     }
     pic->hint = LoadStrOfText(hint) + stored;
+    if (stored.isEmpty()) {
+        pic->visible = false;
+        return;
+    }
     const QString file = m_form.ResolveAttachmentPath(stored);
-    const QString missing = stored.isEmpty() || !file.isEmpty()
-        ? QString()
-        : LoadStrOfText("Plik rysunku nie został odnaleziony:\n") + stored;
-    if (!missing.isEmpty())
-        notice(missing);
-    // A stamp leaves its place empty; a document's or a certificate's page says why it shows no picture.
-    if (file.isEmpty() && (missing.isEmpty() || always)) {
+    QImage image;
+    QString why; // of a file the page shows a notice for
+    if (file.isEmpty()) {
+        // A picture keeps the message its page always had; any other file is named by its kind.
+        why = notPrintedText(stored, NotPrinted::Missing, printout::CatalogueText());
+        notice(
+            isPictureFile(stored) ? LoadStrOfText("Plik rysunku nie został odnaleziony:\n") + stored : why);
+        // A stamp leaves its place empty; a document's or a certificate's page says why it shows nothing.
+        if (always) {
+            pic->visible = false;
+            return;
+        }
+    } else if (!pictureOf(e, file, stored, ds, always, image, why)) {
         pic->visible = false;
         return;
     }
@@ -478,33 +526,11 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
     pic->height = 10;
     pic->stretched = true;
     pic->center = false;
-    const QString ext = extension(file);
-    if (!missing.isEmpty()) {
-        showNotice(*pic, QString(missing).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    } else if (isPictureFile(ext)) {
-        QImageReader reader(file);
-        QImage image = reader.read();
-        if (image.isNull())
-            throw std::runtime_error(QStringLiteral("Plik %1 nie jest poprawnym rysunkiem: %2")
-                                         .arg(file, reader.errorString())
-                                         .toStdString());
+    if (why.isEmpty()) {
         pic->image = image;
         pic->words.reset();
-    } else if (ext == QLatin1String(".doc")) {
-        // The embedded document prints its pages; this picture only says why it cannot.
-        const OfficeConverter::Result pdf = wordAsPdf(e, stored);
-        if (pdf.error.isEmpty()) {
-            pic->visible = false;
-            return;
-        }
-        notice(pdf.error);
-        showNotice(*pic, pdf.error);
-    } else if (ext == QLatin1String(".pdr")) {
-        // Drawings are not printed here; the page says so.
-        showNotice(*pic, printout::UnprintableFileText(file));
     } else {
-        pic->visible = false;
-        return;
+        showNotice(*pic, why);
     }
     if (PictureIsFitted(pic->image.width(), always)) {
         const QSizeF size = fitPictureSize(pic->image.size(), pic->width, maxWidth, maxHeight);

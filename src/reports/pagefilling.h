@@ -8,12 +8,13 @@
 #include "reportengine/officeconverter.h"
 
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QSize>
-#include <QVariant>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -89,6 +90,11 @@ private:
     bool fillText(report::Engine& e, report::ReportObject& obj);
     bool fillAttachment(report::Engine& e, report::ReportObject& obj);
     void picture(report::Engine& e, report::ReportObject& obj);
+    // What the picture of a found file shows: the picture, or why (a notice)
+    // there is none; false when it shows nothing, as the band's document or
+    // RTF view prints the file (or a stamp is no picture).
+    bool pictureOf(report::Engine& e, const QString& file, const QString& stored, const QString& ds,
+        bool stamp, QImage& image, QString& why);
     void notice(const QString& text);
     report::OfficeConverter::Result wordAsPdf(report::Engine& e, const QString& stored);
     QString endDocuments();

@@ -148,8 +148,10 @@ QString LoadStrOfText(const char* polishUtf8)
 
 QString VerdictWord(const QString& stored)
 {
+    // With the words the options offer for the two verdicts.
     static const QStringList words { QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Uwagi"),
-        QStringLiteral("Nie dotyczy"), QStringLiteral("Brak wymogu"), QStringLiteral("Brak") };
+        QStringLiteral("Nie dotyczy"), QStringLiteral("Brak wymogu"), QStringLiteral("Brak"),
+        QStringLiteral("Pozytywna"), QStringLiteral("Negatywna"), QStringLiteral("Inna") };
     return words.contains(stored) ? LoadStrOfText(stored) : stored;
 }
 

@@ -24,8 +24,9 @@ QString LoadStrOfText(const QString& polish, Language language);
 QString LoadStrOfText(const QString& polish);
 QString LoadStrOfText(const char* polishUtf8);
 // A verdict word as the program stores it ("Tak", "Nie", "Uwagi", "Nie
-// dotyczy", "Brak wymogu", "Brak") in the language in force; any other
-// text, such as a verdict typed in the options, as it is.
+// dotyczy", "Brak wymogu", "Brak", and the options' "Pozytywna", "Negatywna"
+// and "Inna") in the language in force; any other text, such as a verdict
+// typed in the options, as it is.
 QString VerdictWord(const QString& stored);
 
 // Process-wide like the translators of the forms; safe to read from any thread.

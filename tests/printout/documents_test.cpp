@@ -249,8 +249,14 @@ TEST_P(Documents, UnreadableAttachmentsPrintANoticeInTheirPlace)
         EXPECT_GT(qRed(notice.pixel(790, 20)), 200);
         EXPECT_LT(qBlue(notice.pixel(790, 20)), 200);
     }
-    ASSERT_EQ(form->RunErrors.size(), 1);
-    EXPECT_TRUE(form->RunErrors[0].contains(broken.fileName()));
+    // The summary names both, each with why.
+    ASSERT_EQ(form->RunErrors.size(), 2);
+    EXPECT_EQ(form->RunErrors[0],
+        QStringLiteral(
+            "Dokument PDF %1 nie został wydrukowany: plik jest uszkodzony albo nie jest dokumentem PDF.")
+            .arg(broken.fileName()));
+    EXPECT_EQ(form->RunErrors[1],
+        QStringLiteral("Rysunek CAD %1 nie został wydrukowany: nie znaleziono pliku.").arg(drawing));
 }
 
 TEST_P(Documents, AWordDocumentPrintsItsPagesOrANoticeThatSaysWhy)

@@ -83,7 +83,8 @@ TEST_P(PrintoutFonts, EveryKindOfFaceKeepsItsTextForEveryReader)
         const QString pdf = printed(face.family);
         const QString text = test::PdfText(pdf);
         for (const char* t : { "Protokół nr 38/2024", "Zleceniodawca", "Tabela rodzaju 4", "Nazwa obwodu",
-                 "Gniazda I<10A łazienki", "Oznaczenia: lp - liczba porządkowa" })
+                 "Gniazda I<10A łazienki", "Oznaczenia: lp - liczba porządkowa",
+                 "Szlifierka 9558" }) // "fi" a ligature in some faces
             EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
         EXPECT_EQ(test::PdfReaderComplaints(pdf), QString());
 

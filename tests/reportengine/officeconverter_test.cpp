@@ -6,6 +6,7 @@
 #include "fakeoffice.h"
 #include "testclock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -169,6 +170,18 @@ TEST_F(OfficeConversion, AHungOfficeProgramIsStoppedWithItsChildrenByTheCallerOr
     expectGone(childOfTheOffice());
     QFile::remove(office.childPidFile());
 
+    // The program quitting meanwhile stops it at once, whoever waits: nothing kept.
+    r = converter.toPdf(document, [&] {
+        if (childOfTheOffice() > 0)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
+        return true;
+    });
+    EXPECT_TRUE(r.stopped);
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_EQ(clock.NowMs(), 0);
+    expectGone(childOfTheOffice());
+    QFile::remove(office.childPidFile());
+
     // Tried again, it runs until the limit: a minute by default, told in seconds.
     EXPECT_EQ(converter.timeLimit, std::chrono::minutes(1));
     r = converter.toPdf(document, [&] {
@@ -176,7 +189,7 @@ TEST_F(OfficeConversion, AHungOfficeProgramIsStoppedWithItsChildrenByTheCallerOr
             clock.Advance(10000);
         return true;
     });
-    EXPECT_EQ(office.runs(), 2);
+    EXPECT_EQ(office.runs(), 3);
     EXPECT_FALSE(r.stopped);
     EXPECT_TRUE(r.pdf.isEmpty());
     EXPECT_EQ(r.error,
@@ -186,7 +199,7 @@ TEST_F(OfficeConversion, AHungOfficeProgramIsStoppedWithItsChildrenByTheCallerOr
     expectGone(childOfTheOffice());
     // That failure is kept: the next printout tells it without starting the office program again.
     EXPECT_EQ(converter.toPdf(document).error, r.error);
-    EXPECT_EQ(office.runs(), 2);
+    EXPECT_EQ(office.runs(), 3);
     EXPECT_EQ(userFolder(), QStringList { QStringLiteral("umowa serwisowa.doc") });
 }
 

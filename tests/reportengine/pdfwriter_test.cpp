@@ -246,3 +246,27 @@ TEST(PdfWriter, APictureOnEveryPageIsKeptOnce)
                   .count(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))),
         1);
 }
+
+// A ligature the face draws for "fi", "fl", "ffi" maps to its letters:
+// a reader finds the words as they are written, in every kind of face.
+TEST(PdfWriter, ALigatureExtractsAsItsLetters)
+{
+    QTemporaryDir dir;
+    const QString words = QStringLiteral("Szlifierka kątowa, flaga, officyna, staffli");
+    for (const char* family : { "C059", "Liberation Sans", "DejaVu Sans", "URW Bookman", "Nimbus Roman" }) {
+        SCOPED_TRACE(family);
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(family)));
+        QFont font(QString::fromLatin1(family));
+        font.setPointSizeF(14);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        {
+            Page page(pdf);
+            page.painter.setPen(Qt::black);
+            ASSERT_TRUE(PdfWriter::drawText(page.painter, QPointF(96, 96), words, font));
+            page.painter.end();
+        }
+        const QString text
+            = vorlix::test::ProgramText(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") }).trimmed();
+        EXPECT_EQ(text, words);
+    }
+}

@@ -2,6 +2,7 @@
 // the closing points whether or not there are next dates, and one language
 // per printout; and what the template printout says of the tables it leaves out.
 
+#include "preparedprintout.h"
 #include "printouttestsupport.h"
 
 #include "base/appservices.h"
@@ -42,23 +43,7 @@ protected:
     // (true); what went wrong without stopping it into errors when given.
     std::unique_ptr<Engine> prepared(int prot, bool fromTemplate, QStringList* errors = nullptr)
     {
-        std::unique_ptr<Engine> engine;
-        if (fromTemplate) {
-            reports::TReportsForm form(*module, settings);
-            form.CollectErrors = true;
-            EXPECT_TRUE(form.OpenReportData(prot, test::TemplateKinds()));
-            engine = form.PrepareReport();
-            if (errors)
-                *errors = form.RunErrors;
-        } else {
-            printout::TFastForm form(*module, settings);
-            form.CollectErrors = true;
-            EXPECT_TRUE(form.OpenReportData(prot));
-            engine = form.PrepareReport();
-            if (errors)
-                *errors = form.RunErrors;
-        }
-        return engine;
+        return test::PreparedPrintout(*module, settings, prot, fromTemplate, errors);
     }
     // The pages of the protocol's printout that carry nothing but their page header and footer (1-based).
     QList<int> barePages(int prot, bool fromTemplate)
@@ -215,6 +200,64 @@ TEST_P(BothPrintouts, AnEnglishPrintoutHasNoPolishMonthOrVerdictWord)
     }
     // The builder's verdict columns head their yes and no in the labels' language too.
     EXPECT_TRUE(printed(prot, false).contains(QRegularExpression(QStringLiteral("Verdict\\s+Yes/No"))));
+}
+
+// The verdict words the options offer print in the printout's language,
+// in the rows, the verdict columns' heads and the red of a negative verdict;
+// a word the user typed prints as typed.
+TEST_P(BothPrintouts, TheOptionsVerdictWordsPrintInThePrintoutsLanguage)
+{
+    const int prot = addAllKindsProtocol();
+    const struct {
+        const char* yes;
+        const char* no;
+        Language language;
+        const char* printedYes;
+        const char* printedNo;
+    } cases[] = {
+        { "Pozytywna", "Negatywna", Language::English, "Positive", "Negative" },
+        { "Pozytywna", "Negatywna", Language::German, "Positiv", "Negativ" },
+        { "Tak", "Nie", Language::German, "Ja", "Nein" },
+        { "Dobrze", "Źle", Language::English, "Dobrze", "Źle" },
+    };
+    QString stored[2] = { QStringLiteral("pozytywna"), QStringLiteral("negatywna") };
+    for (const auto& c : cases) {
+        // The rows keep the words the verdicts wrote when the options held them.
+        settings.ResultYes = QString::fromUtf8(c.yes);
+        settings.ResultNo = QString::fromUtf8(c.no);
+        exec(QStringLiteral("UPDATE m_values SET result = '%1' WHERE result = '%2'")
+                 .arg(settings.ResultYes, stored[0]));
+        exec(QStringLiteral("UPDATE m_values SET result = '%1' WHERE result = '%2'")
+                 .arg(settings.ResultNo, stored[1]));
+        stored[0] = settings.ResultYes;
+        stored[1] = settings.ResultNo;
+        SetCurrentLanguage(c.language);
+        for (bool fromTemplate : { false, true }) {
+            SCOPED_TRACE(testing::Message()
+                << c.yes << " " << c.printedYes << (fromTemplate ? " template" : " builder"));
+            const std::unique_ptr<Engine> engine = prepared(prot, fromTemplate);
+            const QString pdf = m_dir.filePath(QStringLiteral("werdykty%1.pdf").arg(++m_printed));
+            ASSERT_TRUE(engine->exportPdf(pdf));
+            const QString text = test::PdfText(pdf);
+            auto words = [&text](const char* word) {
+                return text.count(QRegularExpression(
+                    QStringLiteral("(?<!\\p{L})%1(?!\\p{L})").arg(QString::fromUtf8(word))));
+            };
+            EXPECT_GE(words(c.printedYes), 5) << text.toStdString();
+            EXPECT_GE(words(c.printedNo), 1);
+            if (qstrcmp(c.printedYes, c.yes) != 0) {
+                EXPECT_EQ(words(c.yes), 0);
+                EXPECT_EQ(words(c.no), 0);
+            }
+            // A negative verdict prints red: its cell's word is the one the red is given for.
+            int red = 0;
+            for (const PreparedPage& page : engine->prepared().pages)
+                for (const DisplayItem& d : page.items)
+                    if (d.text == QString::fromUtf8(c.printedNo) && d.color == QColor(Qt::red))
+                        ++red;
+            EXPECT_GE(red, 1);
+        }
+    }
 }
 
 TEST_P(BothPrintouts, TheTemplateContentsListOnlyWhatPrintsAndTheSummaryNamesTheRest)

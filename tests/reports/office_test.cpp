@@ -3,8 +3,10 @@
 // XLSX exports of both printouts: converted by it to PDF, read back word by
 // word with their boxes (pdftotext -bbox).
 
+#include "preparedprintout.h"
 #include "printouttestsupport.h"
 
+#include "fakeoffice.h"
 #include "programoutput.h"
 #include "reportengine/layoutdump.h"
 #include "reportengine/reportexport.h"
@@ -336,7 +338,8 @@ TEST_P(Office, TheAllKindsProtocolWithALogoAndAWordDocument)
             int pages = 0;
             for (const PreparedPage& page : engine->prepared().pages)
                 if (const DisplayItem* pic = page.find(QStringLiteral("Picture_PagePictures")))
-                    pages += pic->image.width() > pic->image.height() / 2 && pic->image.width() >= 1200 ? 1 : 0;
+                    pages
+                        += pic->image.width() > pic->image.height() / 2 && pic->image.width() >= 1200 ? 1 : 0;
             EXPECT_GE(pages, 1) << "the Word document's page";
         }
     }
@@ -345,7 +348,8 @@ TEST_P(Office, TheAllKindsProtocolWithALogoAndAWordDocument)
     // the sheet has margins of its own, the logo at its left all the same.
     for (const QString& name : { QStringLiteral("builder_logo"), QStringLiteral("template_logo") })
         for (const char* kind : { "rtf", "xlsx" })
-            pdfs.emplace_back(QDir(folder).filePath(QStringLiteral("%1_%2.pdf").arg(name, QLatin1String(kind))), 0);
+            pdfs.emplace_back(
+                QDir(folder).filePath(QStringLiteral("%1_%2.pdf").arg(name, QLatin1String(kind))), 0);
     const QString lookAlikes = QString::fromUtf8("ΑΒΕΗΙΚΜΝΟΤΖο");
     for (const auto& [pdf, count] : pdfs) {
         SCOPED_TRACE(pdf.toStdString());
@@ -367,11 +371,12 @@ TEST_P(Office, TheAllKindsProtocolWithALogoAndAWordDocument)
         const QString text = test::PdfText(pdf);
         EXPECT_TRUE(text.contains(QStringLiteral("Zakład Pomiarów Elektrycznych ELPOM")));
         for (QChar c : lookAlikes)
-            EXPECT_FALSE(text.contains(c)) << "U+" << QString::number(c.unicode(), 16).toUpper().toStdString();
+            EXPECT_FALSE(text.contains(c))
+                << "U+" << QString::number(c.unicode(), 16).toUpper().toStdString();
     }
     for (const char* kind : { "rtf", "xlsx" }) {
-        const QString text
-            = test::PdfText(QDir(folder).filePath(QStringLiteral("builder_logo_%1.pdf").arg(QLatin1String(kind))));
+        const QString text = test::PdfText(
+            QDir(folder).filePath(QStringLiteral("builder_logo_%1.pdf").arg(QLatin1String(kind))));
         EXPECT_TRUE(text.contains(QString::fromUtf8("[MΩ]"))) << kind;
         EXPECT_TRUE(text.contains(QString::fromUtf8("[μA]"))) << kind;
     }
@@ -383,7 +388,59 @@ TEST_P(Office, TheAllKindsProtocolWithALogoAndAWordDocument)
         const QString images = test::ProgramText(QStringLiteral("pdfimages"),
             { QStringLiteral("-list"), QStringLiteral("-f"), last, QStringLiteral("-l"), last, pdf });
         EXPECT_TRUE(images.contains(QRegularExpression(QStringLiteral("image\\s+1275\\s+1650"))))
-            << file << "\n" << images.toStdString();
+            << file << "\n"
+            << images.toStdString();
+    }
+}
+
+// The spreadsheet of a protocol with pictures as wide as the page (a photo,
+// a scanned page, notices) prints in the office program on as many pages
+// as the PDF: every picture stays inside the columns and rows of its page,
+// none reaching a sliver into a column or page of its own.
+TEST_P(Office, TheSpreadsheetsPicturesStayInsideThePrintedArea)
+{
+    const int prot = addProtocolA();
+    const QDir files = out();
+    const QString folder = files.filePath(QStringLiteral("office_pictures"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage photo(1600, 900, QImage::Format_RGB32);
+    photo.fill(qRgb(30, 90, 200));
+    ASSERT_TRUE(photo.save(files.filePath(QStringLiteral("zdjecie.png"))));
+    QImage tall(600, 1400, QImage::Format_RGB32);
+    tall.fill(qRgb(200, 90, 30));
+    ASSERT_TRUE(tall.save(files.filePath(QStringLiteral("schemat.png"))));
+    test::WriteTextPdf(files.filePath(QStringLiteral("skan.pdf")), QStringLiteral("Skan protokołu"));
+    int sort = 0;
+    for (const char* name : { "zdjecie.png", "skan.pdf", "brak.png", "schemat.png", "dane.xyz" })
+        insert(QStringLiteral("documents"),
+            { { "prot_id", prot }, { "type_id", 1 }, { "sort", ++sort }, { "description", "Załącznik" },
+                { "link", files.filePath(QLatin1String(name)) }, { "noprint", 0 } });
+    QFile unknown(files.filePath(QStringLiteral("dane.xyz")));
+    ASSERT_TRUE(unknown.open(QIODevice::WriteOnly) && unknown.write("?") == 1);
+    unknown.close();
+
+    QStringList converted;
+    std::vector<std::pair<QString, int>> expected; // the spreadsheet's PDF and the printout's page count
+    for (bool fromTemplate : { false, true }) {
+        const std::unique_ptr<Engine> engine = test::PreparedPrintout(*module, settings, prot, fromTemplate);
+        const QString name
+            = fromTemplate ? QStringLiteral("template_pictures") : QStringLiteral("builder_pictures");
+        const QString target = files.filePath(name + QStringLiteral(".xlsx"));
+        QFile::remove(target);
+        QString error;
+        ASSERT_EQ(exportReport(engine->prepared(), target, {}, &error), ExportResult::Done)
+            << error.toStdString();
+        converted << target;
+        expected.emplace_back(
+            QDir(folder).filePath(name + QStringLiteral(".pdf")), int(engine->prepared().pages.size()));
+    }
+    convert(converted, folder);
+    for (const auto& [pdf, pages] : expected) {
+        SCOPED_TRACE(pdf.toStdString());
+        const QString info = test::ProgramText(QStringLiteral("pdfinfo"), { pdf });
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))))
+            << pages << " pages in the printout\n"
+            << info.toStdString();
     }
 }
 

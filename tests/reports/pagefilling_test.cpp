@@ -11,8 +11,8 @@
 #include "reportengine/documentpages.h"
 #include "reportengine/engine.h"
 #include "reports/datareport.h"
-#include "reports/reportsform.h"
 #include "reports/pagefilling.h"
+#include "reports/reportsform.h"
 #include "shell/settings.h"
 #include "shell/tableslots.h"
 
@@ -51,7 +51,8 @@ TEST(PageFilling, HeaderMemo)
         s.HeaderLineUser = QString::fromUtf8(c.user);
         s.HeaderLine = QString::fromUtf8(c.line);
         s.CustomerMemoHeaderPrint = c.customer;
-        EXPECT_EQ(HeaderMemoText(s, QStringLiteral("Klient"), QStringLiteral("Obiekt")), QString::fromUtf8(c.expected));
+        EXPECT_EQ(HeaderMemoText(s, QStringLiteral("Klient"), QStringLiteral("Obiekt")),
+            QString::fromUtf8(c.expected));
     }
 }
 
@@ -88,7 +89,8 @@ TEST(PageFilling, RcdUnitsCaptionsAndFoots)
     s.TableFootCustom[swz] = true;
     EXPECT_EQ(CustomTableFoot(QStringLiteral("SSWFooterRich"), s), s.TableFoots[swz]);
     s.TableFoots[swz].clear();
-    EXPECT_FALSE(CustomTableFoot(QStringLiteral("SSWFooterRich"), s)) << "an empty stream keeps the template's";
+    EXPECT_FALSE(CustomTableFoot(QStringLiteral("SSWFooterRich"), s))
+        << "an empty stream keeps the template's";
     EXPECT_FALSE(CustomTableFoot(QStringLiteral("WYLFooterRich"), s)) << "no rule for this foot";
 }
 
@@ -315,7 +317,8 @@ TEST_P(Attachments, PicturesTextsDocumentsAndNotices)
         e = form.PrepareReport();
     }
     // The missing picture is told once, in the final pass only.
-    EXPECT_EQ(form.RunErrors.filter(QStringLiteral("Plik rysunku nie został odnaleziony:\n") + missing).size(), 1)
+    EXPECT_EQ(
+        form.RunErrors.filter(QStringLiteral("Plik rysunku nie został odnaleziony:\n") + missing).size(), 1)
         << form.RunErrors.join(QLatin1Char('\n')).toStdString();
     // The summary says why the Word document did not print.
     EXPECT_EQ(form.RunErrors
@@ -351,7 +354,8 @@ TEST_P(Attachments, PicturesTextsDocumentsAndNotices)
     ASSERT_TRUE(e->exportPdf(pdf));
     const QString text = test::PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Tekst z pliku RTF")));
-    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Plik rysunku nie został odnaleziony: ") + missing))
+    EXPECT_TRUE(text.simplified().contains(
+        QStringLiteral("Rysunek %1 nie został wydrukowany: nie znaleziono pliku.").arg(missing)))
         << text.toStdString();
     if (qEnvironmentVariableIsSet("VORLIX_KEEP_PDF"))
         QFile::copy(pdf, qEnvironmentVariable("VORLIX_KEEP_PDF"));

@@ -87,12 +87,15 @@ protected:
         AppServices::install(m_before);
         PrintoutTest::TearDown();
     }
-    // The builder's (false) or the template's (true) preview; whether its window opened.
-    bool preview(bool fromTemplate)
+    // The builder's (false) or the template's (true) preview; whether its
+    // window opened. The user's look at it before it closes.
+    bool preview(bool fromTemplate, const std::function<void(PreviewWindow&)>& look = {})
     {
         bool shown = false;
-        auto close = [&shown](PreviewWindow& w) {
+        auto close = [&shown, &look](PreviewWindow& w) {
             shown = true;
+            if (look)
+                look(w);
             QTimer::singleShot(0, &w, &QDialog::reject);
         };
         if (fromTemplate)
@@ -202,6 +205,33 @@ TEST_P(WordAttachments, BothPrintoutsAndEveryPreviewTakeTheOneConversion)
     EXPECT_TRUE(tmpl.RunErrors.isEmpty()) << tmpl.RunErrors.join('\n').toStdString();
     EXPECT_EQ(test::PdfText(pdf).count(QStringLiteral("Umowa serwisowa na rok 2024")), 3);
     EXPECT_EQ(office.runs(), 1);
+}
+
+// The preview's search finds what a page shows in its pictures: a notice
+// that says why a document is missing, and the text of a PDF's page.
+TEST_P(WordAttachments, ThePreviewFindsTheTextOfNoticesAndDocumentPages)
+{
+    const QString scan = m_dir.filePath(QStringLiteral("skan.pdf"));
+    test::WriteTextPdf(scan, QStringLiteral("Skan protokołu odbioru"));
+    insert(QStringLiteral("documents"),
+        { { "prot_id", prot }, { "type_id", 1 }, { "sort", 2 }, { "description", "Skan" }, { "link", scan },
+            { "noprint", 0 } });
+    test::OfficeOnPath office(test::OfficeOnPath::Kind::Missing);
+    for (bool fromTemplate : { false, true }) {
+        SCOPED_TRACE(fromTemplate ? "template" : "builder");
+        int noticePage = -1, scanPage = -1;
+        prompt.expectNotice(QStringLiteral("umowa serwisowa.doc"));
+        EXPECT_TRUE(preview(fromTemplate, [&](PreviewWindow& w) {
+            w.showPage(0);
+            if (w.find(QStringLiteral("nie znaleziono programu LibreOffice")))
+                noticePage = w.currentPage();
+            w.showPage(0);
+            if (w.find(QStringLiteral("skan protokołu")))
+                scanPage = w.currentPage();
+        }));
+        EXPECT_GT(noticePage, 0);
+        EXPECT_EQ(scanPage, noticePage + 1) << "the scan is the document after the Word one";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(File, WordAttachments, ::testing::Values(Dialect::File), test::DialectName);

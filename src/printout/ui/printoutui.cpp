@@ -2,6 +2,7 @@
 
 #include "base/appservices.h"
 #include "printout/printoutrunner.h"
+#include "reportengine/preparation.h"
 #include "reportengine/ui/previewwindow.h"
 #include "shell/protexport.h"
 #include "shell/settings.h"
@@ -50,6 +51,9 @@ void ShowProtocolPreview(TSettings& settings, QWidget* parent, const ProtocolPre
 void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, int protocolId,
     const std::function<void(PreviewWindow&)>& shown)
 {
+    // One printout at a time: another one's wait lets this click through.
+    if (Preparation::TellBusy())
+        return;
     PrintoutRunner runner(dataProt, settings);
     std::unique_ptr<TFastForm> form = runner.Open(protocolId);
     if (!form)
@@ -73,6 +77,8 @@ void PreviewProtocol(TDataProt& dataProt, TSettings& settings, QWidget* parent, 
 BatchResult PrintProtocolsWithBuilder(TDataProt& dataProt, TSettings& settings, AppServices& app,
     const QList<int>& ids, const AskBatchPrint& ask)
 {
+    if (Preparation::TellBusy())
+        return {};
     QPrinter printer(QPrinter::HighResolution);
     PrintOptions options;
     BatchPreview preview;

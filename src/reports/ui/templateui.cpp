@@ -4,6 +4,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "printout/printoutrunner.h"
+#include "reportengine/preparation.h"
 #include "reports/reportsform.h"
 
 #include <QPrinter>
@@ -101,6 +102,9 @@ namespace
 void PreviewProtocolWithTemplate(TDataProt& dataProt, TSettings& settings, QWidget* parent, int protocolId,
     const QStringList& printKinds, const std::function<void(PreviewWindow&)>& shown)
 {
+    // One printout at a time: another one's wait lets this click through.
+    if (Preparation::TellBusy())
+        return;
     TReportsForm form(dataProt, settings);
     QString error;
     form.CollectErrors = true;
@@ -128,6 +132,8 @@ void PreviewProtocolWithTemplate(TDataProt& dataProt, TSettings& settings, QWidg
 printout::BatchResult PrintProtocolsWithTemplate(TDataProt& dataProt, TSettings& settings, AppServices& app, const QList<int>& ids,
     const QStringList& printKinds, const printout::AskBatchPrint& ask)
 {
+    if (Preparation::TellBusy())
+        return {};
     QPrinter printer(QPrinter::HighResolution);
     PrintOptions options;
     printout::BatchPreview preview;

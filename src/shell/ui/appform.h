@@ -248,7 +248,7 @@ private:
     std::unique_ptr<TConnectWaitForm> m_waitWindow;
     std::vector<std::function<void()>> m_serverWaitStops; // of the waits shown, innermost last
     QPointer<TServerWaitDlg> m_serverWaitWindow;
-    bool m_escHeld = false;
+    bool m_escPressed = false;
 };
 
 // The main window while it exists, as the other subsystems' forms reach it.

@@ -165,7 +165,7 @@ bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int 
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         qApp->installEventFilter(this);
-        m_escHeld = false;
+        m_escPressed = false;
         SavedStatusTexts.clear();
         for (QLabel* panel : StatusPanels)
             SavedStatusTexts << Panel(panel)->WholeText();
@@ -184,7 +184,7 @@ bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int 
         if (value >= 0 && m_progress.StepsTheBar())
             StatusProgressBar->setValue(value);
         QCoreApplication::processEvents();
-        return m_progress.Step(m_escHeld);
+        return m_progress.Step(m_escPressed);
     }
     const bool running = m_progress.Running();
     if (!m_progress.End())
@@ -199,7 +199,7 @@ bool TAppForm::ShowStatusProgress(int mode, int value, const QString& text, int 
         qApp->removeEventFilter(this);
         QApplication::restoreOverrideCursor();
     }
-    m_escHeld = false;
+    m_escPressed = false;
     return true;
 }
 
@@ -277,12 +277,13 @@ void TAppForm::EndServerWait()
 
 bool TAppForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // While a progress runs, Esc held down is the request to stop. Releases
-    // that the keyboard's auto-repeat sends in between do not count.
+    // While a progress runs, a press of Esc is the request to stop, however
+    // short: the next step sees it, even when the key is up again by then.
     if (m_progress.Running() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
-            m_escHeld = event->type() == QEvent::KeyPress;
+        if (key->key() == Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyPress)
+                m_escPressed = true;
             return true;
         }
     }

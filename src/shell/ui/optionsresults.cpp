@@ -8,6 +8,7 @@
 #include "base/ui/named.h"
 #include "base/ui/numberedit.h"
 #include "base/ui/scrollablepage.h"
+#include "shell/messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +36,17 @@ namespace vorlix
 
 namespace
 {
+
+    // A verdict as the program keeps it: a suggestion chosen in the
+    // interface's language is the program's own word, which every printout
+    // prints in its language; a word typed stays as typed.
+    QString StoredVerdictWord(const QString& shown)
+    {
+        for (const char* word : { "Tak", "Nie", "Pozytywna", "Negatywna", "Inna" })
+            if (VerdictWord(QString::fromUtf8(word)) == shown)
+                return QString::fromUtf8(word);
+        return shown;
+    }
 
     struct FootKind {
         TableSlot slot;
@@ -302,8 +314,9 @@ void TOptionsDlg::CopyResultsIn()
     GridLinesCountEdit->setValue(s.GridLinesCount);
     IncSymbolCheckBox->setChecked(s.IncSymbol);
     SelectIf(PreviewZoomComboBox, s.PreviewZoomMode);
-    ComboBoxResultYes->setCurrentText(s.ResultYes);
-    ComboBoxResultNo->setCurrentText(s.ResultNo);
+    // The suggestions in the interface's language; each kept as the program's word.
+    ComboBoxResultYes->setCurrentText(VerdictWord(s.ResultYes));
+    ComboBoxResultNo->setCurrentText(VerdictWord(s.ResultNo));
     HideCorrectValuesCheckBox->setChecked(s.HideCorrectValues);
     AutoValueUnitCheckBox->setChecked(s.AutoValueUnit);
     PrintColumnWidthSymbolSpinEdit->setValue(s.PrintColumnWidthSymbol);
@@ -386,8 +399,8 @@ void TOptionsDlg::CopyResultsBack()
     if (IZOUnitComboBox->currentIndex() >= 0)
         s.IZOMeterUnit = IZOUnitComboBox->currentIndex();
     s.UdMeterMinValue = CSpinEdit_UdMeterMinValue->value();
-    s.ResultYes = ComboBoxResultYes->currentText();
-    s.ResultNo = ComboBoxResultNo->currentText();
+    s.ResultYes = StoredVerdictWord(ComboBoxResultYes->currentText());
+    s.ResultNo = StoredVerdictWord(ComboBoxResultNo->currentText());
     s.OdbRCDShowIdTd = OdbRCDShowIdTdCheckBox->isChecked();
     s.RCDTestOnly = RCDTestOnlyCheckBox->isChecked();
     s.OdbRCDRezMinValue = CSpinEdit_OdbRCDRezMinValue->value();

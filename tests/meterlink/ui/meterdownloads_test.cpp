@@ -500,6 +500,8 @@ namespace
     {
         const QString pdf = m_dir.filePath(QStringLiteral("protocol%1.pdf").arg(p));
         QString error;
+        // The meter's certificate names no file: its page says so.
+        prompt.expectNotice(QStringLiteral("Świadectwo 12/2023 nie został wydrukowany"));
         ASSERT_TRUE(printout::PrintoutRunner(*module, settings).Export(p, pdf, &error))
             << error.toStdString();
         const QString text = ProgramText(

@@ -241,14 +241,16 @@ TEST_F(AppFormTest, ProgressGivesBackItsPanelsAndStopsOnEsc)
     // Texts set meanwhile do not survive the end.
     form->SetStatusTexts(0, QStringLiteral("Nowak"), QStringLiteral("x"));
 
-    // Pressed and released between two steps: not seen.
+    // Another key between two steps goes on.
+    QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier));
+    EXPECT_TRUE(form->ShowStatusProgress(0, 2, {}, 0));
+    // Esc pressed and released again between two steps, however quickly: the loop stops,
+    // and every later step says so until the progress ends.
     QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     QCoreApplication::postEvent(
         form.get(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
-    EXPECT_TRUE(form->ShowStatusProgress(0, 2, {}, 0));
-    // Held during a step: the loop stops.
-    QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_FALSE(form->ShowStatusProgress(0, 3, {}, 0));
+    EXPECT_FALSE(form->ShowStatusProgress(0, 4, {}, 0));
 
     EXPECT_TRUE(form->ShowStatusProgress(-1, 0, {}, 0));
     EXPECT_FALSE(form->StatusProgressBar->isVisible());

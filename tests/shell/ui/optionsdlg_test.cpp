@@ -4,7 +4,9 @@
 #include "formcheck.h"
 #include "richtext/rtf.h"
 #include "scriptedprompt.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
+#include "shell/ui/translations.h"
 #include "shell/ui/optionsdlg.h"
 
 #include <QApplication>
@@ -226,6 +228,42 @@ TEST_F(OptionsDlgTest, EverySettingIsShownAndTakenBackOnOk)
         EXPECT_EQ(b.stored(settings), b.expectStored);
     }
     EXPECT_TRUE(written.isEmpty()) << "the login mode was not touched";
+}
+
+// The verdict words the options suggest show in the interface's language
+// and are kept as the program's words, which every printout prints in its
+// own; a word the user types is kept as typed.
+TEST_F(OptionsDlgTest, SuggestedVerdictWordsAreKeptAsTheProgramsWords)
+{
+    struct German {
+        German()
+        {
+            SetCurrentLanguage(Language::German);
+            InstallFormTranslations(Language::German);
+        }
+        ~German()
+        {
+            SetCurrentLanguage(Language::Polish);
+            InstallFormTranslations(Language::Polish);
+        }
+    } german;
+    settings.ResultYes = QStringLiteral("Pozytywna");
+    settings.ResultNo = QStringLiteral("Nie");
+    {
+        auto dlg = Show();
+        EXPECT_EQ(dlg->ComboBoxResultYes->currentText(), QStringLiteral("Positiv"));
+        EXPECT_EQ(dlg->ComboBoxResultNo->currentText(), QStringLiteral("Nein"));
+        dlg->ComboBoxResultNo->setCurrentIndex(dlg->ComboBoxResultNo->findText(QStringLiteral("Negativ")));
+        dlg->OKBtn->click();
+    }
+    EXPECT_EQ(settings.ResultYes, QStringLiteral("Pozytywna"));
+    EXPECT_EQ(settings.ResultNo, QStringLiteral("Negatywna"));
+    {
+        auto dlg = Show();
+        dlg->ComboBoxResultYes->setCurrentText(QStringLiteral("Gut"));
+        dlg->OKBtn->click();
+    }
+    EXPECT_EQ(settings.ResultYes, QStringLiteral("Gut"));
 }
 
 TEST_F(OptionsDlgTest, CancelKeepsEverySettingAndBackupsOffKeepTheFrequency)
