@@ -158,8 +158,8 @@ void DataSet::LoadRows(std::vector<CellBlock>&& blocks, int width)
         for (int r = 0; r < block.rows; ++r) {
             auto row = std::make_unique<Row>();
             row->uid = m_nextUid++;
-            row->values = QVariantList(
-                QArrayDataPointer<QVariant>::fromRawData(block.cells.get() + size_t(r) * size_t(width), width));
+            row->values = QVariantList(QArrayDataPointer<QVariant>::fromRawData(
+                block.cells.get() + size_t(r) * size_t(width), width));
             m_rows.push_back(std::move(row));
         }
 }

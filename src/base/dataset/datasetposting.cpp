@@ -83,7 +83,8 @@ bool DataSet::Post()
         if (!m_editBackup.isSharedWith(row->values))
             for (const auto& f : m_fields)
                 if (!f->Calculated()
-                    && !SameFieldValue(f->DataType(), m_editBackup.at(f->Index()), row->values.at(f->Index())))
+                    && !SameFieldValue(
+                        f->DataType(), m_editBackup.at(f->Index()), row->values.at(f->Index())))
                     changed = true;
         if (changed) {
             m_log.push_back({ LogEntry::Modified, row->status, row->uid });

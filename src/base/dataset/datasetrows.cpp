@@ -311,7 +311,8 @@ void DataSet::RemapStoredValues(int fieldIndex, const QHash<int, int>& map)
         SetIndexFieldNames(m_indexFieldNames);
 }
 
-std::vector<std::pair<DataSet::Bookmark, QVariant>> DataSet::SwapValues(int fieldIndex, const QHash<int, int>& map)
+std::vector<std::pair<DataSet::Bookmark, QVariant>> DataSet::SwapValues(
+    int fieldIndex, const QHash<int, int>& map)
 {
     std::vector<std::pair<Bookmark, QVariant>> was;
     if (map.isEmpty() || fieldIndex < 0 || size_t(fieldIndex) >= m_fields.size())
@@ -321,8 +322,8 @@ std::vector<std::pair<DataSet::Bookmark, QVariant>> DataSet::SwapValues(int fiel
         return row.deleted || stored.isNull() ? map.cend() : map.constFind(stored.toInt());
     };
     // Counted first: a growing list would leave its old copies behind.
-    was.reserve(size_t(std::count_if(
-        m_rows.begin(), m_rows.end(), [&](const std::unique_ptr<Row>& row) { return mapped(*row) != map.cend(); })));
+    was.reserve(size_t(std::count_if(m_rows.begin(), m_rows.end(),
+        [&](const std::unique_ptr<Row>& row) { return mapped(*row) != map.cend(); })));
     for (auto& row : m_rows) {
         const auto it = mapped(*row);
         if (it == map.cend())
@@ -335,7 +336,8 @@ std::vector<std::pair<DataSet::Bookmark, QVariant>> DataSet::SwapValues(int fiel
 
 void DataSet::RestoreValues(int fieldIndex, const std::vector<std::pair<Bookmark, QVariant>>& values)
 {
-    forEachGiven(m_rows, values, [fieldIndex](Row* row, const QVariant& value) { row->values[fieldIndex] = value; });
+    forEachGiven(
+        m_rows, values, [fieldIndex](Row* row, const QVariant& value) { row->values[fieldIndex] = value; });
 }
 
 } // namespace vorlix

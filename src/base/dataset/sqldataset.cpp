@@ -114,8 +114,7 @@ namespace
     // Blocks of cells for loaded rows: a few small ones for a small opening,
     // then blocks small enough to be filled while still in the cache.
     // (Block: the dataset's own, which only its kind may name.)
-    template <class Block>
-    class RowBlocks
+    template <class Block> class RowBlocks
     {
     public:
         explicit RowBlocks(int width)
@@ -385,7 +384,8 @@ bool SqlDataSet::RefreshRecord(const QVariant& key)
         dataFields += FieldAt(i).Calculated() ? 0 : 1;
     // The row's values in field order, as an opening reads them.
     QVariantList values;
-    auto take = [&](int columns, const std::function<bool(int)>& isNull, const std::function<QVariant(int)>& value) {
+    auto take = [&](int columns, const std::function<bool(int)>& isNull,
+                    const std::function<QVariant(int)>& value) {
         if (columns != dataFields)
             return false;
         values.reserve(FieldCount());

@@ -71,9 +71,10 @@ bool SqlDataSet::LoadTableColumns()
         // default of its own or its domain's, an identity, a generated value.
         QString error;
         const auto rows = SelectRows(m_db,
-            QStringLiteral("SELECT column_name, udt_name, column_default IS NOT NULL OR domain_name IS NOT NULL"
-                           " OR is_identity = 'YES' OR is_generated <> 'NEVER' FROM information_schema.columns"
-                           " WHERE table_schema = current_schema() AND table_name = ?"),
+            QStringLiteral(
+                "SELECT column_name, udt_name, column_default IS NOT NULL OR domain_name IS NOT NULL"
+                " OR is_identity = 'YES' OR is_generated <> 'NEVER' FROM information_schema.columns"
+                " WHERE table_schema = current_schema() AND table_name = ?"),
             { table }, &error);
         if (!error.isEmpty()) {
             SetLastError(error);
@@ -108,7 +109,8 @@ bool SqlDataSet::LoadTableColumns()
 bool SqlDataSet::FileTableWithoutRowid() const
 {
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    q.prepare(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     q.addBindValue(m_updateTable);
     // Unknown counts as without: the insert then reads its key back.
     if (!q.exec() || !q.next())
@@ -202,8 +204,10 @@ bool SqlDataSet::WriteUpdates()
     if (dialect == Dialect::Server)
         return WriteServerBatches(writable, *key);
     enum { DeleteRow = -1, UpdateRow = -2, InsertRow = -3 };
-    // A rowid key is known after the insert without a RETURNING; such inserts go by the file's own statements.
-    sqlite3* const file = m_columnTypes.value(ColumnOf(*key).toLower()) == RowidType ? FileStatement::Handle(m_db) : nullptr;
+    // A rowid key is known after the insert without a RETURNING; such inserts go by the file's own
+    // statements.
+    sqlite3* const file
+        = m_columnTypes.value(ColumnOf(*key).toLower()) == RowidType ? FileStatement::Handle(m_db) : nullptr;
     const bool rowidKey = file != nullptr;
     std::map<std::vector<int>, std::unique_ptr<FileStatement>> fileInserts;
 
@@ -285,7 +289,8 @@ bool SqlDataSet::WriteUpdates()
             }
             qint64 rowid = 0;
             for (size_t k = 0; k < given; ++k)
-                if (!insert->Bind(int(k), SqlValue(dialect, row->values.at(writable[size_t(shape[k])]->Index())))) {
+                if (!insert->Bind(
+                        int(k), SqlValue(dialect, row->values.at(writable[size_t(shape[k])]->Index())))) {
                     SetLastError(insert->Error());
                     return false;
                 }

@@ -148,10 +148,11 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
         }
         arrays << arrayOf(key);
         names << QStringLiteral("k");
-        const QString sql = QStringLiteral("UPDATE %1 AS t SET %2 FROM unnest(%3) AS v(%4) WHERE t.%5 = v.k"
-                                           " RETURNING t.%5")
-                                .arg(table, sets.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")),
-                                    names.join(QStringLiteral(", ")), keyColumn);
+        const QString sql
+            = QStringLiteral("UPDATE %1 AS t SET %2 FROM unnest(%3) AS v(%4) WHERE t.%5 = v.k"
+                             " RETURNING t.%5")
+                  .arg(table, sets.join(QStringLiteral(", ")), arrays.join(QStringLiteral(", ")),
+                      names.join(QStringLiteral(", ")), keyColumn);
         const int changed = int(shape.size());
         auto values = [&](const Row& row, ServerArrays& a) {
             for (int k = 0; k < changed; ++k)
@@ -219,7 +220,8 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
         shape = std::move(given);
         auto keysBack = [&](const Answer& answer, const std::vector<const Row*>& part) {
             if (answer.size() != part.size()) {
-                SetLastError(QStringLiteral("Baza danych nie podała kluczy nowych wierszy %1").arg(m_updateTable));
+                SetLastError(
+                    QStringLiteral("Baza danych nie podała kluczy nowych wierszy %1").arg(m_updateTable));
                 return false;
             }
             for (size_t r = 0; r < part.size(); ++r)
@@ -229,7 +231,8 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
         if (shape.empty()) {
             for (const Row* row : rows) {
                 QSqlQuery q(m_db);
-                if (!q.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, keyColumn)))
+                if (!q.exec(
+                        QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, keyColumn)))
                     return fail(q);
                 if (!keysBack(answerOf(q), { row }))
                     return false;
