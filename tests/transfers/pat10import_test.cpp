@@ -71,7 +71,7 @@ namespace
         QStringList dated(QStringList list)
         {
             static const QRegularExpression iso(
-                QStringLiteral("(\\d{4}-\\d\\d-\\d\\d)T(\\d\\d:\\d\\d:\\d\\d)\\.000"));
+                QStringLiteral("(\\d{4}-\\d\\d-\\d\\d)T(\\d\\d:\\d\\d:\\d\\d)\\.000Z?"));
             for (QString& row : list)
                 row.replace(iso, QStringLiteral("\\1 \\2"));
             return list;

@@ -3,6 +3,7 @@
 #include "base/dataset/sqldataset.h"
 
 #include "base/dataset/sqlcells.h"
+#include "base/datetext.h"
 
 #include <QRegularExpression>
 #include <QSqlField>
@@ -69,7 +70,7 @@ QVariant NormalizedCell(FieldType type, QVariant&& v, DateTimeTexts* dates)
         return id == QMetaType::Double ? std::move(v) : QVariant(v.toDouble());
     case FieldType::DateTime:
         if (id != QMetaType::QString)
-            return QVariant(v.toDateTime());
+            return QVariant(WallClockOf(v.toDateTime()));
         return QVariant(dates ? dates->Read(v.toString()) : DateTimeFromText(v.toString()));
     case FieldType::Boolean:
         return QVariant(v.toBool());

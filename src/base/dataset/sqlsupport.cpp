@@ -3,6 +3,7 @@
 #include "base/dataset/field.h"
 #include "base/dataset/serverdriver.h"
 #include "base/dataset/sqlexec.h"
+#include "base/datetext.h"
 
 #include <QLocale>
 #include <QSqlDriver>
@@ -34,7 +35,7 @@ QVariant SqlValue(Dialect dialect, const QVariant& value)
     case QMetaType::QDateTime:
         return DateTimeText(value.toDateTime());
     case QMetaType::QDate:
-        return DateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
+        return DateTimeText(WallClock(value.toDate()));
     case QMetaType::Bool:
         return dialect == Dialect::File ? QVariant(value.toBool() ? 1 : 0) : value;
     default:
@@ -308,7 +309,7 @@ std::vector<QSqlRecord> SelectRows(
     if (!q.prepare(sql))
         return failed(DatabaseErrorText(q.lastError()));
     for (const QVariant& v : values)
-        q.addBindValue(v);
+        q.addBindValue(SqlValue(Dialect::File, v));
     if (!q.exec())
         return failed(DatabaseErrorText(q.lastError()));
     while (q.next())
