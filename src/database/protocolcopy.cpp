@@ -3,6 +3,7 @@
 // a protocol in one transaction.
 
 #include "base/dataset/sqlexec.h"
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
@@ -290,7 +291,7 @@ int TDataProt::CopyProtocol(int sourceId, const QDate& today)
         if (error.isEmpty()) {
             const int number = LastProtocolNumberOfYear(today);
             const QString numberText = number >= 0 ? QString::number(number) : QString();
-            const QDateTime day(today, QTime(0, 0));
+            const QDateTime day = WallClock(today);
             const Dialect dialect = DatabaseDialect();
             QHash<QString, QString> expressions {
                 { QStringLiteral("print_date"), typed(dialect, "DAY1X", "TIMESTAMP") },

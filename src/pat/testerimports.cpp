@@ -30,9 +30,12 @@ namespace
         return (quint64(set) & 0xffffffffULL) & (1ULL << n);
     }
 
+    // A tester's local time in seconds since 1970-01-01 00:00:00, counted
+    // without a zone: the wall clock as the tester showed it. (Counted on
+    // from a local midnight it came an hour late in summer.)
     QDateTime secondsSince1970(qint64 seconds)
     {
-        return QDateTime(QDate(1970, 1, 1), QTime(0, 0)).addSecs(seconds);
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     }
 
 } // namespace
