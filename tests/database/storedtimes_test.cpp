@@ -79,7 +79,7 @@ TEST_P(StoredTimesTest, TheListShowsTheTimesAsStored)
     const int id = addDatedProtocol(db);
     ASSERT_EQ(storedTimes(db, id), AllTimes);
     for (const char* tz : SummerTimeZones) {
-        const ScopedZone zone(QByteArray(tz));
+        const ScopedZone zone(tz);
         SCOPED_TRACE(tz);
         module->RefreshProtocolList(QString(), false, false, true);
         SqlDataSet& list = *module->protlist_sql;
@@ -97,7 +97,7 @@ TEST_P(StoredTimesTest, ACopyKeepsTheTimesAndMovesTheNextDatesByWholeDays)
 {
     const int id = addDatedProtocol(db);
     for (const char* tz : SummerTimeZones) {
-        const ScopedZone zone(QByteArray(tz));
+        const ScopedZone zone(tz);
         SCOPED_TRACE(tz);
         // A week after the print date.
         const int copy = module->CopyProtocol(id, QDate(2026, 4, 5));
@@ -141,7 +141,7 @@ TEST_P(StoredTimesTest, AnImportFromADatabaseOfTheOtherDialectKeepsTheTimes)
             ? server && source.OpenSourceServer(server->host(), where, server->user(), QString())
             : source.OpenSourceDatabase(where));
     for (const char* tz : SummerTimeZones) {
-        const ScopedZone zone(QByteArray(tz));
+        const ScopedZone zone(tz);
         SCOPED_TRACE(tz);
         SourceImport import(*module, source);
         const int id = import.ImportProtocol(sourceId, 0, 0);

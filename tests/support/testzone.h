@@ -21,6 +21,10 @@ public:
     {
         set(tz);
     }
+    explicit ScopedZone(const char* tz)
+        : ScopedZone(std::optional(QByteArray(tz)))
+    {
+    }
     ~ScopedZone() { set(m_before); }
     ScopedZone(const ScopedZone&) = delete;
     ScopedZone& operator=(const ScopedZone&) = delete;

@@ -158,7 +158,7 @@ TEST(DateTimeText, EveryTextReadsAsTheDateAndTimeItNamesInEveryZone)
 TEST(DateTimeText, AValueOfAnyKindIsStoredAsTheDateAndTimeItShows)
 {
     for (const char* tz : vorlix::test::SummerTimeZones) {
-        const ScopedZone zone(QByteArray(tz));
+        const ScopedZone zone(tz);
         SCOPED_TRACE(tz);
         DataSet ds;
         Field& when = ds.AddField(QStringLiteral("when"), FieldType::DateTime);
@@ -220,7 +220,7 @@ TEST(DateTimeText, ServerTimestampsReadAsWrittenAndMomentsAsTheirLocalTime)
 TEST(DateTimeText, ADatasetLoadsStoredDatesAsWritten)
 {
     for (const char* tz : vorlix::test::SummerTimeZones) {
-        const ScopedZone zone(QByteArray(tz));
+        const ScopedZone zone(tz);
         SCOPED_TRACE(tz);
         const QString connection = QStringLiteral("datetimetext");
         {
