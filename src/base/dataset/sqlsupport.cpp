@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace vorlix
 {
@@ -38,6 +39,11 @@ QVariant SqlValue(Dialect dialect, const QVariant& value)
         return DateTimeText(WallClock(value.toDate()));
     case QMetaType::Bool:
         return dialect == Dialect::File ? QVariant(value.toBool() ? 1 : 0) : value;
+    case QMetaType::Double:
+        // The server keeps the sign of a zero; a number's text would drop it.
+        if (dialect == Dialect::Server && value.toDouble() == 0 && std::signbit(value.toDouble()))
+            return QStringLiteral("-0");
+        return value;
     default:
         return value;
     }
@@ -131,10 +137,13 @@ void ServerArrays::Append(int column, const QVariant& raw)
         out += QString::number(held<qlonglong>(raw));
         m_size += out.size() - before;
         return;
-    case QMetaType::Double:
-        out += QString::number(held<double>(raw), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Double: {
+        const double d = held<double>(raw);
+        out += d == 0 && std::signbit(d) ? QStringLiteral("-0")
+                                         : QString::number(d, 'g', QLocale::FloatingPointShortest);
         m_size += out.size() - before;
         return;
+    }
     default:
         break;
     }
