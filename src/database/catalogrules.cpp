@@ -85,9 +85,7 @@ QString ProtocolUsageMessage(const QString& head, const std::vector<QVariantList
     QString list;
     for (size_t i = 0; i < rows.size() && i < 10; ++i) {
         const QVariant& date = rows[i].at(2);
-        const QDateTime when = date.metaType().id() == QMetaType::QString
-            ? DateTimeFromText(date.toString())
-            : date.toDateTime();
+        const QDateTime when = DateTimeOfValue(date);
         list += QStringLiteral("\n - protokół nr ") + rows[i].at(1).toString()
             + QStringLiteral(", z dnia: ") + when.date().toString(QStringLiteral("dd.MM.yyyy"));
     }

@@ -316,11 +316,7 @@ int TDataProt::CopyProtocol(int sourceId, const QDate& today)
                 id = newId->toInt();
         }
         if (id > 0) {
-            QDateTime sourceDate;
-            if (printDate->metaType().id() == QMetaType::QString)
-                sourceDate = DateTimeFromText(printDate->toString());
-            else
-                sourceDate = printDate->toDateTime();
+            const QDateTime sourceDate = DateTimeOfValue(*printDate);
             const int days = sourceDate.isValid() ? int(sourceDate.date().daysTo(today)) : 0;
             const QString source = QString::number(sourceId);
             // Result rows first: the structure's renumbering moves them along.

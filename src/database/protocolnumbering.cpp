@@ -25,14 +25,6 @@ namespace
         return code == QLatin1String("0") ? QString() : code;
     }
 
-    QDateTime dateTimeOf(const QVariant& value)
-    {
-        if (value.isNull())
-            return {};
-        return value.metaType().id() == QMetaType::QString ? DateTimeFromText(value.toString())
-                                                           : value.toDateTime();
-    }
-
     // The hourglass while a long repair runs, when there is a screen to show it on.
     class WaitCursor
     {
@@ -256,7 +248,7 @@ void TDataProt::RecalcAllNumberSort()
         if (!q.exec(QStringLiteral("SELECT id, number_text, print_date, number_sort FROM prot ORDER BY id")))
             return;
         while (q.next())
-            rows.emplace_back(q.value(0).toInt(), q.value(1).toString(), dateTimeOf(q.value(2)), q.value(3));
+            rows.emplace_back(q.value(0).toInt(), q.value(1).toString(), DateTimeOfValue(q.value(2)), q.value(3));
     }
     AppServices& app = AppServices::current();
     app.ShowStatusProgress(1, 0, QStringLiteral("Aktualizacja indeksów..."), int(rows.size()));

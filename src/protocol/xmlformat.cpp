@@ -161,9 +161,7 @@ const Column* FindColumn(std::span<const Column> columns, const QString& name)
 
 QDateTime StoredDateTime(const QVariant& value)
 {
-    if (value.metaType().id() == QMetaType::QString)
-        return DateTimeFromText(value.toString());
-    return value.toDateTime();
+    return DateTimeOfValue(value);
 }
 
 QString ValueText(const QVariant& value, ColumnType type)

@@ -2,6 +2,7 @@
 // of a structure, and the deletion of a protocol.
 
 #include "protocoltestsupport.h"
+#include "base/datetext.h"
 
 using namespace vorlix;
 using namespace vorlix::test;
@@ -149,7 +150,7 @@ TEST_P(ProtocolCopyTest, CopyKeepsEveryRowWithItsOwnNodes)
     ASSERT_TRUE(dates.exec(
         QStringLiteral("SELECT next_date FROM p_nextdates WHERE p_id = %1 ORDER BY id").arg(copy)));
     ASSERT_TRUE(dates.next());
-    EXPECT_EQ(dates.value(0).toDateTime(), QDateTime(QDate(2026, 5, 11), QTime(8, 30)));
+    EXPECT_EQ(DateTimeOfValue(dates.value(0)), WallClock(QDate(2026, 5, 11), QTime(8, 30)));
     ASSERT_TRUE(dates.next());
     EXPECT_TRUE(dates.isNull(0));
     // The source is untouched.

@@ -11,6 +11,7 @@
 #include "protocol/pdata.h"
 #include "shell/messages.h"
 #include "scriptedprompt.h"
+#include "base/datetext.h"
 
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -210,7 +211,7 @@ TEST_P(PatImportTest, Pat450ResultsGiveTheirRowsAndDecisions)
     std::vector<Pat450Listing> listed;
     ASSERT_TRUE(ListPat450(*file, &listed)) << file->Error().toStdString();
     ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(listed[0].date, QDateTime(QDate(2024, 3, 15), QTime(10, 20)));
+    EXPECT_EQ(listed[0].date, WallClock(QDate(2024, 3, 15), QTime(10, 20)));
     auto importAll = [&] {
         return run(int(listed.size()), [&](int i, PatProtocolPlan* plan, QString* error) {
             return Pat450Plan(*file, listed[i], settings, plan, error);

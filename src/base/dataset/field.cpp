@@ -194,7 +194,8 @@ int CompareFieldValues(FieldType type, const QVariant& a, const QVariant& b)
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case FieldType::DateTime: {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        // As wall clocks, whatever spec a value was given in.
+        const QDateTime x = WallClockOf(a.toDateTime()), y = WallClockOf(b.toDateTime());
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case FieldType::Blob: {
@@ -224,7 +225,7 @@ bool SameFieldValue(FieldType type, const QVariant& a, const QVariant& b)
     case FieldType::Float:
         return a.toDouble() == b.toDouble();
     case FieldType::DateTime:
-        return a.toDateTime() == b.toDateTime();
+        return WallClockOf(a.toDateTime()) == WallClockOf(b.toDateTime());
     case FieldType::Blob:
         return a.toByteArray() == b.toByteArray();
     default:
@@ -310,14 +311,23 @@ QString Field::AsString() const
     }
 }
 
+QDateTime DateTimeOfValue(const QVariant& value)
+{
+    if (isNull(value))
+        return QDateTime();
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return DateTimeFromText(value.toString());
+    case QMetaType::QDate:
+        return WallClock(value.toDate());
+    default:
+        return WallClockOf(value.toDateTime());
+    }
+}
+
 QDateTime Field::AsDateTime() const
 {
-    const QVariant& v = ValueRef();
-    if (!v.isValid())
-        return QDateTime();
-    if (v.metaType().id() == QMetaType::QString)
-        return DateTimeFromText(v.toString());
-    return WallClockOf(v.toDateTime());
+    return DateTimeOfValue(ValueRef());
 }
 
 bool Field::AsBoolean() const

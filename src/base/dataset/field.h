@@ -124,6 +124,9 @@ bool SameFieldValue(FieldType type, const QVariant& a, const QVariant& b);
 // read as the wall clock (see WallClock in base/datetext.h).
 QString DateTimeText(const QDateTime& value);
 QDateTime DateTimeFromText(const QString& text);
+// A stored time as a query or a field gives it: text of the stored form (the
+// file's driver), a date or a date-time; invalid for NULL.
+QDateTime DateTimeOfValue(const QVariant& value);
 
 // DateTimeFromText for the rows of one load: a text of the stored form read
 // before gives its value again without asking the zone (a list's dates
