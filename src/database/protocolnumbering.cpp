@@ -248,7 +248,8 @@ void TDataProt::RecalcAllNumberSort()
         if (!q.exec(QStringLiteral("SELECT id, number_text, print_date, number_sort FROM prot ORDER BY id")))
             return;
         while (q.next())
-            rows.emplace_back(q.value(0).toInt(), q.value(1).toString(), DateTimeOfValue(q.value(2)), q.value(3));
+            rows.emplace_back(
+                q.value(0).toInt(), q.value(1).toString(), DateTimeOfValue(q.value(2)), q.value(3));
     }
     AppServices& app = AppServices::current();
     app.ShowStatusProgress(1, 0, QStringLiteral("Aktualizacja indeksów..."), int(rows.size()));

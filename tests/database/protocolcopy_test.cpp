@@ -1,8 +1,8 @@
 // A new protocol, the copy of a protocol with all its rows, the renumbering
 // of a structure, and the deletion of a protocol.
 
-#include "protocoltestsupport.h"
 #include "base/datetext.h"
+#include "protocoltestsupport.h"
 
 using namespace vorlix;
 using namespace vorlix::test;

@@ -5,13 +5,13 @@
 #include "pattestsupport.h"
 
 #include "base/appservices.h"
+#include "base/datetext.h"
 #include "moduletest.h"
 #include "pat/patimport.h"
 #include "pat/testersnapshot.h"
 #include "protocol/pdata.h"
-#include "shell/messages.h"
 #include "scriptedprompt.h"
-#include "base/datetext.h"
+#include "shell/messages.h"
 
 #include <QSqlRecord>
 #include <QTemporaryDir>

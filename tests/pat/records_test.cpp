@@ -4,6 +4,7 @@
 
 #include "pattestsupport.h"
 
+#include "base/datetext.h"
 #include "database/schemascripts.h"
 #include "pat/benningsequence.h"
 #include "pat/mcustomer.h"
@@ -13,7 +14,6 @@
 #include "pgdialecttest.h"
 #include "registers/objectregister.h"
 #include "scriptedprompt.h"
-#include "base/datetext.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

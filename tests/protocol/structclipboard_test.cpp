@@ -2,8 +2,8 @@
 // packets that carry every row, and the UTF-16 block with its zero.
 
 #include "base/dataset/dataset.h"
-#include "protocol/structclipboard.h"
 #include "base/datetext.h"
+#include "protocol/structclipboard.h"
 
 #include <QDateTime>
 

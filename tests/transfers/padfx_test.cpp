@@ -1,9 +1,9 @@
+#include "base/datetext.h"
 #include "transfers/meterfileformat.h"
 #include "transfers/meterfileimport.h"
 #include "transfers/padfximport.h"
 #include "transferstest.h"
 #include "zipwriter.h"
-#include "base/datetext.h"
 
 #include <QDir>
 #include <QFile>

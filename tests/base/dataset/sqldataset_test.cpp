@@ -2,8 +2,8 @@
 
 #include "base/dataset/sqldataset.h"
 
-#include "pgdialecttest.h"
 #include "base/datetext.h"
+#include "pgdialecttest.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
