@@ -123,6 +123,12 @@ QString TMetrel::FrameStructRecord(
 
 int TMetrel::SendCommand(SerialLink& port, const QByteArray& command, int waitMs)
 {
+    DrainOwedReplies(port);
+    return Exchange(port, command, waitMs);
+}
+
+int TMetrel::Exchange(SerialLink& port, const QByteArray& command, int waitMs)
+{
     LastCommand = command;
     ReplyBuffer.fill('\0');
     ReplyLength = 0;
@@ -348,10 +354,10 @@ int TMetrel::ReadRecord(SerialLink& port, int index)
         if (ReplyLength > 3)
             return ReplyLength;
     } else if (IsNewerModel(ModelCode) && ModelCode != 1007) {
-        SendCommand(port, "MR1;" + QByteArray::number(index), ReadTimeout);
-        ReadOnToReplyEnd(port, true);
-        if (ReplyLength > 0 && !ReplyLines().isEmpty())
+        if (AskNewer(port, "MR1;" + QByteArray::number(index), true) > 0 && !ReplyLines().isEmpty())
             return ReplyLength;
+        if (ReplyLength == 0)
+            return 0;
     } else {
         return -1;
     }
@@ -359,21 +365,103 @@ int TMetrel::ReadRecord(SerialLink& port, int index)
     return 0;
 }
 
+qsizetype TMetrel::WholeReplyLength(const QByteArray& bytes, bool record)
+{
+    bool position = false, result = false;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (end == bytes.size())
+            return 0; // a line not ended yet
+        const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
+        end += bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+        if (!record)
+            return end;
+        position = position || line.startsWith("P2;") || line.startsWith("P;");
+        result = result || line.startsWith("F;");
+        if (position && result)
+            return end;
+        start = end;
+    }
+    return 0;
+}
+
+int TMetrel::AskNewer(SerialLink& port, const QByteArray& command, bool record)
+{
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 0)
+            DrainOwedReplies(port);
+        m_owedRecord = record;
+        m_owedSentAt.push_back(port.elapsedMs());
+        Exchange(port, command, ReadTimeout);
+        ReadOnToReplyEnd(port, record);
+        if (ReplyLength > 0)
+            return TakeAskedReply(port, record);
+        if (attempt >= RetryCount || port.stopRequested()) {
+            AddProblem(LastCommand, attempt > 0 ? LoadStr(92677).arg(attempt + 1) : LoadStr(92620));
+            return 0;
+        }
+        // A reply that came as the wait ended is ours; asked again only when none did.
+        if (KeepReply(port.readOn(0, ReplyQuietMs, ReplyCap())) > 0) {
+            ReadOnToReplyEnd(port, record);
+            return TakeAskedReply(port, record);
+        }
+    }
+}
+
+int TMetrel::TakeAskedReply(SerialLink& port, bool record)
+{
+    // The bytes answer the oldest request, ours or an earlier ask of ours;
+    // bytes that are no whole reply too (asking again would not mend them).
+    OwedReplyCame(port);
+    const qsizetype first = WholeReplyLength(Reply(), record);
+    if (first == 0)
+        return ReplyLength;
+    // Each further whole reply answers one more request still owed.
+    QByteArray rest = Reply().mid(first);
+    for (qsizetype length; !m_owedSentAt.empty() && (length = WholeReplyLength(rest, record)) > 0;
+         rest.remove(0, length))
+        OwedReplyCame(port);
+    return KeepReply(Reply().left(first));
+}
+
+void TMetrel::OwedReplyCame(SerialLink& port)
+{
+    if (m_owedSentAt.empty())
+        return;
+    m_lastReplyDelay = port.elapsedMs() - m_owedSentAt.front();
+    m_owedSentAt.pop_front();
+}
+
+void TMetrel::DrainOwedReplies(SerialLink& port)
+{
+    if (m_owedSentAt.empty() || !IsNewerModel(ModelCode))
+        return;
+    QByteArray owed;
+    while (!m_owedSentAt.empty() && !port.stopRequested()) {
+        for (qsizetype length; !m_owedSentAt.empty() && (length = WholeReplyLength(owed, m_owedRecord)) > 0;
+             owed.remove(0, length))
+            OwedReplyCame(port);
+        if (m_owedSentAt.empty())
+            break;
+        const qint64 due = m_owedSentAt.front()
+            + std::max<qint64>(ReadTimeout + LateReplyMs, m_lastReplyDelay + ReplyQuietMs);
+        const qint64 left = due - port.elapsedMs();
+        if (left <= 0)
+            break;
+        const QByteArray more = port.readOn(int(left), ReplyQuietMs, 1 << 16);
+        if (more.isEmpty())
+            break;
+        owed += more;
+    }
+    m_owedSentAt.clear();
+}
+
 void TMetrel::ReadOnToReplyEnd(SerialLink& port, bool record)
 {
-    auto whole = [record](const QByteArray& reply) {
-        if (!reply.endsWith('\r') && !reply.endsWith('\n'))
-            return false;
-        if (!record)
-            return true;
-        bool position = false, result = false;
-        for (const QString& line : SplitLines(MeterText(reply))) {
-            position
-                = position || line.startsWith(QLatin1String("P2;")) || line.startsWith(QLatin1String("P;"));
-            result = result || line.startsWith(QLatin1String("F;"));
-        }
-        return position && result;
-    };
+    auto whole = [record](const QByteArray& reply) { return WholeReplyLength(reply, record) > 0; };
     QByteArray reply = Reply();
     if (whole(reply))
         return;
