@@ -152,7 +152,8 @@ TEST_P(PatExportTest, NewPat450FileHoldsClientsSitesAssetsAndTheCompany)
                                                    "Asset.SerialNumber, Asset.RetestFrequency, TestGroup.TestGroupId FROM Asset "
                                                    "JOIN Location ON Asset.LocationIndex = Location.LocationIndex LEFT JOIN "
                                                    "TestGroup ON Asset.TestGroupIndex = TestGroup.TestGroupIndex ORDER BY AssetIndex"))),
-        joined({ "A-1|K-1|Wiertarka|Pokój 4|SN1|12|E-SC1", "a-2|K-1|Czajnik|-|-|-|-",
+        // A class II appliance without a test sequence takes its class's group.
+        joined({ "A-1|K-1|Wiertarka|Pokój 4|SN1|12|E-SC1", "a-2|K-1|Czajnik|-|-|-|E-SC2",
             QStringLiteral("C-1|K-2|Piła|-|-|-|-") }));
 
     // Off: a new appliance gets a site of its own.
