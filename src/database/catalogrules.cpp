@@ -9,6 +9,7 @@
 #include "database/database.h"
 #include "database/dbquery.h"
 #include "shell/utils.h"
+#include "base/datetext.h"
 
 namespace vorlix
 {
@@ -106,7 +107,7 @@ void TDataProt::InstallCatalogueRules()
     meters_sql->AfterInsert = [](DataSet& ds) {
         setDefaults(ds,
             { { "type", QStringLiteral("Miernik") }, { "add2newprot", 0 }, { "leg_datecheck", 0 },
-                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", QDateTime(QDate::currentDate(), QTime(0, 0)) } });
+                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", WallClock(QDate::currentDate()) } });
     };
     decisions_sql->AfterInsert = [](DataSet& ds) {
         Field& kind = ds.FieldByName(QStringLiteral("kind_id"));

@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "database/writetransaction.h"
 #include "shell/settings.h"
+#include "base/datetext.h"
 
 namespace vorlix
 {
@@ -19,7 +20,7 @@ namespace
 
     QDateTime dayOf(const QDate& date)
     {
-        return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+        return date.isValid() ? WallClock(date) : QDateTime();
     }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "shell/settings.h"
+#include "base/datetext.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -173,8 +174,8 @@ int TDataProt::LastProtocolNumberOfYear(const QDate& date)
     QString error;
     const auto rows = SelectRows(Connection(),
         QStringLiteral("SELECT number_text FROM prot WHERE print_date >= ? AND print_date < ?"),
-        { SqlValue(dialect, QDateTime(first, QTime(0, 0))),
-            SqlValue(dialect, QDateTime(first.addYears(1), QTime(0, 0))) },
+        { SqlValue(dialect, WallClock(first)),
+            SqlValue(dialect, WallClock(first.addYears(1))) },
         &error);
     if (!error.isEmpty()) {
         Prompt::current().error(error);

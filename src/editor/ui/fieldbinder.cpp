@@ -4,6 +4,7 @@
 #include "base/dataset/field.h"
 #include "base/decimaltext.h"
 #include "base/ui/numberedit.h"
+#include "base/datetext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,7 +198,7 @@ void FieldBinder::bindSpin(QSpinBox* spin, const QString& field)
 void FieldBinder::bindDate(QDateEdit* edit, const QString& field)
 {
     connect(edit, &QDateEdit::userDateChanged, this,
-        [this, field](const QDate& date) { write(field, QDateTime(date, QTime(0, 0))); });
+        [this, field](const QDate& date) { write(field, WallClock(date)); });
     add([this, edit, field] { edit->setDate(current(m_dataSet, field).toDateTime().date()); });
 }
 

@@ -7,6 +7,8 @@
 #include "base/decimaltext.h"
 #include "database/database.h"
 #include "registers/recordedit.h"
+#include "base/dataset/field.h"
+#include "base/datetext.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -31,7 +33,7 @@ void TObjectEditDlg::LoadValues()
             columns << b.field;
     m_edit = std::make_unique<RecordEdit>(m_database, objects, columns, [](const QVariantMap& row) {
         const QString nextDate = QStringLiteral("test_nextdate");
-        const QDateTime tested = row.value(QStringLiteral("test_date")).toDateTime();
+        const QDateTime tested = DateTimeOfValue(row.value(QStringLiteral("test_date")));
         const QVariant interval = row.value(QStringLiteral("test_interval"));
         bool number = true;
         const int months
@@ -39,7 +41,7 @@ void TObjectEditDlg::LoadValues()
         if (!tested.isValid() || !number || months < 1)
             return QVariantMap { { nextDate, row.value(nextDate) } };
         return QVariantMap { { nextDate,
-            QDateTime(ObjectNextTestDate(tested.date(), months), QTime(0, 0)) } };
+            WallClock(ObjectNextTestDate(tested.date(), months)) } };
     });
     if (m_edit->Open())
         ShowStored();
@@ -60,7 +62,7 @@ void TObjectEditDlg::ShowValue(const Binding& b, const QVariant& value)
         else
             combo->setEditText(value.toString());
     } else if (auto* date = qobject_cast<QDateEdit*>(b.widget)) {
-        date->setDate(value.isNull() ? QDate::currentDate() : value.toDateTime().date());
+        date->setDate(value.isNull() ? QDate::currentDate() : DateTimeOfValue(value).date());
     }
 }
 
@@ -88,7 +90,7 @@ void TObjectEditDlg::ShowStored(const QVariantMap& keep)
         m_shown.insert(b.field, Shown(b));
         if (keep.contains(b.field))
             ShowValue(
-                b, qobject_cast<QDateEdit*>(b.widget) ? QVariant(QDateTime(own.toDate(), QTime(0, 0))) : own);
+                b, qobject_cast<QDateEdit*>(b.widget) ? QVariant(WallClock(own.toDate())) : own);
     }
     m_originalOwnerId = stored.value(QStringLiteral("customer_id")).toInt();
     if (!keep.contains(QStringLiteral("customer_id")))
@@ -112,7 +114,7 @@ QVariantMap TObjectEditDlg::Changes() const
             const std::optional<double> number = ReadTypedNumber(edit->text());
             changes.insert(b.field, number ? QVariant(*number) : QVariant());
         } else if (auto* date = qobject_cast<QDateEdit*>(b.widget)) {
-            changes.insert(b.field, QDateTime(date->date(), QTime(0, 0)));
+            changes.insert(b.field, WallClock(date->date()));
         } else {
             changes.insert(b.field, Shown(b));
         }

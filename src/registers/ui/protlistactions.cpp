@@ -16,6 +16,7 @@
 #include "shell/selerecords.h"
 #include "shell/settings.h"
 #include "shell/ui/imagesform.h"
+#include "base/datetext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -202,7 +203,7 @@ void TProtListForm::AddProtActionExecute(int kind)
 {
     if (!m_database || !m_database->Connected())
         return;
-    const int id = AddNewListedProtocol(*m_database, Settings, kind, QDateTime(Today(), QTime(0, 0)));
+    const int id = AddNewListedProtocol(*m_database, Settings, kind, WallClock(Today()));
     if (id <= 0)
         return;
     m_database->protlist_sql->Locate(QStringLiteral("id"), id);
