@@ -90,6 +90,18 @@ TEST_P(StoredTimesTest, TheListShowsTheTimesAsStored)
         model.setLocale(QLocale(QLocale::Polish, QLocale::Poland));
         model.setColumns({ QStringLiteral("print_date") });
         EXPECT_EQ(model.index(list.RecNo() - 1, 0).data().toString(), QStringLiteral("29.03.2026 02:30"));
+        // Days far from now show as stored.
+        for (const auto& [stored, shown] : { std::pair { "1900-01-01 00:00:00", "1.01.1900" },
+                 std::pair { "2099-12-31 23:59:59", "31.12.2099 23:59" } }) {
+            exec(QStringLiteral("UPDATE prot SET print_date = :d WHERE id = :p"),
+                { { QStringLiteral("d"), QString::fromLatin1(stored) }, { QStringLiteral("p"), id } });
+            module->RefreshProtocolList(QString(), false, false, true);
+            ASSERT_TRUE(list.Locate(QStringLiteral("id"), id));
+            EXPECT_EQ(list.FieldByName(QStringLiteral("print_date")).AsString(), QString::fromLatin1(stored));
+            EXPECT_EQ(model.index(list.RecNo() - 1, 0).data().toString(), QString::fromLatin1(shown));
+        }
+        exec(QStringLiteral("UPDATE prot SET print_date = :d WHERE id = :p"),
+            { { QStringLiteral("d"), PrintDate }, { QStringLiteral("p"), id } });
     }
 }
 
