@@ -5,11 +5,11 @@
 // A delete guard either returns (the delete goes ahead) or cancels the delete
 // with DataSet::Abort(). A usage check that cannot be made refuses the delete.
 
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/dbquery.h"
 #include "shell/utils.h"
-#include "base/datetext.h"
 
 namespace vorlix
 {

@@ -3,11 +3,11 @@
 // with the caller's customer, object, meter and performer in the same
 // transaction.
 
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
 #include "shell/settings.h"
-#include "base/datetext.h"
 
 namespace vorlix
 {

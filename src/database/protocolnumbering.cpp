@@ -2,10 +2,10 @@
 // running number of a year and the integer sort key of the protocol list.
 
 #include "base/appservices.h"
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "shell/settings.h"
-#include "base/datetext.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -174,9 +174,7 @@ int TDataProt::LastProtocolNumberOfYear(const QDate& date)
     QString error;
     const auto rows = SelectRows(Connection(),
         QStringLiteral("SELECT number_text FROM prot WHERE print_date >= ? AND print_date < ?"),
-        { SqlValue(dialect, WallClock(first)),
-            SqlValue(dialect, WallClock(first.addYears(1))) },
-        &error);
+        { SqlValue(dialect, WallClock(first)), SqlValue(dialect, WallClock(first.addYears(1))) }, &error);
     if (!error.isEmpty()) {
         Prompt::current().error(error);
         return 1;

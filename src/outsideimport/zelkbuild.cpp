@@ -2,12 +2,12 @@
 
 #include "base/dataset/field.h"
 #include "base/dataset/sqlsupport.h"
+#include "base/datetext.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
 #include "outsideimport/zelktables.h"
 #include "protocol/pdata.h"
 #include "shell/settings.h"
-#include "base/datetext.h"
 
 #include <QDir>
 #include <QFileInfo>

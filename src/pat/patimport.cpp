@@ -307,7 +307,8 @@ PatImportOutcome RunPatImport(
         outcome.ids.append(id);
         if (!plan.notRead.isEmpty())
             outcome.notRead << QStringLiteral("%1, %2: %3")
-                                   .arg(plan.object.id_txt, plan.measDate.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                                   .arg(plan.object.id_txt,
+                                       plan.measDate.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
                                        plan.notRead.join(QStringLiteral(", ")));
     }
     if (run.Active() && !run.Commit()) {
@@ -325,7 +326,8 @@ PatImportOutcome RunPatImport(
                 .arg(made.isEmpty() ? QStringLiteral("brak") : made.join(QStringLiteral(", "))),
             outcome.error);
     } else if (!outcome.notRead.isEmpty()) {
-        Prompt::current().warning(LoadStr(92678) + QStringLiteral("\n- ") + outcome.notRead.join(QStringLiteral("\n- ")));
+        Prompt::current().warning(
+            LoadStr(92678) + QStringLiteral("\n- ") + outcome.notRead.join(QStringLiteral("\n- ")));
     }
     return outcome;
 }

@@ -188,14 +188,16 @@ bool ListPat450(TesterDb& db, std::vector<Pat450Listing>* rows)
 {
     rows->clear();
     std::vector<TesterRow> read;
-    if (!db.Select(QStringLiteral(
-                       "SELECT Asset.AssetIndex, Asset.AssetId, Asset.SerialNumber, TestResult.TestResultIndex, "
-                       "TestResult.DateTime, Client.ClientId, Location.ClientIndex FROM Asset "
-                       // Every test of every appliance, also one without a site or a test group.
-                       "LEFT JOIN Location ON Asset.LocationIndex = Location.LocationIndex "
-                       "LEFT JOIN TestResult ON Asset.AssetIndex = TestResult.AssetIndex "
-                       "LEFT JOIN Client ON Location.ClientIndex = Client.ClientIndex "
-                       "WHERE TestResult.TestResultIndex > 0 ORDER BY TestResult.DateTime, TestResult.TestResultIndex"),
+    if (!db.Select(
+            QStringLiteral(
+                "SELECT Asset.AssetIndex, Asset.AssetId, Asset.SerialNumber, TestResult.TestResultIndex, "
+                "TestResult.DateTime, Client.ClientId, Location.ClientIndex FROM Asset "
+                // Every test of every appliance, also one without a site or a test group.
+                "LEFT JOIN Location ON Asset.LocationIndex = Location.LocationIndex "
+                "LEFT JOIN TestResult ON Asset.AssetIndex = TestResult.AssetIndex "
+                "LEFT JOIN Client ON Location.ClientIndex = Client.ClientIndex "
+                "WHERE TestResult.TestResultIndex > 0 ORDER BY TestResult.DateTime, "
+                "TestResult.TestResultIndex"),
             {}, &read))
         return false;
     for (const TesterRow& row : read) {
@@ -306,17 +308,22 @@ int Pat450Plan(TesterDb& db, const Pat450Listing& listed, const TSettings& setti
 
     // A result that the appliance's test group does not specify is not read,
     // but counted for the run to name; an appliance without a group has all read.
-    if (!db.Select(QStringLiteral(
-                       "SELECT IndividualTestResult.IndividualTestIndex, IndividualTestResult.Subtype, "
-                       "IndividualTestResult.VisualFailureCode, IndividualTestResult.Measurement, "
-                       "IndividualTestResult.TestLimit, TestResult.UserNotes, Asset.TestGroupIndex IS NULL OR EXISTS "
-                       "(SELECT 1 FROM IndividualTestSpecification WHERE IndividualTestSpecification.IndividualTestIndex "
-                       "= IndividualTestResult.IndividualTestIndex AND IndividualTestSpecification.Subtype = "
-                       "IndividualTestResult.Subtype AND IndividualTestSpecification.TestGroupIndex = Asset.TestGroupIndex) "
-                       "FROM TestResult "
-                       "JOIN IndividualTestResult ON TestResult.TestResultIndex = IndividualTestResult.TestResultIndex "
-                       "JOIN Asset ON TestResult.AssetIndex = Asset.AssetIndex "
-                       "WHERE TestResult.TestResultIndex = ? ORDER BY IndividualTestResult.IndividualTestIndex"),
+    if (!db.Select(
+            QStringLiteral(
+                "SELECT IndividualTestResult.IndividualTestIndex, IndividualTestResult.Subtype, "
+                "IndividualTestResult.VisualFailureCode, IndividualTestResult.Measurement, "
+                "IndividualTestResult.TestLimit, TestResult.UserNotes, Asset.TestGroupIndex IS NULL OR "
+                "EXISTS "
+                "(SELECT 1 FROM IndividualTestSpecification WHERE "
+                "IndividualTestSpecification.IndividualTestIndex "
+                "= IndividualTestResult.IndividualTestIndex AND IndividualTestSpecification.Subtype = "
+                "IndividualTestResult.Subtype AND IndividualTestSpecification.TestGroupIndex = "
+                "Asset.TestGroupIndex) "
+                "FROM TestResult "
+                "JOIN IndividualTestResult ON TestResult.TestResultIndex = "
+                "IndividualTestResult.TestResultIndex "
+                "JOIN Asset ON TestResult.AssetIndex = Asset.AssetIndex "
+                "WHERE TestResult.TestResultIndex = ? ORDER BY IndividualTestResult.IndividualTestIndex"),
             { listed.testResultIndex }, &read)) {
         *error = db.Error();
         return -1;

@@ -3,6 +3,7 @@
 #include "base/dataset/filestatement.h"
 #include "base/dataset/sqldataset.h"
 #include "base/dataset/sqlsupport.h"
+#include "base/datetext.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/protocolentries.h"
@@ -10,7 +11,6 @@
 #include "verdicts/measrow.h"
 #include "verdicts/protectioncatalogue.h"
 #include "verdicts/verdictengine.h"
-#include "base/datetext.h"
 
 #include <QSqlError>
 #include <QSqlField>

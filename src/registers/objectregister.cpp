@@ -1,9 +1,9 @@
 #include "registers/objectregister.h"
 
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/dbquery.h"
-#include "base/datetext.h"
 
 namespace vorlix
 {

@@ -135,7 +135,8 @@ namespace
             // row (not the new protocol's default, which no row holds).
             DataSet& next = *data.p_nextdates_client;
             header.FieldByName(QStringLiteral("next_date"))
-                .SetValue(next.RecordCount() > 0 ? next.FieldByName(QStringLiteral("next_date")).Value() : QVariant());
+                .SetValue(next.RecordCount() > 0 ? next.FieldByName(QStringLiteral("next_date")).Value()
+                                                 : QVariant());
             return true;
         }
 

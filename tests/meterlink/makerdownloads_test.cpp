@@ -338,7 +338,8 @@ namespace
         ASSERT_EQ(skipped.size(), 2) << observer.logLines().join('\n').toStdString();
         EXPECT_EQ(skipped[0], "Pominięto wynik nr 6: \"MR1;6\": brak odpowiedzi po 4 zapytaniach");
         EXPECT_EQ(skipped[1], "Pominięto wyników: 1 z 8 (nr 6).");
-        EXPECT_TRUE(header("description").endsWith(" (pominięto wyników: 1 z 8)")) << header("description").toStdString();
+        EXPECT_TRUE(header("description").endsWith(" (pominięto wyników: 1 z 8)"))
+            << header("description").toStdString();
     }
 
     QByteArray SonelIdentifyUpToPat10()

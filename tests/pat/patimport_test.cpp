@@ -220,8 +220,9 @@ TEST_P(PatImportTest, Pat450ResultsGiveTheirRowsAndDecisions)
         });
     };
     // The polarity test has no limits set for the asset's group: not read, and the run says so.
-    const QString notRead = QStringLiteral("Nie zaimportowano wyników, których grupa testów urządzenia w pliku testera nie "
-                                           "przewiduje:\n- A-1, 15.03.2024 10:20: Biegunowość IEC");
+    const QString notRead
+        = QStringLiteral("Nie zaimportowano wyników, których grupa testów urządzenia w pliku testera nie "
+                         "przewiduje:\n- A-1, 15.03.2024 10:20: Biegunowość IEC");
     prompt.expectNotice(notRead);
     const PatImportOutcome first = importAll();
     ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
@@ -258,21 +259,28 @@ TEST_P(PatImportTest, AnExportedApplianceWithoutASequenceComesBackWithItsResults
 {
     ScriptedPrompt prompt;
     const ScopedZone zone("Europe/Warsaw");
-    const int customer = sql(QStringLiteral("INSERT INTO customers (id_txt, firm) VALUES ('K-7', 'Zakład') RETURNING id")).toInt();
-    const int kettle = sql(QStringLiteral("INSERT INTO objects (customer_id, id_txt, description, type, appliance_class) "
-                                          "VALUES (:c, 'a-2', 'Czajnik', 1, 'II') RETURNING id"),
-        { { "c", customer } })
-                           .toInt();
+    const int customer
+        = sql(QStringLiteral("INSERT INTO customers (id_txt, firm) VALUES ('K-7', 'Zakład') RETURNING id"))
+              .toInt();
+    const int kettle = sql(
+        QStringLiteral("INSERT INTO objects (customer_id, id_txt, description, type, appliance_class) "
+                       "VALUES (:c, 'a-2', 'Czajnik', 1, 'II') RETURNING id"),
+        { { "c",
+            customer } }).toInt();
     const QString path = files.filePath(QStringLiteral("eksport.db"));
     NullAppServices app;
-    ASSERT_EQ(ExportToPat450(module->Connection(), settings, app, path, { QString::number(kettle) }, {}).written, 1);
-    EXPECT_EQ(RowsOfFile(path, QStringLiteral("SELECT TestGroup.TestGroupId FROM Asset JOIN TestGroup ON "
-                                              "Asset.TestGroupIndex = TestGroup.TestGroupIndex WHERE AssetId = 'a-2'")),
+    ASSERT_EQ(
+        ExportToPat450(module->Connection(), settings, app, path, { QString::number(kettle) }, {}).written,
+        1);
+    EXPECT_EQ(RowsOfFile(path,
+                  QStringLiteral("SELECT TestGroup.TestGroupId FROM Asset JOIN TestGroup ON "
+                                 "Asset.TestGroupIndex = TestGroup.TestGroupIndex WHERE AssetId = 'a-2'")),
         QStringList { "E-SC2" });
     // The tester's test of it: visual inspection, insulation, touch leakage (the group's own tests).
     const qint64 tested = QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
     ExecOnFile(path,
-        { QStringLiteral("INSERT INTO TestResult SELECT 1, AssetIndex, %1, 1, 0, NULL, 'Kowal' FROM Asset WHERE AssetId = 'a-2'")
+        { QStringLiteral("INSERT INTO TestResult SELECT 1, AssetIndex, %1, 1, 0, NULL, 'Kowal' FROM Asset "
+                         "WHERE AssetId = 'a-2'")
                 .arg(tested),
             "INSERT INTO IndividualTestResult VALUES (1, 'Passed', 1, 1, 0, 0, 1, 0)",
             "INSERT INTO IndividualTestResult VALUES (4, '>299MΩ', 1, 1, 2, 1.0, 1, 0)",
@@ -290,10 +298,12 @@ TEST_P(PatImportTest, AnExportedApplianceWithoutASequenceComesBackWithItsResults
     ASSERT_EQ(outcome.ids.size(), 1) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.notRead.isEmpty());
     EXPECT_EQ(joined(resultRows(outcome.ids[0])),
-        joined(QStringList({ "Oględziny zewnętrzne|-|-|-|-|Tak", "Rezystancja izolacji 500V|299|1|MOhm|>=|Tak",
-            "Prąd upływu zastępczy|0.1|0.25|mA|<=|Tak", "Ocena końcowa|-|-|-|-|Tak" })));
+        joined(
+            QStringList({ "Oględziny zewnętrzne|-|-|-|-|Tak", "Rezystancja izolacji 500V|299|1|MOhm|>=|Tak",
+                "Prąd upływu zastępczy|0.1|0.25|mA|<=|Tak", "Ocena końcowa|-|-|-|-|Tak" })));
     // The protocol takes the test's day.
-    EXPECT_EQ(one(QStringLiteral("SELECT CAST(meas_date AS TEXT) FROM prot WHERE id = :p"), { { "p", outcome.ids[0] } }),
+    EXPECT_EQ(one(QStringLiteral("SELECT CAST(meas_date AS TEXT) FROM prot WHERE id = :p"),
+                  { { "p", outcome.ids[0] } }),
         QStringLiteral("2026-07-01 00:00:00"));
     EXPECT_TRUE(prompt.allConsumed());
 }

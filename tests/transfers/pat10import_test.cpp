@@ -98,7 +98,8 @@ namespace
         // As the database keeps it, "NULL" for none.
         QString headerNextDate(const QString& id)
         {
-            return one(QStringLiteral("SELECT COALESCE(CAST(next_date AS TEXT), 'NULL') FROM prot WHERE id = :p"),
+            return one(
+                QStringLiteral("SELECT COALESCE(CAST(next_date AS TEXT), 'NULL') FROM prot WHERE id = :p"),
                 { { "p", id } });
         }
         QStringList nodes(const QString& id)

@@ -2,9 +2,9 @@
 
 #include "base/dataset/dataset.h"
 #include "base/dataset/field.h"
+#include "base/datetext.h"
 #include "base/decimaltext.h"
 #include "base/ui/numberedit.h"
-#include "base/datetext.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,11 +4,11 @@
 
 #include "registers/ui/objecteditdlg.h"
 
+#include "base/dataset/field.h"
+#include "base/datetext.h"
 #include "base/decimaltext.h"
 #include "database/database.h"
 #include "registers/recordedit.h"
-#include "base/dataset/field.h"
-#include "base/datetext.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,8 +40,7 @@ void TObjectEditDlg::LoadValues()
             = interval.isNull() || interval.toString().isEmpty() ? 12 : interval.toString().toInt(&number);
         if (!tested.isValid() || !number || months < 1)
             return QVariantMap { { nextDate, row.value(nextDate) } };
-        return QVariantMap { { nextDate,
-            WallClock(ObjectNextTestDate(tested.date(), months)) } };
+        return QVariantMap { { nextDate, WallClock(ObjectNextTestDate(tested.date(), months)) } };
     });
     if (m_edit->Open())
         ShowStored();
@@ -89,8 +88,7 @@ void TObjectEditDlg::ShowStored(const QVariantMap& keep)
         ShowValue(b, stored.value(b.field));
         m_shown.insert(b.field, Shown(b));
         if (keep.contains(b.field))
-            ShowValue(
-                b, qobject_cast<QDateEdit*>(b.widget) ? QVariant(WallClock(own.toDate())) : own);
+            ShowValue(b, qobject_cast<QDateEdit*>(b.widget) ? QVariant(WallClock(own.toDate())) : own);
     }
     m_originalOwnerId = stored.value(QStringLiteral("customer_id")).toInt();
     if (!keep.contains(QStringLiteral("customer_id")))

@@ -4,6 +4,7 @@
 
 #include "base/appservices.h"
 #include "base/dataset/sqlsupport.h"
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "base/ui/gridtext.h"
 #include "database/database.h"
@@ -16,7 +17,6 @@
 #include "shell/selerecords.h"
 #include "shell/settings.h"
 #include "shell/ui/imagesform.h"
-#include "base/datetext.h"
 
 #include <QAction>
 #include <QApplication>

@@ -613,9 +613,10 @@ namespace
             QStringList numbers;
             for (int i = 1; i <= 200; ++i)
                 numbers << QString::number(i);
-            EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT CAST(symbol AS INTEGER) FROM transfers_values WHERE "
-                                          "transfer_id = :t ORDER BY 1"),
-                          { { "t", transfer } }),
+            EXPECT_EQ(
+                rows(QStringLiteral("SELECT DISTINCT CAST(symbol AS INTEGER) FROM transfers_values WHERE "
+                                    "transfer_id = :t ORDER BY 1"),
+                    { { "t", transfer } }),
                 numbers);
             const QString log = dialog->LogMemo->toPlainText();
             EXPECT_FALSE(log.contains(QStringLiteral("Pominięto"))) << log.toStdString();
@@ -639,16 +640,18 @@ namespace
         EXPECT_TRUE(dialog->LogMemo->toPlainText().contains(summary));
         // Result 17 is a continuity test, 33 an insulation test: a row each.
         EXPECT_EQ(countOf(transfer), readings - 2);
-        const QString note = one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"), { { "t", transfer } });
+        const QString note
+            = one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"), { { "t", transfer } });
         EXPECT_TRUE(note.endsWith(QStringLiteral(" (pominięto wyników: 2 z 200)"))) << note.toStdString();
         dialog->NextButton->click();
         ASSERT_EQ(dialog->ImportPageControl->currentIndex(), TImportDlg::TargetPage);
         const int p = processIntoANewProtocol(
             QStringLiteral("Transfer zawiera tylko część pamięci miernika: pominięto wyników: 2 z 200."));
         ASSERT_GT(p, 0);
-        EXPECT_TRUE(one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"), { { "t", transfer } })
-                        .endsWith(QStringLiteral("Przetwarzanie transferu w protokół%1 (pominięto wyników: 2 z 200)")
-                                      .arg(p)));
+        EXPECT_TRUE(
+            one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"), { { "t", transfer } })
+                .endsWith(QStringLiteral("Przetwarzanie transferu w protokół%1 (pominięto wyników: 2 z 200)")
+                              .arg(p)));
     }
 
     TEST_P(MeterDownloads, FromTheMeterToTheEditor)
