@@ -12,6 +12,25 @@ QString ShortDateFormat(const QLocale& locale)
     return format;
 }
 
+QDateTime WallClock(QDate date, QTime time)
+{
+    if (!date.isValid())
+        return QDateTime();
+    return QDateTime(date, time.isValid() ? time : QTime(0, 0), Qt::UTC);
+}
+
+QDateTime WallClockOf(const QDateTime& value)
+{
+    if (!value.isValid() || value.timeSpec() == Qt::UTC)
+        return value;
+    return QDateTime(value.date(), value.time(), Qt::UTC);
+}
+
+QDateTime WallClockNow()
+{
+    return WallClockOf(QDateTime::currentDateTime());
+}
+
 namespace
 {
     // Set and read on the UI thread only.

@@ -381,9 +381,7 @@ bool TbckDataProt::ReadProtocols(std::vector<SourceProtocol>* rows, QString* err
         SourceProtocol p;
         p.id = q.value(0).toInt();
         const QVariant date = q.value(3);
-        p.printDate = date.isNull()                      ? QDateTime()
-            : date.metaType().id() == QMetaType::QString ? DateTimeFromText(date.toString())
-                                                         : date.toDateTime();
+        p.printDate = DateTimeOfValue(date);
         p.numberCalc = NumberCalc(q.value(1).toInt(), q.value(2).toString(), p.printDate);
         p.customerFirm = q.value(4).toString();
         p.objectDescription = q.value(5).toString();

@@ -5,6 +5,7 @@
 // A delete guard either returns (the delete goes ahead) or cancels the delete
 // with DataSet::Abort(). A usage check that cannot be made refuses the delete.
 
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/dbquery.h"
@@ -86,9 +87,7 @@ QString ProtocolUsageMessage(const QString& head, const std::vector<QVariantList
     QString list;
     for (size_t i = 0; i < rows.size() && i < 10; ++i) {
         const QVariant& date = rows[i].at(2);
-        const QDateTime when = date.metaType().id() == QMetaType::QString
-            ? DateTimeFromText(date.toString())
-            : date.toDateTime();
+        const QDateTime when = DateTimeOfValue(date);
         list += QStringLiteral("\n - protokół nr ") + rows[i].at(1).toString()
             + QStringLiteral(", z dnia: ") + when.date().toString(QStringLiteral("dd.MM.yyyy"));
     }
@@ -109,7 +108,7 @@ void TDataProt::InstallCatalogueRules()
     meters_sql->AfterInsert = [](DataSet& ds) {
         setDefaults(ds,
             { { "type", QStringLiteral("Miernik") }, { "add2newprot", 0 }, { "leg_datecheck", 0 },
-                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", QDateTime(QDate::currentDate(), QTime(0, 0)) } });
+                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", WallClock(QDate::currentDate()) } });
     };
     decisions_sql->AfterInsert = [](DataSet& ds) {
         Field& kind = ds.FieldByName(QStringLiteral("kind_id"));

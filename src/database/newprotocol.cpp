@@ -3,6 +3,7 @@
 // with the caller's customer, object, meter and performer in the same
 // transaction.
 
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
@@ -19,7 +20,7 @@ namespace
 
     QDateTime dayOf(const QDate& date)
     {
-        return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
+        return date.isValid() ? WallClock(date) : QDateTime();
     }
 
 } // namespace

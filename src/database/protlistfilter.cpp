@@ -1,4 +1,5 @@
 #include "database/protlistfilter.h"
+#include "base/datetext.h"
 
 #include <QRegularExpression>
 
@@ -48,8 +49,8 @@ namespace
         if (!after || !upTo)
             return std::nullopt;
         return Term { QStringLiteral("(prot.print_date > :FDATEAFTER AND prot.print_date <= :FDATEUPTO)"),
-            { { QStringLiteral("FDATEAFTER"), QDateTime(*after, QTime(0, 0)) },
-                { QStringLiteral("FDATEUPTO"), QDateTime(*upTo, QTime(0, 0)) } } };
+            { { QStringLiteral("FDATEAFTER"), WallClock(*after) },
+                { QStringLiteral("FDATEUPTO"), WallClock(*upTo) } } };
     }
 
     std::optional<Term> customerTerm(const QString& value)

@@ -3,6 +3,7 @@
 // a protocol in one transaction.
 
 #include "base/dataset/sqlexec.h"
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
@@ -290,7 +291,7 @@ int TDataProt::CopyProtocol(int sourceId, const QDate& today)
         if (error.isEmpty()) {
             const int number = LastProtocolNumberOfYear(today);
             const QString numberText = number >= 0 ? QString::number(number) : QString();
-            const QDateTime day(today, QTime(0, 0));
+            const QDateTime day = WallClock(today);
             const Dialect dialect = DatabaseDialect();
             QHash<QString, QString> expressions {
                 { QStringLiteral("print_date"), typed(dialect, "DAY1X", "TIMESTAMP") },
@@ -315,11 +316,7 @@ int TDataProt::CopyProtocol(int sourceId, const QDate& today)
                 id = newId->toInt();
         }
         if (id > 0) {
-            QDateTime sourceDate;
-            if (printDate->metaType().id() == QMetaType::QString)
-                sourceDate = DateTimeFromText(printDate->toString());
-            else
-                sourceDate = printDate->toDateTime();
+            const QDateTime sourceDate = DateTimeOfValue(*printDate);
             const int days = sourceDate.isValid() ? int(sourceDate.date().daysTo(today)) : 0;
             const QString source = QString::number(sourceId);
             // Result rows first: the structure's renumbering moves them along.

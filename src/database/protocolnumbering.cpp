@@ -2,6 +2,7 @@
 // running number of a year and the integer sort key of the protocol list.
 
 #include "base/appservices.h"
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "shell/settings.h"
@@ -23,14 +24,6 @@ namespace
     QString codeText(const QString& code)
     {
         return code == QLatin1String("0") ? QString() : code;
-    }
-
-    QDateTime dateTimeOf(const QVariant& value)
-    {
-        if (value.isNull())
-            return {};
-        return value.metaType().id() == QMetaType::QString ? DateTimeFromText(value.toString())
-                                                           : value.toDateTime();
     }
 
     // The hourglass while a long repair runs, when there is a screen to show it on.
@@ -181,9 +174,7 @@ int TDataProt::LastProtocolNumberOfYear(const QDate& date)
     QString error;
     const auto rows = SelectRows(Connection(),
         QStringLiteral("SELECT number_text FROM prot WHERE print_date >= ? AND print_date < ?"),
-        { SqlValue(dialect, QDateTime(first, QTime(0, 0))),
-            SqlValue(dialect, QDateTime(first.addYears(1), QTime(0, 0))) },
-        &error);
+        { SqlValue(dialect, WallClock(first)), SqlValue(dialect, WallClock(first.addYears(1))) }, &error);
     if (!error.isEmpty()) {
         Prompt::current().error(error);
         return 1;
@@ -257,7 +248,7 @@ QString TDataProt::ProtocolNumberById(int protId)
     if (!q.exec() || !q.next())
         return QString();
     return FormatProtocolNumber(m_settings.ProtNoFormat, q.value(0).toInt(), q.value(1).toString(),
-        dateTimeOf(q.value(2)), q.value(3).toString(), q.value(4).toString());
+        DateTimeOfValue(q.value(2)), q.value(3).toString(), q.value(4).toString());
 }
 
 void TDataProt::RecalcAllNumberSort()
@@ -273,7 +264,7 @@ void TDataProt::RecalcAllNumberSort()
         if (q.exec(QStringLiteral("SELECT id, number_text, print_date, number_sort FROM prot ORDER BY id")))
             while (q.next())
                 rows.emplace_back(
-                    q.value(0).toInt(), q.value(1).toString(), dateTimeOf(q.value(2)), q.value(3));
+                    q.value(0).toInt(), q.value(1).toString(), DateTimeOfValue(q.value(2)), q.value(3));
         // Protocols that cannot all be read are not renumbered in part (a damaged file says so).
         if (q.lastError().isValid()) {
             Prompt::current().error(DatabaseErrorText(q.lastError()));

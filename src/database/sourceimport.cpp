@@ -3,6 +3,7 @@
 #include "database/sourceimport.h"
 
 #include "base/dataset/field.h"
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/bckdataprot.h"
 #include "database/database.h"
@@ -268,7 +269,7 @@ int SourceImport::ImportProtocol(int sourceId, int newNumber, int statusId)
         if (statusId > 0)
             set.insert(QStringLiteral("status_id"), statusId);
         if (newNumber > 0) {
-            const QDateTime today(QDate::currentDate(), QTime(0, 0));
+            const QDateTime today = WallClock(QDate::currentDate());
             set.insert(QStringLiteral("number_text"), QString::number(newNumber));
             set.insert(QStringLiteral("print_date"), today);
             set.insert(

@@ -90,6 +90,7 @@ void TCommThread::ResultRead()
 {
     ++m_read;
     m_failedInARow = 0;
+    m_skippedAtRead = int(m_skipped.size());
 }
 
 QString TCommThread::ReadSoFar(int textOf, int text) const
@@ -166,6 +167,15 @@ void TCommThread::FinishDownload()
         m_cutKept = true;
         m_collect.description += QStringLiteral(" (") + ReadSoFar(92601, 92602) + QLatin1Char(')');
     }
+    // The results it lacks are noted with the transfer as well, for the
+    // processing to name; those after the last one read, the cut says.
+    const int skipped = m_cut ? m_skippedAtRead : int(m_skipped.size());
+    if (skipped > 0 && m_collect.created && m_collect.skipped < skipped) {
+        m_collect.skipped = skipped;
+        const QString count
+            = m_expected >= 0 ? LoadStr(92675).arg(skipped).arg(m_expected) : LoadStr(92676).arg(skipped);
+        m_collect.description += QStringLiteral(" (") + count + QLatin1Char(')');
+    }
 }
 
 void TCommThread::Execute()
@@ -176,6 +186,7 @@ void TCommThread::Execute()
     m_read = 0;
     m_failedInARow = 0;
     m_cut = false;
+    m_skippedAtRead = 0;
     m_cutKept = false;
     m_cutReason.clear();
     m_nothingReason.clear();

@@ -157,6 +157,7 @@ private:
     int m_read = 0;
     int m_failedInARow = 0;
     bool m_cut = false;
+    int m_skippedAtRead = 0; // results skipped before the last one read
     bool m_cutKept = false; // a cut transfer was collected
     QString m_cutReason;
     QString m_nothingReason;

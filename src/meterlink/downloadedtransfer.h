@@ -31,6 +31,8 @@ struct DownloadedTransfer {
     // The download ended before the meter's last result (a break, a meter
     // gone silent, a damaged line); the description says so.
     bool cut = false;
+    // Results of the meter's memory the download skipped; the description says how many.
+    int skipped = 0;
     int modelCode = 0;
     QDateTime time; // when the first reading was taken
     QString description;

@@ -225,8 +225,7 @@ QString TDownloadStore::AppendStructSourceNote()
     if (rows.size() != 1)
         return {};
     const QVariant when = rows.front().value(1);
-    const QDate date
-        = (when.metaType().id() == QMetaType::QString ? DateTimeFromText(when.toString()) : when.toDateTime()).date();
+    const QDate date = DateTimeOfValue(when).date();
     return QStringLiteral(". Struktura z protokołu nr %1/%2 z dnia %3")
         .arg(rows.front().value(0).toString())
         .arg(date.year())

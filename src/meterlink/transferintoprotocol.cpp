@@ -114,20 +114,25 @@ namespace
         return {};
     }
 
-    // How far a cut download got, as its transfer's description says it
-    // ("przerwano po N z M"); empty for a whole one.
+    // What a download's transfer lacks of the meter's memory, as its
+    // description says it: how far a cut one got ("przerwano po N z M") and
+    // the results it skipped ("pominięto wyników: N z M"); empty for a whole one.
     QString CutOf(const QString& description)
     {
-        for (int id : { 92601, 92602 }) {
-            QStringList parts = LoadStr(id).split(QRegularExpression(QStringLiteral("%[12]")));
-            for (QString& part : parts)
-                part = QRegularExpression::escape(part);
-            const QRegularExpressionMatch match
-                = QRegularExpression(parts.join(QStringLiteral("\\d+"))).match(description);
-            if (match.hasMatch())
-                return match.captured();
-        }
-        return {};
+        QStringList said;
+        for (const auto& texts : { std::pair { 92601, 92602 }, std::pair { 92675, 92676 } })
+            for (int id : { texts.first, texts.second }) {
+                QStringList parts = LoadStr(id).split(QRegularExpression(QStringLiteral("%[12]")));
+                for (QString& part : parts)
+                    part = QRegularExpression::escape(part);
+                const QRegularExpressionMatch match
+                    = QRegularExpression(parts.join(QStringLiteral("\\d+"))).match(description);
+                if (match.hasMatch()) {
+                    said << match.captured();
+                    break;
+                }
+            }
+        return said.join(QStringLiteral(", "));
     }
 
     // Positions in ReadingColumns().

@@ -60,7 +60,8 @@ public:
         // Readings left out for want of a table kind, each named by its symbol and description.
         QStringList withoutKind;
         bool nothingToWrite = false; // no reading had a row to go to: nothing was written
-        // The transfer holds part of the meter's memory: how far its download got.
+        // The transfer holds part of the meter's memory: how far its download
+        // got, and the results it skipped.
         QString cut;
     };
     // What the wizard says after a processing: with rows written, the

@@ -123,6 +123,12 @@ QString TMetrel::FrameStructRecord(
 
 int TMetrel::SendCommand(SerialLink& port, const QByteArray& command, int waitMs)
 {
+    DrainOwedReplies(port);
+    return Exchange(port, command, waitMs);
+}
+
+int TMetrel::Exchange(SerialLink& port, const QByteArray& command, int waitMs)
+{
     LastCommand = command;
     ReplyBuffer.fill('\0');
     ReplyLength = 0;
@@ -348,51 +354,15 @@ int TMetrel::ReadRecord(SerialLink& port, int index)
         if (ReplyLength > 3)
             return ReplyLength;
     } else if (IsNewerModel(ModelCode) && ModelCode != 1007) {
-        SendCommand(port, "MR1;" + QByteArray::number(index), ReadTimeout);
-        ReadOnToReplyEnd(port, true);
-        if (ReplyLength > 0 && !ReplyLines().isEmpty())
+        if (AskNewer(port, "MR1;" + QByteArray::number(index), true) > 0 && !ReplyLines().isEmpty())
             return ReplyLength;
+        if (ReplyLength == 0)
+            return 0;
     } else {
         return -1;
     }
     AddProblem(LastCommand, LoadStr(92632).arg(ReplyLength));
     return 0;
-}
-
-void TMetrel::ReadOnToReplyEnd(SerialLink& port, bool record)
-{
-    auto whole = [record](const QByteArray& reply) {
-        if (!reply.endsWith('\r') && !reply.endsWith('\n'))
-            return false;
-        if (!record)
-            return true;
-        bool position = false, result = false;
-        for (const QString& line : SplitLines(MeterText(reply))) {
-            position
-                = position || line.startsWith(QLatin1String("P2;")) || line.startsWith(QLatin1String("P;"));
-            result = result || line.startsWith(QLatin1String("F;"));
-        }
-        return position && result;
-    };
-    QByteArray reply = Reply();
-    if (whole(reply))
-        return;
-    const qint64 limit = port.elapsedMs() + LateReplyMs;
-    while (reply.size() < ReplyCap() && !port.stopRequested()) {
-        const qint64 left = limit - port.elapsedMs();
-        if (left <= 0)
-            break;
-        // Before its start the reply may be late; once begun, it comes on or is over.
-        const QByteArray more
-            = port.readOn(int(reply.isEmpty() ? left : std::min<qint64>(left, ReplyQuietMs)), ReplyQuietMs,
-                ReplyCap() - int(reply.size()));
-        if (more.isEmpty())
-            break;
-        reply += more;
-        if (whole(reply))
-            break;
-    }
-    KeepReply(reply);
 }
 
 int TMetrel::EndSession(SerialLink& port)

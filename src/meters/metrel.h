@@ -9,6 +9,7 @@
 #include "meters/meter.h"
 
 #include <array>
+#include <deque>
 #include <optional>
 
 namespace vorlix
@@ -61,6 +62,7 @@ public:
     // Probes 57600, 115200 and 9600 baud; the port keeps the last speed tried.
     bool Identify(SerialLink& port) override;
     // Clears the buffer, writes the framed command, waits, keeps what came.
+    // Replies a newer model still owes for earlier requests are read off first.
     int SendCommand(SerialLink& port, const QByteArray& command, int waitMs);
     // The command as it goes on the line: bare for the older models, with a
     // carriage return for the newer ones and while nothing is recognised.
@@ -130,7 +132,8 @@ public:
     int CountTimeout = 500; // after "MNU" (newer models) and "MNN"
     int ReadTimeout = 200; // after "MR1;" and "MN1;"
     // A reply not whole when that wait is over is read on: its start may come
-    // this much later, and its rest while bytes keep coming.
+    // this much later, and its rest while bytes keep coming. A result or node
+    // not answered by then is asked for again, RetryCount times.
     int LateReplyMs = 1000;
     static constexpr int ReplyQuietMs = 100;
     int EndTimeout = 200; // after "MEX"
@@ -147,9 +150,32 @@ private:
     // Converts a reply's first line; -1 with a problem line when it is no number.
     int FirstLineNumber();
 
+    // The framed command out and its reply in, as SendCommand without the owed replies.
+    int Exchange(SerialLink& port, const QByteArray& command, int waitMs);
+    // A result ("MR1;n", record) or a node ("MN1;n") of a newer model: asked,
+    // waited and read on for, and asked again when nothing came. The reply
+    // kept is the first whole one; every further reply in the same bytes, and
+    // every one still to come for the requests made, is the answer to one
+    // request more of the same, never to the next.
+    int AskNewer(SerialLink& port, const QByteArray& command, bool record);
     // What came after ReadTimeout of a reply that was not whole then: a
     // record, its position and result lines; a node, its one line; each ended.
     void ReadOnToReplyEnd(SerialLink& port, bool record);
+    // The length of the first whole reply in bytes; 0 when none is whole.
+    static qsizetype WholeReplyLength(const QByteArray& bytes, bool record);
+    // Reads off and drops the replies still owed, each waited for as long as
+    // its request's own wait, or as late as the last reply came after its
+    // request; what has not come by then is not waited for.
+    void DrainOwedReplies(SerialLink& port);
+    // The asked reply taken from what came: the first whole reply.
+    int TakeAskedReply(SerialLink& port, bool record);
+    // A reply came: it answers the oldest request still owed.
+    void OwedReplyCame(SerialLink& port);
+    // When each request still owed a reply went out (of the kind
+    // m_owedRecord says), oldest first; the meter answers in order.
+    std::deque<qint64> m_owedSentAt;
+    bool m_owedRecord = true;
+    qint64 m_lastReplyDelay = 0; // from the request to its reply's end
     bool DecodeNewerRecord();
     void DecodeNewerPosition(const QStringList& p);
     void DecodeNewerResult(const QStringList& f);

@@ -30,9 +30,9 @@ QString TMetrel::ReadStructNode(SerialLink& port, int index)
 {
     if (!Found || !keepsStructure(ModelCode))
         return QStringLiteral("0");
-    SendCommand(port, "MN1;" + QByteArray::number(index), ReadTimeout);
-    ReadOnToReplyEnd(port, false);
-    if (ReplyLength == 0 || ReplyLines().isEmpty()) {
+    if (AskNewer(port, "MN1;" + QByteArray::number(index), false) == 0)
+        return QStringLiteral("0"); // the ask named why
+    if (ReplyLines().isEmpty()) {
         AddProblem(LastCommand, LoadStr(92620));
         return QStringLiteral("0");
     }

@@ -2,6 +2,7 @@
 
 #include "meters/sonel.h"
 
+#include "base/datetext.h"
 #include "shell/messages.h"
 
 #include <QLocale>
@@ -199,7 +200,7 @@ TRecordLXP1::TRecordLXP1(const char* bytes)
     const QDate date(2000 + BcdToInt(at(1)), BcdToInt(at(3)), BcdToInt(at(4)));
     const QTime time(BcdToInt(at(5)), BcdToInt(at(6)), BcdToInt(at(7)));
     if (date.isValid() && time.isValid())
-        MeasuredAt = QDateTime(date, time);
+        MeasuredAt = WallClock(date, time);
     Number = at(8);
     const int raw = at(9) * 100 + at(10);
     Unit = (at(11) & 0x04) ? 2 : 1;
@@ -252,7 +253,7 @@ bool TSonel::DecodePAT10()
     const QDate date(2000 + At(257), At(256), At(255));
     const QTime time(At(254), At(253), At(252));
     if (date.isValid() && time.isValid())
-        r.TestedAt = QDateTime(date, time);
+        r.TestedAt = WallClock(date, time);
     return true;
 }
 

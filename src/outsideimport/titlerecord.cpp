@@ -1,4 +1,5 @@
 #include "outsideimport/titlerecord.h"
+#include "base/datetext.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +105,7 @@ namespace
         const double whole = std::floor(days);
         const QDate date = QDate(1899, 12, 30).addDays(qint64(whole));
         const int ms = int(std::llround((days - whole) * 86400000.0));
-        return QDateTime(date, QTime(0, 0)).addMSecs(std::min(ms, 86399999));
+        return WallClock(date).addMSecs(std::min(ms, 86399999));
     }
 
     // The title's first record ends with the number's length byte.

@@ -2,6 +2,7 @@
 
 #include "base/dataset/field.h"
 #include "base/dataset/sqlsupport.h"
+#include "base/datetext.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
 #include "outsideimport/zelktables.h"
@@ -208,7 +209,7 @@ void TZelkBuild::FillHeader()
     // protocol's print date is today's then.
     const QDate execDate = zelk::PlausibleDate(Title.ExecDate.date()) ? Title.ExecDate.date() : QDate();
     if (execDate.isValid())
-        set("print_date", QDateTime(execDate, QTime(0, 0)));
+        set("print_date", WallClock(execDate));
     else
         LogLine(QStringLiteral("Brak daty wykonania protokołu, przyjęto datę %1.")
                     .arg(dayText(prot.FieldByName(QStringLiteral("print_date")).AsDateTime().date())));
@@ -222,7 +223,7 @@ void TZelkBuild::FillHeader()
                       .arg(Title.MeasYear)
                       .arg(dayText(measDate)));
     }
-    set("meas_date", QDateTime(measDate, QTime(0, 0)));
+    set("meas_date", WallClock(measDate));
     const QByteArray& test = Title.TestType;
     if (test == "okresowe")
         set("type_id", 1);
@@ -267,7 +268,7 @@ void TZelkBuild::FillHeader()
     if (const auto raw = notes.isEmpty() ? std::nullopt : zelk::ReadCapped(notes, 8 << 20))
         set("notes", zelk::AnsiText(*raw));
     set("decision", zelk::AnsiText(Title.Decision.Text1));
-    set("next_date", QDateTime(measDate.addDays(1830), QTime(0, 0)));
+    set("next_date", WallClock(measDate.addDays(1830)));
     set("next_date_noprint", 1);
     Pause();
     PerformerStep();

@@ -4,6 +4,7 @@
 #include "outsideimport/zelkbuild.h"
 
 #include "base/dataset/field.h"
+#include "base/datetext.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "shell/settings.h"
@@ -66,7 +67,7 @@ namespace
 
     QDateTime Today()
     {
-        return QDateTime(QDate::currentDate(), QTime(0, 0));
+        return WallClock(QDate::currentDate());
     }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "pat/amprobe.h"
 
 #include "base/csvreader.h"
+#include "base/datetext.h"
 
 #include <QFile>
 #include <QHash>
@@ -155,8 +156,7 @@ namespace
 {
 
     // "d.M.yyyy H:m:s" read by hand: the text parser costs more than the rest
-    // of a tester line. Anything else, or a time the local clock moves past,
-    // is left to the parser (nullopt).
+    // of a tester line. Anything else is left to the parser (nullopt).
     std::optional<QDateTime> plainDateTime(const QString& text)
     {
         int fields[6] = {};
@@ -177,10 +177,7 @@ namespace
         const QTime time(fields[3], fields[4], fields[5]);
         if (!date.isValid() || !time.isValid())
             return std::nullopt;
-        QDateTime read(date, time);
-        if (!read.isValid() || read.date() != date || read.time() != time)
-            return std::nullopt;
-        return read;
+        return WallClock(date, time);
     }
 
 } // namespace
@@ -190,12 +187,17 @@ QDateTime AmprobeDateTime(const QString& text)
     const QString trimmed = text.trimmed();
     if (const std::optional<QDateTime> plain = plainDateTime(trimmed))
         return *plain;
-    for (const char* format : { "d.M.yyyy H:m:s", "d.M.yyyy H:m", "d.M.yyyy" }) {
-        const QDateTime read = QDateTime::fromString(trimmed, QLatin1String(format));
-        if (read.isValid())
-            return read;
+    // The date, and the time as the tester's clock showed it (no zone moves it).
+    const QString datePart = trimmed.section(QLatin1Char(' '), 0, 0);
+    const QString timePart = trimmed.section(QLatin1Char(' '), 1);
+    if (const QDate date = QDate::fromString(datePart, QStringLiteral("d.M.yyyy")); date.isValid()) {
+        if (timePart.isEmpty())
+            return WallClock(date);
+        for (const char* format : { "H:m:s", "H:m" })
+            if (const QTime time = QTime::fromString(timePart, QLatin1String(format)); time.isValid())
+                return WallClock(date, time);
     }
-    return QDateTime(QDate::currentDate(), QTime(0, 0));
+    return WallClock(QDate::currentDate());
 }
 
 double ParseValueInUnit(const QString& text, const QString& unit)

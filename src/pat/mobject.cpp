@@ -244,12 +244,11 @@ qint64 TMObject::InsertIntoMegger(TesterDb& db)
     }
     if (MeggerSites && sites == 1 && location > 0)
         MeggerSites->insert(customer_id, location);
-    qint64 group = -1;
-    if (!benning_sequence.isEmpty()) {
-        group = FindTestGroupInMegger(db, benning_sequence);
-        if (db.Failed())
-            return -1;
-    }
+    // Without a test sequence too: the class's group ("E-SC1", "E-SC2"), so
+    // that the tester tests the appliance and its results read back.
+    const qint64 group = FindTestGroupInMegger(db, benning_sequence);
+    if (db.Failed())
+        return -1;
     ColumnValues asset(8);
     if (location > 0)
         asset.add(QStringLiteral("LocationIndex"), location);
@@ -267,8 +266,6 @@ qint64 TMObject::InsertIntoMegger(TesterDb& db)
 
 qint64 TMObject::FindTestGroupInMegger(TesterDb& db, const QString& code) const
 {
-    if (code.isEmpty())
-        return -1;
     const auto one = [&db](const QString& groupCode) -> qint64 {
         std::vector<TesterRow> rows;
         if (db.Select(QStringLiteral("SELECT TestGroupIndex FROM TestGroup WHERE TestGroupId = ?"), { groupCode },
@@ -277,7 +274,7 @@ qint64 TMObject::FindTestGroupInMegger(TesterDb& db, const QString& code) const
             return rows.front().value(0).toLongLong();
         return -1;
     };
-    const qint64 direct = one(code);
+    const qint64 direct = code.isEmpty() ? -1 : one(code);
     if (direct >= 0 || db.Failed())
         return direct;
     QString second = code;
@@ -285,7 +282,7 @@ qint64 TMObject::FindTestGroupInMegger(TesterDb& db, const QString& code) const
         second = QStringLiteral("E-SC1");
     else if (appliance_class == QLatin1String("II"))
         second = QStringLiteral("E-SC2");
-    return one(second);
+    return second.isEmpty() ? -1 : one(second);
 }
 
 qint64 TMObject::FindInBenning(TesterDb& db, const QString& code) const

@@ -305,6 +305,11 @@ PatImportOutcome RunPatImport(
             break;
         }
         outcome.ids.append(id);
+        if (!plan.notRead.isEmpty())
+            outcome.notRead << QStringLiteral("%1, %2: %3")
+                                   .arg(plan.object.id_txt,
+                                       plan.measDate.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                                       plan.notRead.join(QStringLiteral(", ")));
     }
     if (run.Active() && !run.Commit()) {
         outcome.error = run.LastError();
@@ -320,6 +325,9 @@ PatImportOutcome RunPatImport(
                 .arg(outcome.ids.size())
                 .arg(made.isEmpty() ? QStringLiteral("brak") : made.join(QStringLiteral(", "))),
             outcome.error);
+    } else if (!outcome.notRead.isEmpty()) {
+        Prompt::current().warning(
+            LoadStr(92678) + QStringLiteral("\n- ") + outcome.notRead.join(QStringLiteral("\n- ")));
     }
     return outcome;
 }

@@ -41,6 +41,8 @@ struct PatProtocolPlan {
     // A closing row "Ocena końcowa" with the overall verdict, the decision and the notes.
     bool closing = false;
     QString notes;
+    // The tester's results the plan does not take, by name; the run names them.
+    QStringList notRead;
 };
 
 // The plan's customer, appliance, meter and performer as found, or added
@@ -71,6 +73,8 @@ struct PatImportOutcome {
     QList<int> ids; // the protocols made, in order
     QString error; // the first error; the run stopped there
     bool stopped = false; // Esc
+    // "appliance, date: the results not read" for the protocols made; shown at the end.
+    QStringList notRead;
 };
 
 // 1: *plan holds a protocol to write; 0: nothing for this item; -1: *error.

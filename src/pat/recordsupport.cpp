@@ -1,7 +1,9 @@
 #include "pat/recordsupport.h"
 
+#include "base/dataset/field.h"
 #include "base/dataset/filestatement.h"
 #include "base/dataset/sqlsupport.h"
+#include "base/datetext.h"
 #include "base/prompt.h"
 
 #include <QSqlError>
@@ -219,19 +221,10 @@ QDateTime DateTimeValue(const QVariant& value)
     if (!value.isValid() || value.isNull())
         return {};
     if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime();
+        return WallClockOf(value.toDateTime());
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().startOfDay();
-    const QString text = value.toString().trimmed();
-    QDateTime result = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!result.isValid())
-        result = QDateTime::fromString(text, Qt::ISODate);
-    if (!result.isValid()) {
-        const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-        if (date.isValid())
-            result = date.startOfDay();
-    }
-    return result;
+        return WallClock(value.toDate());
+    return DateTimeFromText(value.toString().trimmed());
 }
 
 QString TextValue(const QVariant& value)

@@ -81,7 +81,8 @@ qint64 TesterFindCode(TesterDb& db, const QString& table, const QString& keyColu
 // Tester side: an insert of the set columns; the new row id or -1.
 qint64 TesterInsert(TesterDb& db, const QString& table, const ColumnValues& columns);
 
-// A date-time read from either database: "yyyy-MM-dd HH:mm:ss" text or a date-time value.
+// A date-time read from either database: "yyyy-MM-dd HH:mm:ss" text or a date-time value,
+// as a stored time (base/datetext.h).
 QDateTime DateTimeValue(const QVariant& value);
 QString TextValue(const QVariant& value); // NULL gives an empty text
 

@@ -30,9 +30,12 @@ namespace
         return (quint64(set) & 0xffffffffULL) & (1ULL << n);
     }
 
+    // A tester's local time in seconds since 1970-01-01 00:00:00, counted
+    // without a zone: the wall clock as the tester showed it. (Counted on
+    // from a local midnight it came an hour late in summer.)
     QDateTime secondsSince1970(qint64 seconds)
     {
-        return QDateTime(QDate(1970, 1, 1), QTime(0, 0)).addSecs(seconds);
+        return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     }
 
 } // namespace
@@ -185,14 +188,16 @@ bool ListPat450(TesterDb& db, std::vector<Pat450Listing>* rows)
 {
     rows->clear();
     std::vector<TesterRow> read;
-    if (!db.Select(QStringLiteral(
-                       "SELECT Asset.AssetIndex, Asset.AssetId, Asset.SerialNumber, TestResult.TestResultIndex, "
-                       "TestResult.DateTime, Client.ClientId, Location.ClientIndex FROM Asset "
-                       "JOIN Location ON Asset.LocationIndex = Location.LocationIndex "
-                       "JOIN TestGroup ON Asset.TestGroupIndex = TestGroup.TestGroupIndex "
-                       "LEFT JOIN TestResult ON Asset.AssetIndex = TestResult.AssetIndex "
-                       "LEFT JOIN Client ON Location.ClientIndex = Client.ClientIndex "
-                       "WHERE TestResult.TestResultIndex > 0 ORDER BY TestResult.DateTime, TestResult.TestResultIndex"),
+    if (!db.Select(
+            QStringLiteral(
+                "SELECT Asset.AssetIndex, Asset.AssetId, Asset.SerialNumber, TestResult.TestResultIndex, "
+                "TestResult.DateTime, Client.ClientId, Location.ClientIndex FROM Asset "
+                // Every test of every appliance, also one without a site or a test group.
+                "LEFT JOIN Location ON Asset.LocationIndex = Location.LocationIndex "
+                "LEFT JOIN TestResult ON Asset.AssetIndex = TestResult.AssetIndex "
+                "LEFT JOIN Client ON Location.ClientIndex = Client.ClientIndex "
+                "WHERE TestResult.TestResultIndex > 0 ORDER BY TestResult.DateTime, "
+                "TestResult.TestResultIndex"),
             {}, &read))
         return false;
     for (const TesterRow& row : read) {
@@ -301,17 +306,24 @@ int Pat450Plan(TesterDb& db, const Pat450Listing& listed, const TSettings& setti
     plan->measDate = listed.date;
     plan->closing = true;
 
-    if (!db.Select(QStringLiteral(
-                       "SELECT IndividualTestResult.IndividualTestIndex, IndividualTestResult.Subtype, "
-                       "IndividualTestResult.VisualFailureCode, IndividualTestResult.Measurement, "
-                       "IndividualTestResult.TestLimit, TestResult.UserNotes FROM TestResult "
-                       "LEFT JOIN IndividualTestResult ON TestResult.TestResultIndex = IndividualTestResult.TestResultIndex "
-                       "JOIN Asset ON TestResult.AssetIndex = Asset.AssetIndex "
-                       "JOIN IndividualTestSpecification ON IndividualTestSpecification.IndividualTestIndex = "
-                       "IndividualTestResult.IndividualTestIndex AND IndividualTestSpecification.Subtype = "
-                       "IndividualTestResult.Subtype AND IndividualTestSpecification.TestGroupIndex = Asset.TestGroupIndex "
-                       "JOIN TestGroup ON Asset.TestGroupIndex = TestGroup.TestGroupIndex "
-                       "WHERE TestResult.TestResultIndex = ? ORDER BY IndividualTestResult.IndividualTestIndex"),
+    // A result that the appliance's test group does not specify is not read,
+    // but counted for the run to name; an appliance without a group has all read.
+    if (!db.Select(
+            QStringLiteral(
+                "SELECT IndividualTestResult.IndividualTestIndex, IndividualTestResult.Subtype, "
+                "IndividualTestResult.VisualFailureCode, IndividualTestResult.Measurement, "
+                "IndividualTestResult.TestLimit, TestResult.UserNotes, Asset.TestGroupIndex IS NULL OR "
+                "EXISTS "
+                "(SELECT 1 FROM IndividualTestSpecification WHERE "
+                "IndividualTestSpecification.IndividualTestIndex "
+                "= IndividualTestResult.IndividualTestIndex AND IndividualTestSpecification.Subtype = "
+                "IndividualTestResult.Subtype AND IndividualTestSpecification.TestGroupIndex = "
+                "Asset.TestGroupIndex) "
+                "FROM TestResult "
+                "JOIN IndividualTestResult ON TestResult.TestResultIndex = "
+                "IndividualTestResult.TestResultIndex "
+                "JOIN Asset ON TestResult.AssetIndex = Asset.AssetIndex "
+                "WHERE TestResult.TestResultIndex = ? ORDER BY IndividualTestResult.IndividualTestIndex"),
             { listed.testResultIndex }, &read)) {
         *error = db.Error();
         return -1;
@@ -324,6 +336,10 @@ int Pat450Plan(TesterDb& db, const Pat450Listing& listed, const TSettings& setti
     for (const TesterRow& r : read) {
         const int index = r.value(0).toInt();
         const int subtype = r.value(1).toInt();
+        if (!r.value(6).toBool()) {
+            plan->notRead << IndividualTestName(index, subtype);
+            continue;
+        }
         const qint64 faults = r.value(2).toLongLong();
         const QString measurement = pat::TextValue(r.value(3));
         const QString word = measurement.toLower();

@@ -3,6 +3,7 @@
 #include "base/dataset/filestatement.h"
 #include "base/dataset/sqldataset.h"
 #include "base/dataset/sqlsupport.h"
+#include "base/datetext.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/protocolentries.h"
@@ -470,7 +471,7 @@ bool NewProtocolWriter::SetCustomerAndObject(int customerId, int objectId)
     const QDateTime measured = m_prot->Get(m_header, "meas_date").toDateTime();
     m_nextDates->Set(date, "sort", 2);
     m_nextDates->Set(date, "next_date",
-        measured.isValid() ? measured.addMonths(months) : QDateTime(QDate::currentDate().addYears(5), QTime(0, 0)));
+        measured.isValid() ? measured.addMonths(months) : WallClock(QDate::currentDate().addYears(5)));
     m_nextDates->Set(date, "description", QStringLiteral("Nie później niż"));
     m_nextDates->Set(date, "noprint", 0);
     m_nextDates->Set(date, "noalarm", 0);

@@ -1,6 +1,7 @@
 // The protocol's lists: meters, performers, next-test dates and documents.
 
 #include "base/dataset/sqlsupport.h"
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
@@ -146,8 +147,7 @@ void TPData::p_nextdates_clientAfterInsert(DataSet& ds)
     ds.FieldByName(QStringLiteral("id")).SetValue(NextTempId(m_nextDateIds));
     ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(m_nextDateIds));
     ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
-    ds.FieldByName(QStringLiteral("next_date"))
-        .SetValue(QDateTime(QDate::currentDate().addYears(5), QTime(0, 0)));
+    ds.FieldByName(QStringLiteral("next_date")).SetValue(WallClock(QDate::currentDate().addYears(5)));
     ds.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nie później niż"));
     ds.FieldByName(QStringLiteral("noprint")).SetValue(0);
     ds.FieldByName(QStringLiteral("noalarm")).SetValue(0);

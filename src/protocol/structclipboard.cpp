@@ -49,8 +49,8 @@ namespace
     QString ValueText(const QVariant& value, FieldType type)
     {
         switch (type) {
-        case FieldType::DateTime:
-            return value.toDateTime().toString(Qt::ISODateWithMs);
+        case FieldType::DateTime: // the wall clock, without a zone
+            return value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
         case FieldType::Float:
             return QString::number(value.toDouble(), 'g', 17);
         case FieldType::Boolean:
@@ -70,7 +70,7 @@ namespace
         case FieldType::Float:
             return text.toDouble();
         case FieldType::DateTime:
-            return QDateTime::fromString(text, Qt::ISODateWithMs);
+            return DateTimeFromText(text);
         case FieldType::Boolean:
             return text == QLatin1String("1");
         case FieldType::Blob:

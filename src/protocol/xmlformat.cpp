@@ -4,6 +4,8 @@
 #include "base/decimaltext.h"
 #include "shell/utils.h"
 
+#include <QLocale>
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -82,13 +84,15 @@ namespace
     constexpr Column DevicePointList[] = { { "id", I }, { "protection_id", I }, { "in", F }, { "t_01", F },
         { "t_02", F }, { "t_04", F }, { "t_1", F }, { "t_4", F }, { "t_5", F } };
 
+    // The fewest digits that read back as the same double (17 at most), so
+    // that the largest double is no number past it; -0 keeps its sign.
     QString FloatText(double value)
     {
         if (!std::isfinite(value))
             return {};
         if (value == 0)
-            return QStringLiteral("0");
-        QString text = QString::number(value, 'g', 15);
+            return std::signbit(value) ? QStringLiteral("-0") : QStringLiteral("0");
+        QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
         QString exponent;
         if (const qsizetype e = text.indexOf(QLatin1Char('e')); e >= 0) {
             // "1e+101" -> "1E101", "1e-06" -> "1E-6"
@@ -157,9 +161,7 @@ const Column* FindColumn(std::span<const Column> columns, const QString& name)
 
 QDateTime StoredDateTime(const QVariant& value)
 {
-    if (value.metaType().id() == QMetaType::QString)
-        return DateTimeFromText(value.toString());
-    return value.toDateTime();
+    return DateTimeOfValue(value);
 }
 
 QString ValueText(const QVariant& value, ColumnType type)

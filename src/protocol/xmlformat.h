@@ -53,8 +53,8 @@ std::span<const Column> DevicePointColumns();
 // The column of that name in the list, or nullptr.
 const Column* FindColumn(std::span<const Column> columns, const QString& name);
 
-// A value as the file writes it: integers in decimal, numbers with up to 15
-// significant digits and a decimal comma, date-times "dd.mm.yyyy hh:nn:ss"
+// A value as the file writes it: integers in decimal, numbers in the fewest
+// digits that read back as the same double and a decimal comma, date-times "dd.mm.yyyy hh:nn:ss"
 // (the time left out at midnight), texts as they are; empty for NULL.
 QString ValueText(const QVariant& value, ColumnType type);
 // The value of a text of the file; an empty text gives NULL (an invalid

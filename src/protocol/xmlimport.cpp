@@ -98,8 +98,7 @@ namespace
 
     QString DateText(const QVariant& value)
     {
-        const QDateTime when
-            = value.metaType().id() == QMetaType::QString ? DateTimeFromText(value.toString()) : value.toDateTime();
+        const QDateTime when = DateTimeOfValue(value);
         return when.isValid() ? when.date().toString(QStringLiteral("dd.MM.yyyy")) : QString();
     }
 

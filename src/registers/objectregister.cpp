@@ -1,5 +1,6 @@
 #include "registers/objectregister.h"
 
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/dbquery.h"
@@ -175,8 +176,8 @@ void SetNewObjectDefaults(DataSet& objects, int type, const QDate& today)
         interval = 1;
     setField(objects, "type", type);
     setField(objects, "test_interval", interval);
-    setField(objects, "test_date", QDateTime(today, QTime(0, 0)));
-    setField(objects, "test_nextdate", QDateTime(ObjectNextTestDate(today, interval), QTime(0, 0)));
+    setField(objects, "test_date", WallClock(today));
+    setField(objects, "test_nextdate", WallClock(ObjectNextTestDate(today, interval)));
     if (type == ObjectType::Portable) {
         setField(objects, "appliance_class", QStringLiteral("I"));
         setField(objects, "nominal_power", 0);

@@ -1,5 +1,7 @@
 #include "reportengine/valuetext.h"
 
+#include "base/datetext.h"
+
 #include <QtMath>
 #include <array>
 
@@ -79,20 +81,26 @@ bool isDateTime(const QVariant& value)
 
 QDateTime valueToDateTime(const QVariant& value)
 {
+    // Printed as the wall clock it was stored with, never moved by the zone.
     switch (value.typeId()) {
     case QMetaType::QDateTime:
-        return value.toDateTime();
+        return WallClockOf(value.toDateTime());
     case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0));
+        return WallClock(value.toDate());
     case QMetaType::QTime:
-        return QDateTime(QDate(1899, 12, 30), value.toTime());
+        return WallClock(QDate(1899, 12, 30), value.toTime());
     case QMetaType::QString: {
         const QString s = value.toString().trimmed();
-        for (const char* f : { "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd",
-                 "dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy" }) {
-            QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));
-            if (dt.isValid())
-                return dt;
+        // A date of ten characters, alone or with " HH:mm:ss" (or "T" and the time).
+        for (const auto& [format, separators] : { std::pair { "yyyy-MM-dd", " T" }, { "dd.MM.yyyy", " " } }) {
+            const QDate date = QDate::fromString(s.left(10), QString::fromLatin1(format));
+            if (!date.isValid())
+                continue;
+            if (s.size() == 10)
+                return WallClock(date);
+            const QTime time = QTime::fromString(s.mid(11), QStringLiteral("HH:mm:ss"));
+            if (s.size() == 19 && QByteArrayView(separators).contains(s[10].toLatin1()) && time.isValid())
+                return WallClock(date, time);
         }
         return {};
     }

@@ -1,5 +1,7 @@
 #include "shell/utils.h"
 
+#include "base/datetext.h"
+
 #include "shell/messages.h"
 #include "shell/programlocale.h"
 
@@ -518,7 +520,7 @@ std::optional<QDateTime> ParseDottedDateTime(const QString& text)
             m.captured(4).toInt(), m.captured(5).toInt(), m.hasCaptured(6) ? m.captured(6).toInt() : 0);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time);
+    return WallClock(date, time);
 }
 
 int ParseIntOrMinusOne(const QString& text)

@@ -48,7 +48,8 @@ QString LocalizeDecimalSeparator(const QString& text);
 bool TextStartsWith(const QString& text, const QString& prefix);
 // "yyyy-MM-dd" whatever the locale.
 QString FormatIsoDate(const QDate& date);
-// "dd.mm.yyyy" with an optional " hh:nn[:ss]"; nullopt when it does not convert.
+// "dd.mm.yyyy" with an optional " hh:nn[:ss]", as a stored time (base/datetext.h); nullopt
+// when it does not convert.
 std::optional<QDateTime> ParseDottedDateTime(const QString& text);
 // Integer with optional sign; -1 for empty or unreadable text.
 int ParseIntOrMinusOne(const QString& text);

@@ -131,6 +131,12 @@ namespace
                 m_nextMonths = months;
                 m_nextFrom = measured;
             }
+            // The header's next date is the one its row gives, none without a
+            // row (not the new protocol's default, which no row holds).
+            DataSet& next = *data.p_nextdates_client;
+            header.FieldByName(QStringLiteral("next_date"))
+                .SetValue(next.RecordCount() > 0 ? next.FieldByName(QStringLiteral("next_date")).Value()
+                                                 : QVariant());
             return true;
         }
 

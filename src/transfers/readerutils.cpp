@@ -1,6 +1,7 @@
 #include "transfers/readerutils.h"
 
 #include "base/dataset/dataset.h"
+#include "base/datetext.h"
 #include "base/zipentry.h"
 #include "transfers/meterfileformat.h"
 
@@ -232,19 +233,19 @@ bool ParseDateTimeOrToday(QDateTime& result, const QString& text)
         if (!date.isValid())
             continue;
         if (split < 0) {
-            result = QDateTime(date, QTime(0, 0));
+            result = WallClock(date);
             return true;
         }
         for (const char* timeForm : timeForms) {
+            // As the meter's clock showed it, also in an hour the zone skips.
             const QTime time = QTime::fromString(timePart, QLatin1String(timeForm));
             if (time.isValid()) {
-                result = QDateTime(date, time);
-                if (result.isValid())
-                    return true;
+                result = WallClock(date, time);
+                return true;
             }
         }
     }
-    result = QDateTime(QDate::currentDate(), QTime(0, 0));
+    result = WallClock(QDate::currentDate());
     return false;
 }
 

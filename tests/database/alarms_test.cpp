@@ -1,5 +1,6 @@
 // Alarms: due next-test dates within the alarm period and expiring certificates.
 
+#include "base/datetext.h"
 #include "openmoduletest.h"
 
 using namespace vorlix;
@@ -108,8 +109,8 @@ TEST_P(AlarmsTest, ANewMeterAndPerformerDueTodayAreListedWithTheDateTheRegisterS
     for (SqlDataSet* register_ : { module->meters_sql, module->users_sql }) {
         ASSERT_TRUE(register_->Open()) << register_->LastError().toStdString();
         register_->Insert();
-        EXPECT_EQ(register_->FieldByName(QStringLiteral("leg_date")).AsDateTime(),
-            QDateTime(QDate::currentDate(), QTime(0, 0)));
+        EXPECT_EQ(
+            register_->FieldByName(QStringLiteral("leg_date")).AsDateTime(), WallClock(QDate::currentDate()));
         register_->FieldByName(QStringLiteral("leg_datecheck")).SetValue(1);
         ASSERT_TRUE(register_->Post());
         ASSERT_TRUE(register_->ApplyUpdates()) << register_->LastError().toStdString();

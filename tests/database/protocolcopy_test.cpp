@@ -1,6 +1,7 @@
 // A new protocol, the copy of a protocol with all its rows, the renumbering
 // of a structure, and the deletion of a protocol.
 
+#include "base/datetext.h"
 #include "protocoltestsupport.h"
 
 using namespace vorlix;
@@ -149,7 +150,7 @@ TEST_P(ProtocolCopyTest, CopyKeepsEveryRowWithItsOwnNodes)
     ASSERT_TRUE(dates.exec(
         QStringLiteral("SELECT next_date FROM p_nextdates WHERE p_id = %1 ORDER BY id").arg(copy)));
     ASSERT_TRUE(dates.next());
-    EXPECT_EQ(dates.value(0).toDateTime(), QDateTime(QDate(2026, 5, 11), QTime(8, 30)));
+    EXPECT_EQ(DateTimeOfValue(dates.value(0)), WallClock(QDate(2026, 5, 11), QTime(8, 30)));
     ASSERT_TRUE(dates.next());
     EXPECT_TRUE(dates.isNull(0));
     // The source is untouched.

@@ -271,10 +271,11 @@ namespace
 
     // The Metrel's record wait cut to 60 ms, as the download bench runs it,
     // on a link that delays some replies: a reply later than the wait is
-    // still read; one later than the driver waits on for counts as skipped,
-    // and so does the reply it then runs into. No result is lost without the
-    // log and the user being told.
-    TEST_P(MakerDownload, MetrelLateRepliesAreReadOrCounted)
+    // still read; one later than the driver waits on is asked for again, and
+    // the late reply and the answer to the second ask go to that result alone;
+    // a result never answered is asked for four times, then counted as
+    // skipped, in the log, to the user and in the transfer's note.
+    TEST_P(MakerDownload, MetrelLateRepliesAreReadAskedAgainOrCounted)
     {
         makers = MakerTable::Standard(settings.MeterTimeouts);
         (*makers)[MakerIndex::Metrel].create = [](TCommThread&) {
@@ -295,28 +296,50 @@ namespace
                 list << row.section('|', 0, 0);
             return list.join(',');
         };
-        // Late, but within what the driver waits on: every result stored.
+        auto asked = [this](const QByteArray& request) { return meter->received().count(request + '\r'); };
+        const QString whole = QStringLiteral("1,2,3,4,4,4,4,4,4,4,4,5,6,7,8,8,8,8,8,8,8,8");
+        // Late, but within what the driver waits on: every result stored, each asked once.
         delay("MR1;3", 150);
         delay("MR1;6", 900);
         download(script, MakerIndex::Metrel);
-        EXPECT_EQ(symbols(), "1,2,3,4,4,4,4,4,4,4,4,5,6,7,8,8,8,8,8,8,8,8");
+        EXPECT_EQ(symbols(), whole);
         EXPECT_TRUE(observer.logLines().filter("Pominięto").isEmpty())
             << observer.logLines().join('\n').toStdString();
         EXPECT_TRUE(observer.logLines().contains("Liczba zapisanych odczytów: 22"));
+        EXPECT_EQ(asked("MR1;6"), 1);
 
-        // The sixth reply later still: it comes while the eighth is read, and neither can be told apart.
+        // Later than that, and so the answer to the second ask too: the sixth
+        // is asked again, and each reply goes to it, none to the seventh.
+        for (const int late : { 1150, 2500 }) {
+            SCOPED_TRACE(late);
+            observer.calls.clear();
+            delay("MR1;3", 0);
+            delay("MR1;6", late);
+            download(script, MakerIndex::Metrel);
+            EXPECT_EQ(symbols(), whole);
+            EXPECT_TRUE(observer.logLines().filter("Pominięto").isEmpty())
+                << observer.logLines().join('\n').toStdString();
+            EXPECT_EQ(asked("MR1;6"), late < 2000 ? 2 : 3);
+            EXPECT_EQ(asked("MR1;7"), 1);
+        }
+
+        // Never answered: asked four times, then counted.
         observer.calls.clear();
-        delay("MR1;3", 0);
-        delay("MR1;6", 1150);
-        prompt.expectNotice(QStringLiteral("Pominięto wyników: 2 z 8 (nr 6, 8)."));
+        delay("MR1;6", 0);
+        sim::Rule silent { "MR1;6\r", {} };
+        silent.times = -1;
+        script.prepend(silent);
+        prompt.expectNotice(QStringLiteral("Pominięto wyników: 1 z 8 (nr 6)."));
         download(script, MakerIndex::Metrel);
         EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
-        EXPECT_EQ(symbols(), "1,2,3,4,4,4,4,4,4,4,4,5,7");
+        EXPECT_EQ(symbols(), "1,2,3,4,4,4,4,4,4,4,4,5,7,8,8,8,8,8,8,8,8");
+        EXPECT_EQ(asked("MR1;6"), 4);
         const QStringList skipped = observer.logLines().filter("Pominięto");
-        ASSERT_EQ(skipped.size(), 3) << observer.logLines().join('\n').toStdString();
-        EXPECT_TRUE(skipped[0].startsWith("Pominięto wynik nr 6: ")) << skipped[0].toStdString();
-        EXPECT_EQ(skipped[1], "Pominięto wynik nr 8: \"MR1;8\": wyników w odpowiedzi: 2, oczekiwano 1");
-        EXPECT_EQ(skipped[2], "Pominięto wyników: 2 z 8 (nr 6, 8).");
+        ASSERT_EQ(skipped.size(), 2) << observer.logLines().join('\n').toStdString();
+        EXPECT_EQ(skipped[0], "Pominięto wynik nr 6: \"MR1;6\": brak odpowiedzi po 4 zapytaniach");
+        EXPECT_EQ(skipped[1], "Pominięto wyników: 1 z 8 (nr 6).");
+        EXPECT_TRUE(header("description").endsWith(" (pominięto wyników: 1 z 8)"))
+            << header("description").toStdString();
     }
 
     QByteArray SonelIdentifyUpToPat10()

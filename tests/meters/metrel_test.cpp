@@ -217,7 +217,7 @@ TEST(MetrelCommands, FramingCountsAndReads)
         QByteArray written;
     } reads[] = {
         { 1001, 12, "P;1\r\nF;6\r\n", 10, "MR1;12\r" },
-        { 1006, 1, "", 0, "MR1;1\r" },
+        { 1006, 1, "", 0, "MR1;1\rMR1;1\rMR1;1\rMR1;1\r" }, // no reply: asked again, three times
         { 201, 12, "SRE\x01x", 5, "MRE" },
         { 116, 1, "SRE", 0, "MRE" },
         { 1007, 1, "x", -1, "" },

@@ -1,6 +1,7 @@
 // Sonel sessions against simulated meters on pseudo-terminals, each meter
 // answering only at its own line settings.
 
+#include "base/datetext.h"
 #include "meters/sonel.h"
 #include "ptylink.h"
 #include "scripts.h"
@@ -71,7 +72,7 @@ TEST(SonelPty, LuxmeterDownload)
     ASSERT_EQ(sonel.Results.size(), 2);
     EXPECT_EQ(sonel.Results[0]->Illuminance, 500);
     EXPECT_EQ(sonel.Results[1]->Illuminance, 132);
-    EXPECT_EQ(sonel.Results[1]->MeasuredAt, QDateTime(QDate(2023, 6, 12), QTime(8, 16, 0)));
+    EXPECT_EQ(sonel.Results[1]->MeasuredAt, WallClock(QDate(2023, 6, 12), QTime(8, 16, 0)));
 }
 
 TEST(SonelPty, Pat10Download)
@@ -103,7 +104,7 @@ TEST(SonelPty, Pat10Download)
             if (sonel.ReadCell(*pty.link, address) > 0 && sonel.DecodeRecord())
                 rows << TSonel::GetLevelName(0, sonel.StructLevel.GetNumber(0)) + QLatin1Char('/')
                         + TSonel::GetLevelName(1, sonel.StructLevel.GetNumber(1)) + QLatin1Char(' ')
-                        + sonel.Pat10Record.TestedAt.toString(Qt::ISODate);
+                        + sonel.Pat10Record.TestedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
         }
     }
     EXPECT_EQ(counts, QList<int>({ 2, 0, 2, 0, 0, 0, 0, 0, 0, 0 }));

@@ -1,5 +1,6 @@
 // Sonel cell and block decoding on fixtures written from the meters' layouts.
 
+#include "base/datetext.h"
 #include "base/scriptedseriallink.h"
 #include "meters/sonel.h"
 #include "metertestsupport.h"
@@ -275,7 +276,7 @@ TEST(SonelLuxmeter, ReadingsOfTheBlock)
         EXPECT_EQ(r.Range, readings[i].range);
         EXPECT_DOUBLE_EQ(r.Illuminance, readings[i].lx);
         EXPECT_EQ(r.Unit, readings[i].unit);
-        EXPECT_EQ(r.MeasuredAt, QDateTime(QDate(2023, 6, 12), QTime(8, 15, 30)))
+        EXPECT_EQ(r.MeasuredAt, WallClock(QDate(2023, 6, 12), QTime(8, 15, 30)))
             << r.MeasuredAt.toString().toStdString();
     }
     EXPECT_TRUE(h.sonel.Problems.isEmpty());
@@ -318,7 +319,7 @@ TEST(SonelLuxmeter, BlockLimitsAndBadDates)
         QByteArray r = one;
         r[c.byte] = char(c.value);
         const TRecordLXP1 reading(r.constData());
-        EXPECT_EQ(reading.MeasuredAt, QDateTime(QDate(c.year, c.month, 12), QTime(8, 15, c.second)));
+        EXPECT_EQ(reading.MeasuredAt, WallClock(QDate(c.year, c.month, 12), QTime(8, 15, c.second)));
     }
     EXPECT_EQ(TRecordLXP1::BcdToInt(0x99), 99);
     EXPECT_EQ(TRecordLXP1::BcdToInt(0x00), 0);
@@ -353,7 +354,7 @@ TEST(SonelPat10, CellsAndPositions)
     EXPECT_EQ(r.RecordNumber, 7);
     EXPECT_EQ(r.Bank, 3);
     EXPECT_EQ(r.Cell, 200);
-    EXPECT_EQ(r.TestedAt, QDateTime(QDate(2023, 6, 12), QTime(10, 15, 30)));
+    EXPECT_EQ(r.TestedAt, WallClock(QDate(2023, 6, 12), QTime(10, 15, 30)));
     EXPECT_EQ(h.sonel.StructLevel.GetNumber(0), 3);
     EXPECT_EQ(h.sonel.StructLevel.GetNumber(1), 200);
     EXPECT_EQ(TSonel::GetLevelName(h.sonel.StructLevel.GetType(0), 3), "Bank3");
@@ -364,7 +365,7 @@ TEST(SonelPat10, CellsAndPositions)
     // An invalid date keeps the previous one; the cell is still taken.
     ASSERT_TRUE(h.put(20, pat10Cell(8, 3, 201, hex("1E0F0A1F0217"))));
     EXPECT_EQ(r.Cell, 201);
-    EXPECT_EQ(r.TestedAt, QDateTime(QDate(2023, 6, 12), QTime(10, 15, 30)));
+    EXPECT_EQ(r.TestedAt, WallClock(QDate(2023, 6, 12), QTime(10, 15, 30)));
 
     // The CRC follows the cell number: 263 bytes cannot hold it.
     EXPECT_FALSE(h.put(20, pat10Cell(9, 4, 1, june, 263)));

@@ -1,5 +1,6 @@
 // The other program's fixed-layout files and the text helpers of the import.
 
+#include "base/datetext.h"
 #include "outsideimport/titlerecord.h"
 #include "zelkfolders.h"
 
@@ -29,7 +30,7 @@ TEST(TitleRecord, ConvertsEveryFieldOfAFullRecord)
     EXPECT_EQ(zelk::AnsiText(t->Site.Flat), QStringLiteral(" 1 "));
     EXPECT_EQ(t->MeasMonth, 5);
     EXPECT_EQ(t->MeasYear, 2003);
-    EXPECT_EQ(t->ExecDate, QDateTime(QDate(2003, 6, 14), QTime(12, 0)));
+    EXPECT_EQ(t->ExecDate, WallClock(QDate(2003, 6, 14), QTime(12, 0)));
     EXPECT_EQ(zelk::AnsiText(t->Performer1.Text2), QStringLiteral("Jan/ Kowalski:"));
     EXPECT_EQ(zelk::AnsiText(t->NetType), QStringLiteral("TT"));
     EXPECT_EQ(zelk::AnsiText(t->ObjVoltage1), QStringLiteral("3x230 ")); // room 6
@@ -62,7 +63,7 @@ TEST(TitleRecord, AShortFileCountsWithZerosAndATruncatedOneIsRefused)
     EXPECT_EQ(zelk::AnsiText(t->Number), QStringLiteral("5/2003"));
     EXPECT_TRUE(t->Owner.Name.isEmpty());
     EXPECT_EQ(t->MeasYear, 0);
-    EXPECT_EQ(t->ExecDate, QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+    EXPECT_EQ(t->ExecDate, WallClock(QDate(1899, 12, 30)));
 
     QString why;
     EXPECT_FALSE(zelk::ConvertTitleRecord(hundred.bytes.left(60), &why));

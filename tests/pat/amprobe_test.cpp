@@ -1,8 +1,10 @@
 // The Amprobe export: its lines, its value texts and its test steps, and the
 // Megger PAT 450 value texts and test names.
 
+#include "base/datetext.h"
 #include "pat/amprobe.h"
 #include "pat/patimport.h"
+#include "testzone.h"
 
 #include <QLocale>
 #include <QStringEncoder>
@@ -181,9 +183,18 @@ TEST(AmprobeFile, QuotedCommasBomsAndCodePages)
 
 TEST(AmprobeFile, DatesAndClasses)
 {
-    EXPECT_EQ(AmprobeDateTime(QStringLiteral("15.03.2019 14:22:05")), QDateTime(QDate(2019, 3, 15), QTime(14, 22, 5)));
-    EXPECT_EQ(AmprobeDateTime(QStringLiteral("5.3.2019")), QDateTime(QDate(2019, 3, 5), QTime(0, 0)));
-    EXPECT_EQ(AmprobeDateTime(QStringLiteral("brak")), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    EXPECT_EQ(AmprobeDateTime(QStringLiteral("15.03.2019 14:22:05")),
+        WallClock(QDate(2019, 3, 15), QTime(14, 22, 5)));
+    EXPECT_EQ(AmprobeDateTime(QStringLiteral("5.3.2019")), WallClock(QDate(2019, 3, 5)));
+    EXPECT_EQ(AmprobeDateTime(QStringLiteral("brak")), WallClock(QDate::currentDate()));
+    {
+        // A tester's clock without summer time, in the hour Poland skips.
+        const test::ScopedZone zone("Europe/Warsaw");
+        EXPECT_EQ(AmprobeDateTime(QStringLiteral("29.3.2026 2:30:00")),
+            WallClock(QDate(2026, 3, 29), QTime(2, 30)));
+        EXPECT_EQ(
+            AmprobeDateTime(QStringLiteral("29.3.2026 2:30")), WallClock(QDate(2026, 3, 29), QTime(2, 30)));
+    }
     const std::pair<const char*, const char*> classes[]
         = { { "PCI", "I" }, { "PCI-H", "I" }, { "PCII", "II" }, { "PCIII", "III" }, { "pcii", "I" }, { "", "I" } };
     for (const auto& [protection, expected] : classes)

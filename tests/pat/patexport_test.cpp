@@ -148,11 +148,14 @@ TEST_P(PatExportTest, NewPat450FileHoldsClientsSitesAssetsAndTheCompany)
                                                    "WHERE ClientId <> 'default' ORDER BY ClientIndex"))),
         joined({ "K-1|Zakład A|Polna 1|45-001|Opole", QStringLiteral("K-2|%1|-|-|-").arg(QString(60, QLatin1Char('F'))) }));
     // With the setting on, the appliances stand at their client's one site.
-    EXPECT_EQ(joined(fileRows(path, QStringLiteral("SELECT Asset.AssetId, Location.LocationId, Asset.Description, Asset.RoomId, "
-                                                   "Asset.SerialNumber, Asset.RetestFrequency, TestGroup.TestGroupId FROM Asset "
-                                                   "JOIN Location ON Asset.LocationIndex = Location.LocationIndex LEFT JOIN "
-                                                   "TestGroup ON Asset.TestGroupIndex = TestGroup.TestGroupIndex ORDER BY AssetIndex"))),
-        joined({ "A-1|K-1|Wiertarka|Pokój 4|SN1|12|E-SC1", "a-2|K-1|Czajnik|-|-|-|-",
+    EXPECT_EQ(joined(fileRows(path,
+                  QStringLiteral(
+                      "SELECT Asset.AssetId, Location.LocationId, Asset.Description, Asset.RoomId, "
+                      "Asset.SerialNumber, Asset.RetestFrequency, TestGroup.TestGroupId FROM Asset "
+                      "JOIN Location ON Asset.LocationIndex = Location.LocationIndex LEFT JOIN "
+                      "TestGroup ON Asset.TestGroupIndex = TestGroup.TestGroupIndex ORDER BY AssetIndex"))),
+        // A class II appliance without a test sequence takes its class's group.
+        joined({ "A-1|K-1|Wiertarka|Pokój 4|SN1|12|E-SC1", "a-2|K-1|Czajnik|-|-|-|E-SC2",
             QStringLiteral("C-1|K-2|Piła|-|-|-|-") }));
 
     // Off: a new appliance gets a site of its own.

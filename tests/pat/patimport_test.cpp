@@ -5,12 +5,15 @@
 #include "pattestsupport.h"
 
 #include "base/appservices.h"
+#include "base/datetext.h"
 #include "moduletest.h"
+#include "pat/patexport.h"
 #include "pat/patimport.h"
 #include "pat/testersnapshot.h"
 #include "protocol/pdata.h"
-#include "shell/messages.h"
 #include "scriptedprompt.h"
+#include "shell/messages.h"
+#include "testzone.h"
 
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -210,16 +213,21 @@ TEST_P(PatImportTest, Pat450ResultsGiveTheirRowsAndDecisions)
     std::vector<Pat450Listing> listed;
     ASSERT_TRUE(ListPat450(*file, &listed)) << file->Error().toStdString();
     ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(listed[0].date, QDateTime(QDate(2024, 3, 15), QTime(10, 20)));
+    EXPECT_EQ(listed[0].date, WallClock(QDate(2024, 3, 15), QTime(10, 20)));
     auto importAll = [&] {
         return run(int(listed.size()), [&](int i, PatProtocolPlan* plan, QString* error) {
             return Pat450Plan(*file, listed[i], settings, plan, error);
         });
     };
+    // The polarity test has no limits set for the asset's group: not read, and the run says so.
+    const QString notRead
+        = QStringLiteral("Nie zaimportowano wyników, których grupa testów urządzenia w pliku testera nie "
+                         "przewiduje:\n- A-1, 15.03.2024 10:20: Biegunowość IEC");
+    prompt.expectNotice(notRead);
     const PatImportOutcome first = importAll();
     ASSERT_TRUE(first.error.isEmpty()) << first.error.toStdString();
     ASSERT_EQ(first.ids.size(), 2);
-    // The polarity test has no limits set for the asset's group: not read.
+    EXPECT_EQ(first.notRead, QStringList { "A-1, 15.03.2024 10:20: Biegunowość IEC" });
     EXPECT_EQ(joined(resultRows(first.ids[0])), joined(QStringList({ "Oględziny zewnętrzne|-|-|-|-|Tak", "Ciągłość uziemienia 10A|0.05|0.1|Ohm|<=|Tak",
             "Rezystancja izolacji 500V|299|1|MOhm|>=|Tak", "Ocena końcowa|-|-|-|-|Tak" })));
     // The verdict of the visual row is not carried into the next test.
@@ -234,12 +242,70 @@ TEST_P(PatImportTest, Pat450ResultsGiveTheirRowsAndDecisions)
     EXPECT_EQ(joined(rows(QStringLiteral("SELECT p_lastname FROM p_users WHERE p_id = :p ORDER BY id"), { { "p", first.ids[0] } })), joined(QStringList({ "Kowal", "Domyślny" })));
     EXPECT_EQ(joined(rows(QStringLiteral("SELECT p_lastname FROM p_users WHERE p_id = :p ORDER BY id"), { { "p", first.ids[1] } })), joined(QStringList({ "Domyślny" })));
     const QStringList before = counts();
+    prompt.expectNotice(notRead);
     const PatImportOutcome second = importAll();
     EXPECT_EQ(second.ids.size(), 2);
     EXPECT_EQ(rows(QStringLiteral("SELECT (SELECT COUNT(*) FROM customers), (SELECT COUNT(*) FROM objects), (SELECT "
                                   "COUNT(*) FROM meters), (SELECT COUNT(*) FROM users)")),
         rows(QStringLiteral("SELECT 1, 1, 2, 3")));
     EXPECT_NE(counts(), before);
+}
+
+// A class II appliance without a test sequence, exported, tested by the
+// PAT 450 (in summer, in the hour its clock writes as it is) and imported
+// again: it stands in its class's group and every result comes back, at
+// the tester's time, without a word about results left out.
+TEST_P(PatImportTest, AnExportedApplianceWithoutASequenceComesBackWithItsResults)
+{
+    ScriptedPrompt prompt;
+    const ScopedZone zone("Europe/Warsaw");
+    const int customer
+        = sql(QStringLiteral("INSERT INTO customers (id_txt, firm) VALUES ('K-7', 'Zakład') RETURNING id"))
+              .toInt();
+    const int kettle = sql(
+        QStringLiteral("INSERT INTO objects (customer_id, id_txt, description, type, appliance_class) "
+                       "VALUES (:c, 'a-2', 'Czajnik', 1, 'II') RETURNING id"),
+        { { "c",
+            customer } }).toInt();
+    const QString path = files.filePath(QStringLiteral("eksport.db"));
+    NullAppServices app;
+    ASSERT_EQ(
+        ExportToPat450(module->Connection(), settings, app, path, { QString::number(kettle) }, {}).written,
+        1);
+    EXPECT_EQ(RowsOfFile(path,
+                  QStringLiteral("SELECT TestGroup.TestGroupId FROM Asset JOIN TestGroup ON "
+                                 "Asset.TestGroupIndex = TestGroup.TestGroupIndex WHERE AssetId = 'a-2'")),
+        QStringList { "E-SC2" });
+    // The tester's test of it: visual inspection, insulation, touch leakage (the group's own tests).
+    const qint64 tested = QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+    ExecOnFile(path,
+        { QStringLiteral("INSERT INTO TestResult SELECT 1, AssetIndex, %1, 1, 0, NULL, 'Kowal' FROM Asset "
+                         "WHERE AssetId = 'a-2'")
+                .arg(tested),
+            "INSERT INTO IndividualTestResult VALUES (1, 'Passed', 1, 1, 0, 0, 1, 0)",
+            "INSERT INTO IndividualTestResult VALUES (4, '>299MΩ', 1, 1, 2, 1.0, 1, 0)",
+            "INSERT INTO IndividualTestResult VALUES (5, '0.10mA', 1, 1, 3, 0.25, 1, 0)" });
+    QString problem;
+    const auto file = TesterSnapshot::Load(path, Pat450Layout(), Pat450ImportTables(), &problem);
+    ASSERT_TRUE(file) << problem.toStdString();
+    std::vector<Pat450Listing> listed;
+    ASSERT_TRUE(ListPat450(*file, &listed)) << file->Error().toStdString();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].date, WallClock(QDate(2026, 7, 1), QTime(12, 0)));
+    const PatImportOutcome outcome = run(1, [&](int, PatProtocolPlan* plan, QString* error) {
+        return Pat450Plan(*file, listed[0], settings, plan, error);
+    });
+    ASSERT_EQ(outcome.ids.size(), 1) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.notRead.isEmpty());
+    EXPECT_EQ(joined(resultRows(outcome.ids[0])),
+        joined(
+            QStringList({ "Oględziny zewnętrzne|-|-|-|-|Tak", "Rezystancja izolacji 500V|299|1|MOhm|>=|Tak",
+                "Prąd upływu zastępczy|0.1|0.25|mA|<=|Tak", "Ocena końcowa|-|-|-|-|Tak" })));
+    // The protocol takes the test's day.
+    EXPECT_EQ(one(QStringLiteral("SELECT CAST(meas_date AS TEXT) FROM prot WHERE id = :p"),
+                  { { "p", outcome.ids[0] } }),
+        QStringLiteral("2026-07-01 00:00:00"));
+    EXPECT_TRUE(prompt.allConsumed());
 }
 
 TEST_P(PatImportTest, AFileFailingTheCheckIsRefusedAndChangesNothing)
@@ -314,6 +380,7 @@ int WriteThroughProtocolModule(TDataProt& database, TSettings& settings, const P
 TEST_P(PatImportTest, TheRunsWriterStoresWhatTheProtocolModuleStores)
 {
     ScriptedPrompt prompt;
+    prompt.allowNotices(true); // the PAT 450 test's result its group does not provide for
     QString problem;
     const auto st755 = TesterSnapshot::Load(st755File(files.path()), St755Layout(), St755ImportTables(), &problem);
     ASSERT_TRUE(st755) << problem.toStdString();

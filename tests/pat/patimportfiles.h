@@ -48,8 +48,8 @@ inline QString st755File(const QString& folder)
 inline QString pat450File(const QString& folder)
 {
     const QString path = folder + QStringLiteral("/pat450.db");
-    const qint64 tested = QDateTime(QDate(2024, 3, 15), QTime(10, 20)).toSecsSinceEpoch()
-        - QDateTime(QDate(1970, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    // The tester's clock in seconds since 1970, counted without a zone.
+    const qint64 tested = QDateTime(QDate(2024, 3, 15), QTime(10, 20), Qt::UTC).toSecsSinceEpoch();
     QStringList statements = LayoutStatements(Pat450Layout());
     statements << "INSERT INTO Client VALUES (2, 'Polna 1', 'Zakład B', 'Opole', NULL, 'C-100', '45-001')"
                << "INSERT INTO Location VALUES (2, 'Hala 3', NULL, NULL, NULL, 2, 'C-100', NULL)"

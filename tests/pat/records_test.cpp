@@ -4,6 +4,7 @@
 
 #include "pattestsupport.h"
 
+#include "base/datetext.h"
 #include "database/schemascripts.h"
 #include "pat/benningsequence.h"
 #include "pat/mcustomer.h"
@@ -280,7 +281,7 @@ TEST_P(RecordTest, BenningCustomersAndAppliancesComeInAndGoOut)
     EXPECT_EQ(appliance.line_cross, 1); // cut off
     EXPECT_EQ(appliance.conductors_number, 3);
     EXPECT_EQ(appliance.type, 1);
-    EXPECT_EQ(appliance.test_date, QDateTime(QDate(2024, 3, 4), QTime(10, 0)));
+    EXPECT_EQ(appliance.test_date, WallClock(QDate(2024, 3, 4), QTime(10, 0)));
     EXPECT_EQ(appliance.voltage, QStringLiteral("kept"));
     EXPECT_TRUE(appliance.serial_number.isEmpty());
     appliance.id = -1;
@@ -463,7 +464,7 @@ TEST_P(RecordTest, AppliancesLoadOnlyTheirSetColumnsAndWriteOnlyTheirSetFields)
         QStringList { "4|B|0|<null>|<null>|<null>" });
     // Save on a found record with key -1 writes nothing and answers -1.
     EXPECT_EQ(fresh.Save(db, -1), -1);
-    fresh.test_date = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+    fresh.test_date = WallClock(QDate(2024, 5, 6), QTime(7, 8, 9));
     EXPECT_EQ(fresh.Save(db, id), id);
     TMObject again;
     ASSERT_EQ(again.Load(db, id), id);

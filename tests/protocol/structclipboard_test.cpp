@@ -2,6 +2,7 @@
 // packets that carry every row, and the UTF-16 block with its zero.
 
 #include "base/dataset/dataset.h"
+#include "base/datetext.h"
 #include "protocol/structclipboard.h"
 
 #include <QDateTime>
@@ -62,7 +63,7 @@ TEST(StructClipboard, PacketCarriesEveryRowWhateverTheFilter)
     EXPECT_EQ(
         copy.FieldByName(QStringLiteral("description")).AsString(), QStringLiteral("Obwód \"A\" ^ <1>"));
     EXPECT_DOUBLE_EQ(copy.FieldByName(QStringLiteral("value1")).AsFloat(), 0.1);
-    EXPECT_EQ(copy.FieldByName(QStringLiteral("when")).AsDateTime(), when);
+    EXPECT_EQ(copy.FieldByName(QStringLiteral("when")).AsDateTime(), WallClockOf(when));
     copy.Next();
     EXPECT_TRUE(copy.FieldByName(QStringLiteral("description")).IsNull());
     EXPECT_TRUE(copy.FieldByName(QStringLiteral("value1")).IsNull());

@@ -2,6 +2,7 @@
 // trip into new protocols, the mobile program's file, and refused or failed
 // imports that must leave the database as it was.
 
+#include "base/datetext.h"
 #include "protocol/tablecalc.h"
 #include "protocol/xmlformat.h"
 #include "protocol/xmlimport.h"
@@ -374,7 +375,7 @@ TEST_P(XmlTest, FileOfTheMobileProgramBringsHeaderDevicesAndResults)
                   QStringLiteral("SELECT meas_date FROM prot WHERE id = :p"),
                   { { QStringLiteral("p"),
                       id } }).value_or(QVariant())),
-        QDateTime(QDate(2024, 4, 1), QTime(9, 30)));
+        WallClock(QDate(2024, 4, 1), QTime(9, 30)));
     EXPECT_EQ(count("customers"), customers);
     EXPECT_EQ(one(QStringLiteral("SELECT COUNT(*) FROM prot_struct WHERE prot_id = :p"), { { "p", id } }),
         QStringLiteral("0"));

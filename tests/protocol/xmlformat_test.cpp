@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <random>
 
 using namespace vorlix;
@@ -45,10 +47,20 @@ TEST(XmlFormat, ValueTextsAndTheirReading)
     } cases[] = {
         { 0.5, T::Float, "0,5" },
         { 230.0, T::Float, "230" },
-        { -1.0 / 3, T::Float, "-0,333333333333333" },
+        { -1.0 / 3, T::Float, "-0,3333333333333333" },
         { 1E101, T::Float, "1E101" },
         { 2.5E-6, T::Float, "2,5E-6" },
         { 0.0, T::Float, "0" },
+        // the fewest digits that read back as the same double
+        { -0.0, T::Float, "-0" },
+        { 0.1 + 0.2, T::Float, "0,30000000000000004" },
+        { 1E-9, T::Float, "1E-9" },
+        { 1.5E308, T::Float, "1,5E308" },
+        { std::numeric_limits<double>::max(), T::Float, "1,7976931348623157E308" },
+        { std::numeric_limits<double>::lowest(), T::Float, "-1,7976931348623157E308" },
+        { std::numeric_limits<double>::min(), T::Float, "2,2250738585072014E-308" },
+        { std::numeric_limits<double>::denorm_min(), T::Float, "5E-324" },
+        { 123456789012345678.0, T::Float, "123456789012345680" },
         { 42, T::Integer, "42" },
         { -7, T::Integer, "-7" },
         { QDateTime(QDate(2024, 3, 5), QTime(0, 0)), T::DateTime, "05.03.2024" },
@@ -67,7 +79,7 @@ TEST(XmlFormat, ValueTextsAndTheirReading)
         if (c.type == T::DateTime)
             EXPECT_EQ(back->toDateTime(), StoredDateTime(c.value));
         else if (c.type == T::Float && c.value.isValid())
-            EXPECT_NEAR(back->toDouble(), c.value.toDouble(), 1E-14 * std::abs(c.value.toDouble()));
+            EXPECT_EQ(std::bit_cast<quint64>(back->toDouble()), std::bit_cast<quint64>(c.value.toDouble()));
         else
             EXPECT_EQ(*back, c.value);
     }

@@ -15,6 +15,7 @@
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "testclock.h"
+#include "testzone.h"
 
 #include <QDir>
 #include <QFile>
@@ -578,5 +579,41 @@ TEST_P(BothPrintouts, TheNoticeForAWordDocumentHoldsItsWholeReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(File, BothPrintouts, ::testing::Values(Dialect::File), test::DialectName);
+
+// Both printouts print a protocol's times as they are stored, also a print
+// date and a measurement date in the hour the zone skips in spring and a
+// next date in the hour it repeats in autumn, in either zone and dialect.
+class StoredTimesPrintout : public BothPrintouts
+{
+};
+
+TEST_P(StoredTimesPrintout, TimesInTheGapAndTheOverlapPrintAsStored)
+{
+    const int prot = addProtocolA();
+    // The spring gap of Poland, of New York, and the autumn overlap of New York.
+    exec(QStringLiteral(
+        "UPDATE prot SET print_date = '2026-03-29 02:30:00', meas_date = '2026-03-08 02:30:00'"));
+    exec(QStringLiteral("UPDATE p_nextdates SET next_date = '2026-11-01 01:30:00' WHERE sort = 1"));
+    // And days far from now.
+    exec(QStringLiteral(
+        "UPDATE p_nextdates SET next_date = '1900-01-01 00:00:00', noprint = 0 WHERE sort = 2"));
+    insert(QStringLiteral("p_nextdates"),
+        { { "p_id", prot }, { "sort", 3 }, { "description", "Pomiary odgromowe" },
+            { "next_date", "2099-12-31 23:59:59" }, { "noprint", 0 } });
+    for (const char* tz : test::SummerTimeZones) {
+        const test::ScopedZone zone(tz);
+        for (const bool fromTemplate : { false, true }) {
+            SCOPED_TRACE(std::string(tz) + (fromTemplate ? " template" : " builder"));
+            const QString text = printed(prot, fromTemplate);
+            ASSERT_FALSE(text.isEmpty());
+            for (const char* shown :
+                { "Data dokumentu: 29.03.2026 02:30:00", "Protokół nr 12/2026", "Data badania: 08.03.2026",
+                    "Pomiary instalacji 01.11.2026", "Oględziny 01.01.1900", "Pomiary odgromowe 31.12.2099" })
+                EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << text.toStdString();
+        }
+    }
+}
+
+VORLIX_ON_BOTH_DIALECTS(StoredTimesPrintout);
 
 } // namespace

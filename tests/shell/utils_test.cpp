@@ -4,6 +4,7 @@
 #include "shell/messages.h"
 #include "shell/programlocale.h"
 #include "shell/utils.h"
+#include "testzone.h"
 
 #include <QLocale>
 
@@ -15,6 +16,7 @@
 #include <iomanip>
 
 using namespace vorlix;
+using vorlix::test::ScopedZone;
 
 TEST(Utils, RoundDecimals)
 {
@@ -300,9 +302,13 @@ TEST(Utils, ListGridsFollowTheProgramsLanguage)
 
 TEST(Utils, ParseDottedDateTime)
 {
-    EXPECT_EQ(ParseDottedDateTime(QStringLiteral("07.03.2024")), QDateTime(QDate(2024, 3, 7), QTime(0, 0)));
+    EXPECT_EQ(ParseDottedDateTime(QStringLiteral("07.03.2024")), WallClock(QDate(2024, 3, 7)));
     EXPECT_EQ(ParseDottedDateTime(QStringLiteral("7.3.2024 14:05:09")),
-              QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
+        WallClock(QDate(2024, 3, 7), QTime(14, 5, 9)));
+    // A time the zone skips in spring is kept as written.
+    const ScopedZone zone("Europe/Warsaw");
+    EXPECT_EQ(ParseDottedDateTime(QStringLiteral("29.03.2026 02:30:00")),
+        WallClock(QDate(2026, 3, 29), QTime(2, 30)));
     EXPECT_EQ(ParseDottedDateTime(QStringLiteral("31.02.2024")), std::nullopt);
     EXPECT_EQ(ParseDottedDateTime(QStringLiteral("2024-03-07")), std::nullopt);
 }

@@ -1,3 +1,4 @@
+#include "base/datetext.h"
 #include "transfers/meterfileformat.h"
 #include "transfers/meterfileimport.h"
 #include "transfers/padfximport.h"
@@ -256,7 +257,7 @@ namespace
         MeterFileImport import(*module, settings, *store);
         import.MetrelImport = [this](const QString& file) { return ImportPadfxFile(*store, file);
     };
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QDateTime before = WallClockNow().addSecs(-1);
     ASSERT_EQ(import.ImportFileActExecute(path), MetrelEsManagerFile);
     const int t = lastTransfer();
     EXPECT_EQ(store->transfers->FieldByName(QStringLiteral("id")).AsInteger(), t);
@@ -268,7 +269,7 @@ namespace
     const QDateTime time
         = store->transfers->FieldByName(QStringLiteral("transfer_time")).Value().toDateTime();
     EXPECT_GE(time, before.addSecs(-1));
-    EXPECT_LE(time, QDateTime::currentDateTime().addSecs(1));
+    EXPECT_LE(time, WallClockNow().addSecs(1));
     EXPECT_EQ(
         rows(QStringLiteral("SELECT n.description, COALESCE(p.description, '-'), n.level1_num, "
                             "n.level1_type, n.level2_num, n.level4_type, n.type FROM transfers_struct n "

@@ -71,7 +71,7 @@ namespace
         QStringList dated(QStringList list)
         {
             static const QRegularExpression iso(
-                QStringLiteral("(\\d{4}-\\d\\d-\\d\\d)T(\\d\\d:\\d\\d:\\d\\d)\\.000"));
+                QStringLiteral("(\\d{4}-\\d\\d-\\d\\d)T(\\d\\d:\\d\\d:\\d\\d)\\.000Z?"));
             for (QString& row : list)
                 row.replace(iso, QStringLiteral("\\1 \\2"));
             return list;
@@ -94,6 +94,13 @@ namespace
             return dated(
                 rows(QStringLiteral("SELECT next_date, description FROM p_nextdates WHERE p_id = :p"),
                     { { "p", id } }));
+        }
+        // As the database keeps it, "NULL" for none.
+        QString headerNextDate(const QString& id)
+        {
+            return one(
+                QStringLiteral("SELECT COALESCE(CAST(next_date AS TEXT), 'NULL') FROM prot WHERE id = :p"),
+                { { "p", id } });
         }
         QStringList nodes(const QString& id)
         {
@@ -152,6 +159,10 @@ TEST_P(Pat10Import, OneProtocolPerAppliance)
     EXPECT_EQ(nextDates(ids[2]),
         QStringList(
             { QDate::currentDate().addMonths(1).toString(Qt::ISODate) + " 00:00:00|Nie później niż" }));
+    // The header's next date is its row's; without a row, none (the list shows none).
+    EXPECT_EQ(headerNextDate(ids[0]), "2025-01-31 00:00:00");
+    EXPECT_EQ(headerNextDate(ids[1]), "NULL");
+    EXPECT_EQ(headerNextDate(ids[2]), QDate::currentDate().addMonths(1).toString(Qt::ISODate) + " 00:00:00");
     EXPECT_EQ(module->Sessions ? module->Sessions->CountLocks("prot", ids[0].toInt()) : 0, 0);
 }
 
@@ -174,6 +185,7 @@ TEST_P(Pat10Import, OneProtocolForTheFile)
             "Urządzenie 2/1|-|-|-|-|-|1|22", "Ocena końcowa |-|-|-|-|pozytywny|0|22" }));
     // The last readable RETEST decides, from meas_date; the 31st becomes February's last day.
     EXPECT_EQ(nextDates(ids[0]), QStringList({ "2024-02-29 00:00:00|Nie później niż" }));
+    EXPECT_EQ(headerNextDate(ids[0]), "2024-02-29 00:00:00");
 }
 
 TEST_P(Pat10Import, RefusedFileChangesNothing)

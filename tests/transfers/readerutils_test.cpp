@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/datetext.h"
 #include "base/zipentry.h"
+#include "testzone.h"
 #include "zipwriter.h"
 
 #include <clocale>
@@ -145,29 +147,35 @@ namespace
 
     TEST(Numbers, DateTimeOrToday)
     {
-        const QDateTime midnight(QDate::currentDate(), QTime(0, 0));
+        const QDateTime midnight = WallClock(QDate::currentDate());
         struct Case {
             const char* text;
             QDateTime expected;
         };
         const Case cases[] = {
-            { "12.05.2023 10:15:00", QDateTime(QDate(2023, 5, 12), QTime(10, 15)) },
-            { "2.5.2023 8:05", QDateTime(QDate(2023, 5, 2), QTime(8, 5)) },
-            { "2023-05-12 10:15:30", QDateTime(QDate(2023, 5, 12), QTime(10, 15, 30)) },
-            { "2023-05-12", QDateTime(QDate(2023, 5, 12), QTime(0, 0)) },
-            { "2023-05-12T10:15", QDateTime(QDate(2023, 5, 12), QTime(10, 15)) },
+            { "12.05.2023 10:15:00", WallClock(QDate(2023, 5, 12), QTime(10, 15)) },
+            { "2.5.2023 8:05", WallClock(QDate(2023, 5, 2), QTime(8, 5)) },
+            { "2023-05-12 10:15:30", WallClock(QDate(2023, 5, 12), QTime(10, 15, 30)) },
+            { "2023-05-12", WallClock(QDate(2023, 5, 12)) },
+            { "2023-05-12T10:15", WallClock(QDate(2023, 5, 12), QTime(10, 15)) },
             { "12.05.2023T10:15", midnight },
             { "12.05.2023 25:15", midnight },
             { "31.02.2023", midnight },
             { "05/12/2023", midnight },
             { "", midnight },
+            // A meter without summer time: an hour the zone skips, kept as written.
+            { "29.03.2026 02:30:00", WallClock(QDate(2026, 3, 29), QTime(2, 30)) },
+            { "2026-03-08T02:15", WallClock(QDate(2026, 3, 8), QTime(2, 15)) },
         };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.text);
-            QDateTime result;
-            // Whether the text was a date at all.
-            EXPECT_EQ(ParseDateTimeOrToday(result, QString::fromUtf8(c.text)), c.expected != midnight);
-            EXPECT_EQ(result, c.expected);
+        for (const char* tz : test::SummerTimeZones) {
+            const test::ScopedZone zone(tz);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(tz) + " " + c.text);
+                QDateTime result;
+                // Whether the text was a date at all.
+                EXPECT_EQ(ParseDateTimeOrToday(result, QString::fromUtf8(c.text)), c.expected != midnight);
+                EXPECT_EQ(result, c.expected);
+            }
         }
     }
 

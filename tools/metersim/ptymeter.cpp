@@ -118,6 +118,12 @@ void PtyMeter::setOnRequest(std::function<void(const QByteArray&)> hook)
     responder_.setOnRequest(std::move(hook));
 }
 
+void PtyMeter::lateEvery(int k, int ms)
+{
+    std::lock_guard lock(mutex_);
+    responder_.lateEvery(k, ms);
+}
+
 void PtyMeter::hangUpAfter(int answers)
 {
     std::lock_guard lock(mutex_);

@@ -78,6 +78,8 @@ public:
     // a simulator killed mid-download; -1 never.
     void hangUpAfter(int answers);
     bool hungUp() const;
+    // Every k-th answer ms late (never for ms < 0); see Responder::lateEvery.
+    void lateEvery(int k, int ms);
     // Sends bytes at once, asked for or not.
     void send(const QByteArray& bytes);
 

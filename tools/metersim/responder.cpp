@@ -25,7 +25,19 @@ QList<Responder::Piece> Responder::hear(const QByteArray& bytes, qint64 nowMs, c
             }
             if (onRequest_)
                 onRequest_(rule.request);
-            const qint64 first = nowMs + rule.delayMs;
+            ++answers_;
+            if (rule.times > 0)
+                --rule.times;
+            pending_.clear();
+            qint64 first = nowMs + rule.delayMs;
+            if (lateEvery_ > 0 && answers_ % lateEvery_ == 0) {
+                if (lateMs_ < 0)
+                    break; // this one never comes
+                first += lateMs_;
+                lateUntilMs_ = first;
+            } else if (first <= lateUntilMs_) {
+                first = lateUntilMs_ + 1;
+            }
             if (rule.reply.isEmpty()) {
                 // answered with silence
             } else if (rule.streamMs > 0) {
@@ -37,10 +49,6 @@ QList<Responder::Piece> Responder::hear(const QByteArray& bytes, qint64 nowMs, c
             } else {
                 pieces.append({ first, rule.reply });
             }
-            ++answers_;
-            if (rule.times > 0)
-                --rule.times;
-            pending_.clear();
             break;
         }
     }

@@ -31,6 +31,13 @@ public:
     void setOnRequest(std::function<void(const QByteArray& request)> hook) { onRequest_ = std::move(hook); }
     // After this many answers the meter hangs up at the next request it would answer; -1 never.
     void hangUpAfter(int answers) { hangUpAfter_ = answers; }
+    // Every k-th answer comes ms later than its rule says (never for ms < 0),
+    // as a busy meter's: the answers after it wait behind it, in order.
+    void lateEvery(int k, int ms)
+    {
+        lateEvery_ = k;
+        lateMs_ = ms;
+    }
     bool hungUp() const { return hungUp_; }
 
     // The replies to bytes heard by nowMs (the end of the request) on a line
@@ -43,6 +50,9 @@ private:
     std::function<void(const QByteArray&)> onRequest_;
     int hangUpAfter_ = -1;
     int answers_ = 0;
+    int lateEvery_ = 0;
+    int lateMs_ = 0;
+    qint64 lateUntilMs_ = -1; // the last late answer's first byte
     bool hungUp_ = false;
 };
 

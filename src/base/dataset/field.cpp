@@ -1,6 +1,7 @@
 #include "base/dataset/field.h"
 
 #include "base/dataset/dataset.h"
+#include "base/datetext.h"
 
 #include <QLocale>
 
@@ -77,11 +78,8 @@ namespace
         return digits;
     }
 
-    // The local time of a stored text's digits, asking the zone once. Qt's
-    // parser of the format asks the C library about eight times a value, and
-    // the library looks at /etc/localtime each time when TZ is not set. An
-    // impossible date or time, or a local time the zone skips, is left to
-    // the parser (nullopt), so every value stays the one the parser gives.
+    // The wall-clock value of a stored text's digits; nullopt for an
+    // impossible date or time.
     std::optional<QDateTime> fromStoredDigits(quint64 digits)
     {
         const auto next = [&digits](int base) {
@@ -95,23 +93,40 @@ namespace
         const QTime time(hour, minute, second);
         if (!date.isValid() || !time.isValid())
             return std::nullopt;
-        QDateTime value(date, time);
-        if (!value.isValid() || value.date() != date || value.time() != time)
-            return std::nullopt;
-        return value;
+        return WallClock(date, time);
     }
 
+    // A text of another form: ISO 8601 (a "T" or a blank between date and
+    // time, seconds and their fraction optional) or a date alone. A zone the
+    // text names is not applied: its time is kept as written.
     QDateTime parsed(const QString& text)
     {
-        QDateTime dt = QDateTime::fromString(text, DateFormat);
-        if (!dt.isValid())
-            dt = QDateTime::fromString(text, Qt::ISODate);
-        if (!dt.isValid()) {
-            const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-            if (d.isValid())
-                dt = QDateTime(d, QTime(0, 0));
+        const QString plain = text.size() > 10 ? text.left(10) : text;
+        const QDate date = QDate::fromString(plain, QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            return QDateTime();
+        if (text.size() == 10)
+            return WallClock(date);
+        if (text.size() < 16 || (text[10] != QLatin1Char('T') && text[10] != QLatin1Char(' ')))
+            return QDateTime();
+        QStringView time = QStringView(text).sliced(11);
+        if (time.endsWith(QLatin1Char('Z'))) {
+            time.chop(1);
+        } else if (time.size() >= 8) {
+            // "+hh", "+hhmm" or "+hh:mm" after a time of at least "HH:mm"
+            for (const qsizetype zone : { 3, 5, 6 }) {
+                const qsizetype at = time.size() - zone;
+                if (at >= 5 && (time[at] == QLatin1Char('+') || time[at] == QLatin1Char('-'))) {
+                    time.truncate(at);
+                    break;
+                }
+            }
         }
-        return dt;
+        const QTime clock = QTime::fromString(time.toString(), Qt::ISODateWithMs);
+        if (!clock.isValid())
+            return QDateTime();
+        // "24:00" ends the day: the next one's midnight.
+        return time.startsWith(u"24") ? WallClock(date.addDays(1)) : WallClock(date, clock);
     }
 
 } // namespace
@@ -179,7 +194,8 @@ int CompareFieldValues(FieldType type, const QVariant& a, const QVariant& b)
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case FieldType::DateTime: {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        // As wall clocks, whatever spec a value was given in.
+        const QDateTime x = WallClockOf(a.toDateTime()), y = WallClockOf(b.toDateTime());
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     case FieldType::Blob: {
@@ -209,7 +225,7 @@ bool SameFieldValue(FieldType type, const QVariant& a, const QVariant& b)
     case FieldType::Float:
         return a.toDouble() == b.toDouble();
     case FieldType::DateTime:
-        return a.toDateTime() == b.toDateTime();
+        return WallClockOf(a.toDateTime()) == WallClockOf(b.toDateTime());
     case FieldType::Blob:
         return a.toByteArray() == b.toByteArray();
     default:
@@ -295,14 +311,23 @@ QString Field::AsString() const
     }
 }
 
+QDateTime DateTimeOfValue(const QVariant& value)
+{
+    if (isNull(value))
+        return QDateTime();
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return DateTimeFromText(value.toString());
+    case QMetaType::QDate:
+        return WallClock(value.toDate());
+    default:
+        return WallClockOf(value.toDateTime());
+    }
+}
+
 QDateTime Field::AsDateTime() const
 {
-    const QVariant& v = ValueRef();
-    if (!v.isValid())
-        return QDateTime();
-    if (v.metaType().id() == QMetaType::QString)
-        return DateTimeFromText(v.toString());
-    return v.toDateTime();
+    return DateTimeOfValue(ValueRef());
 }
 
 bool Field::AsBoolean() const
@@ -378,9 +403,9 @@ QVariant Field::Convert(const QVariant& value) const
         if (isText)
             dt = DateTimeFromText(value.toString());
         else if (id == QMetaType::QDate)
-            dt = QDateTime(value.toDate(), QTime(0, 0));
+            dt = WallClock(value.toDate());
         else
-            dt = value.toDateTime();
+            dt = WallClockOf(value.toDateTime());
         if (!dt.isValid()) {
             ok = false;
             break;

@@ -120,9 +120,13 @@ private:
 int CompareFieldValues(FieldType type, const QVariant& a, const QVariant& b);
 // True when both are NULL, or both hold the same value for that type.
 bool SameFieldValue(FieldType type, const QVariant& a, const QVariant& b);
-// "yyyy-MM-dd HH:mm:ss": the form dates are stored in as text.
+// "yyyy-MM-dd HH:mm:ss": the form dates are stored in as text, written and
+// read as the wall clock (see WallClock in base/datetext.h).
 QString DateTimeText(const QDateTime& value);
 QDateTime DateTimeFromText(const QString& text);
+// A stored time as a query or a field gives it: text of the stored form (the
+// file's driver), a date or a date-time; invalid for NULL.
+QDateTime DateTimeOfValue(const QVariant& value);
 
 // DateTimeFromText for the rows of one load: a text of the stored form read
 // before gives its value again without asking the zone (a list's dates
@@ -134,9 +138,8 @@ public:
     // The same for a text as the file keeps it (UTF-8), when of the stored
     // form; nullopt for any other text, which is read as a QString.
     std::optional<QDateTime> Read(QByteArrayView utf8);
-    // The local time of a text of the stored form that names a date and time
-    // the zone has; nullopt for any other text (another form, an impossible or
-    // a skipped time), which the caller reads its own way.
+    // The value of a text of the stored form that names a possible date and
+    // time; nullopt for any other text, which the caller reads its own way.
     std::optional<QDateTime> ReadPlain(QByteArrayView utf8);
 
 private:

@@ -146,7 +146,8 @@ bool FileStatement::Bind(int index, const QVariant& v)
             rc = bindText(v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
             break;
         case QMetaType::QDateTime:
-            rc = bindText(v.toDateTime().toString(Qt::ISODateWithMs));
+            // A stored time as written (the driver would add "Z" to one of UTC spec).
+            rc = bindText(v.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
             break;
         case QMetaType::QString:
             rc = bindText(*static_cast<const QString*>(v.constData()));

@@ -1,5 +1,7 @@
 #include "base/dataset/sqlexec.h"
 
+#include "base/datetext.h"
+
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -169,7 +171,8 @@ std::optional<QString> WithIntegerValues(const QString& sql, const QVariantMap& 
     });
 }
 
-std::optional<std::pair<QString, QVariantList>> WithNumberedValues(const QString& sql, const QVariantMap& params)
+std::optional<std::pair<QString, QVariantList>> WithNumberedValues(
+    const QString& sql, const QVariantMap& params)
 {
     QVariantList values;
     QHash<QString, int> numbers;
@@ -410,7 +413,8 @@ bool ServerTable::IsNull(int row, int column) const
 
 QString ServerTable::Text(int row, int column) const
 {
-    return PQgetisnull(m_result, row, column) ? QString() : QString::fromUtf8(PQgetvalue(m_result, row, column));
+    return PQgetisnull(m_result, row, column) ? QString()
+                                              : QString::fromUtf8(PQgetvalue(m_result, row, column));
 }
 
 QVariant ServerTable::Value(int row, int column) const
@@ -473,10 +477,15 @@ QDateTime DateTimeFromServerText(QByteArrayView bytes, DateTimeTexts* dates)
     QString text = QString::fromLatin1(bytes);
     if (text.size() < 10)
         return QDateTime();
-    const QChar sign = text[text.size() - 3];
-    if (sign == QLatin1Char('-') || sign == QLatin1Char('+'))
-        text += QLatin1String(":00");
-    return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
+    // With a zone it names a moment (a timestamp with time zone): its local
+    // time. Without one it is a wall-clock value, as written.
+    for (qsizetype i = 19; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')) {
+            if (text.size() - i == 3)
+                text += QLatin1String(":00");
+            return WallClockOf(QDateTime::fromString(text, Qt::ISODate).toLocalTime());
+        }
+    return DateTimeFromText(text);
 }
 
 ServerResult ExecServerParams(
@@ -507,7 +516,8 @@ ServerResult ExecServerNamed(const QSqlDatabase& db, const QString& sql, const Q
     return ExecServerParams(db, numbered->first, numbered->second);
 }
 
-std::vector<ServerResult> ExecServerPipeline(const QSqlDatabase& db, const std::vector<ServerStatement>& statements)
+std::vector<ServerResult> ExecServerPipeline(
+    const QSqlDatabase& db, const std::vector<ServerStatement>& statements)
 {
     std::vector<ServerResult> results;
     const ServerDriver* driver = ServerDriverOf(db);

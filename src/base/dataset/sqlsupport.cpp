@@ -3,6 +3,7 @@
 #include "base/dataset/field.h"
 #include "base/dataset/serverdriver.h"
 #include "base/dataset/sqlexec.h"
+#include "base/datetext.h"
 
 #include <QLocale>
 #include <QSqlDriver>
@@ -10,6 +11,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace vorlix
 {
@@ -34,9 +36,14 @@ QVariant SqlValue(Dialect dialect, const QVariant& value)
     case QMetaType::QDateTime:
         return DateTimeText(value.toDateTime());
     case QMetaType::QDate:
-        return DateTimeText(QDateTime(value.toDate(), QTime(0, 0)));
+        return DateTimeText(WallClock(value.toDate()));
     case QMetaType::Bool:
         return dialect == Dialect::File ? QVariant(value.toBool() ? 1 : 0) : value;
+    case QMetaType::Double:
+        // The server keeps the sign of a zero; a number's text would drop it.
+        if (dialect == Dialect::Server && value.toDouble() == 0 && std::signbit(value.toDouble()))
+            return QStringLiteral("-0");
+        return value;
     default:
         return value;
     }
@@ -130,10 +137,13 @@ void ServerArrays::Append(int column, const QVariant& raw)
         out += QString::number(held<qlonglong>(raw));
         m_size += out.size() - before;
         return;
-    case QMetaType::Double:
-        out += QString::number(held<double>(raw), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::Double: {
+        const double d = held<double>(raw);
+        out += d == 0 && std::signbit(d) ? QStringLiteral("-0")
+                                         : QString::number(d, 'g', QLocale::FloatingPointShortest);
         m_size += out.size() - before;
         return;
+    }
     default:
         break;
     }
@@ -308,7 +318,7 @@ std::vector<QSqlRecord> SelectRows(
     if (!q.prepare(sql))
         return failed(DatabaseErrorText(q.lastError()));
     for (const QVariant& v : values)
-        q.addBindValue(v);
+        q.addBindValue(SqlValue(Dialect::File, v));
     if (!q.exec())
         return failed(DatabaseErrorText(q.lastError()));
     while (q.next())

@@ -2,6 +2,7 @@
 
 #include "base/dataset/dataset.h"
 #include "base/dataset/field.h"
+#include "base/datetext.h"
 #include "base/decimaltext.h"
 #include "base/ui/numberedit.h"
 #include "shell/messages.h"
@@ -200,7 +201,7 @@ void FieldBinder::bindSpin(QSpinBox* spin, const QString& field)
 void FieldBinder::bindDate(QDateEdit* edit, const QString& field)
 {
     connect(edit, &QDateEdit::userDateChanged, this,
-        [this, field](const QDate& date) { write(field, QDateTime(date, QTime(0, 0))); });
+        [this, field](const QDate& date) { write(field, WallClock(date)); });
     add([this, edit, field] { edit->setDate(current(m_dataSet, field).toDateTime().date()); });
 }
 

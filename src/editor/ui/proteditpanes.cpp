@@ -427,7 +427,7 @@ void TProtEditForm::NextDatePeriod(int months)
     if (!started)
         return;
     const QDate from = ProtData->prot_client->FieldByName(QStringLiteral("meas_date")).AsDateTime().date();
-    dates.FieldByName(QStringLiteral("next_date")).SetValue(QDateTime(NextTestDate(from, months), QTime(0, 0)));
+    dates.FieldByName(QStringLiteral("next_date")).SetValue(WallClock(NextTestDate(from, months)));
     if (!dates.Post())
         Prompt::current().error(dates.LastError());
 }

@@ -4,6 +4,8 @@
 
 #include "registers/ui/objecteditdlg.h"
 
+#include "base/dataset/field.h"
+#include "base/datetext.h"
 #include "base/decimaltext.h"
 #include "database/database.h"
 #include "registers/recordedit.h"
@@ -31,15 +33,14 @@ void TObjectEditDlg::LoadValues()
             columns << b.field;
     m_edit = std::make_unique<RecordEdit>(m_database, objects, columns, [](const QVariantMap& row) {
         const QString nextDate = QStringLiteral("test_nextdate");
-        const QDateTime tested = row.value(QStringLiteral("test_date")).toDateTime();
+        const QDateTime tested = DateTimeOfValue(row.value(QStringLiteral("test_date")));
         const QVariant interval = row.value(QStringLiteral("test_interval"));
         bool number = true;
         const int months
             = interval.isNull() || interval.toString().isEmpty() ? 12 : interval.toString().toInt(&number);
         if (!tested.isValid() || !number || months < 1)
             return QVariantMap { { nextDate, row.value(nextDate) } };
-        return QVariantMap { { nextDate,
-            QDateTime(ObjectNextTestDate(tested.date(), months), QTime(0, 0)) } };
+        return QVariantMap { { nextDate, WallClock(ObjectNextTestDate(tested.date(), months)) } };
     });
     if (m_edit->Open())
         ShowStored();
@@ -60,7 +61,7 @@ void TObjectEditDlg::ShowValue(const Binding& b, const QVariant& value)
         else
             combo->setEditText(value.toString());
     } else if (auto* date = qobject_cast<QDateEdit*>(b.widget)) {
-        date->setDate(value.isNull() ? QDate::currentDate() : value.toDateTime().date());
+        date->setDate(value.isNull() ? QDate::currentDate() : DateTimeOfValue(value).date());
     }
 }
 
@@ -87,8 +88,7 @@ void TObjectEditDlg::ShowStored(const QVariantMap& keep)
         ShowValue(b, stored.value(b.field));
         m_shown.insert(b.field, Shown(b));
         if (keep.contains(b.field))
-            ShowValue(
-                b, qobject_cast<QDateEdit*>(b.widget) ? QVariant(QDateTime(own.toDate(), QTime(0, 0))) : own);
+            ShowValue(b, qobject_cast<QDateEdit*>(b.widget) ? QVariant(WallClock(own.toDate())) : own);
     }
     m_originalOwnerId = stored.value(QStringLiteral("customer_id")).toInt();
     if (!keep.contains(QStringLiteral("customer_id")))
@@ -112,7 +112,7 @@ QVariantMap TObjectEditDlg::Changes() const
             const std::optional<double> number = ReadTypedNumber(edit->text());
             changes.insert(b.field, number ? QVariant(*number) : QVariant());
         } else if (auto* date = qobject_cast<QDateEdit*>(b.widget)) {
-            changes.insert(b.field, QDateTime(date->date(), QTime(0, 0)));
+            changes.insert(b.field, WallClock(date->date()));
         } else {
             changes.insert(b.field, Shown(b));
         }

@@ -4,6 +4,7 @@
 
 #include "base/appservices.h"
 #include "base/dataset/sqlsupport.h"
+#include "base/datetext.h"
 #include "base/prompt.h"
 #include "base/ui/gridtext.h"
 #include "database/database.h"
@@ -204,7 +205,7 @@ void TProtListForm::AddProtActionExecute(int kind)
 {
     if (!m_database || !m_database->Connected())
         return;
-    const int id = AddNewListedProtocol(*m_database, Settings, kind, QDateTime(Today(), QTime(0, 0)));
+    const int id = AddNewListedProtocol(*m_database, Settings, kind, WallClock(Today()));
     if (id <= 0)
         return;
     m_database->protlist_sql->Locate(QStringLiteral("id"), id);

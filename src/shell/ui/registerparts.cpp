@@ -95,7 +95,7 @@ void ShowRegisterDate(QDateEdit* edit, const Field& field)
 
 QVariant RegisterDateValue(const QDateEdit* edit, QDate date)
 {
-    return date == edit->minimumDate() ? QVariant() : QVariant(QDateTime(date, QTime(0, 0)));
+    return date == edit->minimumDate() ? QVariant() : QVariant(WallClock(date));
 }
 
 void ShowCurrentRow(const SqlDataSet& rows, std::initializer_list<QTableView*> grids)

@@ -1,75 +1,34 @@
-// Dates stored as text read back as the local times Qt's parser makes of
-// them, in every zone, across its changes to and from summer time, and for
-// texts of other forms.
+// A stored date and time is a wall-clock value: every text of the stored
+// form reads back as the date and time it names and is written back as the
+// same text, in every zone, in the hours a zone skips or repeats when it
+// changes to and from summer time; texts of other forms as their rules say.
 
 #include "base/dataset/field.h"
 #include "base/dataset/sqldataset.h"
 #include "base/dataset/sqlexec.h"
+#include "testzone.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <optional>
 
 using namespace vorlix;
+using vorlix::test::ScopedZone;
 
 namespace
 {
 
-// What the parser gives: the stored form, else ISO 8601, else a date alone.
-QDateTime parsed(const QString& text)
-{
-    QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid())
-        dt = QDateTime::fromString(text, Qt::ISODate);
-    if (!dt.isValid()) {
-        const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid())
-            dt = QDateTime(d, QTime(0, 0));
-    }
-    return dt;
-}
-
-// Everything a value tells about itself.
+// The date and time a value names, "invalid" for none.
 std::string described(const QDateTime& dt)
 {
-    QString text = dt.date().toString(Qt::ISODate) + QLatin1Char(' ') + dt.time().toString(Qt::ISODateWithMs);
-    text += QStringLiteral(" spec %1").arg(int(dt.timeSpec()));
-    if (dt.isValid())
-        text += QStringLiteral(" utc %1 offset %2 dst %3")
-                    .arg(dt.toMSecsSinceEpoch())
-                    .arg(dt.offsetFromUtc())
-                    .arg(dt.isDaylightTime());
-    else
-        text += QStringLiteral(" invalid");
-    return text.toStdString();
+    if (!dt.isValid())
+        return "invalid";
+    return (dt.date().toString(Qt::ISODate) + QLatin1Char(' ') + dt.time().toString(Qt::ISODateWithMs))
+        .toStdString();
 }
-
-// Sets TZ (nullopt: unset) for the scope, as the C library and Qt see it.
-class Zone
-{
-public:
-    explicit Zone(std::optional<QByteArray> tz)
-        : m_before(qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt)
-    {
-        set(tz);
-    }
-    ~Zone() { set(m_before); }
-
-private:
-    static void set(const std::optional<QByteArray>& tz)
-    {
-        if (tz)
-            qputenv("TZ", *tz);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    std::optional<QByteArray> m_before;
-};
 
 const std::optional<QByteArray> Zones[] = {
     std::nullopt, // the machine's /etc/localtime
@@ -87,7 +46,9 @@ const std::optional<QByteArray> Zones[] = {
     "Asia/Kathmandu",
 };
 
-const char* const Texts[] = {
+// Texts of the stored form that name a date and time: each is read as it
+// is written, whatever the zone makes of that local time.
+const char* const StoredTexts[] = {
     "2015-01-02 00:00:00",
     "2024-03-01 08:30:00",
     "2016-02-29 12:00:00",
@@ -97,6 +58,7 @@ const char* const Texts[] = {
     "2015-03-29 02:30:00",
     "2015-03-29 02:59:59",
     "2015-03-29 03:00:00",
+    "2026-03-29 02:30:00",
     "2015-10-25 01:30:00",
     "2015-10-25 01:59:59",
     "2015-10-25 02:00:00",
@@ -105,6 +67,7 @@ const char* const Texts[] = {
     "2015-10-25 03:00:00",
     // America, Brazil, Lord Howe, Moscow, Samoa
     "2015-03-08 02:30:00",
+    "2026-03-08 02:30:00",
     "2015-11-01 00:59:59",
     "2015-11-01 01:30:00",
     "2015-11-01 02:00:00",
@@ -127,116 +90,166 @@ const char* const Texts[] = {
     "1970-01-01 00:00:00",
     "2038-01-19 03:14:07",
     "2038-01-19 03:14:08",
+    "2099-12-31 23:59:59",
     "2100-03-28 02:30:00",
     "9999-12-31 23:59:59",
-    // not a date and time of the stored form
-    "2015-02-29 00:00:00",
-    "2015-13-01 00:00:00",
-    "2015-00-10 00:00:00",
-    "0000-01-01 00:00:00",
-    "2015-01-01 24:00:00",
-    "2015-01-01 23:60:00",
-    "2015-01-01 23:59:60",
-    "2015-01-01T10:00:00",
-    "2015-01-01T10:00:00.000",
-    "2015-01-01 10:00:00.123",
-    "2015-01-01 10:00:00Z",
-    "2015-01-01 10:00:00+02:00",
-    "2015-01-01 10:00",
-    "2015-01-01",
-    "2015-1-1 10:00:00",
-    " 2015-01-01 10:00:0",
-    "2015/01/01 10:00:00",
-    "+015-01-01 10:00:00",
-    "\xef\xbc\x92\xef\xbc\x90\xef\xbc\x91\xef\xbc\x95-01-01 10:00:00", // full-width digits
-    "",
-    "abc",
 };
 
-TEST(DateTimeText, StoredTextsReadAsTheParserReadsThemInEveryZone)
+// Texts of other forms, and what they read as.
+const std::pair<const char*, const char*> OtherTexts[] = {
+    // no such date or time
+    { "2015-02-29 00:00:00", "invalid" },
+    { "2015-13-01 00:00:00", "invalid" },
+    { "2015-00-10 00:00:00", "invalid" },
+    { "0000-01-01 00:00:00", "invalid" },
+    { "2015-01-01 23:60:00", "invalid" },
+    { "2015-01-01 23:59:60", "invalid" },
+    // ISO 8601: a zone the text names is not applied
+    { "2015-01-01T10:00:00", "2015-01-01 10:00:00.000" },
+    { "2015-03-29T02:30:00.000", "2015-03-29 02:30:00.000" },
+    { "2015-01-01 10:00:00.123", "2015-01-01 10:00:00.123" },
+    { "2015-01-01 10:00:00Z", "2015-01-01 10:00:00.000" },
+    { "2015-01-01T10:00:00.000Z", "2015-01-01 10:00:00.000" },
+    { "2015-01-01 10:00:00+02:00", "2015-01-01 10:00:00.000" },
+    { "2015-01-01 10:00:00-0500", "2015-01-01 10:00:00.000" },
+    { "2015-01-01 10:00", "2015-01-01 10:00:00.000" },
+    { "2015-01-01", "2015-01-01 00:00:00.000" },
+    { "2015-01-01 24:00:00", "2015-01-02 00:00:00.000" },
+    { "2015-03-29", "2015-03-29 00:00:00.000" },
+    // none of them
+    { "2015-1-1 10:00:00", "invalid" },
+    { " 2015-01-01 10:00:0", "invalid" },
+    { "2015/01/01 10:00:00", "invalid" },
+    { "2015-01-01 10", "invalid" },
+    { "2015-01-01 10:00:00 Uhr", "invalid" },
+    { "", "invalid" },
+    { "abc", "invalid" },
+};
+
+TEST(DateTimeText, EveryTextReadsAsTheDateAndTimeItNamesInEveryZone)
 {
     for (const auto& tz : Zones) {
-        const Zone zone(tz);
+        const ScopedZone zone(tz);
         SCOPED_TRACE(tz ? "TZ=" + tz->toStdString() : std::string("TZ unset"));
         DateTimeTexts reader;
-        for (const char* text : Texts) {
-            const QString value = QString::fromUtf8(text);
+        const QByteArray none;
+        for (const char* text : StoredTexts) {
             SCOPED_TRACE(text);
-            const std::string expected = described(parsed(value));
+            const QString value = QString::fromLatin1(text);
+            const std::string expected = std::string(text) + ".000";
             EXPECT_EQ(described(DateTimeFromText(value)), expected);
-            // The second time from what the reader kept.
+            EXPECT_EQ(DateTimeText(DateTimeFromText(value)), value);
+            // The second time from what the reader kept, and from the bytes a file holds.
+            EXPECT_EQ(described(reader.Read(value)), expected);
+            EXPECT_EQ(described(reader.Read(value)), expected);
+            EXPECT_EQ(described(reader.Read(QByteArrayView(text)).value_or(QDateTime())), expected);
+            EXPECT_EQ(described(reader.ReadPlain(QByteArrayView(text)).value_or(QDateTime())), expected);
+        }
+        for (const auto& [text, expected] : OtherTexts) {
+            SCOPED_TRACE(text);
+            const QString value = QString::fromUtf8(text);
+            EXPECT_EQ(described(DateTimeFromText(value)), expected);
             EXPECT_EQ(described(reader.Read(value)), expected);
             EXPECT_EQ(described(reader.Read(value)), expected);
         }
     }
 }
 
-// What the server driver's reading gives: ISO 8601, an offset made whole, in local time.
-QDateTime readFromServer(QString text)
+TEST(DateTimeText, AValueOfAnyKindIsStoredAsTheDateAndTimeItShows)
 {
-    if (text.size() < 10)
-        return QDateTime();
-    const QChar sign = text[text.size() - 3];
-    if (sign == QLatin1Char('-') || sign == QLatin1Char('+'))
-        text += QLatin1String(":00");
-    return QDateTime::fromString(text, Qt::ISODate).toLocalTime();
+    for (const char* tz : vorlix::test::SummerTimeZones) {
+        const ScopedZone zone(tz);
+        SCOPED_TRACE(tz);
+        DataSet ds;
+        Field& when = ds.AddField(QStringLiteral("when"), FieldType::DateTime);
+        ds.CreateDataSet();
+        ASSERT_TRUE(ds.Append());
+        const QDate autumn(2026, 10, 25);
+        const QDateTime local(autumn, QTime(2, 30));
+        const QDateTime given[]
+            = { local, local.toUTC(), QDateTime(autumn, QTime(2, 30), Qt::OffsetFromUTC, 3600) };
+        for (const QDateTime& value : given) {
+            when.SetValue(value);
+            EXPECT_EQ(when.AsString(), value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        }
+        when.SetValue(QDate(2026, 3, 29));
+        EXPECT_EQ(when.AsString(), QStringLiteral("2026-03-29 00:00:00"));
+        when.SetValue(QStringLiteral("2026-03-29 02:30:00"));
+        EXPECT_EQ(when.AsString(), QStringLiteral("2026-03-29 02:30:00"));
+        EXPECT_EQ(when.AsDateTime().time(), QTime(2, 30));
+        // Days and months counted on as on a calendar, the time of day kept.
+        EXPECT_EQ(DateTimeText(when.AsDateTime().addDays(-1)), QStringLiteral("2026-03-28 02:30:00"));
+        EXPECT_EQ(DateTimeText(when.AsDateTime().addMonths(12)), QStringLiteral("2027-03-29 02:30:00"));
+        EXPECT_TRUE(ds.Post());
+    }
 }
 
-TEST(DateTimeText, ServerTimestampsReadAsTheDriverReadsThemInEveryZone)
+TEST(DateTimeText, ServerTimestampsReadAsWrittenAndMomentsAsTheirLocalTime)
 {
-    const char* const withZones[] = {
-        "2015-01-02 00:00:00+01",
-        "2015-03-29 02:30:00+02",
-        "2015-10-25 02:30:00+01",
-        "2015-10-25 02:30:00-04",
-        "2015-01-02 10:00:00.5",
-        "2015-10-25 02:30:00.123456",
-        "2015-01-02 10:00:00.25+05:30",
-    };
-    std::vector<const char*> texts(std::begin(Texts), std::end(Texts));
-    texts.insert(texts.end(), std::begin(withZones), std::end(withZones));
     for (const auto& tz : Zones) {
-        const Zone zone(tz);
+        const ScopedZone zone(tz);
         SCOPED_TRACE(tz ? "TZ=" + tz->toStdString() : std::string("TZ unset"));
         DateTimeTexts dates;
-        for (const char* text : texts) {
+        auto read = [&dates](const char* text) {
+            const std::string once = described(DateTimeFromServerText(text));
+            EXPECT_EQ(described(DateTimeFromServerText(text, &dates)), once);
+            EXPECT_EQ(described(DateTimeFromServerText(text, &dates)), once);
+            return once;
+        };
+        for (const char* text : StoredTexts) {
             SCOPED_TRACE(text);
-            const std::string expected = described(readFromServer(QString::fromUtf8(text)));
-            EXPECT_EQ(described(DateTimeFromServerText(text)), expected);
-            EXPECT_EQ(described(DateTimeFromServerText(text, &dates)), expected);
-            EXPECT_EQ(described(DateTimeFromServerText(text, &dates)), expected);
+            EXPECT_EQ(read(text), std::string(text) + ".000");
+        }
+        EXPECT_EQ(read("2015-01-02 10:00:00.5"), "2015-01-02 10:00:00.500");
+        EXPECT_EQ(read("2015-10-25 02:30:00.123456"), "2015-10-25 02:30:00.123");
+        EXPECT_EQ(read("2015-02-29 00:00:00"), "invalid");
+        // A timestamp with time zone names a moment: the local time of it.
+        for (const char* moment : { "2015-01-02 00:00:00+01", "2015-03-29 02:30:00+02",
+                 "2015-10-25 02:30:00-04", "2015-01-02 10:00:00.25+05:30" }) {
+            SCOPED_TRACE(moment);
+            QString iso = QString::fromLatin1(moment);
+            if (iso[iso.size() - 3] == QLatin1Char('+') || iso[iso.size() - 3] == QLatin1Char('-'))
+                iso += QLatin1String(":00");
+            const QDateTime local = QDateTime::fromString(iso, Qt::ISODate).toLocalTime();
+            ASSERT_TRUE(local.isValid());
+            EXPECT_EQ(read(moment), described(QDateTime(local.date(), local.time(), Qt::UTC)));
         }
     }
 }
 
-TEST(DateTimeText, ADatasetLoadsStoredDatesAsTheParserReadsThem)
+TEST(DateTimeText, ADatasetLoadsStoredDatesAsWritten)
 {
-    const Zone zone(QByteArray("Europe/Warsaw"));
-    const QString connection = QStringLiteral("datetimetext");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE dates (id INTEGER PRIMARY KEY, made DATETIME)")));
-        q.prepare(QStringLiteral("INSERT INTO dates (made) VALUES (?)"));
-        // Each twice, as a list's dates repeat.
-        for (int pass = 0; pass < 2; ++pass)
-            for (const char* text : Texts) {
-                q.addBindValue(QString::fromUtf8(text));
-                ASSERT_TRUE(q.exec());
+    for (const char* tz : vorlix::test::SummerTimeZones) {
+        const ScopedZone zone(tz);
+        SCOPED_TRACE(tz);
+        const QString connection = QStringLiteral("datetimetext");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE dates (id INTEGER PRIMARY KEY, made DATETIME)")));
+            q.prepare(QStringLiteral("INSERT INTO dates (made) VALUES (?)"));
+            // Each twice, as a list's dates repeat.
+            for (int pass = 0; pass < 2; ++pass)
+                for (const char* text : StoredTexts) {
+                    q.addBindValue(QString::fromLatin1(text));
+                    ASSERT_TRUE(q.exec());
+                }
+            for (const bool direct : { true, false }) {
+                SqlDataSet::SetFileReadsDirect(direct);
+                SqlDataSet ds(db, QStringLiteral("SELECT made FROM dates ORDER BY id"));
+                ASSERT_TRUE(ds.Open()) << ds.LastError().toStdString();
+                ASSERT_EQ(ds.RecordCount(), 2 * int(std::size(StoredTexts)));
+                for (ds.First(); !ds.Eof(); ds.Next()) {
+                    const char* text = StoredTexts[size_t(ds.RecNo() - 1) % std::size(StoredTexts)];
+                    EXPECT_EQ(ds.FieldByName(QStringLiteral("made")).AsString().toStdString(), text);
+                }
             }
-        SqlDataSet ds(db, QStringLiteral("SELECT made FROM dates ORDER BY id"));
-        ASSERT_TRUE(ds.Open()) << ds.LastError().toStdString();
-        ASSERT_EQ(ds.RecordCount(), 2 * int(std::size(Texts)));
-        for (int i = 0; i < ds.RecordCount(); ++i) {
-            const char* text = Texts[size_t(i) % std::size(Texts)];
-            SCOPED_TRACE(text);
-            const QDateTime expected = parsed(QString::fromUtf8(text));
-            EXPECT_EQ(described(ds.ValueAt(i, 0).toDateTime()), described(expected));
+            SqlDataSet::SetFileReadsDirect(true);
         }
+        QSqlDatabase::removeDatabase(connection);
     }
-    QSqlDatabase::removeDatabase(connection);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/dataset/sqldataset.h"
 
+#include "base/datetext.h"
 #include "pgdialecttest.h"
 
 #include <QSqlQuery>
@@ -84,7 +85,7 @@ TEST_P(SqlDataSetTest, LoadsTypedFieldsWithNulls)
     EXPECT_EQ(ds->FieldByName(QStringLiteral("price")).DataType(), FieldType::Float);
     EXPECT_EQ(ds->FieldByName(QStringLiteral("made")).DataType(), FieldType::DateTime);
     EXPECT_EQ(
-        ds->FieldByName(QStringLiteral("made")).AsDateTime(), QDateTime(QDate(2024, 3, 1), QTime(8, 30)));
+        ds->FieldByName(QStringLiteral("made")).AsDateTime(), WallClock(QDate(2024, 3, 1), QTime(8, 30)));
     EXPECT_FALSE(ds->FieldByName(QStringLiteral("price")).IsNull()); // 0, not NULL
     ds->Next();
     EXPECT_TRUE(ds->FieldByName(QStringLiteral("price")).IsNull());

@@ -208,6 +208,10 @@ namespace
             ProtocolTest::TearDown();
         }
         void downloadIntoANewProtocol(const Download& c);
+        // The wizard's download from the meter (started on the test clock) as a
+        // user starts it: its port typed, the maker chosen, "Dalej >>"; the
+        // transfer stored, -1 for none.
+        int downloadFrom(sim::PtyMeter& meter, int maker);
         // "Przetwarzaj..." on the target page into a new protocol, Yes to the editor; the protocol.
         int processIntoANewProtocol(const QString& afterSuccess);
         // The transfer's rows in the protocol as "kind|container path|values the kind copies|verdict",
@@ -264,37 +268,17 @@ namespace
 
     void MeterDownloads::downloadIntoANewProtocol(const Download& c)
     {
-        settings.LastComPortUsed.clear();
-        settings.ExtraComPorts.clear();
         bool known = false;
         sim::PtyMeter meter(sim::ScriptByName(QString::fromLatin1(c.script), &known));
         ASSERT_TRUE(known) << c.script;
         meter.useTestClock();
         QString error;
         ASSERT_TRUE(meter.start(&error)) << error.toStdString();
-
-        app = std::make_unique<EditorApp>(*module, settings);
-        dialog = std::make_unique<TImportDlg>(
-            *module, settings, *store, *app, MakerTable::Standard(settings.MeterTimeouts));
-        TImportDlg& d = *dialog;
-        d.Session().SetPortOpener(meter.portOpener());
-        d.Session().OpenFailPauseMs = 0;
-        d.Open(TImportDlg::SearchPage);
-        d.show();
-        // The port typed as a new user types it: it is not in the list.
-        ASSERT_EQ(d.PortList.indexOf(meter.slavePath()), -1);
-        d.ComPortComboBox->lineEdit()->clear();
-        QTest::keyClicks(d.ComPortComboBox->lineEdit(), meter.slavePath());
-        d.ProducerComboBox->setCurrentIndex(c.maker);
-        d.ProducerComboBoxChange();
         prompt.allowNotices(true); // the Megger shows its identity
-        d.NextButton->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !d.Session().Running(); }, 60000));
+        const int transfer = downloadFrom(meter, c.maker);
         prompt.allowNotices(false);
-        EXPECT_EQ(settings.ExtraComPorts, meter.slavePath());
-        EXPECT_EQ(settings.LastComPortUsed, meter.slavePath());
+        TImportDlg& d = *dialog;
         const QString log = d.LogMemo->toPlainText();
-        const int transfer = d.Session().StoredTransferId();
         if (c.readings == 0) {
             // Nothing to process, whatever transfer the register stands on:
             // page 2 says why, its bar is not full, and there is no way on.
@@ -357,6 +341,31 @@ namespace
         printedVerdicts(p);
         if (c.period > 0)
             savePictures(QString::fromLatin1(c.script), p);
+    }
+
+    int MeterDownloads::downloadFrom(sim::PtyMeter& meter, int maker)
+    {
+        settings.LastComPortUsed.clear();
+        settings.ExtraComPorts.clear();
+        app = std::make_unique<EditorApp>(*module, settings);
+        dialog = std::make_unique<TImportDlg>(
+            *module, settings, *store, *app, MakerTable::Standard(settings.MeterTimeouts));
+        TImportDlg& d = *dialog;
+        d.Session().SetPortOpener(meter.portOpener());
+        d.Session().OpenFailPauseMs = 0;
+        d.Open(TImportDlg::SearchPage);
+        d.show();
+        // The port typed as a new user types it: it is not in the list.
+        EXPECT_EQ(d.PortList.indexOf(meter.slavePath()), -1);
+        d.ComPortComboBox->lineEdit()->clear();
+        QTest::keyClicks(d.ComPortComboBox->lineEdit(), meter.slavePath());
+        d.ProducerComboBox->setCurrentIndex(maker);
+        d.ProducerComboBoxChange();
+        d.NextButton->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.Session().Running(); }, 60000));
+        EXPECT_EQ(settings.ExtraComPorts, meter.slavePath());
+        EXPECT_EQ(settings.LastComPortUsed, meter.slavePath());
+        return d.Session().StoredTransferId();
     }
 
     int MeterDownloads::processIntoANewProtocol(const QString& afterSuccess)
@@ -578,6 +587,74 @@ namespace
             (QStringList {
                 "3|Obiekt 2/Rozdzielnica 7|550|" + Yes, "3|Obiekt 2/Rozdzielnica 8|299.9|" + Yes }));
         EXPECT_EQ(rowsInTheEditor(), 2);
+    }
+
+    // The MI 3125B's 200 results with every tenth reply 1.5 s late, more than
+    // the driver waits: each late result is asked for again and stored, in
+    // its place. Two results never answered are counted in the summary, in
+    // the transfer's note and when it is processed into a protocol.
+    TEST_P(MeterDownloads, LateAndMissingMetrelRepliesAsAUserMeetsThem)
+    {
+        const int readings = 50 * 3 + 50 * 8;
+        auto countOf = [this](int transfer) {
+            return one(QStringLiteral("SELECT COUNT(*) FROM transfers_values WHERE transfer_id = :t"),
+                { { "t", transfer } })
+                .toInt();
+        };
+        bool known = false;
+        const QList<sim::Rule> script = sim::ScriptByName(QStringLiteral("metrel3125-200"), &known);
+        ASSERT_TRUE(known);
+        {
+            sim::PtyMeter meter(script);
+            meter.useTestClock();
+            meter.lateEvery(10, 1500);
+            ASSERT_TRUE(meter.start());
+            const int transfer = downloadFrom(meter, MakerIndex::Metrel);
+            ASSERT_GT(transfer, 0);
+            EXPECT_EQ(countOf(transfer), readings);
+            // Each result number once, in the meter's order.
+            QStringList numbers;
+            for (int i = 1; i <= 200; ++i)
+                numbers << QString::number(i);
+            EXPECT_EQ(
+                rows(QStringLiteral("SELECT DISTINCT CAST(symbol AS INTEGER) FROM transfers_values WHERE "
+                                    "transfer_id = :t ORDER BY 1"),
+                    { { "t", transfer } }),
+                numbers);
+            const QString log = dialog->LogMemo->toPlainText();
+            EXPECT_FALSE(log.contains(QStringLiteral("Pominięto"))) << log.toStdString();
+            EXPECT_TRUE(log.contains(QStringLiteral("Liczba zapisanych odczytów: %1").arg(readings)));
+            EXPECT_GT(meter.received().count("MR1;"), 200); // the late ones asked again
+        }
+        QList<sim::Rule> silent = script;
+        for (const QByteArray& result : { QByteArray("MR1;17\r"), QByteArray("MR1;33\r") }) {
+            sim::Rule never { result, {} };
+            never.times = -1;
+            silent.prepend(never);
+        }
+        sim::PtyMeter meter(silent);
+        meter.useTestClock();
+        ASSERT_TRUE(meter.start());
+        const QString summary = QStringLiteral("Pominięto wyników: 2 z 200 (nr 17, 33).");
+        prompt.expectNotice(summary);
+        const int transfer = downloadFrom(meter, MakerIndex::Metrel);
+        ASSERT_GT(transfer, 0);
+        EXPECT_TRUE(prompt.allConsumed()) << prompt.log().join('\n').toStdString();
+        EXPECT_TRUE(dialog->LogMemo->toPlainText().contains(summary));
+        // Result 17 is a continuity test, 33 an insulation test: a row each.
+        EXPECT_EQ(countOf(transfer), readings - 2);
+        const QString note
+            = one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"), { { "t", transfer } });
+        EXPECT_TRUE(note.endsWith(QStringLiteral(" (pominięto wyników: 2 z 200)"))) << note.toStdString();
+        dialog->NextButton->click();
+        ASSERT_EQ(dialog->ImportPageControl->currentIndex(), TImportDlg::TargetPage);
+        const int p = processIntoANewProtocol(
+            QStringLiteral("Transfer zawiera tylko część pamięci miernika: pominięto wyników: 2 z 200."));
+        ASSERT_GT(p, 0);
+        EXPECT_TRUE(
+            one(QStringLiteral("SELECT description FROM transfers WHERE id = :t"), { { "t", transfer } })
+                .endsWith(QStringLiteral("Przetwarzanie transferu w protokół%1 (pominięto wyników: 2 z 200)")
+                              .arg(p)));
     }
 
     TEST_P(MeterDownloads, FromTheMeterToTheEditor)
