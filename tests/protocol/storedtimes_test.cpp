@@ -185,7 +185,8 @@ TEST_P(StoredTimesTest, TheExchangeFileCarriesTheExtremeDoublesBitForBit)
         sets << QStringLiteral("value%1 = :v%1").arg(i + 1);
         params.insert(QStringLiteral("v%1").arg(i + 1), values[i]);
     }
-    sql(QStringLiteral("UPDATE m_values SET %1 WHERE p_id = :p AND lp = 10000 AND type_id = 4")
+    // A kind without rules, whose import computes nothing from these values.
+    sql(QStringLiteral("UPDATE m_values SET type_id = 13, %1 WHERE p_id = :p AND lp = 10000 AND type_id = 4")
             .arg(sets.join(QStringLiteral(", "))),
         params);
     auto bits = [&](const QSqlDatabase& db, int protocol) {
@@ -193,7 +194,7 @@ TEST_P(StoredTimesTest, TheExchangeFileCarriesTheExtremeDoublesBitForBit)
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT value1, value2, value3, value4, value5, value6, value7, value8, "
                                  "value9, value10, value11, "
-                                 "value12 FROM m_values WHERE p_id = ? AND type_id = 4 AND lp = 10000"));
+                                 "value12 FROM m_values WHERE p_id = ? AND type_id = 13 AND lp = 10000"));
         q.addBindValue(protocol);
         EXPECT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
         for (int i = 0; i < int(std::size(values)); ++i)
