@@ -1,5 +1,6 @@
 #include "programwalk.h"
 
+#include "base/datetext.h"
 #include "database/database.h"
 #include "database/schemascripts.h"
 #include "editor/ui/proteditform.h"
@@ -201,7 +202,7 @@ bool ProgramWalk::AddWalkProtocol()
     auto* db = dynamic_cast<TDataProt*>(m_form.DataProt());
     if (!db || !Open(Page::Protocols))
         return false;
-    m_protocolId = db->AddNewProtocol(1, -1, -1, QDateTime(QDate(2024, 3, 5), QTime(0, 0)), -1, -1);
+    m_protocolId = db->AddNewProtocol(1, -1, -1, WallClock(QDate(2024, 3, 5)), -1, -1);
     if (m_protocolId < 0)
         return false;
     // The header a user types, and tables of the kinds whose tools differ, with a row or two.
