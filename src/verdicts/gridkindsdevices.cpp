@@ -9,6 +9,8 @@ namespace vorlix::gridlayout
 namespace
 {
 
+    // untranslated from here: titles, captions and hints are translated where the grid is built; pick
+    // list items are the values stored in the rows
     constexpr Col kind8[] = {
         { .field = "string1",
             .caption = "Rodzaj oświetlenia",
@@ -260,5 +262,7 @@ std::span<const KindLayout> DeviceLayouts()
     };
     return layouts;
 }
+
+// untranslated to here
 
 } // namespace vorlix::gridlayout

@@ -9,6 +9,8 @@ namespace vorlix::gridlayout
 namespace
 {
 
+    // untranslated from here: titles, captions and hints are translated where the grid is built; pick
+    // list items are the values stored in the rows
     constexpr Col kind2[] = {
         ri("value1", "L1-L2"),
         ri("value2", "L2-L3"),
@@ -347,5 +349,7 @@ std::span<const KindLayout> InstallationLayouts()
     };
     return layouts;
 }
+
+// untranslated to here
 
 } // namespace vorlix::gridlayout

@@ -10,6 +10,8 @@ namespace vorlix::MeasKinds
 namespace
 {
 
+    // untranslated from here: the default p_kind rows as stored; shown through titleInLanguage and
+    // descriptionInLanguage
     const KindInfo Kinds[] = {
         { 1, "UNI", "Zuzozad elektryczne", 0, nullptr },
         { 2, "RI-TNC", "Badanie stanu rezystancji izolacji w obwodach instalacji elektrycznej TNC", 30,
@@ -68,6 +70,7 @@ namespace
         { 38, "TEXT", "Dokument opisowy", 900, "Dokument tekstowy" },
         { 39, "BKR", "Badanie baterii kondensatorów", 300, "Badanie baterii kondensatorów" },
     };
+    // untranslated to here
 
 } // namespace
 

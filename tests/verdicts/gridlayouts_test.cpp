@@ -1,9 +1,11 @@
 #include "shell/messages.h"
 #include "shell/settings.h"
+#include "shell/ui/translations.h"
 #include "verdicts/gridlayouts.h"
 #include "verdicts/resulttable.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 
 #include <gtest/gtest.h>
@@ -396,6 +398,43 @@ TEST(GridLayouts, ListsMenusCheckBoxesAndHints)
         }
         EXPECT_EQ(col->headerHint, QString::fromUtf8(c.headerHint));
         EXPECT_EQ(col->hint, QString::fromUtf8(c.hint));
+    }
+}
+
+// Every title, caption and hint of every kind's columns has its English and German;
+// the pick lists' words stay as the rows store them.
+TEST(GridLayouts, TitlesReadInEnglishAndGerman)
+{
+    const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
+    const auto texts = [](const GridColumn& c) { return QStringList { c.header, c.caption, c.headerHint }; };
+    struct BackToPolish {
+        ~BackToPolish()
+        {
+            SetCurrentLanguage(Language::Polish);
+            InstallFormTranslations(Language::Polish);
+        }
+    } back;
+    for (int k = MeasKinds::General + 1; k <= MeasKinds::Last; ++k) {
+        SCOPED_TRACE(k);
+        SetCurrentLanguage(Language::Polish);
+        ASSERT_TRUE(InstallFormTranslations(Language::Polish));
+        const std::vector<GridColumn> polishCols = GridLayoutOf(kind(MeasKind(k)));
+        for (Language language : { Language::English, Language::German }) {
+            SetCurrentLanguage(language);
+            ASSERT_TRUE(InstallFormTranslations(language));
+            const std::vector<GridColumn> cols = GridLayoutOf(kind(MeasKind(k)));
+            ASSERT_EQ(cols.size(), polishCols.size());
+            for (size_t i = 0; i < cols.size(); ++i) {
+                const QStringList shown = texts(cols[i]);
+                const QStringList own = texts(polishCols[i]);
+                for (qsizetype t = 0; t < shown.size(); ++t)
+                    if (own[t].contains(polish))
+                        EXPECT_FALSE(shown[t].contains(polish)) << shown[t].toStdString();
+                // Numbers follow the language's decimal mark; words stay as stored.
+                if (!cols[i].field.startsWith(QLatin1String("value")))
+                    EXPECT_EQ(cols[i].pickList, polishCols[i].pickList) << cols[i].field.toStdString();
+            }
+        }
     }
 }
 
