@@ -56,7 +56,7 @@ QString MeasCountSummary::Money(double value, const QLocale& locale)
 {
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(value, 'f', 2) + QStringLiteral(" zł");
+    return plain.toString(value, 'f', 2) + QStringLiteral(" zł"); // untranslated: the currency's sign
 }
 
 void MeasCountSummary::AddSummaryRow(int code, int pos, const QString& desc, int count, double price)
@@ -256,10 +256,12 @@ std::unique_ptr<report::Report> MeasCountReport(const MeasCountSummary& summary,
         const char* field;
         double widthCm;
     } columns[] = {
+        // untranslated from here: captions translated where the memos are made
         { "Desc", "Czynność", "desc", 0 },
         { "Count", "Ilość", "count", 2.5 },
         { "Price", "Jednostkowo", "price", 3 },
         { "Total", "Wartość", "total", 3 },
+        // untranslated to here
     };
     Band* data = band(BandType::MasterData, "MasterData1", 0.6);
     data->dataSetName = QStringLiteral("frxCount");

@@ -179,7 +179,9 @@ bool MeasMnip::FillValues(const FillOptions& o)
         bool numberOk = true;
         int running = o.autoNumStart.trimmed().toInt(&numberOk);
         if (!numberOk)
-            throw DataSetError(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(o.autoNumStart));
+            throw DataSetError(
+                QCoreApplication::translate("vorlix::MeasMnip", "„%1” nie jest poprawną liczbą całkowitą")
+                    .arg(o.autoNumStart));
         double base = 0;
         const bool hasBase = readNumber(o.value, &base);
         app.ShowStatusProgress(1, 0, LoadStr(22980), int(ids.size()));

@@ -78,8 +78,10 @@ QStringList MeasMnip::CableConductorPairs(int measType, int n)
     case 12:
     case 13:
         for (int i = 1; i <= n; ++i)
+            // untranslated from here: the circuits of new rows
             pairs << nr(i) + QStringLiteral(" - ")
                     + (measType == 12 ? LoadStr(23010) : QStringLiteral("pozostałe zwarte i uziemione"));
+        // untranslated to here
         break;
     default:
         break;
@@ -141,7 +143,7 @@ void MeasMnip::AddCable(const CableOptions& o)
             if (m_data.NewLineLpTxt > 0)
                 set("lp_txt", QString::number(m_data.NewLineLpTxt));
             set("isgroup", 0);
-            set("circuit", QStringLiteral("Żyła ") + pairs[i]);
+            set("circuit", QStringLiteral("Żyła ") + pairs[i]); // untranslated: a new row's circuit
             set("string2", o.isolation);
             if (!o.profile.isEmpty())
                 set("value2", profile);

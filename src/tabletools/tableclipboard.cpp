@@ -133,10 +133,14 @@ namespace
         return { qlonglong(*number) };
     }
 
-    QString pasteTr(const char* text)
+    // Apart from the wizards' tr, which a unity build puts beside it.
+    namespace clipboard
     {
-        return QCoreApplication::translate("vorlix::MeasMnip", text);
-    }
+        QString tr(const char* text)
+        {
+            return QCoreApplication::translate("vorlix::MeasMnip", text);
+        }
+    } // namespace clipboard
 
     // The fields a block of the program's own rows names on its third line, or why it does not
     // fit the table: a name the rows lack or given twice, or a row of another number of cells.
@@ -145,21 +149,21 @@ namespace
     {
         const QStringList names = lines.size() > 2 ? lines[2] : QStringList();
         if (names.isEmpty() || (names.size() == 1 && names.front().isEmpty()))
-            return pasteTr("brak wiersza z nazwami pól");
+            return clipboard::tr("brak wiersza z nazwami pól");
         QStringList unknown;
         for (const QString& name : names) {
             Field* f = ds.FindField(name.trimmed());
             if (!f)
                 unknown << name;
             else if (fields->contains(f))
-                return pasteTr("pole „%1” występuje dwa razy").arg(name);
+                return clipboard::tr("pole „%1” występuje dwa razy").arg(name);
             fields->append(f);
         }
         if (!unknown.isEmpty())
-            return pasteTr("tabela nie ma pól: %1").arg(unknown.join(QStringLiteral(", ")));
+            return clipboard::tr("tabela nie ma pól: %1").arg(unknown.join(QStringLiteral(", ")));
         for (size_t l = 3; l < lines.size(); ++l)
             if (!emptyRecord(lines[l]) && lines[l].size() != names.size())
-                return pasteTr("liczba komórek wiersza %1 (%2) nie zgadza się z liczbą nazw pól (%3)")
+                return clipboard::tr("liczba komórek wiersza %1 (%2) nie zgadza się z liczbą nazw pól (%3)")
                     .arg(l - 2)
                     .arg(lines[l].size())
                     .arg(names.size());
@@ -264,7 +268,7 @@ public:
     {
         ++m_count;
         if (m_lines.size() < Listed)
-            m_lines << pasteTr("wiersz %1, kolumna „%2”: „%3”").arg(line).arg(column, cell.trimmed());
+            m_lines << clipboard::tr("wiersz %1, kolumna „%2”: „%3”").arg(line).arg(column, cell.trimmed());
     }
     // One message for the whole paste.
     void tell() const
@@ -273,9 +277,9 @@ public:
             return;
         QStringList lines = m_lines;
         if (m_count > Listed)
-            lines << pasteTr("oraz %1 innych").arg(m_count - Listed);
+            lines << clipboard::tr("oraz %1 innych").arg(m_count - Listed);
         Prompt::current().warning(
-            pasteTr("Nie wklejono wartości, które nie są liczbami przyjmowanymi przez ich kolumnę:\n%1")
+            clipboard::tr("Nie wklejono wartości, które nie są liczbami przyjmowanymi przez ich kolumnę:\n%1")
                 .arg(lines.join(QLatin1Char('\n'))));
     }
 
@@ -330,14 +334,15 @@ void MeasMnip::PasteRows(QString block, PastePlace place, Refusals& refusals, QV
         bool ok = false;
         source = kindText.trimmed().toInt(&ok);
         if (!ok)
-            throw DataSetError(pasteTr("„%1” nie jest poprawną liczbą całkowitą").arg(kindText));
+            throw DataSetError(clipboard::tr("„%1” nie jest poprawną liczbą całkowitą").arg(kindText));
     }
     if (source <= 0)
         return;
     QList<Field*> fields;
     if (const auto misfit = blockMisfit(ds, lines, &fields)) {
         Prompt::current().warning(
-            pasteTr("Wiersze ze schowka nie pasują do tej tabeli i nie zostały wklejone: %1.").arg(*misfit));
+            clipboard::tr("Wiersze ze schowka nie pasują do tej tabeli i nie zostały wklejone: %1.")
+                .arg(*misfit));
         return;
     }
     const bool same = source == target || (insulationKind(source) && insulationKind(target));

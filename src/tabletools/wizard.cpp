@@ -157,17 +157,21 @@ std::optional<WizardRows> TWizard::Rows(int number)
                                          : prompt.choose(Prompt::Icon::Question, question, options, 0);
             if (choice < 0)
                 return std::nullopt;
+            // untranslated from here: rows written into the protocol
             special = choice == 0 ? QStringLiteral("0;Pierwotny prąd upływu;<;5;mA;Tak")
                 : choice <= 2     ? QStringLiteral("0;Pierwotny prąd upływu;<;10;mA;Tak")
                                   : QStringLiteral("0;Pierwotny prąd upływu;<;5;%;Tak");
+            // untranslated to here
         } else if (number == 5) {
             const std::optional<QString> answer = prompt.inputText(
                 tr("Badanie przedłużacza według DIN VDE 0701-0702"), tr("Określ długość przedłużacza [m]"), {});
             if (!answer)
                 return std::nullopt;
             const auto [length, limit] = CordLimit(*answer);
+            // untranslated from here: a row written into the protocol
             special = QStringLiteral("0;Pomiar rezystancji przewodu PE (długość przedłużacza %1 m);<;%2;Ohm;Tak")
                           .arg(length, limit);
+            // untranslated to here
         } else {
             const std::optional<QString> answer = prompt.inputText(
                 tr("Pomiar rezystancji uzwojeń transformatora"), tr("Wprowadź ilość zaczepów"), QStringLiteral("5"));
@@ -194,10 +198,12 @@ std::optional<WizardRows> TWizard::Rows(int number)
     out.header = w.header.split(QLatin1Char(';'));
     QStringList lines = w.rows;
     if (number == 16) {
+        // untranslated from here: rows written into the protocol
         lines << QStringLiteral("1;Strona górnego napięcia;1;1V-1W\n1U-1V\n1U-1W;Tak;");
         for (int i = 0; i < taps; ++i)
             lines << QStringLiteral("0;SN;;;;");
         lines << QStringLiteral("1;Strona dolnego napięcia;2;2U-2N\n2V-2N\n2W-2N;Tak;") << QStringLiteral("0;nn;;;;");
+        // untranslated to here
     }
     for (const QString& line : std::as_const(lines))
         out.rows << typedRow(out.header, line == QLatin1String("#") ? special : line);

@@ -10,6 +10,8 @@ namespace vorlix::wizards
 
 namespace
 {
+    // untranslated from here: rows and titles are written into protocols, group names are compared with
+    // the user's groups; the questions are asked through TWizard's translations
     const char* const InspRows[] = {
         "0;Spełniono wymagania bezpieczeństwa zgodnie z wymaganiami przepisów",
         "0;Brak uszkodzeń pogarszających bezpieczeństwo",
@@ -216,6 +218,7 @@ namespace
                 "0;Prawidłowy stan urządzeń rozładowych", "0;Zachowana ochrona przeciwporażeniowa" }) };
         return w;
     }
+    // untranslated to here
 } // namespace
 
 const QList<Wizard>& Catalogue()

@@ -4,6 +4,8 @@
 // field names their block carries, or refused when the names do not fit.
 
 #include "protocol/measnotes.h"
+#include "shell/messages.h"
+#include "shell/ui/translations.h"
 #include "tablerowstest.h"
 
 #include <QMimeData>
@@ -165,6 +167,44 @@ TEST_P(TablePasteTest, TheProgramsOwnRowsLandByTheirFieldNamesOrAreRefused)
     pasteOwn(ownBlock({ "circuit", "ref1", "value3" }, { { "Strych", "S301 B16", "1e309" } }));
     EXPECT_TRUE(prompt.log().last().contains(QStringLiteral("wiersz 1, kolumna „value3”: „1e309”")));
     EXPECT_EQ(stored("ref1, value3", 4).last(), QStringLiteral("Strych|-|-"));
+}
+
+// The refusals read in the language in force and keep what was pasted.
+TEST_P(TablePasteTest, RefusalsReadInEnglishAndGerman)
+{
+    ScriptedPrompt prompt;
+    struct BackToPolish {
+        ~BackToPolish()
+        {
+            SetCurrentLanguage(Language::Polish);
+            InstallFormTranslations(Language::Polish);
+        }
+    } back;
+    const struct {
+        Language language;
+        QString block;
+        const char* notice;
+    } cases[] = {
+        { Language::English, QStringLiteral("VORLIX+\nx4\r\ncircuit\r\n"),
+            "“x4” is not a valid whole number" },
+        { Language::German, QStringLiteral("VORLIX+\nx4\r\ncircuit\r\n"),
+            "„x4“ ist keine gültige ganze Zahl" },
+        { Language::English, ownBlock({ "circuit", "wartosc3" }, { { "Kuchnia", "5" } }),
+            "The rows on the clipboard do not fit this table and were not pasted: the table has no fields: "
+            "wartosc3." },
+        { Language::German, ownBlock({ "circuit", "wartosc3" }, { { "Kuchnia", "5" } }),
+            "Die Zeilen in der Zwischenablage passen nicht zu dieser Tabelle und wurden nicht eingefügt: die "
+            "Tabelle hat keine Felder: wartosc3." },
+    };
+    rows->Last();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        SetCurrentLanguage(c.language);
+        ASSERT_TRUE(InstallFormTranslations(c.language));
+        prompt.expectNotice(QString::fromUtf8(c.notice));
+        pasteOwn(c.block);
+        EXPECT_TRUE(prompt.allConsumed());
+    }
 }
 
 VORLIX_ON_BOTH_DIALECTS(TablePasteTest);

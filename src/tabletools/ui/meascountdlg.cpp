@@ -76,7 +76,8 @@ public:
         if (role != Qt::EditRole)
             return false;
         MeasCountLine& line = m_summary.Lines[size_t(index.row())];
-        const QString text = value.toString().trimmed().remove(QStringLiteral("zł"));
+        const QString text
+            = value.toString().trimmed().remove(QStringLiteral("zł")); // untranslated: the sign Money writes
         const std::optional<double> number = ReadTypedNumber(text);
         if ((index.column() != 1 && index.column() != 2)
             || (index.column() == 1 && number && *number != std::floor(*number))) {
