@@ -117,7 +117,8 @@ bool SearchLightRequirements(TDataProt& dataProt, const QString& text)
 
 QString OswEmergencyNormText()
 {
-    return QStringLiteral("PN-EN 1838 Zastosowanie oświetlenia. Oświetlenie awaryjne.");
+    return QStringLiteral(
+        "PN-EN 1838 Zastosowanie oświetlenia. Oświetlenie awaryjne."); // untranslated: stored
 }
 
 void DeriveRequirements(int type, int edition, const QString& typedE, const QLocale& locale, OswRequirements& r)

@@ -2,6 +2,7 @@
 
 #include "base/dataset/dataset.h"
 #include "base/decimaltext.h"
+#include "shell/messages.h"
 #include "shell/utils.h"
 #include "verdicts/measrow.h"
 
@@ -60,7 +61,11 @@ namespace
         field(ds, name).SetValue(value ? QVariant(*value) : QVariant());
     }
 
-    const QString NormReference = QStringLiteral("<BR><BR><i>PN-HD 60364-4-41:2009 Punkt 411.3.2</i>");
+    QString normReference()
+    {
+        return QStringLiteral("<BR><BR><i>") + LoadStrOfText("PN-HD 60364-4-41:2009 Punkt 411.3.2")
+            + QStringLiteral("</i>");
+    }
 
 } // namespace
 
@@ -263,24 +268,24 @@ bool ProtectionChoice::UpdateTimeHint(bool rcdTab, double in, double ta)
     const bool tt = NetType == 4;
     QString message;
     if (in > 32 && ta > 5 && tn)
-        message = QStringLiteral("W układach TN o prądzie przekraczającym 32A, maksymalny czas wyłączenia "
-                                 "wynosi <B>5s</b>. ");
+        message = LoadStrOfText("W układach TN o prądzie przekraczającym 32A, maksymalny czas wyłączenia "
+                                "wynosi <B>5s</b>. ");
     else if (in <= 32 && ta > 0.4 && tn)
-        message = QStringLiteral("W układach TN o prądzie nieprzekraczającym 32A i napięciu w zakresie "
-                                 "120...230V maksymalny czas wyłączenia wynosi <b>0.4s</b>. ");
+        message = LoadStrOfText("W układach TN o prądzie nieprzekraczającym 32A i napięciu w zakresie "
+                                "120...230V maksymalny czas wyłączenia wynosi <b>0.4s</b>. ");
     else if (in <= 32 && ta > 0.2 && tt)
-        message = QStringLiteral("W układach TT o prądzie nieprzekraczającym 32A i napięciu w zakresie "
-                                 "120...230V maksymalny czas wyłączenia wynosi <b>0.2s</b>. ")
-            + QStringLiteral("<BR>Uwaga: Jeżeli w układzie TT wyłączenie jest uzyskiwane dzięki "
-                             "zabezpieczeniu nadprądowemu, a ochronne połączenie wyrównawcze jest "
-                             "przyłączone do części przewodzących obcych znajdujących się w instalacji, "
-                             "to mogę być stosowane maksymalne czasy wyłączenia przewidziane dla układu TN.");
+        message = LoadStrOfText("W układach TT o prądzie nieprzekraczającym 32A i napięciu w zakresie "
+                                "120...230V maksymalny czas wyłączenia wynosi <b>0.2s</b>. ")
+            + LoadStrOfText("<BR>Uwaga: Jeżeli w układzie TT wyłączenie jest uzyskiwane dzięki "
+                            "zabezpieczeniu nadprądowemu, a ochronne połączenie wyrównawcze jest "
+                            "przyłączone do części przewodzących obcych znajdujących się w instalacji, "
+                            "to mogę być stosowane maksymalne czasy wyłączenia przewidziane dla układu TN.");
     else if (in > 32 && ta > 1 && tt)
-        message = QStringLiteral("W układach TT o prądzie przekraczającym 32A i napięciu w zakresie "
-                                 "120...230V maksymalny czas wyłączenia wynosi <b>1s</b>.");
+        message = LoadStrOfText("W układach TT o prądzie przekraczającym 32A i napięciu w zakresie "
+                                "120...230V maksymalny czas wyłączenia wynosi <b>1s</b>.");
     if (message.isEmpty())
         return true;
-    HintText = message + NormReference;
+    HintText = message + normReference();
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/dataset/sqlsupport.h"
 #include "catalogues/protectionchoice.h"
+#include "shell/messages.h"
 
 #include <QRegularExpression>
 #include <QHash>
@@ -48,7 +49,7 @@ QString ProtectionDefinitionFile::ProblemText() const
 {
     QStringList lines;
     for (const DefinitionProblem& p : problems)
-        lines << QStringLiteral("Wiersz %1 [%2]: %3").arg(p.line).arg(p.section, p.text);
+        lines << LoadStrOfText("Wiersz %1 [%2]: %3").arg(p.line).arg(p.section, p.text);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -77,7 +78,7 @@ ProtectionDefinitionFile ReadProtectionDefinitions(const QByteArray& bytes)
             device = &file.devices.last();
             keys.clear();
             if (device->description.isEmpty())
-                problem(lineNo, QStringLiteral("sekcja bez nazwy"));
+                problem(lineNo, LoadStrOfText("sekcja bez nazwy"));
             continue;
         }
         const int eq = line.indexOf(QLatin1Char('='));
@@ -92,7 +93,7 @@ ProtectionDefinitionFile ReadProtectionDefinitions(const QByteArray& bytes)
             bool ok = false;
             const int type = value.toInt(&ok);
             if (ok && type != 0 && type != 1)
-                problem(lineNo, QStringLiteral("nieznany typ zabezpieczenia \"%1\"").arg(value));
+                problem(lineNo, LoadStrOfText("nieznany typ zabezpieczenia \"%1\"").arg(value));
             device->type = ok ? type : 0;
             continue;
         }
@@ -104,7 +105,7 @@ ProtectionDefinitionFile ReadProtectionDefinitions(const QByteArray& bytes)
         point.line = lineNo;
         const std::optional<double> in = ReadDecimal(key);
         if (!in) {
-            problem(lineNo, QStringLiteral("prąd znamionowy \"%1\" nie jest liczbą").arg(key));
+            problem(lineNo, LoadStrOfText("prąd znamionowy \"%1\" nie jest liczbą").arg(key));
             continue;
         }
         point.in = *in;
@@ -114,7 +115,7 @@ ProtectionDefinitionFile ReadProtectionDefinitions(const QByteArray& bytes)
                 continue;
             point.t[size_t(k)] = ReadDecimal(values[k]);
             if (!point.t[size_t(k)])
-                problem(lineNo, QStringLiteral("wartość \"%1\" nie jest liczbą").arg(values[k]));
+                problem(lineNo, LoadStrOfText("wartość \"%1\" nie jest liczbą").arg(values[k]));
         }
         device->points.append(point);
     }

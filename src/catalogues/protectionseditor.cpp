@@ -4,6 +4,7 @@
 #include "catalogues/protectionchoice.h"
 #include "database/database.h"
 #include "database/dbquery.h"
+#include "shell/messages.h"
 #include "shell/utils.h"
 
 #include <QFile>
@@ -232,7 +233,7 @@ bool ProtectionsEditor::DeleteDevice()
         return false;
     m_points.Cancel();
     m_devices.Cancel();
-    if (!Prompt::current().confirm(QStringLiteral("Czy na pewno usunąć zaznaczone zabezpieczenie?")))
+    if (!Prompt::current().confirm(LoadStrOfText("Czy na pewno usunąć zaznaczone zabezpieczenie?")))
         return false;
     const QSqlDatabase db = m_dataProt.Connection();
     std::vector<QVariantList> users;
@@ -244,9 +245,9 @@ bool ProtectionsEditor::DeleteDevice()
     // Rows that name the device would lose it, and their Ia with it.
     if (!users.empty()) {
         Prompt::current().information(ProtocolUsageMessage(
-            QStringLiteral("Istnieją protokoły z wykorzystaniem tego zabezpieczenia!\nLiczba protokołów: "),
+            LoadStrOfText("Istnieją protokoły z wykorzystaniem tego zabezpieczenia!\nLiczba protokołów: "),
             users,
-            QStringLiteral("\n\nAby skasować zabezpieczenie, nie może ono występować w żadnym protokole!")));
+            LoadStrOfText("\n\nAby skasować zabezpieczenie, nie może ono występować w żadnym protokole!")));
         return false;
     }
     // The row after it stays current, or the one before at the end.
@@ -292,14 +293,14 @@ ProtectionImportResult ProtectionsEditor::ImportFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = file.errorString();
-        Prompt::current().error(QStringLiteral("Nie można odczytać pliku ") + path, result.error);
+        Prompt::current().error(LoadStrOfText("Nie można odczytać pliku %1").arg(path), result.error);
         return result;
     }
     const ProtectionDefinitionFile definitions = ReadProtectionDefinitions(file.readAll());
     result = ImportProtectionDefinitions(m_dataProt.Connection(), definitions);
     if (!result.ok) {
         Prompt::current().error(
-            QStringLiteral("Nie zaimportowano zabezpieczeń z pliku ") + path, result.error);
+            LoadStrOfText("Nie zaimportowano zabezpieczeń z pliku %1").arg(path), result.error);
         return result;
     }
     ReopenDevices(CurrentId());

@@ -4,6 +4,7 @@
 #include "base/xmlfault.h"
 #include "catalogues/protectionchoice.h"
 #include "protocol/docprintplace.h"
+#include "shell/messages.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -77,7 +78,7 @@ namespace
             switch (xml.readNext()) {
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
-                xml.raiseError(QStringLiteral("plik zawiera deklaracje DTD lub encje"));
+                xml.raiseError(LoadStrOfText("plik zawiera deklaracje DTD lub encje"));
                 break;
             case QXmlStreamReader::StartElement: {
                 ++depth;
@@ -118,7 +119,7 @@ namespace
         }
         if (root.name != QLatin1String("root")) {
             problems.append({ root.line, root.name,
-                QStringLiteral("to nie jest plik aktualizacji (element główny \"%1\" w wierszu %2)")
+                LoadStrOfText("to nie jest plik aktualizacji (element główny \"%1\" w wierszu %2)")
                     .arg(root.name)
                     .arg(root.line) });
             return false;
@@ -172,11 +173,11 @@ TemplateCatalogue ReadTemplateCatalogue(const QByteArray& iniText)
         entry.file = keys.value(QStringLiteral("docfile_") + QString::number(n));
         entry.title = keys.value(QStringLiteral("doctitle_") + QString::number(n));
         if (!staysInDownload(entry.file))
-            catalogue.problems.append({ n, entry.title,
-                QStringLiteral("niedozwolona nazwa pliku \"%1\"").arg(entry.file) });
+            catalogue.problems.append(
+                { n, entry.title, LoadStrOfText("niedozwolona nazwa pliku \"%1\"").arg(entry.file) });
         else if (!TemplateKindAccepted(entry.kind))
             catalogue.problems.append(
-                { n, entry.title, QStringLiteral("nieznane miejsce wydruku %1").arg(entry.kind) });
+                { n, entry.title, LoadStrOfText("nieznane miejsce wydruku %1").arg(entry.kind) });
         else
             catalogue.offered.append(entry);
     }
@@ -205,13 +206,14 @@ ProtectionsUpdate ReadProtectionsUpdate(const QByteArray& xml)
             bool ok = false;
             device.type = d.text("type").trimmed().toInt(&ok);
             if (device.description.isEmpty() || device.description.size() > CatalogueTextSize) {
-                update.problems.append({ d.line, device.description, QStringLiteral("błędna nazwa zabezpieczenia") });
+                update.problems.append(
+                    { d.line, device.description, LoadStrOfText("błędna nazwa zabezpieczenia") });
                 ++manufacturer.skipped;
                 continue;
             }
             if (!ok || (device.type != 0 && device.type != 1)) {
                 update.problems.append({ d.line, device.description,
-                    QStringLiteral("błędny typ zabezpieczenia \"%1\"").arg(d.text("type")) });
+                    LoadStrOfText("błędny typ zabezpieczenia \"%1\"").arg(d.text("type")) });
                 ++manufacturer.skipped;
                 continue;
             }
@@ -247,7 +249,7 @@ LightingUpdate ReadLightingUpdate(const QByteArray& xml)
         const QString reference = node.text("reference").trimmed();
         if (!reference.isEmpty() && reference.size() <= ReferenceSize)
             return true;
-        update.problems.append({ node.line, reference, QStringLiteral("błędny numer \"%1\"").arg(reference) });
+        update.problems.append({ node.line, reference, LoadStrOfText("błędny numer \"%1\"").arg(reference) });
         return false;
     };
     for (const XmlNode& n : root.children) {

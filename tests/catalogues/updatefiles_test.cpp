@@ -2,7 +2,10 @@
 // with its gaps and refused entries, the device and norm files with numbers
 // written either way, and files that offer nothing.
 
+#include "catalogues/protectionchoice.h"
+#include "catalogues/protectionini.h"
 #include "catalogues/updatefiles.h"
+#include "shell/messages.h"
 
 #include <QFile>
 
@@ -191,6 +194,49 @@ TEST(UpdateFiles, TheShippedDefinitionsAreSound)
     const LightingUpdate l = ReadLightingUpdate(norms.readAll());
     EXPECT_TRUE(l.problems.isEmpty());
     EXPECT_GE(l.norms.size(), 1);
+}
+
+// What the readers and the time warning tell the user reads in the language in
+// force, with the values that were filled in kept.
+TEST(UpdateFiles, ProblemsAndWarningsReadInEnglishAndGerman)
+{
+    const auto rootProblem
+        = [] { return ReadLightingUpdate(updateFixture("other-root.xml")).problems.value(0).text; };
+    const auto iniProblem = [] { return ReadProtectionDefinitions("[B16]\nabc=1;2\n").ProblemText(); };
+    const auto timeHint = [] {
+        ProtectionChoice choice;
+        choice.KindId = 4;
+        choice.NetType = 0;
+        choice.UpdateTimeHint(false, 40, 6);
+        return choice.HintText;
+    };
+    const struct {
+        Language language;
+        QString (*text)();
+        const char* expected;
+    } cases[] = {
+        { Language::Polish, rootProblem,
+            "to nie jest plik aktualizacji (element główny \"norms\" w wierszu 2)" },
+        { Language::English, rootProblem,
+            "this is not an update file (document element \"norms\" in line 2)" },
+        { Language::German, rootProblem,
+            "das ist keine Aktualisierungsdatei (Wurzelelement „norms“ in Zeile 2)" },
+        { Language::English, iniProblem, "Line 2 [B16]: rated current \"abc\" is not a number" },
+        { Language::German, iniProblem, "Zeile 2 [B16]: Nennstrom „abc“ ist keine Zahl" },
+        { Language::English, timeHint,
+            "In TN systems with a current above 32 A, the maximum disconnection time is <b>5 s</b>. "
+            "<BR><BR><i>PN-HD 60364-4-41:2009 clause 411.3.2</i>" },
+        { Language::German, timeHint,
+            "In TN-Systemen mit einem Strom über 32 A beträgt die maximale Abschaltzeit <b>5 s</b>. "
+            "<BR><BR><i>PN-HD 60364-4-41:2009 Abschnitt 411.3.2</i>" },
+    };
+    struct BackToPolish {
+        ~BackToPolish() { SetCurrentLanguage(Language::Polish); }
+    } back;
+    for (const auto& c : cases) {
+        SetCurrentLanguage(c.language);
+        EXPECT_EQ(c.text().toStdString(), c.expected);
+    }
 }
 
 } // namespace

@@ -395,7 +395,7 @@ int TUpdateDlg::DownloadTemplates()
         FetchedTemplate t { e, {}, false };
         if (present.contains(e.number)) {
             if (!Prompt::current().confirm(
-                    QStringLiteral("Dokument: \"%1\" już istnieje.\nCzy nadpisać?").arg(e.title)))
+                    LoadStrOfText("Dokument: \"%1\" już istnieje.\nCzy nadpisać?").arg(e.title)))
                 continue;
             t.replace = true;
         }
@@ -455,15 +455,15 @@ void TUpdateDlg::OKBtnClick()
             details << refusal.detail;
     }
     QString text = t + p + n > 0
-        ? QStringLiteral(
+        ? LoadStrOfText(
             "Liczba pobranych szablonów: %1.\nLiczba pobranych zabezpieczeń: %2.\nLiczba pobranych norm: %3.")
               .arg(t)
               .arg(p)
               .arg(n)
-        : refused.isEmpty() ? QStringLiteral("Wszystkie dane są aktualne.")
-                            : QStringLiteral("Nie pobrano żadnych danych.");
+        : refused.isEmpty() ? LoadStrOfText("Wszystkie dane są aktualne.")
+                            : LoadStrOfText("Nie pobrano żadnych danych.");
     if (m_skipped > 0)
-        text += QStringLiteral("\nPominięto błędnych pozycji: %1.").arg(m_skipped);
+        text += LoadStrOfText("\nPominięto błędnych pozycji: %1.").arg(m_skipped);
     if (refused.isEmpty())
         Prompt::current().information(text);
     else
@@ -475,7 +475,7 @@ void TUpdateDlg::NoteRefusal(Category category, const QString& file, const Defin
 {
     DefinitionProblem& refusal = m_refusals[size_t(category)];
     refusal = problem;
-    refusal.text = QStringLiteral("Nie odczytano pliku %1: %2.").arg(file, problem.text);
+    refusal.text = LoadStrOfText("Nie odczytano pliku %1: %2.").arg(file, problem.text);
     QLabel* label = CategoryLabels[size_t(category)];
     label->setText(refusal.text);
     label->setToolTip(problem.detail);
