@@ -113,11 +113,12 @@ QString NoPrinterText(const QPrinter& printer)
               .arg(printer.printerName());
     return what + QLatin1Char('\n')
         + QCoreApplication::translate("vorlix::printout::PrintoutRunner",
-            "Wybierz znowu „Drukuj” (na liście protokołów albo w edytorze protokołu), w oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.");
+            "Wybierz znowu „Drukuj” (na liście protokołów albo w edytorze protokołu), w oknie wydruku "
+            "naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.");
 }
 
-BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintOptions& options, AppServices& app,
-    BatchSource& source, const std::function<void(int, const QString&)>& beforeJob)
+BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintOptions& options,
+    AppServices& app, BatchSource& source, const std::function<void(int, const QString&)>& beforeJob)
 {
     BatchResult result;
     if (ids.isEmpty())
@@ -168,7 +169,7 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
             beforeJob(id, job);
         // The printed mark follows only a complete job (the after-print event).
         if (!engine->print(printer, options, job, &error)) {
-            if (native && error == PrintNotStarted) {
+            if (native && error == PrintNotStarted()) {
                 // The printer takes no job: the next ones would fail the same way.
                 refused = NoPrinterText(printer);
                 result.failures << refused;
@@ -201,11 +202,13 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
     if (!refused.isEmpty())
         Prompt::current().error(refused);
     else if (!result.failures.isEmpty())
-        Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."), details);
+        Prompt::current().error(
+            QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."), details);
     else if (!result.files.isEmpty())
         Prompt::current().information(
-            QStringLiteral("Zapisano pliki PDF: %1 w folderze %2").arg(result.files.size()).arg(
-                QDir::toNativeSeparators(QFileInfo(result.files.first()).absolutePath()))
+            QStringLiteral("Zapisano pliki PDF: %1 w folderze %2")
+                .arg(result.files.size())
+                .arg(QDir::toNativeSeparators(QFileInfo(result.files.first()).absolutePath()))
             + QStringLiteral("\n\n") + details);
     else if (!result.notices.isEmpty())
         Prompt::current().information(details);
