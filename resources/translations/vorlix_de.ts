@@ -8172,4 +8172,23 @@ taste</translation>
         <translation>Die Arbeitsmappe kann nicht erstellt werden.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::RtfReader</name>
+    <message>
+        <source>Plik RTF jest zbyt duży.</source>
+        <translation>Die RTF-Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: brak nagłówka {\rtf.</source>
+        <translation>Ungültige RTF-Datei: der Kopf {\rtf fehlt.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: plik jest urwany (niezamknięta grupa).</source>
+        <translation>Ungültige RTF-Datei: die Datei ist abgeschnitten (nicht geschlossene Gruppe).</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: zbyt głębokie zagnieżdżenie grup.</source>
+        <translation>Ungültige RTF-Datei: Gruppen sind zu tief verschachtelt.</translation>
+    </message>
+</context>
 </TS>

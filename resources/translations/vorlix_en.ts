@@ -8172,4 +8172,23 @@ button</translation>
         <translation>The workbook cannot be created.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::RtfReader</name>
+    <message>
+        <source>Plik RTF jest zbyt duży.</source>
+        <translation>The RTF file is too large.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: brak nagłówka {\rtf.</source>
+        <translation>Invalid RTF file: the {\rtf header is missing.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: plik jest urwany (niezamknięta grupa).</source>
+        <translation>Invalid RTF file: the file is truncated (unclosed group).</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: zbyt głębokie zagnieżdżenie grup.</source>
+        <translation>Invalid RTF file: groups are nested too deeply.</translation>
+    </message>
+</context>
 </TS>
