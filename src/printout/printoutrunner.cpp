@@ -37,7 +37,7 @@ std::unique_ptr<TFastForm> PrintoutRunner::Open(int protocolId, QString* error)
     if (!opened)
         reason = form->RunErrors.join(QLatin1Char('\n'));
     else if (form->prot_new_view.isEmpty())
-        reason = QStringLiteral("Protokół (id %1) nie istnieje w bazie danych.").arg(protocolId);
+        reason = LoadStrOfText("Protokół (id %1) nie istnieje w bazie danych.").arg(protocolId);
     if (opened && reason.isEmpty()) {
         form->CheckCompleteness(false);
         return form;
@@ -51,7 +51,7 @@ std::unique_ptr<TFastForm> PrintoutRunner::Open(int protocolId, QString* error)
 
 QString PrintoutRunner::JobName(const TFastForm& form)
 {
-    return QStringLiteral("VORLIX+ Protokół nr ") + form.ProtocolNumber();
+    return LoadStrOfText("VORLIX+ Protokół nr ") + form.ProtocolNumber();
 }
 
 QString PrintoutRunner::ConditionsText(int protocolId)
@@ -177,7 +177,7 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
             }
             const QString file = toPdf ? printer.outputFileName() : QString();
             result.failures << job + QStringLiteral(": ")
-                    + (error.isEmpty() ? QStringLiteral("Nie można zapisać pliku %1.").arg(file) : error);
+                    + (error.isEmpty() ? LoadStrOfText("Nie można zapisać pliku %1.").arg(file) : error);
             continue;
         }
         result.printed << job;
@@ -195,7 +195,7 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
     if (!result.failures.isEmpty())
         detail << result.failures.join(QLatin1Char('\n'));
     if (!result.files.isEmpty())
-        detail << QStringLiteral("Zapisane pliki PDF:\n") + result.files.join(QLatin1Char('\n'));
+        detail << LoadStrOfText("Zapisane pliki PDF:\n") + result.files.join(QLatin1Char('\n'));
     if (!result.notices.isEmpty())
         detail << result.notices.join(QStringLiteral("\n\n"));
     const QString details = detail.join(QStringLiteral("\n\n"));
@@ -203,10 +203,10 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
         Prompt::current().error(refused);
     else if (!result.failures.isEmpty())
         Prompt::current().error(
-            QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."), details);
+            LoadStrOfText("Nie wszystkie protokoły zostały wydrukowane bez błędów."), details);
     else if (!result.files.isEmpty())
         Prompt::current().information(
-            QStringLiteral("Zapisano pliki PDF: %1 w folderze %2")
+            LoadStrOfText("Zapisano pliki PDF: %1 w folderze %2")
                 .arg(result.files.size())
                 .arg(QDir::toNativeSeparators(QFileInfo(result.files.first()).absolutePath()))
             + QStringLiteral("\n\n") + details);

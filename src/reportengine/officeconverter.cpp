@@ -190,10 +190,12 @@ OfficeConverter::Outcome OfficeConverter::convert(
         if (stopped)
             return { {}, {}, {}, true };
         keep = true;
-        return {
-            {}, QStringLiteral("LibreOffice nie zamienił go na PDF w ciągu %1 s (tyle czeka wydruk)."),
-            { QString::number(std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count()) }
-        }; // untranslated: told() translates it
+        return { {},
+            QStringLiteral(
+                "LibreOffice nie zamienił go na PDF w ciągu %1 s (tyle czeka wydruk)."), // untranslated:
+                                                                                         // told() translates
+                                                                                         // it
+            { QString::number(std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count()) } };
     }
     if (p.error() == QProcess::FailedToStart)
         return { {}, QStringLiteral("nie można uruchomić programu %1: %2"),
