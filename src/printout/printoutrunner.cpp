@@ -72,7 +72,7 @@ bool PrintoutRunner::Export(int protocolId, const QString& path, QString* error)
     }
     if (!exportFormatOf(path)) {
         if (error)
-            *error = QStringLiteral("Nieznany rodzaj pliku eksportu: %1").arg(path);
+            *error = LoadStrOfText("Nieznany rodzaj pliku eksportu: %1").arg(path);
         return false;
     }
     auto form = Open(protocolId, error);
