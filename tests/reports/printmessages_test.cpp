@@ -23,7 +23,7 @@ namespace
     {
     };
 
-    TEST_F(PrintMessages, InEnglishAndGermanTheyAreTranslatedAndKeepTheirValues)
+    TEST_P(PrintMessages, InEnglishAndGermanTheyAreTranslatedAndKeepTheirValues)
     {
         printout::PrintoutRunner runner(*module, settings);
         struct Case {
@@ -69,6 +69,8 @@ namespace
             }
         });
     }
+
+    VORLIX_ON_BOTH_DIALECTS(PrintMessages);
 
 } // namespace
 } // namespace vorlix
