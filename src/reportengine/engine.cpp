@@ -139,10 +139,10 @@ bool Engine::prepare()
     // Told once for the run, whatever printed in it.
     for (const QString& family : m_measure.replacedFamilies())
         addError(textIn(m_work->textOf,
-            QStringLiteral("Czcionka „%1” nie rysuje liter wydruku (jej plik jest uszkodzony); // "
-                           "untranslated: textIn translates it wydruk użył w jej "
-                           "miejsce czcionki „%2”."),
-            { family, defaultFamily() }));
+            QStringLiteral(
+                "Czcionka „%1” nie rysuje liter wydruku (jej plik jest uszkodzony); wydruk użył w jej "
+                "miejsce czcionki „%2”."),
+            { family, defaultFamily() })); // untranslated: textIn translates it
     if (!m_ended && ev.endDoc) {
         m_ended = true;
         try {
