@@ -8045,4 +8045,150 @@ taste</translation>
         <translation>Prüfen Sie die Daten und drücken Sie OK, um Ihre Änderungen zu speichern.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::report::Engine</name>
+    <message>
+        <source>Błąd raportowania: %1</source>
+        <translation>Berichtsfehler: %1</translation>
+    </message>
+    <message>
+        <source>Raport zawiera błędy.</source>
+        <translation>Der Bericht enthält Fehler.</translation>
+    </message>
+    <message>
+        <source>Nieznana strona podraportu: %1</source>
+        <translation>Unbekannte Unterberichtsseite: %1</translation>
+    </message>
+    <message>
+        <source>Podraport %1 wywołuje sam siebie.</source>
+        <translation>Der Unterbericht %1 ruft sich selbst auf.</translation>
+    </message>
+    <message>
+        <source>Nieznany zbiór danych: %1</source>
+        <translation>Unbekannte Datenmenge: %1</translation>
+    </message>
+    <message>
+        <source>Błąd w wyrażeniu [%1]: %2</source>
+        <translation>Fehler im Ausdruck [%1]: %2</translation>
+    </message>
+    <message>
+        <source>Nieznane pole: %1."%2"</source>
+        <translation>Unbekanntes Feld: %1."%2"</translation>
+    </message>
+    <message>
+        <source>Nieznana zmienna: %1</source>
+        <translation>Unbekannte Variable: %1</translation>
+    </message>
+    <message>
+        <source>niepoprawna liczba %1</source>
+        <translation>ungültige Zahl %1</translation>
+    </message>
+    <message>
+        <source>niezamknięty tekst</source>
+        <translation>nicht abgeschlossener Text</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany znak '%1'</source>
+        <translation>unerwartetes Zeichen '%1'</translation>
+    </message>
+    <message>
+        <source>nadmiarowy tekst w wyrażeniu</source>
+        <translation>überzähliger Text im Ausdruck</translation>
+    </message>
+    <message>
+        <source>brak nawiasu zamykającego</source>
+        <translation>schließende Klammer fehlt</translation>
+    </message>
+    <message>
+        <source>niepełne wyrażenie</source>
+        <translation>unvollständiger Ausdruck</translation>
+    </message>
+    <message>
+        <source>oczekiwano nazwy po kropce</source>
+        <translation>nach dem Punkt wurde ein Name erwartet</translation>
+    </message>
+    <message>
+        <source>IIF wymaga trzech argumentów</source>
+        <translation>IIF benötigt drei Argumente</translation>
+    </message>
+    <message>
+        <source>Nieznana funkcja: %1</source>
+        <translation>Unbekannte Funktion: %1</translation>
+    </message>
+    <message>
+        <source>Błędny zakres stron: %1 (raport ma stron: %2).</source>
+        <translation>Ungültiger Seitenbereich: %1 (der Bericht hat %2 Seiten).</translation>
+    </message>
+    <message>
+        <source>Raport nie ma stron.</source>
+        <translation>Der Bericht hat keine Seiten.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać tekstu RTF: %1</source>
+        <translation>Der RTF-Text kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Nieznany rodzaj pliku eksportu: %1</source>
+        <translation>Unbekannter Exportdateityp: %1</translation>
+    </message>
+    <message>
+        <source>%1 jest folderem.</source>
+        <translation>%1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje i nie zostanie zastąpiony.</source>
+        <translation>Die Datei %1 existiert bereits und wird nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje. Czy zastąpić go?</source>
+        <translation>Die Datei %1 existiert bereits. Soll sie ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Nie można rozpocząć wydruku.</source>
+        <translation>Der Druck kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Wydruk został przerwany.</source>
+        <translation>Der Druck wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Za dużo kolumn dla arkusza.</source>
+        <translation>Zu viele Spalten für ein Arbeitsblatt.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć skoroszytu.</source>
+        <translation>Die Arbeitsmappe kann nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::RtfReader</name>
+    <message>
+        <source>Plik RTF jest zbyt duży.</source>
+        <translation>Die RTF-Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: brak nagłówka {\rtf.</source>
+        <translation>Ungültige RTF-Datei: der Kopf {\rtf fehlt.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: plik jest urwany (niezamknięta grupa).</source>
+        <translation>Ungültige RTF-Datei: die Datei ist abgeschnitten (nicht geschlossene Gruppe).</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: zbyt głębokie zagnieżdżenie grup.</source>
+        <translation>Ungültige RTF-Datei: Gruppen sind zu tief verschachtelt.</translation>
+    </message>
+</context>
 </TS>

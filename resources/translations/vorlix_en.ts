@@ -8045,4 +8045,150 @@ button</translation>
         <translation>Check the data and press OK to store your changes.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::report::Engine</name>
+    <message>
+        <source>Błąd raportowania: %1</source>
+        <translation>Report error: %1</translation>
+    </message>
+    <message>
+        <source>Raport zawiera błędy.</source>
+        <translation>The report contains errors.</translation>
+    </message>
+    <message>
+        <source>Nieznana strona podraportu: %1</source>
+        <translation>Unknown subreport page: %1</translation>
+    </message>
+    <message>
+        <source>Podraport %1 wywołuje sam siebie.</source>
+        <translation>The subreport %1 calls itself.</translation>
+    </message>
+    <message>
+        <source>Nieznany zbiór danych: %1</source>
+        <translation>Unknown dataset: %1</translation>
+    </message>
+    <message>
+        <source>Błąd w wyrażeniu [%1]: %2</source>
+        <translation>Error in the expression [%1]: %2</translation>
+    </message>
+    <message>
+        <source>Nieznane pole: %1."%2"</source>
+        <translation>Unknown field: %1."%2"</translation>
+    </message>
+    <message>
+        <source>Nieznana zmienna: %1</source>
+        <translation>Unknown variable: %1</translation>
+    </message>
+    <message>
+        <source>niepoprawna liczba %1</source>
+        <translation>invalid number %1</translation>
+    </message>
+    <message>
+        <source>niezamknięty tekst</source>
+        <translation>unterminated text</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany znak '%1'</source>
+        <translation>unexpected character '%1'</translation>
+    </message>
+    <message>
+        <source>nadmiarowy tekst w wyrażeniu</source>
+        <translation>extra text in the expression</translation>
+    </message>
+    <message>
+        <source>brak nawiasu zamykającego</source>
+        <translation>missing closing parenthesis</translation>
+    </message>
+    <message>
+        <source>niepełne wyrażenie</source>
+        <translation>incomplete expression</translation>
+    </message>
+    <message>
+        <source>oczekiwano nazwy po kropce</source>
+        <translation>a name was expected after the dot</translation>
+    </message>
+    <message>
+        <source>IIF wymaga trzech argumentów</source>
+        <translation>IIF needs three arguments</translation>
+    </message>
+    <message>
+        <source>Nieznana funkcja: %1</source>
+        <translation>Unknown function: %1</translation>
+    </message>
+    <message>
+        <source>Błędny zakres stron: %1 (raport ma stron: %2).</source>
+        <translation>Invalid page range: %1 (the report has %2 pages).</translation>
+    </message>
+    <message>
+        <source>Raport nie ma stron.</source>
+        <translation>The report has no pages.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać tekstu RTF: %1</source>
+        <translation>The RTF text cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Nie można otworzyć pliku %1.</source>
+        <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Nieznany rodzaj pliku eksportu: %1</source>
+        <translation>Unknown export file type: %1</translation>
+    </message>
+    <message>
+        <source>%1 jest folderem.</source>
+        <translation>%1 is a folder.</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje i nie zostanie zastąpiony.</source>
+        <translation>The file %1 already exists and will not be replaced.</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje. Czy zastąpić go?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>The file %1 cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Nie można rozpocząć wydruku.</source>
+        <translation>Printing cannot be started.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać pliku %1.</source>
+        <translation>The file %1 cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Wydruk został przerwany.</source>
+        <translation>Printing was stopped.</translation>
+    </message>
+    <message>
+        <source>Za dużo kolumn dla arkusza.</source>
+        <translation>Too many columns for a worksheet.</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć skoroszytu.</source>
+        <translation>The workbook cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::RtfReader</name>
+    <message>
+        <source>Plik RTF jest zbyt duży.</source>
+        <translation>The RTF file is too large.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: brak nagłówka {\rtf.</source>
+        <translation>Invalid RTF file: the {\rtf header is missing.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: plik jest urwany (niezamknięta grupa).</source>
+        <translation>Invalid RTF file: the file is truncated (unclosed group).</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy plik RTF: zbyt głębokie zagnieżdżenie grup.</source>
+        <translation>Invalid RTF file: groups are nested too deeply.</translation>
+    </message>
+</context>
 </TS>

@@ -147,11 +147,13 @@ QString TFastForm::CheckCompleteness(bool quiet)
 {
     WaitCursor wait;
     QString missing;
+    // untranslated from here: listed through the catalogue below
     const std::pair<const ReportDataset*, const char*> checks[] = {
         { &fastview_meters, "nie podano przyrządów pomiarowych" },
         { &prot_view_nextdates, "nie podano terminu następnych pomiarów" },
         { &fastview_users, "nie podano wykonawców pomiaru" },
     };
+    // untranslated to here
     for (const auto& [ds, line] : checks)
         if (ds->recordCount() == 0)
             missing += QStringLiteral("\n - ") + LoadStrOfText(QString::fromUtf8(line));

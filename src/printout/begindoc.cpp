@@ -67,7 +67,7 @@ void TFastForm::frxNewReportBeginDoc(Engine& engine)
         pic->visible = true;
         if (QFileInfo::exists(m_settings.LogoFile)) {
             if (!pic->loadFromFile(m_settings.LogoFile))
-                SectionErrors << QStringLiteral("Nie można wczytać logo: %1").arg(m_settings.LogoFile);
+                SectionErrors << LoadStrOfText("Nie można wczytać logo: %1").arg(m_settings.LogoFile);
             else if (!m_settings.LogoScale) {
                 // Its own size, but never wider than half the header: the
                 // header lines keep their room and the logo stays on the paper.

@@ -184,7 +184,7 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
             MemoView* m = AddMemoToBand(r, band, name, text, c.align, hAlign, vAlign, stretch, left(c), w,
                 style, expressions, c.hideZeros, c.allowHtmlTags);
             if (!m && band)
-                SectionErrors << QStringLiteral("%1: nazwa %2 jest już zajęta").arg(section.prefix, name);
+                SectionErrors << LoadStrOfText("%1: nazwa %2 jest już zajęta").arg(section.prefix, name);
             return m;
         };
 
@@ -255,7 +255,7 @@ bool TFastForm::BuildSection(Report& r, const SectionDescriptor& section)
     } catch (const std::exception& ex) {
         SectionErrors << QStringLiteral("%1: %2").arg(section.prefix, QString::fromStdString(ex.what()));
     } catch (...) {
-        SectionErrors << QStringLiteral("%1: nieznany błąd").arg(section.prefix);
+        SectionErrors << LoadStrOfText("%1: nieznany błąd").arg(section.prefix);
     }
     return false;
 }

@@ -144,6 +144,7 @@ QString WelderCellText(WelderCell cell, const RowFields& row, const CellOptions&
     case WelderCell::Circuit: {
         QStringList lines { text(row, "circuit") };
         for (const char* line :
+            // untranslated from here: each line goes through the catalogue
             { "Pomiar napięcia biegu jałowego Uo", "Układ automatycznego obniżenia napięcia działa poprawnie",
                 "Ciągłość przewodu ochornnego jest zachowana", "Wynik oględzin zewnętrznych" })
             lines << indent + LoadStrOfText(line);
@@ -157,6 +158,7 @@ QString WelderCellText(WelderCell cell, const RowFields& row, const CellOptions&
                  "Rezystancja izolacji pomiędzy obowdem spawania a dostępnymi częściami przewodzącymi",
                  "Rezystancja izolacji pomiędzy obowdem spawania a obwodem sterowania",
                  "Rezystancja izolacji pomiędzy obowdem sterowania a dostępnymi częściami przewodzącymi" })
+            // untranslated to here
             lines << indent + LoadStrOfText(line);
         lines << QString() << LoadStrOfText("<u>Ocena końcowa</u>");
         return joined(lines);

@@ -31,6 +31,7 @@ namespace
 
     // A certificate prints unless the protocol's row says 1; an empty mark
     // is no "yes" either.
+    // untranslated from here: titles go through the catalogue where listed
     const CertificateSource Certificates[] = {
         { "Certyfikaty mierników",
             "SELECT meters.leg_doc FROM meters INNER JOIN p_meters ON meters.id = p_meters.meter_id"
@@ -41,6 +42,7 @@ namespace
             " WHERE p_users.p_id = :prot AND users.leg_doc IS NOT NULL AND p_users.p_leg_print <> 1"
             " ORDER BY p_users.user_id, p_users.id" },
     };
+    // untranslated to here
 
 } // namespace
 
@@ -55,8 +57,8 @@ QString TFastForm::TempFolder()
     if (!m_tempDir) {
         m_tempDir = std::make_unique<QTemporaryDir>();
         if (!m_tempDir->isValid())
-            AddRunError(QStringLiteral("Nie można utworzyć folderu plików tymczasowych: ")
-                + m_tempDir->errorString());
+            AddRunError(
+                LoadStrOfText("Nie można utworzyć folderu plików tymczasowych: ") + m_tempDir->errorString());
     }
     return m_tempDir->path();
 }
@@ -160,7 +162,7 @@ void TFastForm::FillDocumentRows(MemoryDataset& list, int protocolId, int place)
     const QSqlDatabase db = m_dataProt.Connection();
     int sort = 0;
     auto failed = [this](const QSqlQuery& q) {
-        AddRunError(QStringLiteral("Nie można odczytać dokumentów protokołu: ") + q.lastError().text());
+        AddRunError(LoadStrOfText("Nie można odczytać dokumentów protokołu: ") + q.lastError().text());
     };
 
     QSqlQuery q(db);

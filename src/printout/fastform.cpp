@@ -258,6 +258,7 @@ TFastForm::TFastForm(TDataProt& dataProt, TSettings& settings)
 void SetProtocolFieldAliases(ReportDataset& ds)
 {
     // The placeholders users type into documents and table foots.
+    // untranslated from here: the field names users type into documents
     static const char* const aliases[][2] = {
             { "print_date", "Data_Wydruku" },
             { "number_calc", "Numer" },
@@ -279,6 +280,7 @@ void SetProtocolFieldAliases(ReportDataset& ds)
             { "p_kind_description", "Rodzaj_Pomiarów" },
             { "p_nets_description", "Układ_Sieci" },
     };
+    // untranslated to here
     for (const auto& a : aliases)
         ds.setAlias(QString::fromUtf8(a[0]), QString::fromUtf8(a[1]));
 }
@@ -463,10 +465,10 @@ std::unique_ptr<Engine> TFastForm::PrepareReport()
     // Everything that went wrong in the run, told once.
     if (!SectionErrors.isEmpty())
         Prompt::current().warning(
-            QStringLiteral("Nie wszystkie tabele wyników dało się zbudować (%1).").arg(SectionErrors.size()),
+            LoadStrOfText("Nie wszystkie tabele wyników dało się zbudować (%1).").arg(SectionErrors.size()),
             (SectionErrors + RunErrors).join(QLatin1Char('\n')));
     else if (!RunErrors.isEmpty())
-        Prompt::current().warning(QStringLiteral("Nie wszystkie załączniki protokołu dało się wydrukować."),
+        Prompt::current().warning(LoadStrOfText("Nie wszystkie załączniki protokołu dało się wydrukować."),
             RunErrors.join(QLatin1Char('\n')));
     return engine;
 }

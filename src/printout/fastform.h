@@ -177,7 +177,8 @@ public:
 
     // --- datasets ---
     report::SqlDataset prot_new_view { QStringLiteral("frx_prot_new_view") };
-    HeaderCopyDataset prot_parse { QStringLiteral("Protokół") };
+    HeaderCopyDataset prot_parse { QStringLiteral(
+        "Protokół") }; // untranslated: the dataset name templates use
     report::SqlDataset values_new_view { QStringLiteral("frx_values_new_view") };
     report::SqlDataset fastview_meters { QStringLiteral("fastview_meters") };
     report::SqlDataset fastview_users { QStringLiteral("fastview_users") };

@@ -63,7 +63,7 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         if (image.isNull()) {
             notice(n,
                 report::textIn(CatalogueText(), QStringLiteral("Nie można odczytać strony %1 pliku PDF: %2"),
-                    { QString::number(n), path }));
+                    { QString::number(n), path })); // untranslated: textIn translates it
             continue;
         }
         // 150 dpi in the file too, so a viewer shows the page at its size.
@@ -74,7 +74,7 @@ bool TPdfDocForm::RenderPagesToJpeg(const QString& path, QStringList& files)
         if (!save({ image, std::move(words) }, name)) {
             notice(n,
                 report::textIn(CatalogueText(), QStringLiteral("Nie można zapisać strony %1 pliku PDF: %2"),
-                    { QString::number(n), path }));
+                    { QString::number(n), path })); // untranslated: textIn translates it
             continue;
         }
         files << name;

@@ -37,7 +37,7 @@ std::unique_ptr<TFastForm> PrintoutRunner::Open(int protocolId, QString* error)
     if (!opened)
         reason = form->RunErrors.join(QLatin1Char('\n'));
     else if (form->prot_new_view.isEmpty())
-        reason = QStringLiteral("Protokół (id %1) nie istnieje w bazie danych.").arg(protocolId);
+        reason = LoadStrOfText("Protokół (id %1) nie istnieje w bazie danych.").arg(protocolId);
     if (opened && reason.isEmpty()) {
         form->CheckCompleteness(false);
         return form;
@@ -51,7 +51,7 @@ std::unique_ptr<TFastForm> PrintoutRunner::Open(int protocolId, QString* error)
 
 QString PrintoutRunner::JobName(const TFastForm& form)
 {
-    return QStringLiteral("VORLIX+ Protokół nr ") + form.ProtocolNumber();
+    return LoadStrOfText("VORLIX+ Protokół nr ") + form.ProtocolNumber();
 }
 
 QString PrintoutRunner::ConditionsText(int protocolId)
@@ -72,7 +72,7 @@ bool PrintoutRunner::Export(int protocolId, const QString& path, QString* error)
     }
     if (!exportFormatOf(path)) {
         if (error)
-            *error = QStringLiteral("Nieznany rodzaj pliku eksportu: %1").arg(path);
+            *error = LoadStrOfText("Nieznany rodzaj pliku eksportu: %1").arg(path);
         return false;
     }
     auto form = Open(protocolId, error);
@@ -113,11 +113,12 @@ QString NoPrinterText(const QPrinter& printer)
               .arg(printer.printerName());
     return what + QLatin1Char('\n')
         + QCoreApplication::translate("vorlix::printout::PrintoutRunner",
-            "Wybierz znowu „Drukuj” (na liście protokołów albo w edytorze protokołu), w oknie wydruku naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.");
+            "Wybierz znowu „Drukuj” (na liście protokołów albo w edytorze protokołu), w oknie wydruku "
+            "naciśnij „Opcje wydruku” i wybierz inną drukarkę albo wydruk do pliku PDF.");
 }
 
-BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintOptions& options, AppServices& app,
-    BatchSource& source, const std::function<void(int, const QString&)>& beforeJob)
+BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintOptions& options,
+    AppServices& app, BatchSource& source, const std::function<void(int, const QString&)>& beforeJob)
 {
     BatchResult result;
     if (ids.isEmpty())
@@ -168,7 +169,7 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
             beforeJob(id, job);
         // The printed mark follows only a complete job (the after-print event).
         if (!engine->print(printer, options, job, &error)) {
-            if (native && error == PrintNotStarted) {
+            if (native && error == PrintNotStarted()) {
                 // The printer takes no job: the next ones would fail the same way.
                 refused = NoPrinterText(printer);
                 result.failures << refused;
@@ -176,7 +177,7 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
             }
             const QString file = toPdf ? printer.outputFileName() : QString();
             result.failures << job + QStringLiteral(": ")
-                    + (error.isEmpty() ? QStringLiteral("Nie można zapisać pliku %1.").arg(file) : error);
+                    + (error.isEmpty() ? LoadStrOfText("Nie można zapisać pliku %1.").arg(file) : error);
             continue;
         }
         result.printed << job;
@@ -194,18 +195,20 @@ BatchResult RunPrintBatch(const QList<int>& ids, QPrinter& printer, const PrintO
     if (!result.failures.isEmpty())
         detail << result.failures.join(QLatin1Char('\n'));
     if (!result.files.isEmpty())
-        detail << QStringLiteral("Zapisane pliki PDF:\n") + result.files.join(QLatin1Char('\n'));
+        detail << LoadStrOfText("Zapisane pliki PDF:\n") + result.files.join(QLatin1Char('\n'));
     if (!result.notices.isEmpty())
         detail << result.notices.join(QStringLiteral("\n\n"));
     const QString details = detail.join(QStringLiteral("\n\n"));
     if (!refused.isEmpty())
         Prompt::current().error(refused);
     else if (!result.failures.isEmpty())
-        Prompt::current().error(QStringLiteral("Nie wszystkie protokoły zostały wydrukowane bez błędów."), details);
+        Prompt::current().error(
+            LoadStrOfText("Nie wszystkie protokoły zostały wydrukowane bez błędów."), details);
     else if (!result.files.isEmpty())
         Prompt::current().information(
-            QStringLiteral("Zapisano pliki PDF: %1 w folderze %2").arg(result.files.size()).arg(
-                QDir::toNativeSeparators(QFileInfo(result.files.first()).absolutePath()))
+            LoadStrOfText("Zapisano pliki PDF: %1 w folderze %2")
+                .arg(result.files.size())
+                .arg(QDir::toNativeSeparators(QFileInfo(result.files.first()).absolutePath()))
             + QStringLiteral("\n\n") + details);
     else if (!result.notices.isEmpty())
         Prompt::current().information(details);

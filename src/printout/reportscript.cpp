@@ -322,8 +322,10 @@ namespace
             for (const char* f : { "value3", "value5", "value11" })
                 add(meets(n(f)));
         } else if (ref1 == 5) {
+            // untranslated from here: printed through the catalogue below
             static const char* const standby[]
                 = { "Spełnia", "Nie Spełnia", "spełnia", "Nie spełnia", "spełnia", "Nie spełnia" };
+            // untranslated to here
             if (v9 >= 1 && v9 <= 6 && v9 == int(v9))
                 l << LoadStrOfText(standby[int(v9) - 1]);
         } else {
@@ -569,7 +571,7 @@ void ReportScript::Install(Report& r)
     // The header's one record stands under every page, also in the second pass.
     for (const auto& page : r.pages())
         page->onPageBeforePrint = [](Engine& e, ReportPage&) {
-            for (const char* name : { "frx_prot_new_view", "Protokół" })
+            for (const char* name : { "frx_prot_new_view", "Protokół" }) // untranslated: dataset names
                 if (ReportDataset* ds = e.dataset(QString::fromUtf8(name)))
                     ds->first();
         };

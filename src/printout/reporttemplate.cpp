@@ -156,7 +156,8 @@ namespace
         const QString s = QStringLiteral("_PageFrontComplete");
         ReportPage* p = b.r.addPage(QStringLiteral("PageFrontComplete"));
         b.pageHeader(p, QStringLiteral("PageHeader") + s, s,
-            QStringLiteral("Strona nagłówka i podsumowania protokołu"));
+            QStringLiteral("Strona nagłówka i podsumowania protokołu")); // untranslated: a hint, translated
+                                                                         // in pageHeader
         Band* title = b.band(p, BandType::ReportTitle, QStringLiteral("ReportTitle") + s, 3);
         title->startNewPage = true;
         b.titleMemos(title, s);
@@ -251,7 +252,8 @@ namespace
     {
         const QString s = QStringLiteral("_PageFront");
         ReportPage* p = b.r.addPage(QStringLiteral("PageFront"));
-        b.pageHeader(p, QStringLiteral("PageHeader") + s, s, QStringLiteral("Strona nagłówka protokołu"));
+        b.pageHeader(p, QStringLiteral("PageHeader") + s, s,
+            QStringLiteral("Strona nagłówka protokołu")); // untranslated: a hint, translated in pageHeader
         Band* title = b.band(p, BandType::ReportTitle, QStringLiteral("ReportTitle") + s, 3.5);
         title->startNewPage = true;
         title->stretched = true;
@@ -416,7 +418,9 @@ namespace
         const QString s = QStringLiteral("_PageLast");
         ReportPage* p = b.r.addPage(QStringLiteral("PageLast"));
         p->printOnPreviousPage = true;
-        b.pageHeader(p, QStringLiteral("PageHeader") + s, s, QStringLiteral("Strona podsumowania protokołu"));
+        b.pageHeader(p, QStringLiteral("PageHeader") + s, s,
+            QStringLiteral(
+                "Strona podsumowania protokołu")); // untranslated: a hint, translated in pageHeader
         Band* header = b.band(p, BandType::Header, QStringLiteral("LastProtHeader") + s, 0);
         Band* child = b.band(p, BandType::Child, QStringLiteral("LastProtChild") + s, 3.0);
         child->stretched = true;
@@ -520,14 +524,14 @@ QStringList TemplateVariableNames()
         "ShowLastFrontPage ShowOSWDescription KABLEMeterMaxValue StyleTableDataColor StyleTableDataStyleBold "
         "AutoValueUnit "
         "DatyNastępnychPomiarów OpisTypówPomiarów")
-        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        .split(QLatin1Char(' '), Qt::SkipEmptyParts); // untranslated: variable names
 }
 
 std::unique_ptr<Report> BuildReportTemplate()
 {
     auto r = std::make_unique<Report>();
-    r->title = QStringLiteral("Protokół z programu VORLIX+");
-    r->creator = QStringLiteral("VORLIX+ Badania i Zuzozad Elektryczne");
+    r->title = LoadStrOfText("Protokół z programu VORLIX+");
+    r->creator = QStringLiteral("VORLIX+ Badania i Zuzozad Elektryczne"); // untranslated: the program's name
     r->doublePass = true;
     AddProtocolStyles(*r);
     for (const QString& v : TemplateVariableNames())

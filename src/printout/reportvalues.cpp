@@ -186,7 +186,8 @@ std::optional<QVariant> TFastForm::frxNewReportGetValue(const QString& name)
     if (const auto it = named.constFind(name); it != named.cend())
         return (*it)(*this, s);
     // Asked for every field of every row: nothing here is built per call.
-    static const QString nextDates = QString::fromUtf8("DatyNastępnychPomiarów");
+    static const QString nextDates
+        = QString::fromUtf8("DatyNastępnychPomiarów"); // untranslated: a variable name
     if (name == nextDates)
         return NextDatesText(RowsOf(prot_view_nextdates));
     if (const int only = PerformerVariable(name); only >= 0)
@@ -216,8 +217,8 @@ std::vector<ReportRow> RowsOf(ReportDataset& ds)
 
 int PerformerVariable(const QString& name)
 {
-    static const QString performers = QString::fromUtf8("WykonawcyPomiarów");
-    static const QString performer = QString::fromUtf8("WykonawcaPomiarów_");
+    static const QString performers = QString::fromUtf8("WykonawcyPomiarów"); // untranslated: a variable name
+    static const QString performer = QString::fromUtf8("WykonawcaPomiarów_"); // untranslated: a variable name
     if (name == performers)
         return 0;
     if (name.startsWith(performer) && name.size() == performer.size() + 1 && name.back() >= QLatin1Char('1')

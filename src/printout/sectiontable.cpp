@@ -212,7 +212,8 @@ SectionDescriptor InspSection()
     circuit.name = QStringLiteral("Circuit");
     circuit.align = Align::Width;
     circuit.widthCm = 1;
-    circuit.header = Caption::message(26000, QStringLiteral("Przedmiot oględzin"));
+    circuit.header = Caption::message(
+        26000, QStringLiteral("Przedmiot oględzin")); // untranslated: the default of message 26000
     circuit.data = QStringLiteral("[frx_values_new_view.\"circuit\"]");
     circuit.hAlign = HAlign::Left;
 

@@ -44,6 +44,7 @@ bool isPictureFile(const QString& file)
 QString notPrintedText(const QString& file, NotPrinted why, const TextOf& textOf)
 {
     const Kind kind = kindOf(file);
+    // untranslated from here: textIn translates them in the printout's language
     QString reason;
     switch (why) {
     case NotPrinted::Missing:
@@ -81,6 +82,7 @@ QString notPrintedText(const QString& file, NotPrinted why, const TextOf& textOf
         "Rysunek CAD %1 nie został wydrukowany: %2",
         "Plik %1 nie został wydrukowany: %2",
     };
+    // untranslated to here
     return textIn(textOf, QString::fromUtf8(sentences[int(kind)]), { file, reason });
 }
 
@@ -109,7 +111,7 @@ DocumentPages loadDocumentPages(const QString& fileName, double dpi, const TextO
             out.pages.clear();
             out.words.clear();
             out.error = textIn(textOf, QStringLiteral("Nie można odczytać strony %1 dokumentu PDF %2."),
-                { QString::number(i + 1), fileName });
+                { QString::number(i + 1), fileName }); // untranslated: textIn translates it
             return out;
         }
         out.pages.push_back(std::move(image));

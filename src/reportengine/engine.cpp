@@ -6,6 +6,7 @@
 #include "reportengine/reportdataset.h"
 #include "reportengine/valuetext.h"
 
+#include <QCoreApplication>
 #include <atomic>
 
 namespace vorlix::report
@@ -132,7 +133,8 @@ bool Engine::prepare()
     try {
         run();
     } catch (const std::exception& e) {
-        addError(QStringLiteral("Błąd raportowania: %1").arg(QString::fromUtf8(e.what())));
+        addError(QCoreApplication::translate("vorlix::report::Engine", "Błąd raportowania: %1")
+                     .arg(QString::fromUtf8(e.what())));
     }
     // Told once for the run, whatever printed in it.
     for (const QString& family : m_measure.replacedFamilies())
@@ -140,13 +142,14 @@ bool Engine::prepare()
             QStringLiteral(
                 "Czcionka „%1” nie rysuje liter wydruku (jej plik jest uszkodzony); wydruk użył w jej "
                 "miejsce czcionki „%2”."),
-            { family, defaultFamily() }));
+            { family, defaultFamily() })); // untranslated: textIn translates it
     if (!m_ended && ev.endDoc) {
         m_ended = true;
         try {
             ev.endDoc(*this);
         } catch (const std::exception& e) {
-            addError(QStringLiteral("Błąd raportowania: %1").arg(QString::fromUtf8(e.what())));
+            addError(QCoreApplication::translate("vorlix::report::Engine", "Błąd raportowania: %1")
+                         .arg(QString::fromUtf8(e.what())));
         }
     }
 
@@ -208,7 +211,8 @@ void Engine::reportErrors() const
 {
     if (m_out.errors.isEmpty())
         return;
-    Prompt::current().error(QStringLiteral("Raport zawiera błędy."), m_out.errors.join(QLatin1Char('\n')));
+    Prompt::current().error(QCoreApplication::translate("vorlix::report::Engine", "Raport zawiera błędy."),
+        m_out.errors.join(QLatin1Char('\n')));
 }
 
 void Engine::runPass()
@@ -341,11 +345,14 @@ void Engine::printSubreports(Band& band)
         const QString pageName = static_cast<const SubreportView&>(*view).pageName;
         auto* page = dynamic_cast<ReportPage*>(m_work->findObject(pageName));
         if (!page) {
-            addError(QStringLiteral("Nieznana strona podraportu: %1").arg(pageName));
+            addError(QCoreApplication::translate("vorlix::report::Engine", "Nieznana strona podraportu: %1")
+                         .arg(pageName));
             continue;
         }
         if (m_subreportDepth >= 8) {
-            addError(QStringLiteral("Podraport %1 wywołuje sam siebie.").arg(pageName));
+            addError(
+                QCoreApplication::translate("vorlix::report::Engine", "Podraport %1 wywołuje sam siebie.")
+                    .arg(pageName));
             continue;
         }
         ++m_subreportDepth;
@@ -381,7 +388,8 @@ void Engine::runData(DataNode& node)
     if (!band->dataSetName.isEmpty()) {
         ds = dataset(band->dataSetName);
         if (!ds) {
-            addError(QStringLiteral("Nieznany zbiór danych: %1").arg(band->dataSetName));
+            addError(QCoreApplication::translate("vorlix::report::Engine", "Nieznany zbiór danych: %1")
+                         .arg(band->dataSetName));
             return;
         }
         ds->first();

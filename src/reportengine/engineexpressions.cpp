@@ -6,6 +6,7 @@
 #include "reportengine/reportdataset.h"
 #include "reportengine/valuetext.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace vorlix::report
@@ -18,7 +19,8 @@ const Expression* Engine::parsed(const QString& expression)
         QString err;
         auto parsed = Expression::parse(expression, &err);
         if (!parsed)
-            addError(QStringLiteral("Błąd w wyrażeniu [%1]: %2").arg(expression, err));
+            addError(QCoreApplication::translate("vorlix::report::Engine", "Błąd w wyrażeniu [%1]: %2")
+                         .arg(expression, err));
         it = m_exprCache.insert(expression, parsed);
     }
     return it->get();
@@ -72,12 +74,14 @@ QVariant Engine::field(const QString& dsName, const QString& fieldName)
 {
     ReportDataset* ds = dataset(dsName);
     if (!ds) {
-        addError(QStringLiteral("Nieznany zbiór danych: %1").arg(dsName));
+        addError(
+            QCoreApplication::translate("vorlix::report::Engine", "Nieznany zbiór danych: %1").arg(dsName));
         return {};
     }
     auto v = ds->value(fieldName);
     if (!v) {
-        addError(QStringLiteral("Nieznane pole: %1.\"%2\"").arg(dsName, fieldName));
+        addError(QCoreApplication::translate("vorlix::report::Engine", "Nieznane pole: %1.\"%2\"")
+                     .arg(dsName, fieldName));
         return {};
     }
     return std::move(*v);
@@ -114,7 +118,7 @@ QVariant Engine::reportVariable(const QString& name)
             return *v;
     if (const QVariant* v = m_work->findVariable(name))
         return *v;
-    addError(QStringLiteral("Nieznana zmienna: %1").arg(name));
+    addError(QCoreApplication::translate("vorlix::report::Engine", "Nieznana zmienna: %1").arg(name));
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "reportengine/valuetext.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 
 namespace vorlix::report
@@ -74,7 +75,8 @@ namespace
                 t.text = m_s.mid(m_i, k - m_i);
                 m_i = k;
                 if (!ok) {
-                    err = QStringLiteral("niepoprawna liczba %1").arg(t.text);
+                    err = QCoreApplication::translate("vorlix::report::Engine", "niepoprawna liczba %1")
+                              .arg(t.text);
                     return false;
                 }
                 return true;
@@ -82,7 +84,7 @@ namespace
             if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
                 t.kind = Token::String;
                 if (!readQuoted(t.text)) {
-                    err = QStringLiteral("niezamknięty tekst");
+                    err = QCoreApplication::translate("vorlix::report::Engine", "niezamknięty tekst");
                     return false;
                 }
                 return true;
@@ -124,7 +126,7 @@ namespace
                 t.kind = Token::Dot;
                 return true;
             default:
-                err = QStringLiteral("nieoczekiwany znak '%1'").arg(c);
+                err = QCoreApplication::translate("vorlix::report::Engine", "nieoczekiwany znak '%1'").arg(c);
                 return false;
             }
         }
@@ -216,7 +218,7 @@ namespace
                 return nullptr;
             auto n = parseOr(err);
             if (n && m_tok.kind != Token::End) {
-                err = QStringLiteral("nadmiarowy tekst w wyrażeniu");
+                err = QCoreApplication::translate("vorlix::report::Engine", "nadmiarowy tekst w wyrażeniu");
                 return nullptr;
             }
             return n;
@@ -382,7 +384,7 @@ namespace
                 if (!inner)
                     return nullptr;
                 if (m_tok.kind != Token::RParen) {
-                    err = QStringLiteral("brak nawiasu zamykającego");
+                    err = QCoreApplication::translate("vorlix::report::Engine", "brak nawiasu zamykającego");
                     return nullptr;
                 }
                 return advance(err) ? std::move(inner) : nullptr;
@@ -390,7 +392,7 @@ namespace
             case Token::Name:
                 return parseName(err);
             default:
-                err = QStringLiteral("niepełne wyrażenie");
+                err = QCoreApplication::translate("vorlix::report::Engine", "niepełne wyrażenie");
                 return nullptr;
             }
         }
@@ -412,7 +414,7 @@ namespace
                     return advance(err) ? std::move(n) : nullptr;
                 }
                 if (m_tok.kind != Token::Name) {
-                    err = QStringLiteral("oczekiwano nazwy po kropce");
+                    err = QCoreApplication::translate("vorlix::report::Engine", "oczekiwano nazwy po kropce");
                     return nullptr;
                 }
                 name += QLatin1Char('.') + m_tok.text;
@@ -438,7 +440,8 @@ namespace
                         break;
                     }
                     if (m_tok.kind != Token::RParen) {
-                        err = QStringLiteral("brak nawiasu zamykającego");
+                        err = QCoreApplication::translate(
+                            "vorlix::report::Engine", "brak nawiasu zamykającego");
                         return nullptr;
                     }
                 }
@@ -586,7 +589,8 @@ namespace
                 name = name.mid(7);
             if (name.compare(QLatin1String("IIF"), Qt::CaseInsensitive) == 0) {
                 if (n.args.size() != 3) {
-                    ctx.error(QStringLiteral("IIF wymaga trzech argumentów"));
+                    ctx.error(QCoreApplication::translate(
+                        "vorlix::report::Engine", "IIF wymaga trzech argumentów"));
                     return {};
                 }
                 return isTrue(eval(*n.args[0], ctx)) ? eval(*n.args[1], ctx) : eval(*n.args[2], ctx);
@@ -600,7 +604,8 @@ namespace
             bool known = false;
             QVariant v = builtin(name, args, ctx, &known);
             if (!known)
-                ctx.error(QStringLiteral("Nieznana funkcja: %1").arg(n.name));
+                ctx.error(QCoreApplication::translate("vorlix::report::Engine", "Nieznana funkcja: %1")
+                              .arg(n.name));
             return v;
         }
         }

@@ -80,7 +80,8 @@ OfficeConverter::Result OfficeConverter::toPdf(
         return failed(QStringLiteral("nie znaleziono pliku %1."), { document });
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&f))
-        return failed(QStringLiteral("nie można odczytać pliku %1."), { document });
+        return failed(QStringLiteral("nie można odczytać pliku %1."),
+            { document }); // untranslated: told() translates it
     const QByteArray key = hash.result();
     if (const auto it = m_done.constFind(key); it != m_done.constEnd())
         return told(*it);
@@ -88,7 +89,7 @@ OfficeConverter::Result OfficeConverter::toPdf(
         // Asked again from inside a wait (another printout started meanwhile):
         // one office program at a time on the one profile.
         return failed(QStringLiteral("LibreOffice zamienia właśnie inny dokument na PDF; wydrukuj protokół "
-                                     "ponownie, gdy skończy."));
+                                     "ponownie, gdy skończy.")); // untranslated: told() translates it
     }
     m_converting = true;
     bool keep = false;
@@ -109,12 +110,13 @@ OfficeConverter::Outcome OfficeConverter::convert(
     if (office.isEmpty())
         return { {},
             QStringLiteral("nie znaleziono programu LibreOffice (%1), który zamienia dokumenty Word na PDF."),
-            { program } };
+            { program } }; // untranslated: told() translates it
     if (!m_dir) {
         m_dir = std::make_unique<QTemporaryDir>();
         if (!m_dir->isValid()) {
             m_dir.reset();
-            return { {}, QStringLiteral("nie można utworzyć folderu tymczasowego."), {} };
+            return { {}, QStringLiteral("nie można utworzyć folderu tymczasowego."),
+                {} }; // untranslated: told() translates it
         }
     }
     // A copy in a folder of its own: the office program leaves its lock and
@@ -122,7 +124,8 @@ OfficeConverter::Outcome OfficeConverter::convert(
     const QDir job(m_dir->filePath(QStringLiteral("job%1").arg(++m_jobs)));
     const QString copy = job.filePath(QStringLiteral("dokument.") + info.suffix());
     if (!QDir().mkpath(job.filePath(QStringLiteral("pdf"))) || !QFile::copy(document, copy))
-        return { {}, QStringLiteral("nie można skopiować pliku do folderu tymczasowego."), {} };
+        return { {}, QStringLiteral("nie można skopiować pliku do folderu tymczasowego."),
+            {} }; // untranslated: told() translates it
 
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -187,18 +190,24 @@ OfficeConverter::Outcome OfficeConverter::convert(
         if (stopped)
             return { {}, {}, {}, true };
         keep = true;
-        return { {}, QStringLiteral("LibreOffice nie zamienił go na PDF w ciągu %1 s (tyle czeka wydruk)."),
+        return { {},
+            QStringLiteral(
+                "LibreOffice nie zamienił go na PDF w ciągu %1 s (tyle czeka wydruk)."), // untranslated:
+                                                                                         // told() translates
+                                                                                         // it
             { QString::number(std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count()) } };
     }
     if (p.error() == QProcess::FailedToStart)
-        return { {}, QStringLiteral("nie można uruchomić programu %1: %2"), { office, p.errorString() } };
+        return { {}, QStringLiteral("nie można uruchomić programu %1: %2"),
+            { office, p.errorString() } }; // untranslated: told() translates it
     const QString pdf = job.filePath(QStringLiteral("pdf/dokument.pdf"));
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(pdf).isFile()) {
         const QString said = QString::fromLocal8Bit(p.readAll()).trimmed();
         keep = true;
         return { {}, QStringLiteral("LibreOffice nie zamienił go na PDF (kod %1)%2"),
             { QString::number(p.exitCode()),
-                said.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + said } };
+                said.isEmpty() ? QStringLiteral(".")
+                               : QStringLiteral(": ") + said } }; // untranslated: told() translates it
     }
     keep = true;
     return { pdf, {}, {} };

@@ -1,5 +1,6 @@
 #include "reportengine/printoptions.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace vorlix::report
@@ -17,7 +18,8 @@ std::optional<std::vector<int>> pagesOfRange(const QString& range, int pageCount
         to = !m.hasMatch() ? 0 : m.capturedLength(2) > 0 ? m.captured(2).toInt() : from;
         if (!m.hasMatch() || from < 1 || to < from || from > pageCount) {
             if (error)
-                *error = QStringLiteral("Błędny zakres stron: %1 (raport ma stron: %2).")
+                *error = QCoreApplication::translate(
+                    "vorlix::report::Engine", "Błędny zakres stron: %1 (raport ma stron: %2).")
                              .arg(text)
                              .arg(pageCount);
             return std::nullopt;
@@ -26,7 +28,7 @@ std::optional<std::vector<int>> pagesOfRange(const QString& range, int pageCount
     }
     if (pageCount <= 0) {
         if (error)
-            *error = QStringLiteral("Raport nie ma stron.");
+            *error = QCoreApplication::translate("vorlix::report::Engine", "Raport nie ma stron.");
         return std::nullopt;
     }
     std::vector<int> pages;

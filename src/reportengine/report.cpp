@@ -2,6 +2,7 @@
 
 #include "reportengine/reportdataset.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QIODevice>
 #include <QImageReader>
@@ -87,7 +88,9 @@ RtfResult RichView::loadRtf(const QByteArray& rtf)
 RtfResult RichView::loadRtf(QIODevice& device)
 {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
-        return { false, QStringLiteral("Nie można odczytać tekstu RTF: %1").arg(device.errorString()) };
+        return { false,
+            QCoreApplication::translate("vorlix::report::Engine", "Nie można odczytać tekstu RTF: %1")
+                .arg(device.errorString()) };
     return loadRtf(device.readAll());
 }
 
@@ -95,7 +98,8 @@ RtfResult RichView::loadFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return { false, QStringLiteral("Nie można otworzyć pliku %1.").arg(path) };
+        return { false,
+            QCoreApplication::translate("vorlix::report::Engine", "Nie można otworzyć pliku %1.").arg(path) };
     return loadRtf(file);
 }
 

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <sys/stat.h>
 
 namespace vorlix::report
@@ -57,25 +58,33 @@ ExportResult exportReport(const PreparedReport& report, const QString& fileName,
     };
     const auto format = exportFormatOf(fileName);
     if (!format)
-        return fail(QStringLiteral("Nieznany rodzaj pliku eksportu: %1").arg(fileName));
+        return fail(
+            QCoreApplication::translate("vorlix::report::Engine", "Nieznany rodzaj pliku eksportu: %1")
+                .arg(fileName));
     const QString target = exportedFileName(fileName);
     const QFileInfo info(target);
     if (info.exists()) {
         if (info.isDir())
-            return fail(QStringLiteral("%1 jest folderem.").arg(target));
+            return fail(
+                QCoreApplication::translate("vorlix::report::Engine", "%1 jest folderem.").arg(target));
         // With replace the new file is renamed over it below, once complete.
         if (options.batch && !options.replace)
-            return fail(QStringLiteral("Plik %1 już istnieje i nie zostanie zastąpiony.").arg(target));
+            return fail(QCoreApplication::translate(
+                "vorlix::report::Engine", "Plik %1 już istnieje i nie zostanie zastąpiony.")
+                            .arg(target));
         if (!options.replace
-            && !Prompt::current().confirm(
-                QStringLiteral("Plik %1 już istnieje. Czy zastąpić go?").arg(target), Prompt::No))
+            && !Prompt::current().confirm(QCoreApplication::translate("vorlix::report::Engine",
+                                              "Plik %1 już istnieje. Czy zastąpić go?")
+                                              .arg(target),
+                Prompt::No))
             return ExportResult::Cancelled;
     }
 
     QTemporaryFile temp(
         info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open())
-        return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, temp.errorString()));
+        return fail(QCoreApplication::translate("vorlix::report::Engine", "Nie można zapisać pliku %1: %2")
+                        .arg(target, temp.errorString()));
     const QString tempName = temp.fileName();
     temp.close();
 
@@ -93,7 +102,8 @@ ExportResult exportReport(const PreparedReport& report, const QString& fileName,
         break;
     }
     if (!ok)
-        return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(target, why));
+        return fail(QCoreApplication::translate("vorlix::report::Engine", "Nie można zapisać pliku %1: %2")
+                        .arg(target, why));
     // The temporary file was the owner's alone; the export gets what the file
     // it replaces had, or what any new file of the user gets.
     const std::string targetPath = QFile::encodeName(info.absoluteFilePath()).toStdString();
@@ -104,7 +114,7 @@ ExportResult exportReport(const PreparedReport& report, const QString& fileName,
     std::filesystem::rename(QFile::encodeName(tempName).toStdString(),
         QFile::encodeName(info.absoluteFilePath()).toStdString(), ec);
     if (ec)
-        return fail(QStringLiteral("Nie można zapisać pliku %1: %2")
+        return fail(QCoreApplication::translate("vorlix::report::Engine", "Nie można zapisać pliku %1: %2")
                         .arg(target, QString::fromStdString(ec.message())));
     temp.setAutoRemove(false);
     if (written)

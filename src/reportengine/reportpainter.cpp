@@ -6,6 +6,7 @@
 #include "richtext/rtf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -321,30 +322,35 @@ QPageLayout pageLayoutOf(const PreparedPage& page)
     const double w = page.size.width() / fr1mm;
     const double h = page.size.height() / fr1mm;
     // A page size is portrait; a wider page is that size turned.
-    const QPageSize size(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(),
-        QPageSize::ExactMatch);
+    const QPageSize size(
+        QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     return QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 namespace
 {
 
-// The printer keeps its paper; only the orientation follows the page.
-void orientPrinter(QPrinter& printer, const PreparedPage& page)
-{
-    const auto orientation
-        = page.size.width() > page.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (printer.pageLayout().orientation() != orientation)
-        printer.setPageOrientation(orientation);
-}
+    // The printer keeps its paper; only the orientation follows the page.
+    void orientPrinter(QPrinter& printer, const PreparedPage& page)
+    {
+        const auto orientation
+            = page.size.width() > page.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+        if (printer.pageLayout().orientation() != orientation)
+            printer.setPageOrientation(orientation);
+    }
 
 } // namespace
+
+QString PrintNotStarted()
+{
+    return QCoreApplication::translate("vorlix::report::Engine", "Nie można rozpocząć wydruku.");
+}
 
 bool writePdf(const PreparedReport& report, const QString& fileName, QString* error)
 {
     if (report.pages.empty()) {
         if (error)
-            *error = QStringLiteral("Raport nie ma stron.");
+            *error = QCoreApplication::translate("vorlix::report::Engine", "Raport nie ma stron.");
         return false;
     }
     PdfWriter writer(fileName);
@@ -355,7 +361,8 @@ bool writePdf(const PreparedReport& report, const QString& fileName, QString* er
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
-            *error = QStringLiteral("Nie można zapisać pliku %1.").arg(fileName);
+            *error = QCoreApplication::translate("vorlix::report::Engine", "Nie można zapisać pliku %1.")
+                         .arg(fileName);
         return false;
     }
     for (size_t i = 0; i < report.pages.size(); ++i) {
@@ -368,7 +375,8 @@ bool writePdf(const PreparedReport& report, const QString& fileName, QString* er
     painter.end();
     if (!QFile::exists(fileName)) {
         if (error)
-            *error = QStringLiteral("Nie można zapisać pliku %1.").arg(fileName);
+            *error = QCoreApplication::translate("vorlix::report::Engine", "Nie można zapisać pliku %1.")
+                         .arg(fileName);
         return false;
     }
     return true;
@@ -430,7 +438,7 @@ bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOpti
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (error)
-            *error = PrintNotStarted;
+            *error = PrintNotStarted();
         return false;
     }
     for (size_t i = 0; i < order.size(); ++i) {
@@ -438,7 +446,7 @@ bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOpti
             orientPrinter(printer, report.pages[order[i]]);
         if (i > 0 && !printer.newPage()) {
             if (error)
-                *error = QStringLiteral("Wydruk został przerwany.");
+                *error = QCoreApplication::translate("vorlix::report::Engine", "Wydruk został przerwany.");
             painter.end();
             return false;
         }

@@ -24,8 +24,8 @@ QByteArray pdfXmpMetadata(const PreparedReport& report);
 bool writePdf(const PreparedReport& report, const QString& fileName, QString* error = nullptr);
 bool printPages(const PreparedReport& report, QPrinter& printer);
 struct PrintOptions;
-// The error of a printer that would not start a job.
-inline const QString PrintNotStarted = QStringLiteral("Nie można rozpocząć wydruku.");
+// The error of a printer that would not start a job, in the language in force.
+QString PrintNotStarted();
 // The pages of the options' range, in copies; false with *error set when
 // the range is wrong or the printer refuses.
 bool printPages(const PreparedReport& report, QPrinter& printer, const PrintOptions& options,

@@ -54,7 +54,8 @@ bool faceDraws(const QFont& font)
     bool draws = raw.isValid();
     // A letter the face does not have (glyph 0) comes from another face;
     // one it has must have an outline.
-    static const QString letters = QString::fromUtf8("AEHMORSWaeghmorsw0158ąęłóśżŁŚŻ");
+    static const QString letters
+        = QString::fromUtf8("AEHMORSWaeghmorsw0158ąęłóśżŁŚŻ"); // untranslated: letters to probe
     for (const QChar c : letters) {
         if (!draws)
             break;

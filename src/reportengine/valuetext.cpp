@@ -11,6 +11,7 @@ namespace vorlix::report
 namespace
 {
 
+    // untranslated from here: the Polish names; other languages take their locale's
     const std::array<const char*, 12> kMonthNames = { "styczeń", "luty", "marzec", "kwiecień", "maj",
         "czerwiec", "lipiec", "sierpień", "wrzesień", "październik", "listopad", "grudzień" };
     const std::array<const char*, 12> kMonthGenitive = { "stycznia", "lutego", "marca", "kwietnia", "maja",
@@ -21,6 +22,7 @@ namespace
     const std::array<const char*, 7> kDayNames
         = { "niedziela", "poniedziałek", "wtorek", "środa", "czwartek", "piątek", "sobota" };
     const std::array<const char*, 7> kDayShort = { "N", "Pn", "Wt", "Śr", "Cz", "Pt", "So" };
+    // untranslated to here
 
     QString two(int v)
     {

@@ -3,6 +3,7 @@
 #include "reportengine/textlayout.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QTextBlock>
@@ -299,7 +300,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
         return std::max(1.0, std::floor(right - columnEdges[c] * 2.0));
     };
     if (columnEdges.size() > LXW_COL_MAX)
-        return fail(QStringLiteral("Za dużo kolumn dla arkusza."));
+        return fail(QCoreApplication::translate("vorlix::report::Engine", "Za dużo kolumn dla arkusza."));
 
     std::vector<Cell> cells;
     std::vector<double> rowHeights;
@@ -367,7 +368,7 @@ bool writeXlsx(const PreparedReport& report, const QString& fileName, QString* e
     const QByteArray path = QFile::encodeName(fileName);
     lxw_workbook* wb = workbook_new(path.constData());
     if (!wb)
-        return fail(QStringLiteral("Nie można utworzyć skoroszytu."));
+        return fail(QCoreApplication::translate("vorlix::report::Engine", "Nie można utworzyć skoroszytu."));
     QByteArray title = report.title.toUtf8();
     QByteArray creator = report.creator.toUtf8();
     lxw_doc_properties props {};

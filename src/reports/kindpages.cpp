@@ -8,6 +8,7 @@ using namespace report;
 const std::vector<KindPage>& KindPages()
 {
     // Names as the script, the page filling and the documents address them.
+    // untranslated from here: default captions, printed through the catalogue
     static const std::vector<KindPage> pages {
         { 15, "PageINSP", "HeaderINSP", { QStringLiteral("InspUnitsChild") }, "MasterDataINSP", "frx_prot_view_values_insp", "INSPFooter", "INSPFooterRich", "INSPHeaderDoc", "INSPHeaderDocNewPage", "INSPDetailDataDoc", "INSPRich", "INSPMeasLabelMemo",
           "Oględziny instalacji elektrycznej", false, "SubdetailDataINSP", "RepInsp" },
@@ -82,6 +83,7 @@ const std::vector<KindPage>& KindPages()
         { 37, "PageAKU", "AKUHeader", { QStringLiteral("AKUUnitsChild") }, "MasterDataAKU", "frx_prot_view_values_aku", "AKUFooter", "Rich47", "AKUHeaderDoc", "AKUHeaderDocNewPage", "AKUDetailDataDoc", "Rich48", "AKUMeasLabelMemo",
           "Wyniki z badania akumulatorów", false, "SubdetailDataAKU", "RepAKU" },
     };
+    // untranslated to here
     return pages;
 }
 

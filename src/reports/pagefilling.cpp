@@ -74,6 +74,7 @@ namespace
 
     const std::vector<StandardTexts>& standards()
     {
+        // untranslated from here: printed through the catalogue
         static const std::vector<StandardTexts> list {
             { "PN-EN 60974-4", "Badanie sprzętu do spawania łukowego", "Badanie sprzętu do spawania łukowego",
                 "Wyniki z badania sprzętu do spawania łukowego" },
@@ -82,6 +83,7 @@ namespace
             { "VDE 0701-0702", "Badania urządzeń przenośnych", "Badanie urządzeń przenośnych",
                 "Wyniki z badania urządzeń przenośnych" },
         };
+        // untranslated to here
         return list;
     }
 
@@ -248,7 +250,7 @@ void PageFilling::BeforePrint(Engine& e, ReportObject& obj)
             obj.handlerMark = Unfilled;
         }
     } catch (const std::exception& ex) {
-        notice(QStringLiteral("Błąd raportowania:  ") + QString::fromStdString(ex.what()));
+        notice(LoadStrOfText("Błąd raportowania:  ") + QString::fromStdString(ex.what()));
     }
 }
 
@@ -304,7 +306,7 @@ bool PageFilling::fillText(Engine& e, ReportObject& obj)
         p->visible = true;
         if (QFileInfo::exists(m_settings.LogoFile) && p->image.isNull()
             && !p->loadFromFile(m_settings.LogoFile))
-            notice(QStringLiteral("Nie można wczytać logo z pliku %1").arg(m_settings.LogoFile));
+            notice(LoadStrOfText("Nie można wczytać logo z pliku %1").arg(m_settings.LogoFile));
         return true;
     }
     if (oneOf(name, { "ProtKindMemo", "ProtKindMemo_PageFrontComplete", "ProtKindMemo_PageFront" })) {
@@ -476,7 +478,7 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
         stored = storedText(field(m_data.prot_view_docs_firstpage, QStringLiteral("link")));
         maxWidth = widthOf("Header_PageTitle");
         maxHeight = free - 1 - heightOf("Rich_PageTitle");
-        hint = QStringLiteral("Rysunek strony tytułowej: ");
+        hint = QStringLiteral("Rysunek strony tytułowej: "); // untranslated: translated with the hint below
     } else if (ds == QLatin1String("frxprot_view_certs")) {
         stored = storedText(field(m_data.prot_view_certs, QStringLiteral("leg_doc")));
         maxWidth = widthOf("Header_PageCerts");
@@ -487,7 +489,7 @@ void PageFilling::picture(Engine& e, ReportObject& obj)
         maxWidth = printWidth / 3;
         maxHeight = printWidth / 3 / 2;
         always = true;
-        hint = QStringLiteral("Pieczątka: ");
+        hint = QStringLiteral("Pieczątka: "); // untranslated: translated with the hint below
     } else if (ds == QLatin1String("frxprot_view_meterscerts")) {
         stored = storedText(field(m_data.prot_view_meterscerts, QStringLiteral("leg_doc")));
         maxWidth = widthOf("Header_PageMetersCerts");

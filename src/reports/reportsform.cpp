@@ -95,6 +95,7 @@ namespace
         const char* entry;
         const char* anchor;
     };
+    // untranslated from here: entries go through the catalogue; anchors are names
     const OutlineHook OutlineHooks[] = {
         { "ReportTitle_PageFrontComplete", "Początek protokołu", "" },
         { "ReportTitle_PageFront", "Początek protokołu", "" },
@@ -109,6 +110,7 @@ namespace
         { "Header_PageCerts", "Uprawnienia wykonawców", "Uprawnienia wykonawców" },
         { "Header_PageMetersCerts", "Świadectwa mierników", "Świadectwa przyrządów pomiarowych" },
     };
+    // untranslated to here
 
     // What the handlers printed, noted in the engine for the run.
     const QString LastCaptionNote = QStringLiteral("LastCaption");
@@ -159,7 +161,7 @@ void TReportsForm::BindDatasets(Report& r)
     TDataReport& d = DataReport;
     const std::pair<const char*, ReportDataset*> views[] = {
         { "frx_prot", &d.prot_view },
-        { "Protokół", &d.prot_view },
+        { "Protokół", &d.prot_view }, // untranslated: dataset names
         { "frx_prot_view_struct", &d.prot_view_struct },
         { "frxprot_view_meters", &d.prot_view_meters },
         { "frx_prot_view_users", &d.prot_view_users },
@@ -509,7 +511,7 @@ void TReportsForm::frxReportBeginDoc(Engine& engine)
     for (const int kind : KindsWithoutColumns()) {
         const KindPage* k = KindPageOf(kind);
         show(r, QLatin1String(k->subdetail), false);
-        notBuilt << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(k->captionText)).arg(kind);
+        notBuilt << QStringLiteral("%1 (%2)").arg(LoadStrOfText(k->captionText)).arg(kind);
     }
     if (!notBuilt.isEmpty())
         AddRunError(LoadStrOfText("Tych tabel nie można jeszcze wydrukować w tym wydruku; pominięto je: ")
@@ -603,8 +605,8 @@ void TReportsForm::frxReportOnStartReport(Engine& engine)
         lines << text + QStringLiteral("\t[Engine.GetAnchorPage(\"") + anchor + QStringLiteral("\")]");
     };
     add(LoadStrOfText(QStringLiteral("Uwagi, wnioski oraz orzeczenie")),
-        QStringLiteral("Uwagi, wnioski oraz orzeczenie"));
-    add(LoadStrOfText(QStringLiteral("Wyniki pomiarów")), QStringLiteral("Wyniki pomiarów"));
+        QStringLiteral("Uwagi, wnioski oraz orzeczenie")); // untranslated: the anchor name
+    add(LoadStrOfText(QStringLiteral("Wyniki pomiarów")), QStringLiteral("Wyniki pomiarów")); // untranslated: the anchor name
     const bool structOnly = isOne(engine.evaluate(QStringLiteral("PrintTOCStructOnly")));
     // The structure rows as read; its cursor (and the kind filters) are put back.
     for (const printout::ReportRow& row : d.prot_view_struct.RowsWithoutScrolling()) {
@@ -635,10 +637,10 @@ void TReportsForm::frxReportOnStartReport(Engine& engine)
                     QStringLiteral("DOCPAGE") + row.value(QStringLiteral("id")).toString());
     if (d.prot_view_meterscerts.recordCount() > 0)
         add(LoadStrOfText(QStringLiteral("Świadectwa przyrządów pomiarowych")),
-            QStringLiteral("Świadectwa przyrządów pomiarowych"));
+            QStringLiteral("Świadectwa przyrządów pomiarowych")); // untranslated: the anchor name
     if (d.prot_view_certs.recordCount() > 0)
         add(LoadStrOfText(QStringLiteral("Uprawnienia wykonawców")),
-            QStringLiteral("Uprawnienia wykonawców"));
+            QStringLiteral("Uprawnienia wykonawców")); // untranslated: the anchor name
     if (toc) {
         toc->visible = true;
         QTextCursor c(toc->document());
@@ -678,6 +680,7 @@ QString TReportsForm::ConditionsText(const Report& r, bool completePage) const
         t += LoadStrOfText(label) + text;
         printed = true;
     };
+    // untranslated from here: labels go through the catalogue in part()
     part(1, "ShowCondNetDsc", "Układ sieci: ", value("p_nets_description"));
     part(2, "ShowCondVoltageUo",
         "Napięcie względem ziemi Uo = ", value("voltage_uo") + QStringLiteral(" [V]"));
@@ -692,6 +695,7 @@ QString TReportsForm::ConditionsText(const Report& r, bool completePage) const
     part(10, "ShowCondEarthState", "Stan gruntu: ", value("p_earth_state_description"));
     part(11, "ShowCondEmpty",
         "Zuzozad wykonano w warunkach zbliżonych do istniejących w czasie normalnej pracy");
+    // untranslated to here
     if (on("ShowCondEmptyCR"))
         t += QLatin1Char('\n');
     t += value("add_conditions");
@@ -718,7 +722,7 @@ void TReportsForm::StructDetailDataOnBeforePrint(Engine& engine)
     const QString location = fieldOf(node, "location").toString();
     show(r, QStringLiteral("StructLabelMemo"), type > 1000);
     if (!engine.note(ResultsAnchoredNote).toBool()) {
-        engine.addAnchor(QStringLiteral("Wyniki pomiarów"));
+        engine.addAnchor(QStringLiteral("Wyniki pomiarów")); // untranslated: the anchor name
         engine.setNote(ResultsAnchoredNote, true);
     }
     topOutline(engine, (location.isEmpty() ? QString() : location + QLatin1Char(' '))

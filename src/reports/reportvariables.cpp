@@ -162,8 +162,10 @@ std::optional<QVariant> ReportVariable(
         return QVariant(s.OdbRCDRezMinValue);
     if (const int only = printout::PerformerVariable(name); only >= 0)
         return printout::PerformersText(data.Users, only);
-    static const QString nextDates = QString::fromUtf8("DatyNastępnychPomiarów");
-    static const QString kindsDescription = QString::fromUtf8("OpisTypówPomiarów");
+    static const QString nextDates
+        = QString::fromUtf8("DatyNastępnychPomiarów"); // untranslated: a variable name
+    static const QString kindsDescription
+        = QString::fromUtf8("OpisTypówPomiarów"); // untranslated: a variable name
     if (name == nextDates || name == QLatin1String("DokumentyDodatkowe"))
         return printout::NextDatesText(data.NextDates);
     if (name == kindsDescription)

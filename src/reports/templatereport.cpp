@@ -413,7 +413,7 @@ namespace
         master->visible = false;
         master->startNewPage = true;
         Band* header = b.bandMm(p, BandType::Header, QStringLiteral("Header") + s, 7);
-        b.label(header, QStringLiteral("HeaderMemo") + s, headerText, 0);
+        b.label(header, QStringLiteral("HeaderMemo") + s, LoadStrOfText(headerText), 0);
         Band* rows = b.bandMm(p, BandType::DetailData, QStringLiteral("DetailData") + s, 10);
         rows->dataSetName = QLatin1String(dataset);
         rows->startNewPage = true;
@@ -466,7 +466,7 @@ QList<QPair<QString, QStringList>> TemplateVariableGroups()
             split("FormatedProtokolNo ShowTableDesc ShowCondNetDsc ShowCondVoltProb ShowCondMeasTemp "
                   "ShowCondVoltageUo ShowCondWeatherDesc ShowCondEarthTypeDesc ShowCondEarthDesc ShowCondEarthState "
                   "ShowCondEarthKR IZOMeterMaxValue ShowCondVoltProbKable ShowSSWwspWk ShowOdbRCDIdTd "
-                  "ShowStampPlace OpisTypówPomiarów WykonawcyPomiarów DatyNastępnychPomiarów StyleTableDataColor "
+                  "ShowStampPlace OpisTypówPomiarów WykonawcyPomiarów DatyNastępnychPomiarów StyleTableDataColor " // untranslated: variable names
                   "StyleTableDataStyleBold UdMeterMinValue ShowProtFrontPage ShowProtLastPage MeasPointNumber "
                   "ShowCondEmpty ShowCondEmptyCR ProtStartNewPage ShowOSWDescription ShowColumnPPEIud "
                   "HeadersPrintOnNewPage PrintTOC ShowGreaterSign IZOMeterUnit ShowODGRCont TRRIShowK "
@@ -515,19 +515,19 @@ std::unique_ptr<Report> BuildTemplateReport()
     documentsPage(b, "PageMeas", QStringLiteral("_PageMeas"), "frxprot_view_docs_measpage", "DetailData_PageMeas",
         { QStringLiteral("Rich_PageMeas"), QStringLiteral("Picture2"), QStringLiteral("OLE1"),
             QStringLiteral("Rich2") },
-        QStringLiteral("Rysunek w załączniku"));
+        QStringLiteral("Rysunek w załączniku")); // untranslated: a hint, translated in documentsPage
     pageLast(b);
     documentsPage(b, "PagePictures", QStringLiteral("_PagePictures"), "frxprot_view_docs_lastpage",
         "DetailData_PagePictures",
         { QStringLiteral("Rich_PagePictures"), QStringLiteral("Picture_PagePictures"),
             QStringLiteral("Ole_PagePictures"), QStringLiteral("Rtf_PagePictures") },
-        QStringLiteral("Rysunek w załączniku"));
+        QStringLiteral("Rysunek w załączniku")); // untranslated: a hint, translated in documentsPage
     certificatesPage(b, "PageMetersCerts", QStringLiteral("_PageMetersCerts"), "frxprot_view_meterscerts",
         QStringLiteral("Świadectwa przyrządów pomiarowych"), QStringLiteral("Rysunek do miernika"),
-        QStringLiteral("Ole_PageMetersCerts"));
+        QStringLiteral("Ole_PageMetersCerts")); // untranslated: translated in certificatesPage
     certificatesPage(b, "PageUsersCerts", QStringLiteral("_PageCerts"), "frxprot_view_certs",
         QStringLiteral("Uprawnienia wykonawców"), QStringLiteral("Rysunek do wykonawcy"),
-        QStringLiteral("Ole_PageUsersCerts"));
+        QStringLiteral("Ole_PageUsersCerts")); // untranslated: translated in certificatesPage
     kindPages(true);
     r->applyStyles();
     return r;

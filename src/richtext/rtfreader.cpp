@@ -5,6 +5,7 @@
 #include "symbolfont.h"
 
 #include <QTextListFormat>
+#include <QCoreApplication>
 
 namespace vorlix
 {
@@ -59,20 +60,20 @@ void RtfReader::fail(const QString& message)
 RtfResult RtfReader::parse()
 {
     if (data_.size() > MaxInputSize)
-        return { false, QStringLiteral("Plik RTF jest zbyt duży.") };
+        return { false, QCoreApplication::translate("vorlix::RtfReader", "Plik RTF jest zbyt duży.") };
     qsizetype start = 0;
     if (data_.startsWith("\xEF\xBB\xBF"))
         start = 3;
     while (start < data_.size() && QChar::isSpace(uchar(data_[start])))
         ++start;
     if (!QByteArrayView(data_).sliced(start).startsWith("{\\rtf"))
-        return { false, QStringLiteral("Nieprawidłowy plik RTF: brak nagłówka {\\rtf.") };
+        return { false, QCoreApplication::translate("vorlix::RtfReader", "Nieprawidłowy plik RTF: brak nagłówka {\\rtf.") };
 
     RtfLexer lexer(data_, start);
     while (!done_) {
         const RtfToken t = lexer.next();
         if (t.kind == RtfToken::End || t.kind == RtfToken::Truncated) {
-            fail(QStringLiteral("Nieprawidłowy plik RTF: plik jest urwany (niezamknięta grupa)."));
+            fail(QCoreApplication::translate("vorlix::RtfReader", "Nieprawidłowy plik RTF: plik jest urwany (niezamknięta grupa)."));
             break;
         }
         onToken(t);
@@ -141,7 +142,7 @@ void RtfReader::onGroupOpen()
     flushBytes();
     ucSkip_ = 0;
     if (int(stack_.size()) >= MaxDepth) {
-        fail(QStringLiteral("Nieprawidłowy plik RTF: zbyt głębokie zagnieżdżenie grup."));
+        fail(QCoreApplication::translate("vorlix::RtfReader", "Nieprawidłowy plik RTF: zbyt głębokie zagnieżdżenie grup."));
         return;
     }
     if (stack_.empty()) {
@@ -624,13 +625,13 @@ void RtfReader::emitText(const QString& input)
         return;
     chars_ += text.size();
     if (chars_ > MaxChars) {
-        fail(QStringLiteral("Plik RTF jest zbyt duży."));
+        fail(QCoreApplication::translate("vorlix::RtfReader", "Plik RTF jest zbyt duży."));
         return;
     }
     if (!runs_.isEmpty() && runs_.last().format == s.chr) {
         runs_.last().text += text;
     } else if (++runCount_ > MaxRuns) {
-        fail(QStringLiteral("Plik RTF jest zbyt duży."));
+        fail(QCoreApplication::translate("vorlix::RtfReader", "Plik RTF jest zbyt duży."));
     } else {
         runs_.append({ text, s.chr });
     }
@@ -671,7 +672,7 @@ RtfParagraph RtfReader::takeParagraph()
         p.firstIndent = 0;
     }
     if (++paragraphs_ > MaxParagraphs)
-        fail(QStringLiteral("Plik RTF jest zbyt duży."));
+        fail(QCoreApplication::translate("vorlix::RtfReader", "Plik RTF jest zbyt duży."));
     return p;
 }
 
@@ -713,7 +714,7 @@ void RtfReader::endRow()
     row_.border = rowDef_.border;
     cells_ += qMin<int>(MaxColumns, qMax(row_.cells.size(), row_.rights.size()));
     if (cells_ > MaxCells) {
-        fail(QStringLiteral("Plik RTF jest zbyt duży."));
+        fail(QCoreApplication::translate("vorlix::RtfReader", "Plik RTF jest zbyt duży."));
         return;
     }
     table_.rows.append(std::move(row_));

@@ -3,6 +3,8 @@
 
 #include "printout/kinds/kindcolumns.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 namespace vorlix::printout
 {
 
@@ -80,3 +82,4 @@ SectionDescriptor WylSection()
 }
 
 } // namespace vorlix::printout
+// untranslated to here

@@ -2,6 +2,8 @@
 
 #include "printout/kinds/kindcolumns.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 namespace vorlix::printout
 {
 
@@ -44,3 +46,4 @@ SectionDescriptor PpeSection()
 }
 
 } // namespace vorlix::printout
+// untranslated to here

@@ -3,6 +3,8 @@
 
 #include "printout/kinds/kindcolumns.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 namespace vorlix::printout
 {
 
@@ -146,3 +148,4 @@ SectionDescriptor RipodlogSection()
 }
 
 } // namespace vorlix::printout
+// untranslated to here

@@ -3,6 +3,8 @@
 
 #include "printout/kinds/kindcolumns.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 namespace vorlix::printout
 {
 
@@ -212,3 +214,4 @@ SectionDescriptor SprSection()
 }
 
 } // namespace vorlix::printout
+// untranslated to here

@@ -3,6 +3,8 @@
 #include "printout/kinds/kindcolumns.h"
 #include "printout/reportscript.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 namespace vorlix::printout
 {
 
@@ -52,3 +54,4 @@ SectionDescriptor PatSection()
 }
 
 } // namespace vorlix::printout
+// untranslated to here

@@ -5,6 +5,8 @@
 
 #include "shell/settings.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 namespace vorlix::printout
 {
 
@@ -70,3 +72,4 @@ SectionDescriptor OdbrcdSection()
 }
 
 } // namespace vorlix::printout
+// untranslated to here

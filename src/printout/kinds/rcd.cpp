@@ -2,6 +2,8 @@
 
 #include "printout/kinds/kindcolumns.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 namespace vorlix::printout
 {
 
@@ -37,3 +39,4 @@ SectionDescriptor RcdSection()
 }
 
 } // namespace vorlix::printout
+// untranslated to here

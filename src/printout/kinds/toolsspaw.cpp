@@ -4,6 +4,8 @@
 #include "printout/composedcells.h"
 #include "printout/kinds/kindcolumns.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 namespace vorlix::printout
 {
 
@@ -84,3 +86,4 @@ SectionDescriptor SpawSection()
 }
 
 } // namespace vorlix::printout
+// untranslated to here

@@ -4,6 +4,8 @@
 
 #include "shell/settings.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 namespace vorlix::printout
 {
 
@@ -51,3 +53,4 @@ SectionDescriptor OdgrSection()
 }
 
 } // namespace vorlix::printout
+// untranslated to here

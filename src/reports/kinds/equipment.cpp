@@ -1,5 +1,7 @@
 #include "reports/kinds/kindtable.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 // Equipment, appliance, transformer, photovoltaic and battery tables.
 
 namespace vorlix::reports::kinds
@@ -314,3 +316,4 @@ void AddEquipmentTables(std::vector<KindTable>& pages)
 }
 
 } // namespace vorlix::reports::kinds
+// untranslated to here

@@ -1,5 +1,7 @@
 #include "reports/kinds/kindtable.h"
 
+// untranslated from here: captions and legends, printed through the catalogue in the printout's language
+
 // Installation, protection, insulation, earthing and lighting tables.
 
 namespace vorlix::reports::kinds
@@ -326,3 +328,4 @@ void AddInstallationTables(std::vector<KindTable>& pages)
 }
 
 } // namespace vorlix::reports::kinds
+// untranslated to here

@@ -52,6 +52,7 @@ namespace
     // Group headings over several columns.
     void addSpans(std::vector<KindTable>& pages)
     {
+        // untranslated from here: span captions, printed through the catalogue in the printout's language
         if (KindTable* p = find(pages, 4)) {
             // The IT network's first-fault columns (3 to 5), shown by Page1OnBeforePrint.
             p->spans.push_back({ 0, 3, 3, QStringLiteral("Pierwsze doziemienie"), QStringLiteral("SSWHeaderITMemo"),
@@ -79,6 +80,7 @@ namespace
             p->spans.push_back({ 0, 15, 1, QStringLiteral("Ocena"), {}, 0 });
             p->columns[15].heading.text = QStringLiteral("pomiaru");
         }
+        // untranslated to here
     }
 
     std::vector<KindTable> makeTables()

@@ -19,7 +19,7 @@ namespace
 
     QString JobName(const TReportsForm& form)
     {
-        return QStringLiteral("VORLIX+ Protokół nr ") + form.ProtocolNumber();
+        return LoadStrOfText("VORLIX+ Protokół nr ") + form.ProtocolNumber();
     }
 
     // Opens and checks one protocol; the reason goes to error when it is not printable.
@@ -33,7 +33,7 @@ namespace
         if (form.DataReport.prot_view.isEmpty()) {
             if (missing)
                 *missing = true;
-            error = QStringLiteral("Protokół (id %1) nie istnieje w bazie danych.").arg(id);
+            error = LoadStrOfText("Protokół (id %1) nie istnieje w bazie danych.").arg(id);
             return false;
         }
         const QString lacks = form.CheckCompleteness(notice != nullptr);
@@ -75,11 +75,11 @@ namespace
             const bool ok = OpenChecked(m_form, id, m_printKinds, error, &missing, &m_notice);
             // Collected with others at the end: the notice names its protocol.
             if (ok && !m_notice.isEmpty())
-                m_notice.replace(QStringLiteral("Protokół jest"),
-                    QStringLiteral("Protokół nr %1 jest").arg(m_form.ProtocolNumber()));
+                m_notice.replace(LoadStrOfText("Protokół jest niekompletny:"),
+                    LoadStrOfText("Protokół nr %1 jest niekompletny:").arg(m_form.ProtocolNumber()));
             if (missing) {
-                job = QStringLiteral("Protokół");
-                error = QStringLiteral("nie istnieje w bazie danych.");
+                job = LoadStrOfText("Protokół");
+                error = LoadStrOfText("nie istnieje w bazie danych.");
             } else {
                 job = JobName(m_form);
             }
@@ -129,8 +129,8 @@ void PreviewProtocolWithTemplate(TDataProt& dataProt, TSettings& settings, QWidg
     printout::ShowProtocolPreview(settings, parent, run, shown);
 }
 
-printout::BatchResult PrintProtocolsWithTemplate(TDataProt& dataProt, TSettings& settings, AppServices& app, const QList<int>& ids,
-    const QStringList& printKinds, const printout::AskBatchPrint& ask)
+printout::BatchResult PrintProtocolsWithTemplate(TDataProt& dataProt, TSettings& settings, AppServices& app,
+    const QList<int>& ids, const QStringList& printKinds, const printout::AskBatchPrint& ask)
 {
     if (Preparation::TellBusy())
         return {};
