@@ -60,8 +60,7 @@ void TServerWaitDlg::Retranslate()
 {
     setWindowTitle(ProgramTitle);
     StopLabel->setText(
-        tr("Przerwanie oczekiwania nie zmieni niczego w bazie danych; zmiany w edytorze "
-           "pozostaną. Połączenie z serwerem zostanie nawiązane na nowo przy następnej pracy."));
+        tr("Przerwanie oczekiwania nie zmieni niczego w bazie danych; zmiany w edytorze pozostaną. Połączenie z serwerem zostanie nawiązane na nowo przy następnej pracy."));
     StopBtn->setText(tr("&Przerwij oczekiwanie"));
     WaitLabel->clear();
     SetSeconds(m_seconds);
