@@ -52,8 +52,7 @@ bool TPData::SaveProtocol()
         pending = pending || (ds->Active() && ds->ChangeCount() > 0);
     if (pending && prot_client->FieldByName(QStringLiteral("printed")).AsInteger() != 0 && !QuietMode) {
         if (Prompt::current().ask(Prompt::Icon::Question,
-                QStringLiteral(
-                    "Ten protokół został już wydrukowany,\nczy na pewno chcesz zapisać wykonane zmiany?"),
+                LoadStrOfText("Ten protokół został już wydrukowany,\nczy na pewno chcesz zapisać wykonane zmiany?"),
                 Prompt::Yes | Prompt::No, Prompt::No)
             != Prompt::Yes)
             return false;
@@ -274,7 +273,7 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
         *text = SaveFailure::General;
         return false;
     }
-    const QString notSaved = QStringLiteral("Protokół nie został zapisany, zmiany pozostają w edytorze.\n");
+    const QString notSaved = LoadStrOfText("Protokół nie został zapisany, zmiany pozostają w edytorze.\n");
     if (holder > 0) {
         *text = notSaved + sessions->LockOwnerMessage(holder, detail);
         return false;
@@ -282,8 +281,7 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
     // Taken again (the repair action or the lock's age freed it): only when nobody saved in between.
     if (!heldAlready && stored && stored->toLongLong() != m_editStamp) {
         *text = notSaved
-            + QStringLiteral("W międzyczasie protokół zapisał inny użytkownik: %1.\nAby zobaczyć jego "
-                             "zmiany, zamknij protokół bez zapisywania i otwórz go ponownie.")
+            + LoadStrOfText("W międzyczasie protokół zapisał inny użytkownik: %1.\nAby zobaczyć jego zmiany, zamknij protokół bez zapisywania i otwórz go ponownie.")
                   .arg(LastSaverName());
         return false;
     }
