@@ -6,6 +6,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "shell/settings.h"
+#include "shell/messages.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -272,7 +273,7 @@ void TDataProt::RecalcAllNumberSort()
         }
     }
     AppServices& app = AppServices::current();
-    app.ShowStatusProgress(1, 0, QStringLiteral("Aktualizacja indeksów..."), int(rows.size()));
+    app.ShowStatusProgress(1, 0, LoadStrOfText("Aktualizacja indeksów..."), int(rows.size()));
     Transaction transaction(db);
     QSqlQuery update(db);
     bool ok = transaction.Active()

@@ -206,7 +206,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
         // The server may still store it: the next save finds out (KeepLockForSave).
         m_unconfirmedStamp = stamp->toLongLong();
         discard();
-        *text = SaveFailure::Unconfirmed;
+        *text = SaveFailure::Unconfirmed();
         *detail = commitError;
         return false;
     }
@@ -261,7 +261,7 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
     // kept this read waiting until the server ended it one way or the other.
     if (m_unconfirmedStamp && stored) {
         if (stored->toLongLong() == *m_unconfirmedStamp) {
-            *text = SaveFailure::StoredBefore;
+            *text = SaveFailure::StoredBefore();
             return false;
         }
         m_unconfirmedStamp.reset();
@@ -270,7 +270,7 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
     // A database error here was shown by the sessions already.
     const int holder = sessions->LockRecord(ProtocolLockTable, ProtId, true, &heldAlready);
     if (holder < 0) {
-        *text = SaveFailure::General;
+        *text = SaveFailure::General();
         return false;
     }
     const QString notSaved = LoadStrOfText("Protokół nie został zapisany, zmiany pozostają w edytorze.\n");
