@@ -29,10 +29,10 @@ QString SaveFailureText(const QSqlDatabase& db, const QString& driverText)
     if (DialectOf(db) != Dialect::Server)
         return SaveFailure::General();
     if (const ServerDriver* driver = ServerDriverOf(db);
-        driverText == ServerWaitText::Stopped || (driver && driver->LastWaitStopped()))
+        driverText == ServerWaitText::Stopped() || (driver && driver->LastWaitStopped()))
         return SaveFailure::Stopped();
     if (mentions(driverText, { "statement timeout" })
-        || driverText.startsWith(ServerWaitText::TimedOut.section(QLatin1Char('('), 0, 0)))
+        || driverText.startsWith(ServerWaitText::TimedOut().section(QLatin1Char('('), 0, 0)))
         return SaveFailure::TimedOut();
     QSqlQuery probe(db);
     if (!db.isOpen() || !probe.exec(QStringLiteral("SELECT 1")))
