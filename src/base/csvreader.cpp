@@ -38,7 +38,9 @@ namespace
                     const int start = m_line;
                     if (!ReadQuoted(&field)) {
                         problem->line = start;
-                        problem->text = QCoreApplication::translate("vorlix::BaseFiles", "Niezamknięty cudzysłów w wierszu %1").arg(start);
+                        problem->text = QCoreApplication::translate(
+                            "vorlix::BaseFiles", "Niezamknięty cudzysłów w wierszu %1")
+                                            .arg(start);
                         return false;
                     }
                     continue;
@@ -196,8 +198,10 @@ bool ReadCsvFile(const QString& fileName, const CsvOptions& options, TextTable* 
     }
     if (file.size() > MaxCsvBytes) {
         *table = TextTable();
-        *problem = ReadProblem { 0, QCoreApplication::translate("vorlix::BaseFiles", "Plik jest za duży do zaimportowania (ponad %1 MB)")
-                                        .arg(MaxCsvBytes / (1024 * 1024)) };
+        *problem = ReadProblem { 0,
+            QCoreApplication::translate(
+                "vorlix::BaseFiles", "Plik jest za duży do zaimportowania (ponad %1 MB)")
+                .arg(MaxCsvBytes / (1024 * 1024)) };
         return false;
     }
     return ReadCsv(file.read(MaxCsvBytes), options, table, problem);

@@ -35,7 +35,8 @@ namespace
 
 QString DamagedSheetText(const QString& fileName)
 {
-    return QCoreApplication::translate("vorlix::BaseFiles", "Plik jest uszkodzony lub nie jest arkuszem programu Excel (.xls): %1")
+    return QCoreApplication::translate(
+        "vorlix::BaseFiles", "Plik jest uszkodzony lub nie jest arkuszem programu Excel (.xls): %1")
         .arg(QFileInfo(fileName).fileName());
 }
 
@@ -48,7 +49,9 @@ namespace
         if (out.status == ReaderOutput::Ok)
             return true;
         if (out.status == ReaderOutput::NoReader) {
-            problem->text = QCoreApplication::translate("vorlix::BaseFiles", "Nie można uruchomić programu odczytu arkuszy: %1").arg(ReaderProgram());
+            problem->text = QCoreApplication::translate(
+                "vorlix::BaseFiles", "Nie można uruchomić programu odczytu arkuszy: %1")
+                                .arg(ReaderProgram());
             return false;
         }
         if (out.status == ReaderOutput::Damaged) {
@@ -57,11 +60,15 @@ namespace
         }
         problem->line = out.problemRow;
         if (out.problem == QLatin1String(readerframe::NoSuchSheet))
-            problem->text = QCoreApplication::translate("vorlix::BaseFiles", "Plik nie zawiera arkusza %1").arg(sheet);
+            problem->text
+                = QCoreApplication::translate("vorlix::BaseFiles", "Plik nie zawiera arkusza %1").arg(sheet);
         else if (out.problem == QLatin1String(readerframe::NoDimensions))
-            problem->text = QCoreApplication::translate("vorlix::BaseFiles", "Nie można odczytać arkusza %1").arg(sheet);
+            problem->text = QCoreApplication::translate("vorlix::BaseFiles", "Nie można odczytać arkusza %1")
+                                .arg(sheet);
         else if (out.problem == QLatin1String(readerframe::BadCell))
-            problem->text = QCoreApplication::translate("vorlix::BaseFiles", "Nie można odczytać komórki w wierszu %1").arg(out.problemRow);
+            problem->text
+                = QCoreApplication::translate("vorlix::BaseFiles", "Nie można odczytać komórki w wierszu %1")
+                      .arg(out.problemRow);
         else
             problem->text = DamagedSheetText(fileName);
         return false;

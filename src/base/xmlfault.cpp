@@ -17,12 +17,16 @@ namespace
             const char* reader;
             const char* ours;
         } known[] = {
-            { "Opening and ending tag mismatch.", QT_TRANSLATE_NOOP("vorlix::BaseFiles", "znacznik zamykający nie pasuje do otwierającego") },
-            { "Extra content at end of document.", QT_TRANSLATE_NOOP("vorlix::BaseFiles", "za końcem dokumentu jest jeszcze treść") },
+            { "Opening and ending tag mismatch.",
+                QT_TRANSLATE_NOOP("vorlix::BaseFiles", "znacznik zamykający nie pasuje do otwierającego") },
+            { "Extra content at end of document.",
+                QT_TRANSLATE_NOOP("vorlix::BaseFiles", "za końcem dokumentu jest jeszcze treść") },
             { "Invalid XML character.", QT_TRANSLATE_NOOP("vorlix::BaseFiles", "niedozwolony znak") },
-            { "Encountered incorrectly encoded content.", QT_TRANSLATE_NOOP("vorlix::BaseFiles", "tekst w błędnym kodowaniu") },
+            { "Encountered incorrectly encoded content.",
+                QT_TRANSLATE_NOOP("vorlix::BaseFiles", "tekst w błędnym kodowaniu") },
             { "Start tag expected.", QT_TRANSLATE_NOOP("vorlix::BaseFiles", "brak znacznika otwierającego") },
-            { "Invalid XML name.", QT_TRANSLATE_NOOP("vorlix::BaseFiles", "błędna nazwa elementu lub atrybutu") },
+            { "Invalid XML name.",
+                QT_TRANSLATE_NOOP("vorlix::BaseFiles", "błędna nazwa elementu lub atrybutu") },
         };
         for (const auto& k : known)
             if (readerText == QCoreApplication::translate("QXmlStream", k.reader))
@@ -38,7 +42,8 @@ XmlFault DescribeXmlFault(const QXmlStreamReader& xml)
     QString what;
     switch (xml.error()) {
     case QXmlStreamReader::PrematureEndOfDocumentError:
-        what = QCoreApplication::translate("vorlix::BaseFiles", "plik jest niekompletny, urywa się przed końcem dokumentu");
+        what = QCoreApplication::translate(
+            "vorlix::BaseFiles", "plik jest niekompletny, urywa się przed końcem dokumentu");
         break;
     case QXmlStreamReader::NotWellFormedError:
         what = NotWellFormed(fault.detail);

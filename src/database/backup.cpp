@@ -178,13 +178,17 @@ bool BackupDatabase(
     // The target's own folder is checked (and made), whatever BackupDir says.
     const QString folder = dated && name.isEmpty() ? settings.BackupDir : folderOf(name);
     if (name.isEmpty() || !ensureFolder(folder)) {
-        prompt.error(LoadStrOfText("Folder kopii zapasowych nie jest poprawny: %1\nSprawdź opcje programu!").arg(folder));
+        prompt.error(LoadStrOfText("Folder kopii zapasowych nie jest poprawny: %1\nSprawdź opcje programu!")
+                         .arg(folder));
         return false;
     }
 
     bool warned = false;
     if (QFileInfo(folder).canonicalFilePath() == QFileInfo(TSettings::ProgramFolder()).canonicalFilePath()) {
-        prompt.information(LoadStrOfText("Kopia bazy danych wykonywana jest w tym samym folderze w którym zainstalowany jest program! Zalecamy aby rozdzielić dane od programu, aby to zrobić proszę otworzyć Opcje programu i zmienić katalog kopii zapasowych!"));
+        prompt.information(
+            LoadStrOfText("Kopia bazy danych wykonywana jest w tym samym folderze w którym zainstalowany "
+                          "jest program! Zalecamy aby rozdzielić dane od programu, aby to zrobić proszę "
+                          "otworzyć Opcje programu i zmienić katalog kopii zapasowych!"));
         warned = true;
     }
 

@@ -103,7 +103,8 @@ void TDataProt::InstallCatalogueRules()
         const QDateTime today(QDate::currentDate(), QTime(0, 0));
         setDefaults(ds,
             { { "lastname", QStringLiteral("Imię Nazwisko") }, { "add2newprot", 0 }, { "leg_datecheck", 0 },
-                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", today }, { "leg_date2", today } }); // untranslated: a stored default
+                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", today },
+                { "leg_date2", today } }); // untranslated: a stored default
     };
     meters_sql->AfterInsert = [](DataSet& ds) {
         setDefaults(ds,
@@ -118,7 +119,8 @@ void TDataProt::InstallCatalogueRules()
         setDefaults(ds, { { "print", 1 }, { "description", QStringLiteral("Nowy status") } });
     };
     p_type_sql->AfterInsert = [](DataSet& ds) {
-        setDefaults(ds, { { "description", QStringLiteral("z innych badań") } }); // untranslated: a stored default
+        setDefaults(
+            ds, { { "description", QStringLiteral("z innych badań") } }); // untranslated: a stored default
     };
     osw_groups_sql->AfterInsert = [this](DataSet& ds) {
         ds.FieldByName(QStringLiteral("norm_id"))
@@ -296,8 +298,7 @@ void TDataProt::InstallCatalogueRules()
         QString message;
         if (usedByProtocols(Connection(),
                 ProtocolColumns + QStringLiteral(" WHERE prot.customer_id = :ID ORDER BY prot.id"), id,
-                LoadStrOfText(
-                    "Istnieją protokoły z wykorzystaniem tego zleceniodawcy!\nLiczba protokołów: "),
+                LoadStrOfText("Istnieją protokoły z wykorzystaniem tego zleceniodawcy!\nLiczba protokołów: "),
                 LoadStrOfText("\n\nAby usunąć zleceniodawcę, usuń wszystkie protokoły z nim związane!"),
                 &message)) {
             Prompt::current().ask(Prompt::Icon::Question, message, Prompt::Ok, Prompt::Ok);
@@ -313,7 +314,8 @@ void TDataProt::InstallCatalogueRules()
         }
         if (objects->toInt() > 0) {
             Prompt::current().ask(Prompt::Icon::Question,
-                LoadStrOfText("Dla tego użytkownika są zdefiniowane obiekty!\nLiczba obiektów: %1\nAby skasować użytkownika, usuń wszystkie obiekty z nim związane!")
+                LoadStrOfText("Dla tego użytkownika są zdefiniowane obiekty!\nLiczba obiektów: %1\nAby "
+                              "skasować użytkownika, usuń wszystkie obiekty z nim związane!")
                     .arg(objects->toInt()),
                 Prompt::Ok, Prompt::Ok);
             DataSet::Abort();
@@ -343,9 +345,10 @@ void TDataProt::InstallCatalogueRules()
                 DataSet::Abort();
         };
     };
-    decisions_sql->BeforeDelete
-        = askFirst([] { return LoadStrOfText("Czy na pewno usunąć zaznaczoną pozycję z kartoteki uwag i orzeczeń?"); });
-    circuts_sql->BeforeDelete = askFirst([] { return LoadStrOfText("Czy na pewno usunąć zaznaczony obwód z kartoteki?"); });
+    decisions_sql->BeforeDelete = askFirst(
+        [] { return LoadStrOfText("Czy na pewno usunąć zaznaczoną pozycję z kartoteki uwag i orzeczeń?"); });
+    circuts_sql->BeforeDelete
+        = askFirst([] { return LoadStrOfText("Czy na pewno usunąć zaznaczony obwód z kartoteki?"); });
     circuts_groups_circuts_sql->BeforeDelete
         = askFirst([] { return LoadStrOfText("Czy na pewno usunąć zaznaczony obwód z grupy?"); });
     acl_sql->BeforeDelete = askFirst([] { return LoadStrOfText("Czy na pewno usunąć zaznaczony rekord?"); });

@@ -142,8 +142,9 @@ int TDataProt::ImportCustomersAndObjects(const QString& fileName)
         QStringList expected;
         for (int i = 0; i < memory.FieldCount(); ++i)
             expected << memory.FieldAt(i).FieldName();
-        return refuse(LoadStrOfText("Plik nie zawiera kolumny customers__id_txt. Pierwszy wiersz pliku powinien nazywać kolumny, np.:\n%1")
-                .arg(expected.join(QStringLiteral(", "))));
+        return refuse(LoadStrOfText("Plik nie zawiera kolumny customers__id_txt. Pierwszy wiersz pliku "
+                                    "powinien nazywać kolumny, np.:\n%1")
+                          .arg(expected.join(QStringLiteral(", "))));
     }
     // Objects come only from files that name them.
     const bool withObjects = file.ColumnOf(QStringLiteral("objects__id_txt")) >= 0

@@ -329,7 +329,8 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         else
             header = file.read(100);
         if (failure.isEmpty() && isJetFile(header))
-            failure = LoadStrOfText("Plik jest bazą danych programu Microsoft Access (Jet), której ta wersja programu nie otwiera:\n%1")
+            failure = LoadStrOfText("Plik jest bazą danych programu Microsoft Access (Jet), której ta wersja "
+                                    "programu nie otwiera:\n%1")
                           .arg(target);
         else if (failure.isEmpty() && !header.isEmpty()
             && !header.startsWith(QByteArray("SQLite format 3\0", 16)))

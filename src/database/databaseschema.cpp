@@ -4,8 +4,8 @@
 
 #include "base/prompt.h"
 #include "database/databasecheck.h"
-#include "shell/settings.h"
 #include "shell/messages.h"
+#include "shell/settings.h"
 
 #include <QSqlQuery>
 
@@ -124,8 +124,9 @@ void TDataProt::AddShippedDefinitions()
     }
     if (!ok) {
         transaction.Rollback();
-        Prompt::current().error(
-            LoadStrOfText("Nie można dodać do nowej bazy danych definicji dostarczonych z programem (szablonów, zabezpieczeń, norm oświetleniowych). Program spróbuje ponownie przy następnym otwarciu bazy."),
+        Prompt::current().error(LoadStrOfText("Nie można dodać do nowej bazy danych definicji dostarczonych "
+                                              "z programem (szablonów, zabezpieczeń, norm oświetleniowych). "
+                                              "Program spróbuje ponownie przy następnym otwarciu bazy."),
             error);
     }
 }
@@ -254,8 +255,10 @@ bool TDataProt::UpgradeDatabase(QString* readError)
     if (ok && version == DatabaseVersion)
         return true;
     if (version > DatabaseVersion)
-        RefuseDatabase(LoadStrOfText("Baza danych została opracowana nowszą wersją programu. Praca z tą bazą nie jest możliwa! Zainstaluj najnowszą wersję ze strony: %1!\n\nWersja bazy danych: %2. Wersja programu: %3")
-                .arg(MakerWebSite, QString::number(version), QString::number(DatabaseVersion)));
+        RefuseDatabase(LoadStrOfText(
+            "Baza danych została opracowana nowszą wersją programu. Praca z tą bazą nie jest możliwa! "
+            "Zainstaluj najnowszą wersję ze strony: %1!\n\nWersja bazy danych: %2. Wersja programu: %3")
+                           .arg(MakerWebSite, QString::number(version), QString::number(DatabaseVersion)));
     else
         RefuseDatabase(
             LoadStrOfText("Wystąpił problem podczas aktualizacji bazy danych z wersji %1").arg(version),

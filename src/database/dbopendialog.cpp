@@ -14,12 +14,12 @@ DBOpenChoice PromptDBOpenDialog::Execute(const DBOpenChoice& shown)
     const QString target
         = shown.connectionType == 1 ? shown.server + QLatin1Char('\\') + shown.catalog : shown.file;
     const QStringList captions { LoadStrOfText("Połącz z bazą"),
-        LoadStrOfText("> Utwórz pustą bazę danych .."),
-        LoadStrOfText("> Zapisz aktywną bazę jako kopię..."), LoadStrOfText("Zamknij") };
+        LoadStrOfText("> Utwórz pustą bazę danych .."), LoadStrOfText("> Zapisz aktywną bazę jako kopię..."),
+        LoadStrOfText("Zamknij") };
     for (;;) {
         DBOpenChoice choice = shown;
-        const int index = prompt.choose(
-            Prompt::Icon::Question, LoadStrOfText("VORLIX+ Otwieranie bazy danych\n%1").arg(target), captions, 3);
+        const int index = prompt.choose(Prompt::Icon::Question,
+            LoadStrOfText("VORLIX+ Otwieranie bazy danych\n%1").arg(target), captions, 3);
         switch (index) {
         case 0:
             choice.result = DBOpenChoice::Connect;

@@ -7,8 +7,8 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
-#include "shell/settings.h"
 #include "shell/messages.h"
+#include "shell/settings.h"
 
 #include <QSqlQuery>
 

@@ -5,8 +5,8 @@
 #include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
-#include "shell/settings.h"
 #include "shell/messages.h"
+#include "shell/settings.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -9,7 +9,8 @@ namespace
     // A field of the report dataset "Protokół": [Protokół."name"].
     QString protField(const char* name)
     {
-        return QStringLiteral("[Protokół.\"%1\"]").arg(QString::fromUtf8(name)); // untranslated: the dataset's name
+        return QStringLiteral("[Protokół.\"%1\"]")
+            .arg(QString::fromUtf8(name)); // untranslated: the dataset's name
     }
 
     QString variable(const char* name)

@@ -7,11 +7,11 @@
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/protocolentries.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "verdicts/measrow.h"
 #include "verdicts/protectioncatalogue.h"
 #include "verdicts/verdictengine.h"
-#include "shell/messages.h"
 
 #include <QSqlError>
 #include <QSqlField>
@@ -473,7 +473,8 @@ bool NewProtocolWriter::SetCustomerAndObject(int customerId, int objectId)
     m_nextDates->Set(date, "sort", 2);
     m_nextDates->Set(date, "next_date",
         measured.isValid() ? measured.addMonths(months) : WallClock(QDate::currentDate().addYears(5)));
-    m_nextDates->Set(date, "description", QStringLiteral("Nie później niż")); // untranslated: a default value of the new row
+    m_nextDates->Set(date, "description",
+        QStringLiteral("Nie później niż")); // untranslated: a default value of the new row
     m_nextDates->Set(date, "noprint", 0);
     m_nextDates->Set(date, "noalarm", 0);
     // The header keeps the earliest date that raises an alarm.

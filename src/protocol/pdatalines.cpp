@@ -6,12 +6,12 @@
 #include "protocol/pdata.h"
 #include "protocol/tablecalc.h"
 #include "protocol/waitcursor.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/utils.h"
 #include "verdicts/datasetaccess.h"
 #include "verdicts/protectioncatalogue.h"
 #include "verdicts/verdictengine.h"
-#include "shell/messages.h"
 
 #include <cmath>
 #include <QScopedValueRollback>

@@ -149,7 +149,8 @@ void TPData::p_nextdates_clientAfterInsert(DataSet& ds)
     ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(m_nextDateIds));
     ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
     ds.FieldByName(QStringLiteral("next_date")).SetValue(WallClock(QDate::currentDate().addYears(5)));
-    ds.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nie później niż")); // untranslated: a default value of the new row
+    ds.FieldByName(QStringLiteral("description"))
+        .SetValue(QStringLiteral("Nie później niż")); // untranslated: a default value of the new row
     ds.FieldByName(QStringLiteral("noprint")).SetValue(0);
     ds.FieldByName(QStringLiteral("noalarm")).SetValue(0);
 }

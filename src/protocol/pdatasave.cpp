@@ -52,7 +52,8 @@ bool TPData::SaveProtocol()
         pending = pending || (ds->Active() && ds->ChangeCount() > 0);
     if (pending && prot_client->FieldByName(QStringLiteral("printed")).AsInteger() != 0 && !QuietMode) {
         if (Prompt::current().ask(Prompt::Icon::Question,
-                LoadStrOfText("Ten protokół został już wydrukowany,\nczy na pewno chcesz zapisać wykonane zmiany?"),
+                LoadStrOfText(
+                    "Ten protokół został już wydrukowany,\nczy na pewno chcesz zapisać wykonane zmiany?"),
                 Prompt::Yes | Prompt::No, Prompt::No)
             != Prompt::Yes)
             return false;
@@ -281,7 +282,8 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
     // Taken again (the repair action or the lock's age freed it): only when nobody saved in between.
     if (!heldAlready && stored && stored->toLongLong() != m_editStamp) {
         *text = notSaved
-            + LoadStrOfText("W międzyczasie protokół zapisał inny użytkownik: %1.\nAby zobaczyć jego zmiany, zamknij protokół bez zapisywania i otwórz go ponownie.")
+            + LoadStrOfText("W międzyczasie protokół zapisał inny użytkownik: %1.\nAby zobaczyć jego zmiany, "
+                            "zamknij protokół bez zapisywania i otwórz go ponownie.")
                   .arg(LastSaverName());
         return false;
     }

@@ -7,9 +7,9 @@
 #include "protocol/structscopes.h"
 #include "protocol/structtree.h"
 #include "protocol/waitcursor.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "verdicts/resulttable.h"
-#include "shell/messages.h"
 
 #include <algorithm>
 
@@ -60,7 +60,8 @@ bool TStructTree::AddRootNode()
 {
     if (FirstItem())
         return false;
-    AddTreeNode(nullptr, QStringLiteral("Wyniki pomiarów"), StructNodeType::Root); // untranslated: the root's stored name
+    AddTreeNode(nullptr, QStringLiteral("Wyniki pomiarów"),
+        StructNodeType::Root); // untranslated: the root's stored name
     return true;
 }
 
@@ -181,7 +182,8 @@ bool TStructTree::DeleteSelectedNode(bool silent)
         return false;
     if (!silent
         && Prompt::current().ask(Prompt::Icon::Question,
-               LoadStrOfText("Czy na pewno usunąć element struktury: %1? Wszystkie elementy podrzędne oraz przypisane do nich wyniki pomiarów zostaną usunięte!")
+               LoadStrOfText("Czy na pewno usunąć element struktury: %1? Wszystkie elementy podrzędne oraz "
+                             "przypisane do nich wyniki pomiarów zostaną usunięte!")
                    .arg(item->Text),
                Prompt::Ok | Prompt::Cancel, Prompt::Ok)
             != Prompt::Ok)

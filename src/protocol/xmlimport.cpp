@@ -140,7 +140,8 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
     }
     const int answer = xml.CheckHeader(xmlformat::ProgramVersion);
     if (answer < 0) {
-        *error = XmlImportMessages::OtherVersion() + QLatin1Char('\n') + XmlImportMessages::ImportError(fileName);
+        *error = XmlImportMessages::OtherVersion() + QLatin1Char('\n')
+            + XmlImportMessages::ImportError(fileName);
         return -1;
     }
     if (!dataProt.Connected()) {

@@ -14,16 +14,25 @@ class TSettings;
 namespace XmlImportMessages
 {
     // Read at each use: the language may change while the program runs.
-    inline QString OpenFailed(const QString& file) { return LoadStrOfText("Błąd otwarcia pliku : %1").arg(file); }
+    inline QString OpenFailed(const QString& file)
+    {
+        return LoadStrOfText("Błąd otwarcia pliku : %1").arg(file);
+    }
     inline QString OtherVersion()
     {
-        return LoadStrOfText("Wymiana danych poprzez XML możliwa jest tylko dla tej samej wersji programu! Zainstaluj najnowszą wersję programu na stanowiskach z którymi chcesz wymieniać dane i dokonaj ponownego eksportu.");
+        return LoadStrOfText("Wymiana danych poprzez XML możliwa jest tylko dla tej samej wersji programu! "
+                             "Zainstaluj najnowszą wersję programu na stanowiskach z którymi chcesz "
+                             "wymieniać dane i dokonaj ponownego eksportu.");
     }
-    inline QString ImportError(const QString& file) { return LoadStrOfText("Błąd importu: %1").arg(file); }
+    inline QString ImportError(const QString& file)
+    {
+        return LoadStrOfText("Błąd importu: %1").arg(file);
+    }
     inline const QString MobileStatus = QStringLiteral("VorlixMobile");
     inline QString AlreadyThere(const QString& number, const QString& file)
     {
-        return LoadStrOfText("W bazie jest już protokół nr %1 tego klienta i obiektu z tą samą datą pomiarów.\nZaimportować plik %2 jako drugi, nowy protokół?")
+        return LoadStrOfText("W bazie jest już protokół nr %1 tego klienta i obiektu z tą samą datą "
+                             "pomiarów.\nZaimportować plik %2 jako drugi, nowy protokół?")
             .arg(number, file);
     }
 } // namespace XmlImportMessages

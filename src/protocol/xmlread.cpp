@@ -160,7 +160,8 @@ void TXml::ReadStructure(TPData& data) const
     const XmlElement structure = Section(Structure);
     if (structure.IsNull()) {
         Append(nodes);
-        nodes.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Wyniki pomiarów")); // untranslated: the root's stored name
+        nodes.FieldByName(QStringLiteral("description"))
+            .SetValue(QStringLiteral("Wyniki pomiarów")); // untranslated: the root's stored name
         nodes.FieldByName(QStringLiteral("type")).SetValue(StructNodeType::Root);
         nodes.FieldByName(QStringLiteral("prot_id")).SetValue(data.ProtId);
         Post(nodes);

@@ -5,8 +5,8 @@
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/xmlformat.h"
-#include "shell/settings.h"
 #include "shell/messages.h"
+#include "shell/settings.h"
 
 #include <QSaveFile>
 #include <QSet>

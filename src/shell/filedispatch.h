@@ -29,18 +29,31 @@ QString DatabaseArgumentOf(const QStringList& arguments);
 namespace FileMessages
 {
     // Read at each use: the language may change while the program runs.
-    inline QString Missing() { return LoadStrOfText("Plik nie istnieje!"); }
-    inline QString OtherDatabase() { return LoadStrOfText("Czy chczesz otworzyć plik bazy danych:"); }
-    inline QString SameDatabase() { return LoadStrOfText("Ten plik już jest otwarty:"); }
+    inline QString Missing()
+    {
+        return LoadStrOfText("Plik nie istnieje!");
+    }
+    inline QString OtherDatabase()
+    {
+        return LoadStrOfText("Czy chczesz otworzyć plik bazy danych:");
+    }
+    inline QString SameDatabase()
+    {
+        return LoadStrOfText("Ten plik już jest otwarty:");
+    }
     inline QString AddAttachment(const QString& number, const QString& path)
     {
-        return LoadStrOfText("Czy chcesz dodać załącznik do protokołu nr: %1\nNazwa pliku: %2").arg(number, path);
+        return LoadStrOfText("Czy chcesz dodać załącznik do protokołu nr: %1\nNazwa pliku: %2")
+            .arg(number, path);
     }
-    inline QString Refused() { return LoadStrOfText("Ten plik nie może być wczytany w ten sposób."); }
+    inline QString Refused()
+    {
+        return LoadStrOfText("Ten plik nie może być wczytany w ten sposób.");
+    }
     inline QString TransfersClosed()
     {
-        return LoadStrOfText(
-            "Kartoteka transferów nie jest dostępna (brak bazy danych lub uprawnień), plik nie został zaimportowany:");
+        return LoadStrOfText("Kartoteka transferów nie jest dostępna (brak bazy danych lub uprawnień), plik "
+                             "nie został zaimportowany:");
     }
 } // namespace FileMessages
 

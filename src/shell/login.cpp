@@ -65,8 +65,8 @@ QString LoginRefusalText(LoginResult result)
     case LoginResult::WrongPassword:
         return LoadStrOfText("Błędne hasło!");
     case LoginResult::NoPassword:
-        return LoadStrOfText(
-            "To konto nie ma hasła. Hasło może mu nadać tylko użytkownik z prawem zarządzania użytkownikami.");
+        return LoadStrOfText("To konto nie ma hasła. Hasło może mu nadać tylko użytkownik z prawem "
+                             "zarządzania użytkownikami.");
     default:
         return QString();
     }

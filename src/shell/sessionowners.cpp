@@ -155,9 +155,10 @@ QString TSessions::FreeingHint() const
 {
     // Only a user of the highest level has the repair action.
     const bool mayRepair = !m_settings || m_settings->LoginMode == 1 || m_settings->LoggedUserLevel == 1;
-    return mayRepair
-        ? LoadStrOfText("Jeśli ten program już nie działa, blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.")
-        : LoadStrOfText("Jeśli ten program już nie działa, poproś Administratora o zwolnienie blokady poleceniem „Rozwiąż problemy bazy danych”.");
+    return mayRepair ? LoadStrOfText(
+               "Jeśli ten program już nie działa, blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.")
+                     : LoadStrOfText("Jeśli ten program już nie działa, poproś Administratora o zwolnienie "
+                                     "blokady poleceniem „Rozwiąż problemy bazy danych”.");
 }
 
 QString TSessions::LockHolderText(int holderId, QString* detail)
@@ -212,7 +213,9 @@ int TSessions::UnlockAllRecordsAsking()
         ids << id;
     }
     const int answer = Prompt::current().ask(Prompt::Icon::Question,
-        LoadStrOfText("Protokoły są zablokowane przez sesje, które mogą nadal pracować:\n%1\n\nCzy zwolnić także ich blokady? Sesja, której protokół ktoś inny zapisze w międzyczasie, nie zapisze już swoich zmian.")
+        LoadStrOfText(
+            "Protokoły są zablokowane przez sesje, które mogą nadal pracować:\n%1\n\nCzy zwolnić także ich "
+            "blokady? Sesja, której protokół ktoś inny zapisze w międzyczasie, nie zapisze już swoich zmian.")
             .arg(names.join(QLatin1Char('\n'))),
         Prompt::Yes | Prompt::No, Prompt::No);
     return UnlockAllRecords(answer == Prompt::Yes ? QList<int>() : ids);

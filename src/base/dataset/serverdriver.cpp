@@ -154,8 +154,9 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
     auto waitEnded = [&] {
         m_connectFailure = wait.Ended() == ServerWait::End::Stopped ? ConnectFailure::Stopped
                                                                     : ConnectFailure::NotAnswering;
-        return wait.Ended() == ServerWait::End::Stopped ? ServerWaitText::Stopped()
-                                                        : ServerWaitText::TimedOut().arg(wait.LimitMs() / 1000);
+        return wait.Ended() == ServerWait::End::Stopped
+            ? ServerWaitText::Stopped()
+            : ServerWaitText::TimedOut().arg(wait.LimitMs() / 1000);
     };
     QString failure;
     if (NeedsHostLookup(host)) {

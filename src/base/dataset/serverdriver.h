@@ -56,11 +56,26 @@ struct ServerAnswer {
 namespace ServerWaitText
 {
     // Read at each use: the language may change while the program runs.
-    inline QString Stopped() { return QCoreApplication::translate("vorlix::DataSetErrors", "Przerwano oczekiwanie na odpowiedź serwera bazy danych."); }
-    inline QString TimedOut() { return QCoreApplication::translate("vorlix::DataSetErrors", "Serwer bazy danych nie odpowiedział w wyznaczonym czasie (%1 s)."); }
-    inline QString Busy() { return QCoreApplication::translate("vorlix::DataSetErrors", 
-        "Połączenie z serwerem bazy danych czeka jeszcze na odpowiedź na poprzednie polecenie."); }
-    inline QString NotConnected() { return QCoreApplication::translate("vorlix::DataSetErrors", "Brak połączenia z serwerem bazy danych."); }
+    inline QString Stopped()
+    {
+        return QCoreApplication::translate(
+            "vorlix::DataSetErrors", "Przerwano oczekiwanie na odpowiedź serwera bazy danych.");
+    }
+    inline QString TimedOut()
+    {
+        return QCoreApplication::translate(
+            "vorlix::DataSetErrors", "Serwer bazy danych nie odpowiedział w wyznaczonym czasie (%1 s).");
+    }
+    inline QString Busy()
+    {
+        return QCoreApplication::translate("vorlix::DataSetErrors",
+            "Połączenie z serwerem bazy danych czeka jeszcze na odpowiedź na poprzednie polecenie.");
+    }
+    inline QString NotConnected()
+    {
+        return QCoreApplication::translate(
+            "vorlix::DataSetErrors", "Brak połączenia z serwerem bazy danych.");
+    }
 } // namespace ServerWaitText
 
 class ServerDriver : public QSqlDriver

@@ -164,7 +164,8 @@ QComboBox* TObjectEditDlg::ValueCombo(int type, const char* field, const QList<V
     for (const ValueText& item : items) {
         // A Benning sequence's own name without the Polish note beside it; the rest from the catalogue.
         const QString benning = polish ? QString() : BenningSequenceName(item);
-        combo->addItem(benning.isEmpty() ? LoadStrOfText(item.text) : QStringLiteral("Benning ST: ") + benning,
+        combo->addItem(
+            benning.isEmpty() ? LoadStrOfText(item.text) : QStringLiteral("Benning ST: ") + benning,
             item.value);
     }
     combo->setMaxVisibleItems(16);

@@ -98,8 +98,7 @@ void TAppForm::OpenAttachment(const QString& path)
         return;
     const QString number
         = m_database ? m_database->CurrentProtocolText(QStringLiteral("number_calc")) : QString();
-    if (Prompt::current().ask(Prompt::Icon::Question,
-            FileMessages::AddAttachment(number, path),
+    if (Prompt::current().ask(Prompt::Icon::Question, FileMessages::AddAttachment(number, path),
             Prompt::Yes | Prompt::No, Prompt::Yes)
         != Prompt::Yes)
         return;
