@@ -8160,7 +8160,7 @@ button</translation>
     <name>vorlix::DataSetErrors</name>
     <message>
         <source>Przerwano oczekiwanie na odpowiedź serwera bazy danych.</source>
-        <translation>The wait for the database server's answer was stopped.</translation>
+        <translation>The wait for the database server&apos;s answer was stopped.</translation>
     </message>
     <message>
         <source>Serwer bazy danych nie odpowiedział w wyznaczonym czasie (%1 s).</source>
