@@ -30,7 +30,7 @@ std::optional<Period> PeriodOf(int tag, const QDate& today)
     case 7: {
         const QDate monday = today.addDays(1 - today.dayOfWeek());
         return Period { monday.addDays(-1), monday.addDays(6),
-            LoadStrOfText("Tydzień %1").arg(today.weekNumber()) };
+            during + LoadStrOfText("Tydzień %1").arg(today.weekNumber()) };
     }
     case 30: {
         const QDate first(today.year(), today.month(), 1);

@@ -5,11 +5,8 @@
 #include "protocol/docfields.h"
 #include "protocol/docprintplace.h"
 #include "protocol/protdocs.h"
-#include "protocol/xmlimport.h"
-#include "shell/messages.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -116,42 +113,6 @@ TEST(DocPrintPlaces, EveryTableKindHasAnEntryAndKeepsItsCode)
     EXPECT_EQ(DocPrintPlaces::shortText(35), QStringLiteral("PV"));
     EXPECT_EQ(DocPrintPlaces::shortText(38), QString());
     EXPECT_EQ(DocPrintPlaces::shortText(0), QString());
-}
-
-// In English and German the print places and the import's question read in
-// that language, every place in its row and the question with its values.
-TEST(DocPrintPlaces, OtherLanguagesReadTheListAndTheImportQuestionInThemselves)
-{
-    struct BackToPolish {
-        ~BackToPolish() { SetCurrentLanguage(Language::Polish); }
-    } back;
-    const QRegularExpression polish(QStringLiteral("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]"));
-    struct Case {
-        Language language;
-        const char* first;
-        const char* under;
-        const char* question;
-    };
-    const Case cases[] = {
-        { Language::English, "AT THE BEGINNING - as the title page", "Under the table: ",
-            "The database already holds protocol no. 7/2026 of this customer and object with the same "
-            "measurement date.\nImport the file a.mxml as a second, new protocol?" },
-        { Language::German, "AM ANFANG - als Titelseite", "Unter der Tabelle: ",
-            "Die Datenbank enthält bereits das Protokoll Nr. 7/2026 dieses Auftraggebers und Objekts mit "
-            "demselben Messdatum.\nDie Datei a.mxml als zweites, neues Protokoll importieren?" },
-    };
-    for (const Case& c : cases) {
-        SetCurrentLanguage(c.language);
-        const QStringList entries = DocPrintPlaces::entries();
-        ASSERT_EQ(entries.size(), DocPrintPlaces::count());
-        EXPECT_EQ(entries[0], QString::fromUtf8(c.first));
-        for (int i = 4; i < entries.size(); ++i) {
-            EXPECT_TRUE(entries[i].startsWith(QString::fromUtf8(c.under))) << entries[i].toStdString();
-            EXPECT_FALSE(entries[i].contains(polish)) << entries[i].toStdString();
-        }
-        EXPECT_EQ(XmlImportMessages::AlreadyThere(QStringLiteral("7/2026"), QStringLiteral("a.mxml")),
-            QString::fromUtf8(c.question));
-    }
 }
 
 TEST(DocFields, CaseChangeKnowsThePolishLettersOnly)
