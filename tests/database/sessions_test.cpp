@@ -376,9 +376,11 @@ TEST_P(SessionsTest, TheLockIsToldInEnglishAndGermanWithItsHolder)
         { Language::English, "The protocol is being edited by user %1 on computer BIURO-1 (session: %2).",
             "is being edited by user %1 on computer BIURO-1 (session: %2)",
             " If that program no longer runs, the command “Solve database problems” frees the lock." },
-        { Language::German, "Das Protokoll wird von Benutzer %1 auf dem Computer BIURO-1 bearbeitet (Sitzung: %2).",
+        { Language::German,
+            "Das Protokoll wird von Benutzer %1 auf dem Computer BIURO-1 bearbeitet (Sitzung: %2).",
             "wird von Benutzer %1 auf dem Computer BIURO-1 bearbeitet (Sitzung: %2)",
-            " Wenn dieses Programm nicht mehr läuft, gibt der Befehl „Datenbankprobleme beheben“ die Sperre frei." },
+            " Wenn dieses Programm nicht mehr läuft, gibt der Befehl „Datenbankprobleme beheben“ die Sperre "
+            "frei." },
     };
     for (const Case& c : cases) {
         SetCurrentLanguage(c.language);

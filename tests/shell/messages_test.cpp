@@ -113,9 +113,11 @@ TEST(Messages, ShellMessagesReadInTheLanguageInForceWithTheirValues)
         const char* password;
     };
     const Case cases[] = {
-        { Language::Polish, "Czy chcesz dodać załącznik do protokołu nr: 12/2026\nNazwa pliku: /tmp/zdjęcie.pdf",
+        { Language::Polish,
+            "Czy chcesz dodać załącznik do protokołu nr: 12/2026\nNazwa pliku: /tmp/zdjęcie.pdf",
             "Błędne hasło!" },
-        { Language::English, "Do you want to add an attachment to protocol no.: 12/2026\nFile name: /tmp/zdjęcie.pdf",
+        { Language::English,
+            "Do you want to add an attachment to protocol no.: 12/2026\nFile name: /tmp/zdjęcie.pdf",
             "Wrong password!" },
         { Language::German,
             "Möchten Sie dem Protokoll Nr. 12/2026 einen Anhang hinzufügen?\nDateiname: /tmp/zdjęcie.pdf",
