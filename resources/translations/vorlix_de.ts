@@ -8191,4 +8191,154 @@ taste</translation>
         <translation>Ungültige RTF-Datei: Gruppen sind zu tief verschachtelt.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::BaseFiles</name>
+    <message>
+        <source>Plik jest uszkodzony lub nie jest arkuszem programu Excel (.xls): %1</source>
+        <translation>Die Datei ist beschädigt oder keine Excel-Tabelle (.xls): %1</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu odczytu arkuszy: %1</source>
+        <translation>Das Programm zum Lesen von Tabellenblättern kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Plik nie zawiera arkusza %1</source>
+        <translation>Die Datei enthält kein Tabellenblatt %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać arkusza %1</source>
+        <translation>Das Tabellenblatt %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać komórki w wierszu %1</source>
+        <translation>Eine Zelle in Zeile %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest archiwum ZIP lub jest uszkodzony.</source>
+        <translation>Die Datei %1 ist kein ZIP-Archiv oder ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Archiwum %1 nie zawiera pliku &quot;%2&quot;.</source>
+        <translation>Das Archiv %1 enthält keine Datei „%2“.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; w archiwum %2 jest za duży (ponad %3 MB).</source>
+        <translation>Die Datei „%1“ im Archiv %2 ist zu groß (über %3 MB).</translation>
+    </message>
+    <message>
+        <source>Nie można rozpakować pliku &quot;%1&quot; z archiwum %2: archiwum jest uszkodzone.</source>
+        <translation>Die Datei „%1“ kann nicht aus dem Archiv %2 entpackt werden: Das Archiv ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>znacznik zamykający nie pasuje do otwierającego</source>
+        <translation>das schließende Tag passt nicht zum öffnenden</translation>
+    </message>
+    <message>
+        <source>za końcem dokumentu jest jeszcze treść</source>
+        <translation>nach dem Ende des Dokuments folgt noch Inhalt</translation>
+    </message>
+    <message>
+        <source>niedozwolony znak</source>
+        <translation>unzulässiges Zeichen</translation>
+    </message>
+    <message>
+        <source>tekst w błędnym kodowaniu</source>
+        <translation>Text in falscher Kodierung</translation>
+    </message>
+    <message>
+        <source>brak znacznika otwierającego</source>
+        <translation>ein öffnendes Tag fehlt</translation>
+    </message>
+    <message>
+        <source>błędna nazwa elementu lub atrybutu</source>
+        <translation>ungültiger Element- oder Attributname</translation>
+    </message>
+    <message>
+        <source>błędna budowa dokumentu XML</source>
+        <translation>das XML-Dokument ist fehlerhaft aufgebaut</translation>
+    </message>
+    <message>
+        <source>plik jest niekompletny, urywa się przed końcem dokumentu</source>
+        <translation>die Datei ist unvollständig, sie bricht vor dem Ende des Dokuments ab</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany element</source>
+        <translation>unerwartetes Element</translation>
+    </message>
+    <message>
+        <source>błąd odczytu dokumentu XML</source>
+        <translation>Fehler beim Lesen des XML-Dokuments</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu odczytu tabel: %1</source>
+        <translation>Das Programm zum Lesen von Tabellen kann nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać rekordu %1 tabeli %2.</source>
+        <translation>Der Datensatz %1 der Tabelle %2 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Tabela %1 jest zaszyfrowana (chroniona hasłem); takich tabel program nie odczytuje.</source>
+        <translation>Die Tabelle %1 ist verschlüsselt (kennwortgeschützt); solche Tabellen liest das Programm nicht.</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1</source>
+        <translation>Die Datei ist beschädigt oder keine Paradox-Tabelle: %1</translation>
+    </message>
+    <message>
+        <source>Niezamknięty cudzysłów w wierszu %1</source>
+        <translation>Nicht geschlossenes Anführungszeichen in Zeile %1</translation>
+    </message>
+    <message>
+        <source>Wiersz %1 ma %2 pól zamiast %3</source>
+        <translation>Zeile %1 hat %2 Felder statt %3</translation>
+    </message>
+    <message>
+        <source>Plik jest za duży do zaimportowania (ponad %1 MB)</source>
+        <translation>Die Datei ist zu groß für den Import (über %1 MB)</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu odczytu plików: %1</source>
+        <translation>Das Programm zum Lesen von Dateien kann nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::DataSetErrors</name>
+    <message>
+        <source>Przerwano oczekiwanie na odpowiedź serwera bazy danych.</source>
+        <translation>Das Warten auf die Antwort des Datenbankservers wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Serwer bazy danych nie odpowiedział w wyznaczonym czasie (%1 s).</source>
+        <translation>Der Datenbankserver hat nicht rechtzeitig geantwortet (%1 s).</translation>
+    </message>
+    <message>
+        <source>Połączenie z serwerem bazy danych czeka jeszcze na odpowiedź na poprzednie polecenie.</source>
+        <translation>Die Verbindung zum Datenbankserver wartet noch auf die Antwort auf den vorigen Befehl.</translation>
+    </message>
+    <message>
+        <source>Brak połączenia z serwerem bazy danych.</source>
+        <translation>Keine Verbindung zum Datenbankserver.</translation>
+    </message>
+    <message>
+        <source>Brak połączenia z bazą danych</source>
+        <translation>Keine Verbindung zur Datenbank</translation>
+    </message>
+    <message>
+        <source>Zmiana wiersza została odrzucona</source>
+        <translation>Die Änderung der Zeile wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>Zbiór %1 nie ma tabeli do zapisu</source>
+        <translation>Der Datensatz %1 hat keine Tabelle zum Speichern</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono zmienianego wiersza (%1 = %2): mógł zostać usunięty przez innego użytkownika</source>
+        <translation>Die geänderte Zeile wurde nicht gefunden (%1 = %2): Ein anderer Benutzer hat sie möglicherweise gelöscht</translation>
+    </message>
+    <message>
+        <source>Baza danych nie podała kluczy nowych wierszy %1</source>
+        <translation>Die Datenbank hat die Schlüssel der neuen Zeilen von %1 nicht geliefert</translation>
+    </message>
+</context>
 </TS>

@@ -8191,4 +8191,154 @@ button</translation>
         <translation>Invalid RTF file: groups are nested too deeply.</translation>
     </message>
 </context>
+<context>
+    <name>vorlix::BaseFiles</name>
+    <message>
+        <source>Plik jest uszkodzony lub nie jest arkuszem programu Excel (.xls): %1</source>
+        <translation>The file is damaged or is not an Excel worksheet (.xls): %1</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu odczytu arkuszy: %1</source>
+        <translation>The worksheet reader cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>Plik nie zawiera arkusza %1</source>
+        <translation>The file has no worksheet %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać arkusza %1</source>
+        <translation>The worksheet %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać komórki w wierszu %1</source>
+        <translation>A cell in row %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest archiwum ZIP lub jest uszkodzony.</source>
+        <translation>The file %1 is not a ZIP archive or is damaged.</translation>
+    </message>
+    <message>
+        <source>Archiwum %1 nie zawiera pliku &quot;%2&quot;.</source>
+        <translation>The archive %1 has no file &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; w archiwum %2 jest za duży (ponad %3 MB).</source>
+        <translation>The file &quot;%1&quot; in the archive %2 is too large (over %3 MB).</translation>
+    </message>
+    <message>
+        <source>Nie można rozpakować pliku &quot;%1&quot; z archiwum %2: archiwum jest uszkodzone.</source>
+        <translation>The file &quot;%1&quot; cannot be unpacked from the archive %2: the archive is damaged.</translation>
+    </message>
+    <message>
+        <source>znacznik zamykający nie pasuje do otwierającego</source>
+        <translation>the closing tag does not match the opening one</translation>
+    </message>
+    <message>
+        <source>za końcem dokumentu jest jeszcze treść</source>
+        <translation>there is content after the end of the document</translation>
+    </message>
+    <message>
+        <source>niedozwolony znak</source>
+        <translation>character not allowed</translation>
+    </message>
+    <message>
+        <source>tekst w błędnym kodowaniu</source>
+        <translation>text in a wrong encoding</translation>
+    </message>
+    <message>
+        <source>brak znacznika otwierającego</source>
+        <translation>an opening tag is missing</translation>
+    </message>
+    <message>
+        <source>błędna nazwa elementu lub atrybutu</source>
+        <translation>invalid element or attribute name</translation>
+    </message>
+    <message>
+        <source>błędna budowa dokumentu XML</source>
+        <translation>the XML document is not well formed</translation>
+    </message>
+    <message>
+        <source>plik jest niekompletny, urywa się przed końcem dokumentu</source>
+        <translation>the file is incomplete, it breaks off before the end of the document</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany element</source>
+        <translation>unexpected element</translation>
+    </message>
+    <message>
+        <source>błąd odczytu dokumentu XML</source>
+        <translation>error reading the XML document</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu odczytu tabel: %1</source>
+        <translation>The table reader cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać rekordu %1 tabeli %2.</source>
+        <translation>Record %1 of table %2 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Tabela %1 jest zaszyfrowana (chroniona hasłem); takich tabel program nie odczytuje.</source>
+        <translation>The table %1 is encrypted (password protected); the program does not read such tables.</translation>
+    </message>
+    <message>
+        <source>Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1</source>
+        <translation>The file is damaged or is not a Paradox table: %1</translation>
+    </message>
+    <message>
+        <source>Niezamknięty cudzysłów w wierszu %1</source>
+        <translation>Unclosed quotation mark in line %1</translation>
+    </message>
+    <message>
+        <source>Wiersz %1 ma %2 pól zamiast %3</source>
+        <translation>Line %1 has %2 fields instead of %3</translation>
+    </message>
+    <message>
+        <source>Plik jest za duży do zaimportowania (ponad %1 MB)</source>
+        <translation>The file is too large to import (over %1 MB)</translation>
+    </message>
+    <message>
+        <source>Nie można uruchomić programu odczytu plików: %1</source>
+        <translation>The file reader cannot be started: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vorlix::DataSetErrors</name>
+    <message>
+        <source>Przerwano oczekiwanie na odpowiedź serwera bazy danych.</source>
+        <translation>The wait for the database server&apos;s answer was stopped.</translation>
+    </message>
+    <message>
+        <source>Serwer bazy danych nie odpowiedział w wyznaczonym czasie (%1 s).</source>
+        <translation>The database server did not answer in time (%1 s).</translation>
+    </message>
+    <message>
+        <source>Połączenie z serwerem bazy danych czeka jeszcze na odpowiedź na poprzednie polecenie.</source>
+        <translation>The connection to the database server is still waiting for the answer to the previous command.</translation>
+    </message>
+    <message>
+        <source>Brak połączenia z serwerem bazy danych.</source>
+        <translation>No connection to the database server.</translation>
+    </message>
+    <message>
+        <source>Brak połączenia z bazą danych</source>
+        <translation>No connection to the database</translation>
+    </message>
+    <message>
+        <source>Zmiana wiersza została odrzucona</source>
+        <translation>The change of the row was refused</translation>
+    </message>
+    <message>
+        <source>Zbiór %1 nie ma tabeli do zapisu</source>
+        <translation>The data set %1 has no table to save to</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono zmienianego wiersza (%1 = %2): mógł zostać usunięty przez innego użytkownika</source>
+        <translation>The changed row was not found (%1 = %2): another user may have deleted it</translation>
+    </message>
+    <message>
+        <source>Baza danych nie podała kluczy nowych wierszy %1</source>
+        <translation>The database did not return the keys of the new rows of %1</translation>
+    </message>
+</context>
 </TS>

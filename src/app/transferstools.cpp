@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "registers/ui/protlistform.h"
+#include "shell/messages.h"
 #include "shell/selerecords.h"
 #include "shell/ui/appform.h"
 #include "transfers/datatransfers.h"
@@ -68,7 +69,7 @@ void InstallTransferTools(TAppForm& form, std::function<void(TTransfersListForm&
             kept->import->Progress = [&form, t](int done, int total) {
                 if (!t->progress) {
                     t->progress = true;
-                    form.ShowStatusProgress(1, done, QStringLiteral("Zapisywanie odczytów..."), total);
+                    form.ShowStatusProgress(1, done, LoadStrOfText("Zapisywanie odczytów..."), total);
                 }
                 return form.ShowStatusProgress(0, done, QString(), total);
             };

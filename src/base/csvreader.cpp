@@ -1,5 +1,6 @@
 #include "base/csvreader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -37,7 +38,9 @@ namespace
                     const int start = m_line;
                     if (!ReadQuoted(&field)) {
                         problem->line = start;
-                        problem->text = QStringLiteral("Niezamknięty cudzysłów w wierszu %1").arg(start);
+                        problem->text = QCoreApplication::translate(
+                            "vorlix::BaseFiles", "Niezamknięty cudzysłów w wierszu %1")
+                                            .arg(start);
                         return false;
                     }
                     continue;
@@ -146,7 +149,7 @@ bool ReadCsv(const QByteArray& bytes, const CsvOptions& options, TextTable* tabl
         }
         if (fields.size() != table->header.size()) {
             problem->line = line;
-            problem->text = QStringLiteral("Wiersz %1 ma %2 pól zamiast %3")
+            problem->text = QCoreApplication::translate("vorlix::BaseFiles", "Wiersz %1 ma %2 pól zamiast %3")
                                 .arg(line)
                                 .arg(fields.size())
                                 .arg(table->header.size());
@@ -195,8 +198,10 @@ bool ReadCsvFile(const QString& fileName, const CsvOptions& options, TextTable* 
     }
     if (file.size() > MaxCsvBytes) {
         *table = TextTable();
-        *problem = ReadProblem { 0, QStringLiteral("Plik jest za duży do zaimportowania (ponad %1 MB)")
-                                        .arg(MaxCsvBytes / (1024 * 1024)) };
+        *problem = ReadProblem { 0,
+            QCoreApplication::translate(
+                "vorlix::BaseFiles", "Plik jest za duży do zaimportowania (ponad %1 MB)")
+                .arg(MaxCsvBytes / (1024 * 1024)) };
         return false;
     }
     return ReadCsv(file.read(MaxCsvBytes), options, table, problem);

@@ -3,6 +3,7 @@
 #include "base/readerframe.h"
 #include "base/readerprocess.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -109,7 +110,9 @@ bool ReadParadoxTable(const QString& path, ParadoxTable* table, QString* problem
         });
     if (out.status == ReaderOutput::NoReader) {
         *table = ParadoxTable();
-        *problem = QStringLiteral("Nie można uruchomić programu odczytu tabel: %1").arg(ReaderProgram());
+        *problem = QCoreApplication::translate(
+            "vorlix::BaseFiles", "Nie można uruchomić programu odczytu tabel: %1")
+                       .arg(ReaderProgram());
         return false;
     }
     if (out.status != ReaderOutput::Ok || !described || !sound) {
@@ -117,15 +120,18 @@ bool ReadParadoxTable(const QString& path, ParadoxTable* table, QString* problem
         const bool told = out.status == ReaderOutput::Problem;
         if (told && out.problem == QLatin1String(readerframe::BadRow))
             *problem
-                = QStringLiteral("Nie można odczytać rekordu %1 tabeli %2.").arg(out.problemRow).arg(name);
-        else if (told && out.problem == QLatin1String(readerframe::Encrypted))
-            *problem
-                = QStringLiteral("Tabela %1 jest zaszyfrowana (chroniona hasłem); takich tabel program nie "
-                                 "odczytuje.")
+                = QCoreApplication::translate("vorlix::BaseFiles", "Nie można odczytać rekordu %1 tabeli %2.")
+                      .arg(out.problemRow)
                       .arg(name);
+        else if (told && out.problem == QLatin1String(readerframe::Encrypted))
+            *problem = QCoreApplication::translate("vorlix::BaseFiles",
+                "Tabela %1 jest zaszyfrowana (chroniona hasłem); takich tabel program nie "
+                "odczytuje.")
+                           .arg(name);
         else
-            *problem
-                = QStringLiteral("Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1").arg(name);
+            *problem = QCoreApplication::translate(
+                "vorlix::BaseFiles", "Plik jest uszkodzony lub nie jest tabelą programu Paradox: %1")
+                           .arg(name);
         return false;
     }
     return true;

@@ -163,7 +163,8 @@ QString ReaderProgram()
 
 QString ReaderNotStartedText()
 {
-    return QStringLiteral("Nie można uruchomić programu odczytu plików: %1").arg(ReaderProgram());
+    return QCoreApplication::translate("vorlix::BaseFiles", "Nie można uruchomić programu odczytu plików: %1")
+        .arg(ReaderProgram());
 }
 
 ReaderOutput RunReader(

@@ -3,6 +3,7 @@
 #include "base/readerframe.h"
 #include "base/readerprocess.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vorlix
@@ -34,7 +35,8 @@ namespace
 
 QString DamagedSheetText(const QString& fileName)
 {
-    return QStringLiteral("Plik jest uszkodzony lub nie jest arkuszem programu Excel (.xls): %1")
+    return QCoreApplication::translate(
+        "vorlix::BaseFiles", "Plik jest uszkodzony lub nie jest arkuszem programu Excel (.xls): %1")
         .arg(QFileInfo(fileName).fileName());
 }
 
@@ -47,7 +49,9 @@ namespace
         if (out.status == ReaderOutput::Ok)
             return true;
         if (out.status == ReaderOutput::NoReader) {
-            problem->text = QStringLiteral("Nie można uruchomić programu odczytu arkuszy: %1").arg(ReaderProgram());
+            problem->text = QCoreApplication::translate(
+                "vorlix::BaseFiles", "Nie można uruchomić programu odczytu arkuszy: %1")
+                                .arg(ReaderProgram());
             return false;
         }
         if (out.status == ReaderOutput::Damaged) {
@@ -56,11 +60,15 @@ namespace
         }
         problem->line = out.problemRow;
         if (out.problem == QLatin1String(readerframe::NoSuchSheet))
-            problem->text = QStringLiteral("Plik nie zawiera arkusza %1").arg(sheet);
+            problem->text
+                = QCoreApplication::translate("vorlix::BaseFiles", "Plik nie zawiera arkusza %1").arg(sheet);
         else if (out.problem == QLatin1String(readerframe::NoDimensions))
-            problem->text = QStringLiteral("Nie można odczytać arkusza %1").arg(sheet);
+            problem->text = QCoreApplication::translate("vorlix::BaseFiles", "Nie można odczytać arkusza %1")
+                                .arg(sheet);
         else if (out.problem == QLatin1String(readerframe::BadCell))
-            problem->text = QStringLiteral("Nie można odczytać komórki w wierszu %1").arg(out.problemRow);
+            problem->text
+                = QCoreApplication::translate("vorlix::BaseFiles", "Nie można odczytać komórki w wierszu %1")
+                      .arg(out.problemRow);
         else
             problem->text = DamagedSheetText(fileName);
         return false;

@@ -17,17 +17,21 @@ namespace
             const char* reader;
             const char* ours;
         } known[] = {
-            { "Opening and ending tag mismatch.", "znacznik zamykający nie pasuje do otwierającego" },
-            { "Extra content at end of document.", "za końcem dokumentu jest jeszcze treść" },
-            { "Invalid XML character.", "niedozwolony znak" },
-            { "Encountered incorrectly encoded content.", "tekst w błędnym kodowaniu" },
-            { "Start tag expected.", "brak znacznika otwierającego" },
-            { "Invalid XML name.", "błędna nazwa elementu lub atrybutu" },
+            { "Opening and ending tag mismatch.",
+                QT_TRANSLATE_NOOP("vorlix::BaseFiles", "znacznik zamykający nie pasuje do otwierającego") },
+            { "Extra content at end of document.",
+                QT_TRANSLATE_NOOP("vorlix::BaseFiles", "za końcem dokumentu jest jeszcze treść") },
+            { "Invalid XML character.", QT_TRANSLATE_NOOP("vorlix::BaseFiles", "niedozwolony znak") },
+            { "Encountered incorrectly encoded content.",
+                QT_TRANSLATE_NOOP("vorlix::BaseFiles", "tekst w błędnym kodowaniu") },
+            { "Start tag expected.", QT_TRANSLATE_NOOP("vorlix::BaseFiles", "brak znacznika otwierającego") },
+            { "Invalid XML name.",
+                QT_TRANSLATE_NOOP("vorlix::BaseFiles", "błędna nazwa elementu lub atrybutu") },
         };
         for (const auto& k : known)
             if (readerText == QCoreApplication::translate("QXmlStream", k.reader))
-                return QString::fromUtf8(k.ours);
-        return QStringLiteral("błędna budowa dokumentu XML");
+                return QCoreApplication::translate("vorlix::BaseFiles", k.ours);
+        return QCoreApplication::translate("vorlix::BaseFiles", "błędna budowa dokumentu XML");
     }
 
 } // namespace
@@ -38,13 +42,14 @@ XmlFault DescribeXmlFault(const QXmlStreamReader& xml)
     QString what;
     switch (xml.error()) {
     case QXmlStreamReader::PrematureEndOfDocumentError:
-        what = QStringLiteral("plik jest niekompletny, urywa się przed końcem dokumentu");
+        what = QCoreApplication::translate(
+            "vorlix::BaseFiles", "plik jest niekompletny, urywa się przed końcem dokumentu");
         break;
     case QXmlStreamReader::NotWellFormedError:
         what = NotWellFormed(fault.detail);
         break;
     case QXmlStreamReader::UnexpectedElementError:
-        what = QStringLiteral("nieoczekiwany element");
+        what = QCoreApplication::translate("vorlix::BaseFiles", "nieoczekiwany element");
         break;
     case QXmlStreamReader::CustomError:
         // Raised by our own readers, in our words already.
@@ -52,7 +57,7 @@ XmlFault DescribeXmlFault(const QXmlStreamReader& xml)
         fault.detail.clear();
         break;
     default:
-        what = QStringLiteral("błąd odczytu dokumentu XML");
+        what = QCoreApplication::translate("vorlix::BaseFiles", "błąd odczytu dokumentu XML");
         break;
     }
     fault.text = QStringLiteral("%1 (wiersz %2)").arg(what).arg(fault.line);

@@ -3,6 +3,7 @@
 #include "base/readerframe.h"
 #include "base/readerprocess.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace vorlix
@@ -22,7 +23,9 @@ bool ReadArchiveEntry(
     limits.maxOutputBytes = maxBytes + 1024;
     const ReaderOutput out = RunReader(
         QStringLiteral("zipentry"), archivePath, { entryName, QString::number(maxBytes) }, limits);
-    const QString damaged = QStringLiteral("Plik %1 nie jest archiwum ZIP lub jest uszkodzony.").arg(name);
+    const QString damaged = QCoreApplication::translate(
+        "vorlix::BaseFiles", "Plik %1 nie jest archiwum ZIP lub jest uszkodzony.")
+                                .arg(name);
     switch (out.status) {
     case ReaderOutput::NoReader:
         *error = ReaderNotStartedText();
@@ -32,15 +35,17 @@ bool ReadArchiveEntry(
         return false;
     case ReaderOutput::Problem:
         if (out.problem == QLatin1String(readerframe::NoEntry))
-            *error = QStringLiteral("Archiwum %1 nie zawiera pliku \"%2\".").arg(name, entryName);
+            *error = QCoreApplication::translate("vorlix::BaseFiles", "Archiwum %1 nie zawiera pliku \"%2\".")
+                         .arg(name, entryName);
         else if (out.problem == QLatin1String(readerframe::TooLarge))
-            *error = QStringLiteral("Plik \"%1\" w archiwum %2 jest za duży (ponad %3 MB).")
+            *error = QCoreApplication::translate(
+                "vorlix::BaseFiles", "Plik \"%1\" w archiwum %2 jest za duży (ponad %3 MB).")
                          .arg(entryName, name)
                          .arg(maxBytes / (1024 * 1024));
         else if (out.problem == QLatin1String(readerframe::BadEntry))
-            *error
-                = QStringLiteral("Nie można rozpakować pliku \"%1\" z archiwum %2: archiwum jest uszkodzone.")
-                      .arg(entryName, name);
+            *error = QCoreApplication::translate("vorlix::BaseFiles",
+                "Nie można rozpakować pliku \"%1\" z archiwum %2: archiwum jest uszkodzone.")
+                         .arg(entryName, name);
         else
             *error = damaged;
         return false;

@@ -105,8 +105,10 @@ int TDataProt::RefreshAlarms(const QString& order)
         alarms_sql->Close();
         alarms_sql->SetSql(sql);
         alarms_sql->SetParam(QStringLiteral("NoOfDays"), m_settings.NoOfAlertsDays);
+        // untranslated from here: SQL values the alarm rows carry
         alarms_sql->SetParam(QStringLiteral("usersAlarm"), QStringLiteral("Ważność uprawnień"));
         alarms_sql->SetParam(QStringLiteral("metersAlarm"), QStringLiteral("Ważność badania miernika"));
+        // untranslated to here
         if (alarms_sql->Open()) {
             if (LastAlarmId >= 0)
                 alarms_sql->Locate(QStringLiteral("alarm_id"), LastAlarmId);

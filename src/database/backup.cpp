@@ -140,7 +140,7 @@ bool CopyDatabaseFile(
         : QFile::rename(temporary, target);
     if (!moved) {
         QFile::remove(temporary);
-        return fail(QStringLiteral("Nie można zapisać pliku: ") + target);
+        return fail(LoadStrOfText("Nie można zapisać pliku: %1").arg(target));
     }
     return true;
 }
@@ -162,7 +162,7 @@ bool BackupDatabase(
             const int answer = prompt.choose(Prompt::Icon::Question, LoadStr(91714) + name + last, answers, 0);
             if (answer == 2) {
                 const QString folder = prompt.folderName(
-                    QStringLiteral("Wybierz folder do którego zapisać plik archiwum"), folderOf(name));
+                    LoadStrOfText("Wybierz folder do którego zapisać plik archiwum"), folderOf(name));
                 if (!folder.isEmpty())
                     name = BackupFileName(folder, settings.DataFile, today);
                 continue;
@@ -178,18 +178,17 @@ bool BackupDatabase(
     // The target's own folder is checked (and made), whatever BackupDir says.
     const QString folder = dated && name.isEmpty() ? settings.BackupDir : folderOf(name);
     if (name.isEmpty() || !ensureFolder(folder)) {
-        prompt.error(QStringLiteral("Folder kopii zapasowych nie jest poprawny: ") + folder
-            + QStringLiteral("\nSprawdź opcje programu!"));
+        prompt.error(LoadStrOfText("Folder kopii zapasowych nie jest poprawny: %1\nSprawdź opcje programu!")
+                         .arg(folder));
         return false;
     }
 
     bool warned = false;
     if (QFileInfo(folder).canonicalFilePath() == QFileInfo(TSettings::ProgramFolder()).canonicalFilePath()) {
-        prompt.information(QStringLiteral(
-            "Kopia bazy danych wykonywana jest w tym samym folderze w którym zainstalowany jest program! "
-            "Zalecamy aby rozdzielić dane od programu, aby to zrobić proszę otworzyć Opcje programu i "
-            "zmienić "
-            "katalog kopii zapasowych!"));
+        prompt.information(
+            LoadStrOfText("Kopia bazy danych wykonywana jest w tym samym folderze w którym zainstalowany "
+                          "jest program! Zalecamy aby rozdzielić dane od programu, aby to zrobić proszę "
+                          "otworzyć Opcje programu i zmienić katalog kopii zapasowych!"));
         warned = true;
     }
 
@@ -216,7 +215,7 @@ bool BackupDatabase(
         settings.LastBackUpDate = today;
     }
     if (!silent) {
-        const QString done = QStringLiteral("Archiwizacja została zakończona.");
+        const QString done = LoadStrOfText("Archiwizacja została zakończona.");
         if (warned)
             prompt.information(done);
         else

@@ -171,10 +171,11 @@ bool TbckDataProt::AgreeToUpgradeCopy(bool server)
 {
     if (Prompt::current().confirm(LoadStr(21620) + QLatin1Char('\n') + LoadStr(21630)))
         return true;
-    Prompt::current().information(
-        QStringLiteral("Import przerwany: baza danych w starszej wersji nie została uaktualniona. ")
-        + (server ? QStringLiteral("Baza danych na serwerze pozostała bez zmian.")
-                  : QStringLiteral("Plik pozostał bez zmian.")));
+    Prompt::current().information(server
+            ? LoadStrOfText("Import przerwany: baza danych w starszej wersji nie została uaktualniona. Baza "
+                            "danych na serwerze pozostała bez zmian.")
+            : LoadStrOfText("Import przerwany: baza danych w starszej wersji nie została uaktualniona. Plik "
+                            "pozostał bez zmian."));
     return false;
 }
 
@@ -183,7 +184,7 @@ bool TbckDataProt::UpgradeCopy(const QString& fileName, QString* copyPath)
     auto dir = std::make_unique<QTemporaryDir>();
     const QString path = dir->filePath(QStringLiteral("source.mdb"));
     if (!dir->isValid() || !QFile::copy(fileName, path)) {
-        Prompt::current().error(QStringLiteral("Nie można utworzyć kopii roboczej pliku:\n") + fileName);
+        Prompt::current().error(LoadStrOfText("Nie można utworzyć kopii roboczej pliku:\n%1").arg(fileName));
         return false;
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -211,9 +212,9 @@ bool TbckDataProt::UpgradeServerCopy(const Server& server, QString* copyCatalog)
             QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
                 .arg(quotedName(copy), quotedName(server.catalog)),
             &error)) {
-        Prompt::current().error(QStringLiteral("Nie można utworzyć kopii roboczej bazy danych na serwerze "
-                                               "(baza nie może być wtedy używana przez inne programy):\n")
-                + server.address + QLatin1Char('\\') + server.catalog,
+        Prompt::current().error(LoadStrOfText("Nie można utworzyć kopii roboczej bazy danych na serwerze "
+                                              "(baza nie może być wtedy używana przez inne programy):\n%1")
+                                    .arg(server.address + QLatin1Char('\\') + server.catalog),
             error);
         return false;
     }
@@ -247,8 +248,8 @@ bool TbckDataProt::Accept(const QString& connection, int version, const QString&
         m_tempDir.reset();
         DropServerCopy();
         if (version >= 0)
-            Prompt::current().error(QStringLiteral("Niezgodnność wersji bazy danych!")
-                + QStringLiteral(" Wersja bazy archiwum: ") + FormatTwoDecimals(version));
+            Prompt::current().error(LoadStrOfText("Niezgodnność wersji bazy danych! Wersja bazy archiwum: %1")
+                                        .arg(FormatTwoDecimals(version)));
         return false;
     }
     m_connectionName = connection;

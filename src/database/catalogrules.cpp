@@ -88,8 +88,8 @@ QString ProtocolUsageMessage(const QString& head, const std::vector<QVariantList
     for (size_t i = 0; i < rows.size() && i < 10; ++i) {
         const QVariant& date = rows[i].at(2);
         const QDateTime when = DateTimeOfValue(date);
-        list += QStringLiteral("\n - protokół nr ") + rows[i].at(1).toString()
-            + QStringLiteral(", z dnia: ") + when.date().toString(QStringLiteral("dd.MM.yyyy"));
+        list += LoadStrOfText("\n - protokół nr %1, z dnia: %2")
+                    .arg(rows[i].at(1).toString(), when.date().toString(QStringLiteral("dd.MM.yyyy")));
     }
     return head + QString::number(rows.size()) + QStringLiteral("\n") + list + tail;
 }
@@ -103,7 +103,8 @@ void TDataProt::InstallCatalogueRules()
         const QDateTime today(QDate::currentDate(), QTime(0, 0));
         setDefaults(ds,
             { { "lastname", QStringLiteral("Imię Nazwisko") }, { "add2newprot", 0 }, { "leg_datecheck", 0 },
-                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", today }, { "leg_date2", today } });
+                { "leg_print", 0 }, { "notactive", 0 }, { "leg_date", today },
+                { "leg_date2", today } }); // untranslated: a stored default
     };
     meters_sql->AfterInsert = [](DataSet& ds) {
         setDefaults(ds,
@@ -118,7 +119,8 @@ void TDataProt::InstallCatalogueRules()
         setDefaults(ds, { { "print", 1 }, { "description", QStringLiteral("Nowy status") } });
     };
     p_type_sql->AfterInsert = [](DataSet& ds) {
-        setDefaults(ds, { { "description", QStringLiteral("z innych badań") } });
+        setDefaults(
+            ds, { { "description", QStringLiteral("z innych badań") } }); // untranslated: a stored default
     };
     osw_groups_sql->AfterInsert = [this](DataSet& ds) {
         ds.FieldByName(QStringLiteral("norm_id"))
@@ -208,7 +210,7 @@ void TDataProt::InstallCatalogueRules()
 
     // --- guards before a delete ---
     users_sql->BeforeDelete = [this](DataSet& ds) {
-        if (!confirmed(QStringLiteral("Czy na pewno usunąć zaznaczongo pomiarowca?")))
+        if (!confirmed(LoadStrOfText("Czy na pewno usunąć zaznaczongo pomiarowca?")))
             DataSet::Abort();
         QString message;
         if (!usedByProtocols(Connection(),
@@ -217,8 +219,8 @@ void TDataProt::InstallCatalogueRules()
                         " INNER JOIN p_users ON prot.id = p_users.p_id WHERE p_users.user_id = :ID"
                         " ORDER BY prot.id"),
                 ds.FieldByName(QStringLiteral("id")).Value(),
-                QStringLiteral("Istnieją protokoły z wykorzystaniem tego Użytkownika!\nLiczba protokołów: "),
-                QStringLiteral(
+                LoadStrOfText("Istnieją protokoły z wykorzystaniem tego Użytkownika!\nLiczba protokołów: "),
+                LoadStrOfText(
                     "\n\nAby skasować Użytkownika, nie może on występować w żadnym protokole! Czy mimo "
                     "to chcesz usunąć użytkownika?"),
                 &message))
@@ -232,7 +234,7 @@ void TDataProt::InstallCatalogueRules()
         DataSet::Abort();
     };
     meters_sql->BeforeDelete = [this](DataSet& ds) {
-        if (!confirmed(QStringLiteral("Czy na pewno usunąć zaznaczony miernik?")))
+        if (!confirmed(LoadStrOfText("Czy na pewno usunąć zaznaczony miernik?")))
             DataSet::Abort();
         QString message;
         if (!usedByProtocols(Connection(),
@@ -240,8 +242,8 @@ void TDataProt::InstallCatalogueRules()
                     + QStringLiteral(" INNER JOIN p_meters ON prot.id = p_meters.p_id"
                                      " WHERE p_meters.meter_id = :ID ORDER BY prot.id"),
                 ds.FieldByName(QStringLiteral("id")).Value(),
-                QStringLiteral("Istnieją protokoły z wykorzystaniem tego Miernika!\nLiczba protokołów: "),
-                QStringLiteral(
+                LoadStrOfText("Istnieją protokoły z wykorzystaniem tego Miernika!\nLiczba protokołów: "),
+                LoadStrOfText(
                     "\n\nAby skasować Miernik, nie może on występować w żadnym protokole! Czy mimo to "
                     "chcesz usunąć miernik?"),
                 &message))
@@ -254,13 +256,13 @@ void TDataProt::InstallCatalogueRules()
         DataSet::Abort();
     };
     p_status_sql->BeforeDelete = [this](DataSet& ds) {
-        if (!confirmed(QStringLiteral("Czy na pewno usunąć zaznaczony status protokołu?")))
+        if (!confirmed(LoadStrOfText("Czy na pewno usunąć zaznaczony status protokołu?")))
             DataSet::Abort();
         QString message;
         if (!usedByProtocols(Connection(),
                 ProtocolColumns + QStringLiteral(" WHERE prot.status_id = :ID ORDER BY prot.id"),
                 ds.FieldByName(QStringLiteral("id")).Value(),
-                QStringLiteral(
+                LoadStrOfText(
                     "Istnieją protokoły z wykorzystaniem tego statusu protokołu!\nLiczba protokołów: "),
                 QString(), &message))
             return;
@@ -268,21 +270,21 @@ void TDataProt::InstallCatalogueRules()
         DataSet::Abort();
     };
     p_type_sql->BeforeDelete = [this](DataSet& ds) {
-        if (!confirmed(QStringLiteral("Czy na pewno usunąć zaznaczony rodzaj protokołu?")))
+        if (!confirmed(LoadStrOfText("Czy na pewno usunąć zaznaczony rodzaj protokołu?")))
             DataSet::Abort();
         const Field& id = ds.FieldByName(QStringLiteral("id"));
         // The three types the schema creates stay.
         if (!id.IsNull() && id.AsInteger() <= 3) {
             Prompt::current().information(
-                QStringLiteral("Nie możesz usunąć standardowych rodzajów protokołów"));
+                LoadStrOfText("Nie możesz usunąć standardowych rodzajów protokołów"));
             DataSet::Abort();
         }
         QString message;
         if (!usedByProtocols(Connection(),
                 ProtocolColumns + QStringLiteral(" WHERE prot.type_id = :ID ORDER BY prot.id"), id.Value(),
-                QStringLiteral(
+                LoadStrOfText(
                     "Istnieją protokoły z wykorzystaniem tego rodzaju protokołu!\nLiczba protokołów: "),
-                QStringLiteral(
+                LoadStrOfText(
                     "\n\nAby skasować ten rodzaj protokołu, nie może on występować w żadnym protokole!"),
                 &message))
             return;
@@ -290,15 +292,14 @@ void TDataProt::InstallCatalogueRules()
         DataSet::Abort();
     };
     customers_sql->BeforeDelete = [this](DataSet& ds) {
-        if (!confirmed(QStringLiteral("Czy na pewno usunąć zaznaczonego zleceniodawcę?")))
+        if (!confirmed(LoadStrOfText("Czy na pewno usunąć zaznaczonego zleceniodawcę?")))
             DataSet::Abort();
         const QVariant id = ds.FieldByName(QStringLiteral("id")).Value();
         QString message;
         if (usedByProtocols(Connection(),
                 ProtocolColumns + QStringLiteral(" WHERE prot.customer_id = :ID ORDER BY prot.id"), id,
-                QStringLiteral(
-                    "Istnieją protokoły z wykorzystaniem tego zleceniodawcy!\nLiczba protokołów: "),
-                QStringLiteral("\n\nAby usunąć zleceniodawcę, usuń wszystkie protokoły z nim związane!"),
+                LoadStrOfText("Istnieją protokoły z wykorzystaniem tego zleceniodawcy!\nLiczba protokołów: "),
+                LoadStrOfText("\n\nAby usunąć zleceniodawcę, usuń wszystkie protokoły z nim związane!"),
                 &message)) {
             Prompt::current().ask(Prompt::Icon::Question, message, Prompt::Ok, Prompt::Ok);
             DataSet::Abort();
@@ -313,23 +314,23 @@ void TDataProt::InstallCatalogueRules()
         }
         if (objects->toInt() > 0) {
             Prompt::current().ask(Prompt::Icon::Question,
-                QStringLiteral("Dla tego użytkownika są zdefiniowane obiekty!\nLiczba obiektów: ")
-                    + QString::number(objects->toInt())
-                    + QStringLiteral("\nAby skasować użytkownika, usuń wszystkie obiekty z nim związane!"),
+                LoadStrOfText("Dla tego użytkownika są zdefiniowane obiekty!\nLiczba obiektów: %1\nAby "
+                              "skasować użytkownika, usuń wszystkie obiekty z nim związane!")
+                    .arg(objects->toInt()),
                 Prompt::Ok, Prompt::Ok);
             DataSet::Abort();
         }
     };
     objects_sql->BeforeDelete = [this](DataSet& ds) {
         // Bulk deletes skip the question, never the check.
-        if (!NoConfirm && !confirmed(QStringLiteral("Czy na pewno usunąć zaznaczony obiekt?")))
+        if (!NoConfirm && !confirmed(LoadStrOfText("Czy na pewno usunąć zaznaczony obiekt?")))
             DataSet::Abort();
         QString message;
         if (!usedByProtocols(Connection(),
                 ProtocolColumns + QStringLiteral(" WHERE prot.object_id = :ID ORDER BY prot.id"),
                 ds.FieldByName(QStringLiteral("id")).Value(),
-                QStringLiteral("Istnieją protokoły z wykorzystaniem tego obiektu!\nLiczba protokołów: "),
-                QStringLiteral("\n\nAby skasować ten obiekt, nie może on występować w żadnym protokole!"),
+                LoadStrOfText("Istnieją protokoły z wykorzystaniem tego obiektu!\nLiczba protokołów: "),
+                LoadStrOfText("\n\nAby skasować ten obiekt, nie może on występować w żadnym protokole!"),
                 &message))
             return;
         Prompt::current().information(message);
@@ -337,26 +338,28 @@ void TDataProt::InstallCatalogueRules()
     };
 
     // Guards that only ask.
-    auto askFirst = [](const QString& question) {
+    // The question is read at each delete: the language may change while the database is open.
+    auto askFirst = [](QString (*question)()) {
         return [question](DataSet&) {
-            if (!confirmed(question))
+            if (!confirmed(question()))
                 DataSet::Abort();
         };
     };
-    decisions_sql->BeforeDelete
-        = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczoną pozycję z kartoteki uwag i orzeczeń?"));
-    circuts_sql->BeforeDelete = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczony obwód z kartoteki?"));
+    decisions_sql->BeforeDelete = askFirst(
+        [] { return LoadStrOfText("Czy na pewno usunąć zaznaczoną pozycję z kartoteki uwag i orzeczeń?"); });
+    circuts_sql->BeforeDelete
+        = askFirst([] { return LoadStrOfText("Czy na pewno usunąć zaznaczony obwód z kartoteki?"); });
     circuts_groups_circuts_sql->BeforeDelete
-        = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczony obwód z grupy?"));
-    acl_sql->BeforeDelete = askFirst(QStringLiteral("Czy na pewno usunąć zaznaczony rekord?"));
+        = askFirst([] { return LoadStrOfText("Czy na pewno usunąć zaznaczony obwód z grupy?"); });
+    acl_sql->BeforeDelete = askFirst([] { return LoadStrOfText("Czy na pewno usunąć zaznaczony rekord?"); });
     notes_sql->BeforeDelete = [this](DataSet&) {
         if (NoConfirm)
             return;
-        if (!confirmed(QStringLiteral("Czy na pewno usunąć zaznaczony szablon z kartoteki?")))
+        if (!confirmed(LoadStrOfText("Czy na pewno usunąć zaznaczony szablon z kartoteki?")))
             DataSet::Abort();
     };
     circuts_groups_sql->BeforeDelete = [this](DataSet&) {
-        if (!confirmed(QStringLiteral("Czy na pewno usunąć zaznaczoną grupę pomiarów?")))
+        if (!confirmed(LoadStrOfText("Czy na pewno usunąć zaznaczoną grupę pomiarów?")))
             DataSet::Abort();
         // The group's members go with it, without a question per row.
         SqlDataSet& members = *circuts_groups_circuts_sql;
@@ -374,7 +377,7 @@ void TDataProt::InstallCatalogueRules()
                 break;
     };
     protections_sql->BeforeDelete = [this](DataSet& ds) {
-        if (!confirmed(QStringLiteral("Czy na pewno usunąć zaznaczone zabezpieczenie?")))
+        if (!confirmed(LoadStrOfText("Czy na pewno usunąć zaznaczone zabezpieczenie?")))
             DataSet::Abort();
         const Field& id = ds.FieldByName(QStringLiteral("id"));
         if (id.IsNull())

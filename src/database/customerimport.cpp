@@ -8,6 +8,7 @@
 #include "base/xlsreader.h"
 #include "database/database.h"
 #include "database/dbquery.h"
+#include "shell/messages.h"
 
 #include <QFileInfo>
 #include <QSqlRecord>
@@ -22,7 +23,7 @@ namespace
 
     QString tooLongText(const QString& column, int size)
     {
-        return QStringLiteral("Wartość w kolumnie %1 jest dłuższa niż %2 znaków").arg(column).arg(size);
+        return LoadStrOfText("Wartość w kolumnie %1 jest dłuższa niż %2 znaków").arg(column).arg(size);
     }
 
     // Adds one row to table from the memory table's current row; false with *error.
@@ -55,7 +56,7 @@ namespace
             try {
                 field.SetValue(value);
             } catch (const DataSetError&) {
-                *error = QStringLiteral("Nieprawidłowa wartość \"%1\" w kolumnie %2")
+                *error = LoadStrOfText("Nieprawidłowa wartość \"%1\" w kolumnie %2")
                              .arg(source->AsString(), source->FieldName());
                 return false;
             }
@@ -141,9 +142,9 @@ int TDataProt::ImportCustomersAndObjects(const QString& fileName)
         QStringList expected;
         for (int i = 0; i < memory.FieldCount(); ++i)
             expected << memory.FieldAt(i).FieldName();
-        return refuse(QStringLiteral("Plik nie zawiera kolumny customers__id_txt. Pierwszy wiersz pliku "
-                                     "powinien nazywać kolumny, np.:\n")
-            + expected.join(QStringLiteral(", ")));
+        return refuse(LoadStrOfText("Plik nie zawiera kolumny customers__id_txt. Pierwszy wiersz pliku "
+                                    "powinien nazywać kolumny, np.:\n%1")
+                          .arg(expected.join(QStringLiteral(", "))));
     }
     // Objects come only from files that name them.
     const bool withObjects = file.ColumnOf(QStringLiteral("objects__id_txt")) >= 0
@@ -173,7 +174,7 @@ int TDataProt::ImportCustomersAndObjects(const QString& fileName)
     int failedLine = 0;
     if (!memory.IsEmpty()) {
         app.ShowStatusProgress(
-            1, 0, QStringLiteral("Importowanie zleceniodawców oraz obiektów"), memory.RecordCount());
+            1, 0, LoadStrOfText("Importowanie zleceniodawców oraz obiektów"), memory.RecordCount());
         memory.First();
         for (int i = 0; !memory.Eof(); ++i, memory.Next()) {
             if (!app.ShowStatusProgress(0, i, QString(), 0))

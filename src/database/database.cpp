@@ -239,7 +239,7 @@ int TDataProt::ConnectDatabase(bool useStored)
             DatabaseRefusal failure;
             if (BackupDatabase && BackupDatabase(choice.copyFileName, true, &failure))
                 Prompt::current().information(
-                    QStringLiteral("Kopia bazy danych została zapisana jako:\n") + choice.copyFileName);
+                    LoadStrOfText("Kopia bazy danych została zapisana jako:\n%1").arg(choice.copyFileName));
             else
                 showError(failure.refused() ? failure.text : LoadStr(91748), failure.detail);
             continue;
@@ -252,8 +252,8 @@ int TDataProt::ConnectDatabase(bool useStored)
                 // only by its folder: a new database never takes the name of a working one.
                 const QString offered
                     = QFileInfo::exists(choice.file) ? QFileInfo(choice.file).path() : choice.file;
-                QString name = Prompt::current().saveFileName(QStringLiteral("Podaj nazwę nowej bazy danych"),
-                    offered, QStringLiteral("Baza danych programu VORLIX+ (*.mdb)"));
+                QString name = Prompt::current().saveFileName(LoadStrOfText("Podaj nazwę nowej bazy danych"),
+                    offered, LoadStrOfText("Baza danych programu VORLIX+ (*.mdb)"));
                 if (name.isEmpty()) {
                     m_creating = false;
                     continue;
@@ -275,7 +275,7 @@ int TDataProt::ConnectDatabase(bool useStored)
         {
             const std::unique_ptr<QObject> wait = ConnectWaitWindow
                 ? ConnectWaitWindow(
-                    ProgramTitle + QStringLiteral("\nProszę czekać na połączenie z bazą danych..."))
+                    ProgramTitle + LoadStrOfText("\nProszę czekać na połączenie z bazą danych..."))
                 : nullptr;
             opened = OpenConnection(choice.connectionType, target, choice.catalog, choice.user, choice.password);
             if (opened)
@@ -313,7 +313,7 @@ int TDataProt::ConnectDatabase(bool useStored)
 bool TDataProt::OpenConnection(int connectionType, const QString& target, const QString& catalog,
     const QString& user, const QString& password)
 {
-    StatusTexts(0, QStringLiteral("0"), QStringLiteral("Łączenie z bazą danych..."));
+    StatusTexts(0, QStringLiteral("0"), LoadStrOfText("Łączenie z bazą danych..."));
     // The new connection is opened beside the working one, which goes only once the new one is open.
     const QString name = QStringLiteral("vorlix-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     const Dialect dialect = connectionType == 0 ? Dialect::File : Dialect::Server;
@@ -325,17 +325,16 @@ bool TDataProt::OpenConnection(int connectionType, const QString& target, const 
         QFile file(target);
         QByteArray header;
         if (!file.open(QIODevice::ReadOnly))
-            failure = QStringLiteral("Nie można otworzyć pliku bazy danych:\n") + target;
+            failure = LoadStrOfText("Nie można otworzyć pliku bazy danych:\n%1").arg(target);
         else
             header = file.read(100);
         if (failure.isEmpty() && isJetFile(header))
-            failure
-                = QStringLiteral("Plik jest bazą danych programu Microsoft Access (Jet), której ta wersja "
-                                 "programu nie otwiera:\n")
-                + target;
+            failure = LoadStrOfText("Plik jest bazą danych programu Microsoft Access (Jet), której ta wersja "
+                                    "programu nie otwiera:\n%1")
+                          .arg(target);
         else if (failure.isEmpty() && !header.isEmpty()
             && !header.startsWith(QByteArray("SQLite format 3\0", 16)))
-            failure = QStringLiteral("Plik nie jest bazą danych programu VORLIX+:\n") + target;
+            failure = LoadStrOfText("Plik nie jest bazą danych programu VORLIX+:\n%1").arg(target);
         if (failure.isEmpty()) {
             // Checked before anything can write to it; the start waits for no read of every page.
             const DatabaseRefusal refusal = CheckDatabaseFile(target, FileCheck::Structure);
@@ -571,7 +570,7 @@ bool TDataProt::CreateJetDatabase(const QString& path)
         return false;
     }
     if (QFileInfo::exists(path)
-        && !Prompt::current().confirm(QStringLiteral("Plik już istnieje! Czy chcesz go usunć?")))
+        && !Prompt::current().confirm(LoadStrOfText("Plik już istnieje! Czy chcesz go usunć?")))
         return false;
     QDir().mkpath(QFileInfo(path).path()); // the default folder may not exist yet on a fresh home
     // An empty file is an empty SQLite database; the schema is offered when it is opened. It is

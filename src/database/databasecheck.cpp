@@ -1,4 +1,5 @@
 #include "database/databasecheck.h"
+#include "shell/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ namespace
 
     QString damaged(const QString& path)
     {
-        return QStringLiteral("Plik bazy danych jest uszkodzony i nie może zostać otwarty:\n") + path;
+        return LoadStrOfText("Plik bazy danych jest uszkodzony i nie może zostać otwarty:\n%1").arg(path);
     }
 
     // What a check pragma finds (its lines other than "ok", at most
@@ -221,9 +222,11 @@ DatabaseRefusal ForeignSchemaRefusal(const QStringList& missing)
     QStringList shown = missing.mid(0, MaxDetailLines);
     if (missing.size() > shown.size())
         shown << QStringLiteral("...");
-    return { QStringLiteral("Baza danych nie jest bazą programu VORLIX+ albo jest niekompletna i nie może "
-                            "zostać otwarta."),
-        QStringLiteral("Brak tabel: ") + shown.join(QStringLiteral(", ")) };
+    return {
+        LoadStrOfText(
+            "Baza danych nie jest bazą programu VORLIX+ albo jest niekompletna i nie może zostać otwarta."),
+        LoadStrOfText("Brak tabel: %1").arg(shown.join(QStringLiteral(", ")))
+    };
 }
 
 DatabaseRefusal NotOursRefusal(const QString& name, const QString& detail)
@@ -280,16 +283,20 @@ DatabaseRefusal CheckDatabaseFile(const QString& path, FileCheck depth)
 {
     const QFileInfo info(path);
     if (!info.isWritable() && QFileInfo::exists(path + QStringLiteral("-journal")))
-        return { QStringLiteral("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n") + path,
-            {} };
+        return {
+            LoadStrOfText("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n%1").arg(path),
+            {}
+        };
     if (QString error; !RecoverHotJournal(path, &error))
         return { damaged(path), error };
     DatabaseRefusal refusal = checkFile(path, false, depth);
     if (refusal.refused())
         return refusal;
     if (!info.isWritable())
-        return { QStringLiteral("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n") + path,
-            {} };
+        return {
+            LoadStrOfText("Plik bazy danych jest tylko do odczytu i nie może zostać otwarty:\n%1").arg(path),
+            {}
+        };
     // SQLite writes its journal beside the file: a folder it cannot write to
     // fails the first write, after the open seemed to succeed.
     QTemporaryFile probe(info.absoluteDir().filePath(QStringLiteral(".vorlix-probe-XXXXXX")));

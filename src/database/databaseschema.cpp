@@ -4,6 +4,7 @@
 
 #include "base/prompt.h"
 #include "database/databasecheck.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QSqlQuery>
@@ -38,7 +39,7 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
     if (tables->toInt() == 0) {
         // A database the user has just asked to create is not asked about again.
         if (!m_creating
-            && !Prompt::current().confirm(QStringLiteral("Baza danych jest pusta, czy utworzyć strukturę?"))) {
+            && !Prompt::current().confirm(LoadStrOfText("Baza danych jest pusta, czy utworzyć strukturę?"))) {
             CloseConnection();
             return false;
         }
@@ -61,7 +62,7 @@ bool TDataProt::CreateSchemaIfEmpty(int connectionType)
         m_schemaCreated = true;
         if (!m_creating) // one made from the dialog is opened at once
             Prompt::current().information(
-                QStringLiteral("Utworzono nową bazę danych. Połącz się z nową bazą."));
+                LoadStrOfText("Utworzono nową bazę danych. Połącz się z nową bazą."));
         return false;
     }
     // Tables of another program are no database of ours.
@@ -123,10 +124,9 @@ void TDataProt::AddShippedDefinitions()
     }
     if (!ok) {
         transaction.Rollback();
-        Prompt::current().error(
-            QStringLiteral("Nie można dodać do nowej bazy danych definicji dostarczonych z programem "
-                           "(szablonów, zabezpieczeń, norm oświetleniowych). Program spróbuje ponownie przy "
-                           "następnym otwarciu bazy."),
+        Prompt::current().error(LoadStrOfText("Nie można dodać do nowej bazy danych definicji dostarczonych "
+                                              "z programem (szablonów, zabezpieczeń, norm oświetleniowych). "
+                                              "Program spróbuje ponownie przy następnym otwarciu bazy."),
             error);
     }
 }
@@ -235,9 +235,9 @@ bool TDataProt::UpgradeDatabase(QString* readError)
     bool numeric = false;
     int version = stored && !stored->isNull() ? stored->toInt(&numeric) : 0;
     if (!numeric || version < NewDatabaseVersion) {
-        RefuseDatabase(QStringLiteral("Baza danych ma nieprawidłowy numer wersji i nie może zostać otwarta."),
-            QStringLiteral("Wersja bazy danych: ")
-                + (stored && !stored->isNull() ? stored->toString().left(40) : QStringLiteral("brak")));
+        RefuseDatabase(LoadStrOfText("Baza danych ma nieprawidłowy numer wersji i nie może zostać otwarta."),
+            LoadStrOfText("Wersja bazy danych: %1")
+                .arg(stored && !stored->isNull() ? stored->toString().left(40) : LoadStrOfText("brak")));
         return false;
     }
     // version is always the one the database holds, so a failure names it.
@@ -255,14 +255,13 @@ bool TDataProt::UpgradeDatabase(QString* readError)
     if (ok && version == DatabaseVersion)
         return true;
     if (version > DatabaseVersion)
-        RefuseDatabase(QStringLiteral("Baza danych została opracowana nowszą wersją programu. ")
-            + QStringLiteral("Praca z tą bazą nie jest możliwa! Zainstaluj najnowszą wersję ze strony: ")
-            + MakerWebSite + QStringLiteral("!") + QStringLiteral("\n\nWersja bazy danych: ")
-            + QString::number(version) + QStringLiteral(". Wersja programu: ")
-            + QString::number(DatabaseVersion));
+        RefuseDatabase(LoadStrOfText(
+            "Baza danych została opracowana nowszą wersją programu. Praca z tą bazą nie jest możliwa! "
+            "Zainstaluj najnowszą wersję ze strony: %1!\n\nWersja bazy danych: %2. Wersja programu: %3")
+                           .arg(MakerWebSite, QString::number(version), QString::number(DatabaseVersion)));
     else
         RefuseDatabase(
-            QStringLiteral("Wystąpił problem podczas aktualizacji bazy danych z wersji ") + QString::number(version),
+            LoadStrOfText("Wystąpił problem podczas aktualizacji bazy danych z wersji %1").arg(version),
             error);
     return false;
 }

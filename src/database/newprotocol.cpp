@@ -7,6 +7,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 namespace vorlix
@@ -92,7 +93,7 @@ int TDataProt::AddNewProtocol(
                 ds.FieldByName(QStringLiteral("number_text"))
                     .SetValue(number >= 0 ? QString::number(number) : QStringLiteral("1"));
                 if (!ds.Post())
-                    throw DataSetError(QStringLiteral("Zmiana wiersza została odrzucona"));
+                    throw DataSetError(LoadStrOfText("Zmiana wiersza została odrzucona"));
                 posted = true;
                 if (!ds.WriteUpdates()) {
                     error = ds.LastError();
@@ -128,7 +129,7 @@ int TDataProt::AddNewProtocol(
     }
     ds.EnableControls();
     if (!error.isEmpty())
-        Prompt::current().error(QStringLiteral("Nie udało się dodać nowego protokołu."), error);
+        Prompt::current().error(LoadStrOfText("Nie udało się dodać nowego protokołu."), error);
     return id;
 }
 

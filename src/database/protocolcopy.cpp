@@ -7,6 +7,7 @@
 #include "base/prompt.h"
 #include "database/database.h"
 #include "database/writetransaction.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QSqlQuery>
@@ -84,7 +85,7 @@ namespace
         QString* error)
     {
         if (!db.isOpen())
-            return fail(error, QStringLiteral("Brak połączenia z bazą danych"));
+            return fail(error, LoadStrOfText("Brak połączenia z bazą danych"));
         bool numeric = false;
         const int source = sourceId.trimmed().toInt(&numeric);
         if (!numeric || targetId <= 0)
@@ -285,7 +286,7 @@ int TDataProt::CopyProtocol(int sourceId, const QDate& today)
         else if (!(printDate = SelectValue(db, QStringLiteral("SELECT print_date FROM prot WHERE id = :ID"),
                        { { QStringLiteral("ID"), sourceId } }, &error))
             && error.isEmpty())
-            error = QStringLiteral("Protokół nr %1 nie istnieje w bazie danych").arg(sourceId);
+            error = LoadStrOfText("Protokół nr %1 nie istnieje w bazie danych").arg(sourceId);
         const QStringList columns
             = error.isEmpty() ? tableColumns(db, QStringLiteral("prot"), &error) : QStringList();
         if (error.isEmpty()) {
@@ -329,11 +330,11 @@ int TDataProt::CopyProtocol(int sourceId, const QDate& today)
             if (!error.isEmpty())
                 id = -1;
         } else if (error.isEmpty()) {
-            error = QStringLiteral("Nie utworzono nagłówka kopii");
+            error = LoadStrOfText("Nie utworzono nagłówka kopii");
         }
     }
     if (id <= 0)
-        Prompt::current().error(QStringLiteral("Nie udało się skopiować protokołu."), error);
+        Prompt::current().error(LoadStrOfText("Nie udało się skopiować protokołu."), error);
     return id;
 }
 

@@ -4,6 +4,7 @@
 #include "base/appservices.h"
 #include "base/prompt.h"
 #include "database/database.h"
+#include "shell/messages.h"
 
 namespace vorlix
 {
@@ -38,8 +39,8 @@ void TDataProt::protlist_sqlBeforeDelete(DataSet& dataSet)
     const int id = dataSet.FieldByName(QStringLiteral("id")).AsInteger();
     const QString number = ProtocolNumberOfRow(dataSet);
     if (!NoConfirm
-        && !(askYes(QStringLiteral("Czy chcesz usunąć protokół nr %1").arg(number))
-            && askYes(QStringLiteral("Jesteś pewien, że chcesz usunąć protokół nr %1!?").arg(number))))
+        && !(askYes(LoadStrOfText("Czy chcesz usunąć protokół nr %1").arg(number))
+            && askYes(LoadStrOfText("Jesteś pewien, że chcesz usunąć protokół nr %1!?").arg(number))))
         DataSet::Abort();
     // The lock is taken only for a deletion the user wants, and given back afterwards.
     const QString table = QStringLiteral("prot");
@@ -47,14 +48,14 @@ void TDataProt::protlist_sqlBeforeDelete(DataSet& dataSet)
     if (holder != 0) {
         LastDeleteLocked = holder > 0;
         LastDeleteRefusal = holder > 0 ? Sessions->LockHolderText(holder)
-                                       : QStringLiteral("nie dał się zablokować do usunięcia");
+                                       : LoadStrOfText("nie dał się zablokować do usunięcia");
         if (holder > 0 && !NoConfirm)
             AppServices::current().ShowNotice(Sessions->LockOwnerMessage(holder), 3000);
         DataSet::Abort();
     }
     QString error;
     if (!DeleteProtocol(id, NoConfirm ? &error : nullptr))
-        LastDeleteRefusal = QStringLiteral("nie dał się usunąć: ") + error;
+        LastDeleteRefusal = LoadStrOfText("nie dał się usunąć: %1").arg(error);
     Sessions->UnlockRecord(table, id);
     // The dataset keeps its row: the caller refreshes the list.
     DataSet::Abort();
@@ -64,7 +65,7 @@ bool TDataProt::DeleteProtocol(int protocolId, QString* errorOut)
 {
     if (!Connected() || protocolId <= 0) {
         if (errorOut)
-            *errorOut = QStringLiteral("brak połączenia z bazą danych");
+            *errorOut = LoadStrOfText("brak połączenia z bazą danych");
         return false;
     }
     QSqlDatabase db = Connection();
@@ -89,7 +90,7 @@ bool TDataProt::DeleteProtocol(int protocolId, QString* errorOut)
     if (errorOut)
         *errorOut = error;
     else
-        Prompt::current().error(QStringLiteral("Nie udało się usunąć protokołu."), error);
+        Prompt::current().error(LoadStrOfText("Nie udało się usunąć protokołu."), error);
     return false;
 }
 

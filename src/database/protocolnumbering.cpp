@@ -5,6 +5,7 @@
 #include "base/datetext.h"
 #include "base/prompt.h"
 #include "database/database.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QCursor>
@@ -272,7 +273,7 @@ void TDataProt::RecalcAllNumberSort()
         }
     }
     AppServices& app = AppServices::current();
-    app.ShowStatusProgress(1, 0, QStringLiteral("Aktualizacja indeksów..."), int(rows.size()));
+    app.ShowStatusProgress(1, 0, LoadStrOfText("Aktualizacja indeksów..."), int(rows.size()));
     Transaction transaction(db);
     QSqlQuery update(db);
     bool ok = transaction.Active()

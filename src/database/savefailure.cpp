@@ -25,19 +25,19 @@ QString SaveFailureText(const QSqlDatabase& db, const QString& driverText)
 {
     // SQLite's texts are fixed; the server's are those of its English messages.
     if (mentions(driverText, { "database or disk is full", "No space left on device", "could not extend file" }))
-        return SaveFailure::DiskFull;
+        return SaveFailure::DiskFull();
     if (DialectOf(db) != Dialect::Server)
-        return SaveFailure::General;
+        return SaveFailure::General();
     if (const ServerDriver* driver = ServerDriverOf(db);
-        driverText == ServerWaitText::Stopped || (driver && driver->LastWaitStopped()))
-        return SaveFailure::Stopped;
+        driverText == ServerWaitText::Stopped() || (driver && driver->LastWaitStopped()))
+        return SaveFailure::Stopped();
     if (mentions(driverText, { "statement timeout" })
-        || driverText.startsWith(ServerWaitText::TimedOut.section(QLatin1Char('('), 0, 0)))
-        return SaveFailure::TimedOut;
+        || driverText.startsWith(ServerWaitText::TimedOut().section(QLatin1Char('('), 0, 0)))
+        return SaveFailure::TimedOut();
     QSqlQuery probe(db);
     if (!db.isOpen() || !probe.exec(QStringLiteral("SELECT 1")))
-        return SaveFailure::ConnectionLost;
-    return SaveFailure::General;
+        return SaveFailure::ConnectionLost();
+    return SaveFailure::General();
 }
 
 } // namespace vorlix

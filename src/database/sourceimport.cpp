@@ -207,7 +207,7 @@ int SourceImport::ImportProtocol(int sourceId, int newNumber, int statusId)
     try {
         const auto header = r.Source(QStringLiteral("prot"), sourceId);
         if (!header)
-            throw Failure { QStringLiteral("Protokołu nie ma w bazie źródłowej.") };
+            throw Failure { LoadStrOfText("Protokołu nie ma w bazie źródłowej.") };
         const auto values = r.Children(QStringLiteral("m_values"), QStringLiteral("p_id"), sourceId);
         const auto nodes = r.Children(QStringLiteral("prot_struct"), QStringLiteral("prot_id"), sourceId);
         const auto meters = r.Children(QStringLiteral("p_meters"), QStringLiteral("p_id"), sourceId);
@@ -415,7 +415,7 @@ int SourceImport::ImportProtocol(int sourceId, int newNumber, int statusId)
         if (!transaction.Commit())
             throw Failure { transaction.LastError() };
     } catch (const Failure& f) {
-        m_error = f.text.isEmpty() ? QStringLiteral("Błąd bazy danych") : f.text;
+        m_error = f.text.isEmpty() ? LoadStrOfText("Błąd bazy danych") : f.text;
         return -1;
     } catch (const Stopped&) {
         return -1;

@@ -9,7 +9,8 @@ namespace
     // A field of the report dataset "Protokół": [Protokół."name"].
     QString protField(const char* name)
     {
-        return QStringLiteral("[Protokół.\"%1\"]").arg(QString::fromUtf8(name));
+        return QStringLiteral("[Protokół.\"%1\"]")
+            .arg(QString::fromUtf8(name)); // untranslated: the dataset's name
     }
 
     QString variable(const char* name)
@@ -17,11 +18,14 @@ namespace
         return QStringLiteral("[%1]").arg(QString::fromUtf8(name));
     }
 
+    // untranslated from here: the letters themselves
     const QString SmallLetters = QStringLiteral("ąćęłńóśźż");
     const QString CapitalLetters = QStringLiteral("ĄĆĘŁŃÓŚŹŻ");
+    // untranslated to here
 
 } // namespace
 
+// untranslated from here: captions are translated by the menu; fields are the printout's names
 const QList<DocField>& placeholders()
 {
     static const QList<DocField> list {
@@ -53,6 +57,7 @@ const QList<DocField>& placeholders()
     };
     return list;
 }
+// untranslated to here
 
 const QList<DocFoot>& feet()
 {

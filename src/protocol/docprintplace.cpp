@@ -1,5 +1,6 @@
 #include "docprintplace.h"
 
+#include "shell/messages.h"
 #include "verdicts/measkind.h"
 
 #include <array>
@@ -16,6 +17,7 @@ namespace
     };
 
     // The list as the editor has always offered it; the separator stands for 1.
+    // untranslated from here: shown through entries()
     constexpr std::array<Entry, 31> Fixed { {
         { "NA POCZĄTKU - jako strona tytułowa", TitlePage },
         { "NA KOŃCU - jako dokument dodatkowy", AtEnd },
@@ -49,6 +51,7 @@ namespace
         { "Pod tabelą: Wyniki z badania rezystancji uzwojeń transformatora", 27 },
         { "Pod tabelą: Wyniki z próby napięciowej kabla", 33 },
     } };
+    // untranslated to here
 
     // The table kinds the fixed list lacks. 34 and 35 come first: stored
     // codes of those kinds have always been read back at these two places.
@@ -58,6 +61,7 @@ namespace
         DocPrintPlace code;
         const char* text;
     };
+    // untranslated from here: codes, their words shown through shortText()
     constexpr std::array<ShortName, 40> ShortNames { {
         { -2, "BRAK!" },
         { -1, "TYTUŁ" },
@@ -100,6 +104,12 @@ namespace
         { 37, "AKU" },
         { 39, "BKR" },
     } };
+    // untranslated to here
+
+    QString underTable(DocPrintPlace kind)
+    {
+        return LoadStrOfText("Pod tabelą: %1").arg(MeasKinds::titleInLanguage(MeasKinds::defaultTitle(kind)));
+    }
 
 } // namespace
 
@@ -112,10 +122,16 @@ QStringList entries()
 {
     QStringList list;
     list.reserve(count());
-    for (const Entry& e : Fixed)
-        list << QString::fromUtf8(e.text);
+    // Polish keeps the list's own wording; another language names each table by its kind's title.
+    const bool polish = CurrentLanguage() == Language::Polish;
+    for (const Entry& e : Fixed) {
+        if (polish || e.code < 2)
+            list << LoadStrOfText(e.text);
+        else
+            list << underTable(e.code);
+    }
     for (DocPrintPlace kind : Added)
-        list << QStringLiteral("Pod tabelą: ") + MeasKinds::defaultTitle(kind);
+        list << underTable(kind);
     return list;
 }
 
@@ -145,7 +161,7 @@ QString shortText(DocPrintPlace code)
 {
     for (const ShortName& s : ShortNames)
         if (s.code == code)
-            return QString::fromUtf8(s.text);
+            return LoadStrOfText(s.text);
     return {};
 }
 

@@ -93,7 +93,9 @@ QString NotesFromMeas(TPData& data, DataSet& kinds, const QString& resultNo)
                         block += RowLine(rows, QStringLiteral("uwagi: ") + remark);
                         lines = true;
                     } else if (rows.FieldByName(QStringLiteral("result")).AsString() == resultNo) {
-                        block += RowLine(rows, QStringLiteral("ocena końcowa: ") + resultNo);
+                        block += RowLine(rows,
+                            QStringLiteral("ocena końcowa: ")
+                                + resultNo); // untranslated: written into the notes
                         lines = true;
                     }
                 }
@@ -116,7 +118,9 @@ QString NotesFromMeas(TPData& data, DataSet& kinds, const QString& resultNo)
     // Moving back to the node restores the filters through its scroll rule.
     if (selected.isValid())
         nodes.Locate(QStringLiteral("id"), selected);
-    return out.isEmpty() ? out : QStringLiteral("\r\nUwagi do pomiarów:") + out;
+    return out.isEmpty()
+        ? out
+        : QStringLiteral("\r\nUwagi do pomiarów:") + out; // untranslated: written into the notes
 }
 
 QDate NextTestDate(const QDate& from, int months)

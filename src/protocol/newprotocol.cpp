@@ -25,7 +25,7 @@ namespace
         const int root = data.AddStructNode(
             LoadStringOrDefault(21910, QStringLiteral("Wyniki pomiarów")), StructNodeType::Root, -1, -1, 0, 0, 0);
         if (root <= 0 || (kind > 1 && data.AddStructNode(QStringLiteral("0"), kind, root, StructNodeType::Root, 0, 0, 0) <= 0)) {
-            Prompt::current().error(QStringLiteral("Nie udało się dodać nowego protokołu."), data.LastError());
+            Prompt::current().error(LoadStrOfText("Nie udało się dodać nowego protokołu."), data.LastError());
             return false;
         }
         return true;
@@ -65,7 +65,7 @@ int AddNewListedProtocol(TDataProt& dataProt, TSettings& settings, int kind, con
         WriteTransaction transaction(dataProt.Connection());
         if (!transaction.Active()) {
             Prompt::current().error(
-                QStringLiteral("Nie udało się dodać nowego protokołu."), transaction.LastError());
+                LoadStrOfText("Nie udało się dodać nowego protokołu."), transaction.LastError());
             return -1;
         }
         id = dataProt.AddNewProtocol(kind, -1, -1, measDate, -1, -1);
@@ -83,7 +83,7 @@ int AddNewListedProtocol(TDataProt& dataProt, TSettings& settings, int kind, con
         }
         if (whole && !transaction.Commit()) {
             Prompt::current().error(
-                QStringLiteral("Nie udało się dodać nowego protokołu."), transaction.LastError());
+                LoadStrOfText("Nie udało się dodać nowego protokołu."), transaction.LastError());
             whole = false;
         }
     }

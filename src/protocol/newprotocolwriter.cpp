@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/protocolentries.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "verdicts/measrow.h"
 #include "verdicts/protectioncatalogue.h"
@@ -417,7 +418,7 @@ void NewProtocolWriter::SetHeader(const char* column, const QVariant& value)
 bool NewProtocolWriter::AddStructNode(const QString& description, int type)
 {
     if (type != StructNodeType::Root && (type >= StructNodeType::Root || m_nodes.empty()))
-        return Fail(QStringLiteral("Nie można dodać węzła struktury."));
+        return Fail(LoadStrOfText("Nie można dodać węzła struktury."));
     QString text = description;
     if (description == QLatin1String("0")) {
         // Read once per run: the kind's symbol comes from the database.
@@ -472,7 +473,8 @@ bool NewProtocolWriter::SetCustomerAndObject(int customerId, int objectId)
     m_nextDates->Set(date, "sort", 2);
     m_nextDates->Set(date, "next_date",
         measured.isValid() ? measured.addMonths(months) : WallClock(QDate::currentDate().addYears(5)));
-    m_nextDates->Set(date, "description", QStringLiteral("Nie później niż"));
+    m_nextDates->Set(date, "description",
+        QStringLiteral("Nie później niż")); // untranslated: a default value of the new row
     m_nextDates->Set(date, "noprint", 0);
     m_nextDates->Set(date, "noalarm", 0);
     // The header keeps the earliest date that raises an alarm.

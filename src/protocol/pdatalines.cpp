@@ -6,6 +6,7 @@
 #include "protocol/pdata.h"
 #include "protocol/tablecalc.h"
 #include "protocol/waitcursor.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/utils.h"
 #include "verdicts/datasetaccess.h"
@@ -293,7 +294,7 @@ void TPData::ApplyNewLineDefaults(int kind)
         set("value14", 2.5);
         break;
     case 11:
-        set("string3", QStringLiteral("Przewód ochronny"));
+        set("string3", QStringLiteral("Przewód ochronny")); // untranslated: a default value of the new row
         set("value3", 50);
         set("value5", 1);
         set("value6", 5);
@@ -388,7 +389,7 @@ void TPData::m_values_clientBeforeDelete(DataSet&)
 {
     if (!QuietMode
         && Prompt::current().ask(Prompt::Icon::Question,
-               QStringLiteral("Czy na pewno usunąć zaznaczoną pozycję z wyników pomiarów?"),
+               LoadStrOfText("Czy na pewno usunąć zaznaczoną pozycję z wyników pomiarów?"),
                Prompt::Yes | Prompt::No, Prompt::Yes)
             != Prompt::Yes)
         DataSet::Abort();

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/protocolentries.h"
+#include "shell/messages.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -54,7 +55,7 @@ void TPData::p_meters_clientBeforeEdit(DataSet&)
 
 void TPData::p_meters_clientBeforeDelete(DataSet&)
 {
-    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczony miernik z protokołu?"),
+    AskBeforeDelete(LoadStrOfText("Czy na pewno usunąć zaznaczony miernik z protokołu?"),
         Prompt::Ok | Prompt::Cancel, Prompt::Ok);
 }
 
@@ -107,7 +108,7 @@ void TPData::p_users_clientBeforeEdit(DataSet&)
 
 void TPData::p_users_clientBeforeDelete(DataSet&)
 {
-    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczonego wykonawcę z protokołu?"),
+    AskBeforeDelete(LoadStrOfText("Czy na pewno usunąć zaznaczonego wykonawcę z protokołu?"),
         Prompt::Ok | Prompt::Cancel, Prompt::Ok);
 }
 
@@ -148,7 +149,8 @@ void TPData::p_nextdates_clientAfterInsert(DataSet& ds)
     ds.FieldByName(QStringLiteral("sort")).SetValue(std::abs(m_nextDateIds));
     ds.FieldByName(QStringLiteral("p_id")).SetValue(prot_client->FieldByName(QStringLiteral("id")).Value());
     ds.FieldByName(QStringLiteral("next_date")).SetValue(WallClock(QDate::currentDate().addYears(5)));
-    ds.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nie później niż"));
+    ds.FieldByName(QStringLiteral("description"))
+        .SetValue(QStringLiteral("Nie później niż")); // untranslated: a default value of the new row
     ds.FieldByName(QStringLiteral("noprint")).SetValue(0);
     ds.FieldByName(QStringLiteral("noalarm")).SetValue(0);
 }
@@ -177,7 +179,7 @@ void TPData::p_nextdates_clientBeforeDelete(DataSet&)
         BeginProtocolEdit();
         return;
     }
-    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczoną datę pomiarów z protokołu?"),
+    AskBeforeDelete(LoadStrOfText("Czy na pewno usunąć zaznaczoną datę pomiarów z protokołu?"),
         Prompt::Yes | Prompt::No, Prompt::Yes);
 }
 
@@ -204,7 +206,7 @@ void TPData::p_docs_clientBeforeEdit(DataSet&)
 
 void TPData::p_docs_clientBeforeDelete(DataSet&)
 {
-    AskBeforeDelete(QStringLiteral("Czy na pewno usunąć zaznaczony dokument z protokołu?"),
+    AskBeforeDelete(LoadStrOfText("Czy na pewno usunąć zaznaczony dokument z protokołu?"),
         Prompt::Ok | Prompt::Cancel, Prompt::Ok);
 }
 

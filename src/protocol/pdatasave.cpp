@@ -52,7 +52,7 @@ bool TPData::SaveProtocol()
         pending = pending || (ds->Active() && ds->ChangeCount() > 0);
     if (pending && prot_client->FieldByName(QStringLiteral("printed")).AsInteger() != 0 && !QuietMode) {
         if (Prompt::current().ask(Prompt::Icon::Question,
-                QStringLiteral(
+                LoadStrOfText(
                     "Ten protokół został już wydrukowany,\nczy na pewno chcesz zapisać wykonane zmiany?"),
                 Prompt::Yes | Prompt::No, Prompt::No)
             != Prompt::Yes)
@@ -207,7 +207,7 @@ bool TPData::WriteChanges(QString* text, QString* detail)
         // The server may still store it: the next save finds out (KeepLockForSave).
         m_unconfirmedStamp = stamp->toLongLong();
         discard();
-        *text = SaveFailure::Unconfirmed;
+        *text = SaveFailure::Unconfirmed();
         *detail = commitError;
         return false;
     }
@@ -262,7 +262,7 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
     // kept this read waiting until the server ended it one way or the other.
     if (m_unconfirmedStamp && stored) {
         if (stored->toLongLong() == *m_unconfirmedStamp) {
-            *text = SaveFailure::StoredBefore;
+            *text = SaveFailure::StoredBefore();
             return false;
         }
         m_unconfirmedStamp.reset();
@@ -271,10 +271,10 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
     // A database error here was shown by the sessions already.
     const int holder = sessions->LockRecord(ProtocolLockTable, ProtId, true, &heldAlready);
     if (holder < 0) {
-        *text = SaveFailure::General;
+        *text = SaveFailure::General();
         return false;
     }
-    const QString notSaved = QStringLiteral("Protokół nie został zapisany, zmiany pozostają w edytorze.\n");
+    const QString notSaved = LoadStrOfText("Protokół nie został zapisany, zmiany pozostają w edytorze.\n");
     if (holder > 0) {
         *text = notSaved + sessions->LockOwnerMessage(holder, detail);
         return false;
@@ -282,8 +282,8 @@ bool TPData::KeepLockForSave(QString* text, QString* detail)
     // Taken again (the repair action or the lock's age freed it): only when nobody saved in between.
     if (!heldAlready && stored && stored->toLongLong() != m_editStamp) {
         *text = notSaved
-            + QStringLiteral("W międzyczasie protokół zapisał inny użytkownik: %1.\nAby zobaczyć jego "
-                             "zmiany, zamknij protokół bez zapisywania i otwórz go ponownie.")
+            + LoadStrOfText("W międzyczasie protokół zapisał inny użytkownik: %1.\nAby zobaczyć jego zmiany, "
+                            "zamknij protokół bez zapisywania i otwórz go ponownie.")
                   .arg(LastSaverName());
         return false;
     }

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/protocolentries.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QSqlQuery>
@@ -132,7 +133,7 @@ void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
     if (!noQuestion && prot.FieldByName(QStringLiteral("customer_id")).AsInteger() > 0
         && prot.FieldByName(QStringLiteral("object_id")).AsInteger() > 0
         && Prompt::current().ask(Prompt::Icon::Question,
-               QStringLiteral("Do protokołu jest już przypisany obiekt, czy zmienić?"),
+               LoadStrOfText("Do protokołu jest już przypisany obiekt, czy zmienić?"),
                Prompt::Yes | Prompt::No, Prompt::Yes)
             != Prompt::Yes)
         return;
@@ -161,7 +162,8 @@ void TPData::SetCustomerAndObject(int customerId, int objectId, bool noQuestion)
     const QDateTime measured = prot.FieldByName(QStringLiteral("meas_date")).AsDateTime();
     if (measured.isValid())
         dates.FieldByName(QStringLiteral("next_date")).SetValue(measured.addMonths(months));
-    dates.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Nie później niż"));
+    dates.FieldByName(QStringLiteral("description"))
+        .SetValue(QStringLiteral("Nie później niż")); // untranslated: a default value of the new row
     dates.Post();
 }
 
@@ -354,7 +356,9 @@ bool TPData::EnsureDefaultStructure(std::optional<int> roots)
     const auto root = SelectValue(db,
         QStringLiteral(
             "INSERT INTO prot_struct (prot_id, description, type) VALUES (:p, :d, 1000) RETURNING id"),
-        { { QStringLiteral("p"), ProtId }, { QStringLiteral("d"), QStringLiteral("Wyniki pomiarów") } });
+        { { QStringLiteral("p"), ProtId },
+            { QStringLiteral("d"),
+                QStringLiteral("Wyniki pomiarów") } }); // untranslated: the root node's stored name
     if (!root || !root->isValid())
         return false;
     for (int kind = 2; kind <= 38; ++kind) {

@@ -131,7 +131,7 @@ bool TProtDocs::AddAttachment(const QString& path)
         docs.FieldByName(QStringLiteral("type_id")).SetValue(DocPrintPlaces::AtEnd);
         docs.FieldByName(QStringLiteral("link")).SetValue(info.absoluteFilePath());
         docs.FieldByName(QStringLiteral("description"))
-            .SetValue(QStringLiteral("Załącznik ") + info.fileName());
+            .SetValue(QStringLiteral("Załącznik ") + info.fileName()); // untranslated: the stored description
     } catch (const DataSetError& e) {
         docs.Cancel();
         Prompt::current().error(e.message());
@@ -139,7 +139,7 @@ bool TProtDocs::AddAttachment(const QString& path)
     }
     if (!Posted())
         return false;
-    Prompt::current().information(QStringLiteral("Załącznik został dodany do protokołu"));
+    Prompt::current().information(LoadStrOfText("Załącznik został dodany do protokołu"));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "protocol/structscopes.h"
 #include "protocol/structtree.h"
 #include "protocol/waitcursor.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 #include "verdicts/resulttable.h"
 
@@ -18,8 +19,11 @@ namespace vorlix
 namespace
 {
 
-    const QString CannotAddHere = QStringLiteral(
-        "Na tym poziomie struktury nie można dodać tego obiektu.\nWybierz odpowiednie miejsce dodania.");
+    QString CannotAddHere()
+    {
+        return LoadStrOfText(
+            "Na tym poziomie struktury nie można dodać tego obiektu.\nWybierz odpowiednie miejsce dodania.");
+    }
 
 } // namespace
 
@@ -56,7 +60,8 @@ bool TStructTree::AddRootNode()
 {
     if (FirstItem())
         return false;
-    AddTreeNode(nullptr, QStringLiteral("Wyniki pomiarów"), StructNodeType::Root);
+    AddTreeNode(nullptr, QStringLiteral("Wyniki pomiarów"),
+        StructNodeType::Root); // untranslated: the root's stored name
     return true;
 }
 
@@ -100,7 +105,7 @@ bool TStructTree::AddContainerNode(const QString& text, int type)
             Select(m_selected->Parent());
             continue;
         }
-        Prompt::current().information(CannotAddHere);
+        Prompt::current().information(CannotAddHere());
         return false;
     }
     if (result && ProtData.Settings().StructAutoSort)
@@ -120,7 +125,7 @@ StructItem* TStructTree::ContainerForNewContainer()
         if (type >= 1000)
             return item;
         if (type <= 0) {
-            Prompt::current().information(CannotAddHere);
+            Prompt::current().information(CannotAddHere());
             return nullptr;
         }
         if (!item->Parent() || item->Parent() == m_top.get())
@@ -177,9 +182,9 @@ bool TStructTree::DeleteSelectedNode(bool silent)
         return false;
     if (!silent
         && Prompt::current().ask(Prompt::Icon::Question,
-               QStringLiteral("Czy na pewno usunąć element struktury: ") + item->Text + QStringLiteral("? ")
-                   + QStringLiteral("Wszystkie elementy podrzędne oraz przypisane do nich wyniki pomiarów "
-                                    "zostaną usunięte!"),
+               LoadStrOfText("Czy na pewno usunąć element struktury: %1? Wszystkie elementy podrzędne oraz "
+                             "przypisane do nich wyniki pomiarów zostaną usunięte!")
+                   .arg(item->Text),
                Prompt::Ok | Prompt::Cancel, Prompt::Ok)
             != Prompt::Ok)
         return false;

@@ -5,6 +5,7 @@
 
 #include "base/dataset/sqlsupport.h"
 #include "database/database.h"
+#include "shell/messages.h"
 
 #include <QFile>
 #include <QHash>
@@ -164,7 +165,7 @@ int TXml::InsertRow(const QString& table, std::span<const Column> columns, XmlEl
             continue;
         const auto value = ParseValue(*text, column.type);
         if (!value)
-            throw XmlImportError(QStringLiteral("Nieprawidłowa wartość \"%1\" w polu %2 (%3).")
+            throw XmlImportError(LoadStrOfText("Nieprawidłowa wartość \"%1\" w polu %2 (%3).")
                                      .arg(text->left(64), name, entry.Name()));
         add(name, *value);
     }
@@ -201,7 +202,7 @@ int TXml::ImportCustomer()
             { { QStringLiteral("c"), code } });
     const QString newCode = codeFree ? code : m_dataProt.NextCustomerIdTxt(QStringLiteral("Z"));
     if (newCode.isEmpty())
-        throw XmlImportError(QStringLiteral("Nie można nadać kodu zleceniodawcy."));
+        throw XmlImportError(LoadStrOfText("Nie można nadać kodu zleceniodawcy."));
     return InsertRow(QStringLiteral("customers"), CustomerColumns(), customer, {},
         { { QStringLiteral("id_txt"), newCode } });
 }
@@ -231,7 +232,7 @@ int TXml::ImportObject(int customerId)
             { { QStringLiteral("c"), code } });
     const QString newCode = codeFree ? code : m_dataProt.NextObjectIdTxt(QStringLiteral("E"));
     if (newCode.isEmpty())
-        throw XmlImportError(QStringLiteral("Nie można nadać kodu obiektu."));
+        throw XmlImportError(LoadStrOfText("Nie można nadać kodu obiektu."));
     return InsertRow(QStringLiteral("objects"), ObjectColumns(), object, {},
         { { QStringLiteral("id_txt"), newCode }, { QStringLiteral("customer_id"), customerId } });
 }

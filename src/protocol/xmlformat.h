@@ -18,6 +18,7 @@ inline constexpr int ProgramVersion = 772;
 inline const QString ProgramType = QStringLiteral("VORLIX");
 inline const QString MobileProgramType = QStringLiteral("VORLIXMOBILE");
 
+// untranslated from here: the element names of the exchange files
 inline const QString Root = QStringLiteral("Protokół");
 inline const QString Settings = QStringLiteral("Ustawienia");
 inline const QString Header = QStringLiteral("Nagłówek");
@@ -30,6 +31,7 @@ inline const QString NextDates = QStringLiteral("Daty");
 inline const QString Documents = QStringLiteral("Dokumenty");
 inline const QString Results = QStringLiteral("Wyniki");
 inline const QString Devices = QStringLiteral("Zabezpieczenia");
+// untranslated to here
 
 enum class ColumnType { Integer, Float, DateTime, Text };
 

@@ -8,6 +8,7 @@
 #include "protocol/pdata.h"
 #include "protocol/waitcursor.h"
 #include "protocol/xml.h"
+#include "shell/messages.h"
 
 #include <QFileInfo>
 #include <QSqlRecord>
@@ -44,7 +45,7 @@ namespace
         data.QuietMode = true;
         if (!data.OpenProtocol(true))
             throw XmlImportError(data.LastError().isEmpty()
-                    ? QStringLiteral("Nie można otworzyć nowego protokołu.")
+                    ? LoadStrOfText("Nie można otworzyć nowego protokołu.")
                     : data.LastError());
         const QVariant number = data.prot_client->FieldByName(QStringLiteral("number_text")).Value();
         const QVariant printDate = data.prot_client->FieldByName(QStringLiteral("print_date")).Value();
@@ -134,16 +135,17 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
     WaitCursor wait;
     TXml xml(dataProt, fileName);
     if (!xml.LoadFile()) {
-        *error = XmlImportMessages::OpenFailed + fileName;
+        *error = XmlImportMessages::OpenFailed(fileName);
         return -1;
     }
     const int answer = xml.CheckHeader(xmlformat::ProgramVersion);
     if (answer < 0) {
-        *error = XmlImportMessages::OtherVersion + XmlImportMessages::ImportError + fileName;
+        *error = XmlImportMessages::OtherVersion() + QLatin1Char('\n')
+            + XmlImportMessages::ImportError(fileName);
         return -1;
     }
     if (!dataProt.Connected()) {
-        *error = XmlImportMessages::ImportError.mid(1) + fileName;
+        *error = XmlImportMessages::ImportError(fileName);
         return -1;
     }
     if (!dataProt.protlist_sql->Active() && !dataProt.protlist_sql->Open()) {
@@ -157,7 +159,7 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
     const QString same = SameProtocol(dataProt, xml);
     if (!same.isEmpty()
         && Prompt::current().ask(Prompt::Icon::Question,
-               XmlImportMessages::AlreadyThere.arg(same, QFileInfo(fileName).fileName()),
+               XmlImportMessages::AlreadyThere(same, QFileInfo(fileName).fileName()),
                Prompt::Yes | Prompt::No, Prompt::No)
             != Prompt::Yes)
         return 0;
@@ -187,11 +189,11 @@ int ImportProtocolXml(TDataProt& dataProt, TSettings& settings, const QString& f
         } catch (const XmlImportError& e) {
             transaction.Rollback();
             if (!e.message().isEmpty())
-                *error = XmlImportMessages::ImportError.mid(1) + fileName + QLatin1Char('\n') + e.message();
+                *error = XmlImportMessages::ImportError(fileName) + QLatin1Char('\n') + e.message();
             protId = -1;
         } catch (const DataSetError& e) {
             transaction.Rollback();
-            *error = XmlImportMessages::ImportError.mid(1) + fileName + QLatin1Char('\n') + e.message();
+            *error = XmlImportMessages::ImportError(fileName) + QLatin1Char('\n') + e.message();
             protId = -1;
         }
     }

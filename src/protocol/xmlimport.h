@@ -1,6 +1,8 @@
 #pragma once
 // An exchange file as a new protocol of the open database.
 
+#include "shell/messages.h"
+
 #include <QString>
 
 namespace vorlix
@@ -11,15 +13,28 @@ class TSettings;
 
 namespace XmlImportMessages
 {
-    inline const QString OpenFailed = QStringLiteral("Błąd otwarcia pliku : ");
-    inline const QString OtherVersion = QStringLiteral(
-        "Wymiana danych poprzez XML możliwa jest tylko dla tej samej wersji programu! Zainstaluj najnowszą "
-        "wersję programu na stanowiskach z którymi chcesz wymieniać dane i dokonaj ponownego eksportu.");
-    inline const QString ImportError = QStringLiteral("\nBłąd importu: ");
+    // Read at each use: the language may change while the program runs.
+    inline QString OpenFailed(const QString& file)
+    {
+        return LoadStrOfText("Błąd otwarcia pliku : %1").arg(file);
+    }
+    inline QString OtherVersion()
+    {
+        return LoadStrOfText("Wymiana danych poprzez XML możliwa jest tylko dla tej samej wersji programu! "
+                             "Zainstaluj najnowszą wersję programu na stanowiskach z którymi chcesz "
+                             "wymieniać dane i dokonaj ponownego eksportu.");
+    }
+    inline QString ImportError(const QString& file)
+    {
+        return LoadStrOfText("Błąd importu: %1").arg(file);
+    }
     inline const QString MobileStatus = QStringLiteral("VorlixMobile");
-    inline const QString AlreadyThere = QStringLiteral(
-        "W bazie jest już protokół nr %1 tego klienta i obiektu z tą samą datą pomiarów.\n"
-        "Zaimportować plik %2 jako drugi, nowy protokół?");
+    inline QString AlreadyThere(const QString& number, const QString& file)
+    {
+        return LoadStrOfText("W bazie jest już protokół nr %1 tego klienta i obiektu z tą samą datą "
+                             "pomiarów.\nZaimportować plik %2 jako drugi, nowy protokół?")
+            .arg(number, file);
+    }
 } // namespace XmlImportMessages
 
 // The whole import is one transaction: the new protocol with its rows and

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/xml.h"
+#include "shell/messages.h"
 
 #include <QHash>
 #include <QSqlRecord>
@@ -51,7 +52,7 @@ namespace
                 const QStringView text = element.TextView();
                 const auto value = ParseValue(text, target.type);
                 if (!value)
-                    throw XmlImportError(QStringLiteral("Nieprawidłowa wartość \"%1\" w polu %2 (%3).")
+                    throw XmlImportError(LoadStrOfText("Nieprawidłowa wartość \"%1\" w polu %2 (%3).")
                                              .arg(text.left(64), element.Name(), entry.Name()));
                 target.field->SetValue(*value);
             }
@@ -159,7 +160,8 @@ void TXml::ReadStructure(TPData& data) const
     const XmlElement structure = Section(Structure);
     if (structure.IsNull()) {
         Append(nodes);
-        nodes.FieldByName(QStringLiteral("description")).SetValue(QStringLiteral("Wyniki pomiarów"));
+        nodes.FieldByName(QStringLiteral("description"))
+            .SetValue(QStringLiteral("Wyniki pomiarów")); // untranslated: the root's stored name
         nodes.FieldByName(QStringLiteral("type")).SetValue(StructNodeType::Root);
         nodes.FieldByName(QStringLiteral("prot_id")).SetValue(data.ProtId);
         Post(nodes);

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "protocol/pdata.h"
 #include "protocol/xmlformat.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QSaveFile>
@@ -198,7 +199,7 @@ namespace
 bool TPData::ExportToXml(const QString& fileName)
 {
     if (!prot_client->Active() || prot_client->IsEmpty()) {
-        m_lastError = QStringLiteral("Protokół nie jest otwarty.");
+        m_lastError = LoadStrOfText("Protokół nie jest otwarty.");
         return false;
     }
     QSaveFile file(fileName);

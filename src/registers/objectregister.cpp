@@ -43,6 +43,7 @@ namespace
 
 } // namespace
 
+// untranslated from here: the lists' texts are shown through the catalogue; sequence names are Benning's
 const QList<ValueText>& TestIntervals()
 {
     static const QList<ValueText> list {
@@ -136,6 +137,7 @@ const QList<ValueText>& TestSequences()
     };
     return list;
 }
+// untranslated to here
 
 QString BenningSequenceName(const ValueText& sequence)
 {

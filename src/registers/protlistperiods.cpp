@@ -30,12 +30,12 @@ std::optional<Period> PeriodOf(int tag, const QDate& today)
     case 7: {
         const QDate monday = today.addDays(1 - today.dayOfWeek());
         return Period { monday.addDays(-1), monday.addDays(6),
-            during + QStringLiteral("Tydzień ") + QString::number(today.weekNumber()) };
+            during + LoadStrOfText("Tydzień %1").arg(today.weekNumber()) };
     }
     case 30: {
         const QDate first(today.year(), today.month(), 1);
         return Period { first.addDays(-1), first.addMonths(1).addDays(-1),
-            during + PolishMonthName(today.month()) };
+            during + LoadStrOfText(PolishMonthName(today.month())) };
     }
     case 365:
         return yearPeriod(today.year());

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/writetransaction.h"
 #include "registers/objectregister.h"
+#include "shell/messages.h"
 
 #include <QSqlRecord>
 
@@ -72,7 +73,7 @@ bool RecordEdit::Open()
     bool found = false;
     if (!ReadStored(&m_opened, &found, &error, false) || !found) {
         Prompt::current().error(
-            error.isEmpty() ? QStringLiteral("Ten rekord usunął w międzyczasie inny użytkownik.") : error);
+            error.isEmpty() ? LoadStrOfText("Ten rekord usunął w międzyczasie inny użytkownik.") : error);
         return false;
     }
     return true;
@@ -102,7 +103,7 @@ RecordEdit::Result RecordEdit::Store(const QVariantMap& changes)
     QVariantMap stored;
     bool found = false;
     if (error.isEmpty() && ReadStored(&stored, &found, &error, true) && !found)
-        error = QStringLiteral("Ten rekord usunął w międzyczasie inny użytkownik.");
+        error = LoadStrOfText("Ten rekord usunął w międzyczasie inny użytkownik.");
     if (!error.isEmpty()) {
         Prompt::current().error(error);
         return Result::Failed;

@@ -27,6 +27,7 @@ namespace
     // Each text begins with its bold heading word "Oznaczenia"; the index of
     // every listed symbol prints as a subscript wherever the symbol stands
     // as a word of its own.
+    // untranslated from here: shown through the catalogue by body(); symbols stay as printed
     const FootItem Items[] = {
     { "INSP", "Oznaczenia: lp - liczba porządkowa",
         {} },
@@ -70,6 +71,7 @@ namespace
         { { "R", "wmin" }, { "R", "wmax" } } },
 
     };
+    // untranslated to here
 
     const FootItem* findItem(const QString& name)
     {

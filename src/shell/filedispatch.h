@@ -3,6 +3,8 @@
 // (handed over by a second start or dropped), chosen by the extension in
 // lower case, and the messages of the dispatcher.
 
+#include "shell/messages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,14 +28,33 @@ QString DatabaseArgumentOf(const QStringList& arguments);
 
 namespace FileMessages
 {
-    inline const QString Missing = QStringLiteral("Plik nie istnieje!");
-    inline const QString OtherDatabase = QStringLiteral("Czy chczesz otworzyć plik bazy danych:");
-    inline const QString SameDatabase = QStringLiteral("Ten plik już jest otwarty:");
-    inline const QString AddAttachment = QStringLiteral("Czy chcesz dodać załącznik do protokołu nr: ");
-    inline const QString AttachmentFile = QStringLiteral("\nNazwa pliku: ");
-    inline const QString Refused = QStringLiteral("Ten plik nie może być wczytany w ten sposób.");
-    inline const QString TransfersClosed = QStringLiteral(
-        "Kartoteka transferów nie jest dostępna (brak bazy danych lub uprawnień), plik nie został zaimportowany:");
+    // Read at each use: the language may change while the program runs.
+    inline QString Missing()
+    {
+        return LoadStrOfText("Plik nie istnieje!");
+    }
+    inline QString OtherDatabase()
+    {
+        return LoadStrOfText("Czy chczesz otworzyć plik bazy danych:");
+    }
+    inline QString SameDatabase()
+    {
+        return LoadStrOfText("Ten plik już jest otwarty:");
+    }
+    inline QString AddAttachment(const QString& number, const QString& path)
+    {
+        return LoadStrOfText("Czy chcesz dodać załącznik do protokołu nr: %1\nNazwa pliku: %2")
+            .arg(number, path);
+    }
+    inline QString Refused()
+    {
+        return LoadStrOfText("Ten plik nie może być wczytany w ten sposób.");
+    }
+    inline QString TransfersClosed()
+    {
+        return LoadStrOfText("Kartoteka transferów nie jest dostępna (brak bazy danych lub uprawnień), plik "
+                             "nie został zaimportowany:");
+    }
 } // namespace FileMessages
 
 } // namespace vorlix

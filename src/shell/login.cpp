@@ -1,6 +1,7 @@
 #include "shell/login.h"
 
 #include "base/dataset/sqlsupport.h"
+#include "shell/messages.h"
 #include "shell/passwords.h"
 #include "shell/settings.h"
 
@@ -12,6 +13,7 @@ QString UserLevelName(int level)
     return level == LevelNone ? QStringLiteral("Brak logowania") : RequiredLevelName(level);
 }
 
+// untranslated from here: level names as the level column keeps them, translated where shown
 QString RequiredLevelName(int level)
 {
     switch (level) {
@@ -29,6 +31,7 @@ QString RequiredLevelName(int level)
         return QString();
     }
 }
+// untranslated to here
 
 LoginCheck CheckLogin(const LoginUser& user, const QString& entered, bool administratorPasswordSet)
 {
@@ -58,12 +61,12 @@ QString LoginRefusalText(LoginResult result)
 {
     switch (result) {
     case LoginResult::NoRight:
-        return QStringLiteral("Nie masz uprawnień do logowania!");
+        return LoadStrOfText("Nie masz uprawnień do logowania!");
     case LoginResult::WrongPassword:
-        return QStringLiteral("Błędne hasło!");
+        return LoadStrOfText("Błędne hasło!");
     case LoginResult::NoPassword:
-        return QStringLiteral("To konto nie ma hasła. Hasło może mu nadać tylko użytkownik z prawem"
-                              " zarządzania użytkownikami.");
+        return LoadStrOfText("To konto nie ma hasła. Hasło może mu nadać tylko użytkownik z prawem "
+                             "zarządzania użytkownikami.");
     default:
         return QString();
     }

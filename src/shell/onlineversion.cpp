@@ -1,6 +1,7 @@
 #include "shell/onlineversion.h"
 
 #include "base/prompt.h"
+#include "shell/messages.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -80,12 +81,12 @@ bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& f
         if (limits.quiet)
             return false;
         // The program's words for the user; the raw code beneath, for support.
-        Prompt::current().error(QStringLiteral("Wystąpił błąd połączenia internetowego: ") + reason
-            + QLatin1Char('.'), QStringLiteral("Kod błędu: ") + QString::number(code));
+        Prompt::current().error(LoadStrOfText("Wystąpił błąd połączenia internetowego: %1.").arg(reason),
+            LoadStrOfText("Kod błędu: %1").arg(code));
         return false;
     };
     if (!IsAllowedUpdateUrl(url))
-        return fail(QStringLiteral("niedozwolony adres ") + url.toDisplayString(), 1);
+        return fail(LoadStrOfText("niedozwolony adres %1").arg(url.toDisplayString()), 1);
 
     QDir().mkpath(folder);
     QSaveFile file(path);
@@ -106,7 +107,7 @@ bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& f
         received += chunk.size();
         if (received > limits.maxBytes) {
             code = 3;
-            reason = QStringLiteral("plik jest większy niż %1 kB").arg(limits.maxBytes / 1024);
+            reason = LoadStrOfText("plik jest większy niż %1 kB").arg(limits.maxBytes / 1024);
             reply->abort();
         } else if (file.write(chunk) != chunk.size()) {
             code = 1;
@@ -136,7 +137,7 @@ bool DownloadUpdateFile(const QUrl& url, const QString& folder, const QString& f
             reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         } else if (noConnection(reply->error())) {
             code = 2;
-            reason = QStringLiteral("brak połączenia z internetem");
+            reason = LoadStrOfText("brak połączenia z internetem");
         } else {
             code = int(reply->error());
             reason = reply->errorString();

@@ -10,14 +10,16 @@ QString SessionInfoText(const SessionInfo& info)
     QString text = (info.account.isEmpty() ? QString() : info.account + QLatin1Char(' '))
         + QStringLiteral("na komputerze %1, proces %2").arg(info.computer).arg(info.process);
     if (info.connection > 0)
-        text += QStringLiteral(", połączenie %1").arg(info.connection);
+        text += QStringLiteral(", połączenie %1")
+                    .arg(info.connection); // untranslated: stored in login_session
     return text;
 }
 
 SessionInfo ParseSessionInfo(const QString& text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(?:(.*) )?na komputerze (.*), proces (\\d+)(?:, połączenie (\\d+))?$"));
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(?:(.*) )?na komputerze (.*), proces (\\d+)(?:, połączenie (\\d+))?$")); // untranslated: reads the
+                                                                                   // stored text
     SessionInfo info;
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())

@@ -5,6 +5,7 @@
 
 #include "base/dataset/sqlsupport.h"
 #include "base/prompt.h"
+#include "shell/messages.h"
 #include "shell/sessioninfo.h"
 #include "shell/settings.h"
 
@@ -42,17 +43,53 @@ namespace
         return holder;
     }
 
-    // "Jan Kowalski na komputerze PC-JAN": the program user, else the account.
+    // Who holds a session: the program user, else the account (empty for
+    // none), and the computer; sessions of older copies stored
+    // "użytkownik na <computer>" or some other text, kept as the name.
+    struct Who {
+        QString name;
+        QString computer;
+    };
+
+    Who WhoOf(const Holder& holder)
+    {
+        if (holder.info.known)
+            return { holder.user.isEmpty() ? holder.info.account : holder.user, holder.info.computer };
+        const QString older = QStringLiteral("użytkownik na "); // untranslated: stored by older copies
+        if (holder.text.startsWith(older))
+            return { QString(), holder.text.mid(older.size()) };
+        return { holder.text, QString() };
+    }
+
+    // "Jan Kowalski na komputerze PC-JAN".
     QString NameOf(const Holder& holder)
     {
-        if (!holder.info.known) {
-            // Sessions of older copies name the computer alone.
-            QString text = holder.text;
-            return text.startsWith(QStringLiteral("użytkownik na ")) ? text.mid(11) : text;
-        }
-        const QString who = holder.user.isEmpty() ? holder.info.account : holder.user;
-        return (who.isEmpty() ? QString() : who + QLatin1Char(' ')) + QStringLiteral("na komputerze ")
-            + holder.info.computer;
+        const Who who = WhoOf(holder);
+        if (who.computer.isEmpty())
+            return who.name;
+        if (who.name.isEmpty())
+            return LoadStrOfText("na komputerze %1").arg(who.computer);
+        return LoadStrOfText("%1 na komputerze %2").arg(who.name, who.computer);
+    }
+
+    // What a lock's holder does with the record, as a fragment after the
+    // record's name or as the whole sentence about a protocol.
+    QString HolderWords(const Holder& holder, int holderId, bool sentence)
+    {
+        const Who who = WhoOf(holder);
+        const QString id = QString::number(holderId);
+        if (who.computer.isEmpty())
+            return (sentence ? LoadStrOfText("Protokół jest edytowany przez użytkownika %1 (sesja: %2).")
+                             : LoadStrOfText("jest edytowany przez użytkownika %1 (sesja: %2)"))
+                .arg(who.name, id);
+        if (who.name.isEmpty())
+            return (sentence ? LoadStrOfText("Protokół jest edytowany na komputerze %1 (sesja: %2).")
+                             : LoadStrOfText("jest edytowany na komputerze %1 (sesja: %2)"))
+                .arg(who.computer, id);
+        return (sentence
+                ? LoadStrOfText("Protokół jest edytowany przez użytkownika %1 na komputerze %2 (sesja: %3).")
+                : LoadStrOfText("jest edytowany przez użytkownika %1 na komputerze %2 (sesja: %3)"))
+            .arg(who.name, who.computer, id);
     }
 
 } // namespace
@@ -118,14 +155,18 @@ QString TSessions::FreeingHint() const
 {
     // Only a user of the highest level has the repair action.
     const bool mayRepair = !m_settings || m_settings->LoginMode == 1 || m_settings->LoggedUserLevel == 1;
-    return mayRepair
-        ? QStringLiteral(
-            "Jeśli ten program już nie działa, blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.")
-        : QStringLiteral("Jeśli ten program już nie działa, poproś Administratora o zwolnienie blokady"
-                         " poleceniem „Rozwiąż problemy bazy danych”.");
+    return mayRepair ? LoadStrOfText(
+               "Jeśli ten program już nie działa, blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.")
+                     : LoadStrOfText("Jeśli ten program już nie działa, poproś Administratora o zwolnienie "
+                                     "blokady poleceniem „Rozwiąż problemy bazy danych”.");
 }
 
 QString TSessions::LockHolderText(int holderId, QString* detail)
+{
+    return HolderText(holderId, detail, false);
+}
+
+QString TSessions::HolderText(int holderId, QString* detail, bool sentence)
 {
     if (detail)
         detail->clear();
@@ -138,28 +179,26 @@ QString TSessions::LockHolderText(int holderId, QString* detail)
         return QString();
     }
     if (rows.empty())
-        return QStringLiteral("jest zablokowany przez sesję %1, której już nie ma").arg(holderId);
+        return (sentence ? LoadStrOfText("Protokół jest zablokowany przez sesję %1, której już nie ma.")
+                         : LoadStrOfText("jest zablokowany przez sesję %1, której już nie ma"))
+            .arg(holderId);
     const Holder holder = HolderOfRow(rows.front());
     if (detail && holder.info.known) {
         QStringList parts;
         if (!holder.info.account.isEmpty())
-            parts << QStringLiteral("konto systemowe: %1").arg(holder.info.account);
-        parts << QStringLiteral("proces programu: %1").arg(holder.info.process);
+            parts << LoadStrOfText("konto systemowe: %1").arg(holder.info.account);
+        parts << LoadStrOfText("proces programu: %1").arg(holder.info.process);
         if (holder.info.connection > 0)
-            parts << QStringLiteral("proces serwera: %1").arg(holder.info.connection);
-        *detail = QStringLiteral("Sesja %1: %2.").arg(holderId).arg(parts.join(QStringLiteral(", ")));
+            parts << LoadStrOfText("proces serwera: %1").arg(holder.info.connection);
+        *detail = LoadStrOfText("Sesja %1: %2.").arg(holderId).arg(parts.join(QStringLiteral(", ")));
     }
-    const QString name = NameOf(holder);
-    const QString who
-        = name.startsWith(QStringLiteral("na ")) ? name : QStringLiteral("przez użytkownika ") + name;
-    return QStringLiteral("jest edytowany %1 (sesja: %2)").arg(who).arg(holderId);
+    return HolderWords(holder, holderId, sentence);
 }
 
 QString TSessions::LockOwnerMessage(int holderId, QString* detail)
 {
-    const QString holder = LockHolderText(holderId, detail);
-    return holder.isEmpty() ? QString()
-                            : QStringLiteral("Protokół ") + holder + QStringLiteral(". ") + FreeingHint();
+    const QString holder = HolderText(holderId, detail, true);
+    return holder.isEmpty() ? QString() : holder + QLatin1Char(' ') + FreeingHint();
 }
 
 int TSessions::UnlockAllRecordsAsking()
@@ -170,14 +209,13 @@ int TSessions::UnlockAllRecordsAsking()
     QStringList names;
     QList<int> ids;
     for (const auto& [id, name] : live) {
-        names << QStringLiteral("%1 (sesja: %2)").arg(name).arg(id);
+        names << LoadStrOfText("%1 (sesja: %2)").arg(name).arg(id);
         ids << id;
     }
     const int answer = Prompt::current().ask(Prompt::Icon::Question,
-        QStringLiteral(
-            "Protokoły są zablokowane przez sesje, które mogą nadal pracować:\n%1\n\nCzy zwolnić "
-            "także ich blokady? Sesja, której protokół ktoś inny zapisze w międzyczasie, nie zapisze "
-            "już swoich zmian.")
+        LoadStrOfText(
+            "Protokoły są zablokowane przez sesje, które mogą nadal pracować:\n%1\n\nCzy zwolnić także ich "
+            "blokady? Sesja, której protokół ktoś inny zapisze w międzyczasie, nie zapisze już swoich zmian.")
             .arg(names.join(QLatin1Char('\n'))),
         Prompt::Yes | Prompt::No, Prompt::No);
     return UnlockAllRecords(answer == Prompt::Yes ? QList<int>() : ids);

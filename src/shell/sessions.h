@@ -72,7 +72,7 @@ public:
     QString LockOwnerMessage(int holderId, QString* detail = nullptr);
     // Who a session is, as the messages name it: "Jan Kowalski na komputerze PC-JAN".
     QString SessionName(int sessionId);
-    // The middle of LockOwnerMessage: "jest edytowany przez użytkownika
+    // What LockOwnerMessage says as a fragment: "jest edytowany przez użytkownika
     // <who> na komputerze <computer> (sesja: <id>)"; and its end, how a lock
     // of a program that no longer runs is freed by this copy's user.
     QString LockHolderText(int holderId, QString* detail = nullptr);
@@ -105,6 +105,8 @@ public:
     const QString Connection;
 
 private:
+    // LockHolderText, or the whole sentence about a protocol that LockOwnerMessage begins with.
+    QString HolderText(int holderId, QString* detail, bool sentence);
     QSqlDatabase Db() const;
     bool Connected() const;
     // The database's current time as an SQL expression of the dialect.

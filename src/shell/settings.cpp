@@ -20,6 +20,7 @@ namespace {
     };
 
     using S = TableSlot;
+    // untranslated from here: kind symbols, the same in every language and in stored rows
     constexpr std::array<KindEntry, 37> KindEntries { {
         { 15, "OGLĘDZINY", S::INSP }, { 16, "RiURZ", S::RIURZ }, { 2, "RiTNC", S::RITNC },
         { 3, "RiTNS", S::RITNS }, { 20, "RiZWARTE", S::RIZWARTE }, { 21, "RiPODLOG", S::RIPODLOG },
@@ -32,6 +33,7 @@ namespace {
         { 32, "RLO", S::RLO }, { 33, "PNK", S::PNK }, { 34, "SPR", S::SPR }, { 35, "PV", S::PV },
         { 37, "AKU", S::AKU }, { 36, "TRRIS", S::TRRIS }, { 38, "DOC", S::DOC },
     } };
+    // untranslated to here
 
 } // namespace
 

@@ -10,6 +10,7 @@ namespace {
 
     // Foot and flag keys differ in SWZ/SSW, TRRI/SNTRRI, TRRU/SNTRRU and
     // TRRIS/TRRI; each is used exactly as written here.
+    // untranslated from here: default titles and descriptions kept as stored, translated where shown
     constexpr std::array<TableSlotInfo, TableSlotCount> Slots { {
         { S::INSP, "INSP", "INSP", 15, "Oględziny instalacji elektrycznej",
           "Oględziny instalacji elektrycznej" },
@@ -77,6 +78,7 @@ namespace {
         { S::DOC, "DOC", "DOC", 38, "Dokument tekstowy", "Opis badania" },
         { S::BKR, "BKR", "BKR", -1, "", "" },
     } };
+    // untranslated to here
 
     constexpr bool inEnumOrder()
     {

@@ -424,8 +424,10 @@ QString FormatTwoDecimals(int hundredths)
 
 QString PolishMonthName(int month)
 {
+    // untranslated from here: the Polish names; callers show them through LoadStrOfText
     static const char* const names[] = { "Styczeń", "Luty", "Marzec", "Kwiecień", "Maj", "Czerwiec", "Lipiec",
         "Sierpień", "Wrzesień", "Październik", "Listopada", "Grudzień" };
+    // untranslated to here
     if (month < 1 || month > 12)
         return {};
     return QString::fromUtf8(names[month - 1]);

@@ -189,7 +189,8 @@ TEST_P(ServerConnectTest, ALookupThatNeverAnswersLeavesTheWindowAliveAndIsStoppe
     EXPECT_GE(waits.shownAtMs, ServerWait::NoticeMs);
     EXPECT_LT(waits.clock.NowMs(), qint64(ServerConnectSeconds) * 1000);
     ASSERT_EQ(prompt.log().size(), 1);
-    EXPECT_TRUE(prompt.log().front().endsWith(ServerWaitText::Stopped)) << prompt.log().front().toStdString();
+    EXPECT_TRUE(prompt.log().front().endsWith(ServerWaitText::Stopped()))
+        << prompt.log().front().toStdString();
     EXPECT_TRUE(module->Connected());
     EXPECT_EQ(module->GetDatabaseName(), before);
     // The answer that comes after all goes nowhere.

@@ -84,7 +84,7 @@ TEST_P(ServerWaitTest, AWaitNobodyStopsEndsAtItsLimit)
         EXPECT_FALSE(
             SelectValue(module->Connection(), QStringLiteral("SELECT count(*) FROM prot"), {}, &error));
     }
-    EXPECT_EQ(error, ServerWaitText::TimedOut.arg(settings.SQLTimeout + ServerWaitGraceSeconds));
+    EXPECT_EQ(error, ServerWaitText::TimedOut().arg(settings.SQLTimeout + ServerWaitGraceSeconds));
     EXPECT_GE(waits.clock.NowMs(), qint64(settings.SQLTimeout + ServerWaitGraceSeconds) * 1000);
     EXPECT_EQ(waits.boxesShown, 1);
     EXPECT_FALSE(module->Connection().isOpen());
@@ -108,7 +108,7 @@ TEST_P(ServerWaitTest, AConnectionTheServerNeverTakesCanBeStoppedAndTheOldOneSta
     }
     EXPECT_GT(waits.turnsWhileWaiting, 0);
     EXPECT_EQ(waits.boxesShown, 1);
-    EXPECT_TRUE(prompt.log().join('\n').contains(ServerWaitText::Stopped))
+    EXPECT_TRUE(prompt.log().join('\n').contains(ServerWaitText::Stopped()))
         << prompt.log().join('\n').toStdString();
     // The working connection was never touched.
     EXPECT_TRUE(module->Connected());
@@ -130,8 +130,8 @@ TEST_P(ServerWaitTest, ATimersStatementDuringAWaitIsRefusedNotQueued)
     FrozenProcess frozen(backend());
     QString error;
     EXPECT_FALSE(SelectValue(module->Connection(), QStringLiteral("SELECT count(*) FROM prot"), {}, &error));
-    EXPECT_EQ(nested, ServerWaitText::Busy);
-    EXPECT_EQ(error, ServerWaitText::Stopped);
+    EXPECT_EQ(nested, ServerWaitText::Busy());
+    EXPECT_EQ(error, ServerWaitText::Stopped());
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, ServerWaitTest, ::testing::Values(Dialect::Server), DialectName);

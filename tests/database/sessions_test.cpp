@@ -4,6 +4,7 @@
 #include "databasetestsupport.h"
 #include "pgserver.h"
 #include "serverfreeze.h"
+#include "shell/messages.h"
 #include "shell/sessions.h"
 #include "shell/settings.h"
 #include "testclock.h"
@@ -350,6 +351,43 @@ TEST_P(SessionsTest, WithLoginsOnTheLockNamesTheInspectorAndWhoMayFreeIt)
                         "Protokół jest edytowany przez użytkownika Anna Nowak na komputerze PC-JAN")));
     EXPECT_TRUE(b.LockOwnerMessage(a.SessionId)
                     .endsWith(QStringLiteral("blokadę zwolni polecenie „Rozwiąż problemy bazy danych”.")));
+}
+
+// The lock's message in English and German: whole sentences of their own
+// that keep the holder's user, computer and session.
+TEST_P(SessionsTest, TheLockIsToldInEnglishAndGermanWithItsHolder)
+{
+    ScriptedPrompt prompt;
+    auto a = Copy(dbA, QStringLiteral("BIURO-1"));
+    auto b = Copy(dbB, QStringLiteral("BIURO-2"));
+    ASSERT_EQ(a->LockRecord(Prot, 10), 0);
+    ASSERT_EQ(b->LockRecord(Prot, 10), a->SessionId);
+    const QString user = SessionUserName();
+    struct BackToPolish {
+        ~BackToPolish() { SetCurrentLanguage(Language::Polish); }
+    } back;
+    struct Case {
+        Language language;
+        const char* sentence;
+        const char* fragment;
+        const char* hint;
+    };
+    const Case cases[] = {
+        { Language::English, "The protocol is being edited by user %1 on computer BIURO-1 (session: %2).",
+            "is being edited by user %1 on computer BIURO-1 (session: %2)",
+            " If that program no longer runs, the command “Solve database problems” frees the lock." },
+        { Language::German,
+            "Das Protokoll wird von Benutzer %1 auf dem Computer BIURO-1 bearbeitet (Sitzung: %2).",
+            "wird von Benutzer %1 auf dem Computer BIURO-1 bearbeitet (Sitzung: %2)",
+            " Wenn dieses Programm nicht mehr läuft, gibt der Befehl „Datenbankprobleme beheben“ die Sperre "
+            "frei." },
+    };
+    for (const Case& c : cases) {
+        SetCurrentLanguage(c.language);
+        EXPECT_EQ(b->LockOwnerMessage(a->SessionId),
+            QString::fromUtf8(c.sentence).arg(user).arg(a->SessionId) + QString::fromUtf8(c.hint));
+        EXPECT_EQ(b->LockHolderText(a->SessionId), QString::fromUtf8(c.fragment).arg(user).arg(a->SessionId));
+    }
 }
 
 TEST_P(SessionsTest, NoConnectionAnswersNotConnected)

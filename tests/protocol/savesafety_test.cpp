@@ -216,7 +216,7 @@ TEST_P(FileSaveSafetyTest, AFullDiskIsToldInTheProgramsWordsAndTheRetrySaves)
     setNotes(*data, notes);
     // The file may not grow: SQLite answers as on a full disk.
     sql(QStringLiteral("PRAGMA max_page_count = %1").arg(one("PRAGMA page_count")));
-    prompt.expectNotice(SaveFailure::DiskFull);
+    prompt.expectNotice(SaveFailure::DiskFull());
     EXPECT_FALSE(data->SaveProtocol());
     EXPECT_TRUE(prompt.log().last().endsWith(QStringLiteral("database or disk is full")))
         << prompt.log().last().toStdString();
@@ -254,7 +254,7 @@ TEST_P(ServerSaveSafetyTest, AServerStoppedInTheMiddleOfASaveCanBeLeftAndNothing
             waits.stepMs = 250;
         }
     };
-    prompt.expectNotice(SaveFailure::Stopped);
+    prompt.expectNotice(SaveFailure::Stopped());
     EXPECT_FALSE(data->SaveProtocol());
     ASSERT_TRUE(frozen);
     EXPECT_EQ(waits.boxesShown, 1);
@@ -309,7 +309,7 @@ TEST_P(ServerSaveSafetyTest, ACommitLeftUnansweredIsSettledByTheNextSave)
                     waits.stepMs = 250;
                 }
             };
-            prompt.expectNotice(SaveFailure::Unconfirmed);
+            prompt.expectNotice(SaveFailure::Unconfirmed());
             EXPECT_FALSE(data->SaveProtocol());
         }
         ASSERT_TRUE(frozen);
@@ -321,7 +321,7 @@ TEST_P(ServerSaveSafetyTest, ACommitLeftUnansweredIsSettledByTheNextSave)
         sql(QStringLiteral("DROP FUNCTION at_commit()"));
         if (stores) {
             EXPECT_EQ(storedNotes(), notes);
-            prompt.expectNotice(SaveFailure::StoredBefore);
+            prompt.expectNotice(SaveFailure::StoredBefore());
             EXPECT_FALSE(data->SaveProtocol());
         } else {
             EXPECT_NE(storedNotes(), notes);
@@ -364,7 +364,7 @@ TEST_P(ServerSaveSafetyTest, AConnectionLostInASaveIsToldOnceAndTheReconnectedCo
     setNotes(*data, QStringLiteral("po restarcie"));
     // As a server restart looks to the client: the connection ends in the middle of the save.
     refuse(QStringLiteral("prot"), QStringLiteral("TRUE"), QStringLiteral("PERFORM pg_terminate_backend(pg_backend_pid())"));
-    prompt.expectNotice(SaveFailure::ConnectionLost);
+    prompt.expectNotice(SaveFailure::ConnectionLost());
     EXPECT_FALSE(data->SaveProtocol());
     EXPECT_EQ(prompt.log().size(), 1) << prompt.log().join('\n').toStdString();
     EXPECT_TRUE(data->HasUnsavedChanges());

@@ -409,7 +409,7 @@ TEST_P(XmlTest, RefusedFilesLeaveTheDatabaseAsItWas)
         file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Protokół>");
         file.write(QByteArray("<a>").repeated(5 * 1024 * 1024 / 3));
     }
-    const QString version = XmlImportMessages::OtherVersion + QStringLiteral("\nBłąd importu: ");
+    const QString version = XmlImportMessages::OtherVersion() + QStringLiteral("\nBłąd importu: ");
     const QString opening = QStringLiteral("Błąd otwarcia pliku : ");
     const struct {
         QString file;

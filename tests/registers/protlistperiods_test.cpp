@@ -1,6 +1,7 @@
 // The date filter's periods and captions, the kind caption and the sort markers.
 
 #include "registers/protlistperiods.h"
+#include "shell/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,30 @@ TEST(ProtListPeriods, EntriesGiveTheirPeriodAndCaption)
     EXPECT_EQ(YearEntryCaption(1, QDate(2024, 5, 5)), QStringLiteral("Rok 2023"));
 }
 
+// The week's and the month's captions in English and German, with the week's number kept.
+TEST(ProtListPeriods, CaptionsReadInTheLanguageInForce)
+{
+    struct BackToPolish {
+        ~BackToPolish() { SetCurrentLanguage(Language::Polish); }
+    } back;
+    const struct {
+        Language language;
+        int tag;
+        const char* caption;
+    } cases[] = {
+        { Language::English, 7, "Documents of the period: Week 11" },
+        { Language::English, 30, "Documents of the period: March" },
+        { Language::German, 7, "Dokumente im Zeitraum: Woche 11" },
+        { Language::German, 30, "Dokumente im Zeitraum: März" },
+    };
+    for (const auto& c : cases) {
+        SetCurrentLanguage(c.language);
+        const auto period = PeriodOf(c.tag, QDate(2024, 3, 15));
+        ASSERT_TRUE(period) << c.caption;
+        EXPECT_EQ(period->caption, QString::fromUtf8(c.caption));
+    }
+}
+
 TEST(ProtListPeriods, KindCaptionStopsGrowingAtFiftyCharacters)
 {
     EXPECT_EQ(KindsCaption({ "SWZ", "RCD" }), QStringLiteral("SWZ lub RCD"));
@@ -56,8 +81,7 @@ TEST(ProtListPeriods, KindCaptionStopsGrowingAtFiftyCharacters)
     // The fifth kind finds 47 characters: " lub " still comes, then only dots.
     const QStringList many
         = { "AAAAAAAA", "BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "FFFFFFFF", "GGGGGGGG" };
-    EXPECT_EQ(KindsCaption(many),
-        QStringLiteral("AAAAAAAA lub BBBBBBBB lub CCCCCCCC lub DDDDDDDD lub ..."));
+    EXPECT_EQ(KindsCaption(many), QStringLiteral("AAAAAAAA lub BBBBBBBB lub CCCCCCCC lub DDDDDDDD lub ..."));
 }
 
 TEST(ProtListPeriods, TitleMarkersFollowTheSortText)
@@ -76,7 +100,8 @@ TEST(ProtListPeriods, TitleMarkersFollowTheSortText)
         { "print_date", "print_date ASC, number_sort ASC", Marker::Ascending },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MarkerOf(QLatin1String(c.column), QLatin1String(c.sort)), c.marker) << c.column << " " << c.sort;
+        EXPECT_EQ(MarkerOf(QLatin1String(c.column), QLatin1String(c.sort)), c.marker)
+            << c.column << " " << c.sort;
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "shell/filedispatch.h"
+#include "shell/login.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 
@@ -96,4 +98,35 @@ TEST(Messages, ATextWrittenInPolishReadsInTheLanguageAsked)
     EXPECT_EQ(VerdictWord(QStringLiteral("Ocena")), QStringLiteral("Ocena"));
     SetCurrentLanguage(Language::Polish);
     EXPECT_EQ(VerdictWord(QStringLiteral("Brak")), QStringLiteral("Brak"));
+}
+
+// The shell's own messages in English and German: the catalogue's sentence
+// with the values filled in, never the Polish pattern.
+TEST(Messages, ShellMessagesReadInTheLanguageInForceWithTheirValues)
+{
+    struct BackToPolish {
+        ~BackToPolish() { SetCurrentLanguage(Language::Polish); }
+    } back;
+    struct Case {
+        Language language;
+        const char* attachment;
+        const char* password;
+    };
+    const Case cases[] = {
+        { Language::Polish,
+            "Czy chcesz dodać załącznik do protokołu nr: 12/2026\nNazwa pliku: /tmp/zdjęcie.pdf",
+            "Błędne hasło!" },
+        { Language::English,
+            "Do you want to add an attachment to protocol no.: 12/2026\nFile name: /tmp/zdjęcie.pdf",
+            "Wrong password!" },
+        { Language::German,
+            "Möchten Sie dem Protokoll Nr. 12/2026 einen Anhang hinzufügen?\nDateiname: /tmp/zdjęcie.pdf",
+            "Falsches Passwort!" },
+    };
+    for (const Case& c : cases) {
+        SetCurrentLanguage(c.language);
+        EXPECT_EQ(FileMessages::AddAttachment(QStringLiteral("12/2026"), QStringLiteral("/tmp/zdjęcie.pdf")),
+            QString::fromUtf8(c.attachment));
+        EXPECT_EQ(LoginRefusalText(LoginResult::WrongPassword), QString::fromUtf8(c.password));
+    }
 }

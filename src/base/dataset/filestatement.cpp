@@ -1,5 +1,6 @@
 #include "base/dataset/filestatement.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -74,7 +75,7 @@ FileStatement::FileStatement(sqlite3* db, const QString& sql)
     : m_db(db)
 {
     if (!db) {
-        m_error = QStringLiteral("Brak połączenia z bazą danych");
+        m_error = QCoreApplication::translate("vorlix::DataSetErrors", "Brak połączenia z bazą danych");
         return;
     }
     const QByteArray text = sql.toUtf8();

@@ -154,8 +154,9 @@ bool ServerDriver::open(const QString& db, const QString& user, const QString& p
     auto waitEnded = [&] {
         m_connectFailure = wait.Ended() == ServerWait::End::Stopped ? ConnectFailure::Stopped
                                                                     : ConnectFailure::NotAnswering;
-        return wait.Ended() == ServerWait::End::Stopped ? ServerWaitText::Stopped
-                                                        : ServerWaitText::TimedOut.arg(wait.LimitMs() / 1000);
+        return wait.Ended() == ServerWait::End::Stopped
+            ? ServerWaitText::Stopped()
+            : ServerWaitText::TimedOut().arg(wait.LimitMs() / 1000);
     };
     QString failure;
     if (NeedsHostLookup(host)) {
@@ -311,8 +312,8 @@ void ServerDriver::Cut(ServerWait& wait, ServerAnswer& answer) const
     answer.stopped = true;
     m_lastCut = true;
     answer.failure = wait.Ended() == ServerWait::End::Stopped
-        ? ServerWaitText::Stopped
-        : ServerWaitText::TimedOut.arg(wait.LimitMs() / 1000);
+        ? ServerWaitText::Stopped()
+        : ServerWaitText::TimedOut().arg(wait.LimitMs() / 1000);
     m_lastStopped = wait.Ended() == ServerWait::End::Stopped;
     // The user's word holds for the work going on now, not for the next.
     if (m_lastStopped)
@@ -323,11 +324,11 @@ ServerAnswer ServerDriver::Run(const QByteArray& sql, const ServerParams* params
 {
     ServerAnswer answer;
     if (!isOpen()) {
-        answer.failure = ServerWaitText::NotConnected;
+        answer.failure = ServerWaitText::NotConnected();
         return answer;
     }
     if (m_busy) {
-        answer.failure = ServerWaitText::Busy;
+        answer.failure = ServerWaitText::Busy();
         return answer;
     }
     if (!m_deferred.empty()) {
@@ -483,7 +484,7 @@ ServerAnswer ServerDriver::RunPipeline(
 {
     ServerAnswer answer;
     if (!isOpen() || m_busy) {
-        answer.failure = m_busy ? ServerWaitText::Busy : ServerWaitText::NotConnected;
+        answer.failure = m_busy ? ServerWaitText::Busy() : ServerWaitText::NotConnected();
         return answer;
     }
     if (!PQenterPipelineMode(m_conn)) {

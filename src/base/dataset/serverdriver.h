@@ -20,6 +20,7 @@
 // a time per connection: a statement that comes while another waits (a
 // timer's work during the wait) is refused with BusyText, never queued.
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -54,12 +55,27 @@ struct ServerAnswer {
 
 namespace ServerWaitText
 {
-    inline const QString Stopped = QStringLiteral("Przerwano oczekiwanie na odpowiedź serwera bazy danych.");
-    inline const QString TimedOut
-        = QStringLiteral("Serwer bazy danych nie odpowiedział w wyznaczonym czasie (%1 s).");
-    inline const QString Busy = QStringLiteral(
-        "Połączenie z serwerem bazy danych czeka jeszcze na odpowiedź na poprzednie polecenie.");
-    inline const QString NotConnected = QStringLiteral("Brak połączenia z serwerem bazy danych.");
+    // Read at each use: the language may change while the program runs.
+    inline QString Stopped()
+    {
+        return QCoreApplication::translate(
+            "vorlix::DataSetErrors", "Przerwano oczekiwanie na odpowiedź serwera bazy danych.");
+    }
+    inline QString TimedOut()
+    {
+        return QCoreApplication::translate(
+            "vorlix::DataSetErrors", "Serwer bazy danych nie odpowiedział w wyznaczonym czasie (%1 s).");
+    }
+    inline QString Busy()
+    {
+        return QCoreApplication::translate("vorlix::DataSetErrors",
+            "Połączenie z serwerem bazy danych czeka jeszcze na odpowiedź na poprzednie polecenie.");
+    }
+    inline QString NotConnected()
+    {
+        return QCoreApplication::translate(
+            "vorlix::DataSetErrors", "Brak połączenia z serwerem bazy danych.");
+    }
 } // namespace ServerWaitText
 
 class ServerDriver : public QSqlDriver

@@ -4,6 +4,7 @@
 #include "base/dataset/sqlcells.h"
 #include "base/dataset/sqlexec.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -185,7 +186,7 @@ bool SqlDataSet::Open()
     // An open dataset keeps its rows until the new ones are there: a query
     // that fails (or a wait for the server the user stopped) changes nothing.
     if (!m_db.isOpen()) {
-        SetLastError(QStringLiteral("Brak połączenia z bazą danych"));
+        SetLastError(QCoreApplication::translate("vorlix::DataSetErrors", "Brak połączenia z bazą danych"));
         return false;
     }
     const QVariantMap used = UsedParams(m_sql);

@@ -6,6 +6,7 @@
 #include "base/dataset/sqlcells.h"
 #include "base/dataset/sqlexec.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -123,7 +124,8 @@ bool SqlDataSet::FileTableWithoutRowid() const
 bool SqlDataSet::ApplyUpdates()
 {
     if (!CheckBrowseMode()) {
-        SetLastError(QStringLiteral("Zmiana wiersza została odrzucona"));
+        SetLastError(
+            QCoreApplication::translate("vorlix::DataSetErrors", "Zmiana wiersza została odrzucona"));
         return false;
     }
     if (ChangeCount() == 0)
@@ -152,7 +154,8 @@ bool SqlDataSet::WriteUpdates()
     m_newKeys.clear();
     SetLastError(QString());
     if (!CheckBrowseMode()) {
-        SetLastError(QStringLiteral("Zmiana wiersza została odrzucona"));
+        SetLastError(
+            QCoreApplication::translate("vorlix::DataSetErrors", "Zmiana wiersza została odrzucona"));
         return false;
     }
     const int changes = ChangeCount();
@@ -161,7 +164,8 @@ bool SqlDataSet::WriteUpdates()
     m_newKeys.reserve(size_t(changes));
     const Field* key = FindField(m_keyField);
     if (m_updateTable.isEmpty() || !key) {
-        SetLastError(QStringLiteral("Zbiór %1 nie ma tabeli do zapisu").arg(objectName()));
+        SetLastError(QCoreApplication::translate("vorlix::DataSetErrors", "Zbiór %1 nie ma tabeli do zapisu")
+                         .arg(objectName()));
         return false;
     }
     if (!LoadTableColumns())
@@ -251,7 +255,7 @@ bool SqlDataSet::WriteUpdates()
         if (!exec(q))
             return false;
         if (q->numRowsAffected() == 0) {
-            SetLastError(QStringLiteral(
+            SetLastError(QCoreApplication::translate("vorlix::DataSetErrors",
                 "Nie znaleziono zmienianego wiersza (%1 = %2): mógł zostać usunięty przez innego użytkownika")
                              .arg(m_updateTable, original.at(keyIndex).toString()));
             return false;

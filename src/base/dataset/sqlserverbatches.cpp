@@ -5,6 +5,7 @@
 #include "base/dataset/sqlcells.h"
 #include "base/dataset/sqlexec.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -169,8 +170,9 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
             for (const Row* row : part) {
                 const QVariant k = OriginalValues(*row).at(keyIndex);
                 if (!updated.contains(k.toString())) {
-                    SetLastError(QStringLiteral("Nie znaleziono zmienianego wiersza (%1 = %2): mógł zostać "
-                                                "usunięty przez innego użytkownika")
+                    SetLastError(QCoreApplication::translate("vorlix::DataSetErrors",
+                        "Nie znaleziono zmienianego wiersza (%1 = %2): mógł zostać "
+                        "usunięty przez innego użytkownika")
                                      .arg(m_updateTable, k.toString()));
                     return false;
                 }
@@ -220,8 +222,9 @@ bool SqlDataSet::WriteServerBatches(const std::vector<const Field*>& writable, c
         shape = std::move(given);
         auto keysBack = [&](const Answer& answer, const std::vector<const Row*>& part) {
             if (answer.size() != part.size()) {
-                SetLastError(
-                    QStringLiteral("Baza danych nie podała kluczy nowych wierszy %1").arg(m_updateTable));
+                SetLastError(QCoreApplication::translate(
+                    "vorlix::DataSetErrors", "Baza danych nie podała kluczy nowych wierszy %1")
+                                 .arg(m_updateTable));
                 return false;
             }
             for (size_t r = 0; r < part.size(); ++r)

@@ -251,6 +251,7 @@ QList<int> TableActionKinds()
 
 QString PrintPlaceText(int typeId)
 {
+    // untranslated from here: codes, their words shown through the catalogue
     static const QMap<int, const char*> texts { { -2, "BRAK!" }, { -1, "TYTUŁ" }, { 1, "KONIEC" },
         { 2, "RI-TNC" }, { 3, "RI-TNS" }, { 4, "SWZ" }, { 5, "RCD" }, { 6, "ODGR" }, { 7, "KABLE" },
         { 8, "OSW" }, { 9, "ENARZ" }, { 10, "SPAW" }, { 11, "POCHR" }, { 12, "ODBRCD" }, { 13, "LAN" },
@@ -259,8 +260,9 @@ QString PrintPlaceText(int typeId)
         { 26, "SN-TRRI" }, { 27, "SN-TRRU" }, { 28, "RO" }, { 29, "SN-UK" }, { 30, "SN-UR" }, { 31, "SWZL" },
         { 32, "RLO" }, { 33, "PNK" }, { 34, "SPR" }, { 35, "PV" }, { 36, "TRRI" }, { 37, "AKU" },
         { 39, "BKR" } };
+    // untranslated to here
     const auto it = texts.find(typeId);
-    return it == texts.end() ? QString() : QString::fromUtf8(it.value());
+    return it == texts.end() ? QString() : LoadStrOfText(it.value());
 }
 
 QString StandInCaption(const QString& actionName)

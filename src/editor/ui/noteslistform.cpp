@@ -68,7 +68,7 @@ TNotesListForm::TNotesListForm(QWidget* owner, int mode, TDataProt& dataProt, TS
     auto action = [this, bar](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
         QAction* a = bar->addAction(PageIcon(this, icon), caption);
         a->setObjectName(QLatin1String(name));
-        a->setProperty("category", QStringLiteral("Kartoteka szablonów"));
+        a->setProperty("category", QStringLiteral("Kartoteka szablonów")); // untranslated: a menu key
         return a;
     };
     NoteSearchAct = action("NoteSearchAct", tr("Szukaj"), QStyle::SP_FileDialogContentsView);

@@ -52,7 +52,7 @@ EditorServices& EditorServices::current()
 namespace
 {
 
-    const char* const ProtocolCategory = "Protokół";
+    const char* const ProtocolCategory = "Protokół"; // untranslated: a menu key
 
     // No text: a menu draws a separator with a text as a titled section.
     QAction* Separator(QWidget* owner, const char* name)

@@ -65,7 +65,7 @@ namespace
             "PAT-PN-EN-60974-4" },
         { 5, "PATAddPrzedluzaczAct", "Zuzozad-PAT",
             QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres badania przedłużacza według VDE 0701-0702"),
-            "Przedłużacz" },
+            "Przedłużacz" }, // untranslated: a group name of the templates
         { 6, "PATAddMedEndoskopAct", "Zuzozad-PAT",
             QT_TRANSLATE_NOOP("vorlix::TProtEditForm", "Zakres badania endoskopu"), "Endoskop" },
         { 7, "PATAddMedInsuflatorAct", "Zuzozad-PAT",

@@ -160,8 +160,14 @@ QComboBox* TObjectEditDlg::Combo(int type, const char* field, const QStringList&
 QComboBox* TObjectEditDlg::ValueCombo(int type, const char* field, const QList<ValueText>& items)
 {
     QComboBox* combo = Combo(type, field, {}, false);
-    for (const ValueText& item : items)
-        combo->addItem(item.text, item.value);
+    const bool polish = CurrentLanguage() == Language::Polish;
+    for (const ValueText& item : items) {
+        // A Benning sequence's own name without the Polish note beside it; the rest from the catalogue.
+        const QString benning = polish ? QString() : BenningSequenceName(item);
+        combo->addItem(
+            benning.isEmpty() ? LoadStrOfText(item.text) : QStringLiteral("Benning ST: ") + benning,
+            item.value);
+    }
     combo->setMaxVisibleItems(16);
     return combo;
 }

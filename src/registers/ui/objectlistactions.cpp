@@ -47,7 +47,7 @@ void TObjectListForm::BuildActions()
 {
     // Categories are keys the menus look actions up by: they stay in Polish in every language.
     const QString& objects = ObjectsCategory;
-    const QString customers = QStringLiteral("Kartoteka zleceniodawców");
+    const QString customers = QStringLiteral("Kartoteka zleceniodawców"); // untranslated: a menu key
     ObjectInsertAction = makeAction(this, "ObjectInsertAction", objects, tr("Dodaj"), tr("Dodaj obiekt"));
     ObjSearchAct = makeAction(this, "ObjSearchAct", objects, tr("Szukaj"), {});
     ObjSearchAct->setCheckable(true);

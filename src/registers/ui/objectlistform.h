@@ -111,7 +111,8 @@ protected:
 
 private:
     // The category of the objects' entries, the key of the main window's page menu.
-    static inline const QString ObjectsCategory = QStringLiteral("Kartoteka obiektów");
+    static inline const QString ObjectsCategory
+        = QStringLiteral("Kartoteka obiektów"); // untranslated: a menu key
 
     void BuildActions();
     QWidget* BuildCustomersPanel();

@@ -24,7 +24,7 @@ namespace vorlix
 {
 
 // The categories the list's actions are filed under.
-inline const QString ProtListCategory = QStringLiteral("Kartoteka protokołów");
+inline const QString ProtListCategory = QStringLiteral("Kartoteka protokołów"); // untranslated: a menu key
 inline const QString ProtListPageCategory = QStringLiteral("Kartoteka");
 
 class AppServices;

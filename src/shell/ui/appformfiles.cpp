@@ -38,7 +38,7 @@ void TAppForm::OpenFile(const QString& path)
 {
     Prompt& prompt = Prompt::current();
     if (!QFileInfo::exists(path)) {
-        prompt.notify(Prompt::Icon::Information, FileMessages::Missing + QLatin1Char('\n') + path);
+        prompt.notify(Prompt::Icon::Information, FileMessages::Missing() + QLatin1Char('\n') + path);
         return;
     }
     switch (FileActionOf(path)) {
@@ -52,12 +52,12 @@ void TAppForm::OpenFile(const QString& path)
         break;
     case FileAction::SwitchDatabase:
         if (path != Settings.DataFile) {
-            if (prompt.ask(Prompt::Icon::Question, FileMessages::OtherDatabase + QLatin1Char('\n') + path,
+            if (prompt.ask(Prompt::Icon::Question, FileMessages::OtherDatabase() + QLatin1Char('\n') + path,
                     Prompt::Yes | Prompt::No, Prompt::Yes)
                 == Prompt::Yes)
                 SwitchDatabase(path);
         } else {
-            prompt.notify(Prompt::Icon::Information, FileMessages::SameDatabase + QLatin1Char('\n') + path);
+            prompt.notify(Prompt::Icon::Information, FileMessages::SameDatabase() + QLatin1Char('\n') + path);
         }
         break;
     case FileAction::ImportTransfer:
@@ -65,7 +65,7 @@ void TAppForm::OpenFile(const QString& path)
         if (QWidget* page = FindPageForm(QStringLiteral("TTransfersListForm")))
             QMetaObject::invokeMethod(page, "ImportFileActExecute", Q_ARG(QString, path));
         else
-            prompt.notify(Prompt::Icon::Warning, FileMessages::TransfersClosed + QLatin1Char('\n') + path);
+            prompt.notify(Prompt::Icon::Warning, FileMessages::TransfersClosed() + QLatin1Char('\n') + path);
         break;
     case FileAction::BenningImport:
         OpenPage(Page::Protocols, -1);
@@ -76,7 +76,7 @@ void TAppForm::OpenFile(const QString& path)
         OpenAttachment(path);
         break;
     case FileAction::Refuse:
-        prompt.notify(Prompt::Icon::Information, FileMessages::Refused);
+        prompt.notify(Prompt::Icon::Information, FileMessages::Refused());
         break;
     }
 }
@@ -98,8 +98,7 @@ void TAppForm::OpenAttachment(const QString& path)
         return;
     const QString number
         = m_database ? m_database->CurrentProtocolText(QStringLiteral("number_calc")) : QString();
-    if (Prompt::current().ask(Prompt::Icon::Question,
-            FileMessages::AddAttachment + number + FileMessages::AttachmentFile + path,
+    if (Prompt::current().ask(Prompt::Icon::Question, FileMessages::AddAttachment(number, path),
             Prompt::Yes | Prompt::No, Prompt::Yes)
         != Prompt::Yes)
         return;

@@ -59,9 +59,10 @@ void TServerWaitDlg::SetSeconds(int seconds)
 void TServerWaitDlg::Retranslate()
 {
     setWindowTitle(ProgramTitle);
-    StopLabel->setText(
-        tr("Przerwanie oczekiwania nie zmieni niczego w bazie danych; zmiany w edytorze "
-           "pozostaną. Połączenie z serwerem zostanie nawiązane na nowo przy następnej pracy."));
+    // One literal: the text's semicolon would end the statement for the check of untranslated texts.
+    // clang-format off
+    StopLabel->setText(tr("Przerwanie oczekiwania nie zmieni niczego w bazie danych; zmiany w edytorze pozostaną. Połączenie z serwerem zostanie nawiązane na nowo przy następnej pracy."));
+    // clang-format on
     StopBtn->setText(tr("&Przerwij oczekiwanie"));
     WaitLabel->clear();
     SetSeconds(m_seconds);

@@ -188,7 +188,7 @@ TEST_P(ServerSaveWaitTest, ASaveOnAStoppedServerCanBeStoppedFromTheMainWindowsBo
         QTest::mouseClick(box->StopBtn, Qt::LeftButton);
     });
     user.start(5);
-    prompt.expectNotice(SaveFailure::Stopped);
+    prompt.expectNotice(SaveFailure::Stopped());
     {
         FrozenProcess frozen(ServerDriverOf(module->Connection())->BackendPid());
         EXPECT_FALSE(data->SaveProtocol());
