@@ -36,6 +36,7 @@ namespace
     // The template title's ending for the pages the other program has.
     QString PageSuffix(const QString& fileName)
     {
+        // untranslated from here: the titles of the pages written into the protocol
         static const QHash<QString, QString> suffixes {
             { QStringLiteral("str_opis.002"), QStringLiteral(" Skuteczność samoczynnego wyłączenia") },
             { QStringLiteral("str_opis.004"), QStringLiteral(" Rezystancja izolacji") },
@@ -49,9 +50,11 @@ namespace
             { QStringLiteral("str_opis.015"), QStringLiteral(" Spawarki") },
             { QStringLiteral("str_opis.016"), QStringLiteral(" Oświetlenie") },
         };
+        // untranslated to here
         return suffixes.value(fileName);
     }
 
+    // untranslated from here: the kinds stored with the meters added
     const QString MeterKinds[7] = {
         QStringLiteral("Miernik impedancji pętli zwarcia"),
         QStringLiteral("Miernik rezystancji izolacji"),
@@ -61,6 +64,7 @@ namespace
         QStringLiteral("Miernik małych rezystancji"),
         QStringLiteral("Miernik natężenia oświetlenia"),
     };
+    // untranslated to here
 
     // An empty text, not NULL.
     const QString Empty = QStringLiteral("");
@@ -134,7 +138,9 @@ void TZelkBuild::MeterStep()
 {
     for (int i = 0; i < 7; ++i) {
         const QString name = zelk::AnsiText(Title.Meters[size_t(i)]);
-        if (name.isEmpty() || name == QStringLiteral("Tu wpisz nazwę swego miernika"))
+        if (name.isEmpty()
+            || name
+                == QStringLiteral("Tu wpisz nazwę swego miernika")) // untranslated: the peer's placeholder
             continue;
         // The whole name first, then a registered name it begins.
         int id = -1;

@@ -5,6 +5,7 @@
 #include "base/decimaltext.h"
 #include "outsideimport/zelkbuild.h"
 #include "protocol/pdata.h"
+#include "shell/messages.h"
 
 #include <QFileInfo>
 #include <QSqlRecord>
@@ -235,12 +236,12 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
     TPData& data = *build.ProtData;
     SqlDataSet& prot = *data.prot_client;
     if (!data.BeginProtocolEdit())
-        throw ZelkError(QStringLiteral("Nie można zmienić nagłówka protokołu."));
+        throw ZelkError(LoadStrOfText("Nie można zmienić nagłówka protokołu."));
     prot.FieldByName(QStringLiteral("kind_filter")).SetValue(kind);
     if (!prot.Post())
         throw ZelkError(prot.LastError());
     const int count = int(table.rows.size());
-    build.LogLine(QStringLiteral("Liczba pomiarów do zaimportowania: %1...").arg(count));
+    build.LogLine(LoadStrOfText("Liczba pomiarów do zaimportowania: %1...").arg(count));
     if (count == 0)
         return 0;
     // Its rows hang on the node, so the editor shows them under it.
