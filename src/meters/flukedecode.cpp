@@ -252,8 +252,8 @@ int TFluke::KindFromTestName(const QString& name, const QString& language)
         const char* polish;
         const char* english;
         int code;
-// untranslated from here: the names of the functions in the meter's Polish and English files
     } table[] = {
+        // untranslated from here: the names of the functions in the meter's Polish and English files
         { "Test pętli wysokoprądowej", "High-Current Loop Test", 1 },
         { "Test pętli No Trip", "No Trip Loop Test", 1 },
         { "Test czasu wyzwalania RCD", "RCD Tripping Time Test", 3 },
@@ -264,8 +264,8 @@ int TFluke::KindFromTestName(const QString& name, const QString& language)
         { "Test uziemienia", "Earth Ground Test", 8 },
         { "Napięcie", "Voltage", 9 },
         { "Test sekwencji faz", "Phase Sequence Test", 10 },
+        // untranslated to here
     };
-// untranslated to here
     const bool polish = language == QLatin1String("PL");
     for (const auto& row : table)
         if (TextStartsWith(name, QString::fromUtf8(polish ? row.polish : row.english)))
