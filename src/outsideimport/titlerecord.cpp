@@ -159,7 +159,7 @@ std::optional<TitleRecord> ReadTitleFile(const QString& folder, QString* why)
     const QString path = FindFileNoCase(folder, TitleFileName);
     if (path.isEmpty()) {
         if (why)
-            *why = QStringLiteral("Brak pliku \"%1\".").arg(TitleFileName);
+            *why = LoadStrOfText("Brak pliku \"%1\".").arg(TitleFileName);
         return std::nullopt;
     }
     const auto raw = ReadCapped(path, TitleSize);

@@ -351,7 +351,7 @@ int TZelkBuild::Insert(const QString& table, const QList<QPair<QString, QVariant
                                .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
         params);
     if (!id)
-        throw ZelkError(QStringLiteral("Nie dodano wiersza do tabeli %1.").arg(table));
+        throw ZelkError(LoadStrOfText("Nie dodano wiersza do tabeli %1.").arg(table));
     return id->toInt();
 }
 

@@ -7,6 +7,7 @@
 #include "base/datetext.h"
 #include "database/database.h"
 #include "protocol/pdata.h"
+#include "shell/messages.h"
 #include "shell/settings.h"
 
 #include <QDir>
@@ -237,7 +238,7 @@ int TZelkBuild::ImportDescriptivePage(const QString& fileName, int place)
         // A page is never more than a few hundred kilobytes.
         const auto raw = path.isEmpty() ? std::nullopt : zelk::ReadCapped(path, 4 << 20);
         if (!raw) {
-            LogLine(QStringLiteral("Brak strony opisowej \"%1\".").arg(fileName));
+            LogLine(LoadStrOfText("Brak strony opisowej \"%1\".").arg(fileName));
             return -1;
         }
         QString text = zelk::AnsiText(*raw);

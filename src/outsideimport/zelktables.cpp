@@ -230,7 +230,7 @@ std::optional<int> ImportTable(TZelkBuild& build, const QString& path, int kind,
     QString problem;
     if (!ReadParadoxTable(path, &table, &problem)) {
         build.LogLine(
-            QStringLiteral("Nie zaimportowano tabeli %1: %2").arg(QFileInfo(path).fileName(), problem));
+            LoadStrOfText("Nie zaimportowano tabeli %1: %2").arg(QFileInfo(path).fileName(), problem));
         return std::nullopt;
     }
     TPData& data = *build.ProtData;

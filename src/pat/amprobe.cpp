@@ -115,7 +115,7 @@ bool ReadAmprobeCsv(const QByteArray& bytes, std::vector<QStringList>* lines, QS
     }
     const QString text = DecodeText(bytes);
     if (text.contains(QChar(0))) {
-        *problem = QStringLiteral("Plik nie jest plikiem tekstowym.");
+        *problem = LoadStrOfText("Plik nie jest plikiem tekstowym.");
         return false;
     }
     std::vector<QStringList> records;

@@ -190,7 +190,7 @@ bool TesterFile::Read(const QString& path, const QString& statement, const QVari
     rows->clear();
     problem->clear();
     if (!QFileInfo(path).isFile()) {
-        *problem = QStringLiteral("Plik nie istnieje. Nazwa pliku: %1").arg(path);
+        *problem = LoadStrOfText("Plik nie istnieje. Nazwa pliku: %1").arg(path);
         return false;
     }
     QStringList arguments { statement };
@@ -318,13 +318,13 @@ bool TesterFileReader::Select(
 
 qint64 TesterFileReader::Insert(const QString&, const QVariantList&)
 {
-    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    Fail(LoadStrOfText("Plik testera jest otwarty tylko do odczytu."));
     return -1;
 }
 
 bool TesterFileReader::Exec(const QString&, const QVariantList&)
 {
-    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    Fail(LoadStrOfText("Plik testera jest otwarty tylko do odczytu."));
     return false;
 }
 

@@ -62,7 +62,7 @@ std::unique_ptr<TesterSnapshot> TesterSnapshot::Load(
         while (ok && query.next())
             columns.append(query.value(0).toString());
         if (ok && columns.isEmpty()) {
-            error = QStringLiteral("Brak tabeli %1").arg(table);
+            error = LoadStrOfText("Brak tabeli %1").arg(table);
             ok = false;
         }
         if (!ok)
@@ -131,13 +131,13 @@ bool TesterSnapshot::Select(
 
 qint64 TesterSnapshot::Insert(const QString&, const QVariantList&)
 {
-    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    Fail(LoadStrOfText("Plik testera jest otwarty tylko do odczytu."));
     return -1;
 }
 
 bool TesterSnapshot::Exec(const QString&, const QVariantList&)
 {
-    Fail(QStringLiteral("Plik testera jest otwarty tylko do odczytu."));
+    Fail(LoadStrOfText("Plik testera jest otwarty tylko do odczytu."));
     return false;
 }
 

@@ -60,7 +60,7 @@ int MeterFileImport::ImportFileActExecute(const QString& givenPath)
                 return NoMeterFileFormat;
             }
             if (format == NoMeterFileFormat) {
-                prompt.warning(QStringLiteral("Nie rozpoznano formatu pliku %1.").arg(path));
+                prompt.warning(LoadStrOfText("Nie rozpoznano formatu pliku %1.").arg(path));
                 return NoMeterFileFormat;
             }
         }

@@ -354,8 +354,8 @@ namespace
                 return;
             const std::optional<QString> id = so.Attribute(u"Id");
             if (!id) {
-                m_problem = QStringLiteral("W pliku %1 obiekt \"SO\" (pozycja %2 w \"Data\") nie ma atrybutu "
-                                           "\"Id\".")
+                m_problem = LoadStrOfText("W pliku %1 obiekt \"SO\" (pozycja %2 w \"Data\") nie ma atrybutu "
+                                          "\"Id\".")
                                 .arg(m_path)
                                 .arg(so.position + 1);
                 return;
@@ -469,8 +469,8 @@ namespace
                 const std::optional<QString> id = item.Attribute(u"Id");
                 if (!id) {
                     if (m_problem.isEmpty())
-                        m_problem = QStringLiteral("W pliku %1 element \"%2\" pomiaru obiektu \"%3\" nie ma "
-                                                   "atrybutu \"Id\".")
+                        m_problem = LoadStrOfText("W pliku %1 element \"%2\" pomiaru obiektu \"%3\" nie ma "
+                                                  "atrybutu \"Id\".")
                                         .arg(m_path, itemName.toString(), m_object);
                     return std::nullopt;
                 }
@@ -783,7 +783,7 @@ bool ReadPadfxFile(const QString& path, PadfxMode mode, PadfxFile* file, QString
     // Most measurements make one reading.
     PadfxStream stream(path, mode, file, loaded ? countOf(document, "<MID>") : 0);
     if (!loaded || !ReadXmlElements(document, stream, problem, detail)) {
-        *problem = QStringLiteral("Plik %1: %2").arg(path, *problem);
+        *problem = LoadStrOfText("Plik %1: %2").arg(path, *problem);
         // What was read before the fault is not kept.
         const QDateTime start = file->start;
         *file = PadfxFile();

@@ -432,7 +432,7 @@ QStringList ImportPat10File(TDataProt& dataProt, TSettings& settings, const QStr
                 .arg(fileName, made.isEmpty() ? LoadStrOfText("brak") : ProtocolNumbers(dataProt, made)),
             failure);
     } else if (!notes.isEmpty() && !made.isEmpty()) {
-        prompt.information(QStringLiteral("Plik %1 zaimportowano z uwagami:\n").arg(fileName)
+        prompt.information(LoadStrOfText("Plik %1 zaimportowano z uwagami:").arg(fileName) + QLatin1Char('\n')
             + notes.join(QLatin1Char('\n')));
     }
     return made;
