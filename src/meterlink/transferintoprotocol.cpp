@@ -750,7 +750,7 @@ bool TransferIntoProtocol::Write(Run& run, QString* error)
                     + reading.value(RDescription).toString())
                                          .simplified();
                 run.withoutKind << (name.isEmpty()
-                        ? QStringLiteral("odczyt nr %1").arg(reading.value(RId).toInt())
+                        ? LoadStrOfText("odczyt nr %1").arg(reading.value(RId).toInt())
                         : name);
                 return;
             }
