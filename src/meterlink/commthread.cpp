@@ -257,7 +257,7 @@ void TCommThread::Scan()
 {
     for (int i = FirstPort; i <= LastPort && m_searching && !UserBreak(); ++i) {
         m_portName = PortList.value(i);
-        ShowInfoText(QStringLiteral("Otwieranie portu ") + m_portName);
+        ShowInfoText(LoadStrOfText("Otwieranie portu %1").arg(m_portName));
         QString error;
         std::unique_ptr<SerialLink> link = m_opener(m_portName, &error);
         if (!link) {
