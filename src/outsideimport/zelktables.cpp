@@ -380,8 +380,8 @@ std::optional<int> ImportDisconnectionTable(TZelkBuild& build, const QString& pa
             row.SetValue("ref1", found->value(0));
         } else {
             row.SetValue("string1", type + QLatin1Char('?'));
-            build.LogLine(QStringLiteral("lp = ") + row.Lp()
-                + QStringLiteral(". Brak definicji zabezpieczenia!!!  Typu: ") + type);
+            build.LogLine(
+                LoadStrOfText("lp = %1. Brak definicji zabezpieczenia!!!  Typu: %2").arg(row.Lp(), type));
         }
         row.SetNumber("value1", row.Text("I_N"), "I_N");
         row.SetScaled("value3", OhmNumber(row.Text("Z_P")), "Z_P");

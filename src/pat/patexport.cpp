@@ -22,8 +22,6 @@ namespace vorlix
 namespace
 {
 
-    const QString ProgressText = QStringLiteral("Eksport do miernika...");
-
     // A code as the tester keeps it (cut to its column), so that it is found again.
     QString fitted(TesterDb& file, const QString& table, const QString& column, const QString& code)
     {
@@ -186,7 +184,7 @@ namespace
         *stopped = false;
         skipped->clear();
         int written = 0;
-        app.ShowStatusProgress(1, 0, ProgressText, int(ids.size()));
+        app.ShowStatusProgress(1, 0, LoadStrOfText("Eksport do miernika..."), int(ids.size()));
         // The appliances and their customers are read a thousand at a time
         // (one statement each; every statement also costs the file's lock or
         // a round trip), not two reads of the program's database per appliance.
